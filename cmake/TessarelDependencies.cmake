@@ -1,0 +1,13 @@
+# The Debian packages scripts/bootstrap installs; a missing one stops the configure with its name.
+find_package(Threads REQUIRED)
+find_package(Boost 1.74 REQUIRED COMPONENTS regex)
+find_package(SQLite3 REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(CLI11 REQUIRED)
+if(TESSAREL_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(TESSAREL_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

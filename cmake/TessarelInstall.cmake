@@ -1,0 +1,28 @@
+# cmake --install: the module, the platform libraries it stands on, their public headers and a
+# CMake package, so a sibling module can find_package(Tessarel) and link Tessarel::tessarel.
+include(CMakePackageConfigHelpers)
+
+get_property(platform_targets GLOBAL PROPERTY TESSAREL_PLATFORM_TARGETS)
+get_property(platform_include_dirs GLOBAL PROPERTY TESSAREL_PLATFORM_INCLUDE_DIRS)
+
+install(TARGETS tessarel ${platform_targets} EXPORT TessarelTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(dir IN LISTS platform_include_dirs)
+  if(EXISTS ${dir})
+    install(DIRECTORY ${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tessarel)
+  endif()
+endforeach()
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tessarel/module
+  FILES_MATCHING PATTERN "*.h" PATTERN "tests" EXCLUDE)
+if(TARGET tessarel_host)
+  install(TARGETS tessarel_host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(EXPORT TessarelTargets NAMESPACE Tessarel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tessarel)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TessarelConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/TessarelConfig.cmake INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tessarel)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/TessarelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/TessarelConfig.cmake ${PROJECT_BINARY_DIR}/TessarelConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tessarel)
