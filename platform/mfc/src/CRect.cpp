@@ -1,0 +1,11 @@
+#include "mfc/CRect.h"
+
+#include <utility>
+
+void CRect::NormalizeRect()
+{
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+}

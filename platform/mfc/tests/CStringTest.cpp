@@ -1,0 +1,262 @@
+#include "mfc/CString.h"
+
+#include "win32/DiagnosticLog.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Captures the diagnostic log for the life of the fixture.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        previous_ = tessarel::diag::setSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogCapture() { tessarel::diag::setSink(previous_); }
+    std::vector<std::string> lines;
+
+private:
+    tessarel::diag::Sink previous_;
+};
+
+CString format(LPCTSTR fmt, auto... args)
+{
+    CString s;
+    s.Format(fmt, args...);
+    return s;
+}
+
+} // namespace
+
+TEST(CStringFormat, FollowsTheUnicodeRulesOfTheConversionsTheModuleUses)
+{
+    CString name(L"梁");
+    struct Case {
+        CString got;
+        const wchar_t* want;
+    };
+    const Case cases[] = {
+        {format(L"%d", 42), L"42"},
+        {format(L"%d", -7), L"-7"},
+        {format(L"%02d", 5), L"05"},
+        {format(L"%5d|%-5d|", 12, 12), L"   12|12   |"},
+        {format(L"%u", 4000000000u), L"4000000000"},
+        {format(L"%x %X", 255, 255), L"ff FF"},
+        {format(L"%x", -1), L"ffffffff"}, // int is 32 bits
+        {format(L"%ld", 123L), L"123"},
+        {format(L"%I64d", 1LL << 40), L"1099511627776"},
+        {format(L"%lld", -(1LL << 40)), L"-1099511627776"},
+        {format(L"%f", 1.5), L"1.500000"},
+        {format(L"%.0f", 2.5), L"2"}, // round half to even, as the runtime does
+        {format(L"%.0f", 3.5), L"4"},
+        {format(L"%.0lf", 1234.6), L"1235"},
+        {format(L"%.3f", 0.1236), L"0.124"},
+        {format(L"%0.3f", 12.0), L"12.000"},
+        {format(L"%s", L"宽"), L"宽"},
+        {format(L"%s=%d", name, 3), L"梁=3"},
+        {format(L"%ls", name.GetString()), L"梁"},
+        {format(L"%S", "窄"), L"窄"},
+        {format(L"%hs", "abc"), L"abc"},
+        {format(L"[%6s][%-4s][%.2s]", L"ab", L"ab", L"abcd"), L"[    ab][ab  ][ab]"},
+        {format(L"%c%c", L'中', 'A'), L"中A"},
+        {format(L"%*d", 4, 7), L"   7"},
+        {format(L"100%%"), L"100%"},
+        {format(L"%s", static_cast<const wchar_t*>(nullptr)), L"(null)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want) << "expected " << CString(c.want);
+}
+
+TEST(CStringFormat, MismatchedOrMissingArgumentIsReportedAndLeftOut)
+{
+    LogCapture log;
+    EXPECT_EQ(format(L"a%db", 1.5), L"ab");
+    EXPECT_EQ(format(L"a%fb", 2), L"ab");
+    EXPECT_EQ(format(L"a%s%d", L"x"), L"ax");
+    EXPECT_EQ(log.lines.size(), 3u);
+}
+
+TEST(CStringFormat, AppendFormatKeepsTheTextAndMayReadItself)
+{
+    CString s(L"ab");
+    s.AppendFormat(L"-%s-%d", s, 1);
+    EXPECT_EQ(s, L"ab-ab-1");
+    s.Format(L"[%s]", s);
+    EXPECT_EQ(s, L"[ab-ab-1]");
+}
+
+TEST(CString, ConstructsFromWideUtf8AndCounts)
+{
+    EXPECT_EQ(CString("钢筋 ok"), L"钢筋 ok");
+    EXPECT_EQ(CString("钢筋", 3), L"钢");
+    EXPECT_EQ(CString(L"abcdef", 3), L"abc");
+    EXPECT_EQ(CString(L'x', 3), L"xxx");
+    EXPECT_TRUE(CString(static_cast<const wchar_t*>(nullptr)).IsEmpty());
+    CString s;
+    s = "梁跨";
+    EXPECT_EQ(s.GetLength(), 2);
+}
+
+TEST(CString, IndexOutsideTheTextThrowsInvalidArgument)
+{
+    CString s(L"ab");
+    EXPECT_EQ(s.GetAt(1), L'b');
+    EXPECT_EQ(s[0], L'a');
+    EXPECT_THROW(s.GetAt(2), std::invalid_argument);
+    EXPECT_THROW(s.GetAt(-1), std::invalid_argument);
+    EXPECT_THROW(s.SetAt(2, L'c'), std::invalid_argument);
+    s.SetAt(0, L'z');
+    EXPECT_EQ(s, L"zb");
+}
+
+TEST(CString, FindAnswersIndexOrMinusOne)
+{
+    CString s(L"a|bc|bc");
+    EXPECT_EQ(s.Find(L'|'), 1);
+    EXPECT_EQ(s.Find(L'|', 2), 4);
+    EXPECT_EQ(s.Find(L'|', 7), -1);  // start at the end
+    EXPECT_EQ(s.Find(L'|', -1), -1);
+    EXPECT_EQ(s.Find(L"bc"), 2);
+    EXPECT_EQ(s.Find(L"bc", 3), 5);
+    EXPECT_EQ(s.Find(L"bc", 6), -1);
+    EXPECT_EQ(s.Find(L""), 0);
+    EXPECT_EQ(s.Find(L"", 7), 7);
+    EXPECT_EQ(s.Find(L"", 8), -1);
+    EXPECT_EQ(s.ReverseFind(L'|'), 4);
+    EXPECT_EQ(s.ReverseFind(L'x'), -1);
+    EXPECT_EQ(s.FindOneOf(L"cb"), 2);
+    EXPECT_EQ(s.FindOneOf(L"xy"), -1);
+}
+
+TEST(CString, MidLeftRightClampToTheText)
+{
+    CString s(L"abcdef");
+    EXPECT_EQ(s.Mid(2), L"cdef");
+    EXPECT_EQ(s.Mid(2, 2), L"cd");
+    EXPECT_EQ(s.Mid(4, 10), L"ef");
+    EXPECT_EQ(s.Mid(10), L"");
+    EXPECT_EQ(s.Mid(-2, 3), L"abc");
+    EXPECT_EQ(s.Mid(1, -1), L"");
+    EXPECT_EQ(s.Left(2), L"ab");
+    EXPECT_EQ(s.Left(10), L"abcdef");
+    EXPECT_EQ(s.Right(2), L"ef");
+    EXPECT_EQ(s.Right(-1), L"");
+    EXPECT_EQ(s.SpanIncluding(L"ba"), L"ab");
+    EXPECT_EQ(s.SpanExcluding(L"dc"), L"ab");
+    EXPECT_EQ(s.SpanExcluding(L"xy"), L"abcdef");
+}
+
+TEST(CString, TrimRemovesBlanksOrTheGivenCharacters)
+{
+    EXPECT_EQ(CString(L" \t a b \r\n").Trim(), L"a b");
+    EXPECT_EQ(CString(L"  a ").TrimLeft(), L"a ");
+    EXPECT_EQ(CString(L"  a ").TrimRight(), L"  a");
+    EXPECT_EQ(CString(L"##a#b##").Trim(L'#'), L"a#b");
+    EXPECT_EQ(CString(L"xyaxy").Trim(L"yx"), L"a");
+    EXPECT_EQ(CString(L"0012").TrimLeft(L'0'), L"12");
+    EXPECT_EQ(CString(L"1.500").TrimRight(L"0"), L"1.5");
+    EXPECT_EQ(CString(L"   ").Trim(), L"");
+    EXPECT_EQ(CString(L"aaa").Trim(L'a'), L"");
+}
+
+TEST(CString, ReplaceAndRemoveAnswerTheCount)
+{
+    CString s(L"a-b-c");
+    EXPECT_EQ(s.Replace(L'-', L'+'), 2);
+    EXPECT_EQ(s, L"a+b+c");
+    EXPECT_EQ(s.Replace(L"+", L"::"), 2);
+    EXPECT_EQ(s, L"a::b::c");
+    EXPECT_EQ(s.Replace(L"::", L""), 2);
+    EXPECT_EQ(s, L"abc");
+    EXPECT_EQ(s.Replace(L"", L"x"), 0);
+    EXPECT_EQ(s.Replace(L"aa", L"x"), 0);
+    CString overlap(L"aaa");
+    EXPECT_EQ(overlap.Replace(L"aa", L"b"), 1);
+    EXPECT_EQ(overlap, L"ba");
+    CString marks(L"#1#2#");
+    EXPECT_EQ(marks.Remove(L'#'), 3);
+    EXPECT_EQ(marks, L"12");
+}
+
+TEST(CString, InsertAndDeleteClampAndAnswerTheNewLength)
+{
+    CString s(L"ac");
+    EXPECT_EQ(s.Insert(1, L'b'), 3);
+    EXPECT_EQ(s.Insert(10, L"de"), 5);
+    EXPECT_EQ(s.Insert(-1, L"_"), 6);
+    EXPECT_EQ(s, L"_abcde");
+    EXPECT_EQ(s.Delete(0), 5);
+    EXPECT_EQ(s.Delete(3, 10), 3);
+    EXPECT_EQ(s.Delete(5), 3);
+    EXPECT_EQ(s, L"abc");
+}
+
+TEST(CString, CaseMappingAndCompares)
+{
+    CString s(L"Ab梁z");
+    EXPECT_EQ(CString(s).MakeUpper(), L"AB梁Z");
+    EXPECT_EQ(CString(s).MakeLower(), L"ab梁z");
+    EXPECT_EQ(CString(s).MakeReverse(), L"z梁bA");
+    EXPECT_EQ(s.Compare(L"Ab梁z"), 0);
+    EXPECT_LT(s.Compare(L"ab梁z"), 0); // case-sensitive: 'A' < 'a'
+    EXPECT_GT(s.Compare(L"Ab"), 0);
+    EXPECT_EQ(s.CompareNoCase(L"aB梁Z"), 0);
+    EXPECT_LT(CString(L"a").CompareNoCase(L"B"), 0);
+    EXPECT_TRUE(CString(L"a") < CString(L"b"));
+    EXPECT_TRUE(CString(L"a") != L"A");
+    EXPECT_TRUE(L"a" == CString(L"a"));
+}
+
+TEST(CString, TokenizeSkipsRunsOfDelimitersAndEndsWithMinusOne)
+{
+    CString s(L"|a||bc| d|");
+    std::vector<CString> tokens;
+    int pos = 0;
+    for (CString t = s.Tokenize(L"|", pos); pos != -1; t = s.Tokenize(L"|", pos))
+        tokens.push_back(t);
+    EXPECT_EQ(tokens, (std::vector<CString>{L"a", L"bc", L" d"}));
+
+    pos = 0;
+    EXPECT_EQ(CString(L"||").Tokenize(L"|", pos), L"");
+    EXPECT_EQ(pos, -1);
+    pos = 0;
+    EXPECT_EQ(CString(L"x y").Tokenize(L" ", pos), L"x");
+    EXPECT_EQ(pos, 2);
+    EXPECT_EQ(CString(L"x y").Tokenize(L" ", pos), L"y");
+    EXPECT_EQ(pos, 4);
+    EXPECT_EQ(CString(L"x y").Tokenize(L" ", pos), L"");
+    EXPECT_EQ(pos, -1);
+    pos = -1;
+    EXPECT_THROW(s.Tokenize(L"|", pos), std::invalid_argument);
+}
+
+TEST(CString, BufferWritesComeBackAfterRelease)
+{
+    CString s(L"ab");
+    wchar_t* buffer = s.GetBuffer(10);
+    wcscpy(buffer, L"hello");
+    s.ReleaseBuffer();
+    EXPECT_EQ(s, L"hello");
+    EXPECT_EQ(s.GetLength(), 5);
+    s.GetBuffer(0)[1] = L'a';
+    s.ReleaseBuffer(2);
+    EXPECT_EQ(s, L"ha");
+}
+
+TEST(CString, ConcatenatesAndHashes)
+{
+    CString a(L"梁");
+    EXPECT_EQ(a + L"跨" + L'1' + CString(L"x") + 'y', L"梁跨1xy");
+    EXPECT_EQ(L"<" + a, L"<梁");
+    a += "板";
+    a += L'墙';
+    EXPECT_EQ(a, L"梁板墙");
+    std::unordered_set<CString> set{CString(L"a"), CString(L"a"), CString(L"b")};
+    EXPECT_EQ(set.size(), 2u);
+}

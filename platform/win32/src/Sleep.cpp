@@ -1,0 +1,5 @@
+#include "win32/Sleep.h"
+
+void Sleep(DWORD)
+{
+}
