@@ -26,3 +26,14 @@ configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TessarelConfig.cmake.i
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/TessarelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TessarelConfig.cmake ${PROJECT_BINARY_DIR}/TessarelConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tessarel)
+
+if(TESSAREL_TESTS)
+  set(consumer_flags "")
+  if(TESSAREL_SANITIZE)
+    set(consumer_flags "-fsanitize=address,undefined")
+  endif()
+  add_test(NAME Package.ConsumerBuildsAgainstInstalledPackage
+    COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      -DWORK_DIR=${PROJECT_BINARY_DIR}/consumer-test "-DCXX_FLAGS=${consumer_flags}"
+      -P ${PROJECT_SOURCE_DIR}/cmake/TestConsumer.cmake)
+endif()

@@ -1,0 +1,107 @@
+#include "FloorDrawing.h"
+
+#include "SvgExport.h"
+
+#include "cad/AcDbDatabase.h"
+#include "cad/DocumentHost.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/Utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace tessarel::host {
+namespace {
+
+std::string statusText(Acad::ErrorStatus status)
+{
+    return "error status " + std::to_string(static_cast<int>(status));
+}
+
+bool staysInside(const fs::path& relative)
+{
+    if (relative.empty() || relative.is_absolute() || relative.has_root_name())
+        return false;
+    for (const auto& part : relative)
+        if (part == "..")
+            return false;
+    return true;
+}
+
+} // namespace
+
+DrawingPath floorDrawingPath(const suite::ProjectDb& project, const std::wstring& floorName)
+{
+    DrawingPath result;
+    for (const auto& floor : project.floors()) {
+        if (floor.name != floorName)
+            continue;
+        // Paths are UTF-8 bytes here: no conversion through the process locale.
+        fs::path file = toUtf8(floor.drawing.empty() ? floor.name + L".dwg" : floor.drawing);
+        if (!staysInside(file)) {
+            result.error = "the drawing of floor \"" + toUtf8(floorName) + "\" lies outside the project folder";
+            return result;
+        }
+        result.ok = true;
+        result.path = project.folder() / file;
+        return result;
+    }
+    result.error = "the project has no floor \"" + toUtf8(floorName) + "\"";
+    return result;
+}
+
+FloorDrawing::FloorDrawing() = default;
+
+FloorDrawing::~FloorDrawing()
+{
+    close();
+}
+
+std::string FloorDrawing::open(const fs::path& path)
+{
+    close();
+    bool exists = fs::exists(path);
+    database_ = std::make_unique<AcDbDatabase>(!exists);
+    if (exists) {
+        Acad::ErrorStatus es = database_->readDwgFile(fromUtf8(path.string()).c_str());
+        if (es != Acad::eOk) {
+            database_.reset();
+            return path.string() + ": cannot read the drawing (" + statusText(es) + ")";
+        }
+    }
+    document_ = cad::openDocument(database_.get(), exists ? fromUtf8(path.string()) : std::wstring());
+    return {};
+}
+
+std::string FloorDrawing::save(const fs::path& path)
+{
+    if (!database_)
+        return "no drawing is open";
+    Acad::ErrorStatus es = database_->saveAs(fromUtf8(path.string()).c_str());
+    return es == Acad::eOk ? std::string() : path.string() + ": cannot save the drawing (" + statusText(es) + ")";
+}
+
+std::string FloorDrawing::exportDxf(const fs::path& path)
+{
+    if (!database_)
+        return "no drawing is open";
+    Acad::ErrorStatus es = database_->dxfOut(fromUtf8(path.string()).c_str());
+    return es == Acad::eOk ? std::string() : path.string() + ": cannot write DXF (" + statusText(es) + ")";
+}
+
+std::string FloorDrawing::exportSvg(const fs::path& path)
+{
+    if (!database_)
+        return "no drawing is open";
+    return writeSvg(*database_, path);
+}
+
+void FloorDrawing::close()
+{
+    if (document_) {
+        cad::closeDocument(document_);
+        document_ = nullptr;
+    }
+    database_.reset();
+}
+
+} // namespace tessarel::host

@@ -1,0 +1,46 @@
+#pragma once
+// The floor drawing the host works on: located through the project, opened as the current
+// document, saved and exported at the end of the run.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class AcApDocument;
+class AcDbDatabase;
+
+namespace tessarel::suite {
+class ProjectDb;
+}
+
+namespace tessarel::host {
+
+struct DrawingPath {
+    bool ok = false;
+    std::filesystem::path path;
+    std::string error;
+};
+
+// The drawing file of the named floor, inside the project folder. A drawing name that would lead
+// out of the folder is refused.
+DrawingPath floorDrawingPath(const suite::ProjectDb& project, const std::wstring& floorName);
+
+class FloorDrawing {
+public:
+    FloorDrawing();
+    ~FloorDrawing();
+
+    // Reads the drawing when the file exists, else starts an empty one; answers "" or the reason.
+    std::string open(const std::filesystem::path& path);
+    std::string save(const std::filesystem::path& path);
+    std::string exportDxf(const std::filesystem::path& path);
+    std::string exportSvg(const std::filesystem::path& path);
+    void close();
+
+    AcDbDatabase* database() const { return database_.get(); }
+
+private:
+    std::unique_ptr<AcDbDatabase> database_;
+    AcApDocument* document_ = nullptr;
+};
+
+} // namespace tessarel::host

@@ -1,0 +1,103 @@
+#include "HostRun.h"
+
+#include "FloorDrawing.h"
+#include "ModuleSession.h"
+#include "ProjectBuilder.h"
+#include "ScriptRun.h"
+
+#include "cad/AcedCommandLine.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/ScriptQueue.h"
+#include "win32/Utf8.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace tessarel::host {
+namespace {
+
+int fail(ExitStatus status, const std::string& message)
+{
+    std::cerr << "tessarel: " << message << "\n";
+    return status;
+}
+
+} // namespace
+
+fs::path defaultModulePath()
+{
+    fs::path exe = fs::read_symlink("/proc/self/exe");
+    return exe.parent_path().parent_path() / "lib" / "libtessarel.so";
+}
+
+int runProject(const RunOptions& options)
+{
+    auto& queue = script::InputQueue::instance();
+    if (!queue.loadFile(options.script.string()))
+        return fail(kExitScriptError, options.script.string() + ": cannot read the script");
+
+    suite::ProjectDb* project = nullptr;
+    try {
+        project = &suite::openProject(options.project);
+    } catch (const std::exception& e) {
+        return fail(kExitScriptError, e.what());
+    }
+    auto drawingPath = floorDrawingPath(*project, options.floor);
+    if (!drawingPath.ok)
+        return fail(kExitScriptError, drawingPath.error);
+
+    ModuleSession module;
+    if (auto error = module.load(defaultModulePath()); !error.empty())
+        return fail(kExitScriptError, error);
+
+    FloorDrawing drawing;
+    if (auto error = drawing.open(drawingPath.path); !error.empty()) {
+        module.unload();
+        return fail(kExitScriptError, error);
+    }
+
+    cad::setCommandLineEcho(true);
+    ScriptResult result = runQueuedScript();
+    cad::setCommandLineEcho(false);
+    std::cout << std::endl;
+    if (!result.message.empty())
+        std::cerr << "tessarel: " << result.message << "\n";
+
+    std::string saveError = drawing.save(options.out.value_or(drawingPath.path));
+    if (saveError.empty() && options.dxf)
+        saveError = drawing.exportDxf(*options.dxf);
+    if (saveError.empty() && options.svg)
+        saveError = drawing.exportSvg(*options.svg);
+    drawing.close();
+    module.unload();
+    suite::closeProject();
+    queue.clear();
+    if (!saveError.empty())
+        return fail(kExitCommandFailed, saveError);
+    return result.status;
+}
+
+int runDemo()
+{
+    fs::path examples = TESSAREL_EXAMPLES_DIR;
+    fs::path work = fs::temp_directory_path() / "tessarel-demo";
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    fs::create_directories(work);
+    if (auto error = buildProject(examples / "frame" / "frame.json", work / "frame"); !error.empty())
+        return fail(kExitScriptError, error);
+    RunOptions options;
+    options.project = work / "frame";
+    options.floor = L"首层";
+    options.script = examples / "frame" / "demo.scr";
+    options.dxf = work / "frame.dxf";
+    options.svg = work / "frame.svg";
+    std::cout << "tessarel demo: project built in " << options.project.string() << "\n";
+    int status = runProject(options);
+    std::cout << "tessarel demo: drawing, DXF and SVG written under " << work.string() << "\n";
+    return status;
+}
+
+} // namespace tessarel::host

@@ -1,0 +1,34 @@
+#pragma once
+// The module loaded into the host for the length of one host command, as the CAD program loads
+// an application: init on load, unload at the end.
+#include "cad/ModuleLoader.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tessarel::host {
+
+struct RegisteredCommand {
+    std::wstring group;
+    std::wstring name;
+    int flags = 0;
+};
+
+class ModuleSession {
+public:
+    // Answers "" when the module loaded, else the reason.
+    std::string load(const std::filesystem::path& modulePath);
+    std::string unload();
+    bool loaded() const { return loader_.loaded(); }
+
+private:
+    cad::ModuleLoader loader_;
+};
+
+// Every command on the command stack, in registration order.
+std::vector<RegisteredCommand> registeredCommands();
+// "GROUP<TAB>NAME<TAB>0xFLAGS" with the flags in lower-case hex.
+std::string formatCommand(const RegisteredCommand& command);
+
+} // namespace tessarel::host

@@ -1,0 +1,56 @@
+#include "ScriptRun.h"
+
+#include "cad/CommandRunner.h"
+#include "suite/base/KVTryCatch.h"
+#include "win32/ScriptQueue.h"
+#include "win32/Utf8.h"
+
+namespace tessarel::host {
+namespace {
+
+std::string describe(const script::Line& line, const std::string& reason)
+{
+    std::string where = line.source.empty() ? "script" : line.source;
+    return where + ":" + std::to_string(line.number) + ": " + reason;
+}
+
+bool isBlank(const std::wstring& text)
+{
+    return text.find_first_not_of(L" \t") == std::wstring::npos;
+}
+
+} // namespace
+
+ScriptResult runQueuedScript()
+{
+    auto& queue = script::InputQueue::instance();
+    ScriptResult result;
+    const auto faultsBefore = CKVTryCatch::Instance()->FaultCount();
+    while (auto line = queue.next()) {
+        // An empty line with no prompt waiting is an Enter at the bare command line: nothing runs.
+        if (isBlank(line->text))
+            continue;
+        cad::CommandRun run = cad::runCommand(line->text);
+        if (run.outcome == cad::CommandOutcome::Unknown) {
+            queue.fail(*line, "unknown command \"" + toUtf8(line->text) + "\"");
+        } else if (run.outcome == cad::CommandOutcome::Cancelled) {
+            // The command threw past every guard: the CAD program would end the command and go on.
+            result.status = kExitCommandFailed;
+            result.message = describe(*line, "command failed: " + run.error);
+        }
+        if (queue.failure())
+            break;
+    }
+    if (const auto& failure = queue.failure()) {
+        result.status = kExitScriptError;
+        result.message = describe(failure->line, failure->reason);
+        return result;
+    }
+    if (CKVTryCatch::Instance()->FaultCount() != faultsBefore && result.status == kExitOk) {
+        result.status = kExitCommandFailed;
+        result.message = "a command failed through the crash guard";
+    }
+    return result;
+}
+
+} // namespace tessarel::host

@@ -1,0 +1,99 @@
+#include "HostProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kDescription = R"({
+  "floors": [ { "name": "首层", "storeyHeight": 3600 } ],
+  "components": [ { "type": 101, "floor": "首层", "name": "KL1", "attributes": { "": { "jm": "300*600" } } } ]
+})";
+
+// A project folder with one floor, built through the host itself.
+fs::path buildProject(const ScratchDir& dir)
+{
+    fs::path project = dir.path() / "project";
+    auto built = runHost({"build", dir.write("floor.json", kDescription).string(), project.string()});
+    EXPECT_EQ(built.status, 0) << built.err;
+    return project;
+}
+
+} // namespace
+
+TEST(HostCommands, ListsEachCommandAsGroupNameAndHexFlags)
+{
+    auto listed = runHost({"commands"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    std::istringstream lines(listed.out);
+    const std::regex form("[^\t]+\t[^\t]+\t0x[0-9a-f]+");
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(std::regex_match(line, form)) << line;
+}
+
+TEST(HostCommands, NothingStaysRegisteredAfterUnload)
+{
+    auto listed = runHost({"commands", "--after-unload"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.out, "");
+}
+
+TEST(HostRun, MissingScriptIsAScriptError)
+{
+    ScratchDir dir("missing-script");
+    fs::path project = buildProject(dir);
+    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", (dir.path() / "none.scr").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("none.scr"), std::string::npos) << run.err;
+}
+
+TEST(HostRun, UnknownFloorAndMissingProjectAreErrors)
+{
+    ScratchDir dir("unknown-floor");
+    fs::path project = buildProject(dir);
+    fs::path script = dir.write("empty.scr", "");
+    auto unknownFloor = runHost({"run", project.string(), "--floor", "屋面", "--script", script.string()});
+    EXPECT_EQ(unknownFloor.status, 2);
+    EXPECT_NE(unknownFloor.err.find("屋面"), std::string::npos) << unknownFloor.err;
+    auto noProject = runHost({"run", (dir.path() / "nowhere").string(), "--floor", "首层", "--script", script.string()});
+    EXPECT_EQ(noProject.status, 2);
+}
+
+TEST(HostRun, UnknownCommandNamesFileAndLine)
+{
+    ScratchDir dir("unknown-command");
+    fs::path project = buildProject(dir);
+    fs::path script = dir.write("bad.scr", "; first line is a comment\n\nNOSUCHCOMMAND\n");
+    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("bad.scr:3"), std::string::npos) << run.err;
+}
+
+TEST(HostRun, SavesTheFloorDrawingAndReadsItBack)
+{
+    ScratchDir dir("save");
+    fs::path project = buildProject(dir);
+    fs::path script = dir.write("empty.scr", "; nothing to do\n");
+    auto first = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_TRUE(fs::exists(project / "首层.dwg"));
+    auto second = runHost({"run", project.string(), "--floor", "首层", "--script", script.string(), "--out",
+                           (dir.path() / "copy.dwg").string(), "--dxf", (dir.path() / "copy.dxf").string()});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_TRUE(fs::exists(dir.path() / "copy.dwg"));
+    EXPECT_TRUE(fs::exists(dir.path() / "copy.dxf"));
+}
+
+TEST(HostBuild, RefusesAFolderThatHoldsAProject)
+{
+    ScratchDir dir("rebuild");
+    fs::path project = buildProject(dir);
+    auto again = runHost({"build", dir.write("floor2.json", kDescription).string(), project.string()});
+    EXPECT_EQ(again.status, 2);
+    EXPECT_NE(again.err.find("already holds a project"), std::string::npos) << again.err;
+}

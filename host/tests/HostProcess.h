@@ -1,0 +1,25 @@
+#pragma once
+// Runs the host binary as a person would and collects what it prints.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct HostResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+HostResult runHost(const std::vector<std::string>& args);
+
+// A fresh scratch folder for one test, removed when it goes out of scope.
+class ScratchDir {
+public:
+    explicit ScratchDir(const std::string& name);
+    ~ScratchDir();
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path write(const std::string& name, const std::string& text) const;
+
+private:
+    std::filesystem::path path_;
+};

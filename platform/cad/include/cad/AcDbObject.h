@@ -1,0 +1,150 @@
+#pragma once
+// The base of every database object. An object belongs to its database once added (the database
+// deletes it); callers hold its id and open it for the length of a use:
+//  - many readers at once; one writer, and no reader while it is written: a second writer and a
+//    reader while written get eWasOpenForWrite, a writer while read gets eWasOpenForRead;
+//  - an erased object opens only when the open asks for erased objects (else eWasErased);
+//  - closing a write open tells the object's transient reactors, then its persistent reactors
+//    (opened for notify), then the database's reactors, that it was modified.
+#include <vector>
+
+#include "cad/AcDb.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcRxClass.h"
+#include "cad/AdsDefs.h"
+
+class AcDbDwgFiler;
+class AcDbDxfFiler;
+class AcDbObjectReactor;
+class AcDbStub;
+
+namespace tessarel::cad {
+struct ObjectAccess;
+}
+
+class AcDbObject : public AcRxObject {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbObject);
+
+    AcDbObject();
+    ~AcDbObject() override;
+    AcDbObject(const AcDbObject&) = delete;
+    AcDbObject& operator=(const AcDbObject&) = delete;
+
+    AcDbObjectId objectId() const;
+    AcDbObjectId ownerId() const { return owner_; }
+    virtual Acad::ErrorStatus setOwnerId(AcDbObjectId ownerId);
+    // The database the object belongs to; null before it is added to one.
+    AcDbDatabase* database() const;
+    void getAcDbHandle(AcDbHandle& handle) const;
+    AcDbHandle handle() const;
+
+    // Open state. close() ends the caller's open: a write open first, then a read, then a notify.
+    // A write close sends the modified notifications; cancel() ends a write open without them (and
+    // keeps the changes). An object in no database answers eOk and stays as it is: its creator
+    // deletes it.
+    Acad::ErrorStatus upgradeOpen();
+    Acad::ErrorStatus downgradeOpen();
+    Acad::ErrorStatus close();
+    Acad::ErrorStatus cancel();
+    bool isReadEnabled() const;
+    bool isWriteEnabled() const;
+    bool isNotifyEnabled() const;
+    // True while an undo restores this object.
+    bool isUndoing() const;
+    bool isErased() const;
+    bool isNewObject() const { return newInThisOpen_; }
+    // Throw tessarel::cad::AbortError (after logging) when the object is not open that way.
+    void assertReadEnabled() const;
+    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
+    void assertNotifyEnabled() const;
+
+    // Erases (true) or un-erases (false) the object; it must be open for write (un-erase: opened
+    // with openErased). Tells the object's reactors erased(object, erasing) and the database's
+    // objectErased(db, object, erasing) at once.
+    Acad::ErrorStatus erase(bool erasing = true);
+
+    // Transient reactors: held by pointer, not filed, told of every change while attached.
+    void addReactor(AcDbObjectReactor* reactor) const;
+    void removeReactor(AcDbObjectReactor* reactor) const;
+    // Persistent reactors: ids of database objects that are opened for notify and told.
+    virtual void addPersistentReactor(AcDbObjectId reactorId);
+    virtual Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactorId);
+    bool hasPersistentReactor(AcDbObjectId reactorId) const;
+    const AcDbObjectIdArray& persistentReactorIds() const { return persistentReactors_; }
+
+    // The extension dictionary: a dictionary owned by this object, made on demand.
+    Acad::ErrorStatus createExtensionDictionary();
+    AcDbObjectId extensionDictionary() const { return extensionDictionary_; }
+
+    // Extended data: a chain of groups, each a 1001 item naming a registered application
+    // followed by that application's items. xData answers a copy (the caller frees it with
+    // acutRelRb) of one application's group, or of all when regappName is null; null when none.
+    // setXData replaces the groups of the applications the chain names; a group of only its 1001
+    // item removes that application's data. An application not registered in the database gives
+    // eRegappIdNotFound (an object in no database is not checked).
+    virtual resbuf* xData(const ACHAR* regappName = nullptr) const;
+    virtual Acad::ErrorStatus setXData(const resbuf* xdata);
+
+    // Filing. The base versions (the object's handle, owner, reactors, extension dictionary and
+    // extended data) are defined with the filers, in the drawing-file code, not here.
+    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+    virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+
+    // A copy without id or owner: same class, contents copied through DWG filing with a copy filer.
+    AcRxObject* clone() const override;
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
+
+    // Notifications received as a persistent reactor of another object.
+    virtual void cancelled(const AcDbObject* /*object*/) {}
+    virtual void copied(const AcDbObject* /*object*/, const AcDbObject* /*newObject*/) {}
+    virtual void erased(const AcDbObject* /*object*/, bool /*erasing*/ = true) {}
+    virtual void goodbye(const AcDbObject* /*object*/) {}
+    virtual void openedForModify(const AcDbObject* /*object*/) {}
+    virtual void modified(const AcDbObject* /*object*/) {}
+    virtual void modifiedXData(const AcDbObject* /*object*/) {}
+    virtual void modifyUndone(const AcDbObject* /*object*/) {}
+    virtual void unappended(const AcDbObject* /*object*/) {}
+    virtual void reappended(const AcDbObject* /*object*/) {}
+    virtual void objectClosed(AcDbObjectId /*id*/) {}
+
+private:
+    friend struct tessarel::cad::ObjectAccess;
+    friend class AcDbDatabase;
+
+    AcDbStub* stub_ = nullptr;
+    AcDbObjectId owner_;
+    int readers_ = 0;
+    int notifiers_ = 0;
+    bool writer_ = false;
+    bool newInThisOpen_ = false;   // appended during the current write open
+    bool erasedInThisOpen_ = false; // erase state changed during the current write open
+    bool xdataChanged_ = false;
+    AcDbObjectId extensionDictionary_;
+    resbuf* xdata_ = nullptr;
+    AcDbObjectIdArray persistentReactors_;
+    mutable std::vector<AcDbObjectReactor*> transientReactors_;
+};
+
+// Opens the object behind id. Errors: eNullObjectId for a null id, eInvalidInput for an id without
+// an object (made for a handle not read yet), eWasErased for an erased object unless openErased, and the open
+// state errors above. obj is set only on success.
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+                                     bool openErased = false);
+// As acdbOpenAcDbObject, and the object must be of class cls or derived from it (else
+// eNotThatKindOfClass, and the object stays closed).
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                     const AcRxClass* cls);
+
+template <class T>
+Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead,
+                                 bool openErased = false)
+{
+    AcDbObject* opened = nullptr;
+    Acad::ErrorStatus es = acdbOpenAcDbObject(opened, id, mode, openErased, T::desc());
+    if (es == Acad::eOk)
+        obj = static_cast<T*>(opened);
+    return es;
+}

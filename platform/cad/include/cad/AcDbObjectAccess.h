@@ -1,0 +1,65 @@
+#pragma once
+// The platform's own access to object and database internals, for the code that rebuilds a
+// database from a file (it sets handles, owners and extended data as they were saved, without
+// the checks and notifications of the public calls). Not for module code.
+#include <vector>
+
+#include "cad/AcDb.h"
+#include "cad/AcadErrorStatus.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AdsDefs.h"
+
+class AcDbDatabase;
+class AcDbBlockTableRecord;
+class AcDbGroup;
+class AcDbObject;
+class AcDbObjectReactor;
+class AcDbStub;
+
+namespace tessarel::cad {
+
+struct DatabaseState;
+
+struct ObjectAccess {
+    // Puts a new object (in no database) into db under handle, which must be unused; the object
+    // is closed afterwards. An id made by getAcDbObjectId(createIfNotFound) for the handle is
+    // reused. No notifications.
+    static Acad::ErrorStatus attachObject(AcDbDatabase* db, AcDbObject* object, AcDbHandle handle,
+                                          AcDbObjectId& id);
+    static void setHandseed(AcDbDatabase* db, AcDbHandle seed);
+    static void setOwner(AcDbObject* object, AcDbObjectId owner);
+    static void setErased(AcDbObjectId id, bool erased);
+    static void setExtensionDictionary(AcDbObject* object, AcDbObjectId dictionary);
+    // Takes a copy of the chain; no registered-application check.
+    static void setXDataUnchecked(AcDbObject* object, const resbuf* xdata);
+    // The whole extended data chain as held (not a copy; null when none).
+    static const resbuf* xdataChain(const AcDbObject* object);
+    static void setPersistentReactors(AcDbObject* object, const AcDbObjectIdArray& reactors);
+    // The database's root objects, as a loaded file names them. Order: block table, layer
+    // table, linetype table, regapp table, named-object dictionary.
+    struct RootIds {
+        AcDbObjectId blockTable, layerTable, linetypeTable, regAppTable, namedObjects;
+    };
+    static RootIds rootIds(const AcDbDatabase* db);
+    static void setRootIds(AcDbDatabase* db, const RootIds& ids);
+    static void setFilename(AcDbDatabase* db, const wchar_t* fileName);
+    // Deletes every object and id of the database (before reading a file into it).
+    static void clear(AcDbDatabase* db);
+
+    // The open-state steps behind acdbOpenAcDbObject and close (platform code only).
+    static Acad::ErrorStatus open(AcDbObject* object, AcDb::OpenMode mode);
+    static AcDbStub* stub(const AcDbObject* object);
+    static void setStub(AcDbObject* object, AcDbStub* stub);
+    static void beginNewObject(AcDbObject* object);
+    static void beginNotify(AcDbObject* object);
+    static void endNotify(AcDbObject* object);
+    static const std::vector<AcDbObjectReactor*>& transientReactors(const AcDbObject* object);
+    static DatabaseState& state(const AcDbDatabase* db);
+    static void setGroupName(AcDbGroup* group, const wchar_t* name);
+    // Puts an entity already in the block's database at the end of the block's drawing order.
+    static void appendEntityId(AcDbBlockTableRecord* block, AcDbObjectId entityId);
+    // Gives object the contents of snapshot (same class), as an undo does.
+    static Acad::ErrorStatus restoreFrom(AcDbObject* object, const AcDbObject* snapshot);
+};
+
+} // namespace tessarel::cad

@@ -1,0 +1,72 @@
+#pragma once
+// The identity of a database object: valid for the life of its database, whether or not the
+// object is open, and kept across erase and un-erase. Ids compare by database (in creation
+// order) and then by handle, so sets and maps of ids iterate the same way on every run.
+#include <cstddef>
+#include <functional>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbHandle.h"
+
+class AcDbDatabase;
+class AcDbStub;
+class AcRxClass;
+
+class AcDbObjectId {
+public:
+    AcDbObjectId() = default;
+    explicit AcDbObjectId(AcDbStub* stub) : stub_(stub) {}
+
+    static const AcDbObjectId kNull;
+
+    bool isNull() const { return stub_ == nullptr; }
+    void setNull() { stub_ = nullptr; }
+    // Not null, with an object behind it that is not erased.
+    bool isValid() const;
+    bool isErased() const;
+    AcDbHandle handle() const;
+    AcDbDatabase* database() const;
+    // The class of the object behind the id; null when there is none.
+    AcRxClass* objectClass() const;
+
+    AcDbStub* stub() const { return stub_; }
+
+    friend bool operator==(const AcDbObjectId& a, const AcDbObjectId& b) { return a.stub_ == b.stub_; }
+    friend bool operator!=(const AcDbObjectId& a, const AcDbObjectId& b) { return a.stub_ != b.stub_; }
+    friend bool operator<(const AcDbObjectId& a, const AcDbObjectId& b);
+    friend bool operator>(const AcDbObjectId& a, const AcDbObjectId& b) { return b < a; }
+    friend bool operator<=(const AcDbObjectId& a, const AcDbObjectId& b) { return !(b < a); }
+    friend bool operator>=(const AcDbObjectId& a, const AcDbObjectId& b) { return !(a < b); }
+
+    std::size_t hash() const;
+
+private:
+    AcDbStub* stub_ = nullptr;
+};
+
+// The kinds of reference an object files: they differ only in what filing and cloning do with them.
+class AcDbHardOwnershipId : public AcDbObjectId {
+public:
+    AcDbHardOwnershipId() = default;
+    AcDbHardOwnershipId(const AcDbObjectId& id) : AcDbObjectId(id) {}
+};
+class AcDbSoftOwnershipId : public AcDbObjectId {
+public:
+    AcDbSoftOwnershipId() = default;
+    AcDbSoftOwnershipId(const AcDbObjectId& id) : AcDbObjectId(id) {}
+};
+class AcDbHardPointerId : public AcDbObjectId {
+public:
+    AcDbHardPointerId() = default;
+    AcDbHardPointerId(const AcDbObjectId& id) : AcDbObjectId(id) {}
+};
+class AcDbSoftPointerId : public AcDbObjectId {
+public:
+    AcDbSoftPointerId() = default;
+    AcDbSoftPointerId(const AcDbObjectId& id) : AcDbObjectId(id) {}
+};
+
+template <>
+struct std::hash<AcDbObjectId> {
+    std::size_t operator()(const AcDbObjectId& id) const noexcept { return id.hash(); }
+};

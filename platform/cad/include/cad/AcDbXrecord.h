@@ -1,0 +1,23 @@
+#pragma once
+// An object holding a chain of DXF-coded values (any group code; 310 for binary chunks), kept
+// typically in a dictionary.
+#include "cad/AcDbObject.h"
+
+class AcDbXrecord : public AcDbObject {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbXrecord);
+    AcDbXrecord();
+    ~AcDbXrecord() override;
+
+    // A copy of the chain (null when empty); the caller frees it with acutRelRb.
+    Acad::ErrorStatus rbChain(resbuf** chain, AcDbDatabase* auxDb = nullptr) const;
+    // Replaces the data with a copy of the chain starting at first; the record must be open for
+    // write. eInvalidResBuf for an item whose code carries no known value type.
+    Acad::ErrorStatus setFromRbChain(const resbuf& first, AcDbDatabase* auxDb = nullptr);
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+private:
+    resbuf* data_ = nullptr;
+};

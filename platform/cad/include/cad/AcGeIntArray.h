@@ -1,0 +1,5 @@
+#pragma once
+
+#include "cad/AcArray.h"
+
+using AcGeIntArray = AcArray<int>;

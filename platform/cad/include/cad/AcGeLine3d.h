@@ -1,0 +1,2 @@
+#pragma once
+#include "cad/AcGeLinearEnt3d.h"

@@ -1,0 +1,29 @@
+#pragma once
+// Running a registered command by name, as the CAD program does when a command is typed: the
+// editor reactors hear commandWillStart, the command's function runs (inside a write lock of the
+// current document unless it is a session command), then commandEnded, or commandCancelled when
+// the function threw. A command may start inside another only when it is transparent.
+#include <string>
+
+namespace tessarel::cad {
+
+enum class CommandOutcome {
+    Ended,          // the function returned
+    Cancelled,      // the function threw; error holds what it threw
+    Unknown,        // no command of that name is registered
+    NotTransparent, // another command is running and this one is not transparent
+};
+
+struct CommandRun {
+    CommandOutcome outcome = CommandOutcome::Ended;
+    std::string error;
+};
+
+// Leading "_" (global name), "." (built-in) and "'" (transparent) prefixes are accepted and dropped.
+CommandRun runCommand(const std::wstring& name);
+
+// The names of the running commands, outermost first ("" when none), as CMDNAMES reads them.
+std::wstring activeCommandNames();
+int commandDepth();
+
+} // namespace tessarel::cad

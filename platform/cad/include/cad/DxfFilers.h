@@ -1,0 +1,122 @@
+#pragma once
+// The DXF filers of the stand-in: one writes the items an object files as ASCII DXF text, the
+// other gives back the items of one object read from DXF text.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "cad/AcDbFiler.h"
+
+namespace tessarel::cad {
+
+namespace dxf {
+struct Pair;
+}
+
+class DxfTextWriter : public AcDbDxfFiler {
+public:
+    DxfTextWriter();
+    ~DxfTextWriter() override;
+
+    // The text written so far (UTF-8).
+    const std::string& text() const { return text_; }
+    std::string& text() { return text_; }
+
+    AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+    Acad::ErrorStatus filerStatus() const override { return status_; }
+    void resetFilerStatus() override;
+    Acad::ErrorStatus setError(Acad::ErrorStatus status, const ACHAR* format, ...) override;
+    const std::wstring& errorMessage() const override { return message_; }
+
+    // A writer has nothing to read: these answer eNotApplicable / false.
+    Acad::ErrorStatus readItem(resbuf* item) override;
+    Acad::ErrorStatus pushBackItem() override;
+    bool atEOF() override { return true; }
+    bool atSubclassData(const ACHAR*) override { return false; }
+    bool atExtendedData() override { return false; }
+    bool atEndOfObject() override { return true; }
+
+    Acad::ErrorStatus writeItem(const resbuf& item) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ACHAR* value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, bool value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int8 value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int16 value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int32 value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt8 value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt16 value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::UInt32 value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, Adesk::Int64 value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, double value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGePoint2d& value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGePoint3d& value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcGeVector3d& value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcDbObjectId& value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcDbHandle& value) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ads_binary& value) override;
+
+private:
+    Acad::ErrorStatus writeText(int code, const std::string& value);
+    Acad::ErrorStatus writeNumber(int code, double real, long long integer, bool isReal);
+    Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
+
+    std::string text_;
+    Acad::ErrorStatus status_ = Acad::eOk;
+    std::wstring message_;
+};
+
+// Reads the items of one object: the pairs [begin, end) of a parsed DXF text (the object's own
+// "0" pair excluded).
+class DxfItemReader : public AcDbDxfFiler {
+public:
+    DxfItemReader(const std::vector<dxf::Pair>& pairs, std::size_t begin, std::size_t end);
+    ~DxfItemReader() override;
+
+    std::size_t position() const { return next_; }
+
+    AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+    Acad::ErrorStatus filerStatus() const override { return status_; }
+    void resetFilerStatus() override;
+    Acad::ErrorStatus setError(Acad::ErrorStatus status, const ACHAR* format, ...) override;
+    const std::wstring& errorMessage() const override { return message_; }
+
+    // Points read as one item: a code 10 item takes the 20 and 30 items that follow it. Handle
+    // codes give their hexadecimal text in rstring. A value that does not read as its code's type
+    // answers eInvalidResBuf; past the end eEndOfFile.
+    Acad::ErrorStatus readItem(resbuf* item) override;
+    Acad::ErrorStatus pushBackItem() override;
+    bool atEOF() override { return next_ >= end_; }
+    bool atSubclassData(const ACHAR* subClassName) override;
+    bool atExtendedData() override;
+    bool atEndOfObject() override { return atEOF(); }
+
+    // A reader writes nothing: these answer eNotApplicable.
+    Acad::ErrorStatus writeItem(const resbuf& item) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, const ACHAR*) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, bool) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, Adesk::Int8) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, Adesk::Int16) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, Adesk::Int32) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, Adesk::UInt8) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, Adesk::UInt16) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, Adesk::UInt32) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, Adesk::Int64) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, double) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, const AcGePoint2d&) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, const AcGePoint3d&) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, const AcGeVector3d&) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, const AcDbObjectId&) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, const AcDbHandle&) override;
+    Acad::ErrorStatus writeItem(AcDb::DxfCode, const ads_binary&) override;
+
+private:
+    const std::vector<dxf::Pair>& pairs_;
+    std::size_t next_;
+    std::size_t end_;
+    std::size_t lastStart_ = static_cast<std::size_t>(-1);
+    Acad::ErrorStatus status_ = Acad::eOk;
+    std::wstring message_;
+    std::wstring text_;          // the last text item's value
+    std::vector<char> binary_;   // the last binary item's value
+};
+
+} // namespace tessarel::cad

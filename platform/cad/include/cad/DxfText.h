@@ -1,0 +1,27 @@
+#pragma once
+// ASCII DXF as text: pairs of a group-code line and a value line.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessarel::cad::dxf {
+
+struct Pair {
+    int code = 0;
+    std::string value; // UTF-8, without the line end
+};
+
+// The kind of value a group code carries, as the DXF format fixes it.
+enum class ValueType { String, Real, Point, Int16, Int32, Int64, Bool, Handle, Binary, Unknown };
+ValueType valueTypeOf(int code);
+
+// Appends one pair: the code right-aligned in three columns, then the value.
+void appendPair(std::string& out, int code, std::string_view value);
+// Shortest text that reads back as the same double, always with a decimal point.
+std::string formatReal(double value);
+
+// Splits DXF text into pairs. Answers false, with the 1-based line of the fault in errorLine,
+// when a code line is not an integer or the text ends after a code line.
+bool parsePairs(std::string_view text, std::vector<Pair>& pairs, int& errorLine);
+
+} // namespace tessarel::cad::dxf

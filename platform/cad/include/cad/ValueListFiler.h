@@ -1,0 +1,103 @@
+#pragma once
+// A DWG filer over a list of filed values: writes append to the list, reads take the values back
+// in order. The drawing file, proxies, copies and undo records all file objects through it.
+#include <functional>
+
+#include "cad/AcDbFiler.h"
+#include "cad/FiledValue.h"
+
+namespace tessarel::cad {
+
+class ValueListFiler : public AcDbDwgFiler {
+public:
+    // How a filed handle becomes an id when read (ids of objects not read yet included).
+    using IdResolver = std::function<AcDbObjectId(AcDbHandle)>;
+
+    explicit ValueListFiler(AcDb::FilerType type = AcDb::kCopyFiler);
+    ValueListFiler(FiledValues values, AcDb::FilerType type, IdResolver resolver);
+
+    const FiledValues& values() const { return values_; }
+    FiledValues takeValues();
+    // The index of the next value read.
+    std::size_t position() const { return next_; }
+    bool atEnd() const { return next_ >= values_.size(); }
+    // Appends a value as it is (a proxy writing back what it read).
+    Acad::ErrorStatus writeFiledValue(const FiledValue& value) { return append(value); }
+    // The values not read yet, which count as read afterwards.
+    FiledValues takeRemaining();
+
+    AcDb::FilerType filerType() const override { return type_; }
+    Acad::ErrorStatus filerStatus() const override { return status_; }
+    void setFilerStatus(Acad::ErrorStatus status) override { status_ = status; }
+    void resetFilerStatus() override { status_ = Acad::eOk; }
+
+    Acad::ErrorStatus readBool(bool* value) override;
+    Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
+    Acad::ErrorStatus readInt16(Adesk::Int16* value) override;
+    Acad::ErrorStatus readInt32(Adesk::Int32* value) override;
+    Acad::ErrorStatus readInt64(Adesk::Int64* value) override;
+    Acad::ErrorStatus readUInt8(Adesk::UInt8* value) override;
+    Acad::ErrorStatus readUInt16(Adesk::UInt16* value) override;
+    Acad::ErrorStatus readUInt32(Adesk::UInt32* value) override;
+    Acad::ErrorStatus readUInt64(Adesk::UInt64* value) override;
+    Acad::ErrorStatus readDouble(double* value) override;
+    Acad::ErrorStatus readPoint2d(AcGePoint2d* value) override;
+    Acad::ErrorStatus readPoint3d(AcGePoint3d* value) override;
+    Acad::ErrorStatus readVector2d(AcGeVector2d* value) override;
+    Acad::ErrorStatus readVector3d(AcGeVector3d* value) override;
+    Acad::ErrorStatus readScale3d(AcGeScale3d* value) override;
+    Acad::ErrorStatus readString(ACHAR** value) override;
+    Acad::ErrorStatus readString(std::wstring& value) override;
+    Acad::ErrorStatus readAcDbHandle(AcDbHandle* value) override;
+    Acad::ErrorStatus readHardOwnershipId(AcDbHardOwnershipId* value) override;
+    Acad::ErrorStatus readSoftOwnershipId(AcDbSoftOwnershipId* value) override;
+    Acad::ErrorStatus readHardPointerId(AcDbHardPointerId* value) override;
+    Acad::ErrorStatus readSoftPointerId(AcDbSoftPointerId* value) override;
+    Acad::ErrorStatus readBChunk(ads_binary* value) override;
+    Acad::ErrorStatus readBytes(void* buffer, std::size_t size) override;
+
+    Acad::ErrorStatus writeBool(bool value) override;
+    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
+    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
+    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;
+    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
+    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
+    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;
+    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
+    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
+    Acad::ErrorStatus writeDouble(double value) override;
+    Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) override;
+    Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) override;
+    Acad::ErrorStatus writeVector2d(const AcGeVector2d& value) override;
+    Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) override;
+    Acad::ErrorStatus writeScale3d(const AcGeScale3d& value) override;
+    Acad::ErrorStatus writeString(const ACHAR* value) override;
+    Acad::ErrorStatus writeString(const std::wstring& value) override;
+    Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& value) override;
+    Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& value) override;
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& value) override;
+    Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& value) override;
+    Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& value) override;
+    Acad::ErrorStatus writeBChunk(const ads_binary& value) override;
+    Acad::ErrorStatus writeBytes(const void* buffer, std::size_t size) override;
+
+private:
+    // The next value when it can be read as `kind`; otherwise sets the status (eEndOfFile past the
+    // end, eFilerError for a value of another kind) and answers null.
+    const FiledValue* take(FiledKind kind);
+    Acad::ErrorStatus readId(AcDbObjectId& id);
+    Acad::ErrorStatus readInteger(FiledKind kind, std::int64_t& value);
+    Acad::ErrorStatus readCoordinates(FiledKind kind, double* xyz, int count);
+    Acad::ErrorStatus append(FiledValue value);
+    Acad::ErrorStatus appendInteger(FiledKind kind, std::int64_t value);
+    Acad::ErrorStatus appendCoordinates(FiledKind kind, double x, double y, double z);
+    Acad::ErrorStatus appendId(FiledKind kind, const AcDbObjectId& id);
+
+    AcDb::FilerType type_;
+    FiledValues values_;
+    std::size_t next_ = 0;
+    Acad::ErrorStatus status_ = Acad::eOk;
+    IdResolver resolver_;
+};
+
+} // namespace tessarel::cad

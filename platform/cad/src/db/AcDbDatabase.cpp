@@ -1,0 +1,293 @@
+#include "cad/AcDbDatabase.h"
+
+#include <algorithm>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabaseReactor.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLinetypeTable.h"
+#include "cad/AcDbRegAppTable.h"
+#include "db/DatabaseState.h"
+#include "db/DbInternal.h"
+#include "win32/DiagnosticLog.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject)
+
+namespace tessarel::cad {
+
+AcDbStub* DatabaseState::newStub(AcDbDatabase* db, std::uint64_t handle)
+{
+    auto stub = std::make_unique<AcDbStub>();
+    stub->database = db;
+    stub->handle = AcDbHandle(handle);
+    AcDbStub* raw = stub.get();
+    stubs[handle] = std::move(stub);
+    return raw;
+}
+
+Acad::ErrorStatus addToDatabase(AcDbDatabase* db, AcDbObject* object, const AcDbObjectId& owner, AcDbObjectId& id)
+{
+    if (!db || !object)
+        return Acad::eNullObjectPointer;
+    if (object->database())
+        return Acad::eAlreadyInDb;
+    DatabaseState& state = stateOf(db);
+    AcDbStub* stub = state.newStub(db, state.handseed++);
+    stub->object = object;
+    ObjectAccess::setStub(object, stub);
+    ObjectAccess::setOwner(object, owner);
+    ObjectAccess::beginNewObject(object);
+    recordAppend(object);
+    id = AcDbObjectId(stub);
+    return Acad::eOk;
+}
+
+void announceAppended(AcDbObject* object)
+{
+    if (diag::verbose())
+        diag::trace("append " + describe(object));
+    notify(object, ObjectEvent::Appended);
+}
+
+namespace {
+
+void deleteObjects(DatabaseState& state)
+{
+    for (auto& [handle, stub] : state.stubs) {
+        if (AcDbObject* object = stub->object) {
+            ObjectAccess::setStub(object, nullptr);
+            stub->object = nullptr;
+            delete object;
+        }
+    }
+}
+
+// Ids outlive their database: the stubs of a deleted database are kept, without database or
+// object, so an id held too long reads as erased instead of pointing at freed memory.
+void retireStubs(DatabaseState& state)
+{
+    static std::vector<std::unique_ptr<AcDbStub>>* retired = new std::vector<std::unique_ptr<AcDbStub>>;
+    for (auto& [handle, stub] : state.stubs) {
+        stub->database = nullptr;
+        stub->object = nullptr;
+        stub->erased = true;
+        retired->push_back(std::move(stub));
+    }
+    state.stubs.clear();
+}
+
+unsigned long long nextSerial()
+{
+    static unsigned long long serial = 0;
+    return ++serial;
+}
+
+template <class Table, class Record>
+AcDbObjectId addRecord(AcDbObjectId tableId, const wchar_t* name, Record* record)
+{
+    record->setName(name);
+    Table* table = nullptr;
+    AcDbObjectId id;
+    if (acdbOpenObject(table, tableId, AcDb::kForWrite) == Acad::eOk) {
+        table->add(id, record);
+        record->close();
+        table->close();
+    }
+    return id;
+}
+
+template <class T>
+AcDbObjectId addRoot(AcDbDatabase* db, T* object)
+{
+    AcDbObjectId id;
+    addToDatabase(db, object, AcDbObjectId(), id);
+    object->close();
+    return id;
+}
+
+} // namespace
+} // namespace tessarel::cad
+
+using namespace tessarel::cad;
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : state_(std::make_unique<DatabaseState>())
+{
+    state_->serial = nextSerial();
+    if (!buildDefaultDrawing)
+        return;
+    ObjectAccess::RootIds& roots = state_->roots;
+    roots.blockTable = addRoot(this, new AcDbBlockTable);
+    roots.layerTable = addRoot(this, new AcDbLayerTable);
+    roots.linetypeTable = addRoot(this, new AcDbLinetypeTable);
+    roots.regAppTable = addRoot(this, new AcDbRegAppTable);
+    roots.namedObjects = addRoot(this, new AcDbDictionary);
+
+    auto* solid = new AcDbLinetypeTableRecord;
+    solid->setComments(L"Solid line");
+    addRecord<AcDbLinetypeTable>(roots.linetypeTable, L"ByBlock", new AcDbLinetypeTableRecord);
+    addRecord<AcDbLinetypeTable>(roots.linetypeTable, L"ByLayer", new AcDbLinetypeTableRecord);
+    AcDbObjectId continuous = addRecord<AcDbLinetypeTable>(roots.linetypeTable, L"Continuous", solid);
+
+    auto* zero = new AcDbLayerTableRecord;
+    AcCmColor white;
+    white.setColorIndex(7);
+    zero->setColor(white);
+    zero->setLinetypeObjectId(continuous);
+    addRecord<AcDbLayerTable>(roots.layerTable, L"0", zero);
+
+    addRecord<AcDbBlockTable>(roots.blockTable, ACDB_MODEL_SPACE, new AcDbBlockTableRecord);
+    addRecord<AcDbBlockTable>(roots.blockTable, ACDB_PAPER_SPACE, new AcDbBlockTableRecord);
+    addRecord<AcDbRegAppTable>(roots.regAppTable, L"ACAD", new AcDbRegAppTableRecord);
+
+    AcDbDictionary* nod = nullptr;
+    if (acdbOpenObject(nod, roots.namedObjects, AcDb::kForWrite) == Acad::eOk) {
+        auto* groups = new AcDbDictionary;
+        AcDbObjectId groupsId;
+        if (nod->setAt(L"ACAD_GROUP", groups, groupsId) == Acad::eOk)
+            groups->close();
+        else
+            delete groups;
+        nod->close();
+    }
+}
+
+AcDbDatabase::~AcDbDatabase()
+{
+    for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(state_->reactors))
+        r->goodbye(this);
+    if (acdbHostApplicationServices()->workingDatabase() == this)
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    state_->undoGroups.clear();
+    deleteObjects(*state_);
+    retireStubs(*state_);
+}
+
+void tessarel::cad::ObjectAccess::clear(AcDbDatabase* db)
+{
+    DatabaseState& state = *db->state_;
+    state.undoGroups.clear();
+    state.undoDepth = 0;
+    deleteObjects(state);
+    retireStubs(state);
+    state.handseed = 1;
+    state.roots = RootIds{};
+    state.clayer.setNull();
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* object)
+{
+    Acad::ErrorStatus es = addToDatabase(this, object, AcDbObjectId(), id);
+    if (es == Acad::eOk)
+        announceAppended(object);
+    return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* object)
+{
+    AcDbObjectId id;
+    return addAcDbObject(id, object);
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle,
+                                                int)
+{
+    id.setNull();
+    if (handle.isNull())
+        return Acad::eNullHandle;
+    auto it = state_->stubs.find(handle.value());
+    if (it != state_->stubs.end()) {
+        id = AcDbObjectId(it->second.get());
+        return Acad::eOk;
+    }
+    if (!createIfNotFound)
+        return Acad::eUnknownHandle;
+    id = AcDbObjectId(state_->newStub(this, handle.value()));
+    if (handle.value() >= state_->handseed)
+        state_->handseed = handle.value() + 1;
+    return Acad::eOk;
+}
+
+AcDbHandle AcDbDatabase::handseed() const { return AcDbHandle(state_->handseed); }
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(table, state_->roots.blockTable, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(table, state_->roots.layerTable, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(table, state_->roots.linetypeTable, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& table, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(table, state_->roots.regAppTable, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(dictionary, state_->roots.namedObjects, mode);
+}
+Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary*& dictionary, AcDb::OpenMode mode)
+{
+    return acdbOpenObject(dictionary, groupDictionaryId(), mode);
+}
+
+AcDbObjectId AcDbDatabase::blockTableId() const { return state_->roots.blockTable; }
+AcDbObjectId AcDbDatabase::layerTableId() const { return state_->roots.layerTable; }
+AcDbObjectId AcDbDatabase::linetypeTableId() const { return state_->roots.linetypeTable; }
+AcDbObjectId AcDbDatabase::regAppTableId() const { return state_->roots.regAppTable; }
+AcDbObjectId AcDbDatabase::namedObjectsDictionaryId() const { return state_->roots.namedObjects; }
+
+AcDbObjectId AcDbDatabase::groupDictionaryId() const
+{
+    AcDbStub* stub = state_->roots.namedObjects.stub();
+    auto* nod = stub ? AcDbDictionary::cast(stub->object) : nullptr;
+    if (!nod)
+        return AcDbObjectId();
+    for (const auto& [key, id] : nod->entries())
+        if (sameSymbolName(key.c_str(), L"ACAD_GROUP") && !id.isErased())
+            return id;
+    return AcDbObjectId();
+}
+
+AcDbObjectId AcDbDatabase::currentSpaceId() const { return modelSpaceId(); }
+AcDbObjectId AcDbDatabase::modelSpaceId() const { return findRecord(state_->roots.blockTable, ACDB_MODEL_SPACE); }
+AcDbObjectId AcDbDatabase::layerZero() const { return findRecord(state_->roots.layerTable, L"0"); }
+AcDbObjectId AcDbDatabase::continuousLinetype() const { return findRecord(state_->roots.linetypeTable, L"Continuous"); }
+AcDbObjectId AcDbDatabase::byLayerLinetype() const { return findRecord(state_->roots.linetypeTable, L"ByLayer"); }
+AcDbObjectId AcDbDatabase::byBlockLinetype() const { return findRecord(state_->roots.linetypeTable, L"ByBlock"); }
+
+AcDbObjectId AcDbDatabase::clayer() const { return state_->clayer.isValid() ? state_->clayer : layerZero(); }
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId)
+{
+    if (!layerId.isValid() || layerId.database() != this || !AcDbLayerTableRecord::cast(layerId.stub()->object))
+        return Acad::eInvalidInput;
+    state_->clayer = layerId;
+    return Acad::eOk;
+}
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const
+{
+    auto& reactors = state_->reactors;
+    if (reactor && std::find(reactors.begin(), reactors.end(), reactor) == reactors.end())
+        reactors.push_back(reactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const
+{
+    auto& reactors = state_->reactors;
+    reactors.erase(std::remove(reactors.begin(), reactors.end(), reactor), reactors.end());
+}
+
+Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const
+{
+    fileName = state_->fileName.c_str();
+    return Acad::eOk;
+}
+
+unsigned long long AcDbDatabase::serialNumber() const { return state_->serial; }

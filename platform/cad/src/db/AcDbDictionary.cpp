@@ -1,0 +1,255 @@
+#include "cad/AcDbDictionary.h"
+
+#include "cad/AcDbFiler.h"
+#include "cad/AcDbGroup.h"
+#include "cad/AcDbObjectAccess.h"
+#include "cad/AdsRb.h"
+#include "db/AcDbStub.h"
+#include "db/DbInternal.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, 0, 0, 0, DICTIONARY, ACAD)
+
+namespace {
+void tellName(AcDbObjectId id, const wchar_t* name)
+{
+    if (auto* group = id.stub() ? AcDbGroup::cast(id.stub()->object) : nullptr)
+        tessarel::cad::ObjectAccess::setGroupName(group, name); // a group knows its key
+}
+} // namespace
+
+AcDbDictionary::AcDbDictionary() = default;
+AcDbDictionary::~AcDbDictionary() = default;
+
+int AcDbDictionary::indexOf(const ACHAR* key, bool includeErased) const
+{
+    if (!key)
+        return -1;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if ((includeErased || !entries_[i].second.isErased()) &&
+            tessarel::cad::sameSymbolName(entries_[i].first.c_str(), key))
+            return static_cast<int>(i);
+    return -1;
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObject*& entry, AcDb::OpenMode mode) const
+{
+    AcDbObjectId id;
+    Acad::ErrorStatus es = getAt(key, id);
+    return es == Acad::eOk ? acdbOpenAcDbObject(entry, id, mode) : es;
+}
+
+Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObjectId& entryId) const
+{
+    assertReadEnabled();
+    int i = indexOf(key, false);
+    if (i < 0)
+        return Acad::eKeyNotFound;
+    entryId = entries_[static_cast<std::size_t>(i)].second;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId entryId, ACHAR*& key) const
+{
+    assertReadEnabled();
+    for (const Entry& e : entries_)
+        if (e.second == entryId) {
+            acutNewString(e.first.c_str(), key);
+            return Acad::eOk;
+        }
+    return Acad::eKeyNotFound;
+}
+
+bool AcDbDictionary::has(const ACHAR* key) const { return indexOf(key, false) >= 0; }
+
+bool AcDbDictionary::has(AcDbObjectId entryId) const
+{
+    for (const Entry& e : entries_)
+        if (e.second == entryId && !entryId.isErased())
+            return true;
+    return false;
+}
+
+int AcDbDictionary::numEntries() const
+{
+    int n = 0;
+    for (const Entry& e : entries_)
+        n += e.second.isErased() ? 0 : 1;
+    return n;
+}
+
+Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& retObjId)
+{
+    if (!key || !*key)
+        return Acad::eInvalidKey;
+    if (!newValue)
+        return Acad::eNullObjectPointer;
+    if (!database())
+        return Acad::eNotInDatabase;
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    bool isNew = newValue->database() == nullptr;
+    if (!isNew && newValue->database() != database())
+        return Acad::eWrongDatabase;
+    if (isNew) {
+        Acad::ErrorStatus es = tessarel::cad::addToDatabase(database(), newValue, objectId(), retObjId);
+        if (es != Acad::eOk)
+            return es;
+    } else {
+        retObjId = newValue->objectId();
+        tessarel::cad::ObjectAccess::setOwner(newValue, objectId());
+    }
+    int old = indexOf(key, true);
+    if (old >= 0) {
+        AcDbObjectId replaced = entries_[static_cast<std::size_t>(old)].second;
+        entries_.erase(entries_.begin() + old);
+        AcDbObject* previous = nullptr;
+        if (replaced != retObjId && acdbOpenAcDbObject(previous, replaced, AcDb::kForWrite) == Acad::eOk) {
+            previous->erase();
+            previous->close();
+        }
+    }
+    entries_.emplace_back(key, retObjId);
+    tellName(retObjId, key);
+    if (isNew)
+        tessarel::cad::announceAppended(newValue);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key)
+{
+    AcDbObjectId id;
+    return remove(key, id);
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& returnId)
+{
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    int i = indexOf(key, false);
+    if (i < 0)
+        return Acad::eKeyNotFound;
+    returnId = entries_[static_cast<std::size_t>(i)].second;
+    entries_.erase(entries_.begin() + i);
+    if (AcDbStub* stub = returnId.stub(); stub && stub->object)
+        tessarel::cad::ObjectAccess::setOwner(stub->object, AcDbObjectId());
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId objId)
+{
+    for (const Entry& e : entries_)
+        if (e.second == objId) {
+            std::wstring key = e.first;
+            return remove(key.c_str());
+        }
+    return Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcDbDictionary::setName(const ACHAR* oldName, const ACHAR* newName)
+{
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (!newName || !*newName)
+        return Acad::eInvalidKey;
+    int i = indexOf(oldName, false);
+    if (i < 0)
+        return Acad::eKeyNotFound;
+    int other = indexOf(newName, true);
+    if (other >= 0 && other != i)
+        return Acad::eDuplicateKey;
+    entries_[static_cast<std::size_t>(i)].first = newName;
+    tellName(entries_[static_cast<std::size_t>(i)].second, newName);
+    return Acad::eOk;
+}
+
+AcDbDictionaryIterator* AcDbDictionary::newIterator() const
+{
+    assertReadEnabled();
+    return new AcDbDictionaryIterator(entries_);
+}
+
+void AcDbDictionary::setTreatElementsAsHard(bool doIt)
+{
+    assertWriteEnabled();
+    treatAsHard_ = doIt;
+}
+
+Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk)
+        return es;
+    filer->writeBool(treatAsHard_);
+    filer->writeInt32(static_cast<std::int32_t>(entries_.size()));
+    for (const Entry& e : entries_) {
+        filer->writeString(e.first);
+        filer->writeHardOwnershipId(e.second);
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk)
+        return es;
+    std::int32_t count = 0;
+    filer->readBool(&treatAsHard_);
+    filer->readInt32(&count);
+    entries_.clear();
+    for (std::int32_t i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+        std::wstring key;
+        AcDbHardOwnershipId id;
+        filer->readString(key);
+        filer->readHardOwnershipId(&id);
+        entries_.emplace_back(key, id);
+        tellName(id, key.c_str());
+    }
+    return filer->filerStatus();
+}
+
+AcDbDictionaryIterator::AcDbDictionaryIterator(std::vector<AcDbDictionary::Entry> entries)
+    : entries_(std::move(entries))
+{
+    skipErased();
+}
+
+AcDbDictionaryIterator::~AcDbDictionaryIterator() = default;
+
+void AcDbDictionaryIterator::skipErased()
+{
+    while (index_ < entries_.size() && entries_[index_].second.isErased())
+        ++index_;
+}
+
+const ACHAR* AcDbDictionaryIterator::name() const { return done() ? nullptr : entries_[index_].first.c_str(); }
+
+Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& object, AcDb::OpenMode mode)
+{
+    if (done())
+        return Acad::eInvalidIndex;
+    return acdbOpenAcDbObject(object, entries_[index_].second, mode);
+}
+
+AcDbObjectId AcDbDictionaryIterator::objectId() const { return done() ? AcDbObjectId() : entries_[index_].second; }
+
+bool AcDbDictionaryIterator::done() const { return index_ >= entries_.size(); }
+
+bool AcDbDictionaryIterator::next()
+{
+    if (done())
+        return false;
+    ++index_;
+    skipErased();
+    return !done();
+}
+
+bool AcDbDictionaryIterator::setPosition(AcDbObjectId id)
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].second == id) {
+            index_ = i;
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,166 @@
+#include "cad/AcDbEntity.h"
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLinetypeTable.h"
+#include "db/AcDbStub.h"
+#include "db/DbInternal.h"
+
+// The filing of the common properties is defined with the filers (src/filer).
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
+
+namespace {
+
+// The database a name is looked up in: the entity's, or the working one for an entity in none.
+AcDbDatabase* lookupDatabase(const AcDbEntity* entity)
+{
+    return entity->database() ? entity->database() : acdbHostApplicationServices()->workingDatabase();
+}
+
+const AcDbSymbolTableRecord* recordOf(AcDbObjectId id)
+{
+    return id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+}
+
+} // namespace
+
+AcDbEntity::AcDbEntity() = default;
+AcDbEntity::~AcDbEntity() = default;
+
+const ACHAR* AcDbEntity::layer() const
+{
+    assertReadEnabled();
+    return layerName_.c_str();
+}
+
+AcDbObjectId AcDbEntity::layerId() const
+{
+    assertReadEnabled();
+    AcDbDatabase* db = lookupDatabase(this);
+    return db ? tessarel::cad::findRecord(db->layerTableId(), layerName_.c_str()) : AcDbObjectId();
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, bool, bool allowHiddenLayer)
+{
+    assertWriteEnabled();
+    if (!layerName || !*layerName)
+        return Acad::eInvalidInput;
+    AcDbDatabase* db = lookupDatabase(this);
+    if (!db) {
+        layerName_ = layerName;
+        return Acad::eOk;
+    }
+    AcDbObjectId id = tessarel::cad::findRecord(db->layerTableId(), layerName);
+    if (id.isNull())
+        return Acad::eKeyNotFound;
+    return setLayer(id, true, allowHiddenLayer);
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool, bool allowHiddenLayer)
+{
+    assertWriteEnabled();
+    const auto* layer = AcDbLayerTableRecord::cast(recordOf(layerId));
+    if (!layer || layerId.isErased())
+        return Acad::eInvalidInput;
+    if (layer->isHidden() && !allowHiddenLayer)
+        return Acad::eInvalidInput;
+    layerName_ = layer->name();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color, bool)
+{
+    assertWriteEnabled();
+    if (color > 256)
+        return Acad::eInvalidInput;
+    colorIndex_ = color;
+    return Acad::eOk;
+}
+
+const ACHAR* AcDbEntity::linetype() const
+{
+    assertReadEnabled();
+    return linetypeName_.c_str();
+}
+
+AcDbObjectId AcDbEntity::linetypeId() const
+{
+    assertReadEnabled();
+    AcDbDatabase* db = lookupDatabase(this);
+    return db ? tessarel::cad::findRecord(db->linetypeTableId(), linetypeName_.c_str()) : AcDbObjectId();
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool)
+{
+    assertWriteEnabled();
+    if (!linetypeName || !*linetypeName)
+        return Acad::eInvalidInput;
+    AcDbDatabase* db = lookupDatabase(this);
+    if (!db) {
+        linetypeName_ = linetypeName;
+        return Acad::eOk;
+    }
+    AcDbObjectId id = tessarel::cad::findRecord(db->linetypeTableId(), linetypeName);
+    if (id.isNull())
+        return Acad::eKeyNotFound;
+    return setLinetype(id);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, bool)
+{
+    assertWriteEnabled();
+    const auto* linetype = AcDbLinetypeTableRecord::cast(recordOf(linetypeId));
+    if (!linetype || linetypeId.isErased())
+        return Acad::eInvalidInput;
+    linetypeName_ = linetype->name();
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, bool)
+{
+    assertWriteEnabled();
+    visibility_ = visibility;
+    return Acad::eOk;
+}
+
+Adesk::Boolean AcDbEntity::worldDraw(AcGiWorldDraw* worldDraw)
+{
+    assertReadEnabled();
+    return subWorldDraw(worldDraw);
+}
+
+Adesk::Boolean AcDbEntity::subWorldDraw(AcGiWorldDraw*) { return true; }
+
+Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+
+Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity*, AcDb::Intersect, AcGePoint3dArray&, Adesk::GsMarker,
+                                            Adesk::GsMarker) const
+{
+    return Acad::eNotImplementedYet;
+}
+
+Acad::ErrorStatus AcDbEntity::intersectWith(const AcDbEntity*, AcDb::Intersect, const AcGePlane&, AcGePoint3dArray&,
+                                            Adesk::GsMarker, Adesk::GsMarker) const
+{
+    return Acad::eNotImplementedYet;
+}
+
+Acad::ErrorStatus AcDbEntity::getGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const
+{
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::moveGripPointsAt(const AcDbIntArray&, const AcGeVector3d&)
+{
+    return Acad::eNotApplicable;
+}
+
+void AcDbEntity::list() const { assertReadEnabled(); }
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+{
+    return acdbOpenObject(entity, id, mode, openErased);
+}

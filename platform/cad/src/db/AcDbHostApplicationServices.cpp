@@ -1,0 +1,7 @@
+#include "cad/AcDbHostApplicationServices.h"
+
+AcDbHostApplicationServices* acdbHostApplicationServices()
+{
+    static AcDbHostApplicationServices services;
+    return &services;
+}

@@ -1,0 +1,403 @@
+#include "cad/AcDbObject.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <string>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbObjectAccess.h"
+#include "cad/AcDbObjectReactor.h"
+#include "cad/AcrxAbort.h"
+#include "cad/AdsRb.h"
+#include "cad/ValueListFiler.h"
+#include "db/AcDbStub.h"
+#include "db/DatabaseState.h"
+#include "db/DbInternal.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/Utf8.h"
+
+using tessarel::cad::ObjectEvent;
+
+// The four filing members of AcDbObject are defined with the filers (src/filer), not here.
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject)
+
+AcDbObject::AcDbObject() = default;
+
+AcDbObject::~AcDbObject()
+{
+    if (stub_) {
+        // Only the database deletes its objects; a stray delete leaves the id without an object.
+        tessarel::diag::write("AcDbObject: " + tessarel::cad::describe(this) +
+                              " deleted while in a database; its id no longer opens");
+        stub_->object = nullptr;
+        stub_->erased = true;
+    }
+    acutRelRb(xdata_);
+}
+
+AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(stub_); }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId)
+{
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    owner_ = ownerId;
+    return Acad::eOk;
+}
+
+AcDbDatabase* AcDbObject::database() const { return stub_ ? stub_->database : nullptr; }
+
+void AcDbObject::getAcDbHandle(AcDbHandle& handle) const { handle = this->handle(); }
+
+AcDbHandle AcDbObject::handle() const { return stub_ ? stub_->handle : AcDbHandle(); }
+
+// An object in no database is its creator's: readable and writable without an open.
+bool AcDbObject::isReadEnabled() const { return !stub_ || readers_ > 0 || writer_ || notifiers_ > 0; }
+bool AcDbObject::isWriteEnabled() const { return !stub_ || writer_; }
+bool AcDbObject::isNotifyEnabled() const { return notifiers_ > 0; }
+bool AcDbObject::isUndoing() const { return stub_ && stub_->database && stub_->database->isUndoing(); }
+bool AcDbObject::isErased() const { return stub_ && stub_->erased; }
+
+void AcDbObject::assertReadEnabled() const
+{
+    if (!isReadEnabled())
+        acrx_abort(L"%ls is not open for read", tessarel::fromUtf8(tessarel::cad::describe(this)).c_str());
+}
+
+void AcDbObject::assertWriteEnabled(bool, bool)
+{
+    if (!isWriteEnabled())
+        acrx_abort(L"%ls is not open for write", tessarel::fromUtf8(tessarel::cad::describe(this)).c_str());
+}
+
+void AcDbObject::assertNotifyEnabled() const
+{
+    if (!isNotifyEnabled() && !isWriteEnabled())
+        acrx_abort(L"%ls is not open for notify", tessarel::fromUtf8(tessarel::cad::describe(this)).c_str());
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen()
+{
+    if (!stub_)
+        return Acad::eOk;
+    if (writer_)
+        return Acad::eWasOpenForWrite;
+    if (readers_ == 0)
+        return Acad::eNotOpenForRead;
+    if (readers_ > 1)
+        return Acad::eHadMultipleReaders;
+    readers_ = 0;
+    Acad::ErrorStatus es = tessarel::cad::ObjectAccess::open(this, AcDb::kForWrite);
+    if (es != Acad::eOk)
+        readers_ = 1;
+    return es;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen()
+{
+    if (!stub_)
+        return Acad::eOk;
+    if (!writer_)
+        return Acad::eNotOpenForWrite;
+    readers_ = 1; // read access stays while the close notifications run
+    bool notifyModified = !newInThisOpen_ && !erasedInThisOpen_;
+    writer_ = false;
+    newInThisOpen_ = erasedInThisOpen_ = false;
+    if (tessarel::diag::verbose())
+        tessarel::diag::trace("downgradeOpen " + tessarel::cad::describe(this));
+    if (notifyModified)
+        tessarel::cad::notify(this, ObjectEvent::Modified);
+    return Acad::eOk;
+}
+
+// The guess of this stand-in for a close without an open: an object in no database is left as it
+// is (its creator deletes it), a closed database object answers eInvalidOpenState.
+Acad::ErrorStatus AcDbObject::close()
+{
+    if (!stub_)
+        return Acad::eOk;
+    if (writer_) {
+        // Appending and erasing notified already; any other write open tells of the modification.
+        bool notifyModified = !newInThisOpen_ && !erasedInThisOpen_;
+        writer_ = false;
+        newInThisOpen_ = erasedInThisOpen_ = false;
+        if (tessarel::diag::verbose())
+            tessarel::diag::trace("close write " + tessarel::cad::describe(this));
+        if (notifyModified)
+            tessarel::cad::notify(this, ObjectEvent::Modified);
+        return Acad::eOk;
+    }
+    if (readers_ > 0) {
+        --readers_;
+        if (tessarel::diag::verbose())
+            tessarel::diag::trace("close read " + tessarel::cad::describe(this));
+        return Acad::eOk;
+    }
+    if (notifiers_ > 0) {
+        --notifiers_;
+        return Acad::eOk;
+    }
+    return Acad::eInvalidOpenState;
+}
+
+// Ends a write open without the modified notifications; transient reactors hear cancelled. The
+// changes made in the open stay: the stand-in keeps no copy to roll back to (its guess: callers
+// cancel when they decide not to change the object, before changing it).
+Acad::ErrorStatus AcDbObject::cancel()
+{
+    if (!stub_)
+        return Acad::eOk;
+    if (!writer_)
+        return close();
+    writer_ = false;
+    newInThisOpen_ = erasedInThisOpen_ = false;
+    if (tessarel::diag::verbose())
+        tessarel::diag::trace("cancel " + tessarel::cad::describe(this));
+    for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(transientReactors_))
+        r->cancelled(this);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::erase(bool erasing)
+{
+    if (!stub_)
+        return Acad::eNotInDatabase;
+    if (!writer_)
+        return Acad::eNotOpenForWrite;
+    if (stub_->erased == erasing)
+        return erasing ? Acad::eWasErased : Acad::eWasNotErased;
+    stub_->erased = erasing;
+    erasedInThisOpen_ = true;
+    if (tessarel::diag::verbose())
+        tessarel::diag::trace(std::string(erasing ? "erase " : "unerase ") + tessarel::cad::describe(this));
+    tessarel::cad::notify(this, ObjectEvent::Erased, erasing);
+    return Acad::eOk;
+}
+
+void AcDbObject::addReactor(AcDbObjectReactor* reactor) const
+{
+    if (reactor && std::find(transientReactors_.begin(), transientReactors_.end(), reactor) == transientReactors_.end())
+        transientReactors_.push_back(reactor);
+}
+
+void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const
+{
+    transientReactors_.erase(std::remove(transientReactors_.begin(), transientReactors_.end(), reactor),
+                             transientReactors_.end());
+}
+
+void AcDbObject::addPersistentReactor(AcDbObjectId reactorId)
+{
+    assertWriteEnabled();
+    if (!reactorId.isNull() && !persistentReactors_.contains(reactorId))
+        persistentReactors_.append(reactorId);
+}
+
+Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId)
+{
+    assertWriteEnabled();
+    persistentReactors_.remove(reactorId);
+    return Acad::eOk;
+}
+
+bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const { return persistentReactors_.contains(reactorId); }
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary()
+{
+    if (!stub_)
+        return Acad::eNotInDatabase;
+    if (!writer_)
+        return Acad::eNotOpenForWrite;
+    if (extensionDictionary_.isValid())
+        return Acad::eAlreadyInDb;
+    auto* dictionary = new AcDbDictionary;
+    AcDbObjectId id;
+    Acad::ErrorStatus es = tessarel::cad::addToDatabase(stub_->database, dictionary, objectId(), id);
+    if (es != Acad::eOk) {
+        delete dictionary;
+        return es;
+    }
+    dictionary->close();
+    extensionDictionary_ = id;
+    return Acad::eOk;
+}
+
+// Extended data ----------------------------------------------------------------------------------
+
+namespace {
+
+bool sameName(const ACHAR* a, const ACHAR* b)
+{
+    if (!a || !b)
+        return false;
+    for (; *a && *b; ++a, ++b)
+        if (std::towupper(static_cast<wint_t>(*a)) != std::towupper(static_cast<wint_t>(*b)))
+            return false;
+    return *a == *b;
+}
+
+// The chain cut into application groups (each a copy starting with its 1001 item).
+std::vector<resbuf*> splitGroups(const resbuf* chain)
+{
+    std::vector<resbuf*> groups;
+    resbuf* tail = nullptr;
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+        if (rb->restype != 1001 && groups.empty())
+            continue;
+        resbuf* item = acutNewRb(rb->restype);
+        item->resval = rb->resval;
+        if (tessarel::cad::rbHoldsString(rb->restype)) {
+            item->resval.rstring = nullptr;
+            tessarel::cad::setRbString(item, rb->resval.rstring);
+        } else if (tessarel::cad::rbHoldsBinary(rb->restype)) {
+            item->resval.rbinary = {0, nullptr};
+            tessarel::cad::setRbBinary(item, rb->resval.rbinary.buf, rb->resval.rbinary.clen);
+        }
+        if (rb->restype == 1001) {
+            groups.push_back(item);
+        } else {
+            tail->rbnext = item;
+        }
+        tail = item;
+    }
+    return groups;
+}
+
+resbuf* joinGroups(const std::vector<resbuf*>& groups)
+{
+    resbuf* head = nullptr;
+    resbuf* tail = nullptr;
+    for (resbuf* g : groups) {
+        if (!g)
+            continue;
+        if (tail)
+            tail->rbnext = g;
+        else
+            head = g;
+        for (tail = g; tail->rbnext; tail = tail->rbnext) {
+        }
+    }
+    return head;
+}
+
+} // namespace
+
+resbuf* AcDbObject::xData(const ACHAR* regappName) const
+{
+    if (!regappName)
+        return tessarel::cad::copyRbChain(xdata_);
+    std::vector<resbuf*> groups = splitGroups(xdata_);
+    resbuf* found = nullptr;
+    for (resbuf*& g : groups) {
+        if (!found && sameName(g->resval.rstring, regappName)) {
+            found = g;
+            g = nullptr;
+        }
+    }
+    for (resbuf* g : groups)
+        acutRelRb(g);
+    return found;
+}
+
+Acad::ErrorStatus AcDbObject::setXData(const resbuf* xdata)
+{
+    if (!isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    if (!xdata || xdata->restype != 1001 || !xdata->resval.rstring)
+        return Acad::eInvalidInput;
+    std::vector<resbuf*> incoming = splitGroups(xdata);
+    if (AcDbDatabase* db = database()) {
+        bool registered = true;
+        for (resbuf* g : incoming)
+            registered = registered && !tessarel::cad::findRecord(db->regAppTableId(), g->resval.rstring).isNull();
+        if (!registered) {
+            for (resbuf* g : incoming)
+                acutRelRb(g);
+            return Acad::eRegappIdNotFound;
+        }
+    }
+    std::vector<resbuf*> current = splitGroups(xdata_);
+    for (resbuf* g : incoming) {
+        auto same = std::find_if(current.begin(), current.end(),
+                                 [g](resbuf* c) { return c && sameName(c->resval.rstring, g->resval.rstring); });
+        bool removeOnly = g->rbnext == nullptr;
+        if (same != current.end()) {
+            acutRelRb(*same);
+            *same = removeOnly ? nullptr : g;
+        } else if (!removeOnly) {
+            current.push_back(g);
+        }
+        if (removeOnly)
+            acutRelRb(g);
+    }
+    acutRelRb(xdata_);
+    xdata_ = joinGroups(current);
+    xdataChanged_ = true;
+    return Acad::eOk;
+}
+
+// Copies ----------------------------------------------------------------------------------------
+
+AcRxObject* AcDbObject::clone() const
+{
+    AcRxObject* copy = AcRxObject::clone();
+    // The copy is nobody's: the extension dictionary stays with the original.
+    if (auto* object = AcDbObject::cast(copy))
+        object->extensionDictionary_.setNull();
+    return copy;
+}
+
+Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other)
+{
+    const AcDbObject* source = AcDbObject::cast(other);
+    if (!source || source->isA() != isA())
+        return Acad::eNotThatKindOfClass;
+    tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
+    Acad::ErrorStatus es = source->dwgOutFields(&out);
+    if (es != Acad::eOk)
+        return es;
+    // Ids are filed as handles: they are looked up in whichever of the two is in a database.
+    AcDbDatabase* db = source->database() ? source->database() : database();
+    tessarel::cad::ValueListFiler in(out.takeValues(), AcDb::kCopyFiler, [db](AcDbHandle handle) {
+        AcDbObjectId id;
+        if (db)
+            db->getAcDbObjectId(id, false, handle);
+        return id;
+    });
+    es = dwgInFields(&in);
+    if (es != Acad::eOk)
+        return es;
+    // The object's own fields, whatever the filing of the base does with a copy filer.
+    acutRelRb(xdata_);
+    xdata_ = tessarel::cad::copyRbChain(source->xdata_);
+    persistentReactors_ = source->persistentReactors_;
+    extensionDictionary_ = source->extensionDictionary_;
+    return Acad::eOk;
+}
+
+// Opening ---------------------------------------------------------------------------------------
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
+{
+    return acdbOpenAcDbObject(obj, id, mode, openErased, nullptr);
+}
+
+Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                     const AcRxClass* cls)
+{
+    if (id.isNull())
+        return Acad::eNullObjectId;
+    AcDbStub* stub = id.stub();
+    AcDbObject* object = stub->object;
+    if (!object)
+        return Acad::eInvalidInput;
+    if (stub->erased && !openErased)
+        return Acad::eWasErased;
+    if (cls && !object->isKindOf(cls))
+        return Acad::eNotThatKindOfClass;
+    Acad::ErrorStatus es = tessarel::cad::ObjectAccess::open(object, mode);
+    if (es == Acad::eOk)
+        obj = object;
+    return es;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The inside of a database: its ids by handle, its root objects, reactors and undo groups.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "cad/AcDbObject.h"
+#include "cad/AcDbObjectAccess.h"
+#include "cad/AcDbObjectId.h"
+#include "db/AcDbStub.h"
+
+class AcDbDatabaseReactor;
+
+namespace tessarel::cad {
+
+struct UndoEntry {
+    AcDbStub* stub = nullptr;
+    bool appended = false;
+    bool wasErased = false;
+    // The object's contents when first opened for write in the group; null when appended or when
+    // the object could not be copied.
+    std::unique_ptr<AcDbObject> snapshot;
+};
+
+struct UndoGroup {
+    std::vector<UndoEntry> entries;
+    std::unordered_set<const AcDbStub*> recorded;
+};
+
+struct DatabaseState {
+    unsigned long long serial = 0;
+    std::unordered_map<std::uint64_t, std::unique_ptr<AcDbStub>> stubs;
+    std::uint64_t handseed = 1;
+    ObjectAccess::RootIds roots;
+    AcDbObjectId clayer;
+    std::vector<AcDbDatabaseReactor*> reactors;
+    bool undoRecording = true;
+    int undoDepth = 0;
+    bool undoing = false;
+    std::vector<UndoGroup> undoGroups;
+    std::wstring fileName;
+
+    AcDbStub* newStub(AcDbDatabase* db, std::uint64_t handle);
+};
+
+} // namespace tessarel::cad

@@ -1,0 +1,43 @@
+#pragma once
+// The steps shared by opening, closing, erasing, appending and undoing objects.
+#include "cad/AcadErrorStatus.h"
+#include <string>
+
+#include "cad/AcDb.h"
+
+class AcDbDatabase;
+class AcDbObject;
+class AcDbObjectId;
+
+namespace tessarel::cad {
+
+struct DatabaseState;
+DatabaseState& stateOf(const AcDbDatabase* db);
+
+enum class ObjectEvent { OpenedForModify, Modified, Erased, Appended, Unappended, Reappended, Goodbye };
+
+// Tells the object's transient reactors, then its persistent reactors, then its database's
+// reactors (objectAppended, objectModified, ...) of the event. flag is the erasing flag.
+void notify(AcDbObject* object, ObjectEvent event, bool flag = true);
+
+// Undo recording: the first write open of an object in an open undo group copies it; an append
+// is noted.
+void recordWriteOpen(AcDbObject* object);
+void recordAppend(AcDbObject* object);
+
+// Adds an object in no database to db with a new handle, owned by owner, open for write and noted
+// as new (for undo too). The caller puts it into its container, then announces it.
+Acad::ErrorStatus addToDatabase(AcDbDatabase* db, AcDbObject* object, const AcDbObjectId& owner,
+                                AcDbObjectId& id);
+// Tells the reactors that object was appended.
+void announceAppended(AcDbObject* object);
+
+// The record of the name in a symbol table, found without opening anything (null when none or
+// erased).
+AcDbObjectId findRecord(const AcDbObjectId& tableId, const wchar_t* name);
+bool sameSymbolName(const wchar_t* a, const wchar_t* b);
+
+// Trace text for an object: "CLASS HANDLE".
+std::string describe(const AcDbObject* object);
+
+} // namespace tessarel::cad

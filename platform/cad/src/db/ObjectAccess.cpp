@@ -1,0 +1,146 @@
+#include "cad/AcDbObjectAccess.h"
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbObject.h"
+#include "cad/AdsRb.h"
+#include "db/AcDbStub.h"
+#include "db/DatabaseState.h"
+#include "db/DbInternal.h"
+#include "win32/DiagnosticLog.h"
+
+namespace tessarel::cad {
+
+Acad::ErrorStatus ObjectAccess::open(AcDbObject* object, AcDb::OpenMode mode)
+{
+    switch (mode) {
+    case AcDb::kForRead:
+        if (object->writer_)
+            return Acad::eWasOpenForWrite;
+        ++object->readers_;
+        if (diag::verbose())
+            diag::trace("open read " + describe(object));
+        return Acad::eOk;
+    case AcDb::kForWrite:
+        // One writer and no reader beside it: readers see a stable object.
+        if (object->writer_)
+            return Acad::eWasOpenForWrite;
+        if (object->readers_ > 0)
+            return Acad::eWasOpenForRead;
+        object->writer_ = true;
+        object->newInThisOpen_ = object->erasedInThisOpen_ = false;
+        recordWriteOpen(object);
+        if (diag::verbose())
+            diag::trace("open write " + describe(object));
+        notify(object, ObjectEvent::OpenedForModify);
+        return Acad::eOk;
+    case AcDb::kForNotify:
+        ++object->notifiers_;
+        return Acad::eOk;
+    }
+    return Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus ObjectAccess::restoreFrom(AcDbObject* object, const AcDbObject* snapshot)
+{
+    bool wasWriter = object->writer_;
+    object->writer_ = true;
+    Acad::ErrorStatus es = object->copyFrom(snapshot);
+    object->writer_ = wasWriter;
+    return es;
+}
+
+DatabaseState& ObjectAccess::state(const AcDbDatabase* db) { return *db->state_; }
+
+DatabaseState& stateOf(const AcDbDatabase* db) { return ObjectAccess::state(db); }
+
+AcDbStub* ObjectAccess::stub(const AcDbObject* object) { return object->stub_; }
+
+void ObjectAccess::setStub(AcDbObject* object, AcDbStub* stub) { object->stub_ = stub; }
+
+void ObjectAccess::beginNewObject(AcDbObject* object)
+{
+    object->readers_ = object->notifiers_ = 0;
+    object->writer_ = true;
+    object->newInThisOpen_ = true;
+    object->erasedInThisOpen_ = false;
+}
+
+void ObjectAccess::beginNotify(AcDbObject* object) { ++object->notifiers_; }
+void ObjectAccess::endNotify(AcDbObject* object)
+{
+    if (object->notifiers_ > 0)
+        --object->notifiers_;
+}
+
+const std::vector<AcDbObjectReactor*>& ObjectAccess::transientReactors(const AcDbObject* object)
+{
+    return object->transientReactors_;
+}
+
+Acad::ErrorStatus ObjectAccess::attachObject(AcDbDatabase* db, AcDbObject* object, AcDbHandle handle,
+                                             AcDbObjectId& id)
+{
+    if (!db || !object || handle.isNull())
+        return Acad::eInvalidInput;
+    if (object->stub_)
+        return Acad::eAlreadyInDb;
+    DatabaseState& state = stateOf(db);
+    AcDbStub* stub = nullptr;
+    if (auto it = state.stubs.find(handle.value()); it != state.stubs.end()) {
+        if (it->second->object)
+            return Acad::eHandleInUse;
+        stub = it->second.get();
+    } else {
+        stub = state.newStub(db, handle.value());
+    }
+    stub->object = object;
+    object->stub_ = stub;
+    if (handle.value() >= state.handseed)
+        state.handseed = handle.value() + 1;
+    id = AcDbObjectId(stub);
+    return Acad::eOk;
+}
+
+void ObjectAccess::setHandseed(AcDbDatabase* db, AcDbHandle seed) { stateOf(db).handseed = seed.value(); }
+
+void ObjectAccess::setOwner(AcDbObject* object, AcDbObjectId owner) { object->owner_ = owner; }
+
+void ObjectAccess::setErased(AcDbObjectId id, bool erased)
+{
+    if (id.stub())
+        id.stub()->erased = erased;
+}
+
+void ObjectAccess::setExtensionDictionary(AcDbObject* object, AcDbObjectId dictionary)
+{
+    object->extensionDictionary_ = dictionary;
+}
+
+void ObjectAccess::setXDataUnchecked(AcDbObject* object, const resbuf* xdata)
+{
+    acutRelRb(object->xdata_);
+    object->xdata_ = copyRbChain(xdata);
+}
+
+const resbuf* ObjectAccess::xdataChain(const AcDbObject* object) { return object->xdata_; }
+
+void ObjectAccess::setPersistentReactors(AcDbObject* object, const AcDbObjectIdArray& reactors)
+{
+    object->persistentReactors_ = reactors;
+}
+
+ObjectAccess::RootIds ObjectAccess::rootIds(const AcDbDatabase* db) { return stateOf(db).roots; }
+
+void ObjectAccess::setRootIds(AcDbDatabase* db, const RootIds& ids)
+{
+    DatabaseState& state = stateOf(db);
+    state.roots = ids;
+    state.clayer.setNull();
+}
+
+void ObjectAccess::setFilename(AcDbDatabase* db, const wchar_t* fileName)
+{
+    stateOf(db).fileName = fileName ? fileName : L"";
+}
+
+} // namespace tessarel::cad

@@ -1,0 +1,131 @@
+#include <string>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbObject.h"
+#include "cad/AcDbObjectAccess.h"
+#include "db/AcDbStub.h"
+#include "db/DatabaseState.h"
+#include "db/DbInternal.h"
+#include "win32/DiagnosticLog.h"
+
+namespace tessarel::cad {
+namespace {
+
+UndoGroup* recordingGroup(const AcDbObject* object)
+{
+    AcDbDatabase* db = object->database();
+    if (!db)
+        return nullptr;
+    DatabaseState& state = stateOf(db);
+    if (!state.undoRecording || state.undoDepth == 0 || state.undoing || state.undoGroups.empty())
+        return nullptr;
+    return &state.undoGroups.back();
+}
+
+std::unique_ptr<AcDbObject> snapshotOf(const AcDbObject* object)
+{
+    const AcRxClass* cls = object->isA();
+    std::unique_ptr<AcRxObject> copy(cls ? cls->create() : nullptr);
+    auto* snapshot = AcDbObject::cast(copy.get());
+    if (snapshot && snapshot->copyFrom(object) == Acad::eOk) {
+        copy.release();
+        return std::unique_ptr<AcDbObject>(snapshot);
+    }
+    diag::write("undo: " + describe(object) + " cannot be copied; an undo will not restore its contents");
+    return nullptr;
+}
+
+void undoEntry(UndoEntry& entry)
+{
+    AcDbStub* stub = entry.stub;
+    AcDbObject* object = stub->object;
+    if (!object)
+        return;
+    if (entry.appended) {
+        if (!stub->erased) {
+            stub->erased = true;
+            notify(object, ObjectEvent::Unappended);
+        }
+        return;
+    }
+    bool erasedChanged = stub->erased != entry.wasErased;
+    if (entry.snapshot) {
+        Acad::ErrorStatus es = ObjectAccess::restoreFrom(object, entry.snapshot.get());
+        if (es != Acad::eOk)
+            diag::write("undo: " + describe(object) + " could not be restored (status " + std::to_string(es) + ")");
+    }
+    stub->erased = entry.wasErased;
+    notify(object, ObjectEvent::Modified);
+    if (erasedChanged)
+        notify(object, ObjectEvent::Erased, entry.wasErased);
+}
+
+} // namespace
+
+void recordWriteOpen(AcDbObject* object)
+{
+    UndoGroup* group = recordingGroup(object);
+    AcDbStub* stub = ObjectAccess::stub(object);
+    if (!group || !group->recorded.insert(stub).second)
+        return;
+    UndoEntry entry;
+    entry.stub = stub;
+    entry.wasErased = stub->erased;
+    entry.snapshot = snapshotOf(object);
+    group->entries.push_back(std::move(entry));
+}
+
+void recordAppend(AcDbObject* object)
+{
+    UndoGroup* group = recordingGroup(object);
+    AcDbStub* stub = ObjectAccess::stub(object);
+    if (!group || !group->recorded.insert(stub).second)
+        return;
+    UndoEntry entry;
+    entry.stub = stub;
+    entry.appended = true;
+    group->entries.push_back(std::move(entry));
+}
+
+} // namespace tessarel::cad
+
+using tessarel::cad::DatabaseState;
+
+bool AcDbDatabase::undoRecording() const { return state_->undoRecording; }
+void AcDbDatabase::disableUndoRecording(bool disable) { state_->undoRecording = !disable; }
+
+void AcDbDatabase::startUndoGroup()
+{
+    if (state_->undoDepth++ == 0) {
+        state_->undoGroups.emplace_back();
+        tessarel::diag::trace("undo mark: group " + std::to_string(state_->undoGroups.size()) + " started");
+    }
+}
+
+void AcDbDatabase::endUndoGroup()
+{
+    if (state_->undoDepth > 0 && --state_->undoDepth == 0)
+        tessarel::diag::trace("undo mark: group " + std::to_string(state_->undoGroups.size()) + " ended");
+}
+
+Acad::ErrorStatus AcDbDatabase::undo()
+{
+    DatabaseState& state = *state_;
+    if (state.undoing)
+        return Acad::eIsUndoing;
+    state.undoDepth = 0;
+    if (state.undoGroups.empty())
+        return Acad::eNoUndoMark;
+    tessarel::cad::UndoGroup group = std::move(state.undoGroups.back());
+    state.undoGroups.pop_back();
+    tessarel::diag::trace("undo: back to mark " + std::to_string(state.undoGroups.size() + 1) + ", " +
+                          std::to_string(group.entries.size()) + " objects");
+    state.undoing = true;
+    for (auto it = group.entries.rbegin(); it != group.entries.rend(); ++it)
+        tessarel::cad::undoEntry(*it);
+    state.undoing = false;
+    return Acad::eOk;
+}
+
+bool AcDbDatabase::isUndoing() const { return state_->undoing; }
+int AcDbDatabase::undoGroupCount() const { return static_cast<int>(state_->undoGroups.size()); }

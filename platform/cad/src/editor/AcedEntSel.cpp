@@ -1,0 +1,70 @@
+#include "cad/AcedInput.h"
+
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AdsDb.h"
+#include "editor/DrawingEntities.h"
+#include "editor/InputPointNotice.h"
+#include "editor/PromptLine.h"
+
+namespace {
+
+using tessarel::cad::ScriptLineKind;
+using tessarel::cad::ScriptPoint;
+namespace drawing = tessarel::cad::drawing;
+namespace prompt = tessarel::cad::prompt;
+
+} // namespace
+
+int acedEntSel(const ACHAR* promptText, ads_name entity, ads_point pickPoint)
+{
+    prompt::InitGet init = prompt::takeInitGet();
+    prompt::Taken taken = prompt::take(promptText ? promptText : L"\n选择对象: ", init);
+    if (taken.result == prompt::Take::Cancelled)
+        return RTCAN;
+    if (taken.line.kind == ScriptLineKind::Enter)
+        return RTNONE;
+    if (taken.keyword) {
+        prompt::setLastKeyword(*taken.keyword);
+        return RTKWORD;
+    }
+    AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectId id;
+    ScriptPoint at;
+    const auto& line = taken.line;
+    if (line.kind == ScriptLineKind::Pick && line.handle) {
+        id = drawing::entityByHandle(database, *line.handle);
+        if (id.isNull())
+            return prompt::fail(taken, "no entity has that handle");
+        at = line.at ? *line.at : drawing::pointOn(id);
+    } else {
+        std::optional<ScriptPoint> click;
+        if (line.kind == ScriptLineKind::Pick)
+            click = line.at;
+        else if (line.kind == ScriptLineKind::Text)
+            click = tessarel::cad::parseScriptPoint(line.text);
+        if (!click) {
+            if ((init.flags & RSG_OTHER) && line.kind == ScriptLineKind::Text) {
+                prompt::setLastKeyword(line.text);
+                return RTKWORD;
+            }
+            return prompt::fail(taken, "an entity pick is asked");
+        }
+        at = *click;
+        id = drawing::entityAt(database, at);
+    }
+    ads_point point = {at.x, at.y, at.z};
+    tessarel::cad::noticeInputPoint(point, nullptr);
+    if (id.isNull())
+        return RTERROR; // the click hit nothing
+    ads_name name = {0, 0};
+    if (acdbGetAdsName(name, id) != Acad::eOk)
+        return RTERROR;
+    entity[0] = name[0];
+    entity[1] = name[1];
+    if (pickPoint) {
+        pickPoint[0] = at.x;
+        pickPoint[1] = at.y;
+        pickPoint[2] = at.z;
+    }
+    return RTNORM;
+}

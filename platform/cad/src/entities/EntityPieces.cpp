@@ -1,0 +1,150 @@
+#include "entities/EntityPieces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "cad/AcDbArc.h"
+#include "cad/AcDbCircle.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcDbRay.h"
+#include "entities/Ocs.h"
+
+namespace tessarel::cad::curve {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+AcGePoint2d flat(const AcGePoint3d& p) { return {p.x, p.y}; }
+
+// An arc about a normal as an arc in the XY plane: seen from below, it turns the other way.
+Piece planarArc(const AcGePoint3d& centre, const AcGeVector3d& normal, double radius, double startAngle, double sweep)
+{
+    AcGeVector3d startDir = ocs::direction(normal, startAngle);
+    double worldStart = std::atan2(startDir.y, startDir.x);
+    return arcPiece(flat(centre), radius, worldStart, normal.z < 0 ? -sweep : sweep);
+}
+
+} // namespace
+
+std::vector<Piece> polylinePieces(const AcDbPolyline& polyline, bool extend)
+{
+    std::vector<Piece> pieces;
+    unsigned n = polyline.numVerts();
+    if (n < 2)
+        return pieces;
+    bool closed = polyline.isClosed();
+    bool flipped = polyline.normal().z < 0;
+    unsigned segments = closed ? n : n - 1;
+    for (unsigned i = 0; i < segments; ++i) {
+        AcGePoint3d a, b;
+        double bulge = 0.0;
+        polyline.getPointAt(i, a);
+        polyline.getPointAt((i + 1) % n, b);
+        polyline.getBulgeAt(i, bulge);
+        pieces.push_back(bulgePiece(flat(a), flat(b), flipped ? -bulge : bulge));
+    }
+    // Extended, an open polyline goes on beyond its ends: a straight end segment along its line,
+    // an arc end segment (a guess) around its whole circle.
+    if (extend && !closed) {
+        Piece& first = pieces.front();
+        if (first.arc)
+            first.fullCircle = true;
+        else
+            first.sMin = -kInfinity;
+        Piece& last = pieces.back();
+        if (last.arc)
+            last.fullCircle = true;
+        else
+            last.sMax = kInfinity;
+    }
+    return pieces;
+}
+
+bool piecesOf(const AcDbEntity* entity, bool extend, std::vector<Piece>& pieces, double* planeZ)
+{
+    pieces.clear();
+    double z = 0.0;
+    if (const AcDbLine* line = AcDbLine::cast(entity)) {
+        Piece p = straightPiece(flat(line->startPoint()), flat(line->endPoint()));
+        if (extend) {
+            p.sMin = -kInfinity;
+            p.sMax = kInfinity;
+        }
+        pieces.push_back(p);
+        z = line->startPoint().z;
+    } else if (const AcDbRay* ray = AcDbRay::cast(entity)) {
+        Piece p = straightPiece(flat(ray->basePoint()), flat(ray->basePoint() + ray->unitDir()));
+        p.sMax = kInfinity;
+        if (extend)
+            p.sMin = -kInfinity;
+        pieces.push_back(p);
+        z = ray->basePoint().z;
+    } else if (const AcDbArc* arc = AcDbArc::cast(entity)) {
+        Piece p = planarArc(arc->center(), arc->normal(), arc->radius(), arc->startAngle(), arc->totalAngle());
+        p.fullCircle = extend;
+        pieces.push_back(p);
+        z = arc->center().z;
+    } else if (const AcDbCircle* circle = AcDbCircle::cast(entity)) {
+        Piece p = planarArc(circle->center(), circle->normal(), circle->radius(), 0.0, 2.0 * std::numbers::pi);
+        p.fullCircle = true;
+        pieces.push_back(p);
+        z = circle->center().z;
+    } else if (const AcDbPolyline* polyline = AcDbPolyline::cast(entity)) {
+        pieces = polylinePieces(*polyline, extend);
+        AcGePoint3d first;
+        if (polyline->getPointAt(0, first) == Acad::eOk)
+            z = first.z;
+    } else {
+        return false;
+    }
+    if (planeZ)
+        *planeZ = z;
+    return true;
+}
+
+Acad::ErrorStatus intersectEntities(const AcDbEntity* self, const AcDbEntity* other, AcDb::Intersect type,
+                                    AcGePoint3dArray& points)
+{
+    if (!other)
+        return Acad::eNullEntityPointer;
+    bool extendSelf = type == AcDb::kExtendThis || type == AcDb::kExtendBoth;
+    bool extendOther = type == AcDb::kExtendArg || type == AcDb::kExtendBoth;
+    std::vector<Piece> mine, theirs;
+    double z = 0.0;
+    if (!piecesOf(self, extendSelf, mine, &z) || !piecesOf(other, extendOther, theirs))
+        return Acad::eNotImplementedYet;
+    std::vector<AcGePoint2d> found;
+    for (const Piece& a : mine) {
+        for (const Piece& b : theirs) {
+            std::vector<AcGePoint2d> crossings;
+            intersect(a, b, crossings);
+            for (const AcGePoint2d& c : crossings) {
+                bool known = std::any_of(found.begin(), found.end(),
+                                         [&](const AcGePoint2d& f) { return f.distanceTo(c) <= kOnCurveTol; });
+                if (!known)
+                    found.push_back(c);
+            }
+        }
+    }
+    for (const AcGePoint2d& c : found)
+        points.append(AcGePoint3d(c.x, c.y, z));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus extentsOfPieces(const std::vector<Piece>& pieces, double z, AcDbExtents& extents)
+{
+    if (pieces.empty())
+        return Acad::eInvalidExtents;
+    AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
+    for (const Piece& p : pieces)
+        addExtents(p, min, max);
+    extents = AcDbExtents(AcGePoint3d(min.x, min.y, z), AcGePoint3d(max.x, max.y, z));
+    return Acad::eOk;
+}
+
+} // namespace tessarel::cad::curve

@@ -1,0 +1,74 @@
+// The filing of every entity's common properties: layer, linetype, colour and visibility.
+#include "cad/AcDbEntity.h"
+
+#include <string>
+
+#include "cad/AcDbFiler.h"
+#include "filer/DxfReadLoop.h"
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk)
+        return es;
+    filer->writeString(layer());
+    filer->writeString(linetype());
+    filer->writeUInt16(colorIndex());
+    filer->writeInt16(static_cast<Adesk::Int16>(visibility()));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk)
+        return es;
+    std::wstring layerName, linetypeName;
+    Adesk::UInt16 color = 256;
+    Adesk::Int16 visible = 0;
+    filer->readString(layerName);
+    filer->readString(linetypeName);
+    filer->readUInt16(&color);
+    filer->readInt16(&visible);
+    if (filer->filerStatus() != Acad::eOk)
+        return filer->filerStatus();
+    // An entity read into a database whose tables lack the name keeps its current one.
+    setLayer(layerName.c_str());
+    setLinetype(linetypeName.c_str());
+    setColorIndex(color);
+    setVisibility(visible ? AcDb::kInvisible : AcDb::kVisible);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    assertReadEnabled();
+    if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk)
+        return es;
+    filer->writeItem(AcDb::kDxfSubclass, L"AcDbEntity");
+    filer->writeItem(AcDb::kDxfLayerName, layer());
+    std::wstring type = linetype();
+    if (!type.empty() && type != L"ByLayer")
+        filer->writeItem(AcDb::kDxfLinetypeName, type.c_str());
+    if (colorIndex() != 256)
+        filer->writeItem(AcDb::kDxfColor, static_cast<Adesk::Int16>(colorIndex()));
+    if (visibility() == AcDb::kInvisible)
+        filer->writeItem(AcDb::kDxfVisibility, static_cast<Adesk::Int16>(1));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer)
+{
+    assertWriteEnabled();
+    if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk)
+        return es;
+    return tessarel::cad::readSubclassItems(filer, L"AcDbEntity", [this](const resbuf& item) {
+        switch (item.restype) {
+        case 8: setLayer(item.resval.rstring); break;
+        case 6: setLinetype(item.resval.rstring); break;
+        case 62: setColorIndex(static_cast<Adesk::UInt16>(item.resval.rint < 0 ? -item.resval.rint : item.resval.rint)); break;
+        case 60: setVisibility(item.resval.rint ? AcDb::kInvisible : AcDb::kVisible); break;
+        default: break;
+        }
+    });
+}

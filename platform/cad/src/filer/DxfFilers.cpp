@@ -1,0 +1,369 @@
+#include "cad/DxfFilers.h"
+
+#include <charconv>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+
+#include "cad/AcDbHandle.h"
+#include "cad/AcGePoint2d.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeVector3d.h"
+#include "cad/DxfText.h"
+#include "cad/FiledValueJson.h"
+#include "win32/Utf8.h"
+
+AcDbDxfFiler::~AcDbDxfFiler() = default;
+
+namespace tessarel::cad {
+
+using dxf::ValueType;
+
+namespace {
+
+// The messages follow the CString::Format rules: %s takes wide text. The C library's wide printf
+// takes wide text only as %ls, so plain %s (and %S) are rewritten before formatting.
+std::wstring formatMessage(const ACHAR* format, va_list args)
+{
+    if (!format)
+        return {};
+    std::wstring fmt;
+    for (const ACHAR* p = format; *p; ++p) {
+        fmt.push_back(*p);
+        if (*p != L'%')
+            continue;
+        ++p;
+        if (*p == L'%') {
+            fmt.push_back(*p);
+            continue;
+        }
+        while (*p && std::wcschr(L"-+ #0123456789.*", *p))
+            fmt.push_back(*p++);
+        if (*p == L's' || *p == L'S') {
+            fmt += L"ls";
+        } else if (*p) {
+            fmt.push_back(*p);
+        } else {
+            break;
+        }
+    }
+    std::vector<wchar_t> buffer(256);
+    for (;;) {
+        va_list copy;
+        va_copy(copy, args);
+        int n = std::vswprintf(buffer.data(), buffer.size(), fmt.c_str(), copy);
+        va_end(copy);
+        if (n >= 0)
+            return std::wstring(buffer.data(), static_cast<size_t>(n));
+        if (buffer.size() > 65536)
+            return fmt;
+        buffer.resize(buffer.size() * 4);
+    }
+}
+
+// The y and z codes that follow a point's x code.
+int pointFollowCode(int code, int axis) { return code + 10 * axis; }
+
+bool isNumericType(ValueType t)
+{
+    return t == ValueType::Real || t == ValueType::Int16 || t == ValueType::Int32 || t == ValueType::Int64 ||
+           t == ValueType::Bool;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- writer
+
+DxfTextWriter::DxfTextWriter() = default;
+DxfTextWriter::~DxfTextWriter() = default;
+
+void DxfTextWriter::resetFilerStatus()
+{
+    status_ = Acad::eOk;
+    message_.clear();
+}
+
+Acad::ErrorStatus DxfTextWriter::setError(Acad::ErrorStatus status, const ACHAR* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    message_ = formatMessage(format, args);
+    va_end(args);
+    return status_ = status;
+}
+
+Acad::ErrorStatus DxfTextWriter::readItem(resbuf*) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfTextWriter::pushBackItem() { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus DxfTextWriter::writeText(int code, const std::string& value)
+{
+    if (status_ != Acad::eOk)
+        return status_;
+    ValueType t = dxf::valueTypeOf(code);
+    if (t != ValueType::String && t != ValueType::Handle)
+        return status_ = Acad::eInvalidDxfCode;
+    // A value is one line of the file: line breaks cannot be filed.
+    std::string line = value;
+    for (char& c : line) {
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    }
+    dxf::appendPair(text_, code, line);
+    return status_;
+}
+
+Acad::ErrorStatus DxfTextWriter::writeNumber(int code, double real, long long integer, bool isReal)
+{
+    if (status_ != Acad::eOk)
+        return status_;
+    ValueType t = dxf::valueTypeOf(code);
+    // A point's x code also takes the x alone, as a real.
+    if (!isNumericType(t) && !(t == ValueType::Point && isReal))
+        return status_ = Acad::eInvalidDxfCode;
+    if (t == ValueType::Real || t == ValueType::Point) {
+        dxf::appendPair(text_, code, dxf::formatReal(isReal ? real : static_cast<double>(integer)));
+        return status_;
+    }
+    long long v = isReal ? static_cast<long long>(real) : integer;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%6lld", v);
+    dxf::appendPair(text_, code, buf);
+    return status_;
+}
+
+Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, int count)
+{
+    if (status_ != Acad::eOk)
+        return status_;
+    if (dxf::valueTypeOf(code) != ValueType::Point)
+        return status_ = Acad::eInvalidDxfCode;
+    for (int axis = 0; axis < count; ++axis)
+        dxf::appendPair(text_, pointFollowCode(code, axis), dxf::formatReal(xyz[axis]));
+    return status_;
+}
+
+Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
+{
+    int code = item.restype;
+    switch (dxf::valueTypeOf(code)) {
+    case ValueType::String:
+    case ValueType::Handle: return writeItem(static_cast<AcDb::DxfCode>(code), item.resval.rstring);
+    case ValueType::Real: return writeNumber(code, item.resval.rreal, 0, true);
+    case ValueType::Point: return writeCoordinates(code, item.resval.rpoint, 3);
+    case ValueType::Int16:
+    case ValueType::Bool: return writeNumber(code, 0, item.resval.rint, false);
+    case ValueType::Int32: return writeNumber(code, 0, item.resval.rlong, false);
+    case ValueType::Int64: return writeNumber(code, 0, item.resval.mnInt64, false);
+    case ValueType::Binary: return writeItem(static_cast<AcDb::DxfCode>(code), item.resval.rbinary);
+    case ValueType::Unknown: break;
+    }
+    return status_ = Acad::eInvalidDxfCode;
+}
+
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* value)
+{
+    return writeText(code, toUtf8(value ? value : L""));
+}
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, bool value) { return writeNumber(code, 0, value ? 1 : 0, false); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int8 value) { return writeNumber(code, 0, value, false); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int16 value) { return writeNumber(code, 0, value, false); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int32 value) { return writeNumber(code, 0, value, false); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt8 value) { return writeNumber(code, 0, value, false); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt16 value) { return writeNumber(code, 0, value, false); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt32 value) { return writeNumber(code, 0, value, false); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int64 value) { return writeNumber(code, 0, value, false); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, double value) { return writeNumber(code, value, 0, true); }
+
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGePoint2d& value)
+{
+    const double xy[2] = {value.x, value.y};
+    return writeCoordinates(code, xy, 2);
+}
+
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGePoint3d& value)
+{
+    const double xyz[3] = {value.x, value.y, value.z};
+    return writeCoordinates(code, xyz, 3);
+}
+
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGeVector3d& value)
+{
+    const double xyz[3] = {value.x, value.y, value.z};
+    return writeCoordinates(code, xyz, 3);
+}
+
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcDbObjectId& value)
+{
+    return writeItem(code, value.isNull() ? AcDbHandle() : value.handle());
+}
+
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcDbHandle& value)
+{
+    if (dxf::valueTypeOf(code) != ValueType::Handle && status_ == Acad::eOk)
+        return status_ = Acad::eInvalidDxfCode;
+    return writeText(code, handleToHex(value.value()));
+}
+
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary& value)
+{
+    if (dxf::valueTypeOf(code) != ValueType::Binary) {
+        if (status_ == Acad::eOk)
+            status_ = Acad::eInvalidDxfCode;
+        return status_;
+    }
+    if (status_ != Acad::eOk)
+        return status_;
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (short i = 0; i < value.clen; ++i) {
+        auto b = static_cast<unsigned char>(value.buf[i]);
+        hex.push_back(digits[b >> 4]);
+        hex.push_back(digits[b & 15]);
+    }
+    dxf::appendPair(text_, code, hex);
+    return status_;
+}
+
+// ---------------------------------------------------------------- reader
+
+DxfItemReader::DxfItemReader(const std::vector<dxf::Pair>& pairs, std::size_t begin, std::size_t end)
+    : pairs_(pairs), next_(begin), end_(std::min(end, pairs.size()))
+{
+}
+
+DxfItemReader::~DxfItemReader() = default;
+
+void DxfItemReader::resetFilerStatus()
+{
+    status_ = Acad::eOk;
+    message_.clear();
+}
+
+Acad::ErrorStatus DxfItemReader::setError(Acad::ErrorStatus status, const ACHAR* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    message_ = formatMessage(format, args);
+    va_end(args);
+    return status_ = status;
+}
+
+Acad::ErrorStatus DxfItemReader::readItem(resbuf* item)
+{
+    if (next_ >= end_)
+        return Acad::eEndOfFile;
+    lastStart_ = next_;
+    const dxf::Pair& pair = pairs_[next_++];
+    std::memset(&item->resval, 0, sizeof item->resval);
+    item->rbnext = nullptr;
+    item->restype = static_cast<short>(pair.code);
+    const char* begin = pair.value.c_str();
+    char* stop = nullptr;
+    auto readReal = [&](const std::string& s, double& v) {
+        v = std::strtod(s.c_str(), &stop);
+        return !s.empty() && stop && *stop == '\0';
+    };
+    auto readInteger = [&](long long& v) {
+        v = std::strtoll(begin, &stop, 10);
+        return !pair.value.empty() && stop && *stop == '\0';
+    };
+    long long integer = 0;
+    switch (dxf::valueTypeOf(pair.code)) {
+    case ValueType::String:
+    case ValueType::Handle:
+        text_ = fromUtf8(pair.value);
+        item->resval.rstring = text_.data();
+        return Acad::eOk;
+    case ValueType::Real:
+        return readReal(pair.value, item->resval.rreal) ? Acad::eOk : Acad::eInvalidResBuf;
+    case ValueType::Point:
+        if (!readReal(pair.value, item->resval.rpoint[0]))
+            return Acad::eInvalidResBuf;
+        for (int axis = 1; axis < 3; ++axis) {
+            if (next_ < end_ && pairs_[next_].code == pointFollowCode(pair.code, axis)) {
+                if (!readReal(pairs_[next_++].value, item->resval.rpoint[axis]))
+                    return Acad::eInvalidResBuf;
+            } else if (axis == 1) {
+                return Acad::eInvalidResBuf; // a point needs its y
+            }
+        }
+        return Acad::eOk;
+    case ValueType::Int16:
+    case ValueType::Bool:
+        if (!readInteger(integer))
+            return Acad::eInvalidResBuf;
+        item->resval.rint = static_cast<short>(integer);
+        return Acad::eOk;
+    case ValueType::Int32:
+        if (!readInteger(integer))
+            return Acad::eInvalidResBuf;
+        item->resval.rlong = static_cast<std::int32_t>(integer);
+        return Acad::eOk;
+    case ValueType::Int64:
+        if (!readInteger(integer))
+            return Acad::eInvalidResBuf;
+        item->resval.mnInt64 = integer;
+        return Acad::eOk;
+    case ValueType::Binary: {
+        if (pair.value.size() % 2)
+            return Acad::eInvalidResBuf;
+        binary_.clear();
+        for (size_t i = 0; i < pair.value.size(); i += 2) {
+            unsigned byte = 0;
+            auto [end, ec] = std::from_chars(begin + i, begin + i + 2, byte, 16);
+            if (ec != std::errc() || end != begin + i + 2)
+                return Acad::eInvalidResBuf;
+            binary_.push_back(static_cast<char>(byte));
+        }
+        item->resval.rbinary.clen = static_cast<short>(binary_.size());
+        item->resval.rbinary.buf = binary_.data();
+        return Acad::eOk;
+    }
+    case ValueType::Unknown: break;
+    }
+    return Acad::eInvalidDxfCode;
+}
+
+Acad::ErrorStatus DxfItemReader::pushBackItem()
+{
+    if (lastStart_ == static_cast<std::size_t>(-1))
+        return Acad::eNotApplicable;
+    next_ = lastStart_;
+    lastStart_ = static_cast<std::size_t>(-1);
+    return Acad::eOk;
+}
+
+bool DxfItemReader::atSubclassData(const ACHAR* subClassName)
+{
+    if (next_ >= end_ || pairs_[next_].code != AcDb::kDxfSubclass || !subClassName ||
+        fromUtf8(pairs_[next_].value) != subClassName)
+        return false;
+    lastStart_ = next_++;
+    return true;
+}
+
+bool DxfItemReader::atExtendedData()
+{
+    return next_ < end_ && pairs_[next_].code == AcDb::kDxfRegAppName;
+}
+
+Acad::ErrorStatus DxfItemReader::writeItem(const resbuf&) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, const ACHAR*) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, bool) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, Adesk::Int8) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, Adesk::Int16) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, Adesk::Int32) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, Adesk::UInt8) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, Adesk::UInt16) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, Adesk::UInt32) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, Adesk::Int64) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, double) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, const AcGePoint2d&) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, const AcGePoint3d&) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, const AcGeVector3d&) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, const AcDbObjectId&) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, const AcDbHandle&) { return Acad::eNotApplicable; }
+Acad::ErrorStatus DxfItemReader::writeItem(AcDb::DxfCode, const ads_binary&) { return Acad::eNotApplicable; }
+
+} // namespace tessarel::cad

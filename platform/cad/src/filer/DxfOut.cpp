@@ -1,0 +1,445 @@
+// DXF out: the drawing as an ASCII DXF file of the 2007 format (UTF-8 text), with the sections
+// and tables other programs expect: HEADER ($ACADVER, $HANDSEED), CLASSES (the module's own
+// classes), TABLES (VPORT, LTYPE, LAYER, STYLE, VIEW, UCS, APPID, DIMSTYLE, BLOCK_RECORD), BLOCKS
+// (model and paper space), ENTITIES (model space in drawing order, each through its dxfOutFields,
+// then its extended data), OBJECTS (the named-object dictionary, its dictionaries, groups and
+// Xrecords) and EOF. Records this platform does not keep (viewport, text style, dimension style,
+// block begin and end) get handles above the drawing's handle seed.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbDimension.h"
+#include "cad/AcDbGroup.h"
+#include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLinetypeTable.h"
+#include "cad/AcDbProxyObject.h"
+#include "cad/AcDbRegAppTable.h"
+#include "cad/AcDbXrecord.h"
+#include "cad/AdsRb.h"
+#include "cad/DxfFilers.h"
+#include "filer/DxfClasses.h"
+#include "cad/FiledValueJson.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/Utf8.h"
+
+namespace {
+
+using tessarel::cad::DxfTextWriter;
+
+AcDb::DxfCode code(int c) { return static_cast<AcDb::DxfCode>(c); }
+
+class DxfOut {
+public:
+    DxfOut(AcDbDatabase* db) : db_(db), nextHandle_(db->handseed().value()) {}
+
+    Acad::ErrorStatus write();
+    const std::string& text() const { return w_.text(); }
+
+private:
+    AcDbHandle newHandle() { return AcDbHandle(nextHandle_++); }
+    void pair(int c, const wchar_t* value) { w_.writeItem(code(c), value); }
+    void pair(int c, const std::wstring& value) { w_.writeItem(code(c), value.c_str()); }
+    void pair(int c, Adesk::Int16 value) { w_.writeItem(code(c), value); }
+    void pair(int c, Adesk::Int32 value) { w_.writeItem(code(c), value); }
+    void pair(int c, double value) { w_.writeItem(code(c), value); }
+    void pair(int c, AcDbHandle value) { w_.writeItem(code(c), value); }
+    void pair(int c, const AcGePoint3d& value) { w_.writeItem(code(c), value); }
+
+    void section(const wchar_t* name)
+    {
+        pair(0, L"SECTION");
+        pair(2, name);
+    }
+    void endSection() { pair(0, L"ENDSEC"); }
+    // A table head; answers its handle.
+    AcDbHandle table(const wchar_t* name, int count, AcDbHandle handle = AcDbHandle())
+    {
+        if (handle.isNull())
+            handle = newHandle();
+        pair(0, L"TABLE");
+        pair(2, name);
+        pair(5, handle);
+        pair(330, AcDbHandle());
+        pair(100, L"AcDbSymbolTable");
+        pair(70, static_cast<Adesk::Int16>(count));
+        return handle;
+    }
+    void record(const wchar_t* type, AcDbHandle handle, AcDbHandle owner, const wchar_t* subclass,
+                const std::wstring& name, int handleCode = 5)
+    {
+        pair(0, type);
+        pair(handleCode, handle);
+        pair(330, owner);
+        pair(100, L"AcDbSymbolTableRecord");
+        pair(100, subclass);
+        pair(2, name);
+        pair(70, static_cast<Adesk::Int16>(0));
+    }
+
+    void header();
+    void classes();
+    void tables();
+    void blocks();
+    Acad::ErrorStatus entities();
+    void objects();
+    void dictionary(AcDbObjectId id, AcDbHandle owner);
+    void writeXData(const AcDbObject* object);
+
+    AcDbDatabase* db_;
+    DxfTextWriter w_;
+    std::uint64_t nextHandle_;
+    AcDbHandle modelSpace_, paperSpace_;
+};
+
+// The DXF name an object is written under: its class's, or the nearest parent's for a class that
+// has none of its own.
+const ACHAR* dxfNameOf(const AcDbObject* object)
+{
+    for (const AcRxClass* cls = object->isA(); cls; cls = cls->myParent()) {
+        if (cls->dxfName() && *cls->dxfName())
+            return cls->dxfName();
+    }
+    return L"";
+}
+
+template <class Table, class Record, class Fn>
+void forEachRecord(AcDbObjectId tableId, Fn fn)
+{
+    Table* table = nullptr;
+    if (acdbOpenObject(table, tableId, AcDb::kForRead) != Acad::eOk)
+        return;
+    AcDbObjectIdArray ids = table->recordIds();
+    table->close();
+    for (int i = 0; i < ids.length(); ++i) {
+        Record* record = nullptr;
+        if (acdbOpenObject(record, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue; // erased records are not written
+        fn(record);
+        record->close();
+    }
+}
+
+template <class Table>
+int recordCount(AcDbObjectId tableId)
+{
+    int n = 0;
+    forEachRecord<Table, AcDbSymbolTableRecord>(tableId, [&](AcDbSymbolTableRecord*) { ++n; });
+    return n;
+}
+
+std::wstring recordName(AcDbObjectId id)
+{
+    AcDbSymbolTableRecord* record = nullptr;
+    if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk)
+        return L"Continuous";
+    std::wstring name = record->name();
+    record->close();
+    return name;
+}
+
+void DxfOut::header()
+{
+    section(L"HEADER");
+    pair(9, L"$ACADVER");
+    pair(1, L"AC1021");
+    pair(9, L"$DWGCODEPAGE");
+    pair(3, L"ANSI_936");
+    pair(9, L"$INSUNITS");
+    pair(70, static_cast<Adesk::Int16>(4)); // millimetres
+    pair(9, L"$HANDSEED");
+    // Written last, once every handle of the file is known: see write().
+    pair(5, AcDbHandle(0xFFFFFFFFFFFFull));
+    endSection();
+}
+
+void DxfOut::classes()
+{
+    section(L"CLASSES");
+    for (const tessarel::cad::DxfClassUse& use : tessarel::cad::customClassesOf(db_)) {
+        pair(0, L"CLASS");
+        pair(1, use.dxfName);
+        pair(2, use.className);
+        pair(3, use.appName);
+        pair(90, static_cast<Adesk::Int32>(use.proxyFlags));
+        pair(91, static_cast<Adesk::Int32>(use.instances));
+        w_.writeItem(code(280), static_cast<Adesk::Int16>(0));
+        w_.writeItem(code(281), static_cast<Adesk::Int16>(use.isEntity ? 1 : 0));
+    }
+    endSection();
+}
+
+void DxfOut::tables()
+{
+    section(L"TABLES");
+
+    AcDbHandle vports = table(L"VPORT", 1);
+    record(L"VPORT", newHandle(), vports, L"AcDbViewportTableRecord", L"*Active");
+    pair(10, 0.0);
+    pair(20, 0.0);
+    pair(11, 1.0);
+    pair(21, 1.0);
+    pair(12, 0.0);
+    pair(22, 0.0);
+    pair(40, 10000.0);
+    pair(41, 1.5);
+    pair(0, L"ENDTAB");
+
+    AcDbObjectId ltypes = db_->linetypeTableId();
+    table(L"LTYPE", recordCount<AcDbLinetypeTable>(ltypes), ltypes.handle());
+    forEachRecord<AcDbLinetypeTable, AcDbLinetypeTableRecord>(ltypes, [&](AcDbLinetypeTableRecord* r) {
+        record(L"LTYPE", r->handle(), ltypes.handle(), L"AcDbLinetypeTableRecord", r->name());
+        pair(3, r->comments());
+        pair(72, static_cast<Adesk::Int16>(65));
+        pair(73, static_cast<Adesk::Int16>(0));
+        pair(40, 0.0);
+    });
+    pair(0, L"ENDTAB");
+
+    AcDbObjectId layers = db_->layerTableId();
+    table(L"LAYER", recordCount<AcDbLayerTable>(layers), layers.handle());
+    forEachRecord<AcDbLayerTable, AcDbLayerTableRecord>(layers, [&](AcDbLayerTableRecord* r) {
+        pair(0, L"LAYER");
+        pair(5, r->handle());
+        pair(330, layers.handle());
+        pair(100, L"AcDbSymbolTableRecord");
+        pair(100, L"AcDbLayerTableRecord");
+        pair(2, r->name());
+        pair(70, static_cast<Adesk::Int16>((r->isFrozen() ? 1 : 0) | (r->isLocked() ? 4 : 0)));
+        int color = r->color().colorIndex();
+        if (color < 1 || color > 255)
+            color = 7;
+        pair(62, static_cast<Adesk::Int16>(r->isOff() ? -color : color));
+        pair(6, recordName(r->linetypeObjectId()));
+    });
+    pair(0, L"ENDTAB");
+
+    AcDbHandle styles = table(L"STYLE", 1);
+    record(L"STYLE", newHandle(), styles, L"AcDbTextStyleTableRecord", L"Standard");
+    pair(40, 0.0);
+    pair(41, 1.0);
+    pair(50, 0.0);
+    pair(71, static_cast<Adesk::Int16>(0));
+    pair(42, 2.5);
+    pair(3, L"txt");
+    pair(4, L"");
+    pair(0, L"ENDTAB");
+
+    table(L"VIEW", 0);
+    pair(0, L"ENDTAB");
+    table(L"UCS", 0);
+    pair(0, L"ENDTAB");
+
+    AcDbObjectId apps = db_->regAppTableId();
+    table(L"APPID", recordCount<AcDbRegAppTable>(apps), apps.handle());
+    forEachRecord<AcDbRegAppTable, AcDbRegAppTableRecord>(apps, [&](AcDbRegAppTableRecord* r) {
+        record(L"APPID", r->handle(), apps.handle(), L"AcDbRegAppTableRecord", r->name());
+    });
+    pair(0, L"ENDTAB");
+
+    AcDbHandle dimstyles = table(L"DIMSTYLE", 1);
+    pair(100, L"AcDbDimStyleTable");
+    record(L"DIMSTYLE", newHandle(), dimstyles, L"AcDbDimStyleTableRecord", L"Standard", 105);
+    pair(0, L"ENDTAB");
+
+    AcDbObjectId blocks = db_->blockTableId();
+    table(L"BLOCK_RECORD", recordCount<AcDbBlockTable>(blocks), blocks.handle());
+    forEachRecord<AcDbBlockTable, AcDbBlockTableRecord>(blocks, [&](AcDbBlockTableRecord* r) {
+        record(L"BLOCK_RECORD", r->handle(), blocks.handle(), L"AcDbBlockTableRecord", r->name());
+        if (r->name() == ACDB_MODEL_SPACE)
+            modelSpace_ = r->handle();
+        else if (r->name() == ACDB_PAPER_SPACE)
+            paperSpace_ = r->handle();
+    });
+    pair(0, L"ENDTAB");
+    endSection();
+}
+
+void DxfOut::blocks()
+{
+    section(L"BLOCKS");
+    for (auto [name, owner] : {std::pair{ACDB_MODEL_SPACE, modelSpace_}, std::pair{ACDB_PAPER_SPACE, paperSpace_}}) {
+        if (owner.isNull())
+            continue;
+        pair(0, L"BLOCK");
+        pair(5, newHandle());
+        pair(330, owner);
+        pair(100, L"AcDbEntity");
+        pair(8, L"0");
+        pair(100, L"AcDbBlockBegin");
+        pair(2, name);
+        pair(70, static_cast<Adesk::Int16>(0));
+        pair(10, AcGePoint3d::kOrigin);
+        pair(3, name);
+        pair(1, L"");
+        pair(0, L"ENDBLK");
+        pair(5, newHandle());
+        pair(330, owner);
+        pair(100, L"AcDbEntity");
+        pair(8, L"0");
+        pair(100, L"AcDbBlockEnd");
+    }
+    endSection();
+}
+
+void DxfOut::writeXData(const AcDbObject* object)
+{
+    resbuf* xdata = object->xData();
+    for (resbuf* rb = xdata; rb; rb = rb->rbnext)
+        w_.writeItem(*rb);
+    acutRelRb(xdata);
+}
+
+Acad::ErrorStatus DxfOut::entities()
+{
+    section(L"ENTITIES");
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
+        AcDbObjectIdArray ids = space->entityIds();
+        space->close();
+        for (int i = 0; i < ids.length(); ++i) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForRead) != Acad::eOk)
+                continue; // erased
+            // Proxies carry no DXF data of their own; a dimension needs the block of its
+            // drawing, which this platform does not make: both stay out of the file.
+            if (AcDbProxyEntity::cast(entity) || AcDbDimension::cast(entity)) {
+                tessarel::diag::trace("dxf out: " + tessarel::toUtf8(entity->isA()->name()) + " left out");
+                entity->close();
+                continue;
+            }
+            pair(0, dxfNameOf(entity));
+            Acad::ErrorStatus es = entity->dxfOutFields(&w_);
+            if (es == Acad::eOk)
+                writeXData(entity);
+            entity->close();
+            if (es != Acad::eOk || w_.filerStatus() != Acad::eOk)
+                return es != Acad::eOk ? es : w_.filerStatus();
+        }
+    }
+    endSection();
+    return Acad::eOk;
+}
+
+// A dictionary and what it holds: dictionaries, groups, Xrecords and the objects of other classes
+// that file themselves.
+void DxfOut::dictionary(AcDbObjectId id, AcDbHandle owner)
+{
+    AcDbDictionary* dict = nullptr;
+    if (acdbOpenObject(dict, id, AcDb::kForRead) != Acad::eOk)
+        return;
+    std::vector<std::pair<std::wstring, AcDbObjectId>> entries;
+    AcDbDictionaryIterator* it = dict->newIterator();
+    for (; !it->done(); it->next())
+        entries.emplace_back(it->name(), it->objectId());
+    delete it;
+    pair(0, L"DICTIONARY");
+    pair(5, dict->handle());
+    pair(330, owner);
+    pair(100, L"AcDbDictionary");
+    w_.writeItem(code(281), static_cast<Adesk::Int16>(1));
+    for (auto& [key, entry] : entries) {
+        pair(3, key);
+        pair(350, entry.handle());
+    }
+    dict->close();
+
+    for (auto& [key, entry] : entries) {
+        AcDbObject* object = nullptr;
+        if (acdbOpenAcDbObject(object, entry, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (AcDbDictionary::cast(object)) {
+            object->close();
+            dictionary(entry, id.handle());
+            continue;
+        }
+        if (auto* group = AcDbGroup::cast(object)) {
+            pair(0, L"GROUP");
+            pair(5, group->handle());
+            pair(330, id.handle());
+            pair(100, L"AcDbGroup");
+            pair(300, group->description());
+            pair(70, static_cast<Adesk::Int16>(0));
+            pair(71, static_cast<Adesk::Int16>(group->isSelectable() ? 1 : 0));
+            AcDbObjectIdArray members;
+            group->allEntityIds(members);
+            for (int i = 0; i < members.length(); ++i)
+                pair(340, members[i].handle());
+        } else if (auto* xrecord = AcDbXrecord::cast(object)) {
+            pair(0, L"XRECORD");
+            pair(5, xrecord->handle());
+            pair(330, id.handle());
+            pair(100, L"AcDbXrecord");
+            resbuf* data = nullptr;
+            xrecord->rbChain(&data);
+            for (resbuf* rb = data; rb; rb = rb->rbnext)
+                w_.writeItem(*rb);
+            acutRelRb(data);
+        } else if (!AcDbProxyObject::cast(object)) {
+            pair(0, dxfNameOf(object));
+            object->dxfOutFields(&w_);
+            writeXData(object);
+        }
+        object->close();
+    }
+}
+
+void DxfOut::objects()
+{
+    section(L"OBJECTS");
+    dictionary(db_->namedObjectsDictionaryId(), AcDbHandle());
+    endSection();
+}
+
+Acad::ErrorStatus DxfOut::write()
+{
+    header();
+    classes();
+    tables();
+    blocks();
+    if (Acad::ErrorStatus es = entities(); es != Acad::eOk)
+        return es;
+    objects();
+    pair(0, L"EOF");
+    // Now that every handle is given, the seed placeholder gets the next free one.
+    std::string& text = w_.text();
+    const std::string placeholder = "  5\nFFFFFFFFFFFF\n";
+    if (size_t at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), "  5\n" + tessarel::cad::handleToHex(nextHandle_) + "\n");
+    return w_.filerStatus();
+}
+
+} // namespace
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, int)
+{
+    if (!fileName || !*fileName)
+        return Acad::eInvalidInput;
+    DxfOut out(this);
+    if (Acad::ErrorStatus es = out.write(); es != Acad::eOk)
+        return es;
+    std::filesystem::path path(tessarel::toUtf8(fileName));
+    std::filesystem::path temp = path;
+    temp += ".saving";
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+        file << out.text();
+        file.close();
+        if (!file) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return Acad::eFileAccessErr;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return Acad::eFileAccessErr;
+    }
+    return Acad::eOk;
+}

@@ -1,0 +1,189 @@
+#include "cad/FiledValueJson.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "win32/Utf8.h"
+
+namespace tessarel::cad {
+
+using nlohmann::json;
+
+std::string handleToHex(std::uint64_t handle)
+{
+    char buf[20];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, handle, 16);
+    (void)ec;
+    std::string text(buf, end);
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool handleFromHex(std::string_view text, std::uint64_t& handle)
+{
+    if (text.empty() || text.size() > 16)
+        return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), handle, 16);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+namespace {
+
+// JSON has no NaN or infinity; such doubles are written as text.
+json realToJson(double v)
+{
+    if (std::isnan(v))
+        return "nan";
+    if (std::isinf(v))
+        return v > 0 ? "inf" : "-inf";
+    return v;
+}
+
+bool realFromJson(const json& j, double& v)
+{
+    if (j.is_number()) {
+        v = j.get<double>();
+        return true;
+    }
+    if (!j.is_string())
+        return false;
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "nan")
+        v = std::nan("");
+    else if (s == "inf")
+        v = HUGE_VAL;
+    else if (s == "-inf")
+        v = -HUGE_VAL;
+    else
+        return false;
+    return true;
+}
+
+std::string bytesToHex(const std::vector<std::uint8_t>& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::uint8_t b : bytes) {
+        text.push_back(digits[b >> 4]);
+        text.push_back(digits[b & 15]);
+    }
+    return text;
+}
+
+bool bytesFromHex(const std::string& text, std::vector<std::uint8_t>& bytes)
+{
+    if (text.size() % 2)
+        return false;
+    bytes.clear();
+    for (size_t i = 0; i < text.size(); i += 2) {
+        unsigned v = 0;
+        auto [end, ec] = std::from_chars(text.data() + i, text.data() + i + 2, v, 16);
+        if (ec != std::errc() || end != text.data() + i + 2)
+            return false;
+        bytes.push_back(static_cast<std::uint8_t>(v));
+    }
+    return true;
+}
+
+size_t coordinateCount(FiledKind kind)
+{
+    switch (kind) {
+    case FiledKind::Point2d:
+    case FiledKind::Vector2d: return 2;
+    case FiledKind::Point3d:
+    case FiledKind::Vector3d:
+    case FiledKind::Scale3d: return 3;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+json filedValueToJson(const FiledValue& value)
+{
+    json v;
+    switch (value.kind) {
+    case FiledKind::Bool: v = value.integer != 0; break;
+    case FiledKind::UInt64: v = static_cast<std::uint64_t>(value.integer); break;
+    case FiledKind::Double: v = realToJson(value.real[0]); break;
+    case FiledKind::String: v = toUtf8(value.text); break;
+    case FiledKind::BinaryChunk:
+    case FiledKind::Bytes: v = bytesToHex(value.bytes); break;
+    default:
+        if (size_t n = coordinateCount(value.kind)) {
+            v = json::array();
+            for (size_t i = 0; i < n; ++i)
+                v.push_back(realToJson(value.real[i]));
+        } else if (value.kind == FiledKind::Handle || isIdKind(value.kind)) {
+            v = handleToHex(static_cast<std::uint64_t>(value.integer));
+        } else {
+            v = value.integer;
+        }
+    }
+    return json::array({std::string(filedKindName(value.kind)), std::move(v)});
+}
+
+bool filedValueFromJson(const json& item, FiledValue& value)
+{
+    if (!item.is_array() || item.size() != 2 || !item[0].is_string())
+        return false;
+    auto kind = filedKindFromName(item[0].get_ref<const std::string&>());
+    if (!kind)
+        return false;
+    value = FiledValue{};
+    value.kind = *kind;
+    const json& v = item[1];
+    switch (*kind) {
+    case FiledKind::Bool:
+        if (!v.is_boolean())
+            return false;
+        value.integer = v.get<bool>() ? 1 : 0;
+        return true;
+    case FiledKind::Double: return realFromJson(v, value.real[0]);
+    case FiledKind::String:
+        if (!v.is_string())
+            return false;
+        value.text = fromUtf8(v.get_ref<const std::string&>());
+        return true;
+    case FiledKind::BinaryChunk:
+    case FiledKind::Bytes: return v.is_string() && bytesFromHex(v.get_ref<const std::string&>(), value.bytes);
+    case FiledKind::UInt64:
+        if (!v.is_number_unsigned())
+            return false;
+        value.integer = static_cast<std::int64_t>(v.get<std::uint64_t>());
+        return true;
+    default: break;
+    }
+    if (size_t n = coordinateCount(*kind)) {
+        if (!v.is_array() || v.size() != n)
+            return false;
+        for (size_t i = 0; i < n; ++i) {
+            if (!realFromJson(v[i], value.real[i]))
+                return false;
+        }
+        return true;
+    }
+    if (*kind == FiledKind::Handle || isIdKind(*kind)) {
+        std::uint64_t h = 0;
+        if (!v.is_string() || !handleFromHex(v.get_ref<const std::string&>(), h))
+            return false;
+        value.integer = static_cast<std::int64_t>(h);
+        return true;
+    }
+    if (!v.is_number_integer())
+        return false;
+    value.integer = v.get<std::int64_t>();
+    // The value must fit its kind, or a reader would silently get another number.
+    static const std::pair<std::int64_t, std::int64_t> ranges[] = {
+        {0, 0}, {INT8_MIN, INT8_MAX}, {INT16_MIN, INT16_MAX}, {INT32_MIN, INT32_MAX}, {INT64_MIN, INT64_MAX},
+        {0, UINT8_MAX}, {0, UINT16_MAX}, {0, UINT32_MAX}};
+    auto index = static_cast<size_t>(*kind);
+    if (index < std::size(ranges) && index > 0)
+        return value.integer >= ranges[index].first && value.integer <= ranges[index].second;
+    return true;
+}
+
+} // namespace tessarel::cad

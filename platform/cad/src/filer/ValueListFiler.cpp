@@ -1,0 +1,357 @@
+#include "cad/ValueListFiler.h"
+
+#include <cstring>
+
+#include "cad/AcGePoint2d.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeScale3d.h"
+#include "cad/AcGeVector2d.h"
+#include "cad/AcGeVector3d.h"
+
+AcDbDwgFiler::~AcDbDwgFiler() = default;
+
+namespace tessarel::cad {
+
+namespace {
+
+// Integers of one width read back whatever their signedness, as from a binary file.
+int integerWidth(FiledKind kind)
+{
+    switch (kind) {
+    case FiledKind::Bool: return 0;
+    case FiledKind::Int8:
+    case FiledKind::UInt8: return 1;
+    case FiledKind::Int16:
+    case FiledKind::UInt16: return 2;
+    case FiledKind::Int32:
+    case FiledKind::UInt32: return 4;
+    case FiledKind::Int64:
+    case FiledKind::UInt64: return 8;
+    default: return -1;
+    }
+}
+
+bool readableAs(FiledKind written, FiledKind wanted)
+{
+    if (written == wanted)
+        return true;
+    if (isIdKind(written) && isIdKind(wanted))
+        return true;
+    int w = integerWidth(wanted);
+    return w > 0 && integerWidth(written) == w;
+}
+
+} // namespace
+
+ValueListFiler::ValueListFiler(AcDb::FilerType type) : type_(type) {}
+
+ValueListFiler::ValueListFiler(FiledValues values, AcDb::FilerType type, IdResolver resolver)
+    : type_(type), values_(std::move(values)), resolver_(std::move(resolver))
+{
+}
+
+FiledValues ValueListFiler::takeValues()
+{
+    next_ = 0;
+    return std::move(values_);
+}
+
+FiledValues ValueListFiler::takeRemaining()
+{
+    FiledValues rest;
+    if (status_ == Acad::eOk && next_ < values_.size())
+        rest.assign(values_.begin() + static_cast<std::ptrdiff_t>(next_), values_.end());
+    next_ = values_.size();
+    return rest;
+}
+
+const FiledValue* ValueListFiler::take(FiledKind kind)
+{
+    if (status_ != Acad::eOk)
+        return nullptr;
+    if (next_ >= values_.size()) {
+        status_ = Acad::eEndOfFile;
+        return nullptr;
+    }
+    if (!readableAs(values_[next_].kind, kind)) {
+        status_ = Acad::eFilerError;
+        return nullptr;
+    }
+    return &values_[next_++];
+}
+
+Acad::ErrorStatus ValueListFiler::readInteger(FiledKind kind, std::int64_t& value)
+{
+    const FiledValue* v = take(kind);
+    if (v)
+        value = v->integer;
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readCoordinates(FiledKind kind, double* xyz, int count)
+{
+    if (const FiledValue* v = take(kind))
+        std::memcpy(xyz, v->real.data(), sizeof(double) * static_cast<size_t>(count));
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readId(AcDbObjectId& id)
+{
+    std::int64_t h = 0;
+    if (readInteger(FiledKind::HardPointerId, h) != Acad::eOk)
+        return status_;
+    id = (h == 0 || !resolver_) ? AcDbObjectId() : resolver_(AcDbHandle(static_cast<std::uint64_t>(h)));
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readBool(bool* value)
+{
+    std::int64_t v = 0;
+    if (readInteger(FiledKind::Bool, v) == Acad::eOk)
+        *value = v != 0;
+    return status_;
+}
+
+#define TESSAREL_READ_INTEGER(Name, Kind, Type)                                                    \
+    Acad::ErrorStatus ValueListFiler::Name(Type* value)                                             \
+    {                                                                                              \
+        std::int64_t v = 0;                                                                        \
+        if (readInteger(FiledKind::Kind, v) == Acad::eOk)                                          \
+            *value = static_cast<Type>(v);                                                         \
+        return status_;                                                                            \
+    }
+TESSAREL_READ_INTEGER(readInt8, Int8, Adesk::Int8)
+TESSAREL_READ_INTEGER(readInt16, Int16, Adesk::Int16)
+TESSAREL_READ_INTEGER(readInt32, Int32, Adesk::Int32)
+TESSAREL_READ_INTEGER(readInt64, Int64, Adesk::Int64)
+TESSAREL_READ_INTEGER(readUInt8, UInt8, Adesk::UInt8)
+TESSAREL_READ_INTEGER(readUInt16, UInt16, Adesk::UInt16)
+TESSAREL_READ_INTEGER(readUInt32, UInt32, Adesk::UInt32)
+TESSAREL_READ_INTEGER(readUInt64, UInt64, Adesk::UInt64)
+#undef TESSAREL_READ_INTEGER
+
+Acad::ErrorStatus ValueListFiler::readDouble(double* value)
+{
+    return readCoordinates(FiledKind::Double, value, 1);
+}
+
+Acad::ErrorStatus ValueListFiler::readPoint2d(AcGePoint2d* value)
+{
+    double c[2];
+    if (readCoordinates(FiledKind::Point2d, c, 2) == Acad::eOk)
+        *value = AcGePoint2d(c[0], c[1]);
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readPoint3d(AcGePoint3d* value)
+{
+    double c[3];
+    if (readCoordinates(FiledKind::Point3d, c, 3) == Acad::eOk)
+        *value = AcGePoint3d(c[0], c[1], c[2]);
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readVector2d(AcGeVector2d* value)
+{
+    double c[2];
+    if (readCoordinates(FiledKind::Vector2d, c, 2) == Acad::eOk)
+        *value = AcGeVector2d(c[0], c[1]);
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readVector3d(AcGeVector3d* value)
+{
+    double c[3];
+    if (readCoordinates(FiledKind::Vector3d, c, 3) == Acad::eOk)
+        *value = AcGeVector3d(c[0], c[1], c[2]);
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readScale3d(AcGeScale3d* value)
+{
+    double c[3];
+    if (readCoordinates(FiledKind::Scale3d, c, 3) == Acad::eOk)
+        *value = AcGeScale3d(c[0], c[1], c[2]);
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readString(ACHAR** value)
+{
+    std::wstring text;
+    if (readString(text) == Acad::eOk) {
+        *value = new ACHAR[text.size() + 1];
+        std::memcpy(*value, text.c_str(), sizeof(ACHAR) * (text.size() + 1));
+    }
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readString(std::wstring& value)
+{
+    if (const FiledValue* v = take(FiledKind::String))
+        value = v->text;
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readAcDbHandle(AcDbHandle* value)
+{
+    std::int64_t v = 0;
+    if (readInteger(FiledKind::Handle, v) == Acad::eOk)
+        *value = AcDbHandle(static_cast<std::uint64_t>(v));
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readHardOwnershipId(AcDbHardOwnershipId* value)
+{
+    return readId(*value);
+}
+
+Acad::ErrorStatus ValueListFiler::readSoftOwnershipId(AcDbSoftOwnershipId* value)
+{
+    return readId(*value);
+}
+
+Acad::ErrorStatus ValueListFiler::readHardPointerId(AcDbHardPointerId* value)
+{
+    return readId(*value);
+}
+
+Acad::ErrorStatus ValueListFiler::readSoftPointerId(AcDbSoftPointerId* value)
+{
+    return readId(*value);
+}
+
+Acad::ErrorStatus ValueListFiler::readBChunk(ads_binary* value)
+{
+    if (const FiledValue* v = take(FiledKind::BinaryChunk)) {
+        value->clen = static_cast<short>(v->bytes.size());
+        value->buf = new char[v->bytes.size() + 1];
+        std::memcpy(value->buf, v->bytes.data(), v->bytes.size());
+    }
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::readBytes(void* buffer, std::size_t size)
+{
+    const FiledValue* v = take(FiledKind::Bytes);
+    if (!v)
+        return status_;
+    if (v->bytes.size() != size)
+        return status_ = Acad::eFilerError;
+    std::memcpy(buffer, v->bytes.data(), size);
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::append(FiledValue value)
+{
+    if (status_ == Acad::eOk)
+        values_.push_back(std::move(value));
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t value)
+{
+    FiledValue v;
+    v.kind = kind;
+    v.integer = value;
+    return append(std::move(v));
+}
+
+Acad::ErrorStatus ValueListFiler::appendCoordinates(FiledKind kind, double x, double y, double z)
+{
+    FiledValue v;
+    v.kind = kind;
+    v.real = {x, y, z};
+    return append(std::move(v));
+}
+
+Acad::ErrorStatus ValueListFiler::appendId(FiledKind kind, const AcDbObjectId& id)
+{
+    return appendInteger(kind, id.isNull() ? 0 : static_cast<std::int64_t>(id.handle().value()));
+}
+
+Acad::ErrorStatus ValueListFiler::writeBool(bool value) { return appendInteger(FiledKind::Bool, value ? 1 : 0); }
+Acad::ErrorStatus ValueListFiler::writeInt8(Adesk::Int8 value) { return appendInteger(FiledKind::Int8, value); }
+Acad::ErrorStatus ValueListFiler::writeInt16(Adesk::Int16 value) { return appendInteger(FiledKind::Int16, value); }
+Acad::ErrorStatus ValueListFiler::writeInt32(Adesk::Int32 value) { return appendInteger(FiledKind::Int32, value); }
+Acad::ErrorStatus ValueListFiler::writeInt64(Adesk::Int64 value) { return appendInteger(FiledKind::Int64, value); }
+Acad::ErrorStatus ValueListFiler::writeUInt8(Adesk::UInt8 value) { return appendInteger(FiledKind::UInt8, value); }
+Acad::ErrorStatus ValueListFiler::writeUInt16(Adesk::UInt16 value) { return appendInteger(FiledKind::UInt16, value); }
+Acad::ErrorStatus ValueListFiler::writeUInt32(Adesk::UInt32 value) { return appendInteger(FiledKind::UInt32, value); }
+Acad::ErrorStatus ValueListFiler::writeUInt64(Adesk::UInt64 value)
+{
+    return appendInteger(FiledKind::UInt64, static_cast<std::int64_t>(value));
+}
+Acad::ErrorStatus ValueListFiler::writeDouble(double value)
+{
+    return appendCoordinates(FiledKind::Double, value, 0.0, 0.0);
+}
+Acad::ErrorStatus ValueListFiler::writePoint2d(const AcGePoint2d& value)
+{
+    return appendCoordinates(FiledKind::Point2d, value.x, value.y, 0.0);
+}
+Acad::ErrorStatus ValueListFiler::writePoint3d(const AcGePoint3d& value)
+{
+    return appendCoordinates(FiledKind::Point3d, value.x, value.y, value.z);
+}
+Acad::ErrorStatus ValueListFiler::writeVector2d(const AcGeVector2d& value)
+{
+    return appendCoordinates(FiledKind::Vector2d, value.x, value.y, 0.0);
+}
+Acad::ErrorStatus ValueListFiler::writeVector3d(const AcGeVector3d& value)
+{
+    return appendCoordinates(FiledKind::Vector3d, value.x, value.y, value.z);
+}
+Acad::ErrorStatus ValueListFiler::writeScale3d(const AcGeScale3d& value)
+{
+    return appendCoordinates(FiledKind::Scale3d, value.sx, value.sy, value.sz);
+}
+Acad::ErrorStatus ValueListFiler::writeString(const ACHAR* value)
+{
+    return writeString(std::wstring(value ? value : L""));
+}
+Acad::ErrorStatus ValueListFiler::writeString(const std::wstring& value)
+{
+    FiledValue v;
+    v.kind = FiledKind::String;
+    v.text = value;
+    return append(std::move(v));
+}
+Acad::ErrorStatus ValueListFiler::writeAcDbHandle(const AcDbHandle& value)
+{
+    return appendInteger(FiledKind::Handle, static_cast<std::int64_t>(value.value()));
+}
+Acad::ErrorStatus ValueListFiler::writeHardOwnershipId(const AcDbHardOwnershipId& value)
+{
+    return appendId(FiledKind::HardOwnershipId, value);
+}
+Acad::ErrorStatus ValueListFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& value)
+{
+    return appendId(FiledKind::SoftOwnershipId, value);
+}
+Acad::ErrorStatus ValueListFiler::writeHardPointerId(const AcDbHardPointerId& value)
+{
+    return appendId(FiledKind::HardPointerId, value);
+}
+Acad::ErrorStatus ValueListFiler::writeSoftPointerId(const AcDbSoftPointerId& value)
+{
+    return appendId(FiledKind::SoftPointerId, value);
+}
+Acad::ErrorStatus ValueListFiler::writeBChunk(const ads_binary& value)
+{
+    FiledValue v;
+    v.kind = FiledKind::BinaryChunk;
+    if (value.clen > 0 && value.buf)
+        v.bytes.assign(value.buf, value.buf + value.clen);
+    return append(std::move(v));
+}
+Acad::ErrorStatus ValueListFiler::writeBytes(const void* buffer, std::size_t size)
+{
+    FiledValue v;
+    v.kind = FiledKind::Bytes;
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
+    if (size > 0)
+        v.bytes.assign(bytes, bytes + size);
+    return append(std::move(v));
+}
+
+} // namespace tessarel::cad

@@ -1,0 +1,3 @@
+#include "cad/AcGeTol.h"
+
+AcGeTol AcGeContext::gTol;

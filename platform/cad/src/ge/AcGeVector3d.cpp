@@ -1,0 +1,136 @@
+#include "cad/AcGeVector3d.h"
+
+#include "cad/AcGeMatrix3d.h"
+#include "cad/AcGeVector2d.h"
+
+#include <cmath>
+#include <numbers>
+
+AcGeVector3d &AcGeVector3d::operator+=(const AcGeVector3d &v) {
+  x += v.x;
+  y += v.y;
+  z += v.z;
+  return *this;
+}
+
+AcGeVector3d &AcGeVector3d::operator-=(const AcGeVector3d &v) {
+  x -= v.x;
+  y -= v.y;
+  z -= v.z;
+  return *this;
+}
+
+AcGeVector3d &AcGeVector3d::operator*=(double s) {
+  x *= s;
+  y *= s;
+  z *= s;
+  return *this;
+}
+
+double AcGeVector3d::length() const { return std::sqrt(lengthSqrd()); }
+
+AcGeVector3d AcGeVector3d::crossProduct(const AcGeVector3d &v) const {
+  return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
+}
+
+double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
+  // atan2 of |cross| and dot stays accurate near 0 and pi, unlike acos.
+  return std::atan2(crossProduct(v).length(), dotProduct(v));
+}
+
+double AcGeVector3d::angleTo(const AcGeVector3d &v, const AcGeVector3d &refVec) const {
+  double a = angleTo(v);
+  if (crossProduct(v).dotProduct(refVec) < 0.0)
+    a = 2.0 * std::numbers::pi - a;
+  return a >= 2.0 * std::numbers::pi ? 0.0 : a;
+}
+
+double AcGeVector3d::angleOnPlane(const AcGeVector3d &refVec) const {
+  AcGeVector3d n = refVec.normal();
+  AcGeVector3d ref = n.perpVector();
+  return ref.angleTo(orthoProject(n), n);
+}
+
+AcGeVector3d AcGeVector3d::normal(const AcGeTol &tol) const {
+  AcGeVector3d v = *this;
+  return v.normalize(tol);
+}
+
+AcGeVector3d &AcGeVector3d::normalize(const AcGeTol &tol) {
+  double len = length();
+  if (len <= tol.equalVector()) {
+    x = y = z = 0.0;
+    return *this;
+  }
+  *this *= 1.0 / len;
+  return *this;
+}
+
+AcGeVector3d &AcGeVector3d::negate() {
+  *this = -*this;
+  return *this;
+}
+
+AcGeVector3d &AcGeVector3d::rotateBy(double angle, const AcGeVector3d &axis) {
+  // Rodrigues' formula.
+  AcGeVector3d k = axis.normal();
+  if (k.isZeroLength())
+    return *this;
+  double c = std::cos(angle), s = std::sin(angle);
+  *this = *this * c + k.crossProduct(*this) * s + k * (k.dotProduct(*this) * (1.0 - c));
+  return *this;
+}
+
+AcGeVector3d &AcGeVector3d::transformBy(const AcGeMatrix3d &m) { return setToProduct(m, *this); }
+
+AcGeVector3d &AcGeVector3d::setToProduct(const AcGeMatrix3d &m, const AcGeVector3d &v) {
+  AcGeVector3d r;
+  r.x = m.entry[0][0] * v.x + m.entry[0][1] * v.y + m.entry[0][2] * v.z;
+  r.y = m.entry[1][0] * v.x + m.entry[1][1] * v.y + m.entry[1][2] * v.z;
+  r.z = m.entry[2][0] * v.x + m.entry[2][1] * v.y + m.entry[2][2] * v.z;
+  *this = r;
+  return *this;
+}
+
+AcGeVector3d AcGeVector3d::perpVector() const {
+  // Cross with the axis least aligned with this vector.
+  double ax = std::fabs(x), ay = std::fabs(y), az = std::fabs(z);
+  AcGeVector3d other = (ax <= ay && ax <= az) ? kXAxis : (ay <= az ? kYAxis : kZAxis);
+  return crossProduct(other).normal();
+}
+
+AcGeVector3d AcGeVector3d::orthoProject(const AcGeVector3d &planeNormal) const {
+  AcGeVector3d n = planeNormal.normal();
+  return *this - n * dotProduct(n);
+}
+
+bool AcGeVector3d::isEqualTo(const AcGeVector3d &v, const AcGeTol &tol) const {
+  return (*this - v).length() <= tol.equalVector();
+}
+
+bool AcGeVector3d::isZeroLength(const AcGeTol &tol) const { return length() <= tol.equalVector(); }
+
+bool AcGeVector3d::isUnitLength(const AcGeTol &tol) const {
+  return std::fabs(length() - 1.0) <= tol.equalVector();
+}
+
+bool AcGeVector3d::isParallelTo(const AcGeVector3d &v, const AcGeTol &tol) const {
+  if (isZeroLength(tol) || v.isZeroLength(tol))
+    return false;
+  double a = angleTo(v);
+  return a <= tol.equalVector() || std::numbers::pi - a <= tol.equalVector();
+}
+
+bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d &v, const AcGeTol &tol) const {
+  if (isZeroLength(tol) || v.isZeroLength(tol))
+    return false;
+  return angleTo(v) <= tol.equalVector();
+}
+
+bool AcGeVector3d::isPerpendicularTo(const AcGeVector3d &v, const AcGeTol &tol) const {
+  if (isZeroLength(tol) || v.isZeroLength(tol))
+    return false;
+  return std::fabs(angleTo(v) - std::numbers::pi / 2.0) <= tol.equalVector();
+}
+
+AcGeVector2d AcGeVector3d::convert2d() const { return {x, y}; }

@@ -1,0 +1,125 @@
+// Dictionaries: entries by key without regard to case, nesting, replacement, removal and
+// iteration order; extension dictionaries.
+#include "DbTestFixture.h"
+
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbXrecord.h"
+
+namespace {
+
+class DbDictionaryTest : public DbTest {
+protected:
+    AcDbDictionary* openNod(AcDb::OpenMode mode)
+    {
+        AcDbDictionary* nod = nullptr;
+        EXPECT_EQ(db->getNamedObjectsDictionary(nod, mode), Acad::eOk);
+        return nod;
+    }
+};
+
+TEST_F(DbDictionaryTest, NestedDictionaries_SetGetAndOwnTheirEntries)
+{
+    AcDbDictionary* nod = openNod(AcDb::kForWrite);
+    auto* inner = new AcDbDictionary;
+    AcDbObjectId innerId;
+    ASSERT_EQ(nod->setAt(L"TESSAREL", inner, innerId), Acad::eOk);
+    nod->close();
+    EXPECT_EQ(inner->ownerId(), db->namedObjectsDictionaryId());
+    auto* record = new AcDbXrecord;
+    AcDbObjectId recordId;
+    ASSERT_EQ(inner->setAt(L"梁参数", record, recordId), Acad::eOk);
+    EXPECT_TRUE(record->isWriteEnabled());
+    record->close();
+    inner->close();
+
+    nod = openNod(AcDb::kForRead);
+    AcDbObject* found = nullptr;
+    ASSERT_EQ(nod->getAt(L"tessarel", found, AcDb::kForRead), Acad::eOk);
+    auto* dict = AcDbDictionary::cast(found);
+    ASSERT_NE(dict, nullptr);
+    AcDbObjectId id;
+    EXPECT_EQ(dict->getAt(L"梁参数", id), Acad::eOk);
+    EXPECT_EQ(id, recordId);
+    EXPECT_EQ(dict->numEntries(), 1);
+    EXPECT_TRUE(dict->has(recordId));
+    EXPECT_EQ(dict->getAt(L"missing", id), Acad::eKeyNotFound);
+    dict->close();
+    nod->close();
+}
+
+TEST_F(DbDictionaryTest, SetAtAnExistingKey_ReplacesAndErasesTheOldEntry)
+{
+    AcDbDictionary* nod = openNod(AcDb::kForWrite);
+    AcDbObjectId first, second;
+    auto* a = new AcDbXrecord;
+    nod->setAt(L"K", a, first);
+    a->close();
+    auto* b = new AcDbXrecord;
+    ASSERT_EQ(nod->setAt(L"k", b, second), Acad::eOk);
+    b->close();
+    AcDbObjectId now;
+    nod->getAt(L"K", now);
+    EXPECT_EQ(now, second);
+    EXPECT_TRUE(first.isErased());
+    nod->close();
+}
+
+TEST_F(DbDictionaryTest, RemoveAndIterate)
+{
+    AcDbDictionary* nod = openNod(AcDb::kForWrite);
+    std::vector<AcDbObjectId> ids(3);
+    const wchar_t* keys[] = {L"C", L"A", L"B"};
+    for (int i = 0; i < 3; ++i) {
+        auto* x = new AcDbXrecord;
+        nod->setAt(keys[i], x, ids[i]);
+        x->close();
+    }
+    AcDbObjectId removed;
+    ASSERT_EQ(nod->remove(L"A", removed), Acad::eOk);
+    EXPECT_EQ(removed, ids[1]);
+    EXPECT_EQ(nod->remove(L"A"), Acad::eKeyNotFound);
+    EXPECT_EQ(nod->setName(L"B", L"C"), Acad::eDuplicateKey);
+    EXPECT_EQ(nod->setName(L"B", L"D"), Acad::eOk);
+
+    std::vector<std::wstring> seen;
+    AcDbDictionaryIterator* it = nod->newIterator();
+    for (; !it->done(); it->next())
+        seen.push_back(it->name());
+    delete it;
+    // Set order: the group dictionary first, then the entries as set.
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"ACAD_GROUP", L"C", L"D"}));
+    EXPECT_FALSE(nod->isTreatElementsAsHard());
+    nod->setTreatElementsAsHard(true);
+    EXPECT_TRUE(nod->isTreatElementsAsHard());
+    nod->close();
+}
+
+TEST_F(DbDictionaryTest, DictionaryOutsideADatabase_TakesNoEntries)
+{
+    AcDbDictionary loose;
+    AcDbXrecord record;
+    AcDbObjectId id;
+    EXPECT_EQ(loose.setAt(L"X", &record, id), Acad::eNotInDatabase);
+}
+
+TEST_F(DbDictionaryTest, ExtensionDictionary_MadeOnceAndOwnedByTheObject)
+{
+    AcDbObjectId entityId = addEntity();
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, entityId, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(obj->extensionDictionary().isNull());
+    EXPECT_EQ(obj->createExtensionDictionary(), Acad::eNotOpenForWrite);
+    ASSERT_EQ(obj->upgradeOpen(), Acad::eOk);
+    ASSERT_EQ(obj->createExtensionDictionary(), Acad::eOk);
+    EXPECT_EQ(obj->createExtensionDictionary(), Acad::eAlreadyInDb);
+    AcDbObjectId ext = obj->extensionDictionary();
+    obj->close();
+
+    AcDbDictionary* dict = nullptr;
+    ASSERT_EQ(acdbOpenObject(dict, ext, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(dict->ownerId(), entityId);
+    EXPECT_EQ(dict->numEntries(), 0);
+    dict->close();
+}
+
+} // namespace

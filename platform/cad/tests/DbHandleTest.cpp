@@ -1,0 +1,165 @@
+// Handles and ids: handle text both ways, handle order, lookup of an id by handle, id order and
+// hashing, and entity names of the C-style calls.
+#include "DbTestFixture.h"
+
+#include <set>
+#include <unordered_set>
+
+#include "cad/AdsDb.h"
+
+namespace {
+
+TEST(DbHandleTest, HexText_BothWays)
+{
+    struct Case {
+        std::uint64_t value;
+        const wchar_t* text;
+    };
+    for (const Case& c : {Case{0x0, L"0"}, Case{0x1F, L"1F"}, Case{0xABCDEF, L"ABCDEF"},
+                          Case{0xFFFFFFFFFFFFFFFFull, L"FFFFFFFFFFFFFFFF"}}) {
+        wchar_t buffer[17];
+        AcDbHandle(c.value).getIntoAsciiBuffer(buffer);
+        EXPECT_STREQ(buffer, c.text);
+        EXPECT_EQ(AcDbHandle(c.text).value(), c.value);
+    }
+    EXPECT_EQ(AcDbHandle(L"1f").value(), 0x1Fu);            // lower case reads too
+    EXPECT_TRUE(AcDbHandle(L"G1").isNull());                // not hexadecimal
+    EXPECT_TRUE(AcDbHandle(L"11111111111111111").isNull()); // 17 digits do not fit
+    wchar_t small[2];
+    EXPECT_FALSE(AcDbHandle(0x100).getIntoAsciiBuffer(small, 2));
+    EXPECT_STREQ(small, L"");
+}
+
+TEST(DbHandleTest, Handles_SortNumericallyAndIncrement)
+{
+    AcDbHandle h(0xFF);
+    EXPECT_LT(AcDbHandle(0x9), AcDbHandle(0x10)); // not as text
+    EXPECT_EQ((h++).value(), 0xFFu);
+    EXPECT_EQ(h.value(), 0x100u);
+    EXPECT_EQ((++h).value(), 0x101u);
+    EXPECT_EQ(AcDbHandle(1, 2).value(), 0x200000001ull);
+    EXPECT_EQ(AcDbHandle(1, 2).high(), 2u);
+}
+
+TEST_F(DbTest, NewObjects_GetIncreasingHandlesFromTheSeed)
+{
+    AcDbHandle seed = db->handseed();
+    AcDbObjectId a = addEntity();
+    AcDbObjectId b = addEntity();
+    EXPECT_EQ(a.handle(), seed);
+    EXPECT_EQ(b.handle().value(), seed.value() + 1);
+    EXPECT_EQ(db->handseed().value(), seed.value() + 2);
+}
+
+TEST_F(DbTest, GetAcDbObjectId_FindsByHandleAndCreatesOnlyWhenAsked)
+{
+    AcDbObjectId id = addEntity();
+    AcDbObjectId found;
+    ASSERT_EQ(db->getAcDbObjectId(found, false, id.handle()), Acad::eOk);
+    EXPECT_EQ(found, id);
+
+    AcDbObjectId missing = id;
+    EXPECT_EQ(db->getAcDbObjectId(missing, false, AcDbHandle(0xFFFF)), Acad::eUnknownHandle);
+    EXPECT_TRUE(missing.isNull());
+    EXPECT_EQ(db->getAcDbObjectId(missing, false, AcDbHandle()), Acad::eNullHandle);
+
+    AcDbObjectId made;
+    ASSERT_EQ(db->getAcDbObjectId(made, true, AcDbHandle(0xFFFF)), Acad::eOk);
+    EXPECT_FALSE(made.isNull());
+    EXPECT_FALSE(made.isValid()); // nothing behind it yet
+    EXPECT_EQ(made.handle().value(), 0xFFFFu);
+    EXPECT_GT(db->handseed().value(), 0xFFFFu); // the seed never hands the handle out again
+}
+
+TEST_F(DbTest, ObjectId_StatesOfNullLiveAndErased)
+{
+    AcDbObjectId null;
+    EXPECT_TRUE(null.isNull());
+    EXPECT_FALSE(null.isValid());
+    EXPECT_FALSE(null.isErased());
+    EXPECT_EQ(null.database(), nullptr);
+    EXPECT_EQ(null.objectClass(), nullptr);
+
+    AcDbObjectId id = addEntity();
+    EXPECT_TRUE(id.isValid());
+    EXPECT_EQ(id.database(), db.get());
+    EXPECT_EQ(id.objectClass(), DbTestEntity::desc());
+
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    obj->erase();
+    obj->close();
+    EXPECT_TRUE(id.isErased());
+    EXPECT_FALSE(id.isValid()); // erased objects are not valid
+    EXPECT_FALSE(id.isNull());
+}
+
+TEST_F(DbTest, ObjectIds_OrderByDatabaseThenHandleAndHash)
+{
+    AcDbObjectId a = addEntity();
+    AcDbObjectId b = addEntity();
+    AcDbDatabase later;
+    AcDbObjectId inLater = later.layerZero();
+    EXPECT_LT(AcDbObjectId(), a);
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, inLater); // a later database sorts after, whatever its handles
+    EXPECT_LT(inLater.handle(), b.handle());
+
+    std::set<AcDbObjectId> ordered{b, inLater, a};
+    EXPECT_EQ(std::vector<AcDbObjectId>(ordered.begin(), ordered.end()), (std::vector<AcDbObjectId>{a, b, inLater}));
+    std::unordered_set<AcDbObjectId> hashed{a, b, a};
+    EXPECT_EQ(hashed.size(), 2u);
+}
+
+TEST(DbHandleTest, IdOutlivingItsDatabase_ReadsAsErasedWithoutDatabase)
+{
+    AcDbObjectId id;
+    {
+        AcDbDatabase db;
+        id = db.layerZero();
+    }
+    EXPECT_FALSE(id.isNull());
+    EXPECT_FALSE(id.isValid());
+    EXPECT_TRUE(id.isErased());
+    EXPECT_EQ(id.database(), nullptr);
+    AcDbObject* obj = nullptr;
+    EXPECT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eInvalidInput);
+}
+
+TEST_F(DbTest, AdsName_RoundTripsTheId)
+{
+    AcDbObjectId id = addEntity();
+    ads_name name;
+    ASSERT_EQ(acdbGetAdsName(name, id), Acad::eOk);
+    AcDbObjectId back;
+    ASSERT_EQ(acdbGetObjectId(back, name), Acad::eOk);
+    EXPECT_EQ(back, id);
+    EXPECT_EQ(acdbGetAdsName(name, AcDbObjectId()), Acad::eNullObjectId);
+    ads_name zero = {0, 0};
+    EXPECT_EQ(acdbGetObjectId(back, zero), Acad::eInvalidAdsName);
+}
+
+TEST_F(DbTest, EntLast_IsTheLastLiveEntityOfModelSpace)
+{
+    ads_name name;
+    EXPECT_EQ(acdbEntLast(name), RTERROR);
+    AcDbObjectId first = addEntity();
+    AcDbObjectId second = addEntity();
+    AcDbObjectId id;
+    ASSERT_EQ(acdbEntLast(name), RTNORM);
+    acdbGetObjectId(id, name);
+    EXPECT_EQ(id, second);
+
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, second, AcDb::kForWrite), Acad::eOk);
+    obj->erase();
+    obj->close();
+    ASSERT_EQ(acdbEntLast(name), RTNORM);
+    acdbGetObjectId(id, name);
+    EXPECT_EQ(id, first);
+
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    EXPECT_EQ(acdbEntLast(name), RTERROR);
+}
+
+} // namespace

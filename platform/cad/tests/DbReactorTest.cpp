@@ -1,0 +1,234 @@
+// Notifications: who hears what, and in which order. For each event the object's transient
+// reactors hear first, then its persistent reactors (opened for notify), then the database's
+// reactors. Appending notifies at once (objectAppended); a write close notifies modified, except
+// the first close after the append and a close after erasing; erase and un-erase notify erased
+// at once, with the flag.
+#include "DbTestFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "cad/AcDbDatabaseReactor.h"
+#include "cad/AcDbObjectReactor.h"
+#include "win32/DiagnosticLog.h"
+
+namespace {
+
+std::vector<std::string> events;
+
+std::string hex(const AcDbObject* obj)
+{
+    wchar_t text[17];
+    obj->handle().getIntoAsciiBuffer(text);
+    return std::string(text, text + wcslen(text));
+}
+
+class RecordingDbReactor : public AcDbDatabaseReactor {
+public:
+    void objectAppended(const AcDbDatabase*, const AcDbObject* o) override { events.push_back("db appended " + hex(o)); }
+    void objectModified(const AcDbDatabase*, const AcDbObject* o) override { events.push_back("db modified " + hex(o)); }
+    void objectErased(const AcDbDatabase*, const AcDbObject* o, bool erased) override
+    {
+        events.push_back(std::string("db erased ") + hex(o) + (erased ? " true" : " false"));
+    }
+    void objectOpenedForModify(const AcDbDatabase*, const AcDbObject* o) override
+    {
+        events.push_back("db openedForModify " + hex(o));
+    }
+};
+
+class RecordingObjectReactor : public AcDbObjectReactor {
+public:
+    void modified(const AcDbObject* o) override { events.push_back("transient modified " + hex(o)); }
+    void erased(const AcDbObject* o, bool erasing) override
+    {
+        events.push_back(std::string("transient erased ") + hex(o) + (erasing ? " true" : " false"));
+    }
+    void openedForModify(const AcDbObject* o) override { events.push_back("transient openedForModify " + hex(o)); }
+};
+
+class DbWatcher : public AcDbObject {
+public:
+    ACRX_DECLARE_MEMBERS(DbWatcher);
+    void modified(const AcDbObject* o) override
+    {
+        events.push_back("persistent modified " + hex(o) + (isNotifyEnabled() ? " (notify)" : ""));
+    }
+    void erased(const AcDbObject* o, bool erasing) override
+    {
+        events.push_back(std::string("persistent erased ") + hex(o) + (erasing ? " true" : " false"));
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(DbWatcher, AcDbObject, 29, 63, 0, DBWATCHER, TESSARELTEST)
+
+class DbReactorTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        DbWatcher::rxInit();
+        events.clear();
+    }
+    void TearDown() override
+    {
+        db->removeReactor(&dbReactor);
+        DbTest::TearDown();
+    }
+    AcDbObjectId addWatcher()
+    {
+        auto* watcher = new DbWatcher;
+        AcDbObjectId id;
+        EXPECT_EQ(db->addAcDbObject(id, watcher), Acad::eOk);
+        watcher->close();
+        return id;
+    }
+    RecordingDbReactor dbReactor;
+    RecordingObjectReactor objectReactor;
+};
+
+TEST_F(DbReactorTest, Append_NotifiesDatabaseReactorsOnceAndFirstCloseIsSilent)
+{
+    db->addReactor(&dbReactor);
+    AcDbObjectId id = addEntity();
+    // Opening model space for write, the append, and model space's close; the entity's first
+    // close says nothing more.
+    AcDbObject* entity = nullptr;
+    acdbOpenAcDbObject(entity, id, AcDb::kForRead);
+    std::string e = hex(entity);
+    entity->close();
+    AcDbObject* space = nullptr;
+    acdbOpenAcDbObject(space, db->currentSpaceId(), AcDb::kForRead);
+    std::string s = hex(space);
+    space->close();
+    EXPECT_EQ(events, (std::vector<std::string>{"db openedForModify " + s, "db appended " + e, "db modified " + s}));
+}
+
+TEST_F(DbReactorTest, WriteClose_NotifiesTransientThenPersistentThenDatabase)
+{
+    AcDbObjectId id = addEntity();
+    AcDbObjectId watcherId = addWatcher();
+    db->addReactor(&dbReactor);
+
+    DbTestEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    std::string e = hex(entity);
+    entity->addReactor(&objectReactor);
+    entity->addPersistentReactor(watcherId);
+    entity->setValue(4);
+    events.clear();
+    entity->close();
+    EXPECT_EQ(events, (std::vector<std::string>{"transient modified " + e, "persistent modified " + e + " (notify)",
+                                                 "db modified " + e}));
+
+    // A read open and its close tell nobody.
+    events.clear();
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+    entity->close();
+    EXPECT_TRUE(events.empty());
+
+    // The watcher is closed again after being told.
+    AcDbObject* watcher = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(watcher, watcherId, AcDb::kForWrite), Acad::eOk);
+    watcher->close();
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->removeReactor(&objectReactor);
+    entity->close();
+}
+
+TEST_F(DbReactorTest, WriteOpen_NotifiesOpenedForModifyAtOnce)
+{
+    AcDbObjectId id = addEntity();
+    db->addReactor(&dbReactor);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+    obj->addReactor(&objectReactor);
+    std::string e = hex(obj);
+    ASSERT_EQ(obj->upgradeOpen(), Acad::eOk);
+    EXPECT_EQ(events, (std::vector<std::string>{"transient openedForModify " + e, "db openedForModify " + e}));
+    obj->removeReactor(&objectReactor);
+    obj->cancel();
+    EXPECT_EQ(events.size(), 2u); // cancel tells no modification
+}
+
+TEST_F(DbReactorTest, EraseAndUnerase_NotifyErasedWithTheFlagAndNoModification)
+{
+    AcDbObjectId id = addEntity();
+    AcDbObjectId watcherId = addWatcher();
+    db->addReactor(&dbReactor);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    std::string e = hex(obj);
+    obj->addPersistentReactor(watcherId);
+    obj->addReactor(&objectReactor);
+    events.clear();
+    ASSERT_EQ(obj->erase(true), Acad::eOk);
+    EXPECT_EQ(obj->erase(true), Acad::eWasErased);
+    obj->close();
+    EXPECT_EQ(events, (std::vector<std::string>{"transient erased " + e + " true", "persistent erased " + e + " true",
+                                                 "db erased " + e + " true"}));
+
+    events.clear();
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite, true), Acad::eOk);
+    events.clear();
+    ASSERT_EQ(obj->erase(false), Acad::eOk);
+    EXPECT_EQ(obj->erase(false), Acad::eWasNotErased);
+    obj->removeReactor(&objectReactor);
+    obj->close();
+    EXPECT_EQ(events, (std::vector<std::string>{"transient erased " + e + " false", "persistent erased " + e + " false",
+                                                 "db erased " + e + " false"}));
+    EXPECT_TRUE(id.isValid());
+}
+
+TEST_F(DbReactorTest, ErasedPersistentReactor_IsNotTold)
+{
+    AcDbObjectId id = addEntity();
+    AcDbObjectId watcherId = addWatcher();
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    obj->addPersistentReactor(watcherId);
+    obj->close();
+    ASSERT_EQ(acdbOpenAcDbObject(obj, watcherId, AcDb::kForWrite), Acad::eOk);
+    obj->erase();
+    obj->close();
+    events.clear();
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    obj->close();
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(DbReactorTest, ReactorRemovedWhileFiring_IsNotCalledAfterwards)
+{
+    struct Remover : AcDbDatabaseReactor {
+        AcDbDatabaseReactor* other = nullptr;
+        void objectModified(const AcDbDatabase* d, const AcDbObject*) override { d->removeReactor(other); }
+    } remover;
+    remover.other = &dbReactor;
+    AcDbObjectId id = addEntity();
+    db->addReactor(&remover);
+    db->addReactor(&dbReactor);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    obj->close();
+    db->removeReactor(&remover);
+    EXPECT_EQ(events, (std::vector<std::string>{"db openedForModify " + hex(obj)}));
+}
+
+TEST_F(DbReactorTest, VerboseTracing_WritesOpensClosesAndFirings)
+{
+    AcDbObjectId id = addEntity();
+    std::vector<std::string> log;
+    auto previous = tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
+    tessarel::diag::setVerbose(true);
+    AcDbObject* obj = nullptr;
+    acdbOpenAcDbObject(obj, id, AcDb::kForWrite);
+    obj->close();
+    tessarel::diag::setVerbose(false);
+    tessarel::diag::setSink(previous);
+    std::string e = "DbTestEntity " + hex(obj);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_NE(log[0].find("open write " + e), std::string::npos);
+    EXPECT_NE(log[1].find("reactors openedForModify " + e), std::string::npos);
+    EXPECT_NE(log[2].find("close write " + e), std::string::npos);
+}
+
+} // namespace

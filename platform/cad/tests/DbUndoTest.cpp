@@ -1,0 +1,190 @@
+// Undo back to a mark: within an undo group the database copies each object at its first write
+// open and notes each append; undo() restores the copies, takes appended objects out again and
+// brings erase states back, notifying with isUndoing() true.
+#include "DbTestFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "cad/AcDbDatabaseReactor.h"
+#include "cad/AcDbXrecord.h"
+#include "cad/AdsDb.h"
+#include "cad/AdsRb.h"
+
+namespace {
+
+struct UndoWatcher : AcDbDatabaseReactor {
+    std::vector<std::string> events;
+    void objectModified(const AcDbDatabase*, const AcDbObject* o) override
+    {
+        events.push_back(std::string("modified") + (o->isUndoing() ? " undoing" : ""));
+    }
+    void objectErased(const AcDbDatabase*, const AcDbObject* o, bool erased) override
+    {
+        events.push_back(std::string(erased ? "erased" : "unerased") + (o->isUndoing() ? " undoing" : ""));
+    }
+    void objectUnAppended(const AcDbDatabase*, const AcDbObject* o) override
+    {
+        events.push_back(std::string("unappended") + (o->isUndoing() ? " undoing" : ""));
+    }
+};
+
+class DbUndoTest : public DbTest {
+protected:
+    void setValue(AcDbObjectId id, double v)
+    {
+        DbTestEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite), Acad::eOk);
+        e->setValue(v);
+        e->close();
+    }
+    void erase(AcDbObjectId id, bool erasing)
+    {
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(o, id, AcDb::kForWrite, true), Acad::eOk);
+        ASSERT_EQ(o->erase(erasing), Acad::eOk);
+        o->close();
+    }
+    std::vector<AcDbObjectId> modelSpace()
+    {
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, db->currentSpaceId(), AcDb::kForRead), Acad::eOk);
+        AcDbBlockTableRecordIterator* it = nullptr;
+        space->newIterator(it);
+        std::vector<AcDbObjectId> ids;
+        for (; !it->done(); it->step()) {
+            AcDbObjectId id;
+            it->getEntityId(id);
+            ids.push_back(id);
+        }
+        delete it;
+        space->close();
+        return ids;
+    }
+};
+
+TEST_F(DbUndoTest, Undo_RestoresContentsAsFirstOpenedInTheGroup)
+{
+    AcDbObjectId id = addEntity(1);
+    db->startUndoGroup();
+    setValue(id, 2);
+    setValue(id, 3);
+    db->endUndoGroup();
+    setValue(id, 3); // outside any group: not recorded
+    UndoWatcher watcher;
+    db->addReactor(&watcher);
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    db->removeReactor(&watcher);
+    EXPECT_EQ(valueOf(id), 1);
+    EXPECT_EQ(watcher.events, (std::vector<std::string>{"modified undoing"}));
+    EXPECT_FALSE(db->isUndoing());
+}
+
+TEST_F(DbUndoTest, Undo_TakesAppendedObjectsOutAgain)
+{
+    AcDbObjectId kept = addEntity(1);
+    db->startUndoGroup();
+    AcDbObjectId added = addEntity(2);
+    db->endUndoGroup();
+    EXPECT_EQ(modelSpace(), (std::vector<AcDbObjectId>{kept, added}));
+    UndoWatcher watcher;
+    db->addReactor(&watcher);
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    db->removeReactor(&watcher);
+    EXPECT_EQ(modelSpace(), (std::vector<AcDbObjectId>{kept}));
+    EXPECT_FALSE(added.isValid());
+    // Model space got its entity list back; the entity heard it was taken out.
+    EXPECT_EQ(watcher.events, (std::vector<std::string>{"unappended undoing", "modified undoing"}));
+    ads_name last;
+    ASSERT_EQ(acdbEntLast(last), RTNORM);
+    AcDbObjectId lastId;
+    acdbGetObjectId(lastId, last);
+    EXPECT_EQ(lastId, kept);
+}
+
+TEST_F(DbUndoTest, Undo_BringsEraseStatesBack)
+{
+    AcDbObjectId a = addEntity(1), b = addEntity(2);
+    erase(b, true);
+    db->startUndoGroup();
+    erase(a, true);
+    erase(b, false);
+    setValue(b, 5);
+    db->endUndoGroup();
+    UndoWatcher watcher;
+    db->addReactor(&watcher);
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    db->removeReactor(&watcher);
+    EXPECT_TRUE(a.isValid());
+    EXPECT_TRUE(b.isErased());
+    EXPECT_EQ(valueOf(b), 2);
+    // Last touched first.
+    EXPECT_EQ(watcher.events, (std::vector<std::string>{"modified undoing", "erased undoing", "modified undoing",
+                                                         "unerased undoing"}));
+}
+
+TEST_F(DbUndoTest, Marks_NestAndUndoOneGroupAtATime)
+{
+    AcDbObjectId id = addEntity(0);
+    db->startUndoGroup();
+    setValue(id, 1);
+    db->startUndoGroup(); // nested: the same group
+    setValue(id, 2);
+    db->endUndoGroup();
+    db->endUndoGroup();
+    db->startUndoGroup();
+    setValue(id, 3);
+    db->endUndoGroup();
+    EXPECT_EQ(db->undoGroupCount(), 2);
+
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    EXPECT_EQ(valueOf(id), 2);
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    EXPECT_EQ(valueOf(id), 0);
+    EXPECT_EQ(db->undo(), Acad::eNoUndoMark);
+}
+
+TEST_F(DbUndoTest, UndoWithGroupStillOpen_EndsItFirst)
+{
+    AcDbObjectId id = addEntity(7);
+    db->startUndoGroup();
+    setValue(id, 8);
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    EXPECT_EQ(valueOf(id), 7);
+    setValue(id, 9); // the group is over: not recorded
+    EXPECT_EQ(db->undo(), Acad::eNoUndoMark);
+    EXPECT_EQ(valueOf(id), 9);
+}
+
+TEST_F(DbUndoTest, DisabledRecording_KeepsNothing)
+{
+    AcDbObjectId id = addEntity(1);
+    db->disableUndoRecording(true);
+    EXPECT_FALSE(db->undoRecording());
+    db->startUndoGroup();
+    setValue(id, 2);
+    db->endUndoGroup();
+    db->disableUndoRecording(false);
+    ASSERT_EQ(db->undo(), Acad::eOk); // an empty group
+    EXPECT_EQ(valueOf(id), 2);
+}
+
+TEST_F(DbUndoTest, Undo_RestoresExtendedData)
+{
+    acdbRegApp(L"APP");
+    AcDbObjectId id = addEntity();
+    db->startUndoGroup();
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    resbuf* data = acutBuildList(1001, L"APP", 1000, L"x", 0);
+    obj->setXData(data);
+    acutRelRb(data);
+    obj->close();
+    db->endUndoGroup();
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(obj->xData(L"APP"), nullptr);
+    obj->close();
+}
+
+} // namespace

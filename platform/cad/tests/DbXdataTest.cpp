@@ -1,0 +1,126 @@
+// Extended data and Xrecords: data under a registered application only, replacing and removing
+// an application's group, and Xrecord chains with binary chunks.
+#include "DbTestFixture.h"
+
+#include <cstring>
+
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbXrecord.h"
+#include "cad/AdsDb.h"
+#include "cad/AdsRb.h"
+
+namespace {
+
+int chainLength(const resbuf* rb)
+{
+    int n = 0;
+    for (; rb; rb = rb->rbnext)
+        ++n;
+    return n;
+}
+
+TEST_F(DbTest, XData_NeedsTheApplicationRegistered)
+{
+    AcDbObjectId id = addEntity();
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    resbuf* data = acutBuildList(1001, L"BANHOLE", 1070, 1, 1070, -1, 1000, L"2A", 0);
+    EXPECT_EQ(obj->setXData(data), Acad::eRegappIdNotFound);
+    EXPECT_EQ(obj->xData(L"BANHOLE"), nullptr);
+
+    ASSERT_EQ(acdbRegApp(L"BANHOLE"), RTNORM);
+    EXPECT_EQ(acdbRegApp(L"BANHOLE"), RTNORM); // already there
+    ASSERT_EQ(obj->setXData(data), Acad::eOk);
+    acutRelRb(data);
+    obj->close();
+
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+    resbuf* back = obj->xData(L"banhole");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(chainLength(back), 4);
+    EXPECT_STREQ(back->resval.rstring, L"BANHOLE");
+    EXPECT_EQ(back->rbnext->rbnext->resval.rint, -1);
+    EXPECT_STREQ(back->rbnext->rbnext->rbnext->resval.rstring, L"2A");
+    acutRelRb(back);
+    EXPECT_EQ(obj->setXData(data), Acad::eNotOpenForWrite);
+    obj->close();
+}
+
+TEST_F(DbTest, XData_GroupsOfApplicationsReplaceAndRemoveSeparately)
+{
+    acdbRegApp(L"A");
+    acdbRegApp(L"B");
+    AcDbObjectId id = addEntity();
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    resbuf* both = acutBuildList(1001, L"A", 1000, L"a1", 1001, L"B", 1071, 2, 0);
+    ASSERT_EQ(obj->setXData(both), Acad::eOk);
+    acutRelRb(both);
+    resbuf* newA = acutBuildList(1001, L"A", 1000, L"a2", 1000, L"a3", 0);
+    ASSERT_EQ(obj->setXData(newA), Acad::eOk);
+    acutRelRb(newA);
+
+    resbuf* all = obj->xData();
+    EXPECT_EQ(chainLength(all), 5); // B kept, A replaced
+    acutRelRb(all);
+    resbuf* a = obj->xData(L"A");
+    EXPECT_STREQ(a->rbnext->resval.rstring, L"a2");
+    acutRelRb(a);
+
+    resbuf* removeB = acutBuildList(1001, L"B", 0);
+    ASSERT_EQ(obj->setXData(removeB), Acad::eOk);
+    acutRelRb(removeB);
+    EXPECT_EQ(obj->xData(L"B"), nullptr);
+    resbuf* noApp = acutBuildList(1000, L"x", 0);
+    EXPECT_EQ(obj->setXData(noApp), Acad::eInvalidInput);
+    acutRelRb(noApp);
+    obj->close();
+}
+
+TEST_F(DbTest, Xrecord_HoldsAChainWithBinaryChunks)
+{
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbXrecord;
+    AcDbObjectId id;
+    ASSERT_EQ(nod->setAt(L"DATA", record, id), Acad::eOk);
+    nod->close();
+    char bytes[] = {'\x00', '\xFF', '\x10'};
+    ads_binary chunk{3, bytes};
+    resbuf* data = acutBuildList(1, L"名称", 70, 3, 40, 1.25, 310, &chunk, 0);
+    ASSERT_EQ(record->setFromRbChain(*data), Acad::eOk);
+    acutRelRb(data);
+    record->close();
+
+    ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForRead), Acad::eOk);
+    resbuf* back = nullptr;
+    ASSERT_EQ(record->rbChain(&back), Acad::eOk);
+    ASSERT_EQ(chainLength(back), 4);
+    EXPECT_STREQ(back->resval.rstring, L"名称");
+    const resbuf* bin = back->rbnext->rbnext->rbnext;
+    EXPECT_EQ(bin->restype, 310);
+    ASSERT_EQ(bin->resval.rbinary.clen, 3);
+    EXPECT_EQ(std::memcmp(bin->resval.rbinary.buf, bytes, 3), 0);
+    acutRelRb(back);
+
+    // A copy through filing keeps the chain.
+    auto* copy = AcDbXrecord::cast(record->clone());
+    record->close();
+    ASSERT_NE(copy, nullptr);
+    resbuf* copied = nullptr;
+    copy->rbChain(&copied);
+    EXPECT_EQ(chainLength(copied), 4);
+    EXPECT_EQ(copied->rbnext->resval.rint, 3);
+    acutRelRb(copied);
+    delete copy;
+}
+
+TEST_F(DbTest, Xrecord_RefusesCodesWithoutAValueType)
+{
+    AcDbXrecord record;
+    resbuf* bad = acutBuildList(RTSTR, L"not a group code", 0);
+    EXPECT_EQ(record.setFromRbChain(*bad), Acad::eInvalidResBuf);
+    acutRelRb(bad);
+}
+
+} // namespace

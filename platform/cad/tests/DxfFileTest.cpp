@@ -1,0 +1,290 @@
+// DXF files: what DXF out writes is well-formed DXF with the sections and tables other programs
+// look for, and DXF in reads it back.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "FilerTestSupport.h"
+#include "cad/AcCmColor.h"
+#include "cad/AcDbArc.h"
+#include "cad/AcDbCircle.h"
+#include "cad/AcDbFilerTypes.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbMText.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcDbText.h"
+#include "cad/AdsDb.h"
+#include "cad/AdsRb.h"
+
+using filertest::appendToModelSpace;
+using filertest::modelSpaceIds;
+using filertest::Opened;
+
+// A module entity: a polyline of its own DXF name and application, filed in DXF as a polyline.
+class DxfProbeSteel : public AcDbPolyline {
+public:
+    ACRX_DECLARE_MEMBERS(DxfProbeSteel);
+};
+ACRX_DXF_DEFINE_MEMBERS(DxfProbeSteel, AcDbPolyline, 29, 63, 0, KVPROBESTEEL, TESSAREL)
+
+namespace {
+
+// A reader written from the DXF format alone: pairs of a code line and a value line.
+struct Item {
+    int code;
+    std::string value;
+};
+
+bool parseDxf(const std::string& text, std::vector<Item>& items, std::string& fault)
+{
+    std::istringstream in(text);
+    std::string codeLine, valueLine;
+    int line = 0;
+    while (std::getline(in, codeLine)) {
+        ++line;
+        size_t first = codeLine.find_first_not_of(' ');
+        if (first == std::string::npos) {
+            fault = "empty code line " + std::to_string(line);
+            return false;
+        }
+        int code = 0;
+        auto [end, ec] = std::from_chars(codeLine.data() + first, codeLine.data() + codeLine.size(), code);
+        if (ec != std::errc() || end != codeLine.data() + codeLine.size() || code < -5 || code > 1071) {
+            fault = "bad group code at line " + std::to_string(line) + ": " + codeLine;
+            return false;
+        }
+        if (!std::getline(in, valueLine)) {
+            fault = "no value after line " + std::to_string(line);
+            return false;
+        }
+        ++line;
+        items.push_back({code, valueLine});
+    }
+    return true;
+}
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string trimmed(const std::string& s)
+{
+    size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? "" : s.substr(a);
+}
+
+} // namespace
+
+class DxfFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DxfProbeSteel::rxInit();
+        db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        addLayer(L"KV_轴网", 3);
+        ASSERT_EQ(acdbRegApp(L"TESSAREL"), RTNORM);
+
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+        line->setLayer(L"KV_轴网");
+        line->setColorIndex(1);
+        lineId = appendToModelSpace(db.get(), line);
+        {
+            Opened<AcDbLine> l(lineId, AcDb::kForWrite);
+            resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, L"TESSAREL", AcDb::kDxfXdAsciiString, L"KL1",
+                                          AcDb::kDxfXdInteger16, 2, 0);
+            l->setXData(xdata);
+            acutRelRb(xdata);
+        }
+        appendToModelSpace(db.get(), new AcDbArc(AcGePoint3d(100, 200, 0), AcGeVector3d(0, 0, -1), 50.0, 0.5, 2.0));
+        appendToModelSpace(db.get(), new AcDbCircle(AcGePoint3d(10, 10, 0), AcGeVector3d::kZAxis, 5.0));
+        auto* pline = new AcDbPolyline;
+        pline->addVertexAt(0, AcGePoint2d(0, 0), 0.0, 0.0, 0.0);
+        pline->addVertexAt(1, AcGePoint2d(100, 0), 0.41421356237309503, 5.0, 10.0);
+        pline->addVertexAt(2, AcGePoint2d(200, 100), -1.0, 0.0, 0.0);
+        pline->setClosed(true);
+        appendToModelSpace(db.get(), pline);
+        auto* text = new AcDbText(AcGePoint3d(5, 6, 0), L"梁 KL1(2)", AcDbObjectId::kNull, 300.0, 0.5);
+        appendToModelSpace(db.get(), text);
+        auto* mtext = new AcDbMText;
+        mtext->setContents(L"第一行\\P第二行");
+        mtext->setLocation(AcGePoint3d(1, 2, 0));
+        appendToModelSpace(db.get(), mtext);
+        auto* steel = new DxfProbeSteel;
+        steel->addVertexAt(0, AcGePoint2d(0, 0));
+        steel->addVertexAt(1, AcGePoint2d(0, 900));
+        appendToModelSpace(db.get(), steel);
+    }
+    void TearDown() override
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+    }
+    void addLayer(const wchar_t* name, int color)
+    {
+        AcDbLayerTable* layers = nullptr;
+        ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(name);
+        AcCmColor c;
+        c.setColorIndex(static_cast<Adesk::UInt16>(color));
+        layer->setColor(c);
+        layers->add(layer);
+        layer->close();
+        layers->close();
+    }
+
+    std::unique_ptr<AcDbDatabase> db;
+    AcDbObjectId lineId;
+    filertest::ScratchFolder folder;
+};
+
+TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReadersNeed)
+{
+    ASSERT_EQ(db->dxfOut(folder.wfile("floor.dxf").c_str()), Acad::eOk);
+    std::vector<Item> items;
+    std::string fault;
+    ASSERT_TRUE(parseDxf(readText(folder.file("floor.dxf")), items, fault)) << fault;
+
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(trimmed(items.back().value), "EOF");
+    std::vector<std::string> sections;
+    std::set<std::string> tables, entityTypes;
+    std::map<std::string, std::string> headerVars;
+    std::set<std::string> handles;
+    bool duplicateHandle = false;
+    std::string section, lastVar, table;
+    std::vector<std::string> classNames;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        if (it.code == 0 && it.value == "SECTION" && i + 1 < items.size()) {
+            section = items[i + 1].value;
+            sections.push_back(section);
+        }
+        if (section == "HEADER" && it.code == 9)
+            lastVar = it.value;
+        else if (section == "HEADER" && !lastVar.empty() && it.code != 0)
+            headerVars[lastVar] = it.value, lastVar.clear();
+        if (section == "TABLES" && it.code == 0 && it.value == "TABLE")
+            tables.insert(items[i + 1].value);
+        if (section == "ENTITIES" && it.code == 0 && it.value != "SECTION" && it.value != "ENDSEC")
+            entityTypes.insert(it.value);
+        if (section == "CLASSES" && it.code == 1)
+            classNames.push_back(it.value);
+        if ((it.code == 5 || it.code == 105) && section != "HEADER")
+            duplicateHandle |= !handles.insert(it.value).second;
+    }
+    EXPECT_EQ(sections, (std::vector<std::string>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
+    EXPECT_EQ(headerVars["$ACADVER"], "AC1021");
+    for (const char* t : {"VPORT", "LTYPE", "LAYER", "STYLE", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
+        EXPECT_TRUE(tables.count(t)) << t;
+    EXPECT_EQ(entityTypes, (std::set<std::string>{"LINE", "ARC", "CIRCLE", "LWPOLYLINE", "TEXT", "MTEXT", "KVPROBESTEEL"}));
+    EXPECT_EQ(classNames, std::vector<std::string>{"KVPROBESTEEL"});
+    EXPECT_FALSE(duplicateHandle);
+    // The seed lies above every handle of the file.
+    unsigned long long seed = std::stoull(headerVars["$HANDSEED"], nullptr, 16);
+    for (const std::string& h : handles)
+        EXPECT_LT(std::stoull(h, nullptr, 16), seed) << h;
+}
+
+TEST_F(DxfFileTest, DxfIn_ReadsBackWhatDxfOutWrote)
+{
+    ASSERT_EQ(db->dxfOut(folder.wfile("floor.dxf").c_str()), Acad::eOk);
+    auto copy = std::make_unique<AcDbDatabase>(false, true);
+    acdbHostApplicationServices()->setWorkingDatabase(copy.get());
+    ASSERT_EQ(copy->dxfIn(folder.wfile("floor.dxf").c_str()), Acad::eOk);
+
+    AcDbObjectIdArray ids = modelSpaceIds(copy.get());
+    ASSERT_EQ(ids.length(), 7);
+    {
+        Opened<AcDbLine> line(ids[0]);
+        ASSERT_EQ(line.status(), Acad::eOk);
+        EXPECT_EQ(line->endPoint(), AcGePoint3d(6000, 0, 0));
+        EXPECT_STREQ(line->layer(), L"KV_轴网");
+        EXPECT_EQ(line->colorIndex(), 1);
+        resbuf* xdata = line->xData(L"TESSAREL");
+        ASSERT_NE(xdata, nullptr);
+        ASSERT_NE(xdata->rbnext, nullptr);
+        EXPECT_STREQ(xdata->rbnext->resval.rstring, L"KL1");
+        EXPECT_EQ(xdata->rbnext->rbnext->resval.rint, 2);
+        acutRelRb(xdata);
+    }
+    {
+        Opened<AcDbArc> arc(ids[1]);
+        ASSERT_EQ(arc.status(), Acad::eOk);
+        EXPECT_EQ(arc->center(), AcGePoint3d(100, 200, 0));
+        EXPECT_EQ(arc->normal(), AcGeVector3d(0, 0, -1));
+        EXPECT_NEAR(arc->startAngle(), 0.5, 1e-12);
+        EXPECT_NEAR(arc->endAngle(), 2.0, 1e-12);
+    }
+    {
+        Opened<AcDbPolyline> p(ids[3]);
+        ASSERT_EQ(p.status(), Acad::eOk);
+        ASSERT_EQ(p->numVerts(), 3u);
+        EXPECT_TRUE(p->isClosed());
+        double bulge = 0, w0 = 0, w1 = 0;
+        p->getBulgeAt(1, bulge);
+        EXPECT_DOUBLE_EQ(bulge, 0.41421356237309503);
+        p->getBulgeAt(2, bulge);
+        EXPECT_DOUBLE_EQ(bulge, -1.0);
+        p->getWidthsAt(1, w0, w1);
+        EXPECT_DOUBLE_EQ(w0, 5.0);
+        EXPECT_DOUBLE_EQ(w1, 10.0);
+    }
+    {
+        Opened<AcDbText> text(ids[4]);
+        ASSERT_EQ(text.status(), Acad::eOk);
+        EXPECT_STREQ(text->textStringConst(), L"梁 KL1(2)");
+        EXPECT_DOUBLE_EQ(text->height(), 300.0);
+        EXPECT_NEAR(text->rotation(), 0.5, 1e-12);
+    }
+    {
+        Opened<AcDbMText> mtext(ids[5]);
+        ASSERT_EQ(mtext.status(), Acad::eOk);
+        EXPECT_STREQ(mtext->contentsConst(), L"第一行\\P第二行");
+    }
+    {
+        Opened<AcDbEntity> steel(ids[6]);
+        ASSERT_EQ(steel.status(), Acad::eOk);
+        ASSERT_NE(DxfProbeSteel::cast(steel.get()), nullptr);
+        EXPECT_EQ(DxfProbeSteel::cast(steel.get())->numVerts(), 2u);
+    }
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(copy->getLayerTable(layers, AcDb::kForRead), Acad::eOk);
+    AcDbLayerTableRecord* layer = nullptr;
+    ASSERT_EQ(layers->getAt(L"KV_轴网", layer, AcDb::kForRead), Acad::eOk);
+    layers->close();
+    EXPECT_EQ(layer->color().colorIndex(), 3);
+    layer->close();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+}
+
+TEST_F(DxfFileTest, DxfIn_RefusesWhatIsNotDxfAndKeepsTheDrawing)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"code line not a number", "  0\nSECTION\nxx\nHEADER\n"},
+        {"value line missing", "  0\nSECTION\n  2\n"},
+        {"no entities section", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n"},
+        {"no end of file", "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder.file("bad.dxf"), std::ios::binary) << c.text;
+        EXPECT_EQ(db->dxfIn(folder.wfile("bad.dxf").c_str()), Acad::eDxfReadAborted) << c.name;
+        EXPECT_EQ(modelSpaceIds(db.get()).length(), 7) << c.name;
+    }
+    EXPECT_EQ(db->dxfIn(folder.wfile("none.dxf").c_str()), Acad::eFileNotFound);
+}

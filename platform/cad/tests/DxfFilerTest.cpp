@@ -1,0 +1,124 @@
+// The DXF filers as an object's dxfInFields and dxfOutFields use them: typed items by group
+// code, subclass markers, pushing an item back, and the error an object sets.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cad/AcDbFilerTypes.h"
+#include "cad/AcDbHandle.h"
+#include "cad/AcGePoint2d.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/DxfFilers.h"
+#include "cad/DxfText.h"
+
+using tessarel::cad::DxfItemReader;
+using tessarel::cad::DxfTextWriter;
+using tessarel::cad::dxf::Pair;
+
+namespace {
+
+std::vector<Pair> pairsOf(const std::string& text)
+{
+    std::vector<Pair> pairs;
+    int badLine = 0;
+    EXPECT_TRUE(tessarel::cad::dxf::parsePairs(text, pairs, badLine)) << badLine;
+    return pairs;
+}
+
+} // namespace
+
+TEST(DxfFilerTest, Writer_WritesEachItemAsCodeLineAndValueLineByTheCodesType)
+{
+    DxfTextWriter w;
+    w.writeItem(AcDb::kDxfSubclass, L"CBanJinNotifier");
+    w.writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(1));
+    w.writeItem(AcDb::kDxfXCoord, AcGePoint3d(1.5, -2, 0));
+    w.writeItem(AcDb::kDxfXCoord, AcGePoint2d(3, 4));
+    w.writeItem(AcDb::kDxfReal, 0.1);
+    w.writeItem(AcDb::kDxfHandle, AcDbHandle(0x2AF));
+    w.writeItem(AcDb::kDxfText, L"梁");
+    EXPECT_EQ(w.text(), "100\nCBanJinNotifier\n 70\n     1\n 10\n1.5\n 20\n-2.0\n 30\n0.0\n"
+                        " 10\n3.0\n 20\n4.0\n 40\n0.1\n  5\n2AF\n  1\n\xE6\xA2\x81\n");
+    EXPECT_EQ(w.filerStatus(), Acad::eOk);
+}
+
+TEST(DxfFilerTest, Writer_RefusesAValueOfAnotherTypeThanItsCode)
+{
+    DxfTextWriter w;
+    EXPECT_EQ(w.writeItem(AcDb::kDxfInt16, L"text"), Acad::eInvalidDxfCode);
+    EXPECT_EQ(w.filerStatus(), Acad::eInvalidDxfCode);
+    EXPECT_EQ(w.writeItem(AcDb::kDxfText, L"later"), Acad::eInvalidDxfCode) << "the first error stays";
+    EXPECT_EQ(w.text(), "");
+}
+
+TEST(DxfFilerTest, Reader_GivesTypedItemsAndPointsWithTheirFollowingCoordinates)
+{
+    std::vector<Pair> pairs = pairsOf(" 10\n1.5\n 20\n2.5\n 30\n3.5\n 42\n-1.0\n 90\n7\n  1\nKL1\n 11\n4\n 21\n5\n");
+    DxfItemReader r(pairs, 0, pairs.size());
+    resbuf item;
+    ASSERT_EQ(r.readItem(&item), Acad::eOk);
+    EXPECT_EQ(item.restype, 10);
+    EXPECT_DOUBLE_EQ(item.resval.rpoint[2], 3.5);
+    ASSERT_EQ(r.readItem(&item), Acad::eOk);
+    EXPECT_DOUBLE_EQ(item.resval.rreal, -1.0);
+    ASSERT_EQ(r.readItem(&item), Acad::eOk);
+    EXPECT_EQ(item.resval.rlong, 7);
+    ASSERT_EQ(r.readItem(&item), Acad::eOk);
+    EXPECT_STREQ(item.resval.rstring, L"KL1");
+    ASSERT_EQ(r.readItem(&item), Acad::eOk); // a 2D point: no 31 follows
+    EXPECT_DOUBLE_EQ(item.resval.rpoint[1], 5.0);
+    EXPECT_DOUBLE_EQ(item.resval.rpoint[2], 0.0);
+    EXPECT_TRUE(r.atEOF());
+    EXPECT_EQ(r.readItem(&item), Acad::eEndOfFile);
+}
+
+// The way a module object reads its version after its subclass marker.
+TEST(DxfFilerTest, Reader_SubclassMarkerAndVersion_ReadOrRefusedWithTheObjectsError)
+{
+    {
+        std::vector<Pair> pairs = pairsOf("100\nCBanJinNotifier\n 70\n1\n");
+        DxfItemReader r(pairs, 0, pairs.size());
+        EXPECT_FALSE(r.atSubclassData(L"OtherClass"));
+        ASSERT_TRUE(r.atSubclassData(L"CBanJinNotifier"));
+        resbuf item;
+        ASSERT_EQ(r.readItem(&item), Acad::eOk);
+        EXPECT_EQ(item.restype, 70);
+        EXPECT_EQ(item.resval.rint, 1);
+        EXPECT_EQ(r.filerStatus(), Acad::eOk);
+    }
+    {
+        std::vector<Pair> pairs = pairsOf("100\nCBanJinNotifier\n 71\n1\n");
+        DxfItemReader r(pairs, 0, pairs.size());
+        ASSERT_TRUE(r.atSubclassData(L"CBanJinNotifier"));
+        resbuf item;
+        ASSERT_EQ(r.readItem(&item), Acad::eOk);
+        ASSERT_NE(item.restype, 70);
+        EXPECT_EQ(r.pushBackItem(), Acad::eOk);
+        r.setError(static_cast<Acad::ErrorStatus>(50), L"nError: expected object version group code %d", 70);
+        EXPECT_EQ(r.filerStatus(), 50);
+        EXPECT_EQ(r.errorMessage(), L"nError: expected object version group code 70");
+        // The item is kept for the next reader.
+        ASSERT_EQ(r.readItem(&item), Acad::eOk);
+        EXPECT_EQ(item.restype, 71);
+    }
+}
+
+TEST(DxfFilerTest, Reader_SetErrorFormatsWideTextForPercentS)
+{
+    std::vector<Pair> pairs;
+    DxfItemReader r(pairs, 0, 0);
+    r.setError(Acad::eBadDxfSequence, L"%s: %d", L"梁", 3);
+    EXPECT_EQ(r.errorMessage(), L"梁: 3");
+    r.resetFilerStatus();
+    EXPECT_EQ(r.filerStatus(), Acad::eOk);
+}
+
+TEST(DxfFilerTest, Reader_ValueThatDoesNotReadAsItsCodesTypeIsRefused)
+{
+    std::vector<Pair> pairs = pairsOf(" 40\nabc\n 70\n1.5\n 10\n1\n");
+    DxfItemReader r(pairs, 0, pairs.size());
+    resbuf item;
+    EXPECT_EQ(r.readItem(&item), Acad::eInvalidResBuf);
+    EXPECT_EQ(r.readItem(&item), Acad::eInvalidResBuf);
+    EXPECT_EQ(r.readItem(&item), Acad::eInvalidResBuf) << "a point needs its y";
+}

@@ -1,0 +1,256 @@
+#include "EditorDrawing.h"
+
+#include "cad/AcEditorReactor.h"
+#include "cad/AcedInput.h"
+
+#include <vector>
+
+namespace {
+
+// A beam layer with two lines, a column layer with a thin and a wide polyline, and one line
+// carrying extended data of the application "TESSAREL".
+class EditorSelection : public EditorDrawing {
+protected:
+    void SetUp() override
+    {
+        EditorDrawing::SetUp();
+        addLayer(L"梁");
+        addLayer(L"柱");
+        lineA = addLine(0, 0, 100, 0, L"梁");
+        lineB = addLine(0, 50, 100, 50, L"梁");
+        thin = addRectangle(200, 0, 300, 100, 10, L"柱");
+        wide = addRectangle(400, 0, 500, 100, 80, L"柱");
+        tagged = addLine(0, 200, 100, 200);
+        ASSERT_EQ(acdbRegApp(L"TESSAREL"), RTNORM);
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(entity, tagged, AcDb::kForWrite), Acad::eOk);
+        resbuf* xdata = acutBuildList(1001, L"TESSAREL", 1000, L"x", 0);
+        EXPECT_EQ(entity->setXData(xdata), Acad::eOk);
+        acutRelRb(xdata);
+        entity->close();
+    }
+
+    std::vector<AcDbObjectId> select(const wchar_t* mode, resbuf* filter, int expected = RTNORM)
+    {
+        ads_name ss;
+        int status = acedSSGet(mode, nullptr, nullptr, filter, ss);
+        acutRelRb(filter);
+        EXPECT_EQ(status, expected);
+        std::vector<AcDbObjectId> ids;
+        if (status != RTNORM)
+            return ids;
+        Adesk::Int32 length = 0;
+        acedSSLength(ss, &length);
+        for (Adesk::Int32 i = 0; i < length; ++i) {
+            ads_name entity;
+            EXPECT_EQ(acedSSName(ss, i, entity), RTNORM);
+            ids.push_back(idOf(entity));
+        }
+        acedSSFree(ss);
+        return ids;
+    }
+
+    AcDbObjectId lineA, lineB, thin, wide, tagged;
+};
+
+using Ids = std::vector<AcDbObjectId>;
+
+TEST_F(EditorSelection, AllMode_FiltersByTypeNamesLayersAndApplications)
+{
+    EXPECT_EQ(select(L"X", nullptr), (Ids{lineA, lineB, thin, wide, tagged}));
+    EXPECT_EQ(select(L"_X", acutBuildList(RTDXF0, L"LINE", 0)), (Ids{lineA, lineB, tagged}));
+    EXPECT_EQ(select(L"X", acutBuildList(RTDXF0, L"lwpolyline,CIRCLE", 0)), (Ids{thin, wide}));
+    EXPECT_EQ(select(L"X", acutBuildList(RTDXF0, L"*LINE", 8, L"柱", 0)), (Ids{thin, wide}));
+    EXPECT_EQ(select(L"X", acutBuildList(8, L"梁", 0)), (Ids{lineA, lineB}));
+    EXPECT_EQ(select(L"X", acutBuildList(1001, L"TESSAREL", 0)), (Ids{tagged}));
+    EXPECT_EQ(select(L"X", acutBuildList(RTDXF0, L"ARC", 0), RTERROR), Ids{});
+}
+
+TEST_F(EditorSelection, LogicGroups_WidthRangeOrType)
+{
+    // Polylines whose constant width lies in [5, 20], or lines: as the steel pick-up builds it.
+    resbuf* filter = acutBuildList(-4, L"<or", -4, L"<and", RTDXF0, L"LWPOLYLINE", -4, L">=", 43, 5.0, RTDXF0, L"LWPOLYLINE",
+                                   -4, L"<=", 43, 20.0, -4, L"and>", -4, L"<and", RTDXF0, L"LINE", 8, L"梁", -4, L"and>",
+                                   -4, L"or>", 0);
+    EXPECT_EQ(select(L"X", filter), (Ids{lineA, lineB, thin}));
+    EXPECT_EQ(select(L"X", acutBuildList(-4, L"<not", RTDXF0, L"LINE", -4, L"not>", 0)), (Ids{thin, wide}));
+}
+
+TEST_F(EditorSelection, ScriptedSelectionLines)
+{
+    std::wstring byHandles = L"<select " + handleText(lineB) + L" " + handleText(wide) + L">";
+    script({byHandles.c_str(), L"<select window -1,-1 101,51>", L"<select crossing 250,-10 450,10>", L"<select all>"});
+    EXPECT_EQ(select(nullptr, nullptr), (Ids{lineB, wide}));
+    EXPECT_EQ(select(L"", nullptr), (Ids{lineA, lineB}));
+    EXPECT_EQ(select(L"_:S", nullptr), (Ids{thin, wide}));
+    EXPECT_EQ(select(L"", acutBuildList(8, L"柱", 0)), (Ids{thin, wide})); // filtered as asked
+}
+
+TEST_F(EditorSelection, PicksAddUntilEnter_SingleModeTakesOne)
+{
+    std::wstring pickA = L"<pick " + handleText(lineA) + L">";
+    script({pickA.c_str(), L"<pick @ 50,50.5>", L"", L"<pick @ 300,50>", L"<pick @ 0,0>"});
+    EXPECT_EQ(select(nullptr, nullptr), (Ids{lineA, lineB}));
+    EXPECT_EQ(select(L":S", nullptr), (Ids{thin}));
+    EXPECT_FALSE(tessarel::script::InputQueue::instance().empty()); // the next pick is still there
+}
+
+TEST_F(EditorSelection, SelectionPromptsOfTheCaller)
+{
+    const ACHAR* prompts[2] = {L"\n选择板边:", L"\n删除板边:"};
+    script({L"<select all>"});
+    ads_name ss;
+    resbuf* filter = acutBuildList(8, L"梁", 0);
+    ASSERT_EQ(acedSSGet(L"_:$", prompts, nullptr, filter, ss), RTNORM);
+    acutRelRb(filter);
+    acedSSFree(ss);
+    EXPECT_EQ(tessarel::cad::commandLine(), L"\n选择板边:");
+}
+
+TEST_F(EditorSelection, WrongLinesAndCancel)
+{
+    script({L"<select FFFF>"});
+    select(nullptr, nullptr, RTCAN);
+    EXPECT_TRUE(queueFailed());
+
+    tessarel::script::InputQueue::instance().clear();
+    script({L"<esc>"});
+    select(nullptr, nullptr, RTCAN);
+    EXPECT_FALSE(queueFailed());
+
+    script({L""});
+    select(nullptr, nullptr, RTERROR); // Enter with nothing selected
+    select(nullptr, nullptr, RTCAN);   // empty queue
+    EXPECT_EQ(tessarel::cad::openSelectionSetCount(), 0);
+}
+
+TEST_F(EditorSelection, EntSel_ByHandleByPointAndMisses)
+{
+    ads_name entity;
+    ads_point point;
+    std::wstring byHandle = L"<pick " + handleText(lineB) + L" @ 10,50>";
+    script({byHandle.c_str(), L"<pick @ 250,99>", L"400,100", L"<pick @ 150,150>", L"", L"<pick 9999>"});
+
+    ASSERT_EQ(acedEntSel(L"\n选择梁:", entity, point), RTNORM);
+    EXPECT_EQ(idOf(entity), lineB);
+    EXPECT_DOUBLE_EQ(point[0], 10);
+    ASSERT_EQ(acedEntSel(nullptr, entity, point), RTNORM);
+    EXPECT_EQ(idOf(entity), thin); // within the pick box of its top edge
+    ASSERT_EQ(acedEntSel(nullptr, entity, point), RTNORM);
+    EXPECT_EQ(idOf(entity), wide);
+    EXPECT_EQ(acedEntSel(nullptr, entity, point), RTERROR); // nothing there
+    EXPECT_FALSE(queueFailed());
+    EXPECT_EQ(acedEntSel(nullptr, entity, point), RTNONE);
+    EXPECT_EQ(acedEntSel(nullptr, entity, point), RTCAN); // unknown handle
+    EXPECT_TRUE(queueFailed());
+}
+
+TEST_F(EditorSelection, PointPick_TakesTheTopmostInDrawingOrder)
+{
+    AcDbObjectId over = addLine(0, 0, 100, 0); // drawn after lineA, on top of it
+    ads_name entity;
+    ads_point point;
+    script({L"<pick @ 50,1>"});
+    ASSERT_EQ(acedEntSel(nullptr, entity, point), RTNORM);
+    EXPECT_EQ(idOf(entity), over);
+}
+
+class PickFirstReactor : public AcEditorReactor {
+public:
+    void pickfirstModified() override
+    {
+        ++calls;
+        ads_name ss;
+        seen = acedSSGet(L"I", nullptr, nullptr, nullptr, ss) == RTNORM;
+        if (seen)
+            acedSSFree(ss);
+    }
+    int calls = 0;
+    bool seen = false;
+};
+
+TEST_F(EditorSelection, PickFirst_SetRaisesTheReactor_ImpliedModeReadsIt)
+{
+    PickFirstReactor reactor;
+    acedEditor->addReactor(&reactor);
+    ads_name ss;
+    resbuf* lines = acutBuildList(RTDXF0, L"LINE", 8, L"梁", 0);
+    ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, lines, ss), RTNORM);
+    acutRelRb(lines);
+
+    EXPECT_EQ(acedSSSetFirst(ss, nullptr), RTNORM);
+    acedSSFree(ss);
+    EXPECT_EQ(reactor.calls, 1);
+    EXPECT_TRUE(reactor.seen);
+    EXPECT_EQ(select(L"I", nullptr), (Ids{lineA, lineB}));
+    EXPECT_EQ(select(L"_I", acutBuildList(1001, L"TESSAREL", 0), RTERROR), Ids{});
+
+    EXPECT_EQ(acedSSSetFirst(nullptr, nullptr), RTNORM);
+    EXPECT_EQ(reactor.calls, 2);
+    EXPECT_FALSE(reactor.seen);
+    ads_name freed = {ss[0], ss[1]};
+    EXPECT_EQ(acedSSSetFirst(freed, nullptr), RTERROR);
+    acedEditor->removeReactor(&reactor);
+}
+
+TEST_F(EditorSelection, GetFirst_GivesANewSetOfThePickFirstEntities)
+{
+    ads_name lineName, set;
+    acdbGetAdsName(lineName, lineB);
+    acedSSAdd(lineName, nullptr, set);
+    acedSSSetFirst(set, nullptr);
+    acedSSFree(set);
+    resbuf* grips = nullptr;
+    resbuf* picked = nullptr;
+    ASSERT_EQ(acedSSGetFirst(&grips, &picked), RTNORM);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->restype, RTPICKS);
+    Adesk::Int32 length = 0;
+    ASSERT_EQ(acedSSLength(picked->resval.rlname, &length), RTNORM);
+    EXPECT_EQ(length, 1);
+    ads_name first;
+    acedSSName(picked->resval.rlname, 0, first);
+    EXPECT_EQ(idOf(first), lineB);
+    acedSSFree(picked->resval.rlname);
+    acedSSFree(grips->resval.rlname);
+    acutRelRb(picked);
+    acutRelRb(grips);
+    EXPECT_EQ(tessarel::cad::openSelectionSetCount(), 0);
+}
+
+TEST_F(EditorSelection, SetEditing_AddDelMember)
+{
+    ads_name lineName, set;
+    acdbGetAdsName(lineName, lineA);
+    ASSERT_EQ(acedSSAdd(lineName, nullptr, set), RTNORM);
+    EXPECT_EQ(acedSSMemb(lineName, set), RTNORM);
+    Adesk::Int32 length = 0;
+    acedSSLength(set, &length);
+    EXPECT_EQ(length, 1);
+    EXPECT_EQ(acedSSDel(lineName, set), RTNORM);
+    EXPECT_EQ(acedSSDel(lineName, set), RTERROR);
+    EXPECT_EQ(acedSSFree(set), RTNORM);
+    EXPECT_EQ(acedSSFree(set), RTERROR);
+}
+
+TEST(EditorWildcard, PatternTable)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* pattern;
+        bool match;
+    };
+    const Case cases[] = {
+        {L"LWPOLYLINE", L"lwpolyline", true}, {L"LINE", L"ARC,LINE", true},  {L"KVCSSTEEL", L"KV*", true},
+        {L"LINE", L"*LINE", true},            {L"LINE", L"L?NE", true},      {L"LINE", L"L?E", false},
+        {L"A1", L"A#", true},                 {L"AB", L"A#", false},         {L"AB", L"@@", true},
+        {L"LINE", L"~LINE", false},           {L"ARC", L"~LINE", true},      {L"B", L"[ABC]", true},
+        {L"D", L"[A-C]", false},              {L"D", L"[~A-C]", true},       {L"A,B", L"A`,B", true},
+        {L"梁", L"梁", true},                 {L"", L"*", true},             {L"X", L"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(acutWcMatch(c.text, c.pattern) == RTNORM, c.match)
+            << testing::PrintToString(std::wstring(c.text)) << " ~ " << testing::PrintToString(std::wstring(c.pattern));
+}
+
+} // namespace

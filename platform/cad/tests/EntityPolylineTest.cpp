@@ -1,0 +1,254 @@
+// Polylines with bulges: points, parameters, distances, closest points, areas, offsets and edits,
+// as the module's outline and rebar code asks them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeCircArc2d.h"
+#include "cad/AcGeLineSeg2d.h"
+#include "cad/AcGeMatrix3d.h"
+#include "cad/AcGePlane.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A closed outline: the square 100 x 100 whose right side bulges out in a half circle of radius
+// 50 about (100, 50), drawn counter-clockwise from the origin.
+std::unique_ptr<AcDbPolyline> roundedOutline()
+{
+    auto p = std::make_unique<AcDbPolyline>();
+    p->addVertexAt(0, AcGePoint2d(0, 0));
+    p->addVertexAt(1, AcGePoint2d(100, 0), 1.0);
+    p->addVertexAt(2, AcGePoint2d(100, 100));
+    p->addVertexAt(3, AcGePoint2d(0, 100));
+    p->setClosed(true);
+    return p;
+}
+
+::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9)
+{
+    if (a.distanceTo(b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
+                                         << b.y << ", " << b.z << ")";
+}
+
+} // namespace
+
+TEST(EntityPolylineTest, PointsParamsAndDistances_FollowTheArcSegments)
+{
+    auto p = roundedOutline();
+    double endParam = 0;
+    ASSERT_EQ(p->getEndParam(endParam), Acad::eOk);
+    EXPECT_EQ(endParam, 4.0);
+
+    AcGePoint3d pt;
+    ASSERT_EQ(p->getPointAtParam(1.5, pt), Acad::eOk);
+    EXPECT_TRUE(near(pt, AcGePoint3d(150, 50, 0)));
+    double param = 0;
+    ASSERT_EQ(p->getParamAtPoint(AcGePoint3d(150, 50, 0), param), Acad::eOk);
+    EXPECT_NEAR(param, 1.5, 1e-12);
+    ASSERT_EQ(p->getParamAtPoint(AcGePoint3d(50, 100, 0), param), Acad::eOk);
+    EXPECT_NEAR(param, 2.5, 1e-12);
+
+    double dist = 0;
+    ASSERT_EQ(p->getDistAtParam(2.0, dist), Acad::eOk);
+    EXPECT_NEAR(dist, 100 + 50 * kPi, 1e-9);
+    ASSERT_EQ(p->getDistAtPoint(AcGePoint3d(150, 50, 0), dist), Acad::eOk);
+    EXPECT_NEAR(dist, 100 + 25 * kPi, 1e-9);
+    ASSERT_EQ(p->getParamAtDist(100 + 25 * kPi, param), Acad::eOk);
+    EXPECT_NEAR(param, 1.5, 1e-12);
+
+    AcGePoint3d start, end;
+    p->getStartPoint(start);
+    p->getEndPoint(end);
+    EXPECT_TRUE(near(start, end)) << "a closed polyline ends where it starts";
+    EXPECT_EQ(p->getPointAtParam(4.5, pt), Acad::eInvalidInput);
+}
+
+TEST(EntityPolylineTest, ParamAtPoint_FailsOffTheCurve)
+{
+    auto p = roundedOutline();
+    double param = -1;
+    for (AcGePoint3d off : {AcGePoint3d(50, 50, 0), AcGePoint3d(100, 50, 0), AcGePoint3d(150.001, 50, 0),
+                            AcGePoint3d(-1, 0, 0)}) {
+        EXPECT_EQ(p->getParamAtPoint(off, param), Acad::eInvalidInput) << off.x << "," << off.y;
+    }
+    EXPECT_EQ(param, -1.0);
+}
+
+TEST(EntityPolylineTest, ClosestPoint_OnArcsAndLines_AndBeyondTheEndsWhenExtended)
+{
+    auto p = roundedOutline();
+    AcGePoint3d closest;
+    ASSERT_EQ(p->getClosestPointTo(AcGePoint3d(200, 50, 0), closest), Acad::eOk);
+    EXPECT_TRUE(near(closest, AcGePoint3d(150, 50, 0)));
+    ASSERT_EQ(p->getClosestPointTo(AcGePoint3d(160, 130, 0), closest), Acad::eOk);
+    EXPECT_TRUE(near(closest, AcGePoint3d(130, 90, 0))) << "on the half circle, nearer than its end";
+    ASSERT_EQ(p->getClosestPointTo(AcGePoint3d(40, -7, 0), closest), Acad::eOk);
+    EXPECT_TRUE(near(closest, AcGePoint3d(40, 0, 0)));
+
+    AcDbPolyline open;
+    open.addVertexAt(0, AcGePoint2d(0, 0));
+    open.addVertexAt(1, AcGePoint2d(10, 0));
+    ASSERT_EQ(open.getClosestPointTo(AcGePoint3d(25, 3, 0), closest, false), Acad::eOk);
+    EXPECT_TRUE(near(closest, AcGePoint3d(10, 0, 0)));
+    ASSERT_EQ(open.getClosestPointTo(AcGePoint3d(25, 3, 0), closest, true), Acad::eOk);
+    EXPECT_TRUE(near(closest, AcGePoint3d(25, 0, 0)));
+}
+
+TEST(EntityPolylineTest, Area_CountsTheBulges)
+{
+    auto p = roundedOutline();
+    double area = 0;
+    ASSERT_EQ(p->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 100 * 100 + kPi * 50 * 50 / 2, 1e-6);
+
+    p->setBulgeAt(1, -1.0); // the half circle bites into the square instead
+    ASSERT_EQ(p->getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 100 * 100 - kPi * 50 * 50 / 2, 1e-6);
+
+    AcDbPolyline clockwise; // orientation does not change the area
+    for (AcGePoint2d v : {AcGePoint2d(0, 0), AcGePoint2d(0, 30), AcGePoint2d(20, 30), AcGePoint2d(20, 0)})
+        clockwise.addVertexAt(clockwise.numVerts(), v);
+    clockwise.setClosed(true);
+    ASSERT_EQ(clockwise.getArea(area), Acad::eOk);
+    EXPECT_NEAR(area, 600.0, 1e-9);
+}
+
+TEST(EntityPolylineTest, VertexEdits_InsertRemoveBulgeWidthAndIndexErrors)
+{
+    AcDbPolyline p;
+    p.addVertexAt(0, AcGePoint2d(0, 0));
+    p.addVertexAt(1, AcGePoint2d(20, 0));
+    p.addVertexAt(1, AcGePoint2d(10, 5), 0.5, 2.0, 3.0);
+    ASSERT_EQ(p.numVerts(), 3u);
+    AcGePoint2d v;
+    p.getPointAt(1, v);
+    EXPECT_EQ(v, AcGePoint2d(10, 5));
+    double bulge = 0, w0 = 0, w1 = 0;
+    p.getBulgeAt(1, bulge);
+    EXPECT_EQ(bulge, 0.5);
+    EXPECT_EQ(p.setWidthsAt(2, 4.0, 6.0), Acad::eOk);
+    p.getWidthsAt(2, w0, w1);
+    EXPECT_EQ(w1, 6.0);
+    EXPECT_EQ(p.segType(1), AcDbPolyline::kArc);
+    EXPECT_EQ(p.segType(0), AcDbPolyline::kLine);
+    EXPECT_EQ(p.segType(2), AcDbPolyline::kPoint) << "the last vertex of an open polyline";
+
+    EXPECT_EQ(p.removeVertexAt(1), Acad::eOk);
+    EXPECT_EQ(p.numVerts(), 2u);
+    EXPECT_EQ(p.getPointAt(2, v), Acad::eInvalidIndex);
+    EXPECT_EQ(p.setBulgeAt(5, 1.0), Acad::eInvalidIndex);
+    EXPECT_EQ(p.removeVertexAt(2), Acad::eInvalidIndex);
+    EXPECT_EQ(p.setWidthsAt(0, -1.0, 0.0), Acad::eNegativeValueNotAllowed);
+
+    double endParam = 0;
+    p.getEndParam(endParam);
+    EXPECT_EQ(endParam, 1.0);
+    p.setClosed(true);
+    p.getEndParam(endParam);
+    EXPECT_EQ(endParam, 2.0);
+}
+
+TEST(EntityPolylineTest, SegmentsAsGeometry_LineAndArcOfTheirVertices)
+{
+    auto p = roundedOutline();
+    AcGeCircArc2d arc;
+    ASSERT_EQ(p->getArcSegAt(1, arc), Acad::eOk);
+    EXPECT_TRUE(arc.center().isEqualTo(AcGePoint2d(100, 50), AcGeTol()));
+    EXPECT_NEAR(arc.radius(), 50.0, 1e-9);
+    EXPECT_EQ(p->getArcSegAt(0, arc), Acad::eInvalidIndex) << "segment 0 is straight";
+    AcGeLineSeg2d line;
+    ASSERT_EQ(p->getLineSegAt(3, line), Acad::eOk) << "the closing segment";
+    EXPECT_EQ(line.endPoint(), AcGePoint2d(0, 0));
+}
+
+TEST(EntityPolylineTest, OffsetCurves_AtZeroCopyAndOutwardGrow)
+{
+    auto p = roundedOutline();
+    AcDbVoidPtrArray curves;
+    ASSERT_EQ(p->getOffsetCurves(0.0, curves), Acad::eOk);
+    ASSERT_EQ(curves.length(), 1);
+    std::unique_ptr<AcDbPolyline> copy(static_cast<AcDbPolyline*>(curves[0]));
+    ASSERT_EQ(copy->numVerts(), 4u);
+    for (unsigned i = 0; i < 4; ++i) {
+        AcGePoint2d a, b;
+        double ba = 0, bb = 0;
+        p->getPointAt(i, a);
+        copy->getPointAt(i, b);
+        p->getBulgeAt(i, ba);
+        copy->getBulgeAt(i, bb);
+        EXPECT_EQ(a, b) << i;
+        EXPECT_EQ(ba, bb) << i;
+    }
+    EXPECT_TRUE(copy->isClosed());
+
+    // A counter-clockwise outline grows to the right of its direction.
+    AcDbPolyline square;
+    for (AcGePoint2d v : {AcGePoint2d(0, 0), AcGePoint2d(100, 0), AcGePoint2d(100, 100), AcGePoint2d(0, 100)})
+        square.addVertexAt(square.numVerts(), v);
+    square.setClosed(true);
+    AcDbVoidPtrArray grown;
+    ASSERT_EQ(square.getOffsetCurves(10.0, grown), Acad::eOk);
+    std::unique_ptr<AcDbPolyline> bigger(static_cast<AcDbPolyline*>(grown[0]));
+    double area = 0;
+    bigger->getArea(area);
+    EXPECT_NEAR(area, 120.0 * 120.0, 1e-6);
+    AcGePoint2d corner;
+    bigger->getPointAt(0, corner);
+    EXPECT_TRUE(corner.isEqualTo(AcGePoint2d(-10, -10), AcGeTol()));
+
+    AcDbVoidPtrArray rounded;
+    ASSERT_EQ(p->getOffsetCurves(10.0, rounded), Acad::eOk);
+    std::unique_ptr<AcDbPolyline> roundedBigger(static_cast<AcDbPolyline*>(rounded[0]));
+    AcGePoint3d far;
+    ASSERT_EQ(roundedBigger->getPointAtParam(1.5, far), Acad::eOk);
+    EXPECT_TRUE(near(far, AcGePoint3d(160, 50, 0), 1e-9)) << "the half circle's radius grew by 10";
+}
+
+TEST(EntityPolylineTest, TransformBy_MovesVerticesAndKeepsTheShape)
+{
+    auto p = roundedOutline();
+    ASSERT_EQ(p->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 20, 0))), Acad::eOk);
+    AcGePoint3d pt;
+    p->getPointAtParam(1.5, pt);
+    EXPECT_TRUE(near(pt, AcGePoint3d(160, 70, 0)));
+
+    // Mirrored in the plane x = 0, the bulge still bulges outwards and the area stays.
+    ASSERT_EQ(p->transformBy(AcGeMatrix3d::mirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis))), Acad::eOk);
+    p->getPointAtParam(1.5, pt);
+    EXPECT_TRUE(near(pt, AcGePoint3d(-160, 70, 0)));
+    double area = 0;
+    p->getArea(area);
+    EXPECT_NEAR(area, 100 * 100 + kPi * 50 * 50 / 2, 1e-6);
+    double param = 0;
+    EXPECT_EQ(p->getParamAtPoint(AcGePoint3d(-160, 70, 0), param), Acad::eOk);
+    EXPECT_NEAR(param, 1.5, 1e-9);
+
+    ASSERT_EQ(p->transformBy(AcGeMatrix3d::scaling(2.0)), Acad::eOk);
+    p->getArea(area);
+    EXPECT_NEAR(area, 4 * (100 * 100 + kPi * 50 * 50 / 2), 1e-5);
+}
+
+TEST(EntityPolylineTest, ReverseCurve_RunsTheOtherWayOverTheSameShape)
+{
+    AcDbPolyline p;
+    p.addVertexAt(0, AcGePoint2d(0, 0), 0.5, 1.0, 2.0);
+    p.addVertexAt(1, AcGePoint2d(10, 0));
+    p.addVertexAt(2, AcGePoint2d(10, 10));
+    ASSERT_EQ(p.reverseCurve(), Acad::eOk);
+    AcGePoint2d v;
+    double bulge = 0, w0 = 0, w1 = 0;
+    p.getPointAt(0, v);
+    EXPECT_EQ(v, AcGePoint2d(10, 10));
+    p.getBulgeAt(1, bulge);
+    EXPECT_EQ(bulge, -0.5);
+    p.getWidthsAt(1, w0, w1);
+    EXPECT_EQ(w0, 2.0);
+    EXPECT_EQ(w1, 1.0);
+}

@@ -1,0 +1,487 @@
+// Drawing files: what a save writes comes back on reading, the previous file is kept as a
+// backup, and a file that cannot be read changes nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <sstream>
+
+#include "FilerTestSupport.h"
+#include "cad/AcDbArc.h"
+#include "cad/AcDbCircle.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbDimension.h"
+#include "cad/AcDbFiler.h"
+#include "cad/AcDbGroup.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbMText.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcDbProxyObject.h"
+#include "cad/AcDbRay.h"
+#include "cad/AcDbText.h"
+#include "cad/AcDbXrecord.h"
+#include "cad/AdsDb.h"
+#include "cad/AdsRb.h"
+
+using filertest::appendToModelSpace;
+using filertest::modelSpaceIds;
+using filertest::Opened;
+
+namespace {
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+// An entity of a module class: one versioned value after the entity's own. A version above 1
+// is refused with eMakeMeProxy, as the module's classes do.
+class FilerProbeEntity : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(FilerProbeEntity);
+    static Adesk::UInt16 writtenVersion;
+    double width = 0.0;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
+    {
+        assertReadEnabled();
+        if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk)
+            return es;
+        filer->writeUInt16(writtenVersion);
+        filer->writeDouble(width);
+        return filer->filerStatus();
+    }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override
+    {
+        assertWriteEnabled();
+        if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk)
+            return es;
+        Adesk::UInt16 version = 0;
+        filer->readUInt16(&version);
+        if (version > 1)
+            return Acad::eMakeMeProxy;
+        filer->readDouble(&width);
+        return filer->filerStatus();
+    }
+};
+Adesk::UInt16 FilerProbeEntity::writtenVersion = 1;
+ACRX_DXF_DEFINE_MEMBERS(FilerProbeEntity, AcDbEntity, 29, 63, 0, FILERPROBE, TESSARELTEST)
+
+// An object that cannot file itself.
+class FilerFailingObject : public AcDbObject {
+public:
+    ACRX_DECLARE_MEMBERS(FilerFailingObject);
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler*) const override { return Acad::eFilerError; }
+};
+ACRX_DXF_DEFINE_MEMBERS(FilerFailingObject, AcDbObject, 29, 63, 0, FILERFAILING, TESSARELTEST)
+
+class DrawingFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FilerProbeEntity::rxInit();
+        FilerFailingObject::rxInit();
+        FilerProbeEntity::writtenVersion = 1;
+        db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    }
+    void TearDown() override
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+    }
+
+    // Saves db, reads the file into a new database and answers it.
+    std::unique_ptr<AcDbDatabase> reloaded(const std::string& name = "floor.dwg")
+    {
+        EXPECT_EQ(db->saveAs(folder.wfile(name).c_str()), Acad::eOk);
+        // Read as a drawing is opened: into a new database that is the working one.
+        auto copy = std::make_unique<AcDbDatabase>(false, true);
+        acdbHostApplicationServices()->setWorkingDatabase(copy.get());
+        EXPECT_EQ(copy->readDwgFile(folder.wfile(name).c_str()), Acad::eOk);
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        return copy;
+    }
+
+    std::unique_ptr<AcDbDatabase> db;
+    filertest::ScratchFolder folder;
+};
+
+TEST_F(DrawingFileTest, RoundTrip_EveryEntityKindKeepsGeometryPropertiesHandleAndOrder)
+{
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 500, 0));
+    line->setColorIndex(1);
+    auto* arc = new AcDbArc(AcGePoint3d(10, 20, 0), 50.0, 0.25, 2.5);
+    auto* circle = new AcDbCircle(AcGePoint3d(-5, 5, 0), AcGeVector3d::kZAxis, 12.5);
+    circle->setVisibility(AcDb::kInvisible);
+    auto* pline = new AcDbPolyline;
+    pline->addVertexAt(0, AcGePoint2d(0, 0), 0.0, 10.0, 20.0);
+    pline->addVertexAt(1, AcGePoint2d(100, 0), 1.0);
+    pline->addVertexAt(2, AcGePoint2d(100, 100), -0.5);
+    pline->setClosed(true);
+    pline->setElevation(3.0);
+    auto* ray = new AcDbRay;
+    ray->setBasePoint(AcGePoint3d(1, 2, 0));
+    ray->setUnitDir(AcGeVector3d(0, 3, 0));
+    auto* text = new AcDbText(AcGePoint3d(7, 8, 0), L"KL1(2) 300×600", AcDbObjectId::kNull, 350.0, 0.5);
+    auto* mtext = new AcDbMText;
+    mtext->setContents(L"第一行\\P第二行");
+    mtext->setLocation(AcGePoint3d(1, 2, 0));
+    auto* dim = new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(1200, 0, 0), AcGePoint3d(0, -500, 0));
+    dim->setDimlfac(2.0);
+    dim->setDimscale(50.0);
+    dim->setDimensionText(L"2400");
+    AcDbObjectId ids[] = {appendToModelSpace(db.get(), line),   appendToModelSpace(db.get(), arc),
+                          appendToModelSpace(db.get(), circle), appendToModelSpace(db.get(), pline),
+                          appendToModelSpace(db.get(), ray),    appendToModelSpace(db.get(), text),
+                          appendToModelSpace(db.get(), mtext),  appendToModelSpace(db.get(), dim)};
+
+    auto copy = reloaded();
+
+    AcDbObjectIdArray order = modelSpaceIds(copy.get());
+    ASSERT_EQ(order.length(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(order[i].handle(), ids[i].handle()) << i;
+    EXPECT_EQ(copy->handseed(), db->handseed());
+    {
+        Opened<AcDbLine> l(order[0]);
+        ASSERT_EQ(l.status(), Acad::eOk);
+        EXPECT_EQ(l->endPoint(), AcGePoint3d(1000, 500, 0));
+        EXPECT_EQ(l->colorIndex(), 1);
+        EXPECT_STREQ(l->layer(), L"0");
+    }
+    {
+        Opened<AcDbArc> a(order[1]);
+        ASSERT_EQ(a.status(), Acad::eOk);
+        EXPECT_EQ(a->center(), AcGePoint3d(10, 20, 0));
+        EXPECT_DOUBLE_EQ(a->radius(), 50.0);
+        EXPECT_DOUBLE_EQ(a->startAngle(), 0.25);
+        EXPECT_DOUBLE_EQ(a->endAngle(), 2.5);
+    }
+    {
+        Opened<AcDbCircle> c(order[2]);
+        ASSERT_EQ(c.status(), Acad::eOk);
+        EXPECT_DOUBLE_EQ(c->radius(), 12.5);
+        EXPECT_EQ(c->visibility(), AcDb::kInvisible);
+    }
+    {
+        Opened<AcDbPolyline> p(order[3]);
+        ASSERT_EQ(p.status(), Acad::eOk);
+        ASSERT_EQ(p->numVerts(), 3u);
+        EXPECT_TRUE(p->isClosed());
+        EXPECT_DOUBLE_EQ(p->elevation(), 3.0);
+        double bulge = 0, w0 = 0, w1 = 0;
+        p->getBulgeAt(2, bulge);
+        EXPECT_DOUBLE_EQ(bulge, -0.5);
+        p->getWidthsAt(0, w0, w1);
+        EXPECT_DOUBLE_EQ(w0, 10.0);
+        EXPECT_DOUBLE_EQ(w1, 20.0);
+        AcGePoint2d v;
+        p->getPointAt(2, v);
+        EXPECT_EQ(v, AcGePoint2d(100, 100));
+    }
+    {
+        Opened<AcDbRay> r(order[4]);
+        ASSERT_EQ(r.status(), Acad::eOk);
+        EXPECT_EQ(r->unitDir(), AcGeVector3d(0, 1, 0));
+    }
+    {
+        Opened<AcDbText> t(order[5]);
+        ASSERT_EQ(t.status(), Acad::eOk);
+        EXPECT_STREQ(t->textStringConst(), L"KL1(2) 300×600");
+        EXPECT_EQ(t->height(), 350.0);
+        EXPECT_EQ(t->rotation(), 0.5);
+    }
+    {
+        Opened<AcDbMText> m(order[6]);
+        ASSERT_EQ(m.status(), Acad::eOk);
+        EXPECT_STREQ(m->contentsConst(), L"第一行\\P第二行");
+        EXPECT_EQ(m->location(), AcGePoint3d(1, 2, 0));
+    }
+    {
+        Opened<AcDbRotatedDimension> d(order[7]);
+        ASSERT_EQ(d.status(), Acad::eOk);
+        EXPECT_EQ(d->dimlfac(), 2.0);
+        EXPECT_EQ(d->dimscale(), 50.0);
+        double m = 0;
+        ASSERT_EQ(d->measurement(m), Acad::eOk);
+        EXPECT_EQ(m, 1200.0);
+        ACHAR* shown = d->dimensionText();
+        EXPECT_STREQ(shown, L"2400");
+        acutDelString(shown);
+    }
+}
+
+TEST_F(DrawingFileTest, RoundTrip_ObjectModelSurvives_LayersGroupsDictionariesXrecordsXdata)
+{
+    {
+        AcDbLayerTable* layers = nullptr;
+        ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(L"KV_轴网");
+        layers->add(layer);
+        layer->close();
+        layers->close();
+    }
+    ASSERT_EQ(acdbRegApp(L"TESSAREL"), RTNORM);
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    line->setLayer(L"KV_轴网");
+    AcDbObjectId lineId = appendToModelSpace(db.get(), line);
+    // A layer made after the entity put on it: the layer comes later in handle order.
+    AcDbObjectId laterId = appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0)));
+    {
+        AcDbLayerTable* layers = nullptr;
+        ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+        auto* layer = new AcDbLayerTableRecord;
+        layer->setName(L"后加");
+        layers->add(layer);
+        layer->close();
+        layers->close();
+        Opened<AcDbLine> later(laterId, AcDb::kForWrite);
+        ASSERT_EQ(later->setLayer(L"后加"), Acad::eOk);
+    }
+    {
+        Opened<AcDbLine> l(lineId, AcDb::kForWrite);
+        resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, L"TESSAREL", AcDb::kDxfXdAsciiString, L"梁", AcDb::kDxfXdInteger16,
+                                      7, AcDb::kDxfXdReal, 2.5, 0);
+        EXPECT_EQ(l->setXData(xdata), Acad::eOk);
+        acutRelRb(xdata);
+    }
+    AcDbObjectId groupId;
+    {
+        AcDbDictionary* groups = nullptr;
+        ASSERT_EQ(db->getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
+        auto* group = new AcDbGroup(L"bars");
+        groups->setAt(L"G1", group, groupId);
+        groups->close();
+        group->append(lineId);
+        group->close();
+    }
+    AcDbObjectId xrecordId;
+    {
+        AcDbDictionary* nod = nullptr;
+        ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+        auto* inner = new AcDbDictionary;
+        AcDbObjectId innerId;
+        nod->setAt(L"Ban_BanJin_Reactor", inner, innerId);
+        nod->close();
+        auto* xrecord = new AcDbXrecord;
+        inner->setAt(L"data", xrecord, xrecordId);
+        inner->close();
+        resbuf* data = acutBuildList(1, L"文字", 40, 1.25, 70, 3, 0);
+        xrecord->setFromRbChain(*data);
+        acutRelRb(data);
+        xrecord->close();
+    }
+
+    auto copy = reloaded();
+
+    {
+        Opened<AcDbLine> l(modelSpaceIds(copy.get())[0]);
+        ASSERT_EQ(l.status(), Acad::eOk);
+        EXPECT_STREQ(l->layer(), L"KV_轴网");
+        EXPECT_FALSE(l->layerId().isNull());
+        resbuf* xdata = l->xData(L"TESSAREL");
+        ASSERT_NE(xdata, nullptr);
+        ASSERT_NE(xdata->rbnext, nullptr);
+        EXPECT_STREQ(xdata->rbnext->resval.rstring, L"梁");
+        ASSERT_NE(xdata->rbnext->rbnext, nullptr);
+        EXPECT_EQ(xdata->rbnext->rbnext->resval.rint, 7);
+        EXPECT_DOUBLE_EQ(xdata->rbnext->rbnext->rbnext->resval.rreal, 2.5);
+        acutRelRb(xdata);
+    }
+    {
+        Opened<AcDbLine> later(modelSpaceIds(copy.get())[1]);
+        ASSERT_EQ(later.status(), Acad::eOk);
+        EXPECT_STREQ(later->layer(), L"后加");
+    }
+    {
+        AcDbDictionary* groups = nullptr;
+        ASSERT_EQ(copy->getGroupDictionary(groups, AcDb::kForRead), Acad::eOk);
+        AcDbObjectId id;
+        EXPECT_EQ(groups->getAt(L"G1", id), Acad::eOk);
+        groups->close();
+        EXPECT_EQ(id.handle(), groupId.handle());
+        Opened<AcDbGroup> group(id);
+        ASSERT_EQ(group.status(), Acad::eOk);
+        AcDbObjectIdArray members;
+        group->allEntityIds(members);
+        ASSERT_EQ(members.length(), 1);
+        EXPECT_EQ(members[0].handle(), lineId.handle());
+    }
+    {
+        AcDbDictionary* nod = nullptr;
+        ASSERT_EQ(copy->getNamedObjectsDictionary(nod, AcDb::kForRead), Acad::eOk);
+        AcDbObject* inner = nullptr;
+        ASSERT_EQ(nod->getAt(L"Ban_BanJin_Reactor", inner, AcDb::kForRead), Acad::eOk);
+        nod->close();
+        AcDbObjectId id;
+        EXPECT_EQ(AcDbDictionary::cast(inner)->getAt(L"data", id), Acad::eOk);
+        inner->close();
+        EXPECT_EQ(id.handle(), xrecordId.handle());
+        Opened<AcDbXrecord> xrecord(id);
+        ASSERT_EQ(xrecord.status(), Acad::eOk);
+        resbuf* data = nullptr;
+        xrecord->rbChain(&data);
+        ASSERT_NE(data, nullptr);
+        EXPECT_STREQ(data->resval.rstring, L"文字");
+        EXPECT_DOUBLE_EQ(data->rbnext->resval.rreal, 1.25);
+        EXPECT_EQ(data->rbnext->rbnext->resval.rint, 3);
+        acutRelRb(data);
+    }
+}
+
+TEST_F(DrawingFileTest, SaveOfAReadDrawing_WritesTheSameDocument)
+{
+    auto* pline = new AcDbPolyline;
+    pline->addVertexAt(0, AcGePoint2d(0.1, 0.2), 0.3);
+    pline->addVertexAt(1, AcGePoint2d(1.0 / 3.0, 2e-9));
+    appendToModelSpace(db.get(), pline);
+    auto copy = reloaded("a.dwg");
+    ASSERT_EQ(copy->saveAs(folder.wfile("b.dwg").c_str()), Acad::eOk);
+    EXPECT_EQ(readText(folder.file("a.dwg")), readText(folder.file("b.dwg")));
+}
+
+TEST_F(DrawingFileTest, Proxy_UnknownClassIsKeptAndWrittenBackByteForByte)
+{
+    auto* probe = new FilerProbeEntity;
+    probe->width = 50.0;
+    probe->setColorIndex(21);
+    appendToModelSpace(db.get(), probe);
+    ASSERT_EQ(db->saveAs(folder.wfile("known.dwg").c_str()), Acad::eOk);
+    // The same drawing as another program's class would leave it.
+    std::string text = readText(folder.file("known.dwg"));
+    replaceAll(text, "FilerProbeEntity", "VendorUnknownThing");
+    writeText(folder.file("unknown.dwg"), text);
+
+    auto copy = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_EQ(copy->readDwgFile(folder.wfile("unknown.dwg").c_str()), Acad::eOk);
+    {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(entity, modelSpaceIds(copy.get())[0], AcDb::kForRead), Acad::eOk);
+        auto* proxy = AcDbProxyEntity::cast(entity);
+        ASSERT_NE(proxy, nullptr);
+        EXPECT_STREQ(proxy->originalClassName(), L"VendorUnknownThing");
+        EXPECT_EQ(proxy->colorIndex(), 21); // shown in its own colour
+        entity->close();
+    }
+    ASSERT_EQ(copy->saveAs(folder.wfile("again.dwg").c_str()), Acad::eOk);
+    EXPECT_EQ(readText(folder.file("again.dwg")), text);
+}
+
+TEST_F(DrawingFileTest, Proxy_ObjectAnswering301IsKeptAndWrittenBackByteForByte)
+{
+    FilerProbeEntity::writtenVersion = 2;
+    appendToModelSpace(db.get(), new FilerProbeEntity);
+    ASSERT_EQ(db->saveAs(folder.wfile("v2.dwg").c_str()), Acad::eOk);
+
+    auto copy = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_EQ(copy->readDwgFile(folder.wfile("v2.dwg").c_str()), Acad::eOk);
+    {
+        Opened<AcDbEntity> entity(modelSpaceIds(copy.get())[0]);
+        ASSERT_EQ(entity.status(), Acad::eOk);
+        ASSERT_NE(AcDbProxyEntity::cast(entity.get()), nullptr);
+        EXPECT_STREQ(AcDbProxyEntity::cast(entity.get())->originalClassName(), L"FilerProbeEntity");
+    }
+    ASSERT_EQ(copy->saveAs(folder.wfile("again.dwg").c_str()), Acad::eOk);
+    EXPECT_EQ(readText(folder.file("again.dwg")), readText(folder.file("v2.dwg")));
+}
+
+TEST_F(DrawingFileTest, Save_KeepsThePreviousFileAsBak)
+{
+    std::wstring path = folder.wfile("floor.dwg");
+    ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
+    std::string first = readText(folder.file("floor.dwg"));
+    appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+    ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
+
+    EXPECT_EQ(readText(folder.file("floor.bak")), first);
+    EXPECT_NE(readText(folder.file("floor.dwg")), first);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("floor.dwg.saving")));
+}
+
+TEST_F(DrawingFileTest, FailedSave_LeavesThePreviousFileAndNoBackup)
+{
+    std::wstring path = folder.wfile("floor.dwg");
+    ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
+    std::string before = readText(folder.file("floor.dwg"));
+    {
+        AcDbDictionary* nod = nullptr;
+        ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        auto* failing = new FilerFailingObject;
+        nod->setAt(L"broken", failing, id);
+        failing->close();
+        nod->close();
+    }
+    EXPECT_EQ(db->saveAs(path.c_str()), Acad::eFilerError);
+
+    EXPECT_EQ(readText(folder.file("floor.dwg")), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("floor.bak")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("floor.dwg.saving")));
+}
+
+TEST_F(DrawingFileTest, UnreadableFile_IsRefusedAndTheDatabaseKeepsItsContents)
+{
+    AcDbObjectId lineId = appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    ASSERT_EQ(db->saveAs(folder.wfile("good.dwg").c_str()), Acad::eOk);
+    std::string good = readText(folder.file("good.dwg"));
+    std::string badValue = good;
+    replaceAll(badValue, "\"point3d\"", "\"no-such-kind\"");
+    std::string missingRoot = good;
+    replaceAll(missingRoot, "\"blockTable\"", "\"elsewhere\"");
+
+    struct Case {
+        const char* name;
+        std::string text;
+        Acad::ErrorStatus expected;
+    } cases[] = {
+        {"not JSON", "{ this is not", Acad::eDwgNotRecoverable},
+        {"cut short", good.substr(0, good.size() / 2), Acad::eDwgNotRecoverable},
+        {"another format", "{\"format\": \"other\"}", Acad::eDwgNotRecoverable},
+        {"unknown value kind", badValue, Acad::eDwgNotRecoverable},
+        {"root missing", missingRoot, Acad::eDwgNotRecoverable},
+    };
+    for (const Case& c : cases) {
+        writeText(folder.file("bad.dwg"), c.text);
+        EXPECT_EQ(db->readDwgFile(folder.wfile("bad.dwg").c_str()), c.expected) << c.name;
+        Opened<AcDbLine> line(lineId);
+        EXPECT_EQ(line.status(), Acad::eOk) << c.name;
+        EXPECT_EQ(modelSpaceIds(db.get()).length(), 1) << c.name;
+    }
+    EXPECT_EQ(db->readDwgFile(folder.wfile("missing.dwg").c_str()), Acad::eFileNotFound);
+    EXPECT_EQ(modelSpaceIds(db.get()).length(), 1);
+}
+
+TEST_F(DrawingFileTest, ReadIntoAnOpenDatabase_ReplacesItsContents)
+{
+    appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    ASSERT_EQ(db->saveAs(folder.wfile("one.dwg").c_str()), Acad::eOk);
+    appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(9, 0, 0)));
+    ASSERT_EQ(db->readDwgFile(folder.wfile("one.dwg").c_str()), Acad::eOk);
+    AcDbObjectIdArray ids = modelSpaceIds(db.get());
+    ASSERT_EQ(ids.length(), 1);
+    Opened<AcDbLine> line(ids[0]);
+    ASSERT_EQ(line.status(), Acad::eOk);
+    EXPECT_EQ(line->endPoint(), AcGePoint3d(5, 0, 0));
+}

@@ -1,0 +1,168 @@
+// The DWG filer objects file themselves through: values come back in the order and kind they were
+// written, a misread stops the filer with a status, and the drawing file keeps every kind of value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "cad/AcGePoint2d.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeScale3d.h"
+#include "cad/AcGeVector3d.h"
+#include "cad/ValueListFiler.h"
+#include "cad/FiledValueJson.h"
+
+using tessarel::cad::FiledKind;
+using tessarel::cad::FiledValue;
+using tessarel::cad::ValueListFiler;
+
+TEST(FilerValueListTest, ValuesReadBackInOrderWithTheirKinds)
+{
+    ValueListFiler out(AcDb::kFileFiler);
+    out.writeInt16(-3);
+    out.writeUInt16(1);
+    out.writeDouble(0.1);
+    out.writePoint3d(AcGePoint3d(1, 2, 3));
+    out.writeString(L"钢筋");
+    out.writeBool(true);
+    out.writeScale3d(AcGeScale3d(2, 3, 4));
+    ASSERT_EQ(out.filerStatus(), Acad::eOk);
+
+    ValueListFiler in(out.takeValues(), AcDb::kFileFiler, nullptr);
+    Adesk::Int16 i16 = 0;
+    Adesk::UInt16 u16 = 0;
+    double d = 0;
+    AcGePoint3d p;
+    ACHAR* text = nullptr;
+    bool b = false;
+    AcGeScale3d s;
+    EXPECT_EQ(in.readInt16(&i16), Acad::eOk);
+    EXPECT_EQ(in.readUInt16(&u16), Acad::eOk);
+    EXPECT_EQ(in.readDouble(&d), Acad::eOk);
+    EXPECT_EQ(in.readPoint3d(&p), Acad::eOk);
+    EXPECT_EQ(in.readString(&text), Acad::eOk);
+    EXPECT_EQ(in.readBool(&b), Acad::eOk);
+    EXPECT_EQ(in.readScale3d(&s), Acad::eOk);
+    EXPECT_EQ(i16, -3);
+    EXPECT_EQ(u16, 1);
+    EXPECT_EQ(d, 0.1);
+    EXPECT_EQ(p, AcGePoint3d(1, 2, 3));
+    EXPECT_STREQ(text, L"钢筋");
+    delete[] text;
+    EXPECT_TRUE(b);
+    EXPECT_EQ(s.sz, 4.0);
+    EXPECT_TRUE(in.atEnd());
+}
+
+TEST(FilerValueListTest, AnInt16ReadsAsUnsigned_AsFromABinaryFile)
+{
+    ValueListFiler out;
+    out.writeInt16(-1);
+    ValueListFiler in(out.takeValues(), AcDb::kCopyFiler, nullptr);
+    Adesk::UInt16 v = 0;
+    EXPECT_EQ(in.readUInt16(&v), Acad::eOk);
+    EXPECT_EQ(v, 0xFFFF);
+}
+
+TEST(FilerValueListTest, Misreads_StopTheFilerWithAStatusThatStays)
+{
+    ValueListFiler out;
+    out.writeDouble(1.0);
+    out.writeInt32(5);
+    {
+        ValueListFiler in(out.values(), AcDb::kFileFiler, nullptr);
+        Adesk::Int32 i = 0;
+        EXPECT_EQ(in.readInt32(&i), Acad::eFilerError) << "a double is not an integer";
+        double d = 0;
+        EXPECT_EQ(in.readDouble(&d), Acad::eFilerError) << "nothing is read after an error";
+        EXPECT_EQ(d, 0.0);
+    }
+    {
+        ValueListFiler in(out.values(), AcDb::kFileFiler, nullptr);
+        double d = 0;
+        Adesk::Int32 i = 0;
+        in.readDouble(&d);
+        in.readInt32(&i);
+        EXPECT_EQ(in.readInt32(&i), Acad::eEndOfFile);
+        EXPECT_EQ(in.filerStatus(), Acad::eEndOfFile);
+        in.resetFilerStatus();
+        EXPECT_EQ(in.filerStatus(), Acad::eOk);
+    }
+}
+
+TEST(FilerValueListTest, IdsAreFiledByHandleAndFoundAgainThroughTheResolver)
+{
+    FiledValue v;
+    v.kind = FiledKind::HardOwnershipId;
+    v.integer = 0x1F;
+    std::vector<std::uint64_t> asked;
+    ValueListFiler in({v, v}, AcDb::kFileFiler, [&](AcDbHandle h) {
+        asked.push_back(h.value());
+        return AcDbObjectId();
+    });
+    AcDbHardOwnershipId owner;
+    AcDbSoftPointerId pointer;
+    EXPECT_EQ(in.readHardOwnershipId(&owner), Acad::eOk);
+    EXPECT_EQ(in.readSoftPointerId(&pointer), Acad::eOk) << "any id kind reads any id";
+    EXPECT_EQ(asked, (std::vector<std::uint64_t>{0x1F, 0x1F}));
+}
+
+TEST(FilerValueListTest, DrawingFileForm_KeepsEveryKindOfValueExactly)
+{
+    auto make = [](FiledKind kind) {
+        FiledValue v;
+        v.kind = kind;
+        return v;
+    };
+    std::vector<FiledValue> values;
+    FiledValue v = make(FiledKind::Int64);
+    v.integer = std::numeric_limits<std::int64_t>::min();
+    values.push_back(v);
+    v = make(FiledKind::UInt64);
+    v.integer = -1; // all bits: the largest unsigned value
+    values.push_back(v);
+    v = make(FiledKind::Double);
+    v.real[0] = 1.0 / 3.0;
+    values.push_back(v);
+    v = make(FiledKind::Double);
+    v.real[0] = -std::numeric_limits<double>::infinity();
+    values.push_back(v);
+    v = make(FiledKind::Point2d);
+    v.real = {1e-300, -2.5, 0.0};
+    values.push_back(v);
+    v = make(FiledKind::String);
+    v.text = L"第\"一\"\n行";
+    values.push_back(v);
+    v = make(FiledKind::SoftPointerId);
+    v.integer = 0xABCDEF;
+    values.push_back(v);
+    v = make(FiledKind::BinaryChunk);
+    v.bytes = {0, 1, 0xFE, 0xFF};
+    values.push_back(v);
+    v = make(FiledKind::Bool);
+    v.integer = 1;
+    values.push_back(v);
+
+    for (const FiledValue& original : values) {
+        nlohmann::json j = nlohmann::json::parse(tessarel::cad::filedValueToJson(original).dump());
+        FiledValue back;
+        ASSERT_TRUE(tessarel::cad::filedValueFromJson(j, back)) << j.dump();
+        EXPECT_EQ(back, original) << j.dump();
+    }
+    FiledValue nan = make(FiledKind::Double);
+    nan.real[0] = std::nan("");
+    FiledValue back;
+    ASSERT_TRUE(tessarel::cad::filedValueFromJson(tessarel::cad::filedValueToJson(nan), back));
+    EXPECT_TRUE(std::isnan(back.real[0]));
+}
+
+TEST(FilerValueListTest, DrawingFileForm_RefusesValuesThatDoNotFitTheirKind)
+{
+    const char* bad[] = {R"(["int16", 40000])", R"(["uint8", -1])", R"(["point3d", [1, 2]])", R"(["handle", "XYZ"])",
+                         R"(["string", 5])", R"(["nosuchkind", 1])", R"(["int32"])", R"(["chunk", "ABC"])"};
+    for (const char* text : bad) {
+        FiledValue v;
+        EXPECT_FALSE(tessarel::cad::filedValueFromJson(nlohmann::json::parse(text), v)) << text;
+    }
+}

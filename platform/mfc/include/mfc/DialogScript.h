@@ -1,0 +1,27 @@
+#pragma once
+// The script lines that drive a headless dialog (see SCRIPT-DIALOGS.md), and their one parser.
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tessarel::mfc {
+
+struct DialogLine {
+    enum class Verb { Set, Check, Choose, Cell, Menu, Press };
+    Verb verb = Verb::Press;
+    std::wstring control; // the control's id or registered name; empty for Menu
+    std::wstring row;     // Cell
+    std::wstring column;  // Cell: a column number or field name
+    std::wstring value;   // Set: the text; Check: "0" or "1"; Choose: index or text; Cell: text;
+                          // Menu: the item's id or text
+};
+
+struct DialogLineError {
+    std::string reason;
+};
+
+// Parses one line. Arguments are separated by single spaces; the last argument of set, choose,
+// cell and menu is the rest of the line, spaces and all.
+std::variant<DialogLine, DialogLineError> parseDialogLine(std::wstring_view line);
+
+} // namespace tessarel::mfc

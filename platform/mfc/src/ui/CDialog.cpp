@@ -1,0 +1,130 @@
+#include "mfc/CDialog.h"
+
+#include "DialogScriptRunner.h"
+#include "WindowCreation.h"
+#include "WindowState.h"
+#include "mfc/AfxModule.h"
+#include "mfc/DialogResources.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/MessageBox.h"
+#include "win32/Window.h"
+
+#include <string>
+
+using tessarel::mfc::detail::state;
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, &CDialog::OnOK)
+ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDHelp(templateId), m_nIDTemplate(templateId), m_pParentWnd(parent)
+{
+}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd && state(m_hWnd) && state(m_hWnd)->owner == this)
+        CWnd::DestroyWindow();
+}
+
+BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal)
+{
+    using namespace tessarel::mfc;
+    const DialogTemplate* dialog = findDialogTemplate(m_nIDTemplate, m_hTemplateInstance);
+    if (!dialog) {
+        tessarel::diag::write("dialog " + std::to_string(m_nIDTemplate) + ": no such dialog template");
+        return FALSE;
+    }
+    // A modal dialog is shown once initialised; a modeless one as its template says.
+    DWORD style = dialog->style & ~WS_VISIBLE;
+    detail::CreateParams params{this, ControlKind::Custom, L"#32770", true, 0};
+    HWND parentWindow = parent ? parent->m_hWnd : nullptr;
+    if (!detail::createWindow(params, 0, dialog->caption.c_str(), style, dialog->rect, parentWindow))
+        return FALSE;
+    HINSTANCE instance = m_hTemplateInstance ? m_hTemplateInstance : AfxGetResourceHandle();
+    for (const ControlTemplate& control : dialog->controls)
+        if (!detail::createControl(m_hWnd, control, instance)) {
+            tessarel::diag::write("dialog " + std::to_string(m_nIDTemplate) + ": control " + std::to_string(control.id) +
+                        " of an unregistered window class");
+            CWnd::DestroyWindow();
+            return FALSE;
+        }
+    (void)modal;
+    SendMessage(WM_INITDIALOG, 0, 0);
+    if (m_hWnd && !m_bEnded && (modal || (dialog->style & WS_VISIBLE)))
+        ShowWindow(SW_SHOW);
+    return m_hWnd != nullptr;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    m_bEnded = false;
+    m_nModalResult = -1;
+    m_bModalRunning = true;
+    CWnd* parent = m_pParentWnd;
+    if (!CreateFromTemplate(parent, true)) {
+        m_bModalRunning = false;
+        return -1;
+    }
+    tessarel::mfc::detail::runModalScript(*this);
+    m_bModalRunning = false;
+    if (m_hWnd)
+        CWnd::DestroyWindow();
+    return m_nModalResult;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    m_nIDTemplate = templateId;
+    m_pParentWnd = parent;
+    m_bEnded = false;
+    return CreateFromTemplate(parent, false);
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_nModalResult = result;
+    if (m_bModalRunning) {
+        m_bEnded = true;
+        ShowWindow(SW_HIDE);
+        return;
+    }
+    // Guess: a modeless dialog told to end is hidden and kept, for its owner to destroy.
+    ShowWindow(SW_HIDE);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control)
+{
+    if (control)
+        control->SetFocus();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG)
+        return OnInitDialog();
+    return CWnd::WindowProc(message, wParam, lParam);
+}

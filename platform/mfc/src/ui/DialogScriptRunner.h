@@ -1,0 +1,16 @@
+#pragma once
+// The modal loop of a headless dialog: applies the script's dialog lines until it ends.
+#include <optional>
+#include <string>
+
+class CDialog;
+
+namespace tessarel::mfc::detail {
+
+void runModalScript(CDialog& dialog);
+
+// The item a <menu> line chose while its right click opens a popup: TrackPopupMenu takes it
+// before it reads the queue.
+std::optional<std::wstring>& pendingMenuChoice();
+
+} // namespace tessarel::mfc::detail

@@ -1,0 +1,44 @@
+#pragma once
+// The suite's open guard: opens one database object at a time on behalf of a caller that names
+// its source file and line (shown by the verbose trace with every open and close), and closes it
+// again when asked, before the next open, or when the guard ends.
+#include "cad/AcDb.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcadErrorStatus.h"
+#include "mfc/CString.h"
+
+class AcDbEntity;
+class AcDbObject;
+
+class CKvAcDbOpenAction {
+public:
+    CKvAcDbOpenAction() = default;
+    ~CKvAcDbOpenAction();
+    CKvAcDbOpenAction(const CKvAcDbOpenAction&) = delete;
+    CKvAcDbOpenAction& operator=(const CKvAcDbOpenAction&) = delete;
+
+    // Closes what the guard holds, then opens the object (acdbOpenAcDbObject). On success the
+    // guard holds it and object is set; on failure the guard holds nothing and object is left
+    // as it was.
+    Acad::ErrorStatus OpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased, const CString& sourceFile, int sourceLine);
+    // As OpenObject, and the object must be an entity (acdbOpenAcDbEntity answers the error).
+    Acad::ErrorStatus OpenEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased, const CString& sourceFile, int sourceLine);
+    // Closes what the guard holds; a write open closed here reaches the database (its
+    // modification is notified). Nothing held: nothing happens.
+    void CloseAction();
+
+    // What the guard holds (null when nothing) and where the last open was asked for.
+    AcDbObject* GetObject() const { return object_; }
+    const CString& GetSourceFile() const { return sourceFile_; }
+    int GetSourceLine() const { return sourceLine_; }
+
+private:
+    Acad::ErrorStatus finishOpen(Acad::ErrorStatus status, AcDbObject* opened, AcDbObjectId id,
+                                 AcDb::OpenMode mode, const CString& sourceFile, int sourceLine);
+
+    AcDbObject* object_ = nullptr;
+    CString sourceFile_;
+    int sourceLine_ = 0;
+};

@@ -1,0 +1,193 @@
+// The open guard: one object open at a time, the caller's file and line kept for the trace, and a
+// close that reaches the database.
+#include "suite/arxbase/KvAcDbOpenAction.h"
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbDatabaseReactor.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbXrecord.h"
+#include "win32/DiagnosticLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ModifiedRecorder : AcDbDatabaseReactor {
+    std::vector<AcDbObjectId> modified;
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        modified.push_back(object->objectId());
+    }
+};
+
+class OpenGuard : public ::testing::Test {
+protected:
+    AcDbDatabase db;
+    AcDbObjectId line1, line2, record;
+    ModifiedRecorder reactor;
+
+    void SetUp() override
+    {
+        line1 = appendLine();
+        line2 = appendLine();
+        auto* xrecord = new AcDbXrecord;
+        ASSERT_EQ(db.addAcDbObject(record, xrecord), Acad::eOk);
+        xrecord->close();
+        db.addReactor(&reactor);
+    }
+    void TearDown() override { db.removeReactor(&reactor); }
+
+    AcDbObjectId appendLine()
+    {
+        AcDbBlockTable* table = nullptr;
+        AcDbBlockTableRecord* space = nullptr;
+        AcDbObjectId id;
+        EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
+        table->close();
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+        EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+        line->close();
+        space->close();
+        return id;
+    }
+
+    // Whether the object is closed: only then does a write open succeed.
+    bool isClosed(AcDbObjectId id)
+    {
+        AcDbObject* object = nullptr;
+        if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk)
+            return false;
+        object->cancel();
+        return true;
+    }
+};
+
+TEST_F(OpenGuard, OpenRecordsSourceFileAndLine)
+{
+    CKvAcDbOpenAction guard;
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(guard.OpenObject(object, line1, AcDb::kForRead, false, L"TessarelCommands", 269),
+              Acad::eOk);
+    EXPECT_EQ(object->objectId(), line1);
+    EXPECT_EQ(guard.GetObject(), object);
+    EXPECT_EQ(guard.GetSourceFile(), CString(L"TessarelCommands"));
+    EXPECT_EQ(guard.GetSourceLine(), 269);
+}
+
+TEST_F(OpenGuard, VerboseTraceShowsWhereEachOpenWasAskedFor)
+{
+    std::vector<std::string> log;
+    auto previous = tessarel::diag::setSink([&](std::string_view line) { log.emplace_back(line); });
+    bool wasVerbose = tessarel::diag::verbose();
+    tessarel::diag::setVerbose(true);
+    {
+        CKvAcDbOpenAction guard;
+        AcDbObject* object = nullptr;
+        guard.OpenObject(object, line1, AcDb::kForWrite, false, L"LiangCmds", 653);
+    }
+    tessarel::diag::setVerbose(wasVerbose);
+    tessarel::diag::setSink(previous);
+
+    std::string handle = [&] {
+        wchar_t buffer[32] = {};
+        line1.handle().getIntoAsciiBuffer(buffer, 32);
+        return std::string(buffer, buffer + wcslen(buffer));
+    }();
+    std::vector<std::string> guardLines;
+    for (const auto& line : log)
+        if (line.rfind("CKvAcDbOpenAction", 0) == 0)
+            guardLines.push_back(line);
+    ASSERT_EQ(guardLines.size(), 2u);
+    EXPECT_EQ(guardLines[0], "CKvAcDbOpenAction open " + handle + " for write at LiangCmds:653");
+    EXPECT_EQ(guardLines[1], "CKvAcDbOpenAction close " + handle + " opened at LiangCmds:653");
+}
+
+TEST_F(OpenGuard, CloseWithNothingOpenDoesNothing)
+{
+    CKvAcDbOpenAction guard;
+    guard.CloseAction();
+    guard.CloseAction();
+    EXPECT_EQ(guard.GetObject(), nullptr);
+    EXPECT_TRUE(reactor.modified.empty());
+}
+
+TEST_F(OpenGuard, WriteCloseReachesTheDatabase)
+{
+    CKvAcDbOpenAction guard;
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(guard.OpenObject(object, line1, AcDb::kForWrite, false, L"", 0), Acad::eOk);
+    EXPECT_FALSE(isClosed(line1));
+    guard.CloseAction();
+    EXPECT_EQ(guard.GetObject(), nullptr);
+    ASSERT_EQ(reactor.modified.size(), 1u);
+    EXPECT_EQ(reactor.modified[0], line1);
+    EXPECT_TRUE(isClosed(line1));
+}
+
+TEST_F(OpenGuard, ReadCloseNotifiesNothing)
+{
+    CKvAcDbOpenAction guard;
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(guard.OpenObject(object, line1, AcDb::kForRead, false, L"", 0), Acad::eOk);
+    guard.CloseAction();
+    EXPECT_TRUE(reactor.modified.empty());
+    EXPECT_TRUE(isClosed(line1));
+}
+
+TEST_F(OpenGuard, SecondOpenClosesTheFirst)
+{
+    CKvAcDbOpenAction guard;
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(guard.OpenObject(object, line1, AcDb::kForWrite, false, L"", 0), Acad::eOk);
+    ASSERT_EQ(guard.OpenObject(object, line2, AcDb::kForRead, false, L"", 0), Acad::eOk);
+    EXPECT_EQ(object->objectId(), line2);
+    EXPECT_TRUE(isClosed(line1));
+    EXPECT_FALSE(isClosed(line2));
+    ASSERT_EQ(reactor.modified.size(), 1u);
+    EXPECT_EQ(reactor.modified[0], line1);
+}
+
+TEST_F(OpenGuard, GuardClosesWhenItEnds)
+{
+    {
+        CKvAcDbOpenAction guard;
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(guard.OpenObject(object, line1, AcDb::kForWrite, false, L"", 0), Acad::eOk);
+    }
+    EXPECT_TRUE(isClosed(line1));
+    EXPECT_EQ(reactor.modified.size(), 1u);
+}
+
+TEST_F(OpenGuard, FailedOpenLeavesPointerAndHoldsNothing)
+{
+    AcDbObject* writer = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(writer, line1, AcDb::kForWrite), Acad::eOk);
+
+    CKvAcDbOpenAction guard;
+    AcDbObject* object = reinterpret_cast<AcDbObject*>(0x1);
+    EXPECT_EQ(guard.OpenObject(object, line1, AcDb::kForWrite, false, L"", 0),
+              Acad::eWasOpenForWrite);
+    EXPECT_EQ(object, reinterpret_cast<AcDbObject*>(0x1));
+    EXPECT_EQ(guard.GetObject(), nullptr);
+    guard.CloseAction(); // must not close the other writer's open
+    writer->close();
+    EXPECT_TRUE(isClosed(line1));
+}
+
+TEST_F(OpenGuard, OpenEntityRefusesAnObjectThatIsNoEntity)
+{
+    CKvAcDbOpenAction guard;
+    AcDbEntity* entity = nullptr;
+    EXPECT_NE(guard.OpenEntity(entity, record, AcDb::kForRead, false, L"", 0), Acad::eOk);
+    EXPECT_EQ(entity, nullptr);
+    EXPECT_TRUE(isClosed(record));
+    ASSERT_EQ(guard.OpenEntity(entity, line2, AcDb::kForWrite, false, L"", 0), Acad::eOk);
+    EXPECT_EQ(entity->objectId(), line2);
+}
+
+} // namespace

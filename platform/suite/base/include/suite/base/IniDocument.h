@@ -1,0 +1,74 @@
+#pragma once
+// One INI file in memory, read and written by the rules of the Windows profile functions: the
+// first section and the first key of a name win, names compare without regard to letter case,
+// blanks around names and values are dropped, a value in matching quotes loses them, lines whose
+// first non-blank character is ';' are comments. Writing keeps every other line of the file as it
+// stood (comments, blank lines, unknown lines, the byte-order mark and the line ends).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessarel::ini {
+
+struct Entry {
+    std::wstring key;
+    std::wstring value;
+};
+
+class Document {
+public:
+    // Text as the file holds it (without byte-order mark); LF or CRLF line ends.
+    static Document parse(std::wstring_view text);
+    // A file that cannot be read answers nothing. The file is UTF-8, with or without a BOM.
+    static std::optional<Document> load(const std::filesystem::path& file);
+
+    std::wstring serialize() const;
+    // Writes the whole file; answers false when it cannot be written. No folder is created.
+    bool save(const std::filesystem::path& file) const;
+
+    std::optional<std::wstring> get(std::wstring_view section, std::wstring_view key) const;
+    // Sets the value, adding the key at the end of its section and the section at the end of the
+    // file when they are missing.
+    void set(std::wstring_view section, std::wstring_view key, std::wstring_view value);
+    bool removeKey(std::wstring_view section, std::wstring_view key);
+    bool removeSection(std::wstring_view section);
+
+    bool hasSection(std::wstring_view section) const;
+    // Section names in file order, each once (the first spelling).
+    std::vector<std::wstring> sectionNames() const;
+    // The entries of the first section of that name, in file order, each key once.
+    std::vector<Entry> entries(std::wstring_view section) const;
+
+private:
+    struct Line {
+        std::wstring text;            // as read, or as written by set()
+        std::optional<Entry> entry;   // key and value, when the line is one
+    };
+    struct Section {
+        std::wstring name;            // empty for the lines before the first header
+        bool hasHeader = false;
+        std::vector<Line> lines;      // the header line first, when there is one
+    };
+
+    Section* findSection(std::wstring_view name);
+    const Section* findSection(std::wstring_view name) const;
+
+    std::vector<Section> sections_;
+    bool byteOrderMark_ = false;
+    std::wstring lineEnd_ = L"\r\n";
+    bool endsWithLineEnd_ = true;
+};
+
+// Compares two names as the profile functions do: without regard to (ASCII) letter case.
+bool sameName(std::wstring_view a, std::wstring_view b);
+
+// The number a profile value stands for: optional blanks and sign, then decimal digits up to the
+// first other character; 0 when there are none.
+long parseInt(std::wstring_view value);
+// The path of a file name as the module spells it ('\' separators) on this system.
+std::filesystem::path filePath(std::wstring_view windowsName);
+
+} // namespace tessarel::ini

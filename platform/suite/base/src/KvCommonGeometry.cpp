@@ -1,0 +1,64 @@
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeVector3d.h"
+#include "suite/base/KvCommon.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kvcommon {
+
+namespace {
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+}
+
+int Compare(const AcGePoint3d &a, const AcGePoint3d &b, double tol) {
+  if (int c = CompareDbl(a.x, b.x, tol))
+    return c;
+  if (int c = CompareDbl(a.y, b.y, tol))
+    return c;
+  return CompareDbl(a.z, b.z, tol);
+}
+
+bool IsSamePt(const AcGePoint3d &p, const AcGePoint3d &q, double tol) {
+  return p.distanceTo(q) <= tol;
+}
+
+double GetRationalAngle(double a) {
+  a = std::fmod(a, kTwoPi);
+  if (a < 0.0)
+    a += kTwoPi;
+  return a >= kTwoPi ? 0.0 : a;
+}
+
+double GetAngleOnXY(const AcGeVector3d &v) {
+  if (v.x == 0.0 && v.y == 0.0)
+    return 0.0;
+  return GetRationalAngle(std::atan2(v.y, v.x));
+}
+
+bool IsParallel(const AcGeVector3d &v, const AcGeVector3d &w, double tol) {
+  AcGeTol t;
+  t.setEqualVector(tol);
+  return v.isParallelTo(w, t);
+}
+
+bool IsSameDirc(const AcGeVector3d &v, const AcGeVector3d &w, double tol) {
+  AcGeTol t;
+  t.setEqualVector(tol);
+  return v.isCodirectionalTo(w, t);
+}
+
+AcGeVector3d GetPositiveVector(const AcGeVector3d &v, double tol) {
+  AcGeVector3d u = v.normal(AcGeContext::gTol);
+  if (u.isZeroLength())
+    return u;
+  constexpr double kPi = std::numbers::pi;
+  double a = GetAngleOnXY(u);
+  bool nearlyY = (a >= kPi / 2 - tol && a < kPi / 2 + tol) ||
+                 (a >= 3 * kPi / 2 - tol && a <= 3 * kPi / 2 + tol);
+  if (nearlyY ? u.y < 0.0 : u.x < 0.0)
+    u.negate();
+  return u;
+}
+
+} // namespace kvcommon

@@ -1,0 +1,54 @@
+#include "suite/base/KvCommon.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace kvcommon {
+
+int CompareDbl(double a, double b, double tol) {
+  if (std::fabs(a - b) <= tol)
+    return 0;
+  return a > b ? 1 : -1;
+}
+
+double GetNear(double x, int digits) {
+  double scale = std::pow(10.0, digits);
+  double r = x * scale;
+  // Nudge towards the half so that 2.675 (stored as 2.67499999...) rounds up.
+  r = std::round(r + (r >= 0.0 ? 1e-9 : -1e-9));
+  return r / scale;
+}
+
+CString CStr(double v, int digits) {
+  if (digits < 0)
+    digits = 0;
+  double r = GetNear(v, digits);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, r);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0')
+      s.pop_back();
+    if (s.back() == '.')
+      s.pop_back();
+  }
+  if (s == "-0")
+    s = "0";
+  return CString(s.c_str());
+}
+
+CString SimpleStr(double v, int digits) { return CStr(v, digits); }
+
+CString ConvertMToMmStr(double metres) { return CStr(metres * 1000.0); }
+
+CString ConvertMToMmStr(const CString &metresExpr) { return ConvertMToMmStr(Calc(metresExpr)); }
+
+bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag, double tol) {
+  double aLo = std::fmin(a1, a2), aHi = std::fmax(a1, a2);
+  double bLo = std::fmin(b1, b2), bHi = std::fmax(b1, b2);
+  double overlap = std::fmin(aHi, bHi) - std::fmax(aLo, bLo);
+  return flag ? overlap > tol : overlap >= -tol;
+}
+
+} // namespace kvcommon

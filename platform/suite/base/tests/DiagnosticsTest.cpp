@@ -1,0 +1,52 @@
+// The suite's error log and module trackers, as the diagnostic log shows them.
+#include "suite/base/KvError.h"
+#include "suite/base/ModuleTracker.h"
+#include "LogCapture.h"
+#include "win32/DiagnosticLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Diagnostics : public ::testing::Test {
+protected:
+    LogCapture capture;
+    std::vector<std::string>& log = capture.lines;
+    bool previousVerbose = tessarel::diag::verbose();
+
+    void TearDown() override { tessarel::diag::setVerbose(previousVerbose); }
+};
+
+TEST_F(Diagnostics, PrintInfoWritesCodeAndTextAsGiven)
+{
+    KVERROR::PrintInfo(L"CLiangDatasetImp::GetPFDataFromZZ出错!句柄:2A3", 1001);
+    KVERROR::PrintInfo(L"KZ1\n 控件未关闭", 3333);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "KVERROR 1001: CLiangDatasetImp::GetPFDataFromZZ出错!句柄:2A3");
+    EXPECT_EQ(log[1], "KVERROR 3333: KZ1\n 控件未关闭");
+}
+
+TEST_F(Diagnostics, ModuleTrackerTracesTheScopeOfItsPhase)
+{
+    tessarel::diag::setVerbose(true);
+    {
+        kvcommon::CModuleTracker unload(nullptr, 1001);
+        tessarel::diag::trace("inside");
+    }
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].rfind("CModuleTracker enter 1001", 0), 0u);
+    EXPECT_EQ(log[1], "inside");
+    EXPECT_EQ(log[2].rfind("CModuleTracker leave 1001", 0), 0u);
+}
+
+TEST_F(Diagnostics, ModuleTrackerIsSilentWithoutVerboseTrace)
+{
+    tessarel::diag::setVerbose(false);
+    { kvcommon::CModuleTracker detach(nullptr, 2002); }
+    EXPECT_TRUE(log.empty());
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The suite's number, text and plane helpers as the module calls them.
+#include "suite/base/KvCommon.h"
+
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeVector3d.h"
+#include "mfc/Arrays.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+
+TEST(KvCommonCompareDbl, OneToleranceSeparatesHalfMillimetreAndSmallBulges) {
+  struct Case {
+    double a, b;
+    int expected;
+  };
+  const Case cases[] = {
+      {1.0, 1.0, 0},
+      {1.0, 1.0 + 5e-7, 0},
+      {0.5, 0.0, 1},
+      {0.0, 0.5, -1},
+      {1e-4, 0.0, 1},
+      {-1e-4, 0.0, -1},
+      {kPi / 2, 1.5707963267948966, 0},
+      {3000.0, 2999.9, 1},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(kvcommon::CompareDbl(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+  EXPECT_EQ(kvcommon::CompareDbl(300.4, 300.0, 1.0), 0);
+  EXPECT_EQ(kvcommon::CompareDbl(302.0, 300.0, 1.0), 1);
+}
+
+TEST(KvCommonPoints, SameAndCompare) {
+  EXPECT_TRUE(kvcommon::IsSamePt({0, 0, 0}, {6, 8, 0}, 10.0));
+  EXPECT_FALSE(kvcommon::IsSamePt({0, 0, 0}, {6, 8.1, 0}, 10.0));
+  EXPECT_EQ(kvcommon::Compare({1, 2, 3}, {1, 2, 3}), 0);
+  EXPECT_EQ(kvcommon::Compare({1, 2, 3}, {1, 3, 0}), -1);
+  EXPECT_EQ(kvcommon::Compare({2, 0, 0}, {1, 9, 9}), 1);
+}
+
+TEST(KvCommonNumbers, GetNearAndTexts) {
+  EXPECT_EQ(kvcommon::GetNear(2.675, 2), 2.68);
+  EXPECT_EQ(kvcommon::GetNear(-2.5), -3.0);
+  EXPECT_EQ(kvcommon::GetNear(3.4999), 3.0);
+  EXPECT_DOUBLE_EQ(kvcommon::GetNear(3600.0 / 1000.0, 3), 3.6);
+  struct Case {
+    double v;
+    int digits;
+    const wchar_t *text;
+  };
+  const Case cases[] = {
+      {2.5, 3, L"2.5"},       {3.0, 3, L"3"},        {-0.0001, 3, L"0"}, {1234.5678, 0, L"1235"},
+      {0.1 + 0.2, 6, L"0.3"}, {-12.25, 1, L"-12.3"}, {1e-7, 6, L"0"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(kvcommon::SimpleStr(c.v, c.digits), CString(c.text)) << c.v;
+    EXPECT_EQ(kvcommon::CStr(c.v, c.digits), CString(c.text)) << c.v;
+  }
+  EXPECT_EQ(kvcommon::CStr(1.0 / 3.0), CString(L"0.333333"));
+}
+
+TEST(KvCommonText, IsNumeric) {
+  for (const wchar_t *yes : {L"0", L"-1.5", L"+3", L".5", L"12.", L"1e3", L"2.5E-2"})
+    EXPECT_TRUE(kvcommon::IsNumeric(yes)) << CString(yes).GetString();
+  for (const wchar_t *no : {L"", L"-", L"2B18", L"1.2.3", L" 1", L"1e", L"(4)", L"1/2"})
+    EXPECT_FALSE(kvcommon::IsNumeric(no)) << CString(no).GetString();
+}
+
+TEST(KvCommonText, CalcEvaluatesArithmetic) {
+  struct Case {
+    const wchar_t *expr;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {
+      {L"3.6", true, 3.6}, {L"1+2*3", true, 7},      {L"(1+2)*3", true, 9},
+      {L"-2*-3", true, 6}, {L" 10 / 4 ", true, 2.5}, {L"6000-2*250", true, 5500},
+      {L"1/0", false, 0},  {L"2*(3", false, 0},      {L"ln*2", false, 0},
+      {L"", false, 0},
+  };
+  for (const Case &c : cases) {
+    double v = -99;
+    EXPECT_EQ(kvcommon::CalcString(c.expr, v), c.ok) << CString(c.expr).GetString();
+    EXPECT_DOUBLE_EQ(kvcommon::Calc(c.expr), c.value) << CString(c.expr).GetString();
+  }
+  EXPECT_EQ(kvcommon::ConvertMToMmStr(CString(L"3.6+0.05")), CString(L"3650"));
+  EXPECT_DOUBLE_EQ(kvcommon::Calc(kvcommon::ConvertMToMmStr(-0.45)), -450);
+}
+
+TEST(KvCommonText, SplitIntoPartsAndPairs) {
+  CStringArray parts;
+  EXPECT_EQ(kvcommon::Split(L"a|b||c", L"|", parts), 4);
+  EXPECT_EQ(parts[2], CString(L""));
+  EXPECT_EQ(parts[3], CString(L"c"));
+  EXPECT_EQ(kvcommon::Split(L"300*600", L"*", parts), 2);
+  EXPECT_EQ(kvcommon::Split(L"", L"|", parts), 0);
+  EXPECT_EQ(kvcommon::Split(L"abc", L"|", parts), 1);
+
+  CStringArray firsts, seconds;
+  ASSERT_TRUE(kvcommon::Split(L"2C12|15;4C14|16;", L";", L"|", firsts, seconds));
+  ASSERT_EQ(firsts.GetSize(), 2);
+  EXPECT_EQ(firsts[1], CString(L"4C14"));
+  EXPECT_EQ(seconds[1], CString(L"16"));
+  EXPECT_FALSE(kvcommon::Split(L"2C12|15;4C14", L";", L"|", firsts, seconds));
+  EXPECT_EQ(firsts.GetSize(), 0);
+  EXPECT_FALSE(kvcommon::Split(L"", L";", L"|", firsts, seconds));
+}
+
+TEST(KvCommonAngles, RationalAngleAndAngleOnXYInZeroToTwoPi) {
+  struct Case {
+    double in, out;
+  };
+  const Case cases[] = {{0, 0}, {-kPi / 2, 3 * kPi / 2}, {5 * kPi, kPi}, {2 * kPi, 0}, {-1e-17, 0}};
+  for (const Case &c : cases) {
+    double a = kvcommon::GetRationalAngle(c.in);
+    EXPECT_NEAR(a, c.out, 1e-12) << c.in;
+    EXPECT_GE(a, 0.0);
+    EXPECT_LT(a, 2 * kPi);
+  }
+  EXPECT_NEAR(kvcommon::GetAngleOnXY({0, -1, 5}), 3 * kPi / 2, 1e-15);
+  EXPECT_NEAR(kvcommon::GetAngleOnXY({-1, 0, 0}), kPi, 1e-15);
+}
+
+TEST(KvCommonVectors, ParallelSameDirectionAndPositiveSense) {
+  const double fiveDeg = 0.08726646259971647;
+  EXPECT_TRUE(kvcommon::IsParallel({1, 0, 0}, {-1, 0.08, 0}, fiveDeg));
+  EXPECT_FALSE(kvcommon::IsParallel({1, 0, 0}, {1, 0.1, 0}, fiveDeg));
+  EXPECT_FALSE(kvcommon::IsParallel({1, 0, 0}, {0, 0, 0}, fiveDeg));
+  EXPECT_TRUE(kvcommon::IsSameDirc({1, 0, 0}, {1, 0.08, 0}, fiveDeg));
+  EXPECT_FALSE(kvcommon::IsSameDirc({1, 0, 0}, {-1, 0, 0}, fiveDeg));
+
+  struct Case {
+    AcGeVector3d in, out;
+    double tol;
+  };
+  const Case cases[] = {
+      {{0, -1, 0}, {0, 1, 0}, 0.1},
+      {{-1, 0, 0}, {1, 0, 0}, 0.1},
+      {{0, 0, 0}, {0, 0, 0}, 0.1},
+      {{-3, 4, 0}, {0.6, -0.8, 0}, 0.1},     // far from the Y axis: x made positive
+      {{-0.1, -1, 0}, {0.1, 1, 0}, kPi / 6}, // near the Y axis: y made positive
+      {{0.1, -1, 0}, {-0.1, 1, 0}, kPi / 6},
+  };
+  for (const Case &c : cases) {
+    AcGeVector3d p = kvcommon::GetPositiveVector(c.in, c.tol);
+    EXPECT_TRUE(p.isEqualTo(c.out.normal(), AcGeTol())) << c.in.x << "," << c.in.y;
+  }
+}
+
+TEST(KvCommonRanges, OverlapAndTouching) {
+  struct Case {
+    double a1, a2, b1, b2;
+    int flag;
+    bool expected;
+  };
+  const Case cases[] = {
+      {3000, 2400, 3000, 2880, 1, true},  // slab inside the beam depth
+      {3000, 2400, 3120, 3000, 1, false}, // slab resting on the beam top
+      {3000, 2400, 3120, 3000, 0, true},
+      {3000, 2400, 3120, 3000.5, 1, false},
+      {0, 10, 20, 30, 0, false},
+      {10, 0, 5, 7, 1, true},
+      {10, 0, 5, 6, 1, false}, // overlap of exactly the tolerance
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(kvcommon::IsRangeInsect(c.a1, c.a2, c.b1, c.b2, c.flag, 1.0), c.expected)
+        << c.a1 << "-" << c.a2 << " / " << c.b1 << "-" << c.b2 << " flag " << c.flag;
+}
+} // namespace

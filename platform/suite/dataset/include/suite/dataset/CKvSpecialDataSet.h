@@ -1,0 +1,15 @@
+#pragma once
+// Makers of the suite's special data sets. Each answers a new data set the caller deletes.
+
+class NDataModelDataSet;
+
+class CKvSpecialDataSet {
+public:
+    // The plane-notation table of a beam line: the 58 span keys as text fields, no rows.
+    static NDataModelDataSet* GetPfliangDataSet();
+    // The other-bars table.
+    static NDataModelDataSet* GetQTGJDataSet();
+    // The parameter rows shown at a place for a rebar component type: fields "parmname",
+    // "parmvalue", "chname" and "exp". The rows come from the suite's grid-style system data.
+    static NDataModelDataSet* GetDataSet(int gjComType, int place);
+};

@@ -1,0 +1,109 @@
+#pragma once
+// The suite's in-memory table: named, typed fields and rows numbered from 1 to GetRowCount().
+// Every value is held as text; a value never set reads as the empty text.
+#include <vector>
+
+#include "mfc/CString.h"
+
+// Field type codes. 3 (integer) and 15 (text) are the codes callers pass; 5 for floating point
+// is this stand-in's guess, nothing names it.
+enum NDataFieldType : int {
+    NFIELD_INTEGER = 3,
+    NFIELD_DOUBLE = 5,
+    NFIELD_TEXT = 15,
+};
+
+class NDataModelBaseDataSet {
+public:
+    virtual ~NDataModelBaseDataSet() = default;
+
+    // Appends a field and answers its position (from 0); -1 when a field of that name exists.
+    int AddField(const CString& name, int type, int flag = 0);
+    int GetFieldCount() const { return static_cast<int>(m_fields.size()); }
+    CString GetFieldName(int col) const;
+    int GetFieldType(int col) const; // -1 for a position out of range
+    // Position of a field, names compared regardless of case; -1 when absent.
+    int GetColNum(const CString& name) const;
+    int SetFieldPK(int col, int isKey = 1); // 1 when the position exists
+    int IsFieldPK(int col) const;
+
+protected:
+    struct Field {
+        CString name;
+        int type = NFIELD_TEXT;
+        bool primaryKey = false;
+    };
+    std::vector<Field> m_fields;
+};
+
+class NDataModelDataSet : public NDataModelBaseDataSet {
+public:
+    NDataModelDataSet() = default;
+    NDataModelDataSet(const NDataModelDataSet&) = default;
+    NDataModelDataSet& operator=(const NDataModelDataSet&) = default;
+
+    // Defines the fields of a data set kind; answers the field count.
+    virtual int InitFieldStr();
+    // A new copy of fields and rows, owned by the caller.
+    virtual NDataModelDataSet* Clone() const;
+
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    int IsRowValid(int row) const { return row >= 1 && row <= GetRowCount(); }
+    // 0 appends; n in 1..GetRowCount()+1 inserts a row that then has number n. Answers the new
+    // row's number, 0 when n is out of range.
+    int InsertRow(int row = 0);
+    int DeleteRow(int row); // 1 when the row existed
+    void Reset();           // removes every row, keeps the fields
+
+    CString GetAsString(const CString& field, int row) const;
+    CString GetAsString(int col, int row) const;
+    int GetAsInteger(const CString& field, int row) const;
+    int GetAsInteger(int col, int row) const;
+    double GetAsDouble(const CString& field, int row) const;
+    double GetAsDouble(int col, int row) const;
+    // Setters answer 1, or 0 for an unknown field or row.
+    int SetAsString(const CString& field, int row, const CString& value);
+    int SetAsString(int col, int row, const CString& value);
+    int SetAsInteger(const CString& field, int row, int value);
+    int SetAsInteger(int col, int row, int value);
+    int SetAsDouble(const CString& field, int row, double value);
+    int SetAsDouble(int col, int row, double value);
+
+    // Sorting by fields in the order added; integer and double fields compare by value, text
+    // fields by code unit. Equal rows keep their order.
+    void ResetSortField();
+    int AddSortField(const CString& field, int ascending = 1); // 0 for an unknown field
+    void Sort();
+
+    // Row filter: DoFilter keeps the rows that pass every condition set and drops the others.
+    // Operators "=", "<>", "!=", "<", "<=", ">", ">="; numbers compare by value.
+    int SetFilter(const CString& field, const CString& op, const CString& value);
+    void ResetFilter();
+    void DoFilter();
+
+    // The XML buffer form. Loading adds the fields the buffer declares that the set lacks, and
+    // replaces the rows (appends them when append is nonzero); 0 when the text is no buffer.
+    int LoadDataSetXMLBuf(const CString& text, int append = 0);
+    int SaveDataSetXMLBuf(CString& text) const;
+
+private:
+    struct SortField {
+        int col;
+        bool ascending;
+    };
+    struct Filter {
+        int col;
+        CString op;
+        CString value;
+    };
+    const CString* Cell(int col, int row) const;
+    bool Passes(const std::vector<CString>& row) const;
+
+    std::vector<std::vector<CString>> m_rows;
+    std::vector<SortField> m_sortFields;
+    std::vector<Filter> m_filters;
+};
+
+// A data set whose kind defines its fields in InitFieldStr.
+class NDbDataSet : public NDataModelDataSet {
+};

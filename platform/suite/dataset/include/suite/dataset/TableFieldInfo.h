@@ -1,0 +1,60 @@
+#pragma once
+// Field names of the suite's system and project tables, as the data sets of those tables carry
+// them. Texts of fields no caller spells out are this stand-in's choice.
+
+struct CKVGridStyleTable {
+    struct CFieldInfo {
+        static constexpr const wchar_t* parmName = L"parmname";
+        static constexpr const wchar_t* parmValue = L"parmvalue";
+    };
+};
+
+struct CSysFaceHelpInfoTable {
+    struct CFieldInfo {
+        static constexpr const wchar_t* chname = L"chname";
+        static constexpr const wchar_t* colname = L"colname";
+        static constexpr const wchar_t* exp = L"exp";
+        static constexpr const wchar_t* value = L"value";
+    };
+};
+
+struct CSysComParamsSetTable {
+    struct CFieldInfo {
+        static constexpr const wchar_t* parmname = L"parmname";
+        static constexpr const wchar_t* parmvalue = L"parmvalue";
+        static constexpr const wchar_t* Hide = L"Hide";
+        static constexpr const wchar_t* InputMode = L"inputmode";
+        static constexpr const wchar_t* InvalidMsg = L"invalidmsg";
+    };
+};
+
+struct CProject_ProjectInfoTable {
+    struct CFieldInfo {
+        static constexpr const wchar_t* id = L"id";
+        static constexpr const wchar_t* disparmname = L"disparmname";
+        static constexpr const wchar_t* parmvalue = L"parmvalue";
+        static constexpr const wchar_t* inputmode = L"inputmode";
+        static constexpr const wchar_t* listdata = L"listdata";
+        static constexpr const wchar_t* checkreg = L"checkreg";
+    };
+};
+
+struct CProject_VectorParmsTable {
+    struct CFieldInfo {
+        static constexpr const wchar_t* parmname = L"parmname";
+        static constexpr const wchar_t* parmvalue = L"parmvalue";
+        static constexpr const wchar_t* datatype = L"datatype";
+    };
+};
+
+struct CSysSteelDiagram_ParamsTable {
+    struct CFieldInfo {
+        static constexpr const wchar_t* parmName = L"ParmName";
+        static constexpr const wchar_t* ParmValue = L"ParmValue";
+    };
+};
+
+// The other-bars data set.
+struct CKV_QTGJ {
+    static constexpr const wchar_t* th = L"th";
+};

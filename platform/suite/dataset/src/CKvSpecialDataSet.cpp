@@ -1,0 +1,50 @@
+#include "suite/dataset/CKvSpecialDataSet.h"
+
+#include <initializer_list>
+
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/TableFieldInfo.h"
+
+namespace {
+
+NDataModelDataSet* textFields(std::initializer_list<const wchar_t*> names)
+{
+    auto* set = new NDataModelDataSet;
+    for (const wchar_t* name : names)
+        set->AddField(name, NFIELD_TEXT, 0);
+    return set;
+}
+
+} // namespace
+
+NDataModelDataSet* CKvSpecialDataSet::GetPfliangDataSet()
+{
+    return textFields({
+        L"xh",      L"kh",      L"bg",        L"a1",       L"a2",      L"a3",       L"a4",
+        L"kc",      L"jm",      L"jmlx",      L"leftwidth", L"stcj",   L"sbzzzgj",  L"sbkzgj",
+        L"sbyzzgj", L"xbtcj",   L"xbgj",      L"cmyj",     L"cmlj",    L"zkj",      L"zkjjmcd",
+        L"kj",      L"ykj",     L"ykjjmcd",   L"cljj",     L"dj",      L"dj2",      L"gjjm",
+        L"yc",      L"yg",      L"yk",        L"jygj",     L"jygj2",   L"jytype",   L"jyside",
+        L"yc2",     L"yg2",     L"yk2",       L"jygj3",    L"jygj4",   L"jytype2",  L"jyside2",
+        L"jytwoside", L"qtgj",  L"jd",        L"hc",       L"cljj2",   L"zdInfo",   L"zzzType",
+        L"yzzType", L"zzzcomid", L"yzzcomid", L"zzctjl",   L"yzctjl",  L"zzzk",     L"yzzk",
+        L"qtgjcontent", L"jmlxnr",
+    });
+}
+
+NDataModelDataSet* CKvSpecialDataSet::GetQTGJDataSet()
+{
+    // Only the bar-shape text is read by the module; the other columns of the suite's other-bars
+    // table arrive with its XML buffer, which declares them.
+    return textFields({CKV_QTGJ::th});
+}
+
+NDataModelDataSet* CKvSpecialDataSet::GetDataSet(int /*gjComType*/, int /*place*/)
+{
+    // The rows are the suite's grid-style system data, which this stand-in does not hold yet:
+    // the set comes back with its fields and no rows.
+    return textFields({CKVGridStyleTable::CFieldInfo::parmName,
+                       CKVGridStyleTable::CFieldInfo::parmValue,
+                       CSysFaceHelpInfoTable::CFieldInfo::chname,
+                       CSysFaceHelpInfoTable::CFieldInfo::exp});
+}

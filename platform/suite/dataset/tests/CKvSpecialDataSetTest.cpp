@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "suite/dataset/CKVLiangInputDataSet.h"
+#include "suite/dataset/CKvSpecialDataSet.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/TableFieldInfo.h"
+
+TEST(CKvSpecialDataSet, PfliangDataSet_IsEmptyWithThe58SpanKeysInOrder)
+{
+    std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetPfliangDataSet());
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->GetFieldCount(), 58);
+    EXPECT_EQ(set->GetRowCount(), 0);
+    EXPECT_EQ(set->GetFieldName(0), L"xh");
+    EXPECT_EQ(set->GetFieldName(57), L"jmlxnr");
+    for (const wchar_t* key : {CKVLiangInputDataSet::CFieldInfo::bg, CKVLiangInputDataSet::CFieldInfo::kj,
+                               CKVLiangInputDataSet::CFieldInfo::zzzcomid,
+                               CKVLiangInputDataSet::CFieldInfo::qtgjcontent})
+        EXPECT_GE(set->GetColNum(key), 0) << key;
+    for (int col = 0; col < set->GetFieldCount(); ++col)
+        EXPECT_EQ(set->GetColNum(set->GetFieldName(col)), col) << "duplicate key at " << col;
+}
+
+TEST(CKvSpecialDataSet, QtgjDataSet_LoadsTheOtherBarsBuffer)
+{
+    std::unique_ptr<NDataModelDataSet> source(CKvSpecialDataSet::GetQTGJDataSet());
+    int row = source->InsertRow(0);
+    source->SetAsString(CKV_QTGJ::th, row, L"1");
+    CString buffer;
+    source->SaveDataSetXMLBuf(buffer);
+
+    std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetQTGJDataSet());
+    ASSERT_EQ(set->LoadDataSetXMLBuf(buffer, 0), 1);
+    ASSERT_EQ(set->GetRowCount(), 1);
+    EXPECT_EQ(set->GetAsString(CKV_QTGJ::th, 1), L"1");
+}
+
+TEST(CKvSpecialDataSet, PlaceDataSet_HasTheParameterFields)
+{
+    std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetDataSet(101, 0));
+    for (const wchar_t* field : {L"parmname", L"parmvalue", L"chname", L"exp"})
+        EXPECT_GE(set->GetColNum(field), 0) << field;
+}
+
+namespace {
+
+// A data set kind that defines its fields, as the module's tables do.
+class ParmSet : public NDbDataSet {
+public:
+    int InitFieldStr() override
+    {
+        AddField(L"id", NFIELD_INTEGER, 0);
+        AddField(L"parmname", NFIELD_TEXT, 0);
+        SetFieldPK(GetColNum(L"ID"), 1);
+        return GetFieldCount();
+    }
+};
+
+} // namespace
+
+TEST(NDbDataSet, InitFieldStr_DefinesTheKindsFields)
+{
+    std::unique_ptr<NDataModelDataSet> set = std::make_unique<ParmSet>();
+    EXPECT_EQ(set->InitFieldStr(), 2);
+    EXPECT_EQ(set->IsFieldPK(0), 1);
+    EXPECT_EQ(NDataModelDataSet().InitFieldStr(), 0);
+}

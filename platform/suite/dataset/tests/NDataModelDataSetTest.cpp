@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "suite/dataset/NDataModelDataSet.h"
+
+namespace {
+
+NDataModelDataSet makeSet()
+{
+    NDataModelDataSet set;
+    set.AddField(L"id", NFIELD_INTEGER, 0);
+    set.AddField(L"name", NFIELD_TEXT, 0);
+    set.AddField(L"len", NFIELD_DOUBLE, 0);
+    return set;
+}
+
+void appendRow(NDataModelDataSet& set, const wchar_t* id, const wchar_t* name, const wchar_t* len)
+{
+    int row = set.InsertRow(0);
+    set.SetAsString(L"id", row, id);
+    set.SetAsString(L"name", row, name);
+    set.SetAsString(L"len", row, len);
+}
+
+CString column(const NDataModelDataSet& set, const wchar_t* field)
+{
+    CString out;
+    for (int row = 1; row <= set.GetRowCount(); ++row) {
+        out += set.GetAsString(field, row);
+        out += L";";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(NDataModelDataSet, InsertRow_ZeroAppendsAndNInsertsAtN)
+{
+    NDataModelDataSet set = makeSet();
+    EXPECT_EQ(set.InsertRow(0), 1);
+    set.SetAsString(L"name", 1, L"a");
+    EXPECT_EQ(set.InsertRow(0), 2);
+    set.SetAsString(L"name", 2, L"c");
+    EXPECT_EQ(set.InsertRow(2), 2);
+    set.SetAsString(L"name", 2, L"b");
+    EXPECT_EQ(set.InsertRow(4), 4); // one past the end appends too
+    EXPECT_EQ(column(set, L"name"), L"a;b;c;;");
+    EXPECT_EQ(set.InsertRow(6), 0);
+    EXPECT_EQ(set.InsertRow(-1), 0);
+    EXPECT_EQ(set.GetRowCount(), 4);
+
+    EXPECT_EQ(set.DeleteRow(1), 1);
+    EXPECT_EQ(set.DeleteRow(9), 0);
+    EXPECT_EQ(column(set, L"name"), L"b;c;;");
+    EXPECT_TRUE(set.IsRowValid(3));
+    EXPECT_FALSE(set.IsRowValid(0));
+    EXPECT_FALSE(set.IsRowValid(4));
+
+    set.Reset();
+    EXPECT_EQ(set.GetRowCount(), 0);
+    EXPECT_EQ(set.GetFieldCount(), 3);
+}
+
+TEST(NDataModelDataSet, Values_TextIntegerDoubleAndUnsetReadEmpty)
+{
+    NDataModelDataSet set = makeSet();
+    int row = set.InsertRow(0);
+    EXPECT_EQ(set.GetAsString(L"name", row), L"");
+    EXPECT_EQ(set.GetAsInteger(L"id", row), 0);
+    EXPECT_EQ(set.GetAsDouble(L"len", row), 0.0);
+
+    EXPECT_EQ(set.SetAsInteger(L"id", row, -42), 1);
+    EXPECT_EQ(set.GetAsString(L"id", row), L"-42");
+    EXPECT_EQ(set.SetAsDouble(L"len", row, 0.1), 1);
+    EXPECT_EQ(set.GetAsString(L"len", row), L"0.1");
+    EXPECT_DOUBLE_EQ(set.GetAsDouble(L"len", row), 0.1);
+    set.SetAsString(L"len", row, L"12.5mm");
+    EXPECT_DOUBLE_EQ(set.GetAsDouble(L"len", row), 12.5);
+    EXPECT_EQ(set.GetAsInteger(L"len", row), 12);
+
+    // By position, and field names regardless of case.
+    set.SetAsString(1, row, L"KL1");
+    EXPECT_EQ(set.GetAsString(L"NAME", row), L"KL1");
+    EXPECT_EQ(set.GetColNum(L"ID"), 0);
+
+    // Unknown fields and rows: nothing stored, empty reads.
+    EXPECT_EQ(set.SetAsString(L"nosuch", row, L"x"), 0);
+    EXPECT_EQ(set.SetAsString(L"name", 2, L"x"), 0);
+    EXPECT_EQ(set.GetAsString(L"nosuch", row), L"");
+    EXPECT_EQ(set.GetAsString(L"name", 0), L"");
+    EXPECT_EQ(set.GetColNum(L"nosuch"), -1);
+}
+
+TEST(NDataModelDataSet, AddField_AfterRowsGivesEmptyCellsAndRefusesDuplicates)
+{
+    NDataModelDataSet set = makeSet();
+    appendRow(set, L"1", L"a", L"1");
+    EXPECT_EQ(set.AddField(L"extra", NFIELD_TEXT, 0), 3);
+    EXPECT_EQ(set.AddField(L"name", NFIELD_TEXT, 0), -1);
+    EXPECT_EQ(set.GetAsString(L"extra", 1), L"");
+    EXPECT_EQ(set.SetAsString(L"extra", 1, L"e"), 1);
+    EXPECT_EQ(set.GetAsString(L"extra", 1), L"e");
+    EXPECT_EQ(set.SetFieldPK(set.GetColNum(L"ID"), 1), 1);
+    EXPECT_EQ(set.IsFieldPK(0), 1);
+    EXPECT_EQ(set.SetFieldPK(9, 1), 0);
+}
+
+TEST(NDataModelDataSet, Sort_NumericFieldsByValueTextByCodeUnitStable)
+{
+    NDataModelDataSet set = makeSet();
+    appendRow(set, L"10", L"b", L"1");
+    appendRow(set, L"9", L"a", L"2");
+    appendRow(set, L"10", L"a", L"3");
+    appendRow(set, L"-1", L"B", L"4");
+
+    set.AddSortField(L"ID", 1);
+    set.Sort();
+    EXPECT_EQ(column(set, L"len"), L"4;2;1;3;"); // equal ids keep their order
+
+    set.ResetSortField();
+    set.AddSortField(L"name", 1);
+    set.AddSortField(L"id", 0);
+    set.Sort();
+    EXPECT_EQ(column(set, L"len"), L"4;3;2;1;");
+    EXPECT_EQ(set.AddSortField(L"nosuch", 1), 0);
+}
+
+TEST(NDataModelDataSet, DoFilter_KeepsRowsPassingEveryCondition)
+{
+    struct Case {
+        const wchar_t* field;
+        const wchar_t* op;
+        const wchar_t* value;
+        const wchar_t* kept;
+    };
+    const Case cases[] = {
+        {L"id", L"=", L"20101", L"1;3;"},
+        {L"id", L"=", L"20101.0", L"1;3;"}, // numbers compare by value
+        {L"id", L"<>", L"20101", L"2;4;"},
+        {L"id", L">", L"20101", L"2;"},
+        {L"id", L"<=", L"20101", L"1;3;4;"},
+        {L"name", L"=", L"", L"4;"},
+        {L"name", L"!=", L"x", L"2;3;4;"},
+    };
+    for (const Case& c : cases) {
+        NDataModelDataSet set = makeSet();
+        appendRow(set, L"20101", L"x", L"1");
+        appendRow(set, L"20102", L"y", L"2");
+        appendRow(set, L"20101", L"z", L"3");
+        appendRow(set, L"", L"", L"4");
+        ASSERT_EQ(set.SetFilter(c.field, c.op, c.value), 1);
+        set.DoFilter();
+        EXPECT_EQ(column(set, L"len"), c.kept) << c.field << c.op << c.value;
+    }
+
+    NDataModelDataSet set = makeSet();
+    appendRow(set, L"1", L"a", L"1");
+    appendRow(set, L"1", L"b", L"2");
+    appendRow(set, L"2", L"a", L"3");
+    set.SetFilter(L"id", L"=", L"1");
+    set.SetFilter(L"name", L"=", L"a");
+    set.DoFilter();
+    EXPECT_EQ(column(set, L"len"), L"1;");
+    EXPECT_EQ(set.SetFilter(L"id", L"like", L"1"), 0);
+    EXPECT_EQ(set.SetFilter(L"nosuch", L"=", L"1"), 0);
+}
+
+TEST(NDataModelDataSet, Clone_IsIndependentOfTheOriginal)
+{
+    NDataModelDataSet set = makeSet();
+    appendRow(set, L"1", L"a", L"1");
+    std::unique_ptr<NDataModelDataSet> copy(set.Clone());
+    copy->SetAsString(L"name", 1, L"changed");
+    copy->InsertRow(0);
+    EXPECT_EQ(set.GetAsString(L"name", 1), L"a");
+    EXPECT_EQ(set.GetRowCount(), 1);
+    EXPECT_EQ(copy->GetFieldCount(), 3);
+    EXPECT_EQ(copy->GetFieldType(0), NFIELD_INTEGER);
+}
+
+TEST(NDataModelDataSet, XmlBuffer_RoundTripKeepsFieldsAndTextsUnchanged)
+{
+    const wchar_t* texts[] = {
+        L"<a href=\"x\">&amp; 'q'</a>",
+        L"  leading and trailing  ",
+        L"line1\r\nline2\ttab",
+        L"梁宽(w)\\梁高(hw/h)",
+        L"]]> <!-- -->",
+    };
+    NDataModelDataSet set = makeSet();
+    set.SetFieldPK(0, 1);
+    for (const wchar_t* text : texts)
+        appendRow(set, L"7", text, L"");
+    CString buffer;
+    ASSERT_EQ(set.SaveDataSetXMLBuf(buffer), 1);
+
+    NDataModelDataSet loaded;
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(buffer, 0), 1);
+    ASSERT_EQ(loaded.GetFieldCount(), 3);
+    EXPECT_EQ(loaded.GetFieldName(2), L"len");
+    EXPECT_EQ(loaded.GetFieldType(0), NFIELD_INTEGER);
+    EXPECT_EQ(loaded.IsFieldPK(0), 1);
+    ASSERT_EQ(loaded.GetRowCount(), static_cast<int>(std::size(texts)));
+    for (int row = 1; row <= loaded.GetRowCount(); ++row) {
+        EXPECT_EQ(loaded.GetAsString(L"name", row), texts[row - 1]);
+        EXPECT_EQ(loaded.GetAsString(L"len", row), L"");
+    }
+
+    // Loading again replaces the rows, or appends them when asked.
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(buffer, 0), 1);
+    EXPECT_EQ(loaded.GetRowCount(), static_cast<int>(std::size(texts)));
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(buffer, 1), 1);
+    EXPECT_EQ(loaded.GetRowCount(), 2 * static_cast<int>(std::size(texts)));
+}
+
+TEST(NDataModelDataSet, XmlBuffer_IntoASetWithFieldsMatchesByNameAndAddsTheMissing)
+{
+    NDataModelDataSet source = makeSet();
+    appendRow(source, L"1", L"a", L"2.5");
+    CString buffer;
+    source.SaveDataSetXMLBuf(buffer);
+
+    NDataModelDataSet target;
+    target.AddField(L"len", NFIELD_DOUBLE, 0);
+    target.AddField(L"other", NFIELD_TEXT, 0);
+    ASSERT_EQ(target.LoadDataSetXMLBuf(buffer, 0), 1);
+    EXPECT_EQ(target.GetColNum(L"len"), 0);
+    EXPECT_EQ(target.GetColNum(L"id"), 2);
+    EXPECT_EQ(target.GetAsString(L"len", 1), L"2.5");
+    EXPECT_EQ(target.GetAsString(L"name", 1), L"a");
+}
+
+TEST(NDataModelDataSet, XmlBuffer_NotABufferAnswersZeroAndKeepsTheRows)
+{
+    NDataModelDataSet set = makeSet();
+    appendRow(set, L"1", L"a", L"1");
+    for (const wchar_t* text : {L"", L"<DataSet><Rows>", L"<Other/>", L"plain text"}) {
+        EXPECT_EQ(set.LoadDataSetXMLBuf(text, 0), 0) << text;
+        EXPECT_EQ(set.GetRowCount(), 1);
+        EXPECT_EQ(set.GetAsString(L"name", 1), L"a");
+    }
+}

@@ -1,0 +1,460 @@
+#pragma once
+// Declarative filing of the entity library. Every class lists its own members once, in a field
+// table; one generic routine files any table through a DWG filer (drawing file, copy, undo) and
+// through a DXF filer, and one moves the geometric members under a transformation. A member's
+// filed form and its DXF group code follow from its C++ type (FieldCodec below); nested records
+// (vertices, spans, haunch records) file through their own tables.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "cad/AcDbFiler.h"
+#include "cad/AcDbHandle.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGeMatrix3d.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeVector3d.h"
+#include "mfc/CString.h"
+
+namespace tessarel::suite::entities {
+
+// How transformBy treats a member. Plain members do not move; Length scales with the
+// transformation; Bulge changes sign under a mirroring; Angle turns with the XY rotation.
+enum class FieldRole { Plain, Length, Bulge, Angle };
+
+// What a codec's transform needs to know of the transformation.
+struct FieldTransform {
+    const AcGeMatrix3d& matrix;
+    double scale;   // uniform scale factor
+    bool mirroring; // determinant below zero
+};
+
+Acad::ErrorStatus readDxfItem(AcDbDxfFiler* filer, int expectedCode, resbuf& item);
+
+template <class V, class = void>
+struct FieldCodec;
+
+template <class Owner>
+struct Field {
+    const wchar_t* name;
+    std::function<void(const Owner&, AcDbDwgFiler*)> dwgOut;
+    std::function<void(Owner&, AcDbDwgFiler*)> dwgIn;
+    std::function<void(const Owner&, AcDbDxfFiler*)> dxfOut;
+    std::function<Acad::ErrorStatus(Owner&, AcDbDxfFiler*)> dxfIn;
+    std::function<void(Owner&, const FieldTransform&)> transform;
+};
+
+template <class Owner>
+using FieldTable = std::vector<Field<Owner>>;
+
+// One table line: the member, its name (a comment in DXF) and how it transforms.
+template <class Owner, class V>
+Field<Owner> field(const wchar_t* name, V Owner::*member, FieldRole role = FieldRole::Plain)
+{
+    using C = FieldCodec<V>;
+    return Field<Owner>{
+        name,
+        [member](const Owner& o, AcDbDwgFiler* f) { C::dwgOut(f, o.*member); },
+        [member](Owner& o, AcDbDwgFiler* f) { C::dwgIn(f, o.*member); },
+        [member](const Owner& o, AcDbDxfFiler* f) { C::dxfOut(f, o.*member); },
+        [member](Owner& o, AcDbDxfFiler* f) { return C::dxfIn(f, o.*member); },
+        [member, role](Owner& o, const FieldTransform& t) { C::transform(o.*member, t, role); },
+    };
+}
+
+// The generic routines. A table is filed after its version; reading a newer version answers
+// eMakeMeProxy so the object is kept as a proxy.
+template <class Owner>
+Acad::ErrorStatus dwgOutTable(const FieldTable<Owner>& table, const Owner& owner, AcDbDwgFiler* filer,
+                              Adesk::UInt16 version)
+{
+    filer->writeUInt16(version);
+    for (const auto& f : table)
+        f.dwgOut(owner, filer);
+    return filer->filerStatus();
+}
+
+template <class Owner>
+Acad::ErrorStatus dwgInTable(const FieldTable<Owner>& table, Owner& owner, AcDbDwgFiler* filer,
+                             Adesk::UInt16 version)
+{
+    Adesk::UInt16 filed = 0;
+    filer->readUInt16(&filed);
+    if (filer->filerStatus() != Acad::eOk)
+        return filer->filerStatus();
+    if (filed > version)
+        return Acad::eMakeMeProxy;
+    for (const auto& f : table)
+        f.dwgIn(owner, filer);
+    return filer->filerStatus();
+}
+
+template <class Owner>
+Acad::ErrorStatus dxfOutTable(const FieldTable<Owner>& table, const Owner& owner, AcDbDxfFiler* filer,
+                              Adesk::UInt16 version)
+{
+    filer->writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(version));
+    for (const auto& f : table)
+        f.dxfOut(owner, filer);
+    return filer->filerStatus();
+}
+
+template <class Owner>
+Acad::ErrorStatus dxfInTable(const FieldTable<Owner>& table, Owner& owner, AcDbDxfFiler* filer,
+                             Adesk::UInt16 version)
+{
+    resbuf item;
+    if (Acad::ErrorStatus es = readDxfItem(filer, AcDb::kDxfInt16, item); es != Acad::eOk)
+        return es;
+    if (item.resval.rint > version)
+        return Acad::eMakeMeProxy;
+    for (const auto& f : table)
+        if (Acad::ErrorStatus es = f.dxfIn(owner, filer); es != Acad::eOk)
+            return es;
+    return filer->filerStatus();
+}
+
+template <class Owner>
+void transformTable(const FieldTable<Owner>& table, Owner& owner, const FieldTransform& t)
+{
+    for (const auto& f : table)
+        f.transform(owner, t);
+}
+
+FieldTransform makeFieldTransform(const AcGeMatrix3d& matrix);
+
+// --- codecs -------------------------------------------------------------------------------
+
+struct NoTransform {
+    template <class V>
+    static void transform(V&, const FieldTransform&, FieldRole) {}
+};
+
+template <>
+struct FieldCodec<int> : NoTransform {
+    static void dwgOut(AcDbDwgFiler* f, int v) { f->writeInt32(v); }
+    static void dwgIn(AcDbDwgFiler* f, int& v)
+    {
+        Adesk::Int32 r = 0;
+        if (f->readInt32(&r) == Acad::eOk)
+            v = r;
+    }
+    static void dxfOut(AcDbDxfFiler* f, int v) { f->writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(v)); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, int& v)
+    {
+        resbuf item;
+        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfInt32, item);
+        if (es == Acad::eOk)
+            v = item.resval.rlong;
+        return es;
+    }
+};
+
+template <>
+struct FieldCodec<bool> : NoTransform {
+    static void dwgOut(AcDbDwgFiler* f, bool v) { f->writeBool(v); }
+    static void dwgIn(AcDbDwgFiler* f, bool& v) { f->readBool(&v); }
+    static void dxfOut(AcDbDxfFiler* f, bool v) { f->writeItem(AcDb::kDxfBool, v); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, bool& v)
+    {
+        resbuf item;
+        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfBool, item);
+        if (es == Acad::eOk)
+            v = item.resval.rint != 0;
+        return es;
+    }
+};
+
+template <>
+struct FieldCodec<double> {
+    static void dwgOut(AcDbDwgFiler* f, double v) { f->writeDouble(v); }
+    static void dwgIn(AcDbDwgFiler* f, double& v) { f->readDouble(&v); }
+    static void dxfOut(AcDbDxfFiler* f, double v) { f->writeItem(AcDb::kDxfReal, v); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, double& v)
+    {
+        resbuf item;
+        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfReal, item);
+        if (es == Acad::eOk)
+            v = item.resval.rreal;
+        return es;
+    }
+    static void transform(double& v, const FieldTransform& t, FieldRole role);
+};
+
+template <>
+struct FieldCodec<CString> : NoTransform {
+    static void dwgOut(AcDbDwgFiler* f, const CString& v) { f->writeString(v.GetString()); }
+    static void dwgIn(AcDbDwgFiler* f, CString& v)
+    {
+        std::wstring text;
+        if (f->readString(text) == Acad::eOk)
+            v = CString(text.c_str());
+    }
+    static void dxfOut(AcDbDxfFiler* f, const CString& v) { f->writeItem(AcDb::kDxfXTextString, v.GetString()); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, CString& v)
+    {
+        resbuf item;
+        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfXTextString, item);
+        if (es == Acad::eOk)
+            v = CString(item.resval.rstring ? item.resval.rstring : L"");
+        return es;
+    }
+};
+
+template <>
+struct FieldCodec<AcGePoint3d> {
+    static void dwgOut(AcDbDwgFiler* f, const AcGePoint3d& v) { f->writePoint3d(v); }
+    static void dwgIn(AcDbDwgFiler* f, AcGePoint3d& v) { f->readPoint3d(&v); }
+    static void dxfOut(AcDbDxfFiler* f, const AcGePoint3d& v) { f->writeItem(AcDb::kDxfXCoord, v); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcGePoint3d& v)
+    {
+        resbuf item;
+        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfXCoord, item);
+        if (es == Acad::eOk)
+            v = {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
+        return es;
+    }
+    static void transform(AcGePoint3d& v, const FieldTransform& t, FieldRole) { v.transformBy(t.matrix); }
+};
+
+template <>
+struct FieldCodec<AcGeVector3d> {
+    static void dwgOut(AcDbDwgFiler* f, const AcGeVector3d& v) { f->writeVector3d(v); }
+    static void dwgIn(AcDbDwgFiler* f, AcGeVector3d& v) { f->readVector3d(&v); }
+    static void dxfOut(AcDbDxfFiler* f, const AcGeVector3d& v)
+    {
+        f->writeItem(static_cast<AcDb::DxfCode>(11), AcGePoint3d(v.x, v.y, v.z));
+    }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcGeVector3d& v)
+    {
+        resbuf item;
+        Acad::ErrorStatus es = readDxfItem(f, 11, item);
+        if (es == Acad::eOk)
+            v = {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
+        return es;
+    }
+    // Directions keep unit length when they had it.
+    static void transform(AcGeVector3d& v, const FieldTransform& t, FieldRole);
+};
+
+template <>
+struct FieldCodec<AcDbHandle> : NoTransform {
+    static void dwgOut(AcDbDwgFiler* f, const AcDbHandle& v) { f->writeAcDbHandle(v); }
+    static void dwgIn(AcDbDwgFiler* f, AcDbHandle& v) { f->readAcDbHandle(&v); }
+    static void dxfOut(AcDbDxfFiler* f, const AcDbHandle& v) { f->writeItem(AcDb::kDxfArbHandle, v); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcDbHandle& v)
+    {
+        resbuf item;
+        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfArbHandle, item);
+        if (es == Acad::eOk)
+            v = AcDbHandle(item.resval.rstring ? item.resval.rstring : L"");
+        return es;
+    }
+};
+
+// Ids file as soft pointers: they name other objects of the drawing. A DXF reader cannot map a
+// handle of the file to an id of the object's database here, so an id read from DXF is null.
+template <>
+struct FieldCodec<AcDbObjectId> : NoTransform {
+    static void dwgOut(AcDbDwgFiler* f, const AcDbObjectId& v) { f->writeSoftPointerId(AcDbSoftPointerId(v)); }
+    static void dwgIn(AcDbDwgFiler* f, AcDbObjectId& v)
+    {
+        AcDbSoftPointerId id;
+        if (f->readSoftPointerId(&id) == Acad::eOk)
+            v = id;
+    }
+    static void dxfOut(AcDbDxfFiler* f, const AcDbObjectId& v) { f->writeItem(AcDb::kDxfSoftPointerId, v); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcDbObjectId& v)
+    {
+        resbuf item;
+        v = AcDbObjectId();
+        return readDxfItem(f, AcDb::kDxfSoftPointerId, item);
+    }
+};
+
+// A count, then the elements.
+struct CountCodec {
+    static void dwgOut(AcDbDwgFiler* f, std::size_t n) { f->writeInt32(static_cast<Adesk::Int32>(n)); }
+    static std::size_t dwgIn(AcDbDwgFiler* f);
+    static void dxfOut(AcDbDxfFiler* f, std::size_t n)
+    {
+        f->writeItem(static_cast<AcDb::DxfCode>(91), static_cast<Adesk::Int32>(n));
+    }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::size_t& n);
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+    using E = FieldCodec<V>;
+    static void dwgOut(AcDbDwgFiler* f, const std::vector<V>& v)
+    {
+        CountCodec::dwgOut(f, v.size());
+        for (const auto& e : v)
+            E::dwgOut(f, e);
+    }
+    static void dwgIn(AcDbDwgFiler* f, std::vector<V>& v)
+    {
+        v.clear();
+        std::size_t n = CountCodec::dwgIn(f);
+        for (std::size_t i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+            v.emplace_back();
+            E::dwgIn(f, v.back());
+        }
+    }
+    static void dxfOut(AcDbDxfFiler* f, const std::vector<V>& v)
+    {
+        CountCodec::dxfOut(f, v.size());
+        for (const auto& e : v)
+            E::dxfOut(f, e);
+    }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::vector<V>& v)
+    {
+        v.clear();
+        std::size_t n = 0;
+        Acad::ErrorStatus es = CountCodec::dxfIn(f, n);
+        for (std::size_t i = 0; i < n && es == Acad::eOk; ++i) {
+            v.emplace_back();
+            es = E::dxfIn(f, v.back());
+        }
+        return es;
+    }
+    static void transform(std::vector<V>& v, const FieldTransform& t, FieldRole role)
+    {
+        for (auto& e : v)
+            E::transform(e, t, role);
+    }
+};
+
+template <class K, class V>
+struct FieldCodec<std::map<K, V>> : NoTransform {
+    static void dwgOut(AcDbDwgFiler* f, const std::map<K, V>& m)
+    {
+        CountCodec::dwgOut(f, m.size());
+        for (const auto& [k, v] : m) {
+            FieldCodec<K>::dwgOut(f, k);
+            FieldCodec<V>::dwgOut(f, v);
+        }
+    }
+    static void dwgIn(AcDbDwgFiler* f, std::map<K, V>& m)
+    {
+        m.clear();
+        std::size_t n = CountCodec::dwgIn(f);
+        for (std::size_t i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+            K k{};
+            V v{};
+            FieldCodec<K>::dwgIn(f, k);
+            FieldCodec<V>::dwgIn(f, v);
+            m[k] = v;
+        }
+    }
+    static void dxfOut(AcDbDxfFiler* f, const std::map<K, V>& m)
+    {
+        CountCodec::dxfOut(f, m.size());
+        for (const auto& [k, v] : m) {
+            FieldCodec<K>::dxfOut(f, k);
+            FieldCodec<V>::dxfOut(f, v);
+        }
+    }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::map<K, V>& m)
+    {
+        m.clear();
+        std::size_t n = 0;
+        Acad::ErrorStatus es = CountCodec::dxfIn(f, n);
+        for (std::size_t i = 0; i < n && es == Acad::eOk; ++i) {
+            K k{};
+            V v{};
+            es = FieldCodec<K>::dxfIn(f, k);
+            if (es == Acad::eOk)
+                es = FieldCodec<V>::dxfIn(f, v);
+            m[k] = v;
+        }
+        return es;
+    }
+};
+
+template <class V>
+struct FieldCodec<std::set<V>> : NoTransform {
+    static void dwgOut(AcDbDwgFiler* f, const std::set<V>& s) { FieldCodec<std::vector<V>>::dwgOut(f, {s.begin(), s.end()}); }
+    static void dwgIn(AcDbDwgFiler* f, std::set<V>& s)
+    {
+        std::vector<V> v;
+        FieldCodec<std::vector<V>>::dwgIn(f, v);
+        s = std::set<V>(v.begin(), v.end());
+    }
+    static void dxfOut(AcDbDxfFiler* f, const std::set<V>& s) { FieldCodec<std::vector<V>>::dxfOut(f, {s.begin(), s.end()}); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::set<V>& s)
+    {
+        std::vector<V> v;
+        Acad::ErrorStatus es = FieldCodec<std::vector<V>>::dxfIn(f, v);
+        s = std::set<V>(v.begin(), v.end());
+        return es;
+    }
+};
+
+// A record type R with `static const FieldTable<R>& fieldTable()` files through its table.
+template <class R>
+struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
+    static void dwgOut(AcDbDwgFiler* f, const R& r)
+    {
+        for (const auto& fl : R::fieldTable())
+            fl.dwgOut(r, f);
+    }
+    static void dwgIn(AcDbDwgFiler* f, R& r)
+    {
+        for (const auto& fl : R::fieldTable())
+            fl.dwgIn(r, f);
+    }
+    static void dxfOut(AcDbDxfFiler* f, const R& r)
+    {
+        for (const auto& fl : R::fieldTable())
+            fl.dxfOut(r, f);
+    }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, R& r)
+    {
+        for (const auto& fl : R::fieldTable())
+            if (Acad::ErrorStatus es = fl.dxfIn(r, f); es != Acad::eOk)
+                return es;
+        return Acad::eOk;
+    }
+    static void transform(R& r, const FieldTransform& t, FieldRole) { transformTable(R::fieldTable(), r, t); }
+};
+
+// An owned object of the entity library (a span, a haunch record, elevation data) files through
+// its class's own filing members: dwgOutOwnFields, dwgInOwnFields, dxfOutOwnFields,
+// dxfInOwnFields and transformOwnFields; a null pointer files as an empty one.
+template <class T>
+struct FieldCodec<std::unique_ptr<T>> {
+    static void dwgOut(AcDbDwgFiler* f, const std::unique_ptr<T>& p)
+    {
+        if (p)
+            p->dwgOutOwnFields(f);
+        else
+            T().dwgOutOwnFields(f);
+    }
+    static void dwgIn(AcDbDwgFiler* f, std::unique_ptr<T>& p)
+    {
+        p = std::make_unique<T>();
+        p->dwgInOwnFields(f);
+    }
+    static void dxfOut(AcDbDxfFiler* f, const std::unique_ptr<T>& p)
+    {
+        if (p)
+            p->dxfOutOwnFields(f);
+        else
+            T().dxfOutOwnFields(f);
+    }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::unique_ptr<T>& p)
+    {
+        p = std::make_unique<T>();
+        return p->dxfInOwnFields(f);
+    }
+    static void transform(std::unique_ptr<T>& p, const FieldTransform& t, FieldRole)
+    {
+        if (p)
+            p->transformOwnFields(t);
+    }
+};
+
+} // namespace tessarel::suite::entities

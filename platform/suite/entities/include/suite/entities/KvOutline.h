@@ -1,0 +1,40 @@
+#pragma once
+// An outline of a member or bar: vertices with the bulge of the segment that starts at each, open
+// or closed. Stored in world coordinates, so it moves with the entity's other points.
+#include <vector>
+
+#include "suite/entities/FieldTable.h"
+
+class AcDbExtents;
+class AcDbPolyline;
+class AcGiWorldDraw;
+class CGeBorder;
+
+namespace tessarel::suite::entities {
+
+struct KvVertex {
+    AcGePoint3d pt;
+    double bulge = 0.0;
+    static const FieldTable<KvVertex>& fieldTable();
+};
+
+struct KvOutline {
+    std::vector<KvVertex> vertices;
+    bool closed = true;
+
+    bool empty() const { return vertices.empty(); }
+    void clear() { vertices.clear(); }
+    void add(const AcGePoint3d& pt, double bulge = 0.0) { vertices.push_back({pt, bulge}); }
+    // Replaces the polyline's vertices by this outline's (z of the vertices becomes its elevation).
+    void toPolyline(AcDbPolyline& poly) const;
+    static KvOutline fromPolyline(const AcDbPolyline& poly);
+    // A closed band around a border: leftWidth to its left, rightWidth to its right.
+    static KvOutline band(const CGeBorder& border, double leftWidth, double rightWidth);
+    // Extents with arcs taken exactly.
+    void addToExtents(AcDbExtents& extents) const;
+    void draw(AcGiWorldDraw* draw) const;
+
+    static const FieldTable<KvOutline>& fieldTable();
+};
+
+} // namespace tessarel::suite::entities

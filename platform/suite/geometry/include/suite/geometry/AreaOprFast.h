@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cad/AcArray.h"
+#include "mfc/CArray.h"
+#include "suite/geometry/GeArea.h"
+
+class AcDbPolyline;
+
+// Region analysis over many outlines at once. The boolean work runs on outlines whose arcs are
+// cut into short chords, so the areas it gives are polygons: good for their extent and for
+// membership, not for exact arc geometry.
+class CAreaOprFast {
+public:
+  // The large closed areas the closed outlines form together: the outer outlines of their
+  // union (holes left out), one area per separate piece. Outlines that only touch along an edge
+  // join. flag is reserved (0). Answers 1 when at least one area results.
+  static int AnalyseAreas_Large(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas,
+                                int flag = 0);
+  static int AnalyseAreas_Large(const CArray<CGeArea> &outlines, CArray<CGeArea> &areas,
+                                int flag = 0);
+  // The pieces the two areas have in common (emptied first); answers their number.
+  static int IntersectArea(const CGeArea &a, const CGeArea &b, CArray<CGeArea> &pieces);
+};

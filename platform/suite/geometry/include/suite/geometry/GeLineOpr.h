@@ -1,0 +1,30 @@
+#pragma once
+
+#include "mfc/CArray.h"
+#include "suite/geometry/GeBorder.h"
+
+// Operations on the centre-line borders of line members (one instance).
+class CGeLineOpr {
+public:
+  static CGeLineOpr *Instance();
+
+  // Straight borders: directions parallel within angTol (radians); arcs: concentric within
+  // distTol. Null borders are never parallel.
+  bool IsParallel(const CGeBorder &a, const CGeBorder &b, double angTol = 0.087,
+                  double distTol = 1.0) const;
+  // The tangents of both borders at their points closest to pt are parallel within angTol.
+  bool IsParallelAt(const CGeBorder &a, const CGeBorder &b, const AcGePoint3d &pt,
+                    double angTol = 0.087) const;
+  // What is left of border after removing the stretches that run along any cutter (parallel by
+  // IsParallel(angTol 0.087, tol) and within tol of the border); pieces is emptied first and gets
+  // the leftover pieces in order, none shorter than tol. Answers 1 when some cutter removed a
+  // stretch, 0 when none did (pieces then stay empty).
+  int Subtract(const CGeBorder &border, const CArray<CGeBorder> &cutters, CArray<CGeBorder> &pieces,
+               double tol = 1.0) const;
+  // Elevation spans [a1, a2] and [b1, b2] overlap (kvcommon::IsRangeInsect).
+  bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag = 0,
+                     double tol = 1.0) const;
+
+private:
+  CGeLineOpr() = default;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cad/AcGeDoubleArray.h"
+#include "cad/AcGePoint3dArray.h"
+
+class AcDbPolyline;
+class AcGeTol;
+class CGeBorder;
+
+// Polyline helpers. Outputs come last; arcs (bulges) are kept exact.
+namespace KvPoly {
+
+// The vertices (at the polyline's elevation) and bulges, in order; answers their number.
+int GetPlPtAndBugle(const AcDbPolyline &poly, AcGePoint3dArray &pts, AcGeDoubleArray &bulges);
+// Makes dst a copy of src's vertices, bulges, closed flag and elevation.
+int AssignPoly(const AcDbPolyline &src, AcDbPolyline &dst);
+
+// True when two segments cross or overlap other than where neighbours share their vertex.
+bool IsSelfIntersect(const AcDbPolyline &poly);
+
+// Removes needless vertices within the tolerance's equal-point distance: mode bit 1 drops a
+// vertex that repeats the one before it, bit 2 drops the middle vertex of two straight segments
+// running on in one line. Answers the number of vertices removed.
+int RemoveVertexNotNeed(AcDbPolyline &poly, const AcGeTol &tol, int mode = 3);
+int RemoveVertexNotNeed(AcDbPolyline &poly, double tol, int mode = 3);
+
+// Lengthens an open polyline by dist at its first segment (atBegin 1) or its last (0), along
+// the segment's line or circle. Answers 0 and changes nothing when that fails.
+int ExtendPoly(AcDbPolyline &poly, double dist, int atBegin);
+
+// The part of the open polyline between the points on it closest to from and to, as an open
+// polyline running from the first to the second (backwards along poly when to comes first).
+// Answers 0 when that part is null.
+int GetSubPoly(const AcDbPolyline &poly, const AcGePoint3d &from, const AcGePoint3d &to,
+               AcDbPolyline &part);
+
+// Closed band along a border reaching left to its left and right to its right: the left copy's
+// begin (with its bulge), its end, the right copy's end (with minus its bulge), its begin.
+// Answers 0, leaving poly unchanged, when a copy cannot be made (an arc offset past its centre).
+int GenByBorderMove(const CGeBorder &border, double left, double right, AcDbPolyline &poly);
+
+// Same vertices in the same order with the same bulges and closed flag, within tol.
+int IsFullSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol = 1e-6);
+// Same outline: closed polylines enclosing the same area (any start, either direction), open
+// ones the same vertex chain either way round.
+bool IsSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol = 1e-6);
+
+} // namespace KvPoly

@@ -1,0 +1,113 @@
+// Boolean work on areas through Boost.Geometry. Arcs are cut into chords of at most
+// kChordAngle before the union or intersection, and points are snapped to kGrid so that an edge
+// shared by two outlines, drawn in opposite directions, yields the same points on both sides.
+// Results are therefore polygons; callers use them for extent and membership only.
+#include "suite/geometry/AreaOprFast.h"
+
+#include "BorderTrack.h"
+#include "cad/AcDbPolyline.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+
+#include <cmath>
+#include <numbers>
+
+namespace bg = boost::geometry;
+
+namespace {
+using Point = bg::model::d2::point_xy<double>;
+using Polygon = bg::model::polygon<Point, false, true>; // counter-clockwise, closed
+using MultiPolygon = bg::model::multi_polygon<Polygon>;
+
+constexpr double kChordAngle = std::numbers::pi / 36; // 5 degrees
+constexpr double kGrid = 1e-6;
+
+Point snapped(double x, double y) {
+  return {std::round(x / kGrid) * kGrid, std::round(y / kGrid) * kGrid};
+}
+
+Polygon densified(const CGeArea &area) {
+  Polygon poly;
+  for (int i = 0; i < area.GetBorderCount(); ++i) {
+    CGeBorder b = area.GetBorder(i);
+    tessarel::geo::BorderTrack t(b);
+    int pieces =
+        t.arc ? std::max(1, static_cast<int>(std::ceil(t.length / t.radius / kChordAngle))) : 1;
+    for (int k = 0; k < pieces; ++k) {
+      AcGePoint2d p = k == 0 ? b.GetPointBegin().convert2d() : t.pointAt(t.length * k / pieces);
+      bg::append(poly.outer(), snapped(p.x, p.y));
+    }
+  }
+  if (!poly.outer().empty())
+    bg::append(poly.outer(), poly.outer().front());
+  bg::correct(poly);
+  return poly;
+}
+
+CGeArea areaOf(const Polygon::ring_type &ring, double z) {
+  CArray<CGeBorder> borders;
+  for (std::size_t i = 0; i + 1 < ring.size(); ++i) {
+    CGeBorder b(AcGePoint3d(ring[i].x(), ring[i].y(), z),
+                AcGePoint3d(ring[i + 1].x(), ring[i + 1].y(), z));
+    if (!b.IsNull())
+      borders.Add(b);
+  }
+  CGeArea area;
+  area.Set(borders);
+  return area;
+}
+
+int collect(const MultiPolygon &result, double z, CArray<CGeArea> &areas) {
+  for (const Polygon &p : result) {
+    CGeArea a = areaOf(p.outer(), z);
+    if (a.GetBorderCount() >= 3)
+      areas.Add(a);
+  }
+  return static_cast<int>(areas.GetSize());
+}
+
+int analyse(const std::vector<CGeArea> &in, CArray<CGeArea> &areas) {
+  areas.RemoveAll();
+  MultiPolygon all;
+  double z = 0.0;
+  for (const CGeArea &a : in) {
+    if (a.IsEmpty())
+      continue;
+    if (all.empty())
+      z = a.GetBorder(0).GetPointBegin().z;
+    MultiPolygon joined;
+    bg::union_(all, densified(a), joined);
+    all.swap(joined);
+  }
+  return collect(all, z, areas) > 0 ? 1 : 0;
+}
+} // namespace
+
+int CAreaOprFast::AnalyseAreas_Large(const AcArray<AcDbPolyline *> &outlines,
+                                     CArray<CGeArea> &areas, int) {
+  std::vector<CGeArea> in;
+  for (AcDbPolyline *poly : outlines) {
+    CGeArea a;
+    if (poly && a.ResignFrom(*poly))
+      in.push_back(a);
+  }
+  return analyse(in, areas);
+}
+
+int CAreaOprFast::AnalyseAreas_Large(const CArray<CGeArea> &outlines, CArray<CGeArea> &areas, int) {
+  std::vector<CGeArea> in;
+  for (INT_PTR i = 0; i < outlines.GetSize(); ++i)
+    in.push_back(outlines[i]);
+  return analyse(in, areas);
+}
+
+int CAreaOprFast::IntersectArea(const CGeArea &a, const CGeArea &b, CArray<CGeArea> &pieces) {
+  pieces.RemoveAll();
+  if (a.IsEmpty() || b.IsEmpty())
+    return 0;
+  MultiPolygon common;
+  bg::intersection(densified(a), densified(b), common);
+  return collect(common, a.GetBorder(0).GetPointBegin().z, pieces);
+}

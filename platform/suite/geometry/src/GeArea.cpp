@@ -1,0 +1,244 @@
+#include "suite/geometry/GeArea.h"
+
+#include "BorderTrack.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "mfc/CArray.h"
+
+#include <cmath>
+#include <numbers>
+
+using tessarel::geo::BorderTrack;
+
+namespace {
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+double cross(const AcGeVector2d &a, const AcGeVector2d &b) { return a.x * b.y - a.y * b.x; }
+
+// Signed area between the border and the origin (shoelace term plus the arc's segment).
+double signedAreaOf(const CGeBorder &b) {
+  AcGePoint2d p = b.GetPointBegin().convert2d(), q = b.GetPointEnd().convert2d();
+  double a = (p.x * q.y - q.x * p.y) / 2.0;
+  BorderTrack t(b);
+  if (t.arc) {
+    double theta = t.length / t.radius;
+    a += t.sense * t.radius * t.radius * (theta - std::sin(theta)) / 2.0;
+  }
+  return a;
+}
+void appendUnique(const AcGePoint3dArray &from, AcGePoint3dArray &to, double tol) {
+  for (const AcGePoint3d &h : from) {
+    bool seen = false;
+    for (const AcGePoint3d &q : to)
+      seen = seen || q.convert2d().distanceTo(h.convert2d()) <= tol;
+    if (!seen)
+      to.append(h);
+  }
+}
+} // namespace
+
+int CGeArea::ResignFrom(const AcDbPolyline &poly) {
+  borders_.clear();
+  unsigned int n = poly.numVerts();
+  if (n < 2)
+    return 0;
+  double z = poly.elevation();
+  auto vertex = [&](unsigned int i) {
+    AcGePoint2d p;
+    poly.getPointAt(i, p);
+    return AcGePoint3d(p.x, p.y, z);
+  };
+  for (unsigned int i = 0; i < n; ++i) {
+    bool closing = i == n - 1;
+    double bulge = 0.0;
+    if (!closing || poly.closed())
+      poly.getBulgeAt(i, bulge);
+    CGeBorder b(vertex(i), vertex(closing ? 0 : i + 1), bulge);
+    if (!b.IsNull())
+      borders_.push_back(b);
+  }
+  if (borders_.size() < 2 || std::fabs(GetArea()) < CGeBorder::kNullLength) {
+    borders_.clear();
+    return 0;
+  }
+  return 1;
+}
+
+void CGeArea::Set(const CArray<CGeBorder, const CGeBorder &> &borders) {
+  borders_.clear();
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i)
+    borders_.push_back(borders[i]);
+}
+
+int CGeArea::GetPoly(AcDbPolyline &poly) const {
+  poly.reset(false, 0);
+  for (const CGeBorder &b : borders_)
+    poly.addVertexAt(poly.numVerts(), b.GetPointBegin().convert2d(), b.GetBulge());
+  if (!borders_.empty())
+    poly.setElevation(borders_.front().GetPointBegin().z);
+  poly.setClosed(true);
+  return borders_.empty() ? 0 : 1;
+}
+
+CGeBorder CGeArea::GetBorder(int i) const {
+  if (i < 0 || i >= GetBorderCount())
+    return CGeBorder();
+  return borders_[static_cast<std::size_t>(i)];
+}
+
+void CGeArea::GetVertexs(AcGePoint3dArray &pts) const {
+  pts.removeAll();
+  for (const CGeBorder &b : borders_)
+    pts.append(b.GetPointBegin());
+}
+
+double CGeArea::GetArea() const {
+  double a = 0.0;
+  for (const CGeBorder &b : borders_)
+    a += signedAreaOf(b);
+  return std::fabs(a);
+}
+
+AcGeVector3d CGeArea::GetPlaneVct() const {
+  double a = 0.0;
+  for (const CGeBorder &b : borders_)
+    a += signedAreaOf(b);
+  return a < 0.0 ? AcGeVector3d(0, 0, -1) : AcGeVector3d(0, 0, 1);
+}
+
+int CGeArea::Winding(const AcGePoint3d &pt) const {
+  AcGePoint2d p = pt.convert2d();
+  double total = 0.0;
+  for (const CGeBorder &b : borders_) {
+    AcGeVector2d u = b.GetPointBegin().convert2d() - p, v = b.GetPointEnd().convert2d() - p;
+    BorderTrack t(b);
+    bool onChord =
+        std::fabs(cross(u, v)) <= 1e-12 * u.length() * v.length() && u.dotProduct(v) < 0.0;
+    if (t.arc && onChord) {
+      // The arc passes round p by half a turn; the chord's angle would be +pi or -pi by the
+      // sign of a rounding error.
+      total += t.sense * std::numbers::pi;
+      continue;
+    }
+    total += std::atan2(cross(u, v), u.dotProduct(v));
+    if (!t.arc || p.distanceTo(t.centre) >= t.radius)
+      continue;
+    // Inside the circle and on the arc's side of the chord: the arc winds once more than its
+    // chord around p.
+    AcGeVector2d chord = v - u;
+    AcGeVector2d mid = t.pointAt(t.length / 2.0) - (p + u);
+    if (cross(chord, -u) * cross(chord, mid) > 0.0)
+      total += t.sense * kTwoPi;
+  }
+  return static_cast<int>(std::lround(total / kTwoPi));
+}
+
+int CGeArea::IsPtOut(const AcGePoint3d &pt, double tol) const {
+  if (borders_.empty())
+    return 1;
+  for (const CGeBorder &b : borders_)
+    if (b.IsPtOn(pt, tol))
+      return 0;
+  return Winding(pt) == 0 ? 1 : 0;
+}
+
+int CGeArea::GetPtOn(const AcGePoint3d &pt, int &index, double tol) const {
+  for (int i = 0; i < GetBorderCount(); ++i) {
+    if (borders_[static_cast<std::size_t>(i)].IsPtOn(pt, tol)) {
+      index = i;
+      return 1;
+    }
+  }
+  index = -1;
+  return 0;
+}
+
+bool CGeArea::IsPtOn(const AcGePoint3d &pt, double tol) const {
+  int index = -1;
+  return GetPtOn(pt, index, tol) != 0;
+}
+
+int CGeArea::GetClosestPoint(const AcGePoint3d &pt, AcGePoint3d &closest) const {
+  int best = -1;
+  double bestDist = 0.0;
+  for (int i = 0; i < GetBorderCount(); ++i) {
+    AcGePoint3d c = borders_[static_cast<std::size_t>(i)].GetClosestPoint(pt, 0);
+    double d = c.convert2d().distanceTo(pt.convert2d());
+    if (best < 0 || d < bestDist) {
+      best = i;
+      bestDist = d;
+      closest = c;
+    }
+  }
+  return best;
+}
+
+int CGeArea::IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray &pts,
+                           double tol) const {
+  pts.removeAll();
+  AcGePoint3dArray hits;
+  for (const CGeBorder &b : borders_) {
+    int n = 0;
+    border.IntersectWith(b, n, hits, tol);
+    appendUnique(hits, pts, tol);
+  }
+  count = pts.length();
+  return count;
+}
+
+int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double tol) const {
+  pts.removeAll();
+  AcGePoint3dArray hits;
+  for (const CGeBorder &b : other.borders_) {
+    int n = 0;
+    IntersectWith(b, n, hits, tol);
+    appendUnique(hits, pts, tol);
+  }
+  return pts.length();
+}
+
+bool CGeArea::IsBorderIn(const CGeBorder &border, double tol) const {
+  if (borders_.empty())
+    return false;
+  // Between two crossings with the outline a piece lies wholly inside or wholly outside.
+  AcGePoint3dArray cuts;
+  int n = 0;
+  IntersectWith(border, n, cuts, tol);
+  CArray<CGeBorder> pieces;
+  border.Split(cuts, pieces);
+  if (border.IsNull())
+    return IsPtOut(border.GetPointBegin(), tol) == 0;
+  for (INT_PTR i = 0; i < pieces.GetSize(); ++i)
+    if (IsPtOut(pieces[i].GetPointLCent(), tol))
+      return false;
+  return IsPtOut(border.GetPointBegin(), tol) == 0 && IsPtOut(border.GetPointEnd(), tol) == 0;
+}
+
+bool CGeArea::IsCover(const CGeArea &other, double tol) const {
+  if (borders_.empty() || other.borders_.empty())
+    return false;
+  for (const CGeBorder &b : other.borders_)
+    if (!IsBorderIn(b, tol))
+      return false;
+  return true;
+}
+
+bool CGeArea::IsSame(const CGeArea &other, double tol) const {
+  return IsCover(other, tol) && other.IsCover(*this, tol);
+}
+
+bool CGeArea::IsIntersectOrCover(const CGeArea &other, double tol) const {
+  if (borders_.empty() || other.borders_.empty())
+    return false;
+  AcGePoint3dArray pts;
+  if (IntersectWith(other, pts, tol) > 0)
+    return true;
+  // Outlines apart: they meet only when one lies inside the other.
+  return IsPtOut(other.borders_.front().GetPointBegin(), tol) == 0 ||
+         other.IsPtOut(borders_.front().GetPointBegin(), tol) == 0;
+}
+
+int CGeArea::IsJoin(const CGeArea &other, double tol) const {
+  AcGePoint3dArray pts;
+  return IntersectWith(other, pts, tol) > 0 ? 1 : 0;
+}

@@ -1,0 +1,127 @@
+// Crossings of two borders: candidates on the two carriers (lines or circles), kept when they
+// lie on both borders as far as each border's extension mode reaches.
+#include "suite/geometry/GeBorder.h"
+
+#include "BorderTrack.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using tessarel::geo::BorderTrack;
+
+namespace {
+
+constexpr int kExtendBegin = 1;
+constexpr int kExtendEnd = 2;
+
+std::vector<AcGePoint2d> endsOf(const BorderTrack &a, const BorderTrack &b) {
+  return {a.pointAt(0.0), a.pointAt(a.length), b.pointAt(0.0), b.pointAt(b.length)};
+}
+
+std::vector<AcGePoint2d> lineLine(const BorderTrack &a, const BorderTrack &b, double tol) {
+  double cross = a.dir.x * b.dir.y - a.dir.y * b.dir.x;
+  AcGeVector2d w = b.begin - a.begin;
+  if (std::fabs(cross) <= 1e-12) {
+    // Parallel: collinear ones meet at the ends of their overlap.
+    double off = std::fabs(a.dir.x * w.y - a.dir.y * w.x);
+    if (off <= tol)
+      return endsOf(a, b);
+    return {};
+  }
+  double s = (w.x * b.dir.y - w.y * b.dir.x) / cross;
+  return {a.pointAt(s)};
+}
+
+std::vector<AcGePoint2d> lineCircle(const BorderTrack &line, const BorderTrack &circle,
+                                    double tol) {
+  double s = (circle.centre - line.begin).dotProduct(line.dir);
+  AcGePoint2d foot = line.pointAt(s);
+  double h = foot.distanceTo(circle.centre);
+  double r = circle.radius;
+  if (std::fabs(h - r) <= tol)
+    return {foot};
+  if (h > r)
+    return {};
+  double half = std::sqrt(r * r - h * h);
+  return {line.pointAt(s - half), line.pointAt(s + half)};
+}
+
+std::vector<AcGePoint2d> circleCircle(const BorderTrack &a, const BorderTrack &b, double tol) {
+  AcGeVector2d cc = b.centre - a.centre;
+  double d = cc.length();
+  double r1 = a.radius, r2 = b.radius;
+  if (d <= tol)
+    return std::fabs(r1 - r2) <= tol ? endsOf(a, b) : std::vector<AcGePoint2d>{};
+  if (d > r1 + r2 + tol || d < std::fabs(r1 - r2) - tol)
+    return {};
+  double along = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
+  AcGeVector2d u = cc / d;
+  AcGePoint2d foot = a.centre + u * along;
+  double h2 = r1 * r1 - along * along;
+  double h = h2 > 0.0 ? std::sqrt(h2) : 0.0;
+  if (h <= tol)
+    return {foot};
+  return {foot + u.perpVector() * h, foot - u.perpVector() * h};
+}
+
+bool reaches(const CGeBorder &border, const BorderTrack &t, int mode, const AcGePoint2d &p,
+             double tol) {
+  AcGePoint3d p3(p.x, p.y, 0.0);
+  if (mode == 0)
+    return border.IsPtOn(p3, tol);
+  if (border.GetClosestDist(p3, 1) > tol)
+    return false;
+  if (t.arc)
+    return true;
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  double s = t.positionOf(p);
+  double lo = (mode & kExtendBegin) ? -inf : -tol;
+  double hi = (mode & kExtendEnd) ? inf : t.length + tol;
+  return s >= lo && s <= hi;
+}
+
+} // namespace
+
+int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther, double tol,
+                             AcGePoint3dArray &pts) const {
+  pts.removeAll();
+  if (IsNull() || other.IsNull())
+    return 0;
+  BorderTrack a(*this), b(other);
+  std::vector<AcGePoint2d> cand;
+  if (!a.arc && !b.arc)
+    cand = lineLine(a, b, tol);
+  else if (!a.arc)
+    cand = lineCircle(a, b, tol);
+  else if (!b.arc)
+    cand = lineCircle(b, a, tol);
+  else
+    cand = circleCircle(a, b, tol);
+
+  std::vector<AcGePoint2d> kept;
+  for (const AcGePoint2d &p : cand) {
+    if (!reaches(*this, a, modeThis, p, tol) || !reaches(other, b, modeOther, p, tol))
+      continue;
+    bool seen = false;
+    for (const AcGePoint2d &q : kept)
+      seen = seen || q.distanceTo(p) <= tol;
+    if (!seen)
+      kept.push_back(p);
+  }
+  for (const AcGePoint2d &p : kept)
+    pts.append(AcGePoint3d(p.x, p.y, begin_.z));
+  return pts.length();
+}
+
+int CGeBorder::IntersectWith(const CGeBorder &other, int &count, AcGePoint3dArray &pts,
+                             double tol) const {
+  count = IntersectWith(other, 0, 0, tol, pts);
+  return count;
+}
+
+int CGeBorder::IntersectExtend(const CGeBorder &other, int extendThis, int extendOther,
+                               AcGePoint3dArray &pts, double tol) const {
+  const int whole = kExtendBegin | kExtendEnd;
+  return IntersectWith(other, extendThis ? whole : 0, extendOther ? whole : 0, tol, pts);
+}

@@ -1,0 +1,250 @@
+#include "suite/geometry/KvPoly.h"
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "mfc/CArray.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/geometry/GeBorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace KvPoly {
+
+namespace {
+struct Vertex {
+  AcGePoint2d pt;
+  double bulge;
+};
+
+std::vector<Vertex> verticesOf(const AcDbPolyline &poly) {
+  std::vector<Vertex> v;
+  for (unsigned int i = 0; i < poly.numVerts(); ++i) {
+    Vertex x{};
+    poly.getPointAt(i, x.pt);
+    poly.getBulgeAt(i, x.bulge);
+    v.push_back(x);
+  }
+  return v;
+}
+
+void rebuild(AcDbPolyline &poly, const std::vector<Vertex> &v) {
+  bool closed = poly.closed();
+  double z = poly.elevation();
+  poly.reset(false, 0);
+  for (const Vertex &x : v)
+    poly.addVertexAt(poly.numVerts(), x.pt, x.bulge);
+  poly.setClosed(closed);
+  poly.setElevation(z);
+}
+
+// The polyline's segments including zero-length ones, so that indices match vertices.
+std::vector<CGeBorder> segmentsOf(const AcDbPolyline &poly) {
+  std::vector<Vertex> v = verticesOf(poly);
+  std::vector<CGeBorder> s;
+  std::size_t n = v.size();
+  std::size_t count = poly.closed() ? n : (n > 0 ? n - 1 : 0);
+  for (std::size_t i = 0; i < count && n > 1; ++i) {
+    const Vertex &a = v[i];
+    const Vertex &b = v[(i + 1) % n];
+    s.emplace_back(a.pt.convert3d(), b.pt.convert3d(), a.bulge);
+  }
+  return s;
+}
+} // namespace
+
+int GetPlPtAndBugle(const AcDbPolyline &poly, AcGePoint3dArray &pts, AcGeDoubleArray &bulges) {
+  pts.removeAll();
+  bulges.removeAll();
+  for (const Vertex &x : verticesOf(poly)) {
+    pts.append(AcGePoint3d(x.pt.x, x.pt.y, poly.elevation()));
+    bulges.append(x.bulge);
+  }
+  return pts.length();
+}
+
+int AssignPoly(const AcDbPolyline &src, AcDbPolyline &dst) {
+  if (&src == &dst)
+    return 1;
+  dst.setClosed(src.closed());
+  dst.setElevation(src.elevation());
+  rebuild(dst, verticesOf(src));
+  return 1;
+}
+
+bool IsSelfIntersect(const AcDbPolyline &poly) {
+  std::vector<CGeBorder> s = segmentsOf(poly);
+  // A repeated vertex does not separate neighbours.
+  std::erase_if(s, [](const CGeBorder &b) { return b.IsNull(); });
+  std::size_t n = s.size();
+  const double tol = 1e-6;
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      AcGePoint3dArray pts;
+      int count = 0;
+      s[i].IntersectWith(s[j], count, pts, tol);
+      bool next = j == i + 1;
+      bool wrap = poly.closed() && i == 0 && j == n - 1;
+      for (const AcGePoint3d &p : pts) {
+        // Neighbours meet at their shared vertex; anything else is a crossing.
+        if (next && p.distanceTo(s[i].GetPointEnd()) <= tol)
+          continue;
+        if (wrap && p.distanceTo(s[i].GetPointBegin()) <= tol)
+          continue;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+int RemoveVertexNotNeed(AcDbPolyline &poly, const AcGeTol &tol, int mode) {
+  std::vector<Vertex> v = verticesOf(poly);
+  std::size_t before = v.size();
+  double d = tol.equalPoint();
+  bool closed = poly.closed();
+  for (bool changed = true; changed && v.size() > 2;) {
+    changed = false;
+    std::size_t n = v.size();
+    for (std::size_t i = 0; i < n && !changed; ++i) {
+      if (!closed && i == 0)
+        continue;
+      std::size_t prev = (i + n - 1) % n, next = (i + 1) % n;
+      if ((mode & 1) && v[prev].pt.distanceTo(v[i].pt) <= d) {
+        // The repeated vertex goes; the segment leaving it keeps its bulge.
+        v[prev].bulge = v[i].bulge;
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+        changed = true;
+      } else if ((mode & 2) && (closed || i + 1 < n) &&
+                 std::fabs(v[prev].bulge) <= CGeBorder::kStraightBulge &&
+                 std::fabs(v[i].bulge) <= CGeBorder::kStraightBulge) {
+        CGeBorder chord(v[prev].pt.convert3d(), v[next].pt.convert3d());
+        bool between = chord.GetDistAtExtend(v[i].pt.convert3d()) > 0.0 &&
+                       chord.GetDistAtExtend(v[i].pt.convert3d()) < chord.GetLength();
+        if (!chord.IsNull() && between && chord.GetClosestDist(v[i].pt.convert3d(), 1) <= d) {
+          v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+          changed = true;
+        }
+      }
+    }
+  }
+  if (v.size() != before)
+    rebuild(poly, v);
+  return static_cast<int>(before - v.size());
+}
+
+int RemoveVertexNotNeed(AcDbPolyline &poly, double tol, int mode) {
+  AcGeTol t;
+  t.setEqualPoint(tol);
+  return RemoveVertexNotNeed(poly, t, mode);
+}
+
+int ExtendPoly(AcDbPolyline &poly, double dist, int atBegin) {
+  std::vector<Vertex> v = verticesOf(poly);
+  if (v.size() < 2 || poly.closed())
+    return 0;
+  std::size_t a = atBegin ? 0 : v.size() - 2;
+  CGeBorder seg(v[a].pt.convert3d(), v[a + 1].pt.convert3d(), v[a].bulge);
+  if (!seg.ExtendDist(dist, atBegin))
+    return 0;
+  v[a].pt = seg.GetPointBegin().convert2d();
+  v[a + 1].pt = seg.GetPointEnd().convert2d();
+  v[a].bulge = seg.GetBulge();
+  rebuild(poly, v);
+  return 1;
+}
+
+namespace {
+// Position along the chain of the point on it closest to pt.
+double chainPosition(const CArray<CGeBorder> &borders, const AcGePoint3d &pt) {
+  AcGePoint3d closest;
+  int k = AreaOpr::GetClosestBorder(pt, borders, closest);
+  double s = 0.0;
+  for (int i = 0; i < k; ++i)
+    s += borders[i].GetLength();
+  return k < 0 ? 0.0 : s + borders[k].GetDistAtPoint(closest);
+}
+} // namespace
+
+int GetSubPoly(const AcDbPolyline &poly, const AcGePoint3d &from, const AcGePoint3d &to,
+               AcDbPolyline &part) {
+  CArray<CGeBorder> borders;
+  if (AreaOpr::GetBorderFrom(poly, borders) == 0)
+    return 0;
+  double s0 = chainPosition(borders, from), s1 = chainPosition(borders, to);
+  bool backwards = s1 < s0;
+  double lo = backwards ? s1 : s0, hi = backwards ? s0 : s1;
+  if (hi - lo < CGeBorder::kNullLength)
+    return 0;
+  CArray<CGeBorder> pieces;
+  double start = 0.0;
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+    double len = borders[i].GetLength();
+    double a = std::max(lo, start) - start, b = std::min(hi, start + len) - start;
+    if (b - a >= CGeBorder::kNullLength)
+      pieces.Add(borders[i].SubBorder(a, b));
+    start += len;
+  }
+  if (backwards) {
+    CArray<CGeBorder> reversed;
+    for (INT_PTR i = pieces.GetSize() - 1; i >= 0; --i) {
+      CGeBorder b = pieces[i];
+      b.Reverse();
+      reversed.Add(b);
+    }
+    pieces.Copy(reversed);
+  }
+  AreaOpr::GetPlFromBorder(pieces, part);
+  if (part.closed()) {
+    // The part ends where it began: keep it open with its last vertex.
+    part.setClosed(false);
+    part.addVertexAt(part.numVerts(), pieces[pieces.GetSize() - 1].GetPointEnd().convert2d());
+  }
+  return 1;
+}
+
+int GenByBorderMove(const CGeBorder &border, double left, double right, AcDbPolyline &poly) {
+  if (border.IsNull())
+    return 0;
+  AcGeVector3d side = border.GetLeftVector();
+  CGeBorder l = border, r = border;
+  if (!l.MoveByZoom(side, left) || !r.MoveByZoom(-side, right))
+    return 0;
+  poly.reset(false, 0);
+  poly.addVertexAt(0, l.GetPointBegin().convert2d(), l.GetBulge());
+  poly.addVertexAt(1, l.GetPointEnd().convert2d(), 0.0);
+  poly.addVertexAt(2, r.GetPointEnd().convert2d(), -r.GetBulge());
+  poly.addVertexAt(3, r.GetPointBegin().convert2d(), 0.0);
+  poly.setElevation(border.GetPointBegin().z);
+  poly.setClosed(true);
+  return 1;
+}
+
+int IsFullSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol) {
+  if (a.closed() != b.closed() || a.numVerts() != b.numVerts())
+    return 0;
+  std::vector<Vertex> va = verticesOf(a), vb = verticesOf(b);
+  for (std::size_t i = 0; i < va.size(); ++i)
+    if (va[i].pt.distanceTo(vb[i].pt) > tol || std::fabs(va[i].bulge - vb[i].bulge) > tol)
+      return 0;
+  return 1;
+}
+
+bool IsSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol) {
+  if (a.closed() && b.closed()) {
+    CGeArea x, y;
+    return x.ResignFrom(a) && y.ResignFrom(b) && x.IsSame(y, tol);
+  }
+  if (a.closed() != b.closed())
+    return false;
+  if (IsFullSame(a, b, tol))
+    return true;
+  AcDbPolyline reversed;
+  AssignPoly(b, reversed);
+  reversed.reverseCurve();
+  return IsFullSame(a, reversed, tol) != 0;
+}
+
+} // namespace KvPoly

@@ -1,0 +1,96 @@
+// Region analysis: outlines that touch or overlap join into one large area; separate ones stay
+// apart; intersections give the common pieces. Arcs enter as short chords, so areas compare
+// within the chord error.
+#include "suite/geometry/AreaOprFast.h"
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+
+struct Outlines {
+  std::vector<std::unique_ptr<AcDbPolyline>> owned;
+  AcArray<AcDbPolyline *> list;
+
+  void add(double x0, double y0, double w, double h, double rightBulge = 0.0) {
+    auto poly = std::make_unique<AcDbPolyline>();
+    poly->addVertexAt(0, AcGePoint2d(x0, y0));
+    poly->addVertexAt(1, AcGePoint2d(x0 + w, y0), rightBulge);
+    poly->addVertexAt(2, AcGePoint2d(x0 + w, y0 + h));
+    poly->addVertexAt(3, AcGePoint2d(x0, y0 + h));
+    poly->setClosed(true);
+    list.append(poly.get());
+    owned.push_back(std::move(poly));
+  }
+};
+
+TEST(AreaOprFast, LargeAreasJoinTouchingAndOverlappingOutlines) {
+  struct Case {
+    const char *name;
+    std::vector<std::vector<double>> rects; // x, y, w, h
+    int areas;
+    double firstArea;
+  };
+  const Case cases[] = {
+      {"two slabs sharing an edge", {{0, 0, 10, 10}, {10, 0, 10, 10}}, 1, 200},
+      {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, 1, 175},
+      {"apart", {{0, 0, 10, 10}, {11, 0, 10, 10}}, 2, 100},
+      {"one inside another", {{0, 0, 10, 10}, {2, 2, 3, 3}}, 1, 100},
+  };
+  for (const Case &c : cases) {
+    Outlines in;
+    for (const auto &r : c.rects)
+      in.add(r[0], r[1], r[2], r[3]);
+    CArray<CGeArea> areas;
+    EXPECT_EQ(CAreaOprFast::AnalyseAreas_Large(in.list, areas, 0), 1) << c.name;
+    ASSERT_EQ(areas.GetSize(), c.areas) << c.name;
+    EXPECT_NEAR(areas[0].GetArea(), c.firstArea, 1e-6) << c.name;
+  }
+  CArray<CGeArea> none;
+  EXPECT_EQ(CAreaOprFast::AnalyseAreas_Large(AcArray<AcDbPolyline *>(), none, 0), 0);
+}
+
+TEST(AreaOprFast, ArcEdgeSharedInOppositeDirectionsJoins) {
+  Outlines in;
+  in.add(0, 0, 10, 10, 1.0); // right side bulges out to x = 15
+  // The neighbour's left side is the same arc drawn the other way round, bulging into it.
+  auto poly = std::make_unique<AcDbPolyline>();
+  poly->addVertexAt(0, AcGePoint2d(10, 0));
+  poly->addVertexAt(1, AcGePoint2d(20, 0));
+  poly->addVertexAt(2, AcGePoint2d(20, 10));
+  poly->addVertexAt(3, AcGePoint2d(10, 10), -1.0);
+  poly->setClosed(true);
+  in.list.append(poly.get());
+  in.owned.push_back(std::move(poly));
+  CArray<CGeArea> areas;
+  ASSERT_EQ(CAreaOprFast::AnalyseAreas_Large(in.list, areas, 0), 1);
+  ASSERT_EQ(areas.GetSize(), 1);
+  EXPECT_NEAR(areas[0].GetArea(), 200, 1e-6);
+}
+
+TEST(AreaOprFast, IntersectAreaGivesCommonPieces) {
+  Outlines in;
+  in.add(0, 0, 10, 10, 1.0);
+  in.add(10, 0, 10, 10);
+  CGeArea rounded, right;
+  rounded.ResignFrom(*in.list[0]);
+  right.ResignFrom(*in.list[1]);
+  CArray<CGeArea> pieces;
+  ASSERT_EQ(CAreaOprFast::IntersectArea(rounded, right, pieces), 1);
+  EXPECT_NEAR(pieces[0].GetArea(), 12.5 * kPi, 0.05); // the half disc, as chords
+  CGeArea far;
+  Outlines other;
+  other.add(50, 50, 5, 5);
+  far.ResignFrom(*other.list[0]);
+  EXPECT_EQ(CAreaOprFast::IntersectArea(rounded, far, pieces), 0);
+}
+} // namespace

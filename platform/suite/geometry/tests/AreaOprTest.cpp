@@ -1,0 +1,189 @@
+// Border lists: polylines to borders and back, merging collinear and co-circular stretches,
+// sorting along a reference, projection, nearest border, and cutting by openings.
+#include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeLineOpr.h"
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+const double kQuarter = std::tan(kPi / 8);
+
+using Borders = std::vector<CGeBorder>;
+
+// CArray cannot be copied: fill one in place.
+void fill(CArray<CGeBorder> &list, const Borders &borders) {
+  list.RemoveAll();
+  for (const CGeBorder &b : borders)
+    list.Add(b);
+}
+
+bool same(const AcGePoint3d &a, const AcGePoint3d &b, double tol = 1e-9) {
+  return a.distanceTo(b) <= tol;
+}
+
+TEST(AreaOpr, BordersFromPolylineAndChainBack) {
+  AcDbPolyline poly;
+  poly.addVertexAt(0, AcGePoint2d(0, 0));
+  poly.addVertexAt(1, AcGePoint2d(10, 0), 1.0);
+  poly.addVertexAt(2, AcGePoint2d(10, 10));
+  poly.addVertexAt(3, AcGePoint2d(10, 10)); // repeated vertex: no border
+  CArray<CGeBorder> borders;
+  EXPECT_EQ(AreaOpr::GetBorderFrom(poly, borders), 2);
+  poly.setClosed(true);
+  ASSERT_EQ(AreaOpr::GetBorderFrom(poly, borders), 3);
+  EXPECT_EQ(borders[1].GetBulge(), 1.0);
+  EXPECT_TRUE(same(borders[2].GetPointEnd(), {0, 0, 0}));
+
+  AcDbPolyline chain;
+  CArray<CGeBorder> gap;
+  fill(gap, {CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({12, 0, 0}, {20, 0, 0}, 0.5)});
+  EXPECT_EQ(AreaOpr::GetPlFromBorder(gap, chain), 4); // begin, bridge, arc begin, end
+  EXPECT_FALSE(chain.closed());
+  double bulge = 0;
+  chain.getBulgeAt(2, bulge);
+  EXPECT_EQ(bulge, 0.5);
+  AcDbPolyline loop;
+  EXPECT_EQ(AreaOpr::GetPlFromBorder(borders, loop), 3);
+  EXPECT_TRUE(loop.closed());
+  AcDbPolyline outline;
+  EXPECT_EQ(AreaOpr::GetPolyFromBorder(borders, outline), 3);
+  EXPECT_TRUE(outline.closed());
+}
+
+TEST(AreaOpr, MergeBorderJoinsTouchingCollinearAndCoCircular) {
+  struct Case {
+    const char *name;
+    Borders in;
+    int flag;
+    int count;
+    double firstLength;
+  };
+  const Case cases[] = {
+      {"touching collinear",
+       Borders{CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({10, 0, 0}, {25, 0, 0})}, 1, 1, 25},
+      {"gap within tolerance",
+       Borders{CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({10.5, 0.5, 0}, {25, 0.5, 0})}, 1, 1,
+       25},
+      {"opposite directions",
+       Borders{CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({25, 0, 0}, {10, 0, 0})}, 1, 1, 25},
+      {"gap too wide", Borders{CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({12, 0, 0}, {25, 0, 0})},
+       1, 2, 10},
+      {"parallel apart",
+       Borders{CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({10, 3, 0}, {25, 3, 0})}, 1, 2, 10},
+      {"overlap with flag",
+       Borders{CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({5, 0, 0}, {15, 0, 0})}, 1, 1, 15},
+      {"overlap without flag",
+       Borders{CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({5, 0, 0}, {15, 0, 0})}, 0, 2, 10},
+      {"quarter arcs",
+       Borders{CGeBorder({10, 0, 0}, {0, 10, 0}, kQuarter),
+               CGeBorder({0, 10, 0}, {-10, 0, 0}, kQuarter)},
+       1, 1, 10 * kPi},
+      {"chain of three out of order",
+       Borders{CGeBorder({20, 0, 0}, {30, 0, 0}), CGeBorder({0, 0, 0}, {10, 0, 0}),
+               CGeBorder({10, 0, 0}, {20, 0, 0})},
+       1, 1, 30},
+  };
+  for (const Case &c : cases) {
+    CArray<CGeBorder> in, out;
+    fill(in, c.in);
+    EXPECT_EQ(AreaOpr::MergeBorder(in, out, c.flag, 1.0, 0.087), c.count) << c.name;
+    ASSERT_EQ(out.GetSize(), c.count) << c.name;
+    EXPECT_NEAR(out[0].GetLength(), c.firstLength, 1e-9) << c.name;
+    EXPECT_TRUE(out[0].IsSameDirc(c.in.front())) << c.name;
+  }
+}
+
+TEST(AreaOpr, SortBorderAlongReferenceTurningAgainstOnes) {
+  CGeBorder ref({0, 0, 0}, {100, 0, 0});
+  CArray<CGeBorder> list;
+  fill(list, {CGeBorder({60, 1, 0}, {50, 1, 0}), CGeBorder({10, 2, 0}, {20, 2, 0}),
+              CGeBorder({-30, 0, 0}, {-20, 0, 0})});
+  AreaOpr::SortBorder(list, ref, 1);
+  EXPECT_TRUE(same(list[0].GetPointBegin(), {-30, 0, 0}));
+  EXPECT_TRUE(same(list[1].GetPointBegin(), {10, 2, 0}));
+  EXPECT_TRUE(same(list[2].GetPointBegin(), {50, 1, 0})); // turned round
+}
+
+TEST(AreaOpr, ProjectBorderOntoAnother) {
+  CGeBorder wall({0, 0, 0}, {100, 0, 0});
+  CGeBorder beam({80, 5, 0}, {130, 5, 0});
+  CGeBorder out;
+  ASSERT_EQ(AreaOpr::ProjectBorder(beam, wall, out, 0), 1);
+  EXPECT_TRUE(same(out.GetPointBegin(), {80, 0, 0}));
+  EXPECT_TRUE(same(out.GetPointEnd(), {100, 0, 0}));
+  ASSERT_EQ(AreaOpr::ProjectBorder(beam, wall, out, 1), 1);
+  EXPECT_TRUE(same(out.GetPointEnd(), {130, 0, 0}));
+  EXPECT_EQ(AreaOpr::ProjectBorder(CGeBorder({120, 5, 0}, {130, 5, 0}), wall, out, 0), 0);
+  CGeBorder arc({10, 0, 0}, {-10, 0, 0}, 1.0);
+  ASSERT_EQ(AreaOpr::ProjectBorder(CGeBorder({0, 20, 0}, {-20, 0.001, 0}), arc, out, 0), 1);
+  EXPECT_NEAR(out.GetLength(), 5 * kPi, 1e-3);
+  EXPECT_TRUE(same(out.GetPointCent(), {0, 0, 0}, 1e-9));
+}
+
+TEST(AreaOpr, ClosestBorderTieGoesToSearchStart) {
+  CArray<CGeBorder> list;
+  fill(list, {CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({10, 0, 0}, {20, 0, 0}),
+              CGeBorder({0, 50, 0}, {20, 50, 0})});
+  AcGePoint3d closest;
+  EXPECT_EQ(AreaOpr::GetClosestBorder({10, 3, 0}, list, closest, 0), 0);
+  EXPECT_EQ(AreaOpr::GetClosestBorder({10, 3, 0}, list, closest, 1), 1);
+  EXPECT_TRUE(same(closest, {10, 0, 0}));
+  EXPECT_EQ(AreaOpr::GetClosestBorder({5, 40, 0}, list, closest), 2);
+  EXPECT_EQ(AreaOpr::GetMaxBorder(list), 2);
+  EXPECT_EQ(AreaOpr::GetClosestBorder({5, 40, 0}, CArray<CGeBorder>(), closest), -1);
+}
+
+TEST(GeLineOpr, SubtractRemovesStretchesAlongCutters) {
+  CGeBorder wall({0, 0, 0}, {100, 0, 0});
+  struct Case {
+    const char *name;
+    Borders cutters;
+    int answer;
+    int pieces;
+  };
+  const Case cases[] = {
+      {"one opening in the middle", Borders{CGeBorder({40, 0.5, 0}, {60, 0.5, 0})}, 1, 2},
+      {"opening at the end", Borders{CGeBorder({90, 0, 0}, {120, 0, 0})}, 1, 1},
+      {"openings reversed and unsorted",
+       Borders{CGeBorder({80, 0, 0}, {70, 0, 0}), CGeBorder({10, 0, 0}, {20, 0, 0})}, 1, 3},
+      {"cutter off the line", Borders{CGeBorder({40, 5, 0}, {60, 5, 0})}, 0, 0},
+      {"crossing cutter", Borders{CGeBorder({50, -5, 0}, {50, 5, 0})}, 0, 0},
+      {"covers everything", Borders{CGeBorder({-10, 0, 0}, {110, 0, 0})}, 1, 0},
+      {"leaves a sliver shorter than tol", Borders{CGeBorder({0.5, 0, 0}, {100, 0, 0})}, 1, 0},
+  };
+  for (const Case &c : cases) {
+    CArray<CGeBorder> cutters, pieces;
+    fill(cutters, c.cutters);
+    EXPECT_EQ(CGeLineOpr::Instance()->Subtract(wall, cutters, pieces, 1.0), c.answer) << c.name;
+    EXPECT_EQ(pieces.GetSize(), c.pieces) << c.name;
+    for (INT_PTR i = 0; i < pieces.GetSize(); ++i)
+      EXPECT_TRUE(pieces[i].IsSameDirc(wall)) << c.name;
+  }
+  CArray<CGeBorder> cutters, pieces;
+  fill(cutters, {CGeBorder({40, 0, 0}, {60, 0, 0})});
+  CGeLineOpr::Instance()->Subtract(wall, cutters, pieces, 1.0);
+  EXPECT_TRUE(same(pieces[0].GetPointEnd(), {40, 0, 0}));
+  EXPECT_TRUE(same(pieces[1].GetPointBegin(), {60, 0, 0}));
+}
+
+TEST(GeLineOpr, ParallelAndParallelAtPoint) {
+  CGeLineOpr *opr = CGeLineOpr::Instance();
+  EXPECT_EQ(opr, CGeLineOpr::Instance());
+  CGeBorder x({0, 0, 0}, {100, 0, 0});
+  EXPECT_TRUE(opr->IsParallel(x, CGeBorder({0, 10, 0}, {100, 15, 0}), 0.087, 1.0));
+  EXPECT_FALSE(opr->IsParallel(x, CGeBorder({0, 10, 0}, {100, 25, 0}), 0.087, 1.0));
+  CGeBorder arc({100, 0, 0}, {-100, 0, 0}, 1.0); // upper half circle about the origin
+  EXPECT_TRUE(opr->IsParallelAt(x, arc, {0, 100, 0}, 0.087));
+  EXPECT_FALSE(opr->IsParallelAt(x, arc, {100, 0, 0}, 0.087));
+  EXPECT_FALSE(opr->IsParallelAt(x, CGeBorder(), {0, 0, 0}, 0.087));
+  EXPECT_TRUE(opr->IsRangeInsect(0, 3000, 2900, 3100, 0, 1.0));
+}
+} // namespace

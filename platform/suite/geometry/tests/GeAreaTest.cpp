@@ -1,0 +1,178 @@
+// Closed areas with bulges: membership of points with a tolerance (arcs exact), areas, crossing
+// points and the cover / same / intersect relations the module asks.
+#include "suite/geometry/GeArea.h"
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "mfc/CArray.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+
+struct Vertex {
+  double x, y, bulge;
+};
+
+CGeArea areaOf(std::initializer_list<Vertex> vertices, bool closed = true) {
+  AcDbPolyline poly;
+  for (const Vertex &v : vertices)
+    poly.addVertexAt(poly.numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
+  poly.setClosed(closed);
+  CGeArea area;
+  EXPECT_EQ(area.ResignFrom(poly), 1);
+  return area;
+}
+
+CGeArea square(double x0, double y0, double side) {
+  return areaOf({{x0, y0, 0}, {x0 + side, y0, 0}, {x0 + side, y0 + side, 0}, {x0, y0 + side, 0}});
+}
+
+// 10 x 10 square whose right side bulges out to a half circle of radius 5 (ccw outline).
+CGeArea roundedRight() { return areaOf({{0, 0, 0}, {10, 0, 1.0}, {10, 10, 0}, {0, 10, 0}}); }
+// The same square with its right side bulging in (a bite of radius 5).
+CGeArea bittenRight() { return areaOf({{0, 0, 0}, {10, 0, -1.0}, {10, 10, 0}, {0, 10, 0}}); }
+
+TEST(GeArea, BordersFollowPolylineOrderAndOrientation) {
+  CGeArea a = roundedRight();
+  ASSERT_EQ(a.GetBorderCount(), 4);
+  EXPECT_NEAR(a.GetBorder(1).GetBulge(), 1.0, 1e-15);
+  EXPECT_TRUE(a.GetBorder(3).GetPointEnd().isEqualTo(AcGePoint3d(0, 0, 0)));
+  AcGePoint3dArray vertices;
+  a.GetVertexs(vertices);
+  EXPECT_EQ(vertices.length(), 4);
+  EXPECT_TRUE(a.GetPlaneVct().isEqualTo(AcGeVector3d::kZAxis));
+  CGeArea cw = areaOf({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}});
+  EXPECT_TRUE(cw.GetPlaneVct().isEqualTo(-AcGeVector3d::kZAxis));
+  EXPECT_TRUE(a.GetBorder(9).IsNull());
+}
+
+TEST(GeArea, OpenPolylineIsClosedAndDegenerateRefused) {
+  CGeArea open = areaOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false);
+  EXPECT_EQ(open.GetBorderCount(), 4);
+  EXPECT_NEAR(open.GetArea(), 100, 1e-9);
+  AcDbPolyline line;
+  line.addVertexAt(0, AcGePoint2d(0, 0));
+  line.addVertexAt(1, AcGePoint2d(10, 0));
+  CGeArea flat;
+  EXPECT_EQ(flat.ResignFrom(line), 0);
+  EXPECT_TRUE(flat.IsEmpty());
+}
+
+TEST(GeArea, AreaCountsArcsExactly) {
+  EXPECT_NEAR(square(0, 0, 10).GetArea(), 100, 1e-9);
+  EXPECT_NEAR(roundedRight().GetArea(), 100 + 12.5 * kPi, 1e-9);
+  EXPECT_NEAR(bittenRight().GetArea(), 100 - 12.5 * kPi, 1e-9);
+}
+
+TEST(GeArea, PointMembershipWithBulgesAndTolerance) {
+  struct Case {
+    const char *name;
+    CGeArea area;
+    AcGePoint3d pt;
+    double tol;
+    int out;
+  };
+  const Case cases[] = {
+      {"inside square", square(0, 0, 10), {5, 5, 0}, 1e-6, 0},
+      {"outside square", square(0, 0, 10), {15, 5, 0}, 1e-6, 1},
+      {"on edge, tolerance 0", square(0, 0, 10), {10, 5, 0}, 0.0, 0},
+      {"near edge within tolerance", square(0, 0, 10), {10.5, 5, 0}, 1.0, 0},
+      {"near edge beyond tolerance", square(0, 0, 10), {10.5, 5, 0}, 1e-6, 1},
+      {"inside the bulge", roundedRight(), {14, 5, 0}, 1e-6, 0},
+      {"beyond the bulge", roundedRight(), {15.5, 5, 0}, 1e-6, 1},
+      {"corner of the bulge's box", roundedRight(), {14.5, 9.5, 0}, 1e-6, 1},
+      {"in the bite", bittenRight(), {8, 5, 0}, 1e-6, 1},
+      {"beside the bite", bittenRight(), {6, 0.5, 0}, 1e-6, 0},
+      {"centre of the bite, on its chord", bittenRight(), {10, 5, 0}, 1e-6, 1},
+      {"centre of the bulge, on its chord", roundedRight(), {10, 5, 0}, 1e-6, 0},
+      {"on the bite's arc", bittenRight(), {5, 5, 0}, 1e-9, 0},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(c.area.IsPtOut(c.pt, c.tol), c.out) << c.name;
+
+  int index = -1;
+  EXPECT_EQ(roundedRight().GetPtOn({15, 5, 0}, index, 1e-6), 1);
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(roundedRight().GetPtOn({14, 5, 0}, index, 1e-6), 0);
+  AcGePoint3d closest;
+  EXPECT_EQ(roundedRight().GetClosestPoint({20, 5, 0}, closest), 1);
+  EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(15, 5, 0), AcGeTol()));
+}
+
+TEST(GeArea, CrossingsWithBordersAndAreas) {
+  CGeArea a = roundedRight();
+  AcGePoint3dArray pts;
+  int n = 0;
+  EXPECT_EQ(a.IntersectWith(CGeBorder({-5, 5, 0}, {20, 5, 0}), n, pts), 2);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(a.IntersectWith(CGeBorder({2, 2, 0}, {4, 4, 0}), n, pts), 0);
+  EXPECT_EQ(a.IntersectWith(CGeBorder({0, 0, 0}, {-5, -5, 0}), n, pts), 1); // at a vertex, once
+  EXPECT_EQ(square(0, 0, 10).IntersectWith(square(5, 5, 10), pts), 2);
+  EXPECT_EQ(square(0, 0, 10).IntersectWith(square(20, 0, 10), pts), 0);
+}
+
+TEST(GeArea, CoverSameAndIntersectOrCover) {
+  struct Case {
+    const char *name;
+    CGeArea a, b;
+    bool aCoversB, same, meet;
+  };
+  const Case cases[] = {
+      {"inner square", square(0, 0, 10), square(2, 2, 3), true, false, true},
+      {"same square", square(0, 0, 10), square(0, 0, 10), true, true, true},
+      {"sharing an edge inside", square(0, 0, 10), square(0, 0, 5), true, false, true},
+      {"overlapping", square(0, 0, 10), square(5, 5, 10), false, false, true},
+      {"apart", square(0, 0, 10), square(20, 0, 10), false, false, false},
+      {"touching at an edge", square(0, 0, 10), square(10, 0, 10), false, false, true},
+      {"square covers its bitten self", square(0, 0, 10), bittenRight(), true, false, true},
+      {"bulge sticks out", square(0, 0, 10), roundedRight(), false, false, true},
+      {"rounded covers square", roundedRight(), square(0, 0, 10), true, false, true},
+      {"inside the bite only", bittenRight(), square(7, 4, 2), false, false, false},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(c.a.IsCover(c.b, 1e-6), c.aCoversB) << c.name;
+    EXPECT_EQ(c.a.IsSame(c.b, 1e-6), c.same) << c.name;
+    EXPECT_EQ(c.a.IsIntersectOrCover(c.b, 1e-6), c.meet) << c.name;
+    EXPECT_EQ(c.b.IsIntersectOrCover(c.a, 1e-6), c.meet) << c.name;
+  }
+}
+
+TEST(GeArea, PolylineRoundTrip) {
+  AcDbPolyline poly;
+  ASSERT_EQ(roundedRight().GetPoly(poly), 1);
+  EXPECT_EQ(poly.numVerts(), 4u);
+  EXPECT_TRUE(poly.closed());
+  double bulge = 0;
+  poly.getBulgeAt(1, bulge);
+  EXPECT_EQ(bulge, 1.0);
+  CGeArea back;
+  ASSERT_EQ(back.ResignFrom(poly), 1);
+  EXPECT_TRUE(back.IsSame(roundedRight()));
+}
+
+TEST(GeArea, SetFromBorders) {
+  CArray<CGeBorder> borders;
+  borders.Add(CGeBorder({0, 0, 0}, {10, 0, 0}));
+  borders.Add(CGeBorder({10, 0, 0}, {0, 0, 0}, 1.0));
+  CGeArea half;
+  half.Set(borders);
+  EXPECT_NEAR(half.GetArea(), 12.5 * kPi, 1e-9);
+  EXPECT_EQ(half.IsPtOut({5, 4, 0}), 0);
+  EXPECT_EQ(half.IsPtOut({5, -4, 0}), 1);
+}
+} // namespace
+
+namespace {
+TEST(GeArea, JoinWhenOutlinesMeet) {
+  EXPECT_EQ(square(0, 0, 10).IsJoin(square(10, 0, 10)), 1); // end to end
+  EXPECT_EQ(square(0, 0, 10).IsJoin(square(5, 5, 10)), 1);
+  EXPECT_EQ(square(0, 0, 10).IsJoin(square(2, 2, 3)), 0); // inside, outlines apart
+  EXPECT_EQ(square(0, 0, 10).IsJoin(square(10.5, 0, 10)), 0);
+}
+} // namespace

@@ -1,0 +1,335 @@
+// What the module relies on from a border: lengths and directions of lines and exact arcs,
+// closest points on the border and on its extension, extending, moving, bulges of parts,
+// parallelism, and crossings under a tolerance.
+#include "suite/geometry/GeBorder.h"
+
+#include "cad/AcGePoint2d.h"
+#include "mfc/CArray.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+const double kQuarter = std::tan(kPi / 8); // bulge of a 90 degree arc
+
+// Quarter circle of radius 10 about the origin, counter-clockwise from (10, 0) to (0, 10).
+CGeBorder quarterArc() { return CGeBorder({10, 0, 0}, {0, 10, 0}, kQuarter); }
+CGeBorder xLine() { return CGeBorder({0, 0, 0}, {10, 0, 0}); }
+
+bool near(const AcGePoint3d &a, const AcGePoint3d &b, double tol = 1e-9) {
+  return a.convert2d().distanceTo(b.convert2d()) <= tol;
+}
+bool near(const AcGeVector3d &a, const AcGeVector3d &b, double tol = 1e-9) {
+  return (a - b).length() <= tol;
+}
+
+TEST(GeBorder, LengthsMiddlesAndDirections) {
+  struct Case {
+    const char *name;
+    CGeBorder border;
+    double length;
+    AcGePoint3d middle;
+    AcGeVector3d atMiddle, atBegin, left;
+  };
+  const double h = std::sqrt(0.5);
+  const Case cases[] = {
+      {"line", xLine(), 10, {5, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+      {"ccw quarter",
+       quarterArc(),
+       5 * kPi,
+       {10 * h, 10 * h, 0},
+       {-h, h, 0},
+       {0, 1, 0},
+       {-h, -h, 0}},
+      {"cw quarter",
+       CGeBorder({0, 10, 0}, {10, 0, 0}, -kQuarter),
+       5 * kPi,
+       {10 * h, 10 * h, 0},
+       {h, -h, 0},
+       {1, 0, 0},
+       {h, h, 0}},
+      {"half circle",
+       CGeBorder({0, 0, 0}, {10, 0, 0}, 1.0),
+       5 * kPi,
+       {5, -5, 0},
+       {1, 0, 0},
+       {0, -1, 0},
+       {0, 1, 0}},
+  };
+  for (const Case &c : cases) {
+    EXPECT_NEAR(c.border.GetLength(), c.length, 1e-9) << c.name;
+    EXPECT_TRUE(near(c.border.GetPointLCent(), c.middle)) << c.name;
+    EXPECT_TRUE(near(c.border.GetVectorLCent(), c.atMiddle)) << c.name;
+    EXPECT_TRUE(near(c.border.GetVectorBegin(), c.atBegin)) << c.name;
+    EXPECT_TRUE(near(c.border.GetLeftVector(), c.left)) << c.name;
+  }
+  EXPECT_TRUE(near(quarterArc().GetPointCent(), {0, 0, 0}));
+  EXPECT_NEAR(quarterArc().GetRadius(), 10, 1e-12);
+}
+
+TEST(GeBorder, NullWhenEndsCoincide) {
+  EXPECT_TRUE(CGeBorder().IsNull());
+  EXPECT_TRUE(CGeBorder({5, 5, 0}, {5, 5, 0}, 0.5).IsNull());
+  EXPECT_FALSE(xLine().IsNull());
+  EXPECT_FALSE(xLine().IsArc());
+  EXPECT_TRUE(quarterArc().IsArc());
+}
+
+TEST(GeBorder, ClosestPointOnBorderOrExtension) {
+  const double h = std::sqrt(0.5);
+  struct Case {
+    const char *name;
+    CGeBorder border;
+    AcGePoint3d query;
+    AcGePoint3d onBorder, onExtension;
+  };
+  const Case cases[] = {
+      {"line inside", xLine(), {4, 3, 0}, {4, 0, 0}, {4, 0, 0}},
+      {"line past end", xLine(), {15, 3, 0}, {10, 0, 0}, {15, 0, 0}},
+      {"line before begin", xLine(), {-2, -3, 0}, {0, 0, 0}, {-2, 0, 0}},
+      {"arc inside", quarterArc(), {20, 20, 0}, {10 * h, 10 * h, 0}, {10 * h, 10 * h, 0}},
+      {"arc beyond end",
+       quarterArc(),
+       {-20, 1, 0},
+       {0, 10, 0},
+       {-10 * std::cos(std::atan(0.05)), 10 * std::sin(std::atan(0.05)), 0}},
+      {"arc opposite side", quarterArc(), {-5, -5, 0}, {10, 0, 0}, {-10 * h, -10 * h, 0}},
+  };
+  for (const Case &c : cases) {
+    EXPECT_TRUE(near(c.border.GetClosestPoint(c.query, 0), c.onBorder)) << c.name;
+    EXPECT_TRUE(near(c.border.GetClosestPoint(c.query, 1), c.onExtension)) << c.name;
+    EXPECT_NEAR(c.border.GetClosestDist(c.query, 0),
+                c.query.convert2d().distanceTo(c.onBorder.convert2d()), 1e-9)
+        << c.name;
+  }
+  AcGePoint3d out;
+  EXPECT_EQ(xLine().GetClosestPoint({3, 1, 0}, out), 1);
+  EXPECT_TRUE(near(out, {3, 0, 0}));
+}
+
+TEST(GeBorder, ClosestSideAndDistances) {
+  EXPECT_EQ(xLine().GetClosestSide({-5, 1, 0}), 1);
+  EXPECT_EQ(xLine().GetClosestSide({3, 1, 0}), 1);
+  EXPECT_EQ(xLine().GetClosestSide({7, 1, 0}), 2);
+  EXPECT_EQ(xLine().GetClosestSide({25, 1, 0}), 2);
+  EXPECT_EQ(quarterArc().GetClosestSide({10, -1, 0}), 1);
+  EXPECT_EQ(quarterArc().GetClosestSide({-1, 10, 0}), 2);
+  EXPECT_EQ(CGeBorder().GetClosestSide({1, 1, 0}), 0);
+  EXPECT_NEAR(xLine().GetDistAtExtend({-3, 2, 0}), -3, 1e-12);
+  EXPECT_NEAR(xLine().GetDistAtPoint({-3, 2, 0}), 0, 1e-12);
+  EXPECT_NEAR(quarterArc().GetDistAtPoint({10, 10, 0}), 2.5 * kPi, 1e-9);
+  EXPECT_TRUE(xLine().IsLeft({5, 1, 0}));
+  EXPECT_FALSE(xLine().IsLeft({5, -1, 0}));
+}
+
+TEST(GeBorder, TangentAtPointFollowsArc) {
+  EXPECT_TRUE(near(quarterArc().GetTanVct({0, 10, 0}), {-1, 0, 0}));
+  EXPECT_TRUE(near(CGeBorder({0, 10, 0}, {10, 0, 0}, -kQuarter).GetTanVct({0, 10, 0}), {1, 0, 0}));
+  EXPECT_TRUE(near(xLine().GetTanVct({50, 9, 0}), {1, 0, 0}));
+}
+
+TEST(GeBorder, ExtendMovesOneEndAlongTrack) {
+  CGeBorder line = xLine();
+  ASSERT_EQ(line.Extend(0, {14, 2, 0}), 1);
+  EXPECT_TRUE(near(line.GetPointEnd(), {14, 0, 0}));
+  ASSERT_EQ(line.Extend(1, {3, -2, 0}), 1);
+  EXPECT_TRUE(near(line.GetPointBegin(), {3, 0, 0}));
+
+  CGeBorder arc = quarterArc();
+  ASSERT_EQ(arc.Extend(0, {-10, 0, 0}), 1); // to a half circle
+  EXPECT_TRUE(near(arc.GetPointEnd(), {-10, 0, 0}));
+  EXPECT_NEAR(arc.GetBulge(), 1.0, 1e-12);
+  ASSERT_EQ(arc.Extend(1, {0, 20, 0}), 1); // shortened to the upper-left quarter
+  EXPECT_NEAR(arc.GetBulge(), kQuarter, 1e-12);
+  EXPECT_NEAR(arc.GetLength(), 5 * kPi, 1e-9);
+
+  CGeBorder toNull = xLine();
+  EXPECT_EQ(toNull.Extend(1, {10, 5, 0}), 0);
+  EXPECT_TRUE(toNull.IsNull());
+}
+
+TEST(GeBorder, ExtendDistLengthensOrRefuses) {
+  CGeBorder line = xLine();
+  ASSERT_EQ(line.ExtendDist(20, 1), 1);
+  ASSERT_EQ(line.ExtendDist(20, 0), 1);
+  EXPECT_TRUE(near(line.GetPointBegin(), {-20, 0, 0}));
+  EXPECT_TRUE(near(line.GetPointEnd(), {30, 0, 0}));
+  ASSERT_EQ(line.ExtendDist(-1.0, 1), 1);
+  EXPECT_NEAR(line.GetLength(), 49, 1e-12);
+  EXPECT_EQ(line.ExtendDist(-49, 0), 0);
+  EXPECT_NEAR(line.GetLength(), 49, 1e-12);
+
+  CGeBorder arc = quarterArc();
+  ASSERT_EQ(arc.ExtendDist(5 * kPi, 0), 1);
+  EXPECT_TRUE(near(arc.GetPointEnd(), {-10, 0, 0}));
+  EXPECT_EQ(arc.ExtendDist(20 * kPi, 1), 0); // would pass a full turn
+}
+
+TEST(GeBorder, MoveByZoomTranslatesLinesAndOffsetsArcs) {
+  CGeBorder line = xLine();
+  ASSERT_EQ(line.MoveByZoom(AcGeVector3d(0, 2, 0), 5), 1);
+  EXPECT_TRUE(near(line.GetPointBegin(), {0, 5, 0}));
+  CGeBorder inner = quarterArc();
+  ASSERT_EQ(inner.MoveByZoom(inner.GetLeftVector(), 4), 1); // left of a ccw arc: inwards
+  EXPECT_NEAR(inner.GetRadius(), 6, 1e-9);
+  EXPECT_TRUE(near(inner.GetPointCent(), {0, 0, 0}));
+  EXPECT_NEAR(inner.GetBulge(), kQuarter, 1e-12);
+  CGeBorder gone = quarterArc();
+  EXPECT_EQ(gone.MoveByZoom(650.0, gone.GetLeftVector()), 0);
+  EXPECT_TRUE(gone.IsEqual(quarterArc()));
+}
+
+TEST(GeBorder, BulgeBetweenAndResignInTrack) {
+  CGeBorder half({10, 0, 0}, {-10, 0, 0}, 1.0); // upper half circle about the origin
+  EXPECT_NEAR(half.GetBulgeBetween({10, 0, 0}, {0, 10, 0}), kQuarter, 1e-12);
+  EXPECT_NEAR(half.GetBulgeBetween({0, 10, 0}, {10, 0, 0}), -kQuarter, 1e-12);
+  EXPECT_EQ(xLine().GetBulgeBetween({1, 0, 0}, {2, 0, 0}), 0.0);
+  CGeBorder part = half;
+  ASSERT_EQ(part.ResignInTrack({0, 20, 0}, {-20, 0, 0}), 1);
+  EXPECT_TRUE(near(part.GetPointBegin(), {0, 10, 0}));
+  EXPECT_TRUE(near(part.GetPointEnd(), {-10, 0, 0}));
+  EXPECT_NEAR(part.GetBulge(), kQuarter, 1e-12);
+  EXPECT_EQ(part.ResignInTrack({0, 20, 0}, {0, 30, 0}), 0);
+}
+
+TEST(GeBorder, ReverseKeepsTrack) {
+  CGeBorder arc = quarterArc();
+  arc.Reverse();
+  EXPECT_TRUE(near(arc.GetPointBegin(), {0, 10, 0}));
+  EXPECT_NEAR(arc.GetBulge(), -kQuarter, 1e-15);
+  EXPECT_TRUE(near(arc.GetPointLCent(), quarterArc().GetPointLCent()));
+}
+
+TEST(GeBorder, PointOnWithTolerance) {
+  EXPECT_TRUE(quarterArc().IsPtOn({0, 10, 0}));
+  EXPECT_TRUE(quarterArc().IsPtOn({0, 10.5, 0}, 1.0));
+  EXPECT_FALSE(quarterArc().IsPtOn({0, 10.5, 0}, 1e-6));
+  EXPECT_FALSE(quarterArc().IsPtOn({0, -10, 0}, 1.0)); // on the circle, not on the arc
+  EXPECT_FALSE(xLine().IsPtOn({10.5, 0, 0}));
+}
+
+TEST(GeBorder, ParallelPerpendicularSameDirectionEqual) {
+  struct Case {
+    const char *name;
+    CGeBorder a, b;
+    bool parallel;
+  };
+  const Case cases[] = {
+      {"opposite lines", xLine(), CGeBorder({0, 5, 0}, {-10, 5, 0}), true},
+      {"within 0.001", xLine(), CGeBorder({0, 5, 0}, {1000, 5.5, 0}), true},
+      {"beyond 0.001", xLine(), CGeBorder({0, 5, 0}, {1000, 7, 0}), false},
+      {"concentric arcs", quarterArc(), CGeBorder({0, 20, 0}, {-20, 0, 0}, kQuarter), true},
+      {"arcs apart", quarterArc(), CGeBorder({12, 0, 0}, {2, 10, 0}, kQuarter), false},
+      {"line and arc", xLine(), quarterArc(), false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(c.a.IsParallelTo(c.b, 0.001, 1.0), c.parallel) << c.name;
+  EXPECT_TRUE(xLine().IsPerpTo(CGeBorder({0, 0, 0}, {0, 3, 0}), 0.001));
+  EXPECT_FALSE(xLine().IsSameDirc(CGeBorder({0, 5, 0}, {-10, 5, 0})));
+  EXPECT_TRUE(xLine().IsEqual(CGeBorder({0, 0, 0}, {10.000001, 0, 0}), 1e-5));
+  EXPECT_FALSE(xLine().IsEqual(CGeBorder({0, 0, 0}, {10, 0, 0}, 0.01), 1e-5));
+}
+
+TEST(GeBorder, IntersectionsOfLinesAndArcs) {
+  struct Case {
+    const char *name;
+    CGeBorder a, b;
+    double tol;
+    int count;
+  };
+  const Case cases[] = {
+      {"crossing lines", xLine(), CGeBorder({5, -5, 0}, {5, 5, 0}), 1e-6, 1},
+      {"lines short of each other", xLine(), CGeBorder({12, -5, 0}, {12, 5, 0}), 1e-6, 0},
+      {"within tolerance", xLine(), CGeBorder({10.5, -5, 0}, {10.5, 5, 0}), 1.0, 1},
+      {"parallel apart", xLine(), CGeBorder({0, 1, 0}, {10, 1, 0}), 1e-6, 0},
+      {"collinear touching", xLine(), CGeBorder({10, 0, 0}, {20, 0, 0}), 1e-6, 1},
+      {"line through quarter arc", quarterArc(), CGeBorder({0, 0, 0}, {20, 20, 0}), 1e-6, 1},
+      {"line misses arc part", quarterArc(), CGeBorder({0, 0, 0}, {-20, -20, 0}), 1e-6, 0},
+      {"chord cuts half circle twice", CGeBorder({10, 0, 0}, {-10, 0, 0}, 1.0),
+       CGeBorder({-20, 5, 0}, {20, 5, 0}), 1e-6, 2},
+      {"tangent line", quarterArc(), CGeBorder({-5, 10, 0}, {5, 10, 0}), 1e-6, 1},
+      {"two arcs", CGeBorder({10, 0, 0}, {-10, 0, 0}, 1.0), CGeBorder({0, 0, 0}, {20, 0, 0}, -1.0),
+       1e-6, 1},
+  };
+  for (const Case &c : cases) {
+    AcGePoint3dArray pts;
+    int n = -1;
+    EXPECT_EQ(c.a.IntersectWith(c.b, n, pts, c.tol), c.count) << c.name;
+    EXPECT_EQ(n, c.count) << c.name;
+    for (const AcGePoint3d &p : pts) {
+      EXPECT_TRUE(c.a.IsPtOn(p, c.tol)) << c.name;
+      EXPECT_TRUE(c.b.IsPtOn(p, c.tol)) << c.name;
+    }
+  }
+}
+
+TEST(GeBorder, IntersectionExtensionModes) {
+  CGeBorder carrying = xLine();
+  CGeBorder carried({12, 5, 0}, {12, 3, 0}); // ends short of the x axis
+  AcGePoint3dArray pts;
+  EXPECT_EQ(carrying.IntersectWith(carried, 0, 0, 1.0, pts), 0);
+  EXPECT_EQ(carrying.IntersectWith(carried, 0, 3, 1.0, pts), 0); // carrying does not reach
+  EXPECT_EQ(carrying.IntersectWith(carried, 2, 2, 1.0, pts), 1);
+  EXPECT_TRUE(near(pts[0], {12, 0, 0}));
+  EXPECT_EQ(carrying.IntersectWith(carried, 2, 1, 1.0, pts), 0); // carried extended backwards
+  EXPECT_EQ(carrying.IntersectExtend(carried, 1, 1, pts), 1);
+  EXPECT_EQ(quarterArc().IntersectExtend(CGeBorder({-20, -5, 0}, {20, -5, 0}), 1, 0, pts), 2);
+}
+} // namespace
+
+namespace {
+TEST(GeBorderSplit, PiecesInOrderWithoutZeroLength) {
+  struct Case {
+    const char *name;
+    CGeBorder border;
+    AcGePoint3dArray cuts;
+    int pieces;
+  };
+  auto pts = [](std::initializer_list<AcGePoint3d> list) {
+    AcGePoint3dArray a;
+    for (const AcGePoint3d &p : list)
+      a.append(p);
+    return a;
+  };
+  const Case cases[] = {
+      {"no points", xLine(), pts({}), 1},
+      {"ends do not cut", xLine(), pts({{0, 0, 0}, {10, 0, 0}}), 1},
+      {"unsorted points", xLine(), pts({{7, 0, 0}, {2, 0, 0}, {5, 0, 0}}), 4},
+      {"repeated point", xLine(), pts({{5, 0, 0}, {5, 0, 0}, {5 + 1e-9, 0, 0}}), 2},
+      {"arc at its middle", quarterArc(), pts({quarterArc().GetPointLCent()}), 2},
+      {"near an end", xLine(), pts({{1e-9, 0, 0}, {10 - 1e-9, 0, 0}}), 1},
+  };
+  for (const Case &c : cases) {
+    CArray<CGeBorder> pieces;
+    EXPECT_EQ(c.border.Split(c.cuts, pieces), c.pieces) << c.name;
+    ASSERT_EQ(pieces.GetSize(), c.pieces) << c.name;
+    double total = 0.0;
+    for (int i = 0; i < pieces.GetSize(); ++i) {
+      EXPECT_FALSE(pieces[i].IsNull()) << c.name;
+      total += pieces[i].GetLength();
+      if (i > 0) {
+        EXPECT_TRUE(near(pieces[i].GetPointBegin(), pieces[i - 1].GetPointEnd())) << c.name;
+      }
+    }
+    EXPECT_TRUE(near(pieces[0].GetPointBegin(), c.border.GetPointBegin())) << c.name;
+    EXPECT_TRUE(near(pieces[pieces.GetSize() - 1].GetPointEnd(), c.border.GetPointEnd())) << c.name;
+    EXPECT_NEAR(total, c.border.GetLength(), 1e-9) << c.name;
+  }
+}
+
+TEST(GeBorderSplit, ArcPiecesStayOnCircleAndKeepAttachments) {
+  CGeBorder arc = quarterArc();
+  arc.SetTag1(7);
+  AcGePoint3dArray cuts;
+  cuts.append({10 * std::cos(kPi / 6), 10 * std::sin(kPi / 6), 0});
+  CArray<CGeBorder> pieces;
+  ASSERT_EQ(arc.Split(cuts, pieces), 2);
+  EXPECT_NEAR(pieces[0].GetBulge(), std::tan(kPi / 24), 1e-12);
+  EXPECT_NEAR(pieces[1].GetBulge(), std::tan(kPi / 12), 1e-12);
+  EXPECT_TRUE(near(pieces[1].GetPointCent(), {0, 0, 0}));
+  EXPECT_EQ(pieces[1].GetTag1(), 7);
+}
+} // namespace

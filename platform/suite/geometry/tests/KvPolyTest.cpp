@@ -1,0 +1,159 @@
+// Polyline helpers: bands along borders (arcs offset, not approximated), self-crossing, vertex
+// cleaning, extension and sameness.
+#include "suite/geometry/KvPoly.h"
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/geometry/GeBorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+
+struct Vertex {
+  double x, y, bulge;
+};
+
+void fill(AcDbPolyline &poly, std::initializer_list<Vertex> vertices, bool closed) {
+  poly.reset(false, 0);
+  for (const Vertex &v : vertices)
+    poly.addVertexAt(poly.numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
+  poly.setClosed(closed);
+}
+
+AcGePoint2d vertex(const AcDbPolyline &poly, unsigned int i) {
+  AcGePoint2d p;
+  poly.getPointAt(i, p);
+  return p;
+}
+
+TEST(KvPoly, GenByBorderMoveBuildsBandLeftThenRight) {
+  AcDbPolyline band;
+  ASSERT_EQ(KvPoly::GenByBorderMove(CGeBorder({0, 0, 0}, {100, 0, 0}), 10, 30, band), 1);
+  ASSERT_EQ(band.numVerts(), 4u);
+  EXPECT_TRUE(band.closed());
+  EXPECT_TRUE(vertex(band, 0).isEqualTo({0, 10}));
+  EXPECT_TRUE(vertex(band, 1).isEqualTo({100, 10}));
+  EXPECT_TRUE(vertex(band, 2).isEqualTo({100, -30}));
+  EXPECT_TRUE(vertex(band, 3).isEqualTo({0, -30}));
+  CGeArea area;
+  ASSERT_EQ(area.ResignFrom(band), 1);
+  EXPECT_NEAR(area.GetArea(), 4000, 1e-9);
+
+  // Upper half circle of radius 100: the band is the ring between radii 90 and 110.
+  CGeBorder arc({100, 0, 0}, {-100, 0, 0}, 1.0);
+  ASSERT_EQ(KvPoly::GenByBorderMove(arc, 10, 10, band), 1);
+  ASSERT_EQ(area.ResignFrom(band), 1);
+  EXPECT_NEAR(area.GetArea(), kPi * (110 * 110 - 90 * 90) / 2, 1e-6);
+  EXPECT_EQ(area.IsPtOut({0, 100, 0}), 0);
+  EXPECT_EQ(area.IsPtOut({0, 80, 0}), 1);
+  EXPECT_EQ(KvPoly::GenByBorderMove(arc, 150, 10, band), 0);
+}
+
+TEST(KvPoly, SelfIntersection) {
+  struct Case {
+    const char *name;
+    std::initializer_list<Vertex> vertices;
+    bool closed, crosses;
+  };
+  const Case cases[] = {
+      {"square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true, false},
+      {"bow tie", {{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}}, true, true},
+      {"open zigzag", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, -5, 0}}, false, true},
+      {"doubling back", {{0, 0, 0}, {10, 0, 0}, {5, 0, 0}}, false, true},
+      {"repeated vertex", {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false, false},
+      {"line cutting back across an arc", {{0, 0, 1.0}, {10, 0, 0}, {5, -10, 0}}, false, true},
+      {"arc bulging outwards", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 3.0}}, true, false},
+      {"arc biting in", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, -1.0}}, true, false},
+  };
+  for (const Case &c : cases) {
+    AcDbPolyline poly;
+    fill(poly, c.vertices, c.closed);
+    EXPECT_EQ(KvPoly::IsSelfIntersect(poly), c.crosses) << c.name;
+  }
+}
+
+TEST(KvPoly, RemoveVertexNotNeedByMode) {
+  struct Case {
+    const char *name;
+    std::initializer_list<Vertex> vertices;
+    int mode, removed;
+  };
+  const Case cases[] = {
+      {"repeat within tolerance", {{0, 0, 0}, {10, 0, 0}, {10.5, 0.5, 0}, {10, 10, 0}}, 1, 1},
+      {"collinear middle", {{0, 0, 0}, {5, 0.5, 0}, {10, 0, 0}, {10, 10, 0}}, 2, 1},
+      {"collinear kept in mode 1", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 1, 0},
+      {"both", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 3, 2},
+      {"arc vertex kept", {{0, 0, 0}, {5, 0, 0.5}, {10, 0, 0}, {10, 10, 0}}, 3, 0},
+      {"turning back kept", {{0, 0, 0}, {10, 0, 0}, {5, 0, 0}, {5, 10, 0}}, 2, 0},
+  };
+  for (const Case &c : cases) {
+    AcDbPolyline poly;
+    fill(poly, c.vertices, true);
+    AcGeTol tol;
+    tol.setEqualPoint(1.0);
+    unsigned int before = poly.numVerts();
+    EXPECT_EQ(KvPoly::RemoveVertexNotNeed(poly, tol, c.mode), c.removed) << c.name;
+    EXPECT_EQ(poly.numVerts(), before - c.removed) << c.name;
+    EXPECT_TRUE(poly.closed()) << c.name;
+  }
+}
+
+TEST(KvPoly, ExtendPolyAtEitherEnd) {
+  AcDbPolyline poly;
+  fill(poly, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, false);
+  ASSERT_EQ(KvPoly::ExtendPoly(poly, 10000, 1), 1);
+  ASSERT_EQ(KvPoly::ExtendPoly(poly, 10000, 0), 1);
+  EXPECT_TRUE(vertex(poly, 0).isEqualTo({-10000, 0}));
+  EXPECT_TRUE(vertex(poly, 2).isEqualTo({10, 10010}));
+  AcDbPolyline closed;
+  fill(closed, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, true);
+  EXPECT_EQ(KvPoly::ExtendPoly(closed, 10, 1), 0);
+}
+
+TEST(KvPoly, SamenessAndCopies) {
+  AcDbPolyline a, b, shifted, reversed;
+  fill(a, {{0, 0, 0}, {10, 0, 0.5}, {10, 10, 0}, {0, 10, 0}}, true);
+  KvPoly::AssignPoly(a, b);
+  EXPECT_EQ(KvPoly::IsFullSame(a, b, 1.0), 1);
+  fill(shifted, {{10, 0, 0.5}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, true);
+  EXPECT_EQ(KvPoly::IsFullSame(a, shifted, 1.0), 0);
+  EXPECT_TRUE(KvPoly::IsSame(a, shifted, 1e-6));
+  fill(reversed, {{0, 0, 0}, {0, 10, 0}, {10, 10, -0.5}, {10, 0, 0}}, true);
+  EXPECT_TRUE(KvPoly::IsSame(a, reversed, 1e-6));
+  fill(b, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true);
+  EXPECT_FALSE(KvPoly::IsSame(a, b, 1e-6));
+
+  AcGePoint3dArray pts;
+  AcGeDoubleArray bulges;
+  EXPECT_EQ(KvPoly::GetPlPtAndBugle(a, pts, bulges), 4);
+  EXPECT_EQ(bulges[1], 0.5);
+}
+} // namespace
+
+namespace {
+TEST(KvPoly, GetSubPolyBetweenProjectedPoints) {
+  AcDbPolyline line;
+  fill(line, {{0, 0, 0}, {100, 0, 1.0}, {100, 100, 0}, {0, 100, 0}}, false);
+  AcDbPolyline part;
+  ASSERT_EQ(KvPoly::GetSubPoly(line, {50, 5, 0}, {200, 50, 0}, part), 1);
+  EXPECT_FALSE(part.closed());
+  ASSERT_EQ(part.numVerts(), 3u);
+  EXPECT_TRUE(vertex(part, 0).isEqualTo({50, 0}));
+  EXPECT_TRUE(vertex(part, 2).isEqualTo({150, 50}, AcGeTol()));
+  double bulge = 0;
+  part.getBulgeAt(1, bulge);
+  EXPECT_NEAR(bulge, std::tan(kPi / 8), 1e-12); // a quarter of the half circle
+
+  ASSERT_EQ(KvPoly::GetSubPoly(line, {50, 110, 0}, {20, -5, 0}, part), 1); // backwards
+  EXPECT_TRUE(vertex(part, 0).isEqualTo({50, 100}));
+  EXPECT_TRUE(vertex(part, part.numVerts() - 1).isEqualTo({20, 0}));
+  EXPECT_EQ(KvPoly::GetSubPoly(line, {30, 1, 0}, {30, -1, 0}, part), 0);
+}
+} // namespace

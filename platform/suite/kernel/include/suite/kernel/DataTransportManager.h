@@ -1,0 +1,35 @@
+#pragma once
+// The suite's data-transport manager: plug-in modules register their selection providers with it
+// under a module kind. Process-wide singleton, created on first use, deleted by Release.
+#include <vector>
+
+class CSelect;
+
+class CDataTransportManager {
+public:
+    struct Registration {
+        CSelect* select;
+        int kind;
+    };
+
+    static CDataTransportManager* Instance();
+    // Deletes the manager and every provider registered with it; nothing when there is none.
+    static void Release();
+    // True while a manager exists (Release ran since the last Instance, or Instance never ran).
+    static bool Exists();
+
+    // Takes ownership of the provider. A null provider is refused (FALSE). A second provider under
+    // a kind already registered is kept too, after the first.
+    int RegisterCommand(CSelect* select, int kind);
+
+    // What has been registered, in order.
+    const std::vector<Registration>& Registrations() const { return registrations_; }
+
+private:
+    CDataTransportManager() = default;
+    ~CDataTransportManager();
+    CDataTransportManager(const CDataTransportManager&) = delete;
+    CDataTransportManager& operator=(const CDataTransportManager&) = delete;
+
+    std::vector<Registration> registrations_;
+};

@@ -1,0 +1,41 @@
+#include "suite/kernel/DataTransportManager.h"
+
+#include "suite/kernel/Select.h"
+
+namespace {
+CDataTransportManager* theManager = nullptr;
+}
+
+CDataTransportManager* CDataTransportManager::Instance()
+{
+    if (!theManager)
+        theManager = new CDataTransportManager;
+    return theManager;
+}
+
+void CDataTransportManager::Release()
+{
+    delete theManager;
+    theManager = nullptr;
+}
+
+bool CDataTransportManager::Exists()
+{
+    return theManager != nullptr;
+}
+
+// Guess: the real manager's ownership of registered providers is not known; modules never delete
+// what they register, so the stand-in owns it and deletes it with itself.
+CDataTransportManager::~CDataTransportManager()
+{
+    for (const Registration& registration : registrations_)
+        delete registration.select;
+}
+
+int CDataTransportManager::RegisterCommand(CSelect* select, int kind)
+{
+    if (!select)
+        return 0;
+    registrations_.push_back({select, kind});
+    return 1;
+}

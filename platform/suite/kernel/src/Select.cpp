@@ -1,0 +1,3 @@
+#include "suite/kernel/Select.h"
+
+CSelect::~CSelect() = default;

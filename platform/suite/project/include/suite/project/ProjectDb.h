@@ -1,0 +1,102 @@
+#pragma once
+// The project database: a project is a folder holding "project.db" (SQLite). Every value reaches
+// SQLite through bound parameters only.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "suite/project/ProjectRecords.h"
+
+struct sqlite3;
+
+namespace tessarel::suite {
+
+class ProjectError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ProjectDb {
+public:
+    static constexpr int kSchemaVersion = 1;
+    static constexpr const char* kFileName = "project.db";
+
+    // Opens an existing project; throws ProjectError (and writes nothing) when the folder holds no
+    // project database, the file is not one, or its schema is newer than this build knows.
+    static std::unique_ptr<ProjectDb> open(const std::filesystem::path& folder);
+    // Creates a new project in the folder (made when missing); throws when one exists there.
+    static std::unique_ptr<ProjectDb> create(const std::filesystem::path& folder);
+
+    ~ProjectDb();
+    ProjectDb(const ProjectDb&) = delete;
+    ProjectDb& operator=(const ProjectDb&) = delete;
+
+    const std::filesystem::path& folder() const { return m_folder; }
+    int schemaVersion() const;
+
+    // Floors.
+    int addFloor(const FloorRecord& floor);
+    std::optional<FloorRecord> floor(int floorId) const;
+    std::vector<FloorRecord> floors() const; // by order, then id
+    // Components.
+    int addComponent(const ComponentRecord& component);
+    // A component with its attributes, in one transaction.
+    int addComponent(const ComponentRecord& component,
+                     const std::vector<AttributeRecord>& attributes);
+    std::optional<ComponentRecord> component(int comId) const;
+    std::vector<ComponentRecord> components() const; // by id
+    // Copies a component with its attributes and vector parameters; -1 when the source is unknown.
+    int copyComponent(int comId, int type, int floorId, const std::wstring& name);
+    void setComponentRemark(int comId, const std::wstring& remark);
+
+    // Component attributes, in groups; the empty group holds the component's own attributes.
+    std::optional<std::wstring> attribute(int comId, const std::wstring& group,
+                                          const std::wstring& name) const;
+    // The attribute in the first group that has it, the own attributes first.
+    std::optional<std::wstring> attributeAnyGroup(int comId, const std::wstring& name) const;
+    // The attributes of a group, in the order they were first written.
+    std::vector<std::pair<std::wstring, std::wstring>> attributes(int comId,
+                                                                  const std::wstring& group) const;
+    void setAttribute(int comId, const std::wstring& group, const std::wstring& name,
+                      const std::wstring& value);
+
+    std::optional<std::wstring> vectorParm(int comId, const std::wstring& name) const;
+    std::vector<VectorParmRecord> vectorParms(int comId) const;
+    void setVectorParm(int comId, const VectorParmRecord& parm);
+
+    std::vector<DefaultParmRecord> defaultParms(int comType) const; // in insertion order
+    void addDefaultParm(int comType, const DefaultParmRecord& parm);
+
+    std::optional<LayerInfoRecord> layerInfo(int comType) const;
+    void setLayerInfo(const LayerInfoRecord& info);
+
+    std::optional<int> floorBgMode(int floorId, int comType) const;
+    void setFloorBgMode(int floorId, int comType, int mode);
+
+    std::optional<std::wstring> projectInfo(const std::wstring& name) const;
+    void setProjectInfo(const std::wstring& name, const std::wstring& value);
+
+    // Current floor and component: -1 when none.
+    int currentFloor() const;
+    void setCurrentFloor(int floorId);
+    int currentComponent() const;
+    void setCurrentComponent(int comId);
+
+private:
+    ProjectDb(std::filesystem::path folder, sqlite3* db);
+    class Impl;
+    std::filesystem::path m_folder;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// The project the process works on (a setting of the host).
+ProjectDb& openProject(const std::filesystem::path& folder); // keeps the old one on failure
+ProjectDb& createProject(const std::filesystem::path& folder); // a new project, made current
+void closeProject();
+ProjectDb* currentProject(); // null when none is open
+
+} // namespace tessarel::suite

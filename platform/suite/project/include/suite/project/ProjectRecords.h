@@ -1,0 +1,57 @@
+#pragma once
+// Plain records of the project database, as the stand-in stores them.
+#include <string>
+
+namespace tessarel::suite {
+
+struct FloorRecord {
+    int id = 0;               // 0 lets the database choose
+    std::wstring name;        // the floor's display text (LCMC)
+    int order = 0;
+    int storeyHeight = 0;     // mm
+    int baseElevation = 0;    // floor-surface elevation, mm
+    int showId = 0;
+    int storeyCount = 1;
+    std::wstring drawing;     // file name of the floor's drawing inside the project folder
+};
+
+struct ComponentRecord {
+    int id = 0;               // 0 lets the database choose
+    int type = 0;
+    int floorId = 0;
+    std::wstring name;
+    std::wstring remark;      // Bz
+};
+
+struct AttributeRecord {
+    std::wstring group; // empty for the component's own attributes
+    std::wstring name;
+    std::wstring value;
+};
+
+// A row of a component type's default parameter set; hidden rows stay in the set.
+struct DefaultParmRecord {
+    std::wstring name;
+    std::wstring caption;
+    std::wstring value;
+    bool hide = false;
+    std::wstring inputMode;
+};
+
+struct VectorParmRecord {
+    std::wstring name;
+    std::wstring value;
+    int dataType = 0;
+};
+
+// The layer settings of a component type.
+struct LayerInfoRecord {
+    int componentType = 0;
+    std::wstring layer;
+    int color = 7;
+    int controlMode = 0;
+    std::wstring linetype = L"CONTINUOUS";
+    int color3d = 7;
+};
+
+} // namespace tessarel::suite

@@ -1,0 +1,81 @@
+#include "suite/project/CComponentsContainer.h"
+
+#include <cwchar>
+
+#include "ProjectText.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/ProjectDb.h"
+
+using tessarel::suite::cstring;
+using tessarel::suite::project;
+using tessarel::suite::wide;
+
+namespace {
+
+BOOL answer(const std::optional<std::wstring>& found, CString& value)
+{
+    if (!found)
+        return FALSE;
+    value = cstring(*found);
+    return TRUE;
+}
+
+bool known(int comId) { return project() && project()->component(comId).has_value(); }
+
+} // namespace
+
+BOOL CComponentsContainer::GetComAttribute(int comId, const CString& name, CString& value)
+{
+    return project() ? answer(project()->attributeAnyGroup(comId, wide(name)), value) : FALSE;
+}
+
+BOOL CComponentsContainer::GetComAttribute(int comId, const CString& group, const CString& name,
+                                           CString& value)
+{
+    return project() ? answer(project()->attribute(comId, wide(group), wide(name)), value) : FALSE;
+}
+
+BOOL CComponentsContainer::SetComAttribute(int comId, const CString& name, const CString& value)
+{
+    return SetComAttribute(comId, CString(), name, value);
+}
+
+BOOL CComponentsContainer::SetComAttribute(int comId, const CString& group, const CString& name,
+                                           const CString& value)
+{
+    if (!known(comId))
+        return FALSE;
+    project()->setAttribute(comId, wide(group), wide(name), wide(value));
+    return TRUE;
+}
+
+int CComponentsContainer::Get_GJComType(int comId)
+{
+    CString type;
+    if (GetComAttribute(comId, CComParmsSet_ParmName::GJComType, type))
+        return static_cast<int>(std::wcstol(type.GetString(), nullptr, 10));
+    auto component = project() ? project()->component(comId) : std::nullopt;
+    return component ? component->type : -1;
+}
+
+BOOL CComponentsContainer::CheckVectorMode(int comId, int& mode)
+{
+    CString text;
+    if (!GetComAttribute(comId, CComParmsSet_ParmName::VectorMode, text))
+        return FALSE;
+    mode = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+    return TRUE;
+}
+
+BOOL CComponentsContainer::CheckVectorMode_Zhu(int comId, int& mode)
+{
+    return CheckVectorMode(comId, mode);
+}
+
+int CComponentsContainer::GetComParms_VectorID(int comId)
+{
+    CString text;
+    if (!GetComAttribute(comId, CComParmsSet_ParmName::VectorID, text))
+        return 0;
+    return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+}

@@ -1,0 +1,35 @@
+#include "ProjectSchema.h"
+
+namespace tessarel::suite {
+
+const char* const kProjectSchemaSql = R"sql(
+CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE project_info (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE floors (
+    id INTEGER PRIMARY KEY, name TEXT NOT NULL, ord INTEGER NOT NULL,
+    storey_height INTEGER NOT NULL, base_elevation INTEGER NOT NULL, show_id INTEGER NOT NULL,
+    storey_count INTEGER NOT NULL, drawing TEXT NOT NULL);
+CREATE TABLE components (
+    id INTEGER PRIMARY KEY, type INTEGER NOT NULL, floor_id INTEGER NOT NULL,
+    name TEXT NOT NULL, remark TEXT NOT NULL);
+CREATE TABLE component_attributes (
+    component_id INTEGER NOT NULL REFERENCES components(id) ON DELETE CASCADE,
+    grp TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
+    PRIMARY KEY (component_id, grp, name));
+CREATE TABLE vector_parms (
+    component_id INTEGER NOT NULL REFERENCES components(id) ON DELETE CASCADE,
+    name TEXT NOT NULL, value TEXT NOT NULL, data_type INTEGER NOT NULL,
+    PRIMARY KEY (component_id, name));
+CREATE TABLE default_parms (
+    component_type INTEGER NOT NULL, ord INTEGER NOT NULL, name TEXT NOT NULL,
+    caption TEXT NOT NULL, value TEXT NOT NULL, hide INTEGER NOT NULL, input_mode TEXT NOT NULL,
+    PRIMARY KEY (component_type, name));
+CREATE TABLE layer_info (
+    component_type INTEGER PRIMARY KEY, layer TEXT NOT NULL, color INTEGER NOT NULL,
+    control_mode INTEGER NOT NULL, linetype TEXT NOT NULL, color3d INTEGER NOT NULL);
+CREATE TABLE floor_bg_mode (
+    floor_id INTEGER NOT NULL, component_type INTEGER NOT NULL, mode INTEGER NOT NULL,
+    PRIMARY KEY (floor_id, component_type));
+)sql";
+
+} // namespace tessarel::suite

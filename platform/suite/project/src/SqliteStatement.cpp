@@ -1,0 +1,83 @@
+#include "SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include "suite/project/ProjectDb.h"
+#include "win32/Utf8.h"
+
+namespace tessarel::suite {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const char* what)
+{
+    throw ProjectError(std::string("project database: ") + what + ": " + sqlite3_errmsg(db));
+}
+
+} // namespace
+
+SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : m_db(db)
+{
+    if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+        fail(db, "prepare");
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
+
+SqliteStatement& SqliteStatement::bind(int index, int value)
+{
+    if (sqlite3_bind_int(m_stmt, index, value) != SQLITE_OK)
+        fail(m_db, "bind");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, const std::wstring& value)
+{
+    std::string utf8 = toUtf8(value);
+    if (sqlite3_bind_text(m_stmt, index, utf8.data(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK)
+        fail(m_db, "bind");
+    return *this;
+}
+
+bool SqliteStatement::step()
+{
+    int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail(m_db, "step");
+}
+
+void SqliteStatement::run()
+{
+    while (step()) {
+    }
+}
+
+int SqliteStatement::columnInt(int column) const { return sqlite3_column_int(m_stmt, column); }
+
+std::wstring SqliteStatement::columnText(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    int size = sqlite3_column_bytes(m_stmt, column);
+    return text ? fromUtf8(std::string_view(text, static_cast<size_t>(size))) : std::wstring();
+}
+
+bool SqliteStatement::columnIsNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+void execSql(sqlite3* db, const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string text = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw ProjectError("project database: " + text);
+    }
+}
+
+} // namespace tessarel::suite

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "suite/project/CProjectVar.h"
+
+TEST(CProjectVar, RecordsTheAnnotationSettingsItIsGiven)
+{
+    CProjectVar::SetJZBZConfig(150, 50, 0.33, 150, 256);
+    CProjectVar::SetYWBZConfig(200, 66, 150, 256, 400);
+    CProjectVar::JZBZConfig jzbz = CProjectVar::GetJZBZConfig();
+    EXPECT_EQ(jzbz.textSize, 150);
+    EXPECT_EQ(jzbz.textSpan, 50);
+    EXPECT_DOUBLE_EQ(jzbz.textDistXRate, 0.33);
+    EXPECT_EQ(jzbz.textDistY, 150);
+    EXPECT_EQ(jzbz.textColor, 256);
+    CProjectVar::YWBZConfig ywbz = CProjectVar::GetYWBZConfig();
+    EXPECT_EQ(ywbz.textSize, 200);
+    EXPECT_EQ(ywbz.textSpan, 66);
+    EXPECT_EQ(ywbz.textDist, 150);
+    EXPECT_EQ(ywbz.textColor, 256);
+    EXPECT_EQ(ywbz.distToSupportPoint, 400);
+}
+
+TEST(CProjectVar, DbReactorHide_MutesForTheScopeAndRestores)
+{
+    ASSERT_NE(CProjectVar::Instance()->IsStartDbReactor(), 0);
+    {
+        CProjectVar::CDbReactorHide outer;
+        EXPECT_EQ(CProjectVar::IsStartDbReactor(), 0);
+        {
+            CProjectVar::CDbReactorHide inner;
+            EXPECT_EQ(CProjectVar::IsStartDbReactor(), 0);
+        }
+        EXPECT_EQ(CProjectVar::IsStartDbReactor(), 0);
+    }
+    EXPECT_NE(CProjectVar::IsStartDbReactor(), 0);
+}
+
+TEST(CProjectVar, ViewStatesAndRunMode)
+{
+    EXPECT_EQ(CProjectVar::GetRunMode(), CProjectVar::RUNMODE_GJ);
+    EXPECT_EQ(CProjectVar::Get3DShow(), 0);
+    EXPECT_EQ(CProjectVar::IsCurMultiView(), 0);
+    CProjectVar::SetCurMultiView(1);
+    EXPECT_EQ(CProjectVar::Instance()->IsCurMultiView(), 1);
+    CProjectVar::SetCurMultiView(0);
+}

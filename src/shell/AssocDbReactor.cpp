@@ -1,0 +1,5 @@
+#include "shell/AssocDbReactor.h"
+
+#include "common/NotBuilt.h"
+
+void DetachDbReactor(AcDbDatabase* /*database*/) { TESSAREL_NOT_BUILT(); }

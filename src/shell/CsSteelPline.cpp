@@ -1,0 +1,5 @@
+#include "shell/CsSteelPline.h"
+
+#include "common/NotBuilt.h"
+
+void CCsSteelPline::rxInit() { TESSAREL_NOT_BUILT(); }

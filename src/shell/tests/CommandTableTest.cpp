@@ -1,0 +1,313 @@
+#include "ModuleFixture.h"
+
+#include "cad/AcEdCommandStack.h"
+#include "shell/CommandHandlers.h"
+#include "slab/BanCmds.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/project/ProjectDb.h"
+
+#include <memory>
+
+namespace {
+
+using tessarel::testing::DiagCapture;
+
+constexpr const wchar_t* W = L"WNTTESSAREL";
+constexpr const wchar_t* Q = L"Qz";
+constexpr int kGated = 1;
+
+struct Row {
+    const wchar_t* name;
+    const wchar_t* group;
+    int flags;
+    const char* body; // what the body's marker names; null for a body that writes nothing
+    int gate = 0;
+};
+
+// The command table in registration order.
+const Row kTable[] = {
+    {L"RECOGNISEZZ", W, 3, "CLiangCmds::RecogniseZZ("},
+    {L"LABELLIANG", W, 3, "CLiangCmds::LabelLiang("},
+    {L"wntShowDlg", W, 3, nullptr},
+    {L"TESTZZ", W, 3, "CLiangCmds::TestZZ("},
+    {L"EDITZZ", W, 3, "CLiangCmds::EditZZ("},
+    {L"GENDJ", W, 3, "CLiangCmds::GenDJ(", kGated},
+    {L"APPLYSAMENAME", W, 3, "CLiangCmds::ApplySameName("},
+    {L"COPYDATA_GJ", W, 3, "CLiangCmds::CopyData_GJ("},
+    {L"COPYDATA_KUA", W, 3, "CLiangCmds::CopyData_Kua("},
+    {L"COPYDATA_LIANG", W, 3, "CLiangCmds::CopyData_Liang("},
+    {L"PFLABEL", W, 3, "CLiangCmds::LabelLiang("},
+    {L"COMBINELIANG", W, 3, "CLiangCmds::CombineLiang("},
+    {L"BATCHCOMBINELIANG", W, 3, "CLiangCmds::BatchCombineLiang("},
+    {L"COMBINELIANGAREA", W, 3, "CLiangCmds::CombineLiangArea("},
+    {L"DISGROUP", W, 3, "CLiangCmds::DisGroup("},
+    {L"DELETEZZ", W, 3, "CLiangCmds::DeleteZZ("},
+    {L"CHECKZZSTATE", W, 3, "CLiangCmds::CheckZZState("},
+    {L"CHECKLIANGBYKUA", W, 3, "CLiangCmds::CheckLiangByKua("},
+    {L"CLEARILLEGALZZ", W, 3, "CLiangCmds::ClearIllegalZZ("},
+    {L"GENZJGJ", W, 3, "CLiangCmds::GenZJGJ(", kGated},
+    {L"CORRECTZZ", W, 3, "CLiangCmds::CorrectZZ("},
+    {L"REFRESHJZBZ", W, 3, "CLiangCmds::RefreshJZBZ("},
+    {L"TESTINFORATION", W, 3, "CTessarelOpExport::GetLKInforation("},
+    {L"UPDATEKUAINFO", W, 3, "UpdateKuaInfoOfAll("},
+    {L"KVG_L_DRAWANLIANG", W, 3, "CQiangCmds::DrawAnLiang(", kGated},
+    {L"KV_L_JIAYECOMMON", W, 3, "CQiangCmds::JiaYeCommon("},
+    {L"KV_L_JIAYEJCVERTI", W, 3, "CQiangCmds::JiaYeJCVerti("},
+    {L"KV_L_DRAWHEXINQU", W, 3, "CLiangCmds::DrawHeXinQu("},
+    {L"KV_L_HEXINQUGJCG", W, 3, "CLiangCmds::HeXinQuGJCG("},
+    {L"TRQ_ZHULXSZ", W, 3, "CZhuCmds::ZhuLxSz("},
+    {L"TRQ_AJZHULX", W, 3, "CZhuCmds::AJZhuLx("},
+    {L"TRQ_ADZZJ", W, 3, "CBanCmds::ADZZJ(", kGated},
+    {L"TRQ_BZZJBW", W, 3, "CBanCmds::BZZJBW(", kGated},
+    {L"TRQ_BZZJBL", W, 3, "CBanCmds::BZZJBL(", kGated},
+    {L"TRQ_BZZJBB", W, 3, "CBanCmds::BZZJBB(", kGated},
+    {L"TRQ_ADLCBD", W, 3, "CBanCmds::ADLCBD(", kGated},
+    {L"TRQ_RDLCBD", W, 3, "CBanCmds::RDLCBD(", kGated},
+    {L"TRQ_BLCBDBB", W, 3, "CBanCmds::BLCBDBB(", kGated},
+    {L"DRAWSLGJ_X", W, 3, "CBanCmds::DrawSLGJ_X(", kGated},
+    {L"DRAWSLGJ_Y", W, 3, "CBanCmds::DrawSLGJ_Y(", kGated},
+    {L"DRAWSLGJ_XY", W, 3, "CBanCmds::DrawSLGJ_XY(", kGated},
+    {L"DRAWSLGJ_PARALLEL", W, 3, "CBanCmds::DrawSLGJ_Parallel(", kGated},
+    {L"DRAWSLGJ_FREE", W, 3, "CBanCmds::DrawSLGJ_Free(", kGated},
+    {L"DRAWFSJ_AUTO", W, 3, "CBanCmds::DrawFSJ_Auto(", kGated},
+    {L"DRAWFSJ_FREE", W, 3, "CBanCmds::DrawFSJ_Free(", kGated},
+    {L"DRAWFSJ_CORNER", W, 3, "CBanCmds::DrawFSJ_Corner(", kGated},
+    {L"DRAWYXJ", W, 3, nullptr, kGated},
+    {L"COMBINEBANJIN", W, 3, "CBanCmds::CombineBanJin("},
+    {L"COPYBANJIN", W, 3, "CBanCmds::CopyBanJin("},
+    {L"DRAWBANJINAREA", W, 3, "CBanCmds::DrawBanJinArea("},
+    {L"DRAWBANJINAREA_RECT", W, 3, "CBanCmds::DrawBanJinArea_Rect("},
+    {L"CHECKBANJINAREA", W, 3, "CBanCmds::CheckBanJinArea("},
+    {L"TRQ_DRAWCJ", W, 3, "CBanCmds::DrawCJ(", kGated},
+    {L"DOCMD_ZZBZSZ", W, 3, "CBanCmds::DoZZBZSZ("},
+    {L"DOCMD_ZYHHBZ", W, 3, "CBanCmds::DoZYHHBZ("},
+    {L"KV_BJ_DZZBZSZ", W, 3, "CBanCmds::DoDZZBZSZ("},
+    {L"KV_FB_DZZBZSZ", W, 3, "CBanCmds::DoDZZBZSZ("},
+    {L"YWLABEL", W, 3, "CBanCmds::YWLabel("},
+    {L"KVG_FB_ADZZJ", W, 3, "CBanCmds::ADZZJ(", kGated},
+    {L"KVG_FB_BZZJBW", W, 3, "CBanCmds::BZZJBW(", kGated},
+    {L"KVG_FB_BZZJBL", W, 3, "CBanCmds::BZZJBL(", kGated},
+    {L"KVG_FB_BZZJBB", W, 3, "CBanCmds::FB_BZZJBB(", kGated},
+    {L"KVG_FB_ADLCBD", W, 3, "CBanCmds::ADLCBD(", kGated},
+    {L"KVG_FB_RDLCBD", W, 3, "CBanCmds::RDLCBD(", kGated},
+    {L"KVG_FB_BLCBDBB", W, 3, "CBanCmds::FB_BLCBDBB(", kGated},
+    {L"KVG_FB_DRAWSLGJ_X", W, 3, "CBanCmds::DrawSLGJ_X(", kGated},
+    {L"KVG_FB_DRAWSLGJ_Y", W, 3, "CBanCmds::DrawSLGJ_Y(", kGated},
+    {L"KVG_FB_DRAWSLGJ_XY", W, 3, "CBanCmds::DrawSLGJ_XY(", kGated},
+    {L"KVG_FB_DRAWSLGJ_PARALLEL", W, 3, "CBanCmds::DrawSLGJ_Parallel(", kGated},
+    {L"KVG_FB_DRAWSLGJ_FREE", W, 3, "CBanCmds::DrawSLGJ_Free(", kGated},
+    {L"KVG_FB_DRAWFSJ_AUTO", W, 3, "CBanCmds::DrawFSJ_Auto(", kGated},
+    {L"KVG_FB_DRAWFSJ_FREE", W, 3, "CBanCmds::DrawFSJ_Free(", kGated},
+    {L"KVG_FB_DRAWFSJ_CORNER", W, 3, "CBanCmds::DrawFSJ_Corner(", kGated},
+    {L"KVG_FB_DRAWUXFBJ", W, 3, "CBanCmds::DrawUXFBJ(", kGated},
+    {L"KVG_FB_DRAWUXFBJ_EDGE", W, 3, "CBanCmds::DrawUXFBJ_Edge(", kGated},
+    {L"FB_DRAWYXJ", W, 3, nullptr},
+    {L"KVG_FB_COMBINEBANJIN", W, 3, "CBanCmds::CombineBanJin("},
+    {L"KVG_FB_COPYBANJIN", W, 3, "CBanCmds::CopyBanJin("},
+    {L"KVG_FB_DRAWBANJINAREA", W, 3, "CBanCmds::DrawFBanJinArea("},
+    {L"KVG_FB_DRAWBANJINAREA_RECT", W, 3, "CBanCmds::DrawFBanJinArea_Rect("},
+    {L"KVG_FB_CHECKBANJINAREA", W, 3, "CBanCmds::CheckFBanJinArea("},
+    {L"KVG_FB_TRQ_DRAWCJ", W, 3, "CBanCmds::DrawFBCJ(", kGated},
+    {L"FB_DOCMD_ZZBZSZ", W, 3, "CBanCmds::DoZZBZSZ("},
+    {L"FB_DOCMD_ZYHHBZ", W, 3, "CBanCmds::DoZYHHBZ("},
+    {L"KVG_L_DRAWLIANLIANGFREE", W, 3, "CQiangCmds::DrawLianLiangFree(", kGated},
+    {L"KVG_L_DRAWLIANLIANGONHOLE", W, 3, "CQiangCmds::DrawLianLiangOnHole(", kGated},
+    {L"KVG_Q_DRAWQTJJ_PT", W, 3, "CQiangCmds::DrawQTJJ_Pt(", kGated},
+    {L"KVG_Q_DRAWQTJJ_ZHU", W, 3, "CQiangCmds::DrawQTJJ_Zhu(", kGated},
+    {L"KVG_Q_DRAWQTJJ_CROSS", W, 3, "CQiangCmds::DrawQTJJ_Cross(", kGated},
+    {L"KV_WALL_CHECKDZQ", W, 3, "CQiangCmds::CheckDZQ("},
+    {L"DOCMD_GBGJGJTZ", W, 3, "CComponentOpr::DoGBGJGJTZ("},
+    {L"DOCMD_TABLEZHU", W, 3, "CComponentOpr::DoTableZhu("},
+    {L"DOCMD_TABLELIANLIANG", W, 3, "CComponentOpr::DoTableLianLiang("},
+    {L"DOCMD_TABLEGZH", W, 3, "CComponentOpr::DoTableGZH("},
+    {L"DOCMD_TABLEQIANG", W, 3, "CComponentOpr::DoTableQiang("},
+    {L"DOCMD_TABLEDULIJICHU", W, 3, "CComponentOpr::DoTableDuLiJiChu("},
+    {L"RESETBG", W, 3, "CLiangCmds::ReSetBG("},
+    {L"TESTPFInput", W, 3, "TestPFInput("},
+    {L"bxr_testzhu", W, 3, nullptr},
+    {L"KvCmd_TableYaoJin", W, 3, "CDlg_LiangYaoJin::DoModal("},
+    {L"KvCmd_RecogniseLiangLabel", W, 3, "CLiangCmds::RecogniseLiangLabel("},
+    {L"TestReFreshLiangZZ", W, 3, "TestRefreshLiangZZ("},
+    {L"QJJJADAPTWALLHdl", W, 3, "CQiangCmds::QJJJAdaptWall("},
+    {L"TOOL_MODIFYLJ", W, 3, "CLiangCmds::ModifyLJ("},
+    {L"VIEW_DOMULTIVIEWPORT", Q, 3, "CComponentOpr::ViewDoMultiViewport("},
+    {L"TOOL_FLOOR_RECTIFY", Q, 0x200000, "CComponentOpr::ToolFloorRectify("},
+    {L"TOOL_KVCATCH", Q, 3, "CComponentOpr::ToolKVCatch("},
+    {L"KVTESTTOSTR", W, 3, "TestCalParmToStr("},
+};
+
+bool isModuleCommand(const AcEdCommand& command)
+{
+    if (std::wstring_view(command.groupName()) == W)
+        return true;
+    for (const Row& row : kTable)
+        if (std::wstring_view(command.groupName()) == Q && std::wstring_view(command.globalName()) == row.name)
+            return true;
+    return false;
+}
+
+std::vector<const AcEdCommand*> moduleCommands()
+{
+    std::vector<const AcEdCommand*> found;
+    std::unique_ptr<AcEdCommandIterator> it(acedRegCmds->iterator());
+    for (; !it->done(); it->next())
+        if (isModuleCommand(*it->command()))
+            found.push_back(it->command());
+    return found;
+}
+
+std::string narrow(const wchar_t* text)
+{
+    return std::string(text, text + std::wcslen(text));
+}
+
+class CommandTableTest : public tessarel::testing::ModuleTest {
+protected:
+    // Runs one command's handler as the command stack holds it; answers the markers it wrote.
+    std::vector<std::string> run(const Row& row)
+    {
+        AcEdCommand* command = acedRegCmds->lookupGlobalCmd(row.name);
+        EXPECT_NE(command, nullptr) << narrow(row.name);
+        if (!command)
+            return {};
+        DiagCapture capture;
+        command->functionAddr()();
+        return capture.notBuiltLines();
+    }
+
+    void chooseCurrentComponent()
+    {
+        projectDir_ = std::filesystem::temp_directory_path() / "tessarel-shell-project";
+        std::filesystem::remove_all(projectDir_);
+        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(projectDir_);
+        tessarel::suite::ComponentRecord slab;
+        slab.type = 1101;
+        slab.name = L"B1";
+        CSLComponentManager::Instance()->SetCurComID(project.addComponent(slab));
+        ASSERT_NE(CSLComponentManager::Instance()->GetCurComID(), -1);
+    }
+
+    void TearDown() override
+    {
+        if (!projectDir_.empty()) {
+            tessarel::suite::closeProject();
+            std::filesystem::remove_all(projectDir_);
+        }
+        ModuleTest::TearDown();
+    }
+
+private:
+    std::filesystem::path projectDir_;
+};
+
+TEST_F(CommandTableTest, Load_RegistersEveryCommandInTableOrderWithItsGroupAndFlags)
+{
+    load();
+    std::vector<const AcEdCommand*> commands = moduleCommands();
+    ASSERT_EQ(commands.size(), std::size(kTable));
+    int inOwnGroup = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1) + " " + narrow(kTable[i].name));
+        EXPECT_STREQ(commands[i]->globalName(), kTable[i].name);
+        EXPECT_STREQ(commands[i]->localName(), kTable[i].name);
+        EXPECT_STREQ(commands[i]->groupName(), kTable[i].group);
+        EXPECT_EQ(commands[i]->commandFlags(), kTable[i].flags);
+        inOwnGroup += std::wstring_view(commands[i]->groupName()) == W;
+    }
+    EXPECT_EQ(inOwnGroup, 105);
+}
+
+TEST_F(CommandTableTest, WithoutCurrentComponent_GatedCommandsDoNothingAndPrintNothing_OthersRunTheirBody)
+{
+    load();
+    ASSERT_EQ(CSLComponentManager::Instance()->GetCurComID(), -1);
+    for (const Row& row : kTable) {
+        SCOPED_TRACE(narrow(row.name));
+        tessarel::cad::clearCommandLine();
+        std::vector<std::string> markers = run(row);
+        if (row.gate || !row.body) {
+            EXPECT_TRUE(markers.empty());
+            EXPECT_TRUE(tessarel::cad::commandLine().empty());
+        } else {
+            ASSERT_EQ(markers.size(), 1u);
+            EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
+        }
+    }
+}
+
+TEST_F(CommandTableTest, WithCurrentComponent_EveryCommandRunsItsRowsBody)
+{
+    chooseCurrentComponent();
+    load();
+    for (const Row& row : kTable) {
+        SCOPED_TRACE(narrow(row.name));
+        std::vector<std::string> markers = run(row);
+        if (!row.body) {
+            EXPECT_TRUE(markers.empty());
+        } else {
+            ASSERT_EQ(markers.size(), 1u);
+            EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
+        }
+    }
+}
+
+// The shared slab and raft-slab routines are told the host kind: 20 for slabs, 4 for raft slabs;
+// the pairs that share a handler pass nothing.
+TEST_F(CommandTableTest, SlabCommandsPass20_RaftSlabTwinsPass4)
+{
+    using tessarel::shell::gatedHandler;
+    using tessarel::shell::guardedHandler;
+    struct KindRow {
+        const wchar_t* name;
+        AcRxFunctionPtr expected;
+    };
+    const KindRow rows[] = {
+        {L"DRAWSLGJ_X", &gatedHandler<&CBanCmds::DrawSLGJ_X, 20>},
+        {L"KVG_FB_DRAWSLGJ_X", &gatedHandler<&CBanCmds::DrawSLGJ_X, 4>},
+        {L"DRAWSLGJ_Y", &gatedHandler<&CBanCmds::DrawSLGJ_Y, 20>},
+        {L"KVG_FB_DRAWSLGJ_Y", &gatedHandler<&CBanCmds::DrawSLGJ_Y, 4>},
+        {L"DRAWSLGJ_XY", &gatedHandler<&CBanCmds::DrawSLGJ_XY, 20>},
+        {L"KVG_FB_DRAWSLGJ_XY", &gatedHandler<&CBanCmds::DrawSLGJ_XY, 4>},
+        {L"DRAWSLGJ_PARALLEL", &gatedHandler<&CBanCmds::DrawSLGJ_Parallel, 20>},
+        {L"KVG_FB_DRAWSLGJ_PARALLEL", &gatedHandler<&CBanCmds::DrawSLGJ_Parallel, 4>},
+        {L"DRAWSLGJ_FREE", &gatedHandler<&CBanCmds::DrawSLGJ_Free, 20>},
+        {L"KVG_FB_DRAWSLGJ_FREE", &gatedHandler<&CBanCmds::DrawSLGJ_Free, 4>},
+        {L"DRAWFSJ_AUTO", &gatedHandler<&CBanCmds::DrawFSJ_Auto, 20>},
+        {L"KVG_FB_DRAWFSJ_AUTO", &gatedHandler<&CBanCmds::DrawFSJ_Auto, 4>},
+        {L"DRAWFSJ_FREE", &gatedHandler<&CBanCmds::DrawFSJ_Free, 20>},
+        {L"KVG_FB_DRAWFSJ_FREE", &gatedHandler<&CBanCmds::DrawFSJ_Free, 4>},
+        {L"DRAWFSJ_CORNER", &gatedHandler<&CBanCmds::DrawFSJ_Corner, 20>},
+        {L"KVG_FB_DRAWFSJ_CORNER", &gatedHandler<&CBanCmds::DrawFSJ_Corner, 4>},
+        {L"COMBINEBANJIN", &guardedHandler<&CBanCmds::CombineBanJin, 20>},
+        {L"KVG_FB_COMBINEBANJIN", &guardedHandler<&CBanCmds::CombineBanJin, 4>},
+        {L"COPYBANJIN", &guardedHandler<&CBanCmds::CopyBanJin, 20>},
+        {L"KVG_FB_COPYBANJIN", &guardedHandler<&CBanCmds::CopyBanJin, 4>},
+    };
+    load();
+    for (const KindRow& row : rows) {
+        AcEdCommand* command = acedRegCmds->lookupGlobalCmd(row.name);
+        ASSERT_NE(command, nullptr) << narrow(row.name);
+        EXPECT_EQ(command->functionAddr(), row.expected) << narrow(row.name);
+    }
+    EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"TRQ_ADZZJ")->functionAddr(),
+              acedRegCmds->lookupGlobalCmd(L"KVG_FB_ADZZJ")->functionAddr());
+}
+
+TEST(RefreshJZBZArgument, LeadingIntegerOfTheAnswer_ZeroWithoutDigit_MinusOneWithoutAnswer)
+{
+    struct Case {
+        const wchar_t* line; // null: nothing queued
+        int expected;
+    };
+    const Case cases[] = {{L"12", 12}, {L"x1", 0}, {L"<esc>", -1}, {L"", -1}, {nullptr, -1}};
+    auto& queue = tessarel::script::InputQueue::instance();
+    for (const Case& c : cases) {
+        queue.clear();
+        if (c.line)
+            queue.push(c.line);
+        EXPECT_EQ(tessarel::shell::readRefreshJZBZValue(), c.expected) << (c.line ? narrow(c.line) : "nothing");
+    }
+    queue.clear();
+}
+
+} // namespace

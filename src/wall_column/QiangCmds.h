@@ -1,0 +1,33 @@
+#pragma once
+// The wall commands and the wall rebar parameter routines handed to the adjustment dialog. The
+// command handlers ignore every result.
+class AcDbObjectId;
+class NDataModelDataSet;
+
+class CQiangCmds {
+public:
+    static CQiangCmds* Instance();
+    // Nonzero while a current component is chosen: the gate of the drawing commands.
+    static int HasCurComponent();
+
+    static int GetQiangGjData(AcDbObjectId* wallId, NDataModelDataSet*& dataSet, int* fromComponent);
+    static int SetQiangGjData(AcDbObjectId* wallId, NDataModelDataSet* dataSet, int flag);
+    static int GetQiangGjDefaultData(AcDbObjectId* ignored, NDataModelDataSet*& dataSet, int comId);
+
+    virtual ~CQiangCmds() = default;
+
+    int DrawAnLiang();
+    int JiaYeCommon();
+    int JiaYeJCVerti();
+    int DrawLianLiangFree();
+    int DrawLianLiangOnHole();
+    int DrawQTJJ_Pt();
+    int DrawQTJJ_Zhu();
+    int DrawQTJJ_Cross();
+    int CheckDZQ();
+    int QJJJAdaptWall();
+
+private:
+    CQiangCmds() = default;
+    static CQiangCmds* m_pInstance;
+};
