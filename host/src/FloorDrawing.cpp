@@ -74,9 +74,10 @@ std::string FloorDrawing::open(const fs::path& path)
 
 std::string FloorDrawing::save(const fs::path& path)
 {
-    if (!database_)
+    if (!database_ || !document_)
         return "no drawing is open";
-    Acad::ErrorStatus es = database_->saveAs(fromUtf8(path.string()).c_str());
+    // Through the document, so the editor reactors hear the save as in the CAD program.
+    Acad::ErrorStatus es = cad::saveDocument(document_, fromUtf8(path.string()));
     return es == Acad::eOk ? std::string() : path.string() + ": cannot save the drawing (" + statusText(es) + ")";
 }
 

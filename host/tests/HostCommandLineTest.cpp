@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbLine.h"
+#include "win32/Utf8.h"
+
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -96,4 +102,31 @@ TEST(HostBuild, RefusesAFolderThatHoldsAProject)
     auto again = runHost({"build", dir.write("floor2.json", kDescription).string(), project.string()});
     EXPECT_EQ(again.status, 2);
     EXPECT_NE(again.err.find("already holds a project"), std::string::npos) << again.err;
+}
+
+TEST(HostRun, ExportsWhatTheEntitiesDrawAsSvgAndDxf)
+{
+    ScratchDir dir("export");
+    fs::path project = buildProject(dir);
+    {
+        AcDbDatabase db;
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+        AcDbObjectId id;
+        ASSERT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+        line->close();
+        space->close();
+        ASSERT_EQ(db.saveAs(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+    }
+    fs::path script = dir.write("empty.scr", "");
+    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string(), "--svg",
+                        (dir.path() / "floor.svg").string(), "--dxf", (dir.path() / "floor.dxf").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream svg(dir.path() / "floor.svg");
+    std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("<path d=\"M0,-0 L6000,-0\""), std::string::npos) << text;
+    std::ifstream dxf(dir.path() / "floor.dxf");
+    std::string dxfText((std::istreambuf_iterator<char>(dxf)), std::istreambuf_iterator<char>());
+    EXPECT_NE(dxfText.find("LINE"), std::string::npos);
 }

@@ -13,6 +13,9 @@
 #include "cad/AcCmColor.h"
 #include "cad/AcDbArc.h"
 #include "cad/AcDbCircle.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbDimension.h"
+#include "cad/AcDbFiler.h"
 #include "cad/AcDbFilerTypes.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbLayerTable.h"
@@ -33,6 +36,21 @@ public:
     ACRX_DECLARE_MEMBERS(DxfProbeSteel);
 };
 ACRX_DXF_DEFINE_MEMBERS(DxfProbeSteel, AcDbPolyline, 29, 63, 0, KVPROBESTEEL, TESSAREL)
+
+// A module object filed in DXF after its base: its subclass marker and its version.
+class DxfProbeNotifier : public AcDbObject {
+public:
+    ACRX_DECLARE_MEMBERS(DxfProbeNotifier);
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override
+    {
+        if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk)
+            return es;
+        filer->writeItem(AcDb::kDxfSubclass, L"DxfProbeNotifier");
+        filer->writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(1));
+        return filer->filerStatus();
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(DxfProbeNotifier, AcDbObject, 29, 63, 0, KVPROBENOTE, TESSAREL)
 
 namespace {
 
@@ -91,6 +109,7 @@ protected:
     void SetUp() override
     {
         DxfProbeSteel::rxInit();
+        DxfProbeNotifier::rxInit();
         db = std::make_unique<AcDbDatabase>();
         acdbHostApplicationServices()->setWorkingDatabase(db.get());
         addLayer(L"KV_轴网", 3);
@@ -121,6 +140,8 @@ protected:
         mtext->setContents(L"第一行\\P第二行");
         mtext->setLocation(AcGePoint3d(1, 2, 0));
         appendToModelSpace(db.get(), mtext);
+        appendToModelSpace(db.get(), new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(1200, 0, 0),
+                                                              AcGePoint3d(0, -500, 0)));
         auto* steel = new DxfProbeSteel;
         steel->addVertexAt(0, AcGePoint2d(0, 0));
         steel->addVertexAt(1, AcGePoint2d(0, 900));
@@ -152,6 +173,15 @@ protected:
 
 TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReadersNeed)
 {
+    {
+        AcDbDictionary* nod = nullptr;
+        ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+        auto* notifier = new DxfProbeNotifier;
+        AcDbObjectId id;
+        nod->setAt(L"Ban_BanJin_Reactor", notifier, id);
+        notifier->close();
+        nod->close();
+    }
     ASSERT_EQ(db->dxfOut(folder.wfile("floor.dxf").c_str()), Acad::eOk);
     std::vector<Item> items;
     std::string fault;
@@ -166,6 +196,8 @@ TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReaders
     bool duplicateHandle = false;
     std::string section, lastVar, table;
     std::vector<std::string> classNames;
+    std::vector<std::string> notifierItems;
+    std::set<std::string> blockNames, dimensionBlocks;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& it = items[i];
         if (it.code == 0 && it.value == "SECTION" && i + 1 < items.size()) {
@@ -182,6 +214,21 @@ TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReaders
             entityTypes.insert(it.value);
         if (section == "CLASSES" && it.code == 1)
             classNames.push_back(it.value);
+        if (section == "BLOCKS" && it.code == 0 && it.value == "BLOCK") {
+            for (size_t k = i + 1; k < items.size() && items[k].code != 0; ++k)
+                if (items[k].code == 2)
+                    blockNames.insert(items[k].value);
+        }
+        if (section == "ENTITIES" && it.code == 0 && it.value == "DIMENSION") {
+            for (size_t k = i + 1; k < items.size() && items[k].code != 0; ++k)
+                if (items[k].code == 2)
+                    dimensionBlocks.insert(items[k].value);
+        }
+        if (section == "OBJECTS" && it.code == 0 && it.value == "KVPROBENOTE") {
+            for (size_t k = i + 1; k < items.size() && items[k].code != 0; ++k)
+                if (items[k].code == 100 || items[k].code == 70)
+                    notifierItems.push_back(trimmed(items[k].value));
+        }
         if ((it.code == 5 || it.code == 105) && section != "HEADER")
             duplicateHandle |= !handles.insert(it.value).second;
     }
@@ -189,8 +236,14 @@ TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReaders
     EXPECT_EQ(headerVars["$ACADVER"], "AC1021");
     for (const char* t : {"VPORT", "LTYPE", "LAYER", "STYLE", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
         EXPECT_TRUE(tables.count(t)) << t;
-    EXPECT_EQ(entityTypes, (std::set<std::string>{"LINE", "ARC", "CIRCLE", "LWPOLYLINE", "TEXT", "MTEXT", "KVPROBESTEEL"}));
-    EXPECT_EQ(classNames, std::vector<std::string>{"KVPROBESTEEL"});
+    EXPECT_EQ(entityTypes,
+              (std::set<std::string>{"LINE", "ARC", "CIRCLE", "LWPOLYLINE", "TEXT", "MTEXT", "DIMENSION", "KVPROBESTEEL"}));
+    // A dimension names the block that holds its drawing.
+    EXPECT_EQ(dimensionBlocks.size(), 1u);
+    for (const std::string& name : dimensionBlocks)
+        EXPECT_TRUE(blockNames.count(name)) << name;
+    EXPECT_EQ(classNames, (std::vector<std::string>{"KVPROBENOTE", "KVPROBESTEEL"}));
+    EXPECT_EQ(notifierItems, (std::vector<std::string>{"DxfProbeNotifier", "1"}));
     EXPECT_FALSE(duplicateHandle);
     // The seed lies above every handle of the file.
     unsigned long long seed = std::stoull(headerVars["$HANDSEED"], nullptr, 16);
@@ -206,7 +259,7 @@ TEST_F(DxfFileTest, DxfIn_ReadsBackWhatDxfOutWrote)
     ASSERT_EQ(copy->dxfIn(folder.wfile("floor.dxf").c_str()), Acad::eOk);
 
     AcDbObjectIdArray ids = modelSpaceIds(copy.get());
-    ASSERT_EQ(ids.length(), 7);
+    ASSERT_EQ(ids.length(), 8);
     {
         Opened<AcDbLine> line(ids[0]);
         ASSERT_EQ(line.status(), Acad::eOk);
@@ -255,7 +308,15 @@ TEST_F(DxfFileTest, DxfIn_ReadsBackWhatDxfOutWrote)
         EXPECT_STREQ(mtext->contentsConst(), L"第一行\\P第二行");
     }
     {
-        Opened<AcDbEntity> steel(ids[6]);
+        Opened<AcDbRotatedDimension> dim(ids[6]);
+        ASSERT_EQ(dim.status(), Acad::eOk);
+        double m = 0;
+        ASSERT_EQ(dim->measurement(m), Acad::eOk);
+        EXPECT_EQ(m, 1200.0);
+        EXPECT_EQ(dim->dimLinePoint(), AcGePoint3d(0, -500, 0));
+    }
+    {
+        Opened<AcDbEntity> steel(ids[7]);
         ASSERT_EQ(steel.status(), Acad::eOk);
         ASSERT_NE(DxfProbeSteel::cast(steel.get()), nullptr);
         EXPECT_EQ(DxfProbeSteel::cast(steel.get())->numVerts(), 2u);
@@ -284,7 +345,7 @@ TEST_F(DxfFileTest, DxfIn_RefusesWhatIsNotDxfAndKeepsTheDrawing)
     for (const Case& c : cases) {
         std::ofstream(folder.file("bad.dxf"), std::ios::binary) << c.text;
         EXPECT_EQ(db->dxfIn(folder.wfile("bad.dxf").c_str()), Acad::eDxfReadAborted) << c.name;
-        EXPECT_EQ(modelSpaceIds(db.get()).length(), 7) << c.name;
+        EXPECT_EQ(modelSpaceIds(db.get()).length(), 8) << c.name;
     }
     EXPECT_EQ(db->dxfIn(folder.wfile("none.dxf").c_str()), Acad::eFileNotFound);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -142,4 +143,20 @@ TEST(EntityIntersectTest, AnEntityWithoutGeometryToIntersect_IsAFailure)
     none = &bare;
     EXPECT_NE(line.intersectWith(none, AcDb::kOnBothOperands, points), Acad::eOk);
     EXPECT_EQ(points.length(), 0);
+}
+
+TEST(EntityIntersectTest, ArcAndBulgedSegment_CrossWhereBothCirclesMeetWithinBoth)
+{
+    // A half circle of radius 5 about (5, 0), above the X axis, as a polyline segment.
+    AcDbPolyline bulged;
+    bulged.addVertexAt(0, AcGePoint2d(10, 0), 1.0);
+    bulged.addVertexAt(1, AcGePoint2d(0, 0));
+    // The circle of radius 5 about (10, 0) meets that circle at (7.5, +-4.33): the arc keeps the
+    // upper point only, the whole circle both (the lower one is off the bulged segment).
+    double h = std::sqrt(25.0 - 6.25);
+    AcDbArc upper(AcGePoint3d(10, 0, 0), 5.0, std::numbers::pi / 2, std::numbers::pi);
+    AcDbCircle circle(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, 5.0);
+    EXPECT_TRUE(same(crossings(bulged, upper, AcDb::kOnBothOperands), {{7.5, h, 0}}));
+    EXPECT_TRUE(same(crossings(bulged, circle, AcDb::kOnBothOperands), {{7.5, h, 0}}));
+    EXPECT_TRUE(same(crossings(upper, bulged, AcDb::kExtendThis), {{7.5, h, 0}}));
 }

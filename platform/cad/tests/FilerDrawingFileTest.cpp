@@ -418,6 +418,10 @@ TEST_F(DrawingFileTest, Save_KeepsThePreviousFileAsBak)
     EXPECT_EQ(readText(folder.file("floor.bak")), first);
     EXPECT_NE(readText(folder.file("floor.dwg")), first);
     EXPECT_FALSE(std::filesystem::exists(folder.file("floor.dwg.saving")));
+
+    std::filesystem::remove(folder.file("floor.bak"));
+    ASSERT_EQ(db->saveAs(path.c_str(), false), Acad::eOk);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("floor.bak"))) << "no backup asked for";
 }
 
 TEST_F(DrawingFileTest, FailedSave_LeavesThePreviousFileAndNoBackup)
@@ -450,6 +454,9 @@ TEST_F(DrawingFileTest, UnreadableFile_IsRefusedAndTheDatabaseKeepsItsContents)
     replaceAll(badValue, "\"point3d\"", "\"no-such-kind\"");
     std::string missingRoot = good;
     replaceAll(missingRoot, "\"blockTable\"", "\"elsewhere\"");
+    std::string misfiled = good; // the line's end point filed as a number: the line cannot read it
+    replaceAll(misfiled, "[\"point3d\",[5.0,0.0,0.0]]", "[\"int16\",5]");
+    ASSERT_NE(misfiled, good);
 
     struct Case {
         const char* name;
@@ -461,6 +468,7 @@ TEST_F(DrawingFileTest, UnreadableFile_IsRefusedAndTheDatabaseKeepsItsContents)
         {"another format", "{\"format\": \"other\"}", Acad::eDwgNotRecoverable},
         {"unknown value kind", badValue, Acad::eDwgNotRecoverable},
         {"root missing", missingRoot, Acad::eDwgNotRecoverable},
+        {"object that cannot read its values", misfiled, Acad::eDwgObjectImproperlyRead},
     };
     for (const Case& c : cases) {
         writeText(folder.file("bad.dwg"), c.text);

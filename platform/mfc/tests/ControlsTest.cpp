@@ -155,6 +155,11 @@ TEST(EditControl, SetSelAndReplaceSel_EditAtTheCaret)
     edit.ReplaceSel(L"4");
     edit.GetWindowText(text);
     EXPECT_EQ(text, L"4B18+2B20");
+    edit.SendMessage(EM_SETSEL, 1, 1); // as the grid's editor puts the caret after a typed key
+    edit.SendMessage(EM_SCROLLCARET);
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 1);
 }
 
 TEST(TreeControl, ItemsKeepTheirOrderUnderTheirParent)

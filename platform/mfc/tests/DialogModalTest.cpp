@@ -162,12 +162,19 @@ TEST_F(DialogModalTest, ControlsOfTheDialog_ReadBackThroughGetDlgItemAsTheirClas
     struct Reader : CSettingsDialog {
         CString comboText;
         int radio = 0;
+        UINT checkedByMessage = 0;
+        CString textByMessage;
         BOOL OnInitDialog() override
         {
             CSettingsDialog::OnInitDialog();
             comboText = L"";
             static_cast<CComboBox*>(GetDlgItem(255))->GetLBText(1, comboText);
             radio = GetCheckedRadioButton(207, 209);
+            ::SendMessageW(GetDlgItem(280)->m_hWnd, BM_SETCHECK, BST_CHECKED, 0);
+            checkedByMessage = IsDlgButtonChecked(280);
+            wchar_t buffer[8];
+            ::SendMessageW(GetDlgItem(225)->m_hWnd, WM_GETTEXT, 8, reinterpret_cast<LPARAM>(buffer));
+            textByMessage = buffer;
             return TRUE;
         }
     } dialog;
@@ -176,6 +183,8 @@ TEST_F(DialogModalTest, ControlsOfTheDialog_ReadBackThroughGetDlgItemAsTheirClas
 
     EXPECT_EQ(dialog.comboText, L"H边");
     EXPECT_EQ(dialog.radio, 207);
+    EXPECT_EQ(dialog.checkedByMessage, static_cast<UINT>(BST_CHECKED)) << "controls answer their messages";
+    EXPECT_EQ(dialog.textByMessage, L"初始");
 }
 
 TEST(DialogTemplates, DoModalWithoutTemplate_AnswersMinusOne)
@@ -192,6 +201,100 @@ TEST_F(DialogModalTest, CustomControlOfUnregisteredClass_FailsTheDialog)
     CDialog dialog(901);
 
     EXPECT_EQ(dialog.DoModal(), -1);
+}
+
+} // namespace
+
+namespace {
+
+using namespace testing_ui;
+
+class CNumbersDialog : public CDialog {
+public:
+    CNumbersDialog() : CDialog(905) {}
+    double length = 1.5;
+    int count = -2;
+    std::vector<std::string> events;
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Text(dx, 225, length);
+        DDX_Text(dx, 226, count);
+    }
+
+protected:
+    afx_msg void OnLengthLeft() { events.push_back("length left"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CNumbersDialog, CDialog)
+ON_EN_KILLFOCUS(225, &CNumbersDialog::OnLengthLeft)
+END_MESSAGE_MAP()
+
+class NumbersTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        registerDialog(905, {control(225, ControlKind::Edit, WS_TABSTOP), control(226, ControlKind::Edit, WS_TABSTOP),
+                             control(IDOK, ControlKind::Button, BS_DEFPUSHBUTTON | WS_TABSTOP)});
+    }
+};
+
+TEST_F(NumbersTest, NumberEdits_ShowTheMembersAndReadWholeNumbersOnly)
+{
+    struct Case {
+        const wchar_t* length;
+        const wchar_t* count;
+        INT_PTR result;
+        double lengthAfter;
+        int countAfter;
+        const wchar_t* message; // "" when nothing is refused
+    };
+    const Case cases[] = {
+        {L" 2.25 ", L"7", IDOK, 2.25, 7, L""},
+        {L"1e3", L"-0", IDOK, 1000, 0, L""},
+        {L"12mm", L"7", IDCANCEL, 1.5, -2, L"请输入一个数字。"},
+        {L"", L"7", IDCANCEL, 1.5, -2, L"请输入一个数字。"},
+        // Each exchange assigns as it goes: the length is taken before the count is refused.
+        {L"3", L"2.5", IDCANCEL, 3, -2, L"请输入一个整数。"},
+        {L"3", L"99999999999", IDCANCEL, 3, -2, L"请输入一个整数。"},
+    };
+    for (const Case& c : cases) {
+        queue().clear();
+        tessarel::win32::messageBoxLog().clear();
+        std::wstring setLength = std::wstring(L"<set 225 ") + c.length + L">";
+        std::wstring setCount = std::wstring(L"<set 226 ") + c.count + L">";
+        script({setLength.c_str(), setCount.c_str(), L"<press IDOK>", L"<ok>", L"<press IDCANCEL>"});
+        CNumbersDialog dialog;
+
+        EXPECT_EQ(dialog.DoModal(), c.result) << CString(c.length) << " " << CString(c.count);
+        EXPECT_DOUBLE_EQ(dialog.length, c.lengthAfter);
+        EXPECT_EQ(dialog.count, c.countAfter);
+        auto& boxes = tessarel::win32::messageBoxLog();
+        EXPECT_EQ(boxes.empty() ? std::wstring() : boxes[0].text, c.message);
+    }
+}
+
+TEST_F(NumbersTest, FirstTabStopHasTheFocusOnceShown_AndShowsTheMembers)
+{
+    struct Reader : CNumbersDialog {
+        CString shownLength, shownCount;
+        BOOL OnInitDialog() override
+        {
+            CNumbersDialog::OnInitDialog();
+            GetDlgItemText(225, shownLength);
+            GetDlgItemText(226, shownCount);
+            return TRUE;
+        }
+    } dialog;
+    script({L"<press IDOK>"});
+
+    dialog.DoModal();
+
+    EXPECT_EQ(dialog.shownLength, L"1.5");
+    EXPECT_EQ(dialog.shownCount, L"-2");
+    std::vector<std::string> expected{"length left"};
+    EXPECT_EQ(dialog.events, expected) << "the first edit had the focus and lost it to the button";
 }
 
 } // namespace

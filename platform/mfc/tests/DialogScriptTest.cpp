@@ -123,3 +123,24 @@ TEST_F(DialogScriptFailureTest, ControlNamedInTheTemplate_IsFoundByName)
 }
 
 } // namespace
+
+namespace {
+
+using namespace testing_ui;
+
+TEST_F(DialogTest, EnterAndEsc_PressHiddenOkAndCancelButtons)
+{
+    ControlTemplate ok = control(IDOK, ControlKind::Button, BS_DEFPUSHBUTTON, L"确定");
+    ok.hidden = true;
+    registerDialog(911, {ok});
+    script({L"<press IDOK>"});
+    CDialog first(911);
+    EXPECT_EQ(first.DoModal(), IDOK);
+
+    script({L"<press 2>"});
+    CDialog second(911);
+    EXPECT_EQ(second.DoModal(), IDCANCEL) << "the dialog has no cancel button; Esc still cancels";
+    EXPECT_FALSE(queue().failure().has_value());
+}
+
+} // namespace

@@ -47,6 +47,11 @@ protected:
         CDialog::OnDestroy();
     }
     afx_msg LRESULT OnKeepFocus(WPARAM, LPARAM) { return TRUE; }
+    afx_msg void OnChar(UINT character, UINT, UINT) { g_events.push_back("char " + std::to_string(character)); }
+    afx_msg void OnRButtonDown(UINT, CPoint point)
+    {
+        g_events.push_back("right " + std::to_string(point.x) + "," + std::to_string(point.y));
+    }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -56,6 +61,8 @@ ON_WM_SHOWWINDOW()
 ON_WM_SIZE()
 ON_WM_DESTROY()
 ON_MESSAGE(0x7101, &CPanel::OnKeepFocus)
+ON_WM_CHAR()
+ON_WM_RBUTTONDOWN()
 END_MESSAGE_MAP()
 
 class ModelessDialogTest : public DialogTest {
@@ -82,10 +89,12 @@ TEST_F(ModelessDialogTest, CreateShowHideDestroy_HandlersRunAndThePanelDeletesIt
     EXPECT_FALSE(panel->IsWindowVisible());
     panel->MoveWindow(0, 0, 200, 200);
     EXPECT_EQ(panel->SendMessage(0x7101), TRUE);
+    panel->SendMessage(WM_CHAR, 27, 1);
+    panel->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(-3, 40));
     panel->DestroyWindow();
 
-    std::vector<std::string> expected{"init",    "shown",           "hidden", "size 200x200",
-                                      "destroy", "post nc destroy", "deleted"};
+    std::vector<std::string> expected{"init",    "shown",   "hidden",          "size 200x200", "char 27",
+                                      "right -3,40", "destroy", "post nc destroy", "deleted"};
     EXPECT_EQ(g_events, expected);
     EXPECT_FALSE(IsWindow(window));
 }

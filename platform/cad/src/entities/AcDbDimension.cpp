@@ -281,8 +281,10 @@ Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const
     filer->writeItem(AcDb::kDxfSubclass, L"AcDbDimension");
     filer->writeItem(AcDb::kDxfXCoord, dimLine_);
     filer->writeItem(static_cast<AcDb::DxfCode>(11), textPosition_);
-    filer->writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(dxfDimensionType()));
+    // 32: the block is this dimension's own.
+    filer->writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(dxfDimensionType() | 32));
     filer->writeItem(AcDb::kDxfText, text_.c_str());
+    filer->writeItem(AcDb::kDxfDimStyleName, L"Standard");
     if (normal_ != AcGeVector3d::kZAxis)
         filer->writeItem(AcDb::kDxfNormalX, normal_);
     return filer->filerStatus();

@@ -1,14 +1,16 @@
 // DXF out: the drawing as an ASCII DXF file of the 2007 format (UTF-8 text), with the sections
 // and tables other programs expect: HEADER ($ACADVER, $HANDSEED), CLASSES (the module's own
 // classes), TABLES (VPORT, LTYPE, LAYER, STYLE, VIEW, UCS, APPID, DIMSTYLE, BLOCK_RECORD), BLOCKS
-// (model and paper space), ENTITIES (model space in drawing order, each through its dxfOutFields,
-// then its extended data), OBJECTS (the named-object dictionary, its dictionaries, groups and
+// (model and paper space, and for each dimension a block of what it draws), ENTITIES (model
+// space in drawing order, each through its dxfOutFields, then its extended data), OBJECTS (the named-object dictionary, its dictionaries, groups and
 // Xrecords) and EOF. Records this platform does not keep (viewport, text style, dimension style,
 // block begin and end) get handles above the drawing's handle seed.
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
+#include <cmath>
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
@@ -20,6 +22,7 @@
 #include "cad/AcDbProxyObject.h"
 #include "cad/AcDbRegAppTable.h"
 #include "cad/AcDbXrecord.h"
+#include "cad/AcGiDrawRecorder.h"
 #include "cad/AdsRb.h"
 #include "cad/DxfFilers.h"
 #include "filer/DxfClasses.h"
@@ -90,10 +93,23 @@ private:
     void dictionary(AcDbObjectId id, AcDbHandle owner);
     void writeXData(const AcDbObject* object);
 
+    // A dimension's drawing lives in an anonymous block of its own ("*D1", ...).
+    struct DimensionBlock {
+        AcDbObjectId dimension;
+        std::wstring name;
+        AcDbHandle record;
+    };
+    void collectDimensions();
+    // The dimension's items name its block right after their subclass marker.
+    void nameDimensionBlock(size_t itemsStart, AcDbObjectId dimension);
+    void dimensionBlock(const DimensionBlock& block);
+    void blockEntityHead(const wchar_t* type, AcDbHandle owner, const wchar_t* subclass);
+
     AcDbDatabase* db_;
     DxfTextWriter w_;
     std::uint64_t nextHandle_;
     AcDbHandle modelSpace_, paperSpace_;
+    std::vector<DimensionBlock> dimensionBlocks_;
 };
 
 // The DXF name an object is written under: its class's, or the nearest parent's for a class that
@@ -247,7 +263,8 @@ void DxfOut::tables()
     pair(0, L"ENDTAB");
 
     AcDbObjectId blocks = db_->blockTableId();
-    table(L"BLOCK_RECORD", recordCount<AcDbBlockTable>(blocks), blocks.handle());
+    table(L"BLOCK_RECORD", recordCount<AcDbBlockTable>(blocks) + static_cast<int>(dimensionBlocks_.size()),
+          blocks.handle());
     forEachRecord<AcDbBlockTable, AcDbBlockTableRecord>(blocks, [&](AcDbBlockTableRecord* r) {
         record(L"BLOCK_RECORD", r->handle(), blocks.handle(), L"AcDbBlockTableRecord", r->name());
         if (r->name() == ACDB_MODEL_SPACE)
@@ -255,6 +272,8 @@ void DxfOut::tables()
         else if (r->name() == ACDB_PAPER_SPACE)
             paperSpace_ = r->handle();
     });
+    for (const DimensionBlock& b : dimensionBlocks_)
+        record(L"BLOCK_RECORD", b.record, blocks.handle(), L"AcDbBlockTableRecord", b.name);
     pair(0, L"ENDTAB");
     endSection();
 }
@@ -283,7 +302,81 @@ void DxfOut::blocks()
         pair(8, L"0");
         pair(100, L"AcDbBlockEnd");
     }
+    for (const DimensionBlock& b : dimensionBlocks_)
+        dimensionBlock(b);
     endSection();
+}
+
+void DxfOut::collectDimensions()
+{
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return;
+    AcDbObjectIdArray ids = space->entityIds();
+    space->close();
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbDimension* dimension = nullptr;
+        if (acdbOpenObject(dimension, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        dimension->close();
+        dimensionBlocks_.push_back({ids[i], L"*D" + std::to_wstring(dimensionBlocks_.size() + 1), newHandle()});
+    }
+}
+
+void DxfOut::nameDimensionBlock(size_t itemsStart, AcDbObjectId dimension)
+{
+    const std::string marker = "100\nAcDbDimension\n";
+    std::string& text = w_.text();
+    size_t at = text.find(marker, itemsStart);
+    for (const DimensionBlock& b : dimensionBlocks_) {
+        if (b.dimension == dimension && at != std::string::npos)
+            text.insert(at + marker.size(), "  2\n" + tessarel::toUtf8(b.name) + "\n");
+    }
+}
+
+void DxfOut::blockEntityHead(const wchar_t* type, AcDbHandle owner, const wchar_t* subclass)
+{
+    pair(0, type);
+    pair(5, newHandle());
+    pair(330, owner);
+    pair(100, L"AcDbEntity");
+    pair(8, L"0");
+    pair(100, subclass);
+}
+
+// The block holds what the dimension draws: its lines and its text.
+void DxfOut::dimensionBlock(const DimensionBlock& b)
+{
+    blockEntityHead(L"BLOCK", b.record, L"AcDbBlockBegin");
+    pair(2, b.name);
+    pair(70, static_cast<Adesk::Int16>(1)); // anonymous
+    pair(10, AcGePoint3d::kOrigin);
+    pair(3, b.name);
+    pair(1, L"");
+    tessarel::cad::DrawRecorder drawn;
+    AcDbEntity* dimension = nullptr;
+    if (acdbOpenAcDbEntity(dimension, b.dimension, AcDb::kForRead) == Acad::eOk) {
+        drawn.draw(dimension);
+        dimension->close();
+    }
+    using Kind = tessarel::cad::DrawnPrimitive::Kind;
+    for (const tessarel::cad::DrawnPrimitive& p : drawn.primitives()) {
+        if (p.kind == Kind::Polyline && p.points.size() == 2) {
+            blockEntityHead(L"LINE", b.record, L"AcDbLine");
+            pair(10, p.points[0]);
+            pair(11, p.points[1]);
+        } else if (p.kind == Kind::Text) {
+            blockEntityHead(L"TEXT", b.record, L"AcDbText");
+            pair(10, p.center);
+            pair(40, p.height);
+            pair(1, p.text);
+            double rotation = std::atan2(p.direction.y, p.direction.x) * 180.0 / std::numbers::pi;
+            if (rotation != 0.0)
+                pair(50, rotation);
+            pair(100, L"AcDbText");
+        }
+    }
+    blockEntityHead(L"ENDBLK", b.record, L"AcDbBlockEnd");
 }
 
 void DxfOut::writeXData(const AcDbObject* object)
@@ -305,15 +398,17 @@ Acad::ErrorStatus DxfOut::entities()
             AcDbEntity* entity = nullptr;
             if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForRead) != Acad::eOk)
                 continue; // erased
-            // Proxies carry no DXF data of their own; a dimension needs the block of its
-            // drawing, which this platform does not make: both stay out of the file.
-            if (AcDbProxyEntity::cast(entity) || AcDbDimension::cast(entity)) {
+            // Proxies carry no DXF data of their own: they stay out of the file.
+            if (AcDbProxyEntity::cast(entity)) {
                 tessarel::diag::trace("dxf out: " + tessarel::toUtf8(entity->isA()->name()) + " left out");
                 entity->close();
                 continue;
             }
             pair(0, dxfNameOf(entity));
+            size_t start = w_.text().size();
             Acad::ErrorStatus es = entity->dxfOutFields(&w_);
+            if (AcDbDimension::cast(entity))
+                nameDimensionBlock(start, ids[i]);
             if (es == Acad::eOk)
                 writeXData(entity);
             entity->close();
@@ -397,6 +492,7 @@ void DxfOut::objects()
 
 Acad::ErrorStatus DxfOut::write()
 {
+    collectDimensions();
     header();
     classes();
     tables();

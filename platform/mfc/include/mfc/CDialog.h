@@ -48,6 +48,9 @@ protected:
 
 private:
     BOOL CreateFromTemplate(CWnd* parent, bool modal);
+    // When OnInitDialog answers TRUE, the first shown, enabled control with WS_TABSTOP gets the
+    // focus, as the dialog manager gives it.
+    void FocusFirstTabStop();
 
     bool m_bModalRunning = false;
     bool m_bEnded = false;

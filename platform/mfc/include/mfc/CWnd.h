@@ -74,7 +74,7 @@ public:
     void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
     void CheckDlgButton(int id, UINT check);
     UINT IsDlgButtonChecked(int id) const;
-    // Checks last..first's one button and clears the others of that id range.
+    // Checks checkId and clears the other buttons of the id range firstId..lastId.
     void CheckRadioButton(int firstId, int lastId, int checkId);
     int GetCheckedRadioButton(int firstId, int lastId) const;
 
@@ -134,6 +134,11 @@ protected:
     afx_msg void OnShowWindow(BOOL show, UINT status);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
+    afx_msg void OnChar(UINT character, UINT repeat, UINT flags);
+    afx_msg void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* window, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 

@@ -7,6 +7,7 @@
 // entry holds a small function made for that handler, which casts the target to the handler's
 // class and calls it with the message's parameters unpacked.
 #include "mfc/CObject.h"
+#include "mfc/CRect.h"
 #include "win32/Messages.h"
 
 class CCmdTarget;
@@ -72,6 +73,29 @@ LRESULT showWindow(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
 }
 
 template <auto Fn>
+LRESULT key(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
+{
+    (target<Fn>(t)->*Fn)(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+
+template <auto Fn>
+LRESULT mouse(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
+{
+    (target<Fn>(t)->*Fn)(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    return 0;
+}
+
+template <auto Fn>
+LRESULT contextMenu(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
+{
+    using Window = typename MemberOf<decltype(Fn)>::type; // a CWnd
+    (target<Fn>(t)->*Fn)(Window::FromHandle(reinterpret_cast<HWND>(wParam)),
+                         CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    return 0;
+}
+
+template <auto Fn>
 LRESULT notify(CCmdTarget* t, WPARAM, LPARAM lParam)
 {
     LRESULT result = 0;
@@ -130,5 +154,14 @@ protected:                                                                      
 #define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &tessarel::mfc::msgmap::size<&ThisClass::OnSize>},
 #define ON_WM_SHOWWINDOW()                                                                         \
     {WM_SHOWWINDOW, 0, 0, 0, &tessarel::mfc::msgmap::showWindow<&ThisClass::OnShowWindow>},
+// Keys: (character or key code, repeat count, flags). Mouse: (key state, client point).
+#define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, &tessarel::mfc::msgmap::key<&ThisClass::OnChar>},
+#define ON_WM_KEYUP() {WM_KEYUP, 0, 0, 0, &tessarel::mfc::msgmap::key<&ThisClass::OnKeyUp>},
+#define ON_WM_LBUTTONDOWN()                                                                        \
+    {WM_LBUTTONDOWN, 0, 0, 0, &tessarel::mfc::msgmap::mouse<&ThisClass::OnLButtonDown>},
+#define ON_WM_RBUTTONDOWN()                                                                        \
+    {WM_RBUTTONDOWN, 0, 0, 0, &tessarel::mfc::msgmap::mouse<&ThisClass::OnRButtonDown>},
+#define ON_WM_CONTEXTMENU()                                                                        \
+    {WM_CONTEXTMENU, 0, 0, 0, &tessarel::mfc::msgmap::contextMenu<&ThisClass::OnContextMenu>},
 #define ON_WM_CLOSE() {WM_CLOSE, 0, 0, 0, &tessarel::mfc::msgmap::plain<&ThisClass::OnClose>},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, &tessarel::mfc::msgmap::plain<&ThisClass::OnDestroy>},

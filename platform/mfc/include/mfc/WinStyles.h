@@ -86,3 +86,13 @@
 
 #define DS_MODALFRAME 0x80L
 #define DS_CENTER 0x0800L
+
+// Messages the standard controls answer themselves.
+#define WM_GETTEXTLENGTH 0x000E
+#define EM_GETSEL 0x00B0
+#define EM_REPLACESEL 0x00C2
+#define EM_LIMITTEXT 0x00C5
+#define EM_SETLIMITTEXT EM_LIMITTEXT
+#define BM_GETCHECK 0x00F0
+#define BM_SETCHECK 0x00F1
+#define BM_CLICK 0x00F5

@@ -54,11 +54,28 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool modal)
             CWnd::DestroyWindow();
             return FALSE;
         }
-    (void)modal;
-    SendMessage(WM_INITDIALOG, 0, 0);
-    if (m_hWnd && !m_bEnded && (modal || (dialog->style & WS_VISIBLE)))
+    LRESULT setDefaultFocus = SendMessage(WM_INITDIALOG, 0, 0);
+    if (m_hWnd && !m_bEnded && (modal || (dialog->style & WS_VISIBLE))) {
         ShowWindow(SW_SHOW);
+        if (setDefaultFocus)
+            FocusFirstTabStop();
+    }
     return m_hWnd != nullptr;
+}
+
+void CDialog::FocusFirstTabStop()
+{
+    auto* record = state(m_hWnd);
+    if (!record)
+        return;
+    for (HWND child : record->children) {
+        auto* control = state(child);
+        if (control && (control->style & WS_TABSTOP) && (control->style & WS_VISIBLE) &&
+            !(control->style & WS_DISABLED)) {
+            tessarel::mfc::detail::setFocus(child);
+            return;
+        }
+    }
 }
 
 INT_PTR CDialog::DoModal()
@@ -88,13 +105,11 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent)
 
 void CDialog::EndDialog(int result)
 {
+    // A modal dialog's loop stops. Guess: a modeless dialog told to end is hidden and kept, for
+    // its owner to destroy.
     m_nModalResult = result;
-    if (m_bModalRunning) {
+    if (m_bModalRunning)
         m_bEnded = true;
-        ShowWindow(SW_HIDE);
-        return;
-    }
-    // Guess: a modeless dialog told to end is hidden and kept, for its owner to destroy.
     ShowWindow(SW_HIDE);
 }
 

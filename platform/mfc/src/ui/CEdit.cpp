@@ -83,5 +83,6 @@ UINT CEdit::GetLimitText() const
 
 BOOL CEdit::SetReadOnly(BOOL readOnly)
 {
-    return ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0) || TRUE;
+    ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0);
+    return m_hWnd != nullptr;
 }

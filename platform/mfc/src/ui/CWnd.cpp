@@ -531,7 +531,10 @@ CWnd* CWnd::GetForegroundWindow()
 
 BOOL CWnd::SetForegroundWindow()
 {
-    return ::IsWindow(m_hWnd) && (::SetActiveWindow(m_hWnd), TRUE);
+    if (!::IsWindow(m_hWnd))
+        return FALSE;
+    ::SetActiveWindow(m_hWnd);
+    return TRUE;
 }
 
 void CWnd::Invalidate(BOOL)
@@ -600,7 +603,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_CONTEXTMENU)
         if (HWND parent = ::GetParent(m_hWnd))
             return ::SendMessageW(parent, message, wParam, lParam);
-    return DefWindowProcW(m_hWnd, message, wParam, lParam);
+    return tessarel::mfc::detail::controlProc(m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default()
@@ -687,6 +690,31 @@ void CWnd::OnClose()
 }
 
 void CWnd::OnDestroy()
+{
+    Default();
+}
+
+void CWnd::OnChar(UINT, UINT, UINT)
+{
+    Default();
+}
+
+void CWnd::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+
+void CWnd::OnLButtonDown(UINT, CPoint)
+{
+    Default();
+}
+
+void CWnd::OnRButtonDown(UINT, CPoint)
+{
+    Default();
+}
+
+void CWnd::OnContextMenu(CWnd*, CPoint)
 {
     Default();
 }

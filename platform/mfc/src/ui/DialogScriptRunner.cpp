@@ -2,10 +2,8 @@
 
 #include "WindowState.h"
 #include "mfc/CDialog.h"
-#include "mfc/CTreeCtrl.h"
 #include "mfc/DialogScript.h"
 #include "mfc/ScriptTargets.h"
-#include "mfc/CTabCtrl.h"
 #include "win32/Cursor.h"
 #include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"

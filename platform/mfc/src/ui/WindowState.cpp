@@ -63,7 +63,7 @@ LRESULT mfcWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     WindowState* record = state(window);
     CWnd* owner = record ? record->owner : nullptr;
     LRESULT result = owner ? owner->WindowProc(message, wParam, lParam)
-                           : (message == WM_NCCREATE ? TRUE : DefWindowProcW(window, message, wParam, lParam));
+                           : (message == WM_NCCREATE ? TRUE : controlProc(window, message, wParam, lParam));
     if (message == WM_NCDESTROY)
         forgetWindow(window);
     return result;

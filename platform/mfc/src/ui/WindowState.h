@@ -69,6 +69,9 @@ HWND createControl(HWND parent, const ControlTemplate& control, HINSTANCE instan
 // with WS_GROUP, or the first child) up to the next WS_GROUP control.
 std::vector<HWND> radioGroupOf(HWND radio);
 
+// What a standard control does with a message no object handled.
+LRESULT controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 // Sends a WM_COMMAND notification of a control to its parent.
 void notifyParent(HWND control, UINT code);
 

@@ -1,0 +1,56 @@
+#include "suite/ui/UIFunction.h"
+
+#include "suite/dataset/NDataModelDataSet.h"
+#include "win32/MessageBox.h"
+#include "win32/Utf8.h"
+
+#include <fstream>
+#include <string>
+
+namespace UIFunction {
+namespace {
+
+std::string escaped(const CString& text)
+{
+    std::string out;
+    for (char c : tessarel::toUtf8(text.GetString())) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int KVMessageBox(LPCTSTR text, LPCTSTR caption, UINT flags)
+{
+    return tessarel::win32::showMessageBox("UIFunction::KVMessageBox", text, caption, flags);
+}
+
+BOOL TraceDataSet_HTML(const NDataModelDataSet* set, LPCTSTR path)
+{
+    if (!set || !path)
+        return FALSE;
+    std::ofstream out(tessarel::toUtf8(path), std::ios::binary | std::ios::trunc);
+    if (!out)
+        return FALSE;
+    out << "<html><head><meta charset=\"utf-8\"></head><body>\n<table border=\"1\">\n<tr><th>row</th>";
+    for (int col = 0; col < set->GetFieldCount(); ++col)
+        out << "<th>" << escaped(set->GetFieldName(col)) << "</th>";
+    out << "</tr>\n";
+    for (int row = 1; row <= set->GetRowCount(); ++row) {
+        out << "<tr><td>" << row << "</td>";
+        for (int col = 0; col < set->GetFieldCount(); ++col)
+            out << "<td>" << escaped(set->GetAsString(col, row)) << "</td>";
+        out << "</tr>\n";
+    }
+    out << "</table>\n</body></html>\n";
+    return out.good();
+}
+
+} // namespace UIFunction

@@ -1,0 +1,189 @@
+#include "suite/ui/VirtualGridCtrl.h"
+
+#include "win32/Crt.h"
+#include "win32/Utf8.h"
+#include "win32/Window.h"
+
+#include <cwctype>
+
+IMPLEMENT_DYNAMIC(CVirtualGridCtrl, CWnd)
+
+CGridHeaderSection* CGridHeader::GetSection(int index) const
+{
+    return index >= 0 && index < GetSectionCount() ? m_sections[index].get() : nullptr;
+}
+
+CVirtualGridCtrl::CVirtualGridCtrl() = default;
+CVirtualGridCtrl::~CVirtualGridCtrl() = default;
+
+BOOL CVirtualGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style)
+{
+    return CreateEx(0, VIRTUAL_GRID_CLASS, L"", style, rect, parent, id);
+}
+
+CGridColumn* CVirtualGridCtrl::GetColumn(int index) const
+{
+    return index >= 0 && index < GetColumnCount() ? m_columns[index].get() : nullptr;
+}
+
+int CVirtualGridCtrl::AddColumn(const CString& caption, int width, int alignment)
+{
+    auto column = std::make_unique<CGridColumn>();
+    column->SetCaption(caption);
+    column->SetWidth(width);
+    column->SetAlignment(alignment);
+    auto section = std::make_unique<CGridHeaderSection>();
+    section->SetCaption(caption);
+    section->SetWidth(width);
+    section->SetAlignment(alignment);
+    m_columns.push_back(std::move(column));
+    m_header.m_sections.push_back(std::move(section));
+    return GetColumnCount() - 1;
+}
+
+void CVirtualGridCtrl::DeleteColumn(int index)
+{
+    if (!GetColumn(index))
+        return;
+    m_columns.erase(m_columns.begin() + index);
+    m_header.m_sections.erase(m_header.m_sections.begin() + index);
+    if (m_cursor.c >= GetColumnCount())
+        m_cursor.c = GetColumnCount() - 1;
+}
+
+void CVirtualGridCtrl::ClearColumns()
+{
+    m_editing = FALSE;
+    m_columns.clear();
+    m_header.m_sections.clear();
+    m_cursor = CGridCell{-1, -1};
+}
+
+void CVirtualGridCtrl::SetRowCount(int rows)
+{
+    m_rowCount = rows < 0 ? 0 : rows;
+}
+
+void CVirtualGridCtrl::SetCursor(CGridCell cell, BOOL, BOOL)
+{
+    if (cell.c < 0 || cell.c >= GetColumnCount() || cell.r < 0 || cell.r >= GetRowCount())
+        return;
+    if (m_editing)
+        CommitEdit(); // leaving an open editor closes it as Enter does
+    m_cursor = cell;
+    CString text = GetCellText(cell);
+    NotifyParent(VGN_CELLFOCUSED, cell, text);
+}
+
+void CVirtualGridCtrl::SetEditing(BOOL editing)
+{
+    if (!editing) {
+        m_editing = FALSE;
+        return;
+    }
+    if (m_editing || !m_allowEdit || m_cursor.c < 0 || m_cursor.r < 0)
+        return;
+    m_editing = TRUE;
+    m_editCell = m_cursor;
+    m_editText = GetEditText(m_cursor);
+}
+
+CString CVirtualGridCtrl::GetCellText(CGridCell) const
+{
+    return CString();
+}
+
+void CVirtualGridCtrl::SetEditText(CGridCell, CString&) {}
+
+void CVirtualGridCtrl::EditButtonPress(CGridCell cell)
+{
+    CString text = GetCellText(cell);
+    NotifyParent(VGN_EDITBUTTON, cell, text);
+}
+
+LRESULT CVirtualGridCtrl::NotifyParent(int code, CGridCell cell, CString& text)
+{
+    HWND parent = ::GetParent(m_hWnd);
+    if (!parent)
+        return 0;
+    NMVGRIDCELL notify{NMHDR{m_hWnd, static_cast<UINT_PTR>(GetDlgCtrlID()), static_cast<UINT>(code)}, cell.c, cell.r,
+                       text};
+    LRESULT result = ::SendMessageW(parent, WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
+    text = notify.strText;
+    return result;
+}
+
+bool CVirtualGridCtrl::CommitEdit()
+{
+    if (!m_editing || m_committing)
+        return false;
+    m_committing = true;
+    CGridCell cell = m_editCell;
+    CString text = m_editText;
+    LRESULT verdict = NotifyParent(VGN_EDITCHECK, cell, text);
+    // Guess: a refused text closes the editor without storing it (a person would retype or
+    // press Esc; a script line is one attempt).
+    bool accepted = verdict == 0 && m_editing;
+    m_editing = FALSE;
+    if (accepted) {
+        SetEditText(cell, text);
+        CString finished = text;
+        NotifyParent(VGN_EDITFINISHED, cell, finished);
+    }
+    m_committing = false;
+    return accepted;
+}
+
+int CVirtualGridCtrl::FindColumn(const std::wstring& column) const
+{
+    bool number = !column.empty() && column.size() < 9;
+    for (wchar_t c : column)
+        number = number && std::iswdigit(c);
+    if (number)
+        return GetColumn(std::stoi(column)) ? std::stoi(column) : -1;
+    for (int i = 0; i < GetColumnCount(); ++i)
+        if (_wcsicmp(m_columns[i]->GetCaption(), column.c_str()) == 0)
+            return i;
+    return -1;
+}
+
+std::string CVirtualGridCtrl::scriptCellEdit(const std::wstring& row, const std::wstring& column,
+                                             const std::wstring& text)
+{
+    std::string where = "cell " + tessarel::toUtf8(row) + " " + tessarel::toUtf8(column);
+    bool number = !row.empty() && row.size() < 9;
+    for (wchar_t c : row)
+        number = number && std::iswdigit(c);
+    if (!number || std::stoi(row) >= GetRowCount())
+        return "the grid has no row " + tessarel::toUtf8(row);
+    int col = FindColumn(column);
+    if (col < 0)
+        return "the grid has no column " + tessarel::toUtf8(column);
+    CGridColumn* gridColumn = GetColumn(col);
+    if (!gridColumn->GetVisible())
+        return where + " is in a hidden column";
+    CGridCell cell{col, std::stoi(row)};
+    SetCursor(cell, TRUE, TRUE);
+    if (!m_hWnd || GetCol() != cell.c || GetRow() != cell.r)
+        return "";
+    if (text == L"<button>") {
+        if (gridColumn->GetEditStyle() != GRID_EDIT_BUTTON)
+            return where + " has no button";
+        EditButtonPress(cell);
+        return "";
+    }
+    if (!m_allowEdit || gridColumn->GetReadOnly())
+        return where + " cannot be edited";
+    const auto& pickList = gridColumn->GetPickList();
+    if (gridColumn->GetEditStyle() == GRID_EDIT_PICKLIST && !pickList.empty()) {
+        bool listed = false;
+        for (const CString& name : pickList)
+            listed = listed || name == text.c_str();
+        if (!listed)
+            return where + " takes only a name of its pick list";
+    }
+    SetEditing(TRUE);
+    m_editText = text.c_str(); // typed over the cell's text
+    CommitEdit();
+    return "";
+}

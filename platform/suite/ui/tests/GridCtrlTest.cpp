@@ -1,0 +1,238 @@
+#include "mfc/AfxModule.h"
+#include "mfc/Arrays.h"
+#include "mfc/CDialog.h"
+#include "mfc/DialogResources.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/ui/GridCtrl_ParmsValue.h"
+#include "suite/ui/UIFunction.h"
+#include "win32/MessageBox.h"
+#include "win32/ScriptQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tessarel::mfc::ControlKind;
+using tessarel::mfc::ControlTemplate;
+using tessarel::mfc::DialogTemplate;
+
+const wchar_t* const kLayout = LR"(<GridSet FixedCount="1" FixedColor="ffffff" RowHeight="22">
+  <GridHeaderFace>
+    <Section Caption="设置名称" Width="144" Column="parmdisplayname" Alignment="left" WordWrap="1"/>
+    <Section Caption="值">
+      <Section Caption="设置值" Width="110" Column="parmvalue" Alignment="left" WordWrap="1"/>
+      <Section Caption="其他" Width="40" Column="qtgj" EditStyle="1"/>
+    </Section>
+  </GridHeaderFace>
+</GridSet>)";
+
+void addRow(NDataModelDataSet& set, const wchar_t* display, const wchar_t* value)
+{
+    int row = set.InsertRow(0);
+    set.SetAsString(L"parmdisplayname", row, display);
+    set.SetAsString(L"parmvalue", row, value);
+}
+
+// A parameter panel as the module writes them: the grid validates through its parent.
+class CParmsDialog : public CDialog {
+public:
+    CParmsDialog() : CDialog(218) {}
+    CGridCtrl_ParmsValue m_grid;
+    NDataModelDataSet m_set;
+    std::vector<std::string> events;
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_set.AddField(L"parmdisplayname", 15);
+        m_set.AddField(L"parmvalue", 15);
+        m_set.AddField(L"qtgj", 15);
+        addRow(m_set, L"截面", L"300*600");
+        addRow(m_set, L"箍筋", L"A8@100/200(2)");
+        m_grid.LoadGridSet(kLayout);
+        m_grid.SetDataSet(&m_set);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 1141, m_grid); }
+
+protected:
+    static std::string text(const NMVGRIDCELL* cell) { return std::to_string(cell->nCol) + "," + std::to_string(cell->nRow); }
+
+    afx_msg void OnCellFocused(NMHDR* header, LRESULT* result)
+    {
+        auto* cell = reinterpret_cast<NMVGRIDCELL*>(header);
+        events.push_back("focus " + text(cell));
+        m_grid.SetAllowEdit(cell->nCol != 0); // the name column is not edited
+        *result = 0;
+    }
+    afx_msg void OnEditCheck(NMHDR* header, LRESULT* result)
+    {
+        auto* cell = reinterpret_cast<NMVGRIDCELL*>(header);
+        events.push_back("check " + text(cell));
+        if (cell->strText.IsEmpty() || (cell->strText.Find(L'@') < 0 && cell->strText.Find(L'*') < 0)) {
+            m_grid.SetFocusedEditText(m_set.GetAsString(L"parmvalue", cell->nRow + 1));
+            UIFunction::KVMessageBox(L"输入格式不对!", L"", 48);
+            *result = 2;
+            return;
+        }
+        cell->strText.MakeUpper();
+        *result = 0;
+    }
+    afx_msg void OnEditFinished(NMHDR* header, LRESULT* result)
+    {
+        auto* cell = reinterpret_cast<NMVGRIDCELL*>(header);
+        events.push_back("finished " + text(cell));
+        *result = 0;
+    }
+    afx_msg void OnEditButton(NMHDR* header, LRESULT* result)
+    {
+        events.push_back("button " + text(reinterpret_cast<NMVGRIDCELL*>(header)));
+        m_grid.CancelEdit();
+        *result = 0;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CParmsDialog, CDialog)
+ON_NOTIFY(VGN_CELLFOCUSED, 1141, &CParmsDialog::OnCellFocused)
+ON_NOTIFY(VGN_EDITCHECK, 1141, &CParmsDialog::OnEditCheck)
+ON_NOTIFY(VGN_EDITFINISHED, 1141, &CParmsDialog::OnEditFinished)
+ON_NOTIFY(VGN_EDITBUTTON, 1141, &CParmsDialog::OnEditButton)
+END_MESSAGE_MAP()
+
+LRESULT gridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+class GridCtrlTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        queue().clear();
+        tessarel::win32::messageBoxLog().clear();
+        WNDCLASSW grid{};
+        grid.lpfnWndProc = &gridProc;
+        grid.lpszClassName = VIRTUAL_GRID_CLASS;
+        AfxRegisterClass(&grid);
+        ControlTemplate control;
+        control.id = 1141;
+        control.kind = ControlKind::Custom;
+        control.className = VIRTUAL_GRID_CLASS;
+        DialogTemplate dialog;
+        dialog.id = 218;
+        dialog.controls = {control};
+        tessarel::mfc::registerDialogTemplate(nullptr, dialog);
+    }
+    void TearDown() override
+    {
+        tessarel::mfc::clearDialogTemplates(nullptr);
+        queue().clear();
+    }
+    static tessarel::script::InputQueue& queue() { return tessarel::script::InputQueue::instance(); }
+};
+
+TEST_F(GridCtrlTest, CellEdit_AcceptedIsStoredAndRefusedIsNot)
+{
+    queue().push(L"<cell 1141 1 parmvalue a10@150>");
+    queue().push(L"<cell 1141 0 1 400>");
+    queue().push(L"<ok>");
+    queue().push(L"<press IDOK>");
+    CParmsDialog dialog;
+
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+
+    EXPECT_EQ(dialog.m_set.GetAsString(L"parmvalue", 2), L"A10@150") << "the text as the parent rewrote it";
+    EXPECT_EQ(dialog.m_set.GetAsString(L"parmvalue", 1), L"300*600");
+    std::vector<std::string> expected{"focus 1,1", "check 1,1", "finished 1,1", "focus 1,0", "check 1,0"};
+    EXPECT_EQ(dialog.events, expected);
+    ASSERT_EQ(tessarel::win32::messageBoxLog().size(), 1u);
+    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].text, L"输入格式不对!");
+    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].flags, 48u);
+    EXPECT_FALSE(queue().failure().has_value());
+}
+
+TEST_F(GridCtrlTest, CellButton_NotifiesTheParent)
+{
+    queue().push(L"<cell 1141 0 qtgj <button>>");
+    queue().push(L"<press IDCANCEL>");
+    CParmsDialog dialog;
+
+    dialog.DoModal();
+
+    std::vector<std::string> expected{"focus 2,0", "button 2,0"};
+    EXPECT_EQ(dialog.events, expected);
+}
+
+TEST_F(GridCtrlTest, CellLineTheGridCannotTake_FailsTheScript)
+{
+    struct Case {
+        const wchar_t* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {L"<cell 1141 0 0 梁>", "cell 0 0 cannot be edited"},
+        {L"<cell 1141 2 1 A8@100>", "the grid has no row 2"},
+        {L"<cell 1141 0 nosuch x>", "the grid has no column nosuch"},
+        {L"<cell 1141 0 parmvalue <button>>", "cell 0 parmvalue has no button"},
+    };
+    for (const Case& c : cases) {
+        queue().clear();
+        queue().push(c.line);
+        CParmsDialog dialog;
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        ASSERT_TRUE(queue().failure().has_value()) << CString(c.line);
+        EXPECT_EQ(queue().failure()->reason, c.reason);
+    }
+}
+
+TEST(GridLayout, LoadGridSet_MakesColumnsFromTheLeafSectionsAndKeepsHiddenFields)
+{
+    CGridCtrlForDataSet grid;
+    CStringArray hidden;
+    hidden.Add(L"QTGJ");
+    grid.HideColumns(hidden);
+
+    ASSERT_TRUE(grid.LoadGridSet(kLayout));
+
+    ASSERT_EQ(grid.GetColumnCount(), 3);
+    EXPECT_EQ(grid.GetColumn(1)->GetCaption(), L"parmvalue");
+    EXPECT_EQ(grid.GetHeader()->GetSection(1)->GetCaption(), L"设置值");
+    EXPECT_EQ(grid.GetColumn(0)->GetWidth(), 144);
+    EXPECT_TRUE(grid.GetColumn(0)->GetWordWrap());
+    EXPECT_EQ(grid.GetColumn(2)->GetEditStyle(), GRID_EDIT_BUTTON);
+    EXPECT_FALSE(grid.GetColumn(2)->GetVisible()) << "hidden by field name, ignoring case";
+    EXPECT_EQ(grid.GetFixedCount(), 1);
+    EXPECT_EQ(grid.GetFixedColor(), 0xffffffu);
+    EXPECT_EQ(grid.GetRowHeight(), 22);
+
+    EXPECT_FALSE(grid.LoadGridSet(L"<NoGrid/>"));
+    EXPECT_EQ(grid.GetColumnCount(), 3) << "a text that is no layout keeps the columns";
+}
+
+TEST(GridLayout, FinishEditing_StoresTheOpenEditorsTextAndNullUnbinds)
+{
+    NDataModelDataSet set;
+    set.AddField(L"parmvalue", 15);
+    set.InsertRow(0);
+    CGridCtrl_ParmsValue grid;
+    grid.SetDataSet(&set);
+    ASSERT_EQ(grid.GetColumnCount(), 1) << "without a layout, one column per field";
+
+    grid.SetCursor(CGridCell{0, 0}, TRUE, TRUE);
+    grid.SetEditing(TRUE);
+    grid.SetFocusedEditText(L"2B25");
+    grid.FinishEditing();
+
+    EXPECT_EQ(set.GetAsString(L"parmvalue", 1), L"2B25");
+    EXPECT_FALSE(grid.GetEditing());
+    grid.SetDataSet(nullptr);
+    EXPECT_EQ(grid.GetDataSet(0), nullptr);
+    EXPECT_EQ(set.GetRowCount(), 1) << "unbinding leaves the set alone";
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/ui/SL_UIFunction.h"
+#include "suite/ui/UIFunction.h"
+#include "win32/MessageBox.h"
+#include "win32/ScriptQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class UIFunctionTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        queue().clear();
+        tessarel::win32::messageBoxLog().clear();
+        tessarel::ui::sentCommandLines().clear();
+    }
+    static tessarel::script::InputQueue& queue() { return tessarel::script::InputQueue::instance(); }
+};
+
+TEST_F(UIFunctionTest, MessageBoxes_AreAnsweredFromTheScriptAndRecordedWithTheirFlags)
+{
+    queue().push(L"<ok>");
+    queue().push(L"<no>");
+    EXPECT_EQ(UIFunction::KVMessageBox(L"输入格式错误，请重新输入。", L"", 64), IDOK);
+    EXPECT_EQ(SL_UIFunction::KVMessageBox(L"构件[KL1]已经存在,是否修改当前构件名称为[KL1]", L"", MB_YESNO), IDNO);
+    EXPECT_EQ(UIFunction::KVMessageBox(L"应用成功！"), IDOK) << "an empty script dismisses the box";
+
+    const auto& log = tessarel::win32::messageBoxLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].api, "UIFunction::KVMessageBox");
+    EXPECT_EQ(log[0].text, L"输入格式错误，请重新输入。");
+    EXPECT_EQ(log[0].flags, 64u);
+    EXPECT_EQ(log[1].api, "SL_UIFunction::KVMessageBox");
+    EXPECT_EQ(log[1].caption, L"");
+    EXPECT_EQ(log[1].answer, IDNO);
+}
+
+TEST_F(UIFunctionTest, AnswerTheBoxDoesNotHave_FailsTheScript)
+{
+    queue().push(L"<yes>");
+    EXPECT_EQ(UIFunction::KVMessageBox(L"修改失败！", L"", 0), IDOK);
+    ASSERT_TRUE(queue().failure().has_value());
+    EXPECT_EQ(queue().failure()->line.text, L"<yes>");
+}
+
+TEST_F(UIFunctionTest, SendCmdLine_IsRecordedInOrder)
+{
+    SL_UIFunction::sendCmdLine(L"REFRESHJZBZ 12", 1);
+    SL_UIFunction::sendCmdLine(L"REFRESHCOMTYPE2", 1);
+    const auto& sent = tessarel::ui::sentCommandLines();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].text, L"REFRESHJZBZ 12");
+    EXPECT_EQ(sent[0].flag, 1);
+    EXPECT_EQ(sent[1].text, L"REFRESHCOMTYPE2");
+}
+
+TEST_F(UIFunctionTest, TraceDataSet_WritesAnEscapedHtmlTableToThePath)
+{
+    NDataModelDataSet set;
+    set.AddField(L"parmname", 15);
+    set.AddField(L"parmvalue", 15);
+    int row = set.InsertRow(0);
+    set.SetAsString(L"parmname", row, L"kj");
+    set.SetAsString(L"parmvalue", row, L"<2B18&2B20>");
+    std::filesystem::path path = std::filesystem::temp_directory_path() / "tessarel_trace_test.html";
+
+    ASSERT_TRUE(UIFunction::TraceDataSet_HTML(&set, path.wstring().c_str()));
+
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("<th>parmname</th><th>parmvalue</th>"), std::string::npos);
+    EXPECT_NE(text.str().find("<td>1</td><td>kj</td><td>&lt;2B18&amp;2B20&gt;</td>"), std::string::npos);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(UIFunction::TraceDataSet_HTML(nullptr, path.wstring().c_str()));
+}
+
+} // namespace
