@@ -1,6 +1,7 @@
 #include "ScriptRun.h"
 
 #include "cad/CommandRunner.h"
+#include "mfc/CWnd.h"
 #include "suite/base/KVTryCatch.h"
 #include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"
@@ -31,6 +32,8 @@ ScriptResult runQueuedScript()
         if (isBlank(line->text))
             continue;
         cad::CommandRun run = cad::runCommand(line->text);
+        // What the command posted to its windows arrives once it returns to the message loop.
+        mfc::pumpPostedMessages();
         if (run.outcome == cad::CommandOutcome::Unknown) {
             queue.fail(*line, "unknown command \"" + toUtf8(line->text) + "\"");
         } else if (run.outcome == cad::CommandOutcome::Cancelled) {

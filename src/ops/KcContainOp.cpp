@@ -4,3 +4,6 @@
 
 CKcContainOp* CKcContainOp::Instance() { TESSAREL_NOT_BUILT(); }
 void CKcContainOp::Release() { TESSAREL_NOT_BUILT(); }
+int CKcContainOp::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
+int CKcContainOp::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
+int CKcContainOp::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }

@@ -1,7 +1,13 @@
 #pragma once
 // The operation of member containers (operation key -10), created and registered at load.
-class CKcContainOp {
+#include "suite/kernel/GjOp.h"
+
+class CKcContainOp : public CGjOp {
 public:
     static CKcContainOp* Instance();
     static void Release();
+
+    int IsMyEnt(AcDbObjectId id) override;
+    int IsMyComType(int comType) override;
+    int GetSelFilter(resbuf*& filter) override;
 };

@@ -1,10 +1,9 @@
 #pragma once
 // Load and unload of the module: what initApplication registers, unloadApplication withdraws.
+#include "cad/AcEdCommandStack.h"
 #include "win32/WinTypes.h"
 
 #include <cstdint>
-
-typedef void (*AcRxFunctionPtr)();
 
 // Adds one command to the registered command stack. With stringId -1 the local name is the text
 // given; otherwise it is loaded from the module's string table.

@@ -2,6 +2,7 @@
 
 #include "beam/commands/LiangCmds.h"
 #include "cad/AcedInput.h"
+#include "common/OperationKeys.h"
 #include "shell/CommandHandlers.h"
 #include "shell/ComponentOpr.h"
 #include "slab/BanCmds.h"
@@ -29,8 +30,8 @@ namespace tessarel::shell {
 namespace {
 
 // Slab-host kinds of the shared slab and raft-slab routines.
-constexpr int kBanHost = 20;  // EOp_Ban
-constexpr int kFaBanHost = 4; // EOp_FaBan
+constexpr BanHostKey kBanHost = EOp_Ban;
+constexpr BanHostKey kFaBanHost = EOp_FaBan;
 
 void emptyHandler() {}
 

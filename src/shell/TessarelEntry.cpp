@@ -2,6 +2,7 @@
 // and the end of its static data), and the application entry point the CAD program sends its
 // messages to.
 #include "cad/AcRxDynamicLinker.h"
+#include "cad/AcUiDialog.h"
 #include "cad/AcedCommandLine.h"
 #include "common/TessarelExport.h"
 #include "mfc/CException.h"
@@ -37,6 +38,7 @@ __attribute__((constructor)) void processAttach()
 {
     theInstance = tessarel::win32::registerModule("libtessarel.so");
     theModuleExtension().Attach(theInstance);
+    InitAcUiDLL();
     static DetachAtExit detach;
 }
 

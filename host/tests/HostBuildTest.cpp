@@ -1,0 +1,74 @@
+#include "HostProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/Utf8.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Class name and component name of every member the drawing holds, counted.
+std::map<std::pair<std::wstring, std::wstring>, int> membersOf(const fs::path& drawing,
+                                                               const tessarel::suite::ProjectDb& project)
+{
+    std::map<std::pair<std::wstring, std::wstring>, int> counts;
+    AcDbDatabase db(false, true);
+    EXPECT_EQ(db.readDwgFile(tessarel::fromUtf8(drawing.string()).c_str()), Acad::eOk);
+    AcDbBlockTable* table = nullptr;
+    AcDbBlockTableRecord* space = nullptr;
+    if (db.getBlockTable(table) != Acad::eOk)
+        return counts;
+    table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
+    table->close();
+    AcDbBlockTableRecordIterator* it = nullptr;
+    space->newIterator(it);
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity) != Acad::eOk)
+            continue;
+        std::wstring component;
+        if (auto* member = CKvAcEntity::cast(entity))
+            if (auto record = project.component(member->GetComId()))
+                component = record->name;
+        ++counts[{entity->isA()->name(), component}];
+        entity->close();
+    }
+    delete it;
+    space->close();
+    return counts;
+}
+
+} // namespace
+
+TEST(HostBuild, ExampleDescriptionWritesTheFloorDrawingWithItsMembers)
+{
+    tessarel::suite::registerEntityClasses();
+    ScratchDir dir("build-example");
+    fs::path folder = dir.path() / "frame";
+    auto built = runHost({"build", TESSAREL_SOURCE_DIR "/examples/frame/frame.json", folder.string()});
+    ASSERT_EQ(built.status, 0) << built.err;
+
+    auto project = tessarel::suite::ProjectDb::open(folder);
+    ASSERT_EQ(project->floors().size(), 2u);
+    auto members = membersOf(folder / "首层.dwg", *project);
+    using Key = std::pair<std::wstring, std::wstring>;
+    EXPECT_EQ(members[Key(L"CKvAcPole", L"KZ1")], 12);
+    EXPECT_EQ(members[Key(L"CKvAcLiang", L"KL1")], 9);
+    EXPECT_EQ(members[Key(L"CKvAcLiang", L"KL2")], 8);
+    EXPECT_EQ(members[Key(L"CKvAcLiang", L"L1")], 3);
+    EXPECT_EQ(members[Key(L"CKvAcWall", L"Q1")], 4);
+    EXPECT_EQ(members[Key(L"CKvAcBan", L"B1")], 1);
+    EXPECT_EQ(members[Key(L"CKvAcBanHole", L"B1")], 1);
+    EXPECT_EQ(members[Key(L"CKvAcDoor", L"M1")], 1);
+    EXPECT_EQ(members[Key(L"AcDbLine", L"")], 7);
+    // The second floor has no members, but its drawing is written.
+    EXPECT_TRUE(fs::exists(folder / "第2层.dwg"));
+}

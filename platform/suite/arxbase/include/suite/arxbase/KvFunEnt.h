@@ -1,0 +1,53 @@
+#pragma once
+// Object, id-list and point-list helpers of the suite.
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3dArray.h"
+#include "cad/AcadErrorStatus.h"
+#include "cad/AdsDefs.h"
+#include "mfc/CArray.h"
+
+class AcDbCurve;
+class AcDbDatabase;
+class AcDbPolyline;
+class AcGeVector3d;
+class AcRxClass;
+
+namespace KvFun::ent {
+
+// Erases (true) or un-erases (false) the object; eOk when it already is in that state.
+Acad::ErrorStatus Erase(AcDbObjectId id, bool erase = true);
+// Not null, with a live (not erased) object behind it.
+bool IsObjectValid(AcDbObjectId id);
+// Keeps, in order, the valid ids; answers their number.
+int GetObjectValid(AcDbObjectIdArray& ids);
+int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid);
+// 1 when the object behind the id is of the class or derived from it, else 0.
+int IsKindOf(AcDbObjectId id, const AcRxClass* cls);
+// The database of the id; null for a null id.
+AcDbDatabase* GetDbFromId(AcDbObjectId id);
+// Drops every point lying within tol of an earlier kept one; answers the number left.
+int MoveSamePoints(AcGePoint3dArray& pts, double tol = 1e-6);
+int MoveSamePoints(CArray<AcGePoint3d>& pts, double tol = 1e-6);
+// Sorts the points (stable) by the parameter of their closest point on the polyline: 1, or 0
+// with the points unchanged when the polyline has no vertex.
+int SortPoints(AcGePoint3dArray& pts, const AcDbPolyline& poly);
+int SortPoints(CArray<AcGePoint3d>& pts, const AcDbPolyline& poly);
+// Sorts the points (stable) by their projection on the direction.
+int SortPoints(AcGePoint3dArray& pts, const AcGeVector3d& direction);
+// Sorts the points (stable) by distance from base, nearest first.
+void SortByDist(AcGePoint3dArray& pts, const AcGePoint3d& base);
+// The parameter of the point on the curve: 1, or 0 when the point does not lie on it.
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& pt, double& param);
+int GetParamAtPoint(AcDbObjectId curveId, const AcGePoint3d& pt, double& param);
+// Removes from ids every id of toRemove; answers the number removed.
+int RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& toRemove);
+// Keeps the first of every repeated id; answers the number left.
+int RemoveSameObjs(AcDbObjectIdArray& ids);
+// The live model-space entities whose DXF name or class name is one of the comma-separated
+// names (no case), in drawing order; db null is the working database. Answers their number.
+int GetObjectsOfKind(const ACHAR* typeNames, AcDbObjectIdArray& ids, AcDbDatabase* db = nullptr);
+// Offset copies of the curve (the caller deletes them); a distance of 0 gives one copy.
+Acad::ErrorStatus OffSetCurve(const AcDbCurve* curve, double distance, AcDbVoidPtrArray& curves);
+
+} // namespace KvFun::ent

@@ -1,0 +1,12 @@
+#pragma once
+// MFC helpers of the suite.
+class CString;
+class CWnd;
+
+namespace KvMfc::Fun {
+
+// The size in pixels of the text in the window's font: answers the width, fills the height.
+// The headless windows have no font; the cell sizes in the source stand for the program's one.
+int GetStringWith_Height(CWnd* window, const CString& text, int& height);
+
+} // namespace KvMfc::Fun

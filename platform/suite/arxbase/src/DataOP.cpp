@@ -1,0 +1,275 @@
+#include "suite/arxbase/DataOP.h"
+
+#include <map>
+#include <variant>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbObject.h"
+#include "cad/AcDbXrecord.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AdsRb.h"
+
+// Form of a record: an Xrecord in the object's extension dictionary, keyed by the model name.
+// An Xrecord (rather than extended data) needs no registered application, holds any number of
+// slots and follows its object through copies and undo as the dictionary does. Its chain:
+//   70 format version (1), then per slot in slot order: 90 slot number, 71 kind, the value:
+//   id 1005 handle text; id array 91 count and that many 1005; int 92; point 10; double 40.
+// Ids are kept as handle texts so that they mean the same objects after the drawing is saved
+// and read back (handles are kept by the drawing file, object ids are not).
+
+namespace KVData_Im {
+
+namespace {
+
+constexpr short kVersion = 1;
+enum Kind : short { kId = 1, kIdArray = 2, kInt = 3, kPoint = 4, kDouble = 5 };
+
+using SlotValue = std::variant<AcDbObjectId, AcDbObjectIdArray, int, AcGePoint3d, double>;
+
+class ChainBuilder {
+public:
+    ~ChainBuilder() { acutRelRb(first_); }
+    resbuf* release()
+    {
+        resbuf* chain = first_;
+        first_ = last_ = nullptr;
+        return chain;
+    }
+    const resbuf* chain() const { return first_; }
+
+    resbuf* add(short code)
+    {
+        resbuf* rb = acutNewRb(code);
+        (last_ ? last_->rbnext : first_) = rb;
+        last_ = rb;
+        return rb;
+    }
+    void addInt16(short code, short value) { add(code)->resval.rint = value; }
+    void addInt32(short code, int value) { add(code)->resval.rlong = value; }
+    void addHandle(AcDbObjectId id)
+    {
+        wchar_t text[17] = L"0";
+        if (!id.isNull())
+            id.handle().getIntoAsciiBuffer(text, 17);
+        tessarel::cad::setRbString(add(1005), text);
+    }
+
+private:
+    resbuf* first_ = nullptr;
+    resbuf* last_ = nullptr;
+};
+
+struct ChainValue {
+    void operator()(AcDbObjectId id) const
+    {
+        out.addInt16(71, kId);
+        out.addHandle(id);
+    }
+    void operator()(const AcDbObjectIdArray& ids) const
+    {
+        out.addInt16(71, kIdArray);
+        out.addInt32(91, ids.length());
+        for (AcDbObjectId id : ids)
+            out.addHandle(id);
+    }
+    void operator()(int value) const
+    {
+        out.addInt16(71, kInt);
+        out.addInt32(92, value);
+    }
+    void operator()(const AcGePoint3d& p) const
+    {
+        out.addInt16(71, kPoint);
+        resbuf* rb = out.add(10);
+        rb->resval.rpoint[0] = p.x;
+        rb->resval.rpoint[1] = p.y;
+        rb->resval.rpoint[2] = p.z;
+    }
+    void operator()(double value) const
+    {
+        out.addInt16(71, kDouble);
+        out.add(40)->resval.rreal = value;
+    }
+    ChainBuilder& out;
+};
+
+AcDbObjectId idOfHandleText(AcDbDatabase* db, const resbuf* rb)
+{
+    AcDbObjectId id;
+    if (!db || !rb || rb->restype != 1005 || !rb->resval.rstring)
+        return id;
+    AcDbHandle handle(rb->resval.rstring);
+    if (!handle.isNull())
+        db->getAcDbObjectId(id, false, handle);
+    return id;
+}
+
+// Reads the slots of a chain; an item out of place ends the reading (the slots read so far stay).
+void readChain(const resbuf* rb, AcDbDatabase* db, std::map<int, SlotValue>& slots)
+{
+    if (!rb || rb->restype != 70)
+        return;
+    for (rb = rb->rbnext; rb && rb->restype == 90; ) {
+        int slot = rb->resval.rlong;
+        const resbuf* kind = rb->rbnext;
+        if (!kind || kind->restype != 71)
+            return;
+        const resbuf* value = kind->rbnext;
+        if (!value)
+            return;
+        switch (kind->resval.rint) {
+        case kId:
+            slots[slot] = idOfHandleText(db, value);
+            rb = value->rbnext;
+            break;
+        case kIdArray: {
+            if (value->restype != 91)
+                return;
+            AcDbObjectIdArray ids;
+            const resbuf* item = value->rbnext;
+            for (int i = 0; i < value->resval.rlong && item; ++i, item = item->rbnext)
+                ids.append(idOfHandleText(db, item));
+            slots[slot] = ids;
+            rb = item;
+            break;
+        }
+        case kInt:
+            slots[slot] = static_cast<int>(value->resval.rlong);
+            rb = value->rbnext;
+            break;
+        case kPoint:
+            slots[slot] = AcGePoint3d(value->resval.rpoint[0], value->resval.rpoint[1], value->resval.rpoint[2]);
+            rb = value->rbnext;
+            break;
+        case kDouble:
+            slots[slot] = value->resval.rreal;
+            rb = value->rbnext;
+            break;
+        default: return;
+        }
+    }
+}
+
+template <class T>
+int getSlot(const std::map<int, SlotValue>& slots, int slot, T& out)
+{
+    auto it = slots.find(slot);
+    if (it == slots.end())
+        return 0;
+    const T* value = std::get_if<T>(&it->second);
+    if (!value)
+        return 0;
+    out = *value;
+    return 1;
+}
+
+// Closes an object opened here when the scope ends.
+struct Closer {
+    ~Closer()
+    {
+        if (object)
+            object->close();
+    }
+    AcDbObject* object = nullptr;
+};
+
+} // namespace
+
+struct CDataOP::Record {
+    std::map<int, SlotValue> slots;
+};
+
+CDataOP::CDataOP(const CString& modelName, AcDbDatabase* db)
+    : modelName_(modelName), db_(db), record_(std::make_unique<Record>())
+{
+}
+
+CDataOP::~CDataOP() = default;
+
+Acad::ErrorStatus CDataOP::GetDataFromObj(AcDbObjectId id)
+{
+    record_->slots.clear();
+    Closer object;
+    if (Acad::ErrorStatus es = acdbOpenAcDbObject(object.object, id, AcDb::kForRead); es != Acad::eOk)
+        return es;
+    AcDbObjectId dictionaryId = object.object->extensionDictionary();
+    if (dictionaryId.isNull())
+        return Acad::eKeyNotFound;
+    Closer dictionary;
+    if (acdbOpenAcDbObject(dictionary.object, dictionaryId, AcDb::kForRead) != Acad::eOk)
+        return Acad::eKeyNotFound;
+    AcDbObject* entry = nullptr;
+    auto* dict = AcDbDictionary::cast(dictionary.object);
+    if (!dict || dict->getAt(modelName_, entry, AcDb::kForRead) != Acad::eOk)
+        return Acad::eKeyNotFound;
+    Closer entryCloser{entry};
+    auto* xrecord = AcDbXrecord::cast(entry);
+    if (!xrecord)
+        return Acad::eKeyNotFound;
+    resbuf* chain = nullptr;
+    xrecord->rbChain(&chain);
+    readChain(chain, db_ ? db_ : id.database(), record_->slots);
+    acutRelRb(chain);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
+{
+    ChainBuilder chain;
+    chain.addInt16(70, kVersion);
+    for (const auto& [slot, value] : record_->slots) {
+        chain.addInt32(90, slot);
+        std::visit(ChainValue{chain}, value);
+    }
+
+    Closer object;
+    if (Acad::ErrorStatus es = acdbOpenAcDbObject(object.object, id, AcDb::kForWrite); es != Acad::eOk)
+        return es;
+    if (object.object->extensionDictionary().isNull()) {
+        if (Acad::ErrorStatus es = object.object->createExtensionDictionary(); es != Acad::eOk)
+            return es;
+    }
+    Closer dictionary;
+    if (Acad::ErrorStatus es = acdbOpenAcDbObject(dictionary.object, object.object->extensionDictionary(),
+                                                  AcDb::kForWrite);
+        es != Acad::eOk)
+        return es;
+    auto* dict = AcDbDictionary::cast(dictionary.object);
+    if (!dict)
+        return Acad::eNotThatKindOfClass;
+
+    AcDbObject* entry = nullptr;
+    if (dict->getAt(modelName_, entry, AcDb::kForWrite) == Acad::eOk) {
+        Closer entryCloser{entry};
+        if (auto* xrecord = AcDbXrecord::cast(entry))
+            return xrecord->setFromRbChain(*chain.chain());
+        entry->erase(); // another kind of object under the model's key gives way to the record
+    }
+    auto* xrecord = new AcDbXrecord;
+    xrecord->setFromRbChain(*chain.chain());
+    AcDbObjectId recordId;
+    if (Acad::ErrorStatus es = dict->setAt(modelName_, xrecord, recordId); es != Acad::eOk) {
+        delete xrecord;
+        return es;
+    }
+    xrecord->close();
+    return Acad::eOk;
+}
+
+void CDataOP::SetObjId(int slot, AcDbObjectId id) { record_->slots[slot] = id; }
+int CDataOP::GetObjId(int slot, AcDbObjectId& id) const { return getSlot(record_->slots, slot, id); }
+void CDataOP::SetObjIdArr(int slot, const AcDbObjectIdArray& ids) { record_->slots[slot] = ids; }
+int CDataOP::GetObjIdArr(int slot, AcDbObjectIdArray& ids) const { return getSlot(record_->slots, slot, ids); }
+void CDataOP::SetInt(int slot, int value) { record_->slots[slot] = value; }
+int CDataOP::GetInt(int slot, int& value) const { return getSlot(record_->slots, slot, value); }
+void CDataOP::SetPoint(int slot, const AcGePoint3d& point) { record_->slots[slot] = point; }
+int CDataOP::GetPoint(int slot, AcGePoint3d& point) const { return getSlot(record_->slots, slot, point); }
+void CDataOP::SetDouble(int slot, double value) { record_->slots[slot] = value; }
+int CDataOP::GetDouble(int slot, double& value) const { return getSlot(record_->slots, slot, value); }
+
+int CDataOP::RemoveData(int slot) { return record_->slots.erase(slot) ? 1 : 0; }
+bool CDataOP::HasData(int slot) const { return record_->slots.count(slot) != 0; }
+void CDataOP::Clear() { record_->slots.clear(); }
+
+} // namespace KVData_Im

@@ -1,0 +1,163 @@
+#include "suite/arxbase/GroupFun.h"
+
+#include <string>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbEntity.h"
+#include "cad/AcDbGroup.h"
+#include "mfc/CString.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "OpenedObject.h"
+
+namespace GroupFun {
+
+using tessarel::arxbase::OpenedObject;
+
+bool IsGroupId(AcDbObjectId id)
+{
+    return id.isValid() && id.objectClass() && id.objectClass()->isDerivedFrom(AcDbGroup::desc());
+}
+
+int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids)
+{
+    ids.removeAll();
+    OpenedObject<AcDbGroup> group(groupId, AcDb::kForRead);
+    if (!group)
+        return 0;
+    return group->allEntityIds(ids);
+}
+
+int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
+{
+    groups.removeAll();
+    AcDbObjectIdArray reactors;
+    {
+        OpenedObject<AcDbObject> object(id, AcDb::kForRead);
+        if (!object)
+            return 0;
+        reactors = object->persistentReactorIds();
+    }
+    // An entity's groups are among its persistent reactors: the group links itself there.
+    for (AcDbObjectId reactor : reactors) {
+        if (!IsGroupId(reactor))
+            continue;
+        OpenedObject<AcDbGroup> group(reactor, AcDb::kForRead);
+        if (group && group->has(id))
+            groups.append(reactor);
+    }
+    return groups.length();
+}
+
+int GetGroup(AcDbObjectId id, AcDbObjectId& groupId, AcDbObjectIdArray& members)
+{
+    groupId = AcDbObjectId::kNull;
+    members.removeAll();
+    AcDbObjectIdArray groups;
+    if (GetGroup(id, groups) == 0)
+        return 0;
+    groupId = groups.first();
+    GetObjsInGroup(groupId, members);
+    return 1;
+}
+
+int GetGroupName(AcDbObjectId groupId, CString& name)
+{
+    OpenedObject<AcDbGroup> group(groupId, AcDb::kForRead);
+    if (!group)
+        return 0;
+    name = group->name();
+    return 1;
+}
+
+Acad::ErrorStatus RemoveEntGroup(AcDbObjectId entityId, AcDbObjectId groupId)
+{
+    if (groupId.isNull())
+        return Acad::eNullObjectId;
+    OpenedObject<AcDbGroup> group(groupId, AcDb::kForWrite);
+    if (!group)
+        return group.status();
+    if (!group->has(entityId))
+        return Acad::eOk;
+    return group->remove(entityId);
+}
+
+Acad::ErrorStatus RemoveGroup(AcDbObjectId groupId, int flag)
+{
+    AcDbObjectIdArray members;
+    {
+        OpenedObject<AcDbGroup> group(groupId, AcDb::kForWrite);
+        if (!group)
+            return group.status();
+        group->allEntityIds(members);
+        group->clear(); // the members lose their link to the group before it goes
+        if (Acad::ErrorStatus es = group->erase(); es != Acad::eOk)
+            return es;
+    }
+    // Guess: the library's nonzero flag dissolves the group together with its members.
+    if (flag != 0)
+        for (AcDbObjectId member : members)
+            KvFun::ent::Erase(member, true);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus createGroup(const AcDbObjectIdArray& members, const CString& name, AcDbObjectId& groupId)
+{
+    if (members.isEmpty() || members.first().isNull())
+        return Acad::eInvalidInput;
+    AcDbDatabase* db = members.first().database();
+    AcDbDictionary* dictionary = nullptr;
+    if (Acad::ErrorStatus es = db->getGroupDictionary(dictionary, AcDb::kForWrite); es != Acad::eOk)
+        return es;
+    OpenedObject<AcDbDictionary> groups(dictionary);
+
+    std::wstring key = name.GetString();
+    if (key.empty()) {
+        for (int n = 1; key.empty() || groups->has(key.c_str()); ++n)
+            key = L"*A" + std::to_wstring(n);
+    } else if (groups->has(key.c_str())) {
+        return Acad::eDuplicateKey;
+    }
+    auto* group = new AcDbGroup(L"");
+    AcDbObjectId newId;
+    if (Acad::ErrorStatus es = groups->setAt(key.c_str(), group, newId); es != Acad::eOk) {
+        delete group;
+        return es;
+    }
+    for (AcDbObjectId member : members)
+        if (!group->has(member))
+            group->append(member);
+    group->close();
+    groupId = newId;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus GroupObjects(AcDbObjectId groupId, const AcDbObjectIdArray& ids)
+{
+    OpenedObject<AcDbGroup> group(groupId, AcDb::kForWrite);
+    if (!group)
+        return group.status();
+    Acad::ErrorStatus result = Acad::eOk;
+    for (AcDbObjectId id : ids) {
+        if (group->has(id))
+            continue;
+        if (Acad::ErrorStatus es = group->append(id); es != Acad::eOk)
+            result = es;
+    }
+    return result;
+}
+
+void SortObjects(const AcDbObjectIdArray& ids, AcDbObjectIdArray& loose, AcDbObjectIdArray& groups)
+{
+    loose.removeAll();
+    groups.removeAll();
+    for (AcDbObjectId id : ids) {
+        AcDbObjectIdArray of;
+        if (GetGroup(id, of) == 0)
+            loose.append(id);
+        else if (!groups.contains(of.first()))
+            groups.append(of.first());
+    }
+}
+
+} // namespace GroupFun

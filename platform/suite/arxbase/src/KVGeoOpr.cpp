@@ -1,0 +1,80 @@
+#include "suite/arxbase/KVGeoOpr.h"
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbObject.h"
+#include "cad/AcDbRegAppTable.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AdsDb.h"
+#include "cad/AdsRb.h"
+#include "mfc/CString.h"
+#include "suite/geometry/GeArea.h"
+#include "OpenedObject.h"
+
+using tessarel::arxbase::OpenedObject;
+
+namespace {
+
+void registerApplication(AcDbDatabase* db, const CString& appName)
+{
+    AcDbRegAppTable* table = nullptr;
+    if (db->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk)
+        return;
+    OpenedObject<AcDbRegAppTable> apps(table);
+    if (apps->has(appName.GetString()))
+        return;
+    auto* record = new AcDbRegAppTableRecord;
+    record->setName(appName.GetString());
+    if (apps->add(record) == Acad::eOk)
+        record->close();
+    else
+        delete record;
+}
+
+} // namespace
+
+int CKVGeoOpr::AppendAppName(AcDbObjectId id, const CString& appName, int value1, int value2, const CString& text)
+{
+    if (appName.IsEmpty() || id.isNull())
+        return 0;
+    OpenedObject<AcDbObject> object(id, AcDb::kForWrite);
+    if (!object)
+        return 0;
+    if (AcDbDatabase* db = object->database(); db)
+        registerApplication(db, appName);
+    resbuf* chain = acutBuildList(1001, appName.GetString(), 1071, value1, 1071, value2, 1000, text.GetString(), 0);
+    Acad::ErrorStatus es = object->setXData(chain);
+    acutRelRb(chain);
+    return es == Acad::eOk ? 1 : 0;
+}
+
+int CKVGeoOpr::GetSimpleInfo(AcDbObjectId id, const CString& appName, int& value1, int& value2, CString& text)
+{
+    OpenedObject<AcDbObject> object(id, AcDb::kForRead);
+    if (!object)
+        return 0;
+    resbuf* chain = object->xData(appName.GetString());
+    if (!chain)
+        return 0;
+    const resbuf* a = chain->rbnext;
+    const resbuf* b = a ? a->rbnext : nullptr;
+    const resbuf* c = b ? b->rbnext : nullptr;
+    int found = 0;
+    if (a && b && c && a->restype == 1071 && b->restype == 1071 && c->restype == 1000) {
+        value1 = a->resval.rlong;
+        value2 = b->resval.rlong;
+        text = c->resval.rstring ? c->resval.rstring : L"";
+        found = 1;
+    }
+    acutRelRb(chain);
+    return found;
+}
+
+int CKVGeoOpr::IsPtIn(const AcGePoint3d& pt, const AcDbPolyline& poly) { return IsPtOut(pt, poly, 1e-6) ? 0 : 1; }
+
+int CKVGeoOpr::IsPtOut(const AcGePoint3d& pt, const AcDbPolyline& poly, double tol)
+{
+    CGeArea area;
+    if (!area.ResignFrom(poly))
+        return 1;
+    return area.IsPtOut(pt, tol);
+}

@@ -1,0 +1,248 @@
+#include "suite/arxbase/KvFunEnt.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbCurve.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbEntity.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeVector3d.h"
+#include "suite/base/GUtilDb.h"
+#include "OpenedObject.h"
+
+namespace KvFun::ent {
+
+using tessarel::arxbase::OpenedObject;
+
+namespace {
+
+template <class Points>
+int countOf(const Points& pts)
+{
+    if constexpr (requires { pts.GetSize(); })
+        return static_cast<int>(pts.GetSize());
+    else
+        return pts.length();
+}
+
+template <class Points>
+std::vector<AcGePoint3d> toVector(const Points& pts)
+{
+    std::vector<AcGePoint3d> out;
+    for (int i = 0; i < countOf(pts); ++i)
+        out.push_back(pts[i]);
+    return out;
+}
+
+template <class Points>
+void assign(Points& pts, const std::vector<AcGePoint3d>& from)
+{
+    if constexpr (requires { pts.RemoveAll(); }) {
+        pts.RemoveAll();
+        for (const AcGePoint3d& p : from)
+            pts.Add(p);
+    } else {
+        pts.removeAll();
+        for (const AcGePoint3d& p : from)
+            pts.append(p);
+    }
+}
+
+template <class Points>
+int moveSame(Points& pts, double tol)
+{
+    std::vector<AcGePoint3d> kept;
+    for (const AcGePoint3d& p : toVector(pts))
+        if (std::none_of(kept.begin(), kept.end(), [&](const AcGePoint3d& k) { return k.distanceTo(p) <= tol; }))
+            kept.push_back(p);
+    assign(pts, kept);
+    return static_cast<int>(kept.size());
+}
+
+template <class Points, class Key>
+void sortByKey(Points& pts, Key key)
+{
+    std::vector<std::pair<double, AcGePoint3d>> keyed;
+    for (const AcGePoint3d& p : toVector(pts))
+        keyed.emplace_back(key(p), p);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<AcGePoint3d> sorted;
+    for (const auto& k : keyed)
+        sorted.push_back(k.second);
+    assign(pts, sorted);
+}
+
+template <class Points>
+int sortAlong(Points& pts, const AcDbPolyline& poly)
+{
+    if (poly.numVerts() == 0)
+        return 0;
+    sortByKey(pts, [&poly](const AcGePoint3d& p) {
+        AcGePoint3d on;
+        double param = 0.0;
+        if (poly.getClosestPointTo(p, on) == Acad::eOk)
+            poly.getParamAtPoint(on, param);
+        return param;
+    });
+    return 1;
+}
+
+std::wstring upper(std::wstring text)
+{
+    for (wchar_t& c : text)
+        c = static_cast<wchar_t>(std::towupper(c));
+    return text;
+}
+
+std::vector<std::wstring> splitNames(const ACHAR* names)
+{
+    std::vector<std::wstring> out;
+    std::wstring current;
+    for (const ACHAR* c = names ? names : L""; ; ++c) {
+        if (*c == L',' || *c == 0) {
+            if (!current.empty())
+                out.push_back(upper(current));
+            current.clear();
+            if (*c == 0)
+                break;
+        } else if (*c != L' ') {
+            current += *c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Acad::ErrorStatus Erase(AcDbObjectId id, bool erase)
+{
+    if (id.isNull())
+        return Acad::eNullObjectId;
+    if (id.isErased() == erase)
+        return Acad::eOk;
+    OpenedObject<AcDbObject> object(id, AcDb::kForWrite, true);
+    if (!object)
+        return object.status();
+    return object->erase(erase);
+}
+
+bool IsObjectValid(AcDbObjectId id) { return id.isValid(); }
+
+int GetObjectValid(AcDbObjectIdArray& ids)
+{
+    AcDbObjectIdArray valid;
+    GetObjectValid(ids, valid);
+    ids = valid;
+    return ids.length();
+}
+
+int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid)
+{
+    AcDbObjectIdArray out;
+    for (AcDbObjectId id : ids)
+        if (IsObjectValid(id))
+            out.append(id);
+    valid = out;
+    return valid.length();
+}
+
+int IsKindOf(AcDbObjectId id, const AcRxClass* cls)
+{
+    AcRxClass* of = id.objectClass();
+    return of && cls && of->isDerivedFrom(cls) ? 1 : 0;
+}
+
+AcDbDatabase* GetDbFromId(AcDbObjectId id) { return id.database(); }
+
+int MoveSamePoints(AcGePoint3dArray& pts, double tol) { return moveSame(pts, tol); }
+int MoveSamePoints(CArray<AcGePoint3d>& pts, double tol) { return moveSame(pts, tol); }
+
+int SortPoints(AcGePoint3dArray& pts, const AcDbPolyline& poly) { return sortAlong(pts, poly); }
+int SortPoints(CArray<AcGePoint3d>& pts, const AcDbPolyline& poly) { return sortAlong(pts, poly); }
+
+int SortPoints(AcGePoint3dArray& pts, const AcGeVector3d& direction)
+{
+    sortByKey(pts, [&direction](const AcGePoint3d& p) { return p.asVector().dotProduct(direction); });
+    return 1;
+}
+
+void SortByDist(AcGePoint3dArray& pts, const AcGePoint3d& base)
+{
+    sortByKey(pts, [&base](const AcGePoint3d& p) { return p.distanceTo(base); });
+}
+
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& pt, double& param)
+{
+    return curve.getParamAtPoint(pt, param) == Acad::eOk ? 1 : 0;
+}
+
+int GetParamAtPoint(AcDbObjectId curveId, const AcGePoint3d& pt, double& param)
+{
+    OpenedObject<AcDbCurve> curve(curveId, AcDb::kForRead);
+    return curve ? GetParamAtPoint(*curve.get(), pt, param) : 0;
+}
+
+int RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& toRemove)
+{
+    int removed = 0;
+    for (int i = ids.length() - 1; i >= 0; --i)
+        if (toRemove.contains(ids[i])) {
+            ids.removeAt(i);
+            ++removed;
+        }
+    return removed;
+}
+
+int RemoveSameObjs(AcDbObjectIdArray& ids)
+{
+    AcDbObjectIdArray kept;
+    for (AcDbObjectId id : ids)
+        if (!kept.contains(id))
+            kept.append(id);
+    ids = kept;
+    return ids.length();
+}
+
+int GetObjectsOfKind(const ACHAR* typeNames, AcDbObjectIdArray& ids, AcDbDatabase* db)
+{
+    ids.removeAll();
+    if (!db)
+        db = acdbHostApplicationServices()->workingDatabase();
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
+    if (!it)
+        return 0;
+    std::vector<std::wstring> names = splitNames(typeNames);
+    for (; !it->done(); it->step()) {
+        AcDbObjectId id;
+        if (it->getEntityId(id) != Acad::eOk)
+            continue;
+        AcRxClass* cls = id.objectClass();
+        if (!cls)
+            continue;
+        std::wstring dxf = upper(cls->dxfName());
+        std::wstring name = upper(cls->name());
+        if (std::find_if(names.begin(), names.end(), [&](const std::wstring& n) { return n == dxf || n == name; }) !=
+            names.end())
+            ids.append(id);
+    }
+    return ids.length();
+}
+
+Acad::ErrorStatus OffSetCurve(const AcDbCurve* curve, double distance, AcDbVoidPtrArray& curves)
+{
+    if (!curve)
+        return Acad::eNullObjectPointer;
+    if (distance == 0.0) {
+        curves.append(curve->clone());
+        return Acad::eOk;
+    }
+    return curve->getOffsetCurves(distance, curves);
+}
+
+} // namespace KvFun::ent

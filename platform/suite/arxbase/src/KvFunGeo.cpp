@@ -1,0 +1,52 @@
+#include "suite/arxbase/KvFunGeo.h"
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeTol.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeArea.h"
+#include "OpenedObject.h"
+
+namespace KvFun {
+
+using tessarel::arxbase::OpenedObject;
+
+double geo::CalTol() { return AcGeContext::gTol.equalPoint(); }
+
+int GetPoly(AcDbObjectId id, AcDbPolyline& poly)
+{
+    OpenedObject<AcDbEntity> entity(id, AcDb::kForRead);
+    if (!entity)
+        return 0;
+    if (auto* own = AcDbPolyline::cast(entity.get()))
+        return poly.copyFrom(own) == Acad::eOk ? 1 : 0;
+    if (auto* member = CKvAcEntity::cast(entity.get())) {
+        AcDbPolyline bound;
+        if (!member->GetBound(bound))
+            return 0;
+        return poly.copyFrom(&bound) == Acad::eOk ? 1 : 0;
+    }
+    return 0;
+}
+
+int GetBorderFrom(AcDbObjectId id, CArray<CGeBorder>& borders)
+{
+    borders.RemoveAll();
+    AcDbPolyline poly;
+    if (!GetPoly(id, poly))
+        return 0;
+    AreaOpr::GetBorderFrom(poly, borders);
+    for (INT_PTR i = 0; i < borders.GetSize(); ++i)
+        borders[i].SetAttachObj(id);
+    return static_cast<int>(borders.GetSize());
+}
+
+int GetArea(AcDbObjectId id, CGeArea& area)
+{
+    AcDbPolyline poly;
+    if (!GetPoly(id, poly))
+        return 0;
+    return area.ResignFrom(poly) ? 1 : 0;
+}
+
+} // namespace KvFun

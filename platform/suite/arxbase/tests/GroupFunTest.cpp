@@ -1,0 +1,151 @@
+// Groups by id: making, finding an entity's groups, taking members out, dissolving.
+#include "suite/arxbase/GroupFun.h"
+
+#include "cad/AcDbGroup.h"
+#include "mfc/CString.h"
+#include "DrawingFixture.h"
+
+class Groups : public DrawingTest {
+protected:
+    void SetUp() override
+    {
+        DrawingTest::SetUp();
+        beam1 = line();
+        beam2 = line(1000, 0, 2000, 0);
+        support = line(0, 0, 2000, 0);
+        AcDbObjectIdArray members;
+        members.append(beam1);
+        members.append(beam2);
+        members.append(support);
+        ASSERT_EQ(GroupFun::createGroup(members, L"VEXA_LIANG_1", group), Acad::eOk);
+    }
+    AcDbObjectId beam1, beam2, support, group;
+};
+
+TEST_F(Groups, CreatedGroup_IsFoundFromEveryMemberWithItsName)
+{
+    EXPECT_TRUE(GroupFun::IsGroupId(group));
+    EXPECT_FALSE(GroupFun::IsGroupId(beam1));
+    AcDbObjectIdArray members;
+    EXPECT_EQ(GroupFun::GetObjsInGroup(group, members), 3);
+    EXPECT_EQ(members[2], support);
+    AcDbObjectId found;
+    EXPECT_EQ(GroupFun::GetGroup(support, found, members), 1);
+    EXPECT_EQ(found, group);
+    EXPECT_EQ(members.length(), 3);
+    CString name;
+    EXPECT_EQ(GroupFun::GetGroupName(group, name), 1);
+    EXPECT_EQ(name, CString(L"VEXA_LIANG_1"));
+}
+
+TEST_F(Groups, EntityInNoGroup_AnswersNone)
+{
+    AcDbObjectId loose = line(0, 5000, 10, 5000);
+    AcDbObjectIdArray groups, members;
+    groups.append(group);
+    EXPECT_EQ(GroupFun::GetGroup(loose, groups), 0);
+    EXPECT_TRUE(groups.isEmpty());
+    AcDbObjectId found = group;
+    EXPECT_EQ(GroupFun::GetGroup(loose, found, members), 0);
+    EXPECT_TRUE(found.isNull());
+}
+
+TEST_F(Groups, EntityInTwoGroups_ListsBoth)
+{
+    AcDbObjectIdArray members, groups;
+    members.append(beam1);
+    AcDbObjectId second;
+    ASSERT_EQ(GroupFun::createGroup(members, L"", second), Acad::eOk);
+    EXPECT_EQ(GroupFun::GetGroup(beam1, groups), 2);
+    EXPECT_EQ(groups[0], group);
+    EXPECT_EQ(groups[1], second);
+    CString name;
+    GroupFun::GetGroupName(second, name);
+    EXPECT_EQ(name, CString(L"*A1"));
+}
+
+TEST_F(Groups, TakenName_IsRefused)
+{
+    AcDbObjectIdArray members;
+    members.append(beam1);
+    AcDbObjectId other;
+    EXPECT_EQ(GroupFun::createGroup(members, L"vexa_liang_1", other), Acad::eDuplicateKey);
+    EXPECT_TRUE(other.isNull());
+    EXPECT_EQ(GroupFun::createGroup(AcDbObjectIdArray(), L"X", other), Acad::eInvalidInput);
+}
+
+TEST_F(Groups, RemoveEntGroup_TakesOneMemberOutAndNullGroupChangesNothing)
+{
+    EXPECT_EQ(GroupFun::RemoveEntGroup(support, group), Acad::eOk);
+    AcDbObjectIdArray members, groups;
+    EXPECT_EQ(GroupFun::GetObjsInGroup(group, members), 2);
+    EXPECT_EQ(GroupFun::GetGroup(support, groups), 0);
+    EXPECT_EQ(GroupFun::RemoveEntGroup(beam1, AcDbObjectId()), Acad::eNullObjectId);
+    EXPECT_EQ(GroupFun::GetObjsInGroup(group, members), 2);
+}
+
+TEST_F(Groups, RemoveGroupFlag0_KeepsMembersUngrouped)
+{
+    ASSERT_EQ(GroupFun::RemoveGroup(group, 0), Acad::eOk);
+    EXPECT_FALSE(GroupFun::IsGroupId(group));
+    AcDbObjectIdArray groups;
+    for (AcDbObjectId id : {beam1, beam2, support}) {
+        EXPECT_TRUE(id.isValid());
+        EXPECT_EQ(GroupFun::GetGroup(id, groups), 0);
+    }
+}
+
+TEST_F(Groups, RemoveGroupFlag1_ErasesMembersToo)
+{
+    ASSERT_EQ(GroupFun::RemoveGroup(group, 1), Acad::eOk);
+    EXPECT_FALSE(GroupFun::IsGroupId(group));
+    for (AcDbObjectId id : {beam1, beam2, support})
+        EXPECT_TRUE(id.isErased());
+}
+
+TEST_F(Groups, ErasedMember_IsNotListed)
+{
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, beam2, AcDb::kForWrite), Acad::eOk);
+    object->erase();
+    object->close();
+    AcDbObjectIdArray members;
+    EXPECT_EQ(GroupFun::GetObjsInGroup(group, members), 2);
+    EXPECT_FALSE(members.contains(beam2));
+}
+
+TEST_F(Groups, GroupObjects_AddsOnlyNewIds)
+{
+    AcDbObjectId piece = line(2000, 0, 3000, 0);
+    AcDbObjectIdArray add;
+    add.append(beam1);
+    add.append(piece);
+    EXPECT_EQ(GroupFun::GroupObjects(group, add), Acad::eOk);
+    AcDbObjectIdArray members;
+    EXPECT_EQ(GroupFun::GetObjsInGroup(group, members), 4);
+    EXPECT_EQ(members.last(), piece);
+}
+
+TEST_F(Groups, SortObjects_SplitsLooseIdsFromDistinctGroups)
+{
+    AcDbObjectId loose = line(0, 5000, 10, 5000);
+    AcDbObjectIdArray ids, looseIds, groups;
+    ids.append(beam1);
+    ids.append(loose);
+    ids.append(support);
+    GroupFun::SortObjects(ids, looseIds, groups);
+    ASSERT_EQ(looseIds.length(), 1);
+    EXPECT_EQ(looseIds[0], loose);
+    ASSERT_EQ(groups.length(), 1);
+    EXPECT_EQ(groups[0], group);
+}
+
+TEST_F(Groups, Membership_SurvivesSaveAndReopen)
+{
+    AcDbDatabase* other = saveAndReopen();
+    AcDbObjectIdArray members;
+    AcDbObjectId found;
+    EXPECT_EQ(GroupFun::GetGroup(sameIn(other, support), found, members), 1);
+    EXPECT_EQ(found, sameIn(other, group));
+    EXPECT_EQ(members.length(), 3);
+}

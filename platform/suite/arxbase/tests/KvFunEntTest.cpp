@@ -1,0 +1,153 @@
+// Object, id-list and point-list helpers.
+#include "suite/arxbase/KvFunEnt.h"
+
+#include "cad/AcDbLine.h"
+#include "cad/AcGeVector3d.h"
+#include "suite/arxbase/KvFunGeo.h"
+#include "suite/entities/KvAcAreaEnt.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/geometry/GeBorder.h"
+#include "DrawingFixture.h"
+
+using namespace KvFun::ent;
+
+namespace {
+AcGePoint3dArray points(std::initializer_list<AcGePoint3d> list)
+{
+    AcGePoint3dArray out;
+    for (const AcGePoint3d& p : list)
+        out.append(p);
+    return out;
+}
+} // namespace
+
+class EntityHelpers : public DrawingTest {};
+
+TEST_F(EntityHelpers, SortPoints_FollowsThePolylineNotTheCoordinates)
+{
+    // An L: along x to (100, 0), then back up the y axis side; x order would differ.
+    std::unique_ptr<AcDbPolyline> path(polyline({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, false));
+    AcGePoint3dArray pts = points({{10, 100, 0}, {100, 50, 0}, {60, 0, 0}, {90, 100.5, 0}, {5, 0, 0}});
+    ASSERT_EQ(SortPoints(pts, *path), 1);
+    AcGePoint3dArray expected = points({{5, 0, 0}, {60, 0, 0}, {100, 50, 0}, {90, 100.5, 0}, {10, 100, 0}});
+    EXPECT_EQ(pts, expected);
+
+    CArray<AcGePoint3d> list;
+    list.Add(AcGePoint3d(100, 80, 0));
+    list.Add(AcGePoint3d(20, 0, 0));
+    ASSERT_EQ(SortPoints(list, *path), 1);
+    EXPECT_EQ(list[0], AcGePoint3d(20, 0, 0));
+
+    AcDbPolyline empty;
+    EXPECT_EQ(SortPoints(pts, empty), 0);
+}
+
+TEST_F(EntityHelpers, SortPoints_ByDirectionAndByDistance)
+{
+    AcGePoint3dArray pts = points({{0, 30, 0}, {0, -10, 0}, {5, 10, 0}});
+    SortPoints(pts, AcGeVector3d(0, 1, 0));
+    EXPECT_EQ(pts, points({{0, -10, 0}, {5, 10, 0}, {0, 30, 0}}));
+    SortByDist(pts, AcGePoint3d(0, 40, 0));
+    EXPECT_EQ(pts, points({{0, 30, 0}, {5, 10, 0}, {0, -10, 0}}));
+}
+
+TEST_F(EntityHelpers, MoveSamePoints_KeepsTheFirstOfPointsWithinTolerance)
+{
+    AcGePoint3dArray pts = points({{0, 0, 0}, {1e-7, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}, {5, 5, 0}});
+    EXPECT_EQ(MoveSamePoints(pts, 1e-6), 3);
+    EXPECT_EQ(pts, points({{0, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}}));
+}
+
+TEST_F(EntityHelpers, IdLists_RemoveGivenAndRepeatedAndDeadIds)
+{
+    AcDbObjectId a = line(), b = line(0, 10), c = line(0, 20);
+    AcDbObjectIdArray ids, gone;
+    for (AcDbObjectId id : {a, b, a, c, b})
+        ids.append(id);
+    EXPECT_EQ(RemoveSameObjs(ids), 3);
+    gone.append(b);
+    EXPECT_EQ(RemoveObjIdArray(ids, gone), 1);
+    ASSERT_EQ(ids.length(), 2);
+    EXPECT_EQ(ids[0], a);
+    EXPECT_EQ(ids[1], c);
+
+    EXPECT_EQ(Erase(c, true), Acad::eOk);
+    EXPECT_EQ(Erase(c, true), Acad::eOk);
+    EXPECT_FALSE(IsObjectValid(c));
+    ids.append(AcDbObjectId());
+    EXPECT_EQ(GetObjectValid(ids), 1);
+    EXPECT_EQ(ids[0], a);
+    EXPECT_EQ(Erase(c, false), Acad::eOk);
+    EXPECT_TRUE(IsObjectValid(c));
+}
+
+TEST_F(EntityHelpers, KindAndDatabaseOfAnId)
+{
+    AcDbObjectId a = line();
+    EXPECT_EQ(IsKindOf(a, AcDbCurve::desc()), 1);
+    EXPECT_EQ(IsKindOf(a, AcDbPolyline::desc()), 0);
+    EXPECT_EQ(IsKindOf(AcDbObjectId(), AcDbEntity::desc()), 0);
+    EXPECT_EQ(GetDbFromId(a), db.get());
+    EXPECT_EQ(GetDbFromId(AcDbObjectId()), nullptr);
+}
+
+TEST_F(EntityHelpers, GetObjectsOfKind_MatchesTypeNamesWithoutCase)
+{
+    AcDbObjectId a = line();
+    AcDbObjectId p = append(polyline({{0, 0}, {10, 0}}, false));
+    AcDbObjectId b = line(0, 10);
+    Erase(b, true);
+    AcDbObjectIdArray ids;
+    EXPECT_EQ(GetObjectsOfKind(L"line", ids), 1);
+    EXPECT_EQ(ids[0], a);
+    EXPECT_EQ(GetObjectsOfKind(L"AcDbPolyline, LINE", ids), 2);
+    EXPECT_EQ(ids[1], p);
+}
+
+TEST_F(EntityHelpers, ParamAtPoint_OnlyForPointsOnTheCurve)
+{
+    AcDbObjectId a = line(0, 0, 100, 0);
+    double param = -1;
+    EXPECT_EQ(GetParamAtPoint(a, AcGePoint3d(25, 0, 0), param), 1);
+    EXPECT_NEAR(param, 25.0, 1e-9);
+    EXPECT_EQ(GetParamAtPoint(a, AcGePoint3d(25, 5, 0), param), 0);
+}
+
+TEST_F(EntityHelpers, OffSetCurveAtZero_GivesOneCopy)
+{
+    std::unique_ptr<AcDbPolyline> path(polyline({{0, 0}, {100, 0}}, false));
+    AcDbVoidPtrArray curves;
+    ASSERT_EQ(OffSetCurve(path.get(), 0.0, curves), Acad::eOk);
+    ASSERT_EQ(curves.length(), 1);
+    std::unique_ptr<AcDbPolyline> copy(static_cast<AcDbPolyline*>(curves[0]));
+    EXPECT_EQ(copy->numVerts(), 2u);
+}
+
+TEST_F(EntityHelpers, OutlineOfAPolyline_AsPolyBordersAndArea)
+{
+    AcDbObjectId slab = append(polyline({{0, 0}, {100, 0}, {100, 50}, {0, 50}}, true));
+    AcDbPolyline poly;
+    ASSERT_EQ(KvFun::GetPoly(slab, poly), 1);
+    EXPECT_EQ(poly.numVerts(), 4u);
+    CArray<CGeBorder> borders;
+    EXPECT_EQ(KvFun::GetBorderFrom(slab, borders), 4);
+    EXPECT_EQ(borders[0].GetAttachObj(), slab);
+    CGeArea area;
+    ASSERT_EQ(KvFun::GetArea(slab, area), 1);
+    EXPECT_NEAR(area.GetArea(), 5000.0, 1e-6);
+    EXPECT_EQ(KvFun::GetPoly(line(), poly), 0);
+}
+
+TEST_F(EntityHelpers, OutlineOfASuiteMember_IsItsBound)
+{
+    tessarel::suite::registerEntityClasses();
+    std::unique_ptr<AcDbPolyline> outline(polyline({{0, 0}, {200, 0}, {200, 100}, {0, 100}}, true));
+    auto* slab = new CKvAcAreaEnt;
+    slab->SetPoly(*outline);
+    AcDbObjectId id = append(slab);
+    CGeArea area;
+    ASSERT_EQ(KvFun::GetArea(id, area), 1);
+    EXPECT_NEAR(area.GetArea(), 20000.0, 1e-6);
+    EXPECT_EQ(KvFun::ent::IsKindOf(id, CKvAcEntity::desc()), 1);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// Draws the members of a floor as the suite's drawing modules do: each member an entity of its
+// class in model space, carrying its component id, on the layer of its component type.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+
+class AcDbDatabase;
+class AcDbEntity;
+
+namespace tessarel::suite {
+
+// A point of an outline or of a beam's course, with the bulge of the segment that starts there.
+struct BuilderVertex {
+    AcGePoint3d pt;
+    double bulge = 0.0;
+};
+
+enum class OpeningKind { kDoor, kWindow, kHole };
+
+class FloorBuilder {
+public:
+    // The database must outlive the builder; entity classes are registered on construction.
+    explicit FloorBuilder(AcDbDatabase& db);
+
+    // What the layer of a member follows: its component's type, and the layer of that type.
+    void setComponentType(int comId, int comType);
+    void setTypeLayer(int comType, const std::wstring& layer, int color);
+    std::wstring layerOf(int comId) const;
+
+    AcDbObjectId addColumn(int comId, const AcGePoint3d& at, double width, double depth);
+    AcDbObjectId addWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double thickness,
+                         double bulge = 0.0);
+    // One beam entity per piece, joined end to end: piece k runs from course[k] to course[k + 1]
+    // with course[k].bulge.
+    AcDbObjectIdArray addBeam(int comId, const std::vector<BuilderVertex>& course, double width, double height);
+    // The slab and one hole entity per hole outline, linked both ways.
+    AcDbObjectId addSlab(int comId, const std::vector<BuilderVertex>& outline,
+                         const std::vector<std::vector<BuilderVertex>>& holes = {});
+    // An opening on the wall, `offset` along it from its start; linked both ways with the wall.
+    AcDbObjectId addOpening(int comId, OpeningKind kind, AcDbObjectId wall, double offset, double width);
+    // Axis lines through the given x and y positions, overhanging the grid by `overhang`.
+    AcDbObjectIdArray addAxisGrid(const std::vector<double>& xs, const std::vector<double>& ys,
+                                  double overhang = 1000.0);
+
+    static constexpr const wchar_t* kAxisLayer = L"轴线";
+
+private:
+    AcDbObjectId append(AcDbEntity* entity, const std::wstring& layer);
+    void ensureLayer(const std::wstring& layer, int color);
+
+    struct TypeLayer {
+        std::wstring name;
+        int color = 7;
+    };
+    AcDbDatabase& m_db;
+    std::map<int, int> m_comTypes;
+    std::map<int, TypeLayer> m_typeLayers;
+};
+
+// A generated floor of bays x bays square bays: a column at every grid node, a beam along every
+// grid line between two nodes (each in `beamPieces` pieces, 1 to 3), perimeter walls.
+struct GridFloorSpec {
+    int bays = 1;
+    double span = 6000.0;
+    int beamPieces = 1;
+    int columnComId = -1;
+    int beamComId = -1;
+    int wallComId = -1;
+    double columnSize = 500.0;
+    double beamWidth = 300.0;
+    double beamHeight = 600.0;
+    double wallThickness = 200.0;
+};
+
+struct GridFloorIds {
+    AcDbObjectIdArray columns;
+    AcDbObjectIdArray beams; // every piece
+    AcDbObjectIdArray walls;
+};
+
+GridFloorIds buildGridFloor(FloorBuilder& builder, const GridFloorSpec& spec);
+
+} // namespace tessarel::suite

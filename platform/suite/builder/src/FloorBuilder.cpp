@@ -1,0 +1,235 @@
+#include "suite/builder/FloorBuilder.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/geometry/GeBorder.h"
+
+namespace tessarel::suite {
+namespace {
+
+// The layer of a component type nobody named: the suite's drawing modules take it from the
+// project's layer table; without one we guess a name of our own per type.
+std::wstring fallbackLayer(int comType)
+{
+    return comType < 0 ? std::wstring(L"0") : L"构件_" + std::to_wstring(comType);
+}
+
+void fillPolyline(AcDbPolyline& poly, const std::vector<BuilderVertex>& outline)
+{
+    for (unsigned i = 0; i < outline.size(); ++i)
+        poly.addVertexAt(i, AcGePoint2d(outline[i].pt.x, outline[i].pt.y), outline[i].bulge);
+    poly.setClosed(true);
+}
+
+template <class T> T* openForWrite(AcDbObjectId id)
+{
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk)
+        return nullptr;
+    if (T* typed = T::cast(object))
+        return typed;
+    object->close();
+    return nullptr;
+}
+
+} // namespace
+
+FloorBuilder::FloorBuilder(AcDbDatabase& db) : m_db(db)
+{
+    registerEntityClasses();
+}
+
+void FloorBuilder::setComponentType(int comId, int comType)
+{
+    m_comTypes[comId] = comType;
+}
+
+void FloorBuilder::setTypeLayer(int comType, const std::wstring& layer, int color)
+{
+    m_typeLayers[comType] = {layer, color};
+}
+
+std::wstring FloorBuilder::layerOf(int comId) const
+{
+    auto type = m_comTypes.find(comId);
+    int comType = type == m_comTypes.end() ? -1 : type->second;
+    auto layer = m_typeLayers.find(comType);
+    return layer == m_typeLayers.end() ? fallbackLayer(comType) : layer->second.name;
+}
+
+void FloorBuilder::ensureLayer(const std::wstring& layer, int color)
+{
+    AcDbLayerTable* table = nullptr;
+    if (m_db.getLayerTable(table, AcDb::kForWrite) != Acad::eOk)
+        throw std::runtime_error("the drawing's layer table cannot be opened");
+    if (!table->has(layer.c_str())) {
+        auto* record = new AcDbLayerTableRecord;
+        record->setName(layer.c_str());
+        AcCmColor colour;
+        colour.setColorIndex(static_cast<Adesk::UInt16>(color));
+        record->setColor(colour);
+        if (table->add(record) == Acad::eOk)
+            record->close();
+        else
+            delete record;
+    }
+    table->close();
+}
+
+AcDbObjectId FloorBuilder::append(AcDbEntity* entity, const std::wstring& layer)
+{
+    int color = 7;
+    for (const auto& [type, known] : m_typeLayers)
+        if (known.name == layer)
+            color = known.color;
+    ensureLayer(layer, color);
+    entity->setLayer(layer.c_str());
+    AcDbBlockTable* table = nullptr;
+    AcDbBlockTableRecord* space = nullptr;
+    AcDbObjectId id;
+    if (m_db.getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
+        delete entity;
+        throw std::runtime_error("the drawing's block table cannot be opened");
+    }
+    Acad::ErrorStatus es = table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
+    table->close();
+    if (es == Acad::eOk)
+        es = space->appendAcDbEntity(id, entity);
+    if (space)
+        space->close();
+    if (es != Acad::eOk) {
+        delete entity;
+        throw std::runtime_error("an entity cannot be added to model space");
+    }
+    entity->close();
+    return id;
+}
+
+AcDbObjectId FloorBuilder::addColumn(int comId, const AcGePoint3d& at, double width, double depth)
+{
+    auto* column = new CKvAcPole;
+    column->SetComId(comId);
+    column->SetInsertPt(at);
+    double hw = width / 2, hd = depth / 2;
+    AcDbPolyline outline;
+    fillPolyline(outline, {{AcGePoint3d(at.x - hw, at.y - hd, at.z)},
+                           {AcGePoint3d(at.x + hw, at.y - hd, at.z)},
+                           {AcGePoint3d(at.x + hw, at.y + hd, at.z)},
+                           {AcGePoint3d(at.x - hw, at.y + hd, at.z)}});
+    column->SetPoly(outline);
+    return append(column, layerOf(comId));
+}
+
+AcDbObjectId FloorBuilder::addWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double thickness,
+                                   double bulge)
+{
+    auto* wall = new CKvAcWall;
+    wall->SetComId(comId);
+    wall->SetBorder(CGeBorder(from, to, bulge));
+    wall->SetWidth(thickness);
+    return append(wall, layerOf(comId));
+}
+
+AcDbObjectIdArray FloorBuilder::addBeam(int comId, const std::vector<BuilderVertex>& course, double width,
+                                        double height)
+{
+    if (course.size() < 2)
+        throw std::invalid_argument("a beam needs at least two points");
+    AcDbObjectIdArray pieces;
+    for (size_t k = 0; k + 1 < course.size(); ++k) {
+        auto* beam = new CKvAcLiang;
+        beam->SetComId(comId);
+        beam->SetBorder(CGeBorder(course[k].pt, course[k + 1].pt, course[k].bulge));
+        beam->SetWidth(width);
+        beam->SetHeight(height);
+        pieces.append(append(beam, layerOf(comId)));
+    }
+    return pieces;
+}
+
+AcDbObjectId FloorBuilder::addSlab(int comId, const std::vector<BuilderVertex>& outline,
+                                   const std::vector<std::vector<BuilderVertex>>& holes)
+{
+    if (outline.size() < 3)
+        throw std::invalid_argument("a slab outline needs at least three points");
+    auto* slab = new CKvAcBan;
+    slab->SetComId(comId);
+    AcDbPolyline slabOutline;
+    fillPolyline(slabOutline, outline);
+    slab->SetPoly(slabOutline);
+    AcDbObjectId slabId = append(slab, layerOf(comId));
+    for (const auto& holeOutline : holes) {
+        auto* hole = new CKvAcBanHole;
+        hole->SetComId(comId);
+        AcDbPolyline holePoly;
+        fillPolyline(holePoly, holeOutline);
+        hole->SetPoly(holePoly);
+        hole->AppendBan(slabId);
+        AcDbObjectId holeId = append(hole, layerOf(comId));
+        if (auto* open = openForWrite<CKvAcBan>(slabId)) {
+            open->AppendHole(holeId);
+            open->close();
+        }
+    }
+    return slabId;
+}
+
+AcDbObjectId FloorBuilder::addOpening(int comId, OpeningKind kind, AcDbObjectId wallId, double offset, double width)
+{
+    auto* wall = openForWrite<CKvAcWall>(wallId);
+    if (!wall)
+        throw std::invalid_argument("an opening needs a wall");
+    CGeBorder axis = wall->GetBorder();
+    double thickness = wall->GetQH();
+    wall->close();
+    if (axis.IsArc())
+        throw std::invalid_argument("openings are placed in straight walls only");
+    AcGeVector3d along = (axis.GetPointEnd() - axis.GetPointBegin()).normal();
+    AcGePoint3d begin = axis.GetPointBegin() + along * offset;
+
+    CKvAcDwhEnt* opening = nullptr;
+    switch (kind) {
+    case OpeningKind::kDoor: opening = new CKvAcDoor; break;
+    case OpeningKind::kWindow: opening = new CKvAcWindow; break;
+    case OpeningKind::kHole: opening = new CKvAcQiangHole; break;
+    }
+    opening->SetComId(comId);
+    opening->SetBorder(CGeBorder(begin, begin + along * width));
+    opening->SetWidth(thickness);
+    opening->AppendQiang(wallId);
+    AcDbObjectId id = append(opening, layerOf(comId));
+    if (auto* open = openForWrite<CKvAcWall>(wallId)) {
+        open->AppendDWH(id);
+        open->close();
+    }
+    return id;
+}
+
+AcDbObjectIdArray FloorBuilder::addAxisGrid(const std::vector<double>& xs, const std::vector<double>& ys,
+                                            double overhang)
+{
+    AcDbObjectIdArray lines;
+    if (xs.empty() || ys.empty())
+        return lines;
+    auto [xMin, xMax] = std::minmax_element(xs.begin(), xs.end());
+    auto [yMin, yMax] = std::minmax_element(ys.begin(), ys.end());
+    for (double x : xs)
+        lines.append(append(new AcDbLine(AcGePoint3d(x, *yMin - overhang, 0), AcGePoint3d(x, *yMax + overhang, 0)),
+                            kAxisLayer));
+    for (double y : ys)
+        lines.append(append(new AcDbLine(AcGePoint3d(*xMin - overhang, y, 0), AcGePoint3d(*xMax + overhang, y, 0)),
+                            kAxisLayer));
+    return lines;
+}
+
+} // namespace tessarel::suite

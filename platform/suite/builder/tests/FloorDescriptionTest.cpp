@@ -1,0 +1,117 @@
+#include "suite/builder/FloorDescription.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DrawingContents.h"
+#include "cad/AcDbDatabase.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/Utf8.h"
+
+namespace fs = std::filesystem;
+using tessarel::suite::buildProjectFromDescription;
+
+namespace {
+
+const char* kFloor = R"({
+  "floors": [ { "name": "首层", "storeyHeight": 3600,
+    "columns": [ { "component": "KZ1", "at": [0, 0], "width": 500, "depth": 500 } ],
+    "walls": [ { "component": "Q1", "from": [0, 0], "to": [6000, 0], "thickness": 200 } ],
+    "beams": [ { "component": "KL1", "course": [[0, 0], [3000, 0, 0.5], [6000, 0]], "width": 300, "height": 600 } ],
+    "openings": [ { "component": "C1", "kind": "window", "wall": 0, "offset": 1000, "width": 1500 } ] } ],
+  "components": [
+    { "type": 101, "floor": "首层", "name": "KL1", "attributes": { "": { "jm": "300*600" } } },
+    { "type": 201, "floor": "首层", "name": "KZ1" },
+    { "type": 302, "floor": "首层", "name": "Q1" },
+    { "type": 602, "floor": "首层", "name": "C1" } ]
+})";
+
+struct FloorDescription : ::testing::Test {
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("builder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path write(const std::string& text)
+    {
+        fs::path file = dir / "floor.json";
+        std::ofstream(file) << text;
+        return file;
+    }
+};
+
+} // namespace
+
+TEST_F(FloorDescription, DescriptionWritesProjectAndFloorDrawing)
+{
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(kFloor), project), "");
+
+    auto db = tessarel::suite::ProjectDb::open(project);
+    std::map<std::wstring, int> ids;
+    for (const auto& c : db->components())
+        ids[c.name] = c.id;
+    EXPECT_EQ(db->attribute(ids[L"KL1"], L"", L"jm"), L"300*600");
+
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+    auto members = drawnMembers(drawing);
+    std::map<std::wstring, int> comIdOf;
+    for (const auto& m : members)
+        comIdOf[m.className] = m.comId;
+    EXPECT_EQ(countOf(members, L"CKvAcLiang"), 2);
+    EXPECT_EQ(comIdOf[L"CKvAcLiang"], ids[L"KL1"]);
+    EXPECT_EQ(comIdOf[L"CKvAcPole"], ids[L"KZ1"]);
+    EXPECT_EQ(comIdOf[L"CKvAcWall"], ids[L"Q1"]);
+    EXPECT_EQ(comIdOf[L"CKvAcWindow"], ids[L"C1"]);
+    for (const auto& m : members)
+        if (m.className == L"CKvAcLiang") {
+            AcDbObject* object = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
+            auto* beam = CKvAcLiang::cast(object);
+            ASSERT_TRUE(beam);
+            bool second = beam->GetBorder().GetPointBegin().x > 1.0;
+            EXPECT_DOUBLE_EQ(beam->GetBorder().GetBulge(), second ? 0.5 : 0.0);
+            EXPECT_DOUBLE_EQ(beam->GetHeight(), 600);
+            object->close();
+        }
+}
+
+TEST_F(FloorDescription, RefusedDescriptionsWriteNothing)
+{
+    struct Case {
+        std::string from, to, reason;
+    };
+    const Case cases[] = {
+        {"\"component\": \"KL1\"", "\"component\": \"KL9\"",
+         "a member of \"beams\" on floor \"首层\" names an unknown component \"KL9\""},
+        {"\"wall\": 0", "\"wall\": 3", "an opening names wall 3, which the floor does not have"},
+        {"\"name\": \"首层\", \"storeyHeight\"", "\"name\": \"首层\", \"drawing\": \"../x.dwg\", \"storeyHeight\"",
+         "the drawing of floor \"首层\" lies outside the project folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::string text = kFloor;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        fs::path project = dir / "project";
+        std::string error = buildProjectFromDescription(write(text), project);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(project / "project.db"));
+        EXPECT_FALSE(fs::exists(project / "首层.dwg"));
+    }
+}
+
+TEST_F(FloorDescription, FolderHoldingAProjectIsLeftUnchanged)
+{
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(kFloor), project), "");
+    auto before = fs::last_write_time(project / "首层.dwg");
+    EXPECT_NE(buildProjectFromDescription(write(kFloor), project).find("already holds a project"), std::string::npos);
+    EXPECT_EQ(fs::last_write_time(project / "首层.dwg"), before);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Area members: a closed outline (slabs, mat foundations, holes, core zones).
+#include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvOutline.h"
+
+class CKvAcAreaEnt : public CKvAcEntity {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcAreaEnt);
+
+    int GetBound(AcDbPolyline& poly) const override;
+    int GetPoly(AcDbPolyline& poly) const { return GetBound(poly); }
+    void SetPoly(const AcDbPolyline& poly);
+    // The enclosed area (bulges included); 0 without an outline.
+    double GetArea() const;
+    AcGePoint3d GetRefPoint() const override;
+
+private:
+    tessarel::suite::entities::KvOutline m_outline;
+};

@@ -1,0 +1,193 @@
+#pragma once
+// The base of every member and rebar entity of the suite: a component id, a name, a label
+// position, elevations and the flags the module reads. Each class of the library files its own
+// members through one field table (FieldTable.h); the macros below declare and define the filing
+// members once for every class.
+#include <functional>
+#include <memory>
+
+#include "cad/AcDbEntity.h"
+#include "suite/entities/FieldTable.h"
+
+class AcDbPolyline;
+class CEntBG;
+class OdBGData;
+
+// Declares the run-time class, the class's field table and its filing through it.
+#define TESSAREL_KVENT_DECLARE_MEMBERS(CLASS_NAME)                                                                   \
+    ACRX_DECLARE_MEMBERS(CLASS_NAME);                                                                                \
+    static const tessarel::suite::entities::FieldTable<CLASS_NAME>& fieldTable();                                  \
+    Acad::ErrorStatus dwgOutOwnFields(AcDbDwgFiler* filer) const override;                                           \
+    Acad::ErrorStatus dwgInOwnFields(AcDbDwgFiler* filer) override;                                                  \
+    Acad::ErrorStatus dxfOutOwnFields(AcDbDxfFiler* filer) const override;                                           \
+    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;                                                  \
+    void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform) override
+
+// The application of every class: the suite's entity library, which registers them (a drawing
+// read without it keeps them as proxies of that application).
+#define TESSAREL_KVENT_DEFINE_FILING_(CLASS_NAME, PARENT_CLASS, VERSION)                                             \
+    Acad::ErrorStatus CLASS_NAME::dwgOutOwnFields(AcDbDwgFiler* filer) const                                         \
+    {                                                                                                                \
+        if (Acad::ErrorStatus es = PARENT_CLASS::dwgOutOwnFields(filer); es != Acad::eOk)                            \
+            return es;                                                                                               \
+        return tessarel::suite::entities::dwgOutTable(fieldTable(), *this, filer, VERSION);                          \
+    }                                                                                                                \
+    Acad::ErrorStatus CLASS_NAME::dwgInOwnFields(AcDbDwgFiler* filer)                                                \
+    {                                                                                                                \
+        if (Acad::ErrorStatus es = PARENT_CLASS::dwgInOwnFields(filer); es != Acad::eOk)                             \
+            return es;                                                                                               \
+        return tessarel::suite::entities::dwgInTable(fieldTable(), *this, filer, VERSION);                           \
+    }                                                                                                                \
+    Acad::ErrorStatus CLASS_NAME::dxfOutOwnFields(AcDbDxfFiler* filer) const                                         \
+    {                                                                                                                \
+        if (Acad::ErrorStatus es = PARENT_CLASS::dxfOutOwnFields(filer); es != Acad::eOk)                            \
+            return es;                                                                                               \
+        filer->writeItem(AcDb::kDxfSubclass, TESSAREL_CAD_WIDE_(CLASS_NAME));                                        \
+        return tessarel::suite::entities::dxfOutTable(fieldTable(), *this, filer, VERSION);                          \
+    }                                                                                                                \
+    Acad::ErrorStatus CLASS_NAME::dxfInOwnFields(AcDbDxfFiler* filer)                                                \
+    {                                                                                                                \
+        if (Acad::ErrorStatus es = PARENT_CLASS::dxfInOwnFields(filer); es != Acad::eOk)                             \
+            return es;                                                                                               \
+        if (!filer->atSubclassData(TESSAREL_CAD_WIDE_(CLASS_NAME)))                                                  \
+            return filer->setError(Acad::eBadDxfSequence, L"Error: missing subclass %s",                             \
+                                   TESSAREL_CAD_WIDE_(CLASS_NAME));                                                  \
+        return tessarel::suite::entities::dxfInTable(fieldTable(), *this, filer, VERSION);                           \
+    }                                                                                                                \
+    void CLASS_NAME::transformOwnFields(const tessarel::suite::entities::FieldTransform& transform)                  \
+    {                                                                                                                \
+        PARENT_CLASS::transformOwnFields(transform);                                                                 \
+        tessarel::suite::entities::transformTable(fieldTable(), *this, transform);                                   \
+    }
+
+#define TESSAREL_KVENT_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, DXF_NAME, VERSION)                                   \
+    ACRX_DXF_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, 29, VERSION, 0, DXF_NAME, KvAcEntBase)                         \
+    TESSAREL_KVENT_DEFINE_FILING_(CLASS_NAME, PARENT_CLASS, VERSION)
+
+// A class whose own data nothing reads yet files only its version.
+#define TESSAREL_KVENT_EMPTY_TABLE(CLASS_NAME)                                                                       \
+    const tessarel::suite::entities::FieldTable<CLASS_NAME>& CLASS_NAME::fieldTable()                               \
+    {                                                                                                                \
+        static const tessarel::suite::entities::FieldTable<CLASS_NAME> table;                                      \
+        return table;                                                                                                \
+    }
+
+// A class's static selection filter: GetFilterForX builds a one-item chain selecting the class's
+// entity type name (answers 1), GetFilterNameForX gives that name.
+#define TESSAREL_KVENT_DECLARE_FILTER(SUFFIX)                                                                        \
+    static int GetFilterFor##SUFFIX(resbuf*& filter);                                                                \
+    static const ACHAR* GetFilterNameFor##SUFFIX()
+
+#define TESSAREL_KVENT_DEFINE_FILTER(CLASS_NAME, SUFFIX)                                                             \
+    int CLASS_NAME::GetFilterFor##SUFFIX(resbuf*& filter)                                                            \
+    {                                                                                                                \
+        return tessarel::suite::entities::buildTypeFilter(CLASS_NAME::desc(), filter);                               \
+    }                                                                                                                \
+    const ACHAR* CLASS_NAME::GetFilterNameFor##SUFFIX() { return CLASS_NAME::desc()->dxfName(); }
+
+namespace tessarel::suite::entities {
+// A selection filter (group 0 = the class's DXF name); 1 when built, 0 for an unregistered class.
+int buildTypeFilter(const AcRxClass* cls, resbuf*& filter);
+} // namespace tessarel::suite::entities
+
+class CKvAcEntity : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(CKvAcEntity);
+    static const tessarel::suite::entities::FieldTable<CKvAcEntity>& fieldTable();
+
+    CKvAcEntity();
+    ~CKvAcEntity() override;
+
+    // Component id; -1 when the entity belongs to no component.
+    int GetComId() const;
+    // Answers 0 and keeps the old id for an id below -1 (no component has one) and for an id the
+    // installed legality check rejects; -1 clears the id.
+    int SetComId(int comId);
+    int HasComId() const;
+    // Whether the component still exists. The entity library cannot see the project, so the
+    // project installs the check (SetComIdLegalCheck); without one every id from 0 is legal.
+    int IsComIdLegal() const;
+    static void SetComIdLegalCheck(std::function<bool(int)> check);
+
+    CString GetName() const;
+    void SetName(const CString& name);
+
+    // The outline polyline (closed for members); nonzero when the entity has one.
+    virtual int GetBound(AcDbPolyline& poly) const;
+    // Refreshes what the entity derives from its own data (flags as the operation passes them);
+    // answers 1.
+    int UpdateFromDb(int flags);
+    virtual int UpdateFromDbImp(int flags);
+    // Asks for a redraw. The stand-in display draws from the database after each close, so this
+    // only records the request (the count tells tests a redraw was asked for).
+    void Invalidate();
+    int GetInvalidateCount() const { return m_invalidated; }
+
+    int Is3DModified() const;
+    void Set3DModified(int modified);
+    int IsMirror() const;
+    void SetMirror(int mirror);
+
+    // Places the label text offset to the left of the entity's reference point.
+    virtual void InitTextPosition(double offset);
+    AcGePoint3d GetTextPosition() const;
+    void SetTextPosition(const AcGePoint3d& pt);
+
+    // Own bottom and top elevation, mm.
+    double GetDiBG() const;
+    double GetDingBG() const;
+    void SetDiBG(double bg);
+    void SetDingBG(double bg);
+    // Elevation mode: 0 the component's defaults; members give it a meaning of their own.
+    int GetBGMode() const;
+    void SetBGMode(int mode);
+    // The entity's elevation record (null when it has none), read while the entity is open.
+    const OdBGData* GetBGData() const;
+    void SetBGData(std::unique_ptr<OdBGData> data);
+    // Its elevation readings (kinds 1 and 2 of CEntBG).
+    virtual void GetEntBG(CEntBG& bg) const;
+
+    // The reference point of the label (the middle of the member by default).
+    virtual AcGePoint3d GetRefPoint() const;
+
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+
+    // The library's own fields of every level, without the common entity properties; owned
+    // objects (spans) and copies file through these.
+    virtual Acad::ErrorStatus dwgOutOwnFields(AcDbDwgFiler* filer) const;
+    virtual Acad::ErrorStatus dwgInOwnFields(AcDbDwgFiler* filer);
+    virtual Acad::ErrorStatus dxfOutOwnFields(AcDbDxfFiler* filer) const;
+    virtual Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer);
+    virtual void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform);
+
+protected:
+    // Told after a mirroring transformation moved the fields, for what a table cannot say.
+    virtual void onMirrored() {}
+    // What the entity draws besides its outline and label (centre lines, spans).
+    virtual void drawDetails(AcGiWorldDraw* draw) const;
+    // The label's text: the name.
+    virtual CString GetLabelText() const;
+    void drawLabel(AcGiWorldDraw* draw, const CString& text, const AcGePoint3d& at) const;
+
+private:
+    int m_comId = -1;
+    CString m_name;
+    AcGePoint3d m_textPos;
+    bool m_textPlaced = false;
+    int m_3dModified = 0;
+    int m_mirror = 0;
+    double m_diBG = 0.0;
+    double m_dingBG = 0.0;
+    int m_bgMode = 0;
+    std::unique_ptr<OdBGData> m_bgData;
+    int m_invalidated = 0; // not filed
+};
+
+// Label text height in drawing units (mm), shared by every entity's drawing.
+inline constexpr double kKvLabelHeight = 300.0;

@@ -1,0 +1,204 @@
+#pragma once
+// The member kinds the module reads: columns, walls and their finishes, foundations, slabs and
+// their holes, wall openings, construction segments and core zones.
+#include <vector>
+
+#include "suite/entities/KvAcAreaEnt.h"
+#include "suite/entities/KvAcDotEnt.h"
+#include "suite/entities/KvAcLineEnt.h"
+
+class CKvAcPole : public CKvAcDotPolyEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcPole);
+};
+
+class CKvAcWall : public CKvAcTrimableEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcWall);
+
+    // Thickness.
+    double GetQH() const { return GetWidth(); }
+    // Openings in the wall.
+    void GetDWH(AcDbObjectIdArray& ids) const;
+    int AppendDWH(AcDbObjectId id);
+    int RemoveDWH(AcDbObjectId id);
+
+private:
+    std::vector<AcDbObjectId> m_openings;
+};
+
+// Door-frame wall (component type 317).
+class CKvAcMKQ : public CKvAcWall {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcMKQ);
+};
+
+// Wall finish along a wall face: a decoration with its skirting and dado partners, or one of
+// the partners.
+class CKvAcWallDerocate : public CKvAcOneLineEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcWallDerocate);
+    enum Kind { kWallDe = 0, kTiJiao = 1, kQiangQun = 2 };
+
+    int GetKind() const { return m_kind; }
+    void SetKind(int kind) { assertWriteEnabled(); m_kind = kind; }
+    int IsWallDe() const { return m_kind == kWallDe; }
+    int IsTiJiao() const { return m_kind == kTiJiao; }
+    int IsQiangQun() const { return m_kind == kQiangQun; }
+    void GetTJAndQQ(AcDbObjectId& skirting, AcDbObjectId& dado) const;
+    void SetTJAndQQ(AcDbObjectId skirting, AcDbObjectId dado);
+
+private:
+    int m_kind = kWallDe;
+    AcDbObjectId m_skirting;
+    AcDbObjectId m_dado;
+};
+
+// Isolated footing; may be cut by mat foundations.
+class CKvAcDuJi : public CKvAcDotPolyEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcDuJi);
+
+    int IsSliceByMtjc() const { return m_sliced; }
+    // 0 clears the mark (and the recorded foundations).
+    void SetSliceByMtjc(int sliced);
+    void GetSliceMtjc(AcDbObjectIdArray& ids) const;
+    void SetSliceMtjc(const AcDbObjectIdArray& ids);
+
+private:
+    int m_sliced = 0;
+    std::vector<AcDbObjectId> m_mtjc;
+};
+
+// Strip footing.
+class CKvAcTiaoJi : public CKvAcTrimableEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcTiaoJi);
+};
+
+// Mat foundation (raft slab) with its pits.
+class CKvAcMtjc : public CKvAcAreaEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcMtjc);
+
+    void GetJK(AcDbObjectIdArray& ids) const;
+    int AppendJK(AcDbObjectId pit);
+    int RemoveJK(AcDbObjectId pit);
+
+private:
+    std::vector<AcDbObjectId> m_pits;
+};
+
+// Pit (sump) in mat foundations.
+class CKvAcPitOfWell : public CKvAcAreaEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcPitOfWell);
+
+    // The mat foundations holding the pit.
+    void GetMj(AcDbObjectIdArray& ids) const;
+    int AppendMj(AcDbObjectId mat);
+    int RemoveMj(AcDbObjectId mat);
+
+private:
+    std::vector<AcDbObjectId> m_mats;
+};
+
+class CKvAcBan : public CKvAcAreaEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBan);
+
+    int AppendHole(AcDbObjectId hole);
+    int RemoveHole(AcDbObjectId hole);
+    void GetHoles(AcDbObjectIdArray& ids) const;
+    // A slab of the sloped/folded kind.
+    int IsXBan() const { return m_xBan; }
+    void SetXBan(int sloped) { assertWriteEnabled(); m_xBan = sloped; }
+
+private:
+    std::vector<AcDbObjectId> m_holes;
+    int m_xBan = 0;
+};
+
+class CKvAcBanHole : public CKvAcAreaEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBanHole);
+
+    // The slabs listed on the hole.
+    void GetBan(AcDbObjectIdArray& ids) const;
+    int AppendBan(AcDbObjectId slab);
+    int RemoveBan(AcDbObjectId slab);
+    // A hole drawn as part of another entity, not on its own.
+    int IsSubEnt() const { return m_subEnt; }
+    void SetSubEnt(int sub) { assertWriteEnabled(); m_subEnt = sub; }
+
+private:
+    std::vector<AcDbObjectId> m_slabs;
+    int m_subEnt = 0;
+};
+
+// Wall opening: a stretch of its walls' axis.
+class CKvAcDwhEnt : public CKvAcOneLineEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcDwhEnt);
+
+    void GetQiang(AcDbObjectIdArray& walls) const;
+    int AppendQiang(AcDbObjectId wall);
+    int RemoveQiang(AcDbObjectId wall);
+
+private:
+    std::vector<AcDbObjectId> m_walls;
+};
+
+class CKvAcDoor : public CKvAcDwhEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcDoor);
+};
+class CKvAcWindow : public CKvAcDwhEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcWindow);
+};
+class CKvAcQiangHole : public CKvAcDwhEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcQiangHole);
+};
+// Bay window, and its kind of differing sill.
+class CKvAcPc : public CKvAcDwhEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcPc);
+};
+class CKvAcPc_Diff : public CKvAcPc {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcPc_Diff);
+};
+
+// Construction segment.
+class CKvAcSGD : public CKvAcOneLineEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcSGD);
+};
+
+// Core zone at a column: a rectangle, its text lines and rebar description.
+class CKvAcHeXinQu : public CKvAcAreaEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcHeXinQu);
+
+    // The rectangle with corners p1 and p2, and the text drawn in it.
+    void SetInfo(const AcGePoint3d& p1, const AcGePoint3d& p2, const CString& text);
+    CString GetText() const { return m_text; }
+    void SetComponentType(int type) { assertWriteEnabled(); m_componentType = type; }
+    int GetComponentType() const { return m_componentType; }
+    // The four description texts, given as a list and read back joined by "\n".
+    void SetDesc(const CString& d1, const CString& d2, const CString& d3, const CString& d4);
+    CString GetDesc() const;
+    void SetMode(int mode) { assertWriteEnabled(); m_mode = mode; }
+    int GetMode() const { return m_mode; }
+
+protected:
+    CString GetLabelText() const override;
+
+private:
+    CString m_text;
+    int m_componentType = 0;
+    std::vector<CString> m_desc;
+    int m_mode = 0;
+};

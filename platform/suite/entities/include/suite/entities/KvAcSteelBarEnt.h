@@ -1,0 +1,201 @@
+#pragma once
+// Rebar entities: a bar or bar zone placed at a point with an X direction and an outline, with a
+// description (the rebar notation), label values and a show state. Each kind has its static
+// selection filter over its entity type name.
+#include <map>
+#include <vector>
+
+#include "suite/entities/KvAcDotEnt.h"
+
+class CKvAcSteelBarEnt : public CKvAcDotPolyEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcSteelBarEnt);
+    // Show state bit 2: the bar's labels are shown.
+    enum { kShowLabels = 2 };
+
+    CString GetDesc() const { return m_desc; }
+    void SetDesc(const CString& desc) { assertWriteEnabled(); m_desc = desc; }
+    int GetShowState() const { return m_showState; }
+    void SetShowState(int state) { assertWriteEnabled(); m_showState = state; }
+    void SetLabelValue(const CString& key, const CString& text);
+    // Nonzero and the text when the key has a label.
+    int GetLabelValue(const CString& key, CString& text) const;
+
+protected:
+    CString GetLabelText() const override;
+
+private:
+    CString m_desc;
+    int m_showState = kShowLabels;
+    std::map<CString, CString> m_labels;
+};
+
+// Slab bar.
+class CKvAcBanJin : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBanJin);
+    TESSAREL_KVENT_DECLARE_FILTER(BanJin);
+};
+
+// Cross-span negative bar: a value (extension) at each end and the support widths there.
+class CKvAcBanKBFJ : public CKvAcBanJin {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBanKBFJ);
+    TESSAREL_KVENT_DECLARE_FILTER(BanKBFJ);
+
+    double GetValueLeft() const { return m_valueLeft; }
+    double GetValueRight() const { return m_valueRight; }
+    void SetValueLeft(double v) { assertWriteEnabled(); m_valueLeft = v; }
+    void SetValueRight(double v) { assertWriteEnabled(); m_valueRight = v; }
+    double GetZZWidthLeft() const { return m_zzWidthLeft; }
+    double GetZZWidthRight() const { return m_zzWidthRight; }
+    void SetZZWidthLeft(double w) { assertWriteEnabled(); m_zzWidthLeft = w; }
+    void SetZZWidthRight(double w) { assertWriteEnabled(); m_zzWidthRight = w; }
+
+private:
+    double m_valueLeft = 0.0, m_valueRight = 0.0;
+    double m_zzWidthLeft = 0.0, m_zzWidthRight = 0.0;
+};
+
+// Support bar over a beam or wall: its reach left and right of the support, the support's width.
+class CKvAcZZSteel : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcZZSteel);
+    TESSAREL_KVENT_DECLARE_FILTER(ZZSteel);
+
+    double GetLeftWidth() const { return m_left; }
+    double GetRigthWidth() const { return m_right; }
+    void SetLeftWidth(double w) { assertWriteEnabled(); m_left = w; }
+    void SetRightWidth(double w) { assertWriteEnabled(); m_right = w; }
+    double GetZZWidth() const { return m_zzWidth; }
+    void SetZZWidth(double w) { assertWriteEnabled(); m_zzWidth = w; }
+    // Whether the bar follows its component's parameters.
+    void SetFollowPro(bool follow) { assertWriteEnabled(); m_followPro = follow; }
+    bool IsFollowPro() const { return m_followPro; }
+
+private:
+    double m_left = 0.0, m_right = 0.0, m_zzWidth = 0.0;
+    bool m_followPro = true;
+};
+
+// Floor-board band.
+class CKvAcFloorBoard : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcFloorBoard);
+    TESSAREL_KVENT_DECLARE_FILTER(FloorBoard);
+    static const ACHAR* const KVDBFLOORBOARD;
+};
+
+// Hanger bar where a secondary beam rests on a main beam.
+class CKvAcDiaoJin : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcDiaoJin);
+    TESSAREL_KVENT_DECLARE_FILTER(DiaoJin);
+
+    AcDbObjectId GetMainLiang() const { return m_main; }
+    AcDbObjectId GetCiLiang() const { return m_secondary; }
+    void SetLiang(AcDbObjectId main, AcDbObjectId secondary);
+
+private:
+    AcDbObjectId m_main, m_secondary;
+};
+
+// Junction stirrups at a beam crossing.
+class CKvAcZJGJ : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcZJGJ);
+    TESSAREL_KVENT_DECLARE_FILTER(ZJGJ);
+
+    double GetAngle() const { return m_angle; }
+    void SetAngle(double angle) { assertWriteEnabled(); m_angle = angle; }
+    void SetTextPos(const AcGePoint3d& pt) { SetTextPosition(pt); }
+
+private:
+    double m_angle = 0.0;
+};
+
+// Masonry-wall reinforcement along a wall.
+class CKvAcQTJJ : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcQTJJ);
+    TESSAREL_KVENT_DECLARE_FILTER(QTJJ);
+
+    // Type bits; bit 2 is the one the module tests.
+    int GetType() const { return m_type; }
+    void SetType(int type) { assertWriteEnabled(); m_type = type; }
+    // Anchor lengths at the left and the right end.
+    double GetZSRCD() const { return m_zsrcd; }
+    double GetYSRCD() const { return m_ysrcd; }
+    void SetZSRCD(double v) { assertWriteEnabled(); m_zsrcd = v; }
+    void SetYSRCD(double v) { assertWriteEnabled(); m_ysrcd = v; }
+    double GetWidth() const { return m_width; }
+    void SetWidth(double w) { assertWriteEnabled(); m_width = w; }
+    AcDbHandle GetWallHdl() const { return m_wall; }
+    void SetWallHdl(const AcDbHandle& wall) { assertWriteEnabled(); m_wall = wall; }
+    AcGePoint3d GetBeginPt() const { return m_begin; }
+    AcGePoint3d GetEndPt() const { return m_end; }
+    double GetBulge() const { return m_bulge; }
+    void SetBeginPt(const AcGePoint3d& pt) { assertWriteEnabled(); m_begin = pt; }
+    void SetEndPt(const AcGePoint3d& pt) { assertWriteEnabled(); m_end = pt; }
+    void SetBulge(double b) { assertWriteEnabled(); m_bulge = b; }
+
+private:
+    int m_type = 0;
+    double m_zsrcd = 0.0, m_ysrcd = 0.0, m_width = 0.0;
+    AcDbHandle m_wall;
+    AcGePoint3d m_begin, m_end;
+    double m_bulge = 0.0;
+};
+
+// Chairs of slabs, and of raft slabs.
+class CKvAcChengJin : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcChengJin);
+    TESSAREL_KVENT_DECLARE_FILTER(ChengJin);
+};
+class CKvAcChengJin_FB : public CKvAcChengJin {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcChengJin_FB);
+    TESSAREL_KVENT_DECLARE_FILTER(ChengJin_FB);
+};
+
+// Corner radial bars, with their count.
+class CKvAcFSJ : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcFSJ);
+    TESSAREL_KVENT_DECLARE_FILTER(FSJ);
+
+    int GetNum() const { return m_num; }
+    void SetNum(int num) { assertWriteEnabled(); m_num = num; }
+
+private:
+    int m_num = 0;
+};
+
+// U-shaped raft edge bar.
+class CKvAcUXFBJ : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcUXFBJ);
+    TESSAREL_KVENT_DECLARE_FILTER(UXFBJ);
+};
+
+// Slab-bar zone.
+class CKvAcBanJinArea : public CKvAcSteelBarEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBanJinArea);
+    TESSAREL_KVENT_DECLARE_FILTER(BanJinArea);
+};
+
+// A container of entities drawn and selected as one.
+class CKvAcKcEntContainer : public CKvAcEntity {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcKcEntContainer);
+    TESSAREL_KVENT_DECLARE_FILTER(KcEntContainer);
+
+    void GetEnts(AcDbObjectIdArray& ids) const;
+    int AppendEnt(AcDbObjectId id);
+    int RemoveEnt(AcDbObjectId id);
+
+private:
+    std::vector<AcDbObjectId> m_ents;
+};

@@ -1,0 +1,46 @@
+#include "suite/entities/KvAcDotEnt.h"
+
+#include "cad/AcDbPolyline.h"
+
+using namespace tessarel::suite::entities;
+
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDotEnt, CKvAcEntity, KVACDOTENT, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDotPolyEnt, CKvAcDotEnt, KVACDOTPOLYENT, 1)
+
+const FieldTable<CKvAcDotEnt>& CKvAcDotEnt::fieldTable()
+{
+    static const FieldTable<CKvAcDotEnt> table = {
+        field(L"insertPt", &CKvAcDotEnt::m_insertPt),
+        field(L"vctX", &CKvAcDotEnt::m_vctX),
+    };
+    return table;
+}
+
+void CKvAcDotEnt::SetVctX(const AcGeVector3d& v)
+{
+    assertWriteEnabled();
+    if (v.length() > 0.0)
+        m_vctX = v / v.length();
+}
+
+const FieldTable<CKvAcDotPolyEnt>& CKvAcDotPolyEnt::fieldTable()
+{
+    static const FieldTable<CKvAcDotPolyEnt> table = {
+        field(L"outline", &CKvAcDotPolyEnt::m_outline),
+    };
+    return table;
+}
+
+int CKvAcDotPolyEnt::GetBound(AcDbPolyline& poly) const
+{
+    if (m_outline.empty())
+        return 0;
+    m_outline.toPolyline(poly);
+    return 1;
+}
+
+void CKvAcDotPolyEnt::SetPoly(const AcDbPolyline& poly)
+{
+    assertWriteEnabled();
+    m_outline = KvOutline::fromPolyline(poly);
+}

@@ -1,0 +1,284 @@
+#include "suite/entities/KvAcEntity.h"
+
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGiWorldDraw.h"
+#include "cad/AdsRb.h"
+#include "suite/entities/EntBG.h"
+
+namespace tessarel::suite::entities {
+
+int buildTypeFilter(const AcRxClass* cls, resbuf*& filter)
+{
+    filter = nullptr;
+    if (!cls)
+        return 0;
+    filter = acutBuildList(RTDXF0, cls->dxfName(), 0);
+    return filter ? 1 : 0;
+}
+
+} // namespace tessarel::suite::entities
+
+using namespace tessarel::suite::entities;
+
+namespace {
+constexpr Adesk::UInt16 kEntityVersion = 1;
+
+std::function<bool(int)>& comIdLegalCheck()
+{
+    static std::function<bool(int)> check;
+    return check;
+}
+} // namespace
+
+ACRX_DXF_DEFINE_MEMBERS(CKvAcEntity, AcDbEntity, 29, 1, 0, KVACENTITY, KvAcEntBase)
+
+const FieldTable<CKvAcEntity>& CKvAcEntity::fieldTable()
+{
+    static const FieldTable<CKvAcEntity> table = {
+        field(L"comId", &CKvAcEntity::m_comId),
+        field(L"name", &CKvAcEntity::m_name),
+        field(L"textPos", &CKvAcEntity::m_textPos),
+        field(L"textPlaced", &CKvAcEntity::m_textPlaced),
+        field(L"modified3d", &CKvAcEntity::m_3dModified),
+        field(L"mirror", &CKvAcEntity::m_mirror),
+        field(L"diBG", &CKvAcEntity::m_diBG),
+        field(L"dingBG", &CKvAcEntity::m_dingBG),
+        field(L"bgMode", &CKvAcEntity::m_bgMode),
+        field(L"bgData", &CKvAcEntity::m_bgData),
+    };
+    return table;
+}
+
+CKvAcEntity::CKvAcEntity() = default;
+CKvAcEntity::~CKvAcEntity() = default;
+
+int CKvAcEntity::GetComId() const { return m_comId; }
+
+int CKvAcEntity::SetComId(int comId)
+{
+    if (comId < -1)
+        return 0;
+    if (comId >= 0 && comIdLegalCheck() && !comIdLegalCheck()(comId))
+        return 0;
+    assertWriteEnabled();
+    m_comId = comId;
+    return 1;
+}
+
+int CKvAcEntity::HasComId() const { return m_comId >= 0 ? 1 : 0; }
+
+int CKvAcEntity::IsComIdLegal() const
+{
+    if (m_comId < 0)
+        return 0;
+    return !comIdLegalCheck() || comIdLegalCheck()(m_comId) ? 1 : 0;
+}
+
+void CKvAcEntity::SetComIdLegalCheck(std::function<bool(int)> check) { comIdLegalCheck() = std::move(check); }
+
+CString CKvAcEntity::GetName() const { return m_name; }
+void CKvAcEntity::SetName(const CString& name)
+{
+    assertWriteEnabled();
+    m_name = name;
+}
+
+int CKvAcEntity::GetBound(AcDbPolyline&) const { return 0; }
+
+int CKvAcEntity::UpdateFromDb(int flags) { return UpdateFromDbImp(flags); }
+
+int CKvAcEntity::UpdateFromDbImp(int)
+{
+    assertWriteEnabled();
+    if (!m_textPlaced)
+        InitTextPosition(0.0);
+    return 1;
+}
+
+void CKvAcEntity::Invalidate() { ++m_invalidated; }
+
+int CKvAcEntity::Is3DModified() const { return m_3dModified; }
+void CKvAcEntity::Set3DModified(int modified)
+{
+    assertWriteEnabled();
+    m_3dModified = modified;
+}
+int CKvAcEntity::IsMirror() const { return m_mirror; }
+void CKvAcEntity::SetMirror(int mirror)
+{
+    assertWriteEnabled();
+    m_mirror = mirror;
+}
+
+void CKvAcEntity::InitTextPosition(double offset)
+{
+    SetTextPosition(GetRefPoint() + AcGeVector3d::kYAxis * offset);
+}
+
+AcGePoint3d CKvAcEntity::GetTextPosition() const { return m_textPlaced ? m_textPos : GetRefPoint(); }
+
+void CKvAcEntity::SetTextPosition(const AcGePoint3d& pt)
+{
+    assertWriteEnabled();
+    m_textPos = pt;
+    m_textPlaced = true;
+}
+
+double CKvAcEntity::GetDiBG() const { return m_diBG; }
+double CKvAcEntity::GetDingBG() const { return m_dingBG; }
+void CKvAcEntity::SetDiBG(double bg)
+{
+    assertWriteEnabled();
+    m_diBG = bg;
+}
+void CKvAcEntity::SetDingBG(double bg)
+{
+    assertWriteEnabled();
+    m_dingBG = bg;
+}
+int CKvAcEntity::GetBGMode() const { return m_bgMode; }
+void CKvAcEntity::SetBGMode(int mode)
+{
+    assertWriteEnabled();
+    m_bgMode = mode;
+}
+
+const OdBGData* CKvAcEntity::GetBGData() const { return m_bgData.get(); }
+void CKvAcEntity::SetBGData(std::unique_ptr<OdBGData> data)
+{
+    assertWriteEnabled();
+    m_bgData = std::move(data);
+}
+
+void CKvAcEntity::GetEntBG(CEntBG& bg) const
+{
+    double dingStart = m_dingBG, dingEnd = m_dingBG;
+    if (m_bgData && m_bgData->GetKind() == OdBGData::kLine) {
+        const auto* line = static_cast<const OdBGLine*>(m_bgData.get());
+        dingStart = line->GetStartDingBG();
+        dingEnd = line->GetEndDingBG();
+    }
+    // A sloped top keeps the member's depth below it.
+    const double depth = m_dingBG - m_diBG;
+    bg.Set(1, dingStart - depth, dingEnd - depth);
+    bg.Set(2, dingStart, dingEnd);
+}
+
+AcGePoint3d CKvAcEntity::GetRefPoint() const
+{
+    AcDbPolyline poly;
+    AcDbExtents extents;
+    if (GetBound(poly) && poly.getGeomExtents(extents) == Acad::eOk)
+        return extents.minPoint() + (extents.maxPoint() - extents.minPoint()) / 2.0;
+    return AcGePoint3d::kOrigin;
+}
+
+Acad::ErrorStatus CKvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const
+{
+    assertReadEnabled();
+    if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk)
+        return es;
+    return dwgOutOwnFields(filer);
+}
+
+Acad::ErrorStatus CKvAcEntity::dwgInFields(AcDbDwgFiler* filer)
+{
+    assertWriteEnabled();
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk)
+        return es;
+    return dwgInOwnFields(filer);
+}
+
+Acad::ErrorStatus CKvAcEntity::dxfOutFields(AcDbDxfFiler* filer) const
+{
+    assertReadEnabled();
+    if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk)
+        return es;
+    return dxfOutOwnFields(filer);
+}
+
+Acad::ErrorStatus CKvAcEntity::dxfInFields(AcDbDxfFiler* filer)
+{
+    assertWriteEnabled();
+    if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk)
+        return es;
+    return dxfInOwnFields(filer);
+}
+
+Acad::ErrorStatus CKvAcEntity::dwgOutOwnFields(AcDbDwgFiler* filer) const
+{
+    return dwgOutTable(fieldTable(), *this, filer, kEntityVersion);
+}
+
+Acad::ErrorStatus CKvAcEntity::dwgInOwnFields(AcDbDwgFiler* filer)
+{
+    return dwgInTable(fieldTable(), *this, filer, kEntityVersion);
+}
+
+Acad::ErrorStatus CKvAcEntity::dxfOutOwnFields(AcDbDxfFiler* filer) const
+{
+    filer->writeItem(AcDb::kDxfSubclass, L"CKvAcEntity");
+    return dxfOutTable(fieldTable(), *this, filer, kEntityVersion);
+}
+
+Acad::ErrorStatus CKvAcEntity::dxfInOwnFields(AcDbDxfFiler* filer)
+{
+    if (!filer->atSubclassData(L"CKvAcEntity"))
+        return filer->setError(Acad::eBadDxfSequence, L"Error: missing subclass %s", L"CKvAcEntity");
+    return dxfInTable(fieldTable(), *this, filer, kEntityVersion);
+}
+
+void CKvAcEntity::transformOwnFields(const FieldTransform& transform)
+{
+    transformTable(fieldTable(), *this, transform);
+}
+
+Acad::ErrorStatus CKvAcEntity::getGeomExtents(AcDbExtents& extents) const
+{
+    assertReadEnabled();
+    AcDbPolyline poly;
+    AcDbExtents own;
+    if (GetBound(poly) && poly.getGeomExtents(own) == Acad::eOk) {
+        extents = own;
+        return Acad::eOk;
+    }
+    return Acad::eInvalidExtents;
+}
+
+Acad::ErrorStatus CKvAcEntity::transformBy(const AcGeMatrix3d& transform)
+{
+    assertWriteEnabled();
+    if (transform.isSingular())
+        return Acad::eInvalidInput;
+    const FieldTransform t = makeFieldTransform(transform);
+    transformOwnFields(t);
+    // A mirrored member keeps the mark: its section and labels are drawn mirrored.
+    if (t.mirroring) {
+        m_mirror = m_mirror ? 0 : 1;
+        onMirrored();
+    }
+    return Acad::eOk;
+}
+
+Adesk::Boolean CKvAcEntity::subWorldDraw(AcGiWorldDraw* draw)
+{
+    AcDbPolyline poly;
+    if (GetBound(poly))
+        draw->geometry().pline(poly);
+    drawDetails(draw);
+    CString label = GetLabelText();
+    if (!label.IsEmpty())
+        drawLabel(draw, label, GetTextPosition());
+    return Adesk::kTrue;
+}
+
+void CKvAcEntity::drawDetails(AcGiWorldDraw*) const {}
+
+CString CKvAcEntity::GetLabelText() const { return m_name; }
+
+void CKvAcEntity::drawLabel(AcGiWorldDraw* draw, const CString& text, const AcGePoint3d& at) const
+{
+    draw->geometry().text(at, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kKvLabelHeight, 1.0, 0.0,
+                          text.GetString());
+}

@@ -1,0 +1,166 @@
+#include "suite/entities/KvAcLineEnt.h"
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGiWorldDraw.h"
+
+using namespace tessarel::suite::entities;
+
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcLineEnt, CKvAcEntity, KVACLINEENT, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcOneLineEnt, CKvAcLineEnt, KVACONELINEENT, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcTrimableEnt, CKvAcOneLineEnt, KVACTRIMABLEENT, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcMultiLineEnt, CKvAcLineEnt, KVACMULTILINEENT, 1)
+
+const FieldTable<CKvAcLineEnt>& CKvAcLineEnt::fieldTable()
+{
+    static const FieldTable<CKvAcLineEnt> table = {
+        field(L"width", &CKvAcLineEnt::m_width, FieldRole::Length),
+        field(L"leftWidth", &CKvAcLineEnt::m_leftWidth, FieldRole::Length),
+        field(L"leftSet", &CKvAcLineEnt::m_leftSet),
+    };
+    return table;
+}
+
+double CKvAcLineEnt::GetLeftWidth() const { return m_leftSet ? m_leftWidth : m_width / 2.0; }
+
+void CKvAcLineEnt::onMirrored()
+{
+    if (m_leftSet)
+        m_leftWidth = m_width - m_leftWidth;
+}
+
+const FieldTable<CKvAcOneLineEnt>& CKvAcOneLineEnt::fieldTable()
+{
+    static const FieldTable<CKvAcOneLineEnt> table = {
+        field(L"begin", &CKvAcOneLineEnt::m_begin),
+        field(L"end", &CKvAcOneLineEnt::m_end),
+        field(L"bulge", &CKvAcOneLineEnt::m_bulge, FieldRole::Bulge),
+    };
+    return table;
+}
+
+CGeBorder CKvAcOneLineEnt::GetBorder() const { return CGeBorder(m_begin, m_end, m_bulge, objectId()); }
+
+void CKvAcOneLineEnt::SetBorder(const CGeBorder& border)
+{
+    assertWriteEnabled();
+    m_begin = border.GetPointBegin();
+    m_end = border.GetPointEnd();
+    m_bulge = border.GetBulge();
+}
+
+int CKvAcOneLineEnt::IsArc() const { return GetBorder().IsArc() ? 1 : 0; }
+
+int CKvAcOneLineEnt::GetBound(AcDbPolyline& poly) const
+{
+    const CGeBorder border = GetBorder();
+    if (border.IsNull() || GetWidth() <= 0.0)
+        return 0;
+    KvOutline::band(border, GetLeftWidth(), GetWidth() - GetLeftWidth()).toPolyline(poly);
+    return 1;
+}
+
+AcGePoint3d CKvAcOneLineEnt::GetRefPoint() const { return GetBorder().GetPointLCent(); }
+
+void CKvAcOneLineEnt::InitTextPosition(double offset)
+{
+    const CGeBorder border = GetBorder();
+    if (border.IsNull()) {
+        CKvAcLineEnt::InitTextPosition(offset);
+        return;
+    }
+    SetTextPosition(border.GetPointLCent() + border.GetLeftVector() * (GetLeftWidth() + offset));
+}
+
+void CKvAcOneLineEnt::drawDetails(AcGiWorldDraw* draw) const
+{
+    KvOutline axis{{}, false};
+    axis.add(m_begin, m_bulge);
+    axis.add(m_end);
+    axis.draw(draw);
+}
+
+const FieldTable<CKvAcTrimableEnt>& CKvAcTrimableEnt::fieldTable()
+{
+    static const FieldTable<CKvAcTrimableEnt> table = {
+        field(L"maxBegin", &CKvAcTrimableEnt::m_maxBegin),
+        field(L"maxEnd", &CKvAcTrimableEnt::m_maxEnd),
+        field(L"maxBulge", &CKvAcTrimableEnt::m_maxBulge, FieldRole::Bulge),
+        field(L"hasMax", &CKvAcTrimableEnt::m_hasMax),
+        field(L"actual", &CKvAcTrimableEnt::m_actual),
+    };
+    return table;
+}
+
+AcGePoint3d CKvAcTrimableEnt::GetLCent() const { return GetBorder().GetPointLCent(); }
+
+AcGePoint3d CKvAcTrimableEnt::GetMaxLCent() const
+{
+    return m_hasMax ? CGeBorder(m_maxBegin, m_maxEnd, m_maxBulge).GetPointLCent() : GetLCent();
+}
+
+void CKvAcTrimableEnt::SetMaxBorder(const CGeBorder& border)
+{
+    assertWriteEnabled();
+    m_maxBegin = border.GetPointBegin();
+    m_maxEnd = border.GetPointEnd();
+    m_maxBulge = border.GetBulge();
+    m_hasMax = true;
+}
+
+int CKvAcTrimableEnt::GetBoundActual(AcDbPolyline& poly) const
+{
+    if (m_actual.empty())
+        return GetBound(poly);
+    m_actual.toPolyline(poly);
+    return 1;
+}
+
+void CKvAcTrimableEnt::SetBoundActual(const AcDbPolyline& poly)
+{
+    assertWriteEnabled();
+    m_actual = KvOutline::fromPolyline(poly);
+}
+
+const FieldTable<CKvAcMultiLineEnt>& CKvAcMultiLineEnt::fieldTable()
+{
+    static const FieldTable<CKvAcMultiLineEnt> table = {
+        field(L"axis", &CKvAcMultiLineEnt::m_axis),
+    };
+    return table;
+}
+
+CGeBorder CKvAcMultiLineEnt::GetBorderAt(int index) const
+{
+    if (index < 0 || index >= GetBorderCount())
+        return CGeBorder();
+    const auto& v = m_axis.vertices;
+    return CGeBorder(v[index].pt, v[index + 1].pt, v[index].bulge, objectId());
+}
+
+void CKvAcMultiLineEnt::SetAxis(const AcDbPolyline& axis)
+{
+    assertWriteEnabled();
+    m_axis = KvOutline::fromPolyline(axis);
+    m_axis.closed = false;
+}
+
+// The left sides of the borders forward, then their right sides back; corners are not mitred.
+int CKvAcMultiLineEnt::GetBound(AcDbPolyline& poly) const
+{
+    if (GetBorderCount() < 1 || GetWidth() <= 0.0)
+        return 0;
+    KvOutline left{{}, true}, right{{}, true};
+    for (int i = 0; i < GetBorderCount(); ++i) {
+        KvOutline band = KvOutline::band(GetBorderAt(i), GetLeftWidth(), GetWidth() - GetLeftWidth());
+        if (band.vertices.size() != 4)
+            continue;
+        left.vertices.push_back(band.vertices[0]);
+        left.vertices.push_back(band.vertices[1]);
+        right.vertices.insert(right.vertices.begin(), {band.vertices[2], band.vertices[3]});
+    }
+    left.vertices.insert(left.vertices.end(), right.vertices.begin(), right.vertices.end());
+    left.toPolyline(poly);
+    return left.empty() ? 0 : 1;
+}
+
+void CKvAcMultiLineEnt::drawDetails(AcGiWorldDraw* draw) const { m_axis.draw(draw); }

@@ -1,0 +1,233 @@
+#include "suite/entities/KvAcMembers.h"
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "suite/entities/IdList.h"
+
+using namespace tessarel::suite::entities;
+
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcPole, CKvAcDotPolyEnt, KVACPOLE, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcWall, CKvAcTrimableEnt, KVACWALL, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcMKQ, CKvAcWall, KVACMKQ, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcWallDerocate, CKvAcOneLineEnt, KVACWALLDEROCATE, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDuJi, CKvAcDotPolyEnt, KVACDUJI, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcTiaoJi, CKvAcTrimableEnt, KVACTIAOJI, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcMtjc, CKvAcAreaEnt, KVACMTJC, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcPitOfWell, CKvAcAreaEnt, KVACPITOFWELL, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBan, CKvAcAreaEnt, KVACBAN, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanHole, CKvAcAreaEnt, KVACBANHOLE, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDwhEnt, CKvAcOneLineEnt, KVACDWHENT, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDoor, CKvAcDwhEnt, KVACDOOR, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcWindow, CKvAcDwhEnt, KVACWINDOW, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcQiangHole, CKvAcDwhEnt, KVACQIANGHOLE, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcPc, CKvAcDwhEnt, KVACPC, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcPc_Diff, CKvAcPc, KVACPC_DIFF, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcSGD, CKvAcOneLineEnt, KVACSGD, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcHeXinQu, CKvAcAreaEnt, KVACHEXINQU, 1)
+
+
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcPole)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcMKQ)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcTiaoJi)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcDoor)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcWindow)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcQiangHole)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcPc)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcPc_Diff)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcSGD)
+
+const FieldTable<CKvAcWall>& CKvAcWall::fieldTable()
+{
+    static const FieldTable<CKvAcWall> table = {field(L"openings", &CKvAcWall::m_openings)};
+    return table;
+}
+void CKvAcWall::GetDWH(AcDbObjectIdArray& ids) const { copyIds(m_openings, ids); }
+int CKvAcWall::AppendDWH(AcDbObjectId id)
+{
+    assertWriteEnabled();
+    return appendId(m_openings, id);
+}
+int CKvAcWall::RemoveDWH(AcDbObjectId id)
+{
+    assertWriteEnabled();
+    return removeId(m_openings, id);
+}
+
+const FieldTable<CKvAcWallDerocate>& CKvAcWallDerocate::fieldTable()
+{
+    static const FieldTable<CKvAcWallDerocate> table = {
+        field(L"kind", &CKvAcWallDerocate::m_kind),
+        field(L"skirting", &CKvAcWallDerocate::m_skirting),
+        field(L"dado", &CKvAcWallDerocate::m_dado),
+    };
+    return table;
+}
+void CKvAcWallDerocate::GetTJAndQQ(AcDbObjectId& skirting, AcDbObjectId& dado) const
+{
+    skirting = m_skirting;
+    dado = m_dado;
+}
+void CKvAcWallDerocate::SetTJAndQQ(AcDbObjectId skirting, AcDbObjectId dado)
+{
+    assertWriteEnabled();
+    m_skirting = skirting;
+    m_dado = dado;
+}
+
+const FieldTable<CKvAcDuJi>& CKvAcDuJi::fieldTable()
+{
+    static const FieldTable<CKvAcDuJi> table = {
+        field(L"sliced", &CKvAcDuJi::m_sliced),
+        field(L"mtjc", &CKvAcDuJi::m_mtjc),
+    };
+    return table;
+}
+void CKvAcDuJi::SetSliceByMtjc(int sliced)
+{
+    assertWriteEnabled();
+    m_sliced = sliced;
+    if (!sliced)
+        m_mtjc.clear();
+}
+void CKvAcDuJi::GetSliceMtjc(AcDbObjectIdArray& ids) const { copyIds(m_mtjc, ids); }
+void CKvAcDuJi::SetSliceMtjc(const AcDbObjectIdArray& ids)
+{
+    assertWriteEnabled();
+    m_mtjc.assign(ids.asArrayPtr(), ids.asArrayPtr() + ids.length());
+    m_sliced = m_mtjc.empty() ? 0 : 1;
+}
+
+const FieldTable<CKvAcMtjc>& CKvAcMtjc::fieldTable()
+{
+    static const FieldTable<CKvAcMtjc> table = {field(L"pits", &CKvAcMtjc::m_pits)};
+    return table;
+}
+void CKvAcMtjc::GetJK(AcDbObjectIdArray& ids) const { copyIds(m_pits, ids); }
+int CKvAcMtjc::AppendJK(AcDbObjectId pit)
+{
+    assertWriteEnabled();
+    return appendId(m_pits, pit);
+}
+int CKvAcMtjc::RemoveJK(AcDbObjectId pit)
+{
+    assertWriteEnabled();
+    return removeId(m_pits, pit);
+}
+
+const FieldTable<CKvAcPitOfWell>& CKvAcPitOfWell::fieldTable()
+{
+    static const FieldTable<CKvAcPitOfWell> table = {field(L"mats", &CKvAcPitOfWell::m_mats)};
+    return table;
+}
+void CKvAcPitOfWell::GetMj(AcDbObjectIdArray& ids) const { copyIds(m_mats, ids); }
+int CKvAcPitOfWell::AppendMj(AcDbObjectId mat)
+{
+    assertWriteEnabled();
+    return appendId(m_mats, mat);
+}
+int CKvAcPitOfWell::RemoveMj(AcDbObjectId mat)
+{
+    assertWriteEnabled();
+    return removeId(m_mats, mat);
+}
+
+const FieldTable<CKvAcBan>& CKvAcBan::fieldTable()
+{
+    static const FieldTable<CKvAcBan> table = {
+        field(L"holes", &CKvAcBan::m_holes),
+        field(L"xBan", &CKvAcBan::m_xBan),
+    };
+    return table;
+}
+int CKvAcBan::AppendHole(AcDbObjectId hole)
+{
+    assertWriteEnabled();
+    return appendId(m_holes, hole);
+}
+int CKvAcBan::RemoveHole(AcDbObjectId hole)
+{
+    assertWriteEnabled();
+    return removeId(m_holes, hole);
+}
+void CKvAcBan::GetHoles(AcDbObjectIdArray& ids) const { copyIds(m_holes, ids); }
+
+const FieldTable<CKvAcBanHole>& CKvAcBanHole::fieldTable()
+{
+    static const FieldTable<CKvAcBanHole> table = {
+        field(L"slabs", &CKvAcBanHole::m_slabs),
+        field(L"subEnt", &CKvAcBanHole::m_subEnt),
+    };
+    return table;
+}
+void CKvAcBanHole::GetBan(AcDbObjectIdArray& ids) const { copyIds(m_slabs, ids); }
+int CKvAcBanHole::AppendBan(AcDbObjectId slab)
+{
+    assertWriteEnabled();
+    return appendId(m_slabs, slab);
+}
+int CKvAcBanHole::RemoveBan(AcDbObjectId slab)
+{
+    assertWriteEnabled();
+    return removeId(m_slabs, slab);
+}
+
+const FieldTable<CKvAcDwhEnt>& CKvAcDwhEnt::fieldTable()
+{
+    static const FieldTable<CKvAcDwhEnt> table = {field(L"walls", &CKvAcDwhEnt::m_walls)};
+    return table;
+}
+void CKvAcDwhEnt::GetQiang(AcDbObjectIdArray& walls) const { copyIds(m_walls, walls); }
+int CKvAcDwhEnt::AppendQiang(AcDbObjectId wall)
+{
+    assertWriteEnabled();
+    return appendId(m_walls, wall);
+}
+int CKvAcDwhEnt::RemoveQiang(AcDbObjectId wall)
+{
+    assertWriteEnabled();
+    return removeId(m_walls, wall);
+}
+
+const FieldTable<CKvAcHeXinQu>& CKvAcHeXinQu::fieldTable()
+{
+    static const FieldTable<CKvAcHeXinQu> table = {
+        field(L"text", &CKvAcHeXinQu::m_text),
+        field(L"componentType", &CKvAcHeXinQu::m_componentType),
+        field(L"desc", &CKvAcHeXinQu::m_desc),
+        field(L"mode", &CKvAcHeXinQu::m_mode),
+    };
+    return table;
+}
+
+void CKvAcHeXinQu::SetInfo(const AcGePoint3d& p1, const AcGePoint3d& p2, const CString& text)
+{
+    assertWriteEnabled();
+    AcDbPolyline rect;
+    rect.addVertexAt(0, AcGePoint2d(p1.x, p1.y));
+    rect.addVertexAt(1, AcGePoint2d(p2.x, p1.y));
+    rect.addVertexAt(2, AcGePoint2d(p2.x, p2.y));
+    rect.addVertexAt(3, AcGePoint2d(p1.x, p2.y));
+    rect.setClosed(true);
+    rect.setElevation(p1.z);
+    SetPoly(rect);
+    m_text = text;
+}
+
+void CKvAcHeXinQu::SetDesc(const CString& d1, const CString& d2, const CString& d3, const CString& d4)
+{
+    assertWriteEnabled();
+    m_desc = {d1, d2, d3, d4};
+}
+
+CString CKvAcHeXinQu::GetDesc() const
+{
+    CString joined;
+    for (std::size_t i = 0; i < m_desc.size(); ++i) {
+        if (i)
+            joined += L"\n";
+        joined += m_desc[i];
+    }
+    return joined;
+}
+
+CString CKvAcHeXinQu::GetLabelText() const { return m_text.IsEmpty() ? GetName() : m_text; }

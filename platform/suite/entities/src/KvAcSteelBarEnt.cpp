@@ -1,0 +1,163 @@
+#include "suite/entities/KvAcSteelBarEnt.h"
+
+#include "suite/entities/IdList.h"
+
+using namespace tessarel::suite::entities;
+
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcSteelBarEnt, CKvAcDotPolyEnt, KVACSTEELBARENT, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanJin, CKvAcSteelBarEnt, KVACBANJIN, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanKBFJ, CKvAcBanJin, KVACBANKBFJ, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcZZSteel, CKvAcSteelBarEnt, KVACZZSTEEL, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcFloorBoard, CKvAcSteelBarEnt, KVACFLOORBOARD, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDiaoJin, CKvAcSteelBarEnt, KVACDIAOJIN, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcZJGJ, CKvAcSteelBarEnt, KVACZJGJ, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcQTJJ, CKvAcSteelBarEnt, KVACQTJJ, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcChengJin, CKvAcSteelBarEnt, KVACCHENGJIN, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcChengJin_FB, CKvAcChengJin, KVACCHENGJIN_FB, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcFSJ, CKvAcSteelBarEnt, KVACFSJ, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcUXFBJ, CKvAcSteelBarEnt, KVACUXFBJ, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanJinArea, CKvAcSteelBarEnt, KVACBANJINAREA, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcKcEntContainer, CKvAcEntity, KVACKCENTCONTAINER, 1)
+
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcBanJin, BanJin)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcBanKBFJ, BanKBFJ)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcZZSteel, ZZSteel)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcFloorBoard, FloorBoard)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcDiaoJin, DiaoJin)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcZJGJ, ZJGJ)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcQTJJ, QTJJ)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcChengJin, ChengJin)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcChengJin_FB, ChengJin_FB)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcFSJ, FSJ)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcUXFBJ, UXFBJ)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcBanJinArea, BanJinArea)
+TESSAREL_KVENT_DEFINE_FILTER(CKvAcKcEntContainer, KcEntContainer)
+
+const ACHAR* const CKvAcFloorBoard::KVDBFLOORBOARD = L"KVACFLOORBOARD";
+
+
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcBanJin)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcFloorBoard)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcChengJin)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcChengJin_FB)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcUXFBJ)
+TESSAREL_KVENT_EMPTY_TABLE(CKvAcBanJinArea)
+
+const FieldTable<CKvAcSteelBarEnt>& CKvAcSteelBarEnt::fieldTable()
+{
+    static const FieldTable<CKvAcSteelBarEnt> table = {
+        field(L"desc", &CKvAcSteelBarEnt::m_desc),
+        field(L"showState", &CKvAcSteelBarEnt::m_showState),
+        field(L"labels", &CKvAcSteelBarEnt::m_labels),
+    };
+    return table;
+}
+
+void CKvAcSteelBarEnt::SetLabelValue(const CString& key, const CString& text)
+{
+    assertWriteEnabled();
+    m_labels[key] = text;
+}
+
+int CKvAcSteelBarEnt::GetLabelValue(const CString& key, CString& text) const
+{
+    auto it = m_labels.find(key);
+    if (it == m_labels.end())
+        return 0;
+    text = it->second;
+    return 1;
+}
+
+// The bar's name and description, when its labels are shown.
+CString CKvAcSteelBarEnt::GetLabelText() const
+{
+    if (!(m_showState & kShowLabels))
+        return CString();
+    CString text = GetName();
+    if (!m_desc.IsEmpty())
+        text += (text.IsEmpty() ? CString() : CString(L" ")) + m_desc;
+    return text;
+}
+
+const FieldTable<CKvAcBanKBFJ>& CKvAcBanKBFJ::fieldTable()
+{
+    static const FieldTable<CKvAcBanKBFJ> table = {
+        field(L"valueLeft", &CKvAcBanKBFJ::m_valueLeft, FieldRole::Length),
+        field(L"valueRight", &CKvAcBanKBFJ::m_valueRight, FieldRole::Length),
+        field(L"zzWidthLeft", &CKvAcBanKBFJ::m_zzWidthLeft, FieldRole::Length),
+        field(L"zzWidthRight", &CKvAcBanKBFJ::m_zzWidthRight, FieldRole::Length),
+    };
+    return table;
+}
+
+const FieldTable<CKvAcZZSteel>& CKvAcZZSteel::fieldTable()
+{
+    static const FieldTable<CKvAcZZSteel> table = {
+        field(L"left", &CKvAcZZSteel::m_left, FieldRole::Length),
+        field(L"right", &CKvAcZZSteel::m_right, FieldRole::Length),
+        field(L"zzWidth", &CKvAcZZSteel::m_zzWidth, FieldRole::Length),
+        field(L"followPro", &CKvAcZZSteel::m_followPro),
+    };
+    return table;
+}
+
+const FieldTable<CKvAcDiaoJin>& CKvAcDiaoJin::fieldTable()
+{
+    static const FieldTable<CKvAcDiaoJin> table = {
+        field(L"main", &CKvAcDiaoJin::m_main),
+        field(L"secondary", &CKvAcDiaoJin::m_secondary),
+    };
+    return table;
+}
+
+void CKvAcDiaoJin::SetLiang(AcDbObjectId main, AcDbObjectId secondary)
+{
+    assertWriteEnabled();
+    m_main = main;
+    m_secondary = secondary;
+}
+
+const FieldTable<CKvAcZJGJ>& CKvAcZJGJ::fieldTable()
+{
+    static const FieldTable<CKvAcZJGJ> table = {field(L"angle", &CKvAcZJGJ::m_angle, FieldRole::Angle)};
+    return table;
+}
+
+const FieldTable<CKvAcQTJJ>& CKvAcQTJJ::fieldTable()
+{
+    static const FieldTable<CKvAcQTJJ> table = {
+        field(L"type", &CKvAcQTJJ::m_type),
+        field(L"zsrcd", &CKvAcQTJJ::m_zsrcd, FieldRole::Length),
+        field(L"ysrcd", &CKvAcQTJJ::m_ysrcd, FieldRole::Length),
+        field(L"width", &CKvAcQTJJ::m_width, FieldRole::Length),
+        field(L"wall", &CKvAcQTJJ::m_wall),
+        field(L"begin", &CKvAcQTJJ::m_begin),
+        field(L"end", &CKvAcQTJJ::m_end),
+        field(L"bulge", &CKvAcQTJJ::m_bulge, FieldRole::Bulge),
+    };
+    return table;
+}
+
+const FieldTable<CKvAcFSJ>& CKvAcFSJ::fieldTable()
+{
+    static const FieldTable<CKvAcFSJ> table = {field(L"num", &CKvAcFSJ::m_num)};
+    return table;
+}
+
+const FieldTable<CKvAcKcEntContainer>& CKvAcKcEntContainer::fieldTable()
+{
+    static const FieldTable<CKvAcKcEntContainer> table = {field(L"ents", &CKvAcKcEntContainer::m_ents)};
+    return table;
+}
+
+void CKvAcKcEntContainer::GetEnts(AcDbObjectIdArray& ids) const { copyIds(m_ents, ids); }
+int CKvAcKcEntContainer::AppendEnt(AcDbObjectId id)
+{
+    assertWriteEnabled();
+    return appendId(m_ents, id);
+}
+int CKvAcKcEntContainer::RemoveEnt(AcDbObjectId id)
+{
+    assertWriteEnabled();
+    return removeId(m_ents, id);
+}

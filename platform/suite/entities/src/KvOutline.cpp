@@ -1,0 +1,90 @@
+#include "suite/entities/KvOutline.h"
+
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "cad/AcGiWorldDraw.h"
+#include "suite/geometry/GeBorder.h"
+
+namespace tessarel::suite::entities {
+
+const FieldTable<KvVertex>& KvVertex::fieldTable()
+{
+    static const FieldTable<KvVertex> table = {
+        field(L"pt", &KvVertex::pt),
+        field(L"bulge", &KvVertex::bulge, FieldRole::Bulge),
+    };
+    return table;
+}
+
+const FieldTable<KvOutline>& KvOutline::fieldTable()
+{
+    static const FieldTable<KvOutline> table = {
+        field(L"vertices", &KvOutline::vertices),
+        field(L"closed", &KvOutline::closed),
+    };
+    return table;
+}
+
+void KvOutline::toPolyline(AcDbPolyline& poly) const
+{
+    poly.reset(false, 0);
+    for (unsigned i = 0; i < vertices.size(); ++i)
+        poly.addVertexAt(i, AcGePoint2d(vertices[i].pt.x, vertices[i].pt.y), vertices[i].bulge);
+    poly.setClosed(closed);
+    poly.setElevation(vertices.empty() ? 0.0 : vertices.front().pt.z);
+}
+
+KvOutline KvOutline::fromPolyline(const AcDbPolyline& poly)
+{
+    KvOutline outline;
+    outline.closed = poly.isClosed();
+    for (unsigned i = 0; i < poly.numVerts(); ++i) {
+        KvVertex v;
+        poly.getPointAt(i, v.pt);
+        poly.getBulgeAt(i, v.bulge);
+        outline.vertices.push_back(v);
+    }
+    return outline;
+}
+
+KvOutline KvOutline::band(const CGeBorder& border, double leftWidth, double rightWidth)
+{
+    KvOutline outline;
+    if (border.IsNull())
+        return outline;
+    const AcGeVector3d left = border.GetLeftVector();
+    CGeBorder leftSide = border;
+    CGeBorder rightSide = border;
+    if (leftWidth != 0.0)
+        leftSide.MoveByZoom(left, leftWidth);
+    if (rightWidth != 0.0)
+        rightSide.MoveByZoom(-left, rightWidth);
+    outline.add(leftSide.GetPointBegin(), leftSide.GetBulge());
+    outline.add(leftSide.GetPointEnd());
+    outline.add(rightSide.GetPointEnd(), -rightSide.GetBulge());
+    outline.add(rightSide.GetPointBegin());
+    return outline;
+}
+
+void KvOutline::addToExtents(AcDbExtents& extents) const
+{
+    if (vertices.empty())
+        return;
+    AcDbPolyline poly;
+    toPolyline(poly);
+    AcDbExtents own;
+    if (poly.getGeomExtents(own) == Acad::eOk)
+        extents.addExt(own);
+}
+
+void KvOutline::draw(AcGiWorldDraw* draw) const
+{
+    if (vertices.size() < 2)
+        return;
+    AcDbPolyline poly;
+    toPolyline(poly);
+    draw->geometry().pline(poly);
+}
+
+} // namespace tessarel::suite::entities

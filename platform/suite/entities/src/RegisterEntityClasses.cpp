@@ -1,0 +1,35 @@
+#include "suite/entities/RegisterEntityClasses.h"
+
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+
+namespace tessarel::suite {
+
+// Parents before children; registering a registered class again answers the registered one, so
+// a second call changes nothing.
+void registerEntityClasses()
+{
+    void (*const inits[])() = {
+        &CKvAcEntity::rxInit,
+        &CKvAcLineEnt::rxInit, &CKvAcOneLineEnt::rxInit, &CKvAcTrimableEnt::rxInit, &CKvAcMultiLineEnt::rxInit,
+        &CKvAcDotEnt::rxInit, &CKvAcDotPolyEnt::rxInit, &CKvAcAreaEnt::rxInit,
+        &CKvAcLiang::rxInit, &CKvAcLianLiang::rxInit, &CKvAcAnLiang::rxInit, &CKvAcQuanLiang::rxInit,
+        &CKvAcLiangKua::rxInit, &CKvAcLiangZZ::rxInit,
+        &CKvAcPole::rxInit, &CKvAcWall::rxInit, &CKvAcMKQ::rxInit, &CKvAcWallDerocate::rxInit,
+        &CKvAcDuJi::rxInit, &CKvAcTiaoJi::rxInit, &CKvAcMtjc::rxInit, &CKvAcPitOfWell::rxInit,
+        &CKvAcBan::rxInit, &CKvAcBanHole::rxInit,
+        &CKvAcDwhEnt::rxInit, &CKvAcDoor::rxInit, &CKvAcWindow::rxInit, &CKvAcQiangHole::rxInit,
+        &CKvAcPc::rxInit, &CKvAcPc_Diff::rxInit, &CKvAcSGD::rxInit, &CKvAcHeXinQu::rxInit,
+        &CKvAcSteelBarEnt::rxInit, &CKvAcBanJin::rxInit, &CKvAcBanKBFJ::rxInit, &CKvAcZZSteel::rxInit,
+        &CKvAcFloorBoard::rxInit, &CKvAcDiaoJin::rxInit, &CKvAcZJGJ::rxInit, &CKvAcQTJJ::rxInit,
+        &CKvAcChengJin::rxInit, &CKvAcChengJin_FB::rxInit, &CKvAcFSJ::rxInit, &CKvAcUXFBJ::rxInit,
+        &CKvAcBanJinArea::rxInit, &CKvAcKcEntContainer::rxInit,
+    };
+    for (auto init : inits)
+        init();
+    acrxBuildClassHierarchy();
+}
+
+} // namespace tessarel::suite

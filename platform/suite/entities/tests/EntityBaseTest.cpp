@@ -1,0 +1,117 @@
+// What every entity offers: its component id, flags, label position and elevation data.
+#include "EntityTestSupport.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+
+using namespace enttest;
+
+namespace {
+
+TEST_F(EntityTest, ComId_NegativeIdsRefusedMinusOneClearsLegalityAsTheProjectSays)
+{
+    CKvAcPole column;
+    EXPECT_EQ(column.GetComId(), -1);
+    EXPECT_EQ(column.HasComId(), 0);
+    EXPECT_EQ(column.SetComId(12), 1);
+    EXPECT_EQ(column.HasComId(), 1);
+    EXPECT_EQ(column.IsComIdLegal(), 1);
+    EXPECT_EQ(column.SetComId(-5), 0);
+    EXPECT_EQ(column.GetComId(), 12);
+
+    CKvAcEntity::SetComIdLegalCheck([](int id) { return id != 12 && id != 40; });
+    EXPECT_EQ(column.IsComIdLegal(), 0);
+    EXPECT_EQ(column.SetComId(40), 0);
+    EXPECT_EQ(column.GetComId(), 12);
+    EXPECT_EQ(column.SetComId(-1), 1);
+    EXPECT_EQ(column.HasComId(), 0);
+    EXPECT_EQ(column.IsComIdLegal(), 0);
+    CKvAcEntity::SetComIdLegalCheck(nullptr);
+}
+
+TEST_F(EntityTest, Flags_RefreshAndRedrawRequestsOnAnOpenEntity)
+{
+    auto* bar = new CKvAcSteelBarEnt;
+    bar->SetInsertPt(AcGePoint3d(100, 100, 0));
+    AcDbObjectId id = append(bar);
+    {
+        Opened<CKvAcSteelBarEnt> b(id, AcDb::kForWrite);
+        EXPECT_EQ(b->UpdateFromDb(0), 1);
+        b->Invalidate();
+        EXPECT_EQ(b->GetInvalidateCount(), 1);
+        b->Set3DModified(1);
+        b->SetShowState(b->GetShowState() & ~CKvAcSteelBarEnt::kShowLabels);
+        b->SetDesc(L"C8@200");
+    }
+    Opened<CKvAcSteelBarEnt> b(id);
+    EXPECT_EQ(b->Is3DModified(), 1);
+    EXPECT_EQ(b->GetShowState() & CKvAcSteelBarEnt::kShowLabels, 0);
+    EXPECT_EQ(b->GetDesc(), CString(L"C8@200"));
+    // A refresh placed the label at the bar's insert point.
+    EXPECT_EQ(b->GetTextPosition(), AcGePoint3d(100, 100, 0));
+}
+
+TEST_F(EntityTest, Elevation_FlatAndSlopedReadings)
+{
+    CKvAcPole column;
+    column.SetDiBG(-1000);
+    column.SetDingBG(3000);
+    column.SetBGMode(CKvAcDotEnt::kOwnDiBG | CKvAcDotEnt::kOwnDingBG);
+    CEntBG flat;
+    column.GetEntBG(flat);
+    AcGeDoubleArray values;
+    ASSERT_EQ(flat.GetBG(1, 0, values), 1);
+    EXPECT_DOUBLE_EQ(values[0], -1000);
+    EXPECT_DOUBLE_EQ(values[1], -1000);
+    EXPECT_EQ(flat.GetBG(2, 1, values), 0);
+    EXPECT_EQ(flat.GetBG(3, 0, values), 0);
+    EXPECT_EQ(column.GetBGData(), nullptr);
+
+    CKvAcWall wall;
+    wall.SetDiBG(-600);
+    wall.SetDingBG(0);
+    wall.SetBGData(std::make_unique<OdBGLine>(0.0, 900.0));
+    ASSERT_NE(wall.GetBGData(), nullptr);
+    EXPECT_TRUE(wall.GetBGData()->IsLean());
+    ASSERT_EQ(wall.GetBGData()->GetKind(), OdBGData::kLine);
+    const auto* line = static_cast<const OdBGLine*>(wall.GetBGData());
+    EXPECT_FALSE(line->IsEclipse());
+    EXPECT_DOUBLE_EQ(line->GetEndDingBG(), 900);
+    CEntBG sloped;
+    wall.GetEntBG(sloped);
+    ASSERT_EQ(sloped.GetBG(1, 0, values), 1);
+    EXPECT_DOUBLE_EQ(values[0], -600);
+    EXPECT_DOUBLE_EQ(values[1], 300);
+    EXPECT_FALSE(OdBGLine(100.0, 100.0).IsLean());
+    EXPECT_FALSE(OdBGData().IsLean());
+}
+
+TEST_F(EntityTest, Members_HostLinksAndCoreZoneTexts)
+{
+    CKvAcWall wall;
+    AcDbObjectId opening = append(new CKvAcDoor);
+    EXPECT_EQ(wall.AppendDWH(opening), 1);
+    EXPECT_EQ(wall.RemoveDWH(opening), 1);
+    EXPECT_EQ(wall.RemoveDWH(opening), 0);
+    wall.SetWidth(240);
+    EXPECT_DOUBLE_EQ(wall.GetQH(), 240);
+
+    CKvAcDuJi footing;
+    AcDbObjectIdArray mats;
+    mats.append(opening);
+    footing.SetSliceMtjc(mats);
+    EXPECT_EQ(footing.IsSliceByMtjc(), 1);
+    footing.SetSliceByMtjc(0);
+    footing.GetSliceMtjc(mats);
+    EXPECT_EQ(mats.length(), 0);
+
+    CKvAcHeXinQu core;
+    core.SetInfo(AcGePoint3d(0, 0, 0), AcGePoint3d(600, 400, 0), L"YBZ1");
+    core.SetDesc(L"8C16", L"A8@100", L"", L"C10");
+    EXPECT_EQ(core.GetDesc(), CString(L"8C16\nA8@100\n\nC10"));
+    EXPECT_DOUBLE_EQ(core.GetArea(), 240000);
+    core.InitTextPosition(100.0);
+    EXPECT_EQ(core.GetTextPosition(), AcGePoint3d(300, 300, 0));
+}
+
+} // namespace

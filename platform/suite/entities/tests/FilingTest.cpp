@@ -1,0 +1,112 @@
+// Filing of every class of the library: what a drawing file or a DXF file holds comes back, and
+// DXF out names the classes and their subclasses.
+#include <fstream>
+#include <sstream>
+
+#include "EntityTestSupport.h"
+#include "SampleEntities.h"
+#include "suite/entities/KvAcLiangZZ.h"
+
+using namespace enttest;
+
+namespace {
+
+class FilingTest : public EntityTest, public ::testing::WithParamInterface<ClassCase> {
+protected:
+    AcDbObjectId appendSample()
+    {
+        AcRxClass* cls = GetParam().desc();
+        EXPECT_NE(cls, nullptr) << GetParam().name;
+        auto* entity = CKvAcEntity::cast(cls ? cls->create() : nullptr);
+        EXPECT_NE(entity, nullptr) << GetParam().name;
+        if (!entity)
+            return AcDbObjectId();
+        populate(entity);
+        return append(entity);
+    }
+
+    std::string readText(const std::string& name) const
+    {
+        std::ifstream in(folder / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_P(FilingTest, DrawingFile_KeepsClassAndEveryField)
+{
+    AcDbObjectId id = appendSample();
+    const auto before = filedValues(id);
+
+    AcDbObjectId back = reloaded(id);
+
+    ASSERT_FALSE(back.isNull());
+    EXPECT_STREQ(back.objectClass()->name(), GetParam().desc()->name());
+    EXPECT_EQ(filedValues(back), before);
+}
+
+TEST_P(FilingTest, Dxf_KeepsClassAndEveryField)
+{
+    AcDbObjectId id = appendSample();
+    const auto before = filedValues(id);
+
+    AcDbObjectId back = reloadedFromDxf(id);
+
+    ASSERT_FALSE(back.isNull());
+    EXPECT_STREQ(back.objectClass()->name(), GetParam().desc()->name());
+    EXPECT_EQ(filedValues(back), before);
+}
+
+TEST_P(FilingTest, DxfOut_NamesTheEntityTypeAndEachSubclass)
+{
+    appendSample();
+    ASSERT_EQ(db->dxfOut(file("floor.dxf").c_str()), Acad::eOk);
+    const std::string text = readText("floor.dxf");
+
+    AcRxClass* cls = GetParam().desc();
+    std::string dxfName(cls->dxfName(), cls->dxfName() + wcslen(cls->dxfName()));
+    EXPECT_NE(text.find("  0\n" + dxfName + "\n"), std::string::npos) << dxfName;
+    for (AcRxClass* c = cls; c && c != AcDbEntity::desc(); c = c->myParent()) {
+        std::string name(c->name(), c->name() + wcslen(c->name()));
+        EXPECT_NE(text.find("100\n" + name + "\n"), std::string::npos) << name;
+    }
+    EXPECT_NE(text.find("KL1(2) 300*600"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, FilingTest, ::testing::ValuesIn(allEntityClasses()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntityTest, Copy_CloneOfASupportObjectOwnsCopiesOfItsSpans)
+{
+    CKvAcLiangZZ zz;
+    populate(&zz);
+    std::unique_ptr<CKvAcLiangZZ> copy(CKvAcLiangZZ::cast(zz.clone()));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->GetKuaCount(), 2);
+    EXPECT_NE(copy->GetKua(0), zz.GetKua(0));
+    zz.GetKua(0)->AddValue(L"gj", L"changed");
+    EXPECT_EQ(copy->GetKua(0)->GetValue(L"gj"), CString(L"A8@100/200(2)"));
+}
+
+TEST_F(EntityTest, Filing_ANewerClassVersionAsksToBeKeptAsProxy)
+{
+    CKvAcLiangZZ zz;
+    populate(&zz);
+    tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
+    ASSERT_EQ(zz.dwgOutOwnFields(&out), Acad::eOk);
+    tessarel::cad::FiledValues values = out.takeValues();
+    // The support object's own version follows the entity level's fields.
+    tessarel::cad::ValueListFiler base(AcDb::kCopyFiler);
+    zz.CKvAcEntity::dwgOutOwnFields(&base);
+    const std::size_t at = base.values().size();
+    ASSERT_LT(at, values.size());
+    ASSERT_EQ(values[at].kind, tessarel::cad::FiledKind::UInt16);
+    values[at].integer = 2;
+
+    tessarel::cad::ValueListFiler in(values, AcDb::kCopyFiler, [](AcDbHandle) { return AcDbObjectId(); });
+    CKvAcLiangZZ read;
+    EXPECT_EQ(read.dwgInOwnFields(&in), Acad::eMakeMeProxy);
+}
+
+} // namespace

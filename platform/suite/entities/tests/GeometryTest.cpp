@@ -1,0 +1,147 @@
+// Extents and transformations of a beam, a column and a slab with a hole, as the module's spatial
+// queries and the host's move, rotate and mirror commands rely on them.
+#include <cmath>
+#include <numbers>
+
+#include "EntityTestSupport.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcGePlane.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcMembers.h"
+
+using namespace enttest;
+
+namespace {
+
+void expectNear(const AcGePoint3d& got, const AcGePoint3d& want, const char* what)
+{
+    EXPECT_NEAR(got.x, want.x, 1e-6) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-6) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-6) << what;
+}
+
+void expectExtents(AcDbEntity* e, AcGePoint3d min, AcGePoint3d max, const char* what)
+{
+    AcDbExtents ext;
+    ASSERT_EQ(e->getGeomExtents(ext), Acad::eOk) << what;
+    expectNear(ext.minPoint(), min, what);
+    expectNear(ext.maxPoint(), max, what);
+}
+
+CKvAcLiang* makeBeam(double bulge)
+{
+    auto* beam = new CKvAcLiang;
+    beam->SetBorder(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), bulge));
+    beam->SetWidth(300);
+    beam->SetHeight(600);
+    return beam;
+}
+
+TEST_F(EntityTest, Extents_BeamIsItsBandColumnItsSectionSlabItsOutline)
+{
+    std::unique_ptr<CKvAcLiang> beam(makeBeam(0.0));
+    expectExtents(beam.get(), {0, -150, 0}, {6000, 150, 0}, "straight beam");
+
+    // A half-circle beam (bulge 1) bulging to the right: its outer face reaches radius + 150.
+    std::unique_ptr<CKvAcLiang> arcBeam(makeBeam(1.0));
+    expectExtents(arcBeam.get(), {-150, -3150, 0}, {6150, 0, 0}, "arc beam");
+
+    CKvAcPole column;
+    column.SetInsertPt(AcGePoint3d(1000, 1000, 0));
+    column.SetPoly(*rectangle(800, 750, 1200, 1250));
+    expectExtents(&column, {800, 750, 0}, {1200, 1250, 0}, "column");
+
+    CKvAcBan slab;
+    slab.SetPoly(*rectangle(0, 0, 6000, 4000));
+    CKvAcBanHole hole;
+    hole.SetPoly(*rectangle(1000, 1000, 2000, 1500));
+    expectExtents(&slab, {0, 0, 0}, {6000, 4000, 0}, "slab");
+    EXPECT_DOUBLE_EQ(slab.GetArea(), 24e6);
+    EXPECT_DOUBLE_EQ(hole.GetArea(), 5e5);
+
+    CKvAcEntity bare;
+    AcDbExtents ext;
+    EXPECT_EQ(bare.getGeomExtents(ext), Acad::eInvalidExtents);
+}
+
+TEST_F(EntityTest, TransformBy_MovesRotatesAndMirrorsTheGeometry)
+{
+    // Rotate a quarter turn about the origin, then move by (100, 200).
+    const AcGeMatrix3d turn = AcGeMatrix3d::translation(AcGeVector3d(100, 200, 0)) *
+                              AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis);
+    std::unique_ptr<CKvAcLiang> beam(makeBeam(0.5));
+    ASSERT_EQ(beam->transformBy(turn), Acad::eOk);
+    CGeBorder border = beam->GetBorder();
+    expectNear(border.GetPointBegin(), AcGePoint3d(100, 200, 0), "begin");
+    expectNear(border.GetPointEnd(), AcGePoint3d(100, 6200, 0), "end");
+    EXPECT_DOUBLE_EQ(border.GetBulge(), 0.5);
+    EXPECT_DOUBLE_EQ(beam->GetWidth(), 300);
+    EXPECT_EQ(beam->IsMirror(), 0);
+
+    // Mirroring about the X axis turns the arc's sense and marks the member mirrored.
+    AcGeMatrix3d mirror;
+    mirror.setToMirroring(AcGePlane(AcGePoint3d::kOrigin, AcGeVector3d::kYAxis));
+    std::unique_ptr<CKvAcLiang> arcBeam(makeBeam(0.5));
+    arcBeam->SetLeftWidth(100);
+    AcDbExtents before;
+    arcBeam->getGeomExtents(before);
+    ASSERT_EQ(arcBeam->transformBy(mirror), Acad::eOk);
+    EXPECT_DOUBLE_EQ(arcBeam->GetBorder().GetBulge(), -0.5);
+    EXPECT_EQ(arcBeam->IsMirror(), 1);
+    // The band is the mirror image of what it was: the 100 on the left are now on the right.
+    EXPECT_DOUBLE_EQ(arcBeam->GetLeftWidth(), 200);
+    expectExtents(arcBeam.get(), {before.minPoint().x, -before.maxPoint().y, 0},
+                  {before.maxPoint().x, -before.minPoint().y, 0}, "mirrored arc beam");
+
+    // Scaling scales widths with the points.
+    std::unique_ptr<CKvAcLiang> scaled(makeBeam(0.0));
+    ASSERT_EQ(scaled->transformBy(AcGeMatrix3d::scaling(2.0)), Acad::eOk);
+    EXPECT_DOUBLE_EQ(scaled->GetWidth(), 600);
+    expectNear(scaled->GetBorder().GetPointEnd(), AcGePoint3d(12000, 0, 0), "scaled end");
+
+    CKvAcPole column;
+    column.SetInsertPt(AcGePoint3d(1000, 0, 0));
+    column.SetPoly(*rectangle(800, -200, 1200, 200));
+    ASSERT_EQ(column.transformBy(turn), Acad::eOk);
+    expectNear(column.GetInsertPt(), AcGePoint3d(100, 1200, 0), "insert");
+    expectNear(AcGePoint3d::kOrigin + column.GetVctX(), AcGePoint3d(0, 1, 0), "x direction");
+    expectExtents(&column, {-100, 1000, 0}, {300, 1400, 0}, "turned column");
+}
+
+TEST_F(EntityTest, TransformBy_SlabAndHoleMoveTogetherAndKeepTheirLinks)
+{
+    auto* slab = new CKvAcBan;
+    slab->SetPoly(*rectangle(0, 0, 6000, 4000));
+    auto* hole = new CKvAcBanHole;
+    hole->SetPoly(*rectangle(1000, 1000, 2000, 1500));
+    AcDbObjectId slabId = append(slab);
+    AcDbObjectId holeId = append(hole);
+    {
+        Opened<CKvAcBan> s(slabId, AcDb::kForWrite);
+        EXPECT_EQ(s->AppendHole(holeId), 1);
+        EXPECT_EQ(s->AppendHole(holeId), 0);
+        Opened<CKvAcBanHole> h(holeId, AcDb::kForWrite);
+        h->AppendBan(slabId);
+    }
+    const AcGeMatrix3d move = AcGeMatrix3d::translation(AcGeVector3d(500, -500, 0));
+    for (AcDbObjectId id : {slabId, holeId}) {
+        Opened<AcDbEntity> e(id, AcDb::kForWrite);
+        ASSERT_EQ(e->transformBy(move), Acad::eOk);
+    }
+
+    Opened<CKvAcBan> s(reloaded(slabId));
+    Opened<CKvAcBanHole> h(idIn(*copy, holeId));
+    ASSERT_EQ(s.status(), Acad::eOk);
+    ASSERT_EQ(h.status(), Acad::eOk);
+    expectExtents(s.get(), {500, -500, 0}, {6500, 3500, 0}, "moved slab");
+    expectExtents(h.get(), {1500, 500, 0}, {2500, 1000, 0}, "moved hole");
+    AcDbObjectIdArray holes, slabs;
+    s->GetHoles(holes);
+    h->GetBan(slabs);
+    ASSERT_EQ(holes.length(), 1);
+    EXPECT_EQ(holes[0], h.get()->objectId());
+    ASSERT_EQ(slabs.length(), 1);
+    EXPECT_EQ(slabs[0], s.get()->objectId());
+}
+
+} // namespace

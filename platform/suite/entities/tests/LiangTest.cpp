@@ -1,0 +1,136 @@
+// The beam piece: haunch records handed out as copies, its type and section, and what it draws.
+#include "EntityTestSupport.h"
+#include "cad/AcGiDrawRecorder.h"
+#include "suite/entities/KvAcLiang.h"
+
+using namespace enttest;
+using tessarel::cad::DrawnPrimitive;
+
+namespace {
+
+CJiaYeCommParm* haunch(int mark)
+{
+    auto* h = new CJiaYeCommParm;
+    h->SetJiaYeCommParm(mark, mark % 2, 800, 300, 400, L"2C20");
+    return h;
+}
+
+TEST_F(EntityTest, Haunches_RecordsAreCopiesAndFollowTheColumns)
+{
+    CKvAcLiang beam;
+    const AcDbHandle column(0x40), other(0x41);
+    for (int mark = 1; mark <= 4; ++mark)
+        beam.InsertJiaYeComm(column, AcGePoint3d(0, 0, 0), haunch(mark));
+    beam.InsertJiaYeComm(other, AcGePoint3d(6000, 0, 0), haunch(1));
+
+    KvArray<CJiaYeCommByZhu*> records;
+    beam.GetJYRecord(records);
+    ASSERT_EQ(records.GetSize(), 2);
+    EXPECT_EQ(records[0]->GetZhuHandle(), column);
+    KvArray<CJiaYeCommParm> haunches;
+    records[0]->GetJiaYeCommAry(haunches);
+    ASSERT_EQ(haunches.GetSize(), 4);
+    EXPECT_EQ(haunches[3].GetMark(), 4);
+    EXPECT_DOUBLE_EQ(haunches[3].GetL(), 800);
+    EXPECT_EQ(haunches[3].GetGJ(), CString(L"2C20"));
+
+    // Changing a copy changes nothing on the beam.
+    haunches.RemoveAll();
+    records[0]->SetJiaYeCommAry(haunches);
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    beam.GetJYRecord(records);
+    records[0]->GetJiaYeCommAry(haunches);
+    EXPECT_EQ(haunches.GetSize(), 4);
+
+    // Side 3 removes the even marks, side 2 the odd ones; an emptied record goes.
+    EXPECT_EQ(beam.DelJiaYeComm(column, 3), 2);
+    EXPECT_EQ(beam.DelJiaYeComm(other, 2), 1);
+    EXPECT_EQ(beam.DelJiaYeComm(AcDbHandle(0x99), 2), 0);
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    beam.GetJYRecord(records);
+    ASSERT_EQ(records.GetSize(), 1);
+    records[0]->GetJiaYeCommAry(haunches);
+    ASSERT_EQ(haunches.GetSize(), 2);
+    EXPECT_EQ(haunches[0].GetMark(), 1);
+    EXPECT_EQ(haunches[1].GetMark(), 3);
+
+    // SetJYRecord keeps copies: the caller still owns and frees its records.
+    CKvAcLiang second;
+    second.SetJYRecord(records);
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    second.GetJYRecord(records);
+    EXPECT_EQ(records.GetSize(), 1);
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+
+    beam.ReleaseJiaYeInfo();
+    beam.GetJYRecord(records);
+    EXPECT_EQ(records.GetSize(), 0);
+}
+
+TEST_F(EntityTest, Beam_ResignReshapesAndBjmUsesItsOwnOutline)
+{
+    CKvAcLiang beam;
+    beam.SetWidth(400);
+    beam.Resign(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5000, 0), 0.0);
+    EXPECT_EQ(beam.GetBorder().GetPointEnd(), AcGePoint3d(0, 5000, 0));
+    EXPECT_EQ(beam.IsArc(), 0);
+    AcDbPolyline band;
+    ASSERT_EQ(beam.GetBound(band), 1);
+    AcGePoint3d corner;
+    band.getPointAt(0, corner);
+    EXPECT_TRUE(corner.isEqualTo(AcGePoint3d(-200, 0, 0)));
+
+    beam.SetBJM(1);
+    beam.SetBoundActual(*rectangle(-100, 0, 300, 5000));
+    AcDbPolyline own;
+    ASSERT_EQ(beam.GetBound(own), 1);
+    own.getPointAt(0, corner);
+    EXPECT_EQ(corner, AcGePoint3d(-100, 0, 0));
+    EXPECT_TRUE(beam.IsBJM());
+
+    int flags = 0;
+    double sh = 0, sl = 0, eh = 0, el = 0;
+    beam.SetXTinfo(2, 0, 0, 400, 1500);
+    beam.GetXTinfo(flags, sh, sl, eh, el);
+    EXPECT_EQ(flags, 2);
+    EXPECT_DOUBLE_EQ(eh, 400);
+    EXPECT_DOUBLE_EQ(el, 1500);
+}
+
+TEST_F(EntityTest, WorldDraw_BeamShowsItsBandItsAxisAndItsName)
+{
+    auto* beam = new CKvAcLiang;
+    beam->SetBorder(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), 0.0));
+    beam->SetWidth(300);
+    beam->SetName(L"KL1 300*600");
+    beam->InitTextPosition(100.0);
+    AcDbObjectId id = append(beam);
+
+    Opened<CKvAcLiang> opened(id);
+    tessarel::cad::DrawRecorder recorder;
+    EXPECT_TRUE(recorder.draw(opened.get()));
+    const auto& drawn = recorder.primitives();
+    ASSERT_EQ(drawn.size(), 3u);
+
+    EXPECT_EQ(drawn[0].kind, DrawnPrimitive::Kind::Pline);
+    EXPECT_TRUE(drawn[0].closed);
+    ASSERT_EQ(drawn[0].points.size(), 4u);
+    EXPECT_TRUE(drawn[0].points[0].isEqualTo(AcGePoint3d(0, 150, 0)));
+    EXPECT_TRUE(drawn[0].points[2].isEqualTo(AcGePoint3d(6000, -150, 0)));
+
+    EXPECT_EQ(drawn[1].kind, DrawnPrimitive::Kind::Pline);
+    EXPECT_FALSE(drawn[1].closed);
+    ASSERT_EQ(drawn[1].points.size(), 2u);
+    EXPECT_EQ(drawn[1].points[1], AcGePoint3d(6000, 0, 0));
+
+    EXPECT_EQ(drawn[2].kind, DrawnPrimitive::Kind::Text);
+    EXPECT_EQ(drawn[2].text, L"KL1 300*600");
+    EXPECT_TRUE(drawn[2].center.isEqualTo(AcGePoint3d(3000, 250, 0)));
+    EXPECT_DOUBLE_EQ(drawn[2].height, kKvLabelHeight);
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// The support object and its spans as the beam logic and the plane-notation code use them.
+#include "EntityTestSupport.h"
+#include "suite/base/CParms.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/entities/KvAcLiangZZ.h"
+
+using namespace enttest;
+
+namespace {
+
+// A beam line of two spans along the X axis: 0-6000 and 6000-9000, 300 wide.
+class LiangZZTest : public EntityTest {
+protected:
+    AcDbObjectId appendSupport()
+    {
+        auto* zz = new CKvAcLiangZZ;
+        CKvAcLiangKua span(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), 0.0, 0.0);
+        span.SetWidth(300);
+        zz->InsertKua(-1, &span);
+        span.SetBeginPoint(AcGePoint3d(6000, 0, 0));
+        span.SetEndPoint(AcGePoint3d(9000, 0, 0));
+        zz->InsertKua(-1, &span);
+        return append(zz);
+    }
+};
+
+TEST_F(LiangZZTest, Spans_NewHasNoneInsertCopiesRemoveTakesOut)
+{
+    CKvAcLiangZZ zz;
+    EXPECT_EQ(zz.GetKuaCount(), 0);
+    EXPECT_EQ(zz.GetKua(0), nullptr);
+
+    CKvAcLiangKua span(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 0.0, 0.0);
+    span.AddValue(L"jm", L"300*600");
+    EXPECT_EQ(zz.InsertKua(-1, &span), 0);
+    span.SetEndPoint(AcGePoint3d(2000, 0, 0));
+    span.AddValue(L"jm", L"250*500");
+    EXPECT_EQ(zz.InsertKua(-1, &span), 1);
+    span.SetBeginPoint(AcGePoint3d(-500, 0, 0));
+    EXPECT_EQ(zz.InsertKua(0, &span), 0);
+
+    ASSERT_EQ(zz.GetKuaCount(), 3);
+    EXPECT_NE(zz.GetKua(1), &span);
+    // The support object kept what each span was when inserted.
+    EXPECT_EQ(zz.GetKua(1)->GetEndPoint(), AcGePoint3d(1000, 0, 0));
+    EXPECT_EQ(zz.GetKua(1)->GetValue(L"jm"), CString(L"300*600"));
+    EXPECT_EQ(zz.GetKua(0)->GetBeginPoint(), AcGePoint3d(-500, 0, 0));
+
+    EXPECT_EQ(zz.RemoveKuaAt(0), 1);
+    EXPECT_EQ(zz.RemoveKuaAt(5), 0);
+    ASSERT_EQ(zz.GetKuaCount(), 2);
+    EXPECT_EQ(zz.GetKua(0)->GetEndPoint(), AcGePoint3d(1000, 0, 0));
+    EXPECT_EQ(zz.GetKua(-1), nullptr);
+    EXPECT_EQ(zz.GetKua(2), nullptr);
+}
+
+TEST_F(LiangZZTest, GetKua_ChangedInPlaceWhileOpenForWriteStays)
+{
+    AcDbObjectId id = appendSupport();
+    {
+        Opened<CKvAcLiangZZ> zz(id, AcDb::kForWrite);
+        ASSERT_EQ(zz.status(), Acad::eOk);
+        zz->GetKua(1)->SetXTLX(2);
+        zz->GetKua(1)->SetA3(350);
+        zz->SetXTLX(2);
+    }
+    Opened<CKvAcLiangZZ> zz(id);
+    EXPECT_EQ(zz->GetKua(1)->GetXTLX(), 2);
+    EXPECT_DOUBLE_EQ(zz->GetKua(1)->GetA3(), 350);
+    EXPECT_EQ(zz->GetXTLX(), 2);
+}
+
+TEST_F(LiangZZTest, Labels_ValuesAndErrorMarksSurviveSaveAndReload)
+{
+    AcDbObjectId id = appendSupport();
+    {
+        Opened<CKvAcLiangZZ> zz(id, AcDb::kForWrite);
+        CKvAcLiangKua* first = zz->GetKua(0);
+        first->AddValue(L"jm", L"300*600");
+        first->AddValue(L"jm", L"300*700"); // replaces
+        first->AddValue(L"gj", L"A8@100/200(2)");
+        first->AddValue(L"bg", L"");
+        first->SetFieldError(L"gj");
+        first->SetFieldError(L"jm");
+        first->RemoveFieldError(L"jm");
+        zz->GetKua(1)->AddValue(L"sbj", L"2C25");
+        zz->GetKua(1)->RemoveValue(L"sbj");
+    }
+
+    Opened<CKvAcLiangZZ> zz(reloaded(id));
+    ASSERT_EQ(zz.status(), Acad::eOk);
+    const CKvAcLiangKua* first = zz->GetKua(0);
+    CString value = L"untouched";
+    EXPECT_EQ(first->GetValue(L"jm", value), 1);
+    EXPECT_EQ(value, CString(L"300*700"));
+    EXPECT_EQ(first->GetValue(L"bg", value), 1);
+    EXPECT_EQ(value, CString(L""));
+    EXPECT_EQ(first->GetValue(L"JM", value), 0); // names are case-sensitive
+    EXPECT_EQ(first->HasFieldError(L"gj"), 1);
+    EXPECT_EQ(first->HasFieldError(L"jm"), 0);
+    value = L"untouched";
+    EXPECT_EQ(zz->GetKua(1)->GetValue(L"sbj", value), 0);
+    EXPECT_EQ(value, CString(L"untouched"));
+
+    CParms parms;
+    first->GetParms(parms);
+    ASSERT_EQ(parms.GetCount(), 3);
+    EXPECT_EQ(parms.GetValue(L"gj"), CString(L"A8@100/200(2)"));
+
+    CString got;
+    EXPECT_EQ(zz->GetKuaValue(0, L"gj", got), 1);
+    EXPECT_EQ(got, CString(L"A8@100/200(2)"));
+    EXPECT_EQ(zz->GetKuaValue(7, L"gj", got), 0);
+    EXPECT_TRUE(got.IsEmpty());
+}
+
+TEST_F(LiangZZTest, CreateDataSetFromExData_OneRowPerSpanOneFieldPerName)
+{
+    CKvAcLiangZZ zz;
+    CKvAcLiangKua span(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 0.0, 0.0);
+    span.AddValue(L"jm", L"300*600");
+    zz.InsertKua(-1, &span);
+    CKvAcLiangKua second(AcGePoint3d(1000, 0, 0), AcGePoint3d(2000, 0, 0), 0.0, 0.0);
+    second.AddValue(L"gj", L"A8@200");
+    zz.InsertKua(-1, &second);
+
+    std::unique_ptr<NDataModelDataSet> table(zz.CreateDataSetFromExData());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetRowCount(), 2);
+    EXPECT_EQ(table->GetFieldCount(), 2);
+    EXPECT_EQ(table->GetAsString(L"jm", 1), CString(L"300*600"));
+    EXPECT_EQ(table->GetAsString(L"gj", 1), CString(L""));
+    EXPECT_EQ(table->GetAsString(L"gj", 2), CString(L"A8@200"));
+}
+
+TEST_F(LiangZZTest, ClickPositions_PlacesAroundTheSpanAndNoneElsewhere)
+{
+    CKvAcLiangKua span(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), 0.0, 0.0);
+    span.SetWidth(300);
+    const double above = 150 + CKvAcLiangKua::kPlaceDepth / 2;
+    struct Case {
+        AcGePoint3d pt;
+        int foundation;
+        int place;
+    } cases[] = {
+        {{1000, above, 0}, 0, 0},  {{3000, above, 0}, 0, 1},  {{5000, above, 0}, 0, 2},
+        {{3000, -above, 0}, 0, 3}, {{1000, -above, 0}, 0, 4}, {{5000, -above, 0}, 0, 5},
+        {{1000, above, 0}, 1, 4},  {{3000, -above, 0}, 1, 1}, // a foundation beam swaps the sides
+        {{3000, 0, 0}, 0, -1},                                // on the span itself
+        {{3000, 150 + CKvAcLiangKua::kPlaceDepth + 10, 0}, 0, -1},
+        {{-10, above, 0}, 0, -1},   {{6010, -above, 0}, 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(span.GetClickPos(c.foundation, c.pt), c.place) << c.pt.x << "," << c.pt.y << " f" << c.foundation;
+
+    AcGePoint3dArray corners;
+    ASSERT_EQ(span.GetGJRect(1, corners), 1);
+    ASSERT_EQ(corners.length(), 4);
+    EXPECT_TRUE(corners[0].isEqualTo(AcGePoint3d(2000, 150, 0)));
+    EXPECT_TRUE(corners[2].isEqualTo(AcGePoint3d(4000, 150 + CKvAcLiangKua::kPlaceDepth, 0)));
+    EXPECT_EQ(span.GetGJRect(6, corners), 0);
+    EXPECT_EQ(span.IsPosShow(0, 5), 1);
+    EXPECT_EQ(span.IsPosShow(0, 6), 0);
+
+    CKvAcLiangZZ zz;
+    zz.InsertKua(-1, &span);
+    CKvAcLiangKua second(AcGePoint3d(6000, 0, 0), AcGePoint3d(9000, 0, 0), 0.0, 0.0);
+    second.SetWidth(300);
+    zz.InsertKua(-1, &second);
+    int index = -2, place = -2;
+    EXPECT_EQ(zz.GetClickedKuaPos(AcGePoint3d(8500, -above, 0), index, place), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(place, 5);
+    EXPECT_EQ(zz.GetClickedKuaPos(AcGePoint3d(8500, 5000, 0), index, place), 0);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(place, -1);
+    EXPECT_EQ(zz.GetClickedKua(AcGePoint3d(7000, 0, 0), index), zz.GetKua(1));
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(zz.GetClickedKua(AcGePoint3d(7000, 3000, 0), index), nullptr);
+    EXPECT_EQ(index, -1);
+}
+
+TEST_F(LiangZZTest, Reverse_SpansTurnRoundAndRebarDataSwapsEnds)
+{
+    CKvAcLiangZZ zz;
+    CKvAcLiangKua a(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), 0.2, 0.0);
+    a.SetXTLX(1);
+    a.SetA1(100);
+    a.SetA2(200);
+    a.AddValue(L"jm", L"A");
+    CKvAcLiangKua b(AcGePoint3d(6000, 0, 0), AcGePoint3d(9000, 0, 0), 0.0, 0.0);
+    b.AddValue(L"jm", L"B");
+    zz.InsertKua(-1, &a);
+    zz.InsertKua(-1, &b);
+    zz.SetXTLX(1);
+
+    EXPECT_EQ(zz.Reverse(2), 1);
+    EXPECT_EQ(zz.GetKua(0)->GetValue(L"jm"), CString(L"B"));
+    EXPECT_EQ(zz.GetKua(0)->GetEndPoint(), AcGePoint3d(6000, 0, 0)); // geometry stays
+
+    EXPECT_EQ(zz.Reverse(1), 1);
+    const CKvAcLiangKua* first = zz.GetKua(0);
+    const CKvAcLiangKua* last = zz.GetKua(1);
+    EXPECT_EQ(first->GetBeginPoint(), AcGePoint3d(9000, 0, 0));
+    EXPECT_EQ(last->GetEndPoint(), AcGePoint3d(0, 0, 0));
+    EXPECT_DOUBLE_EQ(last->GetBulge(), -0.2);
+    EXPECT_EQ(last->GetXTLX(), 2);
+    EXPECT_DOUBLE_EQ(last->GetA4(), 100);
+    EXPECT_DOUBLE_EQ(last->GetA3(), 200);
+    EXPECT_EQ(zz.GetXTLX(), 2);
+    EXPECT_EQ(zz.Reverse(3), 0);
+
+    EXPECT_EQ(zz.CorrectToPositive(), 1);
+    EXPECT_EQ(zz.GetKua(0)->GetBeginPoint(), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(zz.CorrectToPositive(), 0);
+}
+
+TEST_F(LiangZZTest, Grips_BeginAndEndMoveTheOuterSpansOnly)
+{
+    AcDbObjectId id = appendSupport();
+    Opened<CKvAcLiangZZ> zz(id, AcDb::kForWrite);
+    AcGePoint3dArray grips;
+    AcDbIntArray modes, geomIds;
+    ASSERT_EQ(zz->getGripPoints(grips, modes, geomIds), Acad::eOk);
+    ASSERT_EQ(grips.length(), 2);
+    EXPECT_EQ(grips[1], AcGePoint3d(9000, 0, 0));
+
+    EXPECT_EQ(zz->MoveBeginGrip(AcGePoint3d(-500, 0, 0)), 1);
+    EXPECT_EQ(zz->MoveEndGrip(AcGePoint3d(6000, 0, 0)), 0); // the last span would vanish
+    AcDbIntArray end;
+    end.append(1);
+    ASSERT_EQ(zz->moveGripPointsAt(end, AcGeVector3d(800, 0, 0)), Acad::eOk);
+    EXPECT_EQ(zz->GetKua(0)->GetBeginPoint(), AcGePoint3d(-500, 0, 0));
+    EXPECT_EQ(zz->GetKua(0)->GetEndPoint(), AcGePoint3d(6000, 0, 0));
+    EXPECT_EQ(zz->GetKua(1)->GetEndPoint(), AcGePoint3d(9800, 0, 0));
+
+    CKvAcLiangZZ empty;
+    EXPECT_EQ(empty.MoveBeginGrip(AcGePoint3d(1, 1, 0)), 0);
+}
+
+TEST_F(LiangZZTest, AdjustKua_JoinsSpansAndDropsNullOnes)
+{
+    CKvAcLiangZZ zz;
+    CKvAcLiangKua a(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 0.0);
+    CKvAcLiangKua null(AcGePoint3d(3000, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 0.0);
+    CKvAcLiangKua b(AcGePoint3d(3005, 0, 0), AcGePoint3d(6000, 0, 0), 0.0, 0.0);
+    for (auto* s : {&a, &null, &b})
+        zz.InsertKua(-1, s);
+    EXPECT_EQ(zz.AdjustKua(), 1);
+    ASSERT_EQ(zz.GetKuaCount(), 2);
+    EXPECT_EQ(zz.GetKua(1)->GetBeginPoint(), AcGePoint3d(3000, 0, 0));
+
+    AcDbPolyline line;
+    ASSERT_EQ(zz.GetAllKuaPoly(line), 1);
+    EXPECT_EQ(line.numVerts(), 3u);
+    EXPECT_FALSE(line.isClosed());
+}
+
+TEST_F(LiangZZTest, Style_ShowStyleSelectedPlaceAndEditMarksAsSet)
+{
+    CKvAcLiangZZ zz;
+    zz.SetShowStyle(CKvAcLiangZZ::kShowEdit | CKvAcLiangZZ::kShowHighlight);
+    EXPECT_EQ(zz.GetShowStyle(), 39);
+    zz.SetXTLX(7);
+    EXPECT_EQ(zz.GetXTLX(), 3);
+    zz.SetUserKuaInfo(L"(3A)");
+    zz.SetName(L"KL1(3) 300*600\nA8@100/200(2)");
+    zz.ReBuildJZBZName();
+    EXPECT_EQ(zz.GetName(), CString(L"KL1(3) 300*600\n(3A)"));
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#pragma once
+// The kernel's queries over a drawing. Lookups by key, class and component type answer from the
+// drawing's index (SpatialIndex.h), spatial queries through its R-tree and then exact geometry;
+// none of them walks the drawing. Lists come in drawing order, or in the order of the caller's
+// list where one is given. Out lists are appended to; an output value is left alone when there
+// is no answer.
+#include <map>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+
+class AcDbDatabase;
+class AcDbEntity;
+class AcDbPolyline;
+class AcRxClass;
+class CGeArea;
+class CGjOp;
+
+namespace SLPubFun {
+
+using ObjInMap = std::map<AcDbObjectId, AcDbObjectIdArray>;
+
+// The objects the operation of key claims, of the working database, of db, or of several keys
+// (in the keys' order, each id once). An unregistered key adds nothing. Answers the number added.
+int GetObjsOfKey(int key, AcDbObjectIdArray& ids);
+int GetObjsOfKey(AcDbDatabase* db, int key, AcDbObjectIdArray& ids);
+int GetObjsOfKey(AcDbDatabase* db, const AcArray<int>& keys, AcDbObjectIdArray& ids);
+// The entities of the class or a class derived from it.
+int GetObjsOfKey(const AcRxClass* cls, AcDbObjectIdArray& ids);
+int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectIdArray& ids);
+// The ids of the list that are of the class (or derived), in the list's order.
+int GetObjsOfClass(const AcDbObjectIdArray& ids, const AcRxClass* cls, AcDbObjectIdArray& out);
+// The ids of the list that the operation of key claims, in the list's order.
+int GetObjsSuitGjOp(int key, const AcDbObjectIdArray& ids, AcDbObjectIdArray& out);
+// Objects whose component type (GetComTypeFromObjId) is in types: of the list (its order), of
+// the objects of key, of db, or of the working database.
+int GetObjsOfComtype(const AcDbObjectIdArray& ids, const AcArray<int>& types, AcDbObjectIdArray& out);
+int GetObjsOfComtype(int key, const AcArray<int>& types, AcDbObjectIdArray& out);
+int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdArray& out);
+int GetObjsOfComtype(const AcArray<int>& types, AcDbObjectIdArray& out);
+// The entities of the working database whose class has the name or the DXF name.
+int GetCurDWGEntsBy(const ACHAR* typeName, AcDbObjectIdArray& ids);
+
+// The first registered operation that claims the object; null when none does.
+CGjOp* GetGJOpSuitable(AcDbObjectId id);
+// The object's component id: 1 with comId set; 0 with comId left alone when it carries none.
+int GetComIdFromObjId(AcDbObjectId id, int& comId);
+// The same answered directly: -1 when none.
+int GetComIdFromObjId(AcDbObjectId id);
+// The component type through the claiming operation: 1 with type set, 0 and type left alone.
+int GetComTypeFromObjId(AcDbObjectId id, int& type);
+// Gives the object the component id (through its operation, else as a suite entity); what the
+// object answered, 0 when it could not be set.
+int SetComIdToObjId(AcDbObjectId id, int comId);
+// Whether the object is a suite entity (a member or a bar).
+int IsKvGj(AcDbObjectId id);
+
+// The object's outline as a closed polyline: the suite entity's own, else its operation's;
+// nonzero when there is one (the polyline is untouched otherwise).
+int GetBound(AcDbObjectId id, AcDbPolyline& poly);
+int GetBound(AcDbObjectId id, CGeArea& area);
+
+// What lies in an outline or is reached by a member. A candidate is found when its outline and
+// the given one have a point in common or come within tol of each other; a negative tol asks
+// that the candidate reach more than -tol inside. Found candidates are appended in the
+// candidates' order (the member itself is never its own hit); answers the number found.
+int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out,
+             double tol = 0.0);
+int GetObjIn(AcDbObjectId member, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol = 0.0);
+// For each member with a hit, its hits (map entries of members without one are not made).
+int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, ObjInMap& out,
+             double tol = 0.0);
+// One list against itself.
+int GetObjIn(const AcDbObjectIdArray& members, ObjInMap& out, double tol = 0.0);
+// The candidates whose outline comes within radius of the point (or holds it).
+int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& candidates,
+                    AcDbObjectIdArray& out);
+
+// Appends the entity to db's model space (the working database when null) and closes it:
+// 1 with id set; 0 when refused (the entity stays the caller's).
+int AppendToDb(AcDbEntity* entity, AcDbObjectId& id, AcDbDatabase* db = nullptr);
+
+// Whether the entity's layer is shown (neither off nor frozen).
+int IsEntOnLevelShowed(AcDbObjectId id);
+// Takes out of the list the entities whose layer is not shown; answers the number taken out.
+int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids);
+
+// Reports a placement on the command line: how many were placed and how many rejected, the
+// rejected ones highlighted until the next report.
+void ShowResult(const AcDbObjectIdArray& placed, const AcDbObjectIdArray& rejected, CGjOp* op);
+
+namespace Data {
+// The project's current floor; -1 when none.
+int GetCurFloorId();
+} // namespace Data
+
+} // namespace SLPubFun

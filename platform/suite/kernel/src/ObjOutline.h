@@ -1,0 +1,31 @@
+#pragma once
+// The exact test behind GetObjIn: two filled outlines (borders with exact arcs) and how close
+// they come. A polyline of fewer than two vertices, or an object with no outline, stands as the
+// rectangle of its extents.
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbObjectId.h"
+#include "suite/geometry/GeArea.h"
+
+class AcDbPolyline;
+
+namespace tessarel::suite::kernel {
+
+struct ObjOutline {
+    CGeArea area;
+    AcDbExtents box;
+    bool empty() const { return area.IsEmpty(); }
+};
+
+ObjOutline outlineOfPoly(const AcDbPolyline& poly);
+ObjOutline outlineOfBox(const AcDbExtents& box);
+// The object's outline (SLPubFun::GetBound), else its extents (fallback: as indexed).
+ObjOutline outlineOfObject(AcDbObjectId id, const AcDbExtents* indexed = nullptr);
+
+// tol >= 0: the filled outlines have a point in common or come within tol. tol < 0: one reaches
+// more than -tol into the other (a vertex or border middle of it lies inside the other farther
+// than -tol from its outline).
+bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol);
+// Distance from pt to the filled outline (0 inside or on it).
+double distanceTo(const ObjOutline& a, const AcGePoint3d& pt);
+
+} // namespace tessarel::suite::kernel

@@ -1,0 +1,104 @@
+#include "suite/kernel/RegistOpSingle.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "suite/kernel/GjOp.h"
+#include "suite/project/CSLComponentManager.h"
+
+namespace {
+
+// One entry per key, in order of registration; a replaced operation keeps its key's place.
+std::vector<std::pair<int, CGjOp*>>& entries()
+{
+    static std::vector<std::pair<int, CGjOp*>> registered;
+    return registered;
+}
+
+auto findKey(int key)
+{
+    return std::find_if(entries().begin(), entries().end(), [key](const auto& e) { return e.first == key; });
+}
+
+} // namespace
+
+int CRegistOpSingle::RegistMe(int key, CGjOp* op)
+{
+    if (!op)
+        return 0;
+    if (auto it = findKey(key); it != entries().end())
+        it->second = op;
+    else
+        entries().emplace_back(key, op);
+    return 1;
+}
+
+int CRegistOpSingle::UnRegistMe(int key, CGjOp* op)
+{
+    auto it = findKey(key);
+    if (!op || it == entries().end() || it->second != op)
+        return 0;
+    entries().erase(it);
+    return 1;
+}
+
+int CRegistOpSingle::GetMe(int key, CGjOp*& op)
+{
+    auto it = findKey(key);
+    if (it == entries().end())
+        return 0;
+    op = it->second;
+    return 1;
+}
+
+int CRegistOpSingle::GetMe(const AcArray<int>& keys, AcArray<CGjOp*>& ops)
+{
+    int all = 1;
+    for (int i = 0; i < keys.length(); ++i) {
+        CGjOp* op = nullptr;
+        if (GetMe(keys[i], op))
+            ops.append(op);
+        else
+            all = 0;
+    }
+    return all;
+}
+
+int CRegistOpSingle::GetMeByComId(int comId, CGjOp*& op)
+{
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    return comType == -1 ? 0 : GetMeByComType(comType, op);
+}
+
+int CRegistOpSingle::GetMeByComType(int comType, CGjOp*& op)
+{
+    for (const auto& [key, registered] : entries()) {
+        if (registered->IsMyComType(comType)) {
+            op = registered;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int CRegistOpSingle::GetOpType(const CGjOp* op, int& key)
+{
+    auto it = std::find_if(entries().begin(), entries().end(), [op](const auto& e) { return e.second == op; });
+    if (!op || it == entries().end())
+        return 0;
+    key = it->first;
+    return 1;
+}
+
+void CRegistOpSingle::GetAllKeys(AcArray<int>& keys)
+{
+    for (const auto& entry : entries())
+        keys.append(entry.first);
+}
+
+void CRegistOpSingle::GetAllOps(AcArray<CGjOp*>& ops)
+{
+    for (const auto& entry : entries())
+        ops.append(entry.second);
+}

@@ -1,0 +1,213 @@
+// Lookups by key, class and component type, and the component id and operation of an object.
+#include <unordered_set>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbEntity.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcRxClass.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
+
+using tessarel::suite::kernel::DrawingIndex;
+
+namespace {
+
+AcDbDatabase* working()
+{
+    return acdbHostApplicationServices()->workingDatabase();
+}
+
+int appendAll(const std::vector<AcDbObjectId>& from, AcDbObjectIdArray& to)
+{
+    for (const AcDbObjectId& id : from)
+        to.append(id);
+    return static_cast<int>(from.size());
+}
+
+std::vector<AcDbObjectId> claimedBy(AcDbDatabase* db, int key)
+{
+    CGjOp* op = nullptr;
+    DrawingIndex* index = DrawingIndex::of(db);
+    if (!index || !CRegistOpSingle::GetMe(key, op) || !op)
+        return {};
+    return index->idsOfSet(key, op, [op](const AcDbObjectId& id) { return op->IsMyEnt(id) != 0; });
+}
+
+bool hasComType(AcDbObjectId id, const AcArray<int>& types)
+{
+    int type = 0;
+    return SLPubFun::GetComTypeFromObjId(id, type) && types.contains(type);
+}
+
+} // namespace
+
+namespace SLPubFun {
+
+int GetObjsOfKey(int key, AcDbObjectIdArray& ids)
+{
+    return GetObjsOfKey(working(), key, ids);
+}
+
+int GetObjsOfKey(AcDbDatabase* db, int key, AcDbObjectIdArray& ids)
+{
+    return appendAll(claimedBy(db, key), ids);
+}
+
+int GetObjsOfKey(AcDbDatabase* db, const AcArray<int>& keys, AcDbObjectIdArray& ids)
+{
+    std::unordered_set<AcDbStub*> seen;
+    for (int i = 0; i < ids.length(); ++i)
+        seen.insert(ids[i].stub());
+    int added = 0;
+    for (int k = 0; k < keys.length(); ++k) {
+        for (const AcDbObjectId& id : claimedBy(db, keys[k])) {
+            if (seen.insert(id.stub()).second) {
+                ids.append(id);
+                ++added;
+            }
+        }
+    }
+    return added;
+}
+
+int GetObjsOfKey(const AcRxClass* cls, AcDbObjectIdArray& ids)
+{
+    return GetObjsOfKey(working(), cls, ids);
+}
+
+int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectIdArray& ids)
+{
+    DrawingIndex* index = DrawingIndex::of(db);
+    return index && cls ? appendAll(index->idsOfClass(cls), ids) : 0;
+}
+
+int GetObjsOfClass(const AcDbObjectIdArray& ids, const AcRxClass* cls, AcDbObjectIdArray& out)
+{
+    int added = 0;
+    for (int i = 0; i < ids.length(); ++i) {
+        const AcRxClass* c = ids[i].objectClass();
+        if (cls && c && c->isDerivedFrom(cls) && !ids[i].isErased()) {
+            out.append(ids[i]);
+            ++added;
+        }
+    }
+    return added;
+}
+
+int GetObjsSuitGjOp(int key, const AcDbObjectIdArray& ids, AcDbObjectIdArray& out)
+{
+    CGjOp* op = nullptr;
+    if (!CRegistOpSingle::GetMe(key, op) || !op)
+        return 0;
+    int added = 0;
+    for (int i = 0; i < ids.length(); ++i) {
+        if (op->IsMyEnt(ids[i])) {
+            out.append(ids[i]);
+            ++added;
+        }
+    }
+    return added;
+}
+
+int GetObjsOfComtype(const AcDbObjectIdArray& ids, const AcArray<int>& types, AcDbObjectIdArray& out)
+{
+    int added = 0;
+    for (int i = 0; i < ids.length(); ++i) {
+        if (hasComType(ids[i], types)) {
+            out.append(ids[i]);
+            ++added;
+        }
+    }
+    return added;
+}
+
+int GetObjsOfComtype(int key, const AcArray<int>& types, AcDbObjectIdArray& out)
+{
+    AcDbObjectIdArray ofKey;
+    GetObjsOfKey(key, ofKey);
+    return GetObjsOfComtype(ofKey, types, out);
+}
+
+int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdArray& out)
+{
+    // Component types live in the project, not the drawing: each suite entity is asked.
+    AcDbObjectIdArray members;
+    GetObjsOfKey(db, CKvAcEntity::desc(), members);
+    return GetObjsOfComtype(members, types, out);
+}
+
+int GetObjsOfComtype(const AcArray<int>& types, AcDbObjectIdArray& out)
+{
+    return GetObjsOfComtype(working(), types, out);
+}
+
+int GetCurDWGEntsBy(const ACHAR* typeName, AcDbObjectIdArray& ids)
+{
+    DrawingIndex* index = DrawingIndex::of(working());
+    return index && typeName ? appendAll(index->idsOfClassNamed(typeName), ids) : 0;
+}
+
+CGjOp* GetGJOpSuitable(AcDbObjectId id)
+{
+    if (!id.isValid())
+        return nullptr;
+    AcArray<CGjOp*> ops;
+    CRegistOpSingle::GetAllOps(ops);
+    for (int i = 0; i < ops.length(); ++i) {
+        if (ops[i] && ops[i]->IsMyEnt(id))
+            return ops[i];
+    }
+    return nullptr;
+}
+
+int GetComIdFromObjId(AcDbObjectId id, int& comId)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) {
+        const int own = entity->GetComId();
+        entity->close();
+        if (own == -1)
+            return 0;
+        comId = own;
+        return 1;
+    }
+    // Not a suite entity (or open for write elsewhere): its operation may still know.
+    CGjOp* op = GetGJOpSuitable(id);
+    return op ? op->GetComId(id, comId) : 0;
+}
+
+int GetComIdFromObjId(AcDbObjectId id)
+{
+    int comId = -1;
+    GetComIdFromObjId(id, comId);
+    return comId;
+}
+
+int GetComTypeFromObjId(AcDbObjectId id, int& type)
+{
+    CGjOp* op = GetGJOpSuitable(id);
+    return op ? op->GetComType(id, type) : 0;
+}
+
+int SetComIdToObjId(AcDbObjectId id, int comId)
+{
+    if (CGjOp* op = GetGJOpSuitable(id))
+        return op->SetComId(id, comId);
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const int answer = entity->SetComId(comId);
+    entity->close();
+    return answer;
+}
+
+int IsKvGj(AcDbObjectId id)
+{
+    const AcRxClass* cls = id.objectClass();
+    return cls && cls->isDerivedFrom(CKvAcEntity::desc()) && !id.isErased() ? 1 : 0;
+}
+
+} // namespace SLPubFun

@@ -1,0 +1,206 @@
+// Spatial queries: the R-tree of the candidates' drawing narrows a query to the candidates whose
+// extents meet the outline's, then the exact outline test decides.
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "ObjOutline.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbPolyline.h"
+#include "mfc/CArray.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
+
+using tessarel::suite::kernel::DrawingIndex;
+using tessarel::suite::kernel::ObjOutline;
+
+namespace {
+
+// Position of each candidate in the caller's list, and the candidates the R-tree cannot give
+// (another database's, or without extents when the list was seen). A whole-floor loop asks with
+// the same list once per member, so the last list's positions are kept, found again by a
+// fingerprint of the whole list (one cheap pass, no hashing of ids).
+class CandidatePositions {
+public:
+    struct Positions {
+        std::unordered_map<const AcDbStub*, int> at;
+        std::vector<int> outsiders;
+    };
+
+    const Positions& of(const AcDbObjectIdArray& ids, const DrawingIndex& index)
+    {
+        const std::uint64_t print = fingerprint(ids);
+        if (print != print_ || ids.length() != length_ || &index != index_) {
+            positions_.at.clear();
+            positions_.outsiders.clear();
+            positions_.at.reserve(static_cast<std::size_t>(ids.length()));
+            for (int i = 0; i < ids.length(); ++i) {
+                if (!positions_.at.try_emplace(ids[i].stub(), i).second)
+                    continue; // the first occurrence counts
+                AcDbExtents ext;
+                if (!index.extentsOf(ids[i], ext))
+                    positions_.outsiders.push_back(i);
+            }
+            print_ = print;
+            length_ = ids.length();
+            index_ = &index;
+        }
+        return positions_;
+    }
+
+private:
+    static std::uint64_t fingerprint(const AcDbObjectIdArray& ids)
+    {
+        std::uint64_t sum = 0, mix = 0;
+        const AcDbObjectId* p = ids.asArrayPtr();
+        for (int i = 0; i < ids.length(); ++i) {
+            const auto v = reinterpret_cast<std::uintptr_t>(p[i].stub());
+            sum += v;
+            mix = (mix ^ v) * 0x100000001b3ULL;
+        }
+        return sum ^ (mix << 1);
+    }
+
+    Positions positions_;
+    std::uint64_t print_ = 0;
+    int length_ = -1;
+    const DrawingIndex* index_ = nullptr;
+};
+
+// The candidates met by the outline, in list order. Candidates of the index's database go
+// through the R-tree; any other (a foreign or unindexed id) is tested directly.
+std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candidates, double tol,
+                        const AcDbObjectId& self)
+{
+    std::vector<int> hits;
+    if (query.empty() || candidates.isEmpty())
+        return hits;
+    AcDbDatabase* db = candidates[0].database();
+    DrawingIndex* index = DrawingIndex::of(db);
+    const double margin = tol > 0.0 ? tol : 0.0;
+    auto test = [&](int i, const AcDbExtents* ext) {
+        if (candidates[i] == self)
+            return;
+        if (tessarel::suite::kernel::outlinesMeet(query, tessarel::suite::kernel::outlineOfObject(candidates[i], ext),
+                                                  tol))
+            hits.push_back(i);
+    };
+    if (!index || candidates.length() < 16) {
+        for (int i = 0; i < candidates.length(); ++i)
+            test(i, nullptr);
+        return hits;
+    }
+    static CandidatePositions cache;
+    const CandidatePositions::Positions& positions = cache.of(candidates, *index);
+    for (const AcDbObjectId& id : index->query(query.box, margin)) {
+        auto at = positions.at.find(id.stub());
+        if (at == positions.at.end())
+            continue;
+        AcDbExtents ext;
+        index->extentsOf(id, ext);
+        test(at->second, &ext);
+    }
+    for (int i : positions.outsiders)
+        test(i, nullptr);
+    std::sort(hits.begin(), hits.end());
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    return hits;
+}
+
+int appendHits(const std::vector<int>& hits, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out)
+{
+    for (int i : hits)
+        out.append(candidates[i]);
+    return static_cast<int>(hits.size());
+}
+
+} // namespace
+
+namespace SLPubFun {
+
+int GetBound(AcDbObjectId id, AcDbPolyline& poly)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) {
+        AcDbPolyline bound;
+        const int has = entity->GetBound(bound);
+        entity->close();
+        if (has) {
+            bound.setClosed(true);
+            poly.reset(false, 0);
+            for (unsigned i = 0; i < bound.numVerts(); ++i) {
+                AcGePoint2d pt;
+                double bulge = 0.0;
+                bound.getPointAt(i, pt);
+                bound.getBulgeAt(i, bulge);
+                poly.addVertexAt(i, pt, bulge);
+            }
+            poly.setClosed(true);
+            return 1;
+        }
+    }
+    CGjOp* op = GetGJOpSuitable(id);
+    if (op && op->GetBoundary(id, poly)) {
+        poly.setClosed(true);
+        return 1;
+    }
+    return 0;
+}
+
+int GetBound(AcDbObjectId id, CGeArea& area)
+{
+    AcDbPolyline poly;
+    return GetBound(id, poly) && area.ResignFrom(poly) ? 1 : 0;
+}
+
+int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
+{
+    return appendHits(hitsOf(tessarel::suite::kernel::outlineOfPoly(outline), candidates, tol, AcDbObjectId()),
+                      candidates, out);
+}
+
+int GetObjIn(AcDbObjectId member, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
+{
+    return appendHits(hitsOf(tessarel::suite::kernel::outlineOfObject(member), candidates, tol, member), candidates,
+                      out);
+}
+
+int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, ObjInMap& out, double tol)
+{
+    int found = 0;
+    for (int m = 0; m < members.length(); ++m) {
+        AcDbObjectIdArray hits;
+        if (GetObjIn(members[m], candidates, hits, tol)) {
+            found += hits.length();
+            out[members[m]].append(hits);
+        }
+    }
+    return found;
+}
+
+int GetObjIn(const AcDbObjectIdArray& members, ObjInMap& out, double tol)
+{
+    return GetObjIn(members, members, out, tol);
+}
+
+int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& candidates,
+                    AcDbObjectIdArray& out)
+{
+    AcDbExtents box(AcGePoint3d(pt.x - radius, pt.y - radius, pt.z), AcGePoint3d(pt.x + radius, pt.y + radius, pt.z));
+    ObjOutline query = tessarel::suite::kernel::outlineOfBox(box);
+    std::vector<int> near = hitsOf(query, candidates, 0.0, AcDbObjectId());
+    int found = 0;
+    for (int i : near) {
+        if (tessarel::suite::kernel::distanceTo(tessarel::suite::kernel::outlineOfObject(candidates[i]), pt) <= radius) {
+            out.append(candidates[i]);
+            ++found;
+        }
+    }
+    return found;
+}
+
+} // namespace SLPubFun

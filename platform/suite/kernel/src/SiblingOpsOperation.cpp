@@ -1,0 +1,46 @@
+#include "SiblingOpsOperation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "OpenEntity.h"
+#include "cad/AcRxClass.h"
+#include "cad/AdsRb.h"
+#include "mfc/CString.h"
+
+namespace tessarel::suite::kernel {
+
+CSiblingOp::CSiblingOp(std::vector<const AcRxClass*> classes, std::vector<int> comTypes)
+    : m_classes(std::move(classes)), m_comTypes(std::move(comTypes))
+{
+}
+
+int CSiblingOp::IsMyEnt(AcDbObjectId id)
+{
+    OpenEntity<AcDbObject> object(id, AcDb::kForRead);
+    if (!object)
+        return 0;
+    const AcRxClass* cls = object->isA();
+    return std::find(m_classes.begin(), m_classes.end(), cls) != m_classes.end() ? 1 : 0;
+}
+
+int CSiblingOp::IsMyComType(int comType)
+{
+    return std::find(m_comTypes.begin(), m_comTypes.end(), comType) != m_comTypes.end() ? 1 : 0;
+}
+
+int CSiblingOp::GetSelFilter(resbuf*& filter)
+{
+    if (m_classes.empty())
+        return 0;
+    CString names;
+    for (const AcRxClass* cls : m_classes) {
+        if (!names.IsEmpty())
+            names += L",";
+        names += cls->dxfName();
+    }
+    filter = acutBuildList(RTDXF0, names.GetString(), 0);
+    return filter ? 1 : 0;
+}
+
+} // namespace tessarel::suite::kernel

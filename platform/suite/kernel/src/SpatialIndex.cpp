@@ -1,0 +1,345 @@
+#include "suite/kernel/SpatialIndex.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <cwchar>
+#include <unordered_map>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbDatabaseReactor.h"
+#include "cad/AcDbEntity.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbObject.h"
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+namespace tessarel::suite::kernel {
+namespace {
+
+using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+using Box = bg::model::box<Point>;
+using Handle = std::uint64_t;
+using RtreeValue = std::pair<Box, Handle>;
+using Rtree = bgi::rtree<RtreeValue, bgi::rstar<16>>;
+
+struct Entry {
+    AcDbObjectId id;
+    const AcRxClass* cls = nullptr;
+    bool hasBox = false;
+    Box box;
+};
+
+struct PredicateSet {
+    const void* owner = nullptr;
+    DrawingIndex::Predicate predicate;
+    std::set<Handle> members;
+    std::set<Handle> pending; // changed since the last call: asked again then
+};
+
+std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>>& registry()
+{
+    static std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>> indexes;
+    return indexes;
+}
+
+bool boxOf(const AcDbEntity& entity, Box& box)
+{
+    AcDbExtents ext;
+    if (entity.getGeomExtents(ext) != Acad::eOk || ext.isEmpty())
+        return false;
+    box = Box(Point(ext.minPoint().x, ext.minPoint().y), Point(ext.maxPoint().x, ext.maxPoint().y));
+    return true;
+}
+
+} // namespace
+
+struct DrawingIndex::State : AcDbDatabaseReactor {
+    AcDbDatabase* db = nullptr;
+    std::unordered_map<Handle, Entry> entries;
+    Rtree rtree;
+    std::map<const AcRxClass*, std::set<Handle>> byClass;
+    std::map<int, PredicateSet> sets;
+    std::uint64_t generation = 0;
+    std::vector<IndexChange> log;
+    // Entities told of but not read yet. A notification may come while the object cannot be read
+    // (a write close tells of the modification after the write access ended), so the extents
+    // and classes are read at the next query.
+    std::unordered_map<Handle, AcDbObjectId> dirty;
+
+    bool inModelSpace(const AcDbObject* object) const
+    {
+        return object && !object->isErased() && object->ownerId() == db->modelSpaceId() &&
+               AcDbEntity::cast(object) != nullptr;
+    }
+
+    void record(const AcDbObjectId& id, IndexChange::Kind kind)
+    {
+        ++generation;
+        log.push_back({id, kind, generation});
+    }
+
+    // Puts the entity's current extents, class and set memberships in; answers whether it was
+    // already indexed.
+    bool put(const AcDbEntity& entity)
+    {
+        const Handle h = entity.objectId().handle();
+        auto [it, added] = entries.try_emplace(h);
+        Entry& e = it->second;
+        if (!added && e.hasBox)
+            rtree.remove(RtreeValue(e.box, h));
+        e.id = entity.objectId();
+        e.cls = entity.isA();
+        e.hasBox = boxOf(entity, e.box);
+        if (e.hasBox)
+            rtree.insert(RtreeValue(e.box, h));
+        byClass[e.cls].insert(h);
+        // The entity may be open for write now, so the predicate asks later.
+        for (auto& [name, set] : sets)
+            set.pending.insert(h);
+        return !added;
+    }
+
+    bool take(Handle h)
+    {
+        auto it = entries.find(h);
+        if (it == entries.end())
+            return false;
+        if (it->second.hasBox)
+            rtree.remove(RtreeValue(it->second.box, h));
+        auto cls = byClass.find(it->second.cls);
+        if (cls != byClass.end())
+            cls->second.erase(h);
+        for (auto& [name, set] : sets) {
+            set.members.erase(h);
+            set.pending.erase(h);
+        }
+        entries.erase(it);
+        return true;
+    }
+
+    void fill()
+    {
+        AcDbBlockTableRecord* space = nullptr;
+        if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+            return;
+        const AcDbObjectIdArray ids = space->entityIds();
+        space->close();
+        for (const AcDbObjectId& id : ids) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+                continue; // erased, or open for write elsewhere: its close will tell us
+            put(*entity);
+            entity->close();
+        }
+    }
+
+    void added(const AcDbObject* object)
+    {
+        if (!inModelSpace(object))
+            return;
+        const AcDbObjectId id = object->objectId();
+        const bool known = entries.count(id.handle()) || dirty.count(id.handle());
+        dirty[id.handle()] = id;
+        record(id, known ? IndexChange::kModified : IndexChange::kAdded);
+    }
+
+    void removed(const AcDbObject* object)
+    {
+        if (!object)
+            return;
+        const AcDbObjectId id = object->objectId();
+        const bool wasDirty = dirty.erase(id.handle()) != 0;
+        if (take(id.handle()) || wasDirty)
+            record(id, IndexChange::kRemoved);
+    }
+
+    // Reads what the notifications named; an entity still open for write elsewhere waits.
+    void refresh()
+    {
+        for (auto it = dirty.begin(); it != dirty.end();) {
+            AcDbEntity* entity = nullptr;
+            const Acad::ErrorStatus es = acdbOpenObject(entity, it->second, AcDb::kForRead);
+            if (es == Acad::eOk) {
+                put(*entity);
+                entity->close();
+            } else if (es != Acad::eWasOpenForWrite) {
+                take(it->first);
+            } else {
+                ++it;
+                continue;
+            }
+            it = dirty.erase(it);
+        }
+    }
+
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { added(object); }
+    void objectReAppended(const AcDbDatabase*, const AcDbObject* object) override { added(object); }
+    void objectUnAppended(const AcDbDatabase*, const AcDbObject* object) override { removed(object); }
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { added(object); }
+    void objectErased(const AcDbDatabase*, const AcDbObject* object, bool erased) override
+    {
+        if (erased)
+            removed(object);
+        else
+            added(object);
+    }
+    void goodbye(const AcDbDatabase* dying) override
+    {
+        dying->removeReactor(this);
+        registry().erase(dying); // deletes this state with its index: nothing may follow
+    }
+
+    std::vector<AcDbObjectId> ordered(const std::set<Handle>& handles) const
+    {
+        std::vector<AcDbObjectId> out;
+        out.reserve(handles.size());
+        for (Handle h : handles)
+            out.push_back(entries.at(h).id);
+        return out;
+    }
+};
+
+DrawingIndex::DrawingIndex(AcDbDatabase* db) : state_(std::make_unique<State>())
+{
+    state_->db = db;
+}
+
+DrawingIndex::~DrawingIndex() = default;
+
+DrawingIndex* DrawingIndex::of(AcDbDatabase* db)
+{
+    if (!db)
+        return nullptr;
+    auto& indexes = registry();
+    auto it = indexes.find(db);
+    if (it != indexes.end())
+        return it->second.get();
+    std::unique_ptr<DrawingIndex> index(new DrawingIndex(db));
+    index->state_->fill();
+    db->addReactor(index->state_.get());
+    return indexes.emplace(db, std::move(index)).first->second.get();
+}
+
+bool DrawingIndex::exists(const AcDbDatabase* db)
+{
+    return registry().count(db) != 0;
+}
+
+std::vector<AcDbObjectId> DrawingIndex::query(const AcDbExtents& box, double margin) const
+{
+    state_->refresh();
+    std::vector<AcDbObjectId> out;
+    if (box.isEmpty())
+        return out;
+    const Box q(Point(box.minPoint().x - margin, box.minPoint().y - margin),
+                Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
+    std::vector<RtreeValue> hits;
+    state_->rtree.query(bgi::intersects(q), std::back_inserter(hits));
+    std::sort(hits.begin(), hits.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.second < b.second; });
+    out.reserve(hits.size());
+    for (const RtreeValue& v : hits)
+        out.push_back(state_->entries.at(v.second).id);
+    return out;
+}
+
+bool DrawingIndex::extentsOf(const AcDbObjectId& id, AcDbExtents& out) const
+{
+    state_->refresh();
+    auto it = state_->entries.find(id.handle());
+    if (it == state_->entries.end() || it->second.id != id || !it->second.hasBox)
+        return false;
+    const Box& b = it->second.box;
+    out = AcDbExtents(AcGePoint3d(b.min_corner().get<0>(), b.min_corner().get<1>(), 0.0),
+                      AcGePoint3d(b.max_corner().get<0>(), b.max_corner().get<1>(), 0.0));
+    return true;
+}
+
+bool DrawingIndex::contains(const AcDbObjectId& id) const
+{
+    state_->refresh();
+    auto it = state_->entries.find(id.handle());
+    return it != state_->entries.end() && it->second.id == id;
+}
+
+std::size_t DrawingIndex::size() const
+{
+    state_->refresh();
+    return state_->entries.size();
+}
+
+std::vector<AcDbObjectId> DrawingIndex::idsOfClass(const AcRxClass* cls, bool derived) const
+{
+    state_->refresh();
+    std::set<Handle> handles;
+    for (const auto& [c, members] : state_->byClass) {
+        if (c == cls || (derived && c && cls && c->isDerivedFrom(cls)))
+            handles.insert(members.begin(), members.end());
+    }
+    return state_->ordered(handles);
+}
+
+std::vector<AcDbObjectId> DrawingIndex::idsOfClassNamed(const wchar_t* name) const
+{
+    state_->refresh();
+    std::set<Handle> handles;
+    for (const auto& [c, members] : state_->byClass) {
+        const wchar_t* dxf = c ? c->dxfName() : nullptr;
+        if (c && (std::wcscmp(c->name(), name) == 0 || (dxf && std::wcscmp(dxf, name) == 0)))
+            handles.insert(members.begin(), members.end());
+    }
+    return state_->ordered(handles);
+}
+
+std::vector<AcDbObjectId> DrawingIndex::allIds() const
+{
+    state_->refresh();
+    std::set<Handle> handles;
+    for (const auto& [h, e] : state_->entries)
+        handles.insert(h);
+    return state_->ordered(handles);
+}
+
+std::vector<AcDbObjectId> DrawingIndex::idsOfSet(int name, const void* owner, const Predicate& predicate)
+{
+    state_->refresh();
+    auto it = state_->sets.find(name);
+    if (it == state_->sets.end() || it->second.owner != owner) {
+        PredicateSet set{owner, predicate, {}, {}};
+        // One pass over what is indexed; afterwards only the changed entities are asked again.
+        for (const auto& [h, e] : state_->entries)
+            set.pending.insert(h);
+        it = state_->sets.insert_or_assign(name, std::move(set)).first;
+    }
+    PredicateSet& set = it->second;
+    for (Handle h : set.pending) {
+        if (set.predicate(state_->entries.at(h).id))
+            set.members.insert(h);
+        else
+            set.members.erase(h);
+    }
+    set.pending.clear();
+    return state_->ordered(set.members);
+}
+
+std::uint64_t DrawingIndex::generation() const
+{
+    return state_->generation;
+}
+
+std::vector<IndexChange> DrawingIndex::changesSince(std::uint64_t since) const
+{
+    const auto& log = state_->log;
+    auto first = std::upper_bound(log.begin(), log.end(), since,
+                                  [](std::uint64_t g, const IndexChange& c) { return g < c.generation; });
+    return std::vector<IndexChange>(first, log.end());
+}
+
+} // namespace tessarel::suite::kernel

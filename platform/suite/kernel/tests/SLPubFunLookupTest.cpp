@@ -1,0 +1,211 @@
+// Lookups by key, class and component type, component ids, appending and layer visibility.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "KernelFloor.h"
+#include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLine.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/ProjectDb.h"
+
+namespace {
+
+constexpr int kBeamKey = 927; // keys of this test's own operations
+constexpr int kColumnKey = 901;
+
+class SLPubFunLookup : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tessarel-kernel-lookup-" + std::to_string(::getpid()));
+    kerneltest::Floor floor;
+    kerneltest::ClassOp beamOp{CKvAcLiang::desc()};
+    kerneltest::ClassOp columnOp{CKvAcPole::desc()};
+    int frameBeam = 0, secondaryBeam = 0;
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(dir);
+        auto& project = tessarel::suite::createProject(dir);
+        const int f = project.addFloor({0, L"第1层", 1, 3000, 0, 1, 1, L"F1.dwg"});
+        frameBeam = project.addComponent({0, 101, f, L"KL1", L""});
+        secondaryBeam = project.addComponent({0, 102, f, L"L1", L""});
+        CRegistOpSingle::RegistMe(kBeamKey, &beamOp);
+        CRegistOpSingle::RegistMe(kColumnKey, &columnOp);
+    }
+    void TearDown() override
+    {
+        CRegistOpSingle::UnRegistMe(kBeamKey, &beamOp);
+        CRegistOpSingle::UnRegistMe(kColumnKey, &columnOp);
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+TEST_F(SLPubFunLookup, GetObjsOfKey_FollowsTheDrawing)
+{
+    const AcDbObjectId b1 = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId c1 = floor.column({0, 0, 0});
+    AcDbObjectIdArray beams;
+    EXPECT_EQ(SLPubFun::GetObjsOfKey(kBeamKey, beams), 1);
+    ASSERT_EQ(beams.length(), 1);
+    EXPECT_EQ(beams[0], b1);
+
+    const AcDbObjectId b2 = floor.beam({0, 6000, 0}, {6000, 6000, 0});
+    kerneltest::openedWrite<AcDbEntity>(b1, [](AcDbEntity& e) { e.erase(true); });
+    beams.removeAll();
+    SLPubFun::GetObjsOfKey(&floor.db, kBeamKey, beams);
+    ASSERT_EQ(beams.length(), 1);
+    EXPECT_EQ(beams[0], b2);
+
+    AcArray<int> keys;
+    keys.append(kColumnKey);
+    keys.append(12345); // unregistered: adds nothing
+    keys.append(kBeamKey);
+    AcDbObjectIdArray both;
+    SLPubFun::GetObjsOfKey(&floor.db, keys, both);
+    ASSERT_EQ(both.length(), 2);
+    EXPECT_EQ(both[0], c1) << "in the keys' order";
+    EXPECT_EQ(both[1], b2);
+    AcDbObjectIdArray none;
+    EXPECT_EQ(SLPubFun::GetObjsOfKey(12345, none), 0);
+}
+
+TEST_F(SLPubFunLookup, ClassQueries_KeepOrderAndTakeDerivedClasses)
+{
+    const AcDbObjectId column = floor.column({0, 0, 0});
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+    AcDbObjectIdArray all, members;
+    SLPubFun::GetObjsOfKey(&floor.db, CKvAcEntity::desc(), all);
+    EXPECT_EQ(all.length(), 2);
+
+    AcDbObjectIdArray list;
+    list.append(beam);
+    list.append(line);
+    list.append(column);
+    EXPECT_EQ(SLPubFun::GetObjsOfClass(list, CKvAcEntity::desc(), members), 2);
+    ASSERT_EQ(members.length(), 2);
+    EXPECT_EQ(members[0], beam);
+    EXPECT_EQ(members[1], column);
+
+    AcDbObjectIdArray named;
+    SLPubFun::GetCurDWGEntsBy(CKvAcLiang::desc()->dxfName(), named);
+    ASSERT_EQ(named.length(), 1);
+    EXPECT_EQ(named[0], beam);
+
+    AcDbObjectIdArray suited;
+    EXPECT_EQ(SLPubFun::GetObjsSuitGjOp(kColumnKey, list, suited), 1);
+    EXPECT_EQ(suited[0], column);
+}
+
+TEST_F(SLPubFunLookup, ComponentIds_MinusOneOrUntouchedWhenNone)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, frameBeam);
+    const AcDbObjectId bare = floor.beam({0, 1000, 0}, {6000, 1000, 0});
+    const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+
+    EXPECT_EQ(SLPubFun::GetComIdFromObjId(beam), frameBeam);
+    EXPECT_EQ(SLPubFun::GetComIdFromObjId(bare), -1);
+    EXPECT_EQ(SLPubFun::GetComIdFromObjId(line), -1) << "a foreign object";
+    EXPECT_EQ(SLPubFun::GetComIdFromObjId(AcDbObjectId()), -1);
+    int comId = 77;
+    EXPECT_EQ(SLPubFun::GetComIdFromObjId(line, comId), 0);
+    EXPECT_EQ(comId, 77);
+
+    int type = 55;
+    EXPECT_EQ(SLPubFun::GetComTypeFromObjId(beam, type), 1);
+    EXPECT_EQ(type, 101);
+    type = 55;
+    EXPECT_EQ(SLPubFun::GetComTypeFromObjId(line, type), 0);
+    EXPECT_EQ(type, 55);
+
+    EXPECT_EQ(SLPubFun::GetGJOpSuitable(beam), &beamOp);
+    EXPECT_EQ(SLPubFun::GetGJOpSuitable(line), nullptr);
+    EXPECT_TRUE(SLPubFun::IsKvGj(beam));
+    EXPECT_FALSE(SLPubFun::IsKvGj(line));
+
+    EXPECT_EQ(SLPubFun::SetComIdToObjId(bare, secondaryBeam), 1);
+    EXPECT_EQ(SLPubFun::GetComIdFromObjId(bare), secondaryBeam);
+}
+
+TEST_F(SLPubFunLookup, GetObjsOfComtype_FiltersByComponentTypeInOrder)
+{
+    const AcDbObjectId frame = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, frameBeam);
+    const AcDbObjectId secondary = floor.beam({0, 1000, 0}, {6000, 1000, 0}, 300, 0.0, secondaryBeam);
+    floor.beam({0, 2000, 0}, {6000, 2000, 0}); // no component
+    AcArray<int> types;
+    types.append(102);
+    AcDbObjectIdArray out;
+    SLPubFun::GetObjsOfComtype(&floor.db, types, out);
+    ASSERT_EQ(out.length(), 1);
+    EXPECT_EQ(out[0], secondary);
+
+    types.append(101);
+    AcDbObjectIdArray list, filtered;
+    list.append(secondary);
+    list.append(frame);
+    SLPubFun::GetObjsOfComtype(list, types, filtered);
+    EXPECT_EQ(filtered, list);
+    AcDbObjectIdArray ofKey;
+    EXPECT_EQ(SLPubFun::GetObjsOfComtype(kBeamKey, types, ofKey), 2);
+}
+
+TEST_F(SLPubFunLookup, GetBound_GivesTheClosedOutline)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+    AcDbPolyline poly;
+    ASSERT_TRUE(SLPubFun::GetBound(beam, poly));
+    EXPECT_TRUE(poly.isClosed());
+    EXPECT_EQ(poly.numVerts(), 4u);
+    AcDbPolyline untouched;
+    EXPECT_FALSE(SLPubFun::GetBound(line, untouched));
+    EXPECT_EQ(untouched.numVerts(), 0u);
+}
+
+TEST_F(SLPubFunLookup, AppendToDb_AddsAndClosesOrRefuses)
+{
+    auto* beam = new CKvAcLiang;
+    beam->SetBorder(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)));
+    AcDbObjectId id;
+    ASSERT_EQ(SLPubFun::AppendToDb(beam, id), 1);
+    EXPECT_TRUE(id.isValid());
+    EXPECT_EQ(id.database(), &floor.db);
+    CKvAcLiang* opened = nullptr;
+    ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForWrite), Acad::eOk) << "closed after appending";
+    opened->close();
+    AcDbObjectId again;
+    EXPECT_EQ(SLPubFun::AppendToDb(opened, again), 0) << "already in a database";
+    EXPECT_TRUE(again.isNull());
+    EXPECT_EQ(SLPubFun::AppendToDb(nullptr, again), 0);
+}
+
+TEST_F(SLPubFunLookup, LayerVisibility_RemovesMembersOnHiddenLayers)
+{
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(floor.db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* off = new AcDbLayerTableRecord;
+    off->setName(L"OFF");
+    off->setIsOff(true);
+    AcDbObjectId offId;
+    layers->add(offId, off);
+    off->close();
+    layers->close();
+
+    const AcDbObjectId shown = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId hidden = floor.beam({0, 1000, 0}, {6000, 1000, 0});
+    kerneltest::openedWrite<AcDbEntity>(hidden, [&](AcDbEntity& e) { e.setLayer(offId); });
+    EXPECT_TRUE(SLPubFun::IsEntOnLevelShowed(shown));
+    EXPECT_FALSE(SLPubFun::IsEntOnLevelShowed(hidden));
+    AcDbObjectIdArray ids;
+    ids.append(hidden);
+    ids.append(shown);
+    EXPECT_EQ(SLPubFun::RemoveEntNotLevelShowed(ids), 1);
+    ASSERT_EQ(ids.length(), 1);
+    EXPECT_EQ(ids[0], shown);
+}
+
+} // namespace

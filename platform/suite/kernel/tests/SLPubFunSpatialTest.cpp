@@ -1,0 +1,175 @@
+// GetObjIn and GetObjInByPoint: what lies in an outline or is reached by a member, through the
+// index, compared with a scan that asks every candidate on its own.
+#include <gtest/gtest.h>
+
+#include "KernelFloor.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+// The scan: each candidate asked alone (a list too short for the index to be worth asking).
+AcDbObjectIdArray scan(const std::function<void(const AcDbObjectIdArray&, AcDbObjectIdArray&)>& ask,
+                       const AcDbObjectIdArray& candidates)
+{
+    AcDbObjectIdArray found;
+    for (int i = 0; i < candidates.length(); ++i) {
+        AcDbObjectIdArray one, hit;
+        one.append(candidates[i]);
+        ask(one, hit);
+        found.append(hit);
+    }
+    return found;
+}
+
+class GetObjInTest : public ::testing::Test {
+protected:
+    kerneltest::Floor floor;
+};
+
+// A 1000 x 1000 room; beams lying at known distances from its right side.
+TEST_F(GetObjInTest, Outline_TolerancesDecideWhatIsNearEnough)
+{
+    AcDbPolyline room;
+    kerneltest::Floor::rect(room, 0, 0, 1000, 1000);
+    struct Case {
+        double gap; // from the room's right side to the beam's outline (negative: overlap)
+        double tol;
+        bool found;
+    } cases[] = {
+        {-100, 0, true}, {0, 0, true},  {4, 0, false},  {4, 5, true},   {7, 5, false},
+        {7, 10, true},   {12, 10, false}, {-3, -5, false}, {-100, -5, true},
+    };
+    for (const Case& c : cases) {
+        const double x = 1000 + c.gap + 150; // beam axis; half width 150
+        AcDbObjectIdArray candidates, out;
+        for (int i = 0; i < 20; ++i) // enough candidates for the index to answer
+            candidates.append(floor.beam({x + 5000 + 400 * i, 0, 0}, {x + 5000 + 400 * i, 1000, 0}));
+        const AcDbObjectId beam = floor.beam({x, 200, 0}, {x, 800, 0});
+        candidates.append(beam);
+        SLPubFun::GetObjIn(room, candidates, out, c.tol);
+        EXPECT_EQ(out.contains(beam), c.found) << "gap " << c.gap << " tol " << c.tol;
+        EXPECT_EQ(out.length(), c.found ? 1 : 0);
+    }
+}
+
+TEST_F(GetObjInTest, Outline_FindsWhollyInsideAndCoveringCandidates)
+{
+    AcDbPolyline room;
+    kerneltest::Floor::rect(room, 0, 0, 1000, 1000);
+    AcDbObjectIdArray candidates, out;
+    const AcDbObjectId inside = floor.column({500, 500, 0}, 100);
+    const AcDbObjectId covering = floor.column({500, 500, 0}, 3000);
+    const AcDbObjectId outside = floor.column({5000, 500, 0}, 100);
+    candidates.append(outside);
+    candidates.append(covering);
+    candidates.append(inside);
+    EXPECT_EQ(SLPubFun::GetObjIn(room, candidates, out, 0), 2);
+    ASSERT_EQ(out.length(), 2);
+    EXPECT_EQ(out[0], covering) << "the candidates' order is kept";
+    EXPECT_EQ(out[1], inside);
+}
+
+TEST_F(GetObjInTest, IndexedAnswer_MatchesScanOnRandomFloors)
+{
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const AcDbObjectIdArray members = floor.randomMembers(400, 40000, seed);
+        std::mt19937 rng(seed * 77);
+        std::uniform_real_distribution<double> at(0, 40000), size(200, 8000);
+        for (double tol : {0.0, 5.0, 10.0, -5.0}) {
+            for (int q = 0; q < 10; ++q) {
+                const double x = at(rng), y = at(rng);
+                AcDbPolyline outline;
+                kerneltest::Floor::rect(outline, x, y, x + size(rng), y + size(rng));
+                AcDbObjectIdArray indexed;
+                SLPubFun::GetObjIn(outline, members, indexed, tol);
+                const AcDbObjectIdArray scanned = scan(
+                    [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) {
+                        SLPubFun::GetObjIn(outline, one, hit, tol);
+                    },
+                    members);
+                EXPECT_EQ(indexed, scanned) << "seed " << seed << " tol " << tol << " query " << q;
+            }
+            const AcDbObjectId member = members[static_cast<int>(seed * 31 % 400)];
+            AcDbObjectIdArray indexed;
+            SLPubFun::GetObjIn(member, members, indexed, tol);
+            EXPECT_FALSE(indexed.contains(member)) << "a member is not its own hit";
+            const AcDbObjectIdArray scanned = scan(
+                [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) { SLPubFun::GetObjIn(member, one, hit, tol); },
+                members);
+            EXPECT_EQ(indexed, scanned) << "member form, seed " << seed << " tol " << tol;
+        }
+    }
+}
+
+TEST_F(GetObjInTest, IndexedAnswer_FollowsMovedAndErasedCandidates)
+{
+    AcDbObjectIdArray members = floor.randomMembers(200, 20000, 9);
+    AcDbPolyline outline;
+    kerneltest::Floor::rect(outline, 5000, 5000, 15000, 15000);
+    AcDbObjectIdArray before;
+    SLPubFun::GetObjIn(outline, members, before, 0);
+    ASSERT_FALSE(before.isEmpty());
+
+    // Move one found member far away, erase another, and bring a far one in.
+    kerneltest::openedWrite<AcDbEntity>(before[0], [](AcDbEntity& e) {
+        e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1e6, 0, 0)));
+    });
+    const AcDbObjectId erased = before.length() > 1 ? before[1] : AcDbObjectId();
+    if (!erased.isNull())
+        kerneltest::openedWrite<AcDbEntity>(erased, [](AcDbEntity& e) { e.erase(true); });
+    const AcDbObjectId arrived = floor.column({10000, 10000, 0});
+    members.append(arrived);
+
+    AcDbObjectIdArray after;
+    SLPubFun::GetObjIn(outline, members, after, 0);
+    EXPECT_FALSE(after.contains(before[0]));
+    EXPECT_FALSE(!erased.isNull() && after.contains(erased));
+    EXPECT_TRUE(after.contains(arrived));
+    const AcDbObjectIdArray scanned = scan(
+        [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) { SLPubFun::GetObjIn(outline, one, hit, 0); },
+        members);
+    EXPECT_EQ(after, scanned);
+}
+
+TEST_F(GetObjInTest, MapForm_ListsHitsPerMemberAndSkipsMembersWithout)
+{
+    const AcDbObjectId a = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId b = floor.beam({6000, 0, 0}, {6000, 6000, 0});
+    const AcDbObjectId lone = floor.beam({0, 50000, 0}, {6000, 50000, 0});
+    AcDbObjectIdArray members;
+    members.append(a);
+    members.append(b);
+    members.append(lone);
+    SLPubFun::ObjInMap map;
+    EXPECT_EQ(SLPubFun::GetObjIn(members, map, 5.0), 2);
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map[a].length(), 1);
+    EXPECT_EQ(map[a][0], b);
+    EXPECT_EQ(map[b][0], a);
+    EXPECT_EQ(map.count(lone), 0u);
+}
+
+TEST_F(GetObjInTest, ByPoint_FindsCandidatesWithinTheRadius)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0}); // outline from y -150 to 150
+    const AcDbObjectId column = floor.column({3000, 3000, 0}, 250);
+    AcDbObjectIdArray candidates;
+    candidates.append(beam);
+    candidates.append(column);
+    struct Case {
+        AcGePoint3d pt;
+        double radius;
+        int found; // 1 beam, 2 column, 0 none
+    } cases[] = {
+        {{3000, 0, 0}, 0, 1}, {{3000, 154, 0}, 5, 1}, {{3000, 156, 0}, 5, 0}, {{3000, 2744, 0}, 5, 0},
+        {{3000, 2749, 0}, 5, 2}, {{3000, 3000, 0}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        AcDbObjectIdArray out;
+        SLPubFun::GetObjInByPoint(c.pt, c.radius, candidates, out);
+        ASSERT_LE(out.length(), 1) << c.pt.y;
+        EXPECT_EQ(out.isEmpty() ? 0 : (out[0] == beam ? 1 : 2), c.found) << "y " << c.pt.y << " r " << c.radius;
+    }
+}
+
+} // namespace

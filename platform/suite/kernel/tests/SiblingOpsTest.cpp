@@ -1,0 +1,279 @@
+// The sibling modules' operations as the rebar module relies on them: every key answers, each
+// operation claims exactly its entity classes, gives component id and type through the entity's
+// component, outlines members with their long sides as vertices 0-1 and 2-3, and refreshes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AdsRb.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/geometry/GeBorder.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegisterForCmd.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SiblingOps.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/Utf8.h"
+
+namespace {
+
+using R = CRegistOpSingle;
+
+class SiblingOps : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tessarel-sibling-ops-" + std::to_string(::getpid()));
+    AcDbDatabase db;
+    int beamCom = 0;
+    int wallCom = 0;
+
+    void SetUp() override
+    {
+        tessarel::suite::registerEntityClasses();
+        std::filesystem::remove_all(dir);
+        auto& project = tessarel::suite::createProject(dir);
+        const int floor = project.addFloor({0, L"第1层", 1, 3000, 0, 1, 1, L"F1.dwg"});
+        beamCom = project.addComponent({0, 101, floor, L"KL1", L""});
+        wallCom = project.addComponent({0, 302, floor, L"Q1", L""});
+        tessarel::suite::registerSiblingOperations();
+    }
+    void TearDown() override
+    {
+        tessarel::suite::unregisterSiblingOperations();
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(dir);
+    }
+
+    AcDbObjectId append(AcDbEntity* entity)
+    {
+        AcDbBlockTable* table = nullptr;
+        AcDbBlockTableRecord* space = nullptr;
+        AcDbObjectId id;
+        EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
+        table->close();
+        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+        entity->close();
+        space->close();
+        return id;
+    }
+
+    template <class T>
+    AcDbObjectId appendLineMember(double bulge, int comId = -1)
+    {
+        auto* member = new T;
+        member->SetBorder(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), bulge));
+        member->SetWidth(300);
+        if (comId != -1)
+            member->SetComId(comId);
+        return append(member);
+    }
+
+    static CGjOp* opOf(int key)
+    {
+        CGjOp* op = nullptr;
+        EXPECT_EQ(R::GetMe(key, op), 1) << "key " << key;
+        return op;
+    }
+};
+
+TEST_F(SiblingOps, EachKey_ClaimsExactlyItsEntityClasses)
+{
+    const std::map<int, std::vector<AcRxClass*>> claims = {
+        {R::EOp_Qiang, {CKvAcWall::desc(), CKvAcMKQ::desc()}},
+        {R::EOp_Zhu, {CKvAcPole::desc()}},
+        {R::EOp_JiChu, {CKvAcDuJi::desc(), CKvAcTiaoJi::desc(), CKvAcPitOfWell::desc()}},
+        {R::EOp_ZZ3, {}},
+        {R::EOp_FaBan, {CKvAcMtjc::desc()}},
+        {R::EOp_Dwh12, {CKvAcDoor::desc()}},
+        {R::EOp_Dwh13, {CKvAcWindow::desc()}},
+        {R::EOp_Dwh14, {CKvAcQiangHole::desc()}},
+        {R::EOp_Dwh15, {CKvAcPc::desc()}},
+        {R::EOp_Dwh16, {CKvAcPc_Diff::desc()}},
+        {R::EOp_XBanTwin, {}},
+        {R::EOp_Ban, {CKvAcBan::desc()}},
+        {R::EOp_Liang, {CKvAcLiang::desc()}},
+        {R::EOp_QL, {CKvAcQuanLiang::desc()}},
+        {R::EOp_LianLiang, {CKvAcLianLiang::desc()}},
+        {R::EOp_AnLiang, {CKvAcAnLiang::desc()}},
+        {R::EOp_HeXinQu, {CKvAcHeXinQu::desc()}},
+        {R::EOp_QTJJ, {CKvAcQTJJ::desc()}},
+        {R::EOp_ZZ80, {}},
+    };
+    // Every claimed class, and classes no sibling claims (the module's own and finishes).
+    std::vector<AcRxClass*> classes = {CKvAcLiangZZ::desc(), CKvAcBanJin::desc(), CKvAcDiaoJin::desc(),
+                                       CKvAcWallDerocate::desc(), CKvAcBanHole::desc(), CKvAcSGD::desc()};
+    for (const auto& [key, claimed] : claims)
+        classes.insert(classes.end(), claimed.begin(), claimed.end());
+    std::vector<AcDbObjectId> ids;
+    for (AcRxClass* cls : classes)
+        ids.push_back(append(static_cast<AcDbEntity*>(cls->constructor()())));
+
+    for (const auto& [key, claimed] : claims) {
+        CGjOp* op = opOf(key);
+        ASSERT_NE(op, nullptr);
+        for (size_t i = 0; i < classes.size(); ++i) {
+            const bool mine = std::find(claimed.begin(), claimed.end(), classes[i]) != claimed.end();
+            EXPECT_EQ(op->IsMyEnt(ids[i]), mine ? 1 : 0) << "key " << key << ", class "
+                                                         << tessarel::toUtf8(classes[i]->name());
+        }
+    }
+}
+
+TEST_F(SiblingOps, GetComIdAndType_ComeFromTheEntitysComponent)
+{
+    const AcDbObjectId beam = appendLineMember<CKvAcLiang>(0.0, beamCom);
+    const AcDbObjectId wall = appendLineMember<CKvAcWall>(0.0, wallCom);
+    const AcDbObjectId bare = appendLineMember<CKvAcLiang>(0.0);
+    const AcDbObjectId unknown = appendLineMember<CKvAcLiang>(0.0, 99999);
+
+    int comId = 0;
+    int type = 0;
+    EXPECT_EQ(opOf(R::EOp_Liang)->GetComId(beam, comId), 1);
+    EXPECT_EQ(comId, beamCom);
+    EXPECT_EQ(opOf(R::EOp_Liang)->GetComType(beam, type), 1);
+    EXPECT_EQ(type, 101);
+    EXPECT_EQ(opOf(R::EOp_Qiang)->GetComType(wall, type), 1);
+    EXPECT_EQ(type, 302);
+
+    comId = 7;
+    type = 7;
+    EXPECT_EQ(opOf(R::EOp_Liang)->GetComId(bare, comId), 0);
+    EXPECT_EQ(opOf(R::EOp_Liang)->GetComType(bare, type), 0);
+    EXPECT_EQ(opOf(R::EOp_Liang)->GetComType(unknown, type), 0);
+    EXPECT_EQ(comId, 7);
+    EXPECT_EQ(type, 7);
+
+    EXPECT_EQ(opOf(R::EOp_Liang)->SetComId(bare, wallCom), 1);
+    EXPECT_EQ(opOf(R::EOp_Liang)->GetComType(bare, type), 1);
+    EXPECT_EQ(type, 302);
+}
+
+TEST_F(SiblingOps, GetMeByComId_FindsTheSiblingOfTheComponentsType)
+{
+    CGjOp* op = nullptr;
+    ASSERT_EQ(R::GetMeByComId(beamCom, op), 1);
+    EXPECT_EQ(op, opOf(R::EOp_Liang));
+    ASSERT_EQ(R::GetMeByComId(wallCom, op), 1);
+    EXPECT_EQ(op, opOf(R::EOp_Qiang));
+}
+
+struct LongSideCase {
+    int key;
+    bool wall;
+    double bulge;
+};
+
+TEST_F(SiblingOps, GetBoundary_VerticesZeroOneAndTwoThreeAreTheLongSides)
+{
+    for (const LongSideCase& c : {LongSideCase{R::EOp_Liang, false, 0.0}, LongSideCase{R::EOp_Qiang, true, 0.0},
+                                  LongSideCase{R::EOp_Liang, false, 0.25}, LongSideCase{R::EOp_Qiang, true, -0.25}}) {
+        SCOPED_TRACE("key " + std::to_string(c.key) + " bulge " + std::to_string(c.bulge));
+        const AcDbObjectId id = c.wall ? appendLineMember<CKvAcWall>(c.bulge) : appendLineMember<CKvAcLiang>(c.bulge);
+        AcGePoint3dArray pts;
+        AcGeDoubleArray bulges;
+        ASSERT_NE(opOf(c.key)->GetBoundary(id, pts, bulges), 0);
+        ASSERT_EQ(pts.length(), 4);
+        // Both long sides run the member's length (their chords, for an arc member) at the two
+        // faces, 300 apart; the arcs sit on vertices 0 and 2, the ends are straight.
+        const double chord = c.bulge == 0.0 ? 6000.0 : 0.0;
+        if (chord > 0.0) {
+            EXPECT_NEAR(pts[0].distanceTo(pts[1]), 6000.0, 1e-6);
+            EXPECT_NEAR(pts[2].distanceTo(pts[3]), 6000.0, 1e-6);
+        }
+        EXPECT_NEAR(pts[1].distanceTo(pts[2]), 300.0, 1e-6);
+        EXPECT_NEAR(pts[3].distanceTo(pts[0]), 300.0, 1e-6);
+        EXPECT_NEAR(bulges[0], c.bulge, 1e-9);
+        EXPECT_NEAR(bulges[2], -c.bulge, 1e-9);
+        EXPECT_EQ(bulges[1], 0.0);
+        EXPECT_EQ(bulges[3], 0.0);
+
+        AcDbPolyline poly;
+        ASSERT_EQ(opOf(c.key)->GetBoundary(id, poly), 1);
+        EXPECT_EQ(poly.numVerts(), 4u);
+        EXPECT_TRUE(poly.isClosed());
+    }
+}
+
+TEST_F(SiblingOps, GetBoundary_WithoutOutlineOrObjectAnswersZeroAndLeavesTheArraysAlone)
+{
+    auto* widthless = new CKvAcWall;
+    widthless->SetBorder(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
+    const AcDbObjectId noOutline = append(widthless);
+
+    AcGePoint3dArray pts;
+    AcGeDoubleArray bulges;
+    pts.append(AcGePoint3d(1, 2, 3));
+    bulges.append(0.5);
+    EXPECT_EQ(opOf(R::EOp_Qiang)->GetBoundary(noOutline, pts, bulges), 0);
+    EXPECT_EQ(opOf(R::EOp_Qiang)->GetBoundary(AcDbObjectId(), pts, bulges), 0);
+    ASSERT_EQ(pts.length(), 1);
+    EXPECT_EQ(pts[0], AcGePoint3d(1, 2, 3));
+    ASSERT_EQ(bulges.length(), 1);
+}
+
+TEST_F(SiblingOps, UpDateFromDb_RefreshesEveryIdInTurn)
+{
+    const AcDbObjectId first = appendLineMember<CKvAcLiang>(0.0);
+    const AcDbObjectId second = appendLineMember<CKvAcLiang>(0.0);
+    AcDbObjectIdArray ids;
+    ids.append(first);
+    ids.append(AcDbObjectId());
+    ids.append(second);
+
+    EXPECT_EQ(opOf(R::EOp_Liang)->UpDateFromDb(ids, 3), 0); // the null id is not refreshed
+    for (AcDbObjectId id : {first, second}) {
+        CKvAcLiang* beam = nullptr;
+        ASSERT_EQ(acdbOpenObject(beam, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(beam->GetInvalidateCount(), 1);
+        beam->close();
+    }
+}
+
+TEST_F(SiblingOps, GetSelFilter_SelectsTheClaimedTypeNamesOnly)
+{
+    resbuf* filter = nullptr;
+    ASSERT_EQ(opOf(R::EOp_Qiang)->GetSelFilter(filter), 1);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->restype, 0); // the entity type name group
+    EXPECT_EQ(std::wstring(filter->resval.rstring),
+              std::wstring(CKvAcWall::desc()->dxfName()) + L"," + CKvAcMKQ::desc()->dxfName());
+    EXPECT_EQ(filter->rbnext, nullptr);
+    acutRelRb(filter);
+
+    for (int key : {R::EOp_ZZ3, R::EOp_XBanTwin, R::EOp_ZZ80}) {
+        resbuf* none = nullptr;
+        EXPECT_EQ(opOf(key)->GetSelFilter(none), 0);
+        EXPECT_EQ(none, nullptr);
+    }
+}
+
+TEST_F(SiblingOps, Registration_IsOnceAndUnregisterTakesEveryKeyAway)
+{
+    CGjOp* beams = opOf(R::EOp_Liang);
+    EXPECT_TRUE(CRegisterForCmd::IsRegistForDeleteCmd(beams));
+    tessarel::suite::registerSiblingOperations();
+    EXPECT_EQ(opOf(R::EOp_Liang), beams);
+
+    tessarel::suite::unregisterSiblingOperations();
+    CGjOp* op = nullptr;
+    for (int key : {R::EOp_Qiang, R::EOp_Liang, R::EOp_QTJJ, R::EOp_ZZ80})
+        EXPECT_EQ(R::GetMe(key, op), 0) << "key " << key;
+    tessarel::suite::unregisterSiblingOperations();
+    tessarel::suite::registerSiblingOperations();
+    EXPECT_EQ(R::GetMe(R::EOp_Liang, op), 1);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The beam model: what the suite's beam module offers other modules over beam pieces
+// (CKvAcLiang) by id. Elevations are top elevations in mm, at a piece's start and end.
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3dArray.h"
+#include "mfc/CArray.h"
+#include "suite/geometry/GeBorder.h"
+
+class AcDbDatabase;
+class CString;
+
+class CLiangExport {
+public:
+    // Beam-type flags kept by the model (CKvAcLiang::GetLiangType).
+    enum { kArch = 4, kVarying = 8, kZStart = 0x20, kZEnd = 0x40 };
+    // Cantilever bits of GetXTInfo.
+    enum { kXTHead = 1, kXTTail = 2 };
+    static constexpr const wchar_t* kGroupPrefix = L"VEXA_LIANG_";
+
+    // The piece's component id; -1 when the id is no beam.
+    static int GetComId(AcDbObjectId id);
+
+    // Elevations: the piece's own line elevation, or its top elevation at both ends when it has
+    // none. Nonzero when the id is a beam.
+    static int GetBG(AcDbObjectId id, double& start, double& end);
+    static int SetBG(AcDbObjectId id, double start, double end);
+    static int GetDingBG(AcDbObjectId id, double& start, double& end);
+
+    static double GetWidth(AcDbObjectId id);      // 0 when no beam
+    static double GetHeight(AcDbObjectId id);     // 0 when no beam
+    static double GetLiangLength(AcDbObjectId id); // along the axis, arcs exact; 0 when no beam
+
+    static int GetLiangType(AcDbObjectId id); // flags; 0 when no beam
+    static int RemoveLiangType(AcDbObjectId id, int flags);
+
+    // Section of every listed piece; differs: 1 when it is not the component's own section.
+    static int SetJM(const AcDbObjectIdArray& ids, double width, double height, int differs);
+
+    // Cantilever ends: kind bits (kXTHead at the start, kXTTail at the end), per end its
+    // cantilever length and end height. Answers the kind; -1 when the id is no beam.
+    static int GetXTInfo(AcDbObjectId id, int& kind, double& headValue, double& headEndHeight,
+                         double& tailValue, double& tailEndHeight);
+    static int SetLeftXT(AcDbObjectId id, double endHeight, double length);
+    static int SetRightXT(AcDbObjectId id, double endHeight, double length);
+    static int UnLeftXT(AcDbObjectId id);
+    static int UnRightXT(AcDbObjectId id);
+
+    // Sloped pieces: elevations that differ at the two ends, or a sloped-span flag at either.
+    static int HaveZLiang(const AcDbObjectIdArray& ids);
+    static int IsLZLiang(AcDbObjectId id);
+    static int IsRZLiang(AcDbObjectId id);
+    static int SetZLiang(AcDbObjectId id, double startBG, double endBG, int startFlag, int endFlag);
+
+    // Breaks the piece at the points (ends do not cut): the piece keeps the first part and new
+    // pieces of the same kind take the others, in order from its start; elevations are
+    // interpolated by length, cantilever ends and sloped-span flags stay at the outer ends, each
+    // haunch record goes to the piece nearest its column; new pieces join the piece's groups.
+    // pieces gets every part, the piece first. Nonzero when it was broken.
+    static int BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbObjectIdArray& pieces);
+    // Joins, as long as any two can (JoinLiang mode 3, no fold); combined gets the pieces that
+    // stand for the given ones afterwards, in their order. Absorbed pieces are erased.
+    static int CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined);
+    // Joins b into a when they touch end to end on one track: mode bit 1 asks the same section,
+    // bit 2 the same direction. a takes the outer ends' geometry, elevations, cantilevers and
+    // flags, and b's haunch records; b is erased. Nonzero with joined = a on success.
+    static int JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObjectId& joined);
+    static int LiangSameJM(AcDbObjectId a, AcDbObjectId b);
+    // Same track: collinear straight pieces, or arcs of one circle.
+    static int LiangSameAngle(AcDbObjectId a, AcDbObjectId b);
+    // 1 when the elevation profile folds or jumps where the two touch; 0 otherwise (also when
+    // they do not touch).
+    static int LiangZDian(AcDbObjectId a, AcDbObjectId b);
+
+    // Turns each border's attached piece to run as the border does; flag becomes 1 when any had
+    // to be turned. 0 when a border carries no beam.
+    static int MatchBorder2Liang(const CArray<CGeBorder, const CGeBorder&>& borders, int& flag);
+
+    // Groups the objects into one beam group: into the given group when it is one, else a new
+    // group named by CreateGroupName (group gets it). Nonzero on success.
+    static int GroupLiang(const AcDbObjectIdArray& ids, AcDbObjectId& group);
+    static int GroupLiang(const AcDbObjectIdArray& ids);
+    // A group name not taken in db: the prefix, then the member's handle (and "_<n>" when taken).
+    static int CreateGroupName(AcDbDatabase* db, AcDbObjectId member, CString& name);
+};

@@ -1,0 +1,186 @@
+// Elevations, sections, type flags and cantilever ends of beam pieces.
+#include "suite/models/LiangExport.h"
+
+#include <cmath>
+
+#include "OpenedBeam.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiang.h"
+
+using tessarel::suite::models::Opened;
+
+namespace {
+
+using Beam = Opened<CKvAcLiang>;
+
+void readBG(const CKvAcLiang& beam, double& start, double& end)
+{
+    if (auto* line = dynamic_cast<const OdBGLine*>(beam.GetBGData())) {
+        start = line->GetStartDingBG();
+        end = line->GetEndDingBG();
+    } else {
+        start = end = beam.GetDingBG();
+    }
+}
+
+int changeXT(AcDbObjectId id, int bit, bool set, double endHeight, double length)
+{
+    Beam beam(id, AcDb::kForWrite);
+    if (!beam)
+        return 0;
+    int flags;
+    double sH, sL, eH, eL;
+    beam->GetXTinfo(flags, sH, sL, eH, eL);
+    double& h = bit == CLiangExport::kXTHead ? sH : eH;
+    double& l = bit == CLiangExport::kXTHead ? sL : eL;
+    flags = set ? flags | bit : flags & ~bit;
+    h = set ? endHeight : 0.0;
+    l = set ? length : 0.0;
+    beam->SetXTinfo(flags, sH, sL, eH, eL);
+    return 1;
+}
+
+} // namespace
+
+int CLiangExport::GetComId(AcDbObjectId id)
+{
+    Beam beam(id, AcDb::kForRead);
+    return beam ? beam->GetComId() : -1;
+}
+
+int CLiangExport::GetBG(AcDbObjectId id, double& start, double& end)
+{
+    Beam beam(id, AcDb::kForRead);
+    if (!beam)
+        return 0;
+    readBG(*beam.get(), start, end);
+    return 1;
+}
+
+int CLiangExport::GetDingBG(AcDbObjectId id, double& start, double& end)
+{
+    return GetBG(id, start, end);
+}
+
+int CLiangExport::SetBG(AcDbObjectId id, double start, double end)
+{
+    Beam beam(id, AcDb::kForWrite);
+    if (!beam)
+        return 0;
+    beam->SetBGData(std::make_unique<OdBGLine>(start, end));
+    beam->SetDingBG(start);
+    return 1;
+}
+
+double CLiangExport::GetWidth(AcDbObjectId id)
+{
+    Beam beam(id, AcDb::kForRead);
+    return beam ? beam->GetWidth() : 0.0;
+}
+
+double CLiangExport::GetHeight(AcDbObjectId id)
+{
+    Beam beam(id, AcDb::kForRead);
+    return beam ? beam->GetHeight() : 0.0;
+}
+
+double CLiangExport::GetLiangLength(AcDbObjectId id)
+{
+    Beam beam(id, AcDb::kForRead);
+    return beam ? beam->GetBorder().GetLength() : 0.0;
+}
+
+int CLiangExport::GetLiangType(AcDbObjectId id)
+{
+    Beam beam(id, AcDb::kForRead);
+    return beam ? beam->GetLiangType() : 0;
+}
+
+int CLiangExport::RemoveLiangType(AcDbObjectId id, int flags)
+{
+    Beam beam(id, AcDb::kForWrite);
+    if (!beam)
+        return 0;
+    beam->SetLiangType(beam->GetLiangType() & ~flags);
+    return 1;
+}
+
+int CLiangExport::SetJM(const AcDbObjectIdArray& ids, double width, double height, int differs)
+{
+    int done = 0;
+    for (int i = 0; i < ids.length(); ++i) {
+        Beam beam(ids[i], AcDb::kForWrite);
+        if (!beam)
+            continue;
+        beam->SetWidth(width);
+        beam->SetHeight(height);
+        beam->SetBJM(differs ? 1 : 0);
+        ++done;
+    }
+    return done > 0;
+}
+
+int CLiangExport::GetXTInfo(AcDbObjectId id, int& kind, double& headValue, double& headEndHeight,
+                            double& tailValue, double& tailEndHeight)
+{
+    Beam beam(id, AcDb::kForRead);
+    if (!beam)
+        return -1;
+    beam->GetXTinfo(kind, headEndHeight, headValue, tailEndHeight, tailValue);
+    return kind;
+}
+
+int CLiangExport::SetLeftXT(AcDbObjectId id, double endHeight, double length)
+{
+    return changeXT(id, kXTHead, true, endHeight, length);
+}
+
+int CLiangExport::SetRightXT(AcDbObjectId id, double endHeight, double length)
+{
+    return changeXT(id, kXTTail, true, endHeight, length);
+}
+
+int CLiangExport::UnLeftXT(AcDbObjectId id)
+{
+    return changeXT(id, kXTHead, false, 0.0, 0.0);
+}
+
+int CLiangExport::UnRightXT(AcDbObjectId id)
+{
+    return changeXT(id, kXTTail, false, 0.0, 0.0);
+}
+
+int CLiangExport::HaveZLiang(const AcDbObjectIdArray& ids)
+{
+    for (int i = 0; i < ids.length(); ++i) {
+        Beam beam(ids[i], AcDb::kForRead);
+        if (!beam)
+            continue;
+        double s, e;
+        readBG(*beam.get(), s, e);
+        if (kvcommon::CompareDbl(s, e) != 0 || (beam->GetLiangType() & (kZStart | kZEnd)))
+            return 1;
+    }
+    return 0;
+}
+
+int CLiangExport::IsLZLiang(AcDbObjectId id)
+{
+    return (GetLiangType(id) & kZStart) ? 1 : 0;
+}
+
+int CLiangExport::IsRZLiang(AcDbObjectId id)
+{
+    return (GetLiangType(id) & kZEnd) ? 1 : 0;
+}
+
+int CLiangExport::SetZLiang(AcDbObjectId id, double startBG, double endBG, int startFlag, int endFlag)
+{
+    if (!SetBG(id, startBG, endBG))
+        return 0;
+    Beam beam(id, AcDb::kForWrite);
+    int type = beam->GetLiangType() & ~(kZStart | kZEnd);
+    beam->SetLiangType(type | (startFlag ? kZStart : 0) | (endFlag ? kZEnd : 0));
+    return 1;
+}

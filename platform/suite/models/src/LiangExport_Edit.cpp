@@ -1,0 +1,265 @@
+// Breaking, joining and turning beam pieces.
+#include "suite/models/LiangExport.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "BeamState.h"
+#include "OpenedBeam.h"
+#include "cad/AcDbBlockTable.h"
+#include "suite/arxbase/GroupFun.h"
+#include "suite/base/KvCommon.h"
+
+using tessarel::suite::models::BeamState;
+using tessarel::suite::models::haunchesOf;
+using tessarel::suite::models::Opened;
+using tessarel::suite::models::setHaunches;
+
+namespace {
+
+using Beam = Opened<CKvAcLiang>;
+
+// Pieces drawn end to end share their points; this is how near two ends must be to touch.
+constexpr double kTouchTol = 1e-3;
+constexpr double kPi = 3.14159265358979323846;
+
+double sweepOf(const CGeBorder& b)
+{
+    return 4.0 * std::atan(b.GetBulge());
+}
+
+// Same track: parallel straight axes, or arcs of one circle.
+bool sameTrack(const CGeBorder& a, const CGeBorder& b)
+{
+    if (a.IsArc() != b.IsArc())
+        return false;
+    if (!a.IsArc())
+        return a.IsParallelTo(b, 0.001, 1.0);
+    return kvcommon::IsSamePt(a.GetPointCent(), b.GetPointCent(), 1.0) &&
+           kvcommon::CompareDbl(a.GetRadius(), b.GetRadius(), 1.0) == 0;
+}
+
+// a and b, each turned so that a's end meets b's start, keeping a's own direction. False when
+// they do not touch.
+bool chain(const BeamState& a, const BeamState& b, BeamState& first, BeamState& second)
+{
+    const AcGePoint3d ab = a.axis.GetPointBegin(), ae = a.axis.GetPointEnd();
+    const AcGePoint3d bb = b.axis.GetPointBegin(), be = b.axis.GetPointEnd();
+    if (kvcommon::IsSamePt(ae, bb, kTouchTol)) {
+        first = a, second = b;
+    } else if (kvcommon::IsSamePt(ae, be, kTouchTol)) {
+        first = a, second = b.reversed();
+    } else if (kvcommon::IsSamePt(ab, be, kTouchTol)) {
+        first = b, second = a;
+    } else if (kvcommon::IsSamePt(ab, bb, kTouchTol)) {
+        first = b.reversed(), second = a;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+double slopeOf(const BeamState& s)
+{
+    double length = s.axis.GetLength();
+    return length > 0.0 ? (s.end.bg - s.start.bg) / length : 0.0;
+}
+
+Acad::ErrorStatus appendBeside(AcDbObjectId ownerId, CKvAcLiang* beam, AcDbObjectId& id)
+{
+    AcDbObject* owner = nullptr;
+    Acad::ErrorStatus es = acdbOpenAcDbObject(owner, ownerId, AcDb::kForWrite);
+    if (es != Acad::eOk)
+        return es;
+    auto* block = AcDbBlockTableRecord::cast(owner);
+    es = block ? block->appendAcDbEntity(id, beam) : Acad::eNotThatKindOfClass;
+    owner->close();
+    return es;
+}
+
+size_t nearestPiece(const CArray<CGeBorder, const CGeBorder&>& pieces, const AcGePoint3d& pt)
+{
+    size_t best = 0;
+    double bestDist = std::numeric_limits<double>::max();
+    for (INT_PTR k = 0; k < pieces.GetSize(); ++k) {
+        double d = std::min(pieces[k].GetPointBegin().distanceTo(pt), pieces[k].GetPointEnd().distanceTo(pt));
+        if (d < bestDist)
+            bestDist = d, best = static_cast<size_t>(k);
+    }
+    return best;
+}
+
+} // namespace
+
+int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbObjectIdArray& pieces)
+{
+    pieces.removeAll();
+    Beam beam(id, AcDb::kForWrite);
+    if (!beam)
+        return 0;
+    const BeamState whole = BeamState::read(*beam.get());
+    CArray<CGeBorder, const CGeBorder&> axes;
+    if (whole.axis.Split(pts, axes) < 2)
+        return 0;
+    const double length = whole.axis.GetLength();
+    const auto records = haunchesOf(*beam.get());
+    std::vector<std::vector<CJiaYeCommByZhu>> recordsOf(axes.GetSize());
+    for (const auto& r : records)
+        recordsOf[nearestPiece(axes, r.GetZhuPoint())].push_back(r);
+
+    // Copies are made of the piece as it was, before it takes the first part.
+    std::vector<std::unique_ptr<CKvAcLiang>> copies;
+    for (INT_PTR k = 1; k < axes.GetSize(); ++k)
+        copies.emplace_back(CKvAcLiang::cast(beam->clone()));
+    const AcDbObjectId ownerId = beam->ownerId();
+
+    double along = 0.0;
+    auto stateOf = [&](INT_PTR k) {
+        BeamState s;
+        s.axis = axes[k];
+        double d0 = along, d1 = along + axes[k].GetLength();
+        s.start.bg = whole.start.bg + (whole.end.bg - whole.start.bg) * (length > 0 ? d0 / length : 0.0);
+        s.end.bg = whole.start.bg + (whole.end.bg - whole.start.bg) * (length > 0 ? d1 / length : 0.0);
+        if (k == 0)
+            s.start = {s.start.bg, whole.start.cantilever, whole.start.cantileverHeight,
+                       whole.start.cantileverLength, whole.start.zFlag};
+        if (k == axes.GetSize() - 1)
+            s.end = {s.end.bg, whole.end.cantilever, whole.end.cantileverHeight, whole.end.cantileverLength,
+                     whole.end.zFlag};
+        along = d1;
+        return s;
+    };
+    stateOf(0).write(*beam.get());
+    setHaunches(*beam.get(), recordsOf[0]);
+    beam.close();
+    pieces.append(id);
+
+    AcDbObjectIdArray added;
+    for (INT_PTR k = 1; k < axes.GetSize(); ++k) {
+        CKvAcLiang* piece = copies[k - 1].get();
+        stateOf(k).write(*piece);
+        setHaunches(*piece, recordsOf[k]);
+        AcDbObjectId pieceId;
+        if (appendBeside(ownerId, piece, pieceId) != Acad::eOk)
+            continue; // the copy is freed with its holder
+        copies[k - 1].release()->close();
+        pieces.append(pieceId);
+        added.append(pieceId);
+    }
+    AcDbObjectIdArray groups;
+    GroupFun::GetGroup(id, groups);
+    for (int g = 0; g < groups.length(); ++g)
+        GroupFun::GroupObjects(groups[g], added);
+    return 1;
+}
+
+int CLiangExport::JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObjectId& joined)
+{
+    if (a == b)
+        return 0;
+    Beam first(a, AcDb::kForWrite);
+    Beam second(b, AcDb::kForWrite);
+    if (!first || !second || first->isA() != second->isA())
+        return 0;
+    if ((mode & 1) && (kvcommon::CompareDbl(first->GetWidth(), second->GetWidth()) != 0 ||
+                       kvcommon::CompareDbl(first->GetHeight(), second->GetHeight()) != 0))
+        return 0;
+    const BeamState sa = BeamState::read(*first.get()), sb = BeamState::read(*second.get());
+    BeamState head, tail;
+    if (!chain(sa, sb, head, tail))
+        return 0;
+    if ((mode & 2) && !sameTrack(head.axis, tail.axis))
+        return 0;
+    double bulge = 0.0;
+    if (head.axis.IsArc()) {
+        double sweep = sweepOf(head.axis) + sweepOf(tail.axis);
+        if (sweepOf(head.axis) * sweepOf(tail.axis) <= 0.0 || std::fabs(sweep) >= 2.0 * kPi - 1e-9)
+            return 0;
+        bulge = std::tan(sweep / 4.0);
+    }
+    BeamState result;
+    result.axis = CGeBorder(head.axis.GetPointBegin(), tail.axis.GetPointEnd(), bulge);
+    result.start = head.start;
+    result.end = tail.end;
+    // The joined piece keeps a's direction.
+    bool turned = !kvcommon::IsSamePt(head.axis.GetPointBegin(), sa.axis.GetPointBegin(), kTouchTol) &&
+                  !kvcommon::IsSamePt(tail.axis.GetPointEnd(), sa.axis.GetPointEnd(), kTouchTol);
+    if (turned)
+        result = result.reversed();
+    auto records = haunchesOf(*first.get());
+    for (const auto& r : haunchesOf(*second.get()))
+        records.push_back(r);
+    result.write(*first.get());
+    setHaunches(*first.get(), records);
+    second->erase();
+    joined = a;
+    return 1;
+}
+
+int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined)
+{
+    bool joinedAny = true;
+    while (joinedAny) {
+        joinedAny = false;
+        for (int i = 0; i < ids.length() && !joinedAny; ++i)
+            for (int j = 0; j < ids.length() && !joinedAny; ++j) {
+                if (i == j || GetComId(ids[i]) != GetComId(ids[j]) || LiangZDian(ids[i], ids[j]))
+                    continue;
+                AcDbObjectId joined;
+                if (JoinLiang(ids[i], ids[j], 3, joined)) {
+                    ids.removeAt(j);
+                    joinedAny = true;
+                }
+            }
+    }
+    combined = ids;
+    return 1;
+}
+
+int CLiangExport::LiangSameJM(AcDbObjectId a, AcDbObjectId b)
+{
+    Beam first(a, AcDb::kForRead);
+    Beam second(b, AcDb::kForRead);
+    if (!first || !second)
+        return 0;
+    return kvcommon::CompareDbl(first->GetWidth(), second->GetWidth()) == 0 &&
+           kvcommon::CompareDbl(first->GetHeight(), second->GetHeight()) == 0 && first->IsBJM() == second->IsBJM();
+}
+
+int CLiangExport::LiangSameAngle(AcDbObjectId a, AcDbObjectId b)
+{
+    Beam first(a, AcDb::kForRead);
+    Beam second(b, AcDb::kForRead);
+    return first && second && sameTrack(first->GetBorder(), second->GetBorder());
+}
+
+int CLiangExport::LiangZDian(AcDbObjectId a, AcDbObjectId b)
+{
+    Beam first(a, AcDb::kForRead);
+    Beam second(b, AcDb::kForRead);
+    if (!first || !second)
+        return 0;
+    BeamState head, tail;
+    if (!chain(BeamState::read(*first.get()), BeamState::read(*second.get()), head, tail))
+        return 0;
+    return kvcommon::CompareDbl(head.end.bg, tail.start.bg) != 0 ||
+           kvcommon::CompareDbl(slopeOf(head), slopeOf(tail)) != 0;
+}
+
+int CLiangExport::MatchBorder2Liang(const CArray<CGeBorder, const CGeBorder&>& borders, int& flag)
+{
+    flag = 0;
+    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+        Beam beam(borders[i].GetAttachObj(), AcDb::kForWrite);
+        if (!beam)
+            return 0;
+        CGeBorder axis = beam->GetBorder();
+        const AcGePoint3d begin = borders[i].GetPointBegin();
+        if (axis.GetPointBegin().distanceTo(begin) <= axis.GetPointEnd().distanceTo(begin))
+            continue;
+        BeamState::read(*beam.get()).reversed().write(*beam.get());
+        flag = 1;
+    }
+    return 1;
+}

@@ -1,0 +1,91 @@
+#include "suite/models/LiangZZFun.h"
+
+#include "OpenedBeam.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/project/CSLComponentManager.h"
+
+using tessarel::suite::models::Opened;
+
+namespace LiangZZFun {
+namespace {
+using Support = Opened<CKvAcLiangZZ>;
+} // namespace
+
+int GetDataFrom(AcDbObjectId support, NDataModelDataSet* table)
+{
+    Support zz(support, AcDb::kForRead);
+    if (!zz || !table)
+        return 0;
+    for (int row = 1; row <= table->GetRowCount() && row <= zz->GetKuaCount(); ++row) {
+        const CKvAcLiangKua* span = zz->GetKua(row - 1);
+        for (int col = 0; col < table->GetFieldCount(); ++col) {
+            CString value;
+            if (span->GetValue(table->GetFieldName(col), value))
+                table->SetAsString(col, row, value);
+        }
+    }
+    return 1;
+}
+
+int FillDataSet2Obj(AcDbObjectId support, const NDataModelDataSet* table)
+{
+    Support zz(support, AcDb::kForWrite);
+    if (!zz || !table)
+        return 0;
+    for (int row = 1; row <= table->GetRowCount() && row <= zz->GetKuaCount(); ++row) {
+        CKvAcLiangKua* span = zz->GetKua(row - 1);
+        for (int col = 0; col < table->GetFieldCount(); ++col) {
+            const CString field = table->GetFieldName(col);
+            const CString value = table->GetAsString(col, row);
+            if (value.IsEmpty())
+                span->RemoveValue(field);
+            else
+                span->AddValue(field, value);
+        }
+    }
+    return 1;
+}
+
+int SetFieldValue(AcDbObjectId support, int span, const CString& field, const CString& text)
+{
+    Support zz(support, AcDb::kForWrite);
+    if (!zz || span < 0 || span >= zz->GetKuaCount())
+        return 0;
+    CKvAcLiangKua* kua = zz->GetKua(span);
+    if (text.IsEmpty())
+        kua->RemoveValue(field);
+    else
+        kua->AddValue(field, text);
+    return 1;
+}
+
+CString GetJZBZKuaInfo(int spanCount, int cantileverType)
+{
+    // The count names the spans between supports: a cantilever end is a span of the support
+    // object but is written as the letter, not counted (our reading of the notation).
+    const int ends = ((cantileverType & 1) ? 1 : 0) + ((cantileverType & 2) ? 1 : 0);
+    const int count = spanCount - ends > 0 ? spanCount - ends : spanCount;
+    CString text;
+    if (ends == 0)
+        text.Format(L"(%d)", count);
+    else
+        text.Format(L"(%d%s)", count, ends == 1 ? L"A" : L"B");
+    return text;
+}
+
+CString UpdateJZBZInfo(AcDbObjectId support, int show)
+{
+    Support zz(support, AcDb::kForWrite);
+    if (!zz)
+        return CString();
+    CString spans = zz->GetUserKuaInfo();
+    if (spans.IsEmpty())
+        spans = GetJZBZKuaInfo(zz->GetKuaCount(), zz->GetXTLX());
+    const CString component = CSLComponentManager::Instance()->GetComName(zz->GetComId());
+    zz->SetName(show ? component + L"\n" + spans : component);
+    zz->Invalidate();
+    return component + spans;
+}
+
+} // namespace LiangZZFun

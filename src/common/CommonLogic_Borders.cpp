@@ -1,0 +1,63 @@
+#include "common/CommonLogic_Borders.h"
+
+#include <limits>
+
+#include "common/EntBorders.h"
+#include "suite/geometry/GeBorder.h"
+
+namespace CommonLogic {
+
+void GetBorderPtsAndBulge(AcDbObjectId id, AcGePoint3d& begin, AcGePoint3d& end, double& bulge)
+{
+    const CGeBorder border = detail::BorderOf(id);
+    begin = border.GetPointBegin();
+    end = border.GetPointEnd();
+    bulge = border.GetBulge();
+}
+
+AcGeVector3d GetBorderTanVct(AcDbObjectId id, const AcGePoint3d& pt)
+{
+    const CGeBorder border = detail::BorderOf(id);
+    return border.GetTanVct(border.GetClosestPoint(pt, 0));
+}
+
+AcGeVector3d GetSegLeftVct(const AcGePoint3d& a, const AcGePoint3d& b, double bulge)
+{
+    return CGeBorder(a, b, bulge).GetLeftVector();
+}
+
+int GetClosestPtOnEnt(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out)
+{
+    const std::vector<CGeBorder> borders = detail::SegmentBordersOf(id);
+    double nearest = std::numeric_limits<double>::infinity();
+    int found = 0;
+    for (const CGeBorder& border : borders) {
+        AcGePoint3d closest;
+        if (border.IsNull() || !border.GetClosestPoint(pt, closest))
+            continue;
+        const double distance = closest.distanceTo(pt);
+        if (distance < nearest) {
+            nearest = distance;
+            out = closest;
+        }
+        found = 1;
+    }
+    return found;
+}
+
+int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out,
+                          AcGeVector3d& tangent)
+{
+    if (!GetClosestPtOnEnt(pt, id, out))
+        return 0;
+    const std::vector<CGeBorder> borders = detail::SegmentBordersOf(id);
+    for (const CGeBorder& border : borders) {
+        if (!border.IsNull() && border.IsPtOn(out, 1.0)) {
+            tangent = border.GetTanVct(out);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace CommonLogic

@@ -1,0 +1,61 @@
+#include "common/EntBorders.h"
+
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "suite/arxbase/KvAcDbOpenAction.h"
+#include "suite/entities/KvAcLineEnt.h"
+
+namespace CommonLogic::detail {
+
+namespace {
+
+void AddPolylineBorders(const AcDbPolyline& poly, AcDbObjectId id, std::vector<CGeBorder>& borders)
+{
+    const unsigned int count = poly.numVerts();
+    const unsigned int segments = poly.isClosed() ? count : (count > 0 ? count - 1 : 0);
+    for (unsigned int i = 0; i < segments && count >= 2; ++i) {
+        AcGePoint3d begin;
+        AcGePoint3d end;
+        double bulge = 0.0;
+        poly.getPointAt(i, begin);
+        poly.getPointAt((i + 1) % count, end);
+        poly.getBulgeAt(i, bulge);
+        borders.push_back(CGeBorder(begin, end, bulge, id));
+    }
+}
+
+} // namespace
+
+std::vector<CGeBorder> SegmentBordersOf(AcDbObjectId id)
+{
+    std::vector<CGeBorder> borders;
+    CKvAcDbOpenAction open;
+    AcDbObject* object = nullptr;
+    if (open.OpenObject(object, id, AcDb::kForRead, false, L"CommonLogic", __LINE__) != Acad::eOk)
+        return borders;
+
+    if (const auto* one = CKvAcOneLineEnt::cast(object)) {
+        CGeBorder border = one->GetBorder();
+        border.SetAttachObj(id);
+        borders.push_back(border);
+    } else if (const auto* multi = CKvAcMultiLineEnt::cast(object)) {
+        for (int i = 0; i < multi->GetBorderCount(); ++i) {
+            CGeBorder border = multi->GetBorderAt(i);
+            border.SetAttachObj(id);
+            borders.push_back(border);
+        }
+    } else if (const auto* poly = AcDbPolyline::cast(object)) {
+        AddPolylineBorders(*poly, id, borders);
+    } else if (const auto* line = AcDbLine::cast(object)) {
+        borders.push_back(CGeBorder(line->startPoint(), line->endPoint(), 0.0, id));
+    }
+    return borders;
+}
+
+CGeBorder BorderOf(AcDbObjectId id)
+{
+    const std::vector<CGeBorder> borders = SegmentBordersOf(id);
+    return borders.empty() ? CGeBorder() : borders.front();
+}
+
+} // namespace CommonLogic::detail
