@@ -1,6 +1,8 @@
 #include "ModuleSession.h"
 
 #include "cad/AcEdCommandStack.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/kernel/SiblingOps.h"
 #include "win32/Utf8.h"
 
 #include <cstdio>
@@ -10,12 +12,18 @@ namespace tessarel::host {
 
 std::string ModuleSession::load(const std::filesystem::path& modulePath)
 {
+    // The suite's entity and member modules are loaded before this one, as in the suite: their
+    // classes and operations are what the module looks up.
+    suite::registerEntityClasses();
+    suite::registerSiblingOperations();
     return loader_.load(modulePath.string());
 }
 
 std::string ModuleSession::unload()
 {
-    return loader_.unload();
+    std::string error = loader_.unload();
+    suite::unregisterSiblingOperations();
+    return error;
 }
 
 std::vector<RegisteredCommand> registeredCommands()

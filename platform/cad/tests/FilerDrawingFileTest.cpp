@@ -264,6 +264,11 @@ TEST_F(DrawingFileTest, RoundTrip_ObjectModelSurvives_LayersGroupsDictionariesXr
         Opened<AcDbLine> l(lineId, AcDb::kForWrite);
         resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, L"TESSAREL", AcDb::kDxfXdAsciiString, L"梁", AcDb::kDxfXdInteger16,
                                       7, AcDb::kDxfXdReal, 2.5, 0);
+        // A binary chunk (1004) lies inside the range of extended-data texts and must stay binary.
+        resbuf* chunk = acutNewRb(AcDb::kDxfXdBinaryChunk);
+        const char bytes[] = {'\x01', '\0', '\xff'};
+        tessarel::cad::setRbBinary(chunk, bytes, 3);
+        xdata->rbnext->rbnext->rbnext->rbnext = chunk;
         EXPECT_EQ(l->setXData(xdata), Acad::eOk);
         acutRelRb(xdata);
     }
@@ -308,6 +313,11 @@ TEST_F(DrawingFileTest, RoundTrip_ObjectModelSurvives_LayersGroupsDictionariesXr
         ASSERT_NE(xdata->rbnext->rbnext, nullptr);
         EXPECT_EQ(xdata->rbnext->rbnext->resval.rint, 7);
         EXPECT_DOUBLE_EQ(xdata->rbnext->rbnext->rbnext->resval.rreal, 2.5);
+        const resbuf* chunk = xdata->rbnext->rbnext->rbnext->rbnext;
+        ASSERT_NE(chunk, nullptr);
+        EXPECT_EQ(chunk->restype, AcDb::kDxfXdBinaryChunk);
+        ASSERT_EQ(chunk->resval.rbinary.clen, 3);
+        EXPECT_EQ(std::string(chunk->resval.rbinary.buf, 3), std::string("\x01\0\xff", 3));
         acutRelRb(xdata);
     }
     {

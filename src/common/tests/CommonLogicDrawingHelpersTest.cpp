@@ -345,4 +345,46 @@ TEST_F(CommonLogicHelpers, CenterViewAt_MovesTheCentreAndKeepsTheHeight)
     EXPECT_DOUBLE_EQ(height.resval.rreal, calls[0].numbers.at(2));
 }
 
+TEST_F(CommonLogicHelpers, SelectGjByOpKey_UnregisteredKeyIsAnErrorWithoutPrompting)
+{
+    script({L"<select all>"});
+    AcDbObjectIdArray ids;
+    ids.append(AcDbObjectId());
+    EXPECT_EQ(RTERROR, SelectGjByOpKey(L"\n选择梁:", TestBeamOp::kKey, false, ids));
+    EXPECT_EQ(1, ids.length());
+    EXPECT_FALSE(tessarel::script::InputQueue::instance().empty()); // nothing was asked
+    EXPECT_TRUE(tessarel::cad::commandLine().empty());
+}
+
+TEST_F(CommonLogicHelpers, SelectGjByOpKey_KeepsWhatTheOperationClaims)
+{
+    const AcDbObjectId line = addLine(0, 0, 10, 0);
+    const AcDbObjectId beam = addBeam(-1, AcGePoint3d(0, 20, 0), AcGePoint3d(10, 20, 0));
+    const AcDbObjectId other = addBeam(-1, AcGePoint3d(0, 40, 0), AcGePoint3d(10, 40, 0));
+    TestBeamOp op;
+    script({L"<select " + handleText(line) + L" " + handleText(beam) + L" " + handleText(other) + L">"});
+    AcDbObjectIdArray ids;
+    EXPECT_EQ(RTNORM, SelectGjByOpKey(L"\n选择梁:", TestBeamOp::kKey, false, ids));
+    EXPECT_EQ((Ids{beam, other}), toVector(ids));
+
+    AcArray<int> keys;
+    keys.append(TestBeamOp::kKey);
+    keys.append(TestBeamOp::kKey + 1); // nothing under it: no check
+    script({L"<pick " + handleText(other) + L">"});
+    AcDbObjectIdArray picked;
+    EXPECT_EQ(RTNORM, SelectGjByOpKeys(L"\n选择梁:", keys, true, picked));
+    EXPECT_EQ((Ids{other}), toVector(picked));
+
+    script({L"<pick " + handleText(beam) + L">"});
+    AcDbObjectId id;
+    AcGePoint3d pt;
+    EXPECT_EQ(RTNORM, PickGjByOpKey(L"\n选择梁:", TestBeamOp::kKey, id, pt));
+    EXPECT_EQ(beam, id);
+
+    AcDbObjectIdArray kept;
+    kept.append(line);
+    EXPECT_EQ(RTCAN, SelectGjByOpKey(L"", TestBeamOp::kKey, true, kept)); // empty queue
+    EXPECT_EQ((Ids{line}), toVector(kept));
+}
+
 } // namespace

@@ -8,6 +8,9 @@ namespace tessarel::cad::dxf {
 ValueType valueTypeOf(int code)
 {
     auto in = [code](int lo, int hi) { return code >= lo && code <= hi; };
+    // 1004 lies inside the extended-data text range but holds a binary chunk.
+    if (in(310, 319) || code == 1004)
+        return ValueType::Binary;
     if (in(0, 9) || code == 100 || code == 102 || in(300, 309) || in(410, 419) || in(430, 439) ||
         in(470, 479) || code == 999 || in(1000, 1009))
         return code == 5 || code == 1005 ? ValueType::Handle : ValueType::String;
@@ -25,8 +28,6 @@ ValueType valueTypeOf(int code)
         return ValueType::Int64;
     if (in(290, 299))
         return ValueType::Bool;
-    if (in(310, 319) || code == 1004)
-        return ValueType::Binary;
     return ValueType::Unknown;
 }
 

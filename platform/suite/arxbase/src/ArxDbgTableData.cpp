@@ -265,10 +265,10 @@ int CConArxDbgXrecond::write(const CArxDbgTableData& table) const
             const std::wstring& bytes = *row[c];
             chain.int32(92, static_cast<int>(bytes.size()));
             for (std::size_t at = 0; at < bytes.size(); at += kChunk) {
-                std::string piece;
+                std::string chunkBytes;
                 for (std::size_t i = at; i < std::min(bytes.size(), at + kChunk); ++i)
-                    piece += static_cast<char>(bytes[i]);
-                tessarel::cad::setRbBinary(chain.add(310), piece.data(), static_cast<short>(piece.size()));
+                    chunkBytes += static_cast<char>(bytes[i]);
+                tessarel::cad::setRbBinary(chain.add(310), chunkBytes.data(), static_cast<short>(chunkBytes.size()));
             }
         }
 

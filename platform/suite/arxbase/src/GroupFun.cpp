@@ -14,6 +14,22 @@ namespace GroupFun {
 
 using tessarel::arxbase::OpenedObject;
 
+namespace {
+
+AcDbObjectIdArray groupsOfDatabase(AcDbDatabase* db)
+{
+    AcDbObjectIdArray groups;
+    AcDbDictionary* dictionary = nullptr;
+    if (!db || db->getGroupDictionary(dictionary, AcDb::kForRead) != Acad::eOk)
+        return groups;
+    OpenedObject<AcDbDictionary> all(dictionary);
+    for (const auto& entry : all->entries())
+        groups.append(entry.second);
+    return groups;
+}
+
+} // namespace
+
 bool IsGroupId(AcDbObjectId id)
 {
     return id.isValid() && id.objectClass() && id.objectClass()->isDerivedFrom(AcDbGroup::desc());
@@ -34,9 +50,12 @@ int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
     AcDbObjectIdArray reactors;
     {
         OpenedObject<AcDbObject> object(id, AcDb::kForRead);
-        if (!object)
+        if (object)
+            reactors = object->persistentReactorIds();
+        else if (object.status() == Acad::eWasOpenForWrite)
+            reactors = groupsOfDatabase(id.database()); // the caller is writing it: ask every group
+        else
             return 0;
-        reactors = object->persistentReactorIds();
     }
     // An entity's groups are among its persistent reactors: the group links itself there.
     for (AcDbObjectId reactor : reactors) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcGePoint3d.h"
 #include "mfc/CString.h"
@@ -24,11 +25,14 @@ struct DatabaseViewports {
     std::wstring inUse;
 };
 
-std::map<const AcDbDatabase*, DatabaseViewports>& records()
+// By the database's serial number, which no later database reuses (an address may be).
+std::map<unsigned long long, DatabaseViewports>& records()
 {
-    static std::map<const AcDbDatabase*, DatabaseViewports> all;
+    static std::map<unsigned long long, DatabaseViewports> all;
     return all;
 }
+
+unsigned long long serial(const AcDbDatabase* db) { return db ? db->serialNumber() : 0; }
 
 AcDbDatabase* orWorking(AcDbDatabase* db)
 {
@@ -51,13 +55,13 @@ namespace ViewportFun {
 
 int IsCurrentMultiViewport(AcDbDatabase* db)
 {
-    auto it = records().find(orWorking(db));
+    auto it = records().find(serial(orWorking(db)));
     return it != records().end() && it->second.inUseTwo ? 1 : 0;
 }
 
 int IsHasViewport(AcDbDatabase* db, const CString& name)
 {
-    auto it = records().find(orWorking(db));
+    auto it = records().find(serial(orWorking(db)));
     return it != records().end() && it->second.byName.count(key(name)) ? 1 : 0;
 }
 
@@ -77,7 +81,7 @@ int CreateLRViewPorts(AcDbDatabase* db, const CString& name, const AcGePoint3d& 
     db = orWorking(db);
     if (!db || name.IsEmpty())
         return 0;
-    DatabaseViewports& vp = records()[db];
+    DatabaseViewports& vp = records()[serial(db)];
     vp.byName[key(name)] = Configuration{twoViewports != 0, 0.5};
     vp.inUse = key(name);
     vp.inUseTwo = twoViewports != 0;
@@ -92,7 +96,7 @@ int CombineViewport(AcDbDatabase* db)
     db = orWorking(db);
     if (!db)
         return 0;
-    DatabaseViewports& vp = records()[db];
+    DatabaseViewports& vp = records()[serial(db)];
     vp.inUseTwo = false;
     CKVSystemVar().SetVar(L"CVPORT", 2);
     tessarel::arxbase::recordDisplayCall(L"CombineViewport");
@@ -101,7 +105,7 @@ int CombineViewport(AcDbDatabase* db)
 
 int GetLRViewRatio(AcDbDatabase* db, const CString& name, double& ratio)
 {
-    auto it = records().find(orWorking(db));
+    auto it = records().find(serial(orWorking(db)));
     if (it == records().end())
         return 0;
     auto conf = it->second.byName.find(key(name));
@@ -113,7 +117,7 @@ int GetLRViewRatio(AcDbDatabase* db, const CString& name, double& ratio)
 
 int SetLRViewRatio(AcDbDatabase* db, const CString& name, double ratio)
 {
-    auto it = records().find(orWorking(db));
+    auto it = records().find(serial(orWorking(db)));
     if (it == records().end())
         return 0;
     auto conf = it->second.byName.find(key(name));
@@ -134,7 +138,7 @@ int GetCurrentViewportSize(int& left, int& right, int& bottom, int& top)
     right = kScreenWidth;
     bottom = kScreenHeight;
     top = 0;
-    auto it = records().find(orWorking(nullptr));
+    auto it = records().find(serial(orWorking(nullptr)));
     if (it == records().end() || !it->second.inUseTwo)
         return 1;
     double ratio = it->second.byName[it->second.inUse].ratio;
@@ -150,5 +154,4 @@ int GetCurrentViewportSize(int& left, int& right, int& bottom, int& top)
 
 namespace tessarel::arxbase {
 void resetViewports() { records().clear(); }
-void forgetViewports(const AcDbDatabase* db) { records().erase(db); }
 } // namespace tessarel::arxbase

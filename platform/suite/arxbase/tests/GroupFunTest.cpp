@@ -149,3 +149,12 @@ TEST_F(Groups, Membership_SurvivesSaveAndReopen)
     EXPECT_EQ(found, sameIn(other, group));
     EXPECT_EQ(members.length(), 3);
 }
+
+TEST_F(Groups, MemberOpenForWriteByTheCaller_StillFindsItsGroup)
+{
+    AcDbObject* open = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(open, support, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectIdArray groups;
+    EXPECT_EQ(GroupFun::GetGroup(support, groups), 1);
+    open->close();
+}

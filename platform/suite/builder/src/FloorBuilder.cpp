@@ -42,6 +42,17 @@ template <class T> T* openForWrite(AcDbObjectId id)
     return nullptr;
 }
 
+CKvAcLiang* newBeam(BeamKind kind)
+{
+    switch (kind) {
+    case BeamKind::kCoupling: return new CKvAcLianLiang;
+    case BeamKind::kConcealed: return new CKvAcAnLiang;
+    case BeamKind::kRing: return new CKvAcQuanLiang;
+    case BeamKind::kBeam: break;
+    }
+    return new CKvAcLiang;
+}
+
 } // namespace
 
 FloorBuilder::FloorBuilder(AcDbDatabase& db) : m_db(db)
@@ -141,13 +152,13 @@ AcDbObjectId FloorBuilder::addWall(int comId, const AcGePoint3d& from, const AcG
 }
 
 AcDbObjectIdArray FloorBuilder::addBeam(int comId, const std::vector<BuilderVertex>& course, double width,
-                                        double height)
+                                        double height, BeamKind kind)
 {
     if (course.size() < 2)
         throw std::invalid_argument("a beam needs at least two points");
     AcDbObjectIdArray pieces;
     for (size_t k = 0; k + 1 < course.size(); ++k) {
-        auto* beam = new CKvAcLiang;
+        CKvAcLiang* beam = newBeam(kind);
         beam->SetComId(comId);
         beam->SetBorder(CGeBorder(course[k].pt, course[k + 1].pt, course[k].bulge));
         beam->SetWidth(width);

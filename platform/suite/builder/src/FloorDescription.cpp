@@ -62,6 +62,19 @@ std::vector<BuilderVertex> verticesOf(const json& points)
     return vertices;
 }
 
+BeamKind beamKindOf(const std::string& kind)
+{
+    if (kind == "beam")
+        return BeamKind::kBeam;
+    if (kind == "coupling")
+        return BeamKind::kCoupling;
+    if (kind == "concealed")
+        return BeamKind::kConcealed;
+    if (kind == "ring")
+        return BeamKind::kRing;
+    throw DescriptionError("unknown beam kind \"" + kind + "\" (beam, coupling, concealed or ring)");
+}
+
 OpeningKind openingKindOf(const std::string& kind)
 {
     if (kind == "door")
@@ -71,6 +84,12 @@ OpeningKind openingKindOf(const std::string& kind)
     if (kind == "hole")
         return OpeningKind::kHole;
     throw DescriptionError("unknown opening kind \"" + kind + "\" (door, window or hole)");
+}
+
+void checkWallIndex(int wall, size_t walls)
+{
+    if (wall < 0 || static_cast<size_t>(wall) >= walls)
+        throw DescriptionError("an opening names wall " + std::to_string(wall) + ", which the floor does not have");
 }
 
 struct FloorPlan {
@@ -135,6 +154,15 @@ Plan planOf(const json& doc)
                                            toUtf8(plan.floors[f].record.name) + "\" names an unknown component \"" +
                                            toUtf8(name) + "\"");
             }
+    for (const auto& floor : plan.floors) {
+        for (const auto& b : listOf(*floor.members, "beams"))
+            beamKindOf(b.value("kind", std::string("beam")));
+        const size_t walls = listOf(*floor.members, "walls").size();
+        for (const auto& o : listOf(*floor.members, "openings")) {
+            openingKindOf(o.at("kind").get<std::string>());
+            checkWallIndex(o.at("wall").get<int>(), walls);
+        }
+    }
     return plan;
 }
 
@@ -153,7 +181,7 @@ void drawFloor(FloorBuilder& builder, const json& floor, const std::function<int
                                      w.at("thickness").get<double>(), w.value("bulge", 0.0)));
     for (const auto& b : floor.value("beams", json::array()))
         builder.addBeam(idOf(b), verticesOf(b.at("course")), b.at("width").get<double>(),
-                        b.at("height").get<double>());
+                        b.at("height").get<double>(), beamKindOf(b.value("kind", std::string("beam"))));
     for (const auto& s : floor.value("slabs", json::array())) {
         std::vector<std::vector<BuilderVertex>> holes;
         for (const auto& h : s.value("holes", json::array()))
@@ -162,8 +190,7 @@ void drawFloor(FloorBuilder& builder, const json& floor, const std::function<int
     }
     for (const auto& o : floor.value("openings", json::array())) {
         int wall = o.at("wall").get<int>();
-        if (wall < 0 || wall >= walls.length())
-            throw DescriptionError("an opening names wall " + std::to_string(wall) + ", which the floor does not have");
+        checkWallIndex(wall, static_cast<size_t>(walls.length()));
         builder.addOpening(idOf(o), openingKindOf(o.at("kind").get<std::string>()), walls[wall],
                            o.at("offset").get<double>(), o.at("width").get<double>());
     }
@@ -225,12 +252,15 @@ std::string buildProjectFromDescription(const fs::path& description, const fs::p
     std::error_code ec;
     if (fs::exists(folder / ProjectDb::kFileName, ec))
         return folder.string() + ": already holds a project";
+    const bool folderExisted = fs::exists(folder, ec);
     std::vector<fs::path> written;
     try {
         writeProject(plan, folder, written);
     } catch (const std::exception& e) {
         for (const auto& file : written)
             fs::remove(file, ec);
+        if (!folderExisted)
+            fs::remove_all(folder, ec);
         return description.string() + ": " + e.what();
     }
     return {};

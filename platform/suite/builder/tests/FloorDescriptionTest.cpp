@@ -19,11 +19,13 @@ const char* kFloor = R"({
   "floors": [ { "name": "首层", "storeyHeight": 3600,
     "columns": [ { "component": "KZ1", "at": [0, 0], "width": 500, "depth": 500 } ],
     "walls": [ { "component": "Q1", "from": [0, 0], "to": [6000, 0], "thickness": 200 } ],
-    "beams": [ { "component": "KL1", "course": [[0, 0], [3000, 0, 0.5], [6000, 0]], "width": 300, "height": 600 } ],
+    "beams": [ { "component": "KL1", "course": [[0, 0], [3000, 0, 0.5], [6000, 0]], "width": 300, "height": 600 },
+               { "component": "LL1", "kind": "coupling", "course": [[0, 3000], [2000, 3000]], "width": 200, "height": 800 } ],
     "openings": [ { "component": "C1", "kind": "window", "wall": 0, "offset": 1000, "width": 1500 } ] } ],
   "components": [
     { "type": 101, "floor": "首层", "name": "KL1", "attributes": { "": { "jm": "300*600" } } },
     { "type": 201, "floor": "首层", "name": "KZ1" },
+    { "type": 111, "floor": "首层", "name": "LL1" },
     { "type": 302, "floor": "首层", "name": "Q1" },
     { "type": 602, "floor": "首层", "name": "C1" } ]
 })";
@@ -63,13 +65,20 @@ TEST_F(FloorDescription, DescriptionWritesProjectAndFloorDrawing)
     ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
     auto members = drawnMembers(drawing);
     std::map<std::wstring, int> comIdOf;
-    for (const auto& m : members)
+    std::map<std::wstring, std::wstring> layerOf;
+    for (const auto& m : members) {
         comIdOf[m.className] = m.comId;
+        layerOf[m.className] = m.layer;
+    }
+    // The project names no layers for these types: each type gets a layer of its own.
+    EXPECT_EQ(layerOf[L"CKvAcLiang"], L"构件_101");
+    EXPECT_EQ(layerOf[L"CKvAcPole"], L"构件_201");
     EXPECT_EQ(countOf(members, L"CKvAcLiang"), 2);
     EXPECT_EQ(comIdOf[L"CKvAcLiang"], ids[L"KL1"]);
     EXPECT_EQ(comIdOf[L"CKvAcPole"], ids[L"KZ1"]);
     EXPECT_EQ(comIdOf[L"CKvAcWall"], ids[L"Q1"]);
     EXPECT_EQ(comIdOf[L"CKvAcWindow"], ids[L"C1"]);
+    EXPECT_EQ(comIdOf[L"CKvAcLianLiang"], ids[L"LL1"]);
     for (const auto& m : members)
         if (m.className == L"CKvAcLiang") {
             AcDbObject* object = nullptr;
@@ -92,6 +101,7 @@ TEST_F(FloorDescription, RefusedDescriptionsWriteNothing)
         {"\"component\": \"KL1\"", "\"component\": \"KL9\"",
          "a member of \"beams\" on floor \"首层\" names an unknown component \"KL9\""},
         {"\"wall\": 0", "\"wall\": 3", "an opening names wall 3, which the floor does not have"},
+        {"\"coupling\"", "\"bent\"", "unknown beam kind \"bent\""},
         {"\"name\": \"首层\", \"storeyHeight\"", "\"name\": \"首层\", \"drawing\": \"../x.dwg\", \"storeyHeight\"",
          "the drawing of floor \"首层\" lies outside the project folder"},
     };
@@ -102,8 +112,7 @@ TEST_F(FloorDescription, RefusedDescriptionsWriteNothing)
         fs::path project = dir / "project";
         std::string error = buildProjectFromDescription(write(text), project);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-        EXPECT_FALSE(fs::exists(project / "project.db"));
-        EXPECT_FALSE(fs::exists(project / "首层.dwg"));
+        EXPECT_FALSE(fs::exists(project));
     }
 }
 

@@ -1,6 +1,10 @@
 #include "suite/geometry/GeLineOpr.h"
 
+#include "cad/AcDbPolyline.h"
 #include "suite/base/KvCommon.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/geometry/GeLineOprBorders.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,6 +13,57 @@
 CGeLineOpr *CGeLineOpr::Instance() {
   static CGeLineOpr instance;
   return &instance;
+}
+
+CGeBorder CGeLineOpr::CreateBorder(AcDbObjectId id) const {
+  CArray<CGeBorder> borders;
+  if (!CreateBorder(id, borders))
+    return CGeBorder();
+  CGeBorder border = borders[0];
+  border.SetAttachObj(id);
+  return border;
+}
+
+int CGeLineOpr::CreateBorder(AcDbObjectId id, CArray<CGeBorder> &borders) const {
+  borders.RemoveAll();
+  tessarel::suite::geometry::lineBordersOf(id, borders);
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i)
+    borders[i].SetAttachObj(id);
+  return static_cast<int>(borders.GetSize());
+}
+
+int CGeLineOpr::IntersectWith(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray &pts,
+                              double tol) const {
+  pts.setLogicalLength(0);
+  CArray<CGeBorder> borders;
+  AcDbPolyline outline;
+  CGeArea area;
+  if (!CreateBorder(lineId, borders) || !tessarel::suite::geometry::outlineOf(memberId, outline) ||
+      !area.ResignFrom(outline))
+    return 0;
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+    int count = 0;
+    AcGePoint3dArray hits;
+    area.IntersectWith(borders[i], count, hits, tol);
+    for (int h = 0; h < hits.length(); ++h) {
+      bool seen = false;
+      for (int k = 0; k < pts.length() && !seen; ++k)
+        seen = pts[k].distanceTo(hits[h]) <= std::max(tol, CGeBorder::kNullLength);
+      if (!seen)
+        pts.append(hits[h]);
+    }
+  }
+  return pts.length();
+}
+
+int CGeLineOpr::JoinQiang(const AcDbObjectIdArray &walls, CArray<CGeBorder> &borders) const {
+  CArray<CGeBorder> centres, one;
+  for (int i = 0; i < walls.length(); ++i) {
+    CreateBorder(walls[i], one);
+    for (INT_PTR k = 0; k < one.GetSize(); ++k)
+      centres.Add(one[k]);
+  }
+  return AreaOpr::MergeBorder(centres, borders, 1, 1.0, 0.087);
 }
 
 bool CGeLineOpr::IsParallel(const CGeBorder &a, const CGeBorder &b, double angTol,

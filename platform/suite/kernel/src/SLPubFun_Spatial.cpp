@@ -31,10 +31,10 @@ public:
         std::vector<int> outsiders;
     };
 
-    const Positions& of(const AcDbObjectIdArray& ids, const DrawingIndex& index)
+    const Positions& of(const AcDbObjectIdArray& ids, const DrawingIndex& index, unsigned long long database)
     {
         const std::uint64_t print = fingerprint(ids);
-        if (print != print_ || ids.length() != length_ || &index != index_) {
+        if (print != print_ || ids.length() != length_ || database != database_) {
             positions_.at.clear();
             positions_.outsiders.clear();
             positions_.at.reserve(static_cast<std::size_t>(ids.length()));
@@ -47,7 +47,7 @@ public:
             }
             print_ = print;
             length_ = ids.length();
-            index_ = &index;
+            database_ = database;
         }
         return positions_;
     }
@@ -68,7 +68,7 @@ private:
     Positions positions_;
     std::uint64_t print_ = 0;
     int length_ = -1;
-    const DrawingIndex* index_ = nullptr;
+    unsigned long long database_ = 0; // serial number: never reused, unlike an address
 };
 
 // The candidates met by the outline, in list order. Candidates of the index's database go
@@ -95,7 +95,7 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
         return hits;
     }
     static CandidatePositions cache;
-    const CandidatePositions::Positions& positions = cache.of(candidates, *index);
+    const CandidatePositions::Positions& positions = cache.of(candidates, *index, db->serialNumber());
     for (const AcDbObjectId& id : index->query(query.box, margin)) {
         auto at = positions.at.find(id.stub());
         if (at == positions.at.end())

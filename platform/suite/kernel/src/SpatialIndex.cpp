@@ -44,10 +44,11 @@ struct PredicateSet {
     std::set<Handle> pending; // changed since the last call: asked again then
 };
 
+// Never destroyed: a database that outlives the other statics still tells its index goodbye.
 std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>>& registry()
 {
-    static std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>> indexes;
-    return indexes;
+    static auto* indexes = new std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>>();
+    return *indexes;
 }
 
 bool boxOf(const AcDbEntity& entity, Box& box)

@@ -40,7 +40,7 @@ bool sameTrack(const CGeBorder& a, const CGeBorder& b)
            kvcommon::CompareDbl(a.GetRadius(), b.GetRadius(), 1.0) == 0;
 }
 
-// a and b, each turned so that a's end meets b's start, keeping a's own direction. False when
+// a and b in the order they run, b turned when needed so that the chain keeps a's direction. False when
 // they do not touch.
 bool chain(const BeamState& a, const BeamState& b, BeamState& first, BeamState& second)
 {
@@ -182,11 +182,6 @@ int CLiangExport::JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObject
     result.axis = CGeBorder(head.axis.GetPointBegin(), tail.axis.GetPointEnd(), bulge);
     result.start = head.start;
     result.end = tail.end;
-    // The joined piece keeps a's direction.
-    bool turned = !kvcommon::IsSamePt(head.axis.GetPointBegin(), sa.axis.GetPointBegin(), kTouchTol) &&
-                  !kvcommon::IsSamePt(tail.axis.GetPointEnd(), sa.axis.GetPointEnd(), kTouchTol);
-    if (turned)
-        result = result.reversed();
     auto records = haunchesOf(*first.get());
     for (const auto& r : haunchesOf(*second.get()))
         records.push_back(r);

@@ -35,6 +35,4 @@ int GetCurrentViewportSize(int& left, int& right, int& bottom, int& top);
 namespace tessarel::arxbase {
 // Forgets every database's configurations (tests, a new session).
 void resetViewports();
-// Forgets the configurations of a database that goes away.
-void forgetViewports(const AcDbDatabase* db);
 } // namespace tessarel::arxbase

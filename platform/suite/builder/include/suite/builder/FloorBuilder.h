@@ -21,6 +21,8 @@ struct BuilderVertex {
 };
 
 enum class OpeningKind { kDoor, kWindow, kHole };
+// The entity class of a beam: ordinary, coupling, concealed or ring beam.
+enum class BeamKind { kBeam, kCoupling, kConcealed, kRing };
 
 class FloorBuilder {
 public:
@@ -37,7 +39,8 @@ public:
                          double bulge = 0.0);
     // One beam entity per piece, joined end to end: piece k runs from course[k] to course[k + 1]
     // with course[k].bulge.
-    AcDbObjectIdArray addBeam(int comId, const std::vector<BuilderVertex>& course, double width, double height);
+    AcDbObjectIdArray addBeam(int comId, const std::vector<BuilderVertex>& course, double width, double height,
+                              BeamKind kind = BeamKind::kBeam);
     // The slab and one hole entity per hole outline, linked both ways.
     AcDbObjectId addSlab(int comId, const std::vector<BuilderVertex>& outline,
                          const std::vector<std::vector<BuilderVertex>>& holes = {});

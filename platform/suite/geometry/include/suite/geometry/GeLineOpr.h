@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cad/AcArray.h"
 #include "mfc/CArray.h"
 #include "suite/geometry/GeBorder.h"
 
@@ -7,6 +8,21 @@
 class CGeLineOpr {
 public:
   static CGeLineOpr *Instance();
+
+  // A line member's centre-line border in its drawn direction, carrying the member's id (its
+  // first border when it has several); the null border when it has none. The borders come from
+  // the provider the entity library registers (GeLineOprBorders.h).
+  CGeBorder CreateBorder(AcDbObjectId id) const;
+  // One border per segment of the member's centre line (borders emptied first); answers their
+  // number.
+  int CreateBorder(AcDbObjectId id, CArray<CGeBorder> &borders) const;
+  // Crossing points of the line member's centre line with the other member's outline (pts
+  // emptied first, each point once); answers their number.
+  int IntersectWith(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray &pts,
+                    double tol = 1e-6) const;
+  // The centre lines of the walls, touching collinear ones merged (AreaOpr::MergeBorder), each
+  // carrying the first wall it came from (borders emptied first); answers their number.
+  int JoinQiang(const AcDbObjectIdArray &walls, CArray<CGeBorder> &borders) const;
 
   // Straight borders: directions parallel within angTol (radians); arcs: concentric within
   // distTol. Null borders are never parallel.

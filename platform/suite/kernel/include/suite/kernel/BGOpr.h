@@ -1,0 +1,25 @@
+#pragma once
+// Elevations of members, in mm, from the entities' elevation readings (CEntBG: kind 1 the
+// bottom, kind 2 the top, each at the member's start and end).
+#include <boost/shared_ptr.hpp>
+
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+
+class CEntBG;
+
+namespace BGOpr {
+
+// The member's readings; null when the object is no suite entity.
+boost::shared_ptr<CEntBG> GetEntBG(AcDbObjectId id);
+// The lowest bottom and the highest top: nonzero with the range; the outputs untouched
+// otherwise. mode is the member's elevation mode.
+int GetBGMost(AcDbObjectId id, int& mode, double& lowest, double& highest, int flag = 0);
+int GetBGMost(AcDbObjectId id, double& lowest, double& highest);
+// Bottom and top at the point of the member's axis closest to pt (reference mode 0: absolute),
+// linear from start to end along the axis; a member without an axis gives its start value.
+// 0 when the object is no suite entity.
+double GetDiBGAtPoint(AcDbObjectId id, const AcGePoint3d& pt, int referenceMode = 0);
+double GetDingBGAtPoint(AcDbObjectId id, const AcGePoint3d& pt, int referenceMode = 0);
+
+} // namespace BGOpr

@@ -1,0 +1,36 @@
+#pragma once
+// Member actions of the kernel: widths, insert points, slope, support labels, group handles.
+#include "cad/AcArray.h"
+#include "cad/AcDbHandle.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+
+class AcDbDatabase;
+
+namespace ComAct {
+
+// The show style of the beam supports for a layer control mode (the second number of the layer
+// information): mode 1 shows spans with their labels (3), mode 2 the labels alone (16), any
+// other the spans alone (35). A guess of the stand-in: the suite fixes the table.
+int GetLiangZZShowStyle(int controlMode);
+// A line member's width and the part of it left of its axis: 1; 0 with width 0 (and the left
+// width untouched) for anything else.
+int GetWidth(AcDbObjectId id, double& width, double& leftWidth);
+int GetWidth(AcDbObjectId id, double& width);
+// The member's insert point (a point member's, a line member's axis middle); the origin when
+// the object is no suite entity.
+AcGePoint3d GetInsertPt(AcDbObjectId id);
+// Nonzero for a sloped member (its elevation record is sloped).
+int IsLean(AcDbObjectId id);
+// Refreshes the centralised labels of the support objects (each refreshed with the flag and
+// redrawn); answers how many were refreshed. The mode is the label setting the caller read
+// (-1 none) and is passed to nothing else here.
+int RefreshJZBZ(int mode, const AcDbObjectIdArray& supports, int flag);
+// The same for the support objects of db whose component id is listed.
+int RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
+// Stores the handle of the member's group on the member (its extended data); 1 when stored.
+int SetGroupHandle(AcDbObjectId id, const AcDbHandle& group);
+// The stored group handle: 1 with it; 0 and handle untouched when none was stored.
+int GetGroupHandle(AcDbObjectId id, AcDbHandle& group);
+
+} // namespace ComAct

@@ -1,0 +1,87 @@
+#include "suite/kernel/BGOpr.h"
+
+#include <algorithm>
+
+#include "cad/AcGeDoubleArray.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLineEnt.h"
+
+namespace {
+
+struct Readings {
+    CEntBG bg;
+    int mode = 0;
+    bool hasAxis = false;
+    double param = 0.0; // 0 at the axis start, 1 at its end
+};
+
+bool read(AcDbObjectId id, Readings& r, const AcGePoint3d* at = nullptr)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    entity->GetEntBG(r.bg);
+    r.mode = entity->GetBGMode();
+    if (const CKvAcOneLineEnt* line = CKvAcOneLineEnt::cast(entity); line && at) {
+        const CGeBorder axis = line->GetBorder();
+        const double length = axis.GetLength();
+        if (length > 0.0) {
+            r.hasAxis = true;
+            r.param = std::clamp(axis.GetDistAtPoint(*at) / length, 0.0, 1.0);
+        }
+    }
+    entity->close();
+    return true;
+}
+
+double valueAt(AcDbObjectId id, int kind, const AcGePoint3d& pt, int referenceMode)
+{
+    Readings r;
+    AcGeDoubleArray values;
+    if (!read(id, r, &pt) || !r.bg.GetBG(kind, referenceMode, values) || values.length() < 2)
+        return 0.0;
+    return values[0] + (values[1] - values[0]) * (r.hasAxis ? r.param : 0.0);
+}
+
+} // namespace
+
+namespace BGOpr {
+
+boost::shared_ptr<CEntBG> GetEntBG(AcDbObjectId id)
+{
+    Readings r;
+    if (!read(id, r))
+        return {};
+    return boost::shared_ptr<CEntBG>(new CEntBG(r.bg));
+}
+
+int GetBGMost(AcDbObjectId id, int& mode, double& lowest, double& highest, int /*flag*/)
+{
+    Readings r;
+    AcGeDoubleArray bottom, top;
+    if (!read(id, r) || !r.bg.GetBG(1, 0, bottom) || !r.bg.GetBG(2, 0, top) || bottom.length() < 2 ||
+        top.length() < 2)
+        return 0;
+    mode = r.mode;
+    lowest = std::min(bottom[0], bottom[1]);
+    highest = std::max(top[0], top[1]);
+    return 1;
+}
+
+int GetBGMost(AcDbObjectId id, double& lowest, double& highest)
+{
+    int mode = 0;
+    return GetBGMost(id, mode, lowest, highest, 0);
+}
+
+double GetDiBGAtPoint(AcDbObjectId id, const AcGePoint3d& pt, int referenceMode)
+{
+    return valueAt(id, 1, pt, referenceMode);
+}
+
+double GetDingBGAtPoint(AcDbObjectId id, const AcGePoint3d& pt, int referenceMode)
+{
+    return valueAt(id, 2, pt, referenceMode);
+}
+
+} // namespace BGOpr

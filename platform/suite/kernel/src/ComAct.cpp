@@ -1,0 +1,134 @@
+#include "suite/kernel/ComAct.h"
+
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbObject.h"
+#include "cad/AdsDb.h"
+#include "cad/AdsRb.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcLineEnt.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+// The registered application under which a member keeps its group's handle.
+constexpr const ACHAR* kGroupHandleApp = L"KV_GROUPHANDLE";
+
+} // namespace
+
+namespace ComAct {
+
+int GetLiangZZShowStyle(int controlMode)
+{
+    switch (controlMode) {
+    case 1: return 3;
+    case 2: return 16;
+    default: return 35;
+    }
+}
+
+int GetWidth(AcDbObjectId id, double& width, double& leftWidth)
+{
+    CKvAcLineEnt* line = nullptr;
+    if (acdbOpenObject(line, id, AcDb::kForRead) != Acad::eOk) {
+        width = 0.0;
+        return 0;
+    }
+    width = line->GetWidth();
+    leftWidth = line->GetLeftWidth();
+    line->close();
+    return 1;
+}
+
+int GetWidth(AcDbObjectId id, double& width)
+{
+    double left = 0.0;
+    return GetWidth(id, width, left);
+}
+
+AcGePoint3d GetInsertPt(AcDbObjectId id)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return AcGePoint3d::kOrigin;
+    const AcGePoint3d pt = entity->GetRefPoint();
+    entity->close();
+    return pt;
+}
+
+int IsLean(AcDbObjectId id)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const OdBGData* data = entity->GetBGData();
+    const int lean = data && data->IsLean() ? 1 : 0;
+    entity->close();
+    return lean;
+}
+
+int RefreshJZBZ(int /*mode*/, const AcDbObjectIdArray& supports, int flag)
+{
+    int refreshed = 0;
+    for (int i = 0; i < supports.length(); ++i) {
+        CKvAcLiangZZ* support = nullptr;
+        if (acdbOpenObject(support, supports[i], AcDb::kForWrite) != Acad::eOk)
+            continue;
+        support->UpdateFromDb(flag);
+        support->Invalidate();
+        support->close();
+        ++refreshed;
+    }
+    return refreshed;
+}
+
+int RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds)
+{
+    if (comIds.isEmpty())
+        return 0;
+    AcDbObjectIdArray all, chosen;
+    SLPubFun::GetObjsOfKey(db, CKvAcLiangZZ::desc(), all);
+    for (int i = 0; i < all.length(); ++i) {
+        if (comIds.contains(SLPubFun::GetComIdFromObjId(all[i])))
+            chosen.append(all[i]);
+    }
+    return RefreshJZBZ(-1, chosen, 1);
+}
+
+int SetGroupHandle(AcDbObjectId id, const AcDbHandle& group)
+{
+    AcDbObject* object = nullptr;
+    if (!id.database() || acdbOpenObject(object, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(id.database());
+    acdbRegApp(kGroupHandleApp);
+    acdbHostApplicationServices()->setWorkingDatabase(previous);
+    ACHAR text[17];
+    group.getIntoAsciiBuffer(text);
+    resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, kGroupHandleApp, AcDb::kDxfXdHandle, text, 0);
+    const Acad::ErrorStatus es = object->setXData(xdata);
+    acutRelRb(xdata);
+    object->close();
+    return es == Acad::eOk ? 1 : 0;
+}
+
+int GetGroupHandle(AcDbObjectId id, AcDbHandle& group)
+{
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    resbuf* xdata = object->xData(kGroupHandleApp);
+    object->close();
+    int found = 0;
+    for (resbuf* rb = xdata; rb; rb = rb->rbnext) {
+        if (rb->restype == AcDb::kDxfXdHandle && rb->resval.rstring) {
+            group = AcDbHandle(rb->resval.rstring);
+            found = 1;
+        }
+    }
+    acutRelRb(xdata);
+    return found;
+}
+
+} // namespace ComAct

@@ -1,0 +1,167 @@
+#include "suite/kernel/GjSelBase.h"
+
+#include "cad/AdsDb.h"
+#include "cad/AdsDefs.h"
+#include "cad/AcedCommandLine.h"
+#include "cad/AcedInput.h"
+#include "cad/AcedSelection.h"
+#include "suite/arxbase/GroupFun.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/GjSelInfo.h"
+#include "suite/kernel/SLPubFun.h"
+
+CGjSelInfo::~CGjSelInfo() = default;
+
+CGjSelBase::CGjSelBase(CGjOp* op)
+{
+    SetGjOp(op);
+}
+
+CGjSelBase::CGjSelBase(const AcArray<CGjOp*>& ops)
+{
+    SetGjOp(ops);
+}
+
+CGjSelBase::~CGjSelBase() = default;
+
+void CGjSelBase::SetGjOp(CGjOp* op)
+{
+    m_ops.removeAll();
+    if (op)
+        m_ops.append(op);
+}
+
+void CGjSelBase::SetGjOp(const AcArray<CGjOp*>& ops)
+{
+    m_ops.removeAll();
+    for (int i = 0; i < ops.length(); ++i) {
+        if (ops[i])
+            m_ops.append(ops[i]);
+    }
+}
+
+void CGjSelBase::SetFilterComTypeArr(const AcArray<int>& types)
+{
+    m_comTypes = types;
+}
+
+void CGjSelBase::SetGroupSel(int groupSel)
+{
+    m_groupSel = groupSel;
+}
+
+void CGjSelBase::SetSelPromp(const CString& prompt)
+{
+    m_prompt = prompt;
+}
+
+void CGjSelBase::SetOnlyForOneGj(int onlyOne)
+{
+    m_onlyOne = onlyOne;
+}
+
+void CGjSelBase::SetWCSelMod(int mode)
+{
+    m_wcMode = mode;
+}
+
+void CGjSelBase::SetMaxSel(int count)
+{
+    m_maxSel = count;
+}
+
+bool CGjSelBase::IsSelectable(AcDbObjectId id)
+{
+    if (!id.isValid())
+        return false;
+    CGjOp* claiming = nullptr;
+    for (int i = 0; i < m_ops.length() && !claiming; ++i) {
+        if (m_ops[i]->IsMyEnt(id))
+            claiming = m_ops[i];
+    }
+    if (!m_ops.isEmpty() && !claiming)
+        return false;
+    if (!m_comTypes.isEmpty()) {
+        int type = -1;
+        const int known = claiming ? claiming->GetComType(id, type) : SLPubFun::GetComTypeFromObjId(id, type);
+        if (!known || !m_comTypes.contains(type))
+            return false;
+    }
+    if (m_onlyOne) {
+        CGjOp* kind = claiming ? claiming : SLPubFun::GetGJOpSuitable(id);
+        if (m_firstOp && kind != m_firstOp)
+            return false;
+        if (!m_firstOp)
+            m_firstOp = kind;
+    }
+    return true;
+}
+
+void CGjSelBase::Keep(AcDbObjectId id)
+{
+    if (m_selected.contains(id) || (m_maxSel > 0 && m_selected.length() >= m_maxSel))
+        return;
+    m_selected.append(id);
+    if (!m_groupSel)
+        return;
+    AcDbObjectId group;
+    AcDbObjectIdArray members;
+    if (!GroupFun::GetGroup(id, group, members))
+        return;
+    for (int i = 0; i < members.length(); ++i) {
+        if (!m_selected.contains(members[i])) {
+            m_selected.append(members[i]);
+            m_groupOnly.append(members[i]);
+        }
+    }
+}
+
+int CGjSelBase::DoUserSingleSel(int /*flag*/)
+{
+    m_selected.removeAll();
+    m_groupOnly.removeAll();
+    m_firstOp = nullptr;
+    ads_name name = {0, 0};
+    ads_point pt = {0, 0, 0};
+    const int rc = acedEntSel(m_prompt.IsEmpty() ? nullptr : m_prompt.GetString(), name, pt);
+    if (rc != RTNORM)
+        return rc;
+    m_clickPt = AcGePoint3d(pt[0], pt[1], pt[2]);
+    AcDbObjectId id;
+    if (acdbGetObjectId(id, name) == Acad::eOk && IsSelectable(id))
+        Keep(id);
+    return RTNORM;
+}
+
+int CGjSelBase::DoUserMultiSel()
+{
+    m_selected.removeAll();
+    m_groupOnly.removeAll();
+    m_firstOp = nullptr;
+    if (!m_prompt.IsEmpty())
+        acutPrintf(L"%s", m_prompt.GetString());
+    ads_name ss = {0, 0};
+    const int rc = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
+    if (rc != RTNORM)
+        return rc;
+    Adesk::Int32 length = 0;
+    acedSSLength(ss, &length);
+    for (Adesk::Int32 i = 0; i < length; ++i) {
+        ads_name entity = {0, 0};
+        AcDbObjectId id;
+        if (acedSSName(ss, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk && IsSelectable(id))
+            Keep(id);
+    }
+    acedSSFree(ss);
+    return m_selected.isEmpty() ? RTERROR : RTNORM;
+}
+
+void CGjSelBase::GetSelIdArr(AcDbObjectIdArray& ids) const
+{
+    ids.append(m_selected);
+}
+
+void CGjSelBase::GetObjInGroupOnly(AcDbObjectIdArray& ids) const
+{
+    ids.append(m_groupOnly);
+}

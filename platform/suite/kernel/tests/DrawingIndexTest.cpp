@@ -1,0 +1,172 @@
+// The drawing index: made on the first query, then kept in step by the database's own
+// notifications, with a log of what changed since a generation.
+#include <gtest/gtest.h>
+
+#include "KernelFloor.h"
+#include "cad/AcDbExtents.h"
+#include "suite/kernel/SpatialIndex.h"
+
+namespace {
+
+using tessarel::suite::kernel::DrawingIndex;
+using tessarel::suite::kernel::IndexChange;
+
+AcDbExtents box(double x0, double y0, double x1, double y1)
+{
+    return AcDbExtents(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
+}
+
+bool finds(DrawingIndex& index, const AcDbExtents& where, AcDbObjectId id)
+{
+    for (const AcDbObjectId& hit : index.query(where))
+        if (hit == id)
+            return true;
+    return false;
+}
+
+void moveBeam(AcDbObjectId id, AcGePoint3d from, AcGePoint3d to)
+{
+    kerneltest::openedWrite<CKvAcLiang>(id, [&](CKvAcLiang& b) { b.SetBorder(CGeBorder(from, to)); });
+}
+
+class DrawingIndexTest : public ::testing::Test {
+protected:
+    kerneltest::Floor floor;
+};
+
+TEST_F(DrawingIndexTest, FirstQuery_FillsFromModelSpaceInDrawingOrder)
+{
+    const AcDbObjectId a = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId b = floor.column({3000, 0, 0});
+    EXPECT_FALSE(DrawingIndex::exists(&floor.db));
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->size(), 2u);
+    const auto hits = index->query(box(2900, -10, 3100, 10));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0], a);
+    EXPECT_EQ(hits[1], b);
+    EXPECT_EQ(DrawingIndex::of(nullptr), nullptr);
+}
+
+TEST_F(DrawingIndexTest, KeptInStep_ThroughAppendModifyEraseAndUnerase)
+{
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    EXPECT_TRUE(finds(*index, box(100, -10, 200, 10), beam)) << "appended";
+
+    moveBeam(beam, {0, 5000, 0}, {6000, 5000, 0});
+    EXPECT_FALSE(finds(*index, box(100, -10, 200, 10), beam)) << "old place after modify";
+    EXPECT_TRUE(finds(*index, box(100, 4990, 200, 5010), beam)) << "new place after modify";
+
+    kerneltest::openedWrite<AcDbEntity>(beam, [](AcDbEntity& e) { e.erase(true); });
+    EXPECT_FALSE(index->contains(beam));
+    EXPECT_TRUE(index->query(box(-1e6, -1e6, 1e6, 1e6)).empty());
+
+    AcDbEntity* erased = nullptr;
+    ASSERT_EQ(acdbOpenObject(erased, beam, AcDb::kForWrite, true), Acad::eOk);
+    erased->erase(false);
+    erased->close();
+    EXPECT_TRUE(finds(*index, box(100, 4990, 200, 5010), beam)) << "un-erased";
+    EXPECT_EQ(index->idsOfClass(CKvAcEntity::desc()).size(), 1u);
+}
+
+TEST_F(DrawingIndexTest, KeptInStep_ThroughUndo)
+{
+    const AcDbObjectId kept = floor.beam({0, 0, 0}, {6000, 0, 0});
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+
+    floor.db.startUndoGroup();
+    const AcDbObjectId added = floor.beam({0, 1000, 0}, {6000, 1000, 0});
+    moveBeam(kept, {0, 9000, 0}, {6000, 9000, 0});
+    floor.db.endUndoGroup();
+    ASSERT_EQ(floor.db.undo(), Acad::eOk);
+
+    EXPECT_FALSE(index->contains(added)) << "an undone append leaves the index";
+    EXPECT_TRUE(finds(*index, box(100, -10, 200, 10), kept)) << "an undone move puts the extents back";
+    EXPECT_FALSE(finds(*index, box(100, 8990, 200, 9010), kept));
+}
+
+TEST_F(DrawingIndexTest, ClassSets_AnswerDerivedClassesAndFollowErase)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId column = floor.column({0, 0, 0});
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    EXPECT_EQ(index->idsOfClass(CKvAcLiang::desc()), std::vector<AcDbObjectId>{beam});
+    EXPECT_EQ(index->idsOfClass(CKvAcEntity::desc()), (std::vector<AcDbObjectId>{beam, column}));
+    EXPECT_TRUE(index->idsOfClass(CKvAcEntity::desc(), false).empty()) << "exact class only";
+    EXPECT_EQ(index->idsOfClassNamed(CKvAcPole::desc()->name()), std::vector<AcDbObjectId>{column});
+    kerneltest::openedWrite<AcDbEntity>(column, [](AcDbEntity& e) { e.erase(true); });
+    EXPECT_TRUE(index->idsOfClass(CKvAcPole::desc()).empty());
+}
+
+TEST_F(DrawingIndexTest, PredicateSet_AsksOnlyChangedEntitiesAgain)
+{
+    for (int i = 0; i < 5; ++i)
+        floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0});
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    int asked = 0;
+    auto wide = [&](const AcDbObjectId& id) {
+        ++asked;
+        CKvAcLiang* b = nullptr;
+        if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk)
+            return false;
+        const bool w = b->GetWidth() > 400;
+        b->close();
+        return w;
+    };
+    const int owner = 0;
+    EXPECT_TRUE(index->idsOfSet(7, &owner, wide).empty());
+    EXPECT_EQ(asked, 5);
+
+    const AcDbObjectId wideBeam = floor.beam({0, 9000, 0}, {6000, 9000, 0}, 500);
+    asked = 0;
+    EXPECT_EQ(index->idsOfSet(7, &owner, wide), std::vector<AcDbObjectId>{wideBeam});
+    EXPECT_EQ(asked, 1) << "only the appended beam is asked";
+
+    kerneltest::openedWrite<CKvAcLiang>(wideBeam, [](CKvAcLiang& b) { b.SetWidth(200); });
+    EXPECT_TRUE(index->idsOfSet(7, &owner, wide).empty()) << "modified out of the set";
+
+    const int otherOwner = 0;
+    asked = 0;
+    index->idsOfSet(7, &otherOwner, wide);
+    EXPECT_EQ(asked, 6) << "a new owner remakes the set";
+}
+
+TEST_F(DrawingIndexTest, ChangesSince_GivesOnlyLaterChangesInOrder)
+{
+    const AcDbObjectId first = floor.beam({0, 0, 0}, {6000, 0, 0});
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    const std::uint64_t seen = index->generation();
+    EXPECT_TRUE(index->changesSince(seen).empty());
+
+    const AcDbObjectId second = floor.beam({0, 1000, 0}, {6000, 1000, 0});
+    moveBeam(first, {0, 2000, 0}, {6000, 2000, 0});
+    kerneltest::openedWrite<AcDbEntity>(second, [](AcDbEntity& e) { e.erase(true); });
+
+    const auto changes = index->changesSince(seen);
+    ASSERT_GE(changes.size(), 3u);
+    EXPECT_EQ(changes.front().id, second);
+    EXPECT_EQ(changes.front().kind, IndexChange::kAdded);
+    EXPECT_EQ(changes.back().id, second);
+    EXPECT_EQ(changes.back().kind, IndexChange::kRemoved);
+    bool firstModified = false;
+    for (const IndexChange& c : changes) {
+        EXPECT_GT(c.generation, seen);
+        firstModified |= c.id == first && c.kind == IndexChange::kModified;
+    }
+    EXPECT_TRUE(firstModified);
+    EXPECT_TRUE(index->changesSince(index->generation()).empty());
+}
+
+TEST(DrawingIndexLifetime, DeletedDatabase_DropsItsIndex)
+{
+    tessarel::suite::registerEntityClasses();
+    auto* db = new AcDbDatabase;
+    DrawingIndex::of(db);
+    EXPECT_TRUE(DrawingIndex::exists(db));
+    delete db;
+    EXPECT_FALSE(DrawingIndex::exists(db));
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// ComAct and BGOpr over members: widths, insert points, slope, elevations in mm, group handles.
+#include <gtest/gtest.h>
+
+#include "KernelFloor.h"
+#include "cad/AcDbLine.h"
+#include "suite/entities/EntBG.h"
+#include "suite/kernel/BGOpr.h"
+#include "suite/kernel/ComAct.h"
+
+namespace {
+
+class MemberActions : public ::testing::Test {
+protected:
+    kerneltest::Floor floor;
+
+    // A beam 6000 long whose top runs from 3000 at its start to 3600 at its end, 600 deep.
+    AcDbObjectId slopedBeam()
+    {
+        const AcDbObjectId id = floor.beam({0, 0, 0}, {6000, 0, 0}, 300);
+        kerneltest::openedWrite<CKvAcLiang>(id, [](CKvAcLiang& b) {
+            b.SetDiBG(2400);
+            b.SetDingBG(3000);
+            b.SetBGData(std::make_unique<OdBGLine>(3000.0, 3600.0));
+        });
+        return id;
+    }
+};
+
+TEST_F(MemberActions, Elevations_RangeAndValuesAlongTheAxis)
+{
+    const AcDbObjectId beam = slopedBeam();
+    EXPECT_TRUE(ComAct::IsLean(beam));
+    int mode = -7;
+    double lo = 0, hi = 0;
+    ASSERT_TRUE(BGOpr::GetBGMost(beam, mode, lo, hi, 0));
+    EXPECT_DOUBLE_EQ(lo, 2400);
+    EXPECT_DOUBLE_EQ(hi, 3600);
+    EXPECT_DOUBLE_EQ(BGOpr::GetDingBGAtPoint(beam, AcGePoint3d(3000, 500, 0), 0), 3300);
+    EXPECT_DOUBLE_EQ(BGOpr::GetDiBGAtPoint(beam, AcGePoint3d(6000, 0, 0), 0), 3000);
+    EXPECT_DOUBLE_EQ(BGOpr::GetDiBGAtPoint(beam, AcGePoint3d(-500, 0, 0), 0), 2400) << "held at the start";
+
+    boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(beam);
+    ASSERT_TRUE(bg);
+    AcGeDoubleArray top;
+    ASSERT_EQ(bg->GetBG(2, 0, top), 1);
+    EXPECT_DOUBLE_EQ(top[1], 3600);
+}
+
+TEST_F(MemberActions, ForeignObject_AnswersNothingAndLeavesOutputs)
+{
+    const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+    double lo = 11, hi = 22, width = 5, left = 9;
+    EXPECT_FALSE(BGOpr::GetBGMost(line, lo, hi));
+    EXPECT_EQ(lo, 11);
+    EXPECT_EQ(hi, 22);
+    EXPECT_FALSE(BGOpr::GetEntBG(line));
+    EXPECT_FALSE(ComAct::IsLean(line));
+    EXPECT_EQ(ComAct::GetWidth(line, width, left), 0);
+    EXPECT_EQ(width, 0) << "width 0 when none";
+    EXPECT_EQ(left, 9);
+}
+
+TEST_F(MemberActions, WidthAndInsertPoint_OfLineAndPointMembers)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0}, 300);
+    const AcDbObjectId column = floor.column({1000, 2000, 0});
+    double width = 0, left = 0;
+    ASSERT_EQ(ComAct::GetWidth(beam, width, left), 1);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(left, 150);
+    EXPECT_TRUE(ComAct::GetInsertPt(column).isEqualTo(AcGePoint3d(1000, 2000, 0)));
+    EXPECT_FALSE(ComAct::IsLean(beam));
+}
+
+TEST_F(MemberActions, GroupHandle_StoredOnTheMember)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    AcDbHandle handle(0x2A);
+    EXPECT_EQ(ComAct::GetGroupHandle(beam, handle), 0);
+    ASSERT_EQ(ComAct::SetGroupHandle(beam, AcDbHandle(0x1F3)), 1);
+    ASSERT_EQ(ComAct::GetGroupHandle(beam, handle), 1);
+    EXPECT_EQ(handle.value(), 0x1F3u);
+}
+
+} // namespace

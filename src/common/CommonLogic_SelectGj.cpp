@@ -1,0 +1,64 @@
+#include "common/CommonLogic_Selection.h"
+
+#include "cad/AdsDefs.h"
+#include "suite/kernel/GjSelBase.h"
+#include "suite/kernel/RegistOpSingle.h"
+
+namespace CommonLogic {
+
+namespace {
+
+int RunSelection(CGjSelBase& selection, bool single, AcDbObjectIdArray& ids)
+{
+    const int status = single ? selection.DoUserSingleSel(0) : selection.DoUserMultiSel();
+    if (status == RTNORM) {
+        ids.setLogicalLength(0);
+        selection.GetSelIdArr(ids);
+    }
+    return status;
+}
+
+} // namespace
+
+int SelectGjByOpKey(const CString& prompt, int opKey, bool single, AcDbObjectIdArray& ids)
+{
+    CGjOp* op = nullptr;
+    if (!CRegistOpSingle::GetMe(opKey, op) || !op)
+        return RTERROR;
+    CGjSelBase selection;
+    selection.SetGjOp(op);
+    selection.SetSelPromp(prompt);
+    return RunSelection(selection, single, ids);
+}
+
+int SelectGjByOpKeys(const CString& prompt, const AcArray<int>& opKeys, bool single,
+                     AcDbObjectIdArray& ids)
+{
+    AcArray<CGjOp*> ops;
+    CRegistOpSingle::GetMe(opKeys, ops);
+    CGjSelBase selection;
+    selection.SetGjOp(ops);
+    selection.SetSelPromp(prompt);
+    return RunSelection(selection, single, ids);
+}
+
+int PickGjByOpKey(const CString& prompt, int opKey, AcDbObjectId& id, AcGePoint3d& pt)
+{
+    CGjOp* op = nullptr;
+    if (!CRegistOpSingle::GetMe(opKey, op) || !op)
+        return RTERROR;
+    CGjSelBase selection;
+    selection.SetGjOp(op);
+    selection.SetSelPromp(prompt);
+    selection.SetWCSelMod(0);
+    const int status = selection.DoUserSingleSel(0);
+    if (status == RTNORM) {
+        const AcDbObjectIdArray& chosen = selection.GetSelIdArr();
+        if (chosen.length() > 0)
+            id = chosen[0];
+        pt = selection.GetClickPt();
+    }
+    return status;
+}
+
+} // namespace CommonLogic
