@@ -232,3 +232,37 @@ TEST_F(DbReactorTest, VerboseTracing_WritesOpensClosesAndFirings)
 }
 
 } // namespace
+
+// A database reactor told of a modification may read the object, not write it.
+TEST_F(DbReactorTest, ModifiedObject_CanBeReadButNotWrittenByItsReactors)
+{
+    struct OpeningReactor : AcDbDatabaseReactor {
+        Acad::ErrorStatus readStatus = Acad::eNotImplementedYet, writeStatus = Acad::eNotImplementedYet;
+        int value = -1;
+        void objectModified(const AcDbDatabase*, const AcDbObject* o) override
+        {
+            DbTestEntity* entity = nullptr;
+            readStatus = acdbOpenObject(entity, o->objectId(), AcDb::kForRead);
+            if (readStatus == Acad::eOk) {
+                value = entity->value();
+                entity->close();
+            }
+            writeStatus = acdbOpenObject(entity, o->objectId(), AcDb::kForWrite);
+            if (writeStatus == Acad::eOk)
+                entity->close();
+        }
+    } reactor;
+    AcDbObjectId id = addEntity();
+    db->addReactor(&reactor);
+    DbTestEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->setValue(9);
+    entity->close();
+    db->removeReactor(&reactor);
+    EXPECT_EQ(reactor.readStatus, Acad::eOk);
+    EXPECT_EQ(reactor.value, 9);
+    EXPECT_EQ(reactor.writeStatus, Acad::eWasOpenForRead);
+    // Once told, the object is closed again.
+    ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+    entity->close();
+}

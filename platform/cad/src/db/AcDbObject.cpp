@@ -124,8 +124,13 @@ Acad::ErrorStatus AcDbObject::close()
         newInThisOpen_ = erasedInThisOpen_ = false;
         if (tessarel::diag::verbose())
             tessarel::diag::trace("close write " + tessarel::cad::describe(this));
-        if (notifyModified)
+        if (notifyModified) {
+            // Reactors are told while the object can still be read, as the CAD program tells
+            // them: a reader may open it, a writer may not.
+            ++readers_;
             tessarel::cad::notify(this, ObjectEvent::Modified);
+            --readers_;
+        }
         return Acad::eOk;
     }
     if (readers_ > 0) {

@@ -53,16 +53,18 @@ public:
     }
 
 private:
+    // Sums without a dependency chain between elements, so the pass runs at memory speed; the
+    // positions weigh in, so a reordered list differs.
     static std::uint64_t fingerprint(const AcDbObjectIdArray& ids)
     {
-        std::uint64_t sum = 0, mix = 0;
+        std::uint64_t weighted = 0, squares = 0;
         const AcDbObjectId* p = ids.asArrayPtr();
         for (int i = 0; i < ids.length(); ++i) {
-            const auto v = reinterpret_cast<std::uintptr_t>(p[i].stub());
-            sum += v;
-            mix = (mix ^ v) * 0x100000001b3ULL;
+            const auto v = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p[i].stub()));
+            weighted += v * (2 * static_cast<std::uint64_t>(i) + 1);
+            squares += v * v;
         }
-        return sum ^ (mix << 1);
+        return weighted ^ ((squares << 29) | (squares >> 35));
     }
 
     Positions positions_;
@@ -98,7 +100,7 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
     const CandidatePositions::Positions& positions = cache.of(candidates, *index, db->serialNumber());
     for (const AcDbObjectId& id : index->query(query.box, margin)) {
         auto at = positions.at.find(id.stub());
-        if (at == positions.at.end())
+        if (at == positions.at.end() || candidates[at->second] != id)
             continue;
         AcDbExtents ext;
         index->extentsOf(id, ext);

@@ -131,6 +131,25 @@ TEST_F(GetObjInTest, IndexedAnswer_FollowsMovedAndErasedCandidates)
     EXPECT_EQ(after, scanned);
 }
 
+TEST_F(GetObjInTest, CandidateListChangedInPlace_IsReadAgain)
+{
+    AcDbObjectIdArray members = floor.randomMembers(100, 20000, 4);
+    const AcDbObjectId inside = floor.column({50000, 50000, 0});
+    AcDbPolyline outline;
+    kerneltest::Floor::rect(outline, 49000, 49000, 51000, 51000);
+    AcDbObjectIdArray first;
+    EXPECT_EQ(SLPubFun::GetObjIn(outline, members, first, 0), 0);
+    // Same list object, same length, one entry replaced, then two swapped back and forth.
+    members.setAt(37, inside);
+    AcDbObjectIdArray second;
+    ASSERT_EQ(SLPubFun::GetObjIn(outline, members, second, 0), 1);
+    EXPECT_EQ(second[0], inside);
+    members.swap(37, 80);
+    AcDbObjectIdArray third;
+    ASSERT_EQ(SLPubFun::GetObjIn(outline, members, third, 0), 1);
+    EXPECT_EQ(third[0], inside);
+}
+
 TEST_F(GetObjInTest, MapForm_ListsHitsPerMemberAndSkipsMembersWithout)
 {
     const AcDbObjectId a = floor.beam({0, 0, 0}, {6000, 0, 0});

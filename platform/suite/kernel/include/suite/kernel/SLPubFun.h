@@ -7,6 +7,7 @@
 #include <map>
 
 #include "cad/AcArray.h"
+#include "cad/AdsDefs.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 
