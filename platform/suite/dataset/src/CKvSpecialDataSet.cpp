@@ -1,8 +1,10 @@
 #include "suite/dataset/CKvSpecialDataSet.h"
 
 #include <initializer_list>
+#include <memory>
 
 #include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/SystemFolder.h"
 #include "suite/dataset/TableFieldInfo.h"
 
 namespace {
@@ -14,6 +16,9 @@ NDataModelDataSet* textFields(std::initializer_list<const wchar_t*> names)
         set->AddField(name, NFIELD_TEXT, 0);
     return set;
 }
+
+// The system table of the parameters each place of a span shows, per rebar component type.
+constexpr const wchar_t* kGridStyleTable = L"GridStyle.xml";
 
 } // namespace
 
@@ -39,12 +44,25 @@ NDataModelDataSet* CKvSpecialDataSet::GetQTGJDataSet()
     return textFields({CKV_QTGJ::th});
 }
 
-NDataModelDataSet* CKvSpecialDataSet::GetDataSet(int /*gjComType*/, int /*place*/)
+NDataModelDataSet* CKvSpecialDataSet::GetDataSet(int gjComType, int place)
 {
-    // The rows are the suite's grid-style system data, which this stand-in does not hold yet:
-    // the set comes back with its fields and no rows.
-    return textFields({CKVGridStyleTable::CFieldInfo::parmName,
-                       CKVGridStyleTable::CFieldInfo::parmValue,
-                       CSysFaceHelpInfoTable::CFieldInfo::chname,
-                       CSysFaceHelpInfoTable::CFieldInfo::exp});
+    std::unique_ptr<NDataModelDataSet> style(tessarel::suite::loadSystemTable(kGridStyleTable));
+    if (!style)
+        return nullptr;
+    std::unique_ptr<NDataModelDataSet> set(textFields({CKVGridStyleTable::CFieldInfo::parmName,
+                                                       CKVGridStyleTable::CFieldInfo::parmValue,
+                                                       CSysFaceHelpInfoTable::CFieldInfo::chname,
+                                                       CSysFaceHelpInfoTable::CFieldInfo::exp}));
+    for (int row = 1; row <= style->GetRowCount(); ++row) {
+        if (style->GetAsInteger(L"place", row) != place ||
+            !tessarel::suite::typeListHas(style->GetAsString(L"gjtypes", row).GetString(), gjComType))
+            continue;
+        int added = set->InsertRow(0);
+        for (const wchar_t* field : {CKVGridStyleTable::CFieldInfo::parmName,
+                                     CSysFaceHelpInfoTable::CFieldInfo::chname,
+                                     CSysFaceHelpInfoTable::CFieldInfo::exp})
+            set->SetAsString(field, added, style->GetAsString(field, row));
+    }
+    // A place that shows no parameter for the type has no parameter data set.
+    return set->GetRowCount() > 0 ? set.release() : nullptr;
 }

@@ -37,11 +37,31 @@ TEST(CKvSpecialDataSet, QtgjDataSet_LoadsTheOtherBarsBuffer)
     EXPECT_EQ(set->GetAsString(CKV_QTGJ::th, 1), L"1");
 }
 
-TEST(CKvSpecialDataSet, PlaceDataSet_HasTheParameterFields)
+TEST(CKvSpecialDataSet, PlaceDataSet_RowsOfThePlaceFromTheSystemFolder)
 {
-    std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetDataSet(101, 0));
-    for (const wchar_t* field : {L"parmname", L"parmvalue", L"chname", L"exp"})
-        EXPECT_GE(set->GetColNum(field), 0) << field;
+    struct Case {
+        int gjType;
+        int place;
+        const wchar_t* parmname; // null: no data set
+    };
+    const Case cases[] = {
+        {101, 0, L"sbzzzgj"}, {101, 1, L"sbkzgj"}, {102, 2, L"sbyzzgj"}, {104, 4, L"xbgj"},
+        {104, 3, nullptr},    {104, 5, nullptr},   {201, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetDataSet(c.gjType, c.place));
+        if (!c.parmname) {
+            EXPECT_FALSE(set) << c.gjType << "/" << c.place;
+            continue;
+        }
+        ASSERT_TRUE(set) << c.gjType << "/" << c.place;
+        for (const wchar_t* field : {L"parmname", L"parmvalue", L"chname", L"exp"})
+            EXPECT_GE(set->GetColNum(field), 0) << field;
+        ASSERT_EQ(set->GetRowCount(), 1);
+        EXPECT_EQ(set->GetAsString(CKVGridStyleTable::CFieldInfo::parmName, 1), c.parmname);
+        EXPECT_EQ(set->GetAsString(CKVGridStyleTable::CFieldInfo::parmValue, 1), L"");
+        EXPECT_FALSE(set->GetAsString(CSysFaceHelpInfoTable::CFieldInfo::chname, 1).IsEmpty());
+    }
 }
 
 namespace {

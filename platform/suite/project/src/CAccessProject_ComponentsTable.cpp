@@ -1,5 +1,6 @@
 #include "suite/project/CAccessProject_ComponentsTable.h"
 
+#include "ComponentParmSets.h"
 #include "ProjectText.h"
 #include "suite/project/ProjectDb.h"
 
@@ -67,5 +68,15 @@ BOOL CAccessProject_ComponentsTable::GetVectorParmValue(int comId, const CString
     if (!found)
         return FALSE;
     value = cstring(*found);
+    return TRUE;
+}
+
+BOOL CAccessProject_ComponentsTable::GetVectorParmDataSet(int comId,
+                                                          CProject_VectorParmsTable*& table) const
+{
+    CProject_VectorParmsTable* made = tessarel::suite::newVectorParmSet(comId);
+    if (!made)
+        return FALSE;
+    table = made;
     return TRUE;
 }

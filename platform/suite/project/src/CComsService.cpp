@@ -1,5 +1,6 @@
 #include "suite/project/CComsService.h"
 
+#include "ComponentParmSets.h"
 #include "ProjectText.h"
 #include "suite/base/CParms.h"
 #include "suite/project/CComParmsSet_ParmName.h"
@@ -43,4 +44,9 @@ BOOL CComsService::GetGJAttParm(int comId, CParms& parms)
          project()->attributes(comId, CComParmsSet_ParmName::GJ_ParmType))
         parms.Add(cstring(name), cstring(value), CString(), 1);
     return TRUE;
+}
+
+NDataModelDataSet* CComsService::GetDefaultParmDataSet(int comId)
+{
+    return tessarel::suite::newDefaultParmSet(comId);
 }

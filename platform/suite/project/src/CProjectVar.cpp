@@ -1,5 +1,7 @@
 #include "suite/project/CProjectVar.h"
 
+#include <set>
+
 namespace {
 
 struct ProjectVars {
@@ -9,6 +11,8 @@ struct ProjectVars {
     CProjectVar::RUNMODE runMode = CProjectVar::RUNMODE_GJ;
     CProjectVar::JZBZConfig jzbz;
     CProjectVar::YWBZConfig ywbz;
+    std::set<int> dumpFloors;
+    int inCmdDrawBanJin = 0;
 };
 
 ProjectVars& vars()
@@ -55,3 +59,9 @@ void CProjectVar::SetYWBZConfig(int textSize, int textSpan, int textDist, int te
 
 CProjectVar::JZBZConfig CProjectVar::GetJZBZConfig() { return vars().jzbz; }
 CProjectVar::YWBZConfig CProjectVar::GetYWBZConfig() { return vars().ywbz; }
+
+int CProjectVar::IsDump(int floorId) { return vars().dumpFloors.count(floorId) ? 1 : 0; }
+void CProjectVar::SetDumpTag(int floorId) { vars().dumpFloors.insert(floorId); }
+void CProjectVar::ClearDumpTag(int floorId) { vars().dumpFloors.erase(floorId); }
+int CProjectVar::IsInCmdDrawBanJin() { return vars().inCmdDrawBanJin; }
+void CProjectVar::SetInCmdDrawBanJin(int on) { vars().inCmdDrawBanJin = on; }

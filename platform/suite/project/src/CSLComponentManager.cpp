@@ -1,5 +1,6 @@
 #include "suite/project/CSLComponentManager.h"
 
+#include "ComponentParmSets.h"
 #include "ProjectText.h"
 #include "suite/project/ProjectDb.h"
 
@@ -72,4 +73,32 @@ BOOL CSLComponentManager::GetFloorId(int comId, int& floorId) const
         return FALSE;
     floorId = component->floorId;
     return TRUE;
+}
+
+BOOL CSLComponentManager::GetComParmDataSet(int comId, NDataModelDataSet*& set) const
+{
+    NDataModelDataSet* made = tessarel::suite::newComParmSet(comId);
+    if (!made)
+        return FALSE;
+    set = made;
+    return TRUE;
+}
+
+BOOL CSLComponentManager::SetComParmDataSet(int comId, const NDataModelDataSet* set) const
+{
+    return set && tessarel::suite::storeComParmSet(comId, *set) ? TRUE : FALSE;
+}
+
+BOOL CSLComponentManager::GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& table) const
+{
+    CProject_VectorParmsTable* made = tessarel::suite::newVectorParmSet(comId);
+    if (!made)
+        return FALSE;
+    table = made;
+    return TRUE;
+}
+
+BOOL CSLComponentManager::SetVectorParmDataSet(int comId, const NDataModelDataSet* table) const
+{
+    return table && tessarel::suite::storeVectorParmSet(comId, *table) ? TRUE : FALSE;
 }

@@ -310,6 +310,26 @@ void ProjectDb::setAttribute(int comId, const std::wstring& group, const std::ws
     st.bind(1, comId).bind(2, group).bind(3, name).bind(4, value).run();
 }
 
+std::vector<AttributeRecord> ProjectDb::allAttributes(int comId) const
+{
+    SqliteStatement st(m_impl->db, "SELECT grp, name, value FROM component_attributes "
+                                   "WHERE component_id = ? ORDER BY grp <> '', grp, rowid");
+    st.bind(1, comId);
+    std::vector<AttributeRecord> out;
+    while (st.step())
+        out.push_back({st.columnText(0), st.columnText(1), st.columnText(2)});
+    return out;
+}
+
+void ProjectDb::setAttributes(int comId, const std::vector<AttributeRecord>& attributes)
+{
+    asOneUnit(m_impl->db, [&] {
+        for (const AttributeRecord& attribute : attributes)
+            setAttribute(comId, attribute.group, attribute.name, attribute.value);
+        return 0;
+    });
+}
+
 std::optional<std::wstring> ProjectDb::vectorParm(int comId, const std::wstring& name) const
 {
     SqliteStatement st(m_impl->db,
@@ -336,6 +356,15 @@ void ProjectDb::setVectorParm(int comId, const VectorParmRecord& parm)
                                    "DO UPDATE SET value = excluded.value, "
                                    "data_type = excluded.data_type");
     st.bind(1, comId).bind(2, parm.name).bind(3, parm.value).bind(4, parm.dataType).run();
+}
+
+void ProjectDb::setVectorParms(int comId, const std::vector<VectorParmRecord>& parms)
+{
+    asOneUnit(m_impl->db, [&] {
+        for (const VectorParmRecord& parm : parms)
+            setVectorParm(comId, parm);
+        return 0;
+    });
 }
 
 std::vector<DefaultParmRecord> ProjectDb::defaultParms(int comType) const

@@ -44,3 +44,19 @@ TEST(CProjectVar, ViewStatesAndRunMode)
     EXPECT_EQ(CProjectVar::Instance()->IsCurMultiView(), 1);
     CProjectVar::SetCurMultiView(0);
 }
+
+TEST(CProjectVar, DumpTag_PerFloorUntilCleared)
+{
+    EXPECT_EQ(CProjectVar::IsDump(3), 0);
+    CProjectVar::SetDumpTag(3);
+    EXPECT_NE(CProjectVar::IsDump(3), 0);
+    EXPECT_EQ(CProjectVar::IsDump(4), 0);
+    CProjectVar::ClearDumpTag(3);
+    EXPECT_EQ(CProjectVar::IsDump(3), 0);
+    CProjectVar::ClearDumpTag(4); // clearing an untagged floor is harmless
+
+    EXPECT_EQ(CProjectVar::IsInCmdDrawBanJin(), 0);
+    CProjectVar::SetInCmdDrawBanJin(1);
+    EXPECT_NE(CProjectVar::IsInCmdDrawBanJin(), 0);
+    CProjectVar::SetInCmdDrawBanJin(0);
+}

@@ -9,7 +9,8 @@ public:
     static NDataModelDataSet* GetPfliangDataSet();
     // The other-bars table.
     static NDataModelDataSet* GetQTGJDataSet();
-    // The parameter rows shown at a place for a rebar component type: fields "parmname",
-    // "parmvalue", "chname" and "exp". The rows come from the suite's grid-style system data.
+    // The parameter rows shown at a place of a span for a rebar component type: fields
+    // "parmname", "parmvalue" (empty), "chname" and "exp", rows from the grid-style table of the
+    // system folder; null when the place shows no parameter for the type.
     static NDataModelDataSet* GetDataSet(int gjComType, int place);
 };

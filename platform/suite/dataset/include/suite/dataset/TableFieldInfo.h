@@ -20,6 +20,8 @@ struct CSysFaceHelpInfoTable {
 
 struct CSysComParamsSetTable {
     struct CFieldInfo {
+        static constexpr const wchar_t* ParmID = L"ParmID";
+        static constexpr const wchar_t* parmdisplayname = L"parmdisplayname";
         static constexpr const wchar_t* parmname = L"parmname";
         static constexpr const wchar_t* parmvalue = L"parmvalue";
         static constexpr const wchar_t* Hide = L"Hide";
@@ -36,14 +38,6 @@ struct CProject_ProjectInfoTable {
         static constexpr const wchar_t* inputmode = L"inputmode";
         static constexpr const wchar_t* listdata = L"listdata";
         static constexpr const wchar_t* checkreg = L"checkreg";
-    };
-};
-
-struct CProject_VectorParmsTable {
-    struct CFieldInfo {
-        static constexpr const wchar_t* parmname = L"parmname";
-        static constexpr const wchar_t* parmvalue = L"parmvalue";
-        static constexpr const wchar_t* datatype = L"datatype";
     };
 };
 

@@ -3,6 +3,8 @@
 #include "cad/AcArray.h"
 #include "mfc/CString.h"
 
+class CProject_VectorParmsTable;
+
 class CAccessProject_ComponentsTable {
 public:
     BOOL GetComponentBz(int comId, CString& remark) const; // remark untouched when unknown
@@ -17,4 +19,7 @@ public:
     // the component is unknown.
     int CopyRow(int comId, int comType, int floorId, const CString& name) const;
     BOOL GetVectorParmValue(int comId, const CString& name, CString& value) const;
+    // The component's section parameter table, new and owned by the caller; FALSE, table
+    // untouched, for an unknown component.
+    BOOL GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& table) const;
 };

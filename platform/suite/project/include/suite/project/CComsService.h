@@ -5,6 +5,7 @@
 #include "mfc/CString.h"
 
 class CParms;
+class NDataModelDataSet;
 namespace SLPubCls {
 struct GjLayerParam_T;
 }
@@ -19,4 +20,9 @@ public:
     // The component's rebar parameters (group CComParmsSet_ParmName::GJ_ParmType) appended to
     // parms as text entries; FALSE for an unknown component.
     static BOOL GetGJAttParm(int comId, CParms& parms);
+    // The default parameter set of the component's type valued from the component's
+    // attributes, hidden rows ("Hide" "1") included: fields "ParmID", "parmname",
+    // "parmdisplayname", "parmvalue", "InputMode", "Hide" and "InvalidMsg". New, owned by the
+    // caller; null for an unknown component or a type without default parameters.
+    static NDataModelDataSet* GetDefaultParmDataSet(int comId);
 };

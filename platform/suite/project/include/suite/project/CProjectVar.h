@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide settings of the open project: the database-reactor switch, the 3-D and
-// dual-viewport states, the run mode and the annotation settings the module hands over at load.
+// dual-viewport states, the run mode, the annotation settings the module hands over at load, the
+// floors in dump mode and the slab-bar drawing state.
 
 class CProjectVar {
 public:
@@ -53,4 +54,13 @@ public:
                               int distToSupportPoint);
     static JZBZConfig GetJZBZConfig();
     static YWBZConfig GetYWBZConfig();
+
+    // Dump mode of a floor: its cached member elevations are stale until the next set-up
+    // clears the tag. No floor is in dump mode at start.
+    static int IsDump(int floorId);
+    static void SetDumpTag(int floorId);
+    static void ClearDumpTag(int floorId);
+    // Nonzero while a slab-bar drawing command runs; 0 at start.
+    static int IsInCmdDrawBanJin();
+    static void SetInCmdDrawBanJin(int on);
 };

@@ -3,6 +3,9 @@
 // With no project open every query answers as for an unknown component.
 #include "mfc/CString.h"
 
+class CProject_VectorParmsTable;
+class NDataModelDataSet;
+
 class CSLComponentManager {
 public:
     static CSLComponentManager* Instance();
@@ -18,4 +21,16 @@ public:
     BOOL GetComName(int comId, CString& name) const; // name untouched when unknown
     int GetFloorId(int comId) const;                 // -1 for an unknown component
     BOOL GetFloorId(int comId, int& floorId) const;  // floorId untouched when unknown
+
+    // The component's parameter data set, new and owned by the caller: fields "ParmID",
+    // "parmtype" (the attribute group), "parmname", "parmdisplayname", "parmvalue", "InputMode",
+    // "Hide" and "InvalidMsg"; first the default parameters of its type, valued from its
+    // attributes, then its other attributes. FALSE, set untouched, for an unknown component.
+    BOOL GetComParmDataSet(int comId, NDataModelDataSet*& set) const;
+    // Stores every named row as the attribute of its group; the caller keeps the set. The
+    // "InvalidMsg" texts are not kept.
+    BOOL SetComParmDataSet(int comId, const NDataModelDataSet* set) const;
+    // The component's section parameter table, new and owned by the caller.
+    BOOL GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& table) const;
+    BOOL SetVectorParmDataSet(int comId, const NDataModelDataSet* table) const;
 };

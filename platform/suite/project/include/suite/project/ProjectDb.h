@@ -63,10 +63,16 @@ public:
                                                                   const std::wstring& group) const;
     void setAttribute(int comId, const std::wstring& group, const std::wstring& name,
                       const std::wstring& value);
+    // Every attribute of the component, the own ones first, then by group, each group in the
+    // order its attributes were first written.
+    std::vector<AttributeRecord> allAttributes(int comId) const;
+    // Writes the attributes in one transaction: all of them, or on an error none.
+    void setAttributes(int comId, const std::vector<AttributeRecord>& attributes);
 
     std::optional<std::wstring> vectorParm(int comId, const std::wstring& name) const;
     std::vector<VectorParmRecord> vectorParms(int comId) const;
     void setVectorParm(int comId, const VectorParmRecord& parm);
+    void setVectorParms(int comId, const std::vector<VectorParmRecord>& parms); // one transaction
 
     std::vector<DefaultParmRecord> defaultParms(int comType) const; // in insertion order
     void addDefaultParm(int comType, const DefaultParmRecord& parm);
