@@ -17,4 +17,8 @@ public:
     int SetUseDefaultBG(AcDbObjectId id) override;
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     int MirrorEntImp(AcDbObjectId id, const AcGeMatrix3d& transform) override;
+
+private:
+    CLiangZZOp() = default;
+    static CLiangZZOp* m_pInstance;
 };

@@ -1,12 +1,50 @@
 // The bodies of the maintenance, test and side-bar table commands, which live with the handlers.
 #include "shell/TessarelCommands.h"
 
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/AcGeMatrix3d.h"
 #include "cad/AcGePoint3d.h"
+#include "common/KvAcDbOpenAction.h"
 #include "common/NotBuilt.h"
 #include "export/TessarelOpExport.h"
 #include "shell/ModuleResource.h"
+#include "suite/arxbase/GroupFun.h"
+#include "suite/base/DiagnosticFolder.h"
+#include "suite/dataset/CKvSpecialDataSet.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/geometry/GeBorder.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangZZFun.h"
+#include "suite/project/CFloorDwg_Control.h"
+#include "suite/ui/UIFunction.h"
 #include "tables/Dlg_LiangYaoJin.h"
+#include "win32/Utf8.h"
+
+#include <memory>
+#include <system_error>
+
+namespace {
+constexpr const wchar_t* kSource = L"TessarelCommands";
+// The dump of "TESTPFInput", in the host's diagnostic folder.
+constexpr const char* kPfInputDumpName = "PfLiangDataSet.html";
+
+// The control names the selected beam by its component id, not by an entity, so the beam's
+// support object is found among the support objects by the component id they carry (a guess:
+// the first one in drawing order). Null when none carries it.
+AcDbObjectId supportOfComponent(int comId)
+{
+    AcDbObjectIdArray supports;
+    SLPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), CKvAcLiangZZ::desc(), supports);
+    for (const AcDbObjectId& support : supports)
+        if (SLPubFun::GetComIdFromObjId(support) == comId)
+            return support;
+    return AcDbObjectId();
+}
+} // namespace
 
 void TestGetLKInforation()
 {
@@ -19,9 +57,41 @@ void TestGetLKInforation()
     CTessarelOpExport::GetLKInforation(liangId, points, bulges, headXT, tailXT, isJCL);
 }
 
-void UpdateKuaInfoOfAll() { TESSAREL_NOT_BUILT(); }
+void UpdateKuaInfoOfAll()
+{
+    AcDbObjectIdArray supports;
+    SLPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), CKvAcLiangZZ::desc(), supports);
+    for (const AcDbObjectId& support : supports)
+        CLiangDatasetImp::Instance()->UpdateKuaInfo(support, SLPubFun::GetComIdFromObjId(support));
+}
 
-void TestPFInput() { TESSAREL_NOT_BUILT(); }
+void TestPFInput()
+{
+    int comType = -1;
+    int comId = -1;
+    if (!CFloorDwg_Control::Instance()->GetSelectedCadCom(comType, comId))
+        return;
+    AcDbObjectId support = supportOfComponent(comId);
+    if (support.isNull())
+        return;
+
+    std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
+    table->Reset();
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, support, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
+            for (int k = 0; k < zz->GetKuaCount(); ++k)
+                table->InsertRow(0);
+    }
+    LiangZZFun::GetDataFrom(support, table.get());
+
+    const std::filesystem::path folder = tessarel::suite::diagnosticFolder();
+    std::error_code ignored; // an unwritable folder makes the dump fail, which is all it can do
+    std::filesystem::create_directories(folder, ignored);
+    const std::wstring file = tessarel::fromUtf8((folder / kPfInputDumpName).string());
+    UIFunction::TraceDataSet_HTML(table.get(), file.c_str());
+}
 
 void ShowYaoJinTable()
 {
@@ -30,6 +100,36 @@ void ShowYaoJinTable()
     dialog.DoModal();
 }
 
-void TestRefreshLiangZZ() { TESSAREL_NOT_BUILT(); }
+void TestRefreshLiangZZ()
+{
+    AcDbObjectIdArray supports;
+    SLPubFun::GetCurDWGEntsBy(CKvAcLiangZZ::LIANGZZ_NAME, supports);
+    for (const AcDbObjectId& support : supports) {
+        AcDbObjectId group;
+        AcDbObjectIdArray pieces;
+        GroupFun::GetGroup(support, group, pieces);
+        pieces.remove(support);
+        if (pieces.isEmpty())
+            continue;
+        CArray<CGeBorder> borders;
+        CLiangLogic::Instance()->SortLiang(pieces, borders);
+        if (borders.GetSize() == 0)
+            continue;
+        const AcGePoint3d lineBegin = borders[0].GetPointBegin();
 
-void TestCalParmToStr() { TESSAREL_NOT_BUILT(); }
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, support, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+            continue;
+        if (zz->GetKuaCount() > 0) {
+            AcGeMatrix3d move;
+            move.setToTranslation(lineBegin - zz->GetKua(0)->GetBeginPoint());
+            zz->transformBy(move);
+        }
+    }
+}
+
+void TestCalParmToStr()
+{
+    TESSAREL_NOT_BUILT();
+}

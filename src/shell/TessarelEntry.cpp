@@ -26,10 +26,12 @@ void processDetach()
 {
     kvcommon::CModuleTracker tracker(theInstance, kDetachTrackerCode);
     theModuleExtension().Detach();
+    tessarel::win32::unregisterModule(theInstance);
 }
 
-// Detach runs as the module's static data goes (at unload of the library or at exit), before the
-// platform state made before it: it was made after that state, so it is destroyed first.
+// Detach runs as the module's static data goes (at unload of the library or at exit). The
+// platform's module, class and string registries are never destroyed, so dropping the instance
+// is safe whenever this runs.
 struct DetachAtExit {
     ~DetachAtExit() { processDetach(); }
 };

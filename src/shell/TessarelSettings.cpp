@@ -1,6 +1,6 @@
 #include "shell/TessarelSettings.h"
 
-#include "common/NotBuilt.h"
+#include "suite/arxbase/ManageKVOsnap.h"
 #include "suite/base/KvConfig.h"
 #include "suite/project/CProjectVar.h"
 
@@ -10,6 +10,7 @@ constexpr int kDefaultTextDist = 150;
 constexpr int kColorByLayer = 256;
 constexpr double kDefaultTextDistXRate = 0.33;
 constexpr int kDefaultDistToSupportPoint = 400;
+constexpr LPCTSTR kCatchModeSection = L"KVCatchMode";
 // A missing span follows the text size read just before it.
 int defaultTextSpan(int textSize) { return textSize / 3; }
 } // namespace
@@ -38,5 +39,8 @@ void LoadYWBZTextConfig()
 
 void LoadCatchModeConfig()
 {
-    TESSAREL_NOT_BUILT();
+    const KvConfig* config = KvConfig::Instance();
+    CManageKVOsnap* osnap = CManageKVOsnap::Instance();
+    osnap->SetKVOsnap(config->GetValueB(kCatchModeSection, L"IsKVCatch", false) ? 1 : 0);
+    osnap->SetKVOsnapMode(config->GetValueI(kCatchModeSection, L"KVOsnap", 0));
 }

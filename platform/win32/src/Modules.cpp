@@ -8,10 +8,11 @@
 namespace tessarel::win32 {
 namespace {
 
+// Never destroyed: a module may drop its instance while static data goes at exit.
 std::map<HINSTANCE, std::string>& modules()
 {
-    static std::map<HINSTANCE, std::string> loaded;
-    return loaded;
+    static auto* loaded = new std::map<HINSTANCE, std::string>;
+    return *loaded;
 }
 
 } // namespace

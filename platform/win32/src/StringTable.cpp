@@ -11,10 +11,11 @@ namespace {
 
 using Table = std::map<UINT, std::wstring>;
 
+// Never destroyed: a module may clear its strings while static data goes at exit.
 std::map<HINSTANCE, Table>& tables()
 {
-    static std::map<HINSTANCE, Table> all;
-    return all;
+    static auto* all = new std::map<HINSTANCE, Table>;
+    return *all;
 }
 
 HINSTANCE owner(HINSTANCE module)

@@ -21,11 +21,12 @@ struct ClassRecord {
     ATOM atom;
 };
 
-// A list, so records keep their address while others come and go.
+// A list, so records keep their address while others come and go. Never destroyed: a module
+// may unregister its classes while static data goes at exit.
 std::list<ClassRecord>& classes()
 {
-    static std::list<ClassRecord> registered;
-    return registered;
+    static auto* registered = new std::list<ClassRecord>;
+    return *registered;
 }
 
 // A class name is a text or an atom (MAKEINTATOM).

@@ -1,5 +1,8 @@
 #pragma once
 // The beam commands: one method per command body. The command handlers ignore every result.
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "mfc/CArray.h"
 
 class CLiangCmds {
 public:
@@ -38,7 +41,22 @@ public:
     int RecogniseLiangLabel();
     int ModifyLJ();
 
+    // Erases the supports of the list that are in no proper beam group, takes them out of the
+    // list and prints their count; answers it.
+    int DeleteIllegalZZ(AcDbObjectIdArray& supports);
+    // TRUE when all beams have one component type.
+    static int IsSameComType(const AcDbObjectIdArray& beams);
+    // TRUE when the beams' centre lines chain end to end into one line.
+    static int CanChainLiang(const AcDbObjectIdArray& beams);
+    // Index of the smallest value from 0 below 9999 (first on ties); 0 and 9999 when none.
+    static int GetNearestIndex(const AcArray<double>& values, double& value);
+    // Index of the largest value (first on ties); 0 and 0 when none is above 0.
+    static int GetMaxIndex(const AcArray<double>& values, double& value);
+
 private:
     CLiangCmds() = default;
     static CLiangCmds* m_pInstance;
 };
+
+// Ascending, by exchange of neighbours; equal values keep their order.
+void SortIntArray(CArray<int, int>& values);

@@ -1,27 +1,231 @@
 #pragma once
 // The beam support and span logic: support recognition, support and span editing, and the links
-// between beams, supports and spans.
-#include "cad/AcArray.h"
-#include "common/TessarelExport.h"
+// between beams, supports and spans. One object per process.
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
 
-class AcDbObjectId;
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGePoint3dArray.h"
+#include "cad/AcGeVector3d.h"
+#include "common/TessarelExport.h"
+#include "mfc/CArray.h"
+#include "mfc/CString.h"
+
+class AcDbPolyline;
+class CGeArea;
 class CGeBorder;
+class CKvAcLiangKua;
+
+// A beam piece's id and the support points on its border, kept in chain order.
+struct CLiangZZPtsOfPiece {
+    AcDbObjectId liangId;
+    AcGePoint3dArray pts;
+};
 
 class TESSAREL_EXPORT CLiangLogic {
 public:
+    // One candidate support: the point and the supporting member (null when none is known).
+    struct ZZPt {
+        AcGePoint3d pt;
+        AcDbObjectId id;
+    };
+
     static CLiangLogic* Instance();
     // Deletes the object when there is one; a later Instance builds a new one.
     static void Release();
 
-    virtual ~CLiangLogic() = default;
+    CLiangLogic(const CLiangLogic& other);
+    CLiangLogic& operator=(const CLiangLogic& other);
+    virtual ~CLiangLogic();
+
+    // Refills the support candidate lists from the working drawing.
+    void ReGetZLQ();
+    // The same, then the column, beam, wall, key-80, foundation, key-3 and coupling-beam lists.
+    void ReGetZLQ(AcDbObjectIdArray& ids);
 
     // The support object of the beam group of any member; 1 found, 0 not.
     int GetZZ(AcDbObjectId id, AcDbObjectId& zzId);
+    // The beam pieces of the beam group of any member; 1 when there are any.
+    int GetLiang(AcDbObjectId id, AcDbObjectIdArray& ids) const;
+
     // Chains the beam pieces into one ordered line of borders (appended); 1 when consistent.
-    int SortLiang(const AcArray<AcDbObjectId>& ids, AcArray<CGeBorder>& borders, int orient);
-    int SortLiang(const AcArray<AcDbObjectId>& ids, AcArray<CGeBorder>& borders);
+    int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient);
+    int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders);
+
+    // Recognises the supports of one beam group and makes its support object.
+    int RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId);
+    // The support points of every border of the chain, by piece.
+    int RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectIdArray& ids,
+                      CArray<CLiangZZPtsOfPiece>& ptsByPiece, int& head, int& tail, int edit);
+    // Every candidate support point of one beam piece (support editing).
+    int EditZZ(const CGeBorder& border, AcGePoint3dArray& pts);
+
+    // Support point helpers shared with the plane-notation data code.
+    void GetPolyByBorder(const CGeBorder& border, double extension, double halfWidth, AcDbPolyline& poly) const;
+    int TryRemoveGZZhuZZ(int liangComId, AcDbObjectIdArray& ids);
+    void GetWallUnparallel(const AcDbObjectIdArray& walls, const CGeBorder& border, AcDbObjectIdArray& out);
+    void RemoveZZZ(AcDbObjectIdArray& ids);
+    int DeleteXJ(const CGeArea& area, AcDbObjectIdArray& ids, int remove, int wall);
+
+    // Span queries.
+    int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out) const;
+    int GetKuaLCent(AcDbObjectId zzId, int index, AcGePoint3d& pt);
+    int GetZZBorder(AcDbObjectId zzId, CArray<CGeBorder>& borders);
+    void GetJoinPoly(const CArray<CGeBorder>& borders, AcDbPolyline& poly);
+    AcGeVector3d GetPositiveVector(AcGeVector3d v, double tol);
+    CString ShowZZInfo(AcDbObjectId zzId);
+    void UpdateJZBZ(AcDbObjectId zzId);
+
+    // --- Support editing, span adjustment, support links and elevation (beam commands) ---
+    // The support object linked on the beam piece (object data, slot 3).
+    int AddZZToLiang(AcDbObjectId liangId, AcDbObjectId zzId);
+    int GetZZOnLiang(AcDbObjectId liangId, AcDbObjectId& zzId);
+    int RemoveZZOnLiang(AcDbObjectId liangId);
+    // Nonzero when the beam's group has a support object.
+    int IsRecognised(AcDbObjectId liangId);
+    // Body of RESETBG.
+    int ReSetBG();
+
+    // Support editing: offer every candidate (recognising the beam first when it has none; the
+    // old support points come back in pts), switch the stored point within 200 of a pick, apply
+    // (spans rebuilt; no point left: the support object goes) or restore.
+    int ShowAllPtCanBeZZ(AcDbObjectId liangId, AcGePoint3dArray& pts, AcDbObjectId& zzId);
+    int EditZZPt(const AcDbObjectId zzId, const AcGePoint3d& pt) const;
+    int EditZZ(AcDbObjectId zzId);
+    void RestZZPt(AcDbObjectId zzId, const AcGePoint3dArray& pts);
+
+    // Span rebuild from the support points and its steps.
+    void AdjustKua(AcDbObjectId zzId);
+    void SortZZPoints(AcDbObjectId zzId, AcGePoint3dArray& division, int& flags) const;
+    void AdjustKuaByPt(const AcGePoint3dArray& division, AcDbObjectId zzId) const;
+    void AdjustKuaByLiang(AcDbObjectId zzId, const AcDbObjectIdArray& pieces) const;
+    void AdjustKuaPoly(AcDbObjectId zzId, const AcDbPolyline& poly) const;
+    void AdjustKuaBulge(AcDbObjectId zzId);
+    // Turns a beam line's borders round when they run against the spans.
+    void SortLiangByZZ(AcDbObjectId zzId, CArray<CGeBorder>& borders);
+    void SetGroupColorByLayer(const AcDbObjectId id) const;
+    int IsZliangKua(AcDbObjectId zzId, int index) const;
+    // Clears span cantilever flags that do not fit the span's place.
+    void CorrectXT(const AcDbObjectId zzId) const;
+    int RemoveJmInfo(AcDbObjectId liangId);
+
+    // Span display for editing (style 35 and rectangles, or the given style); off restores the
+    // style remembered by the first on.
+    void ShowKua(AcDbObjectId zzId, int on);
+    void ShowKua(AcDbObjectId zzId, int on, int rects, int style);
+    void ShowKua(const AcDbObjectIdArray& zzIds, int on);
+    // Marks user-edited supports when the user's span text is the one the spans give.
+    void SetHasEditZZ(AcDbObjectId zzId);
+    void ReverseKua(AcDbObjectId zzId);
+    void ReverseGJData(AcDbObjectId zzId);
+    // One beam near a support point: within maxDist of its line, its foot at most maxOvershoot
+    // beyond its end; of several the last (takeLast) or the first.
+    int GetLiangAtZZPt(const AcGePoint3d& pt, int takeLast, const AcDbObjectIdArray& ids, AcDbObjectId& out,
+                       double maxDist, double maxOvershoot) const;
+    // --- end of the beam commands block ---
+
+protected:
+    // Candidate support points of one border by beam kind; the out list is replaced.
+    int RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts);
+    // The support points of every member of the set, appended.
+    void RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list);
+    int RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
+    int RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
+    int RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
+    int RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
+    int RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
+    int RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
+    int RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list, int flag);
+    int RecogniseZZ_DealHeadAndTail(const CGeBorder& border, CArray<ZZPt>& list);
+    void RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des);
+    int RemoveDesIfPtIn_Range(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids, double range);
+    int RemoveDesIfPtIn(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids);
+    int RemoveLowBGLiang(AcDbObjectId liangId, AcDbObjectIdArray& ids);
+    void SortPointsByBorder(AcGePoint3dArray& pts, const CGeBorder& border);
+    void GetBoxBound(const AcGePoint3d& pt, double size, AcDbPolyline& poly) const;
+
+    // Candidate filters.
+    void RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectIdArray& ids) const;
+    void GetObjInWithBG(const AcDbObjectId& liangId, const AcDbObjectIdArray& ids, AcDbObjectIdArray& out) const;
+    void GetObjsOnBorder(CGeBorder border, const AcDbObjectIdArray& ids, CArray<CGeBorder>& out) const;
+
+    // Support points on one member.
+    int GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts);
+    int GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, AcGePoint3dArray& pts);
+    int GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts);
+    int GetZZPoint_Qiang(AcDbObjectId liangId, AcDbObjectId wallId, AcGePoint3dArray& pts);
+    int GetZZPoint_Rfq(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts);
+    int IsLiangParallel(AcDbObjectId a, AcDbObjectId b);
+    void SetKua(CKvAcLiangKua* kua, AcDbObjectId id);
+    void SetKua(CKvAcLiangKua* kua, const CGeBorder& border);
+    void SetKua(CKvAcLiangKua* kua, const CArray<CGeBorder>& borders);
+    int GetLiangJoinedDZZ(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, AcGePoint3d& out);
+
+    // Cantilever flags of a chain from its support points.
+    int GetXTLX(const CArray<CGeBorder>& chain, const AcGePoint3dArray& pts, int& head, int& tail);
+    int SetXTLX(AcDbObjectId zzId, int type);
+    int GetLiangCtrlMode(int comId);
+    int GetZZShowStyle(int mode);
+    int GetZZDefaultMode(int comId);
+
+    double GetDist(const AcGePoint3d& pt, AcDbObjectId id) const;
+    int IsSamePt(const AcGePoint3d& a, const AcGePoint3d& b, double tol);
+    int GetMaxValue(const AcArray<double>& values, double& out);
+    int GetMinValue(const AcArray<double>& values, double& out);
+
+    // --- Beam commands block (protected) ---
+    // The object's component width and height; an attribute that cannot be read leaves its out.
+    void GetWidthAndHeight(AcDbObjectId id, double& width, double& height);
+    // Closest point on the beam, moved onto its end within 10.
+    AcGePoint3d GetClosestPt(AcDbObjectId liangId, const AcGePoint3d& pt) const;
+    // Span borders with the beam nearest each attached; a span without one gives no border.
+    void GetBordersFromZZ(AcDbObjectId zzId, CArray<CGeBorder>& borders) const;
+    // The same, false unless every span gave its border (border k is then span k).
+    bool GetBordersOfEverySpan(AcDbObjectId zzId, CArray<CGeBorder>& borders) const;
+    void SortPoint(const AcDbObjectIdArray& pieces, AcGePoint3dArray& pts);
+    void SortPoint(const AcDbPolyline& poly, AcGePoint3dArray& pts) const;
+    void SortLiang(const AcDbPolyline& poly, AcDbObjectIdArray& pieces) const;
+    void GetDistOrient(const AcGePoint3d& pt, AcDbObjectId liangId, double& dist, double& overshoot) const;
+    void ShowKuaStyled(AcDbObjectId zzId, int on, int rects, int style);
+    // Candidates of the list's members that the piece reaches (support editing; no elevation filter).
+    void ReachedSupports(const CGeBorder& border, const AcDbObjectIdArray& candidates, CArray<ZZPt>& list);
+    // As RemoveDesIfPtIn, passing over a member without an operation.
+    void RemoveCandidatesContaining(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids);
+    // --- end of the beam commands block ---
 
 private:
-    CLiangLogic() = default;
+    CLiangLogic();
+    bool ApplyChangesSinceLastRefill();
+    // GetObjInWithBG over the concatenation of candidate lists (given by their refill list
+    // numbers), narrowed first through the drawing's R-tree to the members near the beam.
+    void GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
+                        AcDbObjectIdArray& out) const;
+
     static CLiangLogic* m_pInstance;
+
+    AcDbObjectIdArray m_aZhu;         // key 1
+    AcDbObjectIdArray m_aJiChu;       // key 2, types 503, 504, 509
+    AcDbObjectIdArray m_aLiang;       // key 27
+    AcDbObjectIdArray m_aQiang;       // key 0
+    AcDbObjectIdArray m_aZZ3;         // key 3
+    AcDbObjectIdArray m_aLianLiang;   // key 30
+    AcDbObjectIdArray m_aDwh;         // openings
+    AcDbObjectIdArray m_aJCZL;        // main foundation beams
+    AcDbObjectIdArray m_aJCCL;        // secondary foundation beams
+    AcDbObjectIdArray m_aCL;          // secondary beams
+    AcDbObjectIdArray m_aKJL;         // frame beams
+    AcDbObjectIdArray m_aKJLL162;     // frame coupling beams of kind 162
+    AcDbObjectIdArray m_aTNQ;         // inner concrete walls
+    AcDbObjectIdArray m_aTWQ;         // outer concrete walls
+    AcDbObjectIdArray m_aDTJQ;        // lift-shaft walls
+    AcDbObjectIdArray m_aZZ80;        // key 80
+    std::map<AcDbObjectId, int> m_mapShowStyle;
+
+    // Where the last refill stood, so the next applies only what changed since.
+    struct RefillState;
+    std::shared_ptr<RefillState> m_refill;
 };

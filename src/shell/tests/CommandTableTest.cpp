@@ -1,7 +1,9 @@
 #include "ModuleFixture.h"
 
+#include "beam/commands/LiangCmds.h"
 #include "cad/AcEdCommandStack.h"
 #include "shell/CommandHandlers.h"
+#include "shell/TessarelCommands.h"
 #include "slab/BanCmds.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/ProjectDb.h"
@@ -15,6 +17,10 @@ using tessarel::testing::DiagCapture;
 constexpr const wchar_t* W = L"WNTTESSAREL";
 constexpr const wchar_t* Q = L"Qz";
 constexpr int kGated = 1;
+// The body of a row that its own subsystem has built: it writes no marker of its own, so the
+// row is checked by its handler (BuiltAndTestBodies_AreTheirRowsHandlers) instead; "REFRESHJZBZ"
+// by the argument its handler reads (RefreshJZBZArgument).
+constexpr const char* kBuilt = "<built>";
 
 struct Row {
     const wchar_t* name;
@@ -26,30 +32,30 @@ struct Row {
 
 // The command table in registration order.
 const Row kTable[] = {
-    {L"RECOGNISEZZ", W, 3, "CLiangCmds::RecogniseZZ("},
+    {L"RECOGNISEZZ", W, 3, kBuilt},
     {L"LABELLIANG", W, 3, "CLiangCmds::LabelLiang("},
     {L"wntShowDlg", W, 3, nullptr},
     {L"TESTZZ", W, 3, "CLiangCmds::TestZZ("},
-    {L"EDITZZ", W, 3, "CLiangCmds::EditZZ("},
+    {L"EDITZZ", W, 3, kBuilt},
     {L"GENDJ", W, 3, "CLiangCmds::GenDJ(", kGated},
     {L"APPLYSAMENAME", W, 3, "CLiangCmds::ApplySameName("},
     {L"COPYDATA_GJ", W, 3, "CLiangCmds::CopyData_GJ("},
     {L"COPYDATA_KUA", W, 3, "CLiangCmds::CopyData_Kua("},
     {L"COPYDATA_LIANG", W, 3, "CLiangCmds::CopyData_Liang("},
     {L"PFLABEL", W, 3, "CLiangCmds::LabelLiang("},
-    {L"COMBINELIANG", W, 3, "CLiangCmds::CombineLiang("},
-    {L"BATCHCOMBINELIANG", W, 3, "CLiangCmds::BatchCombineLiang("},
-    {L"COMBINELIANGAREA", W, 3, "CLiangCmds::CombineLiangArea("},
-    {L"DISGROUP", W, 3, "CLiangCmds::DisGroup("},
-    {L"DELETEZZ", W, 3, "CLiangCmds::DeleteZZ("},
-    {L"CHECKZZSTATE", W, 3, "CLiangCmds::CheckZZState("},
-    {L"CHECKLIANGBYKUA", W, 3, "CLiangCmds::CheckLiangByKua("},
-    {L"CLEARILLEGALZZ", W, 3, "CLiangCmds::ClearIllegalZZ("},
+    {L"COMBINELIANG", W, 3, kBuilt},
+    {L"BATCHCOMBINELIANG", W, 3, kBuilt},
+    {L"COMBINELIANGAREA", W, 3, kBuilt},
+    {L"DISGROUP", W, 3, kBuilt},
+    {L"DELETEZZ", W, 3, kBuilt},
+    {L"CHECKZZSTATE", W, 3, kBuilt},
+    {L"CHECKLIANGBYKUA", W, 3, kBuilt},
+    {L"CLEARILLEGALZZ", W, 3, kBuilt},
     {L"GENZJGJ", W, 3, "CLiangCmds::GenZJGJ(", kGated},
-    {L"CORRECTZZ", W, 3, "CLiangCmds::CorrectZZ("},
-    {L"REFRESHJZBZ", W, 3, "CLiangCmds::RefreshJZBZ("},
+    {L"CORRECTZZ", W, 3, kBuilt},
+    {L"REFRESHJZBZ", W, 3, kBuilt},
     {L"TESTINFORATION", W, 3, "CTessarelOpExport::GetLKInforation("},
-    {L"UPDATEKUAINFO", W, 3, "UpdateKuaInfoOfAll("},
+    {L"UPDATEKUAINFO", W, 3, kBuilt},
     {L"KVG_L_DRAWANLIANG", W, 3, "CQiangCmds::DrawAnLiang(", kGated},
     {L"KV_L_JIAYECOMMON", W, 3, "CQiangCmds::JiaYeCommon("},
     {L"KV_L_JIAYEJCVERTI", W, 3, "CQiangCmds::JiaYeJCVerti("},
@@ -122,12 +128,12 @@ const Row kTable[] = {
     {L"DOCMD_TABLEGZH", W, 3, "CComponentOpr::DoTableGZH("},
     {L"DOCMD_TABLEQIANG", W, 3, "CComponentOpr::DoTableQiang("},
     {L"DOCMD_TABLEDULIJICHU", W, 3, "CComponentOpr::DoTableDuLiJiChu("},
-    {L"RESETBG", W, 3, "CLiangCmds::ReSetBG("},
-    {L"TESTPFInput", W, 3, "TestPFInput("},
+    {L"RESETBG", W, 3, kBuilt},
+    {L"TESTPFInput", W, 3, kBuilt},
     {L"bxr_testzhu", W, 3, nullptr},
     {L"KvCmd_TableYaoJin", W, 3, "CDlg_LiangYaoJin::DoModal("},
     {L"KvCmd_RecogniseLiangLabel", W, 3, "CLiangCmds::RecogniseLiangLabel("},
-    {L"TestReFreshLiangZZ", W, 3, "TestRefreshLiangZZ("},
+    {L"TestReFreshLiangZZ", W, 3, kBuilt},
     {L"QJJJADAPTWALLHdl", W, 3, "CQiangCmds::QJJJAdaptWall("},
     {L"TOOL_MODIFYLJ", W, 3, "CLiangCmds::ModifyLJ("},
     {L"VIEW_DOMULTIVIEWPORT", Q, 3, "CComponentOpr::ViewDoMultiViewport("},
@@ -225,12 +231,16 @@ TEST_F(CommandTableTest, WithoutCurrentComponent_GatedCommandsDoNothingAndPrintN
         SCOPED_TRACE(narrow(row.name));
         tessarel::cad::clearCommandLine();
         std::vector<std::string> markers = run(row);
+        if (!row.gate && row.body == kBuilt)
+            continue;
         if (row.gate || !row.body) {
             EXPECT_TRUE(markers.empty());
             EXPECT_TRUE(tessarel::cad::commandLine().empty());
         } else {
-            ASSERT_EQ(markers.size(), 1u);
-            EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
+            EXPECT_EQ(markers.size(), 1u);
+            if (!markers.empty()) {
+                EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
+            }
         }
     }
 }
@@ -242,12 +252,49 @@ TEST_F(CommandTableTest, WithCurrentComponent_EveryCommandRunsItsRowsBody)
     for (const Row& row : kTable) {
         SCOPED_TRACE(narrow(row.name));
         std::vector<std::string> markers = run(row);
+        if (row.body == kBuilt)
+            continue;
         if (!row.body) {
             EXPECT_TRUE(markers.empty());
         } else {
-            ASSERT_EQ(markers.size(), 1u);
-            EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
+            EXPECT_EQ(markers.size(), 1u);
+            if (!markers.empty()) {
+                EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
+            }
         }
+    }
+}
+
+TEST_F(CommandTableTest, BuiltAndTestBodies_AreTheirRowsHandlers)
+{
+    using tessarel::shell::guardedFunctionHandler;
+    using tessarel::shell::guardedHandler;
+    struct HandlerRow {
+        const wchar_t* name;
+        AcRxFunctionPtr expected;
+    };
+    const HandlerRow rows[] = {
+        {L"RECOGNISEZZ", &guardedHandler<&CLiangCmds::RecogniseZZ>},
+        {L"EDITZZ", &guardedHandler<&CLiangCmds::EditZZ>},
+        {L"COMBINELIANG", &guardedHandler<&CLiangCmds::CombineLiang>},
+        {L"BATCHCOMBINELIANG", &guardedHandler<&CLiangCmds::BatchCombineLiang>},
+        {L"COMBINELIANGAREA", &guardedHandler<&CLiangCmds::CombineLiangArea>},
+        {L"DISGROUP", &guardedHandler<&CLiangCmds::DisGroup>},
+        {L"DELETEZZ", &guardedHandler<&CLiangCmds::DeleteZZ>},
+        {L"CHECKZZSTATE", &guardedHandler<&CLiangCmds::CheckZZState>},
+        {L"CHECKLIANGBYKUA", &guardedHandler<&CLiangCmds::CheckLiangByKua>},
+        {L"CLEARILLEGALZZ", &guardedHandler<&CLiangCmds::ClearIllegalZZ>},
+        {L"CORRECTZZ", &guardedHandler<&CLiangCmds::CorrectZZ>},
+        {L"RESETBG", &guardedHandler<&CLiangCmds::ReSetBG>},
+        {L"UPDATEKUAINFO", &guardedFunctionHandler<&UpdateKuaInfoOfAll>},
+        {L"TESTPFInput", &guardedFunctionHandler<&TestPFInput>},
+        {L"TestReFreshLiangZZ", &guardedFunctionHandler<&TestRefreshLiangZZ>},
+    };
+    load();
+    for (const HandlerRow& row : rows) {
+        AcEdCommand* command = acedRegCmds->lookupGlobalCmd(row.name);
+        ASSERT_NE(command, nullptr) << narrow(row.name);
+        EXPECT_EQ(command->functionAddr(), row.expected) << narrow(row.name);
     }
 }
 

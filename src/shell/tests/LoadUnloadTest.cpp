@@ -10,6 +10,7 @@
 #include "shell/SuiteUICallbacks.h"
 #include "shell/TessarelApp.h"
 #include "shell/TessarelCommands.h"
+#include "suite/arxbase/ManageKVOsnap.h"
 #include "suite/base/KVTryCatch.h"
 #include "suite/kernel/DataTransportManager.h"
 #include "suite/kernel/KvCommonUIInterface.h"
@@ -138,6 +139,34 @@ TEST_F(LoadUnloadTest, Load_StoredTextSizeWithoutSpan_SpanIsAThirdOfTheSize)
     EXPECT_EQ(CProjectVar::GetYWBZConfig().textSpan, 70);
 }
 
+TEST_F(LoadUnloadTest, Load_PassesTheStoredCatchModeToTheOwnSnap_MissingSettingsTurnItOff)
+{
+    struct Case {
+        const char* stored; // the [KVCatchMode] lines
+        int on;
+        int mode;
+    };
+    const Case cases[] = {
+        {"", 0, 0},
+        {"IsKVCatch=1\nKVOsnap=33\n", 1, 33},
+        {"IsKVCatch=0\nKVOsnap=4\n", 0, 4},
+        {"IsKVCatch=7\n", 1, 0},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream file(configFile());
+            file << "[KVCatchMode]\n" << c.stored;
+        }
+        tessarel::suite::setConfigPath(configFile());
+        CManageKVOsnap::Instance()->SetKVOsnap(1 - c.on); // the load must overwrite both
+        CManageKVOsnap::Instance()->SetKVOsnapMode(-1);
+        load();
+        EXPECT_EQ(CManageKVOsnap::Instance()->IsKVOsnap(), c.on) << c.stored;
+        EXPECT_EQ(CManageKVOsnap::Instance()->GetKVOsnapMode(), c.mode) << c.stored;
+        unload();
+    }
+}
+
 TEST_F(LoadUnloadTest, Load_RegistersTheWindowClasses_OneAlreadyRegisteredIsLeftAsItIs)
 {
     for (const wchar_t* name : {L"CGridCtrl", L"CVectorView"})
@@ -212,7 +241,7 @@ TEST_F(LoadUnloadTest, GuardedBodyThatThrows_EndsTheCommand_SaveRoutineRuns)
             throw std::runtime_error("body failed");
         }
     };
-    EXPECT_NO_THROW(acedRegCmds->lookupGlobalCmd(L"RECOGNISEZZ")->functionAddr()());
+    EXPECT_NO_THROW(acedRegCmds->lookupGlobalCmd(L"DOCMD_TABLEZHU")->functionAddr()());
     capture.hook = nullptr;
     EXPECT_TRUE(thrown);
     EXPECT_EQ(CKVTryCatch::Instance()->FaultCount(), faultsBefore + 1);

@@ -2,6 +2,8 @@
 
 #include "cad/AcEdCommandStack.h"
 #include "shell/TessarelApp.h"
+#include "suite/arxbase/ManageKVOsnap.h"
+#include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/DataTransportManager.h"
 #include "suite/kernel/KvCommonUIInterface.h"
 #include "suite/project/CProjectVar.h"
@@ -12,6 +14,8 @@ namespace {
 
 using tessarel::testing::DiagCapture;
 
+constexpr int kSupportOpKey = -5;
+
 // What has happened so far, seen from inside one step.
 struct State {
     std::string step;
@@ -21,6 +25,8 @@ struct State {
     bool annotation = false;
     bool callbacks = false;
     bool cursor = false;
+    bool catchMode = false;
+    bool supportOp = false; // the built support-object operation, under its key
 };
 
 short pickStyle()
@@ -41,6 +47,9 @@ State snapshot(const std::string& line)
     state.annotation = CProjectVar::GetYWBZConfig().distToSupportPoint == 400;
     state.callbacks = CKvCommonUIInterface::GetCallBackPickUp() != nullptr;
     state.cursor = ResizeCursor != nullptr;
+    state.catchMode = CManageKVOsnap::CheckInstance() && CManageKVOsnap::Instance()->IsKVOsnap();
+    CGjOp* op = nullptr;
+    state.supportOp = CRegistOpSingle::GetMe(kSupportOpKey, op) && op;
     return state;
 }
 
@@ -55,6 +64,8 @@ protected:
         acedSetVar(L"PICKSTYLE", &value);
         CProjectVar::SetYWBZConfig(0, 0, 0, 0, 0);
         ResizeCursor = nullptr;
+        CManageKVOsnap::ReleaseInstance();
+        KvConfig::Instance()->SetValueI(L"KVCatchMode", L"IsKVCatch", 1);
     }
 
     std::vector<State> record(const std::function<void()>& run)
@@ -93,8 +104,8 @@ const std::vector<std::string> kOperations = {
     "CSteelBarOpBase_LCBD::", "CSteelBarOpBase_CJ::", "CSteelBarOpBase_FSJ::", "CSteelBarOpBase_FBDJ::",
     "CSteelBarOpBase_FBMJ::", "CSteelBarOpBase_FBZCJ::", "CSteelBarOpBase_FBKBFJ::", "CSteelBarOpBase_FBCJ::",
     "CSteelBarOpBase_FBFSJ::", "CSteelBarOpBase_UXFBJ::", "CSteelBarOpBase_FBZZJ::", "CSteelBarOpBase_FBLCBD::",
-    "CSteelBarOpBase_BJArea::", "CSteelBarOpBase_QTJJOld::", "CLiangZZOp::", "CKcContainOp::",
-};
+    "CSteelBarOpBase_BJArea::", "CSteelBarOpBase_QTJJOld::", "CKcContainOp::",
+}; // with the built CLiangZZOp between the last two, seen through its key
 
 TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
 {
@@ -103,8 +114,7 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
     EXPECT_EQ(stepsNamed(states, kOperations), kOperations);
     std::vector<std::string> marked = {"CBanJinNotifier::rxInit", "CCsSteelPline::rxInit",
                                        "CSteelBarOpBase_DiaoJin::Instance", "CKcContainOp::Instance",
-                                       "AttachEditorReactor", "RegisterParmInits", "LoadCatchModeConfig",
-                                       "RegisterMultiViewFilter", "CKVPane::AddToStatusBar",
+                                       "AttachEditorReactor", "RegisterParmInits", "RegisterMultiViewFilter", "CKVPane::AddToStatusBar",
                                        "LoadGjCalSelect", "LoadSlCalSelect"};
     EXPECT_EQ(stepsNamed(states, marked), marked);
 
@@ -116,17 +126,24 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
     EXPECT_TRUE(operations->commands);
     EXPECT_TRUE(operations->selectionProvider);
     EXPECT_FALSE(operations->pickStyle);
+    const State* beforeSupportOp = find(states, "CSteelBarOpBase_QTJJOld::Instance");
+    ASSERT_NE(beforeSupportOp, nullptr);
+    EXPECT_FALSE(beforeSupportOp->supportOp);
+    const State* afterSupportOp = find(states, "CKcContainOp::Instance");
+    ASSERT_NE(afterSupportOp, nullptr);
+    EXPECT_TRUE(afterSupportOp->supportOp);
     const State* initialisers = find(states, "RegisterParmInits");
     ASSERT_NE(initialisers, nullptr);
     EXPECT_FALSE(initialisers->pickStyle);
-    const State* catchMode = find(states, "LoadCatchModeConfig");
-    ASSERT_NE(catchMode, nullptr);
-    EXPECT_TRUE(catchMode->pickStyle);
-    EXPECT_TRUE(catchMode->annotation);
-    EXPECT_TRUE(catchMode->callbacks);
-    EXPECT_FALSE(catchMode->cursor);
+    EXPECT_FALSE(initialisers->annotation);
+    EXPECT_FALSE(initialisers->callbacks);
+    EXPECT_FALSE(initialisers->catchMode);
     const State* filter = find(states, "RegisterMultiViewFilter");
     ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->pickStyle);
+    EXPECT_TRUE(filter->annotation);
+    EXPECT_TRUE(filter->callbacks);
+    EXPECT_TRUE(filter->catchMode);
     EXPECT_TRUE(filter->cursor);
 }
 
@@ -139,6 +156,12 @@ TEST_F(StepOrderTest, Unload_RunsItsStepsInOrder)
     for (const std::string& op : kOperations)
         released.push_back(op + "Release");
     EXPECT_EQ(stepsNamed(states, released), released);
+    const State* beforeSupportOp = find(states, "CSteelBarOpBase_QTJJOld::Release");
+    ASSERT_NE(beforeSupportOp, nullptr);
+    EXPECT_TRUE(beforeSupportOp->supportOp);
+    const State* afterSupportOp = find(states, "CKcContainOp::Release");
+    ASSERT_NE(afterSupportOp, nullptr);
+    EXPECT_FALSE(afterSupportOp->supportOp);
     std::vector<std::string> marked = {"FreeGjCalSelect", "FreeSlCalSelect", "CSteelBarOpBase_DiaoJin::Release",
                                        "CKcContainOp::Release", "DetachEditorReactor", "DetachDbReactor",
                                        "ReleaseParmInits", "RemoveMultiViewFilter", "RemoveCatchModePane",

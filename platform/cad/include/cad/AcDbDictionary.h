@@ -4,6 +4,7 @@
 // database with the dictionary as owner. Erased entries are hidden until un-erased.
 #include <string>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "cad/AcDbObject.h"
@@ -50,8 +51,12 @@ public:
 
 private:
     int indexOf(const ACHAR* key, bool includeErased) const;
+    void entriesChanged() { byName_.clear(); }
 
     std::vector<Entry> entries_;
+    // Entry positions by upper-cased key, rebuilt on the first lookup after a change, so a
+    // dictionary of many groups answers a name in constant time.
+    mutable std::unordered_map<std::wstring, std::vector<std::size_t>> byName_;
     bool treatAsHard_ = false;
 };
 

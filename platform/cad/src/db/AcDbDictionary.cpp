@@ -1,5 +1,7 @@
 #include "cad/AcDbDictionary.h"
 
+#include <cwctype>
+
 #include "cad/AcDbFiler.h"
 #include "cad/AcDbGroup.h"
 #include "cad/AcDbObjectAccess.h"
@@ -20,13 +22,28 @@ void tellName(AcDbObjectId id, const wchar_t* name)
 AcDbDictionary::AcDbDictionary() = default;
 AcDbDictionary::~AcDbDictionary() = default;
 
+namespace {
+std::wstring foldedName(const wchar_t* name)
+{
+    std::wstring folded(name);
+    for (wchar_t& c : folded)
+        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    return folded;
+}
+} // namespace
+
 int AcDbDictionary::indexOf(const ACHAR* key, bool includeErased) const
 {
     if (!key)
         return -1;
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if ((includeErased || !entries_[i].second.isErased()) &&
-            tessarel::cad::sameSymbolName(entries_[i].first.c_str(), key))
+    if (byName_.empty() && !entries_.empty())
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            byName_[foldedName(entries_[i].first.c_str())].push_back(i);
+    auto found = byName_.find(foldedName(key));
+    if (found == byName_.end())
+        return -1;
+    for (std::size_t i : found->second)
+        if (includeErased || !entries_[i].second.isErased())
             return static_cast<int>(i);
     return -1;
 }
@@ -102,6 +119,7 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
     if (old >= 0) {
         AcDbObjectId replaced = entries_[static_cast<std::size_t>(old)].second;
         entries_.erase(entries_.begin() + old);
+        entriesChanged();
         AcDbObject* previous = nullptr;
         if (replaced != retObjId && acdbOpenAcDbObject(previous, replaced, AcDb::kForWrite) == Acad::eOk) {
             previous->erase();
@@ -109,6 +127,7 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
         }
     }
     entries_.emplace_back(key, retObjId);
+    entriesChanged();
     tellName(retObjId, key);
     if (isNew)
         tessarel::cad::announceAppended(newValue);
@@ -130,6 +149,7 @@ Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& returnI
         return Acad::eKeyNotFound;
     returnId = entries_[static_cast<std::size_t>(i)].second;
     entries_.erase(entries_.begin() + i);
+    entriesChanged();
     if (AcDbStub* stub = returnId.stub(); stub && stub->object)
         tessarel::cad::ObjectAccess::setOwner(stub->object, AcDbObjectId());
     return Acad::eOk;
@@ -158,6 +178,7 @@ Acad::ErrorStatus AcDbDictionary::setName(const ACHAR* oldName, const ACHAR* new
     if (other >= 0 && other != i)
         return Acad::eDuplicateKey;
     entries_[static_cast<std::size_t>(i)].first = newName;
+    entriesChanged();
     tellName(entries_[static_cast<std::size_t>(i)].second, newName);
     return Acad::eOk;
 }
@@ -197,12 +218,14 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer)
     filer->readBool(&treatAsHard_);
     filer->readInt32(&count);
     entries_.clear();
+    entriesChanged();
     for (std::int32_t i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
         std::wstring key;
         AcDbHardOwnershipId id;
         filer->readString(key);
         filer->readHardOwnershipId(&id);
         entries_.emplace_back(key, id);
+        entriesChanged();
         tellName(id, key.c_str());
     }
     return filer->filerStatus();

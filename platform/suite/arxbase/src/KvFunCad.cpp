@@ -7,9 +7,11 @@
 #include "cad/AcedInput.h"
 #include "cad/AcedSelection.h"
 #include "cad/AcedSysVar.h"
+#include "cad/AcedView.h"
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
 #include "suite/arxbase/DisplayRecord.h"
+#include "win32/Window.h"
 #include "OpenedObject.h"
 
 namespace KvFun::cad {
@@ -232,6 +234,22 @@ int GetLineTypeBySysPath(const CString& name, AcDbObjectId& linetypeId, AcDbData
         return 0;
     }
     record->close();
+    return 1;
+}
+
+} // namespace KvFun::cad
+
+namespace KvFun::cad {
+
+int CoordPtFromCADtoScreent(const AcGePoint3d& pt, CPoint& screen)
+{
+    ads_point world = {pt.x, pt.y, pt.z};
+    CPoint pixel;
+    if (!acedCoordFromWorldToPixel(-1, world, pixel))
+        return 0;
+    // The pixel is in the drawing window's client area; the screen is the desktop's.
+    ClientToScreen(adsw_acadDocWnd(), &pixel);
+    screen = pixel;
     return 1;
 }
 

@@ -3,7 +3,9 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeTol.h"
 #include "suite/entities/KvAcEntity.h"
+#include "cad/AcGeVector3d.h"
 #include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeBorder.h"
 #include "suite/geometry/GeArea.h"
 #include "OpenedObject.h"
 
@@ -12,6 +14,25 @@ namespace KvFun {
 using tessarel::arxbase::OpenedObject;
 
 double geo::CalTol() { return AcGeContext::gTol.equalPoint(); }
+
+double geo::GetLenth(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge)
+{
+    return CGeBorder(p1, p2, bulge).GetLength();
+}
+
+AcGePoint3d geo::GetOrigin(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge)
+{
+    return CGeBorder(p1, p2, bulge).GetPointCent();
+}
+
+double geo::GetProjectionDist(const AcGePoint3d& base, const AcGeVector3d& dir, const AcGePoint3d& pt)
+{
+    AcGeVector3d along(dir.x, dir.y, 0.0);
+    if (along.isZeroLength())
+        return 0.0;
+    AcGeVector3d offset(pt.x - base.x, pt.y - base.y, 0.0);
+    return offset.dotProduct(along.normal());
+}
 
 int GetPoly(AcDbObjectId id, AcDbPolyline& poly)
 {

@@ -8,6 +8,7 @@
 
 class AcDbDatabase;
 class AcGePoint3d;
+class CPoint;
 
 namespace KvFun::cad {
 
@@ -63,6 +64,9 @@ int Str2Id(const CString& text, AcDbObjectId& id, AcDbDatabase* db = nullptr);
 
 // The two corners of the view in drawing units: lower left and upper right.
 void GetScreenPt(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight);
+// The screen point (pixels) where the drawing point shows in the drawing window (the editor's
+// fixed view, cad/AcedView.h): 1, or 0 when the view cannot place it.
+int CoordPtFromCADtoScreent(const AcGePoint3d& pt, CPoint& screen);
 // Zooms the current viewport to the centre with the view height and width; recorded.
 int ZoomInCenter(const AcGePoint3d& centre, double height, double width);
 

@@ -40,6 +40,15 @@ void SortByDist(AcGePoint3dArray& pts, const AcGePoint3d& base);
 // The parameter of the point on the curve: 1, or 0 when the point does not lie on it.
 int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& pt, double& param);
 int GetParamAtPoint(AcDbObjectId curveId, const AcGePoint3d& pt, double& param);
+// The ids of a that also are in b, in a's order, each once (same emptied first); answers their
+// number.
+int GetObjIdSame(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b, AcDbObjectIdArray& same);
+// Highlights the entity, or ends its highlight. The headless display shows nothing: the ids are
+// recorded (HighlightRecord.h). A null id changes nothing.
+void HighLight(AcDbObjectId id);
+void HighLight(const AcDbObjectIdArray& ids);
+void UnHighLight(AcDbObjectId id);
+void UnHighLight(const AcDbObjectIdArray& ids);
 // Removes from ids every id of toRemove; answers the number removed.
 int RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& toRemove);
 // Keeps the first of every repeated id; answers the number left.

@@ -5,6 +5,8 @@
 #include "mfc/CArray.h"
 
 class AcDbPolyline;
+class AcGePoint3d;
+class AcGeVector3d;
 class CGeArea;
 class CGeBorder;
 
@@ -13,6 +15,13 @@ namespace KvFun {
 namespace geo {
 // The tolerance of geometric comparisons: the equal-point distance of AcGeContext::gTol.
 double CalTol();
+// Length of the border from p1 to p2 with the bulge (an exact arc when it is not 0), in plan.
+double GetLenth(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge);
+// Centre of that arc in plan (at p1's z); the middle of p1 and p2 when the bulge is 0.
+AcGePoint3d GetOrigin(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge);
+// Signed distance in plan from base to the projection of pt on the line through base along dir:
+// positive in dir's sense. 0 for a direction without plan length.
+double GetProjectionDist(const AcGePoint3d& base, const AcGeVector3d& dir, const AcGePoint3d& pt);
 } // namespace geo
 
 namespace oth {

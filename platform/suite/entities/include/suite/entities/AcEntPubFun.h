@@ -1,0 +1,23 @@
+#pragma once
+// Small questions and markings the suite asks of any entity.
+#include "cad/AcadErrorStatus.h"
+
+class AcDbObject;
+class AcDbEntity;
+
+namespace AcEntPubFun {
+
+// True for one of the suite's rebar entities (CKvAcSteelBarEnt and its kinds).
+bool IsKvGj(const AcDbObject* object);
+// Records the entity, open for write, as modified so that its change is notified and redrawn
+// on close; eNotOpenForWrite (nothing recorded) otherwise.
+Acad::ErrorStatus SetModified(AcDbEntity* entity);
+// The 3-D show flag of a rebar entity open for write (1 shown in the 3-D view, 0 not); answers
+// 0 for any other entity.
+int SetShow3D(AcDbEntity* entity, int show);
+int IsShow3D(const AcDbEntity* entity);
+
+// The show-state bit that holds the 3-D show flag.
+inline constexpr int kShow3DBit = 0x1000;
+
+} // namespace AcEntPubFun

@@ -1,0 +1,38 @@
+#include "suite/entities/AcEntPubFun.h"
+
+#include "cad/AcDbEntity.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+
+namespace AcEntPubFun {
+
+bool IsKvGj(const AcDbObject* object) { return CKvAcSteelBarEnt::cast(object) != nullptr; }
+
+Acad::ErrorStatus SetModified(AcDbEntity* entity)
+{
+    if (!entity)
+        return Acad::eNullObjectPointer;
+    if (!entity->isWriteEnabled())
+        return Acad::eNotOpenForWrite;
+    entity->assertWriteEnabled(true, true);
+    return Acad::eOk;
+}
+
+// Guess: the flag lives in a bit of the bar's show state, above the bits the module itself sets
+// (2 shown label, 8 highlighted label), so that it files with the bar.
+int SetShow3D(AcDbEntity* entity, int show)
+{
+    auto* bar = CKvAcSteelBarEnt::cast(entity);
+    if (!bar || !bar->isWriteEnabled())
+        return 0;
+    int state = bar->GetShowState();
+    bar->SetShowState(show ? state | kShow3DBit : state & ~kShow3DBit);
+    return 1;
+}
+
+int IsShow3D(const AcDbEntity* entity)
+{
+    const auto* bar = CKvAcSteelBarEnt::cast(entity);
+    return bar && (bar->GetShowState() & kShow3DBit) ? 1 : 0;
+}
+
+} // namespace AcEntPubFun

@@ -1,0 +1,84 @@
+// The centre lines and outlines the entity library hands the geometry library: what CGeLineOpr
+// answers by id once the library is loaded.
+#include "EntityTestSupport.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/geometry/GeLineOpr.h"
+
+namespace {
+
+class LineMemberBordersTest : public enttest::EntityTest {
+protected:
+    void SetUp() override
+    {
+        enttest::EntityTest::SetUp();
+        tessarel::suite::registerLineMemberBorders();
+    }
+    AcDbObjectId beam(AcGePoint3d from, AcGePoint3d to)
+    {
+        auto* b = new CKvAcLiang;
+        b->SetBorder(CGeBorder(from, to));
+        b->SetWidth(300);
+        return append(b);
+    }
+    AcDbObjectId column(double x, double y)
+    {
+        auto* c = new CKvAcPole;
+        AcDbPolyline outline;
+        outline.addVertexAt(0, AcGePoint2d(x - 250, y - 250));
+        outline.addVertexAt(1, AcGePoint2d(x + 250, y - 250));
+        outline.addVertexAt(2, AcGePoint2d(x + 250, y + 250));
+        outline.addVertexAt(3, AcGePoint2d(x - 250, y + 250));
+        outline.setClosed(true);
+        c->SetPoly(outline);
+        c->SetInsertPt(AcGePoint3d(x, y, 0));
+        return append(c);
+    }
+};
+
+TEST_F(LineMemberBordersTest, CreateBorder_LineMemberGivesItsDrawnCentreLineWithItsId)
+{
+    const AcDbObjectId id = beam({6000, 0, 0}, {0, 0, 0});
+    const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(id);
+    EXPECT_TRUE(border.GetPointBegin().isEqualTo(AcGePoint3d(6000, 0, 0)));
+    EXPECT_TRUE(border.GetPointEnd().isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_EQ(id, border.GetAttachObj());
+    CArray<CGeBorder> borders;
+    EXPECT_EQ(1, CGeLineOpr::Instance()->CreateBorder(id, borders));
+}
+
+TEST_F(LineMemberBordersTest, CreateBorder_PointMemberOrNullIdGivesNullBorder)
+{
+    EXPECT_TRUE(CGeLineOpr::Instance()->CreateBorder(column(0, 0)).IsNull());
+    EXPECT_TRUE(CGeLineOpr::Instance()->CreateBorder(AcDbObjectId()).IsNull());
+}
+
+TEST_F(LineMemberBordersTest, IntersectWith_CentreLineCrossesTheOutlineTwice)
+{
+    const AcDbObjectId b = beam({0, 0, 0}, {6000, 0, 0});
+    AcGePoint3dArray pts;
+    EXPECT_EQ(2, CGeLineOpr::Instance()->IntersectWith(b, column(3000, 0), pts));
+    EXPECT_EQ(1, CGeLineOpr::Instance()->IntersectWith(b, column(6100, 0), pts));
+    EXPECT_EQ(0, CGeLineOpr::Instance()->IntersectWith(b, column(3000, 2000), pts));
+}
+
+TEST_F(LineMemberBordersTest, JoinQiang_TouchingCollinearWallsBecomeOneBorder)
+{
+    auto wall = [&](AcGePoint3d from, AcGePoint3d to) {
+        auto* w = new CKvAcWall;
+        w->SetBorder(CGeBorder(from, to));
+        w->SetWidth(200);
+        return append(w);
+    };
+    AcDbObjectIdArray walls;
+    walls.append(wall({0, 0, 0}, {3000, 0, 0}));
+    walls.append(wall({3000, 0, 0}, {5000, 0, 0}));
+    walls.append(wall({0, 4000, 0}, {3000, 4000, 0}));
+    CArray<CGeBorder> borders;
+    EXPECT_EQ(2, CGeLineOpr::Instance()->JoinQiang(walls, borders));
+    EXPECT_DOUBLE_EQ(5000.0, borders[0].GetLength());
+    EXPECT_EQ(walls[0], borders[0].GetAttachObj());
+}
+
+} // namespace

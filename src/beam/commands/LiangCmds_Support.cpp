@@ -1,0 +1,333 @@
+// The support commands: recognise, edit, delete, inspect, check and repair supports.
+#include "beam/commands/LiangCmdGuards.h"
+#include "beam/commands/LiangCmds.h"
+#include "beam/commands/LiangHIM.h"
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcedCommandLine.h"
+#include "cad/AcedInput.h"
+#include "cad/AdsDefs.h"
+#include "common/CommonLogic_Groups.h"
+#include "common/CommonLogic_Selection.h"
+#include "common/KvAcDbOpenAction.h"
+#include "common/OperationKeys.h"
+#include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/ChangeEntDrawOrder.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/kernel/HighlightManager.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangExport.h"
+#include "suite/models/LiangGroup.h"
+#include "suite/ui/UIFunction.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangCmds";
+// A beam piece this short is a drawing remnant.
+constexpr double kShortestPiece = 10.0;
+const wchar_t* const kGroupPrefix = L"VEXA_LIANG_";
+
+int SelectSupports(const CString& prompt, AcDbObjectIdArray& ids)
+{
+    return CommonLogic::SelectComFromUser(ids, prompt, CKvAcLiangZZ::LIANGZZ_NAME, false);
+}
+
+// The highlight CHECKLIANGBYKUA leaves on the beams until its next run.
+CHighLightManager& CheckedBeams()
+{
+    static CHighLightManager held;
+    return held;
+}
+
+} // namespace
+
+int CLiangCmds::RecogniseZZ()
+{
+    AcDbObjectIdArray selected;
+    if (CLiangHIM::Instance()->SelectLiangsForZZ(selected) != RTNORM)
+        return 0;
+    CLiangLogic* logic = CLiangLogic::Instance();
+    while (!selected.isEmpty()) {
+        const AcDbObjectId first = selected[0];
+        AcDbObjectId groupId;
+        AcDbObjectIdArray members;
+        if (!CLiangGroup::Instance()->GetGroup(first, groupId, members)) {
+            members.setLogicalLength(0);
+            members.append(first);
+        }
+        KvFun::ent::RemoveObjIdArray(selected, members);
+        selected.remove(first);
+        AcDbObjectIdArray beams;
+        SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
+        for (int i = beams.length() - 1; i >= 0; --i) {
+            if (CGeLineOpr::Instance()->CreateBorder(beams[i]).GetLength() <= kShortestPiece) {
+                CommonLogic::RemoveFromGroupAndErase(beams[i], groupId);
+                beams.removeAt(i);
+            }
+        }
+        if (beams.isEmpty())
+            continue;
+        logic->ReGetZLQ();
+        AcDbObjectId oldZZ;
+        if (logic->GetZZ(beams[0], oldZZ))
+            CommonLogic::RemoveFromGroupAndErase(oldZZ, groupId);
+        AcDbObjectId zzId;
+        logic->RecogniseZZ(beams, zzId);
+    }
+    return 1;
+}
+
+int CLiangCmds::EditZZ()
+{
+    CLiangLogic* logic = CLiangLogic::Instance();
+    logic->ReGetZLQ();
+    for (;;) {
+        AcDbObjectId picked;
+        AcGePoint3d clickPt;
+        if (CLiangHIM::Instance()->PickLiangToEditZZ(L"\n 请选择梁:", picked, clickPt) != RTNORM)
+            return 0;
+        try {
+            AcGePoint3dArray saved;
+            AcDbObjectId zzId;
+            if (logic->ShowAllPtCanBeZZ(picked, saved, zzId) != RTNORM)
+                return 0;
+            bool cancelled = false;
+            {
+                KvCls::ent::CChangeEntDrawOrder onTop(zzId);
+                CZZShowStyleGuard style(zzId);
+                CHighLightManager highlight(zzId);
+                AcGePoint3d pt;
+                int status;
+                while ((status = KvFun::cad::KvAcedGetPoint(L"\n 请选择支座点:", pt)) == RTNORM) {
+                    if (!logic->EditZZPt(zzId, pt))
+                        UIFunction::KVMessageBox(L"请点击在支座位置！", L"", 64);
+                }
+                if (status == RTNONE) {
+                    logic->EditZZ(zzId);
+                    logic->SetHasEditZZ(zzId);
+                } else {
+                    logic->RestZZPt(zzId, saved);
+                    cancelled = true;
+                }
+            }
+            if (cancelled)
+                return 0;
+        } catch (...) {
+            UIFunction::KVMessageBox(L"RecogniseZZ出错!", L"", 0);
+            return 0;
+        }
+    }
+}
+
+int CLiangCmds::DeleteZZ()
+{
+    AcDbObjectIdArray supports;
+    if (SelectSupports(L"\n 请选择支座", supports) != RTNORM)
+        return 0;
+    for (int i = 0; i < supports.length(); ++i) {
+        const AcDbObjectId zzId = supports[i];
+        AcDbObjectId groupId;
+        AcDbObjectIdArray members;
+        CLiangGroup::Instance()->GetGroup(zzId, groupId, members);
+        members.remove(zzId);
+        if (members.length() == 1) {
+            // Decision on this issue: the support object goes and the group is dissolved keeping
+            // its one beam.
+            KvFun::ent::Erase(zzId, true);
+            GroupFun::RemoveGroup(groupId, 0);
+        } else {
+            CommonLogic::RemoveFromGroupAndErase(zzId, groupId);
+        }
+    }
+    return 1;
+}
+
+int CLiangCmds::CheckZZState()
+{
+    AcDbObjectIdArray supports;
+    if (SelectSupports(L"\n 请选择支座", supports) != RTNORM)
+        return 0;
+    for (int i = 0; i < supports.length(); ++i) {
+        CHighLightManager highlight(supports[i]);
+        const CString info = CLiangLogic::Instance()->ShowZZInfo(supports[i]);
+        UIFunction::KVMessageBox(info, L"", 0);
+    }
+    return 1;
+}
+
+int CLiangCmds::CheckLiangByKua()
+{
+    acedInitGet(0, L"A B");
+    ACHAR answer[512] = {};
+    const int status = acedGetKword(L"\n 检测梁跨[未识别梁(A)/单跨梁(B)]<B>:", answer);
+    wchar_t choice = L'B';
+    if (status == RTNORM)
+        choice = answer[0];
+    else if (status != RTNONE)
+        return 0;
+
+    AcDbObjectIdArray allBeams;
+    SLPubFun::GetObjsOfKey(EOp_Liang, allBeams);
+    CheckedBeams().Release();
+    AcDbObjectIdArray supports;
+    CommonLogic::SelectAllByEntType(CKvAcLiangZZ::LIANGZZ_NAME, supports);
+    CLiangLogic* logic = CLiangLogic::Instance();
+    AcDbObjectIdArray marked;
+    if (choice == L'A') {
+        AcDbObjectIdArray recognised;
+        for (int i = 0; i < supports.length(); ++i) {
+            AcDbObjectIdArray beams;
+            logic->GetLiang(supports[i], beams);
+            for (int k = 0; k < beams.length(); ++k)
+                recognised.append(beams[k]);
+        }
+        KvFun::ent::RemoveSameObjs(recognised);
+        for (int i = 0; i < allBeams.length(); ++i) {
+            if (!recognised.contains(allBeams[i]))
+                marked.append(allBeams[i]);
+        }
+    } else {
+        for (int i = 0; i < supports.length(); ++i) {
+            int spans = 0;
+            {
+                TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+                CKvAcLiangZZ* zz = nullptr;
+                if (open.Open(zz, supports[i], AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+                    continue;
+                spans = zz->GetKuaCount();
+            }
+            if (spans > 1)
+                continue;
+            AcDbObjectIdArray beams;
+            logic->GetLiang(supports[i], beams);
+            for (int k = 0; k < beams.length(); ++k)
+                marked.append(beams[k]);
+        }
+    }
+    CheckedBeams().Add(marked);
+    return 1;
+}
+
+int CLiangCmds::DeleteIllegalZZ(AcDbObjectIdArray& supports)
+{
+    int erased = 0;
+    for (int i = 0; i < supports.length();) {
+        const AcDbObjectId zzId = supports[i];
+        bool illegal = false;
+        AcDbObjectIdArray groups;
+        if (!GroupFun::GetGroup(zzId, groups)) {
+            illegal = true;
+        } else {
+            AcDbObjectIdArray members;
+            GroupFun::GetObjsInGroup(groups[0], members);
+            if (members.length() < 2) {
+                illegal = true;
+            } else {
+                for (int k = 0; k < members.length(); ++k) {
+                    AcDbObjectIdArray beamGroups;
+                    CLiangGroup::Instance()->GetGroup(members[k], beamGroups);
+                    if (!beamGroups.contains(groups[0])) {
+                        GroupFun::RemoveGroup(groups[0], 0);
+                        illegal = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (illegal) {
+            KvFun::ent::Erase(zzId, true);
+            supports.removeAt(i);
+            ++erased;
+        } else {
+            ++i;
+        }
+    }
+    acutPrintf(L"\n 已删除%d个错误的集中标注", erased);
+    return erased;
+}
+
+int CLiangCmds::ClearIllegalZZ()
+{
+    AcDbObjectIdArray supports;
+    if (SelectSupports(L"\n 选取支座", supports) == RTNORM && !supports.isEmpty())
+        DeleteIllegalZZ(supports);
+    return 1;
+}
+
+int CLiangCmds::CorrectZZ()
+{
+    AcDbObjectIdArray supports;
+    if (SelectSupports(L"\n 选取支座", supports) != RTNORM || supports.isEmpty())
+        return 0;
+    int renamed = 0;
+    for (int i = 0; i < supports.length(); ++i) {
+        const AcDbObjectId zzId = supports[i];
+        AcDbObjectIdArray groups;
+        if (GroupFun::GetGroup(zzId, groups) != 1)
+            continue;
+        AcDbObjectIdArray members;
+        GroupFun::GetObjsInGroup(groups[0], members);
+        if (members.length() < 2)
+            continue;
+        bool allBeams = true;
+        for (int k = 0; k < members.length() && allBeams; ++k)
+            allBeams = members[k] == zzId || KvFun::ent::IsKindOf(members[k], CKvAcLiang::desc());
+        if (!allBeams)
+            continue;
+        CString name;
+        GroupFun::GetGroupName(groups[0], name);
+        if (name.Find(kGroupPrefix) == 0)
+            continue;
+        GroupFun::RemoveGroup(groups[0], 0);
+        CString newName;
+        CLiangExport::CreateGroupName(KvFun::ent::GetDbFromId(zzId), zzId, newName);
+        AcDbObjectId newGroup;
+        GroupFun::createGroup(members, newName, newGroup);
+        ++renamed;
+        acutPrintf(L"\n 支座名称有误，句柄:%s", KvFun::cad::Handle2Str(zzId).GetString());
+    }
+
+    DeleteIllegalZZ(supports);
+
+    int recomponented = 0;
+    CLiangLogic* logic = CLiangLogic::Instance();
+    for (int i = 0; i < supports.length(); ++i) {
+        int comId = -1;
+        {
+            TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+            CKvAcLiangZZ* zz = nullptr;
+            if (open.Open(zz, supports[i], AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+                continue;
+            comId = zz->GetComId();
+        }
+        AcDbObjectIdArray beams;
+        if (!logic->GetLiang(supports[i], beams) || beams.isEmpty())
+            continue;
+        const int beamComId = CLiangExport::GetComId(beams[0]);
+        if (beamComId == comId)
+            continue;
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, supports[i], AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+            continue;
+        zz->SetComId(beamComId);
+        ++recomponented;
+    }
+    acutPrintf(L"\n 已检测出%d个集中标注错误并纠正，已检测出%d个组名错误并纠正", recomponented, renamed);
+    return 1;
+}
+
+int CLiangCmds::RefreshJZBZ(int value)
+{
+    AcDbObjectIdArray supports;
+    KvFun::ent::GetObjectsOfKind(CKvAcLiangZZ::LIANGZZ_NAME, supports);
+    ComAct::RefreshJZBZ(value, supports, 1);
+    return 1;
+}
+
+int CLiangCmds::ReSetBG() { return CLiangLogic::Instance()->ReSetBG(); }

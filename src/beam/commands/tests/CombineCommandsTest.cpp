@@ -1,0 +1,92 @@
+// Combining beam pieces from the command line, and the chain check behind it.
+#include <gmock/gmock.h>
+
+#include "beam/commands/LiangCmds.h"
+#include "beam/commands/tests/BeamCommandFloor.h"
+#include "suite/arxbase/GroupFun.h"
+#include "suite/models/LiangGroup.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class CombineCommandsTest : public BeamCommandFloor {
+protected:
+    void SetUp() override
+    {
+        BeamCommandFloor::SetUp();
+        kjl = component(101);
+    }
+    // Three collinear 1000-long pieces with the given gaps between them.
+    AcDbObjectIdArray threePieces(double gap1, double gap2)
+    {
+        AcDbObjectIdArray ids;
+        double x = 0;
+        for (double gap : {0.0, gap1, gap2}) {
+            x += gap;
+            ids.append(beam(kjl, {{x, 0, 0}, {x + 1000, 0, 0}})[0]);
+            x += 1000;
+        }
+        return ids;
+    }
+    int kjl = 0;
+};
+
+TEST_F(CombineCommandsTest, CombineLiang_GapOf600_RefusesAsTooFarApart)
+{
+    const AcDbObjectIdArray ids = threePieces(400, 600);
+    run(L"COMBINELIANG", {selectLine(ids), L"<ok>"});
+    EXPECT_THAT(boxTexts(), ElementsAre(L"梁相离过远,不能合并"));
+}
+
+TEST_F(CombineCommandsTest, CombineLiang_GapsOf400And450_CombinesAndGroups)
+{
+    const AcDbObjectIdArray ids = threePieces(400, 450);
+    run(L"COMBINELIANG", {selectLine(ids), L"<ok>"});
+    EXPECT_THAT(boxTexts(), ElementsAre(L"编组成功!"));
+}
+
+TEST_F(CombineCommandsTest, CombineLiang_DifferentComponentTypes_AsksForOneType)
+{
+    const int cl = component(102);
+    AcDbObjectIdArray ids;
+    ids.append(beam(kjl, {{0, 0, 0}, {1000, 0, 0}})[0]);
+    ids.append(beam(cl, {{1000, 0, 0}, {2000, 0, 0}})[0]);
+    run(L"COMBINELIANG", {selectLine(ids), L"<ok>"});
+    EXPECT_THAT(boxTexts(), ElementsAre(L"未能进行合并，请选择同类型梁"));
+}
+
+TEST_F(CombineCommandsTest, DisGroup_BeamInNoGroup_ReportsNoGroupAsSuccess)
+{
+    const AcDbObjectIdArray ids = beam(kjl, {{0, 0, 0}, {1000, 0, 0}});
+    run(L"DISGROUP", {L"<pick " + handleText(ids[0]) + L">", L"<ok>"});
+    EXPECT_THAT(boxTexts(), ElementsAre(L"不存在编组,执行成功!"));
+}
+
+TEST(ChainHelpers, SortIntArrayAndNearestIndex)
+{
+    CArray<int, int> values;
+    for (int v : {3, 1, 2})
+        values.Add(v);
+    SortIntArray(values);
+    EXPECT_EQ(1, values[0]);
+    EXPECT_EQ(2, values[1]);
+    EXPECT_EQ(3, values[2]);
+
+    struct Case {
+        std::vector<double> row;
+        int index;
+        double value;
+    };
+    const Case cases[] = {{{-1, -1, 700, 300}, 3, 300}, {{-1, -1}, 0, 9999}, {{5, 5}, 0, 5}};
+    for (const Case& c : cases) {
+        AcArray<double> row;
+        for (double d : c.row)
+            row.append(d);
+        double value = 0;
+        EXPECT_EQ(c.index, CLiangCmds::GetNearestIndex(row, value));
+        EXPECT_EQ(c.value, value);
+    }
+}
+
+} // namespace

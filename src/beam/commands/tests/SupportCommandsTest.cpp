@@ -1,0 +1,222 @@
+// The support commands driven from script lines, compared with the command line and the boxes.
+#include <gmock/gmock.h>
+
+#include "beam/commands/tests/BeamCommandFloor.h"
+#include "common/CommonLogic_Components.h"
+#include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/models/LiangExport.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangGroup.h"
+#include "win32/Utf8.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class SupportCommandsTest : public BeamCommandFloor {
+protected:
+    void SetUp() override
+    {
+        BeamCommandFloor::SetUp();
+        kjl = component(101);
+        zhu = component(201);
+    }
+
+    AcDbObjectIdArray groupedBeam(const std::vector<AcGePoint3d>& course)
+    {
+        AcDbObjectIdArray ids = beam(kjl, course);
+        CLiangExport::GroupLiang(ids);
+        return ids;
+    }
+    static AcDbObjectId groupOf(AcDbObjectId id)
+    {
+        AcDbObjectId groupId;
+        AcDbObjectIdArray members;
+        CLiangGroup::Instance()->GetGroup(id, groupId, members);
+        return groupId;
+    }
+    static AcDbObjectId supportOf(AcDbObjectId id)
+    {
+        AcDbObjectId zzId;
+        CLiangLogic::Instance()->GetZZ(id, zzId);
+        return zzId;
+    }
+    // A support object in no group.
+    AcDbObjectId looseSupport()
+    {
+        auto* zz = new CKvAcLiangZZ;
+        AcDbObjectId id;
+        EXPECT_TRUE(SLPubFun::AppendToDb(zz, id));
+        return id;
+    }
+
+    static bool isMarkedRecognised(AcDbObjectId id)
+    {
+        CKvAcLiang* liang = nullptr;
+        if (acdbOpenObject(liang, id, AcDb::kForRead) != Acad::eOk)
+            return false;
+        const bool marked = liang->IsRecognise() != 0;
+        liang->close();
+        return marked;
+    }
+
+    int kjl = 0;
+    int zhu = 0;
+};
+
+TEST_F(SupportCommandsTest, RecogniseZZ_ErasesPieceOf10_RecognisesPieceJustLonger)
+{
+    const AcDbObjectIdArray pieces = groupedBeam({{0, 0, 0}, {10, 0, 0}, {20.0001, 0, 0}});
+    const AcDbObjectId groupId = groupOf(pieces[0]);
+    run(L"RECOGNISEZZ", {L"<select all>"});
+
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(pieces[0]));
+    AcDbObjectIdArray members;
+    GroupFun::GetObjsInGroup(groupId, members);
+    EXPECT_FALSE(members.contains(pieces[0]));
+    EXPECT_TRUE(isMarkedRecognised(pieces[1]));
+}
+
+TEST_F(SupportCommandsTest, RecogniseZZ_GroupOfShortPiecesOnly_KeepsOldSupportAndRecognisesNothing)
+{
+    const AcDbObjectIdArray pieces = groupedBeam({{0, 0, 0}, {10, 0, 0}, {15, 0, 0}});
+    const AcDbObjectId oldZZ = looseSupport();
+    AcDbObjectIdArray zzOnly;
+    zzOnly.append(oldZZ);
+    GroupFun::GroupObjects(groupOf(pieces[0]), zzOnly);
+    run(L"RECOGNISEZZ", {L"<select all>"});
+
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(pieces[0]));
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(pieces[1]));
+    EXPECT_TRUE(KvFun::ent::IsObjectValid(oldZZ));
+    AcDbObjectIdArray all;
+    KvFun::ent::GetObjectsOfKind(CKvAcLiangZZ::LIANGZZ_NAME, all);
+    EXPECT_EQ(1, all.length());
+}
+
+TEST_F(SupportCommandsTest, ClearIllegalZZ_TwoLooseSupportsInARow_ErasesBothAndCountsTwo)
+{
+    AcDbObjectIdArray supports;
+    supports.append(looseSupport());
+    supports.append(looseSupport());
+    run(L"CLEARILLEGALZZ", {selectLine(supports)});
+
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(supports[0]));
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(supports[1]));
+    EXPECT_NE(tessarel::cad::commandLine().find(L"\n 已删除2个错误的集中标注"), std::wstring::npos)
+        << tessarel::toUtf8(tessarel::cad::commandLine());
+}
+
+TEST_F(SupportCommandsTest, CorrectZZ_ThreeComponentFixesAndOneRegroup_PrintsBothCounts)
+{
+    const int other = component(101);
+    AcDbObjectIdArray supports;
+    for (double y : {0.0, 5000.0, 10000.0}) {
+        const Recognised r = recognise(beam(kjl, {{0, y, 0}, {6000, y, 0}}));
+        ASSERT_EQ(RTNORM, r.result);
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForWrite));
+        zz->SetComId(other);
+        zz->close();
+        supports.append(r.zzId);
+    }
+    // The first line's group loses its name prefix.
+    AcDbObjectIdArray members;
+    AcDbObjectId groupId = groupOf(supports[0]);
+    GroupFun::GetObjsInGroup(groupId, members);
+    GroupFun::RemoveGroup(groupId, 0);
+    ASSERT_EQ(Acad::eOk, GroupFun::createGroup(members, L"X_VEXA_LIANG_1", groupId));
+
+    run(L"CORRECTZZ", {selectLine(supports)});
+
+    const std::wstring expected = L"\n 支座名称有误，句柄:" + std::wstring(KvFun::cad::Handle2Str(supports[0]).GetString()) +
+                                  L"\n 已删除0个错误的集中标注"
+                                  L"\n 已检测出3个集中标注错误并纠正，已检测出1个组名错误并纠正";
+    EXPECT_NE(tessarel::cad::commandLine().find(expected), std::wstring::npos)
+        << tessarel::toUtf8(tessarel::cad::commandLine());
+    CString name;
+    GroupFun::GetGroupName(groupOf(supports[0]), name);
+    EXPECT_EQ(0, name.Find(L"VEXA_LIANG_"));
+    for (int i = 0; i < supports.length(); ++i)
+        EXPECT_EQ(kjl, CommonLogic::GetLiangZZComId(supports[i]));
+}
+
+TEST_F(SupportCommandsTest, DeleteZZ_SupportOfOneBeam_ErasedAndGroupDissolvedKeepingTheBeam)
+{
+    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    AcDbObjectIdArray beams;
+    CLiangLogic::Instance()->GetLiang(r.zzId, beams);
+    run(L"DELETEZZ", {L"<select " + handleText(r.zzId) + L">"});
+
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(r.zzId));
+    EXPECT_TRUE(KvFun::ent::IsObjectValid(beams[0]));
+    EXPECT_TRUE(groupOf(beams[0]).isNull());
+}
+
+TEST_F(SupportCommandsTest, DeleteZZ_SupportOfTwoPieces_LeavesTheGroupAndPiecesStayGrouped)
+{
+    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    AcDbObjectIdArray beams;
+    CLiangLogic::Instance()->GetLiang(r.zzId, beams);
+    const AcDbObjectId groupId = groupOf(beams[0]);
+    run(L"DELETEZZ", {L"<select " + handleText(r.zzId) + L">"});
+
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(r.zzId));
+    AcDbObjectIdArray members;
+    GroupFun::GetObjsInGroup(groupId, members);
+    EXPECT_EQ(2, members.length());
+}
+
+TEST_F(SupportCommandsTest, CheckZZState_ShowsSpanCountCantileverAndPointCount)
+{
+    column(zhu, 3000, 0);
+    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    run(L"CHECKZZSTATE", {L"<select " + handleText(r.zzId) + L">", L"<ok>"});
+    EXPECT_THAT(boxTexts(), ElementsAre(L"跨数:2,悬挑状态:3,支座点个数:1"));
+}
+
+TEST_F(SupportCommandsTest, EditZZ_AllPointsOffOnOnePieceBeam_RemovesGroupErasesSupportUnmarksBeam)
+{
+    column(zhu, 0, 0);
+    column(zhu, 6000, 0);
+    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    AcDbObjectIdArray beams;
+    CLiangLogic::Instance()->GetLiang(r.zzId, beams);
+    run(L"EDITZZ", {L"<pick " + handleText(beams[0]) + L" @ 3000,0>", L"0,0", L"6000,0", L"", L"<ok>", L"<esc>"});
+
+    EXPECT_THAT(boxTexts(), ElementsAre(L"梁支座全被删除出错"));
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(r.zzId));
+    EXPECT_TRUE(groupOf(beams[0]).isNull());
+    EXPECT_FALSE(isMarkedRecognised(beams[0]));
+}
+
+TEST_F(SupportCommandsTest, EditZZ_PickNotNearAnyPoint_AsksToClickOnASupport)
+{
+    column(zhu, 0, 0);
+    column(zhu, 6000, 0);
+    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    AcDbObjectIdArray beams;
+    CLiangLogic::Instance()->GetLiang(r.zzId, beams);
+    run(L"EDITZZ", {L"<pick " + handleText(beams[0]) + L" @ 3000,0>", L"3000,0", L"<ok>", L"<esc>"});
+
+    EXPECT_THAT(boxTexts(), ElementsAre(L"请点击在支座位置！"));
+    AcGePoint3dArray pts;
+    CKvAcLiangZZ* zz = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForRead));
+    zz->GetZZPoint(pts);
+    AcGePoint3dArray closed;
+    zz->GetZZClosed(closed);
+    zz->close();
+    EXPECT_EQ(2, pts.length());
+    EXPECT_EQ(0, closed.length());
+}
+
+} // namespace

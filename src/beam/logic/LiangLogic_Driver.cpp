@@ -1,0 +1,182 @@
+// The support recognition driver: one beam group in, one support object with its spans out.
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AdsDefs.h"
+#include "common/ComponentAttributes.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/arxbase/KvLayer.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangExport.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CSLComponentManager.h"
+#include "win32/Crt.h"
+
+namespace {
+
+struct Piece {
+    CGeBorder border;
+    int startsSpan = 0;
+};
+
+} // namespace
+
+int CLiangLogic::GetXTLX(const CArray<CGeBorder>& chain, const AcGePoint3dArray& pts, int& head, int& tail)
+{
+    if (chain.IsEmpty() || pts.isEmpty())
+        return 0;
+    head = pts.first().distanceTo(chain[0].GetPointBegin()) > 1 ? 1 : 0;
+    tail = pts.last().distanceTo(chain[chain.GetSize() - 1].GetPointEnd()) > 1 ? 1 : 0;
+    return 1;
+}
+
+int CLiangLogic::RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectIdArray& ids,
+                               CArray<CLiangZZPtsOfPiece>& ptsByPiece, int& head, int& tail, int edit)
+{
+    head = 0;
+    tail = 0;
+    AcGePoint3dArray all;
+    for (INT_PTR i = 0; i < chain.GetSize(); ++i) {
+        AcGePoint3dArray pts;
+        const int result = edit ? EditZZ(chain[i], pts) : RecogniseZZ(chain[i], ids, pts);
+        if (result != RTNORM)
+            return RTERROR;
+        all.append(pts);
+        KvFun::ent::MoveSamePoints(pts, 1e-6);
+        ptsByPiece.Add(CLiangZZPtsOfPiece{chain[i].GetAttachObj(), pts});
+    }
+    GetXTLX(chain, all, head, tail);
+    return ptsByPiece.IsEmpty() ? RTNONE : RTNORM;
+}
+
+int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
+{
+    if (ids.isEmpty())
+        return RTNONE;
+    const int comId = CLiangExport::GetComId(ids[0]);
+    if (CSLComponentManager::Instance()->GetComType(comId) == 111) {
+        CString kind;
+        CComponentsContainer::GetComAttribute(comId, kAttrComponentType, kind);
+        if (kind != kComponentTypeKJLWithZZ)
+            return RTNONE;
+    }
+
+    // Decision on this issue: a walk that visits a piece twice (SortLiang answers 0) would give
+    // spans over one piece twice and none over another, so nothing is recognised.
+    CArray<CGeBorder> chain;
+    if (!SortLiang(ids, chain, 1) || chain.GetSize() != ids.length())
+        return RTERROR;
+
+    AcDbObjectIdArray chainIds;
+    for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+        chainIds.append(chain[i].GetAttachObj());
+    CArray<CLiangZZPtsOfPiece> ptsByPiece;
+    int head = 0, tail = 0;
+    if (const int result = RecogniseZZPt(chain, chainIds, ptsByPiece, head, tail, 0); result != RTNORM)
+        return result;
+
+    for (int i = 0; i < chainIds.length(); ++i) {
+        TKvAcDbOpenAcTion<CKvAcLiang> open;
+        CKvAcLiang* liang = nullptr;
+        if (open.Open(liang, chainIds[i], AcDb::kForWrite, false, L"LiangLogic", __LINE__) != Acad::eOk)
+            continue;
+        liang->setColorIndex(256);
+        liang->SetRecognise(1);
+    }
+
+    // Cut the line at the support points; a piece marked 1 starts a span.
+    std::vector<Piece> pieces;
+    for (INT_PTR k = 0; k < ptsByPiece.GetSize(); ++k) {
+        CGeBorder border;
+        for (INT_PTR i = 0; i < chain.GetSize(); ++i) {
+            if (chain[i].GetAttachObj() == ptsByPiece[k].liangId) {
+                border = chain[i];
+                break;
+            }
+        }
+        const AcGePoint3dArray& pts = ptsByPiece[k].pts;
+        if (pts.isEmpty()) {
+            pieces.push_back({border, 0});
+            continue;
+        }
+        CArray<CGeBorder, const CGeBorder&> split;
+        border.Split(pts, split);
+        for (INT_PTR i = 0; i < split.GetSize(); ++i) {
+            const int starts = i > 0 || kvcommon::IsSamePt(pts.first(), border.GetPointBegin(), 1.0) ? 1 : 0;
+            pieces.push_back({split[i], starts});
+        }
+    }
+
+    auto* zz = new CKvAcLiangZZ;
+    AcGePoint3dArray zzPts;
+    const int m = static_cast<int>(pieces.size());
+    for (int start = 0, p = 1; p <= m; ++p) {
+        if (p < m && !pieces[static_cast<std::size_t>(p)].startsSpan)
+            continue;
+        CArray<CGeBorder> spanBorders;
+        for (int q = start; q < p; ++q)
+            spanBorders.Add(pieces[static_cast<std::size_t>(q)].border);
+        const AcGePoint3d begin = spanBorders[0].GetPointBegin();
+        const AcGePoint3d end = spanBorders[spanBorders.GetSize() - 1].GetPointEnd();
+        CKvAcLiangKua kua(begin, end, spanBorders[0].GetBulge(), 0.0);
+        AcDbPolyline outline;
+        AreaOpr::GetPlFromBorder(spanBorders, outline);
+        kua.SetPolyKua(outline);
+        zz->InsertKua(-1, &kua);
+        if (zzPts.isEmpty()) {
+            zzPts.append(begin);
+        } else {
+            const AcGePoint3d last = zzPts.last();
+            zzPts.last() = last + (begin - last) / 2.0;
+        }
+        zzPts.append(end);
+        start = p;
+    }
+
+    int type = 0;
+    if (head && tail) {
+        type = 3;
+        zzPts.removeFirst();
+        if (!zzPts.isEmpty())
+            zzPts.removeLast();
+    } else if (head) {
+        type = 1;
+        zzPts.removeFirst();
+    } else if (tail) {
+        type = 2;
+        zzPts.removeLast();
+    }
+    if (zzPts.isEmpty()) {
+        zzPts.append(pieces.front().border.GetPointBegin());
+        zzPts.append(pieces.back().border.GetPointEnd());
+        type = 0;
+    }
+    zz->SetXTLX(type);
+    zz->SetZZPoint(zzPts);
+    zz->SetComId(comId);
+    CString width;
+    CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Width, width);
+    zz->SetKuaWidth(width.IsEmpty() ? 0.0 : _wtof(width.GetString()));
+    zz->SetShowStyle(GetZZDefaultMode(comId));
+    KvLayer::SetLayer(zz, L"LIANGZZ", 7);
+
+    // Decision on this issue: a support object the drawing refuses is deleted and the answer is
+    // RTERROR, not RTNORM with a null id.
+    if (!SLPubFun::AppendToDb(zz, zzId)) {
+        delete zz;
+        zzId = AcDbObjectId();
+        return RTERROR;
+    }
+    UpdateJZBZ(zzId);
+    AcDbObjectIdArray members = ids;
+    members.append(zzId);
+    CLiangExport::GroupLiang(members);
+    CLiangDatasetImp::Instance()->UpdateKuaInfo(zzId, comId);
+    return RTNORM;
+}

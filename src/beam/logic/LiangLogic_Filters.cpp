@@ -1,0 +1,125 @@
+// Support candidate filters: members reached at an overlapping elevation, constructional
+// columns, and the stretches of members that run along a beam.
+#include <vector>
+
+#include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Refill.h"
+#include "cad/AcDbExtents.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/BGOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
+#include "suite/project/CSLComponentManager.h"
+
+using tessarel::suite::kernel::DrawingIndex;
+
+namespace {
+// Extents are compared with this slack before the exact outline test decides.
+constexpr double kNearMargin = 1.0;
+} // namespace
+
+void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectIdArray& ids) const
+{
+    std::vector<char> keep(static_cast<std::size_t>(ids.length()), 0);
+    int mode = 0;
+    double low = 0.0, high = 0.0;
+    if (!BGOpr::GetBGMost(liangId, mode, low, high, 0))
+        return;
+    for (int i = 0; i < ids.length(); ++i) {
+        int first = i;
+        ids.find(ids[i], first);
+        int otherMode = 0;
+        double otherLow = 0.0, otherHigh = 0.0;
+        if (BGOpr::GetBGMost(ids[i], otherMode, otherLow, otherHigh, 0) && !keep[first] &&
+            kvcommon::IsRangeInsect(high, low, otherHigh, otherLow, 1, 1.0))
+            keep[first] = 1;
+    }
+    for (int i = ids.length() - 1; i >= 0; --i) {
+        if (!keep[i])
+            ids.removeAt(i);
+    }
+}
+
+void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, const AcDbObjectIdArray& ids,
+                                 AcDbObjectIdArray& out) const
+{
+    out.removeAll();
+    SLPubFun::GetObjIn(liangId, ids, out);
+    RemoveEntUnInsectOnBG(liangId, out);
+}
+
+void CLiangLogic::RemoveZZZ(AcDbObjectIdArray& ids)
+{
+    for (int i = 0; i < ids.length();) {
+        TKvAcDbOpenAcTion<CKvAcPole> open;
+        CKvAcPole* pole = nullptr;
+        int comId = -1;
+        if (open.Open(pole, ids[i], AcDb::kForRead, false, L"LiangLogic", __LINE__) == Acad::eOk)
+            comId = pole->GetComId();
+        open.Close();
+        if (pole && CSLComponentManager::Instance()->GetComType(comId) == 202)
+            ids.removeAt(i);
+        else
+            ++i;
+    }
+}
+
+void CLiangLogic::GetObjsOnBorder(CGeBorder border, const AcDbObjectIdArray& ids, CArray<CGeBorder>& out) const
+{
+    out.RemoveAll();
+    border.ExtendDist(20, 1);
+    border.ExtendDist(20, 0);
+    const AcGePoint3d middle = border.GetPointLCent();
+    for (int i = 0; i < ids.length(); ++i) {
+        CArray<CGeBorder> borders;
+        CGeLineOpr::Instance()->CreateBorder(ids[i], borders);
+        for (INT_PTR k = 0; k < borders.GetSize(); ++k) {
+            const CGeBorder& b = borders[k];
+            if (!b.IsParallelTo(border, 0.001, 1.0))
+                continue;
+            if (middle.distanceTo(b.GetClosestPoint(middle, 1)) > 250)
+                continue;
+            CGeBorder projected;
+            if (AreaOpr::ProjectBorder(border, b, projected, 0) && projected.GetLength() > 10) {
+                projected.SetAttachObj(b.GetAttachObj());
+                out.Add(projected);
+            }
+        }
+    }
+}
+
+void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
+                                 AcDbObjectIdArray& out) const
+{
+    out.removeAll();
+    DrawingIndex* index = DrawingIndex::of(liangId.database());
+    AcDbExtents extents;
+    if (!index || !m_refill->filled || !index->extentsOf(liangId, extents)) {
+        // No index to narrow by: the lists as they stand.
+        const AcDbObjectIdArray* const byList[LiangLogicRefill::kListCount] = {
+            &m_aZhu, &m_aJiChu, &m_aLiang, &m_aQiang, &m_aZZ3, &m_aLianLiang,
+            &m_refill->openings[0], &m_refill->openings[1], &m_refill->openings[2], &m_refill->openings[3],
+            &m_refill->openings[4], &m_aJCZL, &m_aJCCL, &m_aCL, &m_aKJL, &m_aKJLL162, &m_aTNQ, &m_aTWQ, &m_aDTJQ,
+            &m_aZZ80};
+        AcDbObjectIdArray all;
+        for (unsigned list : lists)
+            all.append(*byList[list]);
+        GetObjInWithBG(liangId, all, out);
+        return;
+    }
+    // Members near the beam in drawing order; each list keeps that order, lists follow each other.
+    const std::vector<AcDbObjectId> near = index->query(extents, kNearMargin);
+    AcDbObjectIdArray candidates;
+    for (unsigned list : lists) {
+        for (const AcDbObjectId& id : near) {
+            auto it = m_refill->lists.find(id.stub());
+            if (it != m_refill->lists.end() && (it->second & (1u << list)))
+                candidates.append(id);
+        }
+    }
+    GetObjInWithBG(liangId, candidates, out);
+}

@@ -1,0 +1,22 @@
+// Small queries on a beam's recognition and its component's section.
+#include "beam/logic/LiangLogic.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
+#include "win32/Crt.h"
+
+int CLiangLogic::IsRecognised(AcDbObjectId liangId)
+{
+    AcDbObjectId zzId;
+    return GetZZ(liangId, zzId);
+}
+
+void CLiangLogic::GetWidthAndHeight(AcDbObjectId id, double& width, double& height)
+{
+    const int comId = SLPubFun::GetComIdFromObjId(id);
+    CString value;
+    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Width, value))
+        width = _wtof(value.GetString());
+    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Length, value))
+        height = _wtof(value.GetString());
+}

@@ -1,0 +1,440 @@
+// The support points of one beam piece by beam kind: candidates from the cached lists, covered
+// points of lower-ranked supports dropped, the ends snapped, the points sorted along the piece.
+#include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Refill.h"
+#include "beam/data/WallPierBorders.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AdsDefs.h"
+#include "common/CommonLogic_Components.h"
+#include "common/ComponentAttributes.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLineEnt.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangExport.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CSLComponentManager.h"
+
+namespace {
+
+// The wall set: outer, inner and lift-shaft concrete walls and the key-80 supports; the openings
+// by class.
+const std::initializer_list<unsigned> kWallSet = {LiangLogicRefill::kTWQ, LiangLogicRefill::kTNQ,
+                                                   LiangLogicRefill::kDTJQ, LiangLogicRefill::kZZ80};
+const std::initializer_list<unsigned> kOpenings = {LiangLogicRefill::kDwhDoor, LiangLogicRefill::kDwhWindow,
+                                                   LiangLogicRefill::kDwhHole, LiangLogicRefill::kDwhPc,
+                                                   LiangLogicRefill::kDwhPcDiff};
+
+CString attributeOf(int comId, const wchar_t* name)
+{
+    CString value;
+    CComponentsContainer::GetComAttribute(comId, name, value);
+    return value;
+}
+
+AcDbObjectIdArray concat(std::initializer_list<const AcDbObjectIdArray*> lists)
+{
+    AcDbObjectIdArray out;
+    for (const AcDbObjectIdArray* list : lists)
+        out.append(*list);
+    return out;
+}
+
+void lessGroup(AcDbObjectIdArray& ids, const AcDbObjectIdArray& group) { KvFun::ent::RemoveObjIdArray(ids, group); }
+
+void appendList(CArray<CLiangLogic::ZZPt>& to, const CArray<CLiangLogic::ZZPt>& from)
+{
+    for (INT_PTR i = 0; i < from.GetSize(); ++i)
+        to.Add(from[i]);
+}
+
+double meanDingBG(AcDbObjectId id)
+{
+    double start = 0.0, end = 0.0;
+    CLiangExport::GetDingBG(id, start, end);
+    return (start + end) / 2.0;
+}
+
+} // namespace
+
+int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts)
+{
+    const int comId = CLiangExport::GetComId(border.GetAttachObj());
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    const CString kind = attributeOf(comId, kAttrComponentType);
+    CArray<ZZPt> list;
+    switch (comType) {
+    case 101: RecogniseZZ_KJL(border, groupIds, list); break;
+    case 102: RecogniseZZ_CL(border, groupIds, list); break;
+    case 104:
+        if (kind == kComponentTypeSecondaryJCL)
+            RecogniseZZ_JCCL(border, groupIds, list);
+        else
+            RecogniseZZ_JCZL(border, groupIds, list);
+        break;
+    case 107: RecogniseZZ_JCLL(border, groupIds, list); break;
+    case 111: RecogniseZZ_KJLL(border, groupIds, list, kind == kComponentTypeKJLWithZZ ? 1 : 0); break;
+    case 113: RecogniseZZ_DKL(border, groupIds, list); break;
+    default: break;
+    }
+    AcGePoint3dArray found;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        found.append(list[i].pt);
+    if (!found.isEmpty())
+        SortPointsByBorder(found, border);
+    KvFun::ent::MoveSamePoints(found, 1e-6);
+    pts.removeAll();
+    pts.append(found);
+    return RTNORM;
+}
+
+void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list)
+{
+    for (int i = 0; i < members.length(); ++i) {
+        AcGePoint3dArray pts;
+        GetZZPoint(border.GetAttachObj(), members[i], pts);
+        for (int k = 0; k < pts.length(); ++k)
+            list.Add(ZZPt{pts[k], members[i]});
+    }
+}
+
+int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
+{
+    const AcDbObjectId liangId = border.GetAttachObj();
+    AcDbObjectIdArray reached;
+    CArray<ZZPt> c, w, b;
+    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
+    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
+    RecogniseZZ(border, reached, c);
+    GetObjInWithBG(liangId, kWallSet, reached);
+    RecogniseZZ(border, reached, w);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kKJL}, reached);
+    lessGroup(reached, groupIds);
+    RecogniseZZ(border, reached, b);
+    RemoveSrcInDes(c, w);
+    CArray<ZZPt> built;
+    appendList(built, c);
+    appendList(built, w);
+    RemoveSrcInDes(built, b);
+    appendList(list, c);
+    appendList(list, w);
+    appendList(list, b);
+    RecogniseZZ_DealHeadAndTail(border, list);
+    return 1;
+}
+
+int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
+{
+    const AcDbObjectId liangId = border.GetAttachObj();
+    AcDbObjectIdArray reached;
+    CArray<ZZPt> c, w, b;
+    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
+    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
+    RecogniseZZ(border, reached, c);
+    GetObjInWithBG(liangId, kWallSet, reached);
+    RecogniseZZ(border, reached, w);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kKJL}, reached);
+    lessGroup(reached, groupIds);
+    RecogniseZZ(border, reached, b);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kCL}, reached);
+    reached.remove(liangId);
+    const double height = CLiangExport::GetHeight(liangId);
+    for (int i = reached.length() - 1; i >= 0; --i) {
+        if (kvcommon::CompareDbl(CLiangExport::GetHeight(reached[i]), height) != 1)
+            reached.removeAt(i);
+    }
+    lessGroup(reached, groupIds);
+    RecogniseZZ(border, reached, b);
+    RemoveSrcInDes(c, w);
+    RemoveSrcInDes(c, b);
+    RemoveSrcInDes(w, b);
+    appendList(list, c);
+    appendList(list, w);
+    appendList(list, b);
+    RecogniseZZ_DealHeadAndTail(border, list);
+    return 1;
+}
+
+int CLiangLogic::RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& /*groupIds*/, CArray<ZZPt>& list)
+{
+    const AcDbObjectId liangId = border.GetAttachObj();
+    AcDbObjectIdArray reached;
+    CArray<ZZPt> c, w;
+    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
+    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
+    RecogniseZZ(border, reached, c);
+    GetObjInWithBG(liangId, kWallSet, reached);
+    RecogniseZZ(border, reached, w);
+    RemoveSrcInDes(c, w);
+    appendList(list, c);
+    appendList(list, w);
+    RecogniseZZ_DealHeadAndTail(border, list);
+    return 1;
+}
+
+int CLiangLogic::RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
+{
+    const AcDbObjectId liangId = border.GetAttachObj();
+    const int comId = CLiangExport::GetComId(liangId);
+    AcDbObjectIdArray reached;
+    CArray<ZZPt> s, m;
+    if (attributeOf(comId, L"ctzz") == L"1") {
+        GetObjInWithBG(liangId, {LiangLogicRefill::kJiChu}, reached);
+    } else {
+        GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
+        RemoveZZZ(reached);
+    }
+    RecogniseZZ(border, reached, s);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kJCZL}, reached);
+    RemoveLowBGLiang(liangId, reached);
+    lessGroup(reached, groupIds);
+    RecogniseZZ(border, reached, m);
+    RemoveSrcInDes(s, m);
+    appendList(list, s);
+    appendList(list, m);
+    RecogniseZZ_DealHeadAndTail(border, list);
+    return 1;
+}
+
+int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
+{
+    const AcDbObjectId liangId = border.GetAttachObj();
+    const int comId = CLiangExport::GetComId(liangId);
+    AcDbObjectIdArray reached;
+    CArray<ZZPt> s, m;
+    if (attributeOf(comId, L"ctzz") == L"1") {
+        GetObjInWithBG(liangId, {LiangLogicRefill::kJiChu}, reached);
+    } else {
+        GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
+        RemoveZZZ(reached);
+    }
+    RecogniseZZ(border, reached, s);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kJCZL}, reached);
+    lessGroup(reached, groupIds);
+    RecogniseZZ(border, reached, m);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kJCCL}, reached);
+    reached.remove(liangId);
+    RemoveLowBGLiang(liangId, reached);
+    lessGroup(reached, groupIds);
+    RecogniseZZ(border, reached, m);
+    RemoveSrcInDes(s, m);
+    appendList(list, s);
+    appendList(list, m);
+    RecogniseZZ_DealHeadAndTail(border, list);
+    return 1;
+}
+
+int CLiangLogic::RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArray& /*groupIds*/, CArray<ZZPt>& list)
+{
+    const AcDbObjectId liangId = border.GetAttachObj();
+    const CString ldgz = attributeOf(CLiangExport::GetComId(liangId), L"ldgz");
+    AcDbObjectIdArray f, c, reached;
+    CArray<ZZPt> s, w;
+    GetObjInWithBG(liangId, {LiangLogicRefill::kJiChu}, f);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, c);
+    if (ldgz == L"10701")
+        f.removeAll();
+    else if (ldgz == L"10702")
+        c.removeAll();
+    RecogniseZZ(border, concat({&f, &c}), s);
+    GetObjInWithBG(liangId, kWallSet, reached);
+    RecogniseZZ(border, reached, w);
+    RemoveSrcInDes(s, w);
+    appendList(list, s);
+    appendList(list, w);
+    RecogniseZZ_DealHeadAndTail(border, list);
+    return 1;
+}
+
+int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list,
+                                  int flag)
+{
+    list.RemoveAll();
+    if (!flag)
+        return 0;
+    const AcDbObjectId liangId = border.GetAttachObj();
+    AcDbObjectIdArray walls, openings, reached;
+    GetObjInWithBG(liangId, kWallSet, walls);
+    GetObjInWithBG(liangId, kOpenings, openings);
+
+    // Wall piers: the wall stretches along the beam with the openings cut out.
+    CArray<CGeBorder> wallStretches, openingStretches, merged, piers;
+    GetObjsOnBorder(border, walls, wallStretches);
+    GetObjsOnBorder(border, openings, openingStretches);
+    MergeParallelBorders(border, wallStretches, merged);
+    SubtractBorders(border, merged, openingStretches, piers);
+    CArray<ZZPt> p, c, t;
+    auto pierPoint = [&](const AcGePoint3d& pt) {
+        AcDbObjectId wall;
+        for (INT_PTR i = 0; i < wallStretches.GetSize() && wall.isNull(); ++i) {
+            const AcGePoint3d closest = wallStretches[i].GetClosestPoint(pt, 0);
+            if (closest.distanceTo(pt) <= 250 && wallStretches[i].IsPtOn(closest, 1.0))
+                wall = wallStretches[i].GetAttachObj();
+        }
+        p.Add(ZZPt{pt, wall});
+    };
+    const INT_PTR k = piers.GetSize();
+    if (k >= 1) {
+        pierPoint(border.GetPointBegin());
+        for (INT_PTR i = 1; i + 1 < k; ++i)
+            pierPoint(piers[i].GetPointLCent());
+        pierPoint(border.GetPointEnd());
+    }
+
+    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
+    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
+    RecogniseZZ(border, reached, c);
+    AcDbObjectIdArray crossing;
+    GetWallUnparallel(walls, border, crossing);
+    RecogniseZZ(border, crossing, c);
+
+    GetObjInWithBG(liangId, {LiangLogicRefill::kKJL, LiangLogicRefill::kKJLL162}, reached);
+    lessGroup(reached, groupIds);
+    const double height = CLiangExport::GetHeight(liangId);
+    for (int i = reached.length() - 1; i >= 0; --i) {
+        if (!(CLiangExport::GetHeight(reached[i]) > height))
+            reached.removeAt(i);
+    }
+    RecogniseZZ(border, reached, t);
+    RemoveSrcInDes(c, p);
+    RemoveSrcInDes(c, t);
+    RemoveSrcInDes(p, t);
+    appendList(list, c);
+    appendList(list, p);
+    appendList(list, t);
+    RecogniseZZ_DealHeadAndTail(border, list);
+    return 1;
+}
+
+void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
+{
+    for (INT_PTR s = 0; s < src.GetSize(); ++s) {
+        const AcDbObjectId member = src[s].id;
+        // Decision on this issue: a member without an operation is skipped, the rest go on.
+        if (!SLPubFun::GetGJOpSuitable(member))
+            continue;
+        AcDbPolyline footprint;
+        if (KvFun::ent::IsKindOf(member, CKvAcLiang::desc()) || KvFun::ent::IsKindOf(member, CKvAcTrimableEnt::desc())) {
+            double width = 0.0;
+            ComAct::GetWidth(member, width);
+            GetBoxBound(src[s].pt, width > 0 ? width : 100, footprint);
+        } else if (!SLPubFun::GetGJOpSuitable(member)->GetBoundary(member, footprint)) {
+            continue;
+        }
+        for (INT_PTR d = 0; d < des.GetSize();) {
+            if (CKVGeoOpr::IsPtIn(des[d].pt, footprint))
+                des.RemoveAt(d);
+            else
+                ++d;
+        }
+    }
+}
+
+int CLiangLogic::RecogniseZZ_DealHeadAndTail(const CGeBorder& border, CArray<ZZPt>& list)
+{
+    for (const AcGePoint3d& end : {border.GetPointBegin(), border.GetPointEnd()}) {
+        AcDbObjectIdArray ids;
+        RemoveDesIfPtIn_Range(list, end, ids, 5);
+        if (!ids.isEmpty())
+            list.Add(ZZPt{end, ids[0]});
+    }
+    return 1;
+}
+
+int CLiangLogic::RemoveDesIfPtIn_Range(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids,
+                                       double /*range*/)
+{
+    constexpr double kRange = 5;
+    for (INT_PTR i = 0; i < list.GetSize();) {
+        AcDbPolyline outline;
+        if (!SLPubFun::GetBound(list[i].id, outline)) {
+            ++i;
+            continue;
+        }
+        AcGePoint3d closest;
+        const bool near = outline.getClosestPointTo(pt, closest, false) == Acad::eOk && closest.distanceTo(pt) < kRange;
+        if (CKVGeoOpr::IsPtIn(pt, outline) || near) {
+            ids.append(list[i].id);
+            list.RemoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return 0;
+}
+
+int CLiangLogic::RemoveDesIfPtIn(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids)
+{
+    for (INT_PTR i = 0; i < list.GetSize();) {
+        CGjOp* op = SLPubFun::GetGJOpSuitable(list[i].id);
+        if (!op)
+            break;
+        AcDbPolyline outline;
+        if (op->GetBoundary(list[i].id, outline) && CKVGeoOpr::IsPtIn(pt, outline)) {
+            ids.append(list[i].id);
+            list.RemoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return 0;
+}
+
+int CLiangLogic::RemoveLowBGLiang(AcDbObjectId liangId, AcDbObjectIdArray& ids)
+{
+    const double mine = meanDingBG(liangId);
+    for (int i = ids.length() - 1; i >= 0; --i) {
+        if (!(meanDingBG(ids[i]) - mine > 0.0001))
+            ids.removeAt(i);
+    }
+    return 1;
+}
+
+int CLiangLogic::TryRemoveGZZhuZZ(int liangComId, AcDbObjectIdArray& ids)
+{
+    CString gzzz = L"2";
+    CComponentsContainer::GetComAttribute(liangComId, CComParmsSet_ParmName::GJ_JSSZ_ParmType, L"gzzz", gzzz);
+    if (gzzz != L"2")
+        return 1;
+    for (int i = 0; i < ids.length();) {
+        if (CommonLogic::GetComTypeOfEnt(ids[i]) == 202)
+            ids.removeAt(i);
+        else
+            ++i;
+    }
+    return 1;
+}
+
+void CLiangLogic::GetWallUnparallel(const AcDbObjectIdArray& walls, const CGeBorder& border, AcDbObjectIdArray& out)
+{
+    for (int i = 0; i < walls.length(); ++i) {
+        if (!CGeLineOpr::Instance()->IsParallel(CGeLineOpr::Instance()->CreateBorder(walls[i]), border, 0.087, 1.0))
+            out.append(walls[i]);
+    }
+}
+
+void CLiangLogic::SortPointsByBorder(AcGePoint3dArray& pts, const CGeBorder& border)
+{
+    for (int i = 0; i < pts.length(); ++i)
+        pts[i] = border.GetClosestPoint(pts[i], 0);
+    AcDbPolyline course;
+    course.addVertexAt(0, AcGePoint2d(border.GetPointBegin().x, border.GetPointBegin().y), border.GetBulge());
+    course.addVertexAt(1, AcGePoint2d(border.GetPointEnd().x, border.GetPointEnd().y), 0.0);
+    KvFun::ent::SortPoints(pts, course);
+}
+
+void CLiangLogic::GetBoxBound(const AcGePoint3d& pt, double size, AcDbPolyline& poly) const
+{
+    const double half = size / 2;
+    poly.addVertexAt(0, AcGePoint2d(pt.x - half, pt.y + half), 0, -1, -1);
+    poly.addVertexAt(1, AcGePoint2d(pt.x - half, pt.y - half), 0, -1, -1);
+    poly.addVertexAt(2, AcGePoint2d(pt.x + half, pt.y - half), 0, -1, -1);
+    poly.addVertexAt(3, AcGePoint2d(pt.x + half, pt.y + half), 0, -1, -1);
+    poly.setClosed(true);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the beam logic remembers of its last candidate refill: the drawing and generation it
+// read, the operations it asked, and the lists each candidate stands in, so that the next refill
+// applies only the changes since.
+#include <cstdint>
+#include <unordered_map>
+
+#include "beam/logic/LiangLogic.h"
+
+class AcDbDatabase;
+class AcDbStub;
+class CGjOp;
+
+namespace LiangLogicRefill {
+// One bit per candidate list, in the order of the members of CLiangLogic (the openings by class).
+enum List : unsigned {
+    kZhu, kJiChu, kLiang, kQiang, kZZ3, kLianLiang, kDwhDoor, kDwhWindow, kDwhHole, kDwhPc, kDwhPcDiff,
+    kJCZL, kJCCL, kCL, kKJL, kKJLL162, kTNQ, kTWQ, kDTJQ, kZZ80, kListCount
+};
+} // namespace LiangLogicRefill
+
+struct CLiangLogic::RefillState {
+
+    AcDbDatabase* db = nullptr;
+    std::uint64_t generation = 0;
+    bool filled = false;
+    CGjOp* ops[6] = {}; // the operations of keys 27, 30, 1, 0, 80 and 2 as asked last time
+    CGjOp* opZZ3 = nullptr;
+    // The lists each id stands in; ids in none are not kept.
+    std::unordered_map<const AcDbStub*, unsigned> lists;
+    // The five opening lists, concatenated into the opening list.
+    AcDbObjectIdArray openings[5];
+};

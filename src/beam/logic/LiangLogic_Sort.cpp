@@ -1,0 +1,105 @@
+// Chaining the pieces of one beam group into one ordered, oriented line of borders.
+#include <algorithm>
+#include <vector>
+
+#include "beam/logic/LiangLogic.h"
+#include "suite/base/KvCommon.h"
+#include "suite/geometry/GeLineOpr.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Ends farther than this from every other end are free ends of the line; two are allowed.
+constexpr double kGap = 500.0;
+
+AcGePoint3d endPoint(const CGeBorder& border, int end)
+{
+    return end % 2 == 0 ? border.GetPointBegin() : border.GetPointEnd();
+}
+
+} // namespace
+
+int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders)
+{
+    return SortLiang(ids, borders, 1);
+}
+
+int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient)
+{
+    const int n = ids.length();
+    if (n == 0)
+        return 1;
+    if (n == 1) {
+        CGeBorder border = CGeLineOpr::Instance()->CreateBorder(ids[0]);
+        if (orient) {
+            const AcGeVector3d v = border.GetVectorLCent();
+            if (!v.isEqualTo(GetPositiveVector(v, kPi / 6)))
+                border.Reverse();
+        }
+        border.SetAttachObj(ids[0]);
+        borders.Add(border);
+        return 1;
+    }
+
+    std::vector<CGeBorder> pieces;
+    for (int i = 0; i < n; ++i)
+        pieces.push_back(CGeLineOpr::Instance()->CreateBorder(ids[i]));
+    const int ends = 2 * n;
+    std::vector<int> nearest(static_cast<std::size_t>(ends), 0);
+    AcArray<double> nearestDist;
+    {
+        AcArray<double> row;
+        for (int r = 0; r < ends; ++r) {
+            row.removeAll();
+            for (int c = 0; c < ends; ++c)
+                row.append(r / 2 == c / 2 ? -1.0 : endPoint(pieces[r / 2], r).distanceTo(endPoint(pieces[c / 2], c)));
+            double dist = 0.0;
+            nearest[r] = GetMinValue(row, dist);
+            nearestDist.append(dist);
+        }
+    }
+    double largest = 0.0;
+    const int start = GetMaxValue(nearestDist, largest);
+
+    int allowances = 2;
+    for (int r = 0; r < ends; ++r) {
+        if (nearestDist[r] > kGap && allowances-- <= 0)
+            return 0;
+    }
+
+    std::vector<int> walk;
+    for (int cur = start, k = 0; k < n; ++k) {
+        const int other = cur % 2 == 0 ? cur + 1 : cur - 1;
+        walk.push_back(cur);
+        walk.push_back(other);
+        cur = nearest[other];
+    }
+    std::vector<int> sorted = walk;
+    std::sort(sorted.begin(), sorted.end());
+    const int consistent = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() ? 1 : 0;
+
+    const INT_PTR first = borders.GetSize();
+    for (std::size_t pos = 0; pos < walk.size(); pos += 2) {
+        const int end = walk[pos];
+        CGeBorder border = pieces[end / 2];
+        border.SetAttachObj(ids[end / 2]);
+        if (end % 2 == 1)
+            border.Reverse();
+        borders.Add(border);
+    }
+    if (orient) {
+        const AcGeVector3d along = borders[borders.GetSize() - 1].GetPointEnd() - borders[first].GetPointBegin();
+        const double angle = kvcommon::GetAngleOnXY(along);
+        if (angle >= 3 * kPi / 4 && angle < 7 * kPi / 4) {
+            std::vector<CGeBorder> turned;
+            for (INT_PTR i = borders.GetSize() - 1; i >= first; --i) {
+                CGeBorder border = borders[i];
+                border.Reverse();
+                turned.push_back(border);
+            }
+            for (std::size_t i = 0; i < turned.size(); ++i)
+                borders[first + static_cast<INT_PTR>(i)] = turned[i];
+        }
+    }
+    return consistent;
+}

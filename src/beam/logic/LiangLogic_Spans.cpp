@@ -1,0 +1,152 @@
+// Span queries and the small point, direction and number helpers of the beam logic.
+#include <cmath>
+
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcDbPolyline.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangZZFun.h"
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+} // namespace
+
+double CLiangLogic::GetDist(const AcGePoint3d& pt, AcDbObjectId id) const
+{
+    return CGeLineOpr::Instance()->CreateBorder(id).GetClosestDist(pt, 0);
+}
+
+int CLiangLogic::GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out) const
+{
+    out = AcDbObjectId();
+    if (ids.isEmpty())
+        return 0;
+    double best = 0.0;
+    for (int i = 0; i < ids.length(); ++i) {
+        const double d = GetDist(pt, ids[i]);
+        if (i == 0 || d < best) {
+            best = d;
+            out = ids[i];
+        }
+    }
+    return 1;
+}
+
+int CLiangLogic::GetKuaLCent(AcDbObjectId zzId, int index, AcGePoint3d& pt)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, L"LiangLogic", __LINE__) != Acad::eOk)
+        return 0;
+    if (index < 0 || index >= zz->GetKuaCount())
+        return 0;
+    pt = zz->GetKua(index)->GetBorder().GetPointLCent();
+    return 1;
+}
+
+int CLiangLogic::GetZZBorder(AcDbObjectId zzId, CArray<CGeBorder>& borders)
+{
+    borders.RemoveAll();
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, L"LiangLogic", __LINE__) != Acad::eOk)
+        return 0;
+    for (int k = 0; k < zz->GetKuaCount(); ++k) {
+        const CKvAcLiangKua* kua = zz->GetKua(k);
+        borders.Add(CGeBorder(kua->GetBeginPoint(), kua->GetEndPoint(), kua->GetBulge()));
+    }
+    return 1;
+}
+
+void CLiangLogic::GetJoinPoly(const CArray<CGeBorder>& borders, AcDbPolyline& poly)
+{
+    unsigned at = 0;
+    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+        const AcGePoint3d b = borders[i].GetPointBegin(), e = borders[i].GetPointEnd();
+        poly.addVertexAt(at++, AcGePoint2d(b.x, b.y), borders[i].GetBulge(), -1, -1);
+        poly.addVertexAt(at++, AcGePoint2d(e.x, e.y), 0.0, -1, -1);
+    }
+}
+
+AcGeVector3d CLiangLogic::GetPositiveVector(AcGeVector3d v, double tol)
+{
+    if (v.length() <= AcGeContext::gTol.equalVector())
+        return AcGeVector3d(0, 0, 0);
+    v.normalize();
+    const double angle = kvcommon::GetAngleOnXY(v);
+    const bool vertical = (angle >= kPi / 2 - tol && angle < kPi / 2 + tol) ||
+                          (angle >= 3 * kPi / 2 - tol && angle <= 3 * kPi / 2 + tol);
+    if (vertical ? v.y < 0 : v.x < 0)
+        v = -v;
+    return v;
+}
+
+int CLiangLogic::IsSamePt(const AcGePoint3d& a, const AcGePoint3d& b, double tol)
+{
+    return a.distanceTo(b) < tol ? 1 : 0;
+}
+
+int CLiangLogic::GetMaxValue(const AcArray<double>& values, double& out)
+{
+    int index = 0;
+    out = 0.0;
+    for (int i = 0; i < values.length(); ++i) {
+        if (values[i] > out) {
+            out = values[i];
+            index = i;
+        }
+    }
+    return index;
+}
+
+int CLiangLogic::GetMinValue(const AcArray<double>& values, double& out)
+{
+    int index = 0;
+    out = 9999.0;
+    for (int i = 0; i < values.length(); ++i) {
+        if (values[i] >= 0 && values[i] < out) {
+            out = values[i];
+            index = i;
+        }
+    }
+    return index;
+}
+
+CString CLiangLogic::ShowZZInfo(AcDbObjectId zzId)
+{
+    CString text = L"\n 支座信息:";
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, L"LiangLogic", __LINE__) == Acad::eOk) {
+        AcGePoint3dArray pts;
+        zz->GetZZPoint(pts);
+        text.Format(L"跨数:%d,悬挑状态:%d,支座点个数:%d", zz->GetKuaCount(), zz->GetXTLX(), pts.length());
+    }
+    return text;
+}
+
+void CLiangLogic::UpdateJZBZ(AcDbObjectId zzId)
+{
+    int comId = -1;
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, L"LiangLogic", __LINE__) != Acad::eOk)
+            return;
+        comId = zz->GetComId();
+    }
+    AcDbObjectIdArray supports;
+    SLPubFun::GetObjsOfKey(CKvAcLiangZZ::desc(), supports);
+    supports.remove(zzId);
+    bool carried = false;
+    for (int i = 0; i < supports.length() && !carried; ++i) {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* other = nullptr;
+        if (open.Open(other, supports[i], AcDb::kForRead, false, L"LiangLogic", __LINE__) == Acad::eOk)
+            carried = other->GetComId() == comId && other->GetName().Find(L'\n') >= 0;
+    }
+    LiangZZFun::UpdateJZBZInfo(zzId, carried ? 0 : 1);
+}

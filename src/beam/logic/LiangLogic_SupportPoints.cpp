@@ -1,0 +1,270 @@
+// The points at which one member supports a beam, by member kind, and the border helpers of the
+// beam logic.
+#include <cmath>
+
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeTol.h"
+#include "common/CommonLogic_Borders.h"
+#include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Objects.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComponentsContainer.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void addVertex(AcDbPolyline& poly, const AcGePoint3d& pt, double bulge)
+{
+    poly.addVertexAt(poly.numVerts(), AcGePoint2d(pt.x, pt.y), bulge, -1, -1);
+}
+
+} // namespace
+
+int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
+{
+    const int t = CommonLogic::GetComTypeOfEnt(id);
+    if (t >= 100 && t <= 199)
+        return GetZZPoint_Liang(liangId, id, pts);
+    if (t >= 200 && t <= 299)
+        return GetZZPoint_Pole(liangId, id, pts);
+    if (t == 317)
+        return GetZZPoint_Rfq(liangId, id, pts);
+    if (t == 503 || t == 504 || t == 509)
+        return GetZZPoint_Pole(liangId, id, pts);
+    if ((t >= 300 && t <= 399) || t == 501)
+        return GetZZPoint_Qiang(liangId, id, pts);
+    return 0;
+}
+
+int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, AcGePoint3dArray& pts)
+{
+    AcDbPolyline otherBound;
+    const int hasBound = SLPubFun::GetBound(otherId, otherBound);
+    const CGeBorder mine = CGeLineOpr::Instance()->CreateBorder(liangId);
+    const CGeBorder other = CGeLineOpr::Instance()->CreateBorder(otherId);
+    int count = 0;
+    AcGePoint3dArray crossings;
+    mine.IntersectWith(other, count, crossings, 1.0);
+    AcGeTol tol;
+    tol.setEqualVector(std::sin(10.0 * kPi / 180.0));
+    for (int i = 0; i < crossings.length(); ++i) {
+        AcGePoint3d p1, p2;
+        AcGeVector3d t1, t2;
+        if (CommonLogic::GetClosestPtAndTanVct(crossings[i], liangId, p1, t1) &&
+            CommonLogic::GetClosestPtAndTanVct(crossings[i], otherId, p2, t2) && !t1.isParallelTo(t2, tol))
+            pts.append(crossings[i]);
+    }
+    if (hasBound && !mine.IsNull()) {
+        if (CKVGeoOpr::IsPtIn(mine.GetPointBegin(), otherBound))
+            pts.insertAt(0, mine.GetPointBegin());
+        if (CKVGeoOpr::IsPtIn(mine.GetPointEnd(), otherBound))
+            pts.append(mine.GetPointEnd());
+    }
+    return 1;
+}
+
+int CLiangLogic::GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
+{
+    int comId = -1;
+    if (!SLPubFun::GetComIdFromObjId(id, comId))
+        return 0;
+    auto nearestToInsert = [&]() {
+        AcGePoint3d insert, closest;
+        if (!CommonLogic::GetDotEntInsertPt(id, insert))
+            return 0;
+        if (!CommonLogic::GetClosestPtOnEnt(insert, liangId, closest))
+            return 0;
+        pts.append(closest);
+        return 1;
+    };
+    int mode = 0;
+    CComponentsContainer::CheckVectorMode_Zhu(comId, mode);
+    if (mode != 1 && mode != 2) {
+        AcGePoint3dArray crossings;
+        const int n = CGeLineOpr::Instance()->IntersectWith(liangId, id, crossings);
+        if (n == 0)
+            return 0;
+        if (n == 1)
+            return nearestToInsert();
+        if (n == 2) {
+            pts.append(crossings[0] + (crossings[1] - crossings[0]) / 2.0);
+            return 1;
+        }
+    }
+    return nearestToInsert();
+}
+
+int CLiangLogic::GetZZPoint_Qiang(AcDbObjectId liangId, AcDbObjectId wallId, AcGePoint3dArray& pts)
+{
+    TKvAcDbOpenAcTion<CKvAcLiang> openLiang;
+    TKvAcDbOpenAcTion<CKvAcWall> openWall;
+    CKvAcLiang* liang = nullptr;
+    CKvAcWall* wall = nullptr;
+    if (openLiang.Open(liang, liangId, AcDb::kForRead, false, L"LiangLogic", __LINE__) != Acad::eOk)
+        return 0;
+    const CGeBorder beam = liang->GetBorder();
+    openLiang.Close();
+    if (openWall.Open(wall, wallId, AcDb::kForRead, false, L"LiangLogic", __LINE__) != Acad::eOk)
+        return 0;
+    const CGeBorder centre = wall->GetBorder();
+    const double thickness = wall->GetQH();
+    openWall.Close();
+
+    AcDbPolyline bandPoly;
+    GetPolyByBorder(centre, 5, thickness == 0 ? 10 : thickness / 2, bandPoly);
+    CGeArea band;
+    band.ResignFrom(bandPoly);
+    int count = 0;
+    AcGePoint3dArray meets;
+    band.IntersectWith(beam, count, meets, 1e-6);
+    auto onBand = [&](const AcGePoint3d& pt) {
+        int index = 0;
+        return !band.IsPtOut(pt, 0) || band.GetPtOn(pt, index, 1e-6);
+    };
+    if (count > 0 && !band.IsEmpty()) {
+        if (onBand(beam.GetPointBegin())) {
+            pts.append(beam.GetPointBegin());
+        } else if (onBand(beam.GetPointEnd())) {
+            pts.append(beam.GetPointEnd());
+        } else if (!CGeLineOpr::Instance()->IsParallel(beam, centre, 0.087, 1.0)) {
+            int crossCount = 0;
+            AcGePoint3dArray crossings;
+            beam.IntersectWith(centre, crossCount, crossings, 1.0);
+            for (int i = 0; i < crossings.length() && i < 2; ++i)
+                pts.append(crossings[i]);
+        }
+    }
+    AcDbPolyline outline;
+    if (SLPubFun::GetBound(wallId, outline)) {
+        if (CKVGeoOpr::IsPtIn(beam.GetPointBegin(), outline))
+            pts.insertAt(0, beam.GetPointBegin());
+        if (CKVGeoOpr::IsPtIn(beam.GetPointEnd(), outline))
+            pts.append(beam.GetPointEnd());
+    }
+    return 1;
+}
+
+int CLiangLogic::GetZZPoint_Rfq(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
+{
+    AcDbPolyline outline;
+    if (!SLPubFun::GetBound(id, outline))
+        return 0;
+    const CGeBorder beam = CGeLineOpr::Instance()->CreateBorder(liangId);
+    const bool inside = !CKVGeoOpr::IsPtOut(beam.GetPointBegin(), outline, 1.0) &&
+                        !CKVGeoOpr::IsPtOut(beam.GetPointEnd(), outline, 1.0);
+    if (!inside) {
+        AcGePoint3d closest;
+        if (CommonLogic::GetClosestPtOnEnt(ComAct::GetInsertPt(id), liangId, closest))
+            pts.append(closest);
+    }
+    return pts.isEmpty() ? 0 : 1;
+}
+
+void CLiangLogic::GetPolyByBorder(const CGeBorder& border, double extension, double halfWidth,
+                                  AcDbPolyline& poly) const
+{
+    CGeBorder extended = border;
+    extended.ExtendDist(extension, 1);
+    extended.ExtendDist(extension, 0);
+    const AcGeVector3d d = extended.GetVectorLCent();
+    CGeBorder left = extended, right = extended;
+    if (!left.MoveByZoom(AcGeVector3d(-d.y, d.x, 0), halfWidth) ||
+        !right.MoveByZoom(AcGeVector3d(d.y, -d.x, 0), halfWidth))
+        return;
+    addVertex(poly, left.GetPointBegin(), left.GetBulge());
+    addVertex(poly, left.GetPointEnd(), 0.0);
+    addVertex(poly, right.GetPointEnd(), -right.GetBulge());
+    addVertex(poly, right.GetPointBegin(), 0.0);
+    poly.setClosed(true);
+}
+
+int CLiangLogic::IsLiangParallel(AcDbObjectId a, AcDbObjectId b)
+{
+    AcGePoint3d b1, e1, b2, e2;
+    double g1 = 0.0, g2 = 0.0;
+    CommonLogic::GetBorderPtsAndBulge(a, b1, e1, g1);
+    CommonLogic::GetBorderPtsAndBulge(b, b2, e2, g2);
+    return CGeLineOpr::Instance()->IsParallel(CGeBorder(b1, e1, g1), CGeBorder(b2, e2, g2), 0.087, 1.0) ? 1 : 0;
+}
+
+void CLiangLogic::SetKua(CKvAcLiangKua* kua, const CGeBorder& border)
+{
+    if (!kua)
+        return;
+    const CGeBorder own(kua->GetBeginPoint(), kua->GetEndPoint(), kua->GetBulge());
+    if (own.GetVectorLCent().angleTo(border.GetVectorLCent()) < kPi / 2) {
+        kua->SetBeginPoint(border.GetPointBegin());
+        kua->SetEndPoint(border.GetPointEnd());
+        kua->SetBulge(border.GetBulge());
+    } else {
+        kua->SetBeginPoint(border.GetPointEnd());
+        kua->SetEndPoint(border.GetPointBegin());
+        kua->SetBulge(-border.GetBulge());
+    }
+}
+
+void CLiangLogic::SetKua(CKvAcLiangKua* kua, AcDbObjectId id)
+{
+    if (!kua)
+        return;
+    SetKua(kua, CGeLineOpr::Instance()->CreateBorder(id));
+}
+
+void CLiangLogic::SetKua(CKvAcLiangKua* kua, const CArray<CGeBorder>& borders)
+{
+    if (borders.IsEmpty())
+        return;
+    if (borders.GetSize() == 1)
+        SetKua(kua, borders[0]);
+    else
+        SetKua(kua, CGeBorder(borders[0].GetPointBegin(), borders[borders.GetSize() - 1].GetPointEnd(), 0.0));
+}
+
+int CLiangLogic::GetLiangJoinedDZZ(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3,
+                                   AcGePoint3d& out)
+{
+    const AcGePoint3d middle = p1 + (p3 - p1) / 2.0;
+    if (p2.distanceTo(middle) < 1)
+        return 0;
+    out = middle;
+    return 1;
+}
+
+int CLiangLogic::DeleteXJ(const CGeArea& area, AcDbObjectIdArray& ids, int remove, int wall)
+{
+    for (int i = 0; i < ids.length();) {
+        CGeArea member;
+        bool has = false;
+        if (wall) {
+            TKvAcDbOpenAcTion<CKvAcWall> open;
+            CKvAcWall* w = nullptr;
+            AcDbPolyline outline;
+            if (open.Open(w, ids[i], AcDb::kForRead, false, L"LiangLogic", __LINE__) == Acad::eOk &&
+                w->GetBoundActual(outline))
+                has = member.ResignFrom(outline) != 0;
+        } else {
+            has = SLPubFun::GetBound(ids[i], member) != 0;
+        }
+        AcGePoint3dArray crossings;
+        const bool overlaps = has && (member.IntersectWith(area, crossings) > 0 || member.IsCover(area, 1e-6) ||
+                                      area.IsCover(member, 1e-6) || member.IsSame(area, 1e-6));
+        if (!overlaps) {
+            ++i;
+            continue;
+        }
+        if (!remove)
+            return 1;
+        ids.removeAt(i);
+    }
+    return 0;
+}

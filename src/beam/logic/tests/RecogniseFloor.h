@@ -1,0 +1,145 @@
+#pragma once
+// A floor to recognise supports on: a drawing shown in the current document, a fresh project with
+// the components the test makes, the sibling modules' operations, and members drawn through the
+// floor builder with their elevations (top at 0 unless given, bottom a member's depth below).
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcApDocManager.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AdsDefs.h"
+#include "cad/DocumentHost.h"
+#include "suite/builder/FloorBuilder.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/kernel/SiblingOps.h"
+#include "suite/project/ProjectDb.h"
+
+class RecogniseFloor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tessarel::suite::registerEntityClasses();
+        tessarel::suite::registerLineMemberBorders();
+        tessarel::suite::registerSiblingOperations();
+        database = std::make_unique<AcDbDatabase>(true);
+        document = tessarel::cad::openDocument(database.get());
+        acdbHostApplicationServices()->setWorkingDatabase(database.get());
+        builder = std::make_unique<tessarel::suite::FloorBuilder>(*database);
+        static std::atomic<int> counter{0};
+        projectFolder = std::filesystem::temp_directory_path() /
+                        ("tessarel-recognise-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(projectFolder);
+        project = &tessarel::suite::createProject(projectFolder);
+    }
+    void TearDown() override
+    {
+        CLiangLogic::Release();
+        builder.reset();
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(projectFolder);
+        tessarel::cad::closeDocument(document);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+
+    int component(int type, const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
+    {
+        tessarel::suite::ComponentRecord record;
+        record.type = type;
+        record.name = L"C" + std::to_wstring(type);
+        const int comId = project->addComponent(record, attributes);
+        builder->setComponentType(comId, type);
+        return comId;
+    }
+
+    static void setElevation(AcDbObjectId id, double bottom, double top)
+    {
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite));
+        entity->SetDiBG(bottom);
+        entity->SetDingBG(top);
+        entity->close();
+    }
+
+    AcDbObjectId column(int comId, double x, double y, double size = 500)
+    {
+        const AcDbObjectId id = builder->addColumn(comId, AcGePoint3d(x, y, 0), size, size);
+        setElevation(id, -3000, 0);
+        return id;
+    }
+    AcDbObjectId wall(int comId, AcGePoint3d from, AcGePoint3d to, double thickness = 200)
+    {
+        const AcDbObjectId id = builder->addWall(comId, from, to, thickness);
+        setElevation(id, -3000, 0);
+        return id;
+    }
+    // A beam in pieces along the points, its top at `top`.
+    AcDbObjectIdArray beam(int comId, const std::vector<AcGePoint3d>& course, double height = 600, double top = 0,
+                           tessarel::suite::BeamKind kind = tessarel::suite::BeamKind::kBeam)
+    {
+        std::vector<tessarel::suite::BuilderVertex> vertices;
+        for (const AcGePoint3d& pt : course)
+            vertices.push_back({pt});
+        AcDbObjectIdArray ids = builder->addBeam(comId, vertices, 300, height, kind);
+        for (int i = 0; i < ids.length(); ++i)
+            setElevation(ids[i], top - height, top);
+        return ids;
+    }
+
+    struct Recognised {
+        int result = 0;
+        AcDbObjectId zzId;
+        int xtlx = -1;
+        std::vector<AcGePoint3d> points;
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> spans;
+    };
+
+    Recognised recognise(const AcDbObjectIdArray& ids)
+    {
+        Recognised out;
+        CLiangLogic::Instance()->ReGetZLQ();
+        out.result = CLiangLogic::Instance()->RecogniseZZ(ids, out.zzId);
+        CKvAcLiangZZ* zz = nullptr;
+        if (out.result == RTNORM && acdbOpenObject(zz, out.zzId, AcDb::kForRead) == Acad::eOk) {
+            out.xtlx = zz->GetXTLX();
+            AcGePoint3dArray pts;
+            zz->GetZZPoint(pts);
+            for (int i = 0; i < pts.length(); ++i)
+                out.points.push_back(pts[i]);
+            for (int k = 0; k < zz->GetKuaCount(); ++k)
+                out.spans.emplace_back(zz->GetKua(k)->GetBeginPoint(), zz->GetKua(k)->GetEndPoint());
+            zz->close();
+        }
+        return out;
+    }
+
+    // The x (or y for a vertical line) of each support point, in order.
+    static std::vector<double> along(const std::vector<AcGePoint3d>& pts, bool vertical = false)
+    {
+        std::vector<double> out;
+        for (const AcGePoint3d& p : pts)
+            out.push_back(vertical ? p.y : p.x);
+        return out;
+    }
+
+    std::unique_ptr<AcDbDatabase> database;
+    AcApDocument* document = nullptr;
+    std::unique_ptr<tessarel::suite::FloorBuilder> builder;
+    std::filesystem::path projectFolder;
+    tessarel::suite::ProjectDb* project = nullptr;
+};
+
+MATCHER_P2(NearPoint, x, y, "")
+{
+    return std::abs(arg.x - x) < 1e-3 && std::abs(arg.y - y) < 1e-3;
+}

@@ -1,0 +1,148 @@
+// The recognition driver: spans, support points and cantilever type of one beam group.
+#include <gmock/gmock.h>
+
+#include "RecogniseFloor.h"
+#include "suite/arxbase/KvLayer.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/models/LiangGroup.h"
+
+using ::testing::ElementsAre;
+using ::testing::DoubleNear;
+
+namespace {
+
+class RecogniseZZTest : public RecogniseFloor {
+protected:
+    void SetUp() override
+    {
+        RecogniseFloor::SetUp();
+        kjl = component(101);
+        zhu = component(201);
+    }
+    int kjl = -1;
+    int zhu = -1;
+};
+
+TEST_F(RecogniseZZTest, OnePieceWithoutSupport_OneSpanEndsAsSupportsTypeZero)
+{
+    const auto ids = beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    const Recognised r = recognise(ids);
+    ASSERT_EQ(RTNORM, r.result);
+    EXPECT_EQ(0, r.xtlx);
+    EXPECT_THAT(along(r.points), ElementsAre(DoubleNear(0, 1e-6), DoubleNear(6000, 1e-6)));
+    ASSERT_EQ(1u, r.spans.size());
+}
+
+TEST_F(RecogniseZZTest, MiddleSupport_TwoSpansCantileverBothEnds)
+{
+    column(zhu, 3000, 0);
+    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    EXPECT_EQ(3, r.xtlx);
+    EXPECT_THAT(along(r.points), ElementsAre(DoubleNear(3000, 1e-6)));
+    ASSERT_EQ(2u, r.spans.size());
+    EXPECT_THAT(r.spans[0].second, NearPoint(3000, 0));
+}
+
+TEST_F(RecogniseZZTest, SupportsAtBothEnds_OneSpanTypeZero)
+{
+    column(zhu, 0, 0);
+    column(zhu, 6000, 0);
+    const Recognised r = recognise(beam(kjl, {{6000, 0, 0}, {0, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    EXPECT_EQ(0, r.xtlx);
+    EXPECT_THAT(along(r.points), ElementsAre(DoubleNear(0, 1e-6), DoubleNear(6000, 1e-6)));
+    ASSERT_EQ(1u, r.spans.size());
+    EXPECT_THAT(r.spans[0].first, NearPoint(0, 0)); // drawn right to left, recognised left to right
+}
+
+TEST_F(RecogniseZZTest, JointSupport_SharedByTwoSpans)
+{
+    for (double x : {0.0, 6000.0, 12000.0})
+        column(zhu, x, 0);
+    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}, {12000, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    EXPECT_EQ(0, r.xtlx);
+    EXPECT_THAT(along(r.points), ElementsAre(DoubleNear(0, 1e-6), DoubleNear(6000, 1e-6), DoubleNear(12000, 1e-6)));
+    ASSERT_EQ(2u, r.spans.size());
+    EXPECT_THAT(r.spans[0].second, NearPoint(6000, 0));
+    EXPECT_THAT(r.spans[1].first, NearPoint(6000, 0));
+}
+
+TEST_F(RecogniseZZTest, Success_MarksPiecesGroupsThemAndPutsSupportOnItsLayer)
+{
+    column(zhu, 0, 0);
+    column(zhu, 6000, 0);
+    const auto ids = beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    const Recognised r = recognise(ids);
+    ASSERT_EQ(RTNORM, r.result);
+    EXPECT_EQ(L"LIANGZZ", std::wstring(KvLayer::GetEntLayer(r.zzId).GetString()));
+    CKvAcLiang* liang = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, ids[0], AcDb::kForRead));
+    EXPECT_EQ(1, liang->IsRecognise());
+    EXPECT_EQ(256, liang->colorIndex());
+    liang->close();
+    AcDbObjectId zz;
+    EXPECT_EQ(1, CLiangLogic::Instance()->GetZZ(ids[0], zz));
+    EXPECT_EQ(r.zzId, zz);
+    AcDbObjectIdArray pieces;
+    EXPECT_EQ(1, CLiangLogic::Instance()->GetLiang(r.zzId, pieces));
+    EXPECT_EQ(1, pieces.length());
+}
+
+TEST_F(RecogniseZZTest, NothingToChainOrRecognise_ChangesNothing)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<AcGePoint3d>> pieces;
+        int want;
+    };
+    const Case cases[] = {
+        {"T junction", {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}, {{1000, 0, 0}, {1000, 1000, 0}}}, RTERROR},
+        {"gap of 600", {{{0, 5000, 0}, {1000, 5000, 0}}, {{1600, 5000, 0}, {2600, 5000, 0}}}, RTERROR},
+        {"no pieces", {}, RTNONE},
+    };
+    for (const Case& c : cases) {
+        AcDbObjectIdArray ids;
+        for (const auto& piece : c.pieces)
+            ids.append(beam(kjl, piece));
+        const Recognised r = recognise(ids);
+        EXPECT_EQ(c.want, r.result) << c.what;
+        EXPECT_TRUE(r.zzId.isNull()) << c.what;
+        for (int i = 0; i < ids.length(); ++i) {
+            CKvAcLiang* liang = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, ids[i], AcDb::kForRead));
+            EXPECT_EQ(0, liang->IsRecognise()) << c.what;
+            liang->close();
+        }
+    }
+}
+
+TEST_F(RecogniseZZTest, FrameCouplingBeam_OnlyKind162IsRecognised)
+{
+    const int kind162 = component(111, {{L"", L"componenttype", L"162"}});
+    const int other = component(111, {{L"", L"componenttype", L"163"}});
+    const int twq = component(302);
+    wall(twq, {-2000, 0, 0}, {0, 0, 0});
+    wall(twq, {3000, 0, 0}, {5000, 0, 0});
+    const Recognised taken = recognise(beam(kind162, {{0, 0, 0}, {3000, 0, 0}}, 600, 0, tessarel::suite::BeamKind::kCoupling));
+    EXPECT_EQ(RTNORM, taken.result);
+    const Recognised refused = recognise(beam(other, {{0, 0, 0}, {3000, 0, 0}}, 600, 0, tessarel::suite::BeamKind::kCoupling));
+    EXPECT_EQ(RTNONE, refused.result);
+}
+
+TEST_F(RecogniseZZTest, SecondaryBeam_SpansFrameBeamToFrameBeam)
+{
+    const int cl = component(102);
+    for (double x : {0.0, 6000.0})
+        for (double y : {0.0, 6000.0})
+            column(zhu, x, y);
+    beam(kjl, {{0, 0, 0}, {0, 6000, 0}});
+    beam(kjl, {{6000, 0, 0}, {6000, 6000, 0}});
+    const Recognised r = recognise(beam(cl, {{0, 3000, 0}, {6000, 3000, 0}}, 500));
+    ASSERT_EQ(RTNORM, r.result);
+    EXPECT_EQ(0, r.xtlx);
+    EXPECT_THAT(along(r.points), ElementsAre(DoubleNear(0, 1e-6), DoubleNear(6000, 1e-6)));
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// Which members support a beam, by beam kind and by the component's settings.
+#include <gmock/gmock.h>
+
+#include "RecogniseFloor.h"
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbPolyline.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+
+using ::testing::DoubleNear;
+using ::testing::ElementsAre;
+
+namespace {
+
+class SupportKindsTest : public RecogniseFloor {
+protected:
+    AcDbObjectId footing(int comId, double x, double y, double size = 1200)
+    {
+        auto* f = new CKvAcDuJi;
+        f->SetComId(comId);
+        f->SetInsertPt(AcGePoint3d(x, y, 0));
+        AcDbPolyline outline;
+        const double h = size / 2;
+        outline.addVertexAt(0, AcGePoint2d(x - h, y - h));
+        outline.addVertexAt(1, AcGePoint2d(x + h, y - h));
+        outline.addVertexAt(2, AcGePoint2d(x + h, y + h));
+        outline.addVertexAt(3, AcGePoint2d(x - h, y + h));
+        outline.setClosed(true);
+        f->SetPoly(outline);
+        AcDbBlockTableRecord* space = nullptr;
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(space, database->modelSpaceId(), AcDb::kForWrite));
+        space->appendAcDbEntity(id, f);
+        space->close();
+        f->close();
+        setElevation(id, -3000, 0);
+        return id;
+    }
+    std::vector<double> supportsOf(const AcDbObjectIdArray& ids)
+    {
+        const Recognised r = recognise(ids);
+        EXPECT_EQ(RTNORM, r.result);
+        return along(r.points);
+    }
+};
+
+MATCHER_P(Along, want, "")
+{
+    if (arg.size() != want.size())
+        return false;
+    for (std::size_t i = 0; i < want.size(); ++i)
+        if (std::abs(arg[i] - want[i]) > 1e-6)
+            return false;
+    return true;
+}
+
+using Xs = std::vector<double>;
+
+TEST_F(SupportKindsTest, MainFoundationBeam_SupportedOnlyByBeamHigherBeyond00001)
+{
+    const int jcl = component(104, {{L"", L"componenttype", L"131"}});
+    beam(jcl, {{3000, -3000, 0}, {3000, 3000, 0}}, 600, 0.00005);
+    EXPECT_THAT(supportsOf(beam(jcl, {{0, 0, 0}, {6000, 0, 0}})), Along(Xs{0, 6000}));
+    beam(jcl, {{3000, 17000, 0}, {3000, 23000, 0}}, 600, 0.001);
+    EXPECT_THAT(supportsOf(beam(jcl, {{0, 20000, 0}, {6000, 20000, 0}})), Along(Xs{3000}));
+}
+
+TEST_F(SupportKindsTest, EndSnap_OutlineWithin4OfTheEndSnapsAt6Stays)
+{
+    const int kjl = component(101), zhu = component(201);
+    // Column outlines end 4 and 6 short of the beams' right ends.
+    column(zhu, 5748, 0, 496);
+    EXPECT_THAT(supportsOf(beam(kjl, {{0, 0, 0}, {6000, 0, 0}})), Along(Xs{6000}));
+    column(zhu, 5744, 10000, 500);
+    EXPECT_THAT(supportsOf(beam(kjl, {{0, 10000, 0}, {6000, 10000, 0}})), Along(Xs{5744}));
+}
+
+TEST_F(SupportKindsTest, ConstructionalColumns_DroppedForFrameBeamWhenGzzzIs2)
+{
+    const int gz = component(202);
+    struct Case {
+        const wchar_t* gzzz;
+        Xs want;
+    };
+    const Case cases[] = {{L"2", {0, 6000}}, {L"1", {3000}}, {nullptr, {0, 6000}}};
+    double y = 0;
+    for (const Case& c : cases) {
+        std::vector<tessarel::suite::AttributeRecord> attrs;
+        if (c.gzzz)
+            attrs.push_back({CComParmsSet_ParmName::GJ_JSSZ_ParmType, L"gzzz", c.gzzz});
+        const int kjl = component(101, attrs);
+        column(gz, 3000, y);
+        EXPECT_THAT(supportsOf(beam(kjl, {{0, y, 0}, {6000, y, 0}})), Along(c.want)) << (c.gzzz ? "set" : "unset");
+        y += 10000;
+    }
+}
+
+TEST_F(SupportKindsTest, FoundationTieBeam_Ldgz10701TakesColumnsAndWallsOnly)
+{
+    const int zhu = component(201), dj = component(503), twq = component(302);
+    struct Case {
+        const wchar_t* ldgz;
+        Xs want;
+    };
+    // Footing at 1500, column at 3000, wall across at 4500.
+    const Case cases[] = {{L"10701", {3000, 4500}}, {L"10702", {1500, 4500}}, {L"", {1500, 3000, 4500}}};
+    double y = 0;
+    for (const Case& c : cases) {
+        const int jcll = component(107, {{L"", L"ldgz", c.ldgz}});
+        footing(dj, 1500, y, 800);
+        column(zhu, 3000, y);
+        wall(twq, {4500, y - 1000, 0}, {4500, y + 1000, 0});
+        EXPECT_THAT(supportsOf(beam(jcll, {{0, y, 0}, {6000, y, 0}})), Along(c.want)) << std::wstring(c.ldgz).size();
+        y += 10000;
+    }
+}
+
+TEST_F(SupportKindsTest, ElevationFilter_MemberAboveTheBeamIsNoSupport)
+{
+    const int kjl = component(101), zhu = component(201);
+    const AcDbObjectId high = column(zhu, 3000, 0);
+    setElevation(high, 1000, 4000);
+    EXPECT_THAT(supportsOf(beam(kjl, {{0, 0, 0}, {6000, 0, 0}})), Along(Xs{0, 6000}));
+}
+
+TEST_F(SupportKindsTest, Wall_BeamEndingInsideIsSupportedAtItsEnd)
+{
+    const int kjl = component(101), twq = component(302);
+    wall(twq, {6000, -2000, 0}, {6000, 2000, 0}, 300);
+    EXPECT_THAT(supportsOf(beam(kjl, {{0, 0, 0}, {6000, 0, 0}})), Along(Xs{6000}));
+}
+
+TEST_F(SupportKindsTest, SecondaryBeam_CrossingEqualHeightIsNoSupportTallerIs)
+{
+    const int cl = component(102);
+    beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}}, 500);
+    EXPECT_THAT(supportsOf(beam(cl, {{0, 0, 0}, {6000, 0, 0}}, 500)), Along(Xs{0, 6000}));
+    beam(cl, {{3000, 7000, 0}, {3000, 13000, 0}}, 700);
+    EXPECT_THAT(supportsOf(beam(cl, {{0, 10000, 0}, {6000, 10000, 0}}, 500)), Along(Xs{3000}));
+}
+
+TEST_F(SupportKindsTest, CouplingBeamBetweenTwoWallPiers_SupportedAtBothEnds)
+{
+    const int kjll = component(111, {{L"", L"componenttype", L"162"}}), twq = component(302);
+    wall(twq, {-2000, 0, 0}, {0, 0, 0});
+    wall(twq, {3000, 0, 0}, {5000, 0, 0});
+    const Recognised r = recognise(beam(kjll, {{0, 0, 0}, {3000, 0, 0}}, 600, 0, tessarel::suite::BeamKind::kCoupling));
+    ASSERT_EQ(RTNORM, r.result);
+    EXPECT_THAT(along(r.points), Along(Xs{0, 3000}));
+    EXPECT_EQ(0, r.xtlx);
+    EXPECT_EQ(1u, r.spans.size());
+}
+
+} // namespace
+
