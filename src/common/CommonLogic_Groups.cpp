@@ -7,6 +7,7 @@
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangGroup.h"
 
 namespace CommonLogic {
 
@@ -19,9 +20,8 @@ int GetLiangZZOfGroup(AcDbObjectId id, AcDbObjectId& zzId)
         if (GroupFun::IsGroupId(id)) {
             GroupFun::GetObjsInGroup(id, members);
         } else {
-            // The beam group: the group the beam belongs to.
             AcDbObjectId groupId;
-            GroupFun::GetGroup(id, groupId, members);
+            CLiangGroup::Instance()->GetGroup(id, groupId, members);
         }
         for (int i = 0; i < members.length(); ++i) {
             if (IsObjectKindOf(members[i], CKvAcLiangZZ::desc())) {

@@ -3,7 +3,7 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/arxbase/KvAcDbOpenAction.h"
-#include "suite/entities/KvAcLineEnt.h"
+#include "suite/geometry/GeLineOpr.h"
 
 namespace CommonLogic::detail {
 
@@ -29,22 +29,19 @@ void AddPolylineBorders(const AcDbPolyline& poly, AcDbObjectId id, std::vector<C
 std::vector<CGeBorder> SegmentBordersOf(AcDbObjectId id)
 {
     std::vector<CGeBorder> borders;
+    // Line members answer through the geometry service; plain curves are read here.
+    CArray<CGeBorder> memberBorders;
+    if (CGeLineOpr::Instance()->CreateBorder(id, memberBorders) > 0) {
+        for (int i = 0; i < memberBorders.GetSize(); ++i)
+            borders.push_back(memberBorders[i]);
+        return borders;
+    }
     CKvAcDbOpenAction open;
     AcDbObject* object = nullptr;
     if (open.OpenObject(object, id, AcDb::kForRead, false, L"CommonLogic", __LINE__) != Acad::eOk)
         return borders;
 
-    if (const auto* one = CKvAcOneLineEnt::cast(object)) {
-        CGeBorder border = one->GetBorder();
-        border.SetAttachObj(id);
-        borders.push_back(border);
-    } else if (const auto* multi = CKvAcMultiLineEnt::cast(object)) {
-        for (int i = 0; i < multi->GetBorderCount(); ++i) {
-            CGeBorder border = multi->GetBorderAt(i);
-            border.SetAttachObj(id);
-            borders.push_back(border);
-        }
-    } else if (const auto* poly = AcDbPolyline::cast(object)) {
+    if (const auto* poly = AcDbPolyline::cast(object)) {
         AddPolylineBorders(*poly, id, borders);
     } else if (const auto* line = AcDbLine::cast(object)) {
         borders.push_back(CGeBorder(line->startPoint(), line->endPoint(), 0.0, id));

@@ -1,8 +1,7 @@
 #pragma once
-// The segment borders of a line object of the drawing: a line member on one border or on
-// several, a polyline (its closing segment too when closed) or a line. The geometry service of
-// the suite offers no border-from-object call on this platform, so the common logic reads them
-// here.
+// The segment borders of a line object of the drawing: a line member's centre line (through
+// the geometry service's CGeLineOpr::CreateBorder), a polyline (its closing segment too when
+// closed) or a line.
 #include <vector>
 
 #include "cad/AcDbObjectId.h"
