@@ -8,6 +8,7 @@
 #include "cad/AcDbFiler.h"
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGiWorldDraw.h"
+#include "entities/CircularEntity.h"
 #include "entities/EntityPieces.h"
 #include "entities/Ocs.h"
 #include "filer/DxfReadLoop.h"
@@ -17,6 +18,7 @@ using tessarel::cad::curve::normaliseAngle;
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbArc, AcDbCurve, 29, 63, 0, ARC, ACAD)
 TESSAREL_CAD_REGISTER_CLASS(AcDbArc);
+TESSAREL_CAD_DEFINE_CIRCULAR_MEMBERS(AcDbArc)
 
 namespace {
 
@@ -42,34 +44,6 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double r
 
 AcDbArc::~AcDbArc() = default;
 
-AcGePoint3d AcDbArc::center() const
-{
-    assertReadEnabled();
-    return center_;
-}
-
-Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& center)
-{
-    assertWriteEnabled();
-    center_ = center;
-    return Acad::eOk;
-}
-
-double AcDbArc::radius() const
-{
-    assertReadEnabled();
-    return radius_;
-}
-
-Acad::ErrorStatus AcDbArc::setRadius(double radius)
-{
-    if (radius < 0.0)
-        return Acad::eNegativeValueNotAllowed;
-    assertWriteEnabled();
-    radius_ = radius;
-    return Acad::eOk;
-}
-
 double AcDbArc::startAngle() const
 {
     assertReadEnabled();
@@ -93,34 +67,6 @@ Acad::ErrorStatus AcDbArc::setEndAngle(double angle)
 {
     assertWriteEnabled();
     endAngle_ = normaliseAngle(angle);
-    return Acad::eOk;
-}
-
-double AcDbArc::thickness() const
-{
-    assertReadEnabled();
-    return thickness_;
-}
-
-Acad::ErrorStatus AcDbArc::setThickness(double thickness)
-{
-    assertWriteEnabled();
-    thickness_ = thickness;
-    return Acad::eOk;
-}
-
-AcGeVector3d AcDbArc::normal() const
-{
-    assertReadEnabled();
-    return normal_;
-}
-
-Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal)
-{
-    if (normal.isZeroLength())
-        return Acad::eInvalidInput;
-    assertWriteEnabled();
-    normal_ = normal.normal();
     return Acad::eOk;
 }
 
@@ -266,49 +212,24 @@ Adesk::Boolean AcDbArc::subWorldDraw(AcGiWorldDraw* worldDraw)
     return true;
 }
 
-Acad::ErrorStatus AcDbArc::getGeomExtents(AcDbExtents& extents) const
-{
-    assertReadEnabled();
-    std::vector<tessarel::cad::curve::Piece> pieces;
-    double z = 0.0;
-    tessarel::cad::curve::piecesOf(this, false, pieces, &z);
-    return tessarel::cad::curve::extentsOfPieces(pieces, z, extents);
-}
-
 Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& transform)
 {
     assertWriteEnabled();
     AcGePoint3d start, end;
     getStartPoint(start);
     getEndPoint(end);
-    AcGeVector3d x = tessarel::cad::ocs::xAxis(normal_), y = tessarel::cad::ocs::yAxis(normal_);
-    x.transformBy(transform);
-    y.transformBy(transform);
-    // The transformed plane's normal keeps the arc's turning sense (a mirror reverses it).
-    AcGeVector3d n = x.crossProduct(y);
-    if (n.isZeroLength())
+    AcGeVector3d n;
+    if (!tessarel::cad::circular::transformNormal(normal_, transform, n))
         return Acad::eNotApplicable;
     center_.transformBy(transform);
     start.transformBy(transform);
     end.transformBy(transform);
-    normal_ = n.normal();
+    normal_ = n;
     radius_ = center_.distanceTo(start);
     bool fullTurn = totalAngle() >= kTwoPi;
     startAngle_ = tessarel::cad::ocs::angleOf(normal_, start - center_);
     endAngle_ = fullTurn ? startAngle_ : tessarel::cad::ocs::angleOf(normal_, end - center_);
     return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbArc::intersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
-                                         Adesk::GsMarker, Adesk::GsMarker) const
-{
-    return tessarel::cad::curve::intersectEntities(this, other, intType, points);
-}
-
-Acad::ErrorStatus AcDbArc::intersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane&,
-                                         AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const
-{
-    return tessarel::cad::curve::intersectEntities(this, other, intType, points);
 }
 
 Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer)
@@ -339,25 +260,16 @@ Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const
     return filer->filerStatus();
 }
 
-// DXF keeps the centre in the arc's own coordinate system and the angles in degrees.
+// DXF keeps the angles in degrees.
 Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer)
 {
     assertWriteEnabled();
     if (Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer); es != Acad::eOk)
         return es;
-    AcGePoint3d ocsCenter;
-    Acad::ErrorStatus es = tessarel::cad::readSubclassItems(filer, L"AcDbCircle", [&](const resbuf& item) {
-        switch (item.restype) {
-        case 10: ocsCenter = tessarel::cad::pointOf(item); break;
-        case 39: thickness_ = item.resval.rreal; break;
-        case 40: radius_ = item.resval.rreal; break;
-        case 210: normal_ = tessarel::cad::vectorOf(item).normal(); break;
-        default: break;
-        }
-    });
-    if (es != Acad::eOk)
+    if (Acad::ErrorStatus es =
+            tessarel::cad::circular::readDxfCircle(filer, center_, radius_, thickness_, normal_);
+        es != Acad::eOk)
         return es;
-    center_ = tessarel::cad::ocs::toWorld(normal_, ocsCenter);
     return tessarel::cad::readSubclassItems(filer, L"AcDbArc", [&](const resbuf& item) {
         if (item.restype == 50)
             startAngle_ = normaliseAngle(item.resval.rreal / kDegrees);
@@ -371,13 +283,7 @@ Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const
     assertReadEnabled();
     if (Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer); es != Acad::eOk)
         return es;
-    filer->writeItem(AcDb::kDxfSubclass, L"AcDbCircle");
-    if (thickness_ != 0.0)
-        filer->writeItem(AcDb::kDxfThickness, thickness_);
-    filer->writeItem(AcDb::kDxfXCoord, tessarel::cad::ocs::toOcs(normal_, center_));
-    filer->writeItem(AcDb::kDxfReal, radius_);
-    if (normal_ != AcGeVector3d::kZAxis)
-        filer->writeItem(AcDb::kDxfNormalX, normal_);
+    tessarel::cad::circular::writeDxfCircle(filer, center_, radius_, thickness_, normal_);
     filer->writeItem(AcDb::kDxfSubclass, L"AcDbArc");
     filer->writeItem(AcDb::kDxfAngle, startAngle_ * kDegrees);
     filer->writeItem(static_cast<AcDb::DxfCode>(51), endAngle_ * kDegrees);

@@ -7,14 +7,15 @@
 #include "cad/AcDbFiler.h"
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGiWorldDraw.h"
+#include "entities/CircularEntity.h"
 #include "entities/EntityPieces.h"
 #include "entities/Ocs.h"
-#include "filer/DxfReadLoop.h"
 
 using tessarel::cad::curve::kOnCurveTol;
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbCircle, AcDbCurve, 29, 63, 0, CIRCLE, ACAD)
 TESSAREL_CAD_REGISTER_CLASS(AcDbCircle);
+TESSAREL_CAD_DEFINE_CIRCULAR_MEMBERS(AcDbCircle)
 
 namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
@@ -30,62 +31,6 @@ AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, do
 }
 
 AcDbCircle::~AcDbCircle() = default;
-
-AcGePoint3d AcDbCircle::center() const
-{
-    assertReadEnabled();
-    return center_;
-}
-
-Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center)
-{
-    assertWriteEnabled();
-    center_ = center;
-    return Acad::eOk;
-}
-
-double AcDbCircle::radius() const
-{
-    assertReadEnabled();
-    return radius_;
-}
-
-Acad::ErrorStatus AcDbCircle::setRadius(double radius)
-{
-    if (radius < 0.0)
-        return Acad::eNegativeValueNotAllowed;
-    assertWriteEnabled();
-    radius_ = radius;
-    return Acad::eOk;
-}
-
-double AcDbCircle::thickness() const
-{
-    assertReadEnabled();
-    return thickness_;
-}
-
-Acad::ErrorStatus AcDbCircle::setThickness(double thickness)
-{
-    assertWriteEnabled();
-    thickness_ = thickness;
-    return Acad::eOk;
-}
-
-AcGeVector3d AcDbCircle::normal() const
-{
-    assertReadEnabled();
-    return normal_;
-}
-
-Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal)
-{
-    if (normal.isZeroLength())
-        return Acad::eInvalidInput;
-    assertWriteEnabled();
-    normal_ = normal.normal();
-    return Acad::eOk;
-}
 
 Acad::ErrorStatus AcDbCircle::getStartParam(double& param) const
 {
@@ -194,43 +139,19 @@ Adesk::Boolean AcDbCircle::subWorldDraw(AcGiWorldDraw* worldDraw)
     return true;
 }
 
-Acad::ErrorStatus AcDbCircle::getGeomExtents(AcDbExtents& extents) const
-{
-    assertReadEnabled();
-    std::vector<tessarel::cad::curve::Piece> pieces;
-    double z = 0.0;
-    tessarel::cad::curve::piecesOf(this, false, pieces, &z);
-    return tessarel::cad::curve::extentsOfPieces(pieces, z, extents);
-}
-
 Acad::ErrorStatus AcDbCircle::transformBy(const AcGeMatrix3d& transform)
 {
     assertWriteEnabled();
     AcGePoint3d start;
     getStartPoint(start);
-    AcGeVector3d x = tessarel::cad::ocs::xAxis(normal_), y = tessarel::cad::ocs::yAxis(normal_);
-    x.transformBy(transform);
-    y.transformBy(transform);
-    AcGeVector3d n = x.crossProduct(y);
-    if (n.isZeroLength())
+    AcGeVector3d n;
+    if (!tessarel::cad::circular::transformNormal(normal_, transform, n))
         return Acad::eNotApplicable;
     center_.transformBy(transform);
     start.transformBy(transform);
-    normal_ = n.normal();
+    normal_ = n;
     radius_ = center_.distanceTo(start);
     return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbCircle::intersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,
-                                            Adesk::GsMarker, Adesk::GsMarker) const
-{
-    return tessarel::cad::curve::intersectEntities(this, other, intType, points);
-}
-
-Acad::ErrorStatus AcDbCircle::intersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane&,
-                                            AcGePoint3dArray& points, Adesk::GsMarker, Adesk::GsMarker) const
-{
-    return tessarel::cad::curve::intersectEntities(this, other, intType, points);
 }
 
 Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer)
@@ -262,18 +183,7 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer)
     assertWriteEnabled();
     if (Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer); es != Acad::eOk)
         return es;
-    AcGePoint3d ocsCenter;
-    Acad::ErrorStatus es = tessarel::cad::readSubclassItems(filer, L"AcDbCircle", [&](const resbuf& item) {
-        switch (item.restype) {
-        case 10: ocsCenter = tessarel::cad::pointOf(item); break;
-        case 39: thickness_ = item.resval.rreal; break;
-        case 40: radius_ = item.resval.rreal; break;
-        case 210: normal_ = tessarel::cad::vectorOf(item).normal(); break;
-        default: break;
-        }
-    });
-    center_ = tessarel::cad::ocs::toWorld(normal_, ocsCenter);
-    return es;
+    return tessarel::cad::circular::readDxfCircle(filer, center_, radius_, thickness_, normal_);
 }
 
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const
@@ -281,12 +191,6 @@ Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const
     assertReadEnabled();
     if (Acad::ErrorStatus es = AcDbCurve::dxfOutFields(filer); es != Acad::eOk)
         return es;
-    filer->writeItem(AcDb::kDxfSubclass, L"AcDbCircle");
-    if (thickness_ != 0.0)
-        filer->writeItem(AcDb::kDxfThickness, thickness_);
-    filer->writeItem(AcDb::kDxfXCoord, tessarel::cad::ocs::toOcs(normal_, center_));
-    filer->writeItem(AcDb::kDxfReal, radius_);
-    if (normal_ != AcGeVector3d::kZAxis)
-        filer->writeItem(AcDb::kDxfNormalX, normal_);
+    tessarel::cad::circular::writeDxfCircle(filer, center_, radius_, thickness_, normal_);
     return filer->filerStatus();
 }
