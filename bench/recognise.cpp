@@ -1,7 +1,8 @@
 // Support recognition of every beam group of generated grid floors (k x k bays: a column at every
-// node, beams in two pieces between nodes, perimeter walls), as the recognition command runs it:
-// per beam group a candidate refill and the recognition. Prints the time per floor and per beam
-// and the growth from each floor to the next (four times the members per doubling of k).
+// node, beams in two pieces between nodes, perimeter walls), in two rows: the recognition as the
+// command runs it per beam group (a candidate refill and the recognition), and the command
+// "RECOGNISEZZ" itself on the whole floor, every beam selected. Prints the time per floor and per
+// beam and the growth from each floor to the next (four times the members per doubling of k).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,28 +11,39 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
+#include "cad/CommandRunner.h"
 #include "cad/DocumentHost.h"
+#include "shell/TessarelEntry.h"
+#include "suite/base/KvConfig.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SiblingOps.h"
+#include "suite/models/LiangExport.h"
 #include "suite/project/ProjectDb.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/ScriptQueue.h"
 
 namespace {
+
+constexpr int kPieces = 2;
 
 struct Result {
     double seconds = 0.0;
     int beams = 0;
 };
-std::map<int, Result>& results()
+// Per row, per k.
+std::map<std::string, std::map<int, Result>>& results()
 {
-    static std::map<int, Result> r;
+    static std::map<std::string, std::map<int, Result>> r;
     return r;
 }
 
@@ -47,22 +59,18 @@ void setElevation(const AcDbObjectIdArray& ids, double bottom, double top)
     }
 }
 
-void BM_RecogniseFloor(benchmark::State& state)
-{
-    const int k = static_cast<int>(state.range(0));
-    constexpr int kPieces = 2;
-    tessarel::suite::registerEntityClasses();
-    tessarel::suite::registerLineMemberBorders();
-    tessarel::suite::registerSiblingOperations();
-    for (auto _ : state) {
-        state.PauseTiming();
+// A generated floor in a fresh project and document, the working drawing while it lives.
+class GridFloor {
+public:
+    explicit GridFloor(int k)
+    {
         static std::atomic<int> counter{0};
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("tessarel-bench-recognise-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        folder = std::filesystem::temp_directory_path() /
+                 ("tessarel-bench-recognise-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(folder);
         tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
-        auto db = std::make_unique<AcDbDatabase>(true);
-        AcApDocument* document = tessarel::cad::openDocument(db.get());
+        db = std::make_unique<AcDbDatabase>(true);
+        document = tessarel::cad::openDocument(db.get());
         acdbHostApplicationServices()->setWorkingDatabase(db.get());
         tessarel::suite::FloorBuilder builder(*db);
         tessarel::suite::GridFloorSpec spec;
@@ -79,56 +87,138 @@ void BM_RecogniseFloor(benchmark::State& state)
         spec.beamComId = addComponent(101);
         spec.columnComId = addComponent(201);
         spec.wallComId = addComponent(302);
-        const tessarel::suite::GridFloorIds floor = tessarel::suite::buildGridFloor(builder, spec);
-        setElevation(floor.columns, -3000, 0);
-        setElevation(floor.walls, -3000, 0);
-        setElevation(floor.beams, -600, 0);
-        state.ResumeTiming();
-
-        const auto start = std::chrono::steady_clock::now();
-        CLiangLogic* logic = CLiangLogic::Instance();
-        int recognised = 0;
-        for (int b = 0; b + kPieces <= floor.beams.length(); b += kPieces) {
-            AcDbObjectIdArray group;
-            for (int p = 0; p < kPieces; ++p)
-                group.append(floor.beams[b + p]);
-            logic->ReGetZLQ();
-            AcDbObjectId zz;
-            recognised += logic->RecogniseZZ(group, zz) == 5100 ? 1 : 0;
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-        state.PauseTiming();
-        results()[k] = {seconds, floor.beams.length() / kPieces};
-        state.counters["beams"] = floor.beams.length() / kPieces;
-        state.counters["recognised"] = recognised;
+        ids = tessarel::suite::buildGridFloor(builder, spec);
+        setElevation(ids.columns, -3000, 0);
+        setElevation(ids.walls, -3000, 0);
+        setElevation(ids.beams, -600, 0);
+    }
+    ~GridFloor()
+    {
         CLiangLogic::Release();
         tessarel::cad::closeDocument(document);
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
         db.reset();
         tessarel::suite::closeProject();
         std::filesystem::remove_all(folder);
+    }
+    GridFloor(const GridFloor&) = delete;
+    GridFloor& operator=(const GridFloor&) = delete;
+
+    AcDbObjectIdArray group(int beam) const
+    {
+        AcDbObjectIdArray pieces;
+        for (int p = 0; p < kPieces; ++p)
+            pieces.append(ids.beams[beam * kPieces + p]);
+        return pieces;
+    }
+    int beams() const { return ids.beams.length() / kPieces; }
+
+    std::filesystem::path folder;
+    std::unique_ptr<AcDbDatabase> db;
+    AcApDocument* document = nullptr;
+    tessarel::suite::GridFloorIds ids;
+};
+
+void registerClasses()
+{
+    tessarel::suite::registerEntityClasses();
+    tessarel::suite::registerLineMemberBorders();
+    tessarel::suite::registerSiblingOperations();
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_RecogniseFloor(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    registerClasses();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<GridFloor>(k);
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        CLiangLogic* logic = CLiangLogic::Instance();
+        int recognised = 0;
+        for (int b = 0; b < floor->beams(); ++b) {
+            logic->ReGetZLQ();
+            AcDbObjectId zz;
+            recognised += logic->RecogniseZZ(floor->group(b), zz) == 5100 ? 1 : 0;
+        }
+        const double seconds = secondsSince(start);
+
+        state.PauseTiming();
+        results()["recognition"][k] = {seconds, floor->beams()};
+        state.counters["beams"] = floor->beams();
+        state.counters["recognised"] = recognised;
+        floor.reset();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RecogniseFloor)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The command with the module loaded through its entry point; each beam's pieces form one group.
+void BM_RecogniseCommand(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    registerClasses();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<GridFloor>(k);
+        for (int b = 0; b < floor->beams(); ++b)
+            CLiangExport::GroupLiang(floor->group(b));
+        tessarel::suite::setConfigPath(floor->folder / "KvConfig.ini");
+        int appId = 0;
+        acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+        auto& queue = tessarel::script::InputQueue::instance();
+        queue.clear();
+        queue.push(L"<select all>");
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        const tessarel::cad::CommandRun run = tessarel::cad::runCommand(L"RECOGNISEZZ");
+        const double seconds = secondsSince(start);
+
+        state.PauseTiming();
+        if (run.outcome != tessarel::cad::CommandOutcome::Ended)
+            state.SkipWithError("RECOGNISEZZ did not end");
+        int recognised = 0;
+        for (int b = 0; b < floor->beams(); ++b)
+            recognised += CLiangLogic::Instance()->IsRecognised(floor->group(b)[0]);
+        results()["RECOGNISEZZ"][k] = {seconds, floor->beams()};
+        state.counters["beams"] = floor->beams();
+        state.counters["recognised"] = recognised;
+        queue.clear();
+        acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecogniseCommand)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // The markers of unbuilt steps would bury the table.
+    tessarel::diag::setSink([](std::string_view) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%6s %8s %12s %14s %8s\n", "k", "beams", "floor (s)", "per beam (ms)", "growth");
-    const Result* previous = nullptr;
-    for (const auto& [k, r] : results()) {
-        if (previous)
-            std::printf("%6d %8d %12.3f %14.3f %8.2f\n", k, r.beams, r.seconds, 1000.0 * r.seconds / r.beams,
-                        r.seconds / previous->seconds);
-        else
-            std::printf("%6d %8d %12.3f %14.3f %8s\n", k, r.beams, r.seconds, 1000.0 * r.seconds / r.beams, "-");
-        previous = &r;
+    std::printf("\n%-12s %6s %8s %12s %14s %8s\n", "row", "k", "beams", "floor (s)", "per beam (ms)", "growth");
+    for (const char* row : {"recognition", "RECOGNISEZZ"}) {
+        const Result* previous = nullptr;
+        for (const auto& [k, r] : results()[row]) {
+            std::printf("%-12s %6d %8d %12.3f %14.3f ", row, k, r.beams, r.seconds, 1000.0 * r.seconds / r.beams);
+            if (previous)
+                std::printf("%8.2f\n", r.seconds / previous->seconds);
+            else
+                std::printf("%8s\n", "-");
+            previous = &r;
+        }
     }
     return 0;
 }

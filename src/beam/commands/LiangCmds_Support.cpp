@@ -18,6 +18,7 @@
 #include "suite/geometry/GeBorder.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ChangeEntDrawOrder.h"
+#include "suite/kernel/CmdLogic.h"
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/HighlightManager.h"
 #include "suite/kernel/SLPubFun.h"
@@ -35,13 +36,6 @@ const wchar_t* const kGroupPrefix = L"VEXA_LIANG_";
 int SelectSupports(const CString& prompt, AcDbObjectIdArray& ids)
 {
     return CommonLogic::SelectComFromUser(ids, prompt, CKvAcLiangZZ::LIANGZZ_NAME, false);
-}
-
-// The highlight CHECKLIANGBYKUA leaves on the beams until its next run.
-CHighLightManager& CheckedBeams()
-{
-    static CHighLightManager held;
-    return held;
 }
 
 } // namespace
@@ -109,6 +103,7 @@ int CLiangCmds::EditZZ()
                 }
                 if (status == RTNONE) {
                     logic->EditZZ(zzId);
+                    CCmdLogic::Instance()->CorrectLiangZZ(zzId);
                     logic->SetHasEditZZ(zzId);
                 } else {
                     logic->RestZZPt(zzId, saved);
@@ -153,9 +148,10 @@ int CLiangCmds::CheckZZState()
     if (SelectSupports(L"\n 请选择支座", supports) != RTNORM)
         return 0;
     for (int i = 0; i < supports.length(); ++i) {
-        CHighLightManager highlight(supports[i]);
+        KvFun::ent::HighLight(supports[i]);
         const CString info = CLiangLogic::Instance()->ShowZZInfo(supports[i]);
         UIFunction::KVMessageBox(info, L"", 0);
+        KvFun::ent::UnHighLight(supports[i]);
     }
     return 1;
 }
@@ -173,7 +169,8 @@ int CLiangCmds::CheckLiangByKua()
 
     AcDbObjectIdArray allBeams;
     SLPubFun::GetObjsOfKey(EOp_Liang, allBeams);
-    CheckedBeams().Release();
+    // Clears the marks of a former run.
+    KvFun::ent::UnHighLight(allBeams);
     AcDbObjectIdArray supports;
     CommonLogic::SelectAllByEntType(CKvAcLiangZZ::LIANGZZ_NAME, supports);
     CLiangLogic* logic = CLiangLogic::Instance();
@@ -209,7 +206,8 @@ int CLiangCmds::CheckLiangByKua()
                 marked.append(beams[k]);
         }
     }
-    CheckedBeams().Add(marked);
+    // The marks stay after the command.
+    KvFun::ent::HighLight(marked);
     return 1;
 }
 

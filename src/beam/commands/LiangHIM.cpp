@@ -1,10 +1,19 @@
+// The selections of the beam interaction object.
 #include "beam/commands/LiangHIM.h"
 
-#include "beam/logic/LiangLogic.h"
+#include "beam/commands/DlgZJGJ.h"
+#include "beam/commands/LiangHIMOps.h"
 #include "cad/AdsDefs.h"
+#include "common/ComponentAttributes.h"
 #include "common/OperationKeys.h"
+#include "shell/ModuleResource.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/GjSelBase.h"
-#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/GjParam.h"
 
 CLiangHIM* CLiangHIM::m_pInstance = nullptr;
 
@@ -23,22 +32,33 @@ void CLiangHIM::Release()
 
 namespace {
 
-CGjOp* OpOfKey(int key)
+// The component attribute value of a flat beam.
+constexpr const wchar_t* kFlatLiangComponentType = L"114";
+
+AcArray<int> ComTypes(std::initializer_list<int> types)
 {
-    CGjOp* op = nullptr;
-    CRegistOpSingle::GetMe(key, op);
-    return op;
+    AcArray<int> list;
+    for (int type : types)
+        list.append(type);
+    return list;
+}
+
+bool IsFlatLiang(AcDbObjectId id)
+{
+    int comId = -1;
+    if (!SLPubFun::GetComIdFromObjId(id, comId))
+        return false;
+    CString kind;
+    CComponentsContainer::GetComAttribute(comId, GjParam::LiangParam::strcomponenttype, kind);
+    return kind == kFlatLiangComponentType;
 }
 
 } // namespace
 
 int CLiangHIM::SelectLiangsForZZ(AcDbObjectIdArray& ids)
 {
-    AcArray<int> types;
-    for (int type : {101, 102, 104, 107, 111, 113})
-        types.append(type);
     CGjSelBase selection;
-    selection.SetFilterComTypeArr(types);
+    selection.SetFilterComTypeArr(ComTypes({101, 102, 104, 107, 111, 113}));
     selection.SetGroupSel(1);
     selection.SetSelPromp(L"\n请选择梁:");
     const int status = selection.DoUserMultiSel();
@@ -49,7 +69,7 @@ int CLiangHIM::SelectLiangsForZZ(AcDbObjectIdArray& ids)
 
 int CLiangHIM::SelectLiangsToCombine(const CString& prompt, AcDbObjectIdArray& ids)
 {
-    CGjSelBase selection(OpOfKey(EOp_Liang));
+    CGjSelBase selection(LiangHIMOps::OfKey(EOp_Liang));
     selection.SetWCSelMod(0);
     selection.SetGroupSel(1);
     selection.SetSelPromp(prompt);
@@ -61,7 +81,7 @@ int CLiangHIM::SelectLiangsToCombine(const CString& prompt, AcDbObjectIdArray& i
 int CLiangHIM::SelectLiangGroups(AcDbObjectIdArray& ids, AcDbObjectIdArray& groupMembers, int single,
                                  const CString& prompt)
 {
-    CGjSelBase selection(OpOfKey(EOp_Liang));
+    CGjSelBase selection(LiangHIMOps::OfKey(EOp_Liang));
     selection.SetGroupSel(1);
     selection.SetSelPromp(prompt);
     const int status = single ? selection.DoUserSingleSel(0) : selection.DoUserMultiSel();
@@ -70,24 +90,53 @@ int CLiangHIM::SelectLiangGroups(AcDbObjectIdArray& ids, AcDbObjectIdArray& grou
     return status;
 }
 
-int CLiangHIM::PickLiangToEditZZ(const CString& prompt, AcDbObjectId& id, AcGePoint3d& pt)
+int CLiangHIM::SelectQLForZJGJ(int& flags, AcDbObjectIdArray& ids)
 {
-    AcArray<CGjOp*> ops;
-    for (int key : {EOp_LiangZZ, EOp_Liang, EOp_LianLiang}) {
-        if (CGjOp* op = OpOfKey(key))
-            ops.append(op);
+    CDlgZJGJ dialog;
+    INT_PTR answer;
+    {
+        CModuleResourceScope resources;
+        answer = dialog.DoModal();
     }
-    CGjSelBase selection(ops);
-    selection.SetGroupSel(1);
-    selection.SetSelPromp(prompt);
-    const int status = selection.DoUserSingleSel(0);
+    if (answer != IDOK)
+        return 0;
+    CGjSelBase selection(LiangHIMOps::OfKey(EOp_QL));
+    selection.SetSelPromp(L"\n请选择圈梁:");
+    if (selection.DoUserMultiSel() != RTNORM)
+        return 0;
+    flags = dialog.GetZJFlags();
+    selection.GetSelIdArr(ids);
+    SLPubFun::RemoveEntNotLevelShowed(ids);
+    return 1;
+}
+
+int CLiangHIM::SelectZhuAndFlatLiangs(AcDbObjectIdArray& flatLiangs, AcDbObjectIdArray& zhus)
+{
+    CGjSelBase selection;
+    selection.SetFilterComTypeArr(ComTypes({203, 201, 101}));
+    selection.SetSelPromp(L"\n 请选择柱及相交的扁梁:");
+    const int status = selection.DoUserMultiSel();
     if (status != RTNORM)
         return status;
     const AcDbObjectIdArray& picked = selection.GetSelIdArr();
-    if (picked.isEmpty())
-        return RTERROR;
-    id = picked[0];
-    pt = selection.GetClickPt();
-    CLiangLogic::Instance()->SetGroupColorByLayer(id);
-    return RTNORM;
+    for (int i = 0; i < picked.length(); ++i) {
+        if (KvFun::ent::IsKindOf(picked[i], CKvAcLiang::desc())) {
+            if (IsFlatLiang(picked[i]))
+                flatLiangs.append(picked[i]);
+        } else if (KvFun::ent::IsKindOf(picked[i], CKvAcPole::desc())) {
+            zhus.append(picked[i]);
+        }
+    }
+    return status;
+}
+
+int CLiangHIM::SelectHeXinQuGJ(AcDbObjectIdArray& ids)
+{
+    CGjSelBase selection;
+    selection.SetFilterComTypeArr(ComTypes({116}));
+    selection.SetSelPromp(L"\n 点选生成的核心区钢筋:");
+    const int status = selection.DoUserMultiSel();
+    if (status == RTNORM)
+        selection.GetSelIdArr(ids);
+    return status;
 }

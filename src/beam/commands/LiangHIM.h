@@ -20,8 +20,43 @@ public:
     // Beams, whole groups; the other members of the picked groups in groupMembers.
     int SelectLiangGroups(AcDbObjectIdArray& ids, AcDbObjectIdArray& groupMembers, int single,
                           const CString& prompt);
+    // The corner-bar options, then ring beams: 1 with the flags and the picked beams on levels
+    // shown; 0 when the dialog is cancelled or the selection answers other than RTNORM.
+    int SelectQLForZJGJ(int& flags, AcDbObjectIdArray& ids);
+    // Columns and flat beams (attribute "114"); other picked members are dropped.
+    int SelectZhuAndFlatLiangs(AcDbObjectIdArray& flatLiangs, AcDbObjectIdArray& zhus);
+    // Generated core-zone bars: RTNORM with the ids, else the selection's answer.
+    int SelectHeXinQuGJ(AcDbObjectIdArray& ids);
+
     // One beam, coupling beam or support object, whole groups; the group goes ByLayer.
     int PickLiangToEditZZ(const CString& prompt, AcDbObjectId& id, AcGePoint3d& pt);
+    // A beam or support object, asked again (empty prompt) while the pick is something else.
+    int PickLiangOrZZ(AcDbObjectId& id, AcGePoint3d& pt, const CString& prompt);
+    // PickLiangOrZZ; on RTNORM the group goes ByLayer.
+    int SelectLiangToLabel(const CString& prompt, AcDbObjectId& id, AcGePoint3d& pt);
+    // PickLiangOrZZ; mode 1 wants a recognised beam, 2 an unrecognised one: -1 when it is not.
+    int PickLiangByRecognition(int mode, AcDbObjectId& id, AcGePoint3d& pt, const CString& prompt);
+    // A span of a recognised beam: RTNORM with its support and index, RTERROR when none is hit
+    // or the beam is unrecognised.
+    int PickKua(AcDbObjectId& zzId, int& span, AcGePoint3d& pt, const CString& prompt);
+    int SelectKua(AcDbObjectId& zzId, int& span, const CString& prompt);
+    // A rebar position of a span, asked again until a position is hit.
+    int PickKuaGJPos(AcDbObjectId& zzId, int& span, int& pos, const CString& prompt);
+    // The source beam of APPLYSAMENAME (recognised) and the scope from the scope dialog: RTNORM
+    // with scope 1, 2 or 3; RTCAN when the dialog is cancelled; else the pick's answer.
+    int SelectSameNameSource(int& scope, AcDbObjectId& source);
+    // A CAD text or multiline text without its "/r" and "/n": 1 with it; 0 when the pick is no
+    // text; -1 when the selection failed.
+    int PickCADText(AcDbObjectId& id, CString& text);
+
+    // A beam or label, appended to the list.
+    int AddPickedLiangOrLabel(AcDbObjectIdArray& ids);
+    int AddPickedLiangOrLabelAt(AcDbObjectIdArray& ids, AcGePoint3d& pt);
+    // One entity pick; a right click answers RTNONE.
+    int PickEntity(const CString& prompt, AcDbObjectId& id, AcGePoint3d& pt);
+    // Picks until one lands within 50 of a beam or support object: RTNORM with those found;
+    // RTCAN or RTNONE ends it.
+    int PickLiangsNearPoint(const CString& prompt, AcDbObjectIdArray& ids);
 
 private:
     CLiangHIM() = default;

@@ -13,6 +13,7 @@
 #include "suite/geometry/AreaOpr.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangExport.h"
+#include "suite/models/LiangGroup.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
@@ -174,9 +175,14 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
         return RTERROR;
     }
     UpdateJZBZ(zzId);
+    // Pieces already in a beam group keep it and the support joins them there: a second group
+    // would leave the first one, without a support, to be found by the queries.
     AcDbObjectIdArray members = ids;
     members.append(zzId);
-    CLiangExport::GroupLiang(members);
+    AcDbObjectId group;
+    AcDbObjectIdArray grouped;
+    CLiangGroup::Instance()->GetGroup(ids[0], group, grouped);
+    CLiangExport::GroupLiang(members, group);
     CLiangDatasetImp::Instance()->UpdateKuaInfo(zzId, comId);
     return RTNORM;
 }

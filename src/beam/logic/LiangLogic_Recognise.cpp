@@ -372,11 +372,10 @@ int CLiangLogic::RemoveDesIfPtIn_Range(CArray<ZZPt>& list, const AcGePoint3d& pt
 int CLiangLogic::RemoveDesIfPtIn(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids)
 {
     for (INT_PTR i = 0; i < list.GetSize();) {
+        // A member without an operation has no outline to test; the others still count.
         CGjOp* op = SLPubFun::GetGJOpSuitable(list[i].id);
-        if (!op)
-            break;
         AcDbPolyline outline;
-        if (op->GetBoundary(list[i].id, outline) && CKVGeoOpr::IsPtIn(pt, outline)) {
+        if (op && op->GetBoundary(list[i].id, outline) && CKVGeoOpr::IsPtIn(pt, outline)) {
             ids.append(list[i].id);
             list.RemoveAt(i);
         } else {

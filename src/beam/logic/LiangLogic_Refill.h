@@ -1,11 +1,13 @@
 #pragma once
-// What the beam logic remembers of its last candidate refill: the drawing and generation it
-// read, the operations it asked, and the lists each candidate stands in, so that the next refill
-// applies only the changes since.
+// What the beam logic remembers between calls: of its last candidate refill, the drawing and
+// generation it read, the operations it asked, and the lists each candidate stands in, so that
+// the next refill applies only the changes since; and the support objects last seen carrying a
+// component's centralised notation.
 #include <cstdint>
 #include <unordered_map>
 
 #include "beam/logic/LiangLogic.h"
+#include "cad/AcDbHandle.h"
 
 class AcDbDatabase;
 class AcDbStub;
@@ -30,4 +32,8 @@ struct CLiangLogic::RefillState {
     std::unordered_map<const AcDbStub*, unsigned> lists;
     // The five opening lists, concatenated into the opening list.
     AcDbObjectIdArray openings[5];
+    // Per component, the support object last seen carrying its centralised notation, by handle,
+    // and the drawing it was seen in.
+    AcDbDatabase* carriersDb = nullptr;
+    std::unordered_map<int, AcDbHandle> carriers;
 };

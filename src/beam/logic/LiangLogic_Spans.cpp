@@ -2,12 +2,16 @@
 #include <cmath>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Refill.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangZZFun.h"
 
 namespace {
@@ -128,6 +132,22 @@ CString CLiangLogic::ShowZZInfo(AcDbObjectId zzId)
     return text;
 }
 
+namespace {
+
+// Whether the object is a support object of the component other than zzId whose name holds a
+// line feed, that is, one that shows the component's centralised notation.
+bool carriesNotation(AcDbObjectId id, AcDbObjectId zzId, int comId)
+{
+    if (id.isNull() || id == zzId)
+        return false;
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* other = nullptr;
+    return open.Open(other, id, AcDb::kForRead, false, L"LiangLogic", __LINE__) == Acad::eOk &&
+           other->GetComId() == comId && other->GetName().Find(L'\n') >= 0;
+}
+
+} // namespace
+
 void CLiangLogic::UpdateJZBZ(AcDbObjectId zzId)
 {
     int comId = -1;
@@ -138,15 +158,35 @@ void CLiangLogic::UpdateJZBZ(AcDbObjectId zzId)
             return;
         comId = zz->GetComId();
     }
-    AcDbObjectIdArray supports;
-    SLPubFun::GetObjsOfKey(CKvAcLiangZZ::desc(), supports);
-    supports.remove(zzId);
+    // The carrier found last time for the component answers at once while it is still a live
+    // support object of the working drawing that carries the notation; only without one are all
+    // the support objects read, so a floor reads them once per component, not once per support.
+    // It is remembered by handle, which stays safe to look up after its drawing has gone.
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    RefillState& state = *m_refill;
+    if (state.carriersDb != db) {
+        state.carriers.clear();
+        state.carriersDb = db;
+    }
     bool carried = false;
-    for (int i = 0; i < supports.length() && !carried; ++i) {
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* other = nullptr;
-        if (open.Open(other, supports[i], AcDb::kForRead, false, L"LiangLogic", __LINE__) == Acad::eOk)
-            carried = other->GetComId() == comId && other->GetName().Find(L'\n') >= 0;
+    if (auto known = state.carriers.find(comId); known != state.carriers.end() && db) {
+        AcDbObjectId id;
+        auto* index = tessarel::suite::kernel::DrawingIndex::of(db);
+        carried = db->getAcDbObjectId(id, false, known->second) == Acad::eOk && index && index->contains(id) &&
+                  carriesNotation(id, zzId, comId);
+    }
+    if (!carried) {
+        AcDbObjectIdArray supports;
+        SLPubFun::GetObjsOfKey(CKvAcLiangZZ::desc(), supports);
+        for (int i = 0; i < supports.length() && !carried; ++i) {
+            if (carriesNotation(supports[i], zzId, comId)) {
+                carried = true;
+                state.carriers[comId] = supports[i].handle();
+            }
+        }
     }
     LiangZZFun::UpdateJZBZInfo(zzId, carried ? 0 : 1);
+    // Shown with the notation now, the object is the carrier the component's next support finds.
+    if (!carried)
+        state.carriers[comId] = zzId.handle();
 }

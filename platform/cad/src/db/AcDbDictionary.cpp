@@ -127,7 +127,9 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
         }
     }
     entries_.emplace_back(key, retObjId);
-    entriesChanged();
+    // An append extends the index in place; only removals and renames rebuild it.
+    if (!byName_.empty())
+        byName_[foldedName(key)].push_back(entries_.size() - 1);
     tellName(retObjId, key);
     if (isNew)
         tessarel::cad::announceAppended(newValue);

@@ -126,10 +126,17 @@ AcDbObjectId FloorBuilder::append(AcDbEntity* entity, const std::wstring& layer)
     return id;
 }
 
+void FloorBuilder::setStorey(double baseElevation, double storeyHeight)
+{
+    m_storey = {true, baseElevation, baseElevation + storeyHeight};
+}
+
 AcDbObjectId FloorBuilder::addColumn(int comId, const AcGePoint3d& at, double width, double depth)
 {
     auto* column = new CKvAcPole;
     column->SetComId(comId);
+    column->SetDiBG(m_storey.base);
+    column->SetDingBG(m_storey.top);
     column->SetInsertPt(at);
     double hw = width / 2, hd = depth / 2;
     AcDbPolyline outline;
@@ -148,6 +155,8 @@ AcDbObjectId FloorBuilder::addWall(int comId, const AcGePoint3d& from, const AcG
     wall->SetComId(comId);
     wall->SetBorder(CGeBorder(from, to, bulge));
     wall->SetWidth(thickness);
+    wall->SetDiBG(m_storey.base);
+    wall->SetDingBG(m_storey.top);
     return append(wall, layerOf(comId));
 }
 
@@ -163,6 +172,10 @@ AcDbObjectIdArray FloorBuilder::addBeam(int comId, const std::vector<BuilderVert
         beam->SetBorder(CGeBorder(course[k].pt, course[k + 1].pt, course[k].bulge));
         beam->SetWidth(width);
         beam->SetHeight(height);
+        if (m_storey.set) {
+            beam->SetDiBG(m_storey.top - height);
+            beam->SetDingBG(m_storey.top);
+        }
         pieces.append(append(beam, layerOf(comId)));
     }
     return pieces;

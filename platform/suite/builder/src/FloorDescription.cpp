@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cad/AcDbDatabase.h"
+#include "mfc/CString.h"
+#include "suite/arxbase/GroupFun.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
@@ -166,8 +168,10 @@ Plan planOf(const json& doc)
     return plan;
 }
 
-void drawFloor(FloorBuilder& builder, const json& floor, const std::function<int(const std::wstring&)>& comId)
+void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& floor,
+               const std::function<int(const std::wstring&)>& comId)
 {
+    builder.setStorey(record.baseElevation, record.storeyHeight);
     auto idOf = [&](const json& member) { return comId(wide(member, "component")); };
     if (floor.contains("axes")) {
         const json& axes = floor["axes"];
@@ -179,9 +183,15 @@ void drawFloor(FloorBuilder& builder, const json& floor, const std::function<int
     for (const auto& w : floor.value("walls", json::array()))
         walls.append(builder.addWall(idOf(w), pointOf(w.at("from")), pointOf(w.at("to")),
                                      w.at("thickness").get<double>(), w.value("bulge", 0.0)));
-    for (const auto& b : floor.value("beams", json::array()))
-        builder.addBeam(idOf(b), verticesOf(b.at("course")), b.at("width").get<double>(),
-                        b.at("height").get<double>(), beamKindOf(b.value("kind", std::string("beam"))));
+    // The pieces of one described beam are one beam group, as the module expects of a drawn beam.
+    for (const auto& b : floor.value("beams", json::array())) {
+        const AcDbObjectIdArray pieces =
+            builder.addBeam(idOf(b), verticesOf(b.at("course")), b.at("width").get<double>(),
+                            b.at("height").get<double>(), beamKindOf(b.value("kind", std::string("beam"))));
+        AcDbObjectId group;
+        if (GroupFun::createGroup(pieces, CString(), group) != Acad::eOk)
+            throw std::runtime_error("the pieces of a beam cannot be grouped");
+    }
     for (const auto& s : floor.value("slabs", json::array())) {
         std::vector<std::vector<BuilderVertex>> holes;
         for (const auto& h : s.value("holes", json::array()))
@@ -224,7 +234,7 @@ void writeProject(const Plan& plan, const fs::path& folder, std::vector<fs::path
             if (auto info = project->layerInfo(type))
                 builder.setTypeLayer(type, info->layer, info->color);
         }
-        drawFloor(builder, *plan.floors[f].members,
+        drawFloor(builder, plan.floors[f].record, *plan.floors[f].members,
                   [&](const std::wstring& name) { return comIds[plan.names[f].at(name)]; });
         fs::path file = folder / fs::path(toUtf8(plan.floors[f].record.drawing));
         fs::create_directories(file.parent_path());

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "DrawingContents.h"
 #include "cad/AcDbDatabase.h"
+#include "suite/arxbase/GroupFun.h"
+#include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
@@ -123,4 +126,41 @@ TEST_F(FloorDescription, FolderHoldingAProjectIsLeftUnchanged)
     auto before = fs::last_write_time(project / "首层.dwg");
     EXPECT_NE(buildProjectFromDescription(write(kFloor), project).find("already holds a project"), std::string::npos);
     EXPECT_EQ(fs::last_write_time(project / "首层.dwg"), before);
+}
+
+// Members stand in their storey (columns and walls base to top, beams hung from the top) and the
+// pieces of one described beam form one group.
+TEST_F(FloorDescription, MembersStandInTheirStoreyAndBeamPiecesShareAGroup)
+{
+    std::string text = kFloor;
+    text.replace(text.find("\"storeyHeight\": 3600"), 20, "\"storeyHeight\": 3600, \"baseElevation\": 3000");
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(text), project), "");
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+
+    const std::map<std::wstring, std::pair<double, double>> want = {
+        {L"CKvAcPole", {3000, 6600}}, {L"CKvAcWall", {3000, 6600}},
+        {L"CKvAcLiang", {6000, 6600}}, {L"CKvAcLianLiang", {5800, 6600}}};
+    std::map<std::wstring, std::set<AcDbObjectId>> groupsOf;
+    for (const auto& m : drawnMembers(drawing)) {
+        auto it = want.find(m.className);
+        if (it == want.end())
+            continue;
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
+        auto* entity = CKvAcEntity::cast(object);
+        ASSERT_TRUE(entity);
+        EXPECT_DOUBLE_EQ(entity->GetDiBG(), it->second.first) << tessarel::toUtf8(m.className);
+        EXPECT_DOUBLE_EQ(entity->GetDingBG(), it->second.second) << tessarel::toUtf8(m.className);
+        object->close();
+        AcDbObjectIdArray groups;
+        if (m.className == L"CKvAcLiang" || m.className == L"CKvAcLianLiang") {
+            ASSERT_EQ(GroupFun::GetGroup(m.id, groups), 1) << tessarel::toUtf8(m.className);
+            groupsOf[m.className].insert(groups.first());
+        }
+    }
+    EXPECT_EQ(groupsOf[L"CKvAcLiang"].size(), 1u) << "both pieces of KL1 in one group";
+    ASSERT_EQ(groupsOf[L"CKvAcLianLiang"].size(), 1u);
+    EXPECT_NE(*groupsOf[L"CKvAcLiang"].begin(), *groupsOf[L"CKvAcLianLiang"].begin());
 }

@@ -4,10 +4,12 @@
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "common/CommonLogic_Components.h"
 #include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/HighlightRecord.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/models/LiangExport.h"
+#include "suite/kernel/CmdLogic.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangGroup.h"
 #include "win32/Utf8.h"
@@ -189,12 +191,38 @@ TEST_F(SupportCommandsTest, EditZZ_AllPointsOffOnOnePieceBeam_RemovesGroupErases
     ASSERT_EQ(RTNORM, r.result);
     AcDbObjectIdArray beams;
     CLiangLogic::Instance()->GetLiang(r.zzId, beams);
+    CCmdLogic::Instance()->ClearRecord();
     run(L"EDITZZ", {L"<pick " + handleText(beams[0]) + L" @ 3000,0>", L"0,0", L"6000,0", L"", L"<ok>", L"<esc>"});
 
     EXPECT_THAT(boxTexts(), ElementsAre(L"梁支座全被删除出错"));
+    // The kernel's clean-up follows the rebuild of the spans.
+    ASSERT_EQ(1, CCmdLogic::Instance()->CorrectedSupports().length());
+    EXPECT_EQ(r.zzId, CCmdLogic::Instance()->CorrectedSupports()[0]);
     EXPECT_FALSE(KvFun::ent::IsObjectValid(r.zzId));
     EXPECT_TRUE(groupOf(beams[0]).isNull());
     EXPECT_FALSE(isMarkedRecognised(beams[0]));
+}
+
+TEST_F(SupportCommandsTest, CheckLiangByKua_MarksSingleSpanOrUnrecognisedBeamsAndClearsTheFormerRun)
+{
+    column(zhu, 0, 0);
+    column(zhu, 6000, 0);
+    const Recognised single = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    ASSERT_EQ(RTNORM, single.result);
+    AcDbObjectIdArray singleBeams;
+    CLiangLogic::Instance()->GetLiang(single.zzId, singleBeams);
+    const AcDbObjectIdArray loose = beam(kjl, {{0, 5000, 0}, {6000, 5000, 0}});
+    tessarel::arxbase::clearHighlights();
+
+    run(L"CHECKLIANGBYKUA", {L""}); // Enter: single-span beams
+    EXPECT_TRUE(tessarel::arxbase::isHighlighted(singleBeams[0]));
+    EXPECT_FALSE(tessarel::arxbase::isHighlighted(loose[0]));
+    EXPECT_THAT(tessarel::cad::commandLine(),
+                ::testing::HasSubstr(L"\n 检测梁跨[未识别梁(A)/单跨梁(B)]<B>:"));
+
+    run(L"CHECKLIANGBYKUA", {L"A"});
+    EXPECT_FALSE(tessarel::arxbase::isHighlighted(singleBeams[0]));
+    EXPECT_TRUE(tessarel::arxbase::isHighlighted(loose[0]));
 }
 
 TEST_F(SupportCommandsTest, EditZZ_PickNotNearAnyPoint_AsksToClickOnASupport)

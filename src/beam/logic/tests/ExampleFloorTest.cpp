@@ -1,65 +1,84 @@
-// The example frame floor: every beam is recognised with the spans an engineer reads off the
-// drawing (frame beams column to column, secondary beams frame beam to frame beam). The floor is
-// drawn from the example's description with each beam as one group and every member given its
-// storey's elevations (tops at the floor level, beams their depth below).
+// The example frame floor, built from its description as the host builds it (members in their
+// storey, each beam one group): every beam group is recognised with the spans an engineer reads
+// off the drawing (frame beams column to column, secondary beams frame beam to frame beam).
 #include <fstream>
-#include <map>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "RecogniseFloor.h"
+#include "suite/builder/FloorDescription.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangGroup.h"
 #include "win32/Utf8.h"
 
 namespace {
 
 using nlohmann::json;
 
-class ExampleFloorTest : public RecogniseFloor {};
+class ExampleFloorTest : public RecogniseFloor {
+protected:
+    // Builds the example's project beside the fixture's, opens it and makes its floor drawing the
+    // working drawing.
+    void openExample(const std::string& description, const std::wstring& floor)
+    {
+        const std::filesystem::path folder = projectFolder / "example";
+        ASSERT_EQ("", tessarel::suite::buildProjectFromDescription(description, folder));
+        builder.reset();
+        tessarel::cad::closeDocument(document);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        tessarel::suite::closeProject();
+        project = &tessarel::suite::openProject(folder);
+        database = std::make_unique<AcDbDatabase>(false, true);
+        const std::filesystem::path drawing = folder / (tessarel::toUtf8(floor) + ".dwg");
+        ASSERT_EQ(Acad::eOk, database->readDwgFile(tessarel::fromUtf8(drawing.string()).c_str()));
+        document = tessarel::cad::openDocument(database.get());
+        acdbHostApplicationServices()->setWorkingDatabase(database.get());
+    }
+};
 
 AcGePoint3d pointOf(const json& xy) { return AcGePoint3d(xy[0].get<double>(), xy[1].get<double>(), 0); }
 
 TEST_F(ExampleFloorTest, EveryBeamSpansBetweenTheMembersAtItsCourseNodes)
 {
-    std::ifstream in(std::string(TESSAREL_SOURCE_DIR) + "/examples/frame/frame.json");
+    const std::string description = std::string(TESSAREL_SOURCE_DIR) + "/examples/frame/frame.json";
+    std::ifstream in(description);
     ASSERT_TRUE(in.good());
     const json doc = json::parse(in);
-    std::map<std::string, int> comIds;
-    for (const json& c : doc["components"])
-        comIds[c["name"].get<std::string>()] = component(c["type"].get<int>());
     const json& floor = doc["floors"][0];
-    const double storey = floor.value("storeyHeight", 3000.0);
-    for (const json& c : floor["columns"]) {
-        const AcDbObjectId id = builder->addColumn(comIds[c["component"]], pointOf(c["at"]), c["width"], c["depth"]);
-        setElevation(id, -storey, 0);
-    }
-    for (const json& w : floor["walls"])
-        setElevation(builder->addWall(comIds[w["component"]], pointOf(w["from"]), pointOf(w["to"]), w["thickness"]),
-                     -storey, 0);
+    openExample(description, tessarel::fromUtf8(floor["name"].get<std::string>()));
 
-    struct Beam {
-        AcDbObjectIdArray pieces;
-        std::vector<AcGePoint3d> nodes;
-    };
-    std::vector<Beam> beams;
+    AcDbObjectIdArray pieces;
+    SLPubFun::GetObjsOfKey(CKvAcLiang::desc(), pieces);
+    ASSERT_FALSE(pieces.isEmpty());
     for (const json& b : floor["beams"]) {
-        Beam beam;
+        std::vector<AcGePoint3d> nodes;
         for (const json& xy : b["course"])
-            beam.nodes.push_back(pointOf(xy));
-        beam.pieces = RecogniseFloor::beam(comIds[b["component"]], beam.nodes, b["height"].get<double>());
-        beams.push_back(beam);
-    }
-    ASSERT_FALSE(beams.empty());
-    for (const Beam& beam : beams) {
-        const Recognised r = recognise(beam.pieces);
-        const std::string where = "beam from (" + std::to_string(beam.nodes.front().x) + ", " +
-                                  std::to_string(beam.nodes.front().y) + ")";
+            nodes.push_back(pointOf(xy));
+        const std::string where = "beam from (" + std::to_string(nodes.front().x) + ", " +
+                                  std::to_string(nodes.front().y) + ")";
+        // The group of the beam's first piece, as drawn from its first course node.
+        AcDbObjectIdArray members;
+        for (int i = 0; i < pieces.length() && members.isEmpty(); ++i) {
+            const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(pieces[i]);
+            AcDbObjectId group;
+            if (border.GetPointBegin().distanceTo(nodes[0]) < 1e-6 && border.GetPointEnd().distanceTo(nodes[1]) < 1e-6)
+                CLiangGroup::Instance()->GetGroup(pieces[i], group, members);
+        }
+        AcDbObjectIdArray group;
+        SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), group);
+        ASSERT_EQ(static_cast<int>(nodes.size()) - 1, group.length()) << where;
+
+        const Recognised r = recognise(group);
         ASSERT_EQ(RTNORM, r.result) << where;
         EXPECT_EQ(0, r.xtlx) << where;
-        ASSERT_EQ(beam.nodes.size(), r.points.size()) << where;
-        for (std::size_t i = 0; i < beam.nodes.size(); ++i)
-            EXPECT_THAT(r.points[i], NearPoint(beam.nodes[i].x, beam.nodes[i].y)) << where;
-        EXPECT_EQ(beam.nodes.size() - 1, r.spans.size()) << where;
+        ASSERT_EQ(nodes.size(), r.points.size()) << where;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            EXPECT_THAT(r.points[i], NearPoint(nodes[i].x, nodes[i].y)) << where;
+        EXPECT_EQ(nodes.size() - 1, r.spans.size()) << where;
     }
 }
 

@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "RecogniseFloor.h"
+#include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvLayer.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/models/LiangExport.h"
 #include "suite/models/LiangGroup.h"
 
 using ::testing::ElementsAre;
@@ -90,6 +92,27 @@ TEST_F(RecogniseZZTest, Success_MarksPiecesGroupsThemAndPutsSupportOnItsLayer)
     EXPECT_EQ(1, pieces.length());
 }
 
+TEST_F(RecogniseZZTest, AlreadyGroupedPieces_SupportJoinsTheirGroup)
+{
+    column(zhu, 0, 0);
+    column(zhu, 6000, 0);
+    const auto ids = beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}});
+    AcDbObjectId group;
+    ASSERT_NE(0, CLiangExport::GroupLiang(ids, group));
+    const Recognised r = recognise(ids);
+    ASSERT_EQ(RTNORM, r.result);
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbObjectIdArray groups;
+        EXPECT_EQ(1, GroupFun::GetGroup(ids[i], groups)) << i;
+        EXPECT_EQ(group, groups.first()) << i;
+        EXPECT_EQ(1, CLiangLogic::Instance()->IsRecognised(ids[i])) << i;
+    }
+    AcDbObjectIdArray members;
+    GroupFun::GetObjsInGroup(group, members);
+    EXPECT_EQ(ids.length() + 1, members.length());
+    EXPECT_EQ(r.zzId, members.last());
+}
+
 TEST_F(RecogniseZZTest, NothingToChainOrRecognise_ChangesNothing)
 {
     struct Case {
@@ -143,6 +166,36 @@ TEST_F(RecogniseZZTest, SecondaryBeam_SpansFrameBeamToFrameBeam)
     ASSERT_EQ(RTNORM, r.result);
     EXPECT_EQ(0, r.xtlx);
     EXPECT_THAT(along(r.points), ElementsAre(DoubleNear(0, 1e-6), DoubleNear(6000, 1e-6)));
+}
+
+// The first support object of a component shows its centralised notation (a line feed in its
+// name), the others of that component do not, until the one showing it is gone.
+TEST_F(RecogniseZZTest, CentralisedNotation_ShownByOneSupportPerComponent)
+{
+    const int other = component(101);
+    auto shows = [](AcDbObjectId zzId) {
+        CKvAcLiangZZ* zz = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForRead));
+        const bool line = zz && zz->GetName().Find(L'\n') >= 0;
+        if (zz)
+            zz->close();
+        return line;
+    };
+    const AcDbObjectId first = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}})).zzId;
+    const AcDbObjectId second = recognise(beam(kjl, {{0, 5000, 0}, {6000, 5000, 0}})).zzId;
+    const AcDbObjectId ofOther = recognise(beam(other, {{0, 10000, 0}, {6000, 10000, 0}})).zzId;
+    EXPECT_TRUE(shows(first));
+    EXPECT_FALSE(shows(second));
+    EXPECT_TRUE(shows(ofOther));
+
+    CKvAcLiangZZ* zz = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, first, AcDb::kForWrite));
+    zz->erase();
+    zz->close();
+    const AcDbObjectId third = recognise(beam(kjl, {{0, 15000, 0}, {6000, 15000, 0}})).zzId;
+    EXPECT_TRUE(shows(third));
+    const AcDbObjectId fourth = recognise(beam(kjl, {{0, 20000, 0}, {6000, 20000, 0}})).zzId;
+    EXPECT_FALSE(shows(fourth));
 }
 
 } // namespace

@@ -124,6 +124,40 @@ TEST_F(SupportEditingTest, AdjustKuaByPt_FewerThanTwoPoints_LeavesEverySpan)
     EXPECT_EQ(2, spanCount(r.zzId));
 }
 
+TEST_F(SupportEditingTest, AdjustKuaByLiang_Spans2000And600_ReachAtTheSharedSupportIs300)
+{
+    // A beam line parallel to the spans is found at a span end only within the reach there: at
+    // the shared support, half the 600 span caps the 2000 span's end as well as the 600's begin.
+    struct Case {
+        double offset;
+        bool moved;
+        double y; // each case on a line of its own
+    };
+    const Case cases[] = {{299.0, true, 10000.0}, {301.0, false, 20000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        const double y = c.y;
+        for (double x : {0.0, 2000.0, 2600.0})
+            column(zhu, x, y);
+        const Recognised r = recognise(beam(kjl, {{0, y, 0}, {2600, y, 0}}));
+        ASSERT_EQ(RTNORM, r.result);
+        ASSERT_EQ(2u, r.spans.size());
+        ASSERT_NEAR(2000.0, r.spans[0].second.x - r.spans[0].first.x, 1e-6);
+        ASSERT_NEAR(600.0, r.spans[1].second.x - r.spans[1].first.x, 1e-6);
+        const AcDbObjectIdArray parallel = beam(kjl, {{-1000, y + c.offset, 0}, {4000, y + c.offset, 0}});
+
+        CLiangLogic::Instance()->AdjustKuaByLiang(r.zzId, parallel);
+
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForRead));
+        ASSERT_EQ(2, zz->GetKuaCount());
+        const double expectedY = c.moved ? y + c.offset : y;
+        EXPECT_THAT(zz->GetKua(0)->GetEndPoint(), NearPoint(2000, expectedY));
+        EXPECT_THAT(zz->GetKua(1)->GetBeginPoint(), NearPoint(2000, expectedY));
+        zz->close();
+    }
+}
+
 TEST_F(SupportEditingTest, EditZZ_AddedSupportInsideASpan_AppendsASpan)
 {
     const Recognised r = onColumns({0, 6000});

@@ -3,8 +3,10 @@
 
 #include "RecogniseFloor.h"
 #include "cad/AcDbBlockTable.h"
+#include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 
 using ::testing::DoubleNear;
@@ -151,5 +153,28 @@ TEST_F(SupportKindsTest, CouplingBeamBetweenTwoWallPiers_SupportedAtBothEnds)
     EXPECT_EQ(1u, r.spans.size());
 }
 
-} // namespace
+// The candidate-removal helper, reached through a copy of the logic.
+struct CandidateRemoval : CLiangLogic {
+    CandidateRemoval() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::RemoveDesIfPtIn;
+};
 
+TEST_F(SupportKindsTest, RemoveDesIfPtIn_MemberWithoutOperationIsPassedOver)
+{
+    const int zhu = component(201);
+    AcDbObjectId line;
+    ASSERT_NE(0, SLPubFun::AppendToDb(new AcDbLine(AcGePoint3d(-100, 0, 0), AcGePoint3d(100, 0, 0)), line));
+    const AcDbObjectId inside = column(zhu, 0, 0), apart = column(zhu, 5000, 0);
+    CArray<CLiangLogic::ZZPt> list;
+    for (AcDbObjectId id : {line, inside, apart})
+        list.Add(CLiangLogic::ZZPt{AcGePoint3d(0, 0, 0), id});
+    AcDbObjectIdArray ids;
+    CandidateRemoval().RemoveDesIfPtIn(list, AcGePoint3d(0, 0, 0), ids);
+    ASSERT_EQ(1, ids.length());
+    EXPECT_EQ(inside, ids[0]);
+    ASSERT_EQ(2, list.GetSize());
+    EXPECT_EQ(line, list[0].id);
+    EXPECT_EQ(apart, list[1].id);
+}
+
+} // namespace

@@ -34,6 +34,10 @@ public:
     void setTypeLayer(int comType, const std::wstring& layer, int color);
     std::wstring layerOf(int comId) const;
 
+    // The storey the members added next stand in: columns and walls from its base to its top,
+    // beams with their top at its top. Before any storey is set members carry elevations 0 and 0.
+    void setStorey(double baseElevation, double storeyHeight);
+
     AcDbObjectId addColumn(int comId, const AcGePoint3d& at, double width, double depth);
     AcDbObjectId addWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double thickness,
                          double bulge = 0.0);
@@ -60,7 +64,13 @@ private:
         std::wstring name;
         int color = 7;
     };
+    struct Storey {
+        bool set = false;
+        double base = 0.0;
+        double top = 0.0;
+    };
     AcDbDatabase& m_db;
+    Storey m_storey;
     std::map<int, int> m_comTypes;
     std::map<int, TypeLayer> m_typeLayers;
 };

@@ -1,0 +1,139 @@
+// The beam support and combining commands run from host scripts on the example floor: what they
+// write on the command line, byte for byte, and the message boxes the host reports.
+#include "HostProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// What the scripted editor prints for a selection set prompt of its own.
+const std::string kSelectObjects = "\n选择对象: ";
+const std::string kRecogniseZZ = "\n请选择梁:" + kSelectObjects;
+const std::string kSelectSupports = "\n 请选择支座";
+// The host ends the command-line text with a line break.
+const std::string kEnd = "\n";
+
+// Recognises every beam of the floor.
+const std::string kRecogniseAll = "RECOGNISEZZ\n<select all>\n";
+// The middle axis (y = 6000): three beams of one span each; the bottom axis (y = 0) lies on a
+// wall and under the slab's edge, so a pick at y = -130 hits its beams only.
+const std::string kMiddleAxis = "<select window -500,5500 18500,6500>\n";
+const std::string kBottomAxis = "<select window -500,-500 18500,500>\n";
+const std::string kBottomAxisPick = "<pick @ 1500,-130>\n";
+
+struct ScriptRun {
+    HostResult result;
+    std::vector<std::string> boxes; // texts of the message boxes, in order
+};
+
+class HostBeamCommands : public ::testing::Test {
+protected:
+    // Builds the example project in a fresh folder and runs the script on its ground floor.
+    ScriptRun runOnExampleFloor(const std::string& name, const std::string& script)
+    {
+        ScratchDir dir(name);
+        const fs::path project = dir.path() / "frame";
+        const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
+        const HostResult built = runHost({"build", description.string(), project.string()});
+        EXPECT_EQ(built.status, 0) << built.err;
+        const fs::path scriptFile = dir.write(name + ".scr", script);
+        ScriptRun run;
+        run.result = runHost({"run", project.string(), "--floor", "首层", "--script", scriptFile.string()});
+        EXPECT_EQ(run.result.status, 0) << run.result.err;
+        std::istringstream lines(run.result.err);
+        const std::string boxTag = "UIFunction::KVMessageBox: ";
+        for (std::string line; std::getline(lines, line);) {
+            const size_t at = line.find(boxTag);
+            if (at != std::string::npos)
+                run.boxes.push_back(line.substr(at + boxTag.size()));
+        }
+        return run;
+    }
+};
+
+TEST_F(HostBeamCommands, RecogniseZZThenCheckZZState_EachMiddleBeamHasOneSpanOnTwoPoints)
+{
+    const ScriptRun run = runOnExampleFloor("recognise", kRecogniseAll + "CHECKZZSTATE\n" + kMiddleAxis + "<ok>\n<ok>\n<ok>\n");
+    EXPECT_EQ(run.result.out, kRecogniseZZ + kSelectSupports + kEnd);
+    EXPECT_THAT(run.boxes, ElementsAre("跨数:1,悬挑状态:0,支座点个数:2", "跨数:1,悬挑状态:0,支座点个数:2",
+                                       "跨数:1,悬挑状态:0,支座点个数:2"));
+}
+
+TEST_F(HostBeamCommands, EditZZ_MissedClickAsksAgain_SwitchedCandidateAddsASpan)
+{
+    // The secondary beam ending at 3000,0 is offered as a support point of the first bottom
+    // beam; 1500,0 is near no point.
+    const ScriptRun run = runOnExampleFloor("editzz", kRecogniseAll + "EDITZZ\n" + kBottomAxisPick +
+                                                    "1500,0\n<ok>\n3000,0\n\n<esc>\n"
+                                                    "CHECKZZSTATE\n<select window -500,-500 6500,500>\n<ok>\n");
+    EXPECT_EQ(run.result.out, kRecogniseZZ + "\n 请选择梁:" + "\n 请选择支座点:\n 请选择支座点:\n 请选择支座点:" +
+                                  "\n 请选择梁:" + kSelectSupports + kEnd);
+    EXPECT_THAT(run.boxes, ElementsAre("请点击在支座位置！", "跨数:2,悬挑状态:0,支座点个数:3"));
+}
+
+TEST_F(HostBeamCommands, DeleteZZ_SupportsOfTheMiddleAxisGo_CheckZZStateFindsNone)
+{
+    const ScriptRun run = runOnExampleFloor("deletezz", kRecogniseAll + "DELETEZZ\n" + kMiddleAxis + "CHECKZZSTATE\n" +
+                                                      kMiddleAxis);
+    EXPECT_EQ(run.result.out, kRecogniseZZ + kSelectSupports + kSelectSupports + kEnd);
+    EXPECT_THAT(run.boxes, IsEmpty());
+}
+
+TEST_F(HostBeamCommands, CombineLiang_BottomAxisPiecesJoinAndGroup_DisGroupDissolvesTheNewGroup)
+{
+    const ScriptRun run = runOnExampleFloor("combine", "COMBINELIANG\n" + kBottomAxis + "<ok>\n" + "DISGROUP\n" +
+                                                           kBottomAxisPick + "<ok>\n");
+    EXPECT_EQ(run.result.out, "\n 请选择梁:" + kSelectObjects + "\n 选择梁:" + kEnd);
+    EXPECT_THAT(run.boxes, ElementsAre("编组成功!", "解散编组,执行成功!"));
+}
+
+TEST_F(HostBeamCommands, BatchCombineThenCombineArea_RecognisedLeftAxisKeepsItsSupportAndSpans)
+{
+    // The left axis (x = 0) is one beam of two pieces: both commands join its pieces and group
+    // them again with its support object, which keeps its two spans.
+    const std::string leftAxis = "<select window -500,-500 500,12500>\n";
+    const ScriptRun run = runOnExampleFloor("batch", kRecogniseAll + "BATCHCOMBINELIANG\n<no>\n<select all>\n" +
+                                                         "COMBINELIANGAREA\n" + leftAxis + "CHECKZZSTATE\n" +
+                                                         leftAxis + "<ok>\n");
+    EXPECT_EQ(run.result.out, kRecogniseZZ + kRecogniseZZ + "\n 请选择同名梁:" + kSelectObjects + kSelectSupports + kEnd);
+    EXPECT_NE(run.result.err.find("AfxMessageBox: 那是否合并未识别支座的梁？ \r\n*本功能必定会合并已识别的梁\n"),
+              std::string::npos)
+        << run.result.err;
+    EXPECT_THAT(run.boxes, ElementsAre("跨数:2,悬挑状态:0,支座点个数:3"));
+}
+
+TEST_F(HostBeamCommands, CheckClearAndCorrect_GroupsRenamedAreCountedOnce_SecondCorrectFindsNothing)
+{
+    // Whatever names the floor's beam groups came with, the first CORRECTZZ names each group it
+    // renames on a line of its own and counts them; the second finds nothing left to repair.
+    const ScriptRun run = runOnExampleFloor("repair", kRecogniseAll + "CHECKLIANGBYKUA\nA\n" +
+                                                          "CLEARILLEGALZZ\n<select all>\n" +
+                                                          "CORRECTZZ\n<select all>\n" + "CORRECTZZ\n<select all>\n");
+    // CORRECTZZ renames right after its selection, then clears illegal supports, then sums up.
+    const std::regex form("\n请选择梁:\n选择对象: \n 检测梁跨\\[未识别梁\\(A\\)/单跨梁\\(B\\)\\]<B>:"
+                          "\n 选取支座\n 已删除0个错误的集中标注"
+                          "\n 选取支座((?:\n 支座名称有误，句柄:[0-9A-F]+)*)"
+                          "\n 已删除0个错误的集中标注\n 已检测出0个集中标注错误并纠正，已检测出([0-9]+)个组名错误并纠正"
+                          "\n 选取支座\n 已删除0个错误的集中标注\n 已检测出0个集中标注错误并纠正，已检测出0个组名错误并纠正"
+                          "\n");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(run.result.out, parts, form)) << run.result.out;
+    const std::string renames = parts[1].str();
+    size_t renamed = 0;
+    for (size_t at = renames.find("句柄:"); at != std::string::npos; at = renames.find("句柄:", at + 1))
+        ++renamed;
+    EXPECT_EQ(std::to_string(renamed), parts[2].str());
+    EXPECT_THAT(run.boxes, IsEmpty());
+}
+
+} // namespace
