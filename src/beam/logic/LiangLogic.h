@@ -193,8 +193,6 @@ protected:
     void ShowKuaStyled(AcDbObjectId zzId, int on, int rects, int style);
     // Candidates of the list's members that the piece reaches (support editing; no elevation filter).
     void ReachedSupports(const CGeBorder& border, const AcDbObjectIdArray& candidates, CArray<ZZPt>& list);
-    // As RemoveDesIfPtIn, passing over a member without an operation.
-    void RemoveCandidatesContaining(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids);
     // --- end of the beam commands block ---
 
 private:

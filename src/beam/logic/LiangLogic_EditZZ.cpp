@@ -130,10 +130,10 @@ int CLiangLogic::EditZZ(const CGeBorder& border, AcGePoint3dArray& pts)
     CArray<ZZPt> e;
     for (const AcGePoint3d& end : {border.GetPointBegin(), border.GetPointEnd()}) {
         AcDbObjectIdArray inCF, inW, inK, inB;
-        RemoveCandidatesContaining(cf, end, inCF);
-        RemoveCandidatesContaining(w, end, inW);
-        RemoveCandidatesContaining(k, end, inK);
-        RemoveCandidatesContaining(b, end, inB);
+        RemoveDesIfPtIn(cf, end, inCF);
+        RemoveDesIfPtIn(w, end, inW);
+        RemoveDesIfPtIn(k, end, inK);
+        RemoveDesIfPtIn(b, end, inB);
         AcDbObjectIdArray ids;
         AppendIds(ids, inCF);
         AppendIds(ids, inW);
@@ -156,21 +156,6 @@ int CLiangLogic::EditZZ(const CGeBorder& border, AcGePoint3dArray& pts)
     KvFun::ent::SortPoints(found, line);
     pts = found;
     return RTNORM;
-}
-
-// As RemoveDesIfPtIn, but a member without an operation is passed over instead of ending the scan.
-void CLiangLogic::RemoveCandidatesContaining(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids)
-{
-    for (INT_PTR i = 0; i < list.GetSize();) {
-        CGjOp* op = SLPubFun::GetGJOpSuitable(list[i].id);
-        AcDbPolyline outline;
-        if (op && op->GetBoundary(list[i].id, outline) && CKVGeoOpr::IsPtIn(pt, outline)) {
-            ids.append(list[i].id);
-            list.RemoveAt(i);
-        } else {
-            ++i;
-        }
-    }
 }
 
 int CLiangLogic::ShowAllPtCanBeZZ(AcDbObjectId liangId, AcGePoint3dArray& pts, AcDbObjectId& zzId)
