@@ -170,6 +170,7 @@ void CKvAcLiang::GetXTinfo(int& flags, double& startHeight, double& startLength,
 void CKvAcLiang::Resign(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
 {
     SetBorder(CGeBorder(begin, end, bulge));
+    resetTrim();
 }
 
 // A variable-section beam's outline is its own (as trimmed); others are the band of their width.

@@ -110,7 +110,7 @@ void CKvAcTrimableEnt::SetMaxBorder(const CGeBorder& border)
 int CKvAcTrimableEnt::GetBoundActual(AcDbPolyline& poly) const
 {
     if (m_actual.empty())
-        return GetBound(poly);
+        return CKvAcOneLineEnt::GetBound(poly); // not GetBound: a variable-section beam asks here
     m_actual.toPolyline(poly);
     return 1;
 }
@@ -119,6 +119,13 @@ void CKvAcTrimableEnt::SetBoundActual(const AcDbPolyline& poly)
 {
     assertWriteEnabled();
     m_actual = KvOutline::fromPolyline(poly);
+}
+
+void CKvAcTrimableEnt::resetTrim()
+{
+    assertWriteEnabled();
+    m_actual.clear();
+    m_hasMax = false;
 }
 
 const FieldTable<CKvAcMultiLineEnt>& CKvAcMultiLineEnt::fieldTable()

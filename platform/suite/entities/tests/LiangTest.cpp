@@ -1,5 +1,6 @@
 // The beam piece: haunch records handed out as copies, its type and section, and what it draws.
 #include "EntityTestSupport.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcGiDrawRecorder.h"
 #include "suite/entities/KvAcLiang.h"
 
@@ -99,6 +100,29 @@ TEST_F(EntityTest, Beam_ResignReshapesAndBjmUsesItsOwnOutline)
     EXPECT_EQ(flags, 2);
     EXPECT_DOUBLE_EQ(eh, 400);
     EXPECT_DOUBLE_EQ(el, 1500);
+}
+
+TEST_F(EntityTest, Beam_ResignForgetsWhatWasCutOff_VariableSectionUncutIsItsBand)
+{
+    CKvAcLiang beam;
+    beam.SetWidth(400);
+    beam.SetBJM(1);
+    beam.Resign(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 5000, 0), 0.0);
+    AcDbPolyline outline;
+    AcGePoint3d corner;
+    ASSERT_EQ(beam.GetBound(outline), 1);
+    outline.getPointAt(0, corner);
+    EXPECT_TRUE(corner.isEqualTo(AcGePoint3d(-200, 0, 0)));
+
+    beam.SetBoundActual(*rectangle(-100, 200, 300, 4800));
+    beam.SetMaxBorder(CGeBorder(AcGePoint3d(0, -300, 0), AcGePoint3d(0, 5300, 0)));
+    beam.Resign(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 8000, 0), 0.0);
+    ASSERT_EQ(beam.GetBound(outline), 1);
+    AcDbExtents extents;
+    ASSERT_EQ(outline.getGeomExtents(extents), Acad::eOk);
+    EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(-200, 0, 0)));
+    EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(200, 8000, 0)));
+    EXPECT_TRUE(beam.GetMaxLCent().isEqualTo(AcGePoint3d(0, 4000, 0)));
 }
 
 TEST_F(EntityTest, WorldDraw_BeamShowsItsBandItsAxisAndItsName)

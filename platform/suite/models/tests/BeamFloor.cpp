@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cad/AcDbBlockTable.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbPolyline.h"
 
 AcDbObjectId BeamFloor::append(AcDbEntity* entity)
 {
@@ -62,4 +64,44 @@ void addHaunch(AcDbObjectId beam, const AcGePoint3d& column, AcDbHandle handle)
     parm->SetJiaYeCommParm(1, 1, 500, 300, 200, L"2B16");
     CKvAcLiang::cast(object)->InsertJiaYeComm(handle, column, parm);
     object->close();
+}
+
+void cutAtColumns(AcDbObjectId beam, int variableSection)
+{
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, beam, AcDb::kForWrite), Acad::eOk);
+    auto* liang = CKvAcLiang::cast(object);
+    const CGeBorder axis = liang->GetBorder();
+    const double x0 = axis.GetPointBegin().x + 150, x1 = axis.GetPointEnd().x - 150;
+    AcDbPolyline cut;
+    cut.addVertexAt(0, AcGePoint2d(x0, -150));
+    cut.addVertexAt(1, AcGePoint2d(x1, -150));
+    cut.addVertexAt(2, AcGePoint2d(x1, 150));
+    cut.addVertexAt(3, AcGePoint2d(x0, 150));
+    cut.setClosed(true);
+    liang->SetBoundActual(cut);
+    liang->SetMaxBorder(CGeBorder(axis.GetPointBegin() - AcGeVector3d(200, 0, 0),
+                                  axis.GetPointEnd() + AcGeVector3d(200, 0, 0)));
+    liang->SetBJM(variableSection);
+    object->close();
+}
+
+void expectBandAlongX(AcDbObjectId beam, double x0, double x1)
+{
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, beam, AcDb::kForRead), Acad::eOk);
+    auto* liang = CKvAcLiang::cast(object);
+    AcDbPolyline outline;
+    AcDbExtents own, entity;
+    const bool outlined = liang->GetBound(outline) && outline.getGeomExtents(own) == Acad::eOk;
+    const bool extended = liang->getGeomExtents(entity) == Acad::eOk;
+    const AcGePoint3d centre = liang->GetMaxLCent();
+    object->close();
+    ASSERT_TRUE(outlined);
+    EXPECT_TRUE(own.minPoint().isEqualTo(AcGePoint3d(x0, -150, 0))) << own.minPoint().x << "," << own.minPoint().y;
+    EXPECT_TRUE(own.maxPoint().isEqualTo(AcGePoint3d(x1, 150, 0))) << own.maxPoint().x << "," << own.maxPoint().y;
+    ASSERT_TRUE(extended);
+    EXPECT_TRUE(entity.minPoint().isEqualTo(own.minPoint()));
+    EXPECT_TRUE(entity.maxPoint().isEqualTo(own.maxPoint()));
+    EXPECT_TRUE(centre.isEqualTo(AcGePoint3d((x0 + x1) / 2, 0, 0))) << centre.x;
 }

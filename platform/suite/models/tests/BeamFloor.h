@@ -24,3 +24,9 @@ bool isErased(AcDbObjectId id);
 // Column points of the beam's haunch records, in order.
 std::vector<AcGePoint3d> haunchColumns(AcDbObjectId beam);
 void addHaunch(AcDbObjectId beam, const AcGePoint3d& column, AcDbHandle handle);
+// Cuts a beam along x back by half a column (150) at each end, as the columns there would; with
+// variableSection its outline is the cut one.
+void cutAtColumns(AcDbObjectId beam, int variableSection);
+// The beam's outline must be the band of its width 300 from x0 to x1 along y = 0, and its untrimmed
+// axis centre the middle of that.
+void expectBandAlongX(AcDbObjectId beam, double x0, double x1);

@@ -213,6 +213,54 @@ TEST_F(BeamModel, JoinedArcsMakeOneArcOfTheirWholeSweep)
     EXPECT_NEAR(axis.GetBulge(), 1.0, 1e-12);
 }
 
+// What other members cut off a piece belongs to its old axis: after the model reshapes a piece, its
+// outline, extents and untrimmed centre follow the new axis, so that the columns along the whole
+// joined beam lie inside it.
+struct CutCase {
+    const char* name;
+    bool cut;
+    int variableSection;
+};
+const CutCase kCutCases[] = {
+    {"band", false, 0}, {"cut at columns", true, 0}, {"variable section cut at columns", true, 1}};
+
+TEST_F(BeamModel, JoinedPieceIsOutlinedAlongTheWholeJoinedAxis)
+{
+    for (const CutCase& c : kCutCases) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectId a = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+        AcDbObjectId b = beam(AcGePoint3d(6000, 0, 0), AcGePoint3d(12000, 0, 0));
+        if (c.cut) {
+            cutAtColumns(a, c.variableSection);
+            cutAtColumns(b, c.variableSection);
+        }
+        AcDbObjectId joined;
+        ASSERT_TRUE(CLiangExport::JoinLiang(a, b, 3, joined));
+        EXPECT_EQ(axisOf(a).GetLength(), 12000);
+        expectBandAlongX(a, 0, 12000);
+    }
+}
+
+TEST_F(BeamModel, BrokenPiecesAreOutlinedAlongTheirOwnAxes)
+{
+    for (const CutCase& c : kCutCases) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectId b = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(9000, 0, 0));
+        if (c.cut)
+            cutAtColumns(b, c.variableSection);
+        AcGePoint3dArray cuts;
+        cuts.append(AcGePoint3d(3000, 0, 0));
+        cuts.append(AcGePoint3d(6000, 0, 0));
+        AcDbObjectIdArray pieces;
+        ASSERT_TRUE(CLiangExport::BreakLiang(b, cuts, pieces));
+        ASSERT_EQ(pieces.length(), 3);
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            expectBandAlongX(pieces[k], 3000.0 * k, 3000.0 * (k + 1));
+        }
+    }
+}
+
 TEST_F(BeamModel, JoinRefusesPiecesThatDoNotContinueEachOther)
 {
     AcDbObjectId a = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));

@@ -87,7 +87,8 @@ public:
     void SetXTinfo(int flags, double startHeight, double startLength, double endHeight, double endLength);
     void GetXTinfo(int& flags, double& startHeight, double& startLength, double& endHeight, double& endLength) const;
 
-    // Reshapes the piece onto a new axis border.
+    // Reshapes the piece onto a new axis border: until it is cut again, its outline is the band
+    // of its width along the new axis.
     void Resign(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge);
     void SetShowJZBZ(int show) { assertWriteEnabled(); m_showJZBZ = show; }
     int GetShowJZBZ() const { return m_showJZBZ; }

@@ -60,6 +60,11 @@ public:
     int GetBoundActual(AcDbPolyline& poly) const;
     void SetBoundActual(const AcDbPolyline& poly);
 
+protected:
+    // After the axis was reshaped, what others cut off belongs to the old axis: forget it until
+    // the member is cut again.
+    void resetTrim();
+
 private:
     AcGePoint3d m_maxBegin;
     AcGePoint3d m_maxEnd;
