@@ -97,6 +97,17 @@ TEST_F(HostBeamCommands, CombineLiang_BottomAxisPiecesJoinAndGroup_DisGroupDisso
     EXPECT_THAT(run.boxes, ElementsAre("编组成功!", "解散编组,执行成功!"));
 }
 
+TEST_F(HostBeamCommands, CombineLiang_RecognisedMiddleAxis_PiecesJoinAndTheirDifferingSupportsAreErased)
+{
+    // Each middle beam was recognised on its own, so its whole group brings a support object
+    // too; the pieces still chain and, their supports differing, the supports are erased and
+    // CHECKZZSTATE finds none on the joined beam.
+    const ScriptRun run = runOnExampleFloor("combinerecognised", kRecogniseAll + "COMBINELIANG\n" + kMiddleAxis +
+                                                                     "<ok>\n" + "CHECKZZSTATE\n" + kMiddleAxis);
+    EXPECT_EQ(run.result.out, kRecogniseZZ + "\n 请选择梁:" + kSelectObjects + kSelectSupports + kEnd);
+    EXPECT_THAT(run.boxes, ElementsAre("编组成功!"));
+}
+
 TEST_F(HostBeamCommands, BatchCombineThenCombineArea_RecognisedLeftAxisKeepsItsSupportAndSpans)
 {
     // The left axis (x = 0) is one beam of two pieces: both commands join its pieces and group

@@ -10,6 +10,7 @@
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/GjOp.h"
 #include "suite/kernel/GjSelBase.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComponentsContainer.h"
@@ -69,12 +70,18 @@ int CLiangHIM::SelectLiangsForZZ(AcDbObjectIdArray& ids)
 
 int CLiangHIM::SelectLiangsToCombine(const CString& prompt, AcDbObjectIdArray& ids)
 {
-    CGjSelBase selection(LiangHIMOps::OfKey(EOp_Liang));
+    CGjOp* beams = LiangHIMOps::OfKey(EOp_Liang);
+    CGjSelBase selection(beams);
     selection.SetWCSelMod(0);
     selection.SetGroupSel(1);
     selection.SetSelPromp(prompt);
     const int status = selection.DoUserMultiSel();
-    selection.GetSelIdArr(ids);
+    // A whole group also brings its support object and any other member; the combining
+    // command works on the beam pieces only and finds their supports itself.
+    for (AcDbObjectId id : selection.GetSelIdArr()) {
+        if (!beams || beams->IsMyEnt(id))
+            ids.append(id);
+    }
     return status;
 }
 

@@ -15,7 +15,8 @@ public:
 
     // Beams of the kinds that carry supports, whole groups: RTNORM with every picked id.
     int SelectLiangsForZZ(AcDbObjectIdArray& ids);
-    // Beams, whole groups, crossing mode: the selection's answer; ids read in every case.
+    // Beams, whole groups, crossing mode: the selection's answer; the beams among the ids
+    // (other group members dropped) read in every case.
     int SelectLiangsToCombine(const CString& prompt, AcDbObjectIdArray& ids);
     // Beams, whole groups; the other members of the picked groups in groupMembers.
     int SelectLiangGroups(AcDbObjectIdArray& ids, AcDbObjectIdArray& groupMembers, int single,
