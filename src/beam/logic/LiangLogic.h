@@ -137,6 +137,7 @@ protected:
     int RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
+    void GetFoundationBeamSeats(AcDbObjectId liangId, int comId, AcDbObjectIdArray& reached);
     int RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list, int flag);

@@ -178,18 +178,25 @@ int CLiangLogic::RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArra
     return 1;
 }
 
-int CLiangLogic::RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
+// The members a foundation beam sits on: its foundations when "ctzz" is "1", else its columns
+// without the constructional ones.
+void CLiangLogic::GetFoundationBeamSeats(AcDbObjectId liangId, int comId, AcDbObjectIdArray& reached)
 {
-    const AcDbObjectId liangId = border.GetAttachObj();
-    const int comId = CLiangExport::GetComId(liangId);
-    AcDbObjectIdArray reached;
-    CArray<ZZPt> s, m;
     if (attributeOf(comId, L"ctzz") == L"1") {
         GetObjInWithBG(liangId, {LiangLogicRefill::kJiChu}, reached);
     } else {
         GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
         RemoveZZZ(reached);
     }
+}
+
+int CLiangLogic::RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
+{
+    const AcDbObjectId liangId = border.GetAttachObj();
+    const int comId = CLiangExport::GetComId(liangId);
+    AcDbObjectIdArray reached;
+    CArray<ZZPt> s, m;
+    GetFoundationBeamSeats(liangId, comId, reached);
     RecogniseZZ(border, reached, s);
     GetObjInWithBG(liangId, {LiangLogicRefill::kJCZL}, reached);
     RemoveLowBGLiang(liangId, reached);
@@ -208,12 +215,7 @@ int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArr
     const int comId = CLiangExport::GetComId(liangId);
     AcDbObjectIdArray reached;
     CArray<ZZPt> s, m;
-    if (attributeOf(comId, L"ctzz") == L"1") {
-        GetObjInWithBG(liangId, {LiangLogicRefill::kJiChu}, reached);
-    } else {
-        GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
-        RemoveZZZ(reached);
-    }
+    GetFoundationBeamSeats(liangId, comId, reached);
     RecogniseZZ(border, reached, s);
     GetObjInWithBG(liangId, {LiangLogicRefill::kJCZL}, reached);
     lessGroup(reached, groupIds);
