@@ -26,6 +26,12 @@ struct CLiangZZPtsOfPiece {
     AcGePoint3dArray pts;
 };
 
+// Declared with the beam logic for sibling modules; it carries nothing.
+class CLiangId {
+public:
+    virtual ~CLiangId() = default;
+};
+
 class TESSAREL_EXPORT CLiangLogic {
 public:
     // One candidate support: the point and the supporting member (null when none is known).
@@ -74,6 +80,10 @@ public:
     // Span queries.
     int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out) const;
     int GetKuaLCent(AcDbObjectId zzId, int index, AcGePoint3d& pt);
+    // The beam of the support object's line nearest the span's middle point; 0 when none.
+    int GetAttachLiang(AcDbObjectId zzId, int index, AcDbObjectId& out);
+    // The same from any member of the beam group, over the beam pieces of the support's group.
+    int GetKuaClosestLiang(int index, AcDbObjectId id, AcDbObjectId& out);
     int GetZZBorder(AcDbObjectId zzId, CArray<CGeBorder>& borders);
     void GetJoinPoly(const CArray<CGeBorder>& borders, AcDbPolyline& poly);
     AcGeVector3d GetPositiveVector(AcGeVector3d v, double tol);
@@ -175,6 +185,12 @@ protected:
 
     double GetDist(const AcGePoint3d& pt, AcDbObjectId id) const;
     int IsSamePt(const AcGePoint3d& a, const AcGePoint3d& b, double tol);
+    // 1 when the angle from a to b about the Z axis lies within tol of 0 (or of 2 pi).
+    int IsSameDirc(const AcGeVector3d& a, const AcGeVector3d& b, double tol);
+    // Index of the first point closer than 500 to pt, -1 when none; the last argument is unused.
+    int GetPtIndex(const AcGePoint3d& pt, AcGePoint3dArray pts, double unused);
+    // Gives no outline of a support object: answers 0.
+    int GetPolyFromZZ(AcDbObjectId zzId, AcDbPolyline& poly);
     int GetMaxValue(const AcArray<double>& values, double& out);
     int GetMinValue(const AcArray<double>& values, double& out);
 

@@ -7,7 +7,9 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/GroupFun.h"
 #include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/SLPubFun.h"
@@ -51,6 +53,34 @@ int CLiangLogic::GetKuaLCent(AcDbObjectId zzId, int index, AcGePoint3d& pt)
     return 1;
 }
 
+int CLiangLogic::GetAttachLiang(AcDbObjectId zzId, int index, AcDbObjectId& out)
+{
+    AcDbObjectIdArray beams;
+    AcGePoint3d middle;
+    if (!GetLiang(zzId, beams) || !GetKuaLCent(zzId, index, middle))
+        return 0;
+    return GetClosestLiang(middle, beams, out);
+}
+
+int CLiangLogic::GetKuaClosestLiang(int index, AcDbObjectId id, AcDbObjectId& out)
+{
+    AcDbObjectId zzId;
+    if (!GetZZ(id, zzId))
+        return 0;
+    AcGePoint3d middle;
+    if (!GetKuaLCent(zzId, index, middle))
+        return 0;
+    AcDbObjectId group;
+    AcDbObjectIdArray members, beams;
+    GroupFun::GetGroup(zzId, group, members);
+    SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
+    if (beams.isEmpty())
+        return 0;
+    return GetClosestLiang(middle, beams, out);
+}
+
+int CLiangLogic::GetPolyFromZZ(AcDbObjectId, AcDbPolyline&) { return 0; }
+
 int CLiangLogic::GetZZBorder(AcDbObjectId zzId, CArray<CGeBorder>& borders)
 {
     borders.RemoveAll();
@@ -91,6 +121,20 @@ AcGeVector3d CLiangLogic::GetPositiveVector(AcGeVector3d v, double tol)
 int CLiangLogic::IsSamePt(const AcGePoint3d& a, const AcGePoint3d& b, double tol)
 {
     return a.distanceTo(b) < tol ? 1 : 0;
+}
+
+int CLiangLogic::IsSameDirc(const AcGeVector3d& a, const AcGeVector3d& b, double tol)
+{
+    const double angle = a.angleTo(b, AcGeVector3d::kZAxis);
+    return (angle >= 0 && angle < tol) || (angle > 2 * kPi - tol && angle <= 2 * kPi) ? 1 : 0;
+}
+
+int CLiangLogic::GetPtIndex(const AcGePoint3d& pt, AcGePoint3dArray pts, double)
+{
+    for (int i = 0; i < pts.length(); ++i)
+        if (pt.distanceTo(pts[i]) < 500)
+            return i;
+    return -1;
 }
 
 int CLiangLogic::GetMaxValue(const AcArray<double>& values, double& out)
