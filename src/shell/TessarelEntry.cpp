@@ -1,13 +1,14 @@
 // The entry points of the module: process attach and detach (the shared library's constructor
 // and the end of its static data), and the application entry point the CAD program sends its
 // messages to.
+#include "cad/AcedCommandLine.h"
 #include "cad/AcRxDynamicLinker.h"
 #include "cad/AcUiDialog.h"
-#include "cad/AcedCommandLine.h"
+#include "common/ModuleExtensionRecord.h"
 #include "common/TessarelExport.h"
 #include "mfc/CException.h"
 #include "mfc/CString.h"
-#include "shell/ModuleExtensionRecord.h"
+#include "shell/ModuleInstance.h"
 #include "shell/TessarelApp.h"
 #include "shell/TessarelEntry.h"
 #include "suite/base/ModuleTracker.h"

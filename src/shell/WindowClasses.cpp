@@ -1,8 +1,9 @@
 #include "shell/WindowClasses.h"
 
+#include "common/ModuleExtensionRecord.h"
 #include "mfc/AfxModule.h"
 #include "mfc/CException.h"
-#include "shell/ModuleExtensionRecord.h"
+#include "shell/ModuleInstance.h"
 #include "win32/Cursor.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "beam/commands/DlgApplySameName.h"
 #include "beam/commands/DlgZJGJ.h"
+#include "common/ModuleExtensionRecord.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
-#include "shell/ModuleExtensionRecord.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/ModuleExtensionRecord.h"
+#include "common/ModuleExtensionRecord.h"
 
 BOOL ModuleExtensionRecord::Attach(HINSTANCE instance)
 {

@@ -17,5 +17,3 @@ struct ModuleExtensionRecord {
 };
 
 ModuleExtensionRecord& theModuleExtension();
-// The module instance, set at process attach.
-HINSTANCE moduleInstance();

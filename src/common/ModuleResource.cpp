@@ -1,7 +1,7 @@
-#include "shell/ModuleResource.h"
+#include "common/ModuleResource.h"
 
 #include "cad/AcApDocManager.h"
-#include "shell/ModuleExtensionRecord.h"
+#include "common/ModuleExtensionRecord.h"
 
 void PopModuleResource()
 {
