@@ -61,7 +61,7 @@ int CJiaYeCommByZhu::RemoveMarks(std::initializer_list<int> marks)
 {
     const auto before = m_haunches.size();
     std::erase_if(m_haunches, [&](const CJiaYeCommParm& h) {
-        return std::find(marks.begin(), marks.end(), h.GetMark()) != marks.end();
+        return std::find(marks.begin(), marks.end(), h.GetJiaYeCommMark()) != marks.end();
     });
     return static_cast<int>(before - m_haunches.size());
 }

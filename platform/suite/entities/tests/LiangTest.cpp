@@ -31,9 +31,9 @@ TEST_F(EntityTest, Haunches_RecordsAreCopiesAndFollowTheColumns)
     KvArray<CJiaYeCommParm> haunches;
     records[0]->GetJiaYeCommAry(haunches);
     ASSERT_EQ(haunches.GetSize(), 4);
-    EXPECT_EQ(haunches[3].GetMark(), 4);
-    EXPECT_DOUBLE_EQ(haunches[3].GetL(), 800);
-    EXPECT_EQ(haunches[3].GetGJ(), CString(L"2C20"));
+    EXPECT_EQ(haunches[3].GetJiaYeCommMark(), 4);
+    EXPECT_DOUBLE_EQ(haunches[3].GetJiaYeCommL(), 800);
+    EXPECT_EQ(haunches[3].GetJiaYeGJ(), CString(L"2C20"));
 
     // Changing a copy changes nothing on the beam.
     haunches.RemoveAll();
@@ -54,8 +54,8 @@ TEST_F(EntityTest, Haunches_RecordsAreCopiesAndFollowTheColumns)
     ASSERT_EQ(records.GetSize(), 1);
     records[0]->GetJiaYeCommAry(haunches);
     ASSERT_EQ(haunches.GetSize(), 2);
-    EXPECT_EQ(haunches[0].GetMark(), 1);
-    EXPECT_EQ(haunches[1].GetMark(), 3);
+    EXPECT_EQ(haunches[0].GetJiaYeCommMark(), 1);
+    EXPECT_EQ(haunches[1].GetJiaYeCommMark(), 3);
 
     // SetJYRecord keeps copies: the caller still owns and frees its records.
     CKvAcLiang second;

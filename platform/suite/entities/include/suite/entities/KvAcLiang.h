@@ -11,12 +11,12 @@
 class CJiaYeCommParm {
 public:
     void SetJiaYeCommParm(int mark, int side, double length, double width, double height, const CString& bars);
-    int GetMark() const { return m_mark; }
-    int GetSide() const { return m_side; }
-    double GetL() const { return m_length; }
-    double GetW() const { return m_width; }
-    double GetH() const { return m_height; }
-    CString GetGJ() const { return m_bars; }
+    int GetJiaYeCommMark() const { return m_mark; }
+    int GetJiaYeCommSide() const { return m_side; }
+    double GetJiaYeCommL() const { return m_length; }
+    double GetJiaYeCommW() const { return m_width; }
+    double GetJiaYeCommH() const { return m_height; }
+    CString GetJiaYeGJ() const { return m_bars; }
 
     static const tessarel::suite::entities::FieldTable<CJiaYeCommParm>& fieldTable();
 
