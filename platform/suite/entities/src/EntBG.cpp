@@ -8,6 +8,56 @@ OdBGData::~OdBGData() = default;
 
 std::unique_ptr<OdBGData> OdBGData::Clone() const { return std::make_unique<OdBGData>(*this); }
 
+const FieldTable<OdBGData>& OdBGData::fieldTable()
+{
+    static const FieldTable<OdBGData> table = {
+        field(L"mode", &OdBGData::m_mode),
+        field(L"default", &OdBGData::m_default),
+    };
+    return table;
+}
+
+void OdBGData::dwgOutOwnFields(AcDbDwgFiler* filer) const { FieldCodec<OdBGData>::dwgOut(filer, *this); }
+void OdBGData::dwgInOwnFields(AcDbDwgFiler* filer) { FieldCodec<OdBGData>::dwgIn(filer, *this); }
+void OdBGData::dxfOutOwnFields(AcDbDxfFiler* filer) const { FieldCodec<OdBGData>::dxfOut(filer, *this); }
+Acad::ErrorStatus OdBGData::dxfInOwnFields(AcDbDxfFiler* filer) { return FieldCodec<OdBGData>::dxfIn(filer, *this); }
+
+// Each kind files the common fields first, then its own table.
+#define TESSAREL_BGDATA_FILING(KIND)                                                                                 \
+    void KIND::dwgOutOwnFields(AcDbDwgFiler* filer) const                                                            \
+    {                                                                                                                \
+        OdBGData::dwgOutOwnFields(filer);                                                                            \
+        FieldCodec<KIND>::dwgOut(filer, *this);                                                                      \
+    }                                                                                                                \
+    void KIND::dwgInOwnFields(AcDbDwgFiler* filer)                                                                   \
+    {                                                                                                                \
+        OdBGData::dwgInOwnFields(filer);                                                                             \
+        FieldCodec<KIND>::dwgIn(filer, *this);                                                                       \
+    }                                                                                                                \
+    void KIND::dxfOutOwnFields(AcDbDxfFiler* filer) const                                                            \
+    {                                                                                                                \
+        OdBGData::dxfOutOwnFields(filer);                                                                            \
+        FieldCodec<KIND>::dxfOut(filer, *this);                                                                      \
+    }                                                                                                                \
+    Acad::ErrorStatus KIND::dxfInOwnFields(AcDbDxfFiler* filer)                                                      \
+    {                                                                                                                \
+        if (Acad::ErrorStatus es = OdBGData::dxfInOwnFields(filer); es != Acad::eOk)                                 \
+            return es;                                                                                               \
+        return FieldCodec<KIND>::dxfIn(filer, *this);                                                                \
+    }
+
+std::unique_ptr<OdBGData> OdBGDot::Clone() const { return std::make_unique<OdBGDot>(*this); }
+
+const FieldTable<OdBGDot>& OdBGDot::fieldTable()
+{
+    static const FieldTable<OdBGDot> table = {
+        field(L"diBG", &OdBGDot::m_diBG),
+        field(L"dingBG", &OdBGDot::m_dingBG),
+    };
+    return table;
+}
+TESSAREL_BGDATA_FILING(OdBGDot)
+
 OdBGLine::OdBGLine(double startDing, double endDing, bool eclipse, const AcGeVector3d& vectorDing)
     : m_startDing(startDing), m_endDing(endDing), m_eclipse(eclipse), m_vectorDing(vectorDing)
 {
@@ -15,8 +65,20 @@ OdBGLine::OdBGLine(double startDing, double endDing, bool eclipse, const AcGeVec
 
 std::unique_ptr<OdBGData> OdBGLine::Clone() const { return std::make_unique<OdBGLine>(*this); }
 
-// Elevations are whole millimetres: below a thousandth the ends count as level.
-bool OdBGLine::IsLean() const { return m_eclipse || std::abs(m_startDing - m_endDing) > 1e-3; }
+namespace {
+// Elevations are whole millimetres: below a thousandth two values count as level.
+bool differ(double a, double b) { return std::abs(a - b) > 1e-3; }
+
+bool anyDiffers(const std::vector<double>& values)
+{
+    for (double v : values)
+        if (differ(v, values.front()))
+            return true;
+    return false;
+}
+} // namespace
+
+bool OdBGLine::IsLean() const { return m_eclipse || differ(m_startDing, m_endDing); }
 
 const FieldTable<OdBGLine>& OdBGLine::fieldTable()
 {
@@ -25,15 +87,80 @@ const FieldTable<OdBGLine>& OdBGLine::fieldTable()
         field(L"endDing", &OdBGLine::m_endDing),
         field(L"eclipse", &OdBGLine::m_eclipse),
         field(L"vectorDing", &OdBGLine::m_vectorDing),
+        field(L"startDi", &OdBGLine::m_startDi),
+        field(L"endDi", &OdBGLine::m_endDi),
     };
     return table;
 }
-
-void OdBGLine::dwgOutOwnFields(AcDbDwgFiler* filer) const { FieldCodec<OdBGLine>::dwgOut(filer, *this); }
-void OdBGLine::dwgInOwnFields(AcDbDwgFiler* filer) { FieldCodec<OdBGLine>::dwgIn(filer, *this); }
-void OdBGLine::dxfOutOwnFields(AcDbDxfFiler* filer) const { FieldCodec<OdBGLine>::dxfOut(filer, *this); }
-Acad::ErrorStatus OdBGLine::dxfInOwnFields(AcDbDxfFiler* filer) { return FieldCodec<OdBGLine>::dxfIn(filer, *this); }
+TESSAREL_BGDATA_FILING(OdBGLine)
 void OdBGLine::transformOwnFields(const FieldTransform& transform) { transformTable(fieldTable(), *this, transform); }
+
+std::unique_ptr<OdBGData> OdBGLine_JD::Clone() const { return std::make_unique<OdBGLine_JD>(*this); }
+
+bool OdBGLine_JD::IsLean() const { return anyDiffers(m_dingBG) || anyDiffers(m_diBG); }
+
+AcGeDoubleArray OdBGLine_JD::GetDiBGArr() const
+{
+    AcGeDoubleArray values;
+    for (double v : m_diBG)
+        values.append(v);
+    return values;
+}
+
+AcGeDoubleArray OdBGLine_JD::GetDingBGArr() const
+{
+    AcGeDoubleArray values;
+    for (double v : m_dingBG)
+        values.append(v);
+    return values;
+}
+
+void OdBGLine_JD::SetBG(const AcGeDoubleArray& diBG, const AcGeDoubleArray& dingBG)
+{
+    m_diBG.assign(diBG.asArrayPtr(), diBG.asArrayPtr() + diBG.length());
+    m_dingBG.assign(dingBG.asArrayPtr(), dingBG.asArrayPtr() + dingBG.length());
+}
+
+const FieldTable<OdBGLine_JD>& OdBGLine_JD::fieldTable()
+{
+    static const FieldTable<OdBGLine_JD> table = {
+        field(L"diBG", &OdBGLine_JD::m_diBG),
+        field(L"dingBG", &OdBGLine_JD::m_dingBG),
+    };
+    return table;
+}
+TESSAREL_BGDATA_FILING(OdBGLine_JD)
+
+std::unique_ptr<OdBGData> OdBGArea::Clone() const { return std::make_unique<OdBGArea>(*this); }
+
+bool OdBGArea::IsLean() const
+{
+    if (m_areaType == 2)
+        return false;
+    const int used = m_areaType == 1 ? 4 : 3;
+    for (int i = 1; i < used; ++i)
+        if (differ(m_pts[i].z, m_pts[0].z))
+            return true;
+    return false;
+}
+
+void OdBGArea::SetPts(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, const AcGePoint3d& p4)
+{
+    m_pts = {p1, p2, p3, p4};
+}
+
+const FieldTable<OdBGArea>& OdBGArea::fieldTable()
+{
+    static const FieldTable<OdBGArea> table = {
+        field(L"areaType", &OdBGArea::m_areaType),
+        field(L"pts", &OdBGArea::m_pts),
+        field(L"diBG", &OdBGArea::m_diBG),
+        field(L"dingBG", &OdBGArea::m_dingBG),
+    };
+    return table;
+}
+TESSAREL_BGDATA_FILING(OdBGArea)
+void OdBGArea::transformOwnFields(const FieldTransform& transform) { transformTable(fieldTable(), *this, transform); }
 
 void CEntBG::Set(int kind, double start, double end)
 {
@@ -62,6 +189,9 @@ std::unique_ptr<OdBGData> makeBGData(int kind)
     switch (kind) {
     case OdBGData::kPlain: return std::make_unique<OdBGData>();
     case OdBGData::kLine: return std::make_unique<OdBGLine>();
+    case OdBGData::kDot: return std::make_unique<OdBGDot>();
+    case OdBGData::kLineJD: return std::make_unique<OdBGLine_JD>();
+    case OdBGData::kArea: return std::make_unique<OdBGArea>();
     default: return nullptr;
     }
 }

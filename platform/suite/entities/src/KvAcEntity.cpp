@@ -46,6 +46,10 @@ const FieldTable<CKvAcEntity>& CKvAcEntity::fieldTable()
         field(L"dingBG", &CKvAcEntity::m_dingBG),
         field(L"bgMode", &CKvAcEntity::m_bgMode),
         field(L"bgData", &CKvAcEntity::m_bgData),
+        field(L"bgModeProject", &CKvAcEntity::m_bgModeProject),
+        field(L"typeModify", &CKvAcEntity::m_typeModify),
+        field(L"attach", &CKvAcEntity::m_attach),
+        field(L"exData", &CKvAcEntity::m_exData),
     };
     return table;
 }
@@ -149,6 +153,36 @@ void CKvAcEntity::SetBGData(std::unique_ptr<OdBGData> data)
 {
     assertWriteEnabled();
     m_bgData = std::move(data);
+}
+
+void CKvAcEntity::SetBGModeProject(int mode)
+{
+    assertWriteEnabled();
+    m_bgModeProject = mode;
+}
+
+void CKvAcEntity::AppendTypeModify(int flags)
+{
+    assertWriteEnabled();
+    m_typeModify |= flags;
+}
+
+void CKvAcEntity::RemoveTypeModify(int flags)
+{
+    assertWriteEnabled();
+    m_typeModify &= ~flags;
+}
+
+void CKvAcEntity::SetAttach(AcDbObjectId host)
+{
+    assertWriteEnabled();
+    m_attach = host;
+}
+
+tessarel::suite::entities::EntExData& CKvAcEntity::ExData()
+{
+    assertWriteEnabled();
+    return m_exData;
 }
 
 void CKvAcEntity::GetEntBG(CEntBG& bg) const

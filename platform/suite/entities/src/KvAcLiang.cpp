@@ -90,6 +90,7 @@ const FieldTable<CKvAcLiang>& CKvAcLiang::fieldTable()
         field(L"xtEndH", &CKvAcLiang::m_xtEndH),
         field(L"xtEndL", &CKvAcLiang::m_xtEndL, FieldRole::Length),
         field(L"showJZBZ", &CKvAcLiang::m_showJZBZ),
+        field(L"gongGao", &CKvAcLiang::m_gongGao, FieldRole::Length),
     };
     return table;
 }

@@ -171,3 +171,18 @@ int CKvAcMultiLineEnt::GetBound(AcDbPolyline& poly) const
 }
 
 void CKvAcMultiLineEnt::drawDetails(AcGiWorldDraw* draw) const { m_axis.draw(draw); }
+
+void CKvAcLineEnt::GetBorderArr(CArray<CGeBorder>& borders) const { borders.RemoveAll(); }
+
+void CKvAcOneLineEnt::GetBorderArr(CArray<CGeBorder>& borders) const
+{
+    borders.RemoveAll();
+    borders.Add(GetBorder());
+}
+
+void CKvAcMultiLineEnt::GetBorderArr(CArray<CGeBorder>& borders) const
+{
+    borders.RemoveAll();
+    for (int i = 0; i < GetBorderCount(); ++i)
+        borders.Add(GetBorderAt(i));
+}

@@ -27,7 +27,6 @@ TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcHeXinQu, CKvAcAreaEnt, KVACHEXINQU, 1)
 
 
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcPole)
-TESSAREL_KVENT_EMPTY_TABLE(CKvAcMKQ)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcTiaoJi)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcDoor)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcWindow)
@@ -41,6 +40,12 @@ const FieldTable<CKvAcWall>& CKvAcWall::fieldTable()
     static const FieldTable<CKvAcWall> table = {field(L"openings", &CKvAcWall::m_openings)};
     return table;
 }
+const FieldTable<CKvAcMKQ>& CKvAcMKQ::fieldTable()
+{
+    static const FieldTable<CKvAcMKQ> table = {field(L"rfqHeight", &CKvAcMKQ::m_rfqHeight, FieldRole::Length)};
+    return table;
+}
+
 void CKvAcWall::GetDWH(AcDbObjectIdArray& ids) const { copyIds(m_openings, ids); }
 int CKvAcWall::AppendDWH(AcDbObjectId id)
 {

@@ -1,8 +1,13 @@
 #include "suite/entities/RegisterEntityClasses.h"
 
+#include "suite/entities/KvAcFinishes.h"
+#include "suite/entities/KvAcFoundationParts.h"
+#include "suite/entities/KvAcHaunches.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcOpeningParts.h"
+#include "suite/entities/KvAcSlabKinds.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
 namespace tessarel::suite {
@@ -26,6 +31,11 @@ void registerEntityClasses()
         &CKvAcFloorBoard::rxInit, &CKvAcDiaoJin::rxInit, &CKvAcZJGJ::rxInit, &CKvAcQTJJ::rxInit,
         &CKvAcChengJin::rxInit, &CKvAcChengJin_FB::rxInit, &CKvAcFSJ::rxInit, &CKvAcUXFBJ::rxInit,
         &CKvAcBanJinArea::rxInit, &CKvAcKcEntContainer::rxInit,
+        &CKvAcWinBan_Diff::rxInit, &CKvAcDwhFrame::rxInit, &CKvAcMenDuo::rxInit, &CKvAcGuoLiang::rxInit,
+        &CKvAcTWindow::rxInit, &CKvAcJieYe::rxInit, &CKvAcJiaYe_QQ::rxInit, &CKvAcJiaYe_QB::rxInit,
+        &CKvAcJiaYe_LB::rxInit, &CKvAcPoleDerocate::rxInit, &CKvAcBwc::rxInit, &CKvAcLiangDerocate::rxInit,
+        &CKvAcCeiling::rxInit, &CKvAcRoof::rxInit, &CKvAcBaseRoom::rxInit, &CKvAcSTJSJ::rxInit,
+        &CKvAcDkw::rxInit, &CKvAcQBan::rxInit, &CKvAcGBan::rxInit, &CKvAcTiBan::rxInit,
     };
     for (auto init : inits)
         init();

@@ -2,9 +2,14 @@
 
 #include "EntityTestSupport.h"
 #include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcFinishes.h"
+#include "suite/entities/KvAcFoundationParts.h"
+#include "suite/entities/KvAcHaunches.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcOpeningParts.h"
+#include "suite/entities/KvAcSlabKinds.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
 namespace enttest {
@@ -29,7 +34,13 @@ const std::vector<ClassCase>& allEntityClasses()
         ENTTEST_CLASS(CKvAcFloorBoard), ENTTEST_CLASS(CKvAcDiaoJin), ENTTEST_CLASS(CKvAcZJGJ),
         ENTTEST_CLASS(CKvAcQTJJ), ENTTEST_CLASS(CKvAcChengJin), ENTTEST_CLASS(CKvAcChengJin_FB),
         ENTTEST_CLASS(CKvAcFSJ), ENTTEST_CLASS(CKvAcUXFBJ), ENTTEST_CLASS(CKvAcBanJinArea),
-        ENTTEST_CLASS(CKvAcKcEntContainer),
+        ENTTEST_CLASS(CKvAcKcEntContainer), ENTTEST_CLASS(CKvAcWinBan_Diff), ENTTEST_CLASS(CKvAcDwhFrame),
+        ENTTEST_CLASS(CKvAcMenDuo), ENTTEST_CLASS(CKvAcGuoLiang), ENTTEST_CLASS(CKvAcTWindow),
+        ENTTEST_CLASS(CKvAcJieYe), ENTTEST_CLASS(CKvAcJiaYe_QQ), ENTTEST_CLASS(CKvAcJiaYe_QB),
+        ENTTEST_CLASS(CKvAcJiaYe_LB), ENTTEST_CLASS(CKvAcPoleDerocate), ENTTEST_CLASS(CKvAcBwc),
+        ENTTEST_CLASS(CKvAcLiangDerocate), ENTTEST_CLASS(CKvAcCeiling), ENTTEST_CLASS(CKvAcRoof),
+        ENTTEST_CLASS(CKvAcBaseRoom), ENTTEST_CLASS(CKvAcSTJSJ), ENTTEST_CLASS(CKvAcDkw),
+        ENTTEST_CLASS(CKvAcQBan), ENTTEST_CLASS(CKvAcGBan), ENTTEST_CLASS(CKvAcTiBan),
     };
     return classes;
 }
@@ -44,7 +55,19 @@ void populate(CKvAcEntity* e)
     e->SetDiBG(-600);
     e->SetDingBG(0);
     e->SetBGMode(3);
-    e->SetBGData(std::make_unique<OdBGLine>(0.0, -300.0, true, AcGeVector3d(0, 0.6, 0.8)));
+    auto line = std::make_unique<OdBGLine>(0.0, -300.0, true, AcGeVector3d(0, 0.6, 0.8));
+    line->SetDiBG(-600.0, -900.0);
+    line->SetBGMode(2);
+    line->SetDefault(0);
+    e->SetBGData(std::move(line));
+    e->SetBGModeProject(1);
+    e->AppendTypeModify(2 | 8);
+    CBGLineForCal stored;
+    stored.SetBG(-600, 0, -900, -300);
+    stored.SetMostBG(0, -900);
+    CEntExDataManager::SetBGData(e, stored);
+    CEntExDataManager::SetBound(e, *rectangle(0, 0, 100, 50));
+    CEntExDataManager::SetAxisInfo(e, L"A-1", 1, 2, 3, 4);
 
     if (auto* line = CKvAcLineEnt::cast(e)) {
         line->SetWidth(300);
@@ -163,6 +186,32 @@ void populate(CKvAcEntity* e)
     }
     if (auto* fsj = CKvAcFSJ::cast(e))
         fsj->SetNum(7);
+    if (auto* frame = CKvAcDwhFrame::cast(e))
+        frame->SetFrame(2100, 50, 1);
+    if (auto* window = CKvAcTWindow::cast(e))
+        window->SetDiBG_InsertPt(900);
+    if (auto* jieYe = CKvAcJieYe::cast(e))
+        jieYe->SetHigth(450);
+    if (auto* qq = CKvAcJiaYe_QQ::cast(e))
+        qq->SetWallHandles(AcDbHandle(0x21), AcDbHandle(0x22));
+    if (auto* qb = CKvAcJiaYe_QB::cast(e))
+        qb->SetBanHandle(AcDbHandle(0x23));
+    if (auto* lb = CKvAcJiaYe_LB::cast(e))
+        lb->SetBanHandle(AcDbHandle(0x24));
+    if (auto* beamDe = CKvAcLiangDerocate::cast(e))
+        beamDe->SetLiang(AcDbHandle(0x25), CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0), 0.1));
+    if (auto* sump = CKvAcSTJSJ::cast(e)) {
+        sump->AppendSingleJSJ(-2300, L"2A");
+        sump->AppendSingleJSJ(-2100, L"2B");
+    }
+    if (auto* qBan = CKvAcQBan::cast(e))
+        qBan->SetGG(150);
+    if (auto* gBan = CKvAcGBan::cast(e))
+        gBan->SetGGSelf(0, 180);
+    if (auto* mkq = CKvAcMKQ::cast(e))
+        mkq->SetRfqHeight(2700);
+    if (auto* beam = CKvAcLiang::cast(e))
+        beam->SetGongGao(400);
 }
 
 } // namespace enttest

@@ -248,3 +248,37 @@ bool IsSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol) {
 }
 
 } // namespace KvPoly
+
+namespace KvPoly {
+
+int GetFarPoint(const AcDbPolyline &poly, const AcGeVector3d &direction, AcGePoint3d &point) {
+  AcGeVector3d dir(direction.x, direction.y, 0.0);
+  if (poly.numVerts() == 0 || dir.length() <= 0.0)
+    return 0;
+  dir.normalize();
+  bool found = false;
+  AcGePoint3d best;
+  double bestReach = 0.0;
+  auto consider = [&](const AcGePoint3d &p) {
+    const double reach = dir.dotProduct(p - AcGePoint3d::kOrigin);
+    if (!found || reach > bestReach + 1e-9) {
+      found = true;
+      best = p;
+      bestReach = reach;
+    }
+  };
+  for (const Vertex &v : verticesOf(poly))
+    consider(v.pt.convert3d());
+  // An arc may bulge beyond its ends: its circle's extreme point counts when it lies on the arc.
+  for (const CGeBorder &segment : segmentsOf(poly)) {
+    if (!segment.IsArc())
+      continue;
+    const AcGePoint3d extreme = segment.GetPointCent() + dir * segment.GetRadius();
+    if (segment.IsPtOn(extreme, 1e-6))
+      consider(extreme);
+  }
+  point = AcGePoint3d(best.x, best.y, poly.elevation());
+  return 1;
+}
+
+} // namespace KvPoly

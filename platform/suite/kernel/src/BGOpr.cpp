@@ -74,6 +74,24 @@ int GetBGMost(AcDbObjectId id, double& lowest, double& highest)
     return GetBGMost(id, mode, lowest, highest, 0);
 }
 
+double GetDingBG(AcDbObjectId id, int referenceMode)
+{
+    Readings r;
+    AcGeDoubleArray top;
+    if (!read(id, r) || !r.bg.GetBG(2, referenceMode, top) || top.length() < 2)
+        return 0.0;
+    return std::max(top[0], top[1]);
+}
+
+double GetDiBG(AcDbObjectId id, int referenceMode)
+{
+    Readings r;
+    AcGeDoubleArray bottom;
+    if (!read(id, r) || !r.bg.GetBG(1, referenceMode, bottom) || bottom.length() < 2)
+        return 0.0;
+    return std::min(bottom[0], bottom[1]);
+}
+
 double GetDiBGAtPoint(AcDbObjectId id, const AcGePoint3d& pt, int referenceMode)
 {
     return valueAt(id, 1, pt, referenceMode);

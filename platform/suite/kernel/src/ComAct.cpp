@@ -7,6 +7,7 @@
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcLineEnt.h"
+#include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/SLPubFun.h"
 
 namespace {
@@ -65,6 +66,29 @@ int IsLean(AcDbObjectId id)
     const int lean = data && data->IsLean() ? 1 : 0;
     entity->close();
     return lean;
+}
+
+namespace {
+template <class Test>
+int wallFinishIs(AcDbObjectId id, Test test)
+{
+    CKvAcWallDerocate* finish = nullptr;
+    if (acdbOpenObject(finish, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const int answer = test(*finish);
+    finish->close();
+    return answer;
+}
+} // namespace
+
+int IsQiangQun(AcDbObjectId id)
+{
+    return wallFinishIs(id, [](const CKvAcWallDerocate& f) { return f.IsQiangQun(); });
+}
+
+int IsTiJiao(AcDbObjectId id)
+{
+    return wallFinishIs(id, [](const CKvAcWallDerocate& f) { return f.IsTiJiao(); });
 }
 
 int RefreshJZBZ(int /*mode*/, const AcDbObjectIdArray& supports, int flag)

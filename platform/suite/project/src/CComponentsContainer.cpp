@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "ProjectText.h"
+#include "suite/base/KvCommon.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/ProjectDb.h"
 
@@ -78,4 +79,29 @@ int CComponentsContainer::GetComParms_VectorID(int comId)
     if (!GetComAttribute(comId, CComParmsSet_ParmName::VectorID, text))
         return 0;
     return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+}
+
+namespace {
+CString withStoreyHeight(const CString& text, double storeyHeight)
+{
+    CString expr = text;
+    const CString value = CString(L"(") + kvcommon::CStr(storeyHeight) + L")";
+    expr.Replace(CComponentsContainer::kStoreyHeightSymbol, value.GetString());
+    return expr;
+}
+} // namespace
+
+BOOL CComponentsContainer::IsCgExp(const CString& text)
+{
+    if (text.Find(kStoreyHeightSymbol) < 0)
+        return FALSE;
+    double value = 0.0;
+    return kvcommon::CalcString(withStoreyHeight(text, 0.0), value) ? TRUE : FALSE;
+}
+
+double CComponentsContainer::CalCgExp(const CString& text, double storeyHeight)
+{
+    if (!IsCgExp(text))
+        return 0.0;
+    return kvcommon::Calc(withStoreyHeight(text, storeyHeight));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cad/AcDbEntity.h"
+#include "suite/entities/EntExDataManager.h"
 #include "suite/entities/FieldTable.h"
 
 class AcDbPolyline;
@@ -146,6 +147,23 @@ public:
     void SetBGData(std::unique_ptr<OdBGData> data);
     // Its elevation readings (kinds 1 and 2 of CEntBG).
     virtual void GetEntBG(CEntBG& bg) const;
+    // How an area member's reference points stand to its thickness: bit 1 they give the bottom
+    // face (the thickness lies above), bit 2 the top face (the thickness lies below). Members are
+    // placed by their top face unless set otherwise.
+    int GetBGModeProject() const { return m_bgModeProject; }
+    void SetBGModeProject(int mode);
+
+    // Type-modify flags: bits that tell the calculation what changed on the member since its
+    // last analysis. Append sets the bits, Remove clears them.
+    int GetTypeModify() const { return m_typeModify; }
+    void AppendTypeModify(int flags);
+    void RemoveTypeModify(int flags);
+    // The host member the entity is attached to (null when none).
+    AcDbObjectId GetAttach() const { return m_attach; }
+    void SetAttach(AcDbObjectId host);
+    // The extension data (EntExDataManager.h); the writable form needs the entity open for write.
+    const tessarel::suite::entities::EntExData& GetExData() const { return m_exData; }
+    tessarel::suite::entities::EntExData& ExData();
 
     // The reference point of the label (the middle of the member by default).
     virtual AcGePoint3d GetRefPoint() const;
@@ -186,6 +204,10 @@ private:
     double m_dingBG = 0.0;
     int m_bgMode = 0;
     std::unique_ptr<OdBGData> m_bgData;
+    int m_bgModeProject = 2;
+    int m_typeModify = 0;
+    AcDbObjectId m_attach;
+    tessarel::suite::entities::EntExData m_exData;
     int m_invalidated = 0; // not filed
 };
 

@@ -70,6 +70,10 @@ public:
     void SetBJM(int variable) { assertWriteEnabled(); m_bjm = variable; }
     double GetHeight() const { return m_height; }
     void SetHeight(double height) { assertWriteEnabled(); m_height = height; }
+    // An arched beam rises by its arch rise above its ends' tops.
+    int IsGLiang() const { return m_gongGao > 0.0 ? 1 : 0; }
+    double GetGongGao() const { return m_gongGao; }
+    void SetGongGao(double rise) { assertWriteEnabled(); m_gongGao = rise; }
 
     // Copies of the haunch records; the caller deletes them.
     void GetJYRecord(KvArray<CJiaYeCommByZhu*>& records) const;
@@ -100,6 +104,7 @@ private:
     int m_recognised = 0;
     int m_bjm = 0;
     double m_height = 0.0;
+    double m_gongGao = 0.0;
     std::vector<CJiaYeCommByZhu> m_haunches;
     int m_xtFlags = 0;
     double m_xtStartH = 0.0, m_xtStartL = 0.0, m_xtEndH = 0.0, m_xtEndL = 0.0;

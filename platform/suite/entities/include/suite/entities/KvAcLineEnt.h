@@ -1,5 +1,6 @@
 #pragma once
 // Line members: a band of a width along an axis border (beams, walls, strip footings).
+#include "mfc/CArray.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvOutline.h"
 #include "suite/geometry/GeBorder.h"
@@ -13,6 +14,8 @@ public:
     double GetLeftWidth() const;
     void SetWidth(double width) { assertWriteEnabled(); m_width = width; }
     void SetLeftWidth(double leftWidth) { assertWriteEnabled(); m_leftWidth = leftWidth; m_leftSet = true; }
+    // The axis borders in order (emptied first).
+    virtual void GetBorderArr(CArray<CGeBorder>& borders) const;
 
 protected:
     // A mirrored axis keeps its direction's sense turned: what lay left of it lies right.
@@ -31,6 +34,7 @@ public:
 
     CGeBorder GetBorder() const;
     void SetBorder(const CGeBorder& border);
+    void GetBorderArr(CArray<CGeBorder>& borders) const override;
     int IsArc() const;
     int GetBound(AcDbPolyline& poly) const override;
     AcGePoint3d GetRefPoint() const override;
@@ -79,6 +83,8 @@ public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcMultiLineEnt);
 
     int GetBorderCount() const { return static_cast<int>(m_axis.vertices.size()) - 1; }
+    int numVerts() const { return static_cast<int>(m_axis.vertices.size()); }
+    void GetBorderArr(CArray<CGeBorder>& borders) const override;
     CGeBorder GetBorderAt(int index) const;
     void SetAxis(const AcDbPolyline& axis);
     int GetBound(AcDbPolyline& poly) const override;

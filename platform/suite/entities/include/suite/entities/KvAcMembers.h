@@ -31,6 +31,12 @@ private:
 class CKvAcMKQ : public CKvAcWall {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcMKQ);
+
+    double GetRfqHeight() const { return m_rfqHeight; }
+    void SetRfqHeight(double height) { assertWriteEnabled(); m_rfqHeight = height; }
+
+private:
+    double m_rfqHeight = 0.0;
 };
 
 // Wall finish along a wall face: a decoration with its skirting and dado partners, or one of

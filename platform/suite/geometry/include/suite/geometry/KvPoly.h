@@ -5,6 +5,7 @@
 
 class AcDbPolyline;
 class AcGeTol;
+class AcGeVector3d;
 class CGeBorder;
 
 // Polyline helpers. Outputs come last; arcs (bulges) are kept exact.
@@ -40,6 +41,11 @@ int GetSubPoly(const AcDbPolyline &poly, const AcGePoint3d &from, const AcGePoin
 int GenByBorderMove(const CGeBorder &border, double left, double right, AcDbPolyline &poly);
 
 // Same vertices in the same order with the same bulges and closed flag, within tol.
+// The point of the outline (arcs taken exactly) lying farthest in the plan direction; the first
+// such point when several tie. 0, point untouched, for an outline without vertices or a zero
+// direction.
+int GetFarPoint(const AcDbPolyline &poly, const AcGeVector3d &direction, AcGePoint3d &point);
+
 int IsFullSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol = 1e-6);
 // Same outline: closed polylines enclosing the same area (any start, either direction), open
 // ones the same vertex chain either way round.

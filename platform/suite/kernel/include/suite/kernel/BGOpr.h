@@ -19,6 +19,10 @@ int GetBGMost(AcDbObjectId id, double& lowest, double& highest);
 // Bottom and top at the point of the member's axis closest to pt (reference mode 0: absolute),
 // linear from start to end along the axis; a member without an axis gives its start value.
 // 0 when the object is no suite entity.
+// The member's highest top and lowest bottom (reference mode 0: absolute); 0 when the object
+// is no suite entity.
+double GetDingBG(AcDbObjectId id, int referenceMode = 0);
+double GetDiBG(AcDbObjectId id, int referenceMode = 0);
 double GetDiBGAtPoint(AcDbObjectId id, const AcGePoint3d& pt, int referenceMode = 0);
 double GetDingBGAtPoint(AcDbObjectId id, const AcGePoint3d& pt, int referenceMode = 0);
 

@@ -22,6 +22,9 @@ int GetWidth(AcDbObjectId id, double& width);
 AcGePoint3d GetInsertPt(AcDbObjectId id);
 // Nonzero for a sloped member (its elevation record is sloped).
 int IsLean(AcDbObjectId id);
+// Whether the member is a wall finish of the dado kind, or of the skirting kind.
+int IsQiangQun(AcDbObjectId id);
+int IsTiJiao(AcDbObjectId id);
 // Refreshes the centralised labels of the support objects (each refreshed with the flag and
 // redrawn); answers how many were refreshed. The mode is the label setting the caller read
 // (-1 none) and is passed to nothing else here.

@@ -91,6 +91,11 @@ int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids);
 // rejected ones highlighted until the next report.
 void ShowResult(const AcDbObjectIdArray& placed, const AcDbObjectIdArray& rejected, CGjOp* op);
 
+// Appends the type-modify flags of code to every suite entity of db; answers how many took them.
+int AppendTypeModify(AcDbDatabase* db, int code);
+// The height of the component's members by its default elevation; 0 for an unknown component.
+double GetHeight(int comId);
+
 namespace Data {
 // The project's current floor; -1 when none.
 int GetCurFloorId();

@@ -22,4 +22,12 @@ public:
     static BOOL CheckVectorMode_Zhu(int comId, int& mode);
     // The section kind (attribute CComParmsSet_ParmName::VectorID); 0 when none.
     static int GetComParms_VectorID(int comId);
+
+    // Storey-height expressions: an arithmetic expression (kvcommon::Calc) in which the symbol
+    // kStoreyHeightSymbol stands for the storey height, such as "cg" or "cg-100". The symbol's
+    // spelling is a guess of this stand-in: the suite's component libraries fix it.
+    static constexpr const wchar_t* kStoreyHeightSymbol = L"cg";
+    static BOOL IsCgExp(const CString& text);
+    // The expression's value with the symbol replaced by the storey height; 0 when it is none.
+    static double CalCgExp(const CString& text, double storeyHeight);
 };
