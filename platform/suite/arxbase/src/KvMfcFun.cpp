@@ -20,4 +20,11 @@ int GetStringWith_Height(CWnd* /*window*/, const CString& text, int& height)
     return width;
 }
 
+CString DoubleToString(double value, int decimals)
+{
+    CString text;
+    text.Format(L"%.*f", decimals < 0 ? 0 : decimals, value);
+    return text;
+}
+
 } // namespace KvMfc::Fun

@@ -161,6 +161,14 @@ TEST_F(DisplayTools, TextWidth_WideCharactersTakeTwoCells)
     EXPECT_GT(height, 0);
 }
 
+TEST_F(DisplayTools, DoubleToString_RoundsToTheDecimalsAsked)
+{
+    EXPECT_EQ(KvMfc::Fun::DoubleToString(250.0, 0), CString(L"250"));
+    EXPECT_EQ(KvMfc::Fun::DoubleToString(249.6, 0), CString(L"250"));
+    EXPECT_EQ(KvMfc::Fun::DoubleToString(0.0, 0), CString(L"0"));
+    EXPECT_EQ(KvMfc::Fun::DoubleToString(1.5, 2), CString(L"1.50"));
+}
+
 TEST_F(DisplayTools, KvAcutPrintf_WritesTheCommandLine)
 {
     tessarel::cad::clearCommandLine();

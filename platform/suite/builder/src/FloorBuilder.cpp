@@ -131,12 +131,14 @@ void FloorBuilder::setStorey(double baseElevation, double storeyHeight)
     m_storey = {true, baseElevation, baseElevation + storeyHeight};
 }
 
-AcDbObjectId FloorBuilder::addColumn(int comId, const AcGePoint3d& at, double width, double depth)
+AcDbObjectId FloorBuilder::addColumn(int comId, const AcGePoint3d& at, double width, double depth,
+                                     const ColumnElevation& own)
 {
     auto* column = new CKvAcPole;
     column->SetComId(comId);
-    column->SetDiBG(m_storey.base);
-    column->SetDingBG(m_storey.top);
+    column->SetBGMode(own.mode & (CKvAcDotEnt::kOwnDiBG | CKvAcDotEnt::kOwnDingBG));
+    column->SetDiBG(own.mode & CKvAcDotEnt::kOwnDiBG ? own.bottom : m_storey.base);
+    column->SetDingBG(own.mode & CKvAcDotEnt::kOwnDingBG ? own.top : m_storey.top);
     column->SetInsertPt(at);
     double hw = width / 2, hd = depth / 2;
     AcDbPolyline outline;

@@ -11,6 +11,7 @@
 #include "mfc/CString.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/builder/FloorBuilder.h"
+#include "suite/entities/KvAcDotEnt.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
 
@@ -177,8 +178,20 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
         const json& axes = floor["axes"];
         builder.addAxisGrid(axes.value("x", std::vector<double>{}), axes.value("y", std::vector<double>{}));
     }
-    for (const auto& c : floor.value("columns", json::array()))
-        builder.addColumn(idOf(c), pointOf(c.at("at")), c.at("width").get<double>(), c.at("depth").get<double>());
+    for (const auto& c : floor.value("columns", json::array())) {
+        // A given "bottom" or "top" is the column's own elevation.
+        ColumnElevation own;
+        if (c.contains("bottom")) {
+            own.mode |= CKvAcDotEnt::kOwnDiBG;
+            own.bottom = c["bottom"].get<double>();
+        }
+        if (c.contains("top")) {
+            own.mode |= CKvAcDotEnt::kOwnDingBG;
+            own.top = c["top"].get<double>();
+        }
+        builder.addColumn(idOf(c), pointOf(c.at("at")), c.at("width").get<double>(), c.at("depth").get<double>(),
+                          own);
+    }
     AcDbObjectIdArray walls;
     for (const auto& w : floor.value("walls", json::array()))
         walls.append(builder.addWall(idOf(w), pointOf(w.at("from")), pointOf(w.at("to")),

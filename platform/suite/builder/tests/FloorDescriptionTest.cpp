@@ -164,3 +164,40 @@ TEST_F(FloorDescription, MembersStandInTheirStoreyAndBeamPiecesShareAGroup)
     ASSERT_EQ(groupsOf[L"CKvAcLianLiang"].size(), 1u);
     EXPECT_NE(*groupsOf[L"CKvAcLiang"].begin(), *groupsOf[L"CKvAcLianLiang"].begin());
 }
+
+// A column's "bottom" and "top" are its own elevations, each with its bit of the elevation mode;
+// a column without them follows its storey.
+TEST_F(FloorDescription, ColumnsTakeTheirOwnBottomAndTopWhenGiven)
+{
+    std::string text = kFloor;
+    const std::string plain = R"({ "component": "KZ1", "at": [0, 0], "width": 500, "depth": 500 })";
+    text.replace(text.find(plain), plain.size(),
+                 plain + R"(, { "component": "KZ1", "at": [6000, 0], "width": 500, "depth": 500, "bottom": -900 },
+                              { "component": "KZ1", "at": [0, 6000], "width": 500, "depth": 500, "bottom": -900, "top": 2000 })");
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(text), project), "");
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+
+    struct Want {
+        int mode;
+        double bottom, top;
+    };
+    std::vector<Want> got;
+    for (const auto& m : drawnMembers(drawing)) {
+        if (m.className != L"CKvAcPole")
+            continue;
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
+        auto* pole = CKvAcEntity::cast(object);
+        got.push_back({pole->GetBGMode(), pole->GetDiBG(), pole->GetDingBG()});
+        object->close();
+    }
+    ASSERT_EQ(got.size(), 3u);
+    const Want want[] = {{0, 0, 3600}, {1, -900, 3600}, {3, -900, 2000}};
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].mode, want[i].mode) << i;
+        EXPECT_DOUBLE_EQ(got[i].bottom, want[i].bottom) << i;
+        EXPECT_DOUBLE_EQ(got[i].top, want[i].top) << i;
+    }
+}

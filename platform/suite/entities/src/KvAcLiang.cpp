@@ -50,6 +50,23 @@ void CJiaYeCommByZhu::GetJiaYeCommAry(KvArray<CJiaYeCommParm>& haunches) const
         haunches.Add(h);
 }
 
+void CJiaYeCommByZhu::GetJiaYeCommAry(CArray<CJiaYeCommParm*>& haunches) const
+{
+    for (const auto& h : m_haunches)
+        haunches.Add(new CJiaYeCommParm(h));
+}
+
+void CJiaYeCommByZhu::Put(const CJiaYeCommParm& haunch)
+{
+    auto same = std::find_if(m_haunches.begin(), m_haunches.end(), [&](const CJiaYeCommParm& h) {
+        return h.GetJiaYeCommMark() == haunch.GetJiaYeCommMark();
+    });
+    if (same == m_haunches.end())
+        m_haunches.push_back(haunch);
+    else
+        *same = haunch;
+}
+
 void CJiaYeCommByZhu::SetJiaYeCommAry(const KvArray<CJiaYeCommParm>& haunches)
 {
     m_haunches.clear();
@@ -122,7 +139,7 @@ void CKvAcLiang::InsertJiaYeComm(const AcDbHandle& column, const AcGePoint3d& co
         it = m_haunches.end() - 1;
     }
     if (owned)
-        it->Append(*owned);
+        it->Put(*owned);
 }
 
 int CKvAcLiang::DelJiaYeComm(const AcDbHandle& column, int side)

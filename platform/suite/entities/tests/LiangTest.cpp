@@ -72,6 +72,32 @@ TEST_F(EntityTest, Haunches_RecordsAreCopiesAndFollowTheColumns)
     EXPECT_EQ(records.GetSize(), 0);
 }
 
+TEST_F(EntityTest, Haunches_SameMarkAtAColumnIsReplaced_HeapCopiesAreAppended)
+{
+    CKvAcLiang beam;
+    const AcDbHandle column(0x40);
+    beam.InsertJiaYeComm(column, AcGePoint3d(0, 0, 0), haunch(2));
+    auto* longer = new CJiaYeCommParm;
+    longer->SetJiaYeCommParm(2, 0, 900, 250, 300, L"2B18");
+    beam.InsertJiaYeComm(column, AcGePoint3d(0, 0, 0), longer);
+    beam.InsertJiaYeComm(column, AcGePoint3d(0, 0, 0), haunch(1));
+
+    KvArray<CJiaYeCommByZhu*> records;
+    beam.GetJYRecord(records);
+    ASSERT_EQ(records.GetSize(), 1);
+    CArray<CJiaYeCommParm*> copies;
+    copies.Add(nullptr); // what the caller held stays
+    records[0]->GetJiaYeCommAry(copies);
+    ASSERT_EQ(copies.GetSize(), 3);
+    EXPECT_EQ(copies[1]->GetJiaYeCommMark(), 2);
+    EXPECT_DOUBLE_EQ(copies[1]->GetJiaYeCommL(), 900);
+    EXPECT_EQ(copies[1]->GetJiaYeGJ(), CString(L"2B18"));
+    EXPECT_EQ(copies[2]->GetJiaYeCommMark(), 1);
+    for (INT_PTR i = 0; i < copies.GetSize(); ++i)
+        delete copies[i];
+    delete records[0];
+}
+
 TEST_F(EntityTest, Beam_ResignReshapesAndBjmUsesItsOwnOutline)
 {
     CKvAcLiang beam;

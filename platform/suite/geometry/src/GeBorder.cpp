@@ -3,6 +3,7 @@
 #include "BorderTrack.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 using tessarel::geo::BorderTrack;
@@ -216,9 +217,10 @@ bool CGeBorder::IsParallelTo(const CGeBorder &other, double angTol, double distT
 bool CGeBorder::IsPerpTo(const CGeBorder &other, double angTol) const {
   if (IsNull() || other.IsNull())
     return false;
-  AcGeTol tol;
-  tol.setEqualVector(angTol);
-  return GetVectorLCent().isPerpendicularTo(other.GetVectorLCent(), tol);
+  // Compare the angle itself: a tolerance of an AcGeTol would also count a unit direction as
+  // zero-length once the angle allowed reaches 1.
+  const double angle = GetVectorLCent().angleTo(other.GetVectorLCent());
+  return std::fabs(angle - std::numbers::pi / 2.0) <= angTol;
 }
 
 bool CGeBorder::IsSameDirc(const CGeBorder &other) const {

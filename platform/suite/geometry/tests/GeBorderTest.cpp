@@ -228,6 +228,10 @@ TEST(GeBorder, ParallelPerpendicularSameDirectionEqual) {
   for (const Case &c : cases)
     EXPECT_EQ(c.a.IsParallelTo(c.b, 0.001, 1.0), c.parallel) << c.name;
   EXPECT_TRUE(xLine().IsPerpTo(CGeBorder({0, 0, 0}, {0, 3, 0}), 0.001));
+  // A wide tolerance is an angle too: 30 degrees off perpendicular passes 1.0, a parallel fails.
+  EXPECT_TRUE(xLine().IsPerpTo(CGeBorder({0, 0, 0}, {0, 3, 0}), 1.0));
+  EXPECT_TRUE(xLine().IsPerpTo(CGeBorder({0, 0, 0}, {std::sqrt(3.0), 3, 0}), 1.0));
+  EXPECT_FALSE(xLine().IsPerpTo(CGeBorder({0, 5, 0}, {-10, 5, 0}), 1.0));
   EXPECT_FALSE(xLine().IsSameDirc(CGeBorder({0, 5, 0}, {-10, 5, 0})));
   EXPECT_TRUE(xLine().IsEqual(CGeBorder({0, 0, 0}, {10.000001, 0, 0}), 1e-5));
   EXPECT_FALSE(xLine().IsEqual(CGeBorder({0, 0, 0}, {10, 0, 0}, 0.01), 1e-5));

@@ -8,5 +8,7 @@ namespace KvMfc::Fun {
 // The size in pixels of the text in the window's font: answers the width, fills the height.
 // The headless windows have no font; the cell sizes in the source stand for the program's one.
 int GetStringWith_Height(CWnd* window, const CString& text, int& height);
+// The value with exactly that many decimals, rounded ("%.*f"): (250.4, 0) gives "250".
+CString DoubleToString(double value, int decimals);
 
 } // namespace KvMfc::Fun

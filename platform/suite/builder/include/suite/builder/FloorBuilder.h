@@ -21,6 +21,14 @@ struct BuilderVertex {
 };
 
 enum class OpeningKind { kDoor, kWindow, kHole };
+
+// A column's own elevations: mode bit 1 gives it its own bottom, bit 2 its own top (the
+// elevation mode of point members); without a bit it follows its storey and its component.
+struct ColumnElevation {
+    int mode = 0;
+    double bottom = 0.0;
+    double top = 0.0;
+};
 // The entity class of a beam: ordinary, coupling, concealed or ring beam.
 enum class BeamKind { kBeam, kCoupling, kConcealed, kRing };
 
@@ -38,7 +46,8 @@ public:
     // beams with their top at its top. Before any storey is set members carry elevations 0 and 0.
     void setStorey(double baseElevation, double storeyHeight);
 
-    AcDbObjectId addColumn(int comId, const AcGePoint3d& at, double width, double depth);
+    AcDbObjectId addColumn(int comId, const AcGePoint3d& at, double width, double depth,
+                           const ColumnElevation& own = {});
     AcDbObjectId addWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double thickness,
                          double bulge = 0.0);
     // One beam entity per piece, joined end to end: piece k runs from course[k] to course[k + 1]

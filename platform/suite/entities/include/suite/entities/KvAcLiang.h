@@ -39,8 +39,11 @@ public:
     AcGePoint3d GetZhuPoint() const { return m_columnPt; }
     // Copies of the haunches.
     void GetJiaYeCommAry(KvArray<CJiaYeCommParm>& haunches) const;
+    // Copies on the heap, appended; the caller frees them (FreeJiaYeCommParms).
+    void GetJiaYeCommAry(CArray<CJiaYeCommParm*>& haunches) const;
     void SetJiaYeCommAry(const KvArray<CJiaYeCommParm>& haunches);
-    void Append(const CJiaYeCommParm& haunch) { m_haunches.push_back(haunch); }
+    // Adds the haunch, or replaces the one of the same mark.
+    void Put(const CJiaYeCommParm& haunch);
     // Removes the haunches whose mark is one of marks; answers how many went.
     int RemoveMarks(std::initializer_list<int> marks);
     bool IsEmpty() const { return m_haunches.empty(); }
@@ -80,7 +83,7 @@ public:
     // Replaces the records by copies of the given ones.
     void SetJYRecord(const KvArray<CJiaYeCommByZhu*>& records);
     // Takes ownership of the haunch and files it under the column, creating the column's record
-    // when there is none.
+    // when there is none; a haunch of the same mark at that column is replaced.
     void InsertJiaYeComm(const AcDbHandle& column, const AcGePoint3d& columnPt, CJiaYeCommParm* haunch);
     // Removes haunches at the column: side 3 the marks 2, 4, 6; side 2 the marks 1, 3, 5. A record
     // left without haunches goes. Answers how many haunches went.

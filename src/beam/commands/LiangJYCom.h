@@ -1,0 +1,99 @@
+#pragma once
+// The beam haunch builder: finds the columns a beam runs into, decides at which of them and on
+// which side a haunch belongs, checks that it still bears on the column, and files one haunch
+// record per haunch inside the beam; it also deletes haunches of a whole beam or of one span.
+// One builder serves one action of the haunch dialog and keeps its parameters through it.
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+#include "mfc/CArray.h"
+#include "mfc/CString.h"
+#include "suite/geometry/GeBorder.h"
+
+class CLiangJYCom {
+public:
+    // Haunch types and forms, as the dialog passes them.
+    enum { JY_Vertical = 0, JY_Horizontal = 1 };
+    enum { Form_KuaStart = 0, Form_KuaEnd = 1, Form_KuaBoth = 2 };
+    enum { Layout_Whole = 0, Layout_ByKua = 1 };
+    // Places at a column: the start side closes the span that ends there, the end side opens
+    // the next one.
+    enum { Place_Start = 1, Place_End = 2 };
+
+    CLiangJYCom();
+    ~CLiangJYCom();
+
+    // Stores the seven values; the caller then sets m_arrLiang, m_ptPick and m_nTwoSide. Returns 1.
+    int SetJiaYeParm(int type, int form, int layout, double length, double width, double height,
+                     const CString& bars);
+    // One beam: BuildJiaYeOnLiang; several: BuildJiaYeOnLiangs; none: 0.
+    int BuildJiaYe();
+    // Asks whole beam or span, lets the user pick the beam and removes its haunches there: 1 when
+    // it ran to its end, 0 on a bad answer, no beam or no columns.
+    int DeleteJiaYe();
+    // One pick of a frame, ground frame or foundation beam: 1 with the beam (also m_idLiang) and
+    // the click in m_ptPick, else 0.
+    int SelectLiang(AcDbObjectId& beam);
+    // Fills the span and beam border lists and the beam ids from a beam support object: 1, or 0
+    // when it cannot be opened or its beams do not chain.
+    int GetKuaBorders(AcDbObjectId zzId);
+
+    // The steps.
+    // The columns the beam takes in, ordered by m_nLayout; 1 when there are any.
+    int GetZhuOnLiang(AcDbObjectId beam, const CGeBorder& line, AcDbObjectIdArray& columns);
+    // Every column, along the line's start direction; 1 when any is left.
+    int SortZhuAlongLiang(const AcDbObjectIdArray& columns, const CGeBorder& line, AcDbObjectIdArray& out);
+    // The columns just before and just after the pick along the line; 1 when there is one.
+    int GetZhuOfPickKua(const AcDbObjectIdArray& columns, const CGeBorder& line, AcDbObjectIdArray& out);
+    // 1 left of the line looking along it, 0 right. Returns 1.
+    int GetPickSide(const CGeBorder& line, const AcGePoint3d& pt, int& side);
+    // The side toward which the column's face across the line reaches farther. Returns 1.
+    int GetSideByZhu(const CGeBorder& line, AcDbObjectId column, int& side);
+    // 1 when a haunch of the type on that side would not bear on the column, else 0.
+    int IsJiaYeOffZhu(int type, AcDbObjectId column, AcDbObjectId beam, const CGeBorder& line, int side);
+    // Whether the column's start and end sides may take a haunch of the form. Returns 1.
+    int GetJiaYeSidesAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int form, int& startAllowed,
+                           int& endAllowed);
+    // The record mark of a haunch of the type at the place and side. Returns 1.
+    int GetJiaYeMark(int type, int place, int side, int& mark);
+    // Whether the pick lies nearer the line's start than the column does. Returns 1.
+    int IsPickBeforeZhu(AcDbObjectId column, const CGeBorder& line, int& before);
+    int BuildJiaYeOnLiang();
+    int BuildJiaYeOnLiangs();
+
+    // Filled only by GetKuaBorders: the spans, the support's beams with their borders; the second
+    // id list is filled by nothing.
+    CArray<CGeBorder> m_arrKuaBorder;
+    AcDbObjectIdArray m_arrLiangId;
+    CArray<CGeBorder> m_arrLiangBorder;
+    AcDbObjectIdArray m_arrLiangId2;
+
+    int m_nJYType = JY_Vertical;
+    int m_nJYForm = Form_KuaStart;
+    int m_nLayout = Layout_Whole;
+    double m_dYC = 0.0; // length along the beam, mm
+    double m_dYK = 0.0; // width, mm; 0 follows the beam
+    double m_dYG = 0.0; // height, mm; 0 follows the beam
+    CString m_strJYGJ;
+    AcDbObjectId m_idLiang;
+    AcDbObjectIdArray m_arrLiang;
+    AcGePoint3d m_ptPick;
+    int m_nTwoSide = 0;
+    CGeBorder m_borderLiang;
+
+private:
+    // How one beam is built: the single beam returns at its first failure, a beam of several
+    // skips on to the next beam, column or side.
+    enum class Run { Single, OfSeveral };
+    int BuildOn(Run run);
+    // The haunches at one column on one side; 0 when the beam could not be opened for write.
+    int BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore);
+
+    // The beam's centre line turned to its positive direction.
+    static CGeBorder GetLiangLine(AcDbObjectId beam);
+    // The shown columns of types 201 and 203, gathered once per builder: an action adds none.
+    const AcDbObjectIdArray& CandidateZhu();
+
+    AcDbObjectIdArray m_arrCandidateZhu;
+    bool m_bCandidatesKnown = false;
+};

@@ -1,0 +1,156 @@
+// The haunch builder's build: one beam from the pick, or several beams each from its first column.
+#include "beam/commands/LiangJYCom.h"
+
+#include <initializer_list>
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcedCommandLine.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangJYCom";
+
+// Gives the width and height back at the end of a beam: a zero that follows the beam follows
+// each beam of an action in turn.
+class CFollowBeamScope {
+public:
+    CFollowBeamScope(double& width, double& height) : m_width(width), m_height(height), m_w(width), m_h(height) {}
+    ~CFollowBeamScope()
+    {
+        m_width = m_w;
+        m_height = m_h;
+    }
+    CFollowBeamScope(const CFollowBeamScope&) = delete;
+    CFollowBeamScope& operator=(const CFollowBeamScope&) = delete;
+
+private:
+    double& m_width;
+    double& m_height;
+    const double m_w, m_h;
+};
+
+// Where the beam line crosses the column's faces across it: the first crossing of each face.
+AcGePoint3dArray Crossings(const CGeBorder& line, const AcDbPolyline& outline)
+{
+    CArray<CGeBorder> faces;
+    AreaOpr::GetBorderFrom(outline, faces);
+    AcGePoint3dArray crossings;
+    for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
+        if (!faces[i].IsPerpTo(line, 1.0))
+            continue;
+        int count = 0;
+        AcGePoint3dArray pts;
+        if (line.IntersectWith(faces[i], count, pts, 1.0) > 0)
+            crossings.append(pts[0]);
+    }
+    return crossings;
+}
+
+} // namespace
+
+int CLiangJYCom::BuildJiaYeOnLiang()
+{
+    return BuildOn(Run::Single);
+}
+
+int CLiangJYCom::BuildJiaYeOnLiangs()
+{
+    for (int i = 0; i < m_arrLiang.length(); ++i) {
+        m_idLiang = m_arrLiang[i];
+        BuildOn(Run::OfSeveral);
+    }
+    return 1;
+}
+
+int CLiangJYCom::BuildOn(Run run)
+{
+    if (!KvFun::ent::IsObjectValid(m_idLiang))
+        return 0;
+    m_borderLiang = GetLiangLine(m_idLiang);
+    AcDbObjectIdArray columns;
+    if (!GetZhuOnLiang(m_idLiang, m_borderLiang, columns) || columns.isEmpty())
+        return 0;
+    int side = 0;
+    if (run == Run::Single)
+        GetPickSide(m_borderLiang, m_ptPick, side);
+    else
+        GetSideByZhu(m_borderLiang, columns[0], side);
+
+    CFollowBeamScope follow(m_dYK, m_dYG);
+    {
+        TKvAcDbOpenAcTion<CKvAcLiang> open;
+        CKvAcLiang* liang = nullptr;
+        if (open.Open(liang, m_idLiang, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        if (kvcommon::CompareDbl(m_dYK, 0.0) == 0)
+            m_dYK = liang->GetWidth();
+        if (kvcommon::CompareDbl(m_dYG, 0.0) == 0)
+            m_dYG = liang->GetHeight();
+    }
+
+    bool bore = false;
+    for (int i = 0; i < columns.length(); ++i) {
+        const bool bothSides = m_nJYType == JY_Horizontal && m_nTwoSide == 1;
+        for (int s : bothSides ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{side}) {
+            if (!BuildAtZhu(columns[i], columns, s, bore) && run == Run::Single)
+                return 0;
+        }
+    }
+    if (!bore)
+        acutPrintf(m_nJYType == JY_Vertical ? L"\n未生成加腋!请检查加腋高度上是否脱离柱。"
+                                            : L"\n未生成加腋!请检查加腋是否腋宽超出柱边或高度上脱离柱。");
+    return 1;
+}
+
+int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore)
+{
+    AcDbPolyline outline;
+    SLPubFun::GetBound(column, outline);
+    AcGePoint3d insertPt; // the origin for a column that cannot be opened
+    {
+        TKvAcDbOpenAcTion<CKvAcPole> open;
+        CKvAcPole* pole = nullptr;
+        if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
+            insertPt = pole->GetInsertPt();
+    }
+    if (IsJiaYeOffZhu(m_nJYType, column, m_idLiang, m_borderLiang, side))
+        return 1;
+    bore = true;
+
+    const AcGePoint3dArray crossings = Crossings(m_borderLiang, outline);
+    if (crossings.length() != 1 && crossings.length() != 2)
+        return 1;
+    TKvAcDbOpenAcTion<CKvAcLiang> open;
+    CKvAcLiang* liang = nullptr;
+    if (open.Open(liang, m_idLiang, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    int startAllowed = 0, endAllowed = 0;
+    GetJiaYeSidesAtZhu(column, columns, m_nJYForm, startAllowed, endAllowed);
+
+    auto make = [&](int place) {
+        int mark = 0;
+        GetJiaYeMark(m_nJYType, place, side, mark);
+        auto* haunch = new CJiaYeCommParm;
+        haunch->SetJiaYeCommParm(mark, side, m_dYC, m_dYK, m_dYG, m_strJYGJ);
+        liang->InsertJiaYeComm(column.handle(), insertPt, haunch);
+    };
+    if (crossings.length() == 2) {
+        if (startAllowed)
+            make(Place_Start);
+        if (endAllowed)
+            make(Place_End);
+    } else if (startAllowed || endAllowed) {
+        const AcGePoint3d& at = crossings[0];
+        const bool nearerEnd =
+            kvcommon::CompareDbl(at.distanceTo(m_borderLiang.GetPointBegin()), at.distanceTo(m_borderLiang.GetPointEnd())) > 0;
+        make(nearerEnd ? Place_Start : Place_End);
+    }
+    return 1;
+}

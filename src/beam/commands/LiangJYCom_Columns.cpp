@@ -1,0 +1,127 @@
+// The haunch builder's columns: those on a beam, their order along it, the span under the pick,
+// and which sides of a column a haunch of the form may take.
+#include "beam/commands/LiangJYCom.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/KvAcDbOpenAction.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComponentsContainer.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangJYCom";
+
+// The column's insertion point: false when it does not open as a column.
+bool ZhuInsertPt(AcDbObjectId column, AcGePoint3d& pt)
+{
+    TKvAcDbOpenAcTion<CKvAcPole> open;
+    CKvAcPole* pole = nullptr;
+    if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return false;
+    pt = pole->GetInsertPt();
+    return true;
+}
+
+struct Placed {
+    AcDbObjectId column; // null for the pick
+    double along = 0.0;
+};
+
+// The columns that open, by their points along the direction (equal points keep their order).
+std::vector<Placed> PlaceAlong(const AcDbObjectIdArray& columns, const AcGeVector3d& direction)
+{
+    std::vector<Placed> placed;
+    for (int i = 0; i < columns.length(); ++i) {
+        AcGePoint3d pt;
+        if (ZhuInsertPt(columns[i], pt))
+            placed.push_back({columns[i], pt.asVector().dotProduct(direction)});
+    }
+    return placed;
+}
+
+void SortAlong(std::vector<Placed>& placed)
+{
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+}
+
+// Distance from the line's start to the closest point of pt on the line itself.
+double FromStart(const CGeBorder& line, const AcGePoint3d& pt)
+{
+    return line.GetClosestPoint(pt, 0).distanceTo(line.GetPointBegin());
+}
+
+} // namespace
+
+int CLiangJYCom::GetZhuOnLiang(AcDbObjectId beam, const CGeBorder& line, AcDbObjectIdArray& columns)
+{
+    AcDbObjectIdArray reached;
+    SLPubFun::GetObjIn(beam, CandidateZhu(), reached);
+    AcDbObjectIdArray taken;
+    for (int i = 0; i < reached.length(); ++i) {
+        int mode = 0;
+        if (CComponentsContainer::CheckVectorMode_Zhu(SLPubFun::GetComIdFromObjId(reached[i]), mode) && mode == 1)
+            taken.append(reached[i]);
+    }
+    if (taken.isEmpty())
+        return 0;
+    if (m_nLayout == Layout_ByKua)
+        GetZhuOfPickKua(taken, line, columns);
+    else
+        SortZhuAlongLiang(taken, line, columns);
+    return 1;
+}
+
+int CLiangJYCom::SortZhuAlongLiang(const AcDbObjectIdArray& columns, const CGeBorder& line, AcDbObjectIdArray& out)
+{
+    std::vector<Placed> placed = PlaceAlong(columns, line.GetVectorBegin());
+    SortAlong(placed);
+    for (const Placed& p : placed)
+        out.append(p.column);
+    return placed.empty() ? 0 : 1;
+}
+
+int CLiangJYCom::GetZhuOfPickKua(const AcDbObjectIdArray& columns, const CGeBorder& line, AcDbObjectIdArray& out)
+{
+    const AcGeVector3d direction = line.GetVectorBegin();
+    std::vector<Placed> placed = PlaceAlong(columns, direction);
+    placed.push_back({AcDbObjectId(), line.GetClosestPoint(m_ptPick, 1).asVector().dotProduct(direction)});
+    SortAlong(placed);
+    const auto pick = std::find_if(placed.begin(), placed.end(), [](const Placed& p) { return p.column.isNull(); });
+    const int before = out.length();
+    if (pick != placed.begin())
+        out.append(std::prev(pick)->column);
+    if (std::next(pick) != placed.end())
+        out.append(std::next(pick)->column);
+    return out.length() > before ? 1 : 0;
+}
+
+int CLiangJYCom::GetJiaYeSidesAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int form,
+                                    int& startAllowed, int& endAllowed)
+{
+    startAllowed = 1;
+    endAllowed = 1;
+    if (columns.length() >= 2) {
+        if (form == Form_KuaStart || column == columns.first())
+            startAllowed = 0;
+        if (form == Form_KuaEnd || column == columns.last())
+            endAllowed = 0;
+    } else {
+        int before = 0;
+        IsPickBeforeZhu(column, m_borderLiang, before);
+        startAllowed = before && form != Form_KuaStart ? 1 : 0;
+        endAllowed = !before && form != Form_KuaEnd ? 1 : 0;
+    }
+    return 1;
+}
+
+int CLiangJYCom::IsPickBeforeZhu(AcDbObjectId column, const CGeBorder& line, int& before)
+{
+    AcGePoint3d pt; // the origin for a column that cannot be opened
+    ZhuInsertPt(column, pt);
+    before = kvcommon::CompareDbl(FromStart(line, m_ptPick), FromStart(line, pt)) < 0 ? 1 : 0;
+    return 1;
+}

@@ -1,0 +1,147 @@
+// The haunch builder's sides and marks, and the check that a haunch still bears on its column.
+#include "beam/commands/LiangJYCom.h"
+
+#include <numbers>
+
+#include "cad/AcDbPolyline.h"
+#include "common/ComponentTypes.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KvFunBG.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangJYCom";
+
+// What the fit check reads of a beam.
+struct BeamRange {
+    double bottom = 0.0, top = 0.0;
+    double width = 0.0;
+    bool foundation = false;
+};
+
+bool ReadBeamRange(AcDbObjectId beam, BeamRange& range)
+{
+    TKvAcDbOpenAcTion<CKvAcLiang> open;
+    CKvAcLiang* liang = nullptr;
+    if (open.Open(liang, beam, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return false;
+    const int comId = liang->GetComId();
+    const double height = liang->GetHeight();
+    range.width = liang->GetWidth();
+    const int mode = liang->GetBGMode();
+    const double ownBottom = liang->GetDiBG(), ownTop = liang->GetDingBG();
+    open.Close();
+
+    int kind = 0;
+    double bottom = 0.0, top = 0.0;
+    if (!KvFun::GetBGDefault(comId, kind, bottom, top))
+        return false;
+    if (mode != 0) {
+        bottom = ownBottom;
+        top = ownTop;
+    }
+    if (kind == 1)
+        top = bottom + height;
+    else if (kind == 2)
+        bottom = top - height;
+    range.bottom = bottom;
+    range.top = top;
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    range.foundation = comType == ComType_JCL || comType == ComType_JCLL;
+    return true;
+}
+
+// The column's range; 0 and 0 for one that does not open as a column. False when its
+// component's defaults are unknown.
+bool ReadZhuRange(AcDbObjectId column, double& bottom, double& top)
+{
+    bottom = top = 0.0;
+    TKvAcDbOpenAcTion<CKvAcPole> open;
+    CKvAcPole* pole = nullptr;
+    if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return true;
+    int kind = 0;
+    if (!KvFun::GetBGDefault(pole->GetComId(), kind, bottom, top))
+        return false;
+    if (pole->GetBGMode() & CKvAcDotEnt::kOwnDiBG)
+        bottom = pole->GetDiBG();
+    if (pole->GetBGMode() & CKvAcDotEnt::kOwnDingBG)
+        top = pole->GetDingBG();
+    return true;
+}
+
+} // namespace
+
+int CLiangJYCom::GetPickSide(const CGeBorder& line, const AcGePoint3d& pt, int& side)
+{
+    const AcGePoint3d closest = line.GetClosestPoint(pt, 1);
+    const AcGeVector3d tangent = line.GetTanVct(closest);
+    const double angle = (pt - closest).angleTo(tangent, AcGeVector3d(0, 0, -1));
+    side = angle <= std::numbers::pi ? 1 : 0;
+    return 1;
+}
+
+int CLiangJYCom::GetSideByZhu(const CGeBorder& line, AcDbObjectId column, int& side)
+{
+    side = 0;
+    AcDbPolyline outline;
+    SLPubFun::GetBound(column, outline);
+    CArray<CGeBorder> faces;
+    AreaOpr::GetBorderFrom(outline, faces);
+    for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
+        if (!faces[i].IsPerpTo(line, 0.001))
+            continue;
+        const AcGePoint3d a = faces[i].GetPointBegin(), b = faces[i].GetPointEnd();
+        const int cmp = kvcommon::CompareDbl(line.GetClosestDist(a, 1), line.GetClosestDist(b, 1));
+        // The face reaches farther to the side of its farther end.
+        if (cmp != 0)
+            side = line.IsLeft(cmp > 0 ? a : b) ? 1 : 0;
+        break;
+    }
+    return 1;
+}
+
+int CLiangJYCom::GetJiaYeMark(int type, int place, int side, int& mark)
+{
+    if (type == JY_Vertical)
+        mark = place == Place_Start ? 1 : 2;
+    else if (place == Place_Start)
+        mark = side == 1 ? 5 : 3;
+    else
+        mark = side == 1 ? 6 : 4;
+    return 1;
+}
+
+int CLiangJYCom::IsJiaYeOffZhu(int type, AcDbObjectId column, AcDbObjectId beam, const CGeBorder& line, int side)
+{
+    BeamRange range;
+    if (!ReadBeamRange(beam, range))
+        return 0;
+    if (type == JY_Vertical) {
+        double bottom = 0.0, top = 0.0;
+        if (!ReadZhuRange(column, bottom, top))
+            return 0;
+        const double edge = range.foundation ? range.top + m_dYG : range.bottom - m_dYG;
+        return edge > top || bottom > edge ? 1 : 0;
+    }
+    CGeBorder offset = line;
+    const AcGeVector3d left = line.GetLeftVector();
+    offset.MoveByZoom(side == 1 ? left : -left, m_dYK + range.width / 2);
+    AcDbPolyline outline;
+    SLPubFun::GetBound(column, outline);
+    CArray<CGeBorder> faces;
+    AreaOpr::GetBorderFrom(outline, faces);
+    for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
+        int count = 0;
+        AcGePoint3dArray pts;
+        if (offset.IntersectWith(faces[i], count, pts, 1.0) > 0)
+            return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,206 @@
+// The haunch builder: where haunches go along a beam, the fit check against the column, and the
+// deletion by whole beam or by span.
+#include <gmock/gmock.h>
+
+#include "beam/commands/LiangJYCom.h"
+#include "beam/commands/tests/HaunchFloor.h"
+#include "suite/entities/KvAcDotEnt.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using IntList = std::vector<int>;
+using tessarel::suite::ColumnElevation;
+
+class LiangJYComTest : public HaunchFloor {
+protected:
+    // Builds on one beam with the builder set as the dialog sets it.
+    int build(AcDbObjectId beam, int type, int form, int layout, AcGePoint3d pick, double width = 0,
+              double height = 250, int twoSide = 0)
+    {
+        CLiangJYCom builder;
+        builder.SetJiaYeParm(type, form, layout, 500, width, height, L"2B18");
+        builder.m_arrLiang.append(beam);
+        builder.m_ptPick = pick;
+        builder.m_nTwoSide = twoSide;
+        return builder.BuildJiaYe();
+    }
+};
+
+TEST_F(LiangJYComTest, WholeBeamThroughThreeColumns_BothEnds_MarksTwoThenOneTwoThenOne)
+{
+    const std::vector<AcDbObjectId> columns = {pole(0, 0), pole(6000, 0), pole(12000, 0)};
+    const AcDbObjectId beam = plainBeam({0, 0, 0}, {12000, 0, 0});
+    EXPECT_EQ(build(beam, 0, 2, 0, {3000, 100, 0}), 1);
+    EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{2}, IntList{1, 2}, IntList{1}));
+
+    const auto haunches = haunchesOf(beam);
+    const Haunch& first = haunches.at(columns[0]).front();
+    EXPECT_DOUBLE_EQ(first.length, 500);
+    EXPECT_DOUBLE_EQ(first.width, 300) << "a zero width follows the beam";
+    EXPECT_DOUBLE_EQ(first.height, 250);
+    EXPECT_EQ(first.bars, L"2B18");
+    EXPECT_TRUE(tessarel::cad::commandLine().empty());
+}
+
+// A beam drawn from right to left is worked along its positive direction all the same.
+TEST_F(LiangJYComTest, ColumnsAtBothEndsOnly_FormChoosesTheEndAndThePickTheSide)
+{
+    struct Case {
+        int type, form;
+        double pickY;
+        IntList first, last;
+    };
+    const Case cases[] = {
+        {0, 0, 100, {2}, {}},  {0, 1, 100, {}, {1}},  {0, 2, 100, {2}, {1}},
+        {1, 0, 100, {6}, {}},  {1, 0, -100, {4}, {}}, {1, 1, 100, {}, {5}}, {1, 1, -100, {}, {3}},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        y += 10000;
+        const std::vector<AcDbObjectId> columns = {pole(0, y), pole(6000, y, 800)};
+        const AcDbObjectId beam = plainBeam({6000, y, 0}, {0, y, 0});
+        // A horizontal haunch 100 wide reaches 250 from the centre line: inside both columns.
+        build(beam, c.type, c.form, 0, {3000, y + c.pickY, 0}, 100);
+        EXPECT_THAT(marksAt(beam, columns), ElementsAre(c.first, c.last))
+            << "type " << c.type << " form " << c.form << " pick " << c.pickY;
+    }
+}
+
+TEST_F(LiangJYComTest, ByKua_PickBetweenSecondAndThirdOfFour_OnlyThoseTwoColumns)
+{
+    const std::vector<AcDbObjectId> columns = {pole(0, 0), pole(6000, 0), pole(12000, 0), pole(18000, 0)};
+    const AcDbObjectId beam = plainBeam({0, 0, 0}, {18000, 0, 0});
+    build(beam, 0, 2, 1, {9000, 50, 0});
+    EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{}, IntList{2}, IntList{1}, IntList{}));
+}
+
+TEST_F(LiangJYComTest, ByKua_PickBeyondTheLastColumn_OnlyItsEndSide)
+{
+    const std::pair<int, IntList> cases[] = {{0, {2}}, {1, {}}, {2, {2}}};
+    double y = 0;
+    for (const auto& [form, marks] : cases) {
+        y += 10000;
+        const std::vector<AcDbObjectId> columns = {pole(0, y), pole(6000, y)};
+        const AcDbObjectId beam = plainBeam({0, y, 0}, {8000, y, 0});
+        build(beam, 0, form, 1, {7000, y, 0});
+        EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{}, marks)) << "form " << form;
+    }
+}
+
+// The beam's bottom is at 2400; the columns' own bottom at 2100.
+TEST_F(LiangJYComTest, VerticalFit_EdgeAtTheColumnBottomBears_LowerMakesNothingAndSaysSo)
+{
+    const std::pair<double, bool> cases[] = {{300.0, true}, {300.001, false}};
+    double y = 0;
+    for (const auto& [height, made] : cases) {
+        y += 10000;
+        tessarel::cad::clearCommandLine();
+        const ColumnElevation own{CKvAcDotEnt::kOwnDiBG, 2100, 0};
+        const std::vector<AcDbObjectId> columns = {pole(0, y, 600, own), pole(6000, y, 600, own)};
+        const AcDbObjectId beam = plainBeam({0, y, 0}, {6000, y, 0});
+        build(beam, 0, 2, 0, {3000, y, 0}, 0, height);
+        EXPECT_EQ(haunchesOf(beam).size(), made ? 2u : 0u) << height;
+        EXPECT_EQ(count(tessarel::cad::commandLine(), L"\n未生成加腋!请检查加腋高度上是否脱离柱。"), made ? 0u : 1u)
+            << height;
+    }
+}
+
+// A foundation beam's haunch rises above its top (3000): the columns' own tops decide.
+TEST_F(LiangJYComTest, VerticalFit_FoundationBeamsTestTheUpperEdge)
+{
+    double y = 0;
+    for (int type : {104, 107}) {
+        const int comId = storeyComponent(type, {{L"", L"jm", L"300*600"}});
+        for (const auto& [columnTop, made] : {std::pair{3300.0, true}, std::pair{3299.999, false}}) {
+            const ColumnElevation own{CKvAcDotEnt::kOwnDingBG, 0, columnTop};
+            y += 10000;
+            const std::vector<AcDbObjectId> columns = {pole(0, y, 600, own), pole(6000, y, 600, own)};
+            const AcDbObjectId beam = plainBeam({0, y, 0}, {6000, y, 0}, comId);
+            build(beam, 0, 2, 0, {3000, y, 0}, 0, 300);
+            EXPECT_EQ(haunchesOf(beam).size(), made ? 2u : 0u) << type << " top " << columnTop;
+        }
+    }
+}
+
+// 200 wide on a 300-wide beam: the line 350 off the centre line must still meet the column.
+TEST_F(LiangJYComTest, HorizontalFit_OffsetLineMustMeetTheColumnOutline)
+{
+    const std::pair<double, bool> cases[] = {{800, true}, {700, true}, {690, false}};
+    double y = 0;
+    for (const auto& [size, made] : cases) {
+        tessarel::cad::clearCommandLine();
+        y += 10000;
+        const std::vector<AcDbObjectId> columns = {pole(0, y, size), pole(6000, y, size)};
+        const AcDbObjectId beam = plainBeam({0, y, 0}, {6000, y, 0});
+        build(beam, 1, 2, 0, {3000, y + 100, 0}, 200, 0);
+        EXPECT_THAT(marksAt(beam, columns), made ? ElementsAre(IntList{6}, IntList{5}) : ElementsAre(IntList{}, IntList{}))
+            << size;
+        EXPECT_EQ(count(tessarel::cad::commandLine(), L"\n未生成加腋!请检查加腋是否腋宽超出柱边或高度上脱离柱。"),
+                  made ? 0u : 1u)
+            << size;
+        if (made) {
+            EXPECT_DOUBLE_EQ(haunchesOf(beam).at(columns[0]).front().height, 600) << "a zero height follows the beam";
+        }
+    }
+}
+
+TEST_F(LiangJYComTest, BothSides_EachSideGetsItsMarks_BuildingTwiceKeepsOneRecordPerMark)
+{
+    const std::vector<AcDbObjectId> columns = {pole(0, 0, 800), pole(6000, 0, 800)};
+    const AcDbObjectId beam = plainBeam({0, 0, 0}, {6000, 0, 0});
+    for (int pass = 0; pass < 2; ++pass)
+        build(beam, 1, 2, 0, {3000, -100, 0}, 100, 0, 1);
+    EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{4, 6}, IntList{3, 5}));
+    const auto haunches = haunchesOf(beam);
+    EXPECT_EQ(haunches.at(columns[0])[1].side, 1);
+}
+
+// Only one side passes when the beam runs off-centre along the columns' edge.
+TEST_F(LiangJYComTest, BothSides_OnlyTheSideWhoseCheckPasses)
+{
+    const std::vector<AcDbObjectId> columns = {pole(0, 0, 800), pole(6000, 0, 800)};
+    const AcDbObjectId beam = plainBeam({0, 200, 0}, {6000, 200, 0});
+    build(beam, 1, 2, 0, {3000, 0, 0}, 100, 0, 1);
+    EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{4}, IntList{3}));
+}
+
+class LiangJYComDeleteTest : public LiangJYComTest {
+protected:
+    void SetUp() override
+    {
+        LiangJYComTest::SetUp();
+        columns = {pole(0, 0), pole(6000, 0), pole(12000, 0)};
+        beam = plainBeam({0, 0, 0}, {12000, 0, 0});
+        build(beam, 0, 2, 0, {3000, 0, 0});
+        tessarel::cad::clearCommandLine();
+    }
+    std::vector<AcDbObjectId> columns;
+    AcDbObjectId beam;
+};
+
+TEST_F(LiangJYComDeleteTest, EnterRemovesEveryHaunchOfThePickedBeam)
+{
+    queue({L"", pickLine(beam, L"9000,0")});
+    EXPECT_EQ(CLiangJYCom().DeleteJiaYe(), 1);
+    EXPECT_TRUE(haunchesOf(beam).empty());
+    EXPECT_EQ(count(tessarel::cad::commandLine(), L"\n 请选择加腋的删除方式[整根梁(A)/某跨梁(B)]<默认（A）>:"), 1u);
+    EXPECT_EQ(count(tessarel::cad::commandLine(), L"\n请选择框架梁/地框梁:"), 1u);
+}
+
+TEST_F(LiangJYComDeleteTest, SpanRemovesOnlyTheHaunchesOfThePickedSpan)
+{
+    queue({L"B", pickLine(beam, L"9000,0")});
+    EXPECT_EQ(CLiangJYCom().DeleteJiaYe(), 1);
+    EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{2}, IntList{1}, IntList{}));
+}
+
+TEST_F(LiangJYComDeleteTest, AnyOtherAnswerSaysSoAndRemovesNothing)
+{
+    queue({L"<esc>"});
+    EXPECT_EQ(CLiangJYCom().DeleteJiaYe(), 0);
+    EXPECT_EQ(count(tessarel::cad::commandLine(), L"\n无有效命令！请按提示输入！\n"), 1u);
+    EXPECT_EQ(haunchesOf(beam).size(), 3u);
+}
+
+} // namespace
