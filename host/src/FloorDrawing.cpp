@@ -4,6 +4,7 @@
 
 #include "cad/AcDbDatabase.h"
 #include "cad/DocumentHost.h"
+#include "suite/builder/ProjectFiles.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
 
@@ -17,16 +18,6 @@ std::string statusText(Acad::ErrorStatus status)
     return "error status " + std::to_string(static_cast<int>(status));
 }
 
-bool staysInside(const fs::path& relative)
-{
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name())
-        return false;
-    for (const auto& part : relative)
-        if (part == "..")
-            return false;
-    return true;
-}
-
 } // namespace
 
 DrawingPath floorDrawingPath(const suite::ProjectDb& project, const std::wstring& floorName)
@@ -35,14 +26,14 @@ DrawingPath floorDrawingPath(const suite::ProjectDb& project, const std::wstring
     for (const auto& floor : project.floors()) {
         if (floor.name != floorName)
             continue;
-        // Paths are UTF-8 bytes here: no conversion through the process locale.
-        fs::path file = toUtf8(floor.drawing.empty() ? floor.name + L".dwg" : floor.drawing);
-        if (!staysInside(file)) {
-            result.error = "the drawing of floor \"" + toUtf8(floorName) + "\" lies outside the project folder";
+        std::string problem;
+        result.path = suite::resolveDrawing(project.folder(), floor.drawing.empty() ? floor.name + L".dwg" : floor.drawing,
+                                            problem);
+        if (!problem.empty()) {
+            result.error = "the drawing of floor \"" + toUtf8(floorName) + "\" " + problem;
             return result;
         }
         result.ok = true;
-        result.path = project.folder() / file;
         return result;
     }
     result.error = "the project has no floor \"" + toUtf8(floorName) + "\"";
@@ -56,10 +47,24 @@ FloorDrawing::~FloorDrawing()
     close();
 }
 
+FloorDrawing::FileStamp FloorDrawing::stampOf(const fs::path& path)
+{
+    std::error_code ec;
+    FileStamp stamp;
+    stamp.exists = fs::exists(path, ec);
+    if (stamp.exists) {
+        stamp.size = fs::file_size(path, ec);
+        stamp.time = fs::last_write_time(path, ec);
+    }
+    return stamp;
+}
+
 std::string FloorDrawing::open(const fs::path& path)
 {
     close();
-    bool exists = fs::exists(path);
+    openedPath_ = path;
+    openedStamp_ = stampOf(path);
+    bool exists = openedStamp_.exists;
     database_ = std::make_unique<AcDbDatabase>(!exists);
     if (exists) {
         Acad::ErrorStatus es = database_->readDwgFile(fromUtf8(path.string()).c_str());
@@ -77,7 +82,8 @@ std::string FloorDrawing::save(const fs::path& path)
     if (!database_ || !document_)
         return "no drawing is open";
     // Through the document, so the editor reactors hear the save as in the CAD program.
-    Acad::ErrorStatus es = cad::saveDocument(document_, fromUtf8(path.string()));
+    const bool savedOverDuringRun = path == openedPath_ && stampOf(path) != openedStamp_;
+    Acad::ErrorStatus es = cad::saveDocument(document_, fromUtf8(path.string()), !savedOverDuringRun);
     return es == Acad::eOk ? std::string() : path.string() + ": cannot save the drawing (" + statusText(es) + ")";
 }
 

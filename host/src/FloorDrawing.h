@@ -1,6 +1,7 @@
 #pragma once
 // The floor drawing the host works on: located through the project, opened as the current
 // document, saved and exported at the end of the run.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
 
     // Reads the drawing when the file exists, else starts an empty one; answers "" or the reason.
     std::string open(const std::filesystem::path& path);
+    // The previous file is kept as .bak, except where the run saved over the drawing it opened
+    // already (the crash guard's save): the .bak made then holds the drawing as it was opened.
     std::string save(const std::filesystem::path& path);
     std::string exportDxf(const std::filesystem::path& path);
     std::string exportSvg(const std::filesystem::path& path);
@@ -39,7 +42,17 @@ public:
     AcDbDatabase* database() const { return database_.get(); }
 
 private:
+    struct FileStamp {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp stampOf(const std::filesystem::path& path);
+
     std::unique_ptr<AcDbDatabase> database_;
+    std::filesystem::path openedPath_;
+    FileStamp openedStamp_;
     AcApDocument* document_ = nullptr;
 };
 

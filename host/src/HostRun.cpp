@@ -44,9 +44,18 @@ int runProject(const RunOptions& options)
     } catch (const std::exception& e) {
         return fail(kExitScriptError, e.what());
     }
-    auto drawingPath = floorDrawingPath(*project, options.floor);
-    if (!drawingPath.ok)
+    // A project database that opens may still lack what the host reads from it.
+    DrawingPath drawingPath;
+    try {
+        drawingPath = floorDrawingPath(*project, options.floor);
+    } catch (const std::exception& e) {
+        suite::closeProject();
+        return fail(kExitScriptError, options.project.string() + ": " + e.what());
+    }
+    if (!drawingPath.ok) {
+        suite::closeProject();
         return fail(kExitScriptError, drawingPath.error);
+    }
 
     ModuleSession module;
     if (auto error = module.load(defaultModulePath()); !error.empty())

@@ -1,5 +1,7 @@
 #include "ScriptRun.h"
 
+#include "MessageText.h"
+
 #include "cad/CommandRunner.h"
 #include "mfc/CWnd.h"
 #include "suite/base/KVTryCatch.h"
@@ -35,7 +37,7 @@ ScriptResult runQueuedScript()
         // What the command posted to its windows arrives once it returns to the message loop.
         mfc::pumpPostedMessages();
         if (run.outcome == cad::CommandOutcome::Unknown) {
-            queue.fail(*line, "unknown command \"" + toUtf8(line->text) + "\"");
+            queue.fail(*line, "unknown command \"" + quoteForMessage(line->text) + "\"");
         } else if (run.outcome == cad::CommandOutcome::Cancelled) {
             // The command threw past every guard: the CAD program would end the command and go on.
             result.status = kExitCommandFailed;

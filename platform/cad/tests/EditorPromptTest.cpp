@@ -1,6 +1,7 @@
 #include "EditorDrawing.h"
 
 #include "cad/AcedInput.h"
+#include "win32/Utf8.h"
 
 #include <functional>
 
@@ -168,6 +169,33 @@ TEST_F(EditorPrompt, GetString_AnswerLongerThanTheBufferDoesNotFit)
     tessarel::script::InputQueue::instance().push(longLine);
     EXPECT_EQ(acedGetString(1, nullptr, text), RTCAN);
     EXPECT_TRUE(queueFailed());
+}
+
+
+// A number prompt takes finite decimal numbers only, as the CAD program does; anything else is a
+// script error at that line and leaves the answer untouched.
+TEST_F(EditorPrompt, NumberPromptTakesOnlyFiniteDecimalNumbers)
+{
+    const std::wstring digits(1 << 20, L'9');
+    const std::wstring refused[] = {L"nan", L"inf", L"-infinity", L"1e999", L"0x1p1024", L"0x10", L"1e", L".", digits};
+    for (const auto& line : refused) {
+        SCOPED_TRACE(tessarel::toUtf8(line.substr(0, 20)));
+        tessarel::script::InputQueue::instance().clear();
+        script({line.c_str()});
+        ads_real value = 7.0;
+        EXPECT_EQ(acedGetReal(L"\n输入标高:", &value), RTCAN);
+        EXPECT_EQ(value, 7.0);
+        ASSERT_TRUE(queueFailed());
+        EXPECT_EQ(tessarel::script::InputQueue::instance().failure()->reason, "a number is asked");
+    }
+    const std::pair<std::wstring, double> taken[] = {{L"-1.5e3", -1500.0}, {L"+.5", 0.5}, {L"2.", 2.0}, {L" 3 ", 3.0}};
+    for (const auto& [line, number] : taken) {
+        tessarel::script::InputQueue::instance().clear();
+        script({line.c_str()});
+        ads_real value = 0.0;
+        EXPECT_EQ(acedGetReal(L"\n输入标高:", &value), RTNORM);
+        EXPECT_EQ(value, number);
+    }
 }
 
 } // namespace

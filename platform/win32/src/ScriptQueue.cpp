@@ -2,6 +2,7 @@
 
 #include "win32/Utf8.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,12 +33,21 @@ void InputQueue::load(const std::vector<Line>& lines)
 bool InputQueue::loadFile(const std::string& path)
 {
     clear();
+    // A folder opens as a stream on this system but reads as nothing.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
     std::ostringstream text;
     text << in.rdbuf();
-    load(splitScript(fromUtf8(text.str()), path));
+    if (in.bad())
+        return false;
+    std::string_view bytes = text.view();
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3); // a byte-order mark is no part of the first line
+    load(splitScript(fromUtf8(bytes), path));
     return true;
 }
 

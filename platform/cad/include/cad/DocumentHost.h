@@ -19,8 +19,9 @@ AcApDocument* openDocument(AcDbDatabase* database, const std::wstring& fileName 
 void closeDocument(AcApDocument* document);
 
 // Saves the document's drawing as a person's save does: beginSave, the database's saveAs, then
-// saveComplete (or abortSave when the save failed). Answers the status of saveAs.
-Acad::ErrorStatus saveDocument(AcApDocument* document, const std::wstring& fileName);
+// saveComplete (or abortSave when the save failed). Answers the status of saveAs; without
+// bakAndRename the previous file is replaced and no backup is kept.
+Acad::ErrorStatus saveDocument(AcApDocument* document, const std::wstring& fileName, bool bakAndRename = true);
 
 // Closes every document and destroys the manager: acDocManagerPtr() answers null until start.
 void shutdownDocumentManager();

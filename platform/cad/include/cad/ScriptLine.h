@@ -43,7 +43,8 @@ ScriptLine parseScriptLine(std::wstring_view line);
 
 // "x,y" or "x,y,z" (blanks around the numbers allowed); nothing when the text is not a point.
 std::optional<ScriptPoint> parseScriptPoint(std::wstring_view text);
-// A whole-text real number in the C locale; nothing otherwise.
+// A whole-text finite decimal number ("-1.5e3"); nothing otherwise ("nan", "inf", hexadecimal,
+// a number too large to be finite).
 std::optional<double> parseScriptNumber(std::wstring_view text);
 // A handle as hexadecimal text; nothing otherwise.
 std::optional<std::uint64_t> parseScriptHandle(std::wstring_view text);

@@ -264,14 +264,14 @@ AcApDocument* openDocument(AcDbDatabase* database, const std::wstring& fileName)
     return document;
 }
 
-Acad::ErrorStatus saveDocument(AcApDocument* document, const std::wstring& fileName)
+Acad::ErrorStatus saveDocument(AcApDocument* document, const std::wstring& fileName, bool bakAndRename)
 {
     AcApDocManager* manager = acDocManagerPtr();
     if (!manager || !DocumentHostAccess::isOpen(*manager, document) || fileName.empty())
         return Acad::eInvalidInput;
     AcDbDatabase* database = document->database();
     fireBeginSave(database, fileName.c_str());
-    Acad::ErrorStatus status = database->saveAs(fileName.c_str());
+    Acad::ErrorStatus status = database->saveAs(fileName.c_str(), bakAndRename);
     if (status == Acad::eOk)
         fireSaveComplete(database, fileName.c_str());
     else

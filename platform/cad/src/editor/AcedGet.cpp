@@ -126,7 +126,7 @@ int acedGetReal(const ACHAR* promptText, ads_real* result)
         return common;
     auto number = taken.line.kind == ScriptLineKind::Text ? tessarel::cad::parseScriptNumber(taken.line.text) : std::nullopt;
     if (!number)
-        return otherInput(taken, init, "a real number is asked");
+        return otherInput(taken, init, "a number is asked");
     if (int status = checkNumber(taken, init, *number); status != RTNORM)
         return status;
     *result = *number;

@@ -1,6 +1,9 @@
 #include "cad/ScriptLine.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cwchar>
+#include <string>
 #include <cwctype>
 
 namespace tessarel::cad {
@@ -114,12 +117,36 @@ ScriptLine parseSelect(std::wstring_view line, std::wstring_view args)
 std::optional<double> parseScriptNumber(std::wstring_view text)
 {
     text = trim(text);
-    if (text.empty())
+    // What the CAD program's number input takes: a decimal number, optional sign, fraction and
+    // exponent; no "nan", "inf" or hexadecimal, and nothing too large to be finite.
+    size_t i = 0;
+    auto digits = [&] {
+        size_t start = i;
+        while (i < text.size() && text[i] >= L'0' && text[i] <= L'9')
+            ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+        ++i;
+    size_t mantissa = digits();
+    if (i < text.size() && text[i] == L'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
         return std::nullopt;
-    std::wstring copy(text);
-    wchar_t* end = nullptr;
-    double value = std::wcstod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size())
+    if (i < text.size() && (text[i] == L'e' || text[i] == L'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    std::string ascii(text.begin(), text.end());
+    double value = std::strtod(ascii.c_str(), nullptr);
+    if (!std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -17,6 +17,7 @@
 #include "cad/AcDbObject.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbProxyObject.h"
+#include "cad/DrawingFileNames.h"
 #include "cad/ValueListFiler.h"
 #include "db/DatabaseState.h"
 #include "cad/FiledValueJson.h"
@@ -186,15 +187,6 @@ std::string documentText(const json& document)
     return text + "}\n";
 }
 
-// The previous drawing's backup: the same name with the extension ".bak".
-fs::path backupPathOf(const fs::path& path)
-{
-    fs::path bak = path;
-    bak.replace_extension(".bak");
-    if (bak == path)
-        bak += ".bak";
-    return bak;
-}
 
 // ------------------------------------------------------------------- reading
 
@@ -353,6 +345,22 @@ void loadDocument(const json& document, AcDbDatabase* db)
 
 } // namespace
 
+fs::path tessarel::cad::drawingBackupPath(const fs::path& drawing)
+{
+    fs::path bak = drawing;
+    bak.replace_extension(".bak");
+    if (bak == drawing)
+        bak += ".bak";
+    return bak;
+}
+
+fs::path tessarel::cad::drawingTempPath(const fs::path& drawing)
+{
+    fs::path temp = drawing;
+    temp += ".saving";
+    return temp;
+}
+
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename, int)
 {
     if (!fileName || !*fileName)
@@ -362,8 +370,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
         return es;
 
     fs::path path = pathOf(fileName);
-    fs::path temp = path;
-    temp += ".saving";
+    fs::path temp = tessarel::cad::drawingTempPath(path);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << documentText(document);
@@ -376,7 +383,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
         }
     }
     std::error_code ec;
-    fs::path bak = backupPathOf(path);
+    fs::path bak = tessarel::cad::drawingBackupPath(path);
     bool hadFile = fs::exists(path, ec);
     if (hadFile && bakAndRename) {
         fs::remove(bak, ec);

@@ -25,7 +25,16 @@
 namespace tessarel::suite {
 namespace {
 
+// GCC says so with __SANITIZE_ADDRESS__, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TESSAREL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSAREL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(TESSAREL_ADDRESS_SANITIZER)
 constexpr bool kCatchFaults = false;
 #else
 constexpr bool kCatchFaults = true;

@@ -70,34 +70,47 @@ bool sameName(std::wstring_view a, std::wstring_view b)
                       [](wchar_t x, wchar_t y) { return foldAscii(x) == foldAscii(y); });
 }
 
-Document Document::parse(std::wstring_view text)
+Document::Line Document::makeLine(std::string bytes, std::string end)
+{
+    Line line;
+    line.text = fromUtf8(bytes);
+    line.entry = parseEntry(line.text);
+    line.bytes = std::move(bytes);
+    line.end = std::move(end);
+    return line;
+}
+
+Document Document::parse(std::string_view bytes)
 {
     Document doc;
-    auto firstBreak = text.find(L'\n');
-    if (firstBreak != std::wstring_view::npos)
-        doc.lineEnd_ = (firstBreak > 0 && text[firstBreak - 1] == L'\r') ? L"\r\n" : L"\n";
     doc.sections_.emplace_back();
-    if (text.empty())
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+        doc.byteOrderMark_ = true;
+        bytes.remove_prefix(3);
+    }
+    if (bytes.empty())
         return doc;
-    doc.endsWithLineEnd_ = text.back() == L'\n';
-    if (doc.endsWithLineEnd_)
-        text.remove_suffix(1);
-    for (size_t start = 0;;) {
-        auto end = text.find(L'\n', start);
-        auto raw = text.substr(start, end == std::wstring_view::npos ? text.npos : end - start);
-        if (!raw.empty() && raw.back() == L'\r')
-            raw.remove_suffix(1);
-        auto trimmed = trim(raw);
+    doc.endsWithLineEnd_ = bytes.back() == '\n';
+    bool firstLine = true;
+    for (size_t start = 0; start < bytes.size();) {
+        auto newline = bytes.find('\n', start);
+        size_t stop = newline == std::string_view::npos ? bytes.size() : newline;
+        size_t contentEnd = stop > start && bytes[stop - 1] == '\r' ? stop - 1 : stop;
+        size_t next = newline == std::string_view::npos ? bytes.size() : newline + 1;
+        Line line = makeLine(std::string(bytes.substr(start, contentEnd - start)),
+                             std::string(bytes.substr(contentEnd, next - contentEnd)));
+        if (firstLine && !line.end.empty() && line.end != "\r")
+            doc.lineEnd_ = line.end;
+        firstLine = false;
+        auto trimmed = trim(line.text);
         if (isHeader(trimmed)) {
             Section section;
             section.name = headerName(trimmed);
             section.hasHeader = true;
             doc.sections_.push_back(std::move(section));
         }
-        doc.sections_.back().lines.push_back(Line{std::wstring(raw), parseEntry(raw)});
-        if (end == std::wstring_view::npos)
-            break;
-        start = end + 1;
+        doc.sections_.back().lines.push_back(std::move(line));
+        start = next;
     }
     return doc;
 }
@@ -110,26 +123,25 @@ std::optional<Document> Document::load(const std::filesystem::path& file)
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::nullopt;
-    bool bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    auto doc = parse(fromUtf8(std::string_view(bytes).substr(bom ? 3 : 0)));
-    doc.byteOrderMark_ = bom;
-    return doc;
+    return parse(bytes);
 }
 
-std::wstring Document::serialize() const
+std::string Document::serialize() const
 {
-    std::wstring out;
-    bool first = true;
-    for (const auto& section : sections_) {
-        for (const auto& line : section.lines) {
-            if (!first)
-                out += lineEnd_;
-            out += line.text;
-            first = false;
-        }
+    std::vector<const Line*> lines;
+    for (const auto& section : sections_)
+        for (const auto& line : section.lines)
+            lines.push_back(&line);
+    std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = *lines[i];
+        out += line.bytes;
+        const bool ended = !line.end.empty() && line.end != "\r";
+        if (i + 1 < lines.size())
+            out += ended ? line.end : lineEnd_; // a line that ended the file gets an end when lines follow
+        else
+            out += ended || !endsWithLineEnd_ ? line.end : lineEnd_;
     }
-    if (!first && endsWithLineEnd_)
-        out += lineEnd_;
     return out;
 }
 
@@ -138,9 +150,7 @@ bool Document::save(const std::filesystem::path& file) const
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
-    if (byteOrderMark_)
-        out << "\xEF\xBB\xBF";
-    out << toUtf8(serialize());
+    out << serialize();
     out.close();
     return static_cast<bool>(out);
 }
@@ -176,14 +186,13 @@ void Document::set(std::wstring_view section, std::wstring_view key, std::wstrin
         Section added;
         added.name = std::wstring(section);
         added.hasHeader = true;
-        added.lines.push_back(Line{L"[" + added.name + L"]", std::nullopt});
+        added.lines.push_back(makeLine(toUtf8(L"[" + added.name + L"]")));
         sections_.push_back(std::move(added));
         target = &sections_.back();
     }
     for (auto& line : target->lines) {
         if (line.entry && sameName(line.entry->key, key)) {
-            line.text = line.entry->key + L"=" + std::wstring(value);
-            line.entry = parseEntry(line.text);
+            line = makeLine(toUtf8(line.entry->key + L"=" + std::wstring(value)), std::move(line.end));
             return;
         }
     }
@@ -191,9 +200,7 @@ void Document::set(std::wstring_view section, std::wstring_view key, std::wstrin
     auto at = target->lines.end();
     while (at != target->lines.begin() && trim(std::prev(at)->text).empty())
         --at;
-    std::wstring text = std::wstring(key) + L"=" + std::wstring(value);
-    auto entry = parseEntry(text);
-    target->lines.insert(at, Line{std::move(text), std::move(entry)});
+    target->lines.insert(at, makeLine(toUtf8(std::wstring(key) + L"=" + std::wstring(value))));
 }
 
 bool Document::removeKey(std::wstring_view section, std::wstring_view key)

@@ -83,4 +83,22 @@ TEST(CIniFile, WithoutPathNothingIsWritten)
     EXPECT_FALSE(ini.WriteFile());
 }
 
+// The suite's INI files may be GBK: a write changes the one line it sets and keeps every other
+// byte, comments and values that are not UTF-8 included, with each line's own end.
+TEST(CIniFile, WriteOfOneKeyKeepsEveryOtherByteOfAGbkFile)
+{
+    TempFolder folder;
+    auto file = folder / "gbk.ini";
+    const std::string comment = "; \xB8\xD6\xBD\xEE\xC5\xE4\xD6\xC3\r\n";  // "钢筋配置" in GBK
+    const std::string name = "Name=\xBF\xF2\xBC\xDC\xC1\xBA\r\n";           // "框架梁" in GBK
+    const std::string tail = "\n[\xC6\xE4\xCB\xFB]\r\nKey=\xD6\xB5";          // LF line, no final end
+    TempFolder::write(file, comment + "[Liang]\r\n" + name + "iJZBZTextSize=150\r\n" + tail);
+
+    KvFile::CIniFile ini(CString(file.string().c_str()));
+    ASSERT_TRUE(ini.ReadFile());
+    ASSERT_TRUE(ini.SetValueI(L"Liang", L"iJZBZTextSize", 200));
+    ASSERT_TRUE(ini.WriteFile());
+    EXPECT_EQ(TempFolder::read(file), comment + "[Liang]\r\n" + name + "iJZBZTextSize=200\r\n" + tail);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "suite/builder/FloorDescription.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -7,10 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DescriptionFields.h"
 #include "cad/AcDbDatabase.h"
+#include "cad/DrawingFileNames.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/builder/FloorBuilder.h"
+#include "suite/builder/ProjectFiles.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
@@ -21,49 +25,9 @@ using nlohmann::json;
 namespace tessarel::suite {
 namespace {
 
-class DescriptionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-std::wstring wide(const json& value, const char* key, const std::string& fallback = {})
-{
-    return fromUtf8(value.value(key, fallback));
-}
-
-// The list under `key`, by reference: members keep pointers into the document.
-const json& listOf(const json& object, const char* key)
-{
-    static const json empty = json::array();
-    auto it = object.find(key);
-    return it == object.end() ? empty : *it;
-}
-
-bool staysInside(const fs::path& relative)
-{
-    if (relative.empty() || relative.is_absolute() || relative.has_root_name())
-        return false;
-    for (const auto& part : relative)
-        if (part == "..")
-            return false;
-    return true;
-}
-
-AcGePoint3d pointOf(const json& xy)
-{
-    if (!xy.is_array() || xy.size() < 2)
-        throw DescriptionError("a point is an array [x, y]");
-    return AcGePoint3d(xy[0].get<double>(), xy[1].get<double>(), 0.0);
-}
-
-// [[x, y], [x, y, bulge], ...]: the bulge belongs to the segment that starts at the point.
-std::vector<BuilderVertex> verticesOf(const json& points)
-{
-    std::vector<BuilderVertex> vertices;
-    for (const auto& p : points)
-        vertices.push_back({pointOf(p), p.size() > 2 ? p[2].get<double>() : 0.0});
-    return vertices;
-}
+using description::DescriptionError;
+using description::Extent;
+using description::Fields;
 
 BeamKind beamKindOf(const std::string& kind)
 {
@@ -89,12 +53,6 @@ OpeningKind openingKindOf(const std::string& kind)
     throw DescriptionError("unknown opening kind \"" + kind + "\" (door, window or hole)");
 }
 
-void checkWallIndex(int wall, size_t walls)
-{
-    if (wall < 0 || static_cast<size_t>(wall) >= walls)
-        throw DescriptionError("an opening names wall " + std::to_string(wall) + ", which the floor does not have");
-}
-
 struct FloorPlan {
     FloorRecord record;
     const json* members = nullptr;
@@ -109,64 +67,185 @@ struct Plan {
 
 const char* const kMemberLists[] = {"columns", "walls", "beams", "slabs", "openings"};
 
+std::string inQuotes(const std::wstring& name)
+{
+    return "\"" + toUtf8(name) + "\"";
+}
+
+// The files of a project: its database and, per floor, the drawing with the files its save writes.
+void checkDrawings(const std::vector<FloorPlan>& floors)
+{
+    std::map<fs::path, const FloorPlan*> held;
+    for (const auto& floor : floors) {
+        const std::wstring& drawing = floor.record.drawing;
+        if (auto problem = drawingNameProblem(drawing); !problem.empty())
+            throw DescriptionError("the drawing of floor " + inQuotes(floor.record.name) + " " + problem);
+        const fs::path file = fs::path(toUtf8(drawing)).lexically_normal();
+        if (auto other = held.find(file); other != held.end())
+            throw DescriptionError(other->second->record.drawing == drawing
+                                       ? "floors " + inQuotes(other->second->record.name) + " and " +
+                                             inQuotes(floor.record.name) + " share the drawing " + inQuotes(drawing)
+                                       : "the drawing of floor " + inQuotes(floor.record.name) + " is " +
+                                             inQuotes(drawing) + ", a file of floor " +
+                                             inQuotes(other->second->record.name));
+        for (const fs::path& own : {file, cad::drawingBackupPath(file), cad::drawingTempPath(file)}) {
+            auto [at, added] = held.emplace(own, &floor);
+            if (!added && at->second != &floor)
+                throw DescriptionError("the drawing of floor " + inQuotes(at->second->record.name) + " is " +
+                                       inQuotes(fromUtf8(own.string())) + ", a file of floor " + inQuotes(floor.record.name));
+        }
+    }
+}
+
+FloorPlan floorOf(const json& f, size_t index)
+{
+    Fields fields(f, "floor " + std::to_string(index + 1));
+    FloorPlan floor;
+    floor.record.name = fields.text("name");
+    if (floor.record.name.empty())
+        fields.refuse("name", "is empty");
+    if (hasControlCharacter(floor.record.name))
+        fields.refuse("name", "holds a control character");
+    Fields named(f, "floor " + inQuotes(floor.record.name));
+    floor.record.order = named.whole("order", static_cast<int>(index + 1));
+    floor.record.storeyHeight = named.whole("storeyHeight", 3000, 1, static_cast<long long>(description::kLengthLimit));
+    floor.record.baseElevation = named.whole("baseElevation", 0, -static_cast<long long>(description::kLengthLimit),
+                                             static_cast<long long>(description::kLengthLimit));
+    floor.record.showId = named.whole("showId", floor.record.order);
+    floor.record.drawing = named.text("drawing", floor.record.name + L".dwg");
+    floor.members = &f;
+    return floor;
+}
+
+// The member fields every list needs, checked before anything is drawn.
+void checkMember(const char* list, const Fields& m, size_t walls)
+{
+    const std::string kind = list;
+    if (kind == "columns") {
+        m.point("at");
+        m.number("width", std::nullopt, Extent::kLength);
+        m.number("depth", std::nullopt, Extent::kLength);
+        m.number("bottom", 0.0, Extent::kCoordinate);
+        m.number("top", 0.0, Extent::kCoordinate);
+    } else if (kind == "walls") {
+        if (m.point("from").isEqualTo(m.point("to")))
+            m.refuse("to", "must differ from \"from\"");
+        m.number("thickness", std::nullopt, Extent::kLength);
+        m.number("bulge", 0.0, Extent::kCoordinate);
+    } else if (kind == "beams") {
+        const auto course = m.vertices("course", 2);
+        for (size_t k = 0; k + 1 < course.size(); ++k)
+            if (course[k].pt.isEqualTo(course[k + 1].pt))
+                m.refuse("course", "holds a piece of length 0");
+        m.number("width", std::nullopt, Extent::kLength);
+        m.number("height", std::nullopt, Extent::kLength);
+        beamKindOf(toUtf8(m.text("kind", L"beam")));
+    } else if (kind == "slabs") {
+        m.vertices("outline", 3);
+        for (const auto& h : m.list("holes"))
+            description::verticesOf(h, m, "holes", 3);
+    } else if (kind == "openings") {
+        openingKindOf(toUtf8(m.text("kind")));
+        int wall = m.whole("wall", std::nullopt, 0);
+        if (static_cast<size_t>(wall) >= walls)
+            throw DescriptionError("an opening names wall " + std::to_string(wall) + ", which the floor does not have");
+        m.number("offset", std::nullopt, Extent::kDistance);
+        m.number("width", std::nullopt, Extent::kLength);
+    }
+}
+
 Plan planOf(const json& doc)
 {
+    Fields top(doc, "the description");
     Plan plan;
     std::map<std::wstring, size_t> floorIndex;
-    int order = 0;
-    for (const auto& f : listOf(doc, "floors")) {
-        FloorPlan floor;
-        floor.record.name = wide(f, "name");
-        floor.record.order = f.value("order", ++order);
-        floor.record.storeyHeight = f.value("storeyHeight", 3000);
-        floor.record.baseElevation = f.value("baseElevation", 0);
-        floor.record.showId = f.value("showId", floor.record.order);
-        floor.record.drawing = wide(f, "drawing", toUtf8(floor.record.name) + ".dwg");
-        if (!staysInside(fs::path(toUtf8(floor.record.drawing))))
-            throw DescriptionError("the drawing of floor \"" + toUtf8(floor.record.name) +
-                                   "\" lies outside the project folder");
+    const json& floors = top.list("floors");
+    for (size_t i = 0; i < floors.size(); ++i) {
+        FloorPlan floor = floorOf(floors[i], i);
         if (!floorIndex.emplace(floor.record.name, plan.floors.size()).second)
-            throw DescriptionError("floor \"" + toUtf8(floor.record.name) + "\" is described twice");
-        floor.members = &f;
+            throw DescriptionError("floor " + inQuotes(floor.record.name) + " is described twice");
         plan.floors.push_back(floor);
     }
+    checkDrawings(plan.floors);
     plan.names.resize(plan.floors.size());
-    for (const auto& c : listOf(doc, "components")) {
+    const json& components = top.list("components");
+    for (size_t i = 0; i < components.size(); ++i) {
+        const json& c = components[i];
+        Fields fields(c, "component " + std::to_string(i + 1));
         ComponentRecord component;
-        component.type = c.at("type").get<int>();
-        component.name = wide(c, "name");
-        component.remark = wide(c, "remark");
-        std::wstring floorName = wide(c, "floor");
+        component.name = fields.text("name", L"");
+        Fields named(c, "component " + inQuotes(component.name));
+        component.type = named.whole("type", std::nullopt);
+        component.remark = named.text("remark", L"");
+        std::wstring floorName = named.text("floor", L"");
         auto floor = floorIndex.find(floorName);
         if (floor == floorIndex.end())
-            throw DescriptionError("component \"" + toUtf8(component.name) + "\" names an unknown floor \"" +
-                                   toUtf8(floorName) + "\"");
+            throw DescriptionError("component " + inQuotes(component.name) + " names an unknown floor " + inQuotes(floorName));
+        // "attributes": { "group": { "name": "value" } }, the group "" holding the own attributes.
+        if (named.has("attributes")) {
+            const json& attributes = named.at("attributes");
+            if (!attributes.is_object())
+                named.refuse("attributes", "must be an object {\"group\": {\"name\": \"value\"}}");
+            for (const auto& [group, values] : attributes.items()) {
+                if (!values.is_object())
+                    named.refuse("attributes", "must be an object {\"group\": {\"name\": \"value\"}}");
+                for (const auto& [name, value] : values.items())
+                    if (!value.is_string())
+                        named.refuse("attributes", "holds \"" + name + "\" in group \"" + group + "\", which is not a text");
+            }
+        }
         component.floorId = static_cast<int>(floor->second);
         if (!plan.names[floor->second].emplace(component.name, plan.components.size()).second)
-            throw DescriptionError("component \"" + toUtf8(component.name) + "\" is described twice on floor \"" +
-                                   toUtf8(floorName) + "\"");
+            throw DescriptionError("component " + inQuotes(component.name) + " is described twice on floor " +
+                                   inQuotes(floorName));
         plan.components.emplace_back(component, &c);
     }
-    // Every member must name a component of its floor.
-    for (size_t f = 0; f < plan.floors.size(); ++f)
-        for (const char* list : kMemberLists)
-            for (const auto& member : listOf(*plan.floors[f].members, list)) {
-                std::wstring name = wide(member, "component");
+    // Every member must name a component of its floor and carry what its kind needs.
+    for (size_t f = 0; f < plan.floors.size(); ++f) {
+        Fields floor(*plan.floors[f].members, "floor " + inQuotes(plan.floors[f].record.name));
+        if (floor.has("axes")) {
+            Fields axes(floor.at("axes"), "the axes of floor " + inQuotes(plan.floors[f].record.name));
+            for (const char* key : {"x", "y"})
+                for (const auto& at : axes.list(key))
+                    if (!at.is_number() || !std::isfinite(at.get<double>()) ||
+                        std::fabs(at.get<double>()) > description::kLengthLimit)
+                        axes.refuse(key, "must be a list of numbers from -1000000000 to 1000000000");
+        }
+        const size_t walls = floor.list("walls").size();
+        for (const char* list : kMemberLists) {
+            const json& members = floor.list(list);
+            for (size_t i = 0; i < members.size(); ++i) {
+                Fields member(members[i], "member " + std::to_string(i + 1) + " of \"" + list + "\" on floor " +
+                                              inQuotes(plan.floors[f].record.name));
+                std::wstring name = member.text("component", L"");
                 if (!plan.names[f].count(name))
-                    throw DescriptionError("a member of \"" + std::string(list) + "\" on floor \"" +
-                                           toUtf8(plan.floors[f].record.name) + "\" names an unknown component \"" +
-                                           toUtf8(name) + "\"");
+                    throw DescriptionError("a member of \"" + std::string(list) + "\" on floor " +
+                                           inQuotes(plan.floors[f].record.name) + " names an unknown component " +
+                                           inQuotes(name));
+                checkMember(list, member, walls);
             }
-    for (const auto& floor : plan.floors) {
-        for (const auto& b : listOf(*floor.members, "beams"))
-            beamKindOf(b.value("kind", std::string("beam")));
-        const size_t walls = listOf(*floor.members, "walls").size();
-        for (const auto& o : listOf(*floor.members, "openings")) {
-            openingKindOf(o.at("kind").get<std::string>());
-            checkWallIndex(o.at("wall").get<int>(), walls);
         }
     }
     return plan;
+}
+
+std::wstring wide(const json& value, const char* key, const std::string& fallback = {})
+{
+    return fromUtf8(value.value(key, fallback));
+}
+
+AcGePoint3d pointOf(const json& xy)
+{
+    return AcGePoint3d(xy[0].get<double>(), xy[1].get<double>(), 0.0);
+}
+
+// [[x, y], [x, y, bulge], ...]: the bulge belongs to the segment that starts at the point.
+std::vector<BuilderVertex> verticesOf(const json& points)
+{
+    std::vector<BuilderVertex> vertices;
+    for (const auto& p : points)
+        vertices.push_back({pointOf(p), p.size() > 2 ? p[2].get<double>() : 0.0});
+    return vertices;
 }
 
 void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& floor,
@@ -213,13 +292,43 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
     }
     for (const auto& o : floor.value("openings", json::array())) {
         int wall = o.at("wall").get<int>();
-        checkWallIndex(wall, static_cast<size_t>(walls.length()));
         builder.addOpening(idOf(o), openingKindOf(o.at("kind").get<std::string>()), walls[wall],
                            o.at("offset").get<double>(), o.at("width").get<double>());
     }
 }
 
-void writeProject(const Plan& plan, const fs::path& folder, std::vector<fs::path>& written)
+// The floor's members in a drawing of their own; ids of the components by their index.
+void drawFloorOf(const Plan& plan, size_t f, AcDbDatabase& db, const std::vector<int>& comIds, const ProjectDb* project)
+{
+    FloorBuilder builder(db);
+    for (const auto& [name, index] : plan.names[f]) {
+        int type = plan.components[index].first.type;
+        builder.setComponentType(comIds[index], type);
+        if (project)
+            if (auto info = project->layerInfo(type))
+                builder.setTypeLayer(type, info->layer, info->color);
+    }
+    drawFloor(builder, plan.floors[f].record, *plan.floors[f].members,
+              [&](const std::wstring& name) { return comIds[plan.names[f].at(name)]; });
+}
+
+// Reads and checks the description, and draws every floor in memory: what only drawing finds
+// (an opening in a curved wall) is refused before anything is written.
+Plan checkedPlanOf(const json& doc)
+{
+    Plan plan = planOf(doc);
+    std::vector<int> placeholderIds;
+    for (size_t i = 0; i < plan.components.size(); ++i)
+        placeholderIds.push_back(static_cast<int>(i) + 1);
+    for (size_t f = 0; f < plan.floors.size(); ++f) {
+        AcDbDatabase db(true, true);
+        drawFloorOf(plan, f, db, placeholderIds, nullptr);
+    }
+    return plan;
+}
+
+void writeProject(const Plan& plan, const fs::path& folder, const std::vector<fs::path>& drawings,
+                  std::vector<fs::path>& written)
 {
     auto project = ProjectDb::create(folder);
     written.push_back(folder / ProjectDb::kFileName);
@@ -232,7 +341,6 @@ void writeProject(const Plan& plan, const fs::path& folder, std::vector<fs::path
         component.floorId = floorIds[record.floorId];
         int id = project->addComponent(component);
         comIds.push_back(id);
-        // "attributes": { "group": { "name": "value" } }, the group "" holding the own attributes.
         const json attributes = source->value("attributes", json::object());
         for (const auto& [group, values] : attributes.items())
             for (const auto& [name, value] : values.items())
@@ -240,16 +348,8 @@ void writeProject(const Plan& plan, const fs::path& folder, std::vector<fs::path
     }
     for (size_t f = 0; f < plan.floors.size(); ++f) {
         AcDbDatabase db(true, true);
-        FloorBuilder builder(db);
-        for (const auto& [name, index] : plan.names[f]) {
-            int type = plan.components[index].first.type;
-            builder.setComponentType(comIds[index], type);
-            if (auto info = project->layerInfo(type))
-                builder.setTypeLayer(type, info->layer, info->color);
-        }
-        drawFloor(builder, plan.floors[f].record, *plan.floors[f].members,
-                  [&](const std::wstring& name) { return comIds[plan.names[f].at(name)]; });
-        fs::path file = folder / fs::path(toUtf8(plan.floors[f].record.drawing));
+        drawFloorOf(plan, f, db, comIds, project.get());
+        const fs::path& file = drawings[f];
         fs::create_directories(file.parent_path());
         written.push_back(file);
         if (db.saveAs(fromUtf8(file.string()).c_str(), false) != Acad::eOk)
@@ -259,26 +359,47 @@ void writeProject(const Plan& plan, const fs::path& folder, std::vector<fs::path
 
 } // namespace
 
+std::string checkFloorDescription(std::string_view text)
+{
+    try {
+        checkedPlanOf(json::parse(text));
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
 std::string buildProjectFromDescription(const fs::path& description, const fs::path& folder)
 {
-    std::ifstream in(description);
+    std::ifstream in(description, std::ios::binary);
     if (!in)
         return description.string() + ": cannot read the description";
     json doc;
     Plan plan;
     try {
         doc = json::parse(in);
-        plan = planOf(doc);
+        plan = checkedPlanOf(doc);
     } catch (const std::exception& e) {
         return description.string() + ": " + e.what();
     }
     std::error_code ec;
     if (fs::exists(folder / ProjectDb::kFileName, ec))
         return folder.string() + ": already holds a project";
+    // In a folder that exists already, links may lead elsewhere and files may stand in the way.
+    std::vector<fs::path> drawings;
+    for (const auto& floor : plan.floors) {
+        std::string problem;
+        fs::path file = resolveDrawing(folder, floor.record.drawing, problem);
+        if (!problem.empty())
+            return description.string() + ": the drawing of floor " + inQuotes(floor.record.name) + " " + problem;
+        if (fs::exists(fs::symlink_status(file, ec)))
+            return folder.string() + ": already holds " + inQuotes(floor.record.drawing);
+        drawings.push_back(file);
+    }
     const bool folderExisted = fs::exists(folder, ec);
     std::vector<fs::path> written;
     try {
-        writeProject(plan, folder, written);
+        writeProject(plan, folder, drawings, written);
     } catch (const std::exception& e) {
         for (const auto& file : written)
             fs::remove(file, ec);

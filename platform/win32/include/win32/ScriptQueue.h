@@ -26,7 +26,8 @@ public:
 
     // Replaces the queue with the lines of a script; comment lines (";...") are dropped.
     void load(const std::vector<Line>& lines);
-    // Reads a UTF-8 script file. Answers false (and leaves the queue empty) when it cannot be read.
+    // Reads a UTF-8 script file (a byte-order mark is skipped). Answers false (and leaves the
+    // queue empty) when it cannot be read or is a folder.
     bool loadFile(const std::string& path);
     // Appends one line (tests and the host's own answers).
     void push(std::wstring text);

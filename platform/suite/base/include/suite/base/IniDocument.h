@@ -2,8 +2,9 @@
 // One INI file in memory, read and written by the rules of the Windows profile functions: the
 // first section and the first key of a name win, names compare without regard to letter case,
 // blanks around names and values are dropped, a value in matching quotes loses them, lines whose
-// first non-blank character is ';' are comments. Writing keeps every other line of the file as it
-// stood (comments, blank lines, unknown lines, the byte-order mark and the line ends).
+// first non-blank character is ';' are comments. Writing keeps every line it does not change byte
+// for byte as the file held it (comments, blank lines, unknown lines, text that is not UTF-8 such
+// as the suite's GBK files, the byte-order mark and each line's end).
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,12 +21,14 @@ struct Entry {
 
 class Document {
 public:
-    // Text as the file holds it (without byte-order mark); LF or CRLF line ends.
-    static Document parse(std::wstring_view text);
-    // A file that cannot be read answers nothing. The file is UTF-8, with or without a BOM.
+    // The bytes of a file: UTF-8 with or without a byte-order mark; LF or CRLF line ends. A line
+    // that is not UTF-8 is read with U+FFFD for what cannot be decoded.
+    static Document parse(std::string_view bytes);
+    // A file that cannot be read answers nothing.
     static std::optional<Document> load(const std::filesystem::path& file);
 
-    std::wstring serialize() const;
+    // The file's bytes: the lines read and not changed as they were, the others in UTF-8.
+    std::string serialize() const;
     // Writes the whole file; answers false when it cannot be written. No folder is created.
     bool save(const std::filesystem::path& file) const;
 
@@ -44,9 +47,12 @@ public:
 
 private:
     struct Line {
-        std::wstring text;            // as read, or as written by set()
+        std::string bytes;            // as read (without its end), or as written by set()
+        std::string end;              // as read: "\r\n", "\n", "\r"; "" for the file's line end
+        std::wstring text;            // the bytes decoded
         std::optional<Entry> entry;   // key and value, when the line is one
     };
+    static Line makeLine(std::string bytes, std::string end = {});
     struct Section {
         std::wstring name;            // empty for the lines before the first header
         bool hasHeader = false;
@@ -58,7 +64,7 @@ private:
 
     std::vector<Section> sections_;
     bool byteOrderMark_ = false;
-    std::wstring lineEnd_ = L"\r\n";
+    std::string lineEnd_ = "\r\n";
     bool endsWithLineEnd_ = true;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // A floor description file (JSON) made into a project folder: the project database with its floors
-// and components, and one drawing per floor holding that floor's members. FORMAT.md describes it.
+// and components, and one drawing per floor holding that floor's members. The README describes it.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace tessarel::suite {
 
@@ -11,5 +12,9 @@ namespace tessarel::suite {
 // left unchanged.
 std::string buildProjectFromDescription(const std::filesystem::path& description,
                                         const std::filesystem::path& folder);
+
+// Reads a description (the file's text), checks it and draws every floor in memory, writing
+// nothing: "" when it would build, else the reason it is refused.
+std::string checkFloorDescription(std::string_view text);
 
 } // namespace tessarel::suite

@@ -1,0 +1,36 @@
+// The drawing-file reader: read, save, re-read. A drawing that reads saves, and what it saves
+// reads back and saves the same bytes again.
+#include "FuzzSupport.h"
+
+#include "cad/AcDbDatabase.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "win32/Utf8.h"
+
+namespace {
+
+std::wstring wide(const std::filesystem::path& file)
+{
+    return tessarel::fromUtf8(file.string());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace tessarel::fuzz;
+    static bool registered = (tessarel::suite::registerEntityClasses(), true);
+    (void)registered;
+    const auto input = scratchFile("input.dwg", bytesOf(data, size));
+    AcDbDatabase db(false, true);
+    if (db.readDwgFile(wide(input).c_str()) != Acad::eOk)
+        return 0;
+    const auto first = scratchFile("first.dwg");
+    require(db.saveAs(wide(first).c_str(), false) == Acad::eOk, "a drawing that reads saves");
+
+    AcDbDatabase again(false, true);
+    require(again.readDwgFile(wide(first).c_str()) == Acad::eOk, "a saved drawing reads back");
+    const auto second = scratchFile("second.dwg");
+    require(again.saveAs(wide(second).c_str(), false) == Acad::eOk, "a re-read drawing saves");
+    require(readBytes(first) == readBytes(second), "a re-read drawing saves the same bytes");
+    return 0;
+}
