@@ -2,10 +2,12 @@
 BUILD        ?= build
 BUILD_ASAN   ?= build-sanitize
 BUILD_BENCH  ?= build-bench
+BUILD_FUZZ   ?= build-fuzz
+FUZZ_RUNS    ?= 1000000
 JOBS         ?= $(shell nproc)
 CMAKE_FLAGS  ?=
 
-.PHONY: bootstrap configure build demo test test-sanitize bench clean
+.PHONY: bootstrap configure build demo test test-sanitize bench fuzz clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -33,5 +35,12 @@ bench: bootstrap
 	@cmake --build $(BUILD_BENCH) -j $(JOBS)
 	@for b in $(BUILD_BENCH)/bin/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# The fuzzers, built with clang, each run for FUZZ_RUNS inputs; a finding fails the target.
+fuzz: bootstrap
+	@cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTESSAREL_FUZZ=ON -DTESSAREL_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_FUZZ) --target fuzzers -j $(JOBS)
+	@fuzz/run $(BUILD_FUZZ)/fuzz $(FUZZ_RUNS) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_BENCH) $(BUILD_FUZZ)
