@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,27 +122,17 @@ TEST_F(HostBeamCommands, BatchCombineThenCombineArea_RecognisedLeftAxisKeepsItsS
     EXPECT_THAT(run.boxes, ElementsAre("跨数:2,悬挑状态:0,支座点个数:3"));
 }
 
-TEST_F(HostBeamCommands, CheckClearAndCorrect_GroupsRenamedAreCountedOnce_SecondCorrectFindsNothing)
+TEST_F(HostBeamCommands, CheckClearAndCorrect_FreshlyRecognisedFloorHasNothingToRepair)
 {
-    // Whatever names the floor's beam groups came with, the first CORRECTZZ names each group it
-    // renames on a line of its own and counts them; the second finds nothing left to repair.
+    // The floor's beam groups carry the beam model's names and every support object is legal, so
+    // CORRECTZZ renames nothing and clears nothing.
     const ScriptRun run = runOnExampleFloor("repair", kRecogniseAll + "CHECKLIANGBYKUA\nA\n" +
                                                           "CLEARILLEGALZZ\n<select all>\n" +
-                                                          "CORRECTZZ\n<select all>\n" + "CORRECTZZ\n<select all>\n");
-    // CORRECTZZ renames right after its selection, then clears illegal supports, then sums up.
-    const std::regex form("\n请选择梁:\n选择对象: \n 检测梁跨\\[未识别梁\\(A\\)/单跨梁\\(B\\)\\]<B>:"
-                          "\n 选取支座\n 已删除0个错误的集中标注"
-                          "\n 选取支座((?:\n 支座名称有误，句柄:[0-9A-F]+)*)"
-                          "\n 已删除0个错误的集中标注\n 已检测出0个集中标注错误并纠正，已检测出([0-9]+)个组名错误并纠正"
-                          "\n 选取支座\n 已删除0个错误的集中标注\n 已检测出0个集中标注错误并纠正，已检测出0个组名错误并纠正"
-                          "\n");
-    std::smatch parts;
-    ASSERT_TRUE(std::regex_match(run.result.out, parts, form)) << run.result.out;
-    const std::string renames = parts[1].str();
-    size_t renamed = 0;
-    for (size_t at = renames.find("句柄:"); at != std::string::npos; at = renames.find("句柄:", at + 1))
-        ++renamed;
-    EXPECT_EQ(std::to_string(renamed), parts[2].str());
+                                                          "CORRECTZZ\n<select all>\n");
+    EXPECT_EQ(run.result.out, "\n请选择梁:\n选择对象: \n 检测梁跨[未识别梁(A)/单跨梁(B)]<B>:"
+                              "\n 选取支座\n 已删除0个错误的集中标注"
+                              "\n 选取支座\n 已删除0个错误的集中标注\n 已检测出0个集中标注错误并纠正，已检测出0个组名错误并纠正"
+                              "\n");
     EXPECT_THAT(run.boxes, IsEmpty());
 }
 

@@ -155,6 +155,25 @@ TEST_F(EditorSelection, PointPick_TakesTheTopmostInDrawingOrder)
     EXPECT_EQ(idOf(entity), over);
 }
 
+TEST_F(EditorSelection, PointPick_WithAFilterTakesTheTopmostItPasses)
+{
+    addLine(0, 0, 100, 0, L"柱"); // on top of lineA, on the column layer
+    script({L"<pick @ 50,1>", L"50,1", L"<pick @ 50,1>"});
+    EXPECT_EQ(select(L":S", acutBuildList(8, L"梁", 0)), (Ids{lineA}));
+    EXPECT_EQ(select(L":S", acutBuildList(8, L"梁", 0)), (Ids{lineA}));
+    EXPECT_EQ(select(L":S", acutBuildList(RTDXF0, L"CIRCLE", 0), RTERROR), Ids{}); // nothing there passes
+
+    ads_name entity;
+    ads_point point;
+    const std::wstring byHandle = L"<pick " + handleText(lineB) + L" @ 50,1>";
+    script({L"<pick @ 50,1>", byHandle.c_str()});
+    const auto onBeamLayer = [this](AcDbObjectId id) { return id == lineA || id == lineB; };
+    ASSERT_EQ(tessarel::cad::entSelAccepting(nullptr, entity, point, onBeamLayer), RTNORM);
+    EXPECT_EQ(idOf(entity), lineA);
+    ASSERT_EQ(tessarel::cad::entSelAccepting(nullptr, entity, point, [](AcDbObjectId) { return false; }), RTNORM);
+    EXPECT_EQ(idOf(entity), lineB) << "a handle names its entity whatever the test says";
+}
+
 class PickFirstReactor : public AcEditorReactor {
 public:
     void pickfirstModified() override

@@ -334,6 +334,7 @@ TEST_F(DrawingFileTest, RoundTrip_ObjectModelSurvives_LayersGroupsDictionariesXr
         EXPECT_EQ(id.handle(), groupId.handle());
         Opened<AcDbGroup> group(id);
         ASSERT_EQ(group.status(), Acad::eOk);
+        EXPECT_STREQ(group->name(), L"G1") << "a group read after its dictionary knows its key";
         AcDbObjectIdArray members;
         group->allEntityIds(members);
         ASSERT_EQ(members.length(), 1);

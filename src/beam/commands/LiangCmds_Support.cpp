@@ -81,11 +81,11 @@ int CLiangCmds::EditZZ()
     CLiangLogic* logic = CLiangLogic::Instance();
     logic->ReGetZLQ();
     for (;;) {
-        AcDbObjectId picked;
-        AcGePoint3d clickPt;
-        if (CLiangHIM::Instance()->PickLiangToEditZZ(L"\n 请选择梁:", picked, clickPt) != RTNORM)
-            return 0;
         try {
+            AcDbObjectId picked;
+            AcGePoint3d clickPt;
+            if (CLiangHIM::Instance()->PickLiangToEditZZ(L"\n 请选择梁:", picked, clickPt) != RTNORM)
+                return 0;
             AcGePoint3dArray saved;
             AcDbObjectId zzId;
             if (logic->ShowAllPtCanBeZZ(picked, saved, zzId) != RTNORM)
@@ -131,8 +131,8 @@ int CLiangCmds::DeleteZZ()
         CLiangGroup::Instance()->GetGroup(zzId, groupId, members);
         members.remove(zzId);
         if (members.length() == 1) {
-            // Decision on this issue: the support object goes and the group is dissolved keeping
-            // its one beam.
+            // The support object goes and the group is dissolved; its one beam stays as a loose
+            // piece.
             KvFun::ent::Erase(zzId, true);
             GroupFun::RemoveGroup(groupId, 0);
         } else {

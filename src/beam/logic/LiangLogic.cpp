@@ -1,7 +1,5 @@
 #include "beam/logic/LiangLogic.h"
 
-#include <exception>
-
 #include "beam/logic/LiangLogic_Refill.h"
 #include "cad/AcedCommandLine.h"
 #include "common/CommonLogic_Objects.h"
@@ -89,7 +87,7 @@ int CLiangLogic::GetZZ(AcDbObjectId id, AcDbObjectId& zzId)
             }
         }
         return 0;
-    } catch (const std::exception&) {
+    } catch (...) {
         acutPrintf(L"获取支座失败!");
         return 0;
     }

@@ -115,8 +115,8 @@ void CLiangLogic::SortZZPoints(AcDbObjectId zzId, AcGePoint3dArray& division, in
 
 void CLiangLogic::AdjustKuaByPt(const AcGePoint3dArray& division, AcDbObjectId zzId) const
 {
-    // Decision on this issue: with fewer than two division points there is no interval to cut,
-    // and the loop below would read "span -1"; nothing changes.
+    // With fewer than two division points there is no interval to cut, and the loop below would
+    // read "span -1"; nothing changes.
     if (division.length() < 2)
         return;
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;

@@ -26,6 +26,19 @@ struct Piece {
     int startsSpan = 0;
 };
 
+// Recognised pieces draw in their layer's colour.
+void MarkRecognised(const AcDbObjectIdArray& pieces)
+{
+    for (int i = 0; i < pieces.length(); ++i) {
+        TKvAcDbOpenAcTion<CKvAcLiang> open;
+        CKvAcLiang* liang = nullptr;
+        if (open.Open(liang, pieces[i], AcDb::kForWrite, false, L"LiangLogic", __LINE__) != Acad::eOk)
+            continue;
+        liang->setColorIndex(256);
+        liang->SetRecognise(1);
+    }
+}
+
 } // namespace
 
 int CLiangLogic::GetXTLX(const CArray<CGeBorder>& chain, const AcGePoint3dArray& pts, int& head, int& tail)
@@ -68,8 +81,8 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
             return RTNONE;
     }
 
-    // Decision on this issue: a walk that visits a piece twice (SortLiang answers 0) would give
-    // spans over one piece twice and none over another, so nothing is recognised.
+    // A walk that visits a piece twice (SortLiang answers 0) would give spans over one piece
+    // twice and none over another, so such a chain is not recognised at all.
     CArray<CGeBorder> chain;
     if (!SortLiang(ids, chain, 1) || chain.GetSize() != ids.length())
         return RTERROR;
@@ -81,15 +94,6 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
     int head = 0, tail = 0;
     if (const int result = RecogniseZZPt(chain, chainIds, ptsByPiece, head, tail, 0); result != RTNORM)
         return result;
-
-    for (int i = 0; i < chainIds.length(); ++i) {
-        TKvAcDbOpenAcTion<CKvAcLiang> open;
-        CKvAcLiang* liang = nullptr;
-        if (open.Open(liang, chainIds[i], AcDb::kForWrite, false, L"LiangLogic", __LINE__) != Acad::eOk)
-            continue;
-        liang->setColorIndex(256);
-        liang->SetRecognise(1);
-    }
 
     // Cut the line at the support points; a piece marked 1 starts a span.
     std::vector<Piece> pieces;
@@ -167,13 +171,14 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
     zz->SetShowStyle(GetZZDefaultMode(comId));
     KvLayer::SetLayer(zz, L"LIANGZZ", 7);
 
-    // Decision on this issue: a support object the drawing refuses is deleted and the answer is
-    // RTERROR, not RTNORM with a null id.
+    // A support object the drawing refuses is deleted and the pieces are left as they were:
+    // pieces marked recognised without a support object would pass for recognised beams.
     if (!SLPubFun::AppendToDb(zz, zzId)) {
         delete zz;
         zzId = AcDbObjectId();
         return RTERROR;
     }
+    MarkRecognised(chainIds);
     UpdateJZBZ(zzId);
     // Pieces already in a beam group keep it and the support joins them there: a second group
     // would leave the first one, without a support, to be found by the queries.

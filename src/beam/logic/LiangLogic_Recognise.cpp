@@ -318,7 +318,7 @@ void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
 {
     for (INT_PTR s = 0; s < src.GetSize(); ++s) {
         const AcDbObjectId member = src[s].id;
-        // Decision on this issue: a member without an operation is skipped, the rest go on.
+        // A member without an operation has no footprint to test; the later sources still apply.
         if (!SLPubFun::GetGJOpSuitable(member))
             continue;
         AcDbPolyline footprint;

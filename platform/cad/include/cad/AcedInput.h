@@ -6,6 +6,9 @@
 #include "cad/AdsDefs.h"
 
 #include <cstddef>
+#include <functional>
+
+class AcDbObjectId;
 
 // acedInitGet control bits.
 constexpr int RSG_NONULL = 0x0001;
@@ -41,3 +44,13 @@ int acedGetString(int spaces, const ACHAR* prompt, ACHAR* result, std::size_t bu
 // One entity: <pick HANDLE>, <pick HANDLE @ x,y>, <pick @ x,y> or a typed point (a click there).
 // A click that hits nothing answers RTERROR (the queue stays good); Enter answers RTNONE.
 int acedEntSel(const ACHAR* prompt, ads_name entity, ads_point pickPoint);
+
+namespace tessarel::cad {
+
+// acedEntSel for a prompt that takes only some entities, as the CAD program's selection with a
+// filter: a click picks the topmost entity under the point that accepts passes (the topmost
+// entity when none does); a handle names its entity whatever the test says.
+int entSelAccepting(const ACHAR* prompt, ads_name entity, ads_point pickPoint,
+                    const std::function<bool(AcDbObjectId)>& accepts);
+
+} // namespace tessarel::cad

@@ -8,6 +8,10 @@
 #include "cad/AdeskTypes.h"
 #include "cad/AdsDefs.h"
 
+#include <functional>
+
+class AcDbObjectId;
+
 int acedSSGet(const ACHAR* mode, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
 int acedSSFree(const ads_name ss);
 int acedSSLength(const ads_name ss, Adesk::Int32* length);
@@ -26,6 +30,12 @@ int acedSSGetFirst(resbuf** gripSet, resbuf** pickSet);
 int acutWcMatch(const ACHAR* text, const ACHAR* pattern);
 
 namespace tessarel::cad {
+
+// acedSSGet for a prompt that takes only some entities: a click picks the topmost entity under
+// the point that the filter and accepts pass, as the CAD program's selection with a filter does;
+// what is selected is still filtered by the filter list alone.
+int ssGetAccepting(const ACHAR* mode, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss,
+                   const std::function<bool(AcDbObjectId)>& accepts);
 
 int openSelectionSetCount();
 // Frees every selection set and clears the pick-first and previous sets (tests).

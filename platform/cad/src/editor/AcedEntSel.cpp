@@ -17,6 +17,12 @@ namespace prompt = tessarel::cad::prompt;
 
 int acedEntSel(const ACHAR* promptText, ads_name entity, ads_point pickPoint)
 {
+    return tessarel::cad::entSelAccepting(promptText, entity, pickPoint, {});
+}
+
+int tessarel::cad::entSelAccepting(const ACHAR* promptText, ads_name entity, ads_point pickPoint,
+                                   const std::function<bool(AcDbObjectId)>& accepts)
+{
     prompt::InitGet init = prompt::takeInitGet();
     prompt::Taken taken = prompt::take(promptText ? promptText : L"\n选择对象: ", init);
     if (taken.result == prompt::Take::Cancelled)
@@ -50,7 +56,7 @@ int acedEntSel(const ACHAR* promptText, ads_name entity, ads_point pickPoint)
             return prompt::fail(taken, "an entity pick is asked");
         }
         at = *click;
-        id = drawing::entityAt(database, at);
+        id = drawing::entityAt(database, at, accepts);
     }
     ads_point point = {at.x, at.y, at.z};
     tessarel::cad::noticeInputPoint(point, nullptr);

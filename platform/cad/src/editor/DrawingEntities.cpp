@@ -97,14 +97,20 @@ bool passesNear(AcDbObjectId id, const ScriptPoint& point, double aperture)
     return true;
 }
 
-AcDbObjectId entityAt(AcDbDatabase* database, const ScriptPoint& point)
+AcDbObjectId entityAt(AcDbDatabase* database, const ScriptPoint& point, const Accepts& accepts)
 {
     std::vector<AcDbObjectId> ids = modelSpaceEntities(database);
     double aperture = screen::pickAperture();
-    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
-        if (passesNear(*it, point, aperture))
+    AcDbObjectId topmost;
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        if (!passesNear(*it, point, aperture))
+            continue;
+        if (!accepts || accepts(*it))
             return *it;
-    return AcDbObjectId();
+        if (topmost.isNull())
+            topmost = *it;
+    }
+    return topmost;
 }
 
 std::vector<AcDbObjectId> entitiesInBox(AcDbDatabase* database, const ScriptPoint& corner1,

@@ -5,6 +5,7 @@
 #include "cad/ScriptLine.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class AcDbDatabase;
@@ -17,8 +18,12 @@ AcDbObjectId entityByHandle(AcDbDatabase* database, std::uint64_t handle);
 // Whether the entity's geometry passes within aperture of the point (curves by their closest
 // point, other entities by their extents).
 bool passesNear(AcDbObjectId id, const ScriptPoint& point, double aperture);
-// The topmost entity passing within the pick box of the point; null when the click hits nothing.
-AcDbObjectId entityAt(AcDbDatabase* database, const ScriptPoint& point);
+// Whether a prompt takes the entity; an empty test takes any.
+using Accepts = std::function<bool(AcDbObjectId)>;
+// The topmost entity passing within the pick box of the point that the prompt accepts, as a
+// selection with a filter looks through what it does not take; when none is accepted, the
+// topmost entity hit (the prompt then refuses it); null when the click hits nothing.
+AcDbObjectId entityAt(AcDbDatabase* database, const ScriptPoint& point, const Accepts& accepts = {});
 // All entities within the window (extents inside) or crossing it (extents overlapping and, for
 // curves, the curve reaching into the box), in drawing order.
 std::vector<AcDbObjectId> entitiesInBox(AcDbDatabase* database, const ScriptPoint& corner1,

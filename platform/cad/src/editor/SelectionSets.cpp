@@ -115,7 +115,8 @@ ModeText parseMode(const ACHAR* mode)
 }
 
 // The entities one scripted line names; false when the line does not fit a selection prompt.
-bool entitiesOfLine(const ScriptLine& line, std::vector<AcDbObjectId>& ids, std::string& error)
+bool entitiesOfLine(const ScriptLine& line, const drawing::Accepts& accepts, std::vector<AcDbObjectId>& ids,
+                    std::string& error)
 {
     AcDbDatabase* database = workingDatabase();
     auto byHandle = [&](std::uint64_t handle) {
@@ -129,7 +130,7 @@ bool entitiesOfLine(const ScriptLine& line, std::vector<AcDbObjectId>& ids, std:
     if (line.kind == ScriptLineKind::Pick) {
         if (line.handle)
             return byHandle(*line.handle);
-        AcDbObjectId hit = drawing::entityAt(database, *line.at);
+        AcDbObjectId hit = drawing::entityAt(database, *line.at, accepts);
         if (!hit.isNull())
             ids.push_back(hit);
         return true;
@@ -153,7 +154,7 @@ bool entitiesOfLine(const ScriptLine& line, std::vector<AcDbObjectId>& ids, std:
     }
     if (line.kind == ScriptLineKind::Text) {
         if (auto point = tessarel::cad::parseScriptPoint(line.text)) {
-            AcDbObjectId hit = drawing::entityAt(database, *point);
+            AcDbObjectId hit = drawing::entityAt(database, *point, accepts);
             if (!hit.isNull())
                 ids.push_back(hit);
             return true;
@@ -164,8 +165,11 @@ bool entitiesOfLine(const ScriptLine& line, std::vector<AcDbObjectId>& ids, std:
 }
 
 // The interactive selection: answers RTNORM, RTCAN (cancelled or a line that does not fit).
-int selectInteractively(const ModeText& mode, const void* pt1, const resbuf* filter, std::vector<AcDbObjectId>& ids)
+int selectInteractively(const ModeText& mode, const void* pt1, const resbuf* filter, const drawing::Accepts& accepts,
+                        std::vector<AcDbObjectId>& ids)
 {
+    // A click takes the topmost entity under it that the filter and the caller's test pass.
+    const drawing::Accepts clickTakes = [&](AcDbObjectId id) { return passes(id, filter) && (!accepts || accepts(id)); };
     const wchar_t* promptText = L"\n选择对象: ";
     if (mode.prompts && pt1) {
         const ACHAR* const* prompts = static_cast<const ACHAR* const*>(pt1);
@@ -180,7 +184,7 @@ int selectInteractively(const ModeText& mode, const void* pt1, const resbuf* fil
             return RTNORM;
         std::vector<AcDbObjectId> named;
         std::string error;
-        if (!entitiesOfLine(taken.line, named, error))
+        if (!entitiesOfLine(taken.line, clickTakes, named, error))
             return prompt::fail(taken, error);
         addFiltered(ids, named, filter);
         if (mode.single || taken.line.kind == ScriptLineKind::Select)
@@ -192,6 +196,12 @@ int selectInteractively(const ModeText& mode, const void* pt1, const resbuf* fil
 
 int acedSSGet(const ACHAR* modeText, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss)
 {
+    return tessarel::cad::ssGetAccepting(modeText, pt1, pt2, filter, ss, {});
+}
+
+int tessarel::cad::ssGetAccepting(const ACHAR* modeText, const void* pt1, const void* pt2, const resbuf* filter,
+                                  ads_name ss, const std::function<bool(AcDbObjectId)>& accepts)
+{
     if (!ss)
         return RTERROR;
     prompt::takeInitGet(); // a selection takes no keywords, but uses acedInitGet up
@@ -199,7 +209,7 @@ int acedSSGet(const ACHAR* modeText, const void* pt1, const void* pt2, const res
     AcDbDatabase* database = workingDatabase();
     std::vector<AcDbObjectId> ids;
     if (mode.letter.empty()) {
-        int status = selectInteractively(mode, pt1, filter, ids);
+        int status = selectInteractively(mode, pt1, filter, accepts, ids);
         if (status != RTNORM)
             return status;
     } else if (mode.letter == L"I") {

@@ -13,12 +13,15 @@
 #include <system_error>
 
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbDictionary.h"
 #include "cad/AcDbEntity.h"
+#include "cad/AcDbGroup.h"
 #include "cad/AcDbObject.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbProxyObject.h"
 #include "cad/DrawingFileNames.h"
 #include "cad/ValueListFiler.h"
+#include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "cad/FiledValueJson.h"
 #include "filer/ReadingScope.h"
@@ -261,6 +264,7 @@ void loadDocument(const json& document, AcDbDatabase* db)
         return id;
     };
 
+    std::vector<const AcDbDictionary*> dictionaries;
     std::uint64_t previous = 0;
     for (const json& record : objects) {
         if (!record.is_object())
@@ -317,7 +321,14 @@ void loadDocument(const json& document, AcDbDatabase* db)
         ObjectAccess::setOwner(object, owner ? resolve(AcDbHandle(owner)) : AcDbObjectId());
         if (record.value("erased", false))
             ObjectAccess::setErased(id, true);
+        if (const auto* dictionary = AcDbDictionary::cast(object))
+            dictionaries.push_back(dictionary);
     }
+    // A dictionary is read before the groups it owns, so a group learns its key once all are in.
+    for (const AcDbDictionary* dictionary : dictionaries)
+        for (const auto& [key, entryId] : dictionary->entries())
+            if (auto* group = entryId.stub() ? AcDbGroup::cast(entryId.stub()->object) : nullptr)
+                ObjectAccess::setGroupName(group, key.c_str());
 
     auto root = [&](const char* key) {
         std::uint64_t h = handleField(header, key);

@@ -11,11 +11,10 @@
 #include "DescriptionFields.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/DrawingFileNames.h"
-#include "mfc/CString.h"
-#include "suite/arxbase/GroupFun.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/builder/ProjectFiles.h"
 #include "suite/entities/KvAcDotEnt.h"
+#include "suite/models/LiangExport.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
 
@@ -275,13 +274,14 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
     for (const auto& w : floor.value("walls", json::array()))
         walls.append(builder.addWall(idOf(w), pointOf(w.at("from")), pointOf(w.at("to")),
                                      w.at("thickness").get<double>(), w.value("bulge", 0.0)));
-    // The pieces of one described beam are one beam group, as the module expects of a drawn beam.
+    // The pieces of one described beam are one beam group, named as the beam model names its
+    // groups, as the module expects of a drawn beam.
     for (const auto& b : floor.value("beams", json::array())) {
         const AcDbObjectIdArray pieces =
             builder.addBeam(idOf(b), verticesOf(b.at("course")), b.at("width").get<double>(),
                             b.at("height").get<double>(), beamKindOf(b.value("kind", std::string("beam"))));
         AcDbObjectId group;
-        if (GroupFun::createGroup(pieces, CString(), group) != Acad::eOk)
+        if (!CLiangExport::GroupLiang(pieces, group))
             throw std::runtime_error("the pieces of a beam cannot be grouped");
     }
     for (const auto& s : floor.value("slabs", json::array())) {

@@ -129,7 +129,7 @@ TEST_F(FloorDescription, FolderHoldingAProjectIsLeftUnchanged)
 }
 
 // Members stand in their storey (columns and walls base to top, beams hung from the top) and the
-// pieces of one described beam form one group.
+// pieces of one described beam form one beam group.
 TEST_F(FloorDescription, MembersStandInTheirStoreyAndBeamPiecesShareAGroup)
 {
     std::string text = kFloor;
@@ -158,6 +158,9 @@ TEST_F(FloorDescription, MembersStandInTheirStoreyAndBeamPiecesShareAGroup)
         if (m.className == L"CKvAcLiang" || m.className == L"CKvAcLianLiang") {
             ASSERT_EQ(GroupFun::GetGroup(m.id, groups), 1) << tessarel::toUtf8(m.className);
             groupsOf[m.className].insert(groups.first());
+            CString name;
+            ASSERT_EQ(GroupFun::GetGroupName(groups.first(), name), 1);
+            EXPECT_EQ(name.Find(L"VEXA_LIANG_"), 0) << tessarel::toUtf8(name.GetString());
         }
     }
     EXPECT_EQ(groupsOf[L"CKvAcLiang"].size(), 1u) << "both pieces of KL1 in one group";

@@ -123,7 +123,8 @@ int CGjSelBase::DoUserSingleSel(int /*flag*/)
     m_firstOp = nullptr;
     ads_name name = {0, 0};
     ads_point pt = {0, 0, 0};
-    const int rc = acedEntSel(m_prompt.IsEmpty() ? nullptr : m_prompt.GetString(), name, pt);
+    const int rc = tessarel::cad::entSelAccepting(m_prompt.IsEmpty() ? nullptr : m_prompt.GetString(), name, pt,
+                                                  [this](AcDbObjectId id) { return IsSelectable(id); });
     if (rc != RTNORM)
         return rc;
     m_clickPt = AcGePoint3d(pt[0], pt[1], pt[2]);
@@ -141,7 +142,8 @@ int CGjSelBase::DoUserMultiSel()
     if (!m_prompt.IsEmpty())
         acutPrintf(L"%s", m_prompt.GetString());
     ads_name ss = {0, 0};
-    const int rc = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
+    const int rc = tessarel::cad::ssGetAccepting(nullptr, nullptr, nullptr, nullptr, ss,
+                                                 [this](AcDbObjectId id) { return IsSelectable(id); });
     if (rc != RTNORM)
         return rc;
     Adesk::Int32 length = 0;

@@ -75,6 +75,31 @@ TEST_F(GjSelBaseTest, SingleSel_KeepsAClaimedPickWithItsPoint)
     EXPECT_TRUE(sel.GetSelIdArr().isEmpty());
 }
 
+TEST_F(GjSelBaseTest, Click_PicksTheClaimedEntityUnderTheOneOnTop)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    floor.column({3000, 0, 0}); // drawn later, so on top of the beam at the click
+    for (const wchar_t* click : {L"<pick @ 3000,0>", L"3000,0"}) {
+        script(click);
+        CGjSelBase single(&beamOp);
+        ASSERT_EQ(single.DoUserSingleSel(0), RTNORM) << click;
+        ASSERT_EQ(single.GetSelIdArr().length(), 1) << click;
+        EXPECT_EQ(single.GetSelIdArr()[0], beam) << click;
+
+        script(click);
+        script(L"");
+        CGjSelBase multi(&beamOp);
+        ASSERT_EQ(multi.DoUserMultiSel(), RTNORM) << click;
+        ASSERT_EQ(multi.GetSelIdArr().length(), 1) << click;
+        EXPECT_EQ(multi.GetSelIdArr()[0], beam) << click;
+    }
+    // Where the claimed entity is not under the click, the one on top is refused.
+    script(L"<pick @ 3000,240>");
+    CGjSelBase single(&beamOp);
+    ASSERT_EQ(single.DoUserSingleSel(0), RTNORM);
+    EXPECT_TRUE(single.GetSelIdArr().isEmpty());
+}
+
 TEST_F(GjSelBaseTest, Cancel_AnswersRTCANAndSelectsNothing)
 {
     CGjSelBase single(&beamOp);

@@ -311,10 +311,13 @@ TEST_F(BeamModel, MatchTurnsPiecesToRunAsTheirBorders)
 TEST_F(BeamModel, GroupNamesBeginWithThePrefixAndAreNotTaken)
 {
     AcDbObjectId b = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    AcDbObjectId other = beam(AcGePoint3d(0, 1000, 0), AcGePoint3d(6000, 1000, 0));
     AcDbObjectIdArray ids;
     ids.append(b);
+    AcDbObjectIdArray both = ids;
+    both.append(other);
     AcDbObjectId first, second;
-    ASSERT_TRUE(CLiangExport::GroupLiang(ids, first));
+    ASSERT_TRUE(CLiangExport::GroupLiang(both, first));
     ASSERT_TRUE(CLiangExport::GroupLiang(ids, second = AcDbObjectId()));
     CString name1, name2;
     ASSERT_TRUE(GroupFun::GetGroupName(first, name1));
@@ -332,6 +335,34 @@ TEST_F(BeamModel, GroupNamesBeginWithThePrefixAndAreNotTaken)
     AcDbObjectIdArray members;
     GroupFun::GetObjsInGroup(first, members);
     EXPECT_EQ(members.length(), 2);
+}
+
+TEST_F(BeamModel, GroupLiang_ObjectsLeaveTheirOtherBeamGroups_AnEmptiedGroupGoes)
+{
+    AcDbObjectId a = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    AcDbObjectId b = beam(AcGePoint3d(6000, 0, 0), AcGePoint3d(9000, 0, 0));
+    AcDbObjectId c = beam(AcGePoint3d(9000, 0, 0), AcGePoint3d(12000, 0, 0));
+    AcDbObjectIdArray ab, c1, bc;
+    ab.append(a);
+    ab.append(b);
+    c1.append(c);
+    bc.append(b);
+    bc.append(c);
+    AcDbObjectId groupAB, groupC, groupBC;
+    ASSERT_TRUE(CLiangExport::GroupLiang(ab, groupAB));
+    ASSERT_TRUE(CLiangExport::GroupLiang(c1, groupC));
+    ASSERT_TRUE(CLiangExport::GroupLiang(bc, groupBC));
+
+    AcDbObjectIdArray members;
+    GroupFun::GetObjsInGroup(groupAB, members);
+    ASSERT_EQ(members.length(), 1) << "b left the group it was in";
+    EXPECT_EQ(members[0], a);
+    EXPECT_FALSE(GroupFun::IsGroupId(groupC)) << "c's old group, left empty, is gone";
+    for (AcDbObjectId id : {b, c}) {
+        AcDbObjectIdArray groups;
+        ASSERT_EQ(GroupFun::GetGroup(id, groups), 1);
+        EXPECT_EQ(groups[0], groupBC);
+    }
 }
 
 TEST_F(BeamModel, GroupLookupFindsBeamGroupsOnly)

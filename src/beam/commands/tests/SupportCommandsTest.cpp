@@ -3,6 +3,7 @@
 
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "common/CommonLogic_Components.h"
+#include "common/OperationKeys.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/HighlightRecord.h"
 #include "suite/arxbase/KvFunCad.h"
@@ -10,6 +11,8 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/models/LiangExport.h"
 #include "suite/kernel/CmdLogic.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangGroup.h"
 #include "win32/Utf8.h"
@@ -245,6 +248,31 @@ TEST_F(SupportCommandsTest, EditZZ_PickNotNearAnyPoint_AsksToClickOnASupport)
     zz->close();
     EXPECT_EQ(2, pts.length());
     EXPECT_EQ(0, closed.length());
+}
+
+// An operation whose claim test fails.
+struct FailingOp : CGjOp {
+    int IsMyEnt(AcDbObjectId) override { throw std::runtime_error("claim test failed"); }
+    int IsMyComType(int) override { return 0; }
+    int GetSelFilter(resbuf*& filter) override
+    {
+        filter = nullptr;
+        return 0;
+    }
+};
+
+TEST_F(SupportCommandsTest, EditZZ_ExceptionInTheBeamPick_ShowsTheRecognitionErrorAndEnds)
+{
+    // The support objects' operation is the first the beam pick asks, and the candidate refill
+    // before the pass does not ask it.
+    const AcDbObjectIdArray ids = beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    CGjOp* supports = nullptr;
+    ASSERT_EQ(1, CRegistOpSingle::GetMe(EOp_LiangZZ, supports));
+    FailingOp failing;
+    CRegistOpSingle::RegistMe(EOp_LiangZZ, &failing);
+    run(L"EDITZZ", {L"<pick " + handleText(ids[0]) + L" @ 3000,0>", L"<ok>"});
+    CRegistOpSingle::RegistMe(EOp_LiangZZ, supports);
+    EXPECT_THAT(boxTexts(), ElementsAre(L"RecogniseZZ出错!"));
 }
 
 } // namespace

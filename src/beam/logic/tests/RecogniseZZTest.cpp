@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "RecogniseFloor.h"
+#include "cad/AcDbBlockTable.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvLayer.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangExport.h"
 #include "suite/models/LiangGroup.h"
 
@@ -139,6 +141,34 @@ TEST_F(RecogniseZZTest, NothingToChainOrRecognise_ChangesNothing)
             liang->close();
         }
     }
+}
+
+TEST_F(RecogniseZZTest, DrawingRefusesTheSupportObject_PiecesStayAsTheyWere)
+{
+    column(zhu, 0, 0);
+    column(zhu, 6000, 0);
+    const auto ids = beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    CKvAcLiang* drawn = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(drawn, ids[0], AcDb::kForWrite));
+    drawn->setColorIndex(1); // drawn in red, not in its layer's colour
+    drawn->close();
+    AcDbObjectIdArray before;
+    SLPubFun::GetObjsOfKey(CKvAcLiangZZ::desc(), before);
+    // Model space held open for write elsewhere: the support object cannot be appended.
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(space, database->currentSpaceId(), AcDb::kForWrite));
+    const Recognised r = recognise(ids);
+    space->close();
+    EXPECT_EQ(RTERROR, r.result);
+    EXPECT_TRUE(r.zzId.isNull());
+    CKvAcLiang* liang = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, ids[0], AcDb::kForRead));
+    EXPECT_EQ(0, liang->IsRecognise());
+    EXPECT_EQ(1, liang->colorIndex());
+    liang->close();
+    AcDbObjectIdArray after;
+    SLPubFun::GetObjsOfKey(CKvAcLiangZZ::desc(), after);
+    EXPECT_EQ(before.length(), after.length());
 }
 
 TEST_F(RecogniseZZTest, FrameCouplingBeam_OnlyKind162IsRecognised)

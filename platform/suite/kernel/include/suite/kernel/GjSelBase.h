@@ -3,7 +3,8 @@
 // selects several (DoUserMultiSel) through the editor, whose answers come from the host's
 // script. What is picked is kept when an operation given claims it, its component type is in the
 // filter list, and (with SetOnlyForOneGj) it is of the same kind as the first one kept; with
-// SetGroupSel a picked member brings its whole group.
+// SetGroupSel a picked member brings its whole group. A click picks the topmost entity under the
+// point that would be kept, looking through what would not.
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"

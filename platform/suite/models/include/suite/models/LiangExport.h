@@ -77,7 +77,8 @@ public:
     static int MatchBorder2Liang(const CArray<CGeBorder, const CGeBorder&>& borders, int& flag);
 
     // Groups the objects into one beam group: into the given group when it is one, else a new
-    // group named by CreateGroupName (group gets it). Nonzero on success.
+    // group named by CreateGroupName (group gets it). The objects leave the other beam groups
+    // they were in; a group left empty is erased. Nonzero on success.
     static int GroupLiang(const AcDbObjectIdArray& ids, AcDbObjectId& group);
     static int GroupLiang(const AcDbObjectIdArray& ids);
     // A group name not taken in db: the prefix, then the member's handle (and "_<n>" when taken).
