@@ -1,9 +1,14 @@
 #include "ops/KcContainOp.h"
 
-#include "common/NotBuilt.h"
+#include "common/OperationKeys.h"
+#include "ops/OpLifecycle.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 
-CKcContainOp* CKcContainOp::Instance() { TESSAREL_NOT_BUILT(); }
-void CKcContainOp::Release() { TESSAREL_NOT_BUILT(); }
-int CKcContainOp::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CKcContainOp::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CKcContainOp::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
+TESSAREL_OP_LIFECYCLE(CKcContainOp, EOp_KcContain)
+
+int CKcContainOp::IsMyEnt(AcDbObjectId id) { return KvFun::ent::IsKindOf(id, CKvAcKcEntContainer::desc()); }
+
+int CKcContainOp::IsMyComType(int) { return 0; }
+
+int CKcContainOp::GetSelFilter(resbuf*& filter) { return CKvAcKcEntContainer::GetFilterForKcEntContainer(filter); }

@@ -10,4 +10,8 @@ public:
     int IsMyEnt(AcDbObjectId id) override;
     int IsMyComType(int comType) override;
     int GetSelFilter(resbuf*& filter) override;
+
+private:
+    CKcContainOp() = default;
+    static CKcContainOp* m_pInstance;
 };

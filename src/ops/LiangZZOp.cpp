@@ -4,12 +4,11 @@
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcGeMatrix3d.h"
 #include "common/KvAcDbOpenAction.h"
+#include "ops/OpLifecycle.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/GeBorder.h"
-#include "suite/kernel/RegistOpSingle.h"
-#include "suite/kernel/RegisterForCmd.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/ui/UIFunction.h"
 
@@ -18,25 +17,7 @@ constexpr int kLiangZZKey = -5;
 constexpr const wchar_t* kSource = L"LiangZZOp";
 } // namespace
 
-CLiangZZOp* CLiangZZOp::m_pInstance = nullptr;
-
-CLiangZZOp* CLiangZZOp::Instance()
-{
-    if (m_pInstance)
-        return m_pInstance;
-    m_pInstance = new CLiangZZOp;
-    CRegistOpSingle::RegistMe(kLiangZZKey, m_pInstance);
-    CRegisterForCmd::RegistForDeletCmd(m_pInstance);
-    return m_pInstance;
-}
-
-void CLiangZZOp::Release()
-{
-    CRegisterForCmd::UnRegistForDeleteCmd(m_pInstance);
-    CRegistOpSingle::UnRegistMe(kLiangZZKey, m_pInstance);
-    delete m_pInstance;
-    m_pInstance = nullptr;
-}
+TESSAREL_OP_LIFECYCLE(CLiangZZOp, kLiangZZKey)
 
 int CLiangZZOp::IsMyEnt(AcDbObjectId id) { return KvFun::ent::IsKindOf(id, CKvAcLiangZZ::desc()); }
 

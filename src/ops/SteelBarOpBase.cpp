@@ -1,173 +1,186 @@
 #include "ops/SteelBarOpBase.h"
 
-#include "common/NotBuilt.h"
+#include "beam/commands/AutoBuildDiaoJin.h"
+#include "cad/AcDbPolyline.h"
+#include "common/CommonLogic_Layers.h"
+#include "common/CommonLogic_Objects.h"
+#include "common/KvAcDbOpenAction.h"
+#include "common/OperationKeys.h"
+#include "ops/SteelBarKinds.h"
+#include "slab/BanLogic.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/KvPoly.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+#include "wall_column/QiangLogic.h"
 
-int CSteelBarOpBase::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase::GetBoundary(AcDbObjectId, AcGePoint3dArray&, AcGeDoubleArray&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase::SetUseDefaultBG(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase::UpdateAttachImp(const AcDbObjectIdArray&, const AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
+#include "cad/AdsRb.h"
 
-CSteelBarOpBase_DiaoJin* CSteelBarOpBase_DiaoJin::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_DiaoJin::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_DiaoJin::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_DiaoJin::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_DiaoJin::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_DiaoJin::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_DiaoJin::UpdateAttachImp(const AcDbObjectIdArray&, const AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
+using tessarel::ops::Attach;
+using tessarel::ops::EntTest;
+using tessarel::ops::FilterForm;
+using tessarel::ops::Outline;
+using tessarel::ops::SingleRefresh;
 
-CSteelBarOpBase_ZJGJ* CSteelBarOpBase_ZJGJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_ZJGJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZJGJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZJGJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZJGJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZJGJ::ValideOperateImp(const AcDbObjectIdArray&, AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
+namespace {
 
-CSteelBarOpBase_DiJin* CSteelBarOpBase_DiJin::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_DiJin::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_DiJin::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_DiJin::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_DiJin::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
+constexpr const wchar_t* kSource = L"SteelBarOpBase";
+constexpr int kXDataApp = 1001;
+constexpr int kLayerGroup = 8;
+constexpr int kFilterOperator = -4;
+constexpr int kReattachFlag = 8;
 
-CSteelBarOpBase_MJ* CSteelBarOpBase_MJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_MJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_MJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_MJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_MJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
+// Opens the entity for read when it is of the class.
+bool openAs(TKvAcDbOpenAcTion<CKvAcEntity>& open, CKvAcEntity*& ent, AcDbObjectId id, const AcRxClass* cls,
+            const CString& source, int line)
+{
+    return open.Open(ent, id, AcDb::kForRead, false, source, line) == Acad::eOk && ent->isKindOf(cls);
+}
 
-CSteelBarOpBase_KBFJ* CSteelBarOpBase_KBFJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_KBFJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_KBFJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_KBFJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_KBFJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_KBFJ::UpDateFromDbImp(const AcDbObjectIdArray&, int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_KBFJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray&, int, const AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_KBFJ::GetTipInfoImp(AcDbObjectId, CString&, CString&, CString&, CString&) { TESSAREL_NOT_BUILT(); }
+} // namespace
 
-CSteelBarOpBase_SCSX* CSteelBarOpBase_SCSX::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_SCSX::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_SCSX::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_SCSX::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_SCSX::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
+CSteelBarOpBase::CSteelBarOpBase(int key) : m_kind(tessarel::ops::FindSteelBarKind(key)) {}
 
-CSteelBarOpBase_WDJ* CSteelBarOpBase_WDJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_WDJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_WDJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_WDJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_WDJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
+int CSteelBarOpBase::IsMyEnt(AcDbObjectId id)
+{
+    if (!m_kind)
+        return CommonLogic::IsObjectKindOf(id, CKvAcSteelBarEnt::desc());
+    AcRxClass* cls = m_kind->entityClass();
+    switch (m_kind->test) {
+    case EntTest::kClassThenType: {
+        int comId = -1;
+        {
+            TKvAcDbOpenAcTion<CKvAcEntity> open;
+            CKvAcEntity* ent = nullptr;
+            if (!openAs(open, ent, id, cls, kSource, __LINE__))
+                return 0;
+            comId = ent->GetComId();
+        }
+        return CSLComponentManager::Instance()->GetComType(comId) == m_kind->comType ? 1 : 0;
+    }
+    case EntTest::kTypeAndClass: {
+        // The class first: the kernel's type lookup of an object of another class asks every
+        // operation, this one included, whether the object is theirs.
+        if (!CommonLogic::IsObjectKindOf(id, cls))
+            return 0;
+        int type = 0;
+        SLPubFun::GetComTypeFromObjId(id, type);
+        return type == m_kind->comType ? 1 : 0;
+    }
+    case EntTest::kClass: return CommonLogic::IsObjectKindOf(id, cls);
+    }
+    return 0;
+}
 
-CSteelBarOpBase_ZZJ* CSteelBarOpBase_ZZJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_ZZJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZZJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZZJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZZJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZZJ::UpDateFromDbImp(const AcDbObjectIdArray&, int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZZJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray&, int, const AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_ZZJ::GetTipInfoImp(AcDbObjectId, CString&, CString&, CString&, CString&) { TESSAREL_NOT_BUILT(); }
+int CSteelBarOpBase::IsMyComType(int comType)
+{
+    return m_kind && m_kind->comType != 0 && comType == m_kind->comType ? 1 : 0;
+}
 
-CSteelBarOpBase_LCBD* CSteelBarOpBase_LCBD::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_LCBD::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_LCBD::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_LCBD::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_LCBD::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_LCBD::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
+int CSteelBarOpBase::GetSelFilter(resbuf*& filter)
+{
+    if (!m_kind)
+        return 0;
+    switch (m_kind->filter) {
+    case FilterForm::kAppName: filter = acutBuildList(kXDataApp, m_kind->appName, 0); return 1;
+    case FilterForm::kTypedAppName:
+        filter = acutBuildList(kFilterOperator, L"<and", RTDXF0, m_kind->typeName(), kXDataApp, m_kind->appName,
+                               kFilterOperator, L"and>", 0);
+        return 1;
+    case FilterForm::kNameAndLayer: {
+        const CString layer = CommonLogic::GetRebarLayerNameByComType(m_kind->comType);
+        filter = acutBuildList(RTDXF0, m_kind->typeName(), kLayerGroup, layer.GetString(), 0);
+        return 1;
+    }
+    case FilterForm::kEntity: return m_kind->classFilter(filter);
+    }
+    return 0;
+}
 
-CSteelBarOpBase_CJ* CSteelBarOpBase_CJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_CJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_CJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_CJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_CJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_CJ::GetBoundary(AcDbObjectId, AcGePoint3dArray&, AcGeDoubleArray&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_CJ::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
+// An entity without an outline answers 0 and leaves the arrays alone, whatever its kind.
+int CSteelBarOpBase::GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges)
+{
+    const Outline form = m_kind ? m_kind->outline : Outline::kEntity;
+    AcDbPolyline poly;
+    int bound = 0;
+    {
+        TKvAcDbOpenAcTion<CKvAcEntity> open;
+        CKvAcEntity* ent = nullptr;
+        if (form == Outline::kEntity) {
+            if (open.Open(ent, id, AcDb::kForRead, false, CString(), 0) != Acad::eOk)
+                return 0;
+        } else if (!openAs(open, ent, id, m_kind->entityClass(), kSource, __LINE__)) {
+            return 0;
+        }
+        bound = ent->GetBound(poly);
+    }
+    if (!bound)
+        return 0;
+    const int vertices = KvPoly::GetPlPtAndBugle(poly, pts, bulges);
+    switch (form) {
+    case Outline::kEntity: return bound;
+    case Outline::kChair: return vertices;
+    case Outline::kOwnClass: return 1;
+    }
+    return 0;
+}
 
-CSteelBarOpBase_FSJ* CSteelBarOpBase_FSJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FSJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FSJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FSJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FSJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FSJ::GetBoundary(AcDbObjectId, AcGePoint3dArray&, AcGeDoubleArray&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FSJ::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FSJ::UpdateAttachImp(const AcDbObjectIdArray&, const AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
+int CSteelBarOpBase::SetUseDefaultBG(AcDbObjectId) { return 0; }
 
-CSteelBarOpBase_FBDJ* CSteelBarOpBase_FBDJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBDJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBDJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBDJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBDJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
+int CSteelBarOpBase::RefreshBar(AcDbObjectId id, int flags)
+{
+    TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
+    CKvAcSteelBarEnt* bar = nullptr;
+    if (open.Open(bar, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    bar->UpdateFromDb(flags);
+    bar->Invalidate();
+    return 1;
+}
 
-CSteelBarOpBase_FBMJ* CSteelBarOpBase_FBMJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBMJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBMJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBMJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBMJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
+void CSteelBarOpBase::RefreshBars(const AcDbObjectIdArray& ids, int flags)
+{
+    for (int i = 0; i < ids.length(); ++i)
+        RefreshBar(ids[i], flags);
+}
 
-CSteelBarOpBase_FBZCJ* CSteelBarOpBase_FBZCJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBZCJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZCJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZCJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZCJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
+int CSteelBarOpBase::UpDateFromDbImp(AcDbObjectId id, int flags)
+{
+    const SingleRefresh form = m_kind ? m_kind->refresh : SingleRefresh::kRebar;
+    if (form == SingleRefresh::kFloorBoard) {
+        TKvAcDbOpenAcTion<CKvAcFloorBoard> open;
+        CKvAcFloorBoard* band = nullptr;
+        if (open.Open(band, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        band->UpdateFromDb(flags);
+        return 1;
+    }
+    if (!RefreshBar(id, flags))
+        return 0;
+    if (form == SingleRefresh::kChair && (flags & kReattachFlag))
+        CBanLogic::Instance()->UpdateAttachCJ(id);
+    if (form == SingleRefresh::kHangerBar) {
+        AcDbObjectIdArray beams;
+        SLPubFun::GetObjsOfKey(KvFun::ent::GetDbFromId(id), EOp_Liang, beams);
+        AcDbObjectIdArray bar;
+        bar.append(id);
+        UpdateAttachImp(bar, beams);
+    }
+    return 1;
+}
 
-CSteelBarOpBase_FBKBFJ* CSteelBarOpBase_FBKBFJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBKBFJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBKBFJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBKBFJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBKBFJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBKBFJ::UpDateFromDbImp(const AcDbObjectIdArray&, int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBKBFJ::GetTipInfoImp(AcDbObjectId, CString&, CString&, CString&, CString&) { TESSAREL_NOT_BUILT(); }
-
-CSteelBarOpBase_FBCJ* CSteelBarOpBase_FBCJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBCJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBCJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBCJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBCJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBCJ::GetBoundary(AcDbObjectId, AcGePoint3dArray&, AcGeDoubleArray&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBCJ::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
-
-CSteelBarOpBase_FBFSJ* CSteelBarOpBase_FBFSJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBFSJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBFSJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBFSJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBFSJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBFSJ::GetBoundary(AcDbObjectId, AcGePoint3dArray&, AcGeDoubleArray&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBFSJ::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBFSJ::UpdateAttachImp(const AcDbObjectIdArray&, const AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
-
-CSteelBarOpBase_UXFBJ* CSteelBarOpBase_UXFBJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_UXFBJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_UXFBJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_UXFBJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_UXFBJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_UXFBJ::GetBoundary(AcDbObjectId, AcGePoint3dArray&, AcGeDoubleArray&) { TESSAREL_NOT_BUILT(); }
-
-CSteelBarOpBase_FBZZJ* CSteelBarOpBase_FBZZJ::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBZZJ::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZZJ::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZZJ::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZZJ::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZZJ::UpDateFromDbImp(const AcDbObjectIdArray&, int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZZJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray&, int, const AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBZZJ::GetTipInfoImp(AcDbObjectId, CString&, CString&, CString&, CString&) { TESSAREL_NOT_BUILT(); }
-
-CSteelBarOpBase_FBLCBD* CSteelBarOpBase_FBLCBD::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_FBLCBD::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBLCBD::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBLCBD::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBLCBD::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_FBLCBD::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
-
-CSteelBarOpBase_BJArea* CSteelBarOpBase_BJArea::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_BJArea::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_BJArea::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_BJArea::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_BJArea::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-
-CSteelBarOpBase_QTJJOld* CSteelBarOpBase_QTJJOld::Instance() { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_QTJJOld::Release() { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_QTJJOld::IsMyEnt(AcDbObjectId) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_QTJJOld::IsMyComType(int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_QTJJOld::GetSelFilter(resbuf*&) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_QTJJOld::UpDateFromDbImp(const AcDbObjectIdArray&, int) { TESSAREL_NOT_BUILT(); }
-int CSteelBarOpBase_QTJJOld::UpDateFromDbImp(AcDbObjectId, int) { TESSAREL_NOT_BUILT(); }
-void CSteelBarOpBase_QTJJOld::UpdateAttachImp(const AcDbObjectIdArray&, const AcDbObjectIdArray&) { TESSAREL_NOT_BUILT(); }
+void CSteelBarOpBase::UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts)
+{
+    switch (m_kind ? m_kind->attach : Attach::kSlabHosts) {
+    case Attach::kSlabHosts:
+        for (int i = 0; i < ids.length(); ++i)
+            CBanLogic::Instance()->UpdateAttachBanJin(ids[i], hosts);
+        return;
+    case Attach::kHangerBeams: UpdateDJLinks(ids, hosts); return;
+    case Attach::kMasonryWall:
+        for (int i = 0; i < ids.length(); ++i)
+            CQiangLogic::Instance()->AttachQTJJWall(ids[i], hosts);
+        return;
+    }
+}

@@ -1,8 +1,15 @@
 #pragma once
 // The rebar operations of slab, raft-slab, hanger, junction and masonry bars: one class per kind
-// on the common base. Instance creates the operation once and registers it under its key and for
-// the generic delete command; Release withdraws and deletes it.
+// on the common base. Each kind's key selects its row (SteelBarKinds.h), from which the base
+// answers what the kinds share; a kind class overrides only what its row does not cover.
+// Instance creates the operation once and registers it under its key and for the generic delete
+// command; Release withdraws and deletes it (OpLifecycle.h).
+#include "ops/QTJJWallCache.h"
 #include "suite/kernel/GjOp.h"
+
+namespace tessarel::ops {
+struct SteelBarKind;
+}
 
 // What every rebar operation does unless its kind says otherwise.
 class CSteelBarOpBase : public CGjOp {
@@ -16,6 +23,30 @@ public:
     int SetUseDefaultBG(AcDbObjectId id) override;
     int UpDateFromDbImp(AcDbObjectId id, int flags) override;
     void UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts) override;
+
+protected:
+    // Without a row: a rebar entity of any kind is its own, no component type, no filter.
+    CSteelBarOpBase() = default;
+    // With the row of the operation key.
+    explicit CSteelBarOpBase(int key);
+
+    // The single refresh of a rebar entity: opened for write, its own refresh with the flags and a
+    // redraw; 0 when it does not open as a rebar entity.
+    static int RefreshBar(AcDbObjectId id, int flags);
+    static void RefreshBars(const AcDbObjectIdArray& ids, int flags);
+    // The tooltip of bars with a value at each end: the component's rebar parameters with "zwz"
+    // and "ywz" (where the list has them) set to the values, truncated, as the text. Answers 1;
+    // 0 with the text untouched when the bar does not open as a negative or support bar.
+    int NegativeBarTip(AcDbObjectId id, CString& text);
+    int SupportBarTip(AcDbObjectId id, CString& text);
+    // Radial bars: count, name and description from the component on flags 1 or 2.
+    int RefreshRadialBar(AcDbObjectId id, int flags);
+    static void AttachRadialBars(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts);
+
+private:
+    int WriteEndValuesTip(AcDbObjectId id, double left, double right, CString& text);
+
+    const tessarel::ops::SteelBarKind* m_kind = nullptr;
 };
 
 // hanger bars (operation key 53)
@@ -24,12 +55,9 @@ public:
     static CSteelBarOpBase_DiaoJin* Instance();
     static void Release();
 
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
-    int UpDateFromDbImp(AcDbObjectId id, int flags) override;
-    void UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts) override;
+private:
+    CSteelBarOpBase_DiaoJin();
+    static CSteelBarOpBase_DiaoJin* m_pInstance;
 };
 
 // ring-beam junction bars (operation key 63)
@@ -38,10 +66,11 @@ public:
     static CSteelBarOpBase_ZJGJ* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
     int ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid) override;
+
+private:
+    CSteelBarOpBase_ZJGJ();
+    static CSteelBarOpBase_ZJGJ* m_pInstance;
 };
 
 // slab bottom bars (operation key 54)
@@ -50,9 +79,9 @@ public:
     static CSteelBarOpBase_DiJin* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+private:
+    CSteelBarOpBase_DiJin();
+    static CSteelBarOpBase_DiJin* m_pInstance;
 };
 
 // slab top bars (operation key 55)
@@ -61,9 +90,9 @@ public:
     static CSteelBarOpBase_MJ* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+private:
+    CSteelBarOpBase_MJ();
+    static CSteelBarOpBase_MJ* m_pInstance;
 };
 
 // cross-span negative bars (operation key 56)
@@ -73,12 +102,13 @@ public:
     static void Release();
 
     using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     int UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags, const AcDbObjectIdArray& related) override;
     int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
+
+private:
+    CSteelBarOpBase_KBFJ();
+    static CSteelBarOpBase_KBFJ* m_pInstance;
 };
 
 // double-layer two-way bars (operation key 57)
@@ -87,9 +117,9 @@ public:
     static CSteelBarOpBase_SCSX* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+private:
+    CSteelBarOpBase_SCSX();
+    static CSteelBarOpBase_SCSX* m_pInstance;
 };
 
 // temperature bars (operation key 58)
@@ -98,9 +128,9 @@ public:
     static CSteelBarOpBase_WDJ* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+private:
+    CSteelBarOpBase_WDJ();
+    static CSteelBarOpBase_WDJ* m_pInstance;
 };
 
 // support bars (operation key 59)
@@ -110,12 +140,13 @@ public:
     static void Release();
 
     using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     int UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags, const AcDbObjectIdArray& related) override;
     int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
+
+private:
+    CSteelBarOpBase_ZZJ();
+    static CSteelBarOpBase_ZZJ* m_pInstance;
 };
 
 // floor-board bands (operation key 60)
@@ -124,11 +155,9 @@ public:
     static CSteelBarOpBase_LCBD* Instance();
     static void Release();
 
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
-    int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+private:
+    CSteelBarOpBase_LCBD();
+    static CSteelBarOpBase_LCBD* m_pInstance;
 };
 
 // chairs (operation key 61)
@@ -137,13 +166,9 @@ public:
     static CSteelBarOpBase_CJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::GetBoundary;
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
-    int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges) override;
-    int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+private:
+    CSteelBarOpBase_CJ();
+    static CSteelBarOpBase_CJ* m_pInstance;
 };
 
 // radial bars (operation key 62)
@@ -152,14 +177,13 @@ public:
     static CSteelBarOpBase_FSJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::GetBoundary;
     using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
-    int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges) override;
     int UpDateFromDbImp(AcDbObjectId id, int flags) override;
     void UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts) override;
+
+private:
+    CSteelBarOpBase_FSJ();
+    static CSteelBarOpBase_FSJ* m_pInstance;
 };
 
 // raft-slab bottom bars (operation key 64)
@@ -168,9 +192,9 @@ public:
     static CSteelBarOpBase_FBDJ* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+private:
+    CSteelBarOpBase_FBDJ();
+    static CSteelBarOpBase_FBDJ* m_pInstance;
 };
 
 // raft-slab top bars (operation key 65)
@@ -179,9 +203,9 @@ public:
     static CSteelBarOpBase_FBMJ* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+private:
+    CSteelBarOpBase_FBMJ();
+    static CSteelBarOpBase_FBMJ* m_pInstance;
 };
 
 // raft-slab middle bars (operation key 66)
@@ -190,9 +214,9 @@ public:
     static CSteelBarOpBase_FBZCJ* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+private:
+    CSteelBarOpBase_FBZCJ();
+    static CSteelBarOpBase_FBZCJ* m_pInstance;
 };
 
 // raft-slab cross-span negative bars (operation key 69)
@@ -202,11 +226,12 @@ public:
     static void Release();
 
     using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
+
+private:
+    CSteelBarOpBase_FBKBFJ();
+    static CSteelBarOpBase_FBKBFJ* m_pInstance;
 };
 
 // raft-slab chairs (operation key 71)
@@ -215,13 +240,9 @@ public:
     static CSteelBarOpBase_FBCJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::GetBoundary;
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
-    int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges) override;
-    int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+private:
+    CSteelBarOpBase_FBCJ();
+    static CSteelBarOpBase_FBCJ* m_pInstance;
 };
 
 // raft-slab radial bars (operation key 72)
@@ -230,14 +251,13 @@ public:
     static CSteelBarOpBase_FBFSJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::GetBoundary;
     using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
-    int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges) override;
     int UpDateFromDbImp(AcDbObjectId id, int flags) override;
     void UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts) override;
+
+private:
+    CSteelBarOpBase_FBFSJ();
+    static CSteelBarOpBase_FBFSJ* m_pInstance;
 };
 
 // U-shaped raft edge bars (operation key 70)
@@ -246,11 +266,9 @@ public:
     static CSteelBarOpBase_UXFBJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::GetBoundary;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
-    int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges) override;
+private:
+    CSteelBarOpBase_UXFBJ();
+    static CSteelBarOpBase_UXFBJ* m_pInstance;
 };
 
 // raft-slab support bars (operation key 67)
@@ -260,12 +278,13 @@ public:
     static void Release();
 
     using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     int UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags, const AcDbObjectIdArray& related) override;
     int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
+
+private:
+    CSteelBarOpBase_FBZZJ();
+    static CSteelBarOpBase_FBZZJ* m_pInstance;
 };
 
 // raft-slab floor-board bands (operation key 68)
@@ -274,11 +293,9 @@ public:
     static CSteelBarOpBase_FBLCBD* Instance();
     static void Release();
 
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
-    int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+private:
+    CSteelBarOpBase_FBLCBD();
+    static CSteelBarOpBase_FBLCBD* m_pInstance;
 };
 
 // slab-bar zones (operation key -4)
@@ -287,21 +304,27 @@ public:
     static CSteelBarOpBase_BJArea* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+private:
+    CSteelBarOpBase_BJArea();
+    static CSteelBarOpBase_BJArea* m_pInstance;
 };
 
-// masonry-wall reinforcement (earlier kind) (operation key -11)
+// masonry-wall reinforcement, earlier kind (operation key -11)
 class CSteelBarOpBase_QTJJOld : public CSteelBarOpBase {
 public:
     static CSteelBarOpBase_QTJJOld* Instance();
     static void Release();
 
-    int IsMyEnt(AcDbObjectId id) override;
-    int IsMyComType(int comType) override;
-    int GetSelFilter(resbuf*& filter) override;
+    using CSteelBarOpBase::UpDateFromDbImp;
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     int UpDateFromDbImp(AcDbObjectId id, int flags) override;
-    void UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts) override;
+
+    // The wall borders the refits look up; rebuilt by the list refresh.
+    tessarel::ops::CQTJJWallCache& Cache() { return m_cache; }
+
+private:
+    CSteelBarOpBase_QTJJOld();
+    static CSteelBarOpBase_QTJJOld* m_pInstance;
+    int Refit(AcDbObjectId id, int flags);
+    tessarel::ops::CQTJJWallCache m_cache;
 };

@@ -15,6 +15,7 @@
 #include "suite/base/KVTryCatch.h"
 #include "suite/kernel/DataTransportManager.h"
 #include "suite/kernel/KvCommonUIInterface.h"
+#include "suite/kernel/RegistOpSingle.h"
 #include "suite/project/CProjectVar.h"
 #include "win32/Cursor.h"
 
@@ -258,7 +259,7 @@ TEST_F(LoadUnloadTest, LoadFailingPartWay_ReportsIt_WithdrawsWhatWasRegistered_A
 {
     DiagCapture capture;
     capture.hook = [](const std::string& line) {
-        if (line.find("CSteelBarOpBase_DiaoJin::Instance") != std::string::npos)
+        if (line.find("AttachEditorReactor") != std::string::npos)
             AfxThrowResourceException();
     };
     EXPECT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, appId()), AcRx::kRetOK);
@@ -267,6 +268,9 @@ TEST_F(LoadUnloadTest, LoadFailingPartWay_ReportsIt_WithdrawsWhatWasRegistered_A
     for (const tessarel::shell::TessarelCommand& command : tessarel::shell::tessarelCommandTable())
         EXPECT_EQ(acedRegCmds->lookupGlobalCmd(command.name), nullptr);
     EXPECT_FALSE(CDataTransportManager::Exists());
+    CGjOp* op = nullptr;
+    EXPECT_EQ(CRegistOpSingle::GetMe(53, op), 0) << "the operations registered before the fault";
+    EXPECT_EQ(CRegistOpSingle::GetMe(-10, op), 0);
 }
 
 } // namespace

@@ -14,7 +14,19 @@ namespace {
 
 using tessarel::testing::DiagCapture;
 
-constexpr int kSupportOpKey = -5;
+// The module's operation keys in the order load registers them.
+const std::vector<int> kOperationKeys = {53, 63, 54, 55, 56, 57, 58, 59, 60, 61, 62, 64,
+                                         65, 66, 69, 71, 72, 70, 67, 68, -4, -11, -5, -10};
+
+int registeredOperations()
+{
+    int count = 0;
+    for (int key : kOperationKeys) {
+        CGjOp* op = nullptr;
+        count += CRegistOpSingle::GetMe(key, op) && op ? 1 : 0;
+    }
+    return count;
+}
 
 // What has happened so far, seen from inside one step.
 struct State {
@@ -26,7 +38,7 @@ struct State {
     bool callbacks = false;
     bool cursor = false;
     bool catchMode = false;
-    bool supportOp = false; // the built support-object operation, under its key
+    int operations = 0; // of the module's keys, how many answer an operation
 };
 
 short pickStyle()
@@ -48,8 +60,7 @@ State snapshot(const std::string& line)
     state.callbacks = CKvCommonUIInterface::GetCallBackPickUp() != nullptr;
     state.cursor = ResizeCursor != nullptr;
     state.catchMode = CManageKVOsnap::CheckInstance() && CManageKVOsnap::Instance()->IsKVOsnap();
-    CGjOp* op = nullptr;
-    state.supportOp = CRegistOpSingle::GetMe(kSupportOpKey, op) && op;
+    state.operations = registeredOperations();
     return state;
 }
 
@@ -98,40 +109,33 @@ std::vector<std::string> stepsNamed(const std::vector<State>& states, const std:
     return found;
 }
 
-const std::vector<std::string> kOperations = {
-    "CSteelBarOpBase_DiaoJin::", "CSteelBarOpBase_ZJGJ::", "CSteelBarOpBase_DiJin::", "CSteelBarOpBase_MJ::",
-    "CSteelBarOpBase_KBFJ::", "CSteelBarOpBase_SCSX::", "CSteelBarOpBase_WDJ::", "CSteelBarOpBase_ZZJ::",
-    "CSteelBarOpBase_LCBD::", "CSteelBarOpBase_CJ::", "CSteelBarOpBase_FSJ::", "CSteelBarOpBase_FBDJ::",
-    "CSteelBarOpBase_FBMJ::", "CSteelBarOpBase_FBZCJ::", "CSteelBarOpBase_FBKBFJ::", "CSteelBarOpBase_FBCJ::",
-    "CSteelBarOpBase_FBFSJ::", "CSteelBarOpBase_UXFBJ::", "CSteelBarOpBase_FBZZJ::", "CSteelBarOpBase_FBLCBD::",
-    "CSteelBarOpBase_BJArea::", "CSteelBarOpBase_QTJJOld::", "CKcContainOp::",
-}; // with the built CLiangZZOp between the last two, seen through its key
-
 TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
 {
     std::vector<State> states = record([this] { load(); });
 
-    EXPECT_EQ(stepsNamed(states, kOperations), kOperations);
-    std::vector<std::string> marked = {"CBanJinNotifier::rxInit", "CCsSteelPline::rxInit",
-                                       "CSteelBarOpBase_DiaoJin::Instance", "CKcContainOp::Instance",
-                                       "AttachEditorReactor", "RegisterParmInits", "RegisterMultiViewFilter", "CKVPane::AddToStatusBar",
+    std::vector<std::string> marked = {"CBanJinNotifier::rxInit", "CCsSteelPline::rxInit", "AttachEditorReactor",
+                                       "RegisterParmInits", "RegisterMultiViewFilter", "CKVPane::AddToStatusBar",
                                        "LoadGjCalSelect", "LoadSlCalSelect"};
     EXPECT_EQ(stepsNamed(states, marked), marked);
 
     const State* classes = find(states, "CCsSteelPline::rxInit");
     ASSERT_NE(classes, nullptr);
     EXPECT_FALSE(classes->commands);
-    const State* operations = find(states, "CSteelBarOpBase_DiaoJin::Instance");
-    ASSERT_NE(operations, nullptr);
-    EXPECT_TRUE(operations->commands);
-    EXPECT_TRUE(operations->selectionProvider);
-    EXPECT_FALSE(operations->pickStyle);
-    const State* beforeSupportOp = find(states, "CSteelBarOpBase_QTJJOld::Instance");
-    ASSERT_NE(beforeSupportOp, nullptr);
-    EXPECT_FALSE(beforeSupportOp->supportOp);
-    const State* afterSupportOp = find(states, "CKcContainOp::Instance");
-    ASSERT_NE(afterSupportOp, nullptr);
-    EXPECT_TRUE(afterSupportOp->supportOp);
+    EXPECT_FALSE(classes->selectionProvider);
+    EXPECT_EQ(classes->operations, 0);
+    const State* reactor = find(states, "AttachEditorReactor");
+    ASSERT_NE(reactor, nullptr);
+    EXPECT_TRUE(reactor->commands);
+    EXPECT_TRUE(reactor->selectionProvider);
+    EXPECT_EQ(reactor->operations, 24);
+    EXPECT_FALSE(reactor->pickStyle);
+    AcArray<int> keys;
+    CRegistOpSingle::GetAllKeys(keys);
+    std::vector<int> ours;
+    for (int i = 0; i < keys.length(); ++i)
+        if (std::find(kOperationKeys.begin(), kOperationKeys.end(), keys[i]) != kOperationKeys.end())
+            ours.push_back(keys[i]);
+    EXPECT_EQ(ours, kOperationKeys);
     const State* initialisers = find(states, "RegisterParmInits");
     ASSERT_NE(initialisers, nullptr);
     EXPECT_FALSE(initialisers->pickStyle);
@@ -152,22 +156,16 @@ TEST_F(StepOrderTest, Unload_RunsItsStepsInOrder)
     load();
     std::vector<State> states = record([this] { unload(); });
 
-    std::vector<std::string> released;
-    for (const std::string& op : kOperations)
-        released.push_back(op + "Release");
-    EXPECT_EQ(stepsNamed(states, released), released);
-    const State* beforeSupportOp = find(states, "CSteelBarOpBase_QTJJOld::Release");
-    ASSERT_NE(beforeSupportOp, nullptr);
-    EXPECT_TRUE(beforeSupportOp->supportOp);
-    const State* afterSupportOp = find(states, "CKcContainOp::Release");
-    ASSERT_NE(afterSupportOp, nullptr);
-    EXPECT_FALSE(afterSupportOp->supportOp);
-    std::vector<std::string> marked = {"FreeGjCalSelect", "FreeSlCalSelect", "CSteelBarOpBase_DiaoJin::Release",
-                                       "CKcContainOp::Release", "DetachEditorReactor", "DetachDbReactor",
-                                       "ReleaseParmInits", "RemoveMultiViewFilter", "RemoveCatchModePane",
-                                       "RemoveMultiViewPane"};
+    std::vector<std::string> marked = {"FreeGjCalSelect", "FreeSlCalSelect", "DetachEditorReactor",
+                                       "DetachDbReactor", "ReleaseParmInits", "RemoveMultiViewFilter",
+                                       "RemoveCatchModePane", "RemoveMultiViewPane"};
     EXPECT_EQ(stepsNamed(states, marked), marked);
-
+    const State* beforeRelease = find(states, "FreeSlCalSelect");
+    ASSERT_NE(beforeRelease, nullptr);
+    EXPECT_EQ(beforeRelease->operations, 24);
+    const State* afterRelease = find(states, "DetachEditorReactor");
+    ASSERT_NE(afterRelease, nullptr);
+    EXPECT_EQ(afterRelease->operations, 0);
     const State* first = find(states, "FreeGjCalSelect");
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->commands);

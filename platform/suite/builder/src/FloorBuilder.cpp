@@ -70,10 +70,15 @@ void FloorBuilder::setTypeLayer(int comType, const std::wstring& layer, int colo
     m_typeLayers[comType] = {layer, color};
 }
 
-std::wstring FloorBuilder::layerOf(int comId) const
+int FloorBuilder::comTypeOf(int comId) const
 {
     auto type = m_comTypes.find(comId);
-    int comType = type == m_comTypes.end() ? -1 : type->second;
+    return type == m_comTypes.end() ? -1 : type->second;
+}
+
+std::wstring FloorBuilder::layerOf(int comId) const
+{
+    const int comType = comTypeOf(comId);
     auto layer = m_typeLayers.find(comType);
     return layer == m_typeLayers.end() ? fallbackLayer(comType) : layer->second.name;
 }

@@ -52,6 +52,32 @@ OpeningKind openingKindOf(const std::string& kind)
     throw DescriptionError("unknown opening kind \"" + kind + "\" (door, window or hole)");
 }
 
+RebarKind rebarKindOf(const std::string& kind)
+{
+    static const std::map<std::string, RebarKind> kinds = {
+        {"slabBar", RebarKind::kSlabBar},         {"negativeBar", RebarKind::kNegativeBar},
+        {"supportBar", RebarKind::kSupportBar},   {"floorBoard", RebarKind::kFloorBoard},
+        {"chair", RebarKind::kChair},             {"raftChair", RebarKind::kRaftChair},
+        {"radialBar", RebarKind::kRadialBar},     {"uShapedBar", RebarKind::kUShapedBar},
+        {"barZone", RebarKind::kBarZone},         {"hangerBar", RebarKind::kHangerBar},
+        {"junctionBar", RebarKind::kJunctionBar}, {"masonryBar", RebarKind::kMasonryBar},
+    };
+    auto it = kinds.find(kind);
+    if (it == kinds.end())
+        throw DescriptionError("unknown rebar kind \"" + kind + "\"");
+    return it->second;
+}
+
+// An index into another list of the floor.
+int checkedIndex(const Fields& m, const char* key, const char* what, size_t count)
+{
+    const int index = m.whole(key, std::nullopt, 0);
+    if (static_cast<size_t>(index) >= count)
+        throw DescriptionError(m.where() + " names " + what + " " + std::to_string(index) +
+                               ", which the floor does not have");
+    return index;
+}
+
 struct FloorPlan {
     FloorRecord record;
     const json* members = nullptr;
@@ -64,7 +90,7 @@ struct Plan {
     std::vector<std::map<std::wstring, size_t>> names;
 };
 
-const char* const kMemberLists[] = {"columns", "walls", "beams", "slabs", "openings"};
+const char* const kMemberLists[] = {"columns", "walls", "beams", "slabs", "openings", "rebar"};
 
 std::string inQuotes(const std::wstring& name)
 {
@@ -117,7 +143,7 @@ FloorPlan floorOf(const json& f, size_t index)
 }
 
 // The member fields every list needs, checked before anything is drawn.
-void checkMember(const char* list, const Fields& m, size_t walls)
+void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
 {
     const std::string kind = list;
     if (kind == "columns") {
@@ -150,6 +176,38 @@ void checkMember(const char* list, const Fields& m, size_t walls)
             throw DescriptionError("an opening names wall " + std::to_string(wall) + ", which the floor does not have");
         m.number("offset", std::nullopt, Extent::kDistance);
         m.number("width", std::nullopt, Extent::kLength);
+    } else if (kind == "rebar") {
+        rebarKindOf(toUtf8(m.text("kind")));
+        for (const char* key : {"at", "begin", "end"})
+            if (m.has(key))
+                m.point(key);
+        if (m.has("dir") && m.point("dir").isEqualTo(AcGePoint3d::kOrigin))
+            m.refuse("dir", "must not be [0, 0]");
+        if (m.has("outline"))
+            m.vertices("outline", 3);
+        m.text("app", L"");
+        for (const char* key : {"left", "right", "angle", "bulge"})
+            m.number(key, 0.0, Extent::kCoordinate);
+        m.whole("type", 0);
+        for (const char* key : {"main", "secondary"})
+            if (m.has(key))
+                checkedIndex(m, key, "beam", beams);
+        if (m.has("wall"))
+            checkedIndex(m, "wall", "wall", walls);
+    }
+}
+
+// Containers hold rebar of their floor, named by index.
+void checkContainers(const Fields& floor)
+{
+    const size_t rebar = floor.list("rebar").size();
+    const json& containers = floor.list("containers");
+    for (size_t i = 0; i < containers.size(); ++i) {
+        Fields container(containers[i], "container " + std::to_string(i + 1) + " of " + floor.where());
+        for (const auto& index : container.list("rebar"))
+            if (!index.is_number_integer() || index.get<long long>() < 0 ||
+                static_cast<size_t>(index.get<long long>()) >= rebar)
+                container.refuse("rebar", "must list indices of the floor's rebar");
     }
 }
 
@@ -210,7 +268,7 @@ Plan planOf(const json& doc)
                         std::fabs(at.get<double>()) > description::kLengthLimit)
                         axes.refuse(key, "must be a list of numbers from -1000000000 to 1000000000");
         }
-        const size_t walls = floor.list("walls").size();
+        const size_t walls = floor.list("walls").size(), beams = floor.list("beams").size();
         for (const char* list : kMemberLists) {
             const json& members = floor.list(list);
             for (size_t i = 0; i < members.size(); ++i) {
@@ -221,9 +279,10 @@ Plan planOf(const json& doc)
                     throw DescriptionError("a member of \"" + std::string(list) + "\" on floor " +
                                            inQuotes(plan.floors[f].record.name) + " names an unknown component " +
                                            inQuotes(name));
-                checkMember(list, member, walls);
+                checkMember(list, member, walls, beams);
             }
         }
+        checkContainers(floor);
     }
     return plan;
 }
@@ -245,6 +304,36 @@ std::vector<BuilderVertex> verticesOf(const json& points)
     for (const auto& p : points)
         vertices.push_back({pointOf(p), p.size() > 2 ? p[2].get<double>() : 0.0});
     return vertices;
+}
+
+RebarSpec rebarSpecOf(const json& r, int comId, const AcDbObjectIdArray& beams, const AcDbObjectIdArray& walls)
+{
+    RebarSpec spec;
+    spec.kind = rebarKindOf(r.at("kind").get<std::string>());
+    spec.comId = comId;
+    if (r.contains("at"))
+        spec.at = pointOf(r.at("at"));
+    if (r.contains("dir"))
+        spec.dirX = pointOf(r.at("dir")).asVector();
+    if (r.contains("outline"))
+        spec.outline = verticesOf(r.at("outline"));
+    spec.appName = wide(r, "app");
+    spec.left = r.value("left", 0.0);
+    spec.right = r.value("right", 0.0);
+    spec.angle = r.value("angle", 0.0);
+    if (r.contains("main"))
+        spec.mainBeam = beams[r.at("main").get<int>()];
+    if (r.contains("secondary"))
+        spec.secondaryBeam = beams[r.at("secondary").get<int>()];
+    if (r.contains("begin"))
+        spec.begin = pointOf(r.at("begin"));
+    if (r.contains("end"))
+        spec.end = pointOf(r.at("end"));
+    spec.bulge = r.value("bulge", 0.0);
+    spec.type = r.value("type", 0);
+    if (r.contains("wall"))
+        spec.wall = walls[r.at("wall").get<int>()];
+    return spec;
 }
 
 void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& floor,
@@ -276,10 +365,12 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
                                      w.at("thickness").get<double>(), w.value("bulge", 0.0)));
     // The pieces of one described beam are one beam group, named as the beam model names its
     // groups, as the module expects of a drawn beam.
+    AcDbObjectIdArray beams; // the first piece of each
     for (const auto& b : floor.value("beams", json::array())) {
         const AcDbObjectIdArray pieces =
             builder.addBeam(idOf(b), verticesOf(b.at("course")), b.at("width").get<double>(),
                             b.at("height").get<double>(), beamKindOf(b.value("kind", std::string("beam"))));
+        beams.append(pieces[0]);
         AcDbObjectId group;
         if (!CLiangExport::GroupLiang(pieces, group))
             throw std::runtime_error("the pieces of a beam cannot be grouped");
@@ -294,6 +385,15 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
         int wall = o.at("wall").get<int>();
         builder.addOpening(idOf(o), openingKindOf(o.at("kind").get<std::string>()), walls[wall],
                            o.at("offset").get<double>(), o.at("width").get<double>());
+    }
+    AcDbObjectIdArray rebar;
+    for (const auto& r : floor.value("rebar", json::array()))
+        rebar.append(builder.addRebar(rebarSpecOf(r, idOf(r), beams, walls)));
+    for (const auto& c : floor.value("containers", json::array())) {
+        AcDbObjectIdArray ents;
+        for (const auto& index : c.value("rebar", json::array()))
+            ents.append(rebar[index.get<int>()]);
+        builder.addContainer(ents);
     }
 }
 

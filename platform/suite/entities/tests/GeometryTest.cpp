@@ -8,6 +8,7 @@
 #include "cad/AcGePlane.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 
 using namespace enttest;
 
@@ -145,3 +146,27 @@ TEST_F(EntityTest, TransformBy_SlabAndHoleMoveTogetherAndKeepTheirLinks)
 }
 
 } // namespace
+
+// A corner bar between two perpendicular beams whose inner sides run along the axes from the
+// corner: its legs lie on those sides and its strips reach into the beams, below and left of them.
+TEST_F(EntityTest, ZJGJOutline_TwoLegsAlongTheCornerSides_StripsAwayFromTheBisector)
+{
+    CKvAcZJGJ bar;
+    bar.SetInsertPt(AcGePoint3d(1000, 2000, 0));
+    bar.SetVctX(AcGeVector3d(1, 1, 0));
+    bar.SetAngle(std::numbers::pi / 2);
+    AcDbPolyline poly;
+    ASSERT_EQ(bar.GetBound(poly), 1);
+    ASSERT_EQ(poly.numVerts(), 6u);
+    const AcGePoint3d want[] = {{1000, 2500, 0}, {950, 2500, 0}, {950, 1950, 0},
+                                {1500, 1950, 0}, {1500, 2000, 0}, {1000, 2000, 0}};
+    for (unsigned i = 0; i < 6; ++i) {
+        AcGePoint3d got;
+        poly.getPointAt(i, got);
+        expectNear(got, want[i], "vertex");
+    }
+    expectExtents(&bar, {950, 1950, 0}, {1500, 2500, 0}, "extents");
+
+    CKvAcZJGJ unplaced; // no angle: the polygon it was given, here none
+    EXPECT_EQ(unplaced.GetBound(poly), 0);
+}

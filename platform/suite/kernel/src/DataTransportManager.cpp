@@ -29,7 +29,7 @@ bool CDataTransportManager::Exists()
 CDataTransportManager::~CDataTransportManager()
 {
     for (const Registration& registration : registrations_)
-        delete registration.select;
+        registration.select->Release();
 }
 
 int CDataTransportManager::RegisterCommand(CSelect* select, int kind)
@@ -38,4 +38,13 @@ int CDataTransportManager::RegisterCommand(CSelect* select, int kind)
         return 0;
     registrations_.push_back({select, kind});
     return 1;
+}
+
+int CDataTransportManager::GetAllGj(int kind, CArray<CGjSelInfo*>& infos, int comType) const
+{
+    int all = 1;
+    for (const Registration& registration : registrations_)
+        if (registration.kind == kind && registration.select->GetAllGj(infos, comType) != 1)
+            all = 0;
+    return all;
 }

@@ -10,6 +10,7 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
+#include "suite/project/CSLComponentManager.h"
 
 using tessarel::suite::kernel::DrawingIndex;
 
@@ -188,6 +189,21 @@ int GetComIdFromObjId(AcDbObjectId id)
 
 int GetComTypeFromObjId(AcDbObjectId id, int& type)
 {
+    // A suite entity answers from its own component: an operation that asks for the type while
+    // it decides whether the entity is its own must not be asked again by the lookup.
+    const AcRxClass* cls = id.objectClass();
+    if (cls && cls->isDerivedFrom(CKvAcEntity::desc())) {
+        CKvAcEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            return 0;
+        const int comId = entity->GetComId();
+        entity->close();
+        const int found = comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(comId);
+        if (found == -1)
+            return 0;
+        type = found;
+        return 1;
+    }
     CGjOp* op = GetGJOpSuitable(id);
     return op ? op->GetComType(id, type) : 0;
 }

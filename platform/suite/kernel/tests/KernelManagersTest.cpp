@@ -1,5 +1,7 @@
+#include "cad/AcDbDatabase.h"
 #include "suite/kernel/DataTransportManager.h"
 #include "suite/kernel/GenCommandManager.h"
+#include "suite/kernel/GjSelInfo.h"
 #include "suite/kernel/KvCommonUIInterface.h"
 #include "suite/kernel/Select.h"
 
@@ -11,9 +13,28 @@ class CountedSelect : public CSelect {
 public:
     explicit CountedSelect(int& deletions) : deletions_(deletions) {}
     ~CountedSelect() override { ++deletions_; }
+    int GetSteelBarIds(AcArray<AcDbObjectId>&, AcArray<int>&) override { return 1; }
 
 private:
     int& deletions_;
+};
+
+// Lists what it was given, answering `answer`.
+class ListingSelect : public CSelect {
+public:
+    ListingSelect(AcArray<AcDbObjectId> ids, AcArray<int> comIds, int answer)
+        : ids_(ids), comIds_(comIds), answer_(answer) {}
+    int GetSteelBarIds(AcArray<AcDbObjectId>& ids, AcArray<int>& comIds) override
+    {
+        ids.append(ids_);
+        comIds.append(comIds_);
+        return answer_;
+    }
+
+private:
+    AcArray<AcDbObjectId> ids_;
+    AcArray<int> comIds_;
+    int answer_;
 };
 
 TEST(DataTransportManager, RegisterCommand_KeepsProviderAndKindInOrder_ReleaseDeletesThem)
@@ -36,6 +57,38 @@ TEST(DataTransportManager, RegisterCommand_KeepsProviderAndKindInOrder_ReleaseDe
     EXPECT_EQ(deletions, 2);
     CDataTransportManager::Release(); // a second release finds nothing
     EXPECT_TRUE(CDataTransportManager::Instance()->Registrations().empty());
+    CDataTransportManager::Release();
+}
+
+TEST(DataTransportManager, GetAllGj_AsksTheProvidersOfTheKindInOrder_RecordsKeepIdAndComponent)
+{
+    AcDbDatabase db(true);
+    const AcDbObjectId a = db.blockTableId(), b = db.layerTableId(), c = db.modelSpaceId();
+    AcArray<AcDbObjectId> first, second, other;
+    first.append(a);
+    first.append(b);
+    second.append(c);
+    other.append(c);
+    AcArray<int> firstComs, secondComs;
+    firstComs.append(7);
+    firstComs.append(8);
+    secondComs.append(9);
+    CDataTransportManager* manager = CDataTransportManager::Instance();
+    manager->RegisterCommand(new ListingSelect(first, firstComs, 1), 9);
+    manager->RegisterCommand(new ListingSelect(other, secondComs, 1), 3);
+    manager->RegisterCommand(new ListingSelect(second, secondComs, 0), 9);
+
+    CArray<CGjSelInfo*> infos;
+    EXPECT_EQ(manager->GetAllGj(9, infos), 0); // the second provider of kind 9 failed
+    ASSERT_EQ(infos.GetSize(), 3);
+    EXPECT_EQ(infos[0]->GetObjId(), a);
+    EXPECT_EQ(infos[0]->GetComId(), 7);
+    EXPECT_EQ(infos[0]->GetComType(), -1); // no project knows the component
+    EXPECT_EQ(infos[1]->GetObjId(), b);
+    EXPECT_EQ(infos[2]->GetObjId(), c);
+    EXPECT_EQ(infos[2]->GetComId(), 9);
+    for (int i = 0; i < infos.GetSize(); ++i)
+        delete infos[i];
     CDataTransportManager::Release();
 }
 

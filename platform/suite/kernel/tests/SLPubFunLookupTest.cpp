@@ -101,6 +101,35 @@ TEST_F(SLPubFunLookup, ClassQueries_KeepOrderAndTakeDerivedClasses)
     EXPECT_EQ(suited[0], column);
 }
 
+// Claims the beams of one component type, asking the kernel for the type as it decides.
+class TypedBeamOp : public kerneltest::ClassOp {
+public:
+    explicit TypedBeamOp(int type) : ClassOp(CKvAcLiang::desc()), type_(type) {}
+    int IsMyEnt(AcDbObjectId id) override
+    {
+        int type = 0;
+        return ClassOp::IsMyEnt(id) && SLPubFun::GetComTypeFromObjId(id, type) && type == type_;
+    }
+
+private:
+    int type_;
+};
+
+TEST_F(SLPubFunLookup, ComponentType_OfSuiteEntityAsksNoOperation_SoAnOperationMayAskItInIsMyEnt)
+{
+    CRegistOpSingle::UnRegistMe(kBeamKey, &beamOp);
+    TypedBeamOp typedOp(102);
+    CRegistOpSingle::RegistMe(kBeamKey, &typedOp);
+    const AcDbObjectId frame = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, frameBeam);
+    const AcDbObjectId secondary = floor.beam({0, 1000, 0}, {6000, 1000, 0}, 300, 0.0, secondaryBeam);
+
+    EXPECT_EQ(typedOp.IsMyEnt(frame), 0);
+    EXPECT_EQ(typedOp.IsMyEnt(secondary), 1);
+    EXPECT_EQ(SLPubFun::GetGJOpSuitable(secondary), &typedOp);
+    CRegistOpSingle::UnRegistMe(kBeamKey, &typedOp);
+    CRegistOpSingle::RegistMe(kBeamKey, &beamOp);
+}
+
 TEST_F(SLPubFunLookup, ComponentIds_MinusOneOrUntouchedWhenNone)
 {
     const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, frameBeam);

@@ -8,6 +8,7 @@
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "cad/AcGeVector3d.h"
 
 class AcDbDatabase;
 class AcDbEntity;
@@ -29,6 +30,43 @@ struct ColumnElevation {
     double bottom = 0.0;
     double top = 0.0;
 };
+
+// The rebar the suite's slab, beam and wall commands draw, each kind an entity of its class.
+enum class RebarKind {
+    kSlabBar,     // CKvAcBanJin, with the extended-data application name of its kind
+    kNegativeBar, // CKvAcBanKBFJ (cross-span negative bar), likewise
+    kSupportBar,  // CKvAcZZSteel
+    kFloorBoard,  // CKvAcFloorBoard
+    kChair,       // CKvAcChengJin
+    kRaftChair,   // CKvAcChengJin_FB
+    kRadialBar,   // CKvAcFSJ, with the application name of its kind
+    kUShapedBar,  // CKvAcUXFBJ
+    kBarZone,     // CKvAcBanJinArea
+    kHangerBar,   // CKvAcDiaoJin
+    kJunctionBar, // CKvAcZJGJ
+    kMasonryBar,  // CKvAcQTJJ
+};
+
+// One rebar entity. Fields a kind does not use are ignored.
+struct RebarSpec {
+    RebarKind kind = RebarKind::kSlabBar;
+    int comId = -1;
+    AcGePoint3d at;                           // insert point
+    AcGeVector3d dirX = AcGeVector3d::kXAxis; // X direction
+    std::vector<BuilderVertex> outline;       // none: the entity has no outline of its own
+    // Slab, negative and radial bars: the application name; empty gives the one the slab
+    // commands write for the component's type (none for a type without one).
+    std::wstring appName;
+    double left = 0.0, right = 0.0;       // negative bars: end values; support bars: widths;
+                                          // masonry reinforcement: lengths into the supports
+    double angle = 0.0;                   // junction bars: the corner angle
+    AcDbObjectId mainBeam, secondaryBeam; // hanger bars
+    AcGePoint3d begin, end;               // masonry reinforcement: its line,
+    double bulge = 0.0;                   //   its bulge,
+    int type = 0;                         //   its type bits,
+    AcDbObjectId wall;                    //   and its wall
+};
+
 // The entity class of a beam: ordinary, coupling, concealed or ring beam.
 enum class BeamKind { kBeam, kCoupling, kConcealed, kRing };
 
@@ -59,6 +97,12 @@ public:
                          const std::vector<std::vector<BuilderVertex>>& holes = {});
     // An opening on the wall, `offset` along it from its start; linked both ways with the wall.
     AcDbObjectId addOpening(int comId, OpeningKind kind, AcDbObjectId wall, double offset, double width);
+    // A rebar entity of the spec's kind, on the layer of its component's type.
+    AcDbObjectId addRebar(const RebarSpec& spec);
+    // A container holding the entities, on layer "0".
+    AcDbObjectId addContainer(const AcDbObjectIdArray& ents);
+    // The application name the slab commands write on bars of the component type; "" for none.
+    static std::wstring slabBarAppName(int comType);
     // Axis lines through the given x and y positions, overhanging the grid by `overhang`.
     AcDbObjectIdArray addAxisGrid(const std::vector<double>& xs, const std::vector<double>& ys,
                                   double overhang = 1000.0);
@@ -67,6 +111,7 @@ public:
 
 private:
     AcDbObjectId append(AcDbEntity* entity, const std::wstring& layer);
+    int comTypeOf(int comId) const;
     void ensureLayer(const std::wstring& layer, int color);
 
     struct TypeLayer {

@@ -100,15 +100,23 @@ private:
     AcDbObjectId m_main, m_secondary;
 };
 
-// Junction stirrups at a beam crossing.
+// Corner bar at a junction of ring beams: placed at the corner point, its X direction the corner's
+// bisector, with the corner angle. The bar has two legs, one along each side of the corner, and
+// its outline is a strip of kWidth beside each leg, away from the bisector, so that a bar in the
+// corner between two beams reaches into both. A bar without an angle keeps the polygon it was
+// given.
 class CKvAcZJGJ : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcZJGJ);
     TESSAREL_KVENT_DECLARE_FILTER(ZJGJ);
 
+    static constexpr double kLegLength = 500.0;
+    static constexpr double kWidth = 50.0;
+
     double GetAngle() const { return m_angle; }
     void SetAngle(double angle) { assertWriteEnabled(); m_angle = angle; }
     void SetTextPos(const AcGePoint3d& pt) { SetTextPosition(pt); }
+    int GetBound(AcDbPolyline& poly) const override;
 
 private:
     double m_angle = 0.0;

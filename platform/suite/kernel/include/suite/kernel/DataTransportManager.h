@@ -3,6 +3,9 @@
 // under a module kind. Process-wide singleton, created on first use, deleted by Release.
 #include <vector>
 
+#include "mfc/CArray.h"
+
+class CGjSelInfo;
 class CSelect;
 
 class CDataTransportManager {
@@ -21,6 +24,11 @@ public:
     // Takes ownership of the provider. A null provider is refused (FALSE). A second provider under
     // a kind already registered is kept too, after the first.
     int RegisterCommand(CSelect* select, int kind);
+
+    // The objects the providers registered under kind list (CSelect::GetAllGj), provider by
+    // provider in order of registration; the caller owns the records. 1 when every provider
+    // answered 1 (also when none is registered under kind).
+    int GetAllGj(int kind, CArray<CGjSelInfo*>& infos, int comType = -1) const;
 
     // What has been registered, in order.
     const std::vector<Registration>& Registrations() const { return registrations_; }

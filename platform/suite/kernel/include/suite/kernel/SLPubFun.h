@@ -49,7 +49,8 @@ CGjOp* GetGJOpSuitable(AcDbObjectId id);
 int GetComIdFromObjId(AcDbObjectId id, int& comId);
 // The same answered directly: -1 when none.
 int GetComIdFromObjId(AcDbObjectId id);
-// The component type through the claiming operation: 1 with type set, 0 and type left alone.
+// The component type: a suite entity's from its own component id, any other object's through
+// its claiming operation. 1 with type set, 0 and type left alone.
 int GetComTypeFromObjId(AcDbObjectId id, int& type);
 // Gives the object the component id (through its operation, else as a suite entity); what the
 // object answered, 0 when it could not be set.

@@ -1,0 +1,60 @@
+#include "common/ExtentsIndex.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include "cad/AcDbExtents.h"
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+namespace CommonLogic {
+
+namespace {
+using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+using Box = bg::model::box<Point>;
+using Entry = std::pair<Box, int>;
+
+Box boxOf(const AcDbExtents& e)
+{
+    return Box(Point(e.minPoint().x, e.minPoint().y), Point(e.maxPoint().x, e.maxPoint().y));
+}
+
+template <class Predicate> std::vector<int> indicesOf(const bgi::rtree<Entry, bgi::rstar<16>>& tree, Predicate p)
+{
+    std::vector<Entry> hits;
+    tree.query(p, std::back_inserter(hits));
+    std::vector<int> out;
+    out.reserve(hits.size());
+    for (const Entry& hit : hits)
+        out.push_back(hit.second);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+} // namespace
+
+struct CExtentsIndex::Tree {
+    bgi::rtree<Entry, bgi::rstar<16>> rtree;
+};
+
+CExtentsIndex::CExtentsIndex() : m_tree(std::make_unique<Tree>()) {}
+CExtentsIndex::~CExtentsIndex() = default;
+
+void CExtentsIndex::Insert(int index, const AcDbExtents& extents) { m_tree->rtree.insert({boxOf(extents), index}); }
+
+void CExtentsIndex::Clear() { m_tree->rtree.clear(); }
+
+std::vector<int> CExtentsIndex::Meeting(const AcDbExtents& box) const
+{
+    return indicesOf(m_tree->rtree, bgi::intersects(boxOf(box)));
+}
+
+std::vector<int> CExtentsIndex::Within(const AcDbExtents& box) const
+{
+    return indicesOf(m_tree->rtree, bgi::covered_by(boxOf(box)));
+}
+
+} // namespace CommonLogic

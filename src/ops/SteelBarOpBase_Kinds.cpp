@@ -1,0 +1,31 @@
+// The kind classes' constructors (each takes its key's row) and their shared lifecycle.
+#include "common/OperationKeys.h"
+#include "ops/OpLifecycle.h"
+#include "ops/SteelBarOpBase.h"
+
+#define TESSAREL_STEELBAR_KIND(CLASS, KEY)                                                         \
+    CLASS::CLASS() : CSteelBarOpBase(KEY) {}                                                       \
+    TESSAREL_OP_LIFECYCLE(CLASS, KEY)
+
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_DiaoJin, EOp_DiaoJin)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_ZJGJ, EOp_ZJGJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_DiJin, EOp_DiJin)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_MJ, EOp_MJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_KBFJ, EOp_KBFJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_SCSX, EOp_SCSX)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_WDJ, EOp_WDJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_ZZJ, EOp_ZZJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_LCBD, EOp_LCBD)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_CJ, EOp_CJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FSJ, EOp_FSJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FBDJ, EOp_FBDJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FBMJ, EOp_FBMJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FBZCJ, EOp_FBZCJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FBKBFJ, EOp_FBKBFJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FBCJ, EOp_FBCJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FBFSJ, EOp_FBFSJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_UXFBJ, EOp_UXFBJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FBZZJ, EOp_FBZZJ)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_FBLCBD, EOp_FBLCBD)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_BJArea, EOp_BJArea)
+TESSAREL_STEELBAR_KIND(CSteelBarOpBase_QTJJOld, EOp_QTJJOld)

@@ -1,0 +1,139 @@
+// Negative bars and support bars: their widths follow the beams and walls that carry them, and
+// their tooltips show the values at their two ends.
+#include "common/KvAcDbOpenAction.h"
+#include "ops/SteelBarOpBase.h"
+#include "slab/BanLogic.h"
+#include "suite/base/CParms.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/project/CComsService.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"SteelBarOpBase";
+
+// The values at the bar's two ends, read through the bar's class; 0 when it does not open as one.
+template <class Bar, class Read> int readEnds(AcDbObjectId id, Read read, double& left, double& right)
+{
+    TKvAcDbOpenAcTion<Bar> open;
+    Bar* bar = nullptr;
+    if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    read(*bar, left, right);
+    return 1;
+}
+
+CString intText(double value)
+{
+    CString text;
+    text.Format(L"%d", static_cast<int>(value));
+    return text;
+}
+
+} // namespace
+
+int CSteelBarOpBase::NegativeBarTip(AcDbObjectId id, CString& text)
+{
+    double left = 0.0, right = 0.0;
+    auto read = [](const CKvAcBanKBFJ& bar, double& l, double& r) {
+        l = bar.GetValueLeft();
+        r = bar.GetValueRight();
+    };
+    return readEnds<CKvAcBanKBFJ>(id, read, left, right) ? WriteEndValuesTip(id, left, right, text) : 0;
+}
+
+int CSteelBarOpBase::SupportBarTip(AcDbObjectId id, CString& text)
+{
+    double left = 0.0, right = 0.0;
+    auto read = [](const CKvAcZZSteel& bar, double& l, double& r) {
+        l = bar.GetLeftWidth();
+        r = bar.GetRigthWidth();
+    };
+    return readEnds<CKvAcZZSteel>(id, read, left, right) ? WriteEndValuesTip(id, left, right, text) : 0;
+}
+
+int CSteelBarOpBase::WriteEndValuesTip(AcDbObjectId id, double left, double right, CString& text)
+{
+    int comId = -1;
+    GetComId(id, comId);
+    CParms parms;
+    CComsService::GetGJAttParm(comId, parms);
+    if (parms.GetParm(L"zwz"))
+        parms.SetValue(L"zwz", intText(left));
+    if (parms.GetParm(L"ywz"))
+        parms.SetValue(L"ywz", intText(right));
+    text = parms.GetParmsInfo(0);
+    return 1;
+}
+
+int CSteelBarOpBase_KBFJ::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
+{
+    RefreshBars(ids, flags);
+    CBanLogic::Instance()->UpdateKBFJWidth(ids, flags);
+    return 1;
+}
+
+int CSteelBarOpBase_KBFJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags,
+                                                    const AcDbObjectIdArray& related)
+{
+    RefreshBars(ids, flags);
+    CBanLogic::Instance()->UpdateKBFJWidthBy(ids, flags, related);
+    return 1;
+}
+
+int CSteelBarOpBase_KBFJ::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&)
+{
+    return NegativeBarTip(id, text2);
+}
+
+int CSteelBarOpBase_FBKBFJ::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
+{
+    RefreshBars(ids, flags);
+    CBanLogic::Instance()->UpdateKBFJWidth(ids, flags);
+    return 1;
+}
+
+int CSteelBarOpBase_FBKBFJ::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&)
+{
+    return NegativeBarTip(id, text2);
+}
+
+// Slab support bars refresh through the kernel's list refresh, raft support bars bar by bar.
+int CSteelBarOpBase_ZZJ::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
+{
+    CGjOp::UpDateFromDbImp(ids, flags);
+    CBanLogic::Instance()->UpdateZZSteelWidth(ids, flags);
+    return 1;
+}
+
+int CSteelBarOpBase_ZZJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags,
+                                                   const AcDbObjectIdArray& related)
+{
+    RefreshBars(ids, flags);
+    CBanLogic::Instance()->UpdateZZSteelWidthBy(ids, flags, related);
+    return 1;
+}
+
+int CSteelBarOpBase_ZZJ::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&)
+{
+    return SupportBarTip(id, text2);
+}
+
+int CSteelBarOpBase_FBZZJ::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
+{
+    RefreshBars(ids, flags);
+    CBanLogic::Instance()->UpdateZZSteelWidth(ids, flags);
+    return 1;
+}
+
+int CSteelBarOpBase_FBZZJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags,
+                                                     const AcDbObjectIdArray& related)
+{
+    RefreshBars(ids, flags);
+    CBanLogic::Instance()->UpdateZZSteelWidthBy(ids, flags, related);
+    return 1;
+}
+
+int CSteelBarOpBase_FBZZJ::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&)
+{
+    return SupportBarTip(id, text2);
+}
