@@ -1,5 +1,6 @@
 #include "shell/TessarelApp.h"
 
+#include "beam/commands/DlgJiaYeCom.h"
 #include "beam/commands/LiangCmds.h"
 #include "beam/commands/LiangHIM.h"
 #include "beam/data/LiangDatasetImp.h"
@@ -180,6 +181,7 @@ void unloadApplication()
     CLiangDatasetImp::Release();
     CLiangHIM::Release();
     CLiangCmds::Release();
+    CDlgJiaYeCom::ReleaseShared();
     CDataTransportManager::Release();
     CGenCommandManager::Release();
     ReleaseParmInits();

@@ -139,6 +139,41 @@ TEST_F(DialogModalTest, TypingIntoAnEdit_SendsChangeAndLeavingItSendsKillFocus)
     EXPECT_EQ(dialog.events, expected);
 }
 
+// A change handler that writes its own text back: the same text is not set again, so the
+// handler runs once more for the text it changed and then stops.
+class CUpperDialog : public CDialog {
+public:
+    CUpperDialog() : CDialog(CSettingsDialog::IDD) {}
+    CString m_name = L"初始";
+    int changes = 0;
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, 225, m_name); }
+
+protected:
+    afx_msg void OnNameChanged()
+    {
+        ++changes;
+        UpdateData(TRUE);
+        m_name.MakeUpper();
+        UpdateData(FALSE);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CUpperDialog, CDialog)
+ON_EN_CHANGE(225, &CUpperDialog::OnNameChanged)
+END_MESSAGE_MAP()
+
+TEST_F(DialogModalTest, WritingTheSameTextBack_SetsNothingAndNotifiesNothing)
+{
+    script({L"<set 225 ab>", L"<press IDCANCEL>"});
+    CUpperDialog dialog;
+
+    dialog.DoModal();
+
+    EXPECT_EQ(dialog.changes, 3) << "the first exchange, the typing, and the upper-cased text written back";
+    EXPECT_EQ(dialog.m_name, L"AB");
+}
+
 TEST_F(DialogModalTest, ScriptAtItsEnd_CancelsWithoutReadingTheControls)
 {
     script({L"<set 225 改了>"});

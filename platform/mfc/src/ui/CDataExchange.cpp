@@ -125,7 +125,9 @@ void DDX_Text(CDataExchange* dx, int id, CString& value)
     HWND control = dx->PrepareEditCtrl(id);
     if (dx->m_bSaveAndValidate)
         value = controlText(control);
-    else
+    else if (controlText(control) != value)
+        // As MFC sets a window's text: only a different text is set (and notified), so that a
+        // change handler may write its own text back.
         CWnd::FromHandle(control)->SetWindowText(value);
 }
 
