@@ -13,4 +13,6 @@ if(TESSAREL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The stand-in MFC classes hide base overloads as MFC's own do.
+  add_compile_options(-Wno-overloaded-virtual)
 endif()

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CParms parms;
         int parsed = CommonLogic::ParseRebarNotation(line, parms);
         require(parsed == 0 || parsed == 1, "ParseRebarNotation answers 1 or 0");
-        require(parms.GetSize() == (parsed ? 5 : 0), "a notation gives five parameters, a failure none");
+        require(parms.GetCount() == (parsed ? 5 : 0), "a notation gives five parameters, a failure none");
         require(!CommonLogic::CompareStringsNatural(line, line), "no name orders before itself");
         names.Add(line);
         start = end + 1;

@@ -210,3 +210,21 @@ TEST(HostBadInput, UnknownCommandQuotesItsLineShortAndEscaped)
         EXPECT_EQ(run.err.find("XXXXXXXXXX", at + c.quoted.size()), std::string::npos) << "the line is quoted once";
     }
 }
+
+// The crash guard saves the drawing when a command fails, and the run saves it again at its end:
+// the .bak still holds the drawing as the run opened it.
+TEST(HostBadInput, GuardedFaultKeepsThePreRunDrawingAsItsBak)
+{
+    ScratchDir dir("guarded-fault");
+    fs::path project = dir.path() / "frame";
+    auto built = runHost({"build", TESSAREL_EXAMPLES_DIR "/frame/frame.json", project.string()});
+    ASSERT_EQ(built.status, 0) << built.err;
+    const std::string before = readBytes(project / "首层.dwg");
+    // The beam command reads the components of the selected beams: without the table it fails.
+    execute(project, "DROP TABLE components");
+    fs::path script = dir.write("recognise.scr", "RECOGNISEZZ\n<select all>\n");
+    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("CGUtilDb::SaveCurDb: saved"), std::string::npos) << run.err;
+    EXPECT_EQ(readBytes(project / "首层.bak"), before);
+}

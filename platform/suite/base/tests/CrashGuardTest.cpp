@@ -114,6 +114,17 @@ TEST_F(CrashGuard, FilterCalledWithoutRecordStillAnswersHandle)
     expectHandled("KVERROR 1001: CKVTryCatch: exception without a record");
 }
 
+// The sanitizer build leaves hardware faults to the sanitizer, whichever compiler built it; the
+// normal build catches them.
+TEST(CrashGuardBuild, HardwareFaultsAreCaughtOnlyOutsideTheSanitizerBuild)
+{
+#ifdef TESSAREL_SANITIZER_BUILD
+    EXPECT_FALSE(tessarel::suite::catchesHardwareFaults());
+#else
+    EXPECT_TRUE(tessarel::suite::catchesHardwareFaults());
+#endif
+}
+
 // Real hardware faults: caught in the normal build; the sanitizer owns these signals otherwise.
 class HardwareFault : public CrashGuard {
 protected:
