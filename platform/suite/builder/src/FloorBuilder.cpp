@@ -9,6 +9,7 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/RegisterEntityClasses.h"
@@ -131,6 +132,37 @@ AcDbObjectId FloorBuilder::append(AcDbEntity* entity, const std::wstring& layer)
     return id;
 }
 
+AcDbObjectId FloorBuilder::addMember(CKvAcEntity* member)
+{
+    if (!member)
+        throw std::invalid_argument("no member to add");
+    return append(member, layerOf(member->GetComId()));
+}
+
+void FloorBuilder::giveDotData(CKvAcEntity& member) const
+{
+    if (m_elevationData)
+        member.SetBGData(std::make_unique<OdBGDot>(member.GetDiBG(), member.GetDingBG()));
+}
+
+void FloorBuilder::giveLineData(CKvAcEntity& member) const
+{
+    if (!m_elevationData)
+        return;
+    auto line = std::make_unique<OdBGLine>(member.GetDingBG(), member.GetDingBG());
+    line->SetDiBG(member.GetDiBG(), member.GetDiBG());
+    member.SetBGData(std::move(line));
+}
+
+void FloorBuilder::giveAreaData(CKvAcEntity& member) const
+{
+    if (!m_elevationData)
+        return;
+    auto area = std::make_unique<OdBGArea>();
+    area->SetBG(member.GetDiBG(), member.GetDingBG());
+    member.SetBGData(std::move(area));
+}
+
 void FloorBuilder::setStorey(double baseElevation, double storeyHeight)
 {
     m_storey = {true, baseElevation, baseElevation + storeyHeight};
@@ -152,6 +184,7 @@ AcDbObjectId FloorBuilder::addColumn(int comId, const AcGePoint3d& at, double wi
                            {AcGePoint3d(at.x + hw, at.y + hd, at.z)},
                            {AcGePoint3d(at.x - hw, at.y + hd, at.z)}});
     column->SetPoly(outline);
+    giveDotData(*column);
     return append(column, layerOf(comId));
 }
 
@@ -164,6 +197,7 @@ AcDbObjectId FloorBuilder::addWall(int comId, const AcGePoint3d& from, const AcG
     wall->SetWidth(thickness);
     wall->SetDiBG(m_storey.base);
     wall->SetDingBG(m_storey.top);
+    giveLineData(*wall);
     return append(wall, layerOf(comId));
 }
 
@@ -183,6 +217,7 @@ AcDbObjectIdArray FloorBuilder::addBeam(int comId, const std::vector<BuilderVert
             beam->SetDiBG(m_storey.top - height);
             beam->SetDingBG(m_storey.top);
         }
+        giveLineData(*beam);
         pieces.append(append(beam, layerOf(comId)));
     }
     return pieces;
@@ -198,6 +233,7 @@ AcDbObjectId FloorBuilder::addSlab(int comId, const std::vector<BuilderVertex>& 
     AcDbPolyline slabOutline;
     fillPolyline(slabOutline, outline);
     slab->SetPoly(slabOutline);
+    giveAreaData(*slab);
     AcDbObjectId slabId = append(slab, layerOf(comId));
     for (const auto& holeOutline : holes) {
         auto* hole = new CKvAcBanHole;
@@ -206,6 +242,7 @@ AcDbObjectId FloorBuilder::addSlab(int comId, const std::vector<BuilderVertex>& 
         fillPolyline(holePoly, holeOutline);
         hole->SetPoly(holePoly);
         hole->AppendBan(slabId);
+        giveAreaData(*hole);
         AcDbObjectId holeId = append(hole, layerOf(comId));
         if (auto* open = openForWrite<CKvAcBan>(slabId)) {
             open->AppendHole(holeId);
@@ -238,6 +275,7 @@ AcDbObjectId FloorBuilder::addOpening(int comId, OpeningKind kind, AcDbObjectId 
     opening->SetBorder(CGeBorder(begin, begin + along * width));
     opening->SetWidth(thickness);
     opening->AppendQiang(wallId);
+    giveDotData(*opening);
     AcDbObjectId id = append(opening, layerOf(comId));
     if (auto* open = openForWrite<CKvAcWall>(wallId)) {
         open->AppendDWH(id);

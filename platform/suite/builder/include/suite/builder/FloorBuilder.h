@@ -12,6 +12,7 @@
 
 class AcDbDatabase;
 class AcDbEntity;
+class CKvAcEntity;
 
 namespace tessarel::suite {
 
@@ -83,6 +84,15 @@ public:
     // The storey the members added next stand in: columns and walls from its base to its top,
     // beams with their top at its top. Before any storey is set members carry elevations 0 and 0.
     void setStorey(double baseElevation, double storeyHeight);
+    // With it on, the members added next carry elevation data of their kind, as the suite's
+    // drawing modules give it, following their components' defaults: columns and openings a
+    // point, walls and beams a line, slabs and holes an area (their entity elevations as its
+    // values). Off at start.
+    void setElevationData(bool on) { m_elevationData = on; }
+
+    // Any suite member made by the caller: put on the layer of its component's type and added
+    // to model space (the builder takes it over).
+    AcDbObjectId addMember(CKvAcEntity* member);
 
     AcDbObjectId addColumn(int comId, const AcGePoint3d& at, double width, double depth,
                            const ColumnElevation& own = {});
@@ -112,6 +122,9 @@ public:
 private:
     AcDbObjectId append(AcDbEntity* entity, const std::wstring& layer);
     int comTypeOf(int comId) const;
+    void giveDotData(CKvAcEntity& member) const;
+    void giveLineData(CKvAcEntity& member) const;
+    void giveAreaData(CKvAcEntity& member) const;
     void ensureLayer(const std::wstring& layer, int color);
 
     struct TypeLayer {
@@ -125,6 +138,7 @@ private:
     };
     AcDbDatabase& m_db;
     Storey m_storey;
+    bool m_elevationData = false;
     std::map<int, int> m_comTypes;
     std::map<int, TypeLayer> m_typeLayers;
 };
