@@ -45,8 +45,8 @@ protected:
                         ("tessarel-elevations-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(projectFolder);
         project = &tessarel::suite::createProject(projectFolder);
-        firstFloor = project->addFloor({0, L"首层", 1, 3000, 0});
-        secondFloor = project->addFloor({0, L"二层", 2, 3000, 3000});
+        firstFloor = project->addFloor(floorRecord(L"首层", 1, 0));
+        secondFloor = project->addFloor(floorRecord(L"二层", 2, 3000));
         floorId = firstFloor;
         previousSink = tessarel::diag::setSink([this](std::string_view line) { log.emplace_back(line); });
     }
@@ -57,6 +57,16 @@ protected:
         tessarel::suite::closeProject();
         std::filesystem::remove_all(projectFolder);
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+
+    static tessarel::suite::FloorRecord floorRecord(const std::wstring& name, int order, int level)
+    {
+        tessarel::suite::FloorRecord floor;
+        floor.name = name;
+        floor.order = order;
+        floor.storeyHeight = 3000;
+        floor.baseElevation = level;
+        return floor;
     }
 
     // A component of the floor the test works on, with its own attributes and section parameters.
