@@ -56,6 +56,10 @@ int runProject(const RunOptions& options)
         suite::closeProject();
         return fail(kExitScriptError, drawingPath.error);
     }
+    // The floor whose drawing is open is the current floor, as in the suite.
+    for (const auto& floor : project->floors())
+        if (floor.name == options.floor)
+            project->setCurrentFloor(floor.id);
 
     ModuleSession module;
     if (auto error = module.load(defaultModulePath()); !error.empty())

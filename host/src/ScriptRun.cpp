@@ -5,6 +5,9 @@
 #include "cad/CommandRunner.h"
 #include "mfc/CWnd.h"
 #include "suite/base/KVTryCatch.h"
+#include "suite/project/CFloorDwg_Control.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/project/ProjectDb.h"
 #include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"
 
@@ -22,6 +25,31 @@ bool isBlank(const std::wstring& text)
     return text.find_first_not_of(L" \t") == std::wstring::npos;
 }
 
+// "<component NAME>": the current floor's component of that name becomes current, as a pick in
+// the suite's component list makes it. An unknown name fails the line.
+bool takeComponentLine(const script::Line& line)
+{
+    static const std::wstring open = L"<component ";
+    const std::wstring& text = line.text;
+    if (text.compare(0, open.size(), open) != 0 || text.size() <= open.size() || text.back() != L'>')
+        return false;
+    const std::wstring name = text.substr(open.size(), text.size() - open.size() - 1);
+    auto& queue = script::InputQueue::instance();
+    suite::ProjectDb* project = suite::currentProject();
+    const int floorId = CSLComponentManager::Instance()->GetCurFloorID();
+    if (project) {
+        for (const auto& component : project->components()) {
+            if (component.floorId != floorId || component.name != name)
+                continue;
+            CSLComponentManager::Instance()->SetCurComID(component.id);
+            CFloorDwg_Control::Instance()->SetSelectedCadCom(component.type, component.id);
+            return true;
+        }
+    }
+    queue.fail(line, "the floor has no component \"" + toUtf8(name) + "\"");
+    return true;
+}
+
 } // namespace
 
 ScriptResult runQueuedScript()
@@ -33,6 +61,11 @@ ScriptResult runQueuedScript()
         // An empty line with no prompt waiting is an Enter at the bare command line: nothing runs.
         if (isBlank(line->text))
             continue;
+        if (takeComponentLine(*line)) {
+            if (queue.failure())
+                break;
+            continue;
+        }
         cad::CommandRun run = cad::runCommand(line->text);
         // What the command posted to its windows arrives once it returns to the message loop.
         mfc::pumpPostedMessages();

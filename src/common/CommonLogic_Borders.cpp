@@ -15,7 +15,7 @@ void GetBorderPtsAndBulge(AcDbObjectId id, AcGePoint3d& begin, AcGePoint3d& end,
     bulge = border.GetBulge();
 }
 
-AcGeVector3d GetBorderTanVct(AcDbObjectId id, const AcGePoint3d& pt)
+AcGeVector3d GetBorderTanVctAt(AcDbObjectId id, const AcGePoint3d& pt)
 {
     const CGeBorder border = detail::BorderOf(id);
     return border.GetTanVct(border.GetClosestPoint(pt, 0));

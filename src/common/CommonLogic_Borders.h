@@ -9,7 +9,7 @@ namespace CommonLogic {
 // The begin, end and bulge of the entity's border (those of the empty border when it has none).
 void GetBorderPtsAndBulge(AcDbObjectId id, AcGePoint3d& begin, AcGePoint3d& end, double& bulge);
 // Tangent of the entity's border at the border point closest to pt.
-AcGeVector3d GetBorderTanVct(AcDbObjectId id, const AcGePoint3d& pt);
+AcGeVector3d GetBorderTanVctAt(AcDbObjectId id, const AcGePoint3d& pt);
 // Left-hand vector of the segment a-b with the bulge.
 AcGeVector3d GetSegLeftVct(const AcGePoint3d& a, const AcGePoint3d& b, double bulge);
 // The point of the entity's segments nearest to pt; 1 when it has a non-null segment, else 0

@@ -1,9 +1,178 @@
+// GENDJ's builder: the options, the beam sets and the passes over pairs of beam kinds.
 #include "beam/commands/AutoBuildDiaoJin.h"
 
-#include "cad/AcDbObjectId.h"
-#include "common/NotBuilt.h"
+#include "beam/commands/DlgDJ.h"
+#include "beam/commands/LiangHIMOps.h"
+#include "cad/AdsDefs.h"
+#include "common/CommonLogic_Borders.h"
+#include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Groups.h"
+#include "common/ComponentAttributes.h"
+#include "common/ComponentTypes.h"
+#include "common/OperationKeys.h"
+#include "common/ModuleResource.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/GjSelBase.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/project/GjParam.h"
 
-void UpdateDJLinks(const AcArray<AcDbObjectId>& /*diaoJinIds*/, const AcArray<AcDbObjectId>& /*liangIds*/)
+#include <map>
+
+namespace {
+
+// The beam kinds GENDJ works on: the selection's filter and the beams whose links are refreshed.
+const int kDJLiangTypes[] = {ComType_KJL, ComType_CL, ComType_JCL, ComType_DKL, ComType_JCLL};
+
+AcArray<int> DJLiangTypes()
 {
-    TESSAREL_NOT_BUILT();
+    AcArray<int> types;
+    for (int type : kDJLiangTypes)
+        types.append(type);
+    return types;
+}
+
+// Set names of the passes: component types, and the two kinds of foundation beam.
+enum { kSetJCZL = 131, kSetJCCL = 132 };
+
+struct Pass {
+    int mainSet;
+    int otherSet;
+    int rule;
+};
+struct OptionPasses {
+    int bit;
+    Pass passes[2];
+    int count;
+};
+const OptionPasses kOptionPasses[] = {
+    {0x01, {{ComType_KJL, ComType_CL, CAutoBuildDiaoJin::kMainSetCarries}, {kSetJCZL, kSetJCCL, CAutoBuildDiaoJin::kMainSetCarries}}, 2},
+    {0x02, {{ComType_CL, ComType_CL, CAutoBuildDiaoJin::kHigherCarries}, {kSetJCCL, kSetJCCL, CAutoBuildDiaoJin::kHigherCarries}}, 2},
+    {0x04, {{ComType_KJL, ComType_KJL, CAutoBuildDiaoJin::kHigherCarries}, {kSetJCZL, kSetJCZL, CAutoBuildDiaoJin::kHigherCarries}}, 2},
+    {0x08, {{ComType_DKL, ComType_DKL, CAutoBuildDiaoJin::kHigherCarries}, {}}, 1},
+    {0x10, {{ComType_JCLL, ComType_JCLL, CAutoBuildDiaoJin::kHigherCarries}, {}}, 1},
+    {0x20, {{ComType_DKL, ComType_CL, CAutoBuildDiaoJin::kMainSetCarries}, {}}, 1},
+};
+// Option bit 0x40: constructional columns do not stop a bar.
+constexpr int kGZZDoNotBlock = 0x40;
+
+CString ComponentKind(AcDbObjectId id)
+{
+    int comId = -1;
+    CString kind;
+    if (SLPubFun::GetComIdFromObjId(id, comId))
+        CComponentsContainer::GetComAttribute(comId, GjParam::LiangParam::strcomponenttype, kind);
+    return kind;
+}
+
+} // namespace
+
+CAutoBuildDiaoJin::CAutoBuildDiaoJin()
+{
+    Clear();
+}
+
+void CAutoBuildDiaoJin::Clear()
+{
+    m_nFlags = 0;
+    m_nBuildBoth = 0;
+    m_arrLiang.removeAll();
+    m_arrZhu.removeAll();
+    m_arrQiang.removeAll();
+}
+
+int CAutoBuildDiaoJin::Run()
+{
+    if (!Prepare())
+        return 0;
+    return Build();
+}
+
+int CAutoBuildDiaoJin::Prepare()
+{
+    {
+        CModuleResourceScope resources;
+        CDlgDJ dialog;
+        if (dialog.DoModal() != IDOK)
+            return 0;
+        m_nFlags = dialog.GetDJFlags();
+        m_nBuildBoth = dialog.IsBuildBoth();
+    }
+    CGjSelBase selection;
+    if (CGjOp* beams = LiangHIMOps::OfKey(EOp_Liang))
+        selection.SetGjOp(beams);
+    selection.SetFilterComTypeArr(DJLiangTypes());
+    selection.SetSelPromp(L"\n请选择梁:");
+    if (selection.DoUserMultiSel() != RTNORM)
+        return 0;
+    m_arrLiang.removeAll();
+    selection.GetSelIdArr(m_arrLiang);
+    return 1;
+}
+
+int CAutoBuildDiaoJin::Build()
+{
+    m_arrZhu.removeAll();
+    m_arrQiang.removeAll();
+    SLPubFun::GetObjsOfKey(EOp_Zhu, m_arrZhu);
+    SLPubFun::GetObjsOfKey(EOp_Qiang, m_arrQiang);
+    if (CSLComponentManager::Instance()->GetCurComID() == -1)
+        return 0;
+
+    std::map<int, AcDbObjectIdArray> sets;
+    for (int type : kDJLiangTypes)
+        CommonLogic::FilterIdsByComType(m_arrLiang, type, sets[type]);
+    for (int i = 0; i < sets[ComType_JCL].length(); ++i) {
+        const AcDbObjectId id = sets[ComType_JCL][i];
+        const CString kind = ComponentKind(id);
+        if (kind == kComponentTypeMainJCL)
+            sets[kSetJCZL].append(id);
+        else if (kind == kComponentTypeSecondaryJCL)
+            sets[kSetJCCL].append(id);
+    }
+    const int gzzBlocks = (m_nFlags & kGZZDoNotBlock) ? 0 : 1;
+
+    AcDbObjectIdArray oldBars, allLiang;
+    SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), oldBars);
+    SLPubFun::GetObjsOfComtype(DJLiangTypes(), allLiang);
+    UpdateDJLinks(oldBars, allLiang);
+
+    AcDbObjectIdArray newBars;
+    for (const OptionPasses& option : kOptionPasses) {
+        if (!(m_nFlags & option.bit))
+            continue;
+        for (int p = 0; p < option.count; ++p) {
+            const Pass& pass = option.passes[p];
+            BuildHangerBarsForPair(m_nBuildBoth, sets[pass.mainSet], sets[pass.otherSet], pass.rule, gzzBlocks,
+                                   newBars);
+        }
+    }
+    RemoveDJRepeatedByOld(oldBars, newBars, 1);
+    RemoveDJRepeatedAmongNew(newBars, 1);
+    return 1;
+}
+
+void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, const AcDbObjectIdArray& mainSet,
+                                               const AcDbObjectIdArray& otherSet, int rule, int gzzBlocks,
+                                               AcDbObjectIdArray& newBars)
+{
+    CArray<PosInfo> crossings, ends;
+    FindCrossingDJPos(buildBoth, mainSet, otherSet, rule, gzzBlocks, crossings);
+    FindEndDJPos(buildBoth, mainSet, otherSet, rule, gzzBlocks, crossings, ends);
+    CArray<PosInfo> merged;
+    merged.Append(crossings);
+    merged.Append(ends);
+    RemoveRepeatedDJPos(merged);
+
+    const int comId = CommonLogic::GetCurComponentId();
+    for (int i = 0; i < merged.GetSize(); ++i) {
+        const PosInfo& pos = merged[i];
+        const AcGeVector3d vctX = CommonLogic::GetBorderTanVctAt(pos.mainLiang, pos.pt);
+        if (!IsDJBGOverlap(pos.mainLiang, pos.secondaryLiang, pos.pt))
+            continue;
+        AcDbObjectId djId;
+        if (CreateDJOnLiang(comId, pos.pt, vctX, pos.mainLiang, pos.secondaryLiang, djId))
+            newBars.append(djId);
+    }
 }

@@ -17,14 +17,8 @@ void CLiangCmds::Release()
 }
 
 int CLiangCmds::LabelLiang() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::TestZZ() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::GenDJ() { TESSAREL_NOT_BUILT(); }
 int CLiangCmds::ApplySameName() { TESSAREL_NOT_BUILT(); }
 int CLiangCmds::CopyData_GJ() { TESSAREL_NOT_BUILT(); }
 int CLiangCmds::CopyData_Kua() { TESSAREL_NOT_BUILT(); }
 int CLiangCmds::CopyData_Liang() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::GenZJGJ() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::DrawHeXinQu() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::HeXinQuGJCG() { TESSAREL_NOT_BUILT(); }
 int CLiangCmds::RecogniseLiangLabel() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::ModifyLJ() { TESSAREL_NOT_BUILT(); }

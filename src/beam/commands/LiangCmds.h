@@ -4,6 +4,10 @@
 #include "cad/AcDbObjectId.h"
 #include "mfc/CArray.h"
 
+class AcDbDatabase;
+class AcDbPolyline;
+class CGeBorder;
+
 class CLiangCmds {
 public:
     static CLiangCmds* Instance();
@@ -52,6 +56,15 @@ public:
     static int GetNearestIndex(const AcArray<double>& values, double& value);
     // Index of the largest value (first on ties); 0 and 0 when none is above 0.
     static int GetMaxIndex(const AcArray<double>& values, double& value);
+
+    // Tools no command reaches.
+    // Turns the support object of the first picked beam to the positive direction.
+    int CorrectZZToPositive();
+    // Copies the support objects and beams of the source's model space into the target, their
+    // extension dictionaries owning their elements hard; 1 when done (or nothing to copy).
+    int WblockLiangAndZZ(AcDbDatabase* source, AcDbDatabase* target);
+    // The border cut where it crosses the polyline's area, its pieces appended in order; 1.
+    int SplitBorderByArea(const CGeBorder& border, const AcDbPolyline& poly, CArray<CGeBorder>& pieces);
 
 private:
     CLiangCmds() = default;

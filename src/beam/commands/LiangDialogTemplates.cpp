@@ -1,6 +1,10 @@
 #include "beam/commands/LiangDialogTemplates.h"
 
+#include "beam/commands/Dialog_HXQ_DZZ.h"
+#include "beam/commands/Dialog_HXQ_ZJZZ.h"
+#include "beam/commands/Dialog_HeXinQu_Tab.h"
 #include "beam/commands/DlgApplySameName.h"
+#include "beam/commands/DlgDJ.h"
 #include "beam/commands/DlgZJGJ.h"
 #include "common/ModuleExtensionRecord.h"
 #include "mfc/DialogResources.h"
@@ -23,6 +27,18 @@ ControlTemplate button(UINT id, const wchar_t* text, DWORD style, RECT rect)
     control.style = style;
     control.rect = rect;
     return control;
+}
+
+ControlTemplate control(ControlKind kind, UINT id, const wchar_t* text, DWORD style, RECT rect)
+{
+    ControlTemplate made = button(id, text, style, rect);
+    made.kind = kind;
+    return made;
+}
+
+ControlTemplate label(const wchar_t* text, RECT rect)
+{
+    return control(ControlKind::Static, 0xFFFF /* no id of its own */, text, 0, rect);
 }
 
 DialogTemplate applySameNameTemplate()
@@ -66,6 +82,65 @@ DialogTemplate zjgjTemplate()
     return dialog;
 }
 
+DialogTemplate djTemplate()
+{
+    DialogTemplate dialog;
+    dialog.id = CDlgDJ::IDD;
+    dialog.caption = L"吊筋生成方式选择";
+    dialog.rect = {0, 0, 243, 198};
+    const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP;
+    dialog.controls = {
+        button(CDlgDJ::IDC_KJL_CL, L"框架梁与次梁相交，吊筋生成到贯通框架梁上", check, {10, 8, 233, 20}),
+        button(CDlgDJ::IDC_CL_CL, L"次梁与次梁相交，吊筋生成到截面高较大的梁上", check, {10, 24, 233, 36}),
+        button(CDlgDJ::IDC_KJL_KJL, L"框架梁与框架梁相交，吊筋生成到截面高较大的梁上", check, {10, 40, 233, 52}),
+        button(CDlgDJ::IDC_DKL_DKL, L"地框梁与地框梁相交时，吊筋生成到截面高较大的梁上", check, {10, 56, 233, 68}),
+        button(CDlgDJ::IDC_JCLL_JCLL, L"基础连梁与基础连梁相交时，吊筋生成到截面高较大的梁上", check, {10, 72, 233, 84}),
+        button(CDlgDJ::IDC_DKL_CL, L"地框梁与次梁相交时，吊筋生成到贯通地框梁上", check, {10, 88, 233, 100}),
+        button(CDlgDJ::IDC_GZZ, L"当梁与梁相交处存在构造柱时，是否生成吊筋", check, {10, 104, 233, 116}),
+        button(0xFFFF, L"十字相交等高同类型梁", BS_GROUPBOX, {10, 120, 233, 144}),
+        button(CDlgDJ::IDC_BUILD_NONE, L"都不生成吊筋", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, {20, 130, 110, 140}),
+        button(CDlgDJ::IDC_BUILD_BOTH, L"都生成吊筋", BS_AUTORADIOBUTTON, {120, 130, 220, 140}),
+        label(L"＊当梁与梁相交处存在墙或柱时，不生成吊筋", {10, 148, 233, 158}),
+        label(L"＊基础梁设吊筋，框架梁表示基础主梁，次梁表示基础次梁", {10, 160, 233, 170}),
+        button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, {60, 176, 110, 190}),
+        button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {130, 176, 180, 190}),
+    };
+    return dialog;
+}
+
+DialogTemplate heXinQuTabTemplate()
+{
+    DialogTemplate dialog;
+    dialog.id = CDialog_HeXinQu_Tab::IDD;
+    dialog.caption = L"核心区钢筋查改";
+    dialog.rect = {0, 0, 300, 170};
+    dialog.controls = {
+        control(ControlKind::TabControl, CDialog_HeXinQu_Tab::IDC_TAB, L"", WS_TABSTOP, {7, 7, 293, 140}),
+        button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {180, 148, 230, 162}),
+        button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {240, 148, 290, 162}),
+    };
+    return dialog;
+}
+
+// A page of three rebar edits with their captions and the hint below.
+DialogTemplate heXinQuPageTemplate(UINT id, const wchar_t* const captions[3], const wchar_t* hint)
+{
+    DialogTemplate page;
+    page.id = id;
+    page.style = WS_CHILD | WS_BORDER;
+    page.rect = {0, 0, 280, 105};
+    const UINT edits[] = {CDialog_HeXinQu_Tab::IDC_EDIT_1, CDialog_HeXinQu_Tab::IDC_EDIT_2,
+                          CDialog_HeXinQu_Tab::IDC_EDIT_3};
+    for (int row = 0; row < 3; ++row) {
+        const LONG top = 8 + 20 * row;
+        page.controls.push_back(label(captions[row], {8, top + 2, 90, top + 12}));
+        page.controls.push_back(
+            control(ControlKind::Edit, edits[row], L"", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, {95, top, 270, top + 14}));
+    }
+    page.controls.push_back(label(hint, {8, 70, 272, 100}));
+    return page;
+}
+
 } // namespace
 
 void RegisterLiangDialogTemplates()
@@ -73,4 +148,14 @@ void RegisterLiangDialogTemplates()
     const HINSTANCE module = theModuleExtension().moduleResourceHandle;
     tessarel::mfc::registerDialogTemplate(module, applySameNameTemplate());
     tessarel::mfc::registerDialogTemplate(module, zjgjTemplate());
+    tessarel::mfc::registerDialogTemplate(module, djTemplate());
+    tessarel::mfc::registerDialogTemplate(module, heXinQuTabTemplate());
+    const wchar_t* const endSupport[3] = {L"竖向拉筋：", L"附加U形箍筋：", L"X向附加纵筋："};
+    const wchar_t* const middleSupport[3] = {L"竖向拉筋：", L"X向附加纵筋：", L"Y向附加纵筋："};
+    tessarel::mfc::registerDialogTemplate(
+        module, heXinQuPageTemplate(CDialog_HXQ_DZZ::IDD, endSupport,
+                                    L"提示：竖向拉筋支持输入格式：A10；附加U形箍筋支持格式：4A10；附加纵筋支持输入格式：2*7C14(4)"));
+    tessarel::mfc::registerDialogTemplate(
+        module, heXinQuPageTemplate(CDialog_HXQ_ZJZZ::IDD, middleSupport,
+                                    L"提示：竖向拉筋支持输入格式：A10；附加纵筋支持输入格式：2*7C14(4)"));
 }

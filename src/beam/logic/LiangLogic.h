@@ -16,9 +16,11 @@
 #include "mfc/CString.h"
 
 class AcDbPolyline;
+class AcGeLine3d;
 class CGeArea;
 class CGeBorder;
 class CKvAcLiangKua;
+class CKvAcZJGJ;
 
 // A beam piece's id and the support points on its border, kept in chain order.
 struct CLiangZZPtsOfPiece {
@@ -138,6 +140,19 @@ public:
                        double maxDist, double maxOvershoot) const;
     // --- end of the beam commands block ---
 
+    // --- Junction bars and core zones ---
+    // Junction bars of the current component at the joints of every non-parallel pair of the
+    // ring beams, of the kinds asked (bit 1 L, 2 T, 4 cross); the new bars are appended. 0.
+    int GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectIdArray& newIds);
+    // Core zones of the current component at the columns whose flat beams fit its kind; the new
+    // zones are appended.
+    int DrawHeXinQu(const AcDbObjectIdArray& zhuIds, const AcDbObjectIdArray& flatLiangIds, AcDbObjectIdArray& newIds);
+    // One core zone at the column: the append's result, 0 when the component is refused.
+    int CreateHXQ(int comId, AcDbObjectId zhuId, CString kind, AcDbObjectId& newId);
+    // The core-zone rebar dialog for the zones; outIds is not written.
+    int HeXinQuGJCG(const AcDbObjectIdArray& zoneIds, AcDbObjectIdArray& outIds);
+    // --- end of junction bars and core zones ---
+
 protected:
     // Candidate support points of one border by beam kind; the out list is replaced.
     int RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts);
@@ -211,6 +226,22 @@ protected:
     // Candidates of the list's members that the piece reaches (support editing; no elevation filter).
     void ReachedSupports(const CGeBorder& border, const AcDbObjectIdArray& candidates, CArray<ZZPt>& list);
     // --- end of the beam commands block ---
+
+    // --- Junction bars (protected) ---
+    int DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing);
+    int DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing);
+    int DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing);
+    int CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direction, double angle, AcDbObjectId& id,
+                   const AcDbObjectIdArray& existing);
+    // 1 when an existing bar's extents lie strictly inside the new bar's grown by 2.
+    int CheckZZJCover(const CKvAcZJGJ* bar, const AcDbObjectIdArray& existing);
+    int IsTIntersect(CGeBorder a, CGeBorder b);
+    AcGeVector3d GetOffVct(const AcGeLine3d& line, const AcGePoint3d& pt, const AcGeVector3d& dir);
+    AcGeVector3d GetZNrmOfJJ(const AcGeVector3d& u, const AcGeVector3d& v, double& angle);
+    // A bar at the corner along the bisector of u and v, added to both lists when made.
+    int MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
+                      AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing);
+    // --- end of junction bars ---
 
 private:
     CLiangLogic();

@@ -108,7 +108,7 @@ TEST_F(CommonLogicHelpers, Borders_OfALineMemberAndOfAnObjectWithoutOne)
     EXPECT_EQ(AcGePoint3d(0, 0, 0), begin);
     EXPECT_EQ(AcGePoint3d(0, 6000, 0), end);
     EXPECT_EQ(0.0, bulge);
-    const AcGeVector3d tangent = GetBorderTanVct(beam, AcGePoint3d(100, 3000, 0));
+    const AcGeVector3d tangent = GetBorderTanVctAt(beam, AcGePoint3d(100, 3000, 0));
     EXPECT_NEAR(1.0, tangent.y, 1e-9);
 
     GetBorderPtsAndBulge(addPole(AcGePoint3d(5, 5, 0)), begin, end, bulge);

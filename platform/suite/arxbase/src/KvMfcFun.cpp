@@ -1,5 +1,6 @@
 #include "suite/arxbase/KvMfcFun.h"
 
+#include "mfc/Arrays.h"
 #include "mfc/CString.h"
 
 namespace KvMfc::Fun {
@@ -25,6 +26,24 @@ CString DoubleToString(double value, int decimals)
     CString text;
     text.Format(L"%.*f", decimals < 0 ? 0 : decimals, value);
     return text;
+}
+
+int SplitCString(const CString& text, CStringArray& parts, const CString& separator)
+{
+    parts.RemoveAll();
+    if (text.IsEmpty())
+        return 0;
+    if (separator.IsEmpty()) {
+        parts.Add(text);
+        return 1;
+    }
+    int start = 0;
+    for (int at = text.Find(separator, start); at >= 0; at = text.Find(separator, start)) {
+        parts.Add(text.Mid(start, at - start));
+        start = at + separator.GetLength();
+    }
+    parts.Add(text.Mid(start));
+    return static_cast<int>(parts.GetSize());
 }
 
 } // namespace KvMfc::Fun

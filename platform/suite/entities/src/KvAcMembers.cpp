@@ -197,6 +197,8 @@ const FieldTable<CKvAcHeXinQu>& CKvAcHeXinQu::fieldTable()
 {
     static const FieldTable<CKvAcHeXinQu> table = {
         field(L"text", &CKvAcHeXinQu::m_text),
+        field(L"p1", &CKvAcHeXinQu::m_p1),
+        field(L"p2", &CKvAcHeXinQu::m_p2),
         field(L"componentType", &CKvAcHeXinQu::m_componentType),
         field(L"desc", &CKvAcHeXinQu::m_desc),
         field(L"mode", &CKvAcHeXinQu::m_mode),
@@ -215,24 +217,37 @@ void CKvAcHeXinQu::SetInfo(const AcGePoint3d& p1, const AcGePoint3d& p2, const C
     rect.setClosed(true);
     rect.setElevation(p1.z);
     SetPoly(rect);
+    m_p1 = p1;
+    m_p2 = p2;
     m_text = text;
 }
 
-void CKvAcHeXinQu::SetDesc(const CString& d1, const CString& d2, const CString& d3, const CString& d4)
+void CKvAcHeXinQu::GetInfo(AcGePoint3d& p1, AcGePoint3d& p2) const
+{
+    p1 = m_p1;
+    p2 = m_p2;
+}
+
+void CKvAcHeXinQu::SetDesc(const CString& tie, const CString& stirrups, const CString& xBars, const CString& yBars)
 {
     assertWriteEnabled();
-    m_desc = {d1, d2, d3, d4};
+    m_desc = {tie, stirrups, xBars, yBars};
 }
 
 CString CKvAcHeXinQu::GetDesc() const
 {
-    CString joined;
-    for (std::size_t i = 0; i < m_desc.size(); ++i) {
-        if (i)
-            joined += L"\n";
-        joined += m_desc[i];
-    }
-    return joined;
+    if (m_desc.size() != 4)
+        return CString();
+    const CString& tie = m_desc[0];
+    const CString& stirrups = m_desc[1];
+    const CString& xBars = m_desc[2];
+    const CString& yBars = m_desc[3];
+    // A middle-support zone is written with "0" for its stirrups.
+    if (stirrups != L"0")
+        return tie + L"\n" + stirrups + L"\n附加纵筋 X向 " + xBars;
+    if (xBars == yBars)
+        return tie + L"\n附加纵筋 X、Y向 " + xBars;
+    return tie + L"\n附加纵筋 X向 " + xBars + L"\nY向 " + yBars;
 }
 
 CString CKvAcHeXinQu::GetLabelText() const { return m_text.IsEmpty() ? GetName() : m_text; }

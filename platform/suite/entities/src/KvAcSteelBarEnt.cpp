@@ -2,6 +2,8 @@
 
 #include "suite/entities/IdList.h"
 
+#include "cad/AcDbPolyline.h"
+
 using namespace tessarel::suite::entities;
 
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcSteelBarEnt, CKvAcDotPolyEnt, KVACSTEELBARENT, 1)
@@ -115,6 +117,20 @@ void CKvAcDiaoJin::SetLiang(AcDbObjectId main, AcDbObjectId secondary)
     assertWriteEnabled();
     m_main = main;
     m_secondary = secondary;
+}
+
+int CKvAcDiaoJin::GetBound(AcDbPolyline& poly) const
+{
+    const AcGePoint3d at = GetInsertPt();
+    const AcGeVector3d along = GetVctX() * kHalfLength;
+    const AcGeVector3d across = AcGeVector3d(-GetVctX().y, GetVctX().x, 0.0) * kHalfWidth;
+    const AcGePoint3d corners[] = {at - along - across, at + along - across, at + along + across,
+                                   at - along + across};
+    KvOutline outline;
+    for (const AcGePoint3d& corner : corners)
+        outline.add(corner);
+    outline.toPolyline(poly);
+    return 1;
 }
 
 const FieldTable<CKvAcZJGJ>& CKvAcZJGJ::fieldTable()

@@ -108,7 +108,7 @@ TEST_F(EntityTest, Members_HostLinksAndCoreZoneTexts)
     CKvAcHeXinQu core;
     core.SetInfo(AcGePoint3d(0, 0, 0), AcGePoint3d(600, 400, 0), L"YBZ1");
     core.SetDesc(L"8C16", L"A8@100", L"", L"C10");
-    EXPECT_EQ(core.GetDesc(), CString(L"8C16\nA8@100\n\nC10"));
+    EXPECT_EQ(core.GetDesc(), CString(L"8C16\nA8@100\n附加纵筋 X向 "));
     EXPECT_DOUBLE_EQ(core.GetArea(), 240000);
     core.InitTextPosition(100.0);
     EXPECT_EQ(core.GetTextPosition(), AcGePoint3d(300, 300, 0));

@@ -108,11 +108,14 @@ void CGjSelBase::Keep(AcDbObjectId id)
     AcDbObjectIdArray members;
     if (!GroupFun::GetGroup(id, group, members))
         return;
+    // Every other member is brought in, but only those the selection's operations and types
+    // claim are chosen (a beam group also holds its support object).
     for (int i = 0; i < members.length(); ++i) {
-        if (!m_selected.contains(members[i])) {
+        if (members[i] == id || m_selected.contains(members[i]) || m_groupOnly.contains(members[i]))
+            continue;
+        m_groupOnly.append(members[i]);
+        if (IsSelectable(members[i]))
             m_selected.append(members[i]);
-            m_groupOnly.append(members[i]);
-        }
     }
 }
 

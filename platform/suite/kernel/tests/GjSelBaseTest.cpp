@@ -147,13 +147,15 @@ TEST_F(GjSelBaseTest, MultiSel_FiltersByOperationAndComponentType)
     EXPECT_EQ(oneKind.GetSelIdArr()[0], column);
 }
 
-TEST_F(GjSelBaseTest, GroupSel_APickBringsItsWholeGroup)
+TEST_F(GjSelBaseTest, GroupSel_APickBringsItsWholeGroupAndChoosesWhatTheFiltersClaim)
 {
     const AcDbObjectId a = floor.beam({0, 0, 0}, {6000, 0, 0});
     const AcDbObjectId b = floor.beam({6000, 0, 0}, {12000, 0, 0});
     const AcDbObjectId c = floor.beam({12000, 0, 0}, {18000, 0, 0});
+    const AcDbObjectId column = floor.column({0, 3000, 0});
     AcDbObjectIdArray members;
     members.append(a);
+    members.append(column);
     members.append(b);
     members.append(c);
     AcDbObjectId group;
@@ -167,10 +169,11 @@ TEST_F(GjSelBaseTest, GroupSel_APickBringsItsWholeGroup)
     const AcDbObjectIdArray& chosen = grouped.GetSelIdArr();
     ASSERT_EQ(chosen.length(), 3);
     EXPECT_EQ(chosen[0], b) << "the picked member first";
+    EXPECT_FALSE(chosen.contains(column)) << "the beam operation does not claim the column";
     AcDbObjectIdArray others;
     grouped.GetObjInGroupOnly(others);
-    ASSERT_EQ(others.length(), 2);
-    EXPECT_TRUE(others.contains(a) && others.contains(c));
+    ASSERT_EQ(others.length(), 3);
+    EXPECT_TRUE(others.contains(a) && others.contains(c) && others.contains(column));
 
     CGjSelBase alone(&beamOp);
     alone.SetGroupSel(0);

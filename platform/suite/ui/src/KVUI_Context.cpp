@@ -2,7 +2,61 @@
 
 #include "suite/base/KvConfig.h"
 
+#include <cwchar>
+#include <cwctype>
+#include <string>
+
+namespace {
+
+// The stand-in's rule for side tie bars, a guess kept in this one place: the bar grade is the
+// setting's first letter (A when it has none), the diameter 6 for beams up to 350 wide and 8
+// above, the spacing twice the stirrups' spacing outside the dense zone (the last "@" spacing).
+constexpr double kThinBeamWidth = 350.0;
+
+int LastSpacing(const std::wstring& kj)
+{
+    const std::size_t at = kj.rfind(L'@');
+    if (at == std::wstring::npos)
+        return 0;
+    std::size_t i = at + 1;
+    int value = 0;
+    while (i < kj.size() && std::iswdigit(kj[i]))
+        value = value * 10 + (kj[i++] - L'0');
+    // "@100/200": the spacing after the slash is the one outside the dense zone.
+    if (i < kj.size() && kj[i] == L'/') {
+        int outer = 0;
+        for (++i; i < kj.size() && std::iswdigit(kj[i]); ++i)
+            outer = outer * 10 + (kj[i] - L'0');
+        if (outer > 0)
+            value = outer;
+    }
+    return value;
+}
+
+} // namespace
+
 int CKVUI_Context::GetSoftRunMode()
 {
     return KvConfig::Instance()->GetValueI(KN_SoftRun, VN_iSoftRunMode, 1);
+}
+
+CKVUI_Context* CKVUI_Context::Instance()
+{
+    static CKVUI_Context context;
+    return &context;
+}
+
+int CKVUI_Context::CreateLiangCMLJ(const CString& kj, const CString& ljpz, const CString& width,
+                                   CString& result) const
+{
+    result.Empty();
+    const int spacing = LastSpacing(kj.GetString());
+    if (spacing <= 0 || ljpz.IsEmpty() || width.IsEmpty())
+        return 0;
+    const wchar_t first = std::towupper(ljpz[0]);
+    const wchar_t grade = first >= L'A' && first <= L'G' ? first : L'A';
+    const double beamWidth = std::wcstod(width.GetString(), nullptr);
+    const int diameter = beamWidth > kThinBeamWidth ? 8 : 6;
+    result = (std::wstring(1, grade) + std::to_wstring(diameter) + L"@" + std::to_wstring(2 * spacing)).c_str();
+    return 1;
 }

@@ -1,4 +1,5 @@
 #include "suite/dataset/NDataModelDataSet.h"
+#include "suite/ui/KVUI_Context.h"
 #include "suite/ui/SL_UIFunction.h"
 #include "suite/ui/UIFunction.h"
 #include "win32/MessageBox.h"
@@ -79,6 +80,33 @@ TEST_F(UIFunctionTest, TraceDataSet_WritesAnEscapedHtmlTableToThePath)
     EXPECT_NE(text.str().find("<td>1</td><td>kj</td><td>&lt;2B18&amp;2B20&gt;</td>"), std::string::npos);
     std::filesystem::remove(path);
     EXPECT_FALSE(UIFunction::TraceDataSet_HTML(nullptr, path.wstring().c_str()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(KVUIContextTest, CreateLiangCMLJ_TiesAtTwiceTheStirrupSpacingByWidth)
+{
+    struct Case {
+        const wchar_t* kj;
+        const wchar_t* ljpz;
+        const wchar_t* width;
+        int answer;
+        const wchar_t* result;
+    };
+    const Case cases[] = {
+        {L"A8@100/200(2)", L"A", L"300", 1, L"A6@400"},
+        {L"C10@150(4)", L"C", L"400", 1, L"C8@300"},
+        {L"A8@100/200(2)", L"1", L"300", 1, L"A6@400"},
+        {L"4C20", L"A", L"300", 0, L""},
+        {L"A8@100/200(2)", L"", L"300", 0, L""},
+    };
+    for (const Case& c : cases) {
+        CString result = L"old";
+        EXPECT_EQ(CKVUI_Context::Instance()->CreateLiangCMLJ(c.kj, c.ljpz, c.width, result), c.answer) << c.kj;
+        EXPECT_EQ(result, CString(c.result)) << c.kj;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // MFC helpers of the suite.
 class CString;
+class CStringArray;
 class CWnd;
 
 namespace KvMfc::Fun {
@@ -10,5 +11,9 @@ namespace KvMfc::Fun {
 int GetStringWith_Height(CWnd* window, const CString& text, int& height);
 // The value with exactly that many decimals, rounded ("%.*f"): (250.4, 0) gives "250".
 CString DoubleToString(double value, int decimals);
+
+// The pieces of the text between the separators, empty ones included, into parts (emptied
+// first); an empty text gives none. Answers their number.
+int SplitCString(const CString& text, CStringArray& parts, const CString& separator);
 
 } // namespace KvMfc::Fun

@@ -190,20 +190,30 @@ public:
 
     // The rectangle with corners p1 and p2, and the text drawn in it.
     void SetInfo(const AcGePoint3d& p1, const AcGePoint3d& p2, const CString& text);
+    void GetInfo(AcGePoint3d& p1, AcGePoint3d& p2) const;
     CString GetText() const { return m_text; }
     void SetComponentType(int type) { assertWriteEnabled(); m_componentType = type; }
     int GetComponentType() const { return m_componentType; }
-    // The four description texts, given as a list and read back joined by "\n".
-    void SetDesc(const CString& d1, const CString& d2, const CString& d3, const CString& d4);
+    // The four rebar texts: vertical tie bars, U-shaped stirrups, X-direction and Y-direction
+    // additional bars. A zone at a middle support has no stirrups ("0" in their place).
+    void SetDesc(const CString& tie, const CString& stirrups, const CString& xBars, const CString& yBars);
+    // The description, lines joined by "\n", words of a line by single blanks: the tie bars are
+    // line 1. An end-support zone gives its stirrups as line 2 and its X bars as the third word
+    // of line 3. A middle-support zone gives its X bars as the third word of line 2 and its Y
+    // bars as the second word of line 3, or has two lines when its X and Y bars are the same.
     CString GetDesc() const;
+    // Marks the description as the user's own (mode 1).
+    void SetMode() { SetMode(kUserDesc); }
     void SetMode(int mode) { assertWriteEnabled(); m_mode = mode; }
     int GetMode() const { return m_mode; }
+    enum { kUserDesc = 1 };
 
 protected:
     CString GetLabelText() const override;
 
 private:
     CString m_text;
+    AcGePoint3d m_p1, m_p2;
     int m_componentType = 0;
     std::vector<CString> m_desc;
     int m_mode = 0;

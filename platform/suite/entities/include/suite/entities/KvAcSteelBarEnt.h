@@ -86,11 +86,16 @@ public:
     static const ACHAR* const KVDBFLOORBOARD;
 };
 
-// Hanger bar where a secondary beam rests on a main beam.
+// Hanger bar where a secondary beam rests on a main beam. Its outline is a rectangle about the
+// insert point, long along the X direction (the main beam's), so the beams crossing there lie in it.
 class CKvAcDiaoJin : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcDiaoJin);
     TESSAREL_KVENT_DECLARE_FILTER(DiaoJin);
+    static constexpr double kHalfLength = 250.0;
+    static constexpr double kHalfWidth = 75.0;
+
+    int GetBound(AcDbPolyline& poly) const override;
 
     AcDbObjectId GetMainLiang() const { return m_main; }
     AcDbObjectId GetCiLiang() const { return m_secondary; }
@@ -109,7 +114,6 @@ class CKvAcZJGJ : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcZJGJ);
     TESSAREL_KVENT_DECLARE_FILTER(ZJGJ);
-
     static constexpr double kLegLength = 500.0;
     static constexpr double kWidth = 50.0;
 

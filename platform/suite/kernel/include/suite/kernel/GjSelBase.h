@@ -3,8 +3,9 @@
 // selects several (DoUserMultiSel) through the editor, whose answers come from the host's
 // script. What is picked is kept when an operation given claims it, its component type is in the
 // filter list, and (with SetOnlyForOneGj) it is of the same kind as the first one kept; with
-// SetGroupSel a picked member brings its whole group. A click picks the topmost entity under the
-// point that would be kept, looking through what would not.
+// SetGroupSel a picked member brings its whole group, of which the members the same filters keep
+// are chosen too. A click picks the topmost entity under the point that would be kept, looking
+// through what would not.
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
@@ -47,7 +48,7 @@ public:
     const AcDbObjectIdArray& GetSelIdArr() const { return m_selected; }
     // The point of the last pick (the origin before any).
     AcGePoint3d GetClickPt() const { return m_clickPt; }
-    // The ids brought in by group selection, not picked themselves (appended).
+    // The ids brought in by group selection, not picked themselves, chosen or not (appended).
     void GetObjInGroupOnly(AcDbObjectIdArray& ids) const;
 
 protected:

@@ -1,13 +1,22 @@
 #pragma once
-// The suite's user-interface context: what the running program is.
+// The suite's user-interface context: what the running program is, and notation texts its
+// dialogs compose for the module.
+#include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
 class CKVUI_Context {
 public:
+    static CKVUI_Context* Instance();
+
     // The program's run mode, a setting of the suite's configuration (KvConfig): 1 (the default)
     // the full program, 0 the reduced one, whose dialogs leave out the rebar entries.
     static int GetSoftRunMode();
 
     static constexpr LPCTSTR KN_SoftRun = L"SoftRun";
     static constexpr LPCTSTR VN_iSoftRunMode = L"iSoftRunMode";
+
+    // The side tie-bar notation of a beam from its stirrups (kj), its tie-bar setting (ljpz) and
+    // its width (a number text): 1 with the notation in result; 0 with result emptied when the
+    // stirrups give no spacing or the setting or width is empty.
+    int CreateLiangCMLJ(const CString& kj, const CString& ljpz, const CString& width, CString& result) const;
 };

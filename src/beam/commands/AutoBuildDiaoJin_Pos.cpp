@@ -1,0 +1,349 @@
+// GENDJ's candidate bar positions: crossings and ends of beam pairs, and the tests a position
+// must pass.
+#include "beam/commands/AutoBuildDiaoJin.h"
+
+#include <map>
+#include <vector>
+
+#include "beam/commands/LiangHIMOps.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeDoubleArray.h"
+#include "common/CommonLogic_Borders.h"
+#include "common/ComponentTypes.h"
+#include "common/IdExtentsIndex.h"
+#include "common/KvAcDbOpenAction.h"
+#include "common/OperationKeys.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/BGOpr.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/models/LiangExport.h"
+#include "suite/models/LiangGroup.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"AutoBuildDiaoJin";
+// Who carries, as bits.
+enum { kACarriesB = 1, kBCarriesA = 2 };
+// A bar the main beam already carries this close to the point stops a new one.
+constexpr double kNearDJ = 10.0;
+// The margin by which a secondary beam's outline is grown to see whether the main beam ends in it.
+constexpr double kEndInSecMargin = 50.0;
+// Crossings this far from an end point may cover it.
+constexpr double kCoverReach = 1000.0;
+constexpr double kSameTol = 1.0;
+// Two candidates on one main beam repeat when their secondary beams run within this angle.
+constexpr double kRepeatAngle = 0.017453292519943295;
+// Beam extents closer than this may meet: the pairs are taken from those.
+constexpr double kPairMargin = 1.0;
+
+int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
+{
+    CGjOp* op = LiangHIMOps::OfKey(key);
+    return op ? op->GetBoundary(id, poly) : 0;
+}
+
+CGeBorder BorderOf(AcDbObjectId id)
+{
+    return CGeLineOpr::Instance()->CreateBorder(id);
+}
+
+// Every pair of the two sets the passes meet, in the sets' orders: each A of the main set with
+// each B of the other set whose extents come near A's; B == A is passed over, and so is B when
+// it stands in the main set before A (each unordered pair of one set once).
+template <class Visit>
+void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet, Visit visit)
+{
+    std::map<AcDbObjectId, int> mainIndex;
+    for (int a = mainSet.length() - 1; a >= 0; --a)
+        mainIndex[mainSet[a]] = a;
+    const CommonLogic::CIdExtentsIndex others(otherSet);
+    for (int a = 0; a < mainSet.length(); ++a) {
+        const AcDbObjectId A = mainSet[a];
+        for (int b : others.Near(A, kPairMargin)) {
+            const AcDbObjectId B = otherSet[b];
+            if (B == A)
+                continue;
+            auto inMain = mainIndex.find(B);
+            if (inMain != mainIndex.end() && inMain->second < a)
+                continue;
+            visit(A, B);
+        }
+    }
+}
+
+// The end of the line lying inside the outline when exactly one does.
+bool OneEndIn(const CGeBorder& line, const AcDbPolyline& outline, AcGePoint3d& end)
+{
+    const bool begin = CKVGeoOpr::IsPtIn(line.GetPointBegin(), outline) != 0;
+    const bool last = CKVGeoOpr::IsPtIn(line.GetPointEnd(), outline) != 0;
+    if (begin == last)
+        return false;
+    end = begin ? line.GetPointBegin() : line.GetPointEnd();
+    return true;
+}
+
+// The bottom and top readings of the member at the point, linear along its border.
+bool BGRangeAt(AcDbObjectId id, const AcGePoint3d& pt, double& bottom, double& top)
+{
+    const boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(id);
+    if (!bg)
+        return false;
+    auto reading = [&](int kind, double& start, double& end) {
+        AcGeDoubleArray values;
+        start = end = 0.0;
+        if (bg->GetBG(kind, 0, values) == 1 && values.length() == 2) {
+            start = values[0];
+            end = values[1];
+        }
+    };
+    double s1, e1, s2, e2;
+    reading(2, s2, e2);
+    reading(1, s1, e1);
+    const CGeBorder border = BorderOf(id);
+    const double length = border.GetLength();
+    const double t = length > 0.0 ? border.GetDistAtPoint(pt) / length : 0.0;
+    bottom = s1 + (e1 - s1) * t;
+    top = s2 + (e2 - s2) * t;
+    return true;
+}
+
+} // namespace
+
+int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbObjectId b)
+{
+    if (rule == kMainSetCarries)
+        return kACarriesB;
+    switch (kvcommon::CompareDbl(CLiangExport::GetHeight(b), CLiangExport::GetHeight(a))) {
+    case 1:
+        return kBCarriesA;
+    case -1:
+        return kACarriesB;
+    default:
+        return buildBoth ? kACarriesB | kBCarriesA : 0;
+    }
+}
+
+void CAutoBuildDiaoJin::FindCrossingDJPos(int buildBoth, const AcDbObjectIdArray& mainSet,
+                                          const AcDbObjectIdArray& otherSet, int rule, int gzzBlocks,
+                                          CArray<PosInfo>& list)
+{
+    ForEachNearPair(mainSet, otherSet, [&](AcDbObjectId a, AcDbObjectId b) {
+        const int carries = WhoCarries(buildBoth, rule, a, b);
+        if (!carries)
+            return;
+        int count = 0;
+        AcGePoint3dArray pts;
+        BorderOf(a).IntersectWith(BorderOf(b), count, pts);
+        for (int i = 0; i < pts.length(); ++i) {
+            const AcGePoint3d& pt = pts[i];
+            if ((carries & kACarriesB) && IsValidDJPos(a, b, pt, gzzBlocks))
+                list.Add({pt, BGOpr::GetDiBGAtPoint(b, pt, 0), a, b});
+            if ((carries & kBCarriesA) && IsValidDJPos(b, a, pt, gzzBlocks))
+                list.Add({pt, BGOpr::GetDiBGAtPoint(a, pt, 0), b, a});
+        }
+    });
+    RemoveRepeatedDJPos(list);
+    RemoveDJBGNotOverlap(list);
+}
+
+void CAutoBuildDiaoJin::FindEndDJPos(int buildBoth, const AcDbObjectIdArray& mainSet,
+                                     const AcDbObjectIdArray& otherSet, int rule, int gzzBlocks,
+                                     const CArray<PosInfo>& crossings, CArray<PosInfo>& list)
+{
+    // Only crossings near an end point can cover it: they are looked up by position.
+    CommonLogic::CExtentsIndex crossingIndex;
+    for (int i = 0; i < crossings.GetSize(); ++i)
+        crossingIndex.Insert(i, CommonLogic::PointExtents(crossings[i].pt, 0.0));
+    auto crossingsNear = [&](const AcGePoint3d& pt, CArray<PosInfo>& near) {
+        for (int i : crossingIndex.Meeting(CommonLogic::PointExtents(pt, kCoverReach + kSameTol)))
+            near.Add(crossings[i]);
+    };
+
+    ForEachNearPair(mainSet, otherSet, [&](AcDbObjectId a, AcDbObjectId b) {
+        const int carries = WhoCarries(buildBoth, rule, a, b);
+        if (!carries)
+            return;
+        const CGeBorder borderA = BorderOf(a);
+        const CGeBorder borderB = BorderOf(b);
+        int count = 0;
+        AcGePoint3dArray pts;
+        if (borderA.IntersectWith(borderB, count, pts) > 0)
+            return;
+        // An end of the carried beam inside the carrying one's outline.
+        auto tryEnd = [&](AcDbObjectId carrying, const CGeBorder& carryingBorder, AcDbObjectId carried,
+                          const CGeBorder& carriedBorder) {
+            AcDbPolyline outline;
+            AcGePoint3d end;
+            if (!SLPubFun::GetBound(carrying, outline) || !OneEndIn(carriedBorder, outline, end))
+                return;
+            const double bottom = BGOpr::GetDiBGAtPoint(carried, end, 0);
+            CArray<PosInfo> near;
+            crossingsNear(end, near);
+            if (IsCoveredByCrossing(carryingBorder, carriedBorder, end, bottom, near))
+                return;
+            if (IsValidDJPos(carrying, carried, end, gzzBlocks))
+                list.Add({end, bottom, carrying, carried});
+        };
+        if (carries & kBCarriesA)
+            tryEnd(b, borderB, a, borderA);
+        if (carries & kACarriesB)
+            tryEnd(a, borderA, b, borderB);
+    });
+    RemoveRepeatedDJPos(list);
+    RemoveDJBGNotOverlap(list);
+}
+
+void CAutoBuildDiaoJin::RemoveRepeatedDJPos(CArray<PosInfo>& list)
+{
+    // Only candidates of one main beam can repeat each other.
+    std::map<AcDbObjectId, std::vector<int>> byMain;
+    for (int i = 0; i < list.GetSize(); ++i)
+        byMain[list[i].mainLiang].push_back(i);
+    std::vector<bool> removed(list.GetSize(), false);
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (removed[i])
+            continue;
+        const PosInfo& first = list[i];
+        const AcGeVector3d direction = CommonLogic::GetBorderTanVctAt(first.secondaryLiang, first.pt);
+        const std::vector<int>& same = byMain[first.mainLiang];
+        for (auto it = same.rbegin(); it != same.rend() && *it > i; ++it) {
+            const int j = *it;
+            if (removed[j] || !(list[j].pt.distanceTo(first.pt) < kSameTol))
+                continue;
+            const AcGeVector3d other = CommonLogic::GetBorderTanVctAt(list[j].secondaryLiang, first.pt);
+            if (kvcommon::IsParallel(other, direction, kRepeatAngle))
+                removed[j] = true;
+        }
+    }
+    for (int i = static_cast<int>(list.GetSize()) - 1; i >= 0; --i)
+        if (removed[i])
+            list.RemoveAt(i);
+}
+
+void CAutoBuildDiaoJin::RemoveDJBGNotOverlap(CArray<PosInfo>& list)
+{
+    for (int i = static_cast<int>(list.GetSize()) - 1; i >= 0; --i)
+        if (!IsDJBGOverlap(list[i].mainLiang, list[i].secondaryLiang, list[i].pt))
+            list.RemoveAt(i);
+}
+
+int CAutoBuildDiaoJin::IsDJBGOverlap(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
+{
+    double mainBottom, mainTop, secBottom, secTop;
+    if (!BGRangeAt(mainLiang, pt, mainBottom, mainTop) || !BGRangeAt(secondaryLiang, pt, secBottom, secTop))
+        return 1;
+    return CGeLineOpr::Instance()->IsRangeInsect(mainBottom, mainTop, secBottom, secTop, 0, 1.0) ? 1 : 0;
+}
+
+int CAutoBuildDiaoJin::IsValidDJPos(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt,
+                                    int gzzBlocks)
+{
+    AcDbPolyline outline;
+    const bool inside = Boundary(EOp_Liang, mainLiang, outline) && CKVGeoOpr::IsPtIn(pt, outline);
+    if (!inside && !IsOnJointOfGroup(mainLiang, secondaryLiang, pt))
+        return 0;
+    AcDbObjectIdArray near;
+    if (HasDJNearPoint(mainLiang, pt, near))
+        return 0;
+    if (IsMainLiangEndInSec(mainLiang, secondaryLiang, pt))
+        return 0;
+    if (IsInZhuOrQiang(pt, gzzBlocks))
+        return 0;
+    return 1;
+}
+
+int CAutoBuildDiaoJin::IsOnJointOfGroup(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
+{
+    AcDbObjectId group;
+    AcDbObjectIdArray members;
+    CLiangGroup::Instance()->GetGroup(mainLiang, group, members);
+    std::vector<CGeArea> pieces;
+    for (int i = 0; i < members.length(); ++i) {
+        if (!KvFun::ent::IsKindOf(members[i], CKvAcLiang::desc()))
+            continue;
+        AcDbPolyline poly;
+        CGeArea area;
+        if (Boundary(EOp_Liang, members[i], poly))
+            area.ResignFrom(poly);
+        pieces.push_back(area);
+    }
+    if (pieces.size() < 2 ||
+        kvcommon::CompareDbl(CLiangExport::GetHeight(mainLiang), CLiangExport::GetHeight(secondaryLiang)) < 0)
+        return 0;
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        for (std::size_t q = p + 1; q < pieces.size(); ++q)
+            if (pieces[p].IsJoin(pieces[q]) == 1 && pieces[p].IsPtOn(pt, 1e-6) && pieces[q].IsPtOn(pt, 1e-6))
+                return 1;
+    return 0;
+}
+
+int CAutoBuildDiaoJin::HasDJNearPoint(AcDbObjectId mainLiang, const AcGePoint3d& pt, AcDbObjectIdArray& djIds)
+{
+    AcDbObjectIdArray carried;
+    GetDJOfLiang(mainLiang, kDJMainSlot, carried);
+    for (int i = 0; i < carried.length(); ++i) {
+        TKvAcDbOpenAcTion<CKvAcDiaoJin> open;
+        CKvAcDiaoJin* bar = nullptr;
+        if (open.Open(bar, carried[i], AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            continue;
+        if (bar->GetInsertPt().distanceTo(pt) < kNearDJ)
+            djIds.append(carried[i]);
+    }
+    return djIds.isEmpty() ? 0 : 1;
+}
+
+int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
+{
+    AcDbPolyline outline, grown;
+    if (!SLPubFun::GetBound(secondaryLiang, outline) || !CKVGeoOpr::IsPtIn(pt, outline))
+        return 0;
+    if (!CKVGeoOpr::MoveSimplePoly_Spec(outline, kEndInSecMargin, grown))
+        return 0;
+    AcGePoint3dArray pts;
+    return CKVGeoOpr::IntersectPoly(grown, BorderOf(mainLiang), pts) == 1 ? 1 : 0;
+}
+
+int CAutoBuildDiaoJin::IsCoveredByCrossing(const CGeBorder& carrying, const CGeBorder& carried, const AcGePoint3d& pt,
+                                           double bg, const CArray<PosInfo>& crossings)
+{
+    AcGePoint3dArray pts;
+    carrying.IntersectWith(carried, 0, 3, kSameTol, pts);
+    for (int i = 0; i < pts.length(); ++i) {
+        if (pts[i].distanceTo(pt) > kCoverReach)
+            continue;
+        for (int k = 0; k < crossings.GetSize(); ++k)
+            if (kvcommon::IsSamePt(crossings[k].pt, pts[i], kSameTol) &&
+                kvcommon::CompareDbl(crossings[k].secondaryDiBG, bg, kSameTol) == 0)
+                return 1;
+    }
+    return 0;
+}
+
+int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
+{
+    auto inOneOf = [&](int key, const AcDbObjectIdArray& members, bool skipGZZ) {
+        CGjOp* op = LiangHIMOps::OfKey(key);
+        if (!op)
+            return false;
+        AcDbObjectIdArray near;
+        SLPubFun::GetObjInByPoint(pt, 0.0, members, near);
+        for (int i = 0; i < near.length(); ++i) {
+            int type = -1;
+            if (skipGZZ && op->GetComType(near[i], type) && type == ComType_GZZhu)
+                continue;
+            AcDbPolyline outline;
+            if (op->GetBoundary(near[i], outline) && CKVGeoOpr::IsPtIn(pt, outline))
+                return true;
+        }
+        return false;
+    };
+    return inOneOf(EOp_Zhu, m_arrZhu, gzzBlocks == 0) || inOneOf(EOp_Qiang, m_arrQiang, false) ? 1 : 0;
+}

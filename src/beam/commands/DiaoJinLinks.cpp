@@ -1,0 +1,217 @@
+// The links of hanger bars to the beams they join, and the making of a hanger bar.
+#include "beam/commands/DiaoJinLinks.h"
+
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeVector3d.h"
+#include "common/CommonLogic_Borders.h"
+#include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Layers.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/DataOP.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+constexpr const wchar_t* kDJModel = L"DJOfGjModel";
+constexpr const wchar_t* kLiangModel = L"LiangOfGjModel";
+constexpr const wchar_t* kSource = L"AutoBuildDiaoJin";
+// A beam lies along a bar when its tangent is parallel to the bar's X direction within this.
+constexpr double kAlongTol = 0.08726646259971647; // 5 degrees
+// The label of a bar on a beam stands this far beyond the beam's side.
+constexpr double kTextBeyondSide = 200.0;
+constexpr double kDefaultLiangWidth = 250.0;
+
+AcDbObjectIdArray LiveIds(const AcDbObjectIdArray& ids)
+{
+    AcDbObjectIdArray live;
+    for (int i = 0; i < ids.length(); ++i)
+        if (KvFun::ent::IsObjectValid(ids[i]) && !live.contains(ids[i]))
+            live.append(ids[i]);
+    return live;
+}
+
+// Rewrites one list of the beam's record; the other slots stay as they are.
+template <class Change>
+Acad::ErrorStatus RewriteLiangSlot(AcDbObjectId liangId, int slot, Change change)
+{
+    KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
+    data.GetDataFromObj(liangId);
+    AcDbObjectIdArray ids;
+    data.GetObjIdArr(slot, ids);
+    ids = LiveIds(ids);
+    change(ids);
+    data.SetObjIdArr(slot, ids);
+    return data.SetDataToObj(liangId);
+}
+
+bool IsLiang(AcDbObjectId id)
+{
+    return KvFun::ent::IsKindOf(id, CKvAcLiang::desc()) == 1;
+}
+
+bool LiesAlong(AcDbObjectId liangId, const AcGePoint3d& pt, const AcGeVector3d& vctX)
+{
+    return kvcommon::IsParallel(CommonLogic::GetBorderTanVctAt(liangId, pt), vctX, kAlongTol);
+}
+
+} // namespace
+
+Acad::ErrorStatus SetDJLiang(AcDbObjectId djId, int slot, AcDbObjectId liangId)
+{
+    KVData_Im::CDataOP data(kDJModel, KvFun::ent::GetDbFromId(djId));
+    data.GetDataFromObj(djId);
+    data.SetObjId(slot, liangId);
+    return data.SetDataToObj(djId);
+}
+
+int GetDJLiang(AcDbObjectId djId, int slot, AcDbObjectId& liangId)
+{
+    KVData_Im::CDataOP data(kDJModel, KvFun::ent::GetDbFromId(djId));
+    data.GetDataFromObj(djId);
+    data.GetObjId(slot, liangId);
+    return 0;
+}
+
+int GetValidDJLiang(AcDbObjectId djId, int slot, AcDbObjectId& liangId)
+{
+    GetDJLiang(djId, slot, liangId);
+    if (KvFun::ent::IsObjectValid(liangId))
+        return 1;
+    liangId = AcDbObjectId();
+    return 0;
+}
+
+int GetDJOfLiang(AcDbObjectId liangId, int slot, AcDbObjectIdArray& djIds)
+{
+    KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
+    data.GetDataFromObj(liangId);
+    AcDbObjectIdArray stored;
+    data.GetObjIdArr(slot, stored);
+    djIds = LiveIds(stored);
+    return 0;
+}
+
+Acad::ErrorStatus AddDJToLiang(AcDbObjectId liangId, int slot, AcDbObjectId djId)
+{
+    return RewriteLiangSlot(liangId, slot, [&](AcDbObjectIdArray& ids) {
+        if (!ids.contains(djId))
+            ids.append(djId);
+    });
+}
+
+Acad::ErrorStatus RemoveDJFromLiang(AcDbObjectId liangId, int slot, AcDbObjectId djId)
+{
+    return RewriteLiangSlot(liangId, slot, [&](AcDbObjectIdArray& ids) { ids.remove(djId); });
+}
+
+int SetDJLinks(AcDbObjectId djId, AcDbObjectId mainLiang, AcDbObjectId secondaryLiang)
+{
+    if (SetDJLiang(djId, kDJMainSlot, mainLiang) != Acad::eOk)
+        return 0;
+    if (SetDJLiang(djId, kDJSecondarySlot, secondaryLiang) != Acad::eOk)
+        return 0;
+    AddDJToLiang(mainLiang, kDJMainSlot, djId);
+    AddDJToLiang(secondaryLiang, kDJSecondarySlot, djId);
+    return 1;
+}
+
+int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& secondaryLiang)
+{
+    mainLiang = AcDbObjectId();
+    secondaryLiang = AcDbObjectId();
+    GetDJLiang(djId, kDJMainSlot, mainLiang);
+    GetDJLiang(djId, kDJSecondarySlot, secondaryLiang);
+    return 1;
+}
+
+int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds)
+{
+    for (int i = 0; i < djIds.length(); ++i) {
+        const AcDbObjectId djId = djIds[i];
+        AcGePoint3d pt;
+        AcGeVector3d vctX;
+        {
+            TKvAcDbOpenAcTion<CKvAcDiaoJin> open;
+            CKvAcDiaoJin* bar = nullptr;
+            if (open.Open(bar, djId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+                continue;
+            pt = bar->GetInsertPt();
+            vctX = bar->GetVctX();
+        }
+        AcDbObjectId mainLiang, secondaryLiang;
+        GetDJLinks(djId, mainLiang, secondaryLiang);
+        AcDbObjectIdArray under;
+        SLPubFun::GetObjIn(djId, liangIds, under);
+
+        const bool mainIsLiang = IsLiang(mainLiang);
+        const bool secondaryIsLiang = IsLiang(secondaryLiang);
+        if (mainIsLiang && secondaryIsLiang && under.contains(mainLiang) && under.contains(secondaryLiang) &&
+            LiesAlong(mainLiang, pt, vctX) && !LiesAlong(secondaryLiang, pt, vctX)) {
+            AcDbObjectIdArray carried, held;
+            GetDJOfLiang(mainLiang, kDJMainSlot, carried);
+            GetDJOfLiang(secondaryLiang, kDJSecondarySlot, held);
+            if (carried.contains(djId) && held.contains(djId))
+                continue;
+        }
+
+        if (mainIsLiang)
+            RemoveDJFromLiang(mainLiang, kDJMainSlot, djId);
+        if (secondaryIsLiang)
+            RemoveDJFromLiang(secondaryLiang, kDJSecondarySlot, djId);
+        bool secondarySet = false;
+        for (int k = 0; k < under.length(); ++k) {
+            if (LiesAlong(under[k], pt, vctX)) {
+                SetDJLiang(djId, kDJMainSlot, under[k]);
+                AddDJToLiang(under[k], kDJMainSlot, djId);
+            } else if (!secondarySet) {
+                secondarySet = true;
+                SetDJLiang(djId, kDJSecondarySlot, under[k]);
+                AddDJToLiang(under[k], kDJSecondarySlot, djId);
+            }
+        }
+    }
+    return djIds.length();
+}
+
+int CreateDJEntity(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, double textOffset, AcDbObjectId& djId)
+{
+    const CString name = CommonLogic::GetComponentName(comId);
+    const CString layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
+    const CString remark = CommonLogic::GetComponentBz(comId);
+    auto* bar = new CKvAcDiaoJin;
+    if (!bar->SetComId(comId)) {
+        delete bar;
+        return 0;
+    }
+    bar->SetInsertPt(pt);
+    bar->SetVctX(vctX);
+    bar->setLayer(layer, true, false);
+    bar->SetName(name);
+    bar->SetDesc(remark);
+    bar->InitTextPosition(textOffset);
+    const int appended = SLPubFun::AppendToDb(bar, djId);
+    if (!appended)
+        delete bar;
+    return appended;
+}
+
+int CreateDJOnLiang(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, AcDbObjectId mainLiang,
+                    AcDbObjectId secondaryLiang, AcDbObjectId& djId)
+{
+    double width = 0.0;
+    if (!ComAct::GetWidth(mainLiang, width) || width <= 0.0)
+        width = kDefaultLiangWidth;
+    const int created = CreateDJEntity(comId, pt, vctX, width / 2.0 + kTextBeyondSide, djId);
+    if (created) {
+        SetDJLiang(djId, kDJMainSlot, mainLiang);
+        SetDJLiang(djId, kDJSecondarySlot, secondaryLiang);
+        AddDJToLiang(mainLiang, kDJMainSlot, djId);
+        AddDJToLiang(secondaryLiang, kDJSecondarySlot, djId);
+    }
+    return created;
+}

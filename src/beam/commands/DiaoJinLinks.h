@@ -1,0 +1,42 @@
+#pragma once
+// The two-way links of hanger bars and beams, kept as object data: on a bar ("DJOfGjModel")
+// slot 1 its main beam and slot 2 its secondary beam; on a beam ("LiangOfGjModel") slot 1 the
+// bars it carries and slot 2 the bars that hold it. Lists hold live ids only, each once.
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcadErrorStatus.h"
+
+class AcGePoint3d;
+class AcGeVector3d;
+
+// Slots of the bar's record and of the beam's lists.
+enum { kDJMainSlot = 1, kDJSecondarySlot = 2 };
+
+// Writes the beam into the bar's slot: the write status.
+Acad::ErrorStatus SetDJLiang(AcDbObjectId djId, int slot, AcDbObjectId liangId);
+// Reads the bar's slot into liangId (left alone when the slot is empty); answers 0.
+int GetDJLiang(AcDbObjectId djId, int slot, AcDbObjectId& liangId);
+// The same; 1 when the id names a live object, else 0 with liangId null.
+int GetValidDJLiang(AcDbObjectId djId, int slot, AcDbObjectId& liangId);
+// The live bars of the beam's slot (djIds replaced); answers 0.
+int GetDJOfLiang(AcDbObjectId liangId, int slot, AcDbObjectIdArray& djIds);
+// The slot's live bars with the bar added (once) or taken out, written back: the write status.
+Acad::ErrorStatus AddDJToLiang(AcDbObjectId liangId, int slot, AcDbObjectId djId);
+Acad::ErrorStatus RemoveDJFromLiang(AcDbObjectId liangId, int slot, AcDbObjectId djId);
+
+// Links the bar to its main and secondary beam both ways: 1, or 0 (beams untouched) when the
+// bar's record cannot be written.
+int SetDJLinks(AcDbObjectId djId, AcDbObjectId mainLiang, AcDbObjectId secondaryLiang);
+// Both slots of the bar (null for a missing link); answers 1.
+int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& secondaryLiang);
+// Keeps each hanger bar's links when they still hold, else relinks it to the candidate beams
+// under it; ids that are no hanger bar are skipped. Answers the number of bars given.
+int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds);
+
+// A new hanger bar of the component at the point along the direction, its label offset by
+// textOffset, appended to the working drawing and not linked: nonzero when appended.
+int CreateDJEntity(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, double textOffset,
+                   AcDbObjectId& djId);
+// A new hanger bar on the main beam (label beside the beam), linked to both beams.
+int CreateDJOnLiang(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, AcDbObjectId mainLiang,
+                    AcDbObjectId secondaryLiang, AcDbObjectId& djId);

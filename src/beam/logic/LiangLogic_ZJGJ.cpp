@@ -1,0 +1,380 @@
+// Junction bars in the re-entrant corners where ring beams meet: L, T and cross junctions.
+#include "beam/logic/LiangLogic.h"
+
+#include <cmath>
+#include <vector>
+
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeLinearEnt3d.h"
+#include "common/CommonLogic_Borders.h"
+#include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Layers.h"
+#include "common/IdExtentsIndex.h"
+#include "common/KvAcDbOpenAction.h"
+#include "common/OperationKeys.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangLogic";
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kIntersectTol = 1.0;
+constexpr double kAtEndTol = 1e-4;
+constexpr double kSamePointTol = 1e-6;
+constexpr double kCoverMargin = 2.0;
+constexpr double kTextAlong = 400.0;
+constexpr double kTextPerHalfChar = 150.0;
+// Outline extents closer than the intersection tolerance may meet: pairs are taken from those.
+constexpr double kPairMargin = 1.0;
+enum { kJointL = 1, kJointT = 2, kJointCross = 4 };
+
+// The extents of the junction bars a run may be covered by, indexed as the run's existing-bar
+// list grows, so the covered test looks only at bars near the new one.
+class CZJGJCoverIndex {
+public:
+    void Sync(const AcDbObjectIdArray& existing)
+    {
+        for (; m_indexed < existing.length(); ++m_indexed) {
+            AcDbExtents box;
+            if (ExtentsOfBar(existing[m_indexed], box)) {
+                m_index.Insert(m_indexed, box);
+                m_boxes.push_back(box);
+            } else {
+                m_boxes.emplace_back();
+            }
+        }
+    }
+    // Positions of the bars whose boxes meet the box.
+    std::vector<int> Near(const AcDbExtents& box) const { return m_index.Meeting(box); }
+    const AcDbExtents& BoxOf(int position) const { return m_boxes[position]; }
+
+    static bool ExtentsOfBar(AcDbObjectId id, AcDbExtents& box)
+    {
+        TKvAcDbOpenAcTion<CKvAcZJGJ> open;
+        CKvAcZJGJ* bar = nullptr;
+        if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return false;
+        AcDbPolyline poly;
+        return bar->GetBound(poly) && poly.getGeomExtents(box) == Acad::eOk;
+    }
+
+private:
+    int m_indexed = 0;
+    CommonLogic::CExtentsIndex m_index;
+    std::vector<AcDbExtents> m_boxes;
+};
+
+// The index of the run in progress; null outside GenZJGJ (the test then reads every bar).
+CZJGJCoverIndex* g_coverIndex = nullptr;
+
+struct CCoverIndexScope {
+    explicit CCoverIndexScope(CZJGJCoverIndex& index) { g_coverIndex = &index; }
+    ~CCoverIndexScope() { g_coverIndex = nullptr; }
+    CCoverIndexScope(const CCoverIndexScope&) = delete;
+    CCoverIndexScope& operator=(const CCoverIndexScope&) = delete;
+};
+
+bool StrictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
+{
+    return inner.minPoint().x > outer.minPoint().x && inner.minPoint().y > outer.minPoint().y &&
+           inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
+}
+
+// The ring beam's outline as an area of four borders, side, end, side, end, border 0 carrying
+// the beam; false when the operation gives none of that form.
+bool RingOutline(CGjOp* op, AcDbObjectId id, CGeArea& area)
+{
+    AcDbPolyline poly;
+    if (!op || !op->GetBoundary(id, poly) || !area.ResignFrom(poly) || area.GetBorderCount() != 4)
+        return false;
+    CArray<CGeBorder, const CGeBorder&> borders;
+    for (int i = 0; i < 4; ++i)
+        borders.Add(area.GetBorder(i));
+    borders[0].SetAttachObj(id);
+    area.Set(borders);
+    return true;
+}
+
+CGeBorder CentreLine(AcDbObjectId id)
+{
+    AcGePoint3d begin, end;
+    double bulge = 0.0;
+    CommonLogic::GetBorderPtsAndBulge(id, begin, end, bulge);
+    return CGeBorder(begin, end, bulge, id);
+}
+
+bool FirstIntersection(const CGeBorder& a, const CGeBorder& b, AcGePoint3d& pt)
+{
+    int count = 0;
+    AcGePoint3dArray pts;
+    if (a.IntersectWith(b, count, pts, kIntersectTol) <= 0)
+        return false;
+    pt = pts[0];
+    return true;
+}
+
+} // namespace
+
+int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectIdArray& newIds)
+{
+    const int comId = CommonLogic::GetCurComponentId();
+    CGjOp* op = nullptr;
+    if (!CRegistOpSingle::GetMe(EOp_QL, op) || !op)
+        return 0;
+    AcDbObjectIdArray existing;
+    SLPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), CKvAcZJGJ::desc(), existing);
+    CZJGJCoverIndex cover;
+    const CCoverIndexScope coverScope(cover);
+
+    std::vector<CGeArea> areas(qlIds.length());
+    std::vector<bool> hasArea(qlIds.length(), false);
+    CommonLogic::CExtentsIndex outlines;
+    for (int i = 0; i < qlIds.length(); ++i) {
+        hasArea[i] = RingOutline(op, qlIds[i], areas[i]);
+        AcDbPolyline poly;
+        AcDbExtents box;
+        if (hasArea[i] && areas[i].GetPoly(poly) && poly.getGeomExtents(box) == Acad::eOk)
+            outlines.Insert(i, box);
+    }
+    for (int i = 0; i < qlIds.length(); ++i) {
+        if (!hasArea[i])
+            continue;
+        AcDbPolyline poly;
+        AcDbExtents box;
+        areas[i].GetPoly(poly);
+        poly.getGeomExtents(box);
+        for (int j : outlines.Meeting(CommonLogic::GrownExtents(box, kPairMargin))) {
+            if (j <= i || IsLiangParallel(qlIds[i], qlIds[j]) == 1)
+                continue;
+            AcDbObjectIdArray made;
+            if (flags & kJointL)
+                DealL_Intersect(comId, areas[j], areas[i], made, existing);
+            if (flags & kJointT) {
+                DealT_Intersect(comId, areas[i], areas[j], made, existing);
+                DealT_Intersect(comId, areas[j], areas[i], made, existing);
+            }
+            if (flags & kJointCross)
+                DealC_Intersect(comId, areas[j], areas[i], made, existing);
+            newIds.append(made);
+        }
+    }
+    return 0;
+}
+
+int CLiangLogic::IsTIntersect(CGeBorder a, CGeBorder b)
+{
+    int count = 0;
+    AcGePoint3dArray pts;
+    if (a.IntersectWith(b, count, pts, kIntersectTol) <= 0)
+        return 0;
+    auto atEnd = [&](const AcGePoint3d& pt) {
+        return pt.distanceTo(b.GetPointBegin()) < kAtEndTol || pt.distanceTo(b.GetPointEnd()) < kAtEndTol;
+    };
+    return atEnd(pts[0]) || (pts.length() == 2 && atEnd(pts[1])) ? 1 : 0;
+}
+
+AcGeVector3d CLiangLogic::GetOffVct(const AcGeLine3d& line, const AcGePoint3d& pt, const AcGeVector3d& dir)
+{
+    AcGePoint3d meet;
+    if (AcGeLine3d(pt, dir).intersectWith(line, meet) && (meet - pt).dotProduct(dir) >= 0.0)
+        return -dir;
+    return dir;
+}
+
+AcGeVector3d CLiangLogic::GetZNrmOfJJ(const AcGeVector3d& u, const AcGeVector3d& v, double& angle)
+{
+    const double a = u.angleTo(v, AcGeVector3d::kZAxis);
+    if (a >= kPi) {
+        angle = 2 * kPi - a;
+        return -AcGeVector3d::kZAxis;
+    }
+    angle = a;
+    return AcGeVector3d::kZAxis;
+}
+
+int CLiangLogic::MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
+                               AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing)
+{
+    double angle = 0.0;
+    const AcGeVector3d normal = GetZNrmOfJJ(u, v, angle);
+    const AcGeVector3d direction = AcGeVector3d(u).rotateBy(angle / 2.0, normal);
+    AcDbObjectId id;
+    if (!CreateZJGJ(comId, pt, direction, angle, id, existing))
+        return 0;
+    newIds.append(id);
+    existing.append(id);
+    return 1;
+}
+
+int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectIdArray& newIds,
+                                 AcDbObjectIdArray& existing)
+{
+    const CGeBorder sidesA[] = {a.GetBorder(0), a.GetBorder(2)};
+    const CGeBorder b0 = b.GetBorder(0);
+    const CGeBorder b1 = b.GetBorder(2);
+    const AcDbObjectId beamA = a.GetBorder(0).GetAttachObj();
+    const CGeBorder centreB = CentreLine(b.GetBorder(0).GetAttachObj());
+    AcGePoint3d unused;
+    bool crossed[2] = {false, false};
+    for (int s = 0; s < 2; ++s) {
+        if (IsTIntersect(sidesA[s], centreB))
+            continue;
+        crossed[s] = FirstIntersection(sidesA[s], b0, unused) && FirstIntersection(sidesA[s], b1, unused);
+    }
+    if (crossed[0] == crossed[1])
+        return 0;
+    const CGeBorder& d = crossed[0] ? sidesA[0] : sidesA[1];
+    AcGePoint3d p1, p2, p0;
+    if (!FirstIntersection(d, b0, p1) || !FirstIntersection(d, b1, p2) || !FirstIntersection(d, centreB, p0))
+        return 0;
+    const AcGeLine3d axisB(p0, centreB.GetTanVct(p0));
+    AcDbObjectIdArray made;
+    for (const AcGePoint3d& corner : {p1, p2}) {
+        AcGePoint3d closest = corner;
+        AcGeVector3d tangent = d.GetTanVct(corner);
+        CommonLogic::GetClosestPtAndTanVct(corner, beamA, closest, tangent);
+        const AcGeLine3d axisA(closest, tangent);
+        const AcGeVector3d u = GetOffVct(axisB, corner, d.GetTanVct(corner));
+        const AcGeVector3d v = GetOffVct(axisA, corner, b0.GetTanVct(corner));
+        MakeCornerBar(comId, corner, u, v, made, existing);
+    }
+    newIds.append(made);
+    return made.isEmpty() ? 0 : 1;
+}
+
+int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectIdArray& newIds,
+                                 AcDbObjectIdArray& existing)
+{
+    const CGeBorder endsX[] = {x.GetBorder(1), x.GetBorder(3)};
+    const CGeBorder endsY[] = {y.GetBorder(1), y.GetBorder(3)};
+    AcGePoint3d p;
+    AcGeVector3d ex, ey;
+    bool met = false;
+    for (int i = 0; i < 2 && !met; ++i)
+        for (int k = 0; k < 2 && !met; ++k)
+            if (FirstIntersection(endsX[i], endsY[k], p)) {
+                met = true;
+                ex = endsX[i].GetVectorLCent();
+                ey = endsY[k].GetVectorLCent();
+            }
+    if (!met)
+        return 0;
+    const double between = ex.angleTo(ey);
+    if (between < kPi / 36 || between > 35 * kPi / 36)
+        return 0;
+    const AcGeVector3d u = AcGeVector3d(ex).rotateBy(kPi / 2, x.GetPlaneVct());
+    const AcGeVector3d v = AcGeVector3d(ey).rotateBy(kPi / 2, y.GetPlaneVct());
+    const CGeArea copy = y;
+    AcGePoint3dArray pts;
+    if (copy.IntersectWith(x, pts) <= 0)
+        return 0;
+    KvFun::ent::SortByDist(pts, p);
+    return MakeCornerBar(comId, pts[pts.length() - 1], u, v, newIds, existing);
+}
+
+int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectIdArray& newIds,
+                                 AcDbObjectIdArray& existing)
+{
+    const CGeBorder sidesX[] = {x.GetBorder(0), x.GetBorder(2)};
+    const CGeBorder sidesY[] = {y.GetBorder(0), y.GetBorder(2)};
+    const CGeBorder centreX = CentreLine(x.GetBorder(0).GetAttachObj());
+    const CGeBorder centreY = CentreLine(y.GetBorder(0).GetAttachObj());
+    AcGePoint3d corners[2][2];
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 2; ++k)
+            if (!FirstIntersection(sidesX[i], sidesY[k], corners[i][k]))
+                return 0;
+    // A clean cross: no corner on an outline vertex (beams ending at each other).
+    auto cleanCross = [&](const CGeArea& area) {
+        AcGePoint3dArray pts;
+        area.GetVertexs(pts);
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 2; ++k)
+                pts.append(corners[i][k]);
+        return KvFun::ent::MoveSamePoints(pts, kSamePointTol) == 8;
+    };
+    if (!cleanCross(x) || !cleanCross(y))
+        return 0;
+    AcGeVector3d us[2], vs[2];
+    AcGeLine3d axesY[2], axesX[2];
+    for (int i = 0; i < 2; ++i) {
+        AcGePoint3d pi, qi;
+        if (!FirstIntersection(sidesX[i], centreY, pi) || !FirstIntersection(sidesY[i], centreX, qi))
+            return 0;
+        us[i] = sidesX[i].GetTanVct(pi);
+        axesY[i] = AcGeLine3d(pi, centreY.GetTanVct(pi));
+        vs[i] = sidesY[i].GetTanVct(qi);
+        axesX[i] = AcGeLine3d(qi, centreX.GetTanVct(qi));
+    }
+    for (int i = 0; i < 2; ++i)
+        for (int k = 0; k < 2; ++k) {
+            const AcGePoint3d& corner = corners[i][k];
+            MakeCornerBar(comId, corner, GetOffVct(axesY[i], corner, us[i]), GetOffVct(axesX[k], corner, vs[k]),
+                          newIds, existing);
+        }
+    return 1;
+}
+
+int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direction, double angle,
+                            AcDbObjectId& id, const AcDbObjectIdArray& existing)
+{
+    const CString name = CommonLogic::GetComponentName(comId);
+    const CString layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
+    const CString remark = CommonLogic::GetComponentBz(comId);
+    direction.normalize();
+    const AcGeVector3d side = AcGeVector3d(direction).rotateBy(kPi / 2, -AcGeVector3d::kZAxis);
+    const AcGePoint3d base = pt + direction * kTextAlong;
+    const AcGeVector3d offset = side * (kTextPerHalfChar * (name.GetLength() / 2));
+    const AcGePoint3d textPos = side.x < 0 ? base + offset : base - offset;
+
+    auto* bar = new CKvAcZJGJ;
+    if (!bar->SetComId(comId)) {
+        delete bar;
+        return 0;
+    }
+    bar->SetInsertPt(pt);
+    bar->SetVctX(direction);
+    bar->SetAngle(angle);
+    bar->setLayer(layer, true, false);
+    bar->SetName(name);
+    bar->SetDesc(remark);
+    bar->SetTextPos(textPos);
+    if (CheckZZJCover(bar, existing)) {
+        delete bar;
+        return 0;
+    }
+    const int appended = SLPubFun::AppendToDb(bar, id, acdbHostApplicationServices()->workingDatabase());
+    if (!appended)
+        delete bar;
+    return appended;
+}
+
+int CLiangLogic::CheckZZJCover(const CKvAcZJGJ* bar, const AcDbObjectIdArray& existing)
+{
+    AcDbPolyline poly;
+    AcDbExtents grown;
+    if (!bar->GetBound(poly) || poly.getGeomExtents(grown) != Acad::eOk)
+        return 0;
+    const AcGeVector3d margin(kCoverMargin, kCoverMargin, 0.0);
+    grown = AcDbExtents(grown.minPoint() - margin, grown.maxPoint() + margin);
+    if (g_coverIndex) {
+        g_coverIndex->Sync(existing);
+        for (int position : g_coverIndex->Near(grown))
+            if (StrictlyInside(g_coverIndex->BoxOf(position), grown))
+                return 1;
+        return 0;
+    }
+    for (int i = 0; i < existing.length(); ++i) {
+        AcDbExtents box;
+        if (CZJGJCoverIndex::ExtentsOfBar(existing[i], box) && StrictlyInside(box, grown))
+            return 1;
+    }
+    return 0;
+}
