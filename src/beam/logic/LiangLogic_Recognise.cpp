@@ -338,13 +338,48 @@ void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
     }
 }
 
+namespace {
+
+// How near a member's outline must come to a beam end to hold it.
+constexpr double kEndRange = 5;
+
+bool holdsPoint(const AcDbPolyline& outline, const AcGePoint3d& pt)
+{
+    AcGePoint3d closest;
+    return CKVGeoOpr::IsPtIn(pt, outline) ||
+           (outline.getClosestPointTo(pt, closest, false) == Acad::eOk && closest.distanceTo(pt) < kEndRange);
+}
+
+} // namespace
+
 int CLiangLogic::RecogniseZZ_DealHeadAndTail(const CGeBorder& border, CArray<ZZPt>& list)
 {
-    for (const AcGePoint3d& end : {border.GetPointBegin(), border.GetPointEnd()}) {
-        AcDbObjectIdArray ids;
-        RemoveDesIfPtIn_Range(list, end, ids, 5);
-        if (!ids.isEmpty())
-            list.Add(ZZPt{end, ids[0]});
+    // Both ends are judged on the list as it came. Were the end scanned after the begin, a member
+    // holding both ends (a coupling beam within one wall, a beam along a wall) would lose the
+    // begin candidate just put in, and with it, from the begin scan, its points between the ends:
+    // the beam would come out a cantilever on one support. Such a member loses only its
+    // candidates at the ends.
+    const AcGePoint3d ends[2] = {border.GetPointBegin(), border.GetPointEnd()};
+    AcDbObjectId endMember[2];
+    for (INT_PTR i = 0; i < list.GetSize();) {
+        bool held[2] = {false, false};
+        AcDbPolyline outline;
+        if (SLPubFun::GetBound(list[i].id, outline)) {
+            for (int k = 0; k < 2; ++k) {
+                held[k] = holdsPoint(outline, ends[k]);
+                if (held[k] && endMember[k].isNull())
+                    endMember[k] = list[i].id;
+            }
+        }
+        const bool atAnEnd = list[i].pt.distanceTo(ends[0]) < kEndRange || list[i].pt.distanceTo(ends[1]) < kEndRange;
+        if (held[0] != held[1] || (held[0] && held[1] && atAnEnd))
+            list.RemoveAt(i);
+        else
+            ++i;
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (!endMember[k].isNull())
+            list.Add(ZZPt{ends[k], endMember[k]});
     }
     return 1;
 }
@@ -352,16 +387,9 @@ int CLiangLogic::RecogniseZZ_DealHeadAndTail(const CGeBorder& border, CArray<ZZP
 int CLiangLogic::RemoveDesIfPtIn_Range(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids,
                                        double /*range*/)
 {
-    constexpr double kRange = 5;
     for (INT_PTR i = 0; i < list.GetSize();) {
         AcDbPolyline outline;
-        if (!SLPubFun::GetBound(list[i].id, outline)) {
-            ++i;
-            continue;
-        }
-        AcGePoint3d closest;
-        const bool near = outline.getClosestPointTo(pt, closest, false) == Acad::eOk && closest.distanceTo(pt) < kRange;
-        if (CKVGeoOpr::IsPtIn(pt, outline) || near) {
+        if (SLPubFun::GetBound(list[i].id, outline) && holdsPoint(outline, pt)) {
             ids.append(list[i].id);
             list.RemoveAt(i);
         } else {

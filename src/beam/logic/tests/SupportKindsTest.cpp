@@ -153,6 +153,47 @@ TEST_F(SupportKindsTest, CouplingBeamBetweenTwoWallPiers_SupportedAtBothEnds)
     EXPECT_EQ(1u, r.spans.size());
 }
 
+// A member whose outline holds both ends of the beam keeps its points between them; each end
+// gets its exact candidate.
+TEST_F(SupportKindsTest, MemberHoldingBothEnds_KeepsItsPointsBetweenThem)
+{
+    const int kjll = component(111, {{L"", L"componenttype", L"162"}}), kjl = component(101);
+    const int twq = component(302), zhu = component(201), door = component(601);
+    struct Case {
+        const char* what;
+        int comId;
+        tessarel::suite::BeamKind kind;
+        std::vector<double> doors; // offsets along the wall of 600-wide doors
+        bool columns;
+        Xs want;
+    };
+    using tessarel::suite::BeamKind;
+    const Case cases[] = {
+        {"coupling beam over one door", kjll, BeamKind::kCoupling, {1200}, false, {0, 3000}},
+        {"coupling beam over two doors", kjll, BeamKind::kCoupling, {600, 2000}, false, {0, 1600, 3000}},
+        {"frame beam along a wall alone", kjl, BeamKind::kBeam, {}, false, {0, 3000}},
+        {"frame beam between two columns", kjl, BeamKind::kBeam, {}, true, {0, 3000}},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        y += 10000;
+        if (c.columns) {
+            column(zhu, 0, y);
+            column(zhu, 3000, y);
+        } else {
+            const AcDbObjectId w = wall(twq, {-2000, y, 0}, {5000, y, 0});
+            for (double offset : c.doors) // doors the wall's height
+                setElevation(builder->addOpening(door, tessarel::suite::OpeningKind::kDoor, w, 2000 + offset, 600),
+                             -3000, 0);
+        }
+        const Recognised r = recognise(beam(c.comId, {{0, y, 0}, {3000, y, 0}}, 600, 0, c.kind));
+        ASSERT_EQ(RTNORM, r.result) << c.what;
+        EXPECT_THAT(along(r.points), Along(c.want)) << c.what;
+        EXPECT_EQ(0, r.xtlx) << c.what;
+        EXPECT_EQ(c.want.size() - 1, r.spans.size()) << c.what;
+    }
+}
+
 // The candidate-removal helper, reached through a copy of the logic.
 struct CandidateRemoval : CLiangLogic {
     CandidateRemoval() : CLiangLogic(*CLiangLogic::Instance()) {}
