@@ -244,6 +244,9 @@ protected:
     // --- end of junction bars ---
 
 private:
+    // Reads the sixteen candidate lists for the conformance tests.
+    friend struct CLiangLogicLists;
+
     CLiangLogic();
     bool ApplyChangesSinceLastRefill();
     // GetObjInWithBG over the concatenation of candidate lists (given by their refill list

@@ -13,13 +13,16 @@
 
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcApDocManager.h"
+#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AdsDefs.h"
+#include "cad/AcDbPolyline.h"
 #include "cad/DocumentHost.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SiblingOps.h"
@@ -80,6 +83,29 @@ protected:
     AcDbObjectId wall(int comId, AcGePoint3d from, AcGePoint3d to, double thickness = 200)
     {
         const AcDbObjectId id = builder->addWall(comId, from, to, thickness);
+        setElevation(id, -3000, 0);
+        return id;
+    }
+    // An isolated footing of the size, square about the point.
+    AcDbObjectId footing(int comId, double x, double y, double size = 1200)
+    {
+        auto* f = new CKvAcDuJi;
+        f->SetComId(comId);
+        f->SetInsertPt(AcGePoint3d(x, y, 0));
+        AcDbPolyline outline;
+        const double h = size / 2;
+        outline.addVertexAt(0, AcGePoint2d(x - h, y - h));
+        outline.addVertexAt(1, AcGePoint2d(x + h, y - h));
+        outline.addVertexAt(2, AcGePoint2d(x + h, y + h));
+        outline.addVertexAt(3, AcGePoint2d(x - h, y + h));
+        outline.setClosed(true);
+        f->SetPoly(outline);
+        AcDbBlockTableRecord* space = nullptr;
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(space, database->modelSpaceId(), AcDb::kForWrite));
+        space->appendAcDbEntity(id, f);
+        space->close();
+        f->close();
         setElevation(id, -3000, 0);
         return id;
     }

@@ -228,4 +228,57 @@ TEST_F(RecogniseZZTest, CentralisedNotation_ShownByOneSupportPerComponent)
     EXPECT_FALSE(shows(fourth));
 }
 
+// The cantilever flags, reached through a copy of the logic.
+struct CantileverFlags : CLiangLogic {
+    CantileverFlags() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::GetXTLX;
+};
+
+TEST_F(RecogniseZZTest, GetXTLX_FirstSupportMoreThan1FromTheBegin_SetsTheHeadFlag)
+{
+    CArray<CGeBorder> chain;
+    chain.Add(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), 0.0));
+    const struct {
+        double gap;
+        int head;
+    } cases[] = {{0.5, 0}, {1.0, 0}, {1.5, 1}};
+    for (const auto& c : cases) {
+        AcGePoint3dArray pts;
+        pts.append(AcGePoint3d(c.gap, 0, 0));
+        pts.append(AcGePoint3d(6000 - c.gap, 0, 0));
+        int head = -1, tail = -1;
+        EXPECT_EQ(1, CantileverFlags().GetXTLX(chain, pts, head, tail)) << c.gap;
+        EXPECT_EQ(c.head, head) << c.gap;
+        EXPECT_EQ(c.head, tail) << c.gap;
+    }
+    int head = -1, tail = -1;
+    EXPECT_EQ(0, CantileverFlags().GetXTLX(chain, AcGePoint3dArray(), head, tail));
+    EXPECT_EQ(-1, head) << "no support points leave the flags untouched";
+}
+
+TEST_F(RecogniseZZTest, GetZZAndGetLiang_FromABeamAGroupAndTheSupportItself)
+{
+    column(zhu, 0, 0);
+    column(zhu, 6000, 0);
+    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    ASSERT_EQ(RTNORM, r.result);
+    const AcDbObjectIdArray loose = beam(kjl, {{0, 5000, 0}, {6000, 5000, 0}});
+    AcDbObjectIdArray groups;
+    ASSERT_EQ(1, GroupFun::GetGroup(r.zzId, groups));
+
+    CLiangLogic* logic = CLiangLogic::Instance();
+    AcDbObjectId zz;
+    EXPECT_EQ(0, logic->GetZZ(loose[0], zz)) << "a beam in no group";
+    EXPECT_EQ(1, logic->GetZZ(groups[0], zz)) << "a group id";
+    EXPECT_EQ(r.zzId, zz);
+    zz = AcDbObjectId();
+    EXPECT_EQ(1, logic->GetZZ(r.zzId, zz)) << "the support object itself";
+    EXPECT_EQ(r.zzId, zz);
+    AcDbObjectIdArray beams;
+    EXPECT_EQ(0, logic->GetLiang(groups[0], beams)) << "a group id";
+    EXPECT_TRUE(beams.isEmpty());
+    EXPECT_EQ(1, logic->GetLiang(loose[0], beams)) << "a beam in no group gives itself";
+    EXPECT_EQ(loose[0], beams[0]);
+}
+
 } // namespace

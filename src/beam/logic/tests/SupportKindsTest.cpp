@@ -16,28 +16,6 @@ namespace {
 
 class SupportKindsTest : public RecogniseFloor {
 protected:
-    AcDbObjectId footing(int comId, double x, double y, double size = 1200)
-    {
-        auto* f = new CKvAcDuJi;
-        f->SetComId(comId);
-        f->SetInsertPt(AcGePoint3d(x, y, 0));
-        AcDbPolyline outline;
-        const double h = size / 2;
-        outline.addVertexAt(0, AcGePoint2d(x - h, y - h));
-        outline.addVertexAt(1, AcGePoint2d(x + h, y - h));
-        outline.addVertexAt(2, AcGePoint2d(x + h, y + h));
-        outline.addVertexAt(3, AcGePoint2d(x - h, y + h));
-        outline.setClosed(true);
-        f->SetPoly(outline);
-        AcDbBlockTableRecord* space = nullptr;
-        AcDbObjectId id;
-        EXPECT_EQ(Acad::eOk, acdbOpenObject(space, database->modelSpaceId(), AcDb::kForWrite));
-        space->appendAcDbEntity(id, f);
-        space->close();
-        f->close();
-        setElevation(id, -3000, 0);
-        return id;
-    }
     std::vector<double> supportsOf(const AcDbObjectIdArray& ids)
     {
         const Recognised r = recognise(ids);
