@@ -98,8 +98,9 @@ int CLiangJYCom::BuildOn(Run run)
     bool bore = false;
     for (int i = 0; i < columns.length(); ++i) {
         const bool bothSides = m_nJYType == JY_Horizontal && m_nTwoSide == 1;
-        for (int s : bothSides ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{side}) {
-            if (!BuildAtZhu(columns[i], columns, s, bore) && run == Run::Single)
+        const int sides[2] = {bothSides ? 0 : side, 1};
+        for (int k = 0; k < (bothSides ? 2 : 1); ++k) {
+            if (!BuildAtZhu(columns[i], columns, sides[k], bore) && run == Run::Single)
                 return 0;
         }
     }
