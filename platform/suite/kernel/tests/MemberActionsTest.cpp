@@ -6,6 +6,7 @@
 #include "suite/entities/EntBG.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/ComAct.h"
+#include "suite/kernel/SLPubFun.h"
 
 namespace {
 
@@ -80,6 +81,53 @@ TEST_F(MemberActions, GroupHandle_StoredOnTheMember)
     ASSERT_EQ(ComAct::SetGroupHandle(beam, AcDbHandle(0x1F3)), 1);
     ASSERT_EQ(ComAct::GetGroupHandle(beam, handle), 1);
     EXPECT_EQ(handle.value(), 0x1F3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MemberActions, TopAndBottom_TheHighestTopAndTheLowestBottom)
+{
+    const AcDbObjectId beam = slopedBeam();
+    EXPECT_DOUBLE_EQ(BGOpr::GetDingBG(beam, 0), 3600);
+    EXPECT_DOUBLE_EQ(BGOpr::GetDiBG(beam, 0), 2400);
+    EXPECT_DOUBLE_EQ(BGOpr::GetDingBG(AcDbObjectId(), 0), 0);
+}
+
+TEST_F(MemberActions, WallFinishKinds_DadoAndSkirting)
+{
+    auto finish = [&](int kind) {
+        auto* f = new CKvAcWallDerocate;
+        f->SetKind(kind);
+        return floor.append(f);
+    };
+    const AcDbObjectId dado = finish(CKvAcWallDerocate::kQiangQun);
+    const AcDbObjectId skirting = finish(CKvAcWallDerocate::kTiJiao);
+    const AcDbObjectId plain = finish(CKvAcWallDerocate::kWallDe);
+    EXPECT_EQ(ComAct::IsQiangQun(dado), 1);
+    EXPECT_EQ(ComAct::IsTiJiao(dado), 0);
+    EXPECT_EQ(ComAct::IsTiJiao(skirting), 1);
+    EXPECT_EQ(ComAct::IsQiangQun(plain) + ComAct::IsTiJiao(plain), 0);
+    EXPECT_EQ(ComAct::IsQiangQun(slopedBeam()), 0);
+}
+
+TEST_F(MemberActions, AppendTypeModifyToADrawing_MarksEverySuiteEntity)
+{
+    const AcDbObjectId beam = slopedBeam();
+    const AcDbObjectId wall = floor.append(new CKvAcWall);
+    const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    kerneltest::openedWrite<CKvAcEntity>(wall, [](CKvAcEntity& e) { e.AppendTypeModify(1); });
+
+    EXPECT_EQ(SLPubFun::AppendTypeModify(&floor.db, 20), 2);
+
+    for (AcDbObjectId id : {beam, wall}) {
+        CKvAcEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(e->GetTypeModify() & 20, 20);
+        e->close();
+    }
+    (void)line;
 }
 
 } // namespace
