@@ -1,0 +1,206 @@
+// Haunches on every frame beam of generated grid floors (k x k bays: a column at every node, one
+// beam piece between two nodes, perimeter walls): whole beam, at both span ends, vertical, as the
+// haunch dialog builds them for all the beams it was given. Prints the floor's members, the time
+// per floor and per beam, the growth per four times the members, and one bare pass over the
+// floor's entities (open for read, getGeomExtents, close) with the build's ratio to it.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "beam/commands/LiangJYCom.h"
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbEntity.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/DocumentHost.h"
+#include "suite/builder/FloorBuilder.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/kernel/SiblingOps.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/DiagnosticLog.h"
+
+namespace {
+
+struct Result {
+    int members = 0;
+    int beams = 0;
+    int haunched = 0;
+    double seconds = 0.0;
+    double bareSeconds = 0.0;
+};
+std::map<int, Result>& results()
+{
+    static std::map<int, Result> r;
+    return r;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A generated floor of one storey 3000 high in a fresh project and document.
+class GridFloor {
+public:
+    explicit GridFloor(int k)
+    {
+        static std::atomic<int> counter{0};
+        folder = std::filesystem::temp_directory_path() /
+                 ("tessarel-bench-haunch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder);
+        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
+        tessarel::suite::FloorRecord storey;
+        storey.name = L"首层";
+        storey.storeyHeight = 3000;
+        const int floorId = project.addFloor(storey);
+        db = std::make_unique<AcDbDatabase>(true);
+        document = tessarel::cad::openDocument(db.get());
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        tessarel::suite::FloorBuilder builder(*db);
+        builder.setStorey(0, 3000);
+        auto addComponent = [&](int type, const std::vector<tessarel::suite::AttributeRecord>& attributes) {
+            tessarel::suite::ComponentRecord record;
+            record.type = type;
+            record.floorId = floorId;
+            record.name = L"C" + std::to_wstring(type);
+            const int id = project.addComponent(record, attributes);
+            builder.setComponentType(id, type);
+            return id;
+        };
+        tessarel::suite::GridFloorSpec spec;
+        spec.bays = k;
+        spec.beamComId = addComponent(101, {{L"", L"jm", L"300*600"}});
+        spec.columnComId = addComponent(201, {{L"", L"VectorMode", L"1"}});
+        spec.wallComId = addComponent(302, {});
+        ids = tessarel::suite::buildGridFloor(builder, spec);
+    }
+    ~GridFloor()
+    {
+        CLiangLogic::Release();
+        tessarel::cad::closeDocument(document);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(folder);
+    }
+    GridFloor(const GridFloor&) = delete;
+    GridFloor& operator=(const GridFloor&) = delete;
+
+    AcDbObjectIdArray all() const
+    {
+        AcDbObjectIdArray members = ids.columns;
+        members.append(ids.beams);
+        members.append(ids.walls);
+        return members;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<AcDbDatabase> db;
+    AcApDocument* document = nullptr;
+    tessarel::suite::GridFloorIds ids;
+};
+
+double barePass(const AcDbObjectIdArray& members)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < members.length(); ++i) {
+        AcDbEntity* entity = nullptr;
+        if (acdbOpenObject(entity, members[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbExtents extents;
+        entity->getGeomExtents(extents);
+        entity->close();
+    }
+    return secondsSince(start);
+}
+
+int haunchedBeams(const AcDbObjectIdArray& beams)
+{
+    int haunched = 0;
+    for (int i = 0; i < beams.length(); ++i) {
+        CKvAcLiang* liang = nullptr;
+        if (acdbOpenObject(liang, beams[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        KvArray<CJiaYeCommByZhu*> records;
+        liang->GetJYRecord(records);
+        liang->close();
+        haunched += records.GetSize() > 0 ? 1 : 0;
+        for (INT_PTR r = 0; r < records.GetSize(); ++r)
+            delete records[r];
+    }
+    return haunched;
+}
+
+void BM_HaunchFloor(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    tessarel::suite::registerEntityClasses();
+    tessarel::suite::registerLineMemberBorders();
+    tessarel::suite::registerSiblingOperations();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<GridFloor>(k);
+        Result result;
+        result.bareSeconds = barePass(floor->all());
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        CLiangJYCom builder;
+        builder.SetJiaYeParm(CLiangJYCom::JY_Vertical, CLiangJYCom::Form_KuaBoth, CLiangJYCom::Layout_Whole, 500, 0,
+                             250, L"2B18");
+        builder.m_arrLiang = floor->ids.beams;
+        builder.BuildJiaYe();
+        result.seconds = secondsSince(start);
+
+        state.PauseTiming();
+        result.members = floor->all().length();
+        result.beams = floor->ids.beams.length();
+        result.haunched = haunchedBeams(floor->ids.beams);
+        results()[k] = result;
+        state.counters["beams"] = result.beams;
+        state.counters["haunched"] = result.haunched;
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HaunchFloor)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tessarel::diag::setSink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n%4s %8s %6s %9s %10s %14s %13s %10s %9s\n", "k", "members", "beams", "haunched", "floor (s)",
+                "per beam (ms)", "growth per 4x", "bare (s)", "x bare");
+    const Result* previous = nullptr;
+    for (const auto& [k, r] : results()) {
+        std::printf("%4d %8d %6d %9d %10.3f %14.3f ", k, r.members, r.beams, r.haunched, r.seconds,
+                    1000.0 * r.seconds / r.beams);
+        if (previous) {
+            // Time growth normalised to four times the members: a doubling of k gives a little less.
+            const double memberRatio = static_cast<double>(r.members) / previous->members;
+            const double growth = std::pow(r.seconds / previous->seconds, std::log(4.0) / std::log(memberRatio));
+            std::printf("%13.2f ", growth);
+        } else {
+            std::printf("%13s ", "-");
+        }
+        std::printf("%10.4f %9.1f\n", r.bareSeconds, r.seconds / r.bareSeconds);
+        previous = &r;
+    }
+    return 0;
+}
