@@ -1,7 +1,9 @@
 // The support candidate lists: a full read of the working drawing on the first refill (or when
 // the drawing or an operation changed), afterwards only the changes the drawing index logged
-// since the last refill.
+// since the last refill and the candidates whose components the project changed since.
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_Refill.h"
@@ -17,8 +19,11 @@
 #include "suite/models/LiangExport.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
+#include "suite/project/ProjectDb.h"
 
 namespace State = LiangLogicRefill;
+using LiangLogicRefill::ComponentFacts;
+using LiangLogicRefill::Filed;
 using tessarel::suite::kernel::DrawingIndex;
 using tessarel::suite::kernel::IndexChange;
 
@@ -41,16 +46,6 @@ CString componentTypeAttr(int comId)
     return value;
 }
 
-// The component type of a wall or foundation, asked of the operation of its list's key.
-int comTypeByOp(CGjOp* op, AcDbObjectId id)
-{
-    int comId = -1;
-    if (!op)
-        return -1;
-    op->GetComId(id, comId);
-    return comTypeOf(comId);
-}
-
 const AcRxClass* openingClass(int k)
 {
     const AcRxClass* classes[] = {CKvAcDoor::desc(), CKvAcWindow::desc(), CKvAcQiangHole::desc(), CKvAcPc::desc(),
@@ -60,34 +55,82 @@ const AcRxClass* openingClass(int k)
 
 unsigned bit(unsigned list) { return 1u << list; }
 
-// The lists of State::List the object stands in, from what the operations claim and its component.
-unsigned listsOf(AcDbObjectId id, CGjOp* const ops[6], CGjOp* opZZ3)
+std::uint64_t projectGeneration()
 {
+    const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
+    return project ? project->dataGeneration() : 0;
+}
+
+ComponentFacts factsOf(int comId)
+{
+    return ComponentFacts{comTypeOf(comId), comId < 0 ? CString() : componentTypeAttr(comId)};
+}
+
+// What the drawing says of the object: the operations that claim it, its opening classes and the
+// components they give it.
+Filed fileEntity(AcDbObjectId id, CGjOp* const ops[6], CGjOp* opZZ3)
+{
+    Filed filed;
+    filed.id = id;
     if (id.isNull() || id.isErased())
-        return 0;
-    unsigned lists = 0;
-    if (ops[0] && ops[0]->IsMyEnt(id)) {
-        lists |= bit(State::kLiang);
-        const int comId = CLiangExport::GetComId(id);
-        const int type = comTypeOf(comId);
-        if (type == 101)
-            lists |= bit(State::kKJL);
-        else if (type == 102)
-            lists |= bit(State::kCL);
-        else if (type == 104)
-            lists |= bit(componentTypeAttr(comId) == L"132" ? State::kJCCL : State::kJCZL);
+        return filed;
+    if (ops[0] && ops[0]->IsMyEnt(id))
+        filed.claims |= bit(State::kLiang);
+    if (ops[1] && ops[1]->IsMyEnt(id))
+        filed.claims |= bit(State::kLianLiang);
+    if (filed.claims)
+        filed.liangComId = CLiangExport::GetComId(id);
+    if (ops[2] && ops[2]->IsMyEnt(id))
+        filed.claims |= bit(State::kZhu);
+    if (ops[3] && ops[3]->IsMyEnt(id)) {
+        filed.claims |= bit(State::kQiang);
+        ops[3]->GetComId(id, filed.wallComId);
     }
-    if (ops[1] && ops[1]->IsMyEnt(id)) {
-        lists |= bit(State::kLianLiang);
-        const int comId = CLiangExport::GetComId(id);
-        if (comTypeOf(comId) == 111 && _wtoi(componentTypeAttr(comId).GetString()) == 162)
+    if (ops[4] && ops[4]->IsMyEnt(id))
+        filed.claims |= bit(State::kZZ80);
+    if (ops[5] && ops[5]->IsMyEnt(id)) {
+        filed.claims |= bit(State::kClaimedJiChu);
+        ops[5]->GetComId(id, filed.jiChuComId);
+    }
+    if (opZZ3 && opZZ3->IsMyEnt(id))
+        filed.claims |= bit(State::kZZ3);
+    const AcRxClass* cls = id.objectClass();
+    for (int k = 0; k < 5 && cls; ++k) {
+        if (cls->isDerivedFrom(openingClass(k)))
+            filed.claims |= bit(State::kDwhDoor + k);
+    }
+    return filed;
+}
+
+// The facts of a component, read once per project generation.
+const ComponentFacts& factsIn(std::unordered_map<int, ComponentFacts>& known, int comId)
+{
+    auto [it, fresh] = known.try_emplace(comId);
+    if (fresh)
+        it->second = factsOf(comId);
+    return it->second;
+}
+
+// The lists of State::List the candidate stands in, from its claims and its components.
+unsigned listsOf(const Filed& filed, std::unordered_map<int, ComponentFacts>& known)
+{
+    unsigned lists = filed.claims & ~bit(State::kClaimedJiChu);
+    if (filed.claims & bit(State::kLiang)) {
+        const ComponentFacts& facts = factsIn(known, filed.liangComId);
+        if (facts.type == 101)
+            lists |= bit(State::kKJL);
+        else if (facts.type == 102)
+            lists |= bit(State::kCL);
+        else if (facts.type == 104)
+            lists |= bit(facts.kind == L"132" ? State::kJCCL : State::kJCZL);
+    }
+    if (filed.claims & bit(State::kLianLiang)) {
+        const ComponentFacts& facts = factsIn(known, filed.liangComId);
+        if (facts.type == 111 && _wtoi(facts.kind.GetString()) == 162)
             lists |= bit(State::kKJLL162);
     }
-    if (ops[2] && ops[2]->IsMyEnt(id))
-        lists |= bit(State::kZhu);
-    if (ops[3] && ops[3]->IsMyEnt(id)) {
-        lists |= bit(State::kQiang);
-        const int type = comTypeByOp(ops[3], id);
+    if (filed.claims & bit(State::kQiang)) {
+        const int type = factsIn(known, filed.wallComId).type;
         if (type == 302)
             lists |= bit(State::kTWQ);
         else if (type == 303)
@@ -95,19 +138,10 @@ unsigned listsOf(AcDbObjectId id, CGjOp* const ops[6], CGjOp* opZZ3)
         else if (type == 308)
             lists |= bit(State::kDTJQ);
     }
-    if (ops[4] && ops[4]->IsMyEnt(id))
-        lists |= bit(State::kZZ80);
-    if (ops[5] && ops[5]->IsMyEnt(id)) {
-        const int type = comTypeByOp(ops[5], id);
+    if (filed.claims & bit(State::kClaimedJiChu)) {
+        const int type = factsIn(known, filed.jiChuComId).type;
         if (type == 503 || type == 504 || type == 509)
             lists |= bit(State::kJiChu);
-    }
-    if (opZZ3 && opZZ3->IsMyEnt(id))
-        lists |= bit(State::kZZ3);
-    const AcRxClass* cls = id.objectClass();
-    for (int k = 0; k < 5 && cls; ++k) {
-        if (cls->isDerivedFrom(openingClass(k)))
-            lists |= bit(State::kDwhDoor + k);
     }
     return lists;
 }
@@ -133,6 +167,7 @@ void CLiangLogic::ReGetZLQ()
     for (int k = 0; k < 6; ++k)
         state.ops[k] = opOf(kKeys[k]);
     state.opZZ3 = opOf(3);
+    state.projectGeneration = projectGeneration();
 
     // Steps in the order of the lists: beams, coupling beams, columns, walls, key 80,
     // foundations, key 3, then the openings by class.
@@ -158,10 +193,12 @@ void CLiangLogic::ReGetZLQ()
     m_aTNQ.removeAll();
     m_aDTJQ.removeAll();
     auto note = [&](AcDbObjectId id) -> unsigned {
-        auto [it, fresh] = state.lists.try_emplace(id.stub(), 0u);
-        if (fresh)
-            it->second = listsOf(id, state.ops, state.opZZ3);
-        return it->second;
+        auto [it, fresh] = state.lists.try_emplace(id.stub());
+        if (fresh) {
+            it->second = fileEntity(id, state.ops, state.opZZ3);
+            it->second.lists = listsOf(it->second, state.components);
+        }
+        return it->second.lists;
     };
     for (int i = 0; i < m_aLiang.length(); ++i) {
         const unsigned lists = note(m_aLiang[i]);
@@ -227,6 +264,49 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
     if (!index)
         return false;
     const std::uint64_t now = index->generation();
+    const std::uint64_t project = projectGeneration();
+    if (now == state.generation && project == state.projectGeneration)
+        return true;
+
+    AcDbObjectIdArray* const byList[LiangLogicRefill::kListCount] = {
+        &m_aZhu, &m_aJiChu, &m_aLiang, &m_aQiang, &m_aZZ3, &m_aLianLiang,
+        &state.openings[0], &state.openings[1], &state.openings[2], &state.openings[3], &state.openings[4],
+        &m_aJCZL, &m_aJCCL, &m_aCL, &m_aKJL, &m_aKJLL162, &m_aTNQ, &m_aTWQ, &m_aDTJQ, &m_aZZ80};
+
+    // The project first, so that the drawing's changes below meet today's components. A
+    // component retyped or given another "componenttype" moves its candidates between lists;
+    // the lists are then laid out anew in drawing order.
+    if (project != state.projectGeneration) {
+        state.projectGeneration = project;
+        std::set<int> changedComponents;
+        for (auto& [comId, facts] : state.components) {
+            ComponentFacts fresh = factsOf(comId);
+            if (!(fresh == facts)) {
+                facts = fresh;
+                changedComponents.insert(comId);
+            }
+        }
+        if (!changedComponents.empty()) {
+            std::vector<const Filed*> all;
+            all.reserve(state.lists.size());
+            for (auto& [stub, entry] : state.lists) {
+                if (changedComponents.count(entry.liangComId) || changedComponents.count(entry.wallComId) ||
+                    changedComponents.count(entry.jiChuComId))
+                    entry.lists = listsOf(entry, state.components);
+                all.push_back(&entry);
+            }
+            std::sort(all.begin(), all.end(), [](const Filed* a, const Filed* b) { return a->id < b->id; });
+            for (AcDbObjectIdArray* list : byList)
+                list->removeAll();
+            for (const Filed* entry : all)
+                for (unsigned list = 0; list < LiangLogicRefill::kListCount; ++list)
+                    if (entry->lists & bit(list))
+                        byList[list]->append(entry->id);
+            m_aDwh.removeAll();
+            for (const AcDbObjectIdArray& list : state.openings)
+                m_aDwh.append(list);
+        }
+    }
     if (now == state.generation)
         return true;
 
@@ -235,17 +315,13 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
         changed.insert(change.id);
     state.generation = now;
 
-    AcDbObjectIdArray* const byList[LiangLogicRefill::kListCount] = {
-        &m_aZhu, &m_aJiChu, &m_aLiang, &m_aQiang, &m_aZZ3, &m_aLianLiang,
-        &state.openings[0], &state.openings[1], &state.openings[2], &state.openings[3], &state.openings[4],
-        &m_aJCZL, &m_aJCCL, &m_aCL, &m_aKJL, &m_aKJLL162, &m_aTNQ, &m_aTWQ, &m_aDTJQ, &m_aZZ80};
     bool openingsChanged = false;
     for (const AcDbObjectId& id : changed) {
         auto it = state.lists.find(id.stub());
-        const unsigned before = it == state.lists.end() ? 0u : it->second;
-        const unsigned after = listsOf(id, state.ops, state.opZZ3);
-        if (before == after)
-            continue;
+        const unsigned before = it == state.lists.end() ? 0u : it->second.lists;
+        Filed filed = fileEntity(id, state.ops, state.opZZ3);
+        filed.lists = listsOf(filed, state.components);
+        const unsigned after = filed.lists;
         for (unsigned list = 0; list < LiangLogicRefill::kListCount; ++list) {
             const bool was = before & bit(list), is = after & bit(list);
             if (was == is)
@@ -257,8 +333,8 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
             if (list >= LiangLogicRefill::kDwhDoor && list <= LiangLogicRefill::kDwhPcDiff)
                 openingsChanged = true;
         }
-        if (after)
-            state.lists[id.stub()] = after;
+        if (filed.claims)
+            state.lists[id.stub()] = filed;
         else if (it != state.lists.end())
             state.lists.erase(it);
     }

@@ -117,7 +117,7 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
     for (unsigned list : lists) {
         for (const AcDbObjectId& id : near) {
             auto it = m_refill->lists.find(id.stub());
-            if (it != m_refill->lists.end() && (it->second & (1u << list)))
+            if (it != m_refill->lists.end() && (it->second.lists & (1u << list)))
                 candidates.append(id);
         }
     }

@@ -1,13 +1,14 @@
 #pragma once
 // What the beam logic remembers between calls: of its last candidate refill, the drawing and
-// generation it read, the operations it asked, and the lists each candidate stands in, so that
-// the next refill applies only the changes since; and the support objects last seen carrying a
-// component's centralised notation.
+// generation it read, the project data generation, the operations it asked, what each candidate
+// is and the lists it stands in, so that the next refill applies only the changes since; and the
+// support objects last seen carrying a component's centralised notation.
 #include <cstdint>
 #include <unordered_map>
 
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbHandle.h"
+#include "mfc/CString.h"
 
 class AcDbDatabase;
 class AcDbStub;
@@ -17,7 +18,27 @@ namespace LiangLogicRefill {
 // One bit per candidate list, in the order of the members of CLiangLogic (the openings by class).
 enum List : unsigned {
     kZhu, kJiChu, kLiang, kQiang, kZZ3, kLianLiang, kDwhDoor, kDwhWindow, kDwhHole, kDwhPc, kDwhPcDiff,
-    kJCZL, kJCCL, kCL, kKJL, kKJLL162, kTNQ, kTWQ, kDTJQ, kZZ80, kListCount
+    kJCZL, kJCCL, kCL, kKJL, kKJLL162, kTNQ, kTWQ, kDTJQ, kZZ80, kListCount,
+    // Not a list: claimed by the foundation operation, kept in the foundation list by its type.
+    kClaimedJiChu = kListCount
+};
+
+// A candidate as the drawing gives it: the operations that claim it (by the bits of their
+// lists), its opening classes and its components; and the lists it stands in.
+struct Filed {
+    AcDbObjectId id;
+    unsigned claims = 0;
+    int liangComId = -1; // of a beam or coupling beam
+    int wallComId = -1;  // asked of the wall operation
+    int jiChuComId = -1; // asked of the foundation operation
+    unsigned lists = 0;
+};
+
+// What the lists take of a component, as the project gave it.
+struct ComponentFacts {
+    int type = -1;
+    CString kind; // the attribute "componenttype"
+    bool operator==(const ComponentFacts& other) const { return type == other.type && kind == other.kind; }
 };
 } // namespace LiangLogicRefill
 
@@ -25,11 +46,14 @@ struct CLiangLogic::RefillState {
 
     AcDbDatabase* db = nullptr;
     std::uint64_t generation = 0;
+    std::uint64_t projectGeneration = 0;
     bool filled = false;
     CGjOp* ops[6] = {}; // the operations of keys 27, 30, 1, 0, 80 and 2 as asked last time
     CGjOp* opZZ3 = nullptr;
-    // The lists each id stands in; ids in none are not kept.
-    std::unordered_map<const AcDbStub*, unsigned> lists;
+    // Every candidate some operation or opening class claims.
+    std::unordered_map<const AcDbStub*, LiangLogicRefill::Filed> lists;
+    // The facts of each component met, as of projectGeneration.
+    std::unordered_map<int, LiangLogicRefill::ComponentFacts> components;
     // The five opening lists, concatenated into the opening list.
     AcDbObjectIdArray openings[5];
     // Per component, the support object last seen carrying its centralised notation, by handle,

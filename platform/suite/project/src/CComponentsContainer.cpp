@@ -21,13 +21,17 @@ BOOL answer(const std::optional<std::wstring>& found, CString& value)
     return TRUE;
 }
 
-bool known(int comId) { return project() && project()->component(comId).has_value(); }
+bool known(int comId) { return project() && project()->findComponent(comId); }
 
 } // namespace
 
 BOOL CComponentsContainer::GetComAttribute(int comId, const CString& name, CString& value)
 {
-    return project() ? answer(project()->attributeAnyGroup(comId, wide(name)), value) : FALSE;
+    const std::wstring* found = project() ? project()->findAttribute(comId, wide(name)) : nullptr;
+    if (!found)
+        return FALSE;
+    value = cstring(*found);
+    return TRUE;
 }
 
 BOOL CComponentsContainer::GetComAttribute(int comId, const CString& group, const CString& name,

@@ -39,7 +39,7 @@ void CSLComponentManager::SetCurFloorID(int floorId)
 
 int CSLComponentManager::GetComType(int comId) const
 {
-    auto component = project() ? project()->component(comId) : std::nullopt;
+    const tessarel::suite::ComponentRecord* component = project() ? project()->findComponent(comId) : nullptr;
     return component ? component->type : -1;
 }
 

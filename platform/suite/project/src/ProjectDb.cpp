@@ -1,7 +1,10 @@
 #include "suite/project/ProjectDb.h"
 
+#include <atomic>
+
 #include <sqlite3.h>
 
+#include "ProjectDataCache.h"
 #include "ProjectSchema.h"
 #include "SqliteStatement.h"
 
@@ -9,11 +12,56 @@ namespace tessarel::suite {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Generations are unique in the process, so a project opened anew never repeats one.
+std::uint64_t freshGeneration()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+} // namespace
+
 class ProjectDb::Impl {
 public:
-    explicit Impl(sqlite3* db) : db(db) {}
-    ~Impl() { sqlite3_close(db); }
+    explicit Impl(sqlite3* db) : db(db), statements(db), generation(freshGeneration()) {}
+    ~Impl()
+    {
+        statements.clear();
+        sqlite3_close(db);
+    }
+
+    // Every write ends here, after the database took it.
+    void wrote() { generation = freshGeneration(); }
+
+    // Runs the work as one unit: all of it is written, or on an exception none of it, and the
+    // cache reads back what the database holds.
+    template <class Work>
+    auto asOneUnit(Work work)
+    {
+        execSql(db, "SAVEPOINT unit");
+        try {
+            auto result = work();
+            execSql(db, "RELEASE unit");
+            return result;
+        } catch (...) {
+            execSql(db, "ROLLBACK TO unit");
+            execSql(db, "RELEASE unit");
+            try {
+                cache.load(statements);
+            } catch (const ProjectError&) {
+                // The first error is the one to report.
+            }
+            wrote();
+            throw;
+        }
+    }
+
     sqlite3* db;
+    StatementCache statements;
+    ProjectDataCache cache;
+    std::uint64_t generation;
 };
 
 namespace {
@@ -39,7 +87,8 @@ std::optional<std::wstring> metaValue(sqlite3* db, const wchar_t* key)
     return st.columnText(0);
 }
 
-void setMetaValue(sqlite3* db, const wchar_t* key, const std::wstring& value)
+template <class Db>
+void setMetaValue(Db& db, const wchar_t* key, const std::wstring& value)
 {
     SqliteStatement st(db, "INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)");
     st.bind(1, std::wstring(key)).bind(2, value).run();
@@ -82,38 +131,9 @@ FloorRecord readFloor(const SqliteStatement& st)
     return f;
 }
 
-ComponentRecord readComponent(const SqliteStatement& st)
-{
-    ComponentRecord c;
-    c.id = st.columnInt(0);
-    c.type = st.columnInt(1);
-    c.floorId = st.columnInt(2);
-    c.name = st.columnText(3);
-    c.remark = st.columnText(4);
-    return c;
-}
-
-// Runs the work as one unit: all of it is written, or on an exception none of it.
-template <class Work>
-auto asOneUnit(sqlite3* db, Work work)
-{
-    execSql(db, "SAVEPOINT unit");
-    try {
-        auto result = work();
-        execSql(db, "RELEASE unit");
-        return result;
-    } catch (...) {
-        execSql(db, "ROLLBACK TO unit");
-        execSql(db, "RELEASE unit");
-        throw;
-    }
-}
-
 constexpr const char* kFloorColumns =
     "SELECT id, name, ord, storey_height, base_elevation, show_id, storey_count, drawing "
     "FROM floors ";
-constexpr const char* kComponentColumns =
-    "SELECT id, type, floor_id, name, remark FROM components ";
 
 std::optional<std::wstring> singleText(SqliteStatement& st)
 {
@@ -142,6 +162,11 @@ std::unique_ptr<ProjectDb> ProjectDb::open(const fs::path& folder)
     std::unique_ptr<ProjectDb> project(new ProjectDb(folder, db));
     checkedSchemaVersion(db, file);
     execSql(db, "PRAGMA foreign_keys = ON");
+    try {
+        project->m_impl->cache.load(project->m_impl->statements);
+    } catch (const ProjectError& e) {
+        throw ProjectError("not a project database: " + file.string() + " (" + e.what() + ")");
+    }
     return project;
 }
 
@@ -158,7 +183,7 @@ std::unique_ptr<ProjectDb> ProjectDb::create(const fs::path& folder)
     sqlite3* db = openConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     std::unique_ptr<ProjectDb> project(new ProjectDb(folder, db));
     execSql(db, "PRAGMA foreign_keys = ON");
-    asOneUnit(db, [db] {
+    project->m_impl->asOneUnit([db] {
         execSql(db, kProjectSchemaSql);
         setMetaValue(db, L"schema_version", std::to_wstring(kSchemaVersion));
         return 0;
@@ -171,20 +196,23 @@ int ProjectDb::schemaVersion() const
     return checkedSchemaVersion(m_impl->db, m_folder / kFileName);
 }
 
+std::uint64_t ProjectDb::dataGeneration() const { return m_impl->generation; }
+
 int ProjectDb::addFloor(const FloorRecord& floor)
 {
-    SqliteStatement st(m_impl->db,
+    SqliteStatement st(m_impl->statements,
                        "INSERT INTO floors (id, name, ord, storey_height, base_elevation, show_id, "
                        "storey_count, drawing) VALUES (NULLIF(?, 0), ?, ?, ?, ?, ?, ?, ?)");
     st.bind(1, floor.id).bind(2, floor.name).bind(3, floor.order).bind(4, floor.storeyHeight);
     st.bind(5, floor.baseElevation).bind(6, floor.showId).bind(7, floor.storeyCount);
     st.bind(8, floor.drawing).run();
+    m_impl->wrote();
     return static_cast<int>(sqlite3_last_insert_rowid(m_impl->db));
 }
 
 std::optional<FloorRecord> ProjectDb::floor(int floorId) const
 {
-    SqliteStatement st(m_impl->db, (std::string(kFloorColumns) + "WHERE id = ?").c_str());
+    SqliteStatement st(m_impl->statements, (std::string(kFloorColumns) + "WHERE id = ?").c_str());
     st.bind(1, floorId);
     if (!st.step())
         return std::nullopt;
@@ -193,7 +221,7 @@ std::optional<FloorRecord> ProjectDb::floor(int floorId) const
 
 std::vector<FloorRecord> ProjectDb::floors() const
 {
-    SqliteStatement st(m_impl->db, (std::string(kFloorColumns) + "ORDER BY ord, id").c_str());
+    SqliteStatement st(m_impl->statements, (std::string(kFloorColumns) + "ORDER BY ord, id").c_str());
     std::vector<FloorRecord> out;
     while (st.step())
         out.push_back(readFloor(st));
@@ -202,17 +230,21 @@ std::vector<FloorRecord> ProjectDb::floors() const
 
 int ProjectDb::addComponent(const ComponentRecord& component)
 {
-    SqliteStatement st(m_impl->db, "INSERT INTO components (id, type, floor_id, name, remark) "
-                                   "VALUES (NULLIF(?, 0), ?, ?, ?, ?)");
+    SqliteStatement st(m_impl->statements, "INSERT INTO components (id, type, floor_id, name, remark) "
+                                           "VALUES (NULLIF(?, 0), ?, ?, ?, ?)");
     st.bind(1, component.id).bind(2, component.type).bind(3, component.floorId);
     st.bind(4, component.name).bind(5, component.remark).run();
-    return static_cast<int>(sqlite3_last_insert_rowid(m_impl->db));
+    ComponentRecord added = component;
+    added.id = static_cast<int>(sqlite3_last_insert_rowid(m_impl->db));
+    m_impl->cache.putComponent(added);
+    m_impl->wrote();
+    return added.id;
 }
 
 int ProjectDb::addComponent(const ComponentRecord& component,
                             const std::vector<AttributeRecord>& attributes)
 {
-    return asOneUnit(m_impl->db, [&] {
+    return m_impl->asOneUnit([&] {
         int comId = addComponent(component);
         for (const AttributeRecord& attribute : attributes)
             setAttribute(comId, attribute.group, attribute.name, attribute.value);
@@ -222,108 +254,98 @@ int ProjectDb::addComponent(const ComponentRecord& component,
 
 std::optional<ComponentRecord> ProjectDb::component(int comId) const
 {
-    SqliteStatement st(m_impl->db, (std::string(kComponentColumns) + "WHERE id = ?").c_str());
-    st.bind(1, comId);
-    if (!st.step())
-        return std::nullopt;
-    return readComponent(st);
+    const ComponentRecord* found = m_impl->cache.component(comId);
+    return found ? std::optional<ComponentRecord>(*found) : std::nullopt;
 }
 
-std::vector<ComponentRecord> ProjectDb::components() const
-{
-    SqliteStatement st(m_impl->db, (std::string(kComponentColumns) + "ORDER BY id").c_str());
-    std::vector<ComponentRecord> out;
-    while (st.step())
-        out.push_back(readComponent(st));
-    return out;
-}
+std::vector<ComponentRecord> ProjectDb::components() const { return m_impl->cache.components(); }
+
+const ComponentRecord* ProjectDb::findComponent(int comId) const { return m_impl->cache.component(comId); }
 
 int ProjectDb::copyComponent(int comId, int type, int floorId, const std::wstring& name)
 {
     std::optional<ComponentRecord> source = component(comId);
     if (!source)
         return -1;
-    return asOneUnit(m_impl->db, [&] {
+    return m_impl->asOneUnit([&] {
         ComponentRecord copy = *source;
         copy.id = 0;
         copy.type = type;
         copy.floorId = floorId;
         copy.name = name;
         int newId = addComponent(copy);
-        SqliteStatement attrs(m_impl->db,
+        SqliteStatement attrs(m_impl->statements,
                               "INSERT INTO component_attributes (component_id, grp, name, value) "
                               "SELECT ?, grp, name, value FROM component_attributes "
                               "WHERE component_id = ?");
         attrs.bind(1, newId).bind(2, comId).run();
-        SqliteStatement vectors(m_impl->db,
+        SqliteStatement vectors(m_impl->statements,
                                 "INSERT INTO vector_parms (component_id, name, value, data_type) "
                                 "SELECT ?, name, value, data_type FROM vector_parms "
                                 "WHERE component_id = ?");
         vectors.bind(1, newId).bind(2, comId).run();
+        m_impl->cache.reloadAttributes(m_impl->statements, newId);
+        m_impl->wrote();
         return newId;
     });
 }
 
 void ProjectDb::setComponentRemark(int comId, const std::wstring& remark)
 {
-    SqliteStatement st(m_impl->db, "UPDATE components SET remark = ? WHERE id = ?");
+    SqliteStatement st(m_impl->statements, "UPDATE components SET remark = ? WHERE id = ?");
     st.bind(1, remark).bind(2, comId).run();
+    if (const ComponentRecord* found = m_impl->cache.component(comId)) {
+        ComponentRecord changed = *found;
+        changed.remark = remark;
+        m_impl->cache.putComponent(changed);
+    }
+    m_impl->wrote();
 }
 
 std::optional<std::wstring> ProjectDb::attribute(int comId, const std::wstring& group,
                                                  const std::wstring& name) const
 {
-    SqliteStatement st(m_impl->db, "SELECT value FROM component_attributes "
-                                   "WHERE component_id = ? AND grp = ? AND name = ?");
-    st.bind(1, comId).bind(2, group).bind(3, name);
-    return singleText(st);
+    const std::wstring* found = m_impl->cache.attribute(comId, group, name);
+    return found ? std::optional<std::wstring>(*found) : std::nullopt;
 }
 
 std::optional<std::wstring> ProjectDb::attributeAnyGroup(int comId, const std::wstring& name) const
 {
-    SqliteStatement st(m_impl->db, "SELECT value FROM component_attributes "
-                                   "WHERE component_id = ? AND name = ? "
-                                   "ORDER BY grp <> '', grp LIMIT 1");
-    st.bind(1, comId).bind(2, name);
-    return singleText(st);
+    const std::wstring* found = m_impl->cache.attributeAnyGroup(comId, name);
+    return found ? std::optional<std::wstring>(*found) : std::nullopt;
+}
+
+const std::wstring* ProjectDb::findAttribute(int comId, const std::wstring& name) const
+{
+    return m_impl->cache.attributeAnyGroup(comId, name);
 }
 
 std::vector<std::pair<std::wstring, std::wstring>>
 ProjectDb::attributes(int comId, const std::wstring& group) const
 {
-    SqliteStatement st(m_impl->db, "SELECT name, value FROM component_attributes "
-                                   "WHERE component_id = ? AND grp = ? ORDER BY rowid");
-    st.bind(1, comId).bind(2, group);
-    std::vector<std::pair<std::wstring, std::wstring>> out;
-    while (st.step())
-        out.emplace_back(st.columnText(0), st.columnText(1));
-    return out;
+    return m_impl->cache.attributes(comId, group);
 }
 
 void ProjectDb::setAttribute(int comId, const std::wstring& group, const std::wstring& name,
                              const std::wstring& value)
 {
-    SqliteStatement st(m_impl->db, "INSERT INTO component_attributes "
-                                   "(component_id, grp, name, value) VALUES (?, ?, ?, ?) "
-                                   "ON CONFLICT (component_id, grp, name) "
-                                   "DO UPDATE SET value = excluded.value");
+    SqliteStatement st(m_impl->statements, "INSERT INTO component_attributes "
+                                           "(component_id, grp, name, value) VALUES (?, ?, ?, ?) "
+                                           "ON CONFLICT (component_id, grp, name) "
+                                           "DO UPDATE SET value = excluded.value");
     st.bind(1, comId).bind(2, group).bind(3, name).bind(4, value).run();
+    m_impl->cache.putAttribute(comId, {group, name, value});
+    m_impl->wrote();
 }
 
 std::vector<AttributeRecord> ProjectDb::allAttributes(int comId) const
 {
-    SqliteStatement st(m_impl->db, "SELECT grp, name, value FROM component_attributes "
-                                   "WHERE component_id = ? ORDER BY grp <> '', grp, rowid");
-    st.bind(1, comId);
-    std::vector<AttributeRecord> out;
-    while (st.step())
-        out.push_back({st.columnText(0), st.columnText(1), st.columnText(2)});
-    return out;
+    return m_impl->cache.allAttributes(comId);
 }
 
 void ProjectDb::setAttributes(int comId, const std::vector<AttributeRecord>& attributes)
 {
-    asOneUnit(m_impl->db, [&] {
+    m_impl->asOneUnit([&] {
         for (const AttributeRecord& attribute : attributes)
             setAttribute(comId, attribute.group, attribute.name, attribute.value);
         return 0;
@@ -332,7 +354,7 @@ void ProjectDb::setAttributes(int comId, const std::vector<AttributeRecord>& att
 
 std::optional<std::wstring> ProjectDb::vectorParm(int comId, const std::wstring& name) const
 {
-    SqliteStatement st(m_impl->db,
+    SqliteStatement st(m_impl->statements,
                        "SELECT value FROM vector_parms WHERE component_id = ? AND name = ?");
     st.bind(1, comId).bind(2, name);
     return singleText(st);
@@ -340,8 +362,8 @@ std::optional<std::wstring> ProjectDb::vectorParm(int comId, const std::wstring&
 
 std::vector<VectorParmRecord> ProjectDb::vectorParms(int comId) const
 {
-    SqliteStatement st(m_impl->db, "SELECT name, value, data_type FROM vector_parms "
-                                   "WHERE component_id = ? ORDER BY rowid");
+    SqliteStatement st(m_impl->statements, "SELECT name, value, data_type FROM vector_parms "
+                                           "WHERE component_id = ? ORDER BY rowid");
     st.bind(1, comId);
     std::vector<VectorParmRecord> out;
     while (st.step())
@@ -351,16 +373,18 @@ std::vector<VectorParmRecord> ProjectDb::vectorParms(int comId) const
 
 void ProjectDb::setVectorParm(int comId, const VectorParmRecord& parm)
 {
-    SqliteStatement st(m_impl->db, "INSERT INTO vector_parms (component_id, name, value, data_type) "
-                                   "VALUES (?, ?, ?, ?) ON CONFLICT (component_id, name) "
-                                   "DO UPDATE SET value = excluded.value, "
-                                   "data_type = excluded.data_type");
+    SqliteStatement st(m_impl->statements,
+                       "INSERT INTO vector_parms (component_id, name, value, data_type) "
+                       "VALUES (?, ?, ?, ?) ON CONFLICT (component_id, name) "
+                       "DO UPDATE SET value = excluded.value, "
+                       "data_type = excluded.data_type");
     st.bind(1, comId).bind(2, parm.name).bind(3, parm.value).bind(4, parm.dataType).run();
+    m_impl->wrote();
 }
 
 void ProjectDb::setVectorParms(int comId, const std::vector<VectorParmRecord>& parms)
 {
-    asOneUnit(m_impl->db, [&] {
+    m_impl->asOneUnit([&] {
         for (const VectorParmRecord& parm : parms)
             setVectorParm(comId, parm);
         return 0;
@@ -369,8 +393,8 @@ void ProjectDb::setVectorParms(int comId, const std::vector<VectorParmRecord>& p
 
 std::vector<DefaultParmRecord> ProjectDb::defaultParms(int comType) const
 {
-    SqliteStatement st(m_impl->db, "SELECT name, caption, value, hide, input_mode FROM "
-                                   "default_parms WHERE component_type = ? ORDER BY ord");
+    SqliteStatement st(m_impl->statements, "SELECT name, caption, value, hide, input_mode FROM "
+                                           "default_parms WHERE component_type = ? ORDER BY ord");
     st.bind(1, comType);
     std::vector<DefaultParmRecord> out;
     while (st.step())
@@ -381,37 +405,36 @@ std::vector<DefaultParmRecord> ProjectDb::defaultParms(int comType) const
 
 void ProjectDb::addDefaultParm(int comType, const DefaultParmRecord& parm)
 {
-    SqliteStatement st(m_impl->db,
+    SqliteStatement st(m_impl->statements,
                        "INSERT INTO default_parms (component_type, ord, name, caption, value, "
                        "hide, input_mode) VALUES (?1, (SELECT COUNT(*) FROM default_parms WHERE "
                        "component_type = ?1), ?2, ?3, ?4, ?5, ?6)");
     st.bind(1, comType).bind(2, parm.name).bind(3, parm.caption).bind(4, parm.value);
     st.bind(5, parm.hide ? 1 : 0).bind(6, parm.inputMode).run();
+    m_impl->wrote();
 }
 
 std::optional<LayerInfoRecord> ProjectDb::layerInfo(int comType) const
 {
-    SqliteStatement st(m_impl->db, "SELECT layer, color, control_mode, linetype, color3d FROM "
-                                   "layer_info WHERE component_type = ?");
-    st.bind(1, comType);
-    if (!st.step())
-        return std::nullopt;
-    return LayerInfoRecord{comType,           st.columnText(0), st.columnInt(1),
-                           st.columnInt(2),   st.columnText(3), st.columnInt(4)};
+    const LayerInfoRecord* found = m_impl->cache.layerInfo(comType);
+    return found ? std::optional<LayerInfoRecord>(*found) : std::nullopt;
 }
 
 void ProjectDb::setLayerInfo(const LayerInfoRecord& info)
 {
-    SqliteStatement st(m_impl->db, "INSERT OR REPLACE INTO layer_info (component_type, layer, "
-                                   "color, control_mode, linetype, color3d) VALUES (?, ?, ?, ?, ?, ?)");
+    SqliteStatement st(m_impl->statements,
+                       "INSERT OR REPLACE INTO layer_info (component_type, layer, "
+                       "color, control_mode, linetype, color3d) VALUES (?, ?, ?, ?, ?, ?)");
     st.bind(1, info.componentType).bind(2, info.layer).bind(3, info.color);
     st.bind(4, info.controlMode).bind(5, info.linetype).bind(6, info.color3d).run();
+    m_impl->cache.putLayerInfo(info);
+    m_impl->wrote();
 }
 
 std::optional<int> ProjectDb::floorBgMode(int floorId, int comType) const
 {
-    SqliteStatement st(m_impl->db, "SELECT mode FROM floor_bg_mode "
-                                   "WHERE floor_id = ? AND component_type = ?");
+    SqliteStatement st(m_impl->statements, "SELECT mode FROM floor_bg_mode "
+                                           "WHERE floor_id = ? AND component_type = ?");
     st.bind(1, floorId).bind(2, comType);
     if (!st.step())
         return std::nullopt;
@@ -420,45 +443,43 @@ std::optional<int> ProjectDb::floorBgMode(int floorId, int comType) const
 
 void ProjectDb::setFloorBgMode(int floorId, int comType, int mode)
 {
-    SqliteStatement st(m_impl->db, "INSERT OR REPLACE INTO floor_bg_mode "
-                                   "(floor_id, component_type, mode) VALUES (?, ?, ?)");
+    SqliteStatement st(m_impl->statements, "INSERT OR REPLACE INTO floor_bg_mode "
+                                           "(floor_id, component_type, mode) VALUES (?, ?, ?)");
     st.bind(1, floorId).bind(2, comType).bind(3, mode).run();
+    m_impl->wrote();
 }
 
 std::optional<std::wstring> ProjectDb::projectInfo(const std::wstring& name) const
 {
-    SqliteStatement st(m_impl->db, "SELECT value FROM project_info WHERE name = ?");
+    SqliteStatement st(m_impl->statements, "SELECT value FROM project_info WHERE name = ?");
     st.bind(1, name);
     return singleText(st);
 }
 
 void ProjectDb::setProjectInfo(const std::wstring& name, const std::wstring& value)
 {
-    SqliteStatement st(m_impl->db,
+    SqliteStatement st(m_impl->statements,
                        "INSERT OR REPLACE INTO project_info (name, value) VALUES (?, ?)");
     st.bind(1, name).bind(2, value).run();
+    m_impl->wrote();
 }
 
-int ProjectDb::currentFloor() const
-{
-    auto value = metaValue(m_impl->db, L"current_floor");
-    return value ? std::stoi(*value) : -1;
-}
+int ProjectDb::currentFloor() const { return m_impl->cache.currentFloor; }
 
 void ProjectDb::setCurrentFloor(int floorId)
 {
-    setMetaValue(m_impl->db, L"current_floor", std::to_wstring(floorId));
+    setMetaValue(m_impl->statements, L"current_floor", std::to_wstring(floorId));
+    m_impl->cache.currentFloor = floorId;
+    m_impl->wrote();
 }
 
-int ProjectDb::currentComponent() const
-{
-    auto value = metaValue(m_impl->db, L"current_component");
-    return value ? std::stoi(*value) : -1;
-}
+int ProjectDb::currentComponent() const { return m_impl->cache.currentComponent; }
 
 void ProjectDb::setCurrentComponent(int comId)
 {
-    setMetaValue(m_impl->db, L"current_component", std::to_wstring(comId));
+    setMetaValue(m_impl->statements, L"current_component", std::to_wstring(comId));
+    m_impl->cache.currentComponent = comId;
+    m_impl->wrote();
 }
 
 } // namespace tessarel::suite

@@ -22,7 +22,21 @@ SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : m_db(db)
         fail(db, "prepare");
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
+SqliteStatement::SqliteStatement(StatementCache& cache, const char* sql)
+    : m_db(cache.db()), m_cache(&cache), m_stmt(cache.take(sql))
+{
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    if (!m_cache) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_cache->giveBack(m_stmt);
+}
 
 SqliteStatement& SqliteStatement::bind(int index, int value)
 {
@@ -68,6 +82,33 @@ std::wstring SqliteStatement::columnText(int column) const
 bool SqliteStatement::columnIsNull(int column) const
 {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+sqlite3_stmt* StatementCache::take(const char* sql)
+{
+    auto it = m_idle.find(sql);
+    if (it != m_idle.end() && !it->second.empty()) {
+        sqlite3_stmt* stmt = it->second.back();
+        it->second.pop_back();
+        return stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+        fail(m_db, "prepare");
+    return stmt;
+}
+
+void StatementCache::giveBack(sqlite3_stmt* stmt)
+{
+    m_idle[sqlite3_sql(stmt)].push_back(stmt);
+}
+
+void StatementCache::clear()
+{
+    for (auto& [sql, stmts] : m_idle)
+        for (sqlite3_stmt* stmt : stmts)
+            sqlite3_finalize(stmt);
+    m_idle.clear();
 }
 
 void execSql(sqlite3* db, const char* sql)

@@ -2,15 +2,39 @@
 // A prepared SQLite statement with bound parameters; the SQL text is always a literal of ours.
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tessarel::suite {
 
+// The prepared statements of one connection, kept until it closes: a statement is prepared once
+// and reused, reset after each use so that it holds no read transaction open between uses.
+class StatementCache {
+public:
+    explicit StatementCache(sqlite3* db) : m_db(db) {}
+    ~StatementCache() { clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    sqlite3* db() const { return m_db; }
+    // An idle statement of the SQL, prepared when none is (a statement still stepping elsewhere
+    // is never handed out twice); throws ProjectError.
+    sqlite3_stmt* take(const char* sql);
+    void giveBack(sqlite3_stmt* stmt);
+    void clear(); // finalizes every statement: before the connection closes
+
+private:
+    sqlite3* m_db;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> m_idle;
+};
+
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, const char* sql); // throws ProjectError
+    SqliteStatement(StatementCache& cache, const char* sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -26,6 +50,7 @@ public:
 
 private:
     sqlite3* m_db;
+    StatementCache* m_cache = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // The project database: a project is a folder holding "project.db" (SQLite). Every value reaches
-// SQLite through bound parameters only.
+// SQLite through bound parameters only. Components, their attributes, the layer settings and the
+// current floor and component are read from memory, kept in step by every write made here.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -37,6 +39,9 @@ public:
 
     const std::filesystem::path& folder() const { return m_folder; }
     int schemaVersion() const;
+    // Moves on every write, and differs between any two projects of the process: whoever keeps
+    // what it derived from the project compares it to know whether that still holds.
+    std::uint64_t dataGeneration() const;
 
     // Floors.
     int addFloor(const FloorRecord& floor);
@@ -49,6 +54,8 @@ public:
                      const std::vector<AttributeRecord>& attributes);
     std::optional<ComponentRecord> component(int comId) const;
     std::vector<ComponentRecord> components() const; // by id
+    // The same without a copy, valid until the next write; null when unknown.
+    const ComponentRecord* findComponent(int comId) const;
     // Copies a component with its attributes and vector parameters; -1 when the source is unknown.
     int copyComponent(int comId, int type, int floorId, const std::wstring& name);
     void setComponentRemark(int comId, const std::wstring& remark);
@@ -58,6 +65,8 @@ public:
                                           const std::wstring& name) const;
     // The attribute in the first group that has it, the own attributes first.
     std::optional<std::wstring> attributeAnyGroup(int comId, const std::wstring& name) const;
+    // The same without a copy, valid until the next write; null when no group has it.
+    const std::wstring* findAttribute(int comId, const std::wstring& name) const;
     // The attributes of a group, in the order they were first written.
     std::vector<std::pair<std::wstring, std::wstring>> attributes(int comId,
                                                                   const std::wstring& group) const;

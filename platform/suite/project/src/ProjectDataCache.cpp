@@ -1,0 +1,165 @@
+#include "ProjectDataCache.h"
+
+#include <algorithm>
+
+#include "SqliteStatement.h"
+
+namespace tessarel::suite {
+
+namespace {
+
+int metaInt(StatementCache& statements, const wchar_t* key)
+{
+    SqliteStatement st(statements, "SELECT value FROM meta WHERE key = ?");
+    st.bind(1, std::wstring(key));
+    if (!st.step())
+        return -1;
+    try {
+        return std::stoi(st.columnText(0));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+} // namespace
+
+void ProjectDataCache::load(StatementCache& statements)
+{
+    m_components.clear();
+    m_attributes.clear();
+    m_layers.clear();
+    {
+        SqliteStatement st(statements, "SELECT id, type, floor_id, name, remark FROM components");
+        while (st.step()) {
+            const ComponentRecord c{st.columnInt(0), st.columnInt(1), st.columnInt(2), st.columnText(3),
+                                    st.columnText(4)};
+            m_components.emplace(c.id, c);
+        }
+    }
+    {
+        SqliteStatement st(statements,
+                           "SELECT component_id, grp, name, value FROM component_attributes ORDER BY rowid");
+        while (st.step())
+            append(m_attributes[st.columnInt(0)], {st.columnText(1), st.columnText(2), st.columnText(3)});
+    }
+    {
+        SqliteStatement st(statements,
+                           "SELECT component_type, layer, color, control_mode, linetype, color3d FROM layer_info");
+        while (st.step()) {
+            const LayerInfoRecord info{st.columnInt(0), st.columnText(1), st.columnInt(2),
+                                       st.columnInt(3), st.columnText(4), st.columnInt(5)};
+            m_layers[info.componentType] = info;
+        }
+    }
+    currentFloor = metaInt(statements, L"current_floor");
+    currentComponent = metaInt(statements, L"current_component");
+}
+
+const ComponentRecord* ProjectDataCache::component(int comId) const
+{
+    auto it = m_components.find(comId);
+    return it == m_components.end() ? nullptr : &it->second;
+}
+
+std::vector<ComponentRecord> ProjectDataCache::components() const
+{
+    std::vector<ComponentRecord> out;
+    out.reserve(m_components.size());
+    for (const auto& [id, component] : m_components)
+        out.push_back(component);
+    return out;
+}
+
+void ProjectDataCache::putComponent(const ComponentRecord& component) { m_components[component.id] = component; }
+
+void ProjectDataCache::reloadAttributes(StatementCache& statements, int comId)
+{
+    Attributes fresh;
+    SqliteStatement st(statements, "SELECT grp, name, value FROM component_attributes "
+                                   "WHERE component_id = ? ORDER BY rowid");
+    st.bind(1, comId);
+    while (st.step())
+        append(fresh, {st.columnText(0), st.columnText(1), st.columnText(2)});
+    if (fresh.rows.empty())
+        m_attributes.erase(comId);
+    else
+        m_attributes[comId] = std::move(fresh);
+}
+
+const std::wstring* ProjectDataCache::attribute(int comId, const std::wstring& group, const std::wstring& name) const
+{
+    auto com = m_attributes.find(comId);
+    if (com == m_attributes.end())
+        return nullptr;
+    auto byName = com->second.byName.find(name);
+    if (byName == com->second.byName.end())
+        return nullptr;
+    auto row = byName->second.find(group);
+    return row == byName->second.end() ? nullptr : &com->second.rows[row->second].value;
+}
+
+const std::wstring* ProjectDataCache::attributeAnyGroup(int comId, const std::wstring& name) const
+{
+    auto com = m_attributes.find(comId);
+    if (com == m_attributes.end())
+        return nullptr;
+    auto byName = com->second.byName.find(name);
+    if (byName == com->second.byName.end() || byName->second.empty())
+        return nullptr;
+    // The groups in text order: the empty group of the own attributes comes first.
+    return &com->second.rows[byName->second.begin()->second].value;
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> ProjectDataCache::attributes(int comId,
+                                                                                const std::wstring& group) const
+{
+    std::vector<std::pair<std::wstring, std::wstring>> out;
+    auto com = m_attributes.find(comId);
+    if (com == m_attributes.end())
+        return out;
+    for (const AttributeRecord& row : com->second.rows)
+        if (row.group == group)
+            out.emplace_back(row.name, row.value);
+    return out;
+}
+
+std::vector<AttributeRecord> ProjectDataCache::allAttributes(int comId) const
+{
+    auto com = m_attributes.find(comId);
+    if (com == m_attributes.end())
+        return {};
+    std::vector<AttributeRecord> out = com->second.rows;
+    std::stable_sort(out.begin(), out.end(),
+                     [](const AttributeRecord& a, const AttributeRecord& b) { return a.group < b.group; });
+    return out;
+}
+
+void ProjectDataCache::putAttribute(int comId, const AttributeRecord& attribute)
+{
+    Attributes& attributes = m_attributes[comId];
+    auto byName = attributes.byName.find(attribute.name);
+    if (byName != attributes.byName.end()) {
+        auto row = byName->second.find(attribute.group);
+        if (row != byName->second.end()) {
+            attributes.rows[row->second].value = attribute.value; // an update keeps its place
+            return;
+        }
+    }
+    append(attributes, attribute);
+}
+
+void ProjectDataCache::append(Attributes& attributes, const AttributeRecord& attribute)
+{
+    attributes.byName[attribute.name][attribute.group] = attributes.rows.size();
+    attributes.rows.push_back(attribute);
+}
+
+const LayerInfoRecord* ProjectDataCache::layerInfo(int comType) const
+{
+    auto it = m_layers.find(comType);
+    return it == m_layers.end() ? nullptr : &it->second;
+}
+
+void ProjectDataCache::putLayerInfo(const LayerInfoRecord& info) { m_layers[info.componentType] = info; }
+
+} // namespace tessarel::suite

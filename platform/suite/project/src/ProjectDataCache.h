@@ -1,0 +1,57 @@
+#pragma once
+// What the project's readers ask for most, held in memory: the components, their attributes in
+// groups and the layer settings, plus the current floor and component. Filled from the database
+// when the project opens and changed by each write only after the database took it, so it never
+// holds what a reopen of the project would not read.
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "suite/project/ProjectRecords.h"
+
+namespace tessarel::suite {
+
+class StatementCache;
+
+class ProjectDataCache {
+public:
+    // Reads everything anew from the database (at open, and after a unit of writes was undone).
+    void load(StatementCache& statements);
+
+    const ComponentRecord* component(int comId) const;
+    std::vector<ComponentRecord> components() const; // by id
+    void putComponent(const ComponentRecord& component);
+    // The component's attributes as the database holds them now.
+    void reloadAttributes(StatementCache& statements, int comId);
+
+    const std::wstring* attribute(int comId, const std::wstring& group, const std::wstring& name) const;
+    const std::wstring* attributeAnyGroup(int comId, const std::wstring& name) const;
+    std::vector<std::pair<std::wstring, std::wstring>> attributes(int comId, const std::wstring& group) const;
+    std::vector<AttributeRecord> allAttributes(int comId) const;
+    void putAttribute(int comId, const AttributeRecord& attribute);
+
+    const LayerInfoRecord* layerInfo(int comType) const;
+    void putLayerInfo(const LayerInfoRecord& info);
+
+    int currentFloor = -1;
+    int currentComponent = -1;
+
+private:
+    // A component's attributes in the order they were first written, found by name, then group
+    // (the own attributes, of the empty group, first).
+    struct Attributes {
+        std::vector<AttributeRecord> rows;
+        std::map<std::wstring, std::map<std::wstring, std::size_t>> byName;
+    };
+    static void append(Attributes& attributes, const AttributeRecord& attribute);
+
+    std::map<int, ComponentRecord> m_components;
+    std::unordered_map<int, Attributes> m_attributes;
+    std::unordered_map<int, LayerInfoRecord> m_layers;
+};
+
+} // namespace tessarel::suite

@@ -1,0 +1,169 @@
+// Reads served from memory: each write is seen by the next read, by a reopened project, and moves
+// the data generation; a write the database refuses changes nothing that is read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "ProjectFolder.h"
+#include "suite/project/ProjectDb.h"
+
+using tessarel::suite::AttributeRecord;
+using tessarel::suite::ComponentRecord;
+using tessarel::suite::LayerInfoRecord;
+using tessarel::suite::ProjectDb;
+using tessarel::suite::ProjectError;
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::wstring, std::wstring>>;
+
+struct WriteCase {
+    const char* what;
+    std::function<void(ProjectDb&)> write;
+    std::function<void(const ProjectDb&)> check; // still holds after the later cases' writes
+};
+
+} // namespace
+
+TEST(ProjectReads, EachWrite_IsReadBackAtOnceAndAfterReopen)
+{
+    ProjectFolder dir;
+    auto db = ProjectDb::create(dir.path());
+    const int floorId = db->addFloor({0, L"首层", 1, 3600, 0, 1, 1, L"F1.dwg"});
+    const int beam = db->addComponent({0, 101, floorId, L"KL1", L""},
+                                      {{L"", L"Width", L"300"}, {L"", L"H", L"600"}, {L"SL", L"Width", L"250"}});
+    int added = 0, copy = 0;
+    const WriteCase cases[] = {
+        {"own attribute changed in place",
+         [&](ProjectDb& p) { p.setAttribute(beam, L"", L"Width", L"350"); },
+         [&](const ProjectDb& p) {
+             EXPECT_EQ(p.attribute(beam, L"", L"Width"), L"350");
+             EXPECT_EQ(p.attributeAnyGroup(beam, L"Width"), L"350");
+             const Pairs own = p.attributes(beam, L"");
+             ASSERT_GE(own.size(), 2u);
+             EXPECT_EQ(Pairs(own.begin(), own.begin() + 2), (Pairs{{L"Width", L"350"}, {L"H", L"600"}}))
+                 << "an update keeps its place";
+         }},
+        {"attribute of a group only",
+         [&](ProjectDb& p) { p.setAttribute(beam, L"GJ", L"gzzz", L"2"); },
+         [&](const ProjectDb& p) {
+             EXPECT_EQ(p.attributeAnyGroup(beam, L"gzzz"), L"2");
+             EXPECT_FALSE(p.attribute(beam, L"", L"gzzz"));
+         }},
+        {"attributes in one unit",
+         [&](ProjectDb& p) { p.setAttributes(beam, {{L"SL", L"Width", L"260"}, {L"", L"componenttype", L"131"}}); },
+         [&](const ProjectDb& p) {
+             EXPECT_EQ(p.attribute(beam, L"SL", L"Width"), L"260");
+             const std::vector<AttributeRecord> all = p.allAttributes(beam);
+             ASSERT_EQ(all.size(), 5u);
+             EXPECT_EQ(all[0].name + L"=" + all[0].value, L"Width=350");
+             EXPECT_EQ(all[1].name, L"H");
+             EXPECT_EQ(all[2].name + L"=" + all[2].value, L"componenttype=131");
+             EXPECT_EQ(all[3].group + L"." + all[3].name, L"GJ.gzzz");
+             EXPECT_EQ(all[4].group + L"." + all[4].name + L"=" + all[4].value, L"SL.Width=260");
+         }},
+        {"remark",
+         [&](ProjectDb& p) { p.setComponentRemark(beam, L"框架梁"); },
+         [&](const ProjectDb& p) { EXPECT_EQ(p.component(beam)->remark, L"框架梁"); }},
+        {"component with attributes",
+         [&](ProjectDb& p) { added = p.addComponent({0, 104, floorId, L"JL1", L""}, {{L"", L"componenttype", L"132"}}); },
+         [&](const ProjectDb& p) {
+             ASSERT_TRUE(p.component(added));
+             EXPECT_EQ(p.component(added)->type, 104);
+             EXPECT_EQ(p.attributeAnyGroup(added, L"componenttype"), L"132");
+             const std::vector<ComponentRecord> all = p.components();
+             EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const ComponentRecord& c) { return c.id == added; }));
+         }},
+        {"copied component",
+         [&](ProjectDb& p) { copy = p.copyComponent(beam, 102, floorId, L"L1"); },
+         [&](const ProjectDb& p) {
+             ASSERT_TRUE(p.component(copy));
+             EXPECT_EQ(p.component(copy)->type, 102);
+             EXPECT_EQ(p.attribute(copy, L"GJ", L"gzzz"), L"2");
+             EXPECT_EQ(p.allAttributes(copy).size(), 5u);
+         }},
+        {"layer settings",
+         [&](ProjectDb& p) { p.setLayerInfo({101, L"梁", 3, 2, L"DASHED", 5}); },
+         [&](const ProjectDb& p) {
+             ASSERT_TRUE(p.layerInfo(101));
+             EXPECT_EQ(p.layerInfo(101)->layer, L"梁");
+             EXPECT_EQ(p.layerInfo(101)->controlMode, 2);
+             EXPECT_FALSE(p.layerInfo(102));
+         }},
+        {"current floor and component",
+         [&](ProjectDb& p) {
+             p.setCurrentFloor(floorId);
+             p.setCurrentComponent(beam);
+         },
+         [&](const ProjectDb& p) {
+             EXPECT_EQ(p.currentFloor(), floorId);
+             EXPECT_EQ(p.currentComponent(), beam);
+         }},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = db->dataGeneration();
+        c.write(*db);
+        EXPECT_NE(db->dataGeneration(), before);
+        const std::uint64_t after = db->dataGeneration();
+        c.check(*db);
+        EXPECT_EQ(db->dataGeneration(), after) << "a read moved the generation";
+    }
+    const std::uint64_t last = db->dataGeneration();
+    db.reset();
+    auto reopened = ProjectDb::open(dir.path());
+    EXPECT_NE(reopened->dataGeneration(), last);
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(std::string("reopened: ") + c.what);
+        c.check(*reopened);
+    }
+}
+
+TEST(ProjectReads, RefusedWrite_ChangesNothingReadNowOrAfterReopen)
+{
+    ProjectFolder dir;
+    auto db = ProjectDb::create(dir.path());
+    const int beam = db->addComponent({0, 101, 1, L"KL1", L""}, {{L"", L"Width", L"300"}});
+    // An id taken already, and attributes of a component the project does not have.
+    EXPECT_THROW(db->addComponent({beam, 102, 1, L"L1", L""}, {{L"", L"Width", L"1"}}), ProjectError);
+    EXPECT_THROW(db->setAttribute(beam + 1, L"", L"Width", L"2"), ProjectError);
+    EXPECT_THROW(db->setAttributes(beam + 1, {{L"", L"Width", L"3"}}), ProjectError);
+    auto reopened = ProjectDb::open(dir.path());
+    for (const ProjectDb* p : {db.get(), reopened.get()}) {
+        EXPECT_EQ(p->component(beam)->type, 101);
+        EXPECT_EQ(p->components().size(), 1u);
+        EXPECT_EQ(p->attribute(beam, L"", L"Width"), L"300");
+        EXPECT_FALSE(p->attributeAnyGroup(beam + 1, L"Width"));
+    }
+}
+
+TEST(ProjectReads, Generations_DifferBetweenProjects)
+{
+    ProjectFolder a, b;
+    auto first = ProjectDb::create(a.path());
+    auto second = ProjectDb::create(b.path());
+    EXPECT_NE(first->dataGeneration(), second->dataGeneration());
+}
+
+TEST(ProjectReads, TruncatedDatabase_IsAClearErrorAndStaysAsItWas)
+{
+    ProjectFolder dir;
+    {
+        auto db = ProjectDb::create(dir.path());
+        for (int i = 0; i < 200; ++i)
+            db->addComponent({0, 101, 1, L"KL" + std::to_wstring(i), std::wstring(200, L'x')},
+                             {{L"", L"Width", L"300"}});
+    }
+    const auto file = dir.path() / "project.db";
+    std::filesystem::resize_file(file, 4096);
+    auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    EXPECT_THROW(ProjectDb::open(dir.path()), ProjectError);
+    EXPECT_EQ(bytes(), before);
+}
