@@ -1,7 +1,10 @@
 // GetObjIn over generated floors: one query per member against the whole floor's members, as a
 // whole-floor loop runs it. The floor grows at constant density, so each query meets about the
-// same number of members and the loop should grow linearly with the member count.
+// same number of members and the loop should grow linearly with the member count. Prints one bare
+// pass over the same entities with the ratio to it, and the growth per four times the members.
 #include <benchmark/benchmark.h>
+
+#include "BenchReport.h"
 
 #include <chrono>
 #include <cmath>
@@ -59,10 +62,10 @@ AcDbObjectIdArray buildFloor(AcDbDatabase& db, int members)
     return ids;
 }
 
-std::map<int, double>& loopSeconds()
+std::map<int, bench::Row>& rows()
 {
-    static std::map<int, double> seconds;
-    return seconds;
+    static std::map<int, bench::Row> r;
+    return r;
 }
 
 void BM_GetObjInWholeFloor(benchmark::State& state)
@@ -84,11 +87,14 @@ void BM_GetObjInWholeFloor(benchmark::State& state)
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     benchmark::DoNotOptimize(found);
-    loopSeconds()[members] = best;
+    bench::Row row;
+    row.seconds = best;
+    row.bareSeconds = bench::barePassSeconds(db, &row.members);
+    rows()[members] = row;
     state.counters["us_per_query"] = best / members * 1e6;
 }
 
-BENCHMARK(BM_GetObjInWholeFloor)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetObjInWholeFloor)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -97,18 +103,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%10s %14s %14s %12s %12s\n", "members", "floor loop ms", "us per query", "size ratio",
-                "time ratio");
-    const std::pair<const int, double>* previous = nullptr;
-    for (const auto& entry : loopSeconds()) {
-        if (previous)
-            std::printf("%10d %14.2f %14.2f %12.2f %12.2f\n", entry.first, entry.second * 1e3,
-                        entry.second / entry.first * 1e6, double(entry.first) / previous->first,
-                        entry.second / previous->second);
-        else
-            std::printf("%10d %14.2f %14.2f %12s %12s\n", entry.first, entry.second * 1e3,
-                        entry.second / entry.first * 1e6, "-", "-");
-        previous = &entry;
+    std::printf("\n");
+    bench::printHeader("us per query");
+    const bench::Row* previous = nullptr;
+    for (const auto& [members, row] : rows()) {
+        bench::printRow("GetObjIn loop", row, previous);
+        std::printf("%12.2f\n", row.seconds / row.members * 1e6);
+        previous = &row;
     }
     return 0;
 }

@@ -2,8 +2,11 @@
 // node, beams in two pieces between nodes, perimeter walls), in two rows: the recognition as the
 // command runs it per beam group (a candidate refill and the recognition), and the command
 // "RECOGNISEZZ" itself on the whole floor, every beam selected. Prints the time per floor and per
-// beam and the growth from each floor to the next (four times the members per doubling of k).
+// beam, one bare pass over the floor's entities with the ratio to it, and the growth per four
+// times the members.
 #include <benchmark/benchmark.h>
+
+#include "BenchReport.h"
 
 #include <atomic>
 #include <chrono>
@@ -37,7 +40,7 @@ namespace {
 constexpr int kPieces = 2;
 
 struct Result {
-    double seconds = 0.0;
+    bench::Row row;
     int beams = 0;
 };
 // Per row, per k.
@@ -126,10 +129,7 @@ void registerClasses()
     tessarel::suite::registerSiblingOperations();
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 void BM_RecogniseFloor(benchmark::State& state)
 {
@@ -138,6 +138,9 @@ void BM_RecogniseFloor(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto floor = std::make_unique<GridFloor>(k);
+        Result result;
+        result.beams = floor->beams();
+        result.row.bareSeconds = bench::barePassSeconds(*floor->db, &result.row.members);
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -151,7 +154,8 @@ void BM_RecogniseFloor(benchmark::State& state)
         const double seconds = secondsSince(start);
 
         state.PauseTiming();
-        results()["recognition"][k] = {seconds, floor->beams()};
+        result.row.seconds = seconds;
+        results()["recognition"][k] = result;
         state.counters["beams"] = floor->beams();
         state.counters["recognised"] = recognised;
         floor.reset();
@@ -176,6 +180,9 @@ void BM_RecogniseCommand(benchmark::State& state)
         auto& queue = tessarel::script::InputQueue::instance();
         queue.clear();
         queue.push(L"<select all>");
+        Result result;
+        result.beams = floor->beams();
+        result.row.bareSeconds = bench::barePassSeconds(*floor->db, &result.row.members);
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -188,7 +195,8 @@ void BM_RecogniseCommand(benchmark::State& state)
         int recognised = 0;
         for (int b = 0; b < floor->beams(); ++b)
             recognised += CLiangLogic::Instance()->IsRecognised(floor->group(b)[0]);
-        results()["RECOGNISEZZ"][k] = {seconds, floor->beams()};
+        result.row.seconds = seconds;
+        results()["RECOGNISEZZ"][k] = result;
         state.counters["beams"] = floor->beams();
         state.counters["recognised"] = recognised;
         queue.clear();
@@ -208,15 +216,13 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-12s %6s %8s %12s %14s %8s\n", "row", "k", "beams", "floor (s)", "per beam (ms)", "growth");
+    std::printf("\n");
+    bench::printHeader("    beams  per beam (ms)");
     for (const char* row : {"recognition", "RECOGNISEZZ"}) {
         const Result* previous = nullptr;
         for (const auto& [k, r] : results()[row]) {
-            std::printf("%-12s %6d %8d %12.3f %14.3f ", row, k, r.beams, r.seconds, 1000.0 * r.seconds / r.beams);
-            if (previous)
-                std::printf("%8.2f\n", r.seconds / previous->seconds);
-            else
-                std::printf("%8s\n", "-");
+            bench::printRow(row, r.row, previous ? &previous->row : nullptr);
+            std::printf("%8d %14.3f\n", r.beams, 1000.0 * r.row.seconds / r.beams);
             previous = &r;
         }
     }

@@ -2,10 +2,19 @@
 // A growable array with the platform's interface: logical length (the items in use) over a
 // physical length that grows by the grow length (8 unless given). Indexes are checked: an index
 // out of range throws std::out_of_range instead of corrupting memory.
+//
+// An array also answers a stamp of its contents (contentStamp): equal stamps mean equal contents,
+// so a caller that derived something from an array (an index of its items) knows it still holds
+// without reading the array again. A copy shares the stamp; any change, and any access that could
+// change it (a mutable element, pointer or iterator), takes a new one.
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+// A stamp never handed out before in the process.
+std::uint64_t acArrayNewStamp();
 
 template <class T>
 class AcArray {
@@ -14,6 +23,30 @@ public:
     {
         if (physicalLength > 0)
             items_.reserve(static_cast<std::size_t>(physicalLength));
+    }
+    AcArray(const AcArray&) = default;
+    AcArray& operator=(const AcArray&) = default;
+    AcArray(AcArray&& other) noexcept
+        : items_(std::move(other.items_)), grow_(other.grow_), stamp_(std::exchange(other.stamp_, 0))
+    {
+        other.items_.clear();
+    }
+    AcArray& operator=(AcArray&& other) noexcept
+    {
+        if (this != &other) {
+            items_ = std::move(other.items_);
+            other.items_.clear();
+            grow_ = other.grow_;
+            stamp_ = std::exchange(other.stamp_, 0);
+        }
+        return *this;
+    }
+
+    std::uint64_t contentStamp() const
+    {
+        if (!stamp_)
+            stamp_ = acArrayNewStamp();
+        return stamp_;
     }
 
     int length() const { return static_cast<int>(items_.size()); }
@@ -28,7 +61,7 @@ public:
     }
     bool isEmpty() const { return items_.empty(); }
 
-    T& at(int i) { return items_.at(check(i)); }
+    T& at(int i) { return touched().items_.at(check(i)); }
     const T& at(int i) const { return items_.at(check(i)); }
     T& operator[](int i) { return at(i); }
     const T& operator[](int i) const { return at(i); }
@@ -36,7 +69,7 @@ public:
     const T& first() const { return at(0); }
     T& last() { return at(length() - 1); }
     const T& last() const { return at(length() - 1); }
-    T* asArrayPtr() { return items_.data(); }
+    T* asArrayPtr() { return touched().items_.data(); }
     const T* asArrayPtr() const { return items_.data(); }
 
     // Appends and answers the new item's index.
@@ -44,6 +77,7 @@ public:
     {
         reserveOne();
         items_.push_back(value);
+        stamp_ = 0;
         return length() - 1;
     }
     AcArray& append(const AcArray& other)
@@ -59,6 +93,7 @@ public:
             throw std::out_of_range("AcArray::insertAt");
         reserveOne();
         items_.insert(items_.begin() + i, value);
+        stamp_ = 0;
         return *this;
     }
     AcArray& setAt(int i, const T& value)
@@ -69,6 +104,7 @@ public:
     AcArray& removeAt(int i)
     {
         items_.erase(items_.begin() + check(i));
+        stamp_ = 0;
         return *this;
     }
     // Removes the first item equal to value at or after start; false when there is none.
@@ -85,6 +121,7 @@ public:
     AcArray& removeAll()
     {
         items_.clear();
+        stamp_ = 0;
         return *this;
     }
     AcArray& removeSubArray(int start, int end)
@@ -92,6 +129,7 @@ public:
         check(start);
         check(end);
         items_.erase(items_.begin() + start, items_.begin() + end + 1);
+        stamp_ = 0;
         return *this;
     }
 
@@ -110,10 +148,12 @@ public:
         if (n < 0)
             throw std::out_of_range("AcArray::setLogicalLength");
         items_.resize(static_cast<std::size_t>(n));
+        stamp_ = 0;
         return *this;
     }
     AcArray& setPhysicalLength(int n)
     {
+        stamp_ = 0;
         if (n < length())
             items_.resize(static_cast<std::size_t>(std::max(n, 0)));
         items_.shrink_to_fit();
@@ -123,6 +163,7 @@ public:
     AcArray& reverse()
     {
         std::reverse(items_.begin(), items_.end());
+        stamp_ = 0;
         return *this;
     }
     AcArray& swap(int i, int j)
@@ -133,18 +174,24 @@ public:
     AcArray& setAll(const T& value)
     {
         std::fill(items_.begin(), items_.end(), value);
+        stamp_ = 0;
         return *this;
     }
 
     bool operator==(const AcArray& other) const { return items_ == other.items_; }
     bool operator!=(const AcArray& other) const { return !(*this == other); }
 
-    typename std::vector<T>::iterator begin() { return items_.begin(); }
-    typename std::vector<T>::iterator end() { return items_.end(); }
+    typename std::vector<T>::iterator begin() { return touched().items_.begin(); }
+    typename std::vector<T>::iterator end() { return touched().items_.end(); }
     typename std::vector<T>::const_iterator begin() const { return items_.begin(); }
     typename std::vector<T>::const_iterator end() const { return items_.end(); }
 
 private:
+    AcArray& touched()
+    {
+        stamp_ = 0;
+        return *this;
+    }
     int indexFrom(const T& value, int start) const
     {
         for (int i = std::max(start, 0); i < length(); ++i)
@@ -166,6 +213,7 @@ private:
 
     std::vector<T> items_;
     int grow_;
+    mutable std::uint64_t stamp_ = 0; // 0: none taken since the last change
 };
 
 class AcDbObjectId;

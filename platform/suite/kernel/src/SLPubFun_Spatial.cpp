@@ -2,6 +2,8 @@
 // extents meet the outline's, then the exact outline test decides.
 #include <algorithm>
 #include <cstdint>
+#include <list>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -16,61 +18,79 @@
 #include "suite/kernel/SpatialIndex.h"
 
 using tessarel::suite::kernel::DrawingIndex;
+using tessarel::suite::kernel::IndexChange;
 using tessarel::suite::kernel::ObjOutline;
 
 namespace {
 
-// Position of each candidate in the caller's list, and the candidates the R-tree cannot give
-// (another database's, or without extents when the list was seen). A whole-floor loop asks with
-// the same list once per member, so the last list's positions are kept, found again by a
-// fingerprint of the whole list (one cheap pass, no hashing of ids).
+// Position of each candidate in the caller's lists, and the candidates the R-tree cannot give
+// (another database's, or without extents). A whole-floor loop asks with the same lists once per
+// member, so the positions of the last few lists are kept, found again by the list's content
+// stamp; the candidates without extents follow the drawing's logged changes. A query then costs
+// what it reaches, not the length of the list.
 class CandidatePositions {
 public:
     struct Positions {
+        std::uint64_t stamp = 0;
+        unsigned long long database = 0; // serial number: never reused, unlike an address
+        std::uint64_t generation = 0;    // of the drawing index, when the outsiders were last told
         std::unordered_map<const AcDbStub*, int> at;
-        std::vector<int> outsiders;
+        std::set<int> outsiders;
     };
 
-    const Positions& of(const AcDbObjectIdArray& ids, const DrawingIndex& index, unsigned long long database)
+    const Positions& of(const AcDbObjectIdArray& ids, DrawingIndex& index, unsigned long long database)
     {
-        const std::uint64_t print = fingerprint(ids);
-        if (print != print_ || ids.length() != length_ || database != database_) {
-            positions_.at.clear();
-            positions_.outsiders.clear();
-            positions_.at.reserve(static_cast<std::size_t>(ids.length()));
-            for (int i = 0; i < ids.length(); ++i) {
-                if (!positions_.at.try_emplace(ids[i].stub(), i).second)
-                    continue; // the first occurrence counts
-                AcDbExtents ext;
-                if (!index.extentsOf(ids[i], ext))
-                    positions_.outsiders.push_back(i);
-            }
-            print_ = print;
-            length_ = ids.length();
-            database_ = database;
+        const std::uint64_t stamp = ids.contentStamp();
+        auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Positions& p) {
+            return p.stamp == stamp && p.database == database;
+        });
+        if (it == kept_.end()) {
+            if (kept_.size() == kKept)
+                kept_.pop_back();
+            kept_.push_front(read(ids, index, stamp, database));
+            return kept_.front();
         }
-        return positions_;
+        if (it != kept_.begin())
+            kept_.splice(kept_.begin(), kept_, it);
+        Positions& positions = kept_.front();
+        if (positions.generation != index.generation()) {
+            for (const IndexChange& change : index.changesSince(positions.generation)) {
+                auto at = positions.at.find(change.id.stub());
+                if (at == positions.at.end() || ids[at->second] != change.id)
+                    continue;
+                AcDbExtents ext;
+                if (index.extentsOf(change.id, ext))
+                    positions.outsiders.erase(at->second);
+                else
+                    positions.outsiders.insert(at->second);
+            }
+            positions.generation = index.generation();
+        }
+        return positions;
     }
 
 private:
-    // Sums without a dependency chain between elements, so the pass runs at memory speed; the
-    // positions weigh in, so a reordered list differs.
-    static std::uint64_t fingerprint(const AcDbObjectIdArray& ids)
+    static constexpr std::size_t kKept = 8;
+
+    static Positions read(const AcDbObjectIdArray& ids, const DrawingIndex& index, std::uint64_t stamp,
+                          unsigned long long database)
     {
-        std::uint64_t weighted = 0, squares = 0;
-        const AcDbObjectId* p = ids.asArrayPtr();
+        Positions positions;
+        positions.stamp = stamp;
+        positions.database = database;
+        positions.generation = index.generation();
+        positions.at.reserve(static_cast<std::size_t>(ids.length()));
         for (int i = 0; i < ids.length(); ++i) {
-            const auto v = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p[i].stub()));
-            weighted += v * (2 * static_cast<std::uint64_t>(i) + 1);
-            squares += v * v;
+            if (!positions.at.try_emplace(ids[i].stub(), i).second)
+                continue; // the first occurrence counts
+            AcDbExtents ext;
+            if (!index.extentsOf(ids[i], ext))
+                positions.outsiders.insert(i);
         }
-        return weighted ^ ((squares << 29) | (squares >> 35));
+        return positions;
     }
 
-    Positions positions_;
-    std::uint64_t print_ = 0;
-    int length_ = -1;
-    unsigned long long database_ = 0; // serial number: never reused, unlike an address
+    std::list<Positions> kept_;
 };
 
 // The candidates met by the outline, in list order. Candidates of the index's database go

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KernelFloor.h"
+#include "suite/builder/FloorBuilder.h"
 #include "suite/kernel/SLPubFun.h"
 
 namespace {
@@ -129,6 +130,44 @@ TEST_F(GetObjInTest, IndexedAnswer_FollowsMovedAndErasedCandidates)
         [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) { SLPubFun::GetObjIn(outline, one, hit, 0); },
         members);
     EXPECT_EQ(after, scanned);
+}
+
+// A whole-floor loop keeps asking with one list while the drawing changes under it.
+TEST_F(GetObjInTest, GridFloor_IndexedMatchesScanBeforeAndAfterEdits)
+{
+    tessarel::suite::FloorBuilder builder(floor.db);
+    tessarel::suite::GridFloorSpec spec;
+    spec.bays = 8;
+    spec.beamPieces = 2;
+    const tessarel::suite::GridFloorIds grid = tessarel::suite::buildGridFloor(builder, spec);
+    AcDbObjectIdArray members;
+    for (const AcDbObjectIdArray* kind : {&grid.columns, &grid.beams, &grid.walls})
+        members.append(*kind);
+    auto compareSample = [&](const char* when) {
+        for (int m = 0; m < members.length(); m += 29) {
+            for (double tol : {0.0, 5.0}) {
+                AcDbObjectIdArray indexed;
+                SLPubFun::GetObjIn(members[m], members, indexed, tol);
+                const AcDbObjectIdArray scanned = scan(
+                    [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) {
+                        SLPubFun::GetObjIn(members[m], one, hit, tol);
+                    },
+                    members);
+                EXPECT_EQ(indexed, scanned) << when << ", member " << m << ", tol " << tol;
+            }
+        }
+    };
+    compareSample("as built");
+
+    kerneltest::openedWrite<AcDbEntity>(grid.columns[10], [](AcDbEntity& e) {
+        e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(3000, 0, 0)));
+    });
+    kerneltest::openedWrite<AcDbEntity>(grid.beams[21], [](AcDbEntity& e) { e.erase(true); });
+    floor.column({6000, 6000, 0}, 400); // met by many, but in no list
+    compareSample("edited");
+
+    kerneltest::openedWrite<AcDbEntity>(grid.beams[21], [](AcDbEntity& e) { e.erase(false); });
+    compareSample("un-erased");
 }
 
 TEST_F(GetObjInTest, CandidateListChangedInPlace_IsReadAgain)

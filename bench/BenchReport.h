@@ -1,0 +1,81 @@
+#pragma once
+// What every whole-floor benchmark prints beside its own figures: the time of one bare pass over
+// the floor's entities (each opened for read, its geometric extents read, closed), the ratio to
+// it, and the growth per four times the members, normalised from each step's own member ratio.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbEntity.h"
+#include "cad/AcDbExtents.h"
+
+namespace bench {
+
+inline double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The best of a few bare passes over the model space of db; members counts the entities.
+inline double barePassSeconds(AcDbDatabase& db, int* members = nullptr)
+{
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return 0.0;
+    const AcDbObjectIdArray ids = space->entityIds();
+    space->close();
+    double best = HUGE_VAL;
+    double sum = 0.0;
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const AcDbObjectId& id : ids) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            AcDbExtents ext;
+            entity->getGeomExtents(ext);
+            sum += ext.maxPoint().x;
+            entity->close();
+        }
+        best = std::min(best, secondsSince(start));
+    }
+    if (members)
+        *members = ids.length();
+    return sum == HUGE_VAL ? 0.0 : best; // the sum keeps the reads from being optimised away
+}
+
+// Growth of the time per four times the members, from one step of the floor sizes.
+inline double growthPer4x(double seconds, double previousSeconds, double members, double previousMembers)
+{
+    if (previousSeconds <= 0.0 || previousMembers <= 0.0 || members <= previousMembers)
+        return 0.0;
+    return std::pow(seconds / previousSeconds, std::log(4.0) / std::log(members / previousMembers));
+}
+
+// One row of a floor-size table.
+struct Row {
+    int members = 0;
+    double seconds = 0.0;
+    double bareSeconds = 0.0;
+};
+
+inline void printHeader(const char* extra = "")
+{
+    std::printf("%-14s %9s %11s %12s %9s %10s %s\n", "row", "members", "time (s)", "bare (ms)", "ratio",
+                "growth/4x", extra);
+}
+
+inline void printRow(const char* name, const Row& row, const Row* previous)
+{
+    std::printf("%-14s %9d %11.3f %12.3f %9.1f ", name, row.members, row.seconds, row.bareSeconds * 1e3,
+                row.bareSeconds > 0.0 ? row.seconds / row.bareSeconds : 0.0);
+    if (previous)
+        std::printf("%10.2f ", growthPer4x(row.seconds, previous->seconds, row.members, previous->members));
+    else
+        std::printf("%10s ", "-");
+}
+
+} // namespace bench
