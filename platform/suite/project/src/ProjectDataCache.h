@@ -1,8 +1,8 @@
 #pragma once
 // What the project's readers ask for most, held in memory: the components, their attributes in
 // groups and the layer settings, plus the current floor and component. Filled from the database
-// when the project opens and changed by each write only after the database took it, so it never
-// holds what a reopen of the project would not read.
+// on first use and changed by each write only after the database took it, so it never holds what
+// a reopen of the project would not read.
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -19,7 +19,7 @@ class StatementCache;
 
 class ProjectDataCache {
 public:
-    // Reads everything anew from the database (at open, and after a unit of writes was undone).
+    // Reads everything anew from the database.
     void load(StatementCache& statements);
 
     const ComponentRecord* component(int comId) const;

@@ -35,6 +35,19 @@ public:
     // Every write ends here, after the database took it.
     void wrote() { generation = freshGeneration(); }
 
+    // The in-memory copy, read from the database on first use (a database it cannot be read
+    // from fails there, as a read of the database would).
+    ProjectDataCache& data()
+    {
+        if (!loaded) {
+            cache.load(statements);
+            loaded = true;
+        }
+        return cache;
+    }
+    // The copy after a write the database took; an unread copy reads it later.
+    ProjectDataCache* written() { return loaded ? &cache : nullptr; }
+
     // Runs the work as one unit: all of it is written, or on an exception none of it, and the
     // cache reads back what the database holds.
     template <class Work>
@@ -48,11 +61,7 @@ public:
         } catch (...) {
             execSql(db, "ROLLBACK TO unit");
             execSql(db, "RELEASE unit");
-            try {
-                cache.load(statements);
-            } catch (const ProjectError&) {
-                // The first error is the one to report.
-            }
+            loaded = false; // read back from the database on next use
             wrote();
             throw;
         }
@@ -61,6 +70,7 @@ public:
     sqlite3* db;
     StatementCache statements;
     ProjectDataCache cache;
+    bool loaded = false;
     std::uint64_t generation;
 };
 
@@ -162,11 +172,6 @@ std::unique_ptr<ProjectDb> ProjectDb::open(const fs::path& folder)
     std::unique_ptr<ProjectDb> project(new ProjectDb(folder, db));
     checkedSchemaVersion(db, file);
     execSql(db, "PRAGMA foreign_keys = ON");
-    try {
-        project->m_impl->cache.load(project->m_impl->statements);
-    } catch (const ProjectError& e) {
-        throw ProjectError("not a project database: " + file.string() + " (" + e.what() + ")");
-    }
     return project;
 }
 
@@ -188,6 +193,7 @@ std::unique_ptr<ProjectDb> ProjectDb::create(const fs::path& folder)
         setMetaValue(db, L"schema_version", std::to_wstring(kSchemaVersion));
         return 0;
     });
+    project->m_impl->loaded = true; // nothing to read yet
     return project;
 }
 
@@ -236,7 +242,8 @@ int ProjectDb::addComponent(const ComponentRecord& component)
     st.bind(4, component.name).bind(5, component.remark).run();
     ComponentRecord added = component;
     added.id = static_cast<int>(sqlite3_last_insert_rowid(m_impl->db));
-    m_impl->cache.putComponent(added);
+    if (ProjectDataCache* data = m_impl->written())
+        data->putComponent(added);
     m_impl->wrote();
     return added.id;
 }
@@ -254,13 +261,13 @@ int ProjectDb::addComponent(const ComponentRecord& component,
 
 std::optional<ComponentRecord> ProjectDb::component(int comId) const
 {
-    const ComponentRecord* found = m_impl->cache.component(comId);
+    const ComponentRecord* found = m_impl->data().component(comId);
     return found ? std::optional<ComponentRecord>(*found) : std::nullopt;
 }
 
-std::vector<ComponentRecord> ProjectDb::components() const { return m_impl->cache.components(); }
+std::vector<ComponentRecord> ProjectDb::components() const { return m_impl->data().components(); }
 
-const ComponentRecord* ProjectDb::findComponent(int comId) const { return m_impl->cache.component(comId); }
+const ComponentRecord* ProjectDb::findComponent(int comId) const { return m_impl->data().component(comId); }
 
 int ProjectDb::copyComponent(int comId, int type, int floorId, const std::wstring& name)
 {
@@ -284,7 +291,8 @@ int ProjectDb::copyComponent(int comId, int type, int floorId, const std::wstrin
                                 "SELECT ?, name, value, data_type FROM vector_parms "
                                 "WHERE component_id = ?");
         vectors.bind(1, newId).bind(2, comId).run();
-        m_impl->cache.reloadAttributes(m_impl->statements, newId);
+        if (ProjectDataCache* data = m_impl->written())
+            data->reloadAttributes(m_impl->statements, newId);
         m_impl->wrote();
         return newId;
     });
@@ -294,10 +302,11 @@ void ProjectDb::setComponentRemark(int comId, const std::wstring& remark)
 {
     SqliteStatement st(m_impl->statements, "UPDATE components SET remark = ? WHERE id = ?");
     st.bind(1, remark).bind(2, comId).run();
-    if (const ComponentRecord* found = m_impl->cache.component(comId)) {
+    ProjectDataCache* data = m_impl->written();
+    if (const ComponentRecord* found = data ? data->component(comId) : nullptr) {
         ComponentRecord changed = *found;
         changed.remark = remark;
-        m_impl->cache.putComponent(changed);
+        data->putComponent(changed);
     }
     m_impl->wrote();
 }
@@ -305,25 +314,25 @@ void ProjectDb::setComponentRemark(int comId, const std::wstring& remark)
 std::optional<std::wstring> ProjectDb::attribute(int comId, const std::wstring& group,
                                                  const std::wstring& name) const
 {
-    const std::wstring* found = m_impl->cache.attribute(comId, group, name);
+    const std::wstring* found = m_impl->data().attribute(comId, group, name);
     return found ? std::optional<std::wstring>(*found) : std::nullopt;
 }
 
 std::optional<std::wstring> ProjectDb::attributeAnyGroup(int comId, const std::wstring& name) const
 {
-    const std::wstring* found = m_impl->cache.attributeAnyGroup(comId, name);
+    const std::wstring* found = m_impl->data().attributeAnyGroup(comId, name);
     return found ? std::optional<std::wstring>(*found) : std::nullopt;
 }
 
 const std::wstring* ProjectDb::findAttribute(int comId, const std::wstring& name) const
 {
-    return m_impl->cache.attributeAnyGroup(comId, name);
+    return m_impl->data().attributeAnyGroup(comId, name);
 }
 
 std::vector<std::pair<std::wstring, std::wstring>>
 ProjectDb::attributes(int comId, const std::wstring& group) const
 {
-    return m_impl->cache.attributes(comId, group);
+    return m_impl->data().attributes(comId, group);
 }
 
 void ProjectDb::setAttribute(int comId, const std::wstring& group, const std::wstring& name,
@@ -334,13 +343,14 @@ void ProjectDb::setAttribute(int comId, const std::wstring& group, const std::ws
                                            "ON CONFLICT (component_id, grp, name) "
                                            "DO UPDATE SET value = excluded.value");
     st.bind(1, comId).bind(2, group).bind(3, name).bind(4, value).run();
-    m_impl->cache.putAttribute(comId, {group, name, value});
+    if (ProjectDataCache* data = m_impl->written())
+        data->putAttribute(comId, {group, name, value});
     m_impl->wrote();
 }
 
 std::vector<AttributeRecord> ProjectDb::allAttributes(int comId) const
 {
-    return m_impl->cache.allAttributes(comId);
+    return m_impl->data().allAttributes(comId);
 }
 
 void ProjectDb::setAttributes(int comId, const std::vector<AttributeRecord>& attributes)
@@ -416,7 +426,7 @@ void ProjectDb::addDefaultParm(int comType, const DefaultParmRecord& parm)
 
 std::optional<LayerInfoRecord> ProjectDb::layerInfo(int comType) const
 {
-    const LayerInfoRecord* found = m_impl->cache.layerInfo(comType);
+    const LayerInfoRecord* found = m_impl->data().layerInfo(comType);
     return found ? std::optional<LayerInfoRecord>(*found) : std::nullopt;
 }
 
@@ -427,7 +437,8 @@ void ProjectDb::setLayerInfo(const LayerInfoRecord& info)
                        "color, control_mode, linetype, color3d) VALUES (?, ?, ?, ?, ?, ?)");
     st.bind(1, info.componentType).bind(2, info.layer).bind(3, info.color);
     st.bind(4, info.controlMode).bind(5, info.linetype).bind(6, info.color3d).run();
-    m_impl->cache.putLayerInfo(info);
+    if (ProjectDataCache* data = m_impl->written())
+        data->putLayerInfo(info);
     m_impl->wrote();
 }
 
@@ -464,21 +475,23 @@ void ProjectDb::setProjectInfo(const std::wstring& name, const std::wstring& val
     m_impl->wrote();
 }
 
-int ProjectDb::currentFloor() const { return m_impl->cache.currentFloor; }
+int ProjectDb::currentFloor() const { return m_impl->data().currentFloor; }
 
 void ProjectDb::setCurrentFloor(int floorId)
 {
     setMetaValue(m_impl->statements, L"current_floor", std::to_wstring(floorId));
-    m_impl->cache.currentFloor = floorId;
+    if (ProjectDataCache* data = m_impl->written())
+        data->currentFloor = floorId;
     m_impl->wrote();
 }
 
-int ProjectDb::currentComponent() const { return m_impl->cache.currentComponent; }
+int ProjectDb::currentComponent() const { return m_impl->data().currentComponent; }
 
 void ProjectDb::setCurrentComponent(int comId)
 {
     setMetaValue(m_impl->statements, L"current_component", std::to_wstring(comId));
-    m_impl->cache.currentComponent = comId;
+    if (ProjectDataCache* data = m_impl->written())
+        data->currentComponent = comId;
     m_impl->wrote();
 }
 
