@@ -111,7 +111,10 @@ private:
     AcDbObject* object_ = nullptr;
 };
 
-Acad::ErrorStatus buildDocument(AcDbDatabase* db, json& document)
+// Writes the document object by object, each filed just before it is written, so that no second
+// copy of the drawing is held. One line for each class and each object, so that a drawing reads
+// (and compares) object by object.
+Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::ostream& out)
 {
     DatabaseState& state = ObjectAccess::state(db);
     std::vector<std::pair<std::uint64_t, AcDbStub*>> stubs;
@@ -121,8 +124,33 @@ Acad::ErrorStatus buildDocument(AcDbDatabase* db, json& document)
     }
     std::sort(stubs.begin(), stubs.end());
 
-    json objects = json::array();
+    // The classes come first in the file: known from the objects themselves, without filing them.
     std::map<std::wstring, FiledClassInfo> classes;
+    for (auto& [handle, stub] : stubs) {
+        FiledClassInfo info = classInfoOf(stub->object);
+        classes.emplace(info.name, info);
+    }
+    ObjectAccess::RootIds roots = ObjectAccess::rootIds(db);
+    const json header = {{"dwgVersion", static_cast<int>(AcDb::kDHL_CURRENT)},
+                         {"handseed", tessarel::cad::handleToHex(db->handseed().value())},
+                         {"blockTable", hexOf(roots.blockTable)},
+                         {"layerTable", hexOf(roots.layerTable)},
+                         {"linetypeTable", hexOf(roots.linetypeTable)},
+                         {"regAppTable", hexOf(roots.regAppTable)},
+                         {"namedObjects", hexOf(roots.namedObjects)},
+                         {"clayer", hexOf(db->clayer())}};
+    out << "{\n " << json("format").dump() << ": " << json(kFormatName).dump() << ",\n";
+    out << " " << json("formatVersion").dump() << ": " << json(kFormatVersion).dump() << ",\n";
+    out << " " << json("header").dump() << ": " << header.dump() << ",\n";
+    out << " " << json("classes").dump() << ": [";
+    bool first = true;
+    for (auto& [name, info] : classes) {
+        out << (first ? "\n  " : ",\n  ") << classToJson(info).dump();
+        first = false;
+    }
+    out << (classes.empty() ? "" : "\n ") << "],\n";
+    out << " " << json("objects").dump() << ": [";
+    first = true;
     for (auto& [handle, stub] : stubs) {
         AcDbObjectId id(stub);
         ReadAccess access(id);
@@ -139,55 +167,20 @@ Acad::ErrorStatus buildDocument(AcDbDatabase* db, json& document)
             report("object " + tessarel::cad::handleToHex(handle) + " failed to file itself");
             return es;
         }
-        FiledClassInfo info = classInfoOf(object);
-        classes.emplace(info.name, info);
         json values = json::array();
         for (const FiledValue& v : filer.values())
             values.push_back(tessarel::cad::filedValueToJson(v));
-        json record = {{"class", tessarel::toUtf8(info.name)},
+        json record = {{"class", tessarel::toUtf8(classInfoOf(object).name)},
                        {"handle", tessarel::cad::handleToHex(handle)},
                        {"owner", hexOf(object->ownerId())}};
         if (stub->erased)
             record["erased"] = true;
         record["values"] = std::move(values);
-        objects.push_back(std::move(record));
+        out << (first ? "\n  " : ",\n  ") << record.dump();
+        first = false;
     }
-
-    ObjectAccess::RootIds roots = ObjectAccess::rootIds(db);
-    json classList = json::array();
-    for (auto& [name, info] : classes)
-        classList.push_back(classToJson(info));
-    document = {{"format", kFormatName},
-                {"formatVersion", kFormatVersion},
-                {"header",
-                 {{"dwgVersion", static_cast<int>(AcDb::kDHL_CURRENT)},
-                  {"handseed", tessarel::cad::handleToHex(db->handseed().value())},
-                  {"blockTable", hexOf(roots.blockTable)},
-                  {"layerTable", hexOf(roots.layerTable)},
-                  {"linetypeTable", hexOf(roots.linetypeTable)},
-                  {"regAppTable", hexOf(roots.regAppTable)},
-                  {"namedObjects", hexOf(roots.namedObjects)},
-                  {"clayer", hexOf(db->clayer())}}},
-                {"classes", std::move(classList)},
-                {"objects", std::move(objects)}};
+    out << (stubs.empty() ? "" : "\n ") << "]\n}\n";
     return Acad::eOk;
-}
-
-// The document as text: one line for each class and each object, so that a drawing reads (and
-// compares) object by object.
-std::string documentText(const json& document)
-{
-    std::string text = "{\n";
-    for (const char* key : {"format", "formatVersion", "header"})
-        text += " " + json(key).dump() + ": " + document.at(key).dump() + ",\n";
-    for (const char* key : {"classes", "objects"}) {
-        text += " " + json(key).dump() + ": [";
-        const json& list = document.at(key);
-        for (size_t i = 0; i < list.size(); ++i)
-            text += (i ? ",\n  " : "\n  ") + list[i].dump();
-        text += std::string(list.empty() ? "" : "\n ") + "]" + (std::string(key) == "objects" ? "\n" : ",\n");
-    }
-    return text + "}\n";
 }
 
 
@@ -232,108 +225,116 @@ AcDbObject* makeProxy(const FiledClassInfo& info, FiledValues values,
     return proxy;
 }
 
-// The objects of the document, built into db (an empty scratch database).
-void loadDocument(const json& document, AcDbDatabase* db)
-{
-    if (!document.is_object() || document.value("format", std::string()) != kFormatName)
-        throw LoadError{Acad::eDwgNotRecoverable, "not a drawing file"};
-    if (document.value("formatVersion", 0) != kFormatVersion)
-        throw LoadError{Acad::eInvalidDwgVersion, "unknown drawing file version"};
-    const json& header = document.at("header");
-    const json& objects = document.at("objects");
-    if (!header.is_object() || !objects.is_array())
-        throw LoadError{Acad::eDwgNotRecoverable, "header or objects missing"};
+// The objects of the document, built into db (an empty scratch database) one record at a time:
+// first the document's other members (format, version, header, classes), then each object as it
+// is read, then the header's roots.
+class DocumentLoad {
+public:
+    explicit DocumentLoad(AcDbDatabase* db)
+        : db_(db), resolve_([db](AcDbHandle handle) {
+              AcDbObjectId id;
+              db->getAcDbObjectId(id, true, handle);
+              return id;
+          })
+    {
+    }
 
-    std::map<std::wstring, FiledClassInfo> classes;
-    if (auto it = document.find("classes"); it != document.end() && it->is_array()) {
-        for (const json& c : *it) {
-            FiledClassInfo info;
-            info.name = textField(c, "name");
-            info.parentName = textField(c, "parent");
-            info.dxfName = textField(c, "dxfName");
-            info.appName = textField(c, "appName");
-            info.proxyFlags = c.value("proxyFlags", 0);
-            info.isEntity = c.value("entity", false);
-            classes[info.name] = info;
+    void begin(const json& document)
+    {
+        if (!document.is_object() || document.value("format", std::string()) != kFormatName)
+            throw LoadError{Acad::eDwgNotRecoverable, "not a drawing file"};
+        if (document.value("formatVersion", 0) != kFormatVersion)
+            throw LoadError{Acad::eInvalidDwgVersion, "unknown drawing file version"};
+        auto header = document.find("header");
+        if (header == document.end() || !header->is_object())
+            throw LoadError{Acad::eDwgNotRecoverable, "header or objects missing"};
+        header_ = *header;
+        if (auto it = document.find("classes"); it != document.end() && it->is_array()) {
+            for (const json& c : *it) {
+                FiledClassInfo info;
+                info.name = textField(c, "name");
+                info.parentName = textField(c, "parent");
+                info.dxfName = textField(c, "dxfName");
+                info.appName = textField(c, "appName");
+                info.proxyFlags = c.value("proxyFlags", 0);
+                info.isEntity = c.value("entity", false);
+                classes_[info.name] = info;
+            }
         }
     }
 
-    tessarel::cad::ValueListFiler::IdResolver resolve = [db](AcDbHandle handle) {
-        AcDbObjectId id;
-        db->getAcDbObjectId(id, true, handle);
-        return id;
-    };
+    void object(const json& record)
+    {
+    if (!record.is_object())
+        throw LoadError{Acad::eDwgNotRecoverable, "an object record is not an object"};
+    std::uint64_t handle = handleField(record, "handle");
+    std::uint64_t owner = handleField(record, "owner");
+    if (handle == 0 || handle <= previous_)
+        throw LoadError{Acad::eDwgNotRecoverable, "handles out of order"};
+    previous_ = handle;
+    std::wstring className = textField(record, "class");
+    auto valuesIt = record.find("values");
+    if (className.empty() || valuesIt == record.end() || !valuesIt->is_array())
+        throw LoadError{Acad::eDwgNotRecoverable, "object " + tessarel::cad::handleToHex(handle) + " incomplete"};
+    FiledValues values;
+    for (const json& item : *valuesIt) {
+        FiledValue v;
+        if (!tessarel::cad::filedValueFromJson(item, v))
+            throw LoadError{Acad::eDwgNotRecoverable,
+                            "object " + tessarel::cad::handleToHex(handle) + " holds an unreadable value"};
+        values.push_back(std::move(v));
+    }
 
-    std::vector<const AcDbDictionary*> dictionaries;
-    std::uint64_t previous = 0;
-    for (const json& record : objects) {
-        if (!record.is_object())
-            throw LoadError{Acad::eDwgNotRecoverable, "an object record is not an object"};
-        std::uint64_t handle = handleField(record, "handle");
-        std::uint64_t owner = handleField(record, "owner");
-        if (handle == 0 || handle <= previous)
-            throw LoadError{Acad::eDwgNotRecoverable, "handles out of order"};
-        previous = handle;
-        std::wstring className = textField(record, "class");
-        auto valuesIt = record.find("values");
-        if (className.empty() || valuesIt == record.end() || !valuesIt->is_array())
-            throw LoadError{Acad::eDwgNotRecoverable, "object " + tessarel::cad::handleToHex(handle) + " incomplete"};
-        FiledValues values;
-        for (const json& item : *valuesIt) {
-            FiledValue v;
-            if (!tessarel::cad::filedValueFromJson(item, v))
-                throw LoadError{Acad::eDwgNotRecoverable,
-                                "object " + tessarel::cad::handleToHex(handle) + " holds an unreadable value"};
-            values.push_back(std::move(v));
+    AcRxClass* slot = nullptr;
+    AcRxClass* cls = tessarel::cad::lookUpClass(className.c_str(), &slot);
+    FiledClassInfo info = classes_.count(className) ? classes_[className] : FiledClassInfo{className, {}, {}, {}, 0, false};
+    AcDbObject* object = nullptr;
+    if (cls && cls->constructor()) {
+        AcRxObject* made = cls->create();
+        object = AcDbObject::cast(made);
+        if (!object) {
+            delete made;
+            throw LoadError{Acad::eDwgNotRecoverable, "class " + tessarel::toUtf8(className) + " is no object class"};
         }
-
-        AcRxClass* slot = nullptr;
-        AcRxClass* cls = tessarel::cad::lookUpClass(className.c_str(), &slot);
-        FiledClassInfo info = classes.count(className) ? classes[className] : FiledClassInfo{className, {}, {}, {}, 0, false};
-        AcDbObject* object = nullptr;
-        if (cls && cls->constructor()) {
-            AcRxObject* made = cls->create();
-            object = AcDbObject::cast(made);
-            if (!object) {
-                delete made;
-                throw LoadError{Acad::eDwgNotRecoverable, "class " + tessarel::toUtf8(className) + " is no object class"};
-            }
-            tessarel::cad::ValueListFiler filer(values, AcDb::kFileFiler, resolve);
-            Acad::ErrorStatus es = object->dwgInFields(&filer);
-            if (es == Acad::eMakeMeProxy) {
-                delete object;
-                info.isEntity = info.isEntity || isEntityClass(cls);
-                object = makeProxy(info, std::move(values), resolve);
-            } else if (es != Acad::eOk) {
-                delete object;
-                throw LoadError{Acad::eDwgObjectImproperlyRead,
-                                "object " + tessarel::cad::handleToHex(handle) + " failed to read itself"};
-            }
-        } else {
-            tessarel::diag::trace("drawing file: class " + tessarel::toUtf8(className) + " unknown, kept as a proxy");
-            object = makeProxy(info, std::move(values), resolve);
-        }
-        AcDbObjectId id;
-        if (Acad::ErrorStatus es = ObjectAccess::attachObject(db, object, AcDbHandle(handle), id); es != Acad::eOk) {
+        tessarel::cad::ValueListFiler filer(values, AcDb::kFileFiler, resolve_);
+        Acad::ErrorStatus es = object->dwgInFields(&filer);
+        if (es == Acad::eMakeMeProxy) {
             delete object;
-            throw LoadError{Acad::eDwgNotRecoverable, "object " + tessarel::cad::handleToHex(handle) + " not attached"};
+            info.isEntity = info.isEntity || isEntityClass(cls);
+            object = makeProxy(info, std::move(values), resolve_);
+        } else if (es != Acad::eOk) {
+            delete object;
+            throw LoadError{Acad::eDwgObjectImproperlyRead,
+                            "object " + tessarel::cad::handleToHex(handle) + " failed to read itself"};
         }
-        ObjectAccess::setOwner(object, owner ? resolve(AcDbHandle(owner)) : AcDbObjectId());
-        if (record.value("erased", false))
-            ObjectAccess::setErased(id, true);
-        if (const auto* dictionary = AcDbDictionary::cast(object))
-            dictionaries.push_back(dictionary);
+    } else {
+        tessarel::diag::trace("drawing file: class " + tessarel::toUtf8(className) + " unknown, kept as a proxy");
+        object = makeProxy(info, std::move(values), resolve_);
     }
+    AcDbObjectId id;
+    if (Acad::ErrorStatus es = ObjectAccess::attachObject(db_, object, AcDbHandle(handle), id); es != Acad::eOk) {
+        delete object;
+        throw LoadError{Acad::eDwgNotRecoverable, "object " + tessarel::cad::handleToHex(handle) + " not attached"};
+    }
+    ObjectAccess::setOwner(object, owner ? resolve_(AcDbHandle(owner)) : AcDbObjectId());
+    if (record.value("erased", false))
+        ObjectAccess::setErased(id, true);
+    if (const auto* dictionary = AcDbDictionary::cast(object))
+        dictionaries_.push_back(dictionary);
+    }
+
+    void end()
+    {
     // A dictionary is read before the groups it owns, so a group learns its key once all are in.
-    for (const AcDbDictionary* dictionary : dictionaries)
+    for (const AcDbDictionary* dictionary : dictionaries_)
         for (const auto& [key, entryId] : dictionary->entries())
             if (auto* group = entryId.stub() ? AcDbGroup::cast(entryId.stub()->object) : nullptr)
                 ObjectAccess::setGroupName(group, key.c_str());
 
     auto root = [&](const char* key) {
-        std::uint64_t h = handleField(header, key);
+        std::uint64_t h = handleField(header_, key);
         AcDbObjectId id;
-        if (h == 0 || db->getAcDbObjectId(id, false, AcDbHandle(h)) != Acad::eOk || !id.stub()->object)
+        if (h == 0 || db_->getAcDbObjectId(id, false, AcDbHandle(h)) != Acad::eOk || !id.stub()->object)
             throw LoadError{Acad::eDwgNotRecoverable, std::string("root object \"") + key + "\" missing"};
         return id;
     };
@@ -343,16 +344,174 @@ void loadDocument(const json& document, AcDbDatabase* db)
     roots.linetypeTable = root("linetypeTable");
     roots.regAppTable = root("regAppTable");
     roots.namedObjects = root("namedObjects");
-    ObjectAccess::setRootIds(db, roots);
-    std::uint64_t seed = handleField(header, "handseed");
-    if (seed > db->handseed().value())
-        ObjectAccess::setHandseed(db, AcDbHandle(seed));
-    if (std::uint64_t clayer = handleField(header, "clayer"); clayer != 0) {
+    ObjectAccess::setRootIds(db_, roots);
+    std::uint64_t seed = handleField(header_, "handseed");
+    if (seed > db_->handseed().value())
+        ObjectAccess::setHandseed(db_, AcDbHandle(seed));
+    if (std::uint64_t clayer = handleField(header_, "clayer"); clayer != 0) {
         AcDbObjectId id;
-        if (db->getAcDbObjectId(id, false, AcDbHandle(clayer)) == Acad::eOk)
-            db->setClayer(id);
+        if (db_->getAcDbObjectId(id, false, AcDbHandle(clayer)) == Acad::eOk)
+            db_->setClayer(id);
     }
-}
+    }
+
+private:
+    AcDbDatabase* db_;
+    tessarel::cad::ValueListFiler::IdResolver resolve_;
+    json header_;
+    std::map<std::wstring, FiledClassInfo> classes_;
+    std::vector<const AcDbDictionary*> dictionaries_;
+    std::uint64_t previous_ = 0;
+};
+
+// Reads the document as it streams in: its members other than "objects" are kept whole (they are
+// small), each object record is built alone and handed to the load, so that the drawing's text is
+// never held whole. Records that come before the members the load needs wait until the end.
+class DocumentReader : public nlohmann::json_sax<json> {
+public:
+    explicit DocumentReader(DocumentLoad& load) : load_(load) {}
+
+    bool null() override { return value(nullptr); }
+    bool boolean(bool v) override { return value(v); }
+    bool number_integer(number_integer_t v) override { return value(v); }
+    bool number_unsigned(number_unsigned_t v) override { return value(v); }
+    bool number_float(number_float_t v, const string_t&) override { return value(v); }
+    bool string(string_t& v) override { return value(std::move(v)); }
+    bool binary(binary_t& v) override { return value(json::binary(std::move(v))); }
+    bool start_object(std::size_t) override
+    {
+        if (level_ == 0 && !building()) {
+            level_ = 1;
+            return true;
+        }
+        return open(json::object());
+    }
+    bool start_array(std::size_t) override
+    {
+        if (level_ == 0 && !building())
+            throw LoadError{Acad::eDwgNotRecoverable, "not a drawing file"};
+        if (level_ == 1 && !building() && key_ == "objects") {
+            level_ = 2;
+            sawObjects_ = true;
+            return true;
+        }
+        return open(json::array());
+    }
+    bool key(string_t& k) override
+    {
+        if (building())
+            keys_.back() = k;
+        else
+            key_ = k;
+        return true;
+    }
+    bool end_object() override
+    {
+        if (!building()) {
+            level_ = 0;
+            return true;
+        }
+        return close();
+    }
+    bool end_array() override
+    {
+        if (!building()) {
+            level_ = 1;
+            return true;
+        }
+        return close();
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        throw LoadError{Acad::eDwgNotRecoverable, std::string("not a drawing file (unreadable JSON: ") + error.what() + ")"};
+    }
+
+    // After the whole text was read.
+    void finish()
+    {
+        if (!started_)
+            load_.begin(top_);
+        if (!sawObjects_)
+            throw LoadError{Acad::eDwgNotRecoverable, "header or objects missing"};
+        for (const json& record : waiting_)
+            load_.object(record);
+        waiting_.clear();
+        load_.end();
+    }
+
+private:
+    bool building() const { return !stack_.empty(); }
+
+    // Puts a finished value where the reader stands.
+    json* place(json&& v)
+    {
+        if (building()) {
+            json& parent = *stack_.back();
+            if (parent.is_array()) {
+                parent.push_back(std::move(v));
+                return &parent.back();
+            }
+            json& slot = parent[keys_.back()];
+            slot = std::move(v);
+            return &slot;
+        }
+        if (level_ == 2) {
+            built_ = std::move(v);
+            return &built_;
+        }
+        json& slot = top_[key_];
+        slot = std::move(v);
+        return &slot;
+    }
+    bool value(json&& v)
+    {
+        if (level_ == 0)
+            throw LoadError{Acad::eDwgNotRecoverable, "not a drawing file"};
+        json* placed = place(std::move(v));
+        if (!building() && level_ == 2)
+            record(*placed);
+        return true;
+    }
+    bool open(json&& v)
+    {
+        stack_.push_back(place(std::move(v)));
+        keys_.emplace_back();
+        return true;
+    }
+    bool close()
+    {
+        json* done = stack_.back();
+        stack_.pop_back();
+        keys_.pop_back();
+        if (!building() && level_ == 2)
+            record(*done);
+        return true;
+    }
+    void record(json& r)
+    {
+        if (!started_ && top_.contains("format") && top_.contains("formatVersion") && top_.contains("header") &&
+            top_.contains("classes")) {
+            load_.begin(top_);
+            started_ = true;
+        }
+        if (started_)
+            load_.object(r);
+        else
+            waiting_.push_back(std::move(r));
+        built_ = nullptr;
+    }
+
+    DocumentLoad& load_;
+    int level_ = 0; // 1 inside the document, 2 inside its objects
+    std::string key_;
+    json top_ = json::object();
+    json built_;
+    std::vector<json*> stack_;
+    std::vector<std::string> keys_;
+    std::vector<json> waiting_;
+    bool started_ = false;
+    bool sawObjects_ = false;
+};
 
 } // namespace
 
@@ -376,21 +535,18 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
 {
     if (!fileName || !*fileName)
         return Acad::eInvalidInput;
-    json document;
-    if (Acad::ErrorStatus es = buildDocument(this, document); es != Acad::eOk)
-        return es;
-
     fs::path path = pathOf(fileName);
     fs::path temp = tessarel::cad::drawingTempPath(path);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << documentText(document);
+        const Acad::ErrorStatus es = out ? writeDocument(this, out) : Acad::eOk;
         out.close();
-        if (!out) {
+        if (es != Acad::eOk || !out) {
             std::error_code ignored;
             fs::remove(temp, ignored);
-            report("cannot write " + temp.string());
-            return Acad::eFileAccessErr;
+            if (es == Acad::eOk)
+                report("cannot write " + temp.string());
+            return es != Acad::eOk ? es : Acad::eFileAccessErr;
         }
     }
     std::error_code ec;
@@ -433,17 +589,13 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName)
         report("cannot read " + path.string());
         return Acad::eFileAccessErr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    json document = json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
-        report(path.string() + " is not a drawing file (unreadable JSON)");
-        return Acad::eDwgNotRecoverable;
-    }
     auto scratch = std::make_unique<AcDbDatabase>(false, true);
     try {
         tessarel::cad::ReadingScope reading;
-        loadDocument(document, scratch.get());
+        DocumentLoad load(scratch.get());
+        DocumentReader reader(load);
+        json::sax_parse(in, &reader);
+        reader.finish();
     } catch (const LoadError& error) {
         report(path.string() + ": " + error.reason);
         return error.status;
