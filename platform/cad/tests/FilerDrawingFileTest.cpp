@@ -373,6 +373,25 @@ TEST_F(DrawingFileTest, SaveOfAReadDrawing_WritesTheSameDocument)
     EXPECT_EQ(readText(folder.file("a.dwg")), readText(folder.file("b.dwg")));
 }
 
+// A reader takes the document's members in any order: objects before the classes and header
+// wait for them.
+TEST_F(DrawingFileTest, ObjectsBeforeHeaderAndClasses_ReadTheSame)
+{
+    appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    ASSERT_EQ(db->saveAs(folder.wfile("a.dwg").c_str()), Acad::eOk);
+    const std::string text = readText(folder.file("a.dwg"));
+    const std::size_t objects = text.find(" \"objects\": [");
+    const std::size_t last = text.rfind(']');
+    ASSERT_NE(objects, std::string::npos);
+    const std::string others = text.substr(2, objects - 2); // each member ends in ",\n"
+    writeText(folder.file("reordered.dwg"), "{\n" + text.substr(objects, last + 1 - objects) + ",\n" +
+                                                others.substr(0, others.size() - 2) + "\n}\n");
+    auto copy = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_EQ(copy->readDwgFile(folder.wfile("reordered.dwg").c_str()), Acad::eOk);
+    ASSERT_EQ(copy->saveAs(folder.wfile("b.dwg").c_str()), Acad::eOk);
+    EXPECT_EQ(readText(folder.file("b.dwg")), text);
+}
+
 TEST_F(DrawingFileTest, Proxy_UnknownClassIsKeptAndWrittenBackByteForByte)
 {
     auto* probe = new FilerProbeEntity;
