@@ -1,8 +1,10 @@
 // Junction bars stay only where they stand on a junction of ring beams and no later bar of the
 // list covers them.
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
+#include "cad/AcDbEntity.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "common/ExtentsIndex.h"
@@ -30,6 +32,45 @@ bool polyExtents(AcDbObjectId id, AcDbExtents& extents)
     return poly.getGeomExtents(extents) == Acad::eOk;
 }
 
+// The ring beams, indexed by their extents: each bar hands the kernel only those near it.
+class RingBeams {
+public:
+    explicit RingBeams(const AcDbObjectIdArray& beams) : m_beams(beams)
+    {
+        for (int i = 0; i < beams.length(); ++i) {
+            AcDbEntity* beam = nullptr;
+            AcDbExtents extents;
+            if (acdbOpenAcDbEntity(beam, beams[i], AcDb::kForRead) == Acad::eOk &&
+                beam->getGeomExtents(extents) == Acad::eOk)
+                m_index.Insert(i, extents);
+            else
+                m_unplaced.push_back(i);
+            if (beam)
+                beam->close();
+        }
+    }
+
+    // How many of the beams the outline meets (SLPubFun::GetObjIn, tolerance 0).
+    int CountUnder(const AcDbPolyline& outline) const
+    {
+        AcDbExtents box;
+        if (outline.getGeomExtents(box) != Acad::eOk)
+            return 0;
+        std::vector<int> near = m_index.Meeting(box);
+        near.insert(near.end(), m_unplaced.begin(), m_unplaced.end());
+        std::sort(near.begin(), near.end());
+        AcDbObjectIdArray candidates, under;
+        for (int i : near)
+            candidates.append(m_beams[i]);
+        return SLPubFun::GetObjIn(outline, candidates, under, 0.0);
+    }
+
+private:
+    const AcDbObjectIdArray& m_beams;
+    CommonLogic::CExtentsIndex m_index;
+    std::vector<int> m_unplaced;
+};
+
 bool strictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
 {
     return inner.minPoint().x > outer.minPoint().x && inner.minPoint().y > outer.minPoint().y &&
@@ -39,13 +80,15 @@ bool strictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
 } // namespace
 
 // Each later bar's extents are read once into an index; bar i asks it for the later bars inside
-// its grown extents instead of opening every one of them.
+// its grown extents instead of opening every one of them, and the ring beams' index for those
+// near its outline.
 int CSteelBarOpBase_ZJGJ::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid)
 {
     CGjOp* op = this;
     CRegistOpSingle::GetMe(EOp_ZJGJ, op);
-    AcDbObjectIdArray ringBeams;
-    SLPubFun::GetObjsOfKey(EOp_QL, ringBeams);
+    AcDbObjectIdArray ringBeamIds;
+    SLPubFun::GetObjsOfKey(EOp_QL, ringBeamIds);
+    const RingBeams ringBeams(ringBeamIds);
 
     std::vector<AcDbExtents> extents(static_cast<size_t>(ids.length()));
     CommonLogic::CExtentsIndex later;
@@ -57,8 +100,7 @@ int CSteelBarOpBase_ZJGJ::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObj
     for (int i = 0; i < ids.length(); ++i) {
         AcDbPolyline outline;
         op->GetBoundary(ids[i], outline);
-        AcDbObjectIdArray under;
-        if (SLPubFun::GetObjIn(outline, ringBeams, under, 0.0) < 2) {
+        if (ringBeams.CountUnder(outline) < 2) {
             KvFun::ent::Erase(ids[i], true);
             erased.insert(ids[i].stub());
             continue;

@@ -4,6 +4,10 @@
 #include "cad/AcGePoint2d.h"
 
 #include <algorithm>
+#include <utility>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -99,23 +103,88 @@ bool mergeInto(CGeBorder &a, const CGeBorder &b, bool overlapAllowed, double dis
 }
 } // namespace
 
+namespace {
+using BoxPoint = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+using Box = boost::geometry::model::box<BoxPoint>;
+using Entry = std::pair<Box, std::size_t>;
+
+// A box that holds every border that can merge with this one: its ends (or its whole circle),
+// grown by the distance tolerance.
+Box reachOf(const CGeBorder &b, double distTol) {
+  double x0, y0, x1, y1;
+  if (b.IsArc()) {
+    const AcGePoint3d c = b.GetPointCent();
+    const double r = b.GetRadius();
+    x0 = c.x - r, y0 = c.y - r, x1 = c.x + r, y1 = c.y + r;
+  } else {
+    x0 = std::min(b.GetPointBegin().x, b.GetPointEnd().x), x1 = std::max(b.GetPointBegin().x, b.GetPointEnd().x);
+    y0 = std::min(b.GetPointBegin().y, b.GetPointEnd().y), y1 = std::max(b.GetPointBegin().y, b.GetPointEnd().y);
+  }
+  const double grow = distTol + 1e-6;
+  return Box(BoxPoint(x0 - grow, y0 - grow), BoxPoint(x1 + grow, y1 + grow));
+}
+} // namespace
+
+// Merges the first mergeable pair in list order (i, then j > i) again and again, as a scan of
+// every pair would, but asks only the borders within reach of each: after a merge into i, the
+// earlier borders can only now merge with i, and i itself is scanned again.
 int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, double distTol,
                 double angTol) {
   std::vector<CGeBorder> list;
   for (INT_PTR i = 0; i < in.GetSize(); ++i)
     list.push_back(in[i]);
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < list.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < list.size() && !merged; ++j)
-        if (mergeInto(list[i], list[j], flag != 0, distTol, angTol)) {
-          list.erase(list.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
+  const std::size_t n = list.size();
+  std::vector<bool> alive(n, true);
+  std::vector<Box> boxes;
+  boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>> index;
+  for (std::size_t i = 0; i < n; ++i) {
+    boxes.push_back(reachOf(list[i], distTol));
+    index.insert({boxes[i], i});
+  }
+  auto near = [&](std::size_t i) {
+    std::vector<Entry> hits;
+    index.query(boost::geometry::index::intersects(boxes[i]), std::back_inserter(hits));
+    std::vector<std::size_t> ids;
+    for (const Entry &e : hits)
+      if (e.second != i)
+        ids.push_back(e.second);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  auto absorb = [&](std::size_t into, std::size_t gone) {
+    alive[gone] = false;
+    index.remove(Entry{boxes[gone], gone});
+    index.remove(Entry{boxes[into], into});
+    boxes[into] = reachOf(list[into], distTol);
+    index.insert({boxes[into], into});
+  };
+  for (std::size_t x = 0; x < n;) {
+    bool merged = false;
+    for (std::size_t k : near(x))
+      if (k > x && mergeInto(list[x], list[k], flag != 0, distTol, angTol)) {
+        absorb(x, k);
+        merged = true;
+        break;
+      }
+    if (!merged) {
+      ++x;
+      continue;
+    }
+    for (bool earlier = true; earlier;) {
+      earlier = false;
+      for (std::size_t q : near(x))
+        if (q < x && mergeInto(list[q], list[x], flag != 0, distTol, angTol)) {
+          absorb(q, x);
+          x = q;
+          earlier = true;
+          break;
         }
+    }
   }
   out.RemoveAll();
-  for (const CGeBorder &b : list)
-    out.Add(b);
+  for (std::size_t i = 0; i < n; ++i)
+    if (alive[i])
+      out.Add(list[i]);
   return static_cast<int>(out.GetSize());
 }
 

@@ -1,0 +1,242 @@
+// The two rebar operations whose work grows with a floor, on generated floors of n bars:
+// - junction-bar validation over n junction bars at the crossings of a ring-beam grid, a third of
+//   them covered by a later bar of the list;
+// - the list refresh of the earlier masonry reinforcement over n reinforcements on n/2 walls.
+// Prints per row the sizes, the time per call, the growth per step (4 times the bars) and one bare
+// pass over the same entities (open for read, getGeomExtents, close) with the ratio to it.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <unistd.h>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbEntity.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/DocumentHost.h"
+#include "ops/SteelBarOpBase.h"
+#include "shell/TessarelEntry.h"
+#include "suite/base/KvConfig.h"
+#include "suite/builder/FloorBuilder.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SiblingOps.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/DiagnosticLog.h"
+
+namespace {
+
+using tessarel::suite::RebarKind;
+
+struct Result {
+    int bars = 0;
+    int others = 0; // beams or walls
+    double seconds = 0.0;
+    double bare = 0.0;
+};
+std::map<std::string, std::map<int, Result>>& results()
+{
+    static std::map<std::string, std::map<int, Result>> r;
+    return r;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A fresh project and drawing with the module loaded, the working drawing while it lives.
+class Floor {
+public:
+    Floor()
+    {
+        static std::atomic<int> counter{0};
+        folder = std::filesystem::temp_directory_path() /
+                 ("tessarel-bench-rebar-ops-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder);
+        project = &tessarel::suite::createProject(folder);
+        db = std::make_unique<AcDbDatabase>(true);
+        document = tessarel::cad::openDocument(db.get());
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        builder = std::make_unique<tessarel::suite::FloorBuilder>(*db);
+        tessarel::suite::setConfigPath(folder / "KvConfig.ini");
+        acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+    }
+    ~Floor()
+    {
+        acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+        builder.reset();
+        tessarel::cad::closeDocument(document);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(folder);
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    int component(int type, const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
+    {
+        tessarel::suite::ComponentRecord record;
+        record.type = type;
+        record.name = L"C" + std::to_wstring(type);
+        const int id = project->addComponent(record, attributes);
+        builder->setComponentType(id, type);
+        return id;
+    }
+
+    // One bare pass over the ids: open for read, extents, close.
+    double barePass(const AcDbObjectIdArray& ids) const
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < ids.length(); ++i) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForRead) != Acad::eOk)
+                continue;
+            AcDbExtents extents;
+            entity->getGeomExtents(extents);
+            entity->close();
+        }
+        return secondsSince(start);
+    }
+
+    std::filesystem::path folder;
+    tessarel::suite::ProjectDb* project = nullptr;
+    std::unique_ptr<AcDbDatabase> db;
+    AcApDocument* document = nullptr;
+    std::unique_ptr<tessarel::suite::FloorBuilder> builder;
+    int appId = 0;
+};
+
+constexpr double kSpan = 6000.0;
+
+// Ring beams between the nodes of an m x m grid, a bar in each corner at a node until two thirds
+// of n are placed, then copies of the first third, which cover them.
+void BM_ValidateJunctionBars(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<Floor>();
+        const int ring = floor->component(102), bars = floor->component(110);
+        const int distinct = n - n / 3;
+        const int m = static_cast<int>(std::ceil(std::sqrt(distinct / 4.0)));
+        AcDbObjectIdArray everything;
+        for (int i = 0; i <= m; ++i)
+            for (int j = 0; j < m; ++j) {
+                for (const auto& [a, b] : {std::pair{AcGePoint3d(j * kSpan, i * kSpan, 0), AcGePoint3d((j + 1) * kSpan, i * kSpan, 0)},
+                                           std::pair{AcGePoint3d(i * kSpan, j * kSpan, 0), AcGePoint3d(i * kSpan, (j + 1) * kSpan, 0)}})
+                    everything.append(floor->builder->addBeam(ring, {{a}, {b}}, 300, 400, tessarel::suite::BeamKind::kRing));
+            }
+        const int beams = everything.length();
+        std::vector<tessarel::suite::RebarSpec> placed;
+        AcDbObjectIdArray list;
+        for (int node = 0; static_cast<int>(placed.size()) < distinct; ++node)
+            for (int corner = 0; corner < 4 && static_cast<int>(placed.size()) < distinct; ++corner) {
+                const double sx = (corner & 1) ? -1 : 1, sy = (corner & 2) ? -1 : 1;
+                tessarel::suite::RebarSpec spec;
+                spec.kind = RebarKind::kJunctionBar;
+                spec.comId = bars;
+                spec.at = AcGePoint3d((node % (m + 1)) * kSpan + sx * 150, (node / (m + 1)) * kSpan + sy * 150, 0);
+                spec.dirX = AcGeVector3d(sx, sy, 0);
+                spec.angle = std::numbers::pi / 2;
+                placed.push_back(spec);
+                list.append(floor->builder->addRebar(spec));
+            }
+        for (int k = 0; k < n / 3; ++k)
+            list.append(floor->builder->addRebar(placed[k]));
+        everything.append(list);
+        CGjOp* op = nullptr;
+        CRegistOpSingle::GetMe(63, op);
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        AcDbObjectIdArray valid;
+        op->ValideOperateImp(list, valid);
+        const double seconds = secondsSince(start);
+
+        state.PauseTiming();
+        results()["junction bars"][n] = {n, beams, seconds, floor->barePass(everything)};
+        state.counters["valid"] = valid.length();
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ValidateJunctionBars)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Masonry walls in rows, apart from each other, two reinforcements on each.
+void BM_RefreshMasonryReinforcement(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<Floor>();
+        const int masonry = floor->component(304, {{L"", L"Width", L"240"}}), qtjj = floor->component(312);
+        const int walls = n / 2, perRow = static_cast<int>(std::ceil(std::sqrt(walls)));
+        AcDbObjectIdArray everything, list;
+        for (int w = 0; w < walls; ++w) {
+            const double x = (w % perRow) * 4000.0, y = (w / perRow) * 2000.0;
+            everything.append(floor->builder->addWall(masonry, {x, y, 0}, {x + 3000, y, 0}, 240));
+            for (double at : {x + 1000, x + 2000}) {
+                tessarel::suite::RebarSpec spec;
+                spec.kind = RebarKind::kMasonryBar;
+                spec.comId = qtjj;
+                spec.at = AcGePoint3d(at, y, 0);
+                spec.begin = AcGePoint3d(at - 300, y, 0);
+                spec.end = AcGePoint3d(at + 300, y, 0);
+                list.append(floor->builder->addRebar(spec));
+            }
+        }
+        everything.append(list);
+        CSteelBarOpBase_QTJJOld* op = CSteelBarOpBase_QTJJOld::Instance();
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        op->UpDateFromDbImp(list, 0);
+        const double seconds = secondsSince(start);
+
+        state.PauseTiming();
+        results()["masonry"][n] = {n, walls, seconds, floor->barePass(everything)};
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RefreshMasonryReinforcement)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The markers of unbuilt steps would bury the table.
+    tessarel::diag::setSink([](std::string_view) {});
+    tessarel::suite::registerEntityClasses();
+    tessarel::suite::registerLineMemberBorders();
+    tessarel::suite::registerSiblingOperations();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n%-14s %6s %8s %12s %8s %12s %8s\n", "row", "bars", "members", "call (s)", "growth", "bare (s)",
+                "ratio");
+    for (const char* row : {"junction bars", "masonry"}) {
+        const Result* previous = nullptr;
+        for (const auto& [n, r] : results()[row]) {
+            std::printf("%-14s %6d %8d %12.3f ", row, r.bars, r.others, r.seconds);
+            if (previous)
+                std::printf("%8.2f ", r.seconds / previous->seconds);
+            else
+                std::printf("%8s ", "-");
+            std::printf("%12.4f %8.1f\n", r.bare, r.bare > 0 ? r.seconds / r.bare : 0.0);
+            previous = &r;
+        }
+    }
+    return 0;
+}
