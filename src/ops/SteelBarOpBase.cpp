@@ -1,6 +1,6 @@
 #include "ops/SteelBarOpBase.h"
 
-#include "beam/commands/AutoBuildDiaoJin.h"
+#include "beam/commands/DiaoJinLinks.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Layers.h"
 #include "common/CommonLogic_Objects.h"
