@@ -2,6 +2,7 @@
 
 #include "beam/commands/DiaoJinLinks.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AdsRb.h"
 #include "common/CommonLogic_Layers.h"
 #include "common/CommonLogic_Objects.h"
 #include "common/KvAcDbOpenAction.h"
@@ -14,8 +15,6 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
 #include "wall_column/QiangLogic.h"
-
-#include "cad/AdsRb.h"
 
 using tessarel::ops::Attach;
 using tessarel::ops::EntTest;

@@ -8,8 +8,11 @@
 #include "DrawingContents.h"
 #include "cad/AcDbDatabase.h"
 #include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "cad/AdsRb.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
 
@@ -202,5 +205,82 @@ TEST_F(FloorDescription, ColumnsTakeTheirOwnBottomAndTopWhenGiven)
         EXPECT_EQ(got[i].mode, want[i].mode) << i;
         EXPECT_DOUBLE_EQ(got[i].bottom, want[i].bottom) << i;
         EXPECT_DOUBLE_EQ(got[i].top, want[i].top) << i;
+    }
+}
+
+// Rebar of every kind the description names, with what each kind carries; a container holds the
+// rebar it lists.
+TEST_F(FloorDescription, RebarAndContainers_PlacedWithTheirApplicationNamesLinksAndLines)
+{
+    std::string text = kFloor;
+    text.replace(text.find("\"openings\""), 10, R"("rebar": [
+      { "component": "B1", "kind": "slabBar", "outline": [[0, 0], [100, 0], [100, 100]] },
+      { "component": "F1", "kind": "negativeBar", "app": "KBFJ", "left": 350, "right": 120 },
+      { "component": "H1", "kind": "hangerBar", "at": [3000, 0], "main": 0, "secondary": 1 },
+      { "component": "Q2", "kind": "masonryBar", "at": [2000, 0], "begin": [1500, 0], "end": [2500, 0], "wall": 0, "type": 2 } ],
+    "containers": [ { "rebar": [0, 2] } ],
+    "openings")");
+    text.replace(text.find("\"components\": ["), 15, R"("components": [
+    { "type": 1101, "floor": "首层", "name": "B1" }, { "type": 1101, "floor": "首层", "name": "F1" },
+    { "type": 109, "floor": "首层", "name": "H1" }, { "type": 312, "floor": "首层", "name": "Q2" },)");
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(text), project), "");
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+    const auto members = drawnMembers(drawing);
+    std::map<std::wstring, AcDbObjectId> idOf;
+    for (const auto& m : members)
+        idOf[m.className] = m.id;
+    for (const wchar_t* cls : {L"CKvAcBanJin", L"CKvAcBanKBFJ", L"CKvAcDiaoJin", L"CKvAcQTJJ", L"CKvAcKcEntContainer"})
+        EXPECT_EQ(countOf(members, cls), 1) << tessarel::toUtf8(cls);
+
+    auto appOf = [](AcDbObjectId id) {
+        AcDbObject* object = nullptr;
+        EXPECT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
+        std::wstring names;
+        if (resbuf* xdata = object->xData(nullptr)) {
+            for (const resbuf* rb = xdata; rb; rb = rb->rbnext)
+                if (rb->restype == 1001)
+                    names += rb->resval.rstring;
+            acutRelRb(xdata);
+        }
+        object->close();
+        return names;
+    };
+    EXPECT_EQ(appOf(idOf[L"CKvAcBanJin"]), L"DIJIN") << "the name of its type";
+    EXPECT_EQ(appOf(idOf[L"CKvAcBanKBFJ"]), L"KBFJ") << "the name given";
+    CKvAcBanKBFJ* negative = nullptr;
+    ASSERT_EQ(acdbOpenObject(negative, idOf[L"CKvAcBanKBFJ"], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(negative->GetValueLeft(), 350);
+    EXPECT_EQ(negative->GetValueRight(), 120);
+    negative->close();
+    CKvAcDiaoJin* hanger = nullptr;
+    ASSERT_EQ(acdbOpenObject(hanger, idOf[L"CKvAcDiaoJin"], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(KvFun::ent::IsKindOf(hanger->GetMainLiang(), CKvAcLiang::desc()), 1);
+    EXPECT_EQ(hanger->GetCiLiang(), idOf[L"CKvAcLianLiang"]);
+    hanger->close();
+    CKvAcQTJJ* masonry = nullptr;
+    ASSERT_EQ(acdbOpenObject(masonry, idOf[L"CKvAcQTJJ"], AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(masonry->GetBeginPt(), AcGePoint3d(1500, 0, 0));
+    EXPECT_EQ(masonry->GetType(), 2);
+    EXPECT_EQ(masonry->GetWallHdl(), idOf[L"CKvAcWall"].handle());
+    masonry->close();
+    CKvAcKcEntContainer* container = nullptr;
+    ASSERT_EQ(acdbOpenObject(container, idOf[L"CKvAcKcEntContainer"], AcDb::kForRead), Acad::eOk);
+    AcDbObjectIdArray held;
+    container->GetEnts(held);
+    container->close();
+    ASSERT_EQ(held.length(), 2);
+    EXPECT_EQ(held[0], idOf[L"CKvAcBanJin"]);
+    EXPECT_EQ(held[1], idOf[L"CKvAcDiaoJin"]);
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"\"main\": 0", "\"main\": 5"}, {"\"kind\": \"slabBar\"", "\"kind\": \"bar\""}, {"[0, 2]", "[0, 9]"}};
+    for (const auto& [from, to] : refused) {
+        std::string bad = text;
+        bad.replace(bad.find(from), from.size(), to);
+        fs::path other = dir / "refused";
+        EXPECT_NE(buildProjectFromDescription(write(bad), other), "") << to;
+        EXPECT_FALSE(fs::exists(other)) << to;
     }
 }
