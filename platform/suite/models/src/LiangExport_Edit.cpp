@@ -1,14 +1,15 @@
 // Breaking, joining and turning beam pieces.
 #include "suite/models/LiangExport.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 
 #include "BeamState.h"
 #include "OpenedBeam.h"
 #include "cad/AcDbBlockTable.h"
 #include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 
 using tessarel::suite::models::BeamState;
@@ -78,16 +79,31 @@ Acad::ErrorStatus appendBeside(AcDbObjectId ownerId, CKvAcLiang* beam, AcDbObjec
     return es;
 }
 
-size_t nearestPiece(const CArray<CGeBorder, const CGeBorder&>& pieces, const AcGePoint3d& pt)
+// a's records with b's added: a column a has a record of gains b's haunches of marks it lacks, a
+// column it has none of gains b's record. Pieces of one broken beam carry copies of the same
+// records, so joining them back gives each column's haunches once.
+std::vector<CJiaYeCommByZhu> mergedHaunches(std::vector<CJiaYeCommByZhu> a, const std::vector<CJiaYeCommByZhu>& b)
 {
-    size_t best = 0;
-    double bestDist = std::numeric_limits<double>::max();
-    for (INT_PTR k = 0; k < pieces.GetSize(); ++k) {
-        double d = std::min(pieces[k].GetPointBegin().distanceTo(pt), pieces[k].GetPointEnd().distanceTo(pt));
-        if (d < bestDist)
-            bestDist = d, best = static_cast<size_t>(k);
+    for (const auto& record : b) {
+        auto same = std::find_if(a.begin(), a.end(),
+                                 [&](const CJiaYeCommByZhu& r) { return r.GetZhuHandle() == record.GetZhuHandle(); });
+        if (same == a.end()) {
+            a.push_back(record);
+            continue;
+        }
+        KvArray<CJiaYeCommParm> have, add;
+        same->GetJiaYeCommAry(have);
+        record.GetJiaYeCommAry(add);
+        for (INT_PTR i = 0; i < add.GetSize(); ++i) {
+            bool known = false;
+            for (INT_PTR j = 0; j < have.GetSize() && !known; ++j)
+                known = have[j].GetJiaYeCommMark() == add[i].GetJiaYeCommMark();
+            if (!known)
+                have.Add(add[i]);
+        }
+        same->SetJiaYeCommAry(have);
     }
-    return best;
+    return a;
 }
 
 } // namespace
@@ -103,10 +119,8 @@ int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbO
     if (whole.axis.Split(pts, axes) < 2)
         return 0;
     const double length = whole.axis.GetLength();
+    // Every piece keeps all the records; the caller trims them to the columns each piece touches.
     const auto records = haunchesOf(*beam.get());
-    std::vector<std::vector<CJiaYeCommByZhu>> recordsOf(axes.GetSize());
-    for (const auto& r : records)
-        recordsOf[nearestPiece(axes, r.GetZhuPoint())].push_back(r);
 
     // Copies are made of the piece as it was, before it takes the first part.
     std::vector<std::unique_ptr<CKvAcLiang>> copies;
@@ -131,7 +145,7 @@ int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbO
         return s;
     };
     stateOf(0).write(*beam.get());
-    setHaunches(*beam.get(), recordsOf[0]);
+    setHaunches(*beam.get(), records);
     beam.close();
     pieces.append(id);
 
@@ -139,7 +153,7 @@ int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbO
     for (INT_PTR k = 1; k < axes.GetSize(); ++k) {
         CKvAcLiang* piece = copies[k - 1].get();
         stateOf(k).write(*piece);
-        setHaunches(*piece, recordsOf[k]);
+        setHaunches(*piece, records);
         AcDbObjectId pieceId;
         if (appendBeside(ownerId, piece, pieceId) != Acad::eOk)
             continue; // the copy is freed with its holder
@@ -182,9 +196,7 @@ int CLiangExport::JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObject
     result.axis = CGeBorder(head.axis.GetPointBegin(), tail.axis.GetPointEnd(), bulge);
     result.start = head.start;
     result.end = tail.end;
-    auto records = haunchesOf(*first.get());
-    for (const auto& r : haunchesOf(*second.get()))
-        records.push_back(r);
+    const auto records = mergedHaunches(haunchesOf(*first.get()), haunchesOf(*second.get()));
     result.write(*first.get());
     setHaunches(*first.get(), records);
     second->erase();
@@ -194,12 +206,14 @@ int CLiangExport::JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObject
 
 int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined)
 {
+    KvFun::ent::GetObjectValid(ids);
     bool joinedAny = true;
     while (joinedAny) {
         joinedAny = false;
         for (int i = 0; i < ids.length() && !joinedAny; ++i)
             for (int j = 0; j < ids.length() && !joinedAny; ++j) {
-                if (i == j || GetComId(ids[i]) != GetComId(ids[j]) || LiangZDian(ids[i], ids[j]))
+                if (i == j || GetComId(ids[i]) != GetComId(ids[j]) || !LiangSameJM(ids[i], ids[j]) ||
+                    LiangZDian(ids[i], ids[j]))
                     continue;
                 AcDbObjectId joined;
                 if (JoinLiang(ids[i], ids[j], 3, joined)) {

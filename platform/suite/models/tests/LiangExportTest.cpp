@@ -129,11 +129,9 @@ TEST_F(BeamModel, BreakSplitsGeometryElevationsCantileversAndHaunches)
         CLiangExport::GetXTInfo(pieces[k], kind, hv, hh, tv, th);
         EXPECT_EQ(kind, (k == 0 ? CLiangExport::kXTHead : 0) | (k == 2 ? CLiangExport::kXTTail : 0));
     }
-    ASSERT_EQ(haunchColumns(pieces[0]).size(), 1u);
-    EXPECT_TRUE(samePt(haunchColumns(pieces[0])[0], AcGePoint3d(0, 0, 0)));
-    EXPECT_TRUE(haunchColumns(pieces[1]).empty());
-    ASSERT_EQ(haunchColumns(pieces[2]).size(), 1u);
-    EXPECT_TRUE(samePt(haunchColumns(pieces[2])[0], AcGePoint3d(9000, 0, 0)));
+    // Every piece carries every record; trimming them to the columns it touches is the caller's.
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(haunchColumns(pieces[k]).size(), 2u) << k;
 
     // The new pieces joined the piece's beam group.
     AcDbObjectId found;
@@ -142,7 +140,7 @@ TEST_F(BeamModel, BreakSplitsGeometryElevationsCantileversAndHaunches)
     EXPECT_EQ(found, group);
     EXPECT_EQ(inGroup.length(), 3);
 
-    // Combining gives the whole beam back, with both haunch records; the others are erased.
+    // Combining gives the whole beam back, with each haunch record once; the others are erased.
     AcDbObjectIdArray combined;
     ASSERT_TRUE(CLiangExport::CombineLiang(pieces, combined));
     ASSERT_EQ(combined.length(), 1);
@@ -391,4 +389,155 @@ TEST_F(BeamModel, GroupLookupFindsBeamGroupsOnly)
     EXPECT_EQ(members[1], column);
     AcDbObjectIdArray groups;
     EXPECT_EQ(CLiangGroup::Instance()->GetGroup(column, groups), 1);
+}
+
+namespace {
+
+void addHaunchMarked(AcDbObjectId beam, AcDbHandle column, const AcGePoint3d& at, int mark)
+{
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, beam, AcDb::kForWrite), Acad::eOk);
+    auto* parm = new CJiaYeCommParm;
+    parm->SetJiaYeCommParm(mark, 1, 500, 300, 200, L"2B16");
+    CKvAcLiang::cast(object)->InsertJiaYeComm(column, at, parm);
+    object->close();
+}
+
+// The marks of the beam's haunches at the column, in record order; empty when it has no record.
+std::vector<int> haunchMarks(AcDbObjectId beam, AcDbHandle column)
+{
+    std::vector<int> marks;
+    AcDbObject* object = nullptr;
+    if (acdbOpenAcDbObject(object, beam, AcDb::kForRead) != Acad::eOk)
+        return marks;
+    KvArray<CJiaYeCommByZhu*> records;
+    CKvAcLiang::cast(object)->GetJYRecord(records);
+    object->close();
+    for (INT_PTR i = 0; i < records.GetSize(); ++i) {
+        if (records[i]->GetZhuHandle() == column) {
+            KvArray<CJiaYeCommParm> haunches;
+            records[i]->GetJiaYeCommAry(haunches);
+            for (INT_PTR j = 0; j < haunches.GetSize(); ++j)
+                marks.push_back(haunches[j].GetJiaYeCommMark());
+        }
+        delete records[i];
+    }
+    return marks;
+}
+
+void keepMarks(AcDbObjectId beam, AcDbHandle column, std::initializer_list<int> drop)
+{
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, beam, AcDb::kForWrite), Acad::eOk);
+    auto* liang = CKvAcLiang::cast(object);
+    KvArray<CJiaYeCommByZhu*> records;
+    liang->GetJYRecord(records);
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        if (records[i]->GetZhuHandle() == column)
+            records[i]->RemoveMarks(drop);
+    liang->SetJYRecord(records);
+    for (INT_PTR i = 0; i < records.GetSize(); ++i)
+        delete records[i];
+    object->close();
+}
+
+} // namespace
+
+TEST_F(BeamModel, JoinMergesThePiecesHaunchesColumnByColumn)
+{
+    // Broken inside a column at 3000: the piece before keeps the column's odd marks, the piece
+    // after its even ones, as the trim leaves them; joined, the column has all four once.
+    AcDbObjectId b = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    const AcDbHandle column(0x200), other(0x201);
+    for (int mark : {1, 2, 3, 4})
+        addHaunchMarked(b, column, AcGePoint3d(3000, 0, 0), mark);
+    addHaunchMarked(b, other, AcGePoint3d(6000, 0, 0), 1);
+    AcGePoint3dArray cuts;
+    cuts.append(AcGePoint3d(3000, 0, 0));
+    AcDbObjectIdArray pieces;
+    ASSERT_TRUE(CLiangExport::BreakLiang(b, cuts, pieces));
+    ASSERT_EQ(pieces.length(), 2);
+    keepMarks(pieces[0], column, {2, 4});
+    keepMarks(pieces[1], column, {1, 3});
+    EXPECT_EQ(haunchMarks(pieces[1], other), std::vector<int>({1}));
+
+    AcDbObjectIdArray combined;
+    ASSERT_TRUE(CLiangExport::CombineLiang(pieces, combined));
+    ASSERT_EQ(combined.length(), 1);
+    EXPECT_EQ(haunchMarks(b, column), std::vector<int>({1, 3, 2, 4}));
+    EXPECT_EQ(haunchMarks(b, other), std::vector<int>({1}));
+    EXPECT_EQ(haunchColumns(b).size(), 2u);
+}
+
+TEST_F(BeamModel, CombineJoinsOnlyLivePiecesThatContinueEachOther)
+{
+    struct Case {
+        const char* name;
+        double width, height, bg; // of the second piece; the first is 300*600 at 0
+        bool coupling;            // the second piece a coupling beam
+        int expected;             // pieces left
+    };
+    const Case cases[] = {
+        {"same section and elevation", 300, 600, 0, false, 1},
+        {"other height", 300, 700, 0, false, 2},
+        {"other elevation", 300, 600, 100, false, 2},
+        {"other kind", 300, 600, 0, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectId a = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
+        AcDbObjectId b = builder
+                             .addBeam(7, {{AcGePoint3d(3000, 0, 0)}, {AcGePoint3d(6000, 0, 0)}}, c.width, c.height,
+                                      c.coupling ? tessarel::suite::BeamKind::kCoupling
+                                                 : tessarel::suite::BeamKind::kBeam)
+                             .first();
+        CLiangExport::SetBG(b, c.bg, c.bg);
+        AcDbObjectIdArray ids, combined;
+        ids.append(a);
+        ids.append(b);
+        ASSERT_TRUE(CLiangExport::CombineLiang(ids, combined));
+        EXPECT_EQ(combined.length(), c.expected);
+    }
+
+    // An erased id neither joins nor comes back.
+    AcDbObjectId a = beam(AcGePoint3d(0, 5000, 0), AcGePoint3d(3000, 5000, 0));
+    AcDbObjectId gone = beam(AcGePoint3d(3000, 5000, 0), AcGePoint3d(6000, 5000, 0));
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, gone, AcDb::kForWrite), Acad::eOk);
+    object->erase();
+    object->close();
+    AcDbObjectIdArray ids, combined;
+    ids.append(gone);
+    ids.append(a);
+    ASSERT_TRUE(CLiangExport::CombineLiang(ids, combined));
+    ASSERT_EQ(combined.length(), 1);
+    EXPECT_EQ(combined[0], a);
+    EXPECT_DOUBLE_EQ(CLiangExport::GetLiangLength(a), 3000);
+}
+
+TEST_F(BeamModel, CantileverEndsFollowTurnsAndJoins)
+{
+    // A cantilever end set at a piece's start is its tail once the piece is turned, and stays
+    // the outer end of what it is joined to.
+    AcDbObjectId a = beam(AcGePoint3d(3000, 0, 0), AcGePoint3d(0, 0, 0));
+    AcDbObjectId b = beam(AcGePoint3d(3000, 0, 0), AcGePoint3d(6000, 0, 0));
+    ASSERT_TRUE(CLiangExport::SetLeftXT(a, 400, 1500));
+    CArray<CGeBorder, const CGeBorder&> borders;
+    borders.Add(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, a));
+    int flag = 0, kind = 0;
+    double hv, hh, tv, th;
+    ASSERT_TRUE(CLiangExport::MatchBorder2Liang(borders, flag));
+    EXPECT_EQ(CLiangExport::GetXTInfo(a, kind, hv, hh, tv, th), CLiangExport::kXTTail);
+    EXPECT_DOUBLE_EQ(th, 400);
+    EXPECT_DOUBLE_EQ(tv, 1500);
+    // a now ends where b begins: the joint is a's tail, so the cantilever there goes, and
+    // b's free end takes the joined piece's tail.
+    ASSERT_TRUE(CLiangExport::SetRightXT(b, 450, 1200));
+    AcDbObjectId joined;
+    ASSERT_TRUE(CLiangExport::JoinLiang(a, b, 3, joined));
+    EXPECT_EQ(CLiangExport::GetXTInfo(a, kind, hv, hh, tv, th), CLiangExport::kXTTail);
+    EXPECT_DOUBLE_EQ(th, 450);
+    EXPECT_DOUBLE_EQ(tv, 1200);
+    CLiangExport::UnRightXT(a);
+    EXPECT_EQ(CLiangExport::GetXTInfo(a, kind, hv, hh, tv, th), 0);
 }

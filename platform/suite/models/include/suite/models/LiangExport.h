@@ -53,17 +53,21 @@ public:
     static int SetZLiang(AcDbObjectId id, double startBG, double endBG, int startFlag, int endFlag);
 
     // Breaks the piece at the points (ends do not cut): the piece keeps the first part and new
-    // pieces of the same kind take the others, in order from its start; elevations are
-    // interpolated by length, cantilever ends and sloped-span flags stay at the outer ends, each
-    // haunch record goes to the piece nearest its column; new pieces join the piece's groups.
-    // pieces gets every part, the piece first. Nonzero when it was broken.
+    // pieces of the same kind take the others, in order from its start. Every piece keeps the
+    // component and section; elevations are interpolated by length, cantilever ends and
+    // sloped-span flags stay at the outer ends, and every piece gets a copy of all the haunch
+    // records (the caller trims them); new pieces join the piece's groups. pieces gets every
+    // part, the piece first. Nonzero when it was broken.
     static int BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbObjectIdArray& pieces);
-    // Joins, as long as any two can (JoinLiang mode 3, no fold); combined gets the pieces that
-    // stand for the given ones afterwards, in their order. Absorbed pieces are erased.
+    // Joins, as long as any two can: live pieces of one component and kind, of the same section
+    // (LiangSameJM), touching end to end on one track with no fold (JoinLiang mode 3). combined
+    // gets the live pieces that stand for the given ones afterwards, in their order; ids no
+    // longer live are skipped. Absorbed pieces are erased.
     static int CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined);
     // Joins b into a when they touch end to end on one track: mode bit 1 asks the same section,
     // bit 2 the same direction. a takes the outer ends' geometry, elevations, cantilevers and
-    // flags, and b's haunch records; b is erased. Nonzero with joined = a on success.
+    // flags, and b's haunch records merged into its own by column; b is erased. Nonzero with
+    // joined = a on success.
     static int JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObjectId& joined);
     static int LiangSameJM(AcDbObjectId a, AcDbObjectId b);
     // Same track: collinear straight pieces, or arcs of one circle.
