@@ -15,12 +15,16 @@
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
 
+class AcCmColor;
 class AcDbPolyline;
 class AcGeLine3d;
 class CGeArea;
 class CGeBorder;
 class CKvAcLiangKua;
 class CKvAcZJGJ;
+class CParm;
+class CParms;
+class CStringArray;
 
 // A beam piece's id and the support points on its border, kept in chain order.
 struct CLiangZZPtsOfPiece {
@@ -153,6 +157,66 @@ public:
     int HeXinQuGJCG(const AcDbObjectIdArray& zoneIds, AcDbObjectIdArray& outIds);
     // --- end of junction bars and core zones ---
 
+    // --- Labels and the physical beam ---
+    // Span count of the support object; 0 when it cannot be opened.
+    int GetKuaCount(AcDbObjectId zzId);
+
+    // The beam pieces on the support object (object data, slot 1): replaced, or the live ones read.
+    int AddLiangToZZ(AcDbObjectId zzId, AcDbObjectIdArray ids);
+    int GetLiangOnZZ(AcDbObjectId zzId, AcDbObjectIdArray& ids);
+
+    // Span parameters of a place, the selected place, and the copy onto a clicked place.
+    int GetLiangZZComID(AcDbObjectId zzId, int& comId);
+    void GetClickInfo(AcDbObjectId zzId, const AcGePoint3d& pt, int& kua, int& pos, int& foundation);
+    void GetParmsOfKua(AcDbObjectId zzId, int kua, int pos, CParms& parms);
+    void GetParmsClicked(AcDbObjectId zzId, int kua, const AcGePoint3d& pt, CParms& parms);
+    void SetPosSelected(AcDbObjectId zzId, int kua, int pos);
+    void SetParmsClicked(AcDbObjectId zzId, int kua, const AcGePoint3d& pt, const CParms& source);
+
+    // Span labels; "jm" and "bg" written by SetLabel change the beams under the span.
+    int SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value);
+    int SetLabel(AcDbObjectId zzId, const AcGePoint3d& pt, const CString& field, const CString& value);
+    int SetKuaLabelOnly(AcDbObjectId zzId, int kua, const CString& field, const CString& value);
+    int RemoveKuaLabel(AcDbObjectId zzId, int kua, const CString& field);
+    int SetDataFromLabel(AcDbObjectId zzId);
+    int SetDataFromLabel(AcDbObjectId zzId, int kua);
+    // The field's rule of the component's rebar type.
+    int CheckReg(int comId, const CString& field, const CString& value);
+    int GetRegInfo(int comId, const CString& field, CString& help);
+    void GetJbAndZj_PF(const CString& text, CStringArray& grades, CStringArray& diameters);
+
+    // Breaking the beam line at a span and putting it together again.
+    int BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua);
+    int BreakZLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& beams, AcDbObjectIdArray& inKua);
+    int FindKuaPos(CArray<CGeBorder>& sorted, AcDbObjectId zzId, int kua, int& startBeam, int& endBeam,
+                   int& startCut, int& endCut);
+    void GetKuaPoints(AcDbObjectId zzId, int kua, AcGePoint3d& begin, AcGePoint3d& end);
+    int BreakKuaBoth(AcDbObjectId liangId, AcGePoint3d p1, AcGePoint3d p2, AcDbObjectIdArray& pieces,
+                     AcDbObjectId& inKua);
+    int BreakKuaLeft(AcDbObjectId liangId, AcGePoint3d pt, AcDbObjectIdArray& pieces, AcDbObjectId& inKua);
+    int BreakKuaRight(AcDbObjectId liangId, AcGePoint3d pt, AcDbObjectIdArray& pieces, AcDbObjectId& inKua);
+    int CombineZLiang(AcDbObjectId memberId, AcDbObjectIdArray& all, AcDbObjectIdArray& inKua);
+    // Keeps of each piece's haunch records those of the columns it touches, on its sides there.
+    void AdjustJiaYeInfo(AcDbObjectId liangId) const;
+    void AdjustJiaYeInfo(const AcDbObjectIdArray& ids) const;
+
+    // Section, cantilever end, elevation and offset of the beams under a span.
+    int SplitJM(const CString& text, double& width, double& height, double& endHeight);
+    int CheckJMNeedChange(AcDbObjectId zzId, int kua, const CString& text);
+    int GetXTHeight(AcDbObjectId zzId, int& type, double& startHeight, double& endHeight);
+    int GetLeftDirc(AcDbObjectId zzId, int kua, AcGeVector3d& dir);
+    int SetLeftOffset(AcDbObjectId zzId, int kua, double offset);
+
+    // Elevations and sections of a beam line, and spans fitted onto its beams.
+    int GetBG(const AcDbObjectId& zzId, double& bg);
+    int GetJZBZJM(const AcDbObjectId& zzId, double& width, double& height);
+    int SetBJMJM(const AcDbObjectId& zzId);
+    int SetKuaInLiang();
+    int UpDataKuaPt(AcDbObjectIdArray ids);
+    double GetInLiangBulge(const AcDbObjectIdArray& ids, const AcGePoint3d& a, const AcGePoint3d& b);
+    void GetZDToZZInfo(CArray<CGeBorder>& borders, AcArray<int>& starts, AcArray<int>& ends);
+    // --- end of labels and the physical beam ---
+
 protected:
     // Candidate support points of one border by beam kind; the out list is replaced.
     int RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts);
@@ -242,6 +306,16 @@ protected:
     int MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
                       AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing);
     // --- end of junction bars ---
+
+    // --- Labels and the physical beam (protected) ---
+    int CanCopyTo(const CString& a, const CString& b);
+    int GetFieldCanCopyTo(const CString& target, const CParms& source, CParm& out);
+    int ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text);
+    int SetXTHeight(AcDbObjectId zzId, int kua, AcDbObjectIdArray ids, double endHeight);
+    int SetUnXT(AcDbObjectId zzId, int kua, AcDbObjectIdArray ids);
+    int ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text);
+    int CreateZZLayer(CString name, const AcCmColor& color);
+    // --- end of labels and the physical beam (protected) ---
 
 private:
     // Reads the sixteen candidate lists for the conformance tests.

@@ -1,11 +1,15 @@
-// The link from a beam piece to its support object, kept as object data on the beam.
+// The links between beam pieces and their support object, kept as object data on both, and the
+// layer of support objects.
 #include "beam/logic/LiangLogic.h"
 #include "suite/arxbase/DataOP.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/arxbase/KvLayer.h"
 
 namespace {
 const wchar_t* const kLiangModel = L"LiangOfGjModel";
 constexpr int kZZSlot = 3;
+const wchar_t* const kZZModel = L"LiangZZOfGjModel";
+constexpr int kLiangSlot = 1;
 } // namespace
 
 int CLiangLogic::AddZZToLiang(AcDbObjectId liangId, AcDbObjectId zzId)
@@ -30,4 +34,28 @@ int CLiangLogic::RemoveZZOnLiang(AcDbObjectId liangId)
     // link stays; nothing in the module calls this.
     KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
     return data.RemoveData(kZZSlot);
+}
+
+int CLiangLogic::AddLiangToZZ(AcDbObjectId zzId, AcDbObjectIdArray ids)
+{
+    KVData_Im::CDataOP data(kZZModel, KvFun::ent::GetDbFromId(zzId));
+    data.GetDataFromObj(zzId);
+    data.SetObjIdArr(kLiangSlot, ids);
+    return data.SetDataToObj(zzId) == Acad::eOk ? 1 : 0;
+}
+
+int CLiangLogic::GetLiangOnZZ(AcDbObjectId zzId, AcDbObjectIdArray& ids)
+{
+    KVData_Im::CDataOP data(kZZModel, KvFun::ent::GetDbFromId(zzId));
+    data.GetDataFromObj(zzId);
+    AcDbObjectIdArray stored, live;
+    data.GetObjIdArr(kLiangSlot, stored);
+    KvFun::ent::GetObjectValid(stored, live);
+    ids.append(live);
+    return live.isEmpty() ? 0 : 1;
+}
+
+int CLiangLogic::CreateZZLayer(CString name, const AcCmColor& color)
+{
+    return KvLayer::CreateNewLayer(name, color, AcDbObjectId::kNull, 0);
 }

@@ -1,5 +1,7 @@
-// Small queries on a beam's recognition and its component's section.
+// Small queries on a beam's recognition, its support object and its component's section.
 #include "beam/logic/LiangLogic.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/entities/KvAcLiangZZ.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/CComponentsContainer.h"
@@ -19,4 +21,13 @@ void CLiangLogic::GetWidthAndHeight(AcDbObjectId id, double& width, double& heig
         width = _wtof(value.GetString());
     if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Length, value))
         height = _wtof(value.GetString());
+}
+
+int CLiangLogic::GetKuaCount(AcDbObjectId zzId)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, L"LiangLogic", __LINE__) != Acad::eOk)
+        return 0;
+    return zz->GetKuaCount();
 }

@@ -1,0 +1,88 @@
+// The elevation of a beam line: the component's setting and the "bg" label of a span.
+#include <cwchar>
+
+#include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Regroup.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/base/CParms.h"
+#include "suite/models/LiangExport.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CProjectGdtz.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/project/GjParam.h"
+
+namespace {
+
+// The decimal value of a text as the C library reads it; false when it reads no number at all.
+bool decimalOf(const CString& text, double& value)
+{
+    const wchar_t* begin = text.GetString();
+    wchar_t* end = nullptr;
+    value = std::wcstod(begin, &end);
+    return end != begin;
+}
+
+} // namespace
+
+int CLiangLogic::GetBG(const AcDbObjectId& zzId, double& bg)
+{
+    int comId = -1;
+    if (!GetLiangZZComID(zzId, comId))
+        return 0;
+    int mode = 0;
+    CParm first, second;
+    if (!CProjectGdtz::GetBg(comId, mode, first, second))
+        return 0;
+    double value = 0.0;
+    if (mode & 1)
+        decimalOf(first.GetParmValue(), value);
+    else if (mode & 2)
+        decimalOf(second.GetParmValue(), value);
+    else
+        return 0;
+    bg = value;
+    return 1;
+}
+
+int CLiangLogic::ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text)
+{
+    double bg = 0.0;
+    if (text.IsEmpty()) {
+        int comId = -1;
+        if (!GetLiangZZComID(zzId, comId))
+            return 0;
+        const int type = CSLComponentManager::Instance()->GetComType(comId);
+        const wchar_t* name = type == 104 || type == 107 || type == 113 ? L"jdbg" : GjParam::LiangParam::strDbg;
+        CString value;
+        // Without a default elevation there is nothing to move the beams to.
+        if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::SL_ParmType, name, value) ||
+            !decimalOf(value, bg))
+            return 0;
+    } else if (!decimalOf(text, bg)) {
+        // A label that holds no number changes no beam; the label itself stays as written.
+        return 0;
+    }
+
+    AcDbObjectIdArray beams;
+    GetLiang(zzId, beams);
+    bool allThere = true;
+    for (int i = 0; i < beams.length() && allThere; ++i) {
+        double start = 0.0, end = 0.0;
+        CLiangExport::GetBG(beams[i], start, end);
+        allThere = start == bg && end == bg;
+    }
+    if (allThere)
+        return 1;
+
+    AcDbObjectIdArray all, inKua;
+    if (!BreakLiangOnKua(zzId, kua, all, inKua) || inKua.isEmpty())
+        return 0;
+    // A sloped line keeps its slope; the break's pieces stay as they are.
+    if (CLiangExport::HaveZLiang(all))
+        return 1;
+    for (int i = 0; i < inKua.length(); ++i)
+        CLiangExport::SetBG(inKua[i], bg, bg);
+    LiangLogicRegroup::CombineAndRegroup(zzId, all);
+    return 1;
+}

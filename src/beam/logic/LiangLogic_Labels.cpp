@@ -1,0 +1,129 @@
+// Label values on the spans of a support object; "jm" and "bg" change the beams under the span.
+#include "beam/data/ChangeRelativeImp.h"
+#include "beam/logic/LiangLogic.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/base/CParms.h"
+#include "suite/entities/KvAcLiangZZ.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangLogic";
+
+} // namespace
+
+int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value)
+{
+    int written = 0;
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        if (CKvAcLiangKua* span = zz->GetKua(kua)) {
+            span->AddValue(field, value);
+            span->RemoveFieldError(field);
+            written = 1;
+        }
+        zz->Invalidate();
+    }
+    if (field == L"jm")
+        ChangeJMPhy(zzId, kua, value);
+    else if (field == L"bg")
+        ModifyBGPhy(zzId, kua, value);
+    return written;
+}
+
+int CLiangLogic::SetLabel(AcDbObjectId zzId, const AcGePoint3d& pt, const CString& field, const CString& value)
+{
+    int kua = -1, place = -1;
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        zz->GetClickedKuaPos(pt, kua, place);
+    }
+    if (place == -1)
+        return 0;
+    const int written = SetLabel(zzId, kua, field, value);
+    ChangeRelativeImp::Instance()->ChangeRelative(zzId, kua, field, value, 1);
+    return written;
+}
+
+int CLiangLogic::SetKuaLabelOnly(AcDbObjectId zzId, int kua, const CString& field, const CString& value)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    int written = 0;
+    if (CKvAcLiangKua* span = zz->GetKua(kua)) {
+        span->AddValue(field, value);
+        written = 1;
+    }
+    zz->Invalidate();
+    return written;
+}
+
+int CLiangLogic::RemoveKuaLabel(AcDbObjectId zzId, int kua, const CString& field)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    int removed = 0;
+    if (CKvAcLiangKua* span = zz->GetKua(kua)) {
+        span->RemoveValue(field);
+        removed = 1;
+    }
+    zz->Invalidate();
+    return removed;
+}
+
+int CLiangLogic::SetDataFromLabel(AcDbObjectId zzId)
+{
+    int count = 0;
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        count = zz->GetKuaCount();
+    }
+    for (int k = 0; k < count; ++k)
+        SetDataFromLabel(zzId, k);
+    return 1;
+}
+
+int CLiangLogic::SetDataFromLabel(AcDbObjectId zzId, int kua)
+{
+    int comId = -1;
+    CParms labels;
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        comId = zz->GetComId();
+        if (const CKvAcLiangKua* span = zz->GetKua(kua))
+            span->GetParms(labels);
+    }
+    for (int i = 0; i < labels.GetCount(); ++i) {
+        const CString& field = labels.GetAt(i).GetParmName();
+        const CString& value = labels.GetAt(i).GetParmValue();
+        if (CheckReg(comId, field, value)) {
+            if (field == L"jm")
+                ChangeJMPhy(zzId, kua, value);
+            else if (field == L"bg")
+                ModifyBGPhy(zzId, kua, value);
+            continue;
+        }
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+            continue;
+        if (CKvAcLiangKua* span = zz->GetKua(kua))
+            span->SetFieldError(field);
+    }
+    return 1;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Putting a broken beam line together again: the pieces are joined where they continue each
+// other, and the beam group of a member is refreshed to hold the live pieces.
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+
+namespace LiangLogicRegroup {
+
+// Joins the pieces (the beam model's combine), drops the group's members that are no longer
+// live, and adds the combined pieces it lacks. Answers the combined pieces.
+AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine);
+
+} // namespace LiangLogicRegroup

@@ -1,0 +1,187 @@
+// The section label of a span ("jm": width*height, "/" and the end height of a varying
+// cantilever end) and the change it makes to the beams under the span.
+#include <cwchar>
+
+#include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Regroup.h"
+#include "common/KvAcDbOpenAction.h"
+#include "mfc/Arrays.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/models/LiangExport.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/GjParam.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangLogic";
+constexpr const wchar_t* kJM = L"jm";
+
+// The value of the leading digits after optional blanks and a sign; 0 when there are none.
+double integerOf(const CString& text)
+{
+    return static_cast<double>(std::wcstol(text.GetString(), nullptr, 10));
+}
+
+// The varying end at the line's start (or end) of the beam of a line border: the beam's own
+// start or end, whichever lies there.
+void unVaryingEnd(const CGeBorder& border, bool lineStart)
+{
+    const AcDbObjectId id = border.GetAttachObj();
+    TKvAcDbOpenAcTion<CKvAcLiang> open;
+    CKvAcLiang* liang = nullptr;
+    if (open.Open(liang, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return;
+    const CGeBorder own = liang->GetBorder();
+    open.Close();
+    const AcGePoint3d at = lineStart ? border.GetPointBegin() : border.GetPointEnd();
+    const bool atOwnStart = own.GetPointBegin().distanceTo(at) <= own.GetPointEnd().distanceTo(at);
+    if (atOwnStart)
+        CLiangExport::UnLeftXT(id);
+    else
+        CLiangExport::UnRightXT(id);
+}
+
+} // namespace
+
+int CLiangLogic::SplitJM(const CString& text, double& width, double& height, double& endHeight)
+{
+    CString trimmed = text;
+    trimmed.Trim();
+    CString section = trimmed, endText;
+    if (trimmed.Find(L'/') >= 0) {
+        CString cut = trimmed;
+        if (const int blank = cut.Find(L' '); blank >= 0)
+            cut = cut.Left(blank);
+        const int slash = cut.Find(L'/');
+        section = slash >= 0 ? cut.Left(slash) : cut;
+        if (slash >= 0)
+            endText = cut.Mid(slash + 1);
+    }
+    CStringArray parts;
+    if (kvcommon::Split(section, L"*", parts) < 2)
+        return 0;
+    width = integerOf(parts[0]);
+    height = integerOf(parts[1]);
+    endHeight = endText.IsEmpty() ? 0.0 : integerOf(endText);
+    return 1;
+}
+
+int CLiangLogic::CheckJMNeedChange(AcDbObjectId zzId, int kua, const CString& text)
+{
+    double width = 0.0, height = 0.0, endHeight = 0.0;
+    SplitJM(text, width, height, endHeight);
+    const int varying = endHeight > 0 ? 1 : 0;
+    if (text.IsEmpty())
+        GetWidthAndHeight(zzId, width, height);
+    AcDbObjectId liangId;
+    if (!GetAttachLiang(zzId, kua, liangId))
+        return 1;
+    int kind = 0;
+    double headValue = 0, headHeight = 0, tailValue = 0, tailHeight = 0;
+    const int xt = CLiangExport::GetXTInfo(liangId, kind, headValue, headHeight, tailValue, tailHeight);
+    if (xt != varying || xt == 1)
+        return 1;
+    if (kvcommon::CompareDbl(width, CLiangExport::GetWidth(liangId)) != 0 ||
+        kvcommon::CompareDbl(height, CLiangExport::GetHeight(liangId)) != 0)
+        return 1;
+    return 0;
+}
+
+int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text)
+{
+    double width = 0.0, height = 0.0, endHeight = 0.0;
+    const int parsed = SplitJM(text, width, height, endHeight);
+    const bool varying = kvcommon::CompareDbl(endHeight, 0.0) != 0;
+    double comWidth = 0.0, comHeight = 0.0;
+    GetWidthAndHeight(zzId, comWidth, comHeight);
+    const int differs =
+        kvcommon::CompareDbl(width, comWidth) != 0 || kvcommon::CompareDbl(height, comHeight) != 0 ? 1 : 0;
+
+    int count = 0;
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        // The component's own section: the span carries no section label of its own.
+        if (!differs && !varying && zz->upgradeOpen() == Acad::eOk)
+            if (CKvAcLiangKua* span = zz->GetKua(kua))
+                span->AddValue(kJM, L"");
+        count = zz->GetKuaCount();
+    }
+    if (!parsed && !GetJZBZJM(zzId, width, height))
+        return 0;
+
+    AcDbObjectIdArray all, inKua;
+    if (!BreakLiangOnKua(zzId, kua, all, inKua))
+        return 0;
+    CLiangExport::SetJM(inKua, width, height, differs);
+    if (endHeight > 0 && endHeight < height)
+        SetXTHeight(zzId, kua, inKua, endHeight);
+    else if (endHeight <= 0)
+        SetUnXT(zzId, kua, inKua);
+
+    CArray<CGeBorder> sorted;
+    if (CLiangExport::HaveZLiang(all)) {
+        CombineZLiang(zzId, all, inKua);
+        SortLiang(inKua, sorted);
+        if (sorted.IsEmpty())
+            return 0;
+        if (kua == 0 && !varying)
+            unVaryingEnd(sorted[0], true);
+        if (kua == count - 1 && !varying)
+            unVaryingEnd(sorted[sorted.GetSize() - 1], false);
+        return 1;
+    }
+    const AcDbObjectIdArray combined = LiangLogicRegroup::CombineAndRegroup(zzId, all);
+    SortLiang(combined, sorted);
+    if (sorted.IsEmpty())
+        return 0;
+    if (kua == 0 && !varying)
+        unVaryingEnd(sorted[0], true);
+    else if (kua == count - 1 && !varying)
+        unVaryingEnd(sorted[sorted.GetSize() - 1], false);
+    return 1;
+}
+
+int CLiangLogic::GetXTHeight(AcDbObjectId zzId, int& type, double& startHeight, double& endHeight)
+{
+    startHeight = 0.0;
+    endHeight = 0.0;
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    type = zz->GetXTLX();
+    // The number after the first "/" of a span's section label, when it is one.
+    auto endHeightOf = [](const CKvAcLiangKua* span, double& out) {
+        CString jm;
+        if (!span || !span->GetValue(kJM, jm))
+            return;
+        const int slash = jm.Find(L'/');
+        if (slash < 0)
+            return;
+        const CString after = jm.Mid(slash + 1);
+        if (kvcommon::IsNumeric(after))
+            out = std::wcstod(after.GetString(), nullptr);
+    };
+    if (zz->GetKuaCount() > 0) {
+        endHeightOf(zz->GetKua(0), startHeight);
+        endHeightOf(zz->GetKua(zz->GetKuaCount() - 1), endHeight);
+    }
+    return 1;
+}
+
+int CLiangLogic::GetJZBZJM(const AcDbObjectId& zzId, double& width, double& height)
+{
+    int comId = -1;
+    if (!GetLiangZZComID(zzId, comId))
+        return 0;
+    CString jm;
+    if (!CComponentsContainer::GetComAttribute(comId, GjParam::LiangParam::strjm, jm))
+        return 0;
+    double endHeight = 0.0;
+    return SplitJM(jm, width, height, endHeight);
+}
