@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "suite/dataset/CKVLiangInputDataSet.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
@@ -42,25 +43,30 @@ TEST(CKvSpecialDataSet, PlaceDataSet_RowsOfThePlaceFromTheSystemFolder)
     struct Case {
         int gjType;
         int place;
-        const wchar_t* parmname; // null: no data set
+        std::vector<const wchar_t*> parmnames; // empty: no data set
     };
     const Case cases[] = {
-        {101, 0, L"sbzzzgj"}, {101, 1, L"sbkzgj"}, {102, 2, L"sbyzzgj"}, {104, 4, L"xbgj"},
-        {104, 3, nullptr},    {104, 5, nullptr},   {201, 0, nullptr},
+        {101, 0, {L"sbzzzgj"}}, {101, 1, {L"sbkzgj"}}, {102, 2, {L"sbyzzgj"}},
+        {104, 4, {L"xbgj"}},    {101, 3, {L"jm"}},     {101, 5, {L"ykj", L"zkjjmcd"}},
+        {104, 3, {}},           {104, 5, {}},          {201, 0, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gjType << "/" << c.place);
         std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetDataSet(c.gjType, c.place));
-        if (!c.parmname) {
-            EXPECT_FALSE(set) << c.gjType << "/" << c.place;
+        if (c.parmnames.empty()) {
+            EXPECT_FALSE(set);
             continue;
         }
-        ASSERT_TRUE(set) << c.gjType << "/" << c.place;
+        ASSERT_TRUE(set);
         for (const wchar_t* field : {L"parmname", L"parmvalue", L"chname", L"exp"})
             EXPECT_GE(set->GetColNum(field), 0) << field;
-        ASSERT_EQ(set->GetRowCount(), 1);
-        EXPECT_EQ(set->GetAsString(CKVGridStyleTable::CFieldInfo::parmName, 1), c.parmname);
-        EXPECT_EQ(set->GetAsString(CKVGridStyleTable::CFieldInfo::parmValue, 1), L"");
-        EXPECT_FALSE(set->GetAsString(CSysFaceHelpInfoTable::CFieldInfo::chname, 1).IsEmpty());
+        ASSERT_EQ(set->GetRowCount(), static_cast<int>(c.parmnames.size()));
+        for (int r = 1; r <= set->GetRowCount(); ++r) {
+            EXPECT_EQ(set->GetAsString(CKVGridStyleTable::CFieldInfo::parmName, r),
+                      c.parmnames[static_cast<size_t>(r - 1)]);
+            EXPECT_EQ(set->GetAsString(CKVGridStyleTable::CFieldInfo::parmValue, r), L"");
+            EXPECT_FALSE(set->GetAsString(CSysFaceHelpInfoTable::CFieldInfo::chname, r).IsEmpty());
+        }
     }
 }
 

@@ -37,6 +37,14 @@ TEST(FaceHelpInfo, FieldRows_CarryARuleTheNotationLibraryChecks)
     std::unique_ptr<NDataModelDataSet> stirrups(CAccessSysData_FaceHelpInfoTable::GetDataSet(104, L"kj"));
     ASSERT_TRUE(stirrups);
     EXPECT_NE(CKvRegOpr::CheckValue(stirrups->GetAsString(Info::exp, 1), L"A8@100/200(2)"), 0);
+
+    // A haunch bar field: one bar notation per entry, the entries of two sides joined by "|".
+    std::unique_ptr<NDataModelDataSet> haunch(CAccessSysData_FaceHelpInfoTable::GetDataSet(101, L"jygj"));
+    ASSERT_TRUE(haunch);
+    const CString haunchRule = haunch->GetAsString(Info::exp, 1);
+    EXPECT_GE(haunchRule.Find(L"[A-G]"), 0);
+    EXPECT_NE(CKvRegOpr::CheckValue(haunchRule, L"2C20"), 0);
+    EXPECT_EQ(CKvRegOpr::CheckValue(haunchRule, L"2C20|2C22"), 0);
 }
 
 TEST(FaceHelpInfo, FieldWithoutRule_AcceptsAndMissingFieldHasNoDataSet)
