@@ -1,0 +1,230 @@
+// Section, cantilever-end, elevation and offset labels of a span and what they change of the
+// beams under it.
+#include <gmock/gmock.h>
+
+#include "LabelFloor.h"
+
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+namespace {
+
+using Extents = std::vector<std::pair<double, double>>;
+
+class SectionLabelTest : public LabelFloor {};
+
+// The protected members, reached through a copy of the logic.
+struct SectionHelpers : CLiangLogic {
+    SectionHelpers() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::SetXTHeight;
+};
+
+TEST(SplitJM, WidthHeightAndEndHeightAsIntegers)
+{
+    struct Case {
+        const wchar_t* text;
+        int result;
+        double width, height, endHeight; // -1: left as it was
+    };
+    const Case cases[] = {
+        {L"300*600", 1, 300, 600, 0},
+        {L" 300*600/400 and more", 1, 300, 600, 400},
+        {L"300*600*700", 1, 300, 600, 0},
+        {L"300.5*600", 1, 300, 600, 0},
+        {L"300", 0, -1, -1, -1},
+        {L"", 0, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        double w = -1, h = -1, e = -1;
+        EXPECT_EQ(c.result, CLiangLogic::Instance()->SplitJM(c.text, w, h, e)) << CString(c.text).GetString();
+        EXPECT_EQ(c.width, w);
+        EXPECT_EQ(c.height, h);
+        EXPECT_EQ(c.endHeight, e);
+    }
+    CLiangLogic::Release();
+}
+
+TEST_F(SectionLabelTest, SectionOfTheComponent_EmptiesTheLabelAndTheBeamsFollowTheComponent)
+{
+    const Recognised r = line({0, 4000, 8000, 12000}, {0, 12000});
+    CLiangLogic* logic = CLiangLogic::Instance();
+    ASSERT_EQ(1, logic->SetLabel(r.zzId, 1, L"jm", L"400*700"));
+    EXPECT_EQ(CString(L"400*700"), label(r.zzId, 1, L"jm"));
+    ASSERT_EQ((Extents{{0, 4000}, {4000, 8000}, {8000, 12000}}), lineOf(r.zzId));
+    AcDbObjectIdArray beams;
+    logic->GetLiang(r.zzId, beams);
+    AcDbObjectId middle;
+    logic->GetAttachLiang(r.zzId, 1, middle);
+    EXPECT_EQ(400, CLiangExport::GetWidth(middle));
+    EXPECT_EQ(700, CLiangExport::GetHeight(middle));
+
+    ASSERT_EQ(1, logic->SetLabel(r.zzId, 1, L"jm", L"300*600"));
+    EXPECT_EQ(CString(), label(r.zzId, 1, L"jm"));
+    ASSERT_EQ((Extents{{0, 12000}}), lineOf(r.zzId));
+    logic->GetAttachLiang(r.zzId, 1, middle);
+    EXPECT_EQ(300, CLiangExport::GetWidth(middle));
+    EXPECT_EQ(600, CLiangExport::GetHeight(middle));
+    CKvAcLiang* liang = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, middle, AcDb::kForRead));
+    EXPECT_EQ(0, liang->IsBJM());
+    liang->close();
+}
+
+TEST_F(SectionLabelTest, EndHeight_GivesTheCantileverEndUnlessNotLessThanTheHeight)
+{
+    // Supported at 0 and 6000: the span from 6000 to 8000 is the cantilever at the line's end.
+    const Recognised r = line({0, 6000}, {0, 8000});
+    ASSERT_EQ(2u, r.spans.size());
+    CLiangLogic* logic = CLiangLogic::Instance();
+    ASSERT_EQ(1, logic->SetLabel(r.zzId, 1, L"jm", L"300*600/400"));
+    AcDbObjectId end;
+    logic->GetAttachLiang(r.zzId, 1, end);
+    EXPECT_EQ(CLiangExport::kXTTail, cantileverOf(end).kind);
+    EXPECT_EQ(400, cantileverOf(end).tailHeight);
+    EXPECT_EQ((Extents{{0, 8000}}), lineOf(r.zzId)); // same section: joined again
+
+    ASSERT_EQ(1, logic->SetLabel(r.zzId, 1, L"jm", L"300*500/600"));
+    logic->GetAttachLiang(r.zzId, 1, end);
+    EXPECT_EQ(500, CLiangExport::GetHeight(end));
+    EXPECT_EQ(CLiangExport::kXTTail, cantileverOf(end).kind);
+    EXPECT_EQ(400, cantileverOf(end).tailHeight);
+
+    int type = -1;
+    double startHeight = -1, endHeight = -1;
+    ASSERT_EQ(1, logic->GetXTHeight(r.zzId, type, startHeight, endHeight));
+    EXPECT_EQ(r.xtlx, type);
+    EXPECT_EQ(0, startHeight);
+    EXPECT_EQ(600, endHeight);
+    logic->SetKuaLabelOnly(r.zzId, 1, L"jm", L"300*500/abc");
+    ASSERT_EQ(1, logic->GetXTHeight(r.zzId, type, startHeight, endHeight));
+    EXPECT_EQ(0, endHeight);
+}
+
+TEST_F(SectionLabelTest, SectionWithoutEndHeight_OnSingleSpanRemovesTheVaryingEnds)
+{
+    struct Case {
+        const char* name;
+        bool sloped;
+        int kindLeft; // cantilever bits left on the beam
+    };
+    const Case cases[] = {{"ordinary line: the start only", false, CLiangExport::kXTTail},
+                          {"sloped line: both ends", true, 0}};
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double y = 5000.0 * row++;
+        column(zhu, 0, y, 100);
+        column(zhu, 6000, y, 100);
+        const AcDbObjectIdArray line = beam(kjl, {{0, y, 0}, {6000, y, 0}});
+        const Recognised r = recognise(line);
+        ASSERT_EQ(1u, r.spans.size());
+        CLiangExport::SetLeftXT(line[0], 400, 1000);
+        CLiangExport::SetRightXT(line[0], 400, 1000);
+        if (c.sloped)
+            CLiangExport::SetBG(line[0], 0, 600);
+        ASSERT_EQ(1, CLiangLogic::Instance()->SetLabel(r.zzId, 0, L"jm", L"300*500"));
+        AcDbObjectId beamId;
+        CLiangLogic::Instance()->GetAttachLiang(r.zzId, 0, beamId);
+        EXPECT_EQ(500, CLiangExport::GetHeight(beamId));
+        EXPECT_EQ(c.kindLeft, cantileverOf(beamId).kind);
+    }
+}
+
+TEST_F(SectionLabelTest, EndHeightOnAMiddleSpan_GivesNoCantileverEnd)
+{
+    const Recognised r = line({1000, 4000, 8000}, {0, 12000});
+    ASSERT_EQ(4u, r.spans.size());
+    SectionHelpers helpers;
+    AcDbObjectIdArray all;
+    CLiangLogic::Instance()->GetLiang(r.zzId, all);
+    EXPECT_EQ(0, helpers.SetXTHeight(r.zzId, 1, all, 400));
+    EXPECT_EQ(0, cantileverOf(all[0]).kind);
+    // At the free start it is given, at whichever end of the piece lies there.
+    EXPECT_EQ(1, helpers.SetXTHeight(r.zzId, 0, all, 400));
+    EXPECT_EQ(CLiangExport::kXTHead, cantileverOf(all[0]).kind);
+}
+
+TEST_F(SectionLabelTest, EndHeightOnALineSupportedAtBothEnds_GivesNoCantileverEnd)
+{
+    const Recognised r = line({0, 6000}, {0, 6000});
+    SectionHelpers helpers;
+    EXPECT_EQ(0, helpers.SetXTHeight(r.zzId, 0, pieces, 400));
+    EXPECT_EQ(0, cantileverOf(pieces[0]).kind);
+}
+
+TEST_F(SectionLabelTest, Elevation_MovesTheSpansBeamsOnlyWhenItHoldsANewNumber)
+{
+    struct Case {
+        const wchar_t* text;
+        Extents line;
+        double middleBG;
+    };
+    const Case cases[] = {
+        {L"100", {{0, 12000}}, 100},                               // every beam there already
+        {L"abc", {{0, 12000}}, 100},                               // no number: no change
+        {L"-100", {{0, 4000}, {4000, 8000}, {8000, 12000}}, -100}, // its own elevation
+        {L"", {{0, 4000}, {4000, 8000}, {8000, 12000}}, -50},      // the component's default
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.text).GetString());
+        const Recognised r = line({0, 4000, 8000, 12000}, {0, 12000});
+        CLiangExport::SetBG(pieces[0], 100, 100);
+        tessarel::win32::messageBoxLog().clear();
+        ASSERT_EQ(1, CLiangLogic::Instance()->SetLabel(r.zzId, 1, L"bg", c.text));
+        EXPECT_EQ(CString(c.text), label(r.zzId, 1, L"bg"));
+        EXPECT_EQ(c.line, lineOf(r.zzId));
+        AcDbObjectId middle;
+        CLiangLogic::Instance()->GetAttachLiang(r.zzId, 1, middle);
+        double bg0 = 1, bg1 = 1;
+        CLiangExport::GetBG(middle, bg0, bg1);
+        EXPECT_EQ(c.middleBG, bg0);
+        EXPECT_EQ(c.middleBG, bg1);
+        EXPECT_TRUE(tessarel::win32::messageBoxLog().empty());
+        // Each case on a floor of its own.
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(SectionLabelTest, Elevation_OnASlopedLineKeepsTheSlopeAndTheBreak)
+{
+    const Recognised r = line({0, 2000, 4000, 6000}, {0, 6000});
+    CLiangExport::SetBG(pieces[0], 0, 600);
+    ASSERT_EQ(1, CLiangLogic::Instance()->SetLabel(r.zzId, 1, L"bg", L"100"));
+    AcDbObjectId middle;
+    CLiangLogic::Instance()->GetAttachLiang(r.zzId, 1, middle);
+    double bg0 = 0, bg1 = 0;
+    CLiangExport::GetBG(middle, bg0, bg1);
+    EXPECT_DOUBLE_EQ(200, bg0);
+    EXPECT_DOUBLE_EQ(400, bg1);
+    EXPECT_EQ((Extents{{0, 2000}, {2000, 4000}, {4000, 6000}}), lineOf(r.zzId));
+}
+
+TEST_F(SectionLabelTest, Offset_MovesTheSpansBeamsAndTheSpanSideways)
+{
+    const Recognised r = line({0, 4000, 8000, 12000}, {0, 12000});
+    CLiangLogic* logic = CLiangLogic::Instance();
+    AcGeVector3d left;
+    ASSERT_EQ(1, logic->GetLeftDirc(r.zzId, 1, left));
+    EXPECT_TRUE(left.isEqualTo(AcGeVector3d(0, 1, 0)));
+    ASSERT_EQ(1, logic->SetLeftOffset(r.zzId, 1, 200));
+    AcDbObjectId middle;
+    logic->GetAttachLiang(r.zzId, 1, middle);
+    const CGeBorder axis = CGeLineOpr::Instance()->CreateBorder(middle);
+    EXPECT_TRUE(axis.GetPointBegin().isEqualTo(AcGePoint3d(4000, 200, 0)));
+    EXPECT_TRUE(axis.GetPointEnd().isEqualTo(AcGePoint3d(8000, 200, 0)));
+    CKvAcLiangZZ* zz = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForRead));
+    EXPECT_TRUE(zz->GetKua(1)->GetBeginPoint().isEqualTo(AcGePoint3d(4000, 200, 0)));
+    EXPECT_TRUE(zz->GetKua(0)->GetEndPoint().isEqualTo(AcGePoint3d(4000, 0, 0)));
+    zz->close();
+    AcDbObjectIdArray beams;
+    logic->GetLiang(r.zzId, beams);
+    EXPECT_EQ(3, beams.length()); // the moved piece no longer continues its neighbours
+
+    EXPECT_EQ(0, logic->GetLeftDirc(r.zzId, 3, left));
+    ASSERT_EQ(1u, tessarel::win32::messageBoxLog().size());
+    EXPECT_EQ(L"界面更新失败!", tessarel::win32::messageBoxLog()[0].text);
+}
+
+} // namespace
