@@ -26,6 +26,7 @@
 #include "cad/AcDbXrecord.h"
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
+#include "cad/AcDbObjectAccess.h"
 
 using filertest::appendToModelSpace;
 using filertest::modelSpaceIds;
@@ -452,6 +453,29 @@ TEST_F(DrawingFileTest, Save_KeepsThePreviousFileAsBak)
     std::filesystem::remove(folder.file("floor.bak"));
     ASSERT_EQ(db->saveAs(path.c_str(), false), Acad::eOk);
     EXPECT_FALSE(std::filesystem::exists(folder.file("floor.bak"))) << "no backup asked for";
+}
+
+// A database that goes gives its stubs back: a long session that opens many drawings does not
+// grow, and an id held past its drawing reads as erased.
+TEST_F(DrawingFileTest, DrawingsOpenedAndClosedLeaveNoStubsBehind)
+{
+    for (int i = 0; i < 20; ++i)
+        appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0)));
+    std::wstring path = folder.wfile("floor.dwg");
+    ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
+    const std::size_t before = tessarel::cad::ObjectAccess::liveStubCount();
+    AcDbObjectId heldTooLong;
+    for (int i = 0; i < 10; ++i) {
+        AcDbDatabase opened(false, true);
+        ASSERT_EQ(opened.readDwgFile(path.c_str()), Acad::eOk);
+        EXPECT_GT(tessarel::cad::ObjectAccess::liveStubCount(), before);
+        EXPECT_TRUE(heldTooLong.isNull() || heldTooLong.isErased());
+        heldTooLong = modelSpaceIds(&opened)[0];
+        EXPECT_TRUE(heldTooLong.isValid());
+    }
+    EXPECT_EQ(tessarel::cad::ObjectAccess::liveStubCount(), before);
+    EXPECT_TRUE(heldTooLong.isErased());
+    EXPECT_EQ(heldTooLong.database(), nullptr);
 }
 
 TEST_F(DrawingFileTest, FailedSave_LeavesThePreviousFileAndNoBackup)

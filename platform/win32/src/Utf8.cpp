@@ -65,6 +65,10 @@ std::wstring fromUtf8(std::string_view text)
                 }
             }
         }
+        // Overlong forms, surrogates and numbers past U+10FFFF are no characters.
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c != 0xFFFD && (c < kLeast[len] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
+            c = 0xFFFD;
         out += static_cast<wchar_t>(c);
         i += len;
     }

@@ -2,6 +2,7 @@
 // The platform's own access to object and database internals, for the code that rebuilds a
 // database from a file (it sets handles, owners and extended data as they were saved, without
 // the checks and notifications of the public calls). Not for module code.
+#include <cstddef>
 #include <vector>
 
 #include "cad/AcDb.h"
@@ -45,6 +46,8 @@ struct ObjectAccess {
     static void setFilename(AcDbDatabase* db, const wchar_t* fileName);
     // Deletes every object and id of the database (before reading a file into it).
     static void clear(AcDbDatabase* db);
+    // How many id stubs are in use in the process, for every database together.
+    static std::size_t liveStubCount();
 
     // The open-state steps behind acdbOpenAcDbObject and close (platform code only).
     static Acad::ErrorStatus open(AcDbObject* object, AcDb::OpenMode mode);

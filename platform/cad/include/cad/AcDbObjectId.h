@@ -1,8 +1,10 @@
 #pragma once
 // The identity of a database object: valid for the life of its database, whether or not the
-// object is open, and kept across erase and un-erase. Ids compare by database (in creation
+// object is open, and kept across erase and un-erase. An id held past its database reads as
+// erased, without database or object. Ids compare by database (in creation
 // order) and then by handle, so sets and maps of ids iterate the same way on every run.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "cad/AcArray.h"
@@ -15,12 +17,12 @@ class AcRxClass;
 class AcDbObjectId {
 public:
     AcDbObjectId() = default;
-    explicit AcDbObjectId(AcDbStub* stub) : stub_(stub) {}
+    explicit AcDbObjectId(AcDbStub* stub);
 
     static const AcDbObjectId kNull;
 
-    bool isNull() const { return stub_ == nullptr; }
-    void setNull() { stub_ = nullptr; }
+    bool isNull() const { return ticket_ == 0; }
+    void setNull() { ticket_ = 0; }
     // Not null, with an object behind it that is not erased.
     bool isValid() const;
     bool isErased() const;
@@ -29,10 +31,10 @@ public:
     // The class of the object behind the id; null when there is none.
     AcRxClass* objectClass() const;
 
-    AcDbStub* stub() const { return stub_; }
+    AcDbStub* stub() const;
 
-    friend bool operator==(const AcDbObjectId& a, const AcDbObjectId& b) { return a.stub_ == b.stub_; }
-    friend bool operator!=(const AcDbObjectId& a, const AcDbObjectId& b) { return a.stub_ != b.stub_; }
+    friend bool operator==(const AcDbObjectId& a, const AcDbObjectId& b) { return a.ticket_ == b.ticket_; }
+    friend bool operator!=(const AcDbObjectId& a, const AcDbObjectId& b) { return a.ticket_ != b.ticket_; }
     friend bool operator<(const AcDbObjectId& a, const AcDbObjectId& b);
     friend bool operator>(const AcDbObjectId& a, const AcDbObjectId& b) { return b < a; }
     friend bool operator<=(const AcDbObjectId& a, const AcDbObjectId& b) { return !(b < a); }
@@ -41,7 +43,7 @@ public:
     std::size_t hash() const;
 
 private:
-    AcDbStub* stub_ = nullptr;
+    std::uint64_t ticket_ = 0;
 };
 
 // The kinds of reference an object files: they differ only in what filing and cloning do with them.

@@ -7,14 +7,14 @@
 #include "db/AcDbStub.h"
 #include "db/DbInternal.h"
 
-// An entity name carries the id itself: the first word is the id's stub, the second is 0.
+// An entity name carries the id itself: the first word is the id's stub ticket, the second is 0.
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name)
 {
     if (!name || name[0] == 0) {
         id.setNull();
         return Acad::eInvalidAdsName;
     }
-    id = AcDbObjectId(reinterpret_cast<AcDbStub*>(static_cast<std::intptr_t>(name[0])));
+    id = AcDbObjectId(tessarel::cad::stubOfTicket(static_cast<std::uint64_t>(name[0])));
     return Acad::eOk;
 }
 
@@ -23,7 +23,7 @@ Acad::ErrorStatus acdbGetAdsName(ads_name& name, AcDbObjectId id)
     name[0] = name[1] = 0;
     if (id.isNull())
         return Acad::eNullObjectId;
-    name[0] = static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(id.stub()));
+    name[0] = static_cast<std::int64_t>(id.stub()->ticket);
     return Acad::eOk;
 }
 

@@ -19,7 +19,7 @@ namespace tessarel::cad {
 
 AcDbStub* DatabaseState::newStub(AcDbDatabase* db, std::uint64_t handle)
 {
-    auto stub = std::make_unique<AcDbStub>();
+    StubPtr stub = acquireStub();
     stub->database = db;
     stub->handle = AcDbHandle(handle);
     AcDbStub* raw = stub.get();
@@ -64,17 +64,10 @@ void deleteObjects(DatabaseState& state)
     }
 }
 
-// Ids outlive their database: the stubs of a deleted database are kept, without database or
-// object, so an id held too long reads as erased instead of pointing at freed memory.
-void retireStubs(DatabaseState& state)
+// Ids outlive their database: the stubs go back to the pool, whose tickets make an id held too
+// long read as erased instead of pointing at freed memory.
+void releaseStubs(DatabaseState& state)
 {
-    static std::vector<std::unique_ptr<AcDbStub>>* retired = new std::vector<std::unique_ptr<AcDbStub>>;
-    for (auto& [handle, stub] : state.stubs) {
-        stub->database = nullptr;
-        stub->object = nullptr;
-        stub->erased = true;
-        retired->push_back(std::move(stub));
-    }
     state.stubs.clear();
 }
 
@@ -161,7 +154,7 @@ AcDbDatabase::~AcDbDatabase()
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     state_->undoGroups.clear();
     deleteObjects(*state_);
-    retireStubs(*state_);
+    releaseStubs(*state_);
 }
 
 void tessarel::cad::ObjectAccess::clear(AcDbDatabase* db)
@@ -170,7 +163,7 @@ void tessarel::cad::ObjectAccess::clear(AcDbDatabase* db)
     state.undoGroups.clear();
     state.undoDepth = 0;
     deleteObjects(state);
-    retireStubs(state);
+    releaseStubs(state);
     state.handseed = 1;
     state.roots = RootIds{};
     state.clayer.setNull();

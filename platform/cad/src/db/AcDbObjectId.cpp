@@ -6,31 +6,60 @@
 
 const AcDbObjectId AcDbObjectId::kNull;
 
-bool AcDbObjectId::isValid() const { return stub_ && stub_->object && !stub_->erased; }
+AcDbObjectId::AcDbObjectId(AcDbStub* stub) : ticket_(stub ? stub->ticket : 0) {}
 
-bool AcDbObjectId::isErased() const { return stub_ && stub_->erased; }
+AcDbStub* AcDbObjectId::stub() const { return tessarel::cad::stubOfTicket(ticket_); }
 
-AcDbHandle AcDbObjectId::handle() const { return stub_ ? stub_->handle : AcDbHandle(); }
+bool AcDbObjectId::isValid() const
+{
+    const AcDbStub* s = stub();
+    return s && s->object && !s->erased;
+}
 
-AcDbDatabase* AcDbObjectId::database() const { return stub_ ? stub_->database : nullptr; }
+bool AcDbObjectId::isErased() const
+{
+    const AcDbStub* s = stub();
+    return s && s->erased;
+}
 
-AcRxClass* AcDbObjectId::objectClass() const { return stub_ && stub_->object ? stub_->object->isA() : nullptr; }
+AcDbHandle AcDbObjectId::handle() const
+{
+    const AcDbStub* s = stub();
+    return s ? s->handle : AcDbHandle();
+}
+
+AcDbDatabase* AcDbObjectId::database() const
+{
+    const AcDbStub* s = stub();
+    return s ? s->database : nullptr;
+}
+
+AcRxClass* AcDbObjectId::objectClass() const
+{
+    const AcDbStub* s = stub();
+    return s && s->object ? s->object->isA() : nullptr;
+}
 
 bool operator<(const AcDbObjectId& a, const AcDbObjectId& b)
 {
-    if (a.stub_ == b.stub_)
+    if (a.ticket_ == b.ticket_)
         return false;
-    if (!a.stub_ || !b.stub_)
-        return !a.stub_;
-    if (a.stub_->database != b.stub_->database) {
-        unsigned long long sa = a.stub_->database ? a.stub_->database->serialNumber() : 0;
-        unsigned long long sb = b.stub_->database ? b.stub_->database->serialNumber() : 0;
-        return sa < sb;
+    const AcDbStub* sa = a.stub();
+    const AcDbStub* sb = b.stub();
+    if (!sa || !sb)
+        return !sa;
+    if (sa->database != sb->database) {
+        unsigned long long na = sa->database ? sa->database->serialNumber() : 0;
+        unsigned long long nb = sb->database ? sb->database->serialNumber() : 0;
+        return na < nb;
     }
-    return a.stub_->handle < b.stub_->handle;
+    if (!sa->database)
+        return a.ticket_ < b.ticket_; // ids held past their databases
+    return sa->handle < sb->handle;
 }
 
 std::size_t AcDbObjectId::hash() const
 {
-    return stub_ ? std::hash<std::uint64_t>()(stub_->handle.value()) : 0;
+    const AcDbStub* s = stub();
+    return s ? std::hash<std::uint64_t>()(s->handle.value()) : 0;
 }

@@ -32,7 +32,7 @@ struct UndoGroup {
 
 struct DatabaseState {
     unsigned long long serial = 0;
-    std::unordered_map<std::uint64_t, std::unique_ptr<AcDbStub>> stubs;
+    std::unordered_map<std::uint64_t, StubPtr> stubs;
     std::uint64_t handseed = 1;
     ObjectAccess::RootIds roots;
     AcDbObjectId clayer;

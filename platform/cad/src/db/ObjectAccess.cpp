@@ -51,6 +51,8 @@ Acad::ErrorStatus ObjectAccess::restoreFrom(AcDbObject* object, const AcDbObject
 
 DatabaseState& ObjectAccess::state(const AcDbDatabase* db) { return *db->state_; }
 
+std::size_t ObjectAccess::liveStubCount() { return tessarel::cad::liveStubCount(); }
+
 DatabaseState& stateOf(const AcDbDatabase* db) { return ObjectAccess::state(db); }
 
 AcDbStub* ObjectAccess::stub(const AcDbObject* object) { return object->stub_; }

@@ -1,6 +1,7 @@
 // CIniFile holds a file in memory: the profile rules for reading, typed values, and writes that
 // reach the file only when asked.
 #include "suite/base/IniFile.h"
+#include "suite/base/IniDocument.h"
 
 #include "TempFolder.h"
 
@@ -99,6 +100,17 @@ TEST(CIniFile, WriteOfOneKeyKeepsEveryOtherByteOfAGbkFile)
     ASSERT_TRUE(ini.SetValueI(L"Liang", L"iJZBZTextSize", 200));
     ASSERT_TRUE(ini.WriteFile());
     EXPECT_EQ(TempFolder::read(file), comment + "[Liang]\r\n" + name + "iJZBZTextSize=200\r\n" + tail);
+}
+
+// A key read from bytes that are no UTF-8 is written back under the same name (a fuzzer's finding:
+// a lead byte past U+10FFFF read as a character the write could not spell).
+TEST(CIniFile, KeyReadFromBytesThatAreNoUtf8IsWrittenBackUnderItsName)
+{
+    auto doc = tessarel::ini::Document::parse("[\n\xB7\xF5\xB6\x8C\xB4tch=0\r\n");
+    const auto entries = doc.entries(L"");
+    ASSERT_EQ(entries.size(), 1u);
+    doc.set(L"", entries[0].key, L"1");
+    EXPECT_EQ(tessarel::ini::Document::parse(doc.serialize()).get(L"", entries[0].key), L"1");
 }
 
 } // namespace
