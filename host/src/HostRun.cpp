@@ -78,11 +78,17 @@ int runProject(const RunOptions& options)
     if (!result.message.empty())
         std::cerr << "tessarel: " << result.message << "\n";
 
-    std::string saveError = drawing.save(options.out.value_or(drawingPath.path));
-    if (saveError.empty() && options.dxf)
-        saveError = drawing.exportDxf(*options.dxf);
-    if (saveError.empty() && options.svg)
-        saveError = drawing.exportSvg(*options.svg);
+    // A script that stopped on a line it did not fit leaves its work half done: the floor's
+    // drawing stays as it was, and nothing is written. A command that failed through the crash
+    // guard is saved, as the guard's rule says.
+    std::string saveError;
+    if (result.status != kExitScriptError) {
+        saveError = drawing.save(options.out.value_or(drawingPath.path));
+        if (saveError.empty() && options.dxf)
+            saveError = drawing.exportDxf(*options.dxf);
+        if (saveError.empty() && options.svg)
+            saveError = drawing.exportSvg(*options.svg);
+    }
     drawing.close();
     module.unload();
     suite::closeProject();

@@ -1,8 +1,10 @@
 #include "ScriptRun.h"
 
 #include "MessageText.h"
+#include "ShownMessageBoxes.h"
 
 #include "cad/CommandRunner.h"
+#include "cad/ScriptLine.h"
 #include "mfc/CWnd.h"
 #include "suite/base/KVTryCatch.h"
 #include "suite/project/CFloorDwg_Control.h"
@@ -20,9 +22,12 @@ std::string describe(const script::Line& line, const std::string& reason)
     return where + ":" + std::to_string(line.number) + ": " + reason;
 }
 
-bool isBlank(const std::wstring& text)
+// An empty line or <esc> with no prompt waiting: Enter or Esc at the bare command line, where
+// nothing runs.
+bool isIdle(const std::wstring& text)
 {
-    return text.find_first_not_of(L" \t") == std::wstring::npos;
+    return text.find_first_not_of(L" \t") == std::wstring::npos ||
+           cad::parseScriptLine(text).kind == cad::ScriptLineKind::Escape;
 }
 
 // "<component NAME>": the current floor's component of that name becomes current, as a pick in
@@ -55,11 +60,11 @@ bool takeComponentLine(const script::Line& line)
 ScriptResult runQueuedScript()
 {
     auto& queue = script::InputQueue::instance();
+    ShownMessageBoxes shown;
     ScriptResult result;
     const auto faultsBefore = CKVTryCatch::Instance()->FaultCount();
     while (auto line = queue.next()) {
-        // An empty line with no prompt waiting is an Enter at the bare command line: nothing runs.
-        if (isBlank(line->text))
+        if (isIdle(line->text))
             continue;
         if (takeComponentLine(*line)) {
             if (queue.failure())

@@ -76,7 +76,8 @@ void addBounds(Bounds& bounds, const DrawnPrimitive& p)
         bounds.add(p.center.x, p.center.y);
 }
 
-// SVG's y runs down: every y is negated, so a counter-clockwise arc becomes a sweep-flag 1 arc.
+// SVG's y runs down: every y is negated, which mirrors the drawing, so an arc counter-clockwise in
+// the drawing runs clockwise in SVG's coordinates, towards decreasing angles: sweep flag 0.
 std::string pt(double x, double y)
 {
     std::ostringstream s;
@@ -93,7 +94,7 @@ std::string pathOf(const DrawnPrimitive& p)
         double sweep = p.normal.z < 0 ? -p.sweep : p.sweep;
         double a1 = a0 + sweep;
         d << "M" << pt(p.center.x + p.radius * std::cos(a0), p.center.y + p.radius * std::sin(a0)) << " A"
-          << p.radius << "," << p.radius << " 0 " << (std::fabs(sweep) > M_PI ? 1 : 0) << "," << (sweep > 0 ? 1 : 0)
+          << p.radius << "," << p.radius << " 0 " << (std::fabs(sweep) > M_PI ? 1 : 0) << "," << (sweep > 0 ? 0 : 1)
           << " " << pt(p.center.x + p.radius * std::cos(a1), p.center.y + p.radius * std::sin(a1));
         return d.str();
     }
@@ -114,7 +115,7 @@ std::string pathOf(const DrawnPrimitive& p)
         double angle = 4.0 * std::atan(bulge);
         double radius = chord / (2.0 * std::fabs(std::sin(angle / 2.0)));
         d << " A" << radius << "," << radius << " 0 " << (std::fabs(angle) > M_PI ? 1 : 0) << ","
-          << (bulge > 0 ? 1 : 0) << " " << pt(b.x, b.y);
+          << (bulge > 0 ? 0 : 1) << " " << pt(b.x, b.y);
     }
     if (closed)
         d << " Z";

@@ -1,10 +1,9 @@
 // The beam support and combining commands run from host scripts on the example floor: what they
-// write on the command line, byte for byte, and the message boxes the host reports.
+// write on the command line and the message boxes the host shows with it, byte for byte.
 #include "HostProcess.h"
 
 #include <gmock/gmock.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 // What the scripted editor prints for a selection set prompt of its own.
 const std::string kSelectObjects = "\n选择对象: ";
@@ -30,15 +27,16 @@ const std::string kMiddleAxis = "<select window -500,5500 18500,6500>\n";
 const std::string kBottomAxis = "<select window -500,-500 18500,500>\n";
 const std::string kBottomAxisPick = "<pick @ 1500,-130>\n";
 
-struct ScriptRun {
-    HostResult result;
-    std::vector<std::string> boxes; // texts of the message boxes, in order
-};
+// A message box as the host shows it in turn with the command line.
+std::string box(const std::string& text, const std::string& answer = "<ok>")
+{
+    return "\n[message box] " + text + " " + answer;
+}
 
 class HostBeamCommands : public ::testing::Test {
 protected:
     // Builds the example project in a fresh folder and runs the script on its ground floor.
-    ScriptRun runOnExampleFloor(const std::string& name, const std::string& script)
+    HostResult runOnExampleFloor(const std::string& name, const std::string& script)
     {
         ScratchDir dir(name);
         const fs::path project = dir.path() / "frame";
@@ -46,54 +44,44 @@ protected:
         const HostResult built = runHost({"build", description.string(), project.string()});
         EXPECT_EQ(built.status, 0) << built.err;
         const fs::path scriptFile = dir.write(name + ".scr", script);
-        ScriptRun run;
-        run.result = runHost({"run", project.string(), "--floor", "首层", "--script", scriptFile.string()});
-        EXPECT_EQ(run.result.status, 0) << run.result.err;
-        std::istringstream lines(run.result.err);
-        const std::string boxTag = "UIFunction::KVMessageBox: ";
-        for (std::string line; std::getline(lines, line);) {
-            const size_t at = line.find(boxTag);
-            if (at != std::string::npos)
-                run.boxes.push_back(line.substr(at + boxTag.size()));
-        }
+        HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", scriptFile.string()});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("MessageBox"), std::string::npos) << "boxes are shown on standard output";
         return run;
     }
 };
 
 TEST_F(HostBeamCommands, RecogniseZZThenCheckZZState_EachMiddleBeamHasOneSpanOnTwoPoints)
 {
-    const ScriptRun run = runOnExampleFloor("recognise", kRecogniseAll + "CHECKZZSTATE\n" + kMiddleAxis + "<ok>\n<ok>\n<ok>\n");
-    EXPECT_EQ(run.result.out, kRecogniseZZ + kSelectSupports + kEnd);
-    EXPECT_THAT(run.boxes, ElementsAre("跨数:1,悬挑状态:0,支座点个数:2", "跨数:1,悬挑状态:0,支座点个数:2",
-                                       "跨数:1,悬挑状态:0,支座点个数:2"));
+    const HostResult run = runOnExampleFloor("recognise", kRecogniseAll + "CHECKZZSTATE\n" + kMiddleAxis + "<ok>\n<ok>\n<ok>\n");
+    const std::string oneSpan = box("跨数:1,悬挑状态:0,支座点个数:2");
+    EXPECT_EQ(run.out, kRecogniseZZ + kSelectSupports + oneSpan + oneSpan + oneSpan + kEnd);
 }
 
 TEST_F(HostBeamCommands, EditZZ_MissedClickAsksAgain_SwitchedCandidateAddsASpan)
 {
     // The secondary beam ending at 3000,0 is offered as a support point of the first bottom
     // beam; 1500,0 is near no point.
-    const ScriptRun run = runOnExampleFloor("editzz", kRecogniseAll + "EDITZZ\n" + kBottomAxisPick +
+    const HostResult run = runOnExampleFloor("editzz", kRecogniseAll + "EDITZZ\n" + kBottomAxisPick +
                                                     "1500,0\n<ok>\n3000,0\n\n<esc>\n"
                                                     "CHECKZZSTATE\n<select window -500,-500 6500,500>\n<ok>\n");
-    EXPECT_EQ(run.result.out, kRecogniseZZ + "\n 请选择梁:" + "\n 请选择支座点:\n 请选择支座点:\n 请选择支座点:" +
-                                  "\n 请选择梁:" + kSelectSupports + kEnd);
-    EXPECT_THAT(run.boxes, ElementsAre("请点击在支座位置！", "跨数:2,悬挑状态:0,支座点个数:3"));
+    EXPECT_EQ(run.out, kRecogniseZZ + "\n 请选择梁:" + "\n 请选择支座点:" + box("请点击在支座位置！") +
+                           "\n 请选择支座点:\n 请选择支座点:" + "\n 请选择梁:" + kSelectSupports +
+                           box("跨数:2,悬挑状态:0,支座点个数:3") + kEnd);
 }
 
 TEST_F(HostBeamCommands, DeleteZZ_SupportsOfTheMiddleAxisGo_CheckZZStateFindsNone)
 {
-    const ScriptRun run = runOnExampleFloor("deletezz", kRecogniseAll + "DELETEZZ\n" + kMiddleAxis + "CHECKZZSTATE\n" +
-                                                      kMiddleAxis);
-    EXPECT_EQ(run.result.out, kRecogniseZZ + kSelectSupports + kSelectSupports + kEnd);
-    EXPECT_THAT(run.boxes, IsEmpty());
+    const HostResult run = runOnExampleFloor("deletezz", kRecogniseAll + "DELETEZZ\n" + kMiddleAxis + "CHECKZZSTATE\n" +
+                                                       kMiddleAxis);
+    EXPECT_EQ(run.out, kRecogniseZZ + kSelectSupports + kSelectSupports + kEnd);
 }
 
 TEST_F(HostBeamCommands, CombineLiang_BottomAxisPiecesJoinAndGroup_DisGroupDissolvesTheNewGroup)
 {
-    const ScriptRun run = runOnExampleFloor("combine", "COMBINELIANG\n" + kBottomAxis + "<ok>\n" + "DISGROUP\n" +
-                                                           kBottomAxisPick + "<ok>\n");
-    EXPECT_EQ(run.result.out, "\n 请选择梁:" + kSelectObjects + "\n 选择梁:" + kEnd);
-    EXPECT_THAT(run.boxes, ElementsAre("编组成功!", "解散编组,执行成功!"));
+    const HostResult run = runOnExampleFloor("combine", "COMBINELIANG\n" + kBottomAxis + "<ok>\n" + "DISGROUP\n" +
+                                                            kBottomAxisPick + "<ok>\n");
+    EXPECT_EQ(run.out, "\n 请选择梁:" + kSelectObjects + box("编组成功!") + "\n 选择梁:" + box("解散编组,执行成功!") + kEnd);
 }
 
 TEST_F(HostBeamCommands, CombineLiang_RecognisedMiddleAxis_PiecesJoinAndTheirDifferingSupportsAreErased)
@@ -101,10 +89,9 @@ TEST_F(HostBeamCommands, CombineLiang_RecognisedMiddleAxis_PiecesJoinAndTheirDif
     // Each middle beam was recognised on its own, so its whole group brings a support object
     // too; the pieces still chain and, their supports differing, the supports are erased and
     // CHECKZZSTATE finds none on the joined beam.
-    const ScriptRun run = runOnExampleFloor("combinerecognised", kRecogniseAll + "COMBINELIANG\n" + kMiddleAxis +
-                                                                     "<ok>\n" + "CHECKZZSTATE\n" + kMiddleAxis);
-    EXPECT_EQ(run.result.out, kRecogniseZZ + "\n 请选择梁:" + kSelectObjects + kSelectSupports + kEnd);
-    EXPECT_THAT(run.boxes, ElementsAre("编组成功!"));
+    const HostResult run = runOnExampleFloor("combinerecognised", kRecogniseAll + "COMBINELIANG\n" + kMiddleAxis +
+                                                                      "<ok>\n" + "CHECKZZSTATE\n" + kMiddleAxis);
+    EXPECT_EQ(run.out, kRecogniseZZ + "\n 请选择梁:" + kSelectObjects + box("编组成功!") + kSelectSupports + kEnd);
 }
 
 TEST_F(HostBeamCommands, BatchCombineThenCombineArea_RecognisedLeftAxisKeepsItsSupportAndSpans)
@@ -112,28 +99,25 @@ TEST_F(HostBeamCommands, BatchCombineThenCombineArea_RecognisedLeftAxisKeepsItsS
     // The left axis (x = 0) is one beam of two pieces: both commands join its pieces and group
     // them again with its support object, which keeps its two spans.
     const std::string leftAxis = "<select window -500,-500 500,12500>\n";
-    const ScriptRun run = runOnExampleFloor("batch", kRecogniseAll + "BATCHCOMBINELIANG\n<no>\n<select all>\n" +
+    const HostResult run = runOnExampleFloor("batch", kRecogniseAll + "BATCHCOMBINELIANG\n<no>\n<select all>\n" +
                                                          "COMBINELIANGAREA\n" + leftAxis + "CHECKZZSTATE\n" +
                                                          leftAxis + "<ok>\n");
-    EXPECT_EQ(run.result.out, kRecogniseZZ + kRecogniseZZ + "\n 请选择同名梁:" + kSelectObjects + kSelectSupports + kEnd);
-    EXPECT_NE(run.result.err.find("AfxMessageBox: 那是否合并未识别支座的梁？ \r\n*本功能必定会合并已识别的梁\n"),
-              std::string::npos)
-        << run.result.err;
-    EXPECT_THAT(run.boxes, ElementsAre("跨数:2,悬挑状态:0,支座点个数:3"));
+    EXPECT_EQ(run.out, kRecogniseZZ + box("那是否合并未识别支座的梁？ \n*本功能必定会合并已识别的梁", "<no>") +
+                           kRecogniseZZ + "\n 请选择同名梁:" + kSelectObjects + kSelectSupports +
+                           box("跨数:2,悬挑状态:0,支座点个数:3") + kEnd);
 }
 
 TEST_F(HostBeamCommands, CheckClearAndCorrect_FreshlyRecognisedFloorHasNothingToRepair)
 {
     // The floor's beam groups carry the beam model's names and every support object is legal, so
     // CORRECTZZ renames nothing and clears nothing.
-    const ScriptRun run = runOnExampleFloor("repair", kRecogniseAll + "CHECKLIANGBYKUA\nA\n" +
+    const HostResult run = runOnExampleFloor("repair", kRecogniseAll + "CHECKLIANGBYKUA\nA\n" +
                                                           "CLEARILLEGALZZ\n<select all>\n" +
                                                           "CORRECTZZ\n<select all>\n");
-    EXPECT_EQ(run.result.out, "\n请选择梁:\n选择对象: \n 检测梁跨[未识别梁(A)/单跨梁(B)]<B>:"
+    EXPECT_EQ(run.out, "\n请选择梁:\n选择对象: \n 检测梁跨[未识别梁(A)/单跨梁(B)]<B>:"
                               "\n 选取支座\n 已删除0个错误的集中标注"
                               "\n 选取支座\n 已删除0个错误的集中标注\n 已检测出0个集中标注错误并纠正，已检测出0个组名错误并纠正"
                               "\n");
-    EXPECT_THAT(run.boxes, IsEmpty());
 }
 
 } // namespace

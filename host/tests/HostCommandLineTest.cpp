@@ -80,6 +80,47 @@ TEST(HostRun, UnknownCommandNamesFileAndLine)
     EXPECT_NE(run.err.find("bad.scr:3"), std::string::npos) << run.err;
 }
 
+std::string bytesOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(HostRun, ScriptErrorAtTheLastLine_LeavesTheDrawingAsItWasAndReportsOnce)
+{
+    ScratchDir dir("script-error");
+    fs::path project = buildProject(dir);
+    fs::path empty = dir.write("empty.scr", "");
+    ASSERT_EQ(runHost({"run", project.string(), "--floor", "首层", "--script", empty.string()}).status, 0);
+    fs::remove(project / "首层.bak");
+    const std::string before = bytesOf(project / "首层.dwg");
+
+    // A command that changes the drawing, then a line that fits no prompt.
+    const fs::path line = dir.path() / "line.dxf";
+    fs::path script = dir.write("bad.scr", "RECOGNISEZZ\n<select all>\nCHECKZZSTATE\nnot a selection\n");
+    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string(), "--dxf",
+                        line.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(bytesOf(project / "首层.dwg"), before);
+    EXPECT_FALSE(fs::exists(project / "首层.bak"));
+    EXPECT_FALSE(fs::exists(line)) << "nothing is exported either";
+    const std::string where = "bad.scr:4:";
+    const size_t first = run.err.find(where);
+    ASSERT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(where, first + 1), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("does not fit"), std::string::npos) << run.err;
+}
+
+TEST(HostRun, EnterAndEscAtTheBareCommandLineDoNothing)
+{
+    ScratchDir dir("bare-esc");
+    fs::path project = buildProject(dir);
+    fs::path script = dir.write("idle.scr", "\n<esc>\n  \n<esc>\n");
+    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "\n");
+}
+
 TEST(HostRun, SavesTheFloorDrawingAndReadsItBack)
 {
     ScratchDir dir("save");

@@ -1,12 +1,16 @@
 #pragma once
 // TESSAREL_NOT_BUILT(): the whole body of a function whose work a later subsystem builds. It writes
-// "<function>: not built yet" to the diagnostic log and returns the function's failure value
-// (FailureValue<T>, a value-initialised T unless specialised; nothing for a void function).
+// "<function>: not built yet" to the diagnostic log, once per function per process, and returns
+// the function's failure value (FailureValue<T>, a value-initialised T unless specialised;
+// nothing for a void function).
 #include <string_view>
 
 namespace tessarel {
 
 void reportNotBuilt(const char* function);
+// Lets every marker write its line once more, so that a test looking for a marker's line does
+// not depend on what ran before it.
+void resetNotBuiltReports();
 
 template <class T>
 struct FailureValue {

@@ -5,6 +5,7 @@
 #include "win32/Utf8.h"
 
 #include <string_view>
+#include <utility>
 
 namespace tessarel::win32 {
 namespace {
@@ -52,20 +53,70 @@ int pressedButton(std::wstring_view line, const Buttons& buttons)
     return 0;
 }
 
-int scriptedAnswer(UINT flags)
+// What a script line may answer the box with, for the error on a line it does not take.
+std::string answersTaken(const Buttons& buttons)
 {
-    Buttons buttons = buttonsOf(flags);
+    std::vector<std::string> names;
+    if (buttons.yesNo) {
+        names.push_back("<yes>");
+        names.push_back("<no>");
+    }
+    if (buttons.ok)
+        names.push_back("<ok>");
+    if (buttons.cancel)
+        names.push_back("<cancel>");
+    switch (names.size()) {
+    case 0: return "the message box takes no answer a script line names";
+    case 1: return "the message box takes " + names[0] + " only";
+    default: break;
+    }
+    std::string text = "the message box takes ";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return text;
+}
+
+void answerFromScript(MessageBoxRecord& record)
+{
+    Buttons buttons = buttonsOf(record.flags);
     auto& queue = script::InputQueue::instance();
+    record.answer = dismissedAnswer(buttons);
     auto line = queue.next();
     if (!line)
-        return dismissedAnswer(buttons);
-    if (int answer = pressedButton(line->text, buttons))
-        return answer;
-    queue.fail(*line, "expected a message-box answer");
-    return dismissedAnswer(buttons);
+        return;
+    if (int answer = pressedButton(line->text, buttons)) {
+        record.answer = answer;
+        record.answeredByScript = true;
+        return;
+    }
+    queue.fail(*line, answersTaken(buttons));
+}
+
+MessageBoxObserver& observer()
+{
+    static MessageBoxObserver current;
+    return current;
 }
 
 } // namespace
+
+MessageBoxObserver setMessageBoxObserver(MessageBoxObserver next)
+{
+    MessageBoxObserver previous = std::move(observer());
+    observer() = std::move(next);
+    return previous;
+}
+
+const char* answerName(int answer)
+{
+    switch (answer) {
+    case IDOK: return "<ok>";
+    case IDCANCEL: return "<cancel>";
+    case IDYES: return "<yes>";
+    case IDNO: return "<no>";
+    default: return "";
+    }
+}
 
 std::vector<MessageBoxRecord>& messageBoxLog()
 {
@@ -75,9 +126,12 @@ std::vector<MessageBoxRecord>& messageBoxLog()
 
 int showMessageBox(const char* api, LPCWSTR text, LPCWSTR caption, UINT flags)
 {
-    MessageBoxRecord record{api, text ? text : L"", caption ? caption : L"", flags, 0};
-    diag::write(std::string(api) + ": " + toUtf8(record.text));
-    record.answer = scriptedAnswer(flags);
+    MessageBoxRecord record{api, text ? text : L"", caption ? caption : L"", flags, 0, false};
+    answerFromScript(record);
+    if (observer())
+        observer()(record);
+    else
+        diag::write(std::string(api) + ": " + toUtf8(record.text));
     messageBoxLog().push_back(record);
     return record.answer;
 }

@@ -40,8 +40,9 @@ struct LogCapture {
 
 } // namespace
 
-TEST(NotBuilt, LogsTheFunctionAndReturnsItsFailureValue)
+TEST(NotBuilt, LogsTheFunctionOnceAndReturnsItsFailureValue)
 {
+    tessarel::resetNotBuiltReports();
     LogCapture log;
     EXPECT_EQ(unbuiltCount(), 0);
     unbuiltAction();
@@ -52,6 +53,13 @@ TEST(NotBuilt, LogsTheFunctionAndReturnsItsFailureValue)
     EXPECT_NE(log.lines[0].find("unbuiltCount"), std::string::npos);
     EXPECT_NE(log.lines[0].find("not built yet"), std::string::npos);
     EXPECT_NE(log.lines[3].find("Unbuilt::handle"), std::string::npos);
+
+    EXPECT_EQ(unbuiltCount(), 0);
+    unbuiltAction();
+    EXPECT_EQ(log.lines.size(), 4u) << "a second call writes nothing";
+    tessarel::resetNotBuiltReports();
+    unbuiltAction();
+    EXPECT_EQ(log.lines.size(), 5u);
 }
 
 // Lists every body still waiting for its subsystem; the list is information, never a failure.

@@ -3,6 +3,7 @@
 // the load touches reset around each test and the diagnostic log captured.
 #include "cad/AcedCommandLine.h"
 #include "cad/AcedSysVar.h"
+#include "common/NotBuilt.h"
 #include "shell/TessarelEntry.h"
 #include "suite/base/KvConfig.h"
 #include "win32/DiagnosticLog.h"
@@ -17,11 +18,13 @@
 
 namespace tessarel::testing {
 
-// Collects the diagnostic lines written while it lives; an optional hook sees each line first.
+// Collects the diagnostic lines written while it lives, every not-built marker's line among them;
+// an optional hook sees each line first.
 class DiagCapture {
 public:
     DiagCapture()
     {
+        resetNotBuiltReports();
         previous_ = diag::setSink([this](std::string_view line) {
             lines.emplace_back(line);
             if (hook)

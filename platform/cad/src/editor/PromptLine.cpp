@@ -2,7 +2,6 @@
 
 #include "cad/AcedCommandLine.h"
 #include "cad/AdsDefs.h"
-#include "win32/DiagnosticLog.h"
 #include "win32/Utf8.h"
 
 #include <cwctype>
@@ -120,7 +119,7 @@ Taken take(const wchar_t* promptText, const InitGet& init)
 
 int fail(const Taken& taken, const std::string& reason)
 {
-    diag::write("script line " + std::to_string(taken.source.number) + " does not fit: " + reason);
+    // The queue keeps the failure; whoever runs the script reports it, once.
     script::InputQueue::instance().fail(taken.source, reason);
     return RTCAN;
 }

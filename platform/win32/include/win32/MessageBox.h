@@ -2,6 +2,7 @@
 // Message boxes, answered by the script: every box takes its answer from the input queue.
 #include "win32/WinTypes.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,15 +54,26 @@ struct MessageBoxRecord {
     std::wstring caption;
     UINT flags = 0;
     int answer = 0;
+    bool answeredByScript = false; // false: dismissed, no script line answered it
 };
+
+// "<ok>", "<cancel>", "<yes>" or "<no>" for those answers, "" for any other.
+const char* answerName(int answer);
+
+// Sees every box once it is answered. While one is installed it shows the boxes (the host prints
+// them with the command line) and the diagnostic log no longer gets their texts. Returns the
+// previous observer; an empty one restores the log.
+using MessageBoxObserver = std::function<void(const MessageBoxRecord&)>;
+MessageBoxObserver setMessageBoxObserver(MessageBoxObserver observer);
 
 // Every box shown since the log was last cleared, in order.
 std::vector<MessageBoxRecord>& messageBoxLog();
 
 // The one rule by which every message box of the platform is shown and answered: the next script
 // line "<yes>", "<no>", "<ok>" or "<cancel>" presses that button (it must be one of the box's);
-// an empty queue presses the button a dismissed box would; any other line fails the queue and is
-// then answered as an empty queue is. The box is recorded and its text written to the log.
+// an empty queue presses the button a dismissed box would; any other line fails the queue, naming
+// the answers the box takes, and is then answered as an empty queue is. The box is recorded and
+// shown to the observer, or without one its text written to the log.
 int showMessageBox(const char* api, LPCWSTR text, LPCWSTR caption, UINT flags);
 
 } // namespace tessarel::win32
