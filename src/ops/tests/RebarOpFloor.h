@@ -8,6 +8,7 @@
 
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "cad/AcDbPolyline.h"
+#include "common/NotBuilt.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "win32/DiagnosticLog.h"
@@ -17,7 +18,14 @@ protected:
     void SetUp() override
     {
         BeamCommandFloor::SetUp();
+        tessarel::resetNotBuiltReports();
         tessarel::diag::setSink([this](std::string_view line) { diagnostics.emplace_back(line); });
+    }
+    // Forgets the lines seen so far; every not-built marker writes its line again.
+    void clearDiagnostics()
+    {
+        diagnostics.clear();
+        tessarel::resetNotBuiltReports();
     }
 
     static CGjOp* op(int key)

@@ -266,7 +266,7 @@ TEST_F(SlabBarOps, ChairRefresh_Flag8ReattachesToTheHosts_Flag0OnlyRebuilds)
     const AcDbObjectId raft = rebar(RebarKind::kRaftChair, component(1208), square(500, 0));
     EXPECT_EQ(op(71)->IsMyEnt(raft), 1);
     EXPECT_EQ(op(71)->IsMyEnt(chair), 0) << "tested by its own class";
-    diagnostics.clear();
+    clearDiagnostics();
     EXPECT_EQ(op(71)->UpDateFromDbImp(raft, 9), 1);
     EXPECT_TRUE(logged("CBanLogic::UpdateAttachCJ"));
 }
