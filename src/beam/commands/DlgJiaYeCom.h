@@ -40,7 +40,8 @@ public:
     // One pick of a beam of the dialog's kind: the selection's status, with the beam and the click
     // on RTNORM.
     int SelectOneLiang(AcDbObjectId& beam, AcGePoint3d& pt);
-    // The type of the beam's first haunch: 0 vertical, 1 horizontal, -1 otherwise.
+    // The type of the beam's first haunch: 0 vertical, 1 horizontal (either side), -1 for none or
+    // a beam that cannot be read.
     int GetLiangJiaYeType(AcDbObjectId beam);
 
     // Drops the values the openings share; the module's unload calls it.

@@ -82,7 +82,8 @@ int CDlgJiaYeCom::GetLiangJiaYeType(AcDbObjectId beam)
         const bool any = !parms.IsEmpty();
         if (any) {
             const int mark = parms[0]->GetJiaYeCommMark();
-            type = mark == 1 || mark == 2 ? 0 : mark == 3 || mark == 4 ? 1 : -1;
+            // Marks 5 and 6 are the horizontal haunches of the left side.
+            type = mark == 1 || mark == 2 ? 0 : mark >= 3 && mark <= 6 ? 1 : -1;
         }
         FreeJiaYeCommParms(parms);
         if (any)

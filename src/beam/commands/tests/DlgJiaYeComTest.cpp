@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "beam/commands/DlgJiaYeCom.h"
+#include "beam/commands/DlgJiaYeMod.h"
 #include "beam/commands/tests/HaunchFloor.h"
 #include "common/ModuleResource.h"
 #include "mfc/CComboBox.h"
@@ -251,6 +252,46 @@ TEST_F(DlgJiaYeComTest, SingleBeamWithAHorizontalHaunch_OpensOnItsValues)
 
     shown = open({beam}, on(3000), {L"<press IDCANCEL>"});
     EXPECT_EQ(shown.text.at(CDlgJiaYeCom::IDC_COMBO_YG), L"500");
+}
+
+TEST_F(DlgJiaYeComTest, LiangJiaYeType_FirstHaunchOfTheBeam_HorizontalOnEitherSide)
+{
+    struct Case {
+        std::vector<std::wstring> lines;
+        double pickOffset;
+        int type;
+    };
+    const Case cases[] = {
+        {{L"<press IDCANCEL>"}, 0, -1},
+        {{L"<press IDOK>"}, 0, 0},
+        {{L"<press 307>", L"<press IDOK>"}, -100, 1}, // right: marks 4 and 3
+        {{L"<press 307>", L"<press IDOK>"}, 100, 1},  // left: marks 6 and 5
+    };
+    for (const Case& c : cases) {
+        const AcDbObjectId beam = framedBeam();
+        open({beam}, {3000, y + c.pickOffset, 0}, c.lines);
+        EXPECT_EQ(CDlgJiaYeCom().GetLiangJiaYeType(beam), c.type) << c.pickOffset;
+    }
+    EXPECT_EQ(CDlgJiaYeCom().GetLiangJiaYeType(columns[0]), -1) << "no beam";
+}
+
+// Nothing opens the edit dialog; it builds at both span ends of the beam picked after OK.
+TEST_F(DlgJiaYeComTest, EditDialog_OkThenAPickBuildsBothEndsOfThatBeam)
+{
+    const AcDbObjectId beam = framedBeam();
+    queue({L"<set 303 600>", L"<press IDOK>", pickLine(beam, L"3000,10000")});
+    CDlgJiaYeMod dialog(nullptr);
+    {
+        CModuleResourceScope resources;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    EXPECT_TRUE(tessarel::script::InputQueue::instance().empty());
+    EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{2}, IntList{1}));
+    const Haunch made = haunchesOf(beam).at(columns[1]).front();
+    EXPECT_DOUBLE_EQ(made.length, 600);
+    EXPECT_DOUBLE_EQ(made.width, 300) << "\"随粱宽\" reads as 0: the beam's width";
+    EXPECT_DOUBLE_EQ(made.height, 250);
+    EXPECT_EQ(made.bars, L"2B18");
 }
 
 } // namespace

@@ -165,6 +165,35 @@ TEST_F(LiangJYComTest, BothSides_OnlyTheSideWhoseCheckPasses)
     EXPECT_THAT(marksAt(beam, columns), ElementsAre(IntList{4}, IntList{3}));
 }
 
+// The span borders of a recognised beam: one per span carrying the beam and the span's cantilever
+// bits, and the beam with its border.
+TEST_F(LiangJYComTest, KuaBorders_OnePerSpanWithItsBeam)
+{
+    pole(0, 0);
+    pole(6000, 0);
+    pole(12000, 0);
+    const AcDbObjectId beam = plainBeam({0, 0, 0}, {12000, 0, 0});
+    AcDbObjectIdArray pieces;
+    pieces.append(beam);
+    const Recognised recognised = recognise(pieces);
+    ASSERT_EQ(recognised.result, RTNORM);
+
+    CLiangJYCom builder;
+    ASSERT_EQ(builder.GetKuaBorders(recognised.zzId), 1);
+    ASSERT_EQ(builder.m_arrKuaBorder.GetSize(), 2);
+    EXPECT_THAT(builder.m_arrKuaBorder[0].GetPointBegin(), NearPoint(0, 0));
+    EXPECT_THAT(builder.m_arrKuaBorder[0].GetPointEnd(), NearPoint(6000, 0));
+    EXPECT_THAT(builder.m_arrKuaBorder[1].GetPointEnd(), NearPoint(12000, 0));
+    EXPECT_EQ(builder.m_arrKuaBorder[1].GetAttachObj(), beam);
+    EXPECT_EQ(builder.m_arrKuaBorder[1].GetTag1(), 0);
+    ASSERT_EQ(builder.m_arrLiangId.length(), 1);
+    EXPECT_EQ(builder.m_arrLiangId[0], beam);
+    EXPECT_EQ(builder.m_arrLiangBorder.GetSize(), 1);
+    EXPECT_TRUE(builder.m_arrLiangId2.isEmpty());
+
+    EXPECT_EQ(CLiangJYCom().GetKuaBorders(beam), 0) << "a beam is no support object";
+}
+
 class LiangJYComDeleteTest : public LiangJYComTest {
 protected:
     void SetUp() override
