@@ -1,0 +1,238 @@
+// The calculation parameters of a floor, on generated floors of k x k bays (k = 5, 10, 20, 40): a
+// column at every node, a beam along every grid line between two nodes, perimeter walls, a slab
+// per bay with a haunch along one edge, and on each perimeter wall a window per bay with its
+// lintel and a wall finish. Rows: the elevation set-up of a floor without kept levels
+// ("elevations, computed") and a second set-up that finds them unchanged ("elevations, cached"),
+// beside one bare pass over the floor's entities (open for read, getGeomExtents, close). Prints
+// the sizes, each row's time, its growth per step (four times the members) and its ratio to the
+// bare pass.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "calc/BGInitForCal.h"
+#include "suite/builder/FloorBuilder.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcHaunches.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcOpeningParts.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SiblingOps.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/DiagnosticLog.h"
+
+namespace {
+
+constexpr double kSpan = 6000.0;
+constexpr int kStoreyHeight = 3000;
+
+struct Result {
+    double seconds = 0.0;
+    int members = 0;
+    int stored = 0;
+};
+std::map<std::string, std::map<int, Result>>& results()
+{
+    static std::map<std::string, std::map<int, Result>> r;
+    return r;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+class CalcFloor {
+public:
+    explicit CalcFloor(int k)
+    {
+        static std::atomic<int> counter{0};
+        folder = std::filesystem::temp_directory_path() /
+                 ("tessarel-bench-calcparm-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder);
+        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
+        tessarel::suite::FloorRecord floor;
+        floor.name = L"首层";
+        floor.order = 1;
+        floor.storeyHeight = kStoreyHeight;
+        floorId = project.addFloor(floor);
+        db = std::make_unique<AcDbDatabase>(true);
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+
+        tessarel::suite::FloorBuilder builder(*db);
+        builder.setStorey(0, kStoreyHeight);
+        builder.setElevationData(true);
+        auto component = [&](int type, std::vector<tessarel::suite::AttributeRecord> attributes,
+                             std::vector<tessarel::suite::VectorParmRecord> vectorParms = {}) {
+            tessarel::suite::ComponentRecord record;
+            record.type = type;
+            record.floorId = floorId;
+            record.name = L"C" + std::to_wstring(type);
+            const int id = project.addComponent(record, attributes);
+            project.setVectorParms(id, vectorParms);
+            builder.setComponentType(id, type);
+            return id;
+        };
+        tessarel::suite::GridFloorSpec spec;
+        spec.bays = k;
+        spec.span = kSpan;
+        spec.columnComId = component(201, {{L"", L"dibg", L"0"}, {L"", L"dbg", L"cg"}});
+        spec.wallComId = component(302, {{L"", L"dibg", L"0"}, {L"", L"dbg", L"cg"}});
+        spec.beamComId = component(101, {{L"", L"jm", L"300*600"}});
+        const int slab = component(1001, {{L"", L"hd", L"120"}});
+        const int window = component(602, {{L"", L"dibg", L"900"}, {L"", L"dbg", L"2100"}});
+        const int lintel = component(106, {{L"", L"dbg", L"$qdkdbg"}, {L"", L"hd", L"200"}});
+        const int finish = component(703, {{L"", L"jdbg", L"$qzbwdingbg"}, {L"", L"dibg", L"$qzbwdibg"}});
+        const int haunch = component(411, {{L"", L"dbg", L"$bdibg"}, {L"", L"VectorID", L"31901"}},
+                                     {{L"H", L"300", 0}});
+
+        const tessarel::suite::GridFloorIds grid = tessarel::suite::buildGridFloor(builder, spec);
+        for (int j = 0; j < k; ++j)
+            for (int i = 0; i < k; ++i) {
+                const double x = i * kSpan, y = j * kSpan;
+                const AcDbObjectId slabId = builder.addSlab(
+                    slab, {{{x, y, 0}}, {{x + kSpan, y, 0}}, {{x + kSpan, y + kSpan, 0}}, {{x, y + kSpan, 0}}});
+                auto* edge = new CKvAcJiaYe_QB;
+                edge->SetComId(haunch);
+                AcDbPolyline axis;
+                axis.addVertexAt(0, AcGePoint2d(x, y));
+                axis.addVertexAt(1, AcGePoint2d(x + kSpan, y));
+                edge->SetAxis(axis);
+                edge->SetBanHandle(slabId.handle());
+                edge->SetBGData(std::make_unique<OdBGLine_JD>());
+                builder.addMember(edge);
+            }
+        for (int w = 0; w < grid.walls.length(); ++w)
+            for (int bay = 0; bay < k; ++bay) {
+                const AcDbObjectId opening = builder.addOpening(window, tessarel::suite::OpeningKind::kWindow,
+                                                                grid.walls[w], bay * kSpan + 2000, 1500);
+                auto* over = new CKvAcGuoLiang;
+                over->SetComId(lintel);
+                over->SetAttach(opening);
+                over->SetBGData(std::make_unique<OdBGLine>());
+                builder.addMember(over);
+            }
+        for (int w = 0; w < grid.walls.length(); ++w) {
+            auto* face = new CKvAcWallDerocate;
+            face->SetComId(finish);
+            face->SetAttach(grid.walls[w]);
+            face->SetBGData(std::make_unique<OdBGLine>());
+            builder.addMember(face);
+        }
+        SLPubFun::GetObjsOfKey(db.get(), CKvAcEntity::desc(), members);
+    }
+    ~CalcFloor()
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(folder);
+    }
+    CalcFloor(const CalcFloor&) = delete;
+    CalcFloor& operator=(const CalcFloor&) = delete;
+
+    double setUp() const
+    {
+        const auto start = std::chrono::steady_clock::now();
+        CBGInitForCal init;
+        init.Init(floorId, db.get(), members, 0);
+        return secondsSince(start);
+    }
+    double barePass() const
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < members.length(); ++i) {
+            AcDbEntity* entity = nullptr;
+            if (acdbOpenObject(entity, members[i], AcDb::kForRead) != Acad::eOk)
+                continue;
+            AcDbExtents extents;
+            entity->getGeomExtents(extents);
+            entity->close();
+        }
+        return secondsSince(start);
+    }
+    int stored() const
+    {
+        int count = 0;
+        for (int i = 0; i < members.length(); ++i) {
+            double top = 0, bottom = 0;
+            count += CBGInitForCal::GetExDataBG(members[i], top, bottom);
+        }
+        return count;
+    }
+
+    std::filesystem::path folder;
+    int floorId = 0;
+    std::unique_ptr<AcDbDatabase> db;
+    AcDbObjectIdArray members;
+};
+
+void BM_Elevations(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    tessarel::suite::registerEntityClasses();
+    tessarel::suite::registerLineMemberBorders();
+    tessarel::suite::registerSiblingOperations();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<CalcFloor>(k);
+        const int members = floor->members.length();
+        state.ResumeTiming();
+
+        const double bare = floor->barePass();
+        const double computed = floor->setUp();
+        const int storedAfterFirst = floor->stored();
+        const double cached = floor->setUp();
+
+        state.PauseTiming();
+        results()["bare pass"][k] = {bare, members, members};
+        results()["elevations, computed"][k] = {computed, members, storedAfterFirst};
+        results()["elevations, cached"][k] = {cached, members, floor->stored()};
+        state.counters["members"] = members;
+        state.counters["stored"] = storedAfterFirst;
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Elevations)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tessarel::diag::setSink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n%-22s %4s %8s %8s %11s %8s %9s\n", "row", "k", "members", "stored", "time (s)", "growth",
+                "vs bare");
+    for (const char* row : {"bare pass", "elevations, computed", "elevations, cached"}) {
+        const Result* previous = nullptr;
+        for (const auto& [k, r] : results()[row]) {
+            const Result& bare = results()["bare pass"][k];
+            std::printf("%-22s %4d %8d %8d %11.4f ", row, k, r.members, r.stored, r.seconds);
+            if (previous)
+                std::printf("%8.2f ", r.seconds / previous->seconds);
+            else
+                std::printf("%8s ", "-");
+            std::printf("%9.2f\n", bare.seconds > 0 ? r.seconds / bare.seconds : 0.0);
+            previous = &r;
+        }
+    }
+    return 0;
+}
