@@ -2,12 +2,13 @@
 // column at every node, a beam along every grid line between two nodes, perimeter walls, a slab
 // per bay with a haunch along one edge, and on each perimeter wall a window per bay with its
 // lintel and a wall finish. Rows: the elevation set-up of a floor without kept levels
-// ("elevations, computed") and a second set-up that finds them unchanged ("elevations, cached"),
+// ("elevations, computed") and a later set-up that finds them unchanged ("elevations, cached"),
 // beside one bare pass over the floor's entities (open for read, getGeomExtents, close). Prints
-// the sizes, each row's time, its growth per step (four times the members) and its ratio to the
-// bare pass.
+// the sizes, each row's time (the best of three passes), its growth per step (about four times
+// the members) and its ratio to the bare pass.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -33,6 +34,7 @@
 #include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SiblingOps.h"
+#include "suite/project/CProjectVar.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 
@@ -40,6 +42,7 @@ namespace {
 
 constexpr double kSpan = 6000.0;
 constexpr int kStoreyHeight = 3000;
+constexpr int kPasses = 3;
 
 struct Result {
     double seconds = 0.0;
@@ -194,10 +197,20 @@ void BM_Elevations(benchmark::State& state)
         const int members = floor->members.length();
         state.ResumeTiming();
 
-        const double bare = floor->barePass();
-        const double computed = floor->setUp();
+        // Each row takes the best of a few passes, so that the first touch of the floor's objects
+        // weighs on none of them; the computed passes after the first find the floor in dump mode.
+        double computed = floor->setUp();
         const int storedAfterFirst = floor->stored();
-        const double cached = floor->setUp();
+        for (int pass = 1; pass < kPasses; ++pass) {
+            CProjectVar::SetDumpTag(floor->floorId);
+            computed = std::min(computed, floor->setUp());
+        }
+        double cached = floor->setUp();
+        double bare = floor->barePass();
+        for (int pass = 1; pass < kPasses; ++pass) {
+            cached = std::min(cached, floor->setUp());
+            bare = std::min(bare, floor->barePass());
+        }
 
         state.PauseTiming();
         results()["bare pass"][k] = {bare, members, members};

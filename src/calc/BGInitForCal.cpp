@@ -1,5 +1,7 @@
 #include "calc/BGInitForCal.h"
 
+#include <utility>
+
 #include "calc/BGInitForCal_Text.h"
 
 #include "cad/AcDbObject.h"
@@ -149,7 +151,10 @@ void CBGInitForCal::OrderMembers(const AcArray<AcDbObjectId>& ids, AcArray<AcDbO
 {
     // One walk from the last member to the first: groups A and B collect in reverse order, the
     // rest is put back in its given order.
-    AcArray<AcDbObjectId> rest, groupA, groupB;
+    // Reserved whole: the platform's arrays grow by a fixed step, so appending a floor's members
+    // one by one would copy them over and over.
+    const int n = ids.length();
+    AcArray<AcDbObjectId> rest(n), groupA(n), groupB(n);
     for (int i = ids.length() - 1; i >= 0; --i) {
         int type = 0;
         const bool typed = SLPubFun::GetComTypeFromObjId(ids[i], type) != 0;
@@ -165,9 +170,10 @@ void CBGInitForCal::OrderMembers(const AcArray<AcDbObjectId>& ids, AcArray<AcDbO
         for (int i = 0; i < list->length(); ++i)
             PropagateTypeModify((*list)[i]);
 
-    order.removeAll();
+    AcArray<AcDbObjectId> working(n);
     for (const AcArray<AcDbObjectId>* list : {&rest, &groupA, &groupB})
-        order.append(*list);
+        working.append(*list);
+    order = std::move(working);
 }
 
 void CBGInitForCal::PropagateTypeModify(const AcDbObjectId& id)
