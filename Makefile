@@ -18,7 +18,9 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-demo: build
+# The demo builds what it runs only: the module, the platform libraries and the host.
+demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tessarel_host
 	$(BUILD)/bin/tessarel demo
 
 test: build
