@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,17 +37,29 @@ std::string box(const std::string& text, const std::string& answer = "<ok>")
 
 class HostBeamCommands : public ::testing::Test {
 protected:
+    // What a test does with the project folder: makes the script once the project is built, or
+    // looks at the folder after the run.
+    using ScriptOf = std::function<std::string(const fs::path& project)>;
+    using AfterRun = std::function<void(const fs::path& project)>;
+
     // Builds the example project in a fresh folder and runs the script on its ground floor.
     HostResult runOnExampleFloor(const std::string& name, const std::string& script)
+    {
+        return runOnExampleFloor(name, [&](const fs::path&) { return script; });
+    }
+    HostResult runOnExampleFloor(const std::string& name, const ScriptOf& scriptOf, const AfterRun& after = {},
+                                 int status = 0)
     {
         ScratchDir dir(name);
         const fs::path project = dir.path() / "frame";
         const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
         const HostResult built = runHost({"build", description.string(), project.string()});
         EXPECT_EQ(built.status, 0) << built.err;
-        const fs::path scriptFile = dir.write(name + ".scr", script);
+        const fs::path scriptFile = dir.write(name + ".scr", scriptOf(project));
         HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", scriptFile.string()});
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.status, status) << run.err;
+        if (after)
+            after(project);
         EXPECT_EQ(run.err.find("MessageBox"), std::string::npos) << "boxes are shown on standard output";
         return run;
     }
@@ -118,6 +132,107 @@ TEST_F(HostBeamCommands, CheckClearAndCorrect_FreshlyRecognisedFloorHasNothingTo
                               "\n 选取支座\n 已删除0个错误的集中标注"
                               "\n 选取支座\n 已删除0个错误的集中标注\n 已检测出0个集中标注错误并纠正，已检测出0个组名错误并纠正"
                               "\n");
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// How often the saved drawing holds an object of the class.
+int objectsOfClass(const fs::path& drawing, const std::string& className)
+{
+    const std::string text = fileText(drawing);
+    const std::string tag = "\"class\":\"" + className + "\"";
+    int count = 0;
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
+        ++count;
+    return count;
+}
+
+// The handle of the drawing's first object of the class.
+std::string firstHandleOf(const fs::path& drawing, const std::string& className)
+{
+    const std::string text = fileText(drawing);
+    const std::string tag = "\"class\":\"" + className + "\",\"handle\":\"";
+    const size_t at = text.find(tag);
+    if (at == std::string::npos)
+        return "";
+    const size_t begin = at + tag.size();
+    return text.substr(begin, text.find('"', begin) - begin);
+}
+
+const std::string kGenDJ = "GENDJ\n<press IDOK>\n<select all>\n";
+
+TEST_F(HostBeamCommands, GenDJ_OnlyWithACurrentComponent_TheExampleFloorGetsItsBarsOnce)
+{
+    // The secondary beams meet the middle frame beams at 3000,6000 and 9000,6000; their other
+    // ends lie in the walls.
+    int bars = -1;
+    const auto countBars = [&](const fs::path& project) { bars = objectsOfClass(project / "首层.dwg", "CKvAcDiaoJin"); };
+    HostResult run = runOnExampleFloor("gendj-none", [](const fs::path&) { return std::string("GENDJ\n"); }, countBars);
+    EXPECT_EQ(run.out, kEnd);
+    EXPECT_EQ(bars, 0);
+
+    run = runOnExampleFloor("gendj", [](const fs::path&) { return "<component DJ1>\n" + kGenDJ; }, countBars);
+    EXPECT_EQ(run.out, kRecogniseZZ + kEnd);
+    EXPECT_EQ(bars, 2);
+
+    run = runOnExampleFloor("gendj-twice", [](const fs::path&) { return "<component DJ1>\n" + kGenDJ + kGenDJ; },
+                            countBars);
+    EXPECT_EQ(run.out, kRecogniseZZ + kRecogniseZZ + kEnd);
+    EXPECT_EQ(bars, 2) << "the second run adds none";
+}
+
+TEST_F(HostBeamCommands, ComponentLine_ANameTheFloorLacks_IsAScriptErrorNamingTheLine)
+{
+    const HostResult run = runOnExampleFloor(
+        "component", [](const fs::path&) { return std::string("; the floor has DJ1\n<component DJ9>\nGENDJ\n"); }, {},
+        2);
+    EXPECT_NE(run.err.find("component.scr:2: the floor has no component \"DJ9\""), std::string::npos)
+        << run.err;
+}
+
+TEST_F(HostBeamCommands, TestZZ_ErasesInTheDatabaseItReads_AFileNotOpenStaysUnchanged)
+{
+    std::string copyBefore, axisLine, column;
+    const HostResult run = runOnExampleFloor(
+        "testzz",
+        [&](const fs::path& project) {
+            const fs::path floor = project / "首层.dwg";
+            fs::copy_file(floor, project / "副本.dwg");
+            copyBefore = fileText(project / "副本.dwg");
+            axisLine = firstHandleOf(floor, "AcDbLine");
+            column = firstHandleOf(floor, "CKvAcPole");
+            // Esc at the handle; a handle no object has; an object of the copy, which is not
+            // open; an object of the open floor drawing.
+            return "TESTZZ\n<esc>\nTESTZZ\nFFFFF\n" + (project / "副本.dwg").string() + "\nTESTZZ\n" + axisLine +
+                   "\n" + (project / "副本.dwg").string() + "\nTESTZZ\n" + column + "\n" + floor.string() + "\n";
+        },
+        [&](const fs::path& project) {
+            EXPECT_EQ(fileText(project / "副本.dwg"), copyBefore);
+            const std::string floor = fileText(project / "首层.dwg");
+            // The drawing keeps erased objects, marked.
+            EXPECT_EQ(floor.find("\"erased\":true,\"handle\":\"" + axisLine + "\""), std::string::npos);
+            EXPECT_NE(floor.find("\"erased\":true,\"handle\":\"" + column + "\""), std::string::npos)
+                << "erased in the open drawing";
+        });
+    ASSERT_FALSE(axisLine.empty());
+    ASSERT_FALSE(column.empty());
+    const std::string handle = "输入句柄", path = " \n请输入文件路径";
+    EXPECT_EQ(run.out, handle + handle + path + handle + path + handle + path + kEnd);
+}
+
+TEST_F(HostBeamCommands, BatchCombineYes_RecognisedFloor_EveryAxisJoinsAndKeepsItsSupport)
+{
+    // With <yes> the unrecognised beams are combined too; the recognised groups bring their
+    // support objects, which the selection no longer takes for beams.
+    const std::string leftAxis = "<select window -500,-500 500,12500>\n";
+    const HostResult run = runOnExampleFloor("batchyes", kRecogniseAll + "BATCHCOMBINELIANG\n<yes>\n<select all>\n" +
+                                                            "CHECKZZSTATE\n" + leftAxis + "<ok>\n");
+    EXPECT_EQ(run.out, kRecogniseZZ + box("那是否合并未识别支座的梁？ \n*本功能必定会合并已识别的梁", "<yes>") +
+                           kRecogniseZZ + kSelectSupports + box("跨数:2,悬挑状态:0,支座点个数:3") + kEnd);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "suite/arxbase/DisplayRecord.h"
 
 #include "cad/AcGePoint3d.h"
+#include "mfc/Arrays.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/KVSystemVar.h"
 #include "suite/arxbase/KvClsCad.h"
@@ -175,4 +176,28 @@ TEST_F(DisplayTools, KvAcutPrintf_WritesTheCommandLine)
     KvFun::oth::KvAcutPrintf(L"\n %s,<file:%s>,<Line:%d>", L"曲线偏移出现异常", L"CsSteelPline", 42);
     EXPECT_EQ(tessarel::cad::commandLine(), L"\n 曲线偏移出现异常,<file:CsSteelPline>,<Line:42>");
     EXPECT_GT(KvFun::geo::CalTol(), 0.0);
+}
+
+TEST(MfcHelpers, SplitCString_KeepsEmptyPiecesAnEmptyTextGivesNone)
+{
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* separator;
+        std::vector<std::wstring> parts;
+    };
+    const Case cases[] = {
+        {L"A10\n4A10\n附加纵筋 X向 7C14(4)", L"\n", {L"A10", L"4A10", L"附加纵筋 X向 7C14(4)"}},
+        {L"2*7C14(4)", L"*", {L"2", L"7C14(4)"}},
+        {L"a  b", L" ", {L"a", L"", L"b"}},
+        {L"x\n", L"\n", {L"x", L""}},
+        {L"", L"\n", {}},
+    };
+    for (const Case& c : cases) {
+        CStringArray parts;
+        EXPECT_EQ(KvMfc::Fun::SplitCString(c.text, parts, c.separator), static_cast<int>(c.parts.size()));
+        std::vector<std::wstring> got;
+        for (INT_PTR i = 0; i < parts.GetSize(); ++i)
+            got.push_back(parts[i].GetString());
+        EXPECT_EQ(got, c.parts) << c.text;
+    }
 }

@@ -1,0 +1,193 @@
+// GENDJ from script lines: which crossings get hanger bars, on which beam, by the options.
+#include <gmock/gmock.h>
+
+#include "beam/commands/DiaoJinLinks.h"
+#include "beam/commands/DlgDJ.h"
+#include "beam/commands/tests/BeamCommandFloor.h"
+#include "common/ComponentAttributes.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+
+namespace {
+
+// The check boxes of the options dialog and their option bits.
+const struct {
+    int id;
+    int bit;
+} kChecks[] = {{CDlgDJ::IDC_KJL_CL, 0x01}, {CDlgDJ::IDC_CL_CL, 0x02},     {CDlgDJ::IDC_KJL_KJL, 0x04},
+               {CDlgDJ::IDC_DKL_DKL, 0x08}, {CDlgDJ::IDC_JCLL_JCLL, 0x10}, {CDlgDJ::IDC_DKL_CL, 0x20},
+               {CDlgDJ::IDC_GZZ, 0x40}};
+
+struct Bar {
+    AcGePoint3d pt;
+    AcDbObjectId mainLiang;
+    AcDbObjectId secondaryLiang;
+};
+
+class AutoBuildDiaoJinTest : public BeamCommandFloor {
+protected:
+    void SetUp() override
+    {
+        BeamCommandFloor::SetUp();
+        kjl = component(101);
+        cl = component(102);
+        CSLComponentManager::Instance()->SetCurComID(component(109));
+    }
+
+    // GENDJ with exactly the option bits ticked, the radio of equal beams, every member selected.
+    void genDJ(int bits, bool buildBoth = true)
+    {
+        std::vector<std::wstring> lines;
+        for (const auto& check : kChecks)
+            lines.push_back(L"<check " + std::to_wstring(check.id) + L" " + ((bits & check.bit) ? L"1" : L"0") + L">");
+        lines.push_back(buildBoth ? L"<check 202 1>" : L"<check 201 1>");
+        lines.push_back(L"<press IDOK>");
+        lines.push_back(L"<select all>");
+        run(L"GENDJ", lines);
+    }
+    static std::vector<Bar> bars()
+    {
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), ids);
+        std::vector<Bar> out;
+        for (int i = 0; i < ids.length(); ++i) {
+            CKvAcDiaoJin* bar = nullptr;
+            if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
+                continue;
+            Bar b{bar->GetInsertPt(), {}, {}};
+            bar->close();
+            GetDJLinks(ids[i], b.mainLiang, b.secondaryLiang);
+            out.push_back(b);
+        }
+        return out;
+    }
+
+    // Erases the members of one case and every hanger bar, for the next case.
+    static void clearCase(std::initializer_list<AcDbObjectId> members)
+    {
+        AcDbObjectIdArray all;
+        SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), all);
+        for (AcDbObjectId id : members)
+            all.append(id);
+        for (AcDbObjectId id : all)
+            KvFun::ent::Erase(id);
+    }
+
+    int kjl = 0, cl = 0;
+};
+
+TEST_F(AutoBuildDiaoJinTest, FrameCrossingSecondary_OnlyFirstOption_OneBarOnTheFrameBeamWhateverTheHeights)
+{
+    const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600)[0];
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}}, 800)[0];
+    genDJ(0x01);
+    const std::vector<Bar> made = bars();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_THAT(made[0].pt, NearPoint(3000, 0));
+    EXPECT_EQ(made[0].mainLiang, frame);
+    EXPECT_EQ(made[0].secondaryLiang, secondary);
+
+    genDJ(0x01);
+    EXPECT_EQ(bars().size(), 1u) << "a second run adds no bar at the same place";
+}
+
+TEST_F(AutoBuildDiaoJinTest, CrossingSecondaryBeams_EqualHeightsByTheRadio_UnequalOnTheHigher)
+{
+    struct Case {
+        double heightA, heightB;
+        bool buildBoth;
+        size_t bars;
+        int carriedBy; // 0 the first beam, 1 the second, -1 not asked
+    };
+    const Case cases[] = {
+        {500, 500, true, 2, -1},
+        {500, 500, false, 0, -1},
+        {500, 700, false, 1, 1},
+        {700, 500, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.heightA) + " " + std::to_string(c.heightB) + " " + std::to_string(c.buildBoth));
+        const AcDbObjectId a = beam(cl, {{0, 0, 0}, {6000, 0, 0}}, c.heightA)[0];
+        const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}}, c.heightB)[0];
+        genDJ(0x02, c.buildBoth);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), c.bars);
+        if (c.carriedBy >= 0) {
+            EXPECT_EQ(made[0].mainLiang, c.carriedBy == 0 ? a : b);
+        }
+        clearCase({a, b});
+    }
+}
+
+TEST_F(AutoBuildDiaoJinTest, FoundationBeams_OnlyMainAndSecondaryKindsTakePart)
+{
+    const int main = component(104, {{L"", kAttrComponentType, L"131"}});
+    const int secondary = component(104, {{L"", kAttrComponentType, L"132"}});
+    const int other = component(104, {{L"", kAttrComponentType, L"133"}});
+    struct Case {
+        int crossing;
+        size_t bars;
+    };
+    for (const Case& c : {Case{secondary, 1}, Case{other, 0}}) {
+        const AcDbObjectId a = beam(main, {{0, 0, 0}, {6000, 0, 0}})[0];
+        const AcDbObjectId b = beam(c.crossing, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+        genDJ(0x01);
+        const std::vector<Bar> made = bars();
+        EXPECT_EQ(made.size(), c.bars);
+        if (!made.empty()) {
+            EXPECT_EQ(made[0].mainLiang, a);
+        }
+        clearCase({a, b});
+    }
+}
+
+TEST_F(AutoBuildDiaoJinTest, SecondaryEndingInsideTheFrameBeam_OneBarAtItsEnd_LCornerNone)
+{
+    const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    // Ends inside the frame beam, 100 short of its centre line.
+    const AcDbObjectId tee = beam(cl, {{3000, 100, 0}, {3000, 3000, 0}})[0];
+    // Meets the frame beam's centre line at their common end.
+    beam(cl, {{0, 0, 0}, {0, -3000, 0}});
+    genDJ(0x01);
+    const std::vector<Bar> made = bars();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_THAT(made[0].pt, NearPoint(3000, 100));
+    EXPECT_EQ(made[0].mainLiang, frame);
+    EXPECT_EQ(made[0].secondaryLiang, tee);
+}
+
+TEST_F(AutoBuildDiaoJinTest, CrossingInsideAColumn_NoBar_InsideAConstructionalColumnOnlyWithCheck209)
+{
+    const int kz = component(201);
+    const int gzz = component(202);
+    struct Case {
+        int column;
+        int bits;
+        size_t bars;
+    };
+    const Case cases[] = {{kz, 0x01, 0}, {kz, 0x41, 0}, {gzz, 0x01, 0}, {gzz, 0x41, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " " + std::to_string(c.bits));
+        const AcDbObjectId col = column(c.column, 3000, 0);
+        const AcDbObjectId a = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+        const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+        genDJ(c.bits);
+        EXPECT_EQ(bars().size(), c.bars);
+        clearCase({a, b, col});
+    }
+}
+
+TEST_F(AutoBuildDiaoJinTest, DialogOpens_ChecksTickedBut209_BothRadioSet_CancelMakesNothing)
+{
+    beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}});
+    CDlgDJ dialog;
+    EXPECT_EQ(dialog.GetDJFlags(), 0x3F);
+    EXPECT_EQ(dialog.IsBuildBoth(), 1);
+    run(L"GENDJ", {L"<press IDCANCEL>"});
+    EXPECT_TRUE(bars().empty());
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// The two-way links of hanger bars and beams, and their repair after beams were replaced.
+#include <gmock/gmock.h>
+
+#include "beam/commands/DiaoJinLinks.h"
+#include "beam/commands/tests/BeamCommandFloor.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+
+namespace {
+
+class DiaoJinLinksTest : public BeamCommandFloor {
+protected:
+    void SetUp() override
+    {
+        BeamCommandFloor::SetUp();
+        kjl = component(101);
+        cl = component(102);
+        dj = component(109);
+    }
+
+    AcDbObjectId bar(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, AcGePoint3d at = {3000, 0, 0})
+    {
+        AcDbObjectId id;
+        EXPECT_TRUE(CreateDJOnLiang(dj, at, AcGeVector3d::kXAxis, mainLiang, secondaryLiang, id));
+        return id;
+    }
+    static std::vector<AcDbObjectId> listed(AcDbObjectId liang, int slot)
+    {
+        AcDbObjectIdArray ids;
+        GetDJOfLiang(liang, slot, ids);
+        return std::vector<AcDbObjectId>(ids.begin(), ids.end());
+    }
+    static AcDbObjectIdArray one(AcDbObjectId id)
+    {
+        AcDbObjectIdArray ids;
+        ids.append(id);
+        return ids;
+    }
+
+    int kjl = 0, cl = 0, dj = 0;
+};
+
+TEST_F(DiaoJinLinksTest, CreateDJOnLiang_TextStandsHalfTheMainBeamWidthAnd200BesideTheBar)
+{
+    const AcDbObjectId main = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    struct Case {
+        AcDbObjectId mainLiang;
+        double offset;
+    };
+    for (const Case& c : {Case{main, 350.0}, Case{AcDbObjectId(), 325.0}}) {
+        const AcDbObjectId id = bar(c.mainLiang, secondary);
+        CKvAcDiaoJin* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_NEAR(entity->GetTextPosition().distanceTo(entity->GetInsertPt()), c.offset, 1e-9);
+        EXPECT_EQ(entity->GetComId(), dj);
+        EXPECT_EQ(entity->GetName(), CString(L"C109"));
+        entity->close();
+    }
+}
+
+TEST_F(DiaoJinLinksTest, SetDJLinks_Twice_EachBeamListsTheBarOnce)
+{
+    const AcDbObjectId main = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    const AcDbObjectId id = bar(main, secondary);
+    EXPECT_EQ(SetDJLinks(id, main, secondary), 1);
+    EXPECT_EQ(SetDJLinks(id, main, secondary), 1);
+    EXPECT_EQ(listed(main, kDJMainSlot).size(), 1u);
+    EXPECT_EQ(listed(secondary, kDJSecondarySlot).size(), 1u);
+    EXPECT_TRUE(listed(main, kDJSecondarySlot).empty());
+    AcDbObjectId gotMain, gotSecondary;
+    EXPECT_EQ(GetDJLinks(id, gotMain, gotSecondary), 1);
+    EXPECT_EQ(gotMain, main);
+    EXPECT_EQ(gotSecondary, secondary);
+}
+
+TEST_F(DiaoJinLinksTest, ReadingDropsErasedBars_AValidLinkToAnErasedBeamIsNull)
+{
+    const AcDbObjectId main = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    const AcDbObjectId kept = bar(main, secondary);
+    const AcDbObjectId erased = bar(main, secondary, {1000, 0, 0});
+    ASSERT_EQ(KvFun::ent::Erase(erased), Acad::eOk);
+    EXPECT_THAT(listed(main, kDJMainSlot), ::testing::ElementsAre(kept));
+
+    ASSERT_EQ(KvFun::ent::Erase(main), Acad::eOk);
+    AcDbObjectId linked;
+    EXPECT_EQ(GetValidDJLiang(kept, kDJMainSlot, linked), 0);
+    EXPECT_TRUE(linked.isNull());
+    EXPECT_EQ(GetValidDJLiang(kept, kDJSecondarySlot, linked), 1);
+    EXPECT_EQ(linked, secondary);
+}
+
+TEST_F(DiaoJinLinksTest, UpdateDJLinks_MainBeamReplacedByTwoPieces_BothCarryTheBarItsSlotTheLater)
+{
+    const AcDbObjectId main = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    const AcDbObjectId id = bar(main, secondary);
+    ASSERT_EQ(KvFun::ent::Erase(main), Acad::eOk);
+    const AcDbObjectIdArray pieces = beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}});
+    AcDbObjectIdArray candidates = pieces;
+    candidates.append(secondary);
+    AcDbObjectIdArray bars = one(id);
+    bars.append(pieces[0]); // no hanger bar: passed over
+
+    EXPECT_EQ(UpdateDJLinks(bars, candidates), 2);
+    AcDbObjectId gotMain, gotSecondary;
+    GetDJLinks(id, gotMain, gotSecondary);
+    EXPECT_EQ(gotMain, pieces[1]);
+    EXPECT_EQ(gotSecondary, secondary);
+    EXPECT_THAT(listed(pieces[0], kDJMainSlot), ::testing::ElementsAre(id));
+    EXPECT_THAT(listed(pieces[1], kDJMainSlot), ::testing::ElementsAre(id));
+    EXPECT_THAT(listed(secondary, kDJSecondarySlot), ::testing::ElementsAre(id));
+}
+
+TEST_F(DiaoJinLinksTest, UpdateDJLinks_LinkedBeamsStillUnderTheBarAndListingIt_LinksStay)
+{
+    const AcDbObjectId main = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    // A second beam along the bar: a relink would list the bar on it too.
+    const AcDbObjectId parallel = beam(kjl, {{2000, 100, 0}, {4000, 100, 0}})[0];
+    const AcDbObjectId id = bar(main, secondary);
+    AcDbObjectIdArray candidates;
+    candidates.append(parallel);
+    candidates.append(main);
+    candidates.append(secondary);
+
+    EXPECT_EQ(UpdateDJLinks(one(id), candidates), 1);
+    AcDbObjectId gotMain, gotSecondary;
+    GetDJLinks(id, gotMain, gotSecondary);
+    EXPECT_EQ(gotMain, main);
+    EXPECT_EQ(gotSecondary, secondary);
+    EXPECT_TRUE(listed(parallel, kDJMainSlot).empty());
+
+    // Once the main beam forgets the bar the link no longer holds: the bar is relinked, the
+    // parallel beams both carrying it.
+    ASSERT_EQ(RemoveDJFromLiang(main, kDJMainSlot, id), Acad::eOk);
+    UpdateDJLinks(one(id), candidates);
+    EXPECT_THAT(listed(parallel, kDJMainSlot), ::testing::ElementsAre(id));
+    EXPECT_THAT(listed(main, kDJMainSlot), ::testing::ElementsAre(id));
+}
+
+} // namespace

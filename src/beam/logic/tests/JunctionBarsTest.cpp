@@ -1,0 +1,187 @@
+// Junction bars of ring beams: which joints get bars, where, along which direction.
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "beam/logic/tests/RecogniseFloor.h"
+#include "cad/AcDbPolyline.h"
+#include "common/OperationKeys.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Bar {
+    AcGePoint3d pt;
+    AcGeVector3d direction;
+    double angle = 0.0;
+    AcGePoint3d text;
+};
+
+class JunctionBarsTest : public RecogniseFloor {
+protected:
+    void SetUp() override
+    {
+        RecogniseFloor::SetUp();
+        ql = component(105);
+        tessarel::suite::ComponentRecord record;
+        record.type = 110;
+        record.name = L"ZJGJ1"; // five characters
+        zjgj = project->addComponent(record);
+        CSLComponentManager::Instance()->SetCurComID(zjgj);
+    }
+
+    AcDbObjectId ring(AcGePoint3d from, AcGePoint3d to)
+    {
+        const AcDbObjectId id = beam(ql, {from, to}, 300, 0, tessarel::suite::BeamKind::kRing)[0];
+        rings.append(id);
+        return id;
+    }
+    static AcGePoint3d polar(double length, double degrees)
+    {
+        return AcGePoint3d(length * std::cos(degrees * kPi / 180), length * std::sin(degrees * kPi / 180), 0);
+    }
+    // GENZJGJ's work on the ring beams drawn: the number of new bars.
+    int gen(int kinds)
+    {
+        AcDbObjectIdArray made;
+        EXPECT_EQ(CLiangLogic::Instance()->GenZJGJ(kinds, rings, made), 0);
+        return made.length();
+    }
+    static std::vector<Bar> bars()
+    {
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(CKvAcZJGJ::desc(), ids);
+        std::vector<Bar> out;
+        for (int i = 0; i < ids.length(); ++i) {
+            CKvAcZJGJ* bar = nullptr;
+            if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
+                continue;
+            out.push_back({bar->GetInsertPt(), bar->GetVctX(), bar->GetAngle(), bar->GetTextPosition()});
+            bar->close();
+        }
+        return out;
+    }
+
+    // Erases the ring beams and the bars, for the next case.
+    void clearCase()
+    {
+        AcDbObjectIdArray all;
+        SLPubFun::GetObjsOfKey(CKvAcZJGJ::desc(), all);
+        all.append(rings);
+        for (AcDbObjectId id : all)
+            KvFun::ent::Erase(id);
+        rings.removeAll();
+    }
+
+    int ql = 0, zjgj = 0;
+    AcDbObjectIdArray rings;
+};
+
+TEST_F(JunctionBarsTest, RingBeamOutline_SideEndSideEnd)
+{
+    const AcDbObjectId id = ring({0, 0, 0}, {6000, 0, 0});
+    CGjOp* op = nullptr;
+    ASSERT_TRUE(CRegistOpSingle::GetMe(EOp_QL, op) && op);
+    AcDbPolyline poly;
+    ASSERT_TRUE(op->GetBoundary(id, poly));
+    CGeArea area;
+    ASSERT_TRUE(area.ResignFrom(poly));
+    ASSERT_EQ(area.GetBorderCount(), 4);
+    for (int i : {0, 2})
+        EXPECT_NEAR(area.GetBorder(i).GetLength(), 6000, 1e-6) << "border " << i << " is a side";
+    for (int i : {1, 3})
+        EXPECT_NEAR(area.GetBorder(i).GetLength(), 300, 1e-6) << "border " << i << " is an end";
+}
+
+TEST_F(JunctionBarsTest, LJoint_OneBarAtTheInnerCornerAlongTheBisector_OnlyForKindL)
+{
+    struct Case {
+        int kinds;
+        int bars;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 0}, Case{4, 0}}) {
+        SCOPED_TRACE(c.kinds);
+        ring({0, 0, 0}, {6000, 0, 0});
+        ring({0, 0, 0}, {0, 6000, 0});
+        EXPECT_EQ(gen(c.kinds), c.bars);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), static_cast<size_t>(c.bars));
+        if (c.bars) {
+            EXPECT_THAT(made[0].pt, NearPoint(150, 150));
+            EXPECT_NEAR(made[0].angle, kPi / 2, 1e-9);
+            EXPECT_NEAR(std::abs(made[0].direction.x), std::sqrt(0.5), 1e-9);
+            EXPECT_NEAR(std::abs(made[0].direction.y), std::sqrt(0.5), 1e-9);
+            // The text: 400 along the bar, and 150 times half the name's five characters (2)
+            // beside it.
+            const AcGeVector3d offset = made[0].text - made[0].pt;
+            EXPECT_NEAR(offset.dotProduct(made[0].direction), 400, 1e-9);
+            EXPECT_NEAR(std::abs(offset.crossProduct(made[0].direction).z), 300, 1e-9);
+            EXPECT_EQ(gen(c.kinds), 0) << "a second run makes nothing";
+        }
+        clearCase();
+    }
+}
+
+TEST_F(JunctionBarsTest, LJoint_EndsAtFourOr176Degrees_NoBar)
+{
+    for (double degrees : {4.0, 176.0}) {
+        SCOPED_TRACE(degrees);
+        ring({0, 0, 0}, {6000, 0, 0});
+        ring({0, 0, 0}, polar(6000, degrees));
+        EXPECT_EQ(gen(1), 0);
+        clearCase();
+    }
+}
+
+TEST_F(JunctionBarsTest, TJoint_TwoBarsAtTheNearSide_ACentreLineEndingOnThatSideNone)
+{
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({3000, 0, 0}, {3000, 3000, 0});
+    EXPECT_EQ(gen(2), 2);
+    const std::vector<Bar> made = bars();
+    ASSERT_EQ(made.size(), 2u);
+    std::vector<double> xs;
+    for (const Bar& bar : made) {
+        EXPECT_NEAR(bar.pt.y, 150, 1e-6);
+        EXPECT_NEAR(bar.angle, kPi / 2, 1e-9);
+        EXPECT_GT(bar.direction.y, 0) << "into the corner away from the through beam";
+        xs.push_back(bar.pt.x);
+    }
+    EXPECT_THAT(xs, ::testing::UnorderedElementsAre(::testing::DoubleNear(2850, 1e-6), ::testing::DoubleNear(3150, 1e-6)));
+
+    clearCase();
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({3000, 150, 0}, {3000, 3000, 0});
+    EXPECT_EQ(gen(2), 0);
+}
+
+TEST_F(JunctionBarsTest, CrossJoint_FourBars_OneBeamFlushWithTheOthersSideNone)
+{
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({3000, -3000, 0}, {3000, 3000, 0});
+    EXPECT_EQ(gen(4), 4);
+    EXPECT_EQ(gen(4), 0) << "a second run makes nothing";
+
+    clearCase();
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({3000, -150, 0}, {3000, 3000, 0});
+    EXPECT_EQ(gen(4), 0);
+}
+
+TEST_F(JunctionBarsTest, ParallelBeamsWithin0087_NeverPaired)
+{
+    ring({0, 0, 0}, {6000, 0, 0});
+    // Crosses the first beam's outline at 4.9 degrees: paired, it would get four cross bars.
+    ring({0, -250, 0}, AcGePoint3d(0, -250, 0) + (polar(6000, 4.9) - AcGePoint3d::kOrigin));
+    EXPECT_EQ(gen(1 | 2 | 4), 0);
+}
+
+} // namespace
