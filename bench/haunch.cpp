@@ -1,10 +1,11 @@
 // Haunches on every frame beam of generated grid floors (k x k bays: a column at every node, one
 // beam piece between two nodes, perimeter walls): whole beam, at both span ends, vertical, as the
-// haunch dialog builds them for all the beams it was given. Prints the floor's members, the time
+// haunch dialog builds them for all the beams it was given, the best of three actions. Prints the floor's members, the time
 // per floor and per beam, the growth per four times the members, and one bare pass over the
 // floor's entities (open for read, getGeomExtents, close) with the build's ratio to it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -16,11 +17,10 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "BenchReport.h"
 #include "beam/commands/LiangJYCom.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbDatabase.h"
-#include "cad/AcDbEntity.h"
-#include "cad/AcDbExtents.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/DocumentHost.h"
 #include "suite/builder/FloorBuilder.h"
@@ -34,21 +34,14 @@
 namespace {
 
 struct Result {
-    int members = 0;
+    bench::Row row;
     int beams = 0;
     int haunched = 0;
-    double seconds = 0.0;
-    double bareSeconds = 0.0;
 };
 std::map<int, Result>& results()
 {
     static std::map<int, Result> r;
     return r;
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A generated floor of one storey 3000 high in a fresh project and document.
@@ -98,33 +91,11 @@ public:
     GridFloor(const GridFloor&) = delete;
     GridFloor& operator=(const GridFloor&) = delete;
 
-    AcDbObjectIdArray all() const
-    {
-        AcDbObjectIdArray members = ids.columns;
-        members.append(ids.beams);
-        members.append(ids.walls);
-        return members;
-    }
-
     std::filesystem::path folder;
     std::unique_ptr<AcDbDatabase> db;
     AcApDocument* document = nullptr;
     tessarel::suite::GridFloorIds ids;
 };
-
-double barePass(const AcDbObjectIdArray& members)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < members.length(); ++i) {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, members[i], AcDb::kForRead) != Acad::eOk)
-            continue;
-        AcDbExtents extents;
-        entity->getGeomExtents(extents);
-        entity->close();
-    }
-    return secondsSince(start);
-}
 
 int haunchedBeams(const AcDbObjectIdArray& beams)
 {
@@ -153,19 +124,22 @@ void BM_HaunchFloor(benchmark::State& state)
         state.PauseTiming();
         auto floor = std::make_unique<GridFloor>(k);
         Result result;
-        result.bareSeconds = barePass(floor->all());
+        result.row.bareSeconds = bench::barePassSeconds(*floor->db, &result.row.members);
         state.ResumeTiming();
 
-        const auto start = std::chrono::steady_clock::now();
-        CLiangJYCom builder;
-        builder.SetJiaYeParm(CLiangJYCom::JY_Vertical, CLiangJYCom::Form_KuaBoth, CLiangJYCom::Layout_Whole, 500, 0,
-                             250, L"2B18");
-        builder.m_arrLiang = floor->ids.beams;
-        builder.BuildJiaYe();
-        result.seconds = secondsSince(start);
+        // The best of three actions: a repeated one replaces each haunch, the same work again.
+        result.row.seconds = HUGE_VAL;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            CLiangJYCom builder;
+            builder.SetJiaYeParm(CLiangJYCom::JY_Vertical, CLiangJYCom::Form_KuaBoth, CLiangJYCom::Layout_Whole, 500,
+                                 0, 250, L"2B18");
+            builder.m_arrLiang = floor->ids.beams;
+            builder.BuildJiaYe();
+            result.row.seconds = std::min(result.row.seconds, bench::secondsSince(start));
+        }
 
         state.PauseTiming();
-        result.members = floor->all().length();
         result.beams = floor->ids.beams.length();
         result.haunched = haunchedBeams(floor->ids.beams);
         results()[k] = result;
@@ -185,21 +159,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%4s %8s %6s %9s %10s %14s %13s %10s %9s\n", "k", "members", "beams", "haunched", "floor (s)",
-                "per beam (ms)", "growth per 4x", "bare (s)", "x bare");
+    std::printf("\n");
+    bench::printHeader("  k    beams haunched  per beam (ms)");
     const Result* previous = nullptr;
     for (const auto& [k, r] : results()) {
-        std::printf("%4d %8d %6d %9d %10.3f %14.3f ", k, r.members, r.beams, r.haunched, r.seconds,
-                    1000.0 * r.seconds / r.beams);
-        if (previous) {
-            // Time growth normalised to four times the members: a doubling of k gives a little less.
-            const double memberRatio = static_cast<double>(r.members) / previous->members;
-            const double growth = std::pow(r.seconds / previous->seconds, std::log(4.0) / std::log(memberRatio));
-            std::printf("%13.2f ", growth);
-        } else {
-            std::printf("%13s ", "-");
-        }
-        std::printf("%10.4f %9.1f\n", r.bareSeconds, r.seconds / r.bareSeconds);
+        bench::printRow("haunches", r.row, previous ? &previous->row : nullptr);
+        std::printf("%3d %8d %8d %14.3f\n", k, r.beams, r.haunched, 1000.0 * r.row.seconds / r.beams);
         previous = &r;
     }
     return 0;
