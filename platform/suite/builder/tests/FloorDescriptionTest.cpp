@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <set>
+#include <unistd.h>
 
 #include "DrawingContents.h"
 #include "cad/AcDbDatabase.h"
@@ -41,7 +42,8 @@ struct FloorDescription : ::testing::Test {
     void SetUp() override
     {
         dir = fs::temp_directory_path() /
-              ("builder-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("builder-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
