@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 
 #include "LabelFloor.h"
+#include "cad/AcCmColor.h"
+#include "suite/base/CParms.h"
 #include "mfc/Arrays.h"
 #include "suite/dataset/SystemFolder.h"
 #include "win32/DiagnosticLog.h"
@@ -146,13 +148,35 @@ TEST_F(LabelCheckTest, SetLabelAtAPoint_WritesTheClickedSpanAndPropagatesTheChan
     // Above the middle of span 1, in its place 1; and a point far from every place.
     EXPECT_EQ(1, logic->SetLabel(r.zzId, AcGePoint3d(6000, 200, 0), L"xbgj", L"2C18"));
     EXPECT_EQ(0, logic->SetLabel(r.zzId, AcGePoint3d(6000, 5000, 0), L"xbgj", L"2C20"));
+    // The clicked-place copy hands its whole list on too (below span 1's start: "xbgj").
+    CParms source;
+    source.Add(L"sbkzgj", L"2C22", CString(), 1);
+    logic->SetParmsClicked(r.zzId, 1, AcGePoint3d(4500, -200, 0), source);
     tessarel::diag::setSink(previous);
-    EXPECT_EQ(CString(L"2C18"), label(r.zzId, 1, L"xbgj"));
-    int propagated = 0;
-    for (const std::string& line : log)
-        if (line.find("ChangeRelativeImp::ChangeRelative") != std::string::npos)
-            ++propagated;
-    EXPECT_EQ(1, propagated);
+    EXPECT_EQ(CString(L"2C22"), label(r.zzId, 1, L"xbgj"));
+    int byField = 0, byList = 0;
+    for (const std::string& line : log) {
+        if (line.find("ChangeRelativeImp::ChangeRelative") == std::string::npos)
+            continue;
+        ++(line.find("CParms") != std::string::npos ? byList : byField);
+    }
+    EXPECT_EQ(1, byField);
+    EXPECT_EQ(1, byList);
+}
+
+// The protected layer maker, reached through a copy of the logic.
+struct LayerHelpers : CLiangLogic {
+    LayerHelpers() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::CreateZZLayer;
+};
+
+TEST_F(LabelCheckTest, CreateZZLayer_MakesTheLayerOnceWithItsColour)
+{
+    LayerHelpers helpers;
+    AcCmColor color;
+    color.setColorIndex(3);
+    EXPECT_EQ(Acad::eOk, helpers.CreateZZLayer(L"LIANGZZ_TEST", color));
+    EXPECT_EQ(Acad::eDuplicateKey, helpers.CreateZZLayer(L"LIANGZZ_TEST", color));
 }
 
 } // namespace
