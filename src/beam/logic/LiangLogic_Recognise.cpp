@@ -12,6 +12,7 @@
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLineEnt.h"
+#include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/GjOp.h"
@@ -329,8 +330,11 @@ void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
         } else if (!SLPubFun::GetGJOpSuitable(member)->GetBoundary(member, footprint)) {
             continue;
         }
+        CGeArea area;
+        if (des.IsEmpty() || !area.ResignFrom(footprint))
+            continue;
         for (INT_PTR d = 0; d < des.GetSize();) {
-            if (CKVGeoOpr::IsPtIn(des[d].pt, footprint))
+            if (!area.IsPtOut(des[d].pt, 1e-6))
                 des.RemoveAt(d);
             else
                 ++d;

@@ -64,10 +64,12 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
             CommonLogic::GetClosestPtAndTanVct(crossings[i], otherId, p2, t2) && !t1.isParallelTo(t2, tol))
             pts.append(crossings[i]);
     }
-    if (hasBound && !mine.IsNull()) {
-        if (CKVGeoOpr::IsPtIn(mine.GetPointBegin(), otherBound))
+    // Both ends are tested against one area of the other member's outline.
+    CGeArea otherArea;
+    if (hasBound && !mine.IsNull() && otherArea.ResignFrom(otherBound)) {
+        if (!otherArea.IsPtOut(mine.GetPointBegin(), 1e-6))
             pts.insertAt(0, mine.GetPointBegin());
-        if (CKVGeoOpr::IsPtIn(mine.GetPointEnd(), otherBound))
+        if (!otherArea.IsPtOut(mine.GetPointEnd(), 1e-6))
             pts.append(mine.GetPointEnd());
     }
     return 1;

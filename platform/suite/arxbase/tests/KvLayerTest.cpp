@@ -8,6 +8,7 @@
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KvClsCad.h"
 #include "suite/arxbase/KvNamedDict.h"
+#include "suite/geometry/GeArea.h"
 #include "DrawingFixture.h"
 
 class Layers : public DrawingTest {
@@ -152,5 +153,26 @@ TEST_F(Layers, PointInOutline_CountsTheEdgeAsIn)
     for (const Case& c : cases) {
         EXPECT_EQ(CKVGeoOpr::IsPtIn(c.pt, *square), c.in) << c.pt.x;
         EXPECT_EQ(CKVGeoOpr::IsPtOut(c.pt, *square, 1.0) != 0, c.outBy1 != 0) << c.pt.x;
+    }
+}
+
+// Points far from an outline are answered without building its area: the answers stay the
+// area's own, also beside arcs that bulge beyond the vertices.
+TEST_F(Layers, PointOutsideOutline_SameAnswerAsTheAreaBesideArcs)
+{
+    for (double bulge : {0.4, 1.0, 2.5, -1.8}) {
+        std::unique_ptr<AcDbPolyline> shape(polyline({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true));
+        shape->setBulgeAt(1, bulge);
+        CGeArea area;
+        ASSERT_TRUE(area.ResignFrom(*shape));
+        for (double tol : {1e-6, 5.0}) {
+            for (double x = -320; x <= 420; x += 20) {
+                for (double y = -320; y <= 420; y += 20) {
+                    const AcGePoint3d pt(x, y, 0);
+                    EXPECT_EQ(CKVGeoOpr::IsPtOut(pt, *shape, tol) != 0, area.IsPtOut(pt, tol) != 0)
+                        << "bulge " << bulge << " tol " << tol << " at " << x << "," << y;
+                }
+            }
+        }
     }
 }

@@ -93,6 +93,59 @@ private:
     std::list<Positions> kept_;
 };
 
+// The outlines of the index's entities, kept until the drawing logs a change to them: a
+// whole-floor loop meets the same members again and again. Only an outline an entity gives of
+// itself is kept (an operation's boundary may depend on other objects).
+class OutlineCache {
+public:
+    const ObjOutline& of(const AcDbObjectId& id, const AcDbExtents* ext, DrawingIndex& index,
+                         unsigned long long database)
+    {
+        if (database != database_) {
+            outlines_.clear();
+            database_ = database;
+            generation_ = index.generation();
+        } else if (generation_ != index.generation()) {
+            for (const IndexChange& change : index.changesSince(generation_))
+                outlines_.erase(change.id.stub());
+            generation_ = index.generation();
+        }
+        auto it = outlines_.find(id.stub());
+        if (it != outlines_.end())
+            return it->second;
+        if (!index.contains(id) || !ownOutline(id, scratch_))
+            return scratch_ = tessarel::suite::kernel::outlineOfObject(id, ext);
+        return outlines_.emplace(id.stub(), scratch_).first->second;
+    }
+
+private:
+    static bool ownOutline(const AcDbObjectId& id, ObjOutline& out)
+    {
+        CKvAcEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            return false;
+        AcDbPolyline bound;
+        const int has = entity->GetBound(bound);
+        entity->close();
+        if (!has)
+            return false;
+        bound.setClosed(true);
+        out = tessarel::suite::kernel::outlineOfPoly(bound);
+        return !out.empty();
+    }
+
+    unsigned long long database_ = 0;
+    std::uint64_t generation_ = 0;
+    std::unordered_map<const AcDbStub*, ObjOutline> outlines_;
+    ObjOutline scratch_;
+};
+
+OutlineCache& outlines()
+{
+    static OutlineCache cache;
+    return cache;
+}
+
 // The candidates met by the outline, in list order. Candidates of the index's database go
 // through the R-tree; any other (a foreign or unindexed id) is tested directly.
 std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candidates, double tol,
@@ -107,8 +160,14 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
     auto test = [&](int i, const AcDbExtents* ext) {
         if (candidates[i] == self)
             return;
-        if (tessarel::suite::kernel::outlinesMeet(query, tessarel::suite::kernel::outlineOfObject(candidates[i], ext),
-                                                  tol))
+        bool meets = false;
+        if (index)
+            meets = tessarel::suite::kernel::outlinesMeet(
+                query, outlines().of(candidates[i], ext, *index, db->serialNumber()), tol);
+        else
+            meets = tessarel::suite::kernel::outlinesMeet(
+                query, tessarel::suite::kernel::outlineOfObject(candidates[i], ext), tol);
+        if (meets)
             hits.push_back(i);
     };
     if (!index || candidates.length() < 16) {
@@ -187,8 +246,10 @@ int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, A
 
 int GetObjIn(AcDbObjectId member, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
 {
-    return appendHits(hitsOf(tessarel::suite::kernel::outlineOfObject(member), candidates, tol, member), candidates,
-                      out);
+    DrawingIndex* index = DrawingIndex::of(member.database());
+    const ObjOutline query = index ? outlines().of(member, nullptr, *index, member.database()->serialNumber())
+                                   : tessarel::suite::kernel::outlineOfObject(member);
+    return appendHits(hitsOf(query, candidates, tol, member), candidates, out);
 }
 
 int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, ObjInMap& out, double tol)

@@ -28,7 +28,7 @@ using Point = bg::model::point<double, 2, bg::cs::cartesian>;
 using Box = bg::model::box<Point>;
 using Handle = std::uint64_t;
 using RtreeValue = std::pair<Box, Handle>;
-using Rtree = bgi::rtree<RtreeValue, bgi::rstar<16>>;
+using Rtree = bgi::rtree<RtreeValue, bgi::quadratic<16>>;
 
 struct Entry {
     AcDbObjectId id;

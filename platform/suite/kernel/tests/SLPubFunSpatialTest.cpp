@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KernelFloor.h"
+#include "cad/AcDbExtents.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/kernel/SLPubFun.h"
 
@@ -159,9 +160,28 @@ TEST_F(GetObjInTest, GridFloor_IndexedMatchesScanBeforeAndAfterEdits)
     };
     compareSample("as built");
 
-    kerneltest::openedWrite<AcDbEntity>(grid.columns[10], [](AcDbEntity& e) {
+    // The moved column is asked alone too, so that no index narrows the answer: what it was
+    // before must not answer for it now.
+    const AcDbObjectId moved = grid.columns[10];
+    AcDbExtents was;
+    kerneltest::openedWrite<AcDbEntity>(moved, [&](AcDbEntity& e) { e.getGeomExtents(was); });
+    AcDbObjectIdArray alone, metBefore;
+    alone.append(moved);
+    SLPubFun::GetObjIn(moved, members, metBefore, 0.0);
+    ASSERT_FALSE(metBefore.isEmpty());
+    kerneltest::openedWrite<AcDbEntity>(moved, [](AcDbEntity& e) {
         e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(3000, 0, 0)));
     });
+    AcDbPolyline oldPlace, newPlace;
+    kerneltest::Floor::rect(oldPlace, was.minPoint().x, was.minPoint().y, was.maxPoint().x, was.maxPoint().y);
+    kerneltest::Floor::rect(newPlace, was.minPoint().x + 3000, was.minPoint().y, was.maxPoint().x + 3000,
+                            was.maxPoint().y);
+    AcDbObjectIdArray atOld, atNew, metAfter;
+    EXPECT_EQ(SLPubFun::GetObjIn(oldPlace, alone, atOld, 0.0), 0);
+    EXPECT_EQ(SLPubFun::GetObjIn(newPlace, alone, atNew, 0.0), 1);
+    AcDbObjectIdArray firstMet;
+    firstMet.append(metBefore[0]);
+    EXPECT_EQ(SLPubFun::GetObjIn(moved, firstMet, metAfter, 0.0), 0) << "the member's own outline moved too";
     kerneltest::openedWrite<AcDbEntity>(grid.beams[21], [](AcDbEntity& e) { e.erase(true); });
     floor.column({6000, 6000, 0}, 400); // met by many, but in no list
     compareSample("edited");

@@ -93,6 +93,37 @@ TEST(ProjectReads, EachWrite_IsReadBackAtOnceAndAfterReopen)
              EXPECT_EQ(p.layerInfo(101)->controlMode, 2);
              EXPECT_FALSE(p.layerInfo(102));
          }},
+        {"floor",
+         [&](ProjectDb& p) { p.addFloor({0, L"二层", 2, 3300, 3600, 2, 1, L"F2.dwg"}); },
+         [&](const ProjectDb& p) {
+             ASSERT_EQ(p.floors().size(), 2u);
+             EXPECT_EQ(p.floors()[1].name, L"二层");
+         }},
+        {"vector parameters",
+         [&](ProjectDb& p) {
+             p.setVectorParm(beam, {L"H", L"450", 2});
+             p.setVectorParms(beam, {{L"B", L"300", 2}, {L"H", L"500", 2}});
+         },
+         [&](const ProjectDb& p) {
+             EXPECT_EQ(p.vectorParm(beam, L"H"), L"500");
+             ASSERT_EQ(p.vectorParms(beam).size(), 2u);
+             EXPECT_EQ(p.vectorParms(beam)[1].name, L"B");
+         }},
+        {"default parameters",
+         [&](ProjectDb& p) { p.addDefaultParm(101, {L"gzzz", L"构造柱", L"1", false, L""}); },
+         [&](const ProjectDb& p) {
+             ASSERT_EQ(p.defaultParms(101).size(), 1u);
+             EXPECT_EQ(p.defaultParms(101)[0].caption, L"构造柱");
+         }},
+        {"floor elevation mode and project information",
+         [&](ProjectDb& p) {
+             p.setFloorBgMode(floorId, 101, 2);
+             p.setProjectInfo(L"工程名称", L"样例");
+         },
+         [&](const ProjectDb& p) {
+             EXPECT_EQ(p.floorBgMode(floorId, 101), 2);
+             EXPECT_EQ(p.projectInfo(L"工程名称"), L"样例");
+         }},
         {"current floor and component",
          [&](ProjectDb& p) {
              p.setCurrentFloor(floorId);
@@ -153,8 +184,8 @@ TEST(ProjectReads, TruncatedDatabase_IsAClearErrorAndStaysAsItWas)
     ProjectFolder dir;
     {
         auto db = ProjectDb::create(dir.path());
-        for (int i = 0; i < 200; ++i)
-            db->addComponent({0, 101, 1, L"KL" + std::to_wstring(i), std::wstring(200, L'x')},
+        for (int i = 0; i < 12; ++i)
+            db->addComponent({0, 101, 1, L"KL" + std::to_wstring(i), std::wstring(2000, L'x')},
                              {{L"", L"Width", L"300"}});
     }
     const auto file = dir.path() / "project.db";
