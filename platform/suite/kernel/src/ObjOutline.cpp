@@ -21,6 +21,21 @@ void samplePoints(const CGeArea& area, std::vector<AcGePoint3d>& pts)
     }
 }
 
+// What a box test allows beyond a box, for the rounding of the borders inside it.
+constexpr double kBoxSlack = 1e-6;
+
+bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b, double gap)
+{
+    const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
+    return alo.x <= bhi.x + gap && blo.x <= ahi.x + gap && alo.y <= bhi.y + gap && blo.y <= ahi.y + gap;
+}
+
+bool boxHolds(const AcDbExtents& box, const AcGePoint3d& pt)
+{
+    return pt.x >= box.minPoint().x - kBoxSlack && pt.x <= box.maxPoint().x + kBoxSlack &&
+           pt.y >= box.minPoint().y - kBoxSlack && pt.y <= box.maxPoint().y + kBoxSlack;
+}
+
 double outlineDistance(const CGeArea& area, const AcGePoint3d& pt)
 {
     double best = HUGE_VAL;
@@ -144,12 +159,17 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
 {
     if (a.empty() || b.empty())
         return false;
+    // Each outline lies in its box: boxes farther apart than the tolerance settle it at once.
+    const bool boxed = !a.box.isEmpty() && !b.box.isEmpty();
+    if (boxed && !boxesMeet(a.box, b.box, std::max(tol, 0.0) + kBoxSlack))
+        return false;
     if (tol < 0.0)
         return reachesInto(a.area, b.area, -tol) || reachesInto(b.area, a.area, -tol);
     AcGePoint3dArray va, vb;
     a.area.GetVertexs(va);
     b.area.GetVertexs(vb);
-    if ((vb.length() && inside(a.area, vb[0])) || (va.length() && inside(b.area, va[0])))
+    if ((vb.length() && (!boxed || boxHolds(a.box, vb[0])) && inside(a.area, vb[0])) ||
+        (va.length() && (!boxed || boxHolds(b.box, va[0])) && inside(b.area, va[0])))
         return true;
     return borderDistance(a.area, b.area) <= tol;
 }

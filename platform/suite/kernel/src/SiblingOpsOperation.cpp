@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "OpenEntity.h"
 #include "cad/AcRxClass.h"
 #include "cad/AdsRb.h"
 #include "mfc/CString.h"
@@ -17,11 +16,11 @@ CSiblingOp::CSiblingOp(std::vector<const AcRxClass*> classes, std::vector<int> c
 
 int CSiblingOp::IsMyEnt(AcDbObjectId id)
 {
-    OpenEntity<AcDbObject> object(id, AcDb::kForRead);
-    if (!object)
+    // The class is known without opening the object: a claim costs no open.
+    if (id.isNull() || id.isErased())
         return 0;
-    const AcRxClass* cls = object->isA();
-    return std::find(m_classes.begin(), m_classes.end(), cls) != m_classes.end() ? 1 : 0;
+    const AcRxClass* cls = id.objectClass();
+    return cls && std::find(m_classes.begin(), m_classes.end(), cls) != m_classes.end() ? 1 : 0;
 }
 
 int CSiblingOp::IsMyComType(int comType)

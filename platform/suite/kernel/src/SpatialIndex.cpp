@@ -94,12 +94,18 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         const Handle h = entity.objectId().handle();
         auto [it, added] = entries.try_emplace(h);
         Entry& e = it->second;
-        if (!added && e.hasBox)
+        Box box;
+        const bool hasBox = boxOf(entity, box);
+        // A change that leaves the extents as they were (data, links, groups) leaves the R-tree.
+        const bool moved = added || hasBox != e.hasBox || (hasBox && !bg::equals(box, e.box));
+        if (moved && !added && e.hasBox)
             rtree.remove(RtreeValue(e.box, h));
         e.id = entity.objectId();
         e.cls = entity.isA();
-        e.hasBox = boxOf(entity, e.box);
-        if (e.hasBox)
+        e.hasBox = hasBox;
+        if (moved)
+            e.box = box; // else the R-tree keeps the box it holds
+        if (moved && e.hasBox)
             rtree.insert(RtreeValue(e.box, h));
         byClass[e.cls].insert(h);
         // The entity may be open for write now, so the predicate asks later.
