@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using tessarel::fuzz::require;
     std::wstring text = tessarel::fromUtf8(tessarel::fuzz::bytesOf(data, size));
     CStringArray names;
-    for (size_t start = 0; start <= text.size();) {
+    // A name list of a floor's size: more lines only slow the search down.
+    constexpr int kMaxLines = 32;
+    for (size_t start = 0; start <= text.size() && names.GetSize() < kMaxLines;) {
         size_t end = std::min(text.find(L'\n', start), text.size());
         CString line(text.substr(start, end - start).c_str());
         CParms parms;
