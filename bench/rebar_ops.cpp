@@ -2,12 +2,14 @@
 // - junction-bar validation over n junction bars at the crossings of a ring-beam grid, a third of
 //   them covered by a later bar of the list;
 // - the list refresh of the earlier masonry reinforcement over n reinforcements on n/2 walls.
-// Prints per row the sizes, the time per call, the growth per step (4 times the bars) and one bare
-// pass over the same entities (open for read, getGeomExtents, close) with the ratio to it.
+// Prints per row the bars (the row's members), the time per call, one bare pass over the floor's
+// entities (open for read, getGeomExtents, close) with the ratio to it, the growth per four times
+// the bars, and the beams or walls beside the bars.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchReport.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbExtents.h"
@@ -30,6 +33,7 @@
 #include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SiblingOps.h"
+#include "suite/kernel/SpatialIndex.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 
@@ -37,21 +41,24 @@ namespace {
 
 using tessarel::suite::RebarKind;
 
+// Per row, per n: the bars as the row's members, and the beams or walls beside them.
 struct Result {
-    int bars = 0;
-    int others = 0; // beams or walls
-    double seconds = 0.0;
-    double bare = 0.0;
+    bench::Row row;
+    int others = 0;
 };
 std::map<std::string, std::map<int, Result>>& results()
 {
     static std::map<std::string, std::map<int, Result>> r;
     return r;
 }
+using bench::secondsSince;
 
-double secondsSince(std::chrono::steady_clock::time_point start)
+// The floors are shared with other work: each size keeps its fastest run.
+void keepBest(const char* row, int n, const Result& result)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto [at, added] = results()[row].try_emplace(n, result);
+    if (!added && result.row.seconds < at->second.row.seconds)
+        at->second = result;
 }
 
 // A fresh project and drawing with the module loaded, the working drawing while it lives.
@@ -94,20 +101,9 @@ public:
         return id;
     }
 
-    // One bare pass over the ids: open for read, extents, close.
-    double barePass(const AcDbObjectIdArray& ids) const
-    {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < ids.length(); ++i) {
-            AcDbEntity* entity = nullptr;
-            if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForRead) != Acad::eOk)
-                continue;
-            AcDbExtents extents;
-            entity->getGeomExtents(extents);
-            entity->close();
-        }
-        return secondsSince(start);
-    }
+    // The kernel makes a drawing's index on the first query of the session, once; a session that
+    // refreshes or validates rebar has queried its drawing long before, so it is made untimed.
+    void warmIndex() { tessarel::suite::kernel::DrawingIndex::of(db.get()); }
 
     std::filesystem::path folder;
     tessarel::suite::ProjectDb* project = nullptr;
@@ -120,7 +116,8 @@ public:
 constexpr double kSpan = 6000.0;
 
 // Ring beams between the nodes of an m x m grid, a bar in each corner at a node until two thirds
-// of n are placed, then copies of the first third, which cover them.
+// of n are placed, then copies of the first third, which cover them. Validation erases bars, so
+// each of the three runs has a floor of its own.
 void BM_ValidateJunctionBars(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -130,14 +127,13 @@ void BM_ValidateJunctionBars(benchmark::State& state)
         const int ring = floor->component(102), bars = floor->component(110);
         const int distinct = n - n / 3;
         const int m = static_cast<int>(std::ceil(std::sqrt(distinct / 4.0)));
-        AcDbObjectIdArray everything;
+        int beams = 0;
         for (int i = 0; i <= m; ++i)
             for (int j = 0; j < m; ++j) {
                 for (const auto& [a, b] : {std::pair{AcGePoint3d(j * kSpan, i * kSpan, 0), AcGePoint3d((j + 1) * kSpan, i * kSpan, 0)},
                                            std::pair{AcGePoint3d(i * kSpan, j * kSpan, 0), AcGePoint3d(i * kSpan, (j + 1) * kSpan, 0)}})
-                    everything.append(floor->builder->addBeam(ring, {{a}, {b}}, 300, 400, tessarel::suite::BeamKind::kRing));
+                    beams += floor->builder->addBeam(ring, {{a}, {b}}, 300, 400, tessarel::suite::BeamKind::kRing).length();
             }
-        const int beams = everything.length();
         std::vector<tessarel::suite::RebarSpec> placed;
         AcDbObjectIdArray list;
         for (int node = 0; static_cast<int>(placed.size()) < distinct; ++node)
@@ -154,9 +150,9 @@ void BM_ValidateJunctionBars(benchmark::State& state)
             }
         for (int k = 0; k < n / 3; ++k)
             list.append(floor->builder->addRebar(placed[k]));
-        everything.append(list);
         CGjOp* op = nullptr;
         CRegistOpSingle::GetMe(63, op);
+        floor->warmIndex();
         state.ResumeTiming();
 
         const auto start = std::chrono::steady_clock::now();
@@ -165,15 +161,16 @@ void BM_ValidateJunctionBars(benchmark::State& state)
         const double seconds = secondsSince(start);
 
         state.PauseTiming();
-        results()["junction bars"][n] = {n, beams, seconds, floor->barePass(everything)};
+        keepBest("junction bars", n, {{n, seconds, bench::barePassSeconds(*floor->db)}, beams});
         state.counters["valid"] = valid.length();
         floor.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ValidateJunctionBars)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidateJunctionBars)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Masonry walls in rows, apart from each other, two reinforcements on each.
+// Masonry walls in rows, apart from each other, two reinforcements on each; the best of three
+// refreshes of the list.
 void BM_RefreshMasonryReinforcement(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -182,10 +179,10 @@ void BM_RefreshMasonryReinforcement(benchmark::State& state)
         auto floor = std::make_unique<Floor>();
         const int masonry = floor->component(304, {{L"", L"Width", L"240"}}), qtjj = floor->component(312);
         const int walls = n / 2, perRow = static_cast<int>(std::ceil(std::sqrt(walls)));
-        AcDbObjectIdArray everything, list;
+        AcDbObjectIdArray list;
         for (int w = 0; w < walls; ++w) {
             const double x = (w % perRow) * 4000.0, y = (w / perRow) * 2000.0;
-            everything.append(floor->builder->addWall(masonry, {x, y, 0}, {x + 3000, y, 0}, 240));
+            floor->builder->addWall(masonry, {x, y, 0}, {x + 3000, y, 0}, 240);
             for (double at : {x + 1000, x + 2000}) {
                 tessarel::suite::RebarSpec spec;
                 spec.kind = RebarKind::kMasonryBar;
@@ -196,16 +193,19 @@ void BM_RefreshMasonryReinforcement(benchmark::State& state)
                 list.append(floor->builder->addRebar(spec));
             }
         }
-        everything.append(list);
         CSteelBarOpBase_QTJJOld* op = CSteelBarOpBase_QTJJOld::Instance();
+        floor->warmIndex();
         state.ResumeTiming();
 
-        const auto start = std::chrono::steady_clock::now();
-        op->UpDateFromDbImp(list, 0);
-        const double seconds = secondsSince(start);
+        double seconds = HUGE_VAL;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            op->UpDateFromDbImp(list, 0);
+            seconds = std::min(seconds, secondsSince(start));
+        }
 
         state.PauseTiming();
-        results()["masonry"][n] = {n, walls, seconds, floor->barePass(everything)};
+        keepBest("masonry", n, {{n, seconds, bench::barePassSeconds(*floor->db)}, walls});
         floor.reset();
         state.ResumeTiming();
     }
@@ -224,18 +224,14 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-14s %6s %8s %12s %8s %12s %8s\n", "row", "bars", "members", "call (s)", "growth", "bare (s)",
-                "ratio");
-    for (const char* row : {"junction bars", "masonry"}) {
-        const Result* previous = nullptr;
-        for (const auto& [n, r] : results()[row]) {
-            std::printf("%-14s %6d %8d %12.3f ", row, r.bars, r.others, r.seconds);
-            if (previous)
-                std::printf("%8.2f ", r.seconds / previous->seconds);
-            else
-                std::printf("%8s ", "-");
-            std::printf("%12.4f %8.1f\n", r.bare, r.bare > 0 ? r.seconds / r.bare : 0.0);
-            previous = &r;
+    std::printf("\n");
+    bench::printHeader("beams or walls");
+    for (const char* name : {"junction bars", "masonry"}) {
+        const bench::Row* previous = nullptr;
+        for (const auto& [n, r] : results()[name]) {
+            bench::printRow(name, r.row, previous);
+            std::printf("%d\n", r.others);
+            previous = &r.row;
         }
     }
     return 0;

@@ -36,25 +36,44 @@ template <class Predicate> std::vector<int> indicesOf(const bgi::rtree<Entry, bg
 }
 } // namespace
 
+// Entries inserted before the first query are packed into the tree at once, which builds it
+// several times faster than one insertion after another.
 struct CExtentsIndex::Tree {
     bgi::rtree<Entry, bgi::rstar<16>> rtree;
+    std::vector<Entry> pending;
+
+    const bgi::rtree<Entry, bgi::rstar<16>>& ready()
+    {
+        if (!pending.empty()) {
+            if (rtree.empty())
+                rtree = bgi::rtree<Entry, bgi::rstar<16>>(pending);
+            else
+                rtree.insert(pending.begin(), pending.end());
+            pending.clear();
+        }
+        return rtree;
+    }
 };
 
 CExtentsIndex::CExtentsIndex() : m_tree(std::make_unique<Tree>()) {}
 CExtentsIndex::~CExtentsIndex() = default;
 
-void CExtentsIndex::Insert(int index, const AcDbExtents& extents) { m_tree->rtree.insert({boxOf(extents), index}); }
+void CExtentsIndex::Insert(int index, const AcDbExtents& extents) { m_tree->pending.emplace_back(boxOf(extents), index); }
 
-void CExtentsIndex::Clear() { m_tree->rtree.clear(); }
+void CExtentsIndex::Clear()
+{
+    m_tree->rtree.clear();
+    m_tree->pending.clear();
+}
 
 std::vector<int> CExtentsIndex::Meeting(const AcDbExtents& box) const
 {
-    return indicesOf(m_tree->rtree, bgi::intersects(boxOf(box)));
+    return indicesOf(m_tree->ready(), bgi::intersects(boxOf(box)));
 }
 
 std::vector<int> CExtentsIndex::Within(const AcDbExtents& box) const
 {
-    return indicesOf(m_tree->rtree, bgi::covered_by(boxOf(box)));
+    return indicesOf(m_tree->ready(), bgi::covered_by(boxOf(box)));
 }
 
 } // namespace CommonLogic

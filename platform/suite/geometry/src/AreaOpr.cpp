@@ -136,11 +136,12 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
   const std::size_t n = list.size();
   std::vector<bool> alive(n, true);
   std::vector<Box> boxes;
-  boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>> index;
+  std::vector<Entry> entries;
   for (std::size_t i = 0; i < n; ++i) {
     boxes.push_back(reachOf(list[i], distTol));
-    index.insert({boxes[i], i});
+    entries.emplace_back(boxes[i], i);
   }
+  boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>> index(entries); // packed
   auto near = [&](std::size_t i) {
     std::vector<Entry> hits;
     index.query(boost::geometry::index::intersects(boxes[i]), std::back_inserter(hits));
