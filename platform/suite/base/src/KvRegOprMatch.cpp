@@ -1,5 +1,8 @@
 #include "KvRegOprMatch.h"
 
+#include <map>
+#include <mutex>
+
 #include <boost/regex.hpp>
 
 #include "win32/DiagnosticLog.h"
@@ -19,6 +22,26 @@ std::optional<boost::wregex> compile(const std::wstring& pattern)
     }
 }
 
+// Compiling a pattern costs far more than matching with it, and the rules are a few patterns used
+// over and over: each valid one is compiled once (an invalid one is reported at every use). A copy
+// shares the compiled form.
+std::optional<boost::wregex> compiled(const std::wstring& pattern)
+{
+    static std::mutex lock;
+    static auto& cache = *new std::map<std::wstring, boost::wregex>; // outlives every caller
+    constexpr size_t kMostPatterns = 256;
+    std::lock_guard hold(lock);
+    if (auto it = cache.find(pattern); it != cache.end())
+        return it->second;
+    std::optional<boost::wregex> expression = compile(pattern);
+    if (!expression)
+        return std::nullopt;
+    if (cache.size() >= kMostPatterns)
+        cache.clear();
+    cache.emplace(pattern, *expression);
+    return expression;
+}
+
 std::vector<std::wstring> groupsOf(const boost::wsmatch& match)
 {
     std::vector<std::wstring> groups;
@@ -32,7 +55,7 @@ std::vector<std::wstring> groupsOf(const boost::wsmatch& match)
 std::optional<std::vector<std::wstring>> matchWhole(const std::wstring& pattern,
                                                     const std::wstring& text)
 {
-    std::optional<boost::wregex> expression = compile(pattern);
+    std::optional<boost::wregex> expression = compiled(pattern);
     if (!expression)
         return std::nullopt;
     boost::wsmatch match;
@@ -50,7 +73,7 @@ std::vector<std::vector<std::wstring>> searchAll(const std::wstring& pattern,
                                                  const std::wstring& text)
 {
     std::vector<std::vector<std::wstring>> matches;
-    std::optional<boost::wregex> expression = compile(pattern);
+    std::optional<boost::wregex> expression = compiled(pattern);
     if (!expression)
         return matches;
     try {
