@@ -252,7 +252,7 @@ int CBGInitForCal::CalcWinBanBG(const AcDbObjectId& id, double& bottom, double& 
         if (!hosts.empty() && KvFun::cad::Handle2Id(KvFun::cad::Str2Handle(hosts.front()), host, m_db) &&
             KvFun::ent::IsObjectValid(host) &&
             (KvFun::ent::IsKindOf(host, CKvAcDwhEnt::desc()) || KvFun::ent::IsKindOf(host, CKvAcPc_Diff::desc())))
-            top = TextNumber(Attribute(bgcal::ComIdOf(host), L"dibg"));
+            top = TextNumber(Attribute(SLPubFun::GetComIdFromObjId(host), L"dibg"));
     } else {
         top = TextNumber(text);
     }

@@ -2,9 +2,7 @@
 
 #include <cwchar>
 
-#include "cad/AcDbObjectId.h"
 #include "suite/base/KvCommon.h"
-#include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComponentsContainer.h"
 
 namespace bgcal {
@@ -20,7 +18,5 @@ CString Attribute(int comId, const wchar_t* name)
     CComponentsContainer::GetComAttribute(comId, name, text);
     return text;
 }
-
-int ComIdOf(const AcDbObjectId& id) { return SLPubFun::GetComIdFromObjId(id); }
 
 } // namespace bgcal
