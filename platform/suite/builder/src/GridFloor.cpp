@@ -19,13 +19,24 @@ GridFloorIds buildGridFloor(FloorBuilder& builder, const GridFloorSpec& spec)
         std::vector<BuilderVertex> course;
         for (int k = 0; k <= spec.beamPieces; ++k)
             course.push_back({from + (to - from) * (double(k) / spec.beamPieces)});
-        ids.beams.append(builder.addBeam(spec.beamComId, course, spec.beamWidth, spec.beamHeight));
+        ids.beams.append(builder.addBeam(spec.beamComId, course, spec.beamWidth, spec.beamHeight, spec.beamKind));
     };
     for (int j = 0; j < nodes; ++j)
         for (int i = 0; i < spec.bays; ++i) {
             addBeam(node(i, j), node(i + 1, j));
             addBeam(node(j, i), node(j, i + 1));
         }
+
+    if (spec.secondaryBeams) {
+        for (int j = 0; j < spec.bays; ++j)
+            for (int i = 0; i < spec.bays; ++i) {
+                const double x = (i + 0.5) * spec.span;
+                std::vector<BuilderVertex> course{{AcGePoint3d(x, j * spec.span, 0.0)},
+                                                  {AcGePoint3d(x, (j + 1) * spec.span, 0.0)}};
+                ids.secondaryBeams.append(builder.addBeam(spec.secondaryBeamComId, course, spec.secondaryBeamWidth,
+                                                          spec.secondaryBeamHeight));
+            }
+    }
 
     const AcGePoint3d corners[] = {node(0, 0), node(spec.bays, 0), node(spec.bays, spec.bays), node(0, spec.bays)};
     for (int c = 0; c < 4; ++c)

@@ -173,6 +173,27 @@ TEST(GridFloor, HasColumnsAtNodesBeamsInPiecesAndPerimeterWalls)
     }
 }
 
+TEST(GridFloor, SecondaryBeamsCrossEachBay_RingBeamsAlongTheGridLines)
+{
+    AcDbDatabase db(true, true);
+    FloorBuilder builder(db);
+    tessarel::suite::GridFloorSpec spec;
+    spec.bays = 3;
+    spec.beamKind = tessarel::suite::BeamKind::kRing;
+    spec.secondaryBeams = true;
+    spec.secondaryBeamComId = 4;
+    auto ids = buildGridFloor(builder, spec);
+    EXPECT_EQ(ids.secondaryBeams.length(), 9);
+    auto members = drawnMembers(db);
+    EXPECT_EQ(countOf(members, L"CKvAcQuanLiang"), 24);
+    EXPECT_EQ(countOf(members, L"CKvAcLiang"), 9);
+    CKvAcLiang* secondary = nullptr;
+    ASSERT_EQ(acdbOpenObject(secondary, ids.secondaryBeams[4], AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(secondary->GetBorder().GetPointBegin().isEqualTo(AcGePoint3d(9000, 6000, 0)));
+    EXPECT_TRUE(secondary->GetBorder().GetPointEnd().isEqualTo(AcGePoint3d(9000, 12000, 0)));
+    secondary->close();
+}
+
 TEST(GridFloor, RefusesBeamsOfMoreThanThreePieces)
 {
     AcDbDatabase db(true, true);

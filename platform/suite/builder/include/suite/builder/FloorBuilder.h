@@ -143,8 +143,10 @@ private:
     std::map<int, TypeLayer> m_typeLayers;
 };
 
-// A generated floor of bays x bays square bays: a column at every grid node, a beam along every
-// grid line between two nodes (each in `beamPieces` pieces, 1 to 3), perimeter walls.
+// A generated floor of bays x bays square bays: a column at every grid node, a beam of
+// `beamKind` along every grid line between two nodes (each in `beamPieces` pieces, 1 to 3),
+// perimeter walls; with `secondaryBeams`, one secondary beam across each bay, from the middle of
+// its lower beam to the middle of its upper one.
 struct GridFloorSpec {
     int bays = 1;
     double span = 6000.0;
@@ -156,12 +158,18 @@ struct GridFloorSpec {
     double beamWidth = 300.0;
     double beamHeight = 600.0;
     double wallThickness = 200.0;
+    BeamKind beamKind = BeamKind::kBeam;
+    bool secondaryBeams = false;
+    int secondaryBeamComId = -1;
+    double secondaryBeamWidth = 250.0;
+    double secondaryBeamHeight = 500.0;
 };
 
 struct GridFloorIds {
     AcDbObjectIdArray columns;
     AcDbObjectIdArray beams; // every piece
     AcDbObjectIdArray walls;
+    AcDbObjectIdArray secondaryBeams;
 };
 
 GridFloorIds buildGridFloor(FloorBuilder& builder, const GridFloorSpec& spec);

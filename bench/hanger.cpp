@@ -1,0 +1,96 @@
+// Hanger bars of generated grid floors (k x k bays: a column at every node, a frame beam along
+// every grid line between two nodes, a secondary beam across each bay, perimeter walls): the
+// generation's Build with every option on all the beams, and a second run, which finds every
+// place taken and makes no bar. Prints the floor's members, the time per floor, the growth per
+// four times the members, and one bare pass over the floor's entities with the ratio to it.
+#include <benchmark/benchmark.h>
+
+#include "BenchReport.h"
+#include "GridFloorBench.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string_view>
+
+#include "beam/commands/AutoBuildDiaoJin.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
+#include "win32/DiagnosticLog.h"
+
+namespace {
+
+struct Result {
+    bench::Row first, again;
+    int bars = 0;
+    int barsAgain = 0;
+};
+std::map<int, Result>& results()
+{
+    static std::map<int, Result> r;
+    return r;
+}
+
+int BuildOnce(const AcDbObjectIdArray& beams, double& seconds)
+{
+    AcDbObjectIdArray before;
+    SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), before);
+    CAutoBuildDiaoJin builder;
+    builder.m_nFlags = 0x3F;
+    builder.m_nBuildBoth = 1;
+    builder.m_arrLiang = beams;
+    const auto start = std::chrono::steady_clock::now();
+    builder.Build();
+    seconds = bench::secondsSince(start);
+    AcDbObjectIdArray after;
+    SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), after);
+    return after.length() - before.length();
+}
+
+void BM_HangerBars(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        tessarel::suite::GridFloorSpec spec;
+        spec.bays = k;
+        spec.secondaryBeams = true;
+        auto floor = std::make_unique<bench::GridFloor>("hanger", spec, 101, 109);
+        AcDbObjectIdArray beams = floor->ids.beams;
+        beams.append(floor->ids.secondaryBeams);
+        Result result;
+        result.first.bareSeconds = bench::barePassSeconds(*floor->db, &result.first.members);
+        result.bars = BuildOnce(beams, result.first.seconds);
+        result.again = result.first;
+        result.barsAgain = BuildOnce(beams, result.again.seconds);
+        results()[k] = result;
+        state.counters["members"] = result.first.members;
+        state.counters["bars"] = result.bars;
+        state.counters["bars_again"] = result.barsAgain;
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HangerBars)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The markers of unbuilt steps would bury the table.
+    tessarel::diag::setSink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n");
+    bench::printHeader("     k     bars");
+    const Result* previous = nullptr;
+    for (const auto& [k, r] : results()) {
+        bench::printRow("Build", r.first, previous ? &previous->first : nullptr);
+        std::printf("%6d %8d\n", k, r.bars);
+        bench::printRow("second run", r.again, previous ? &previous->again : nullptr);
+        std::printf("%6d %8d\n", k, r.barsAgain);
+        previous = &r;
+    }
+    return 0;
+}

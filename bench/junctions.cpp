@@ -1,0 +1,84 @@
+// Junction bars of generated grid floors (k x k bays: a column at every node, a ring beam along
+// every bay edge, perimeter walls): the generation of every junction kind over all the ring
+// beams, and a repeat run, which finds every corner covered and makes no bar. Prints the floor's
+// members, the time per floor, the growth per four times the members, and one bare pass over
+// the floor's entities with the ratio to it.
+#include <benchmark/benchmark.h>
+
+#include "BenchReport.h"
+#include "GridFloorBench.h"
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string_view>
+
+#include "win32/DiagnosticLog.h"
+
+namespace {
+
+struct Result {
+    bench::Row first, again;
+    int bars = 0;
+    int barsAgain = 0;
+};
+std::map<int, Result>& results()
+{
+    static std::map<int, Result> r;
+    return r;
+}
+
+int GenerateOnce(const AcDbObjectIdArray& rings, double& seconds)
+{
+    AcDbObjectIdArray made;
+    const auto start = std::chrono::steady_clock::now();
+    CLiangLogic::Instance()->GenZJGJ(1 | 2 | 4, rings, made);
+    seconds = bench::secondsSince(start);
+    return made.length();
+}
+
+void BM_JunctionBars(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        tessarel::suite::GridFloorSpec spec;
+        spec.bays = k;
+        spec.beamKind = tessarel::suite::BeamKind::kRing;
+        auto floor = std::make_unique<bench::GridFloor>("junctions", spec, 105, 110);
+        Result result;
+        result.first.bareSeconds = bench::barePassSeconds(*floor->db, &result.first.members);
+        result.bars = GenerateOnce(floor->ids.beams, result.first.seconds);
+        result.again = result.first;
+        result.barsAgain = GenerateOnce(floor->ids.beams, result.again.seconds);
+        results()[k] = result;
+        state.counters["members"] = result.first.members;
+        state.counters["bars"] = result.bars;
+        state.counters["bars_again"] = result.barsAgain;
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_JunctionBars)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The markers of unbuilt steps would bury the table.
+    tessarel::diag::setSink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n");
+    bench::printHeader("     k     bars");
+    const Result* previous = nullptr;
+    for (const auto& [k, r] : results()) {
+        bench::printRow("GenZJGJ", r.first, previous ? &previous->first : nullptr);
+        std::printf("%6d %8d\n", k, r.bars);
+        bench::printRow("repeat run", r.again, previous ? &previous->again : nullptr);
+        std::printf("%6d %8d\n", k, r.barsAgain);
+        previous = &r;
+    }
+    return 0;
+}
