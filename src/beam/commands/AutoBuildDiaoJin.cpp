@@ -1,6 +1,8 @@
 // GENDJ's builder: the options, the beam sets and the passes over pairs of beam kinds.
 #include "beam/commands/AutoBuildDiaoJin.h"
 
+#include <map>
+
 #include "beam/commands/DlgDJ.h"
 #include "beam/commands/LiangHIMOps.h"
 #include "cad/AdsDefs.h"
@@ -9,16 +11,14 @@
 #include "common/CommonLogic_Groups.h"
 #include "common/ComponentAttributes.h"
 #include "common/ComponentTypes.h"
-#include "common/OperationKeys.h"
 #include "common/ModuleResource.h"
-#include "suite/kernel/GjOp.h"
+#include "common/OperationKeys.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/GjOp.h"
 #include "suite/kernel/GjSelBase.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/GjParam.h"
-
-#include <map>
 
 namespace {
 
@@ -91,14 +91,12 @@ int CAutoBuildDiaoJin::Run()
 
 int CAutoBuildDiaoJin::Prepare()
 {
-    {
-        CModuleResourceScope resources;
-        CDlgDJ dialog;
-        if (dialog.DoModal() != IDOK)
-            return 0;
-        m_nFlags = dialog.GetDJFlags();
-        m_nBuildBoth = dialog.IsBuildBoth();
-    }
+    CModuleResourceScope resources;
+    CDlgDJ dialog;
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    m_nFlags = dialog.GetDJFlags();
+    m_nBuildBoth = dialog.IsBuildBoth();
     CGjSelBase selection;
     if (CGjOp* beams = LiangHIMOps::OfKey(EOp_Liang))
         selection.SetGjOp(beams);

@@ -31,8 +31,9 @@ constexpr double kSamePointTol = 1e-6;
 constexpr double kCoverMargin = 2.0;
 constexpr double kTextAlong = 400.0;
 constexpr double kTextPerHalfChar = 150.0;
-// Outline extents closer than the intersection tolerance may meet: pairs are taken from those.
-constexpr double kPairMargin = 1.0;
+// Two outlines meet only when their extents, each grown by the intersection tolerance, overlap:
+// pairs are taken from those.
+constexpr double kPairMargin = 2 * kIntersectTol;
 enum { kJointL = 1, kJointT = 2, kJointCross = 4 };
 
 // The extents of the junction bars a run may be covered by, indexed as the run's existing-bar
