@@ -235,4 +235,56 @@ TEST_F(HostBeamCommands, BatchCombineYes_RecognisedFloor_EveryAxisJoinsAndKeepsI
                            kRecogniseZZ + kSelectSupports + box("跨数:2,悬挑状态:0,支座点个数:3") + kEnd);
 }
 
+TEST(HostCoreZones, DrawThenChangeTheirRebar_TheZoneTakesTheDialogsValuesAndStaysWhereItWas)
+{
+    // One column with one flat beam (component kind "114") and an end-support core-zone
+    // component (kind "151").
+    ScratchDir dir("corezones");
+    const fs::path description = dir.write("floor.json", R"({
+  "floors": [ { "name": "首层", "storeyHeight": 3000,
+    "columns": [ { "component": "KZ1", "at": [0, 0], "width": 500, "depth": 500 } ],
+    "beams": [ { "component": "BL1", "course": [[0, 0], [6000, 0]], "width": 800, "height": 300 } ] } ],
+  "components": [
+    { "type": 201, "floor": "首层", "name": "KZ1" },
+    { "type": 101, "floor": "首层", "name": "BL1", "attributes": { "": { "componenttype": "114" } } },
+    { "type": 116, "floor": "首层", "name": "HXQ1", "attributes": { "": { "componenttype": "151" } } } ] })");
+    const fs::path project = dir.path() / "p";
+    const HostResult built = runHost({"build", description.string(), project.string()});
+    ASSERT_EQ(built.status, 0) << built.err;
+    auto run = [&](const std::string& name, const std::string& script) {
+        const fs::path file = dir.write(name, script);
+        const HostResult result = runHost({"run", project.string(), "--floor", "首层", "--script", file.string()});
+        EXPECT_EQ(result.status, 0) << result.err;
+        return result;
+    };
+    const HostResult drawn = run("draw.scr", "<component HXQ1>\nKV_L_DRAWHEXINQU\n<select all>\n");
+    EXPECT_EQ(drawn.out, "\n 请选择柱及相交的扁梁:" + kSelectObjects + kEnd);
+    ASSERT_EQ(objectsOfClass(project / "首层.dwg", "CKvAcHeXinQu"), 1);
+    const std::string zone = firstHandleOf(project / "首层.dwg", "CKvAcHeXinQu");
+    // The zone's record in the saved drawing, and the points it holds, in order.
+    auto recordOfZone = [&]() {
+        const std::string text = fileText(project / "首层.dwg");
+        const size_t at = text.find("\"handle\":\"" + zone + "\"");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    auto pointsOf = [](const std::string& record) {
+        std::vector<std::string> points;
+        const std::string tag = "[\"point3d\",";
+        for (size_t at = record.find(tag); at != std::string::npos; at = record.find(tag, at + 1))
+            points.push_back(record.substr(at, record.find(']', at) - at));
+        return points;
+    };
+    const std::string before = recordOfZone();
+    ASSERT_FALSE(pointsOf(before).empty());
+
+    const HostResult changed = run("change.scr", "KV_L_HEXINQUGJCG\n<select all>\n<set 323 A10>\n<set 324 4A10>\n"
+                                                 "<set 325 2*7C14(4)>\n<press IDOK>\n");
+    EXPECT_EQ(changed.out, "\n 点选生成的核心区钢筋:" + kSelectObjects + kEnd);
+    const std::string after = recordOfZone();
+    EXPECT_NE(after.find("[\"string\",\"A10\"],[\"string\",\"4A10\"],[\"string\",\"2*7C14(4)\"],[\"string\",\"0\"]"),
+              std::string::npos)
+        << after;
+    EXPECT_EQ(pointsOf(after), pointsOf(before)) << "the zone did not move";
+}
+
 } // namespace

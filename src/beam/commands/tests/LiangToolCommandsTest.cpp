@@ -6,6 +6,7 @@
 #include "common/ComponentAttributes.h"
 #include "suite/arxbase/DisplayRecord.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
@@ -77,6 +78,21 @@ TEST_F(LiangToolCommandsTest, DrawThenChangeCoreZones_NewZonesAligned_TheDialogM
     entity->close();
     EXPECT_TRUE(p1.isEqualTo(AcGePoint3d(0, 0, 0)));
     EXPECT_TRUE(p2.isEqualTo(AcGePoint3d(800, 800, 800)));
+}
+
+TEST_F(LiangToolCommandsTest, GenZJGJ_TheLJointOfTwoRingBeamsGetsItsBar_AlignedToTheAxes)
+{
+    const int ql = component(105);
+    beam(ql, {{0, 0, 0}, {6000, 0, 0}}, 300, 0, tessarel::suite::BeamKind::kRing);
+    beam(ql, {{0, 0, 0}, {0, 6000, 0}}, 300, 0, tessarel::suite::BeamKind::kRing);
+    run(L"GENZJGJ", {}); // no current component: nothing runs
+    CSLComponentManager::Instance()->SetCurComID(component(110));
+    run(L"GENZJGJ", {L"<press IDOK>", L"<select all>"});
+    AcDbObjectIdArray bars;
+    SLPubFun::GetObjsOfKey(CKvAcZJGJ::desc(), bars);
+    EXPECT_EQ(bars.length(), 1);
+    EXPECT_THAT(aligned(), ::testing::ElementsAre(L"CCorrectByAxis::AlignByAxis 1"));
+    EXPECT_EQ(tessarel::cad::commandLine(), L"\n请选择圈梁:\n选择对象: ");
 }
 
 } // namespace
