@@ -136,6 +136,11 @@ void BM_DrawingLoadSave(benchmark::State& state)
             state.SkipWithError("the host run failed");
             break;
         }
+        // The host saved the floor it read: a drawing of the same size, not an empty one.
+        if (static_cast<double>(fs::file_size(drawing)) < 0.9 * result.fileMb * 1024.0 * 1024.0) {
+            state.SkipWithError("the host did not save the floor it was given");
+            break;
+        }
     }
     result.save.members = result.host.members = result.load.members;
     result.save.bareSeconds = result.host.bareSeconds = result.load.bareSeconds;
