@@ -4,6 +4,9 @@
 #include "common/KvAcDbOpenAction.h"
 #include "common/NotBuilt.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/GjParam.h"
+#include "win32/Crt.h"
 
 CLiangDatasetImp* CLiangDatasetImp::m_pInstance = nullptr;
 
@@ -20,8 +23,9 @@ void CLiangDatasetImp::Release()
     m_pInstance = nullptr;
 }
 
+CLiangDatasetImp::~CLiangDatasetImp() = default;
+
 int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId /*zzId*/, int /*liangComId*/) { TESSAREL_NOT_BUILT(); }
-int CLiangDatasetImp::LoadZZ(AcDbObjectId /*zzId*/, int /*comId*/, int /*mode*/) { TESSAREL_NOT_BUILT(); }
 void CLiangDatasetImp::FillKuaJM() { TESSAREL_NOT_BUILT(); }
 void CLiangDatasetImp::FillKuaBG() { TESSAREL_NOT_BUILT(); }
 
@@ -32,4 +36,25 @@ NDataModelDataSet* CLiangDatasetImp::CreateDataSetFromZZ(AcDbObjectId zzId)
     if (open.Open(zz, zzId, AcDb::kForRead, false, L"LiangDatasetImp", __LINE__) != Acad::eOk)
         return nullptr;
     return zz->CreateDataSetFromExData();
+}
+
+void CLiangDatasetImp::Reset()
+{
+    m_aLiangBorders.RemoveAll();
+    m_aLiangIds.removeAll();
+    m_aKuaGroups.clear();
+    m_aRelatedIds.removeAll();
+    m_bOrderSwitch = 1;
+}
+
+void CLiangDatasetImp::ReadComponent(int comId)
+{
+    m_nComId = comId;
+    CString type;
+    CComponentsContainer::GetComAttribute(comId, GjParam::LiangParam::strcomponenttype, type);
+    m_nComType = _wtoi(type.GetString());
+    // "2" lets the support-end analysis take its other candidate list first.
+    CString order;
+    if (CComponentsContainer::GetComAttribute(comId, L"zyxjsz", order) && order == L"2")
+        m_bOrderSwitch = 0;
 }

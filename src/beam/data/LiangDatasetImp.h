@@ -1,6 +1,21 @@
 #pragma once
 // The beam plane-notation data: per-span data sets built from a support object and written back.
-class AcDbObjectId;
+// One object per process; a build prepares its state from one support object (LoadZZ), then
+// fills the rows of the data set it was given.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "beam/data/KuaBorderGroup.h"
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+#include "mfc/CArray.h"
+#include "mfc/CString.h"
+#include "suite/geometry/GeBorder.h"
+
+class AcDbPolyline;
+class AcGeLine3d;
 class NDataModelDataSet;
 
 class CLiangDatasetImp {
@@ -9,22 +24,88 @@ public:
     // Deletes the object when there is one; a later Instance builds a new one.
     static void Release();
 
-    virtual ~CLiangDatasetImp() = default;
+    virtual ~CLiangDatasetImp();
 
     // Writes the first section and elevation values of every span onto the span objects.
     int UpdateKuaInfo(AcDbObjectId zzId, int liangComId);
     // A new data set built from the notation stored on the support object; the caller deletes it.
     NDataModelDataSet* CreateDataSetFromZZ(AcDbObjectId zzId);
-    int LoadZZ(AcDbObjectId zzId, int comId, int mode);
+    // Prepares a build from the support object of the beam component comId: the beams sorted
+    // along the line, one border group per span, span outlines and cantilever heights brought
+    // in step with the beams. 1 prepared, 0 failed.
+    int LoadZZ(AcDbObjectId zzId, int comId);
+    // Prepares from beam pieces alone: one group per border.
+    int LoadLiangIds(const AcDbObjectIdArray& ids);
     void FillKuaJM();
     void FillKuaBG();
 
     // The data set the fill operations write into; not owned.
-    void SetCurDataSet(NDataModelDataSet* dataSet) { m_pCurDataSet = dataSet; }
-    NDataModelDataSet* GetCurDataSet() const { return m_pCurDataSet; }
+    void SetCurDataSet(NDataModelDataSet* dataSet) { m_pDataSet = dataSet; }
+    NDataModelDataSet* GetCurDataSet() const { return m_pDataSet; }
+
+    // Length of the beam line between P1 and P2 along its borders (slopes and arcs included),
+    // with the slope and elevation at both ends and the corners between in text (zdInfo). The
+    // points may be exchanged so that P1 comes first. Throws CPropException "找不到相邻跨"
+    // (code 0) when a point has no border within 9999.
+    static double GetKuaLength(const CArray<CGeBorder>& borders, AcGePoint3d& p1, AcGePoint3d& p2, CString& text);
+    // The border closest to pt (a tie within 0.0001 goes to the later one) and the closest point,
+    // moved onto the border's end within 10 of it; -1 when none lies within 9999.
+    static int FindClosestBorder(const CArray<CGeBorder>& borders, const AcGePoint3d& pt, AcGePoint3d& closest);
+    // 1 within 10 of the border's begin, 2 within 10 of its end, else 0.
+    static int GetNearEnd(const CGeBorder& border, const AcGePoint3d& pt);
+    // 1 when the border begins 1 or more away from the begin of the beam's own border.
+    static int IsReversedPiece(const CGeBorder& border, AcDbObjectId liangId);
+    // The beam's slope from its start to its end, radians; 0 when level or without elevations.
+    static double GetSlopeAngle(AcDbObjectId liangId);
+    // Appends the record of a change of slope from prevAngle to angle at position along the span.
+    static void AddCornerInfo(double prevAngle, double angle, double position, double elevation, CString& corners);
+    // Span angles and arc lengths of an arch beam from s to e (z the end elevations) rising by
+    // height, the spans parted at the break points; 1 done, 0 stopped early.
+    static int GetGongKuaLength(const AcGePoint3d& s, const AcGePoint3d& e, double height,
+                                const AcGePoint3dArray& breakPts, AcArray<double>& angles, AcArray<double>& lengths);
+    // Length of a border of a beam: 0 for an arch beam, along the slope for a sloped one.
+    static double GetBorderLength(const CGeBorder& border);
+
+    // The sideways offset of each span's beam (leftwidth): from the beam widths on a broken
+    // straight line, else from the line of the first border; or from the axis lines.
+    void FillLeftWidth();
+    void FillLeftWidthByAxis();
+    int IsBrokenLine() const;
+    // Offset of the beam's left edge to the left of the line, or from the arc (outside positive).
+    int GetLeftOffsetToLine(AcDbObjectId liangId, const AcGeLine3d& line, double& value) const;
+    int GetLeftOffsetToArc(AcDbObjectId liangId, const CGeBorder& arc, double& value) const;
+    // For each border k the axis line along it (key k + 1); the first border when none.
+    void GetAxisRefBorders(const CArray<CGeBorder>& borders, std::map<int, CGeBorder>& refs) const;
 
 private:
+    friend struct CLiangDatasetImpState;
+
     CLiangDatasetImp() = default;
+
+    void Reset();
+    void ReadComponent(int comId);
+    // The part of the sorted borders between P and Q; 0 when there is none.
+    int GetKuaBorders(const AcGePoint3d& p, const AcGePoint3d& q, CArray<CGeBorder>& portion) const;
+    static void GetPolyOfBorders(const CArray<CGeBorder>& borders, AcDbPolyline& poly);
+    // Carries the end heights of a varying cantilever onto the beams of the line.
+    void SetLiangXTInfo(AcDbObjectId zzId);
+    void FillLeftWidthByCom();
+    void FillLeftWidthByLine();
+    // Writes the offsets (first entry of a beam wins, none: 0) into the rows of the groups.
+    void WriteLeftWidth(const std::vector<std::pair<AcDbObjectId, double>>& offsets);
+
     static CLiangDatasetImp* m_pInstance;
-    NDataModelDataSet* m_pCurDataSet = nullptr;
+
+    NDataModelDataSet* m_pDataSet = nullptr;
+    std::vector<std::unique_ptr<KuaBorderGroup>> m_aKuaGroups;
+    int m_nComId = -1;
+    int m_nComType = 0;
+    AcDbObjectIdArray m_aLiangIds;
+    CArray<CGeBorder> m_aLiangBorders;
+    AcDbObjectIdArray m_aRelatedIds;
+    int m_bOrderSwitch = 1;
+    double m_dStartExtent = 0.0;
+    double m_dEndExtent = 0.0;
+    double m_dStartWidth = 0.0;
+    double m_dEndWidth = 0.0;
 };

@@ -1,6 +1,7 @@
-// The suite's error log and module trackers, as the diagnostic log shows them.
+// The suite's error log, module trackers and property exception, as callers see them.
 #include "suite/base/KvError.h"
 #include "suite/base/ModuleTracker.h"
+#include "suite/base/PropException.h"
 #include "LogCapture.h"
 #include "win32/DiagnosticLog.h"
 
@@ -50,3 +51,16 @@ TEST_F(Diagnostics, ModuleTrackerIsSilentWithoutVerboseTrace)
 }
 
 } // namespace
+
+TEST(PropException, CarriesItsMessageAndCodeAndWhatIsTheMessageInUtf8)
+{
+    try {
+        throw CPropException(L"找不到相邻跨", 0);
+    } catch (const std::exception& e) {
+        EXPECT_STREQ("找不到相邻跨", e.what());
+        const auto* prop = dynamic_cast<const CPropException*>(&e);
+        ASSERT_NE(nullptr, prop);
+        EXPECT_EQ(CString(L"找不到相邻跨"), prop->GetMessage());
+        EXPECT_EQ(0, prop->GetCode());
+    }
+}

@@ -1,6 +1,7 @@
 #include "suite/builder/FloorBuilder.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "cad/AcDbBlockTable.h"
@@ -221,6 +222,29 @@ AcDbObjectIdArray FloorBuilder::addBeam(int comId, const std::vector<BuilderVert
         pieces.append(append(beam, layerOf(comId)));
     }
     return pieces;
+}
+
+void FloorBuilder::setBeamTops(AcDbObjectId piece, double startTop, double endTop)
+{
+    auto* beam = openForWrite<CKvAcLiang>(piece);
+    if (!beam)
+        throw std::invalid_argument("only a beam piece can be sloped");
+    auto line = std::make_unique<OdBGLine>(startTop, endTop);
+    line->SetDiBG(startTop - beam->GetHeight(), endTop - beam->GetHeight());
+    beam->SetBGData(std::move(line));
+    beam->SetDingBG(startTop);
+    beam->SetDiBG(startTop - beam->GetHeight());
+    beam->close();
+}
+
+void FloorBuilder::setArchHeight(AcDbObjectId piece, double archHeight)
+{
+    auto* beam = openForWrite<CKvAcLiang>(piece);
+    if (!beam)
+        throw std::invalid_argument("only a beam piece can be an arch");
+    beam->SetLiangType(beam->GetLiangType() | CKvAcLiang::kArch);
+    beam->SetGongGao(archHeight);
+    beam->close();
 }
 
 AcDbObjectId FloorBuilder::addSlab(int comId, const std::vector<BuilderVertex>& outline,

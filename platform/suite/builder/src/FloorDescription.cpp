@@ -165,6 +165,18 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
         m.number("width", std::nullopt, Extent::kLength);
         m.number("height", std::nullopt, Extent::kLength);
         beamKindOf(toUtf8(m.text("kind", L"beam")));
+        if (m.has("archHeight"))
+            m.number("archHeight", std::nullopt, Extent::kLength);
+        if (m.has("tops")) {
+            const auto& tops = m.list("tops");
+            if (tops.size() != course.size() - 1)
+                m.refuse("tops", "must hold one [start, end] pair per piece");
+            for (const auto& pair : tops)
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number() ||
+                    std::abs(pair[0].get<double>()) > description::kLengthLimit ||
+                    std::abs(pair[1].get<double>()) > description::kLengthLimit)
+                    m.refuse("tops", "must hold one [start, end] pair of elevations per piece");
+        }
     } else if (kind == "slabs") {
         m.vertices("outline", 3);
         for (const auto& h : m.list("holes"))
@@ -371,6 +383,12 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
             builder.addBeam(idOf(b), verticesOf(b.at("course")), b.at("width").get<double>(),
                             b.at("height").get<double>(), beamKindOf(b.value("kind", std::string("beam"))));
         beams.append(pieces[0]);
+        if (b.contains("tops"))
+            for (int k = 0; k < pieces.length(); ++k)
+                builder.setBeamTops(pieces[k], b["tops"][k][0].get<double>(), b["tops"][k][1].get<double>());
+        if (b.contains("archHeight"))
+            for (int k = 0; k < pieces.length(); ++k)
+                builder.setArchHeight(pieces[k], b["archHeight"].get<double>());
         AcDbObjectId group;
         if (!CLiangExport::GroupLiang(pieces, group))
             throw std::runtime_error("the pieces of a beam cannot be grouped");

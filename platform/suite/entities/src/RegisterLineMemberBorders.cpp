@@ -1,5 +1,6 @@
 #include "suite/entities/RegisterLineMemberBorders.h"
 
+#include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLineEnt.h"
@@ -10,6 +11,13 @@ namespace {
 
 int lineMemberBorders(AcDbObjectId id, CArray<CGeBorder>& borders)
 {
+    // A plain line (an axis line) gives its one segment.
+    AcDbLine* line = nullptr;
+    if (acdbOpenObject(line, id, AcDb::kForRead) == Acad::eOk) {
+        borders.Add(CGeBorder(line->startPoint(), line->endPoint(), 0.0, id));
+        line->close();
+        return 1;
+    }
     CKvAcEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
         return 0;

@@ -97,6 +97,12 @@ int CLiangExport::GetLiangType(AcDbObjectId id)
     return beam ? beam->GetLiangType() : 0;
 }
 
+double CLiangExport::GetGG(AcDbObjectId id)
+{
+    Beam beam(id, AcDb::kForRead);
+    return beam && (beam->GetLiangType() & kArch) ? beam->GetGongGao() : 0.0;
+}
+
 int CLiangExport::RemoveLiangType(AcDbObjectId id, int flags)
 {
     Beam beam(id, AcDb::kForWrite);

@@ -11,7 +11,6 @@
 #include "suite/base/CParms.h"
 #include "mfc/Arrays.h"
 #include "suite/dataset/SystemFolder.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -142,26 +141,19 @@ TEST_F(LabelCheckTest, SetDataFromLabel_MarksFailingValuesAndAppliesTheOthers)
 TEST_F(LabelCheckTest, SetLabelAtAPoint_WritesTheClickedSpanAndPropagatesTheChange)
 {
     const Recognised r = line({0, 4000, 8000, 12000}, {0, 12000});
-    std::vector<std::string> log;
-    auto previous = tessarel::diag::setSink([&](std::string_view line) { log.emplace_back(line); });
     CLiangLogic* logic = CLiangLogic::Instance();
-    // Above the middle of span 1, in its place 1; and a point far from every place.
-    EXPECT_EQ(1, logic->SetLabel(r.zzId, AcGePoint3d(6000, 200, 0), L"xbgj", L"2C18"));
-    EXPECT_EQ(0, logic->SetLabel(r.zzId, AcGePoint3d(6000, 5000, 0), L"xbgj", L"2C20"));
-    // The clicked-place copy hands its whole list on too (below span 1's start: "xbgj").
+    // Above the end of span 1, in its place 2; and a point far from every place.
+    EXPECT_EQ(1, logic->SetLabel(r.zzId, AcGePoint3d(7500, 200, 0), L"sbyzzgj", L"2C18"));
+    EXPECT_EQ(0, logic->SetLabel(r.zzId, AcGePoint3d(7500, 5000, 0), L"sbyzzgj", L"2C20"));
+    EXPECT_EQ(CString(L"2C18"), label(r.zzId, 1, L"sbyzzgj"));
+    // The top bars of the support between spans 1 and 2 are span 2's start-support bars too.
+    EXPECT_EQ(CString(L"2C18"), label(r.zzId, 2, L"sbzzzgj"));
+    // The clicked-place copy hands its whole list on too (above span 1's start: "sbzzzgj").
     CParms source;
-    source.Add(L"sbkzgj", L"2C22", CString(), 1);
-    logic->SetParmsClicked(r.zzId, 1, AcGePoint3d(4500, -200, 0), source);
-    tessarel::diag::setSink(previous);
-    EXPECT_EQ(CString(L"2C22"), label(r.zzId, 1, L"xbgj"));
-    int byField = 0, byList = 0;
-    for (const std::string& line : log) {
-        if (line.find("ChangeRelativeImp::ChangeRelative") == std::string::npos)
-            continue;
-        ++(line.find("CParms") != std::string::npos ? byList : byField);
-    }
-    EXPECT_EQ(1, byField);
-    EXPECT_EQ(1, byList);
+    source.Add(L"sbzzzgj", L"2C22", CString(), 1);
+    logic->SetParmsClicked(r.zzId, 1, AcGePoint3d(4500, 200, 0), source);
+    EXPECT_EQ(CString(L"2C22"), label(r.zzId, 1, L"sbzzzgj"));
+    EXPECT_EQ(CString(L"2C22"), label(r.zzId, 0, L"sbyzzgj"));
 }
 
 // The protected layer maker, reached through a copy of the logic.

@@ -9,6 +9,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
+#include "suite/models/AxisExport.h"
 
 class AcDbDatabase;
 class AcDbEntity;
@@ -102,6 +103,10 @@ public:
     // with course[k].bulge.
     AcDbObjectIdArray addBeam(int comId, const std::vector<BuilderVertex>& course, double width, double height,
                               BeamKind kind = BeamKind::kBeam);
+    // A sloped piece: its top at its start and at its end (its elevation line), mm.
+    void setBeamTops(AcDbObjectId piece, double startTop, double endTop);
+    // An arch beam piece rising by the arch height above its ends' tops.
+    void setArchHeight(AcDbObjectId piece, double archHeight);
     // The slab and one hole entity per hole outline, linked both ways.
     AcDbObjectId addSlab(int comId, const std::vector<BuilderVertex>& outline,
                          const std::vector<std::vector<BuilderVertex>>& holes = {});
@@ -117,7 +122,7 @@ public:
     AcDbObjectIdArray addAxisGrid(const std::vector<double>& xs, const std::vector<double>& ys,
                                   double overhang = 1000.0);
 
-    static constexpr const wchar_t* kAxisLayer = L"轴线";
+    static constexpr const wchar_t* kAxisLayer = CAxisExport::kAxisLayer;
 
 private:
     AcDbObjectId append(AcDbEntity* entity, const std::wstring& layer);

@@ -32,6 +32,8 @@ public:
     static double GetLiangLength(AcDbObjectId id); // along the axis, arcs exact; 0 when no beam
 
     static int GetLiangType(AcDbObjectId id); // flags; 0 when no beam
+    // Arch height of an arch beam (its rise above its ends' tops); 0 for any other or no beam.
+    static double GetGG(AcDbObjectId id);
     static int RemoveLiangType(AcDbObjectId id, int flags);
 
     // Section of every listed piece; differs: 1 when it is not the component's own section.

@@ -1,0 +1,174 @@
+// Preparation of a build: the beams of a support object sorted along the line and cut into one
+// portion per span; span outlines and cantilever heights brought in step with the beams.
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "common/CommonLogic_Components.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/geometry/KvPoly.h"
+#include "suite/models/LiangExport.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangDatasetImp_Load";
+// Outlines and border joints closer than this are the same.
+constexpr double kSameTol = 1.0;
+
+AcGePoint3d flat(AcGePoint3d pt)
+{
+    pt.z = 0.0;
+    return pt;
+}
+
+} // namespace
+
+int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId)
+{
+    Reset();
+    ReadComponent(comId);
+    CLiangLogic* logic = CLiangLogic::Instance();
+    AcDbObjectIdArray beams;
+    logic->GetLiang(zzId, beams);
+    if (!logic->SortLiang(beams, m_aLiangBorders, 0))
+        return 0;
+    logic->SortLiangByZZ(zzId, m_aLiangBorders);
+    if (m_aLiangBorders.IsEmpty())
+        return 0;
+    SetLiangXTInfo(zzId);
+    for (INT_PTR i = 0; i < m_aLiangBorders.GetSize(); ++i)
+        m_aLiangIds.append(m_aLiangBorders[i].GetAttachObj());
+
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    bool writable = false;
+    for (int i = 0; i < zz->GetKuaCount(); ++i) {
+        const CKvAcLiangKua* kua = zz->GetKua(i);
+        auto group = std::make_unique<KuaBorderGroup>();
+        if (!GetKuaBorders(flat(kua->GetBeginPoint()), flat(kua->GetEndPoint()), group->m_aBorders))
+            continue;
+        group->m_nXTLX = kua->GetXTLX();
+        group->m_nKuaIndex = i;
+        AcDbPolyline poly;
+        GetPolyOfBorders(group->m_aBorders, poly);
+        m_aKuaGroups.push_back(std::move(group));
+        AcDbPolyline old;
+        kua->GetPolyKua(old);
+        if (KvPoly::IsFullSame(poly, old, kSameTol))
+            continue;
+        if (!writable) {
+            if (zz->upgradeOpen() != Acad::eOk)
+                continue;
+            writable = true;
+        }
+        zz->GetKua(i)->SetPolyKua(poly);
+    }
+    return 1;
+}
+
+int CLiangDatasetImp::LoadLiangIds(const AcDbObjectIdArray& ids)
+{
+    Reset();
+    ReadComponent(ids.isEmpty() ? -1 : CLiangExport::GetComId(ids[0]));
+    m_aLiangIds = ids;
+    CLiangLogic::Instance()->SortLiang(ids, m_aLiangBorders);
+    for (INT_PTR i = 0; i < m_aLiangBorders.GetSize(); ++i) {
+        if (m_aLiangBorders[i].IsNull())
+            continue;
+        auto group = std::make_unique<KuaBorderGroup>();
+        group->m_aBorders.Add(m_aLiangBorders[i]);
+        group->m_nKuaIndex = static_cast<int>(i);
+        m_aKuaGroups.push_back(std::move(group));
+    }
+    return 1;
+}
+
+int CLiangDatasetImp::GetKuaBorders(const AcGePoint3d& p, const AcGePoint3d& q, CArray<CGeBorder>& portion) const
+{
+    portion.RemoveAll();
+    AcGePoint3d pAt, qAt;
+    // Of equally close borders the latest in the line starts the portion and the earliest ends it.
+    const int s = AreaOpr::GetClosestBorder(p, m_aLiangBorders, pAt, 1);
+    const int e = AreaOpr::GetClosestBorder(q, m_aLiangBorders, qAt, 0);
+    if (s < 0 || e < 0)
+        return 0;
+    for (int i = s; i <= e && i < m_aLiangBorders.GetSize(); ++i) {
+        const CGeBorder& source = m_aLiangBorders[i];
+        CGeBorder piece = source;
+        bool sound = true;
+        if (i == s)
+            sound = piece.Extend(1, pAt) != 0;
+        if (sound && i == e)
+            sound = piece.Extend(0, qAt) != 0;
+        if (!sound || piece.IsNull() || !piece.IsSameDirc(source)) {
+            if (i == s)
+                continue;
+            break;
+        }
+        portion.Add(piece);
+    }
+    return portion.IsEmpty() ? 0 : 1;
+}
+
+void CLiangDatasetImp::GetPolyOfBorders(const CArray<CGeBorder>& borders, AcDbPolyline& poly)
+{
+    auto add = [&poly](const AcGePoint3d& pt, double bulge) {
+        poly.addVertexAt(poly.numVerts(), AcGePoint2d(pt.x, pt.y), bulge);
+    };
+    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+        const CGeBorder& b = borders[i];
+        if (i > 0 && !kvcommon::IsSamePt(b.GetPointBegin(), borders[i - 1].GetPointEnd(), kSameTol))
+            add(borders[i - 1].GetPointEnd(), 0.0);
+        add(b.GetPointBegin(), b.GetBulge());
+    }
+    if (!borders.IsEmpty())
+        add(borders[borders.GetSize() - 1].GetPointEnd(), 0.0);
+    poly.setClosed(false);
+}
+
+void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
+{
+    CLiangLogic* logic = CLiangLogic::Instance();
+    int flags = 0;
+    double startHeight = 0.0, endHeight = 0.0;
+    logic->GetXTHeight(zzId, flags, startHeight, endHeight);
+    if (startHeight == 0.0)
+        flags &= ~1;
+    if (endHeight == 0.0)
+        flags &= ~2;
+    CGeBorder firstKua, lastKua;
+    if (!CommonLogic::GetZZKuaBorder(zzId, 0, firstKua) ||
+        !CommonLogic::GetZZKuaBorder(zzId, logic->GetKuaCount(zzId) - 1, lastKua))
+        return;
+    const INT_PTR n = m_aLiangBorders.GetSize();
+    const AcGePoint3d lineStart = m_aLiangBorders[0].GetPointBegin();
+    const AcGePoint3d lineEnd = m_aLiangBorders[n - 1].GetPointEnd();
+    for (INT_PTR k = 0; k < n; ++k) {
+        const AcDbObjectId liangId = m_aLiangBorders[k].GetAttachObj();
+        const CGeBorder own = CGeLineOpr::Instance()->CreateBorder(liangId);
+        int bits = 0;
+        double sH = 0.0, sL = 0.0, eH = 0.0, eL = 0.0;
+        // The end height goes to the side of the beam that lies at the line's end.
+        auto give = [&](bool atStart, double height, double length) {
+            bits |= atStart ? 1 : 2;
+            (atStart ? sH : eH) = height;
+            (atStart ? sL : eL) = length;
+        };
+        if (k == 0 && (flags & 1))
+            give(own.GetClosestSide(lineStart) == 1, startHeight, firstKua.GetLength());
+        if (k == n - 1 && (flags & 2))
+            give(own.GetClosestSide(lineEnd) != 2, endHeight, lastKua.GetLength());
+        TKvAcDbOpenAcTion<CKvAcLiang> open;
+        CKvAcLiang* beam = nullptr;
+        if (open.Open(beam, liangId, AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk)
+            beam->SetXTinfo(bits, sH, sL, eH, eL);
+    }
+    logic->CorrectXT(zzId);
+}

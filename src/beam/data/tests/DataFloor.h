@@ -1,0 +1,61 @@
+#pragma once
+// A floor of recognised beam lines for the plane-notation data: the label floor, its frame-beam
+// component with a tie-bar setting, and the builder's state read through a friend.
+#include <memory>
+
+#include <gmock/gmock.h>
+
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/logic/tests/LabelFloor.h"
+#include "cad/AcDbObjectReactor.h"
+#include "suite/dataset/CKvSpecialDataSet.h"
+#include "suite/dataset/NDataModelDataSet.h"
+
+struct CLiangDatasetImpState {
+    static CArray<CGeBorder>& borders() { return CLiangDatasetImp::Instance()->m_aLiangBorders; }
+    static AcDbObjectIdArray& liangIds() { return CLiangDatasetImp::Instance()->m_aLiangIds; }
+    static std::vector<std::unique_ptr<KuaBorderGroup>>& groups() { return CLiangDatasetImp::Instance()->m_aKuaGroups; }
+    static int comType() { return CLiangDatasetImp::Instance()->m_nComType; }
+    static int orderSwitch() { return CLiangDatasetImp::Instance()->m_bOrderSwitch; }
+    static int kuaBorders(const AcGePoint3d& p, const AcGePoint3d& q, CArray<CGeBorder>& portion)
+    {
+        return CLiangDatasetImp::Instance()->GetKuaBorders(p, q, portion);
+    }
+};
+
+// Counts the opens for write of the objects it watches.
+class WriteCounter : public AcDbObjectReactor {
+public:
+    void openedForModify(const AcDbObject*) override { ++count; }
+    int count = 0;
+};
+
+class DataFloor : public LabelFloor {
+protected:
+    void SetUp() override
+    {
+        LabelFloor::SetUp();
+        kjl = component(101, {{L"", L"Width", L"300"},
+                              {L"", L"Length", L"600"},
+                              {L"", L"jm", L"300*600"},
+                              {L"", L"ljpz", L"A"},
+                              {L"", L"componenttype", L"7"},
+                              {L"SL_ParmType", L"dbg", L"-50"}});
+    }
+    void TearDown() override
+    {
+        CLiangDatasetImp::Release();
+        LabelFloor::TearDown();
+    }
+
+    // A plane-notation table with one empty row per span of the support object.
+    std::unique_ptr<NDataModelDataSet> tableFor(AcDbObjectId zzId)
+    {
+        std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
+        for (int k = 0; k < CLiangLogic::Instance()->GetKuaCount(zzId); ++k)
+            table->InsertRow(0);
+        return table;
+    }
+
+    static CGeBorder borderOf(AcDbObjectId liangId) { return CGeLineOpr::Instance()->CreateBorder(liangId); }
+};
