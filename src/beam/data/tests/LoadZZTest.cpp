@@ -1,0 +1,161 @@
+// The preparation of a build: beams sorted along the line, one border portion per span, span
+// outlines rewritten only where they left the beams, cantilever heights carried onto the beams.
+#include "DataFloor.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+
+namespace {
+
+class LoadZZTest : public DataFloor {
+protected:
+    using State = CLiangDatasetImpState;
+
+    static std::vector<std::pair<double, double>> xsOf(const CArray<CGeBorder>& borders)
+    {
+        std::vector<std::pair<double, double>> out;
+        for (INT_PTR i = 0; i < borders.GetSize(); ++i)
+            out.emplace_back(borders[i].GetPointBegin().x, borders[i].GetPointEnd().x);
+        return out;
+    }
+    // The span outline's vertices as (x, y).
+    using Vertices = std::vector<std::pair<double, double>>;
+    static Vertices outlineOf(AcDbObjectId zzId, int kua)
+    {
+        Vertices out;
+        AcDbPolyline poly;
+        CKvAcLiangZZ* zz = nullptr;
+        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
+            zz->GetKua(kua)->GetPolyKua(poly);
+            zz->close();
+        }
+        for (unsigned int i = 0; i < poly.numVerts(); ++i) {
+            AcGePoint2d pt;
+            poly.getPointAt(i, pt);
+            out.emplace_back(pt.x, pt.y);
+        }
+        return out;
+    }
+    static void setOutline(AcDbObjectId zzId, int kua, const Vertices& vertices)
+    {
+        AcDbPolyline poly;
+        for (const auto& [x, y] : vertices)
+            poly.addVertexAt(poly.numVerts(), AcGePoint2d(x, y));
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
+        zz->GetKua(kua)->SetPolyKua(poly);
+        zz->close();
+    }
+};
+
+TEST_F(LoadZZTest, LoadZZ_CutsTheSortedBeamsIntoOnePortionPerSpan)
+{
+    const Recognised r = line({0, 4000, 8000, 12000}, {0, 6000, 12000});
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, kjl));
+    EXPECT_EQ(7, State::comType());
+    EXPECT_EQ(1, State::orderSwitch());
+    ASSERT_EQ(2, State::liangIds().length());
+    EXPECT_EQ(pieces[0], State::liangIds()[0]);
+    auto& groups = State::groups();
+    ASSERT_EQ(3u, groups.size());
+    using Xs = std::vector<std::pair<double, double>>;
+    EXPECT_EQ((Xs{{0, 4000}}), xsOf(groups[0]->m_aBorders));
+    EXPECT_EQ((Xs{{4000, 6000}, {6000, 8000}}), xsOf(groups[1]->m_aBorders));
+    EXPECT_EQ((Xs{{8000, 12000}}), xsOf(groups[2]->m_aBorders));
+    EXPECT_EQ(2, groups[2]->m_nKuaIndex);
+    EXPECT_EQ(2, groups[1]->GetLiangIds().length());
+    EXPECT_DOUBLE_EQ(8000, groups[1]->GetEndPoint().x);
+
+    // The component's "zyxjsz" 2 turns the order switch off; a null id prepares nothing.
+    const int other = component(101, {{L"", L"zyxjsz", L"2"}});
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, other));
+    EXPECT_EQ(0, State::orderSwitch());
+    EXPECT_EQ(0, CLiangDatasetImp::Instance()->LoadZZ(AcDbObjectId(), kjl));
+}
+
+TEST_F(LoadZZTest, SpanPortion_ATieAtTheBeginGoesToTheLaterBorderAtTheEndToTheEarlier)
+{
+    // Two borders overlapping along x from 3000 to 4000, 200 apart: points between them are
+    // equally close to both.
+    const CGeBorder first({0, 0, 0}, {4000, 0, 0}), second({3000, 200, 0}, {8000, 200, 0});
+    State::borders().RemoveAll();
+    State::borders().Add(first);
+    State::borders().Add(second);
+    using Xs = std::vector<std::pair<double, double>>;
+    CArray<CGeBorder> portion;
+    ASSERT_EQ(1, State::kuaBorders({3500, 100, 0}, {8000, 200, 0}, portion));
+    EXPECT_EQ((Xs{{3500, 8000}}), xsOf(portion));
+    ASSERT_EQ(1, State::kuaBorders({0, 0, 0}, {3500, 100, 0}, portion));
+    EXPECT_EQ((Xs{{0, 3500}}), xsOf(portion));
+    State::borders().RemoveAll();
+    EXPECT_EQ(0, State::kuaBorders({0, 0, 0}, {3500, 100, 0}, portion));
+}
+
+TEST_F(LoadZZTest, SpanOutlines_OnlyThoseThatLeftTheBeamsAreWritten)
+{
+    const Recognised r = line({0, 4000, 8000, 12000}, {0, 6000, 12000});
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, kjl));
+    // Span 1 runs over the joint of the two beams.
+    EXPECT_EQ((Vertices{{4000, 0}, {6000, 0}, {8000, 0}}), outlineOf(r.zzId, 1));
+    EXPECT_EQ((Vertices{{8000, 0}, {12000, 0}}), outlineOf(r.zzId, 2));
+    WriteCounter writes;
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForRead));
+        zz->addReactor(&writes);
+        zz->close();
+    }
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, kjl));
+    EXPECT_EQ(0, writes.count);
+
+    // Span 1 off by 0.5 stays as it is; span 2 off by 300 is rewritten, in one open for write.
+    setOutline(r.zzId, 1, {{4000, 0.5}, {6000, 0.5}, {8000, 0.5}});
+    setOutline(r.zzId, 2, {{8000, 300}, {12000, 300}});
+    writes.count = 0;
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, kjl));
+    EXPECT_EQ(1, writes.count);
+    EXPECT_EQ((Vertices{{4000, 0.5}, {6000, 0.5}, {8000, 0.5}}), outlineOf(r.zzId, 1));
+    EXPECT_EQ((Vertices{{8000, 0}, {12000, 0}}), outlineOf(r.zzId, 2));
+    CKvAcLiangZZ* zz = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForRead));
+    zz->removeReactor(&writes);
+    zz->close();
+}
+
+TEST_F(LoadZZTest, CantileverHeights_GoToTheOuterBeamsAndAZeroHeightClearsItsFlag)
+{
+    // Free ends at both sides: spans 0-2000, 2000-6000, 6000-8000, 8000-10000.
+    const Recognised r = line({2000, 6000, 8000}, {0, 1000, 5000, 10000});
+    ASSERT_EQ(3, r.xtlx);
+    ASSERT_EQ(3, pieces.length());
+    CLiangLogic::Instance()->SetKuaLabelOnly(r.zzId, 0, L"jm", L"300*600/400");
+    CLiangLogic::Instance()->SetKuaLabelOnly(r.zzId, 3, L"jm", L"300*600");
+    CLiangExport::SetLeftXT(pieces[1], 300, 500);
+    CLiangExport::SetRightXT(pieces[2], 300, 500);
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, kjl));
+
+    int kind = 0;
+    double headLength = 0, headHeight = 0, tailLength = 0, tailHeight = 0;
+    CLiangExport::GetXTInfo(pieces[0], kind, headLength, headHeight, tailLength, tailHeight);
+    EXPECT_EQ(CLiangExport::kXTHead, kind);
+    EXPECT_DOUBLE_EQ(400, headHeight);
+    EXPECT_DOUBLE_EQ(2000, headLength);
+    // The middle beam is cleared, and so is the end whose height is 0.
+    EXPECT_EQ(0, cantileverOf(pieces[1]).kind);
+    EXPECT_EQ(0, cantileverOf(pieces[2]).kind);
+    EXPECT_DOUBLE_EQ(0, cantileverOf(pieces[2]).tailHeight);
+}
+
+TEST_F(LoadZZTest, LoadLiangIds_MakesOneGroupPerBorder)
+{
+    pieces = beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {7000, 0, 0}});
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadLiangIds(pieces));
+    auto& groups = State::groups();
+    ASSERT_EQ(2u, groups.size());
+    EXPECT_EQ(1, groups[1]->m_nKuaIndex);
+    EXPECT_EQ(0, groups[1]->m_nXTLX);
+    EXPECT_EQ(1, groups[1]->m_aBorders.GetSize());
+    EXPECT_EQ(7, State::comType());
+    EXPECT_EQ(2, State::liangIds().length());
+}
+
+} // namespace
