@@ -13,6 +13,8 @@
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/entities/EntBG.h"
+#include "suite/models/LiangExport.h"
 #include "cad/AdsRb.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
@@ -110,6 +112,8 @@ TEST_F(FloorDescription, RefusedDescriptionsWriteNothing)
          "a member of \"beams\" on floor \"首层\" names an unknown component \"KL9\""},
         {"\"wall\": 0", "\"wall\": 3", "an opening names wall 3, which the floor does not have"},
         {"\"coupling\"", "\"bent\"", "unknown beam kind \"bent\""},
+        {"\"width\": 200, \"height\": 800", "\"width\": 200, \"height\": 800, \"tops\": [[0, 0], [0, 0]]",
+         "must hold one [start, end] pair per piece"},
         {"\"name\": \"首层\", \"storeyHeight\"", "\"name\": \"首层\", \"drawing\": \"../x.dwg\", \"storeyHeight\"",
          "the drawing of floor \"首层\" lies outside the project folder"},
     };
@@ -171,6 +175,39 @@ TEST_F(FloorDescription, MembersStandInTheirStoreyAndBeamPiecesShareAGroup)
     EXPECT_EQ(groupsOf[L"CKvAcLiang"].size(), 1u) << "both pieces of KL1 in one group";
     ASSERT_EQ(groupsOf[L"CKvAcLianLiang"].size(), 1u);
     EXPECT_NE(*groupsOf[L"CKvAcLiang"].begin(), *groupsOf[L"CKvAcLianLiang"].begin());
+}
+
+// A beam's "tops" slope its pieces one by one; "archHeight" makes every piece an arch.
+TEST_F(FloorDescription, BeamsTakeTheirSlopesAndArchHeightWhenGiven)
+{
+    std::string text = kFloor;
+    const std::string kl = R"("width": 300, "height": 600 })";
+    text.replace(text.find(kl), kl.size(), R"("width": 300, "height": 600, "tops": [[3600, 3900], [3900, 3600]] })");
+    const std::string ll = R"("width": 200, "height": 800 })";
+    text.replace(text.find(ll), ll.size(), R"("width": 200, "height": 800, "archHeight": 700 })");
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(text), project), "");
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+    std::vector<std::pair<double, double>> tops;
+    std::vector<double> arches;
+    for (const auto& m : drawnMembers(drawing)) {
+        if (m.className == L"CKvAcLiang") {
+            double start = 0, end = 0;
+            ASSERT_EQ(1, CLiangExport::GetBG(m.id, start, end));
+            tops.emplace_back(start, end);
+            AcDbObject* object = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
+            const OdBGData* data = CKvAcEntity::cast(object)->GetBGData();
+            EXPECT_TRUE(data && data->IsLean());
+            object->close();
+        } else if (m.className == L"CKvAcLianLiang") {
+            arches.push_back(CLiangExport::GetGG(m.id));
+            EXPECT_EQ(CLiangExport::kArch, CLiangExport::GetLiangType(m.id) & CLiangExport::kArch);
+        }
+    }
+    EXPECT_EQ((std::vector<std::pair<double, double>>{{3600, 3900}, {3900, 3600}}), tops);
+    EXPECT_EQ(std::vector<double>{700}, arches);
 }
 
 // A column's "bottom" and "top" are its own elevations, each with its bit of the elevation mode;
