@@ -13,6 +13,7 @@
 class AcDbDatabase;
 class AcApDocument;
 class AcEdInputPointManager;
+class AcTransactionManager;
 
 namespace AcAp {
 enum DocLockMode {
@@ -49,6 +50,7 @@ public:
     AcAp::DocLockMode myLockMode() const { return lockMode(); }
     bool isReadOnly() const { return false; }
     AcEdInputPointManager* inputPointManager() const { return inputPoints_.get(); }
+    AcTransactionManager* transactionManager() const { return transactions_.get(); }
 
 private:
     friend class AcApDocManager;
@@ -59,6 +61,7 @@ private:
     std::wstring title_;
     std::vector<AcAp::DocLockMode> locks_;
     std::unique_ptr<AcEdInputPointManager> inputPoints_;
+    std::unique_ptr<AcTransactionManager> transactions_;
 };
 
 class AcApDocumentIterator {

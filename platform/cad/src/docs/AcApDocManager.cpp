@@ -5,6 +5,7 @@
 
 #include "cad/AcEdInputPointManager.h"
 #include "cad/AcEditorReactor.h"
+#include "cad/AcTransactionManager.h"
 #include "cad/DocumentHost.h"
 #include "mfc/AfxModule.h"
 #include "win32/DiagnosticLog.h"
@@ -46,7 +47,8 @@ TESSAREL_CAD_REGISTER_CLASS(AcApDocManagerReactor);
 
 AcApDocument::AcApDocument(AcDbDatabase* database, std::wstring fileName, std::wstring title)
     : database_(database), fileName_(std::move(fileName)), title_(std::move(title)),
-      inputPoints_(std::make_unique<AcEdInputPointManager>())
+      inputPoints_(std::make_unique<AcEdInputPointManager>()),
+      transactions_(std::make_unique<AcTransactionManager>())
 {
 }
 

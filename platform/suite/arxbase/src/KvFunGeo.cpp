@@ -34,13 +34,35 @@ double geo::GetProjectionDist(const AcGePoint3d& base, const AcGeVector3d& dir, 
     return offset.dotProduct(along.normal());
 }
 
+namespace {
+
+// The polyline part of a polyline of a derived class (copyFrom takes only the same class).
+int copyGeometry(const AcDbPolyline& from, AcDbPolyline& poly)
+{
+    poly.reset(false, 0);
+    for (unsigned int i = 0; i < from.numVerts(); ++i) {
+        AcGePoint2d point;
+        double bulge = 0.0, startWidth = 0.0, endWidth = 0.0;
+        from.getPointAt(i, point);
+        from.getBulgeAt(i, bulge);
+        from.getWidthsAt(i, startWidth, endWidth);
+        poly.addVertexAt(i, point, bulge, startWidth, endWidth);
+    }
+    poly.setClosed(from.closed());
+    poly.setElevation(from.elevation());
+    poly.setNormal(from.normal());
+    return 1;
+}
+
+} // namespace
+
 int GetPoly(AcDbObjectId id, AcDbPolyline& poly)
 {
     OpenedObject<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity)
         return 0;
     if (auto* own = AcDbPolyline::cast(entity.get()))
-        return poly.copyFrom(own) == Acad::eOk ? 1 : 0;
+        return own->isA() == AcDbPolyline::desc() ? (poly.copyFrom(own) == Acad::eOk ? 1 : 0) : copyGeometry(*own, poly);
     if (auto* member = CKvAcEntity::cast(entity.get())) {
         AcDbPolyline bound;
         if (!member->GetBound(bound))

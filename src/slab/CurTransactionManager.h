@@ -1,0 +1,6 @@
+#pragma once
+// The transaction manager of the current document; null when there is no current document.
+// Commands and panels flush its graphics after changing entities, then repaint.
+class AcTransactionManager;
+
+AcTransactionManager* GetCurTransactionManager();
