@@ -2,6 +2,7 @@
 
 #include "MessageText.h"
 #include "ShownMessageBoxes.h"
+#include "SuiteUILines.h"
 
 #include "cad/CommandRunner.h"
 #include "cad/ScriptLine.h"
@@ -66,7 +67,7 @@ ScriptResult runQueuedScript()
     while (auto line = queue.next()) {
         if (isIdle(line->text))
             continue;
-        if (takeComponentLine(*line)) {
+        if (takeComponentLine(*line) || takeSuiteLine(*line)) {
             if (queue.failure())
                 break;
             continue;

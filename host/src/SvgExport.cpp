@@ -142,10 +142,19 @@ void writePrimitive(std::ostream& out, const DrawnPrimitive& p, double stroke)
             out << "<path d=\"M" << pt(p.points[0].x, p.points[0].y) << " L" << pt(p.points[1].x, p.points[1].y)
                 << "\" fill=\"none\" stroke=\"" << rgb << "\" stroke-width=\"" << stroke << "\"/>\n";
         break;
-    default:
+    default: {
+        // A polyline with widths shows as its band: a stroke as wide as its widest segment.
+        double band = 0.0;
+        if (p.kind == DrawnPrimitive::Kind::Pline) {
+            for (double w : p.startWidths)
+                band = std::max(band, std::fabs(w));
+            for (double w : p.endWidths)
+                band = std::max(band, std::fabs(w));
+        }
         out << "<path d=\"" << pathOf(p) << "\" fill=\""
             << (p.fillType == kAcGiFillAlways ? rgb : std::string("none")) << "\" stroke=\"" << rgb
-            << "\" stroke-width=\"" << stroke << "\"/>\n";
+            << "\" stroke-width=\"" << (band > 0.0 ? band : stroke) << "\"/>\n";
+    }
     }
 }
 

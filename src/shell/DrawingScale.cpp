@@ -82,11 +82,11 @@ int GetScaleFromEntity(double& value, const AcDbObjectIdArray& ids)
             acutDelString(override);
             number = lfac;
             answer = 2;
-        } else if (dimension->measurement(measured) == Acad::eOk && parseAndFree(number, override)) {
+        } else if (dimension->measurement(measured) != Acad::eOk) {
+            acutDelString(override);
+        } else if (parseAndFree(number, override)) {
             number = number * lfac / measured;
             answer = 2;
-        } else {
-            acutDelString(override);
         }
     }
     entity->close();

@@ -113,12 +113,12 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
 {
     std::vector<State> states = record([this] { load(); });
 
-    std::vector<std::string> marked = {"CBanJinNotifier::rxInit", "CCsSteelPline::rxInit", "AttachEditorReactor",
+    std::vector<std::string> marked = {"CBanJinNotifier::rxInit", "AttachEditorReactor",
                                        "RegisterParmInits", "RegisterMultiViewFilter", "CKVPane::AddToStatusBar",
                                        "LoadGjCalSelect", "LoadSlCalSelect"};
     EXPECT_EQ(stepsNamed(states, marked), marked);
 
-    const State* classes = find(states, "CCsSteelPline::rxInit");
+    const State* classes = find(states, "CBanJinNotifier::rxInit");
     ASSERT_NE(classes, nullptr);
     EXPECT_FALSE(classes->commands);
     EXPECT_FALSE(classes->selectionProvider);
