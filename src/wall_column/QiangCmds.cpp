@@ -18,17 +18,17 @@ int CQiangCmds::HasCurComponent()
     return CSLComponentManager::Instance()->GetCurComID() != -1;
 }
 
-int CQiangCmds::GetQiangGjData(AcDbObjectId* /*wallId*/, NDataModelDataSet*& /*dataSet*/, int* /*fromComponent*/)
+int CQiangCmds::GetQiangGjData(const AcDbObjectId& /*wallId*/, NDataModelDataSet*& /*dataSet*/, int* /*fromComponent*/)
 {
     TESSAREL_NOT_BUILT();
 }
 
-int CQiangCmds::SetQiangGjData(AcDbObjectId* /*wallId*/, NDataModelDataSet* /*dataSet*/, int /*flag*/)
+int CQiangCmds::SetQiangGjData(const AcDbObjectId& /*wallId*/, NDataModelDataSet* /*dataSet*/, int /*valid*/)
 {
     TESSAREL_NOT_BUILT();
 }
 
-int CQiangCmds::GetQiangGjDefaultData(AcDbObjectId* /*ignored*/, NDataModelDataSet*& /*dataSet*/, int /*comId*/)
+int CQiangCmds::GetQiangGjDefaultData(NDataModelDataSet*& /*dataSet*/, int /*comId*/)
 {
     TESSAREL_NOT_BUILT();
 }

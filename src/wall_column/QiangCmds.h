@@ -10,9 +10,9 @@ public:
     // Nonzero while a current component is chosen: the gate of the drawing commands.
     static int HasCurComponent();
 
-    static int GetQiangGjData(AcDbObjectId* wallId, NDataModelDataSet*& dataSet, int* fromComponent);
-    static int SetQiangGjData(AcDbObjectId* wallId, NDataModelDataSet* dataSet, int flag);
-    static int GetQiangGjDefaultData(AcDbObjectId* ignored, NDataModelDataSet*& dataSet, int comId);
+    static int GetQiangGjData(const AcDbObjectId& wallId, NDataModelDataSet*& dataSet, int* fromComponent);
+    static int SetQiangGjData(const AcDbObjectId& wallId, NDataModelDataSet* dataSet, int valid);
+    static int GetQiangGjDefaultData(NDataModelDataSet*& dataSet, int comId);
 
     virtual ~CQiangCmds() = default;
 
