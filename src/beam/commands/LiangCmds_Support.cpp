@@ -1,4 +1,6 @@
 // The support commands: recognise, edit, delete, inspect, check and repair supports.
+#include <unordered_set>
+
 #include "beam/commands/LiangCmdGuards.h"
 #include "beam/commands/LiangCmds.h"
 #include "beam/commands/LiangHIM.h"
@@ -46,16 +48,21 @@ int CLiangCmds::RecogniseZZ()
     if (CLiangHIM::Instance()->SelectLiangsForZZ(selected) != RTNORM)
         return 0;
     CLiangLogic* logic = CLiangLogic::Instance();
-    while (!selected.isEmpty()) {
-        const AcDbObjectId first = selected[0];
+    // The selection in its order, each beam group once: members met with an earlier group are
+    // passed over (one pass, whatever the size of the floor).
+    std::unordered_set<const AcDbStub*> taken;
+    for (int next = 0; next < selected.length(); ++next) {
+        const AcDbObjectId first = selected[next];
+        if (!taken.insert(first.stub()).second)
+            continue;
         AcDbObjectId groupId;
         AcDbObjectIdArray members;
         if (!CLiangGroup::Instance()->GetGroup(first, groupId, members)) {
             members.setLogicalLength(0);
             members.append(first);
         }
-        KvFun::ent::RemoveObjIdArray(selected, members);
-        selected.remove(first);
+        for (int i = 0; i < members.length(); ++i)
+            taken.insert(members[i].stub());
         AcDbObjectIdArray beams;
         SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
         for (int i = beams.length() - 1; i >= 0; --i) {

@@ -15,6 +15,7 @@
 #include <cwctype>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -78,9 +79,16 @@ bool passes(AcDbObjectId id, const resbuf* filter)
 
 void addFiltered(std::vector<AcDbObjectId>& into, const std::vector<AcDbObjectId>& ids, const resbuf* filter)
 {
+    // Ids already in the set are met by a lookup, so a whole drawing is added in one pass.
+    std::unordered_set<const AcDbStub*> in;
+    in.reserve(into.size() + ids.size());
+    for (const AcDbObjectId& id : into)
+        in.insert(id.stub());
     for (AcDbObjectId id : ids)
-        if (std::find(into.begin(), into.end(), id) == into.end() && passes(id, filter))
+        if (!in.count(id.stub()) && passes(id, filter)) {
             into.push_back(id);
+            in.insert(id.stub());
+        }
 }
 
 struct ModeText {

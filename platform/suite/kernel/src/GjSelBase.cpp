@@ -99,9 +99,10 @@ bool CGjSelBase::IsSelectable(AcDbObjectId id)
 
 void CGjSelBase::Keep(AcDbObjectId id)
 {
-    if (m_selected.contains(id) || (m_maxSel > 0 && m_selected.length() >= m_maxSel))
+    if (m_inSelected.count(id.stub()) || (m_maxSel > 0 && m_selected.length() >= m_maxSel))
         return;
     m_selected.append(id);
+    m_inSelected.insert(id.stub());
     if (!m_groupSel)
         return;
     AcDbObjectId group;
@@ -111,11 +112,14 @@ void CGjSelBase::Keep(AcDbObjectId id)
     // Every other member is brought in, but only those the selection's operations and types
     // claim are chosen (a beam group also holds its support object).
     for (int i = 0; i < members.length(); ++i) {
-        if (members[i] == id || m_selected.contains(members[i]) || m_groupOnly.contains(members[i]))
+        if (members[i] == id || m_inSelected.count(members[i].stub()) || m_inGroupOnly.count(members[i].stub()))
             continue;
         m_groupOnly.append(members[i]);
-        if (IsSelectable(members[i]))
+        m_inGroupOnly.insert(members[i].stub());
+        if (IsSelectable(members[i])) {
             m_selected.append(members[i]);
+            m_inSelected.insert(members[i].stub());
+        }
     }
 }
 
@@ -123,6 +127,8 @@ int CGjSelBase::DoUserSingleSel(int /*flag*/)
 {
     m_selected.removeAll();
     m_groupOnly.removeAll();
+    m_inSelected.clear();
+    m_inGroupOnly.clear();
     m_firstOp = nullptr;
     ads_name name = {0, 0};
     ads_point pt = {0, 0, 0};
@@ -141,6 +147,8 @@ int CGjSelBase::DoUserMultiSel()
 {
     m_selected.removeAll();
     m_groupOnly.removeAll();
+    m_inSelected.clear();
+    m_inGroupOnly.clear();
     m_firstOp = nullptr;
     if (!m_prompt.IsEmpty())
         acutPrintf(L"%s", m_prompt.GetString());

@@ -6,10 +6,14 @@
 // SetGroupSel a picked member brings its whole group, of which the members the same filters keep
 // are chosen too. A click picks the topmost entity under the point that would be kept, looking
 // through what would not.
+#include <unordered_set>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "mfc/CString.h"
+
+class AcDbStub;
 
 class CGjOp;
 
@@ -68,5 +72,8 @@ private:
     CGjOp* m_firstOp = nullptr;
     AcDbObjectIdArray m_selected;
     AcDbObjectIdArray m_groupOnly;
+    // What the two lists hold, so that a whole floor is kept in one pass.
+    std::unordered_set<const AcDbStub*> m_inSelected;
+    std::unordered_set<const AcDbStub*> m_inGroupOnly;
     AcGePoint3d m_clickPt;
 };
