@@ -1,8 +1,114 @@
 #include "calc/CalSelect.h"
 
-#include "common/NotBuilt.h"
+#include "cad/AcArray.h"
+#include "mfc/AfxMessageBox.h"
+#include "mfc/Arrays.h"
+#include "mfc/CString.h"
+#include "suite/arxbase/KvMfcFun.h"
+#include "suite/base/CParms.h"
+#include "suite/base/IniFileEx.h"
+#include "suite/base/KvCommon.h"
+#include "win32/Crt.h"
 
-void LoadGjCalSelect() { TESSAREL_NOT_BUILT(); }
-void LoadSlCalSelect() { TESSAREL_NOT_BUILT(); }
-void FreeGjCalSelect() { TESSAREL_NOT_BUILT(); }
-void FreeSlCalSelect() { TESSAREL_NOT_BUILT(); }
+#include <unordered_set>
+
+CalSelectRelation GjCalSelectRelation;
+CalSelectRelation SlCalSelectRelation;
+
+namespace {
+
+// A range wider than this is a typing error, not a list of types: expanding it would exhaust
+// memory at load.
+constexpr long long kMaxRangeTypes = 100000;
+
+void appendOnce(AcArray<int>& list, const AcArray<int>& values)
+{
+    std::unordered_set<int> held(list.begin(), list.end());
+    for (int i = 0; i < values.length(); ++i)
+        if (held.insert(values[i]).second)
+            list.append(values[i]);
+}
+
+void loadRelationFile(const wchar_t* fileName, CalSelectRelation& table)
+{
+    KvFile::CIniFileEx ini;
+    ini.SetPath(KvMfc::Fun::GetSysDataPath() + L"\\sysdata\\" + fileName);
+    ini.ReadFile(); // a missing file reads as one without sections
+    CStringArray sections;
+    ini.GetSectionNames(sections);
+    for (int i = 0; i < sections.GetSize(); ++i) {
+        if (sections[i] != L"RELATION")
+            continue;
+        CParms entries;
+        ini.GetSectionParms(sections[i], entries);
+        if (!ParseCalSelectRelation(entries, table)) {
+            AfxMessageBox(CString(L"配置文件") + fileName + L" 格式不对!", MB_OK);
+            return;
+        }
+    }
+}
+
+void freeRelation(CalSelectRelation& table)
+{
+    for (auto& entry : table)
+        delete entry.second;
+    table.clear();
+}
+
+void copyRelated(const CalSelectRelation& table, int comtype, AcArray<int>& types)
+{
+    types.setLogicalLength(0);
+    auto it = table.find(comtype);
+    if (it != table.end())
+        types.append(*it->second);
+}
+
+} // namespace
+
+int ParseComtypeList(const CString& text, AcArray<int>& types)
+{
+    CStringArray items;
+    kvcommon::Split(text, L"|", items);
+    for (int i = 0; i < items.GetSize(); ++i) {
+        CStringArray pieces;
+        int count = kvcommon::Split(items[i], L"-", pieces);
+        if (count == 1) {
+            types.append(_wtoi(pieces[0]));
+        } else if (count == 2) {
+            long long low = _wtoi(pieces[0]);
+            long long high = _wtoi(pieces[1]);
+            if (high - low + 1 > kMaxRangeTypes)
+                return 0;
+            for (long long type = low; type <= high; ++type)
+                types.append(static_cast<int>(type));
+        } else {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int ParseCalSelectRelation(const CParms& entries, CalSelectRelation& table)
+{
+    for (const CParm& entry : entries.GetParmsArray()) {
+        AcArray<int> keys;
+        AcArray<int> values;
+        if (!ParseComtypeList(entry.GetParmName(), keys) || !ParseComtypeList(entry.GetParmValue(), values))
+            return 0;
+        for (int i = 0; i < keys.length(); ++i) {
+            AcArray<int>*& related = table[keys[i]];
+            if (!related)
+                related = new AcArray<int>;
+            appendOnce(*related, values);
+        }
+    }
+    return 1;
+}
+
+void LoadGjCalSelect() { loadRelationFile(L"gjCalSelect.ini", GjCalSelectRelation); }
+void LoadSlCalSelect() { loadRelationFile(L"slCalSelect.ini", SlCalSelectRelation); }
+void FreeGjCalSelect() { freeRelation(GjCalSelectRelation); }
+void FreeSlCalSelect() { freeRelation(SlCalSelectRelation); }
+
+void GetGjRelatedComtypes(int comtype, AcArray<int>& types) { copyRelated(GjCalSelectRelation, comtype, types); }
+void GetSlRelatedComtypes(int comtype, AcArray<int>& types) { copyRelated(SlCalSelectRelation, comtype, types); }

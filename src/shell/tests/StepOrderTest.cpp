@@ -1,5 +1,9 @@
 #include "ModuleFixture.h"
 
+#include "calc/CalSelect.h"
+#include "suite/dataset/SystemFolder.h"
+#include "win32/MessageBox.h"
+
 #include "cad/AcEdCommandStack.h"
 #include "shell/TessarelApp.h"
 #include "suite/arxbase/ManageKVOsnap.h"
@@ -9,6 +13,7 @@
 #include "suite/project/CProjectVar.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -39,6 +44,8 @@ struct State {
     bool cursor = false;
     bool catchMode = false;
     int operations = 0; // of the module's keys, how many answer an operation
+    bool gjRelation = false; // the relation tables hold entries
+    bool slRelation = false;
 };
 
 short pickStyle()
@@ -61,6 +68,8 @@ State snapshot(const std::string& line)
     state.cursor = ResizeCursor != nullptr;
     state.catchMode = CManageKVOsnap::CheckInstance() && CManageKVOsnap::Instance()->IsKVOsnap();
     state.operations = registeredOperations();
+    state.gjRelation = !GjCalSelectRelation.empty();
+    state.slRelation = !SlCalSelectRelation.empty();
     return state;
 }
 
@@ -77,7 +86,21 @@ protected:
         ResizeCursor = nullptr;
         CManageKVOsnap::ReleaseInstance();
         KvConfig::Instance()->SetValueI(L"KVCatchMode", L"IsKVCatch", 1);
+        // Relation files that each end in a malformed entry: each load step then shows its
+        // message, which tells the test where the step ran and what it had read by then.
+        std::filesystem::create_directories(sysdata());
+        std::ofstream(sysdata() / "gjCalSelect.ini") << "[RELATION]\n101=201\n102=1-2-3\n";
+        std::ofstream(sysdata() / "slCalSelect.ini") << "[RELATION]\n301=302\n1-2-3=5\n";
+        tessarel::suite::setSystemFolder(sysdata());
     }
+
+    void TearDown() override
+    {
+        ModuleTest::TearDown();
+        tessarel::suite::setSystemFolder({});
+    }
+
+    std::filesystem::path sysdata() const { return configFile().parent_path() / "sysdata"; }
 
     std::vector<State> record(const std::function<void()>& run)
     {
@@ -87,7 +110,14 @@ protected:
             if (line.find(": not built yet") != std::string::npos)
                 states.push_back(snapshot(line));
         };
+        auto previous = tessarel::win32::setMessageBoxObserver([&states](const tessarel::win32::MessageBoxRecord& box) {
+            if (box.text.find(L"gjCalSelect.ini") != std::wstring::npos)
+                states.push_back(snapshot("LoadGjCalSelect"));
+            else if (box.text.find(L"slCalSelect.ini") != std::wstring::npos)
+                states.push_back(snapshot("LoadSlCalSelect"));
+        });
         run();
+        tessarel::win32::setMessageBoxObserver(previous);
         return states;
     }
 };
@@ -149,26 +179,35 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
     EXPECT_TRUE(filter->callbacks);
     EXPECT_TRUE(filter->catchMode);
     EXPECT_TRUE(filter->cursor);
+    EXPECT_FALSE(filter->gjRelation);
+    const State* gjFile = find(states, "LoadGjCalSelect");
+    ASSERT_NE(gjFile, nullptr);
+    EXPECT_TRUE(gjFile->gjRelation);
+    EXPECT_FALSE(gjFile->slRelation);
+    const State* slFile = find(states, "LoadSlCalSelect");
+    ASSERT_NE(slFile, nullptr);
+    EXPECT_TRUE(slFile->gjRelation);
+    EXPECT_TRUE(slFile->slRelation);
 }
 
 TEST_F(StepOrderTest, Unload_RunsItsStepsInOrder)
 {
     load();
+    ASSERT_FALSE(GjCalSelectRelation.empty());
+    ASSERT_FALSE(SlCalSelectRelation.empty());
     std::vector<State> states = record([this] { unload(); });
 
-    std::vector<std::string> marked = {"FreeGjCalSelect", "FreeSlCalSelect", "DetachEditorReactor",
+    // The relation tables are freed before the rebar operations are released.
+    std::vector<std::string> marked = {"DetachEditorReactor",
                                        "DetachDbReactor", "ReleaseParmInits", "RemoveMultiViewFilter",
                                        "RemoveCatchModePane", "RemoveMultiViewPane"};
     EXPECT_EQ(stepsNamed(states, marked), marked);
-    const State* beforeRelease = find(states, "FreeSlCalSelect");
-    ASSERT_NE(beforeRelease, nullptr);
-    EXPECT_EQ(beforeRelease->operations, 24);
     const State* afterRelease = find(states, "DetachEditorReactor");
     ASSERT_NE(afterRelease, nullptr);
     EXPECT_EQ(afterRelease->operations, 0);
-    const State* first = find(states, "FreeGjCalSelect");
-    ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(first->commands);
+    EXPECT_FALSE(afterRelease->commands);
+    EXPECT_FALSE(afterRelease->gjRelation);
+    EXPECT_FALSE(afterRelease->slRelation);
     const State* dbReactor = find(states, "DetachDbReactor");
     ASSERT_NE(dbReactor, nullptr);
     EXPECT_TRUE(dbReactor->selectionProvider);

@@ -2,6 +2,7 @@
 
 #include "mfc/Arrays.h"
 #include "mfc/CString.h"
+#include "suite/dataset/SystemFolder.h"
 
 namespace KvMfc::Fun {
 
@@ -44,6 +45,14 @@ int SplitCString(const CString& text, CStringArray& parts, const CString& separa
     }
     parts.Add(text.Mid(start));
     return static_cast<int>(parts.GetSize());
+}
+
+CString GetSysDataPath()
+{
+    std::filesystem::path folder = tessarel::suite::systemFolder().lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    return CString(folder.parent_path().wstring().c_str());
 }
 
 } // namespace KvMfc::Fun

@@ -29,6 +29,11 @@ std::function<bool(int)>& comIdLegalCheck()
     static std::function<bool(int)> check;
     return check;
 }
+std::function<int(int)>& comtypeLookup()
+{
+    static std::function<int(int)> lookup;
+    return lookup;
+}
 } // namespace
 
 ACRX_DXF_DEFINE_MEMBERS(CKvAcEntity, AcDbEntity, 29, 1, 0, KVACENTITY, KvAcEntBase)
@@ -80,6 +85,15 @@ int CKvAcEntity::IsComIdLegal() const
 }
 
 void CKvAcEntity::SetComIdLegalCheck(std::function<bool(int)> check) { comIdLegalCheck() = std::move(check); }
+
+int CKvAcEntity::GetComtype() const
+{
+    if (m_comId < 0 || !comtypeLookup())
+        return -1;
+    return comtypeLookup()(m_comId);
+}
+
+void CKvAcEntity::SetComtypeLookup(std::function<int(int)> lookup) { comtypeLookup() = std::move(lookup); }
 
 CString CKvAcEntity::GetName() const { return m_name; }
 void CKvAcEntity::SetName(const CString& name)

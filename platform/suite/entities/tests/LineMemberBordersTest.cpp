@@ -82,3 +82,59 @@ TEST_F(LineMemberBordersTest, JoinQiang_TouchingCollinearWallsBecomeOneBorder)
 }
 
 } // namespace
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<AcDbPolyline> openPoly(std::initializer_list<AcGePoint2d> pts, bool closed)
+{
+    auto poly = std::make_unique<AcDbPolyline>();
+    unsigned i = 0;
+    for (const AcGePoint2d& pt : pts)
+        poly->addVertexAt(i++, pt);
+    poly->setClosed(closed);
+    return poly;
+}
+
+TEST_F(LineMemberBordersTest, RemoveVertexNotNeed_TidiesACourseOrAnOutlineByModeAndWritesItBack)
+{
+    auto* stretch = new CKvAcMultiLineEnt;
+    stretch->SetAxis(*openPoly({{0, 0}, {1000, 0}, {1000.4, 0}, {3000, 0}, {3000, 2000}}, false));
+    stretch->SetWidth(200);
+    const AcDbObjectId course = append(stretch);
+    auto* slab = new CKvAcBan;
+    slab->SetPoly(*openPoly({{0, 0}, {2000, 0}, {4000, 0}, {4000, 3000}, {0, 3000}}, true));
+    const AcDbObjectId area = append(slab);
+
+    CGeLineOpr* opr = CGeLineOpr::Instance();
+    EXPECT_EQ(opr->RemoveVertexNotNeed(area, 1.0, 1), 0); // mode 1 reads courses only
+    EXPECT_EQ(opr->RemoveVertexNotNeed(course, 1.0, 2), 0);
+    EXPECT_EQ(opr->RemoveVertexNotNeed(course, 1.0, 1), 2);
+    EXPECT_EQ(opr->RemoveVertexNotNeed(area, 1.0, 2), 1);
+    EXPECT_EQ(opr->RemoveVertexNotNeed(area, 1.0, 2), 0);
+
+    CArray<CGeBorder> borders;
+    EXPECT_EQ(opr->CreateBorder(course, borders), 2);
+    CKvAcBan* read = nullptr;
+    ASSERT_EQ(acdbOpenObject(read, area, AcDb::kForRead), Acad::eOk);
+    AcDbPolyline outline;
+    read->GetPoly(outline);
+    read->close();
+    EXPECT_EQ(outline.numVerts(), 4u);
+}
+
+TEST_F(LineMemberBordersTest, GetComtype_AnswersThroughTheInstalledLookup)
+{
+    CKvAcPole column;
+    column.SetComId(7);
+    CKvAcEntity::SetComtypeLookup(nullptr);
+    EXPECT_EQ(column.GetComtype(), -1);
+    CKvAcEntity::SetComtypeLookup([](int comId) { return comId == 7 ? 201 : -1; });
+    EXPECT_EQ(column.GetComtype(), 201);
+    column.SetComId(-1);
+    EXPECT_EQ(column.GetComtype(), -1);
+    CKvAcEntity::SetComtypeLookup(nullptr);
+}
+
+} // namespace

@@ -32,6 +32,12 @@ int CGeLineOpr::CreateBorder(AcDbObjectId id, CArray<CGeBorder> &borders) const 
   return static_cast<int>(borders.GetSize());
 }
 
+int CGeLineOpr::RemoveVertexNotNeed(AcDbObjectId id, double tol, int mode) const {
+  if (mode != 1 && mode != 2)
+    return 0;
+  return tessarel::suite::geometry::tidyVerticesOf(id, tol, mode);
+}
+
 int CGeLineOpr::IntersectWith(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray &pts,
                               double tol) const {
   pts.setLogicalLength(0);

@@ -15,7 +15,18 @@ OutlineProvider &outlineProvider() {
   return provider;
 }
 
+VertexTidier &vertexTidier() {
+  static VertexTidier tidier;
+  return tidier;
+}
+
 } // namespace
+
+void setVertexTidier(VertexTidier tidier) { vertexTidier() = std::move(tidier); }
+
+int tidyVerticesOf(AcDbObjectId id, double tol, int kind) {
+  return vertexTidier() && !id.isNull() ? vertexTidier()(id, tol, kind) : 0;
+}
 
 void setLineBordersProvider(LineBordersProvider provider) {
   bordersProvider() = std::move(provider);

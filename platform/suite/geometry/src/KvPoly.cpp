@@ -1,5 +1,6 @@
 #include "suite/geometry/KvPoly.h"
 
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
@@ -279,6 +280,18 @@ int GetFarPoint(const AcDbPolyline &poly, const AcGeVector3d &direction, AcGePoi
   }
   point = AcGePoint3d(best.x, best.y, poly.elevation());
   return 1;
+}
+
+} // namespace KvPoly
+
+namespace KvPoly {
+
+int IsPointPoly(const AcDbPolyline &poly, double tol) {
+  AcDbExtents extents;
+  if (poly.numVerts() == 0 || poly.getGeomExtents(extents) != Acad::eOk)
+    return 1;
+  const AcGeVector3d size = extents.maxPoint() - extents.minPoint();
+  return size.x <= tol && size.y <= tol ? 1 : 0;
 }
 
 } // namespace KvPoly

@@ -16,6 +16,12 @@ using tessarel::suite::kernel::DrawingIndex;
 
 namespace {
 
+// Entities read their component's type through the project's component table; the kernel sees
+// both, so it installs the lookup as it loads.
+const bool comtypeLookupInstalled = (CKvAcEntity::SetComtypeLookup([](int comId) {
+    return CSLComponentManager::Instance()->GetComType(comId);
+}), true);
+
 AcDbDatabase* working()
 {
     return acdbHostApplicationServices()->workingDatabase();

@@ -7,6 +7,7 @@
 #include "ProjectDataCache.h"
 #include "ProjectSchema.h"
 #include "SqliteStatement.h"
+#include "win32/Utf8.h"
 
 namespace tessarel::suite {
 
@@ -170,8 +171,16 @@ std::unique_ptr<ProjectDb> ProjectDb::open(const fs::path& folder)
                            " is missing)");
     sqlite3* db = openConnection(file, SQLITE_OPEN_READWRITE);
     std::unique_ptr<ProjectDb> project(new ProjectDb(folder, db));
-    checkedSchemaVersion(db, file);
+    int version = checkedSchemaVersion(db, file);
     execSql(db, "PRAGMA foreign_keys = ON");
+    if (version < kSchemaVersion) {
+        project->m_impl->asOneUnit([db, version] {
+            for (int step = version - 1; step < kSchemaVersion - 1; ++step)
+                execSql(db, kSchemaUpgradeSql[step]);
+            setMetaValue(db, L"schema_version", std::to_wstring(kSchemaVersion));
+            return 0;
+        });
+    }
     return project;
 }
 
@@ -195,6 +204,49 @@ std::unique_ptr<ProjectDb> ProjectDb::create(const fs::path& folder)
     });
     project->m_impl->loaded = true; // nothing to read yet
     return project;
+}
+
+bool ProjectDb::readQuery(const char* sql, std::vector<std::wstring>& columns,
+                          std::vector<std::vector<std::optional<std::wstring>>>& rows) const
+{
+    columns.clear();
+    rows.clear();
+    if (failNextQuery()) {
+        failNextQuery() = false;
+        return false;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_impl->db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    int count = sqlite3_column_count(stmt);
+    for (int i = 0; i < count; ++i)
+        columns.push_back(fromUtf8(sqlite3_column_name(stmt, i)));
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<std::optional<std::wstring>>& row = rows.emplace_back();
+        for (int i = 0; i < count; ++i) {
+            const unsigned char* text = sqlite3_column_text(stmt, i);
+            if (text)
+                row.emplace_back(fromUtf8(reinterpret_cast<const char*>(text)));
+            else
+                row.emplace_back(std::nullopt);
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        columns.clear();
+        rows.clear();
+        return false;
+    }
+    return true;
+}
+
+bool& ProjectDb::failNextQuery()
+{
+    static bool fail = false;
+    return fail;
 }
 
 int ProjectDb::schemaVersion() const

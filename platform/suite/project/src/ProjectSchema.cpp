@@ -11,7 +11,9 @@ CREATE TABLE floors (
     storey_count INTEGER NOT NULL, drawing TEXT NOT NULL);
 CREATE TABLE components (
     id INTEGER PRIMARY KEY, type INTEGER NOT NULL, floor_id INTEGER NOT NULL,
-    name TEXT NOT NULL, remark TEXT NOT NULL);
+    name TEXT NOT NULL, remark TEXT NOT NULL,
+    comtype INTEGER GENERATED ALWAYS AS (type) VIRTUAL,
+    floorid INTEGER GENERATED ALWAYS AS (floor_id) VIRTUAL);
 CREATE TABLE component_attributes (
     component_id INTEGER NOT NULL REFERENCES components(id) ON DELETE CASCADE,
     grp TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
@@ -31,5 +33,15 @@ CREATE TABLE floor_bg_mode (
     floor_id INTEGER NOT NULL, component_type INTEGER NOT NULL, mode INTEGER NOT NULL,
     PRIMARY KEY (floor_id, component_type));
 )sql";
+
+// Version 1 -> 2: the components table answers the column names of the suite's component
+// table query (id, comtype, floorid).
+const char* const kSchemaUpgradeSql[] = {
+    R"sql(
+ALTER TABLE components ADD COLUMN comtype INTEGER GENERATED ALWAYS AS (type) VIRTUAL;
+ALTER TABLE components ADD COLUMN floorid INTEGER GENERATED ALWAYS AS (floor_id) VIRTUAL;
+)sql",
+};
+const int kSchemaUpgradeCount = static_cast<int>(sizeof(kSchemaUpgradeSql) / sizeof(kSchemaUpgradeSql[0]));
 
 } // namespace tessarel::suite

@@ -16,4 +16,9 @@ CString DoubleToString(double value, int decimals);
 // first); an empty text gives none. Answers their number.
 int SplitCString(const CString& text, CStringArray& parts, const CString& separator);
 
+// The folder that holds the suite's system folder, without a closing separator: the suite's
+// files are named by appending "\sysdata\<file>". The system folder is installed as "sysdata",
+// so this is its parent.
+CString GetSysDataPath();
+
 } // namespace KvMfc::Fun

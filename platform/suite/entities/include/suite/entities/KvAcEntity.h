@@ -109,6 +109,11 @@ public:
     // project installs the check (SetComIdLegalCheck); without one every id from 0 is legal.
     int IsComIdLegal() const;
     static void SetComIdLegalCheck(std::function<bool(int)> check);
+    // The type of the entity's component; -1 when it has none or the type is unknown. Entities
+    // carry only the component id: the answer comes from the lookup the project installs
+    // (SetComtypeLookup, component id -> type or -1); without one, -1.
+    int GetComtype() const;
+    static void SetComtypeLookup(std::function<int(int)> lookup);
 
     CString GetName() const;
     void SetName(const CString& name);

@@ -37,6 +37,11 @@ public:
   // stretch, 0 when none did (pieces then stay empty).
   int Subtract(const CGeBorder &border, const CArray<CGeBorder> &cutters, CArray<CGeBorder> &pieces,
                double tol = 1.0) const;
+  // Removes the member's needless vertices (KvPoly::RemoveVertexNotNeed within tol, mode 3) and
+  // writes the member back: mode 1 tidies a line member's course, mode 2 an area member's
+  // outline; other members and modes are left alone. Which shape each mode tidies is this
+  // stand-in's guess. Answers the number of vertices removed.
+  int RemoveVertexNotNeed(AcDbObjectId id, double tol, int mode) const;
   // Elevation spans [a1, a2] and [b1, b2] overlap (kvcommon::IsRangeInsect).
   bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag = 0,
                      double tol = 1.0) const;

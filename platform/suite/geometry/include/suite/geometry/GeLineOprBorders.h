@@ -18,10 +18,17 @@ using LineBordersProvider = std::function<int(AcDbObjectId id, CArray<CGeBorder>
 // The member's closed outline; nonzero when it has one (the polyline untouched otherwise).
 using OutlineProvider = std::function<int(AcDbObjectId id, AcDbPolyline &outline)>;
 
+// Removes the needless vertices of a member's own shape (KvPoly::RemoveVertexNotNeed with tol and
+// mode 3) and writes the member back when any went: kind 1 the course of a line member, kind 2
+// the outline of an area member. Answers the number of vertices removed.
+using VertexTidier = std::function<int(AcDbObjectId id, double tol, int kind)>;
+
 void setLineBordersProvider(LineBordersProvider provider);
 void setOutlineProvider(OutlineProvider provider);
+void setVertexTidier(VertexTidier tidier);
 
 int lineBordersOf(AcDbObjectId id, CArray<CGeBorder> &borders);
 int outlineOf(AcDbObjectId id, AcDbPolyline &outline);
+int tidyVerticesOf(AcDbObjectId id, double tol, int kind);
 
 } // namespace tessarel::suite::geometry

@@ -47,6 +47,9 @@ int GenByBorderMove(const CGeBorder &border, double left, double right, AcDbPoly
 int GetFarPoint(const AcDbPolyline &poly, const AcGeVector3d &direction, AcGePoint3d &point);
 
 int IsFullSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol = 1e-6);
+// 1 when the outline (arcs taken exactly) fits within tol of one point: no extent along x or y
+// beyond tol. An outline without vertices is a point.
+int IsPointPoly(const AcDbPolyline &poly, double tol);
 // Same outline: closed polylines enclosing the same area (any start, either direction), open
 // ones the same vertex chain either way round.
 bool IsSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol = 1e-6);

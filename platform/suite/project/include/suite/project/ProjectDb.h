@@ -24,11 +24,12 @@ public:
 
 class ProjectDb {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     static constexpr const char* kFileName = "project.db";
 
     // Opens an existing project; throws ProjectError (and writes nothing) when the folder holds no
-    // project database, the file is not one, or its schema is newer than this build knows.
+    // project database, the file is not one, or its schema is newer than this build knows. An
+    // older schema is brought up to this build's in one transaction.
     static std::unique_ptr<ProjectDb> open(const std::filesystem::path& folder);
     // Creates a new project in the folder (made when missing); throws when one exists there.
     static std::unique_ptr<ProjectDb> create(const std::filesystem::path& folder);
@@ -94,6 +95,14 @@ public:
 
     std::optional<std::wstring> projectInfo(const std::wstring& name) const;
     void setProjectInfo(const std::wstring& name, const std::wstring& value);
+
+    // A fixed read query of the suite's (its SQL a literal; nothing typed reaches it): the column
+    // names and every row, each value as text (nullopt for NULL). False, with both empty, when
+    // SQLite refuses or fails it.
+    bool readQuery(const char* sql, std::vector<std::wstring>& columns,
+                   std::vector<std::vector<std::optional<std::wstring>>>& rows) const;
+    // For tests: set true, the next readQuery of any project fails (and clears it).
+    static bool& failNextQuery();
 
     // Current floor and component: -1 when none.
     int currentFloor() const;

@@ -1,0 +1,199 @@
+#include "calc/PreTreatOpr.h"
+
+#include "cad/AcDbPolyline.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KvFunGeo.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcLineEnt.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/geometry/KvPoly.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CConnectManager.h"
+#include "win32/DiagnosticLog.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Members whose outlines the preparer tidies by type (stretches, pads and other area members
+// drawn vertex by vertex).
+constexpr int kTidyByTypeComtypes[] = {401, 702, 710, 711, 812, 815, 903};
+
+bool isBeamSupport(const AcDbObjectId& id)
+{
+    const AcRxClass* cls = id.objectClass();
+    return cls && cls->isDerivedFrom(CKvAcLiangZZ::desc());
+}
+
+} // namespace
+
+void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcArray<AcDbObjectId>& removed,
+                         AcArray<int>& reasons)
+{
+    bool checkComId = (m_flags & PreTreat_ComId) != 0;
+    // Without the table every member would fail the id check and the floor would be calculated
+    // empty as if nothing were wrong: skip that check for this run instead, and say so.
+    if (!LoadComponentTable() && checkComId) {
+        checkComId = false;
+        tessarel::diag::write("CPreTreatOpr::Check: the component table of floor " + std::to_string(floorId) +
+                              " could not be read; component ids are not checked");
+    }
+    removed.setLogicalLength(0);
+    reasons.setLogicalLength(0);
+    for (int i = 0; i < members.length(); ++i) {
+        const AcDbObjectId& id = members[i];
+        if (isBeamSupport(id))
+            continue;
+        if (checkComId && !IsComIdValid(floorId, id)) {
+            removed.append(id);
+            reasons.append(PreTreat_ComId);
+            continue;
+        }
+        if ((m_flags & PreTreat_PointEnt) && IsPointEnt(id)) {
+            removed.append(id);
+            reasons.append(PreTreat_PointEnt);
+            continue;
+        }
+        if (m_flags & PreTreat_TidyVertex)
+            TidyVertices(id);
+        if (m_flags & PreTreat_TidyVertexByType)
+            TidyVerticesByComtype(id);
+        if ((m_flags & PreTreat_SelfIntersect) && IsOutlineSelfIntersect(id)) {
+            removed.append(id);
+            reasons.append(PreTreat_SelfIntersect);
+        }
+    }
+}
+
+int CPreTreatOpr::LoadComponentTable()
+{
+    CConnect_sqlite* connection = CConnectManager::Instance()->GetConnectCtrl(0);
+    std::unique_ptr<CKVSQLTableCtrl> rows(
+        connection ? connection->GetSQLTableCtrl(L"select id , comtype , floorid from components ") : nullptr);
+    if (!rows)
+        return 0;
+    using Fields = CProject_ComponentsTable::CFieldInfo;
+    while (rows->TableNextRow()) {
+        const int id = rows->GetAsInterger(Fields::id);
+        const int comtype = rows->GetAsInterger(Fields::comtype);
+        const int floor = rows->GetAsInterger(Fields::floorid);
+        if (id <= 0 || floor < 0 || comtype <= 0)
+            continue;
+        m_comTypes[id] = comtype;
+        m_comFloors[id] = floor;
+    }
+    return 1;
+}
+
+int CPreTreatOpr::IsComIdValid(int floorId, const AcDbObjectId& id) const
+{
+    int comId = -1;
+    int comtype = -1;
+    {
+        CKvAcEntity* entity = nullptr;
+        TKvAcDbOpenAcTion<CKvAcEntity> open;
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+            return 0;
+        comId = entity->GetComId();
+        comtype = entity->GetComtype();
+    }
+    if (comtype == -1)
+        return 0;
+    auto floor = m_comFloors.find(comId);
+    if (floor == m_comFloors.end() || floor->second != floorId)
+        return 0;
+    auto type = m_comTypes.find(comId);
+    return type != m_comTypes.end() && type->second == comtype ? 1 : 0;
+}
+
+int CPreTreatOpr::IsPointEnt(const AcDbObjectId& id) const
+{
+    AcDbPolyline outline;
+    const AcRxClass* cls = id.objectClass();
+    const bool lineMember = cls && cls->isDerivedFrom(CKvAcLineEnt::desc());
+    const int has = lineMember ? KvFun::GetPoly(id, outline) : SLPubFun::GetBound(id, outline);
+    if (!has)
+        return 1;
+    return KvPoly::IsPointPoly(outline, 1.0);
+}
+
+void CPreTreatOpr::TidyVertices(const AcDbObjectId& id) const
+{
+    CGeLineOpr::Instance()->RemoveVertexNotNeed(id, 1.0, 1);
+}
+
+int CPreTreatOpr::TidyVerticesByComtype(const AcDbObjectId& id) const
+{
+    int comtype = -1;
+    SLPubFun::GetComTypeFromObjId(id, comtype);
+    if (std::find(std::begin(kTidyByTypeComtypes), std::end(kTidyByTypeComtypes), comtype) ==
+        std::end(kTidyByTypeComtypes))
+        return 0;
+    return CGeLineOpr::Instance()->RemoveVertexNotNeed(id, 1.0, 2);
+}
+
+int CPreTreatOpr::IsOutlineSelfIntersect(const AcDbObjectId& id) const
+{
+    AcDbPolyline outline;
+    {
+        CKvAcTrimableEnt* member = nullptr;
+        TKvAcDbOpenAcTion<CKvAcTrimableEnt> open;
+        if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+            return 0;
+        if (member->IsArc())
+            return 0;
+        if (!member->GetBoundActual(outline))
+            return 0;
+    }
+    return KvPoly::IsSelfIntersect(outline) ? 1 : 0;
+}
+
+void RemoveDuplicateInts(AcArray<int>& values)
+{
+    std::unordered_set<int> seen;
+    AcArray<int> kept(values.length());
+    for (int i = 0; i < values.length(); ++i)
+        if (seen.insert(values[i]).second)
+            kept.append(values[i]);
+    values = std::move(kept);
+}
+
+void SortHandlesWithIds(AcArray<std::int64_t>& handles, AcArray<AcDbObjectId>& ids)
+{
+    // A stable sort by unsigned value puts the pairs exactly where neighbour swaps on strictly
+    // greater handles would.
+    const int n = std::min(handles.length(), ids.length());
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&handles](int a, int b) {
+        return static_cast<std::uint64_t>(handles[a]) < static_cast<std::uint64_t>(handles[b]);
+    });
+    AcArray<std::int64_t> sortedHandles(handles.length());
+    AcArray<AcDbObjectId> sortedIds(ids.length());
+    for (int i : order) {
+        sortedHandles.append(handles[i]);
+        sortedIds.append(ids[i]);
+    }
+    for (int i = n; i < handles.length(); ++i)
+        sortedHandles.append(handles[i]);
+    for (int i = n; i < ids.length(); ++i)
+        sortedIds.append(ids[i]);
+    handles = std::move(sortedHandles);
+    ids = std::move(sortedIds);
+}
+
+int GetMinValueIndex(const AcArray<double>& values)
+{
+    if (values.isEmpty())
+        return -1;
+    int best = 0;
+    for (int i = 1; i < values.length(); ++i)
+        if (values[i] < values[best])
+            best = i;
+    return best;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The checks that take uncalculable members out of a floor's calculation list, and the list
+// utilities of the calculation preparer.
+#include <cstdint>
+#include <map>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+
+class CPreTreatOpr {
+public:
+    enum PreTreatFlag {
+        PreTreat_PointEnt = 1,          // point members, reason 1
+        PreTreat_TidyVertex = 2,        // needless vertices of every member (never removes)
+        PreTreat_ComId = 4,             // component id against the component table, reason 4
+        PreTreat_SelfIntersect = 8,     // self-crossing outlines, reason 8
+        PreTreat_TidyVertexByType = 16, // needless vertices of some component types
+    };
+
+    CPreTreatOpr() = default;
+    ~CPreTreatOpr() = default;
+
+    void SetFlags(int flags) { m_flags = flags; }
+    int GetFlags() const { return m_flags; }
+
+    // Lists the members to take out (removed, emptied first) with their reasons (parallel,
+    // emptied first); changes the drawing only by tidying vertices.
+    void Check(int floorId, const AcArray<AcDbObjectId>& members, AcArray<AcDbObjectId>& removed,
+               AcArray<int>& reasons);
+
+    // Fills the component maps from the project's component table; 0 when the query failed.
+    int LoadComponentTable();
+    int IsComIdValid(int floorId, const AcDbObjectId& id) const;
+    int IsPointEnt(const AcDbObjectId& id) const;
+    void TidyVertices(const AcDbObjectId& id) const;
+    int TidyVerticesByComtype(const AcDbObjectId& id) const;
+    int IsOutlineSelfIntersect(const AcDbObjectId& id) const;
+
+private:
+    int m_flags = -1;
+    std::map<int, int> m_comFloors; // component id -> floor id
+    std::map<int, int> m_comTypes;  // component id -> component type
+};
+
+// Keeps the first occurrence of every value, in order.
+void RemoveDuplicateInts(AcArray<int>& values);
+// Sorts the handles ascending as unsigned numbers, stably, moving the parallel ids with them.
+void SortHandlesWithIds(AcArray<std::int64_t>& handles, AcArray<AcDbObjectId>& ids);
+// The index of the smallest value (the first of equal ones); -1 for an empty list.
+int GetMinValueIndex(const AcArray<double>& values);

@@ -1,0 +1,210 @@
+// The pre-treatment checks of a floor's calculation list and the preparer's list utilities.
+#include "calc/PreTreatOpr.h"
+
+#include "ElevationFloor.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+template <class T>
+std::vector<T> toVector(const AcArray<T>& list)
+{
+    return {list.begin(), list.end()};
+}
+
+class PreTreatOprTest : public ElevationFloor {
+protected:
+    void TearDown() override
+    {
+        tessarel::suite::ProjectDb::failNextQuery() = false;
+        ElevationFloor::TearDown();
+    }
+
+    // A wall of the component along (0,0)-(len,0), 200 thick.
+    AcDbObjectId wall(int comId, double len = 4000.0, double bulge = 0.0, double width = 200.0)
+    {
+        return place<CKvAcWall>(comId, nullptr, [len, bulge, width](CKvAcWall& w) {
+            w.SetBorder(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(len, 0, 0), bulge));
+            w.SetWidth(width);
+        });
+    }
+    // A wall that shrinks to a point within 1.
+    AcDbObjectId pointWall(int comId) { return wall(comId, 0.5, 0.0, 0.5); }
+
+    void check(const AcArray<AcDbObjectId>& members)
+    {
+        CPreTreatOpr checker;
+        checker.Check(floorId, members, removed, reasons);
+    }
+
+    static int vertexCount(const AcDbObjectId& id)
+    {
+        CKvAcAreaEnt* area = nullptr;
+        TKvAcDbOpenAcTion<CKvAcAreaEnt> open;
+        if (open.Open(area, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+            return -1;
+        AcDbPolyline poly;
+        area->GetPoly(poly);
+        return static_cast<int>(poly.numVerts());
+    }
+
+    // A slab outline with a needless vertex in the middle of its first side.
+    AcDbObjectId paddedArea(int comId)
+    {
+        return place<CKvAcBan>(comId, nullptr, [](CKvAcBan& ban) {
+            ban.SetPoly(*polyline({{0, 0, 0}, {2000, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}, {0, 3000, 0}}, true));
+        });
+    }
+
+    AcArray<AcDbObjectId> removed;
+    AcArray<int> reasons;
+};
+
+TEST_F(PreTreatOprTest, ComponentIdMustAgreeWithTheTableOnFloorAndType)
+{
+    const int own = component(301);
+    floorId = secondFloor;
+    const int upstairs = component(301);
+    const int untyped = component(0);
+    floorId = firstFloor;
+    const int ground = [this] {
+        tessarel::suite::ComponentRecord record{0, 301, 0, L"Q0", L""};
+        const int id = project->addComponent(record);
+        builder->setComponentType(id, 301);
+        return id;
+    }();
+
+    const AcDbObjectId good = wall(own);
+    const AcDbObjectId otherFloor = wall(upstairs);
+    const AcDbObjectId noType = wall(untyped);
+    const AcDbObjectId floorZero = wall(ground);
+    const AcDbObjectId support = place<CKvAcLiangZZ>(-1, nullptr);
+    AcArray<AcDbObjectId> members;
+    for (const AcDbObjectId& id : {good, otherFloor, noType, floorZero, support})
+        members.append(id);
+
+    check(members);
+    EXPECT_THAT(toVector(removed), ElementsAre(otherFloor, noType, floorZero));
+    EXPECT_THAT(toVector(reasons), ElementsAre(4, 4, 4));
+
+    // The row of floor 0 is read: a member of floor 0 passes.
+    floorId = 0;
+    AcArray<AcDbObjectId> onlyGround;
+    onlyGround.append(floorZero);
+    check(onlyGround);
+    EXPECT_THAT(toVector(removed), IsEmpty());
+}
+
+TEST_F(PreTreatOprTest, EachMemberIsRemovedOnceForItsFirstFailingCheck)
+{
+    const int own = component(301);
+    floorId = secondFloor;
+    const int upstairs = component(301);
+    floorId = firstFloor;
+
+    const AcDbObjectId pointWrongFloor = pointWall(upstairs);
+    const AcDbObjectId point = pointWall(own);
+    const AcDbObjectId bowTie = wall(own);
+    const AcDbObjectId bowTieArc = wall(own, 4000.0, 0.3);
+    const auto crossOver = [](CKvAcTrimableEnt& member) {
+        member.SetBoundActual(*polyline({{0, 0, 0}, {4000, 200, 0}, {4000, 0, 0}, {0, 200, 0}}, true));
+    };
+    for (const AcDbObjectId& id : {bowTie, bowTieArc}) {
+        CKvAcTrimableEnt* member = nullptr;
+        TKvAcDbOpenAcTion<CKvAcTrimableEnt> open;
+        ASSERT_EQ(open.Open(member, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__), Acad::eOk);
+        crossOver(*member);
+    }
+    AcArray<AcDbObjectId> members;
+    for (const AcDbObjectId& id : {pointWrongFloor, point, bowTie, bowTieArc})
+        members.append(id);
+
+    check(members);
+    EXPECT_THAT(toVector(removed), ElementsAre(pointWrongFloor, point, bowTie));
+    EXPECT_THAT(toVector(reasons), ElementsAre(4, 1, 8));
+}
+
+TEST_F(PreTreatOprTest, VerticesAreTidiedOnlyOnMembersThatStay)
+{
+    const int own = component(702);
+    floorId = secondFloor;
+    const int upstairs = component(702);
+    floorId = firstFloor;
+    const AcDbObjectId kept = paddedArea(own);
+    const AcDbObjectId dropped = paddedArea(upstairs);
+    AcArray<AcDbObjectId> members;
+    members.append(kept);
+    members.append(dropped);
+
+    check(members);
+    EXPECT_THAT(toVector(removed), ElementsAre(dropped));
+    EXPECT_EQ(vertexCount(kept), 4);
+    EXPECT_EQ(vertexCount(dropped), 5);
+}
+
+TEST_F(PreTreatOprTest, FailedComponentQuerySkipsTheIdCheckAndSaysSo)
+{
+    floorId = secondFloor;
+    const int upstairs = component(301);
+    floorId = firstFloor;
+    const AcDbObjectId otherFloor = wall(upstairs);
+    const int own = component(301);
+    const AcDbObjectId point = pointWall(own);
+    AcArray<AcDbObjectId> members;
+    members.append(otherFloor);
+    members.append(point);
+
+    log.clear();
+    tessarel::suite::ProjectDb::failNextQuery() = true;
+    check(members);
+    EXPECT_THAT(toVector(removed), ElementsAre(point));
+    EXPECT_THAT(toVector(reasons), ElementsAre(1));
+    const std::string expected = "CPreTreatOpr::Check: the component table of floor " + std::to_string(firstFloor) +
+                                 " could not be read; component ids are not checked";
+    EXPECT_THAT(log, ElementsAre(expected));
+}
+
+TEST_F(PreTreatOprTest, ListUtilitiesDeduplicateFindTheMinimumAndOrderByHandle)
+{
+    AcArray<int> types;
+    for (int v : {5, 3, 5, 3, 7})
+        types.append(v);
+    RemoveDuplicateInts(types);
+    EXPECT_THAT(toVector(types), ElementsAre(5, 3, 7));
+
+    AcArray<double> values;
+    EXPECT_EQ(GetMinValueIndex(values), -1);
+    for (double v : {4.0, 2.0, 2.0})
+        values.append(v);
+    EXPECT_EQ(GetMinValueIndex(values), 1);
+
+    // Unsigned order: a handle with the top bit set sorts after every other; equal handles keep
+    // their order, and the ids move with their handles.
+    const std::int64_t top = static_cast<std::int64_t>(0x8000000000000001ULL);
+    AcArray<std::int64_t> handles;
+    AcArray<AcDbObjectId> ids;
+    const std::int64_t given[] = {top, 0x30, 0x10, 0x30, 0x20};
+    std::vector<AcDbObjectId> stand(5);
+    const int comId = component(301);
+    for (int i = 0; i < 5; ++i) {
+        stand[i] = wall(comId);
+        handles.append(given[i]);
+        ids.append(stand[i]);
+    }
+    SortHandlesWithIds(handles, ids);
+    EXPECT_THAT(toVector(handles), ElementsAre(0x10, 0x20, 0x30, 0x30, top));
+    std::vector<int> order;
+    for (const AcDbObjectId& id : ids)
+        order.push_back(static_cast<int>(std::find(stand.begin(), stand.end(), id) - stand.begin()));
+    EXPECT_THAT(order, ElementsAre(2, 4, 1, 3, 0));
+}
+
+} // namespace
