@@ -36,3 +36,10 @@ void CKvAcLiangDerocate::SetLiang(const AcDbHandle& beam, const CGeBorder& axis)
     m_axisEnd = axis.GetPointEnd();
     m_axisBulge = axis.GetBulge();
 }
+
+AcGeVector3d FinishVectorOut(const CGeBorder& line)
+{
+    if (line.IsNull())
+        return AcGeVector3d(0, 0, 0);
+    return line.GetLeftVector();
+}

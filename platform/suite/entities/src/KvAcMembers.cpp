@@ -2,7 +2,11 @@
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "cad/AcGeVector2d.h"
+
+#include <cmath>
 #include "suite/entities/IdList.h"
+#include "suite/entities/KvAcFinishes.h"
 
 using namespace tessarel::suite::entities;
 
@@ -46,6 +50,26 @@ const FieldTable<CKvAcMKQ>& CKvAcMKQ::fieldTable()
     return table;
 }
 
+int CKvAcPole::IsXZhu() const
+{
+    AcDbPolyline outline;
+    if (!GetBound(outline) || outline.numVerts() != 4)
+        return outline.numVerts() > 0 ? 1 : 0;
+    for (unsigned i = 0; i < 4; ++i) {
+        double bulge = 0.0;
+        outline.getBulgeAt(i, bulge);
+        AcGePoint2d prev, at, next;
+        outline.getPointAt((i + 3) % 4, prev);
+        outline.getPointAt(i, at);
+        outline.getPointAt((i + 1) % 4, next);
+        const AcGeVector2d in = at - prev, out = next - at;
+        const double lengths = in.length() * out.length();
+        if (bulge != 0.0 || lengths <= 0.0 || std::abs(in.dotProduct(out)) > 1e-6 * lengths)
+            return 1;
+    }
+    return 0;
+}
+
 void CKvAcWall::GetDWH(AcDbObjectIdArray& ids) const { copyIds(m_openings, ids); }
 int CKvAcWall::AppendDWH(AcDbObjectId id)
 {
@@ -67,6 +91,8 @@ const FieldTable<CKvAcWallDerocate>& CKvAcWallDerocate::fieldTable()
     };
     return table;
 }
+AcGeVector3d CKvAcWallDerocate::GetVectorOut() const { return FinishVectorOut(GetBorder()); }
+
 void CKvAcWallDerocate::GetTJAndQQ(AcDbObjectId& skirting, AcDbObjectId& dado) const
 {
     skirting = m_skirting;

@@ -3,6 +3,9 @@
 #include "suite/entities/IdList.h"
 
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+
+#include <algorithm>
 
 using namespace tessarel::suite::entities;
 
@@ -79,6 +82,42 @@ CString CKvAcSteelBarEnt::GetLabelText() const
     if (!m_desc.IsEmpty())
         text += (text.IsEmpty() ? CString() : CString(L" ")) + m_desc;
     return text;
+}
+
+int CKvAcBanKBFJ::GetBoundExtend(AcDbPolyline& poly) const
+{
+    AcDbPolyline outline;
+    if (!GetBound(outline) || outline.numVerts() == 0)
+        return 0;
+    AcGeVector3d along = GetVctX();
+    along.z = 0.0;
+    if (along.length() <= 0.0)
+        along = AcGeVector3d::kXAxis;
+    along.normalize();
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+    for (unsigned i = 0; i < outline.numVerts(); ++i) {
+        AcGePoint2d pt;
+        outline.getPointAt(i, pt);
+        const double u = pt.x * along.x + pt.y * along.y;
+        const double v = pt.x * across.x + pt.y * across.y;
+        uMin = i == 0 ? u : std::min(uMin, u);
+        uMax = i == 0 ? u : std::max(uMax, u);
+        vMin = i == 0 ? v : std::min(vMin, v);
+        vMax = i == 0 ? v : std::max(vMax, v);
+    }
+    uMin -= m_valueLeft;
+    uMax += m_valueRight;
+    const auto corner = [&](double u, double v) {
+        return AcGePoint2d(u * along.x + v * across.x, u * along.y + v * across.y);
+    };
+    poly.reset(false, 0);
+    poly.addVertexAt(0, corner(uMin, vMin));
+    poly.addVertexAt(1, corner(uMax, vMin));
+    poly.addVertexAt(2, corner(uMax, vMax));
+    poly.addVertexAt(3, corner(uMin, vMax));
+    poly.setClosed(true);
+    return 1;
 }
 
 const FieldTable<CKvAcBanKBFJ>& CKvAcBanKBFJ::fieldTable()

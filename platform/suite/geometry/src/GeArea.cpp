@@ -1,6 +1,7 @@
 #include "suite/geometry/GeArea.h"
 
 #include "BorderTrack.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
@@ -68,6 +69,13 @@ void CGeArea::Set(const CArray<CGeBorder, const CGeBorder &> &borders) {
   borders_.clear();
   for (INT_PTR i = 0; i < borders.GetSize(); ++i)
     borders_.push_back(borders[i]);
+}
+
+Acad::ErrorStatus CGeArea::getGeomExtents(AcDbExtents &extents) const {
+  AcDbPolyline poly;
+  if (borders_.empty() || !GetPoly(poly))
+    return Acad::eInvalidExtents;
+  return poly.getGeomExtents(extents);
 }
 
 int CGeArea::GetPoly(AcDbPolyline &poly) const {

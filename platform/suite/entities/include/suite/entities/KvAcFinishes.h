@@ -5,15 +5,24 @@
 #include "suite/entities/KvAcAreaEnt.h"
 #include "suite/entities/KvAcLineEnt.h"
 
+// The outward direction of a finish or layer drawn along its host's face: the suite's drawing
+// modules draw them with the host on their right, so this is the unit vector to the left of its
+// line (the zero vector for a null line). A guess of the stand-in, made here only.
+AcGeVector3d FinishVectorOut(const CGeBorder& line);
+
 class CKvAcPoleDerocate : public CKvAcOneLineEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcPoleDerocate);
+
+    AcGeVector3d GetVectorOut() const { return FinishVectorOut(GetBorder()); }
 };
 
 // Insulation layer along a column, a wall or a door-frame wall.
 class CKvAcBwc : public CKvAcOneLineEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBwc);
+
+    AcGeVector3d GetVectorOut() const { return FinishVectorOut(GetBorder()); }
 };
 
 // Beam finish: a stretch of its beam's axis, the beam named by its handle.

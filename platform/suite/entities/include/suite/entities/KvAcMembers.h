@@ -10,6 +10,12 @@
 class CKvAcPole : public CKvAcDotPolyEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcPole);
+
+    // A special-shaped column: its outline is no plain rectangle (more or fewer than four
+    // corners, or an arc side). The stand-in reads it from the outline.
+    int IsXZhu() const;
+    // The outline the calculation measures; nonzero with one.
+    int GetBoundForCal(AcDbPolyline& poly) const { return GetBound(poly); }
 };
 
 class CKvAcWall : public CKvAcTrimableEnt {
@@ -22,6 +28,8 @@ public:
     void GetDWH(AcDbObjectIdArray& ids) const;
     int AppendDWH(AcDbObjectId id);
     int RemoveDWH(AcDbObjectId id);
+    // The outline the calculation measures: the outline as other members cut it.
+    int GetBoundForCal(AcDbPolyline& poly) const { return GetBoundActual(poly); }
 
 private:
     std::vector<AcDbObjectId> m_openings;
@@ -33,6 +41,9 @@ public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcMKQ);
 
     double GetRfqHeight() const { return m_rfqHeight; }
+    // The centre line of the wall's opening: the stand-in's door-frame wall is the opening's
+    // frame along its whole axis, so this is the axis.
+    void GetHoleLCent(CGeBorder& line) const { line = GetBorder(); }
     void SetRfqHeight(double height) { assertWriteEnabled(); m_rfqHeight = height; }
 
 private:
@@ -52,6 +63,8 @@ public:
     int IsTiJiao() const { return m_kind == kTiJiao; }
     int IsQiangQun() const { return m_kind == kQiangQun; }
     void GetTJAndQQ(AcDbObjectId& skirting, AcDbObjectId& dado) const;
+    // Away from the face it covers (FinishVectorOut, KvAcFinishes.h).
+    AcGeVector3d GetVectorOut() const;
     void SetTJAndQQ(AcDbObjectId skirting, AcDbObjectId dado);
 
 private:

@@ -51,6 +51,10 @@ public:
     double GetZZWidthRight() const { return m_zzWidthRight; }
     void SetZZWidthLeft(double w) { assertWriteEnabled(); m_zzWidthLeft = w; }
     void SetZZWidthRight(double w) { assertWriteEnabled(); m_zzWidthRight = w; }
+    // The reach of the bar over its supports: the rectangle along the bar's X direction that
+    // holds its outline, lengthened by the left value before it and the right value after it.
+    // Nonzero with an outline.
+    int GetBoundExtend(AcDbPolyline& poly) const;
 
 private:
     double m_valueLeft = 0.0, m_valueRight = 0.0;

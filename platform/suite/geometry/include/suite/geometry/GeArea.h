@@ -1,11 +1,13 @@
 #pragma once
 
 #include "cad/AcGePoint3dArray.h"
+#include "cad/AcadErrorStatus.h"
 #include "cad/AcGeVector3d.h"
 #include "suite/geometry/GeBorder.h"
 
 #include <vector>
 
+class AcDbExtents;
 class AcDbPolyline;
 
 // A closed area bounded by a chain of borders (lines and exact arcs), in the XY plane. The chain
@@ -32,6 +34,8 @@ public:
   AcGeVector3d GetPlaneVct() const;
   // Enclosed area, arcs exact.
   double GetArea() const;
+  // The plan extents of the outline, arcs exact; eInvalidExtents for an empty area.
+  Acad::ErrorStatus getGeomExtents(AcDbExtents &extents) const;
 
   // Crossing points of the outlines (emptied first); answers their number.
   int IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double tol = 1e-6) const;
