@@ -19,4 +19,9 @@ public:
     // The support ends of one masonry-wall reinforcement line.
     static int AnalyseQTJJZZ(CGeBorder border, const AcArray<AcDbObjectId>& zhuIds,
                              const AcArray<AcDbObjectId>& qiangIds, CArray<CQTJJZZ, CQTJJZZ&>& ends);
+    // The slabs of a bar: its linked slabs (1), else the slabs (bars of 11xx kinds) or raft slabs
+    // (12xx) it lies on, of its drawing or of the candidates; 0 and none for another kind.
+    static int GetBanOnBanJin(AcDbObjectId barId, AcArray<AcDbObjectId>& slabIds);
+    static int GetBanOnBanJin(AcDbObjectId barId, const AcArray<AcDbObjectId>& candidates,
+                              AcArray<AcDbObjectId>& slabIds);
 };

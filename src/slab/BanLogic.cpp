@@ -1,6 +1,5 @@
 #include "slab/BanLogic.h"
 
-#include "cad/AcDbObjectId.h"
 #include "common/NotBuilt.h"
 
 CBanLogic* CBanLogic::m_pInstance = nullptr;
@@ -12,9 +11,12 @@ CBanLogic* CBanLogic::Instance()
     return m_pInstance;
 }
 
-int CBanLogic::UpdateAttachBanJin(AcDbObjectId /*id*/, const AcArray<AcDbObjectId>& /*hostIds*/) { TESSAREL_NOT_BUILT(); }
-int CBanLogic::UpdateAttachFSJ(AcDbObjectId /*id*/, const AcArray<AcDbObjectId>& /*hostIds*/) { TESSAREL_NOT_BUILT(); }
-int CBanLogic::UpdateAttachCJ(AcDbObjectId /*id*/) { TESSAREL_NOT_BUILT(); }
+void CBanLogic::Release()
+{
+    delete m_pInstance;
+    m_pInstance = nullptr;
+}
+
 int CBanLogic::UpdateZZSteelWidth(const AcArray<AcDbObjectId>& /*ids*/, int /*flags*/) { TESSAREL_NOT_BUILT(); }
 int CBanLogic::UpdateZZSteelWidthBy(const AcArray<AcDbObjectId>& /*ids*/, int /*flags*/,
                                     const AcArray<AcDbObjectId>& /*relatedIds*/)

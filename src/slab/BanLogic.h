@@ -1,18 +1,71 @@
 #pragma once
-// The slab and raft-slab model work.
+// The slab and raft-slab model work: slab bar entities, the links between bars and their slabs,
+// slab grouping and geometry, and the straight and arc-edge bar builders.
 #include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGePoint3dArray.h"
+#include "cad/AcGeVector3d.h"
+#include "mfc/CArray.h"
+#include "mfc/CString.h"
 
-class AcDbObjectId;
+class AcDbDatabase;
+class AcDbEntity;
+class AcDbPolyline;
+class CGeBorder;
 
 class CBanLogic {
 public:
     static CBanLogic* Instance();
+    // Deletes the one object; the module never calls it (it lives until the process ends).
+    static void Release();
 
     virtual ~CBanLogic() = default;
 
+    // Slab bar entities.
+    int CreateBanJin(const AcDbPolyline& outline, int comId, AcGePoint3d& begin, AcGePoint3d& end, double bulge,
+                     AcDbObjectId& newId);
+    int CreateBanJinCircle(const AcDbPolyline& outline, int comId, const AcGePoint3d& centre, double radius,
+                           AcDbObjectId& newId);
+    AcGePoint3d GetDefaultBanJinPos(int kind, const AcGePoint3d& a, const AcGePoint3d& b);
+
+    // Links between bars and their slabs (object data by model name, slot access).
+    int GetIdArr(AcDbObjectId id, AcDbObjectIdArray& ids, const CString& modelName, int slot);
+    int SetIdArr(AcDbObjectId id, const AcDbObjectIdArray& ids, const CString& modelName, int slot);
+    int AddIdToArr(AcDbObjectId id, AcDbObjectId added, const CString& modelName, int slot);
+    int RemoveIdsFromArr(AcDbObjectId id, const AcDbObjectIdArray& removed, const CString& modelName, int slot);
+    int KeepValidEntities(AcDbObjectId id, AcDbObjectIdArray& ids);
+    int GetBanOnBanJin(AcDbObjectId barId, AcDbObjectIdArray& slabIds);
+    int SetBanOnBanJin(AcDbObjectId barId, const AcDbObjectIdArray& slabIds);
+    int GetBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& barIds);
+    int AddBanJinToBan(AcDbObjectId slabId, AcDbObjectId barId);
+    void AddBanJinToBans(const AcDbObjectIdArray& slabIds, AcDbObjectId barId);
+
+    // Re-attachment of bars to the slabs they lie on.
     int UpdateAttachBanJin(AcDbObjectId id, const AcArray<AcDbObjectId>& hostIds);
     int UpdateAttachFSJ(AcDbObjectId id, const AcArray<AcDbObjectId>& hostIds);
     int UpdateAttachCJ(AcDbObjectId id);
+    void UpdateAttachAllBanJin(AcDbDatabase* db, int raft);
+
+    // Slab geometry and grouping.
+    int GroupBanByPlane(int kind, AcDbObjectIdArray slabIds, CArray<AcDbObjectIdArray>& groups);
+    int GroupBanByBG(int kind, AcDbObjectIdArray slabIds, CArray<AcDbObjectIdArray>& groups);
+    int IsSamePlane(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, const AcGePoint3d& q1,
+                    const AcGePoint3d& q2, const AcGePoint3d& q3);
+    void IntersectWithLine(AcDbObjectId memberId, const AcDbEntity* line, AcGePoint3dArray& points);
+    int GetRectByAngle(AcDbObjectId memberId, double angle, AcGePoint3dArray& corners);
+    AcGePoint3d GetNeighbourPoint(const AcGePoint3dArray& points, const AcGePoint3d& pt, int next);
+    void GetObjsOfComtype(int comType, AcDbObjectIdArray& ids);
+
+    // Straight bars, and bars along an arc edge.
+    int BuildSLGJ(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven, AcGeVector3d& dir,
+                  AcDbObjectId& newId);
+    int BuildSLGJ_MultiBan(int comId, AcArray<AcDbObjectId> slabIds, AcGePoint3d& pt, int ptGiven,
+                           AcGeVector3d& dir, AcDbObjectId& newId, int showMessage);
+    int BuildArcSLGJ(AcDbObjectId slabId, AcGePoint3d& pt, int ptGiven, CGeBorder edge, AcDbObjectId& newId);
+    int BuildArcSLGJ_MultiBan(AcArray<AcDbObjectId>& slabIds, AcGePoint3d& pt, int ptGiven, CGeBorder edge,
+                              AcDbObjectId& newId);
+
     int UpdateZZSteelWidth(const AcArray<AcDbObjectId>& ids, int flags);
     int UpdateZZSteelWidthBy(const AcArray<AcDbObjectId>& ids, int flags, const AcArray<AcDbObjectId>& relatedIds);
     int UpdateKBFJWidth(const AcArray<AcDbObjectId>& ids, int flags);
@@ -20,5 +73,9 @@ public:
 
 private:
     CBanLogic() = default;
+    // The common steps of the arc-edge builders over an outline; slabs are the bar's hosts, cut
+    // as entities unless cutOutline is set.
+    int BuildArcSLGJ_Outline(const AcDbPolyline& outline, const AcDbObjectIdArray& slabs, int cutOutline,
+                             AcGePoint3d& pt, int ptGiven, CGeBorder edge, AcDbObjectId& newId);
     static CBanLogic* m_pInstance;
 };

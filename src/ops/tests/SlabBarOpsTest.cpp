@@ -7,6 +7,7 @@
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
 #include "ops/SteelBarOpBase.h"
+#include "slab/BanLogic.h"
 #include "ops/tests/RebarOpFloor.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/arxbase/KvLayer.h"
@@ -257,18 +258,29 @@ TEST_F(SlabBarOps, RadialRefresh_CountNameDescriptionOnFlag1_Flag4ChangesNothing
 
 TEST_F(SlabBarOps, ChairRefresh_Flag8ReattachesToTheHosts_Flag0OnlyRebuilds)
 {
+    const AcDbObjectId slab = builder->addSlab(component(401), square(0, 0, 400));
+    const AcDbObjectId mat = builder->addMat(component(507), square(500, 0, 400));
+    auto hostsOf = [](AcDbObjectId bar) {
+        AcDbObjectIdArray hosts;
+        CBanLogic::Instance()->GetBanOnBanJin(bar, hosts);
+        return hosts;
+    };
+    auto one = [](AcDbObjectId id) {
+        AcDbObjectIdArray list;
+        list.append(id);
+        return list;
+    };
     const AcDbObjectId chair = rebar(RebarKind::kChair, component(1108), square(0, 0));
     EXPECT_EQ(op(61)->UpDateFromDbImp(chair, 0), 1);
-    EXPECT_FALSE(logged("CBanLogic::UpdateAttachCJ"));
+    EXPECT_TRUE(hostsOf(chair).isEmpty());
     EXPECT_EQ(op(61)->UpDateFromDbImp(chair, 8), 1);
-    EXPECT_TRUE(logged("CBanLogic::UpdateAttachCJ"));
+    EXPECT_EQ(hostsOf(chair), one(slab));
 
     const AcDbObjectId raft = rebar(RebarKind::kRaftChair, component(1208), square(500, 0));
     EXPECT_EQ(op(71)->IsMyEnt(raft), 1);
     EXPECT_EQ(op(71)->IsMyEnt(chair), 0) << "tested by its own class";
-    clearDiagnostics();
     EXPECT_EQ(op(71)->UpDateFromDbImp(raft, 9), 1);
-    EXPECT_TRUE(logged("CBanLogic::UpdateAttachCJ"));
+    EXPECT_EQ(hostsOf(raft), one(mat));
 }
 
 TEST_F(SlabBarOps, FloorBoardRefreshAsksNoRedraw_RebarRefreshDoes)

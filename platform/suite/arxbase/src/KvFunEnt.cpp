@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cwctype>
 #include <memory>
+#include <numbers>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,18 @@ void SortByDist(AcGePoint3dArray& pts, const AcGePoint3d& base)
     sortByKey(pts, [&base](const AcGePoint3d& p) { return p.distanceTo(base); });
 }
 
+void SortByAng(const AcGePoint3d& centre, const AcGeVector3d& normal, const AcGePoint3d& ref, AcGePoint3dArray& pts)
+{
+    const AcGeVector3d from = ref - centre;
+    sortByKey(pts, [&](const AcGePoint3d& p) {
+        const AcGeVector3d to = p - centre;
+        if (from.isZeroLength() || to.isZeroLength())
+            return 0.0;
+        const double angle = from.angleTo(to, normal);
+        return angle >= 2.0 * std::numbers::pi - 1e-12 ? 0.0 : angle;
+    });
+}
+
 int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& pt, double& param)
 {
     return curve.getParamAtPoint(pt, param) == Acad::eOk ? 1 : 0;
@@ -202,11 +216,23 @@ int RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& toRemove)
 int RemoveSameObjs(AcDbObjectIdArray& ids)
 {
     AcDbObjectIdArray kept;
+    std::unordered_set<AcDbObjectId> seen;
     for (AcDbObjectId id : ids)
-        if (!kept.contains(id))
+        if (seen.insert(id).second)
             kept.append(id);
     ids = kept;
     return ids.length();
+}
+
+int GetObjsOfKind(const AcDbObjectIdArray& ids, const AcRxClass* cls, AcDbObjectIdArray& out)
+{
+    int found = 0;
+    for (AcDbObjectId id : ids)
+        if (IsKindOf(id, cls)) {
+            out.append(id);
+            ++found;
+        }
+    return found;
 }
 
 int GetObjectsOfKind(const ACHAR* typeNames, AcDbObjectIdArray& ids, AcDbDatabase* db)

@@ -1,5 +1,7 @@
 #include "suite/arxbase/KvFunGeo.h"
 
+#include <cmath>
+
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeTol.h"
 #include "suite/entities/KvAcEntity.h"
@@ -23,6 +25,17 @@ double geo::GetLenth(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge)
 AcGePoint3d geo::GetOrigin(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge)
 {
     return CGeBorder(p1, p2, bulge).GetPointCent();
+}
+
+double geo::GetBulge(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& centre,
+                     const AcGeVector3d& normal)
+{
+    const AcGeVector3d from = p1 - centre, to = p2 - centre;
+    if (from.isZeroLength() || to.isZeroLength() || p1.isEqualTo(p2))
+        return 0.0;
+    const double sweep = from.angleTo(to, normal);
+    const double bulge = std::tan(sweep / 4.0);
+    return normal.z < 0 ? -bulge : bulge;
 }
 
 double geo::GetProjectionDist(const AcGePoint3d& base, const AcGeVector3d& dir, const AcGePoint3d& pt)

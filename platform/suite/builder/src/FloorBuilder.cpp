@@ -164,6 +164,34 @@ void FloorBuilder::giveAreaData(CKvAcEntity& member) const
     member.SetBGData(std::move(area));
 }
 
+void FloorBuilder::giveSlabTop(CKvAcEntity& member, const SlabTop& top) const
+{
+    if (top.slope.size() != 0 && top.slope.size() != 3)
+        throw std::invalid_argument("a sloped slab top needs three points");
+    member.SetDiBG(top.top);
+    member.SetDingBG(top.top);
+    giveAreaData(member);
+    if (top.slope.empty() && !top.spiral)
+        return;
+    auto area = std::make_unique<OdBGArea>();
+    area->SetBG(top.top, top.top);
+    std::vector<AcGePoint3d> plane = top.slope;
+    if (plane.empty()) {
+        AcDbPolyline outline;
+        member.GetBound(outline);
+        for (unsigned i = 0; i < outline.numVerts() && i < 3; ++i) {
+            AcGePoint3d pt;
+            outline.getPointAt(i, pt);
+            plane.push_back(AcGePoint3d(pt.x, pt.y, top.top));
+        }
+    }
+    area->SetPts(plane[0], plane[1], plane[2], plane[2]);
+    area->SetBGMode(OdBGData::kOwnDingBG);
+    area->SetDefault(0);
+    area->SetAreaBGType(top.spiral ? 1 : 0);
+    member.SetBGData(std::move(area));
+}
+
 void FloorBuilder::setStorey(double baseElevation, double storeyHeight)
 {
     m_storey = {true, baseElevation, baseElevation + storeyHeight};
@@ -248,7 +276,7 @@ void FloorBuilder::setArchHeight(AcDbObjectId piece, double archHeight)
 }
 
 AcDbObjectId FloorBuilder::addSlab(int comId, const std::vector<BuilderVertex>& outline,
-                                   const std::vector<std::vector<BuilderVertex>>& holes)
+                                   const std::vector<std::vector<BuilderVertex>>& holes, const SlabTop& top)
 {
     if (outline.size() < 3)
         throw std::invalid_argument("a slab outline needs at least three points");
@@ -257,7 +285,7 @@ AcDbObjectId FloorBuilder::addSlab(int comId, const std::vector<BuilderVertex>& 
     AcDbPolyline slabOutline;
     fillPolyline(slabOutline, outline);
     slab->SetPoly(slabOutline);
-    giveAreaData(*slab);
+    giveSlabTop(*slab, top);
     AcDbObjectId slabId = append(slab, layerOf(comId));
     for (const auto& holeOutline : holes) {
         auto* hole = new CKvAcBanHole;
@@ -274,6 +302,19 @@ AcDbObjectId FloorBuilder::addSlab(int comId, const std::vector<BuilderVertex>& 
         }
     }
     return slabId;
+}
+
+AcDbObjectId FloorBuilder::addMat(int comId, const std::vector<BuilderVertex>& outline, const SlabTop& top)
+{
+    if (outline.size() < 3)
+        throw std::invalid_argument("a raft slab outline needs at least three points");
+    auto* mat = new CKvAcMtjc;
+    mat->SetComId(comId);
+    AcDbPolyline matOutline;
+    fillPolyline(matOutline, outline);
+    mat->SetPoly(matOutline);
+    giveSlabTop(*mat, top);
+    return append(mat, layerOf(comId));
 }
 
 AcDbObjectId FloorBuilder::addOpening(int comId, OpeningKind kind, AcDbObjectId wallId, double offset, double width)

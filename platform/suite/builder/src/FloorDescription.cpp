@@ -90,7 +90,7 @@ struct Plan {
     std::vector<std::map<std::wstring, size_t>> names;
 };
 
-const char* const kMemberLists[] = {"columns", "walls", "beams", "slabs", "openings", "rebar"};
+const char* const kMemberLists[] = {"columns", "walls", "beams", "slabs", "mats", "openings", "rebar"};
 
 std::string inQuotes(const std::wstring& name)
 {
@@ -177,10 +177,16 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
                     std::abs(pair[1].get<double>()) > description::kLengthLimit)
                     m.refuse("tops", "must hold one [start, end] pair of elevations per piece");
         }
-    } else if (kind == "slabs") {
+    } else if (kind == "slabs" || kind == "mats") {
         m.vertices("outline", 3);
-        for (const auto& h : m.list("holes"))
-            description::verticesOf(h, m, "holes", 3);
+        if (kind == "slabs")
+            for (const auto& h : m.list("holes"))
+                description::verticesOf(h, m, "holes", 3);
+        m.number("top", 0.0, Extent::kCoordinate);
+        if (m.has("slope") && m.vertices("slope", 3).size() != 3)
+            m.refuse("slope", "must be a list of three points [x, y, z]");
+        if (m.has("spiral") && !m.at("spiral").is_boolean())
+            m.refuse("spiral", "must be true or false");
     } else if (kind == "openings") {
         openingKindOf(toUtf8(m.text("kind")));
         int wall = m.whole("wall", std::nullopt, 0);
@@ -393,12 +399,23 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
         if (!CLiangExport::GroupLiang(pieces, group))
             throw std::runtime_error("the pieces of a beam cannot be grouped");
     }
+    auto slabTopOf = [](const json& s) {
+        SlabTop top;
+        top.top = s.value("top", 0.0);
+        // A slope point [x, y, z] reads as a vertex whose third number is its elevation.
+        for (const BuilderVertex& v : verticesOf(s.value("slope", json::array())))
+            top.slope.push_back(AcGePoint3d(v.pt.x, v.pt.y, v.bulge));
+        top.spiral = s.value("spiral", false);
+        return top;
+    };
     for (const auto& s : floor.value("slabs", json::array())) {
         std::vector<std::vector<BuilderVertex>> holes;
         for (const auto& h : s.value("holes", json::array()))
             holes.push_back(verticesOf(h));
-        builder.addSlab(idOf(s), verticesOf(s.at("outline")), holes);
+        builder.addSlab(idOf(s), verticesOf(s.at("outline")), holes, slabTopOf(s));
     }
+    for (const auto& m : floor.value("mats", json::array()))
+        builder.addMat(idOf(m), verticesOf(m.at("outline")), slabTopOf(m));
     for (const auto& o : floor.value("openings", json::array())) {
         int wall = o.at("wall").get<int>();
         builder.addOpening(idOf(o), openingKindOf(o.at("kind").get<std::string>()), walls[wall],

@@ -41,6 +41,11 @@ GridFloorIds buildGridFloor(FloorBuilder& builder, const GridFloorSpec& spec)
     const AcGePoint3d corners[] = {node(0, 0), node(spec.bays, 0), node(spec.bays, spec.bays), node(0, spec.bays)};
     for (int c = 0; c < 4; ++c)
         ids.walls.append(builder.addWall(spec.wallComId, corners[c], corners[(c + 1) % 4], spec.wallThickness));
+    if (spec.slabComId >= 0)
+        for (int j = 0; j < spec.bays; ++j)
+            for (int i = 0; i < spec.bays; ++i)
+                ids.slabs.append(builder.addSlab(
+                    spec.slabComId, {{node(i, j)}, {node(i + 1, j)}, {node(i + 1, j + 1)}, {node(i, j + 1)}}));
     return ids;
 }
 

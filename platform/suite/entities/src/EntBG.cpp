@@ -181,6 +181,51 @@ int CEntBG::GetBG(int kind, int referenceMode, AcGeDoubleArray& values) const
     return 1;
 }
 
+void CEntBG::SetPlanePoints(const AcGePoint3dArray& topPoints, double depth)
+{
+    m_planePoints.clear();
+    for (int i = 0; i < topPoints.length(); ++i)
+        m_planePoints.push_back(topPoints[i]);
+    m_depth = depth;
+    m_hasPlanes = false;
+}
+
+int CEntBG::GetBG(int& count, AcGePoint3dArray& points, int mode, int referenceMode) const
+{
+    if (mode != 1 || referenceMode != 0 || m_planePoints.empty())
+        return 0;
+    points.removeAll();
+    for (const AcGePoint3d& pt : m_planePoints)
+        points.append(pt);
+    count = points.length();
+    return 1;
+}
+
+int CEntBG::GenPlane()
+{
+    m_hasPlanes = false;
+    const size_t n = m_planePoints.size();
+    for (size_t i = 0; i < n && !m_hasPlanes; ++i)
+        for (size_t j = i + 1; j < n && !m_hasPlanes; ++j)
+            for (size_t k = j + 1; k < n && !m_hasPlanes; ++k) {
+                const AcGeVector3d normal =
+                    (m_planePoints[j] - m_planePoints[i]).crossProduct(m_planePoints[k] - m_planePoints[i]);
+                if (normal.length() <= 1e-9)
+                    continue;
+                m_ding.set(m_planePoints[i], normal.z < 0 ? -normal : normal);
+                m_di.set(m_planePoints[i] - AcGeVector3d::kZAxis * m_depth, m_ding.normal());
+                m_hasPlanes = true;
+            }
+    return m_hasPlanes ? 1 : 0;
+}
+
+const AcGePlane* CEntBG::GetDingPlane(int referenceMode) const
+{
+    return m_hasPlanes && referenceMode == 0 ? &m_ding : nullptr;
+}
+
+const AcGePlane* CEntBG::GetDiPlane() const { return m_hasPlanes ? &m_di : nullptr; }
+
 namespace tessarel::suite::entities {
 
 namespace {

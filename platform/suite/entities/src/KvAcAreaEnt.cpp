@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cad/AcDbPolyline.h"
+#include "suite/entities/EntBG.h"
 
 using namespace tessarel::suite::entities;
 
@@ -64,4 +65,25 @@ AcGePoint3d CKvAcAreaEnt::GetRefPoint() const
     for (const auto& vertex : v)
         sum += vertex.pt.asVector();
     return AcGePoint3d::kOrigin + sum / static_cast<double>(v.size());
+}
+
+void CKvAcAreaEnt::GetEntBG(CEntBG& bg) const
+{
+    CKvAcEntity::GetEntBG(bg);
+    AcGePoint3dArray top;
+    const auto* area = dynamic_cast<const OdBGArea*>(GetBGData());
+    if (area && (area->GetBGMode() & OdBGData::kOwnDingBG) && area->GetAreaBGType() != 2) {
+        top.append(area->GetPtOn1());
+        top.append(area->GetPtOn2());
+        top.append(area->GetPtOn3());
+        if (area->IsLx())
+            top.append(area->GetPtOn4());
+    } else {
+        for (std::size_t i = 0; i < m_outline.vertices.size() && i < 3; ++i) {
+            AcGePoint3d pt = m_outline.vertices[i].pt;
+            pt.z = GetDingBG();
+            top.append(pt);
+        }
+    }
+    bg.SetPlanePoints(top, GetDingBG() - GetDiBG());
 }

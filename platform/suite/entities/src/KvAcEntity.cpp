@@ -309,6 +309,16 @@ Acad::ErrorStatus CKvAcEntity::transformBy(const AcGeMatrix3d& transform)
     return Acad::eOk;
 }
 
+Acad::ErrorStatus CKvAcEntity::intersectBound(const AcDbEntity* other, AcDb::Intersect intType,
+                                              AcGePoint3dArray& points) const
+{
+    assertReadEnabled();
+    AcDbPolyline poly;
+    if (!GetBound(poly))
+        return Acad::eInvalidInput;
+    return poly.intersectWith(other, intType, points);
+}
+
 Adesk::Boolean CKvAcEntity::subWorldDraw(AcGiWorldDraw* draw)
 {
     AcDbPolyline poly;

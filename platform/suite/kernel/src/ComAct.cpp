@@ -57,6 +57,21 @@ AcGePoint3d GetInsertPt(AcDbObjectId id)
     return pt;
 }
 
+int HasLx(const AcDbObjectIdArray& ids)
+{
+    for (int i = 0; i < ids.length(); ++i) {
+        CKvAcAreaEnt* member = nullptr;
+        if (acdbOpenObject(member, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        const auto* area = dynamic_cast<const OdBGArea*>(member->GetBGData());
+        const bool spiral = area && area->IsLx();
+        member->close();
+        if (spiral)
+            return 1;
+    }
+    return 0;
+}
+
 int IsLean(AcDbObjectId id)
 {
     CKvAcEntity* entity = nullptr;

@@ -74,10 +74,20 @@ double borderDistance(const CGeArea& a, const CGeArea& b)
     return best;
 }
 
+// Besides the outline's own points, a point just over depth inside each border's middle: two
+// outlines that run along each other (a bar bounded by its slab's outline) meet deep inside
+// though none of their own points does.
 bool reachesInto(const CGeArea& into, const CGeArea& from, double depth)
 {
     std::vector<AcGePoint3d> pts;
     samplePoints(from, pts);
+    const double inward = from.GetPlaneVct().z < 0 ? -1.0 : 1.0;
+    for (int i = 0; i < from.GetBorderCount(); ++i) {
+        const CGeBorder b = from.GetBorder(i);
+        const AcGePoint3d deeper = b.GetPointLCent() + b.GetLeftVector() * (inward * (depth + 1e-3));
+        if (inside(from, deeper))
+            pts.push_back(deeper);
+    }
     for (const AcGePoint3d& p : pts) {
         if (into.IsPtOut(p, 0.0) == 0 && outlineDistance(into, p) > depth)
             return true;

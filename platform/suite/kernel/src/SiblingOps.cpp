@@ -20,7 +20,7 @@ namespace ct = kernel;
 
 struct Registered {
     int key;
-    std::unique_ptr<CSiblingOp> op;
+    std::unique_ptr<CGjOp> op;
 };
 
 std::vector<Registered>& registered()
@@ -39,6 +39,9 @@ std::vector<Registered> makeSiblingOperations()
     auto op = [](int key, std::vector<const AcRxClass*> classes, std::vector<int> comTypes) {
         return Registered{key, std::make_unique<CSiblingOp>(std::move(classes), std::move(comTypes))};
     };
+    auto slabOp = [](int key, std::vector<const AcRxClass*> classes, std::vector<int> comTypes) {
+        return Registered{key, std::make_unique<kernel::CSiblingSlabOp>(std::move(classes), std::move(comTypes))};
+    };
     std::vector<int> slabTypes;
     for (int code = 401; code < 500; ++code)
         slabTypes.push_back(code);
@@ -54,14 +57,14 @@ std::vector<Registered> makeSiblingOperations()
                      {ct::ComType_JiChu501, ct::ComType_DLJC, ct::ComType_JiChu504, ct::ComType_JiChu509,
                       ct::ComType_STJSJ}));
     ops.push_back(op(R::EOp_ZZ3, {}, {}));
-    ops.push_back(op(R::EOp_FaBan, {CKvAcMtjc::desc()}, {ct::ComType_MTJC}));
+    ops.push_back(slabOp(R::EOp_FaBan, {CKvAcMtjc::desc()}, {ct::ComType_MTJC}));
     ops.push_back(op(R::EOp_Dwh12, {CKvAcDoor::desc()}, {ct::ComType_Dwh601}));
     ops.push_back(op(R::EOp_Dwh13, {CKvAcWindow::desc()}, {ct::ComType_Dwh602}));
     ops.push_back(op(R::EOp_Dwh14, {CKvAcQiangHole::desc()}, {ct::ComType_Dwh603}));
     ops.push_back(op(R::EOp_Dwh15, {CKvAcPc::desc()}, {ct::ComType_Dwh604}));
     ops.push_back(op(R::EOp_Dwh16, {CKvAcPc_Diff::desc()}, {ct::ComType_Dwh607}));
     ops.push_back(op(R::EOp_XBanTwin, {}, {}));
-    ops.push_back(op(R::EOp_Ban, {CKvAcBan::desc()}, slabTypes));
+    ops.push_back(slabOp(R::EOp_Ban, {CKvAcBan::desc()}, slabTypes));
     ops.push_back(op(R::EOp_Liang, {CKvAcLiang::desc()},
                      {ct::ComType_KJL, ct::ComType_CL, ct::ComType_Liang103, ct::ComType_JCL,
                       ct::ComType_Liang105, ct::ComType_Liang106, ct::ComType_JCLL, ct::ComType_Liang108,

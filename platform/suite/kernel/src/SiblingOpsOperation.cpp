@@ -9,12 +9,14 @@
 
 namespace tessarel::suite::kernel {
 
-CSiblingOp::CSiblingOp(std::vector<const AcRxClass*> classes, std::vector<int> comTypes)
+template <class Base>
+CSiblingOpOf<Base>::CSiblingOpOf(std::vector<const AcRxClass*> classes, std::vector<int> comTypes)
     : m_classes(std::move(classes)), m_comTypes(std::move(comTypes))
 {
 }
 
-int CSiblingOp::IsMyEnt(AcDbObjectId id)
+template <class Base>
+int CSiblingOpOf<Base>::IsMyEnt(AcDbObjectId id)
 {
     // The class is known without opening the object: a claim costs no open.
     if (id.isNull() || id.isErased())
@@ -23,12 +25,14 @@ int CSiblingOp::IsMyEnt(AcDbObjectId id)
     return cls && std::find(m_classes.begin(), m_classes.end(), cls) != m_classes.end() ? 1 : 0;
 }
 
-int CSiblingOp::IsMyComType(int comType)
+template <class Base>
+int CSiblingOpOf<Base>::IsMyComType(int comType)
 {
     return std::find(m_comTypes.begin(), m_comTypes.end(), comType) != m_comTypes.end() ? 1 : 0;
 }
 
-int CSiblingOp::GetSelFilter(resbuf*& filter)
+template <class Base>
+int CSiblingOpOf<Base>::GetSelFilter(resbuf*& filter)
 {
     if (m_classes.empty())
         return 0;
@@ -41,5 +45,8 @@ int CSiblingOp::GetSelFilter(resbuf*& filter)
     filter = acutBuildList(RTDXF0, names.GetString(), 0);
     return filter ? 1 : 0;
 }
+
+template class CSiblingOpOf<CGjOp>;
+template class CSiblingOpOf<CSlabGjOp>;
 
 } // namespace tessarel::suite::kernel

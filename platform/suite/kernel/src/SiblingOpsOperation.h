@@ -1,18 +1,20 @@
 #pragma once
 // A sibling module's operation: it claims the entities of exactly its classes, serves its
 // component types, and selects by the classes' entity type names. Outline, component id and
-// refresh are the kernel's.
+// refresh are the kernel's. The slab and raft-slab operations are of the slab operation's kind.
 #include <vector>
 
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/SlabGjOp.h"
 
 class AcRxClass;
 
 namespace tessarel::suite::kernel {
 
-class CSiblingOp : public CGjOp {
+template <class Base>
+class CSiblingOpOf : public Base {
 public:
-    CSiblingOp(std::vector<const AcRxClass*> classes, std::vector<int> comTypes);
+    CSiblingOpOf(std::vector<const AcRxClass*> classes, std::vector<int> comTypes);
 
     int IsMyEnt(AcDbObjectId id) override;
     int IsMyComType(int comType) override;
@@ -23,5 +25,8 @@ private:
     std::vector<const AcRxClass*> m_classes;
     std::vector<int> m_comTypes;
 };
+
+using CSiblingOp = CSiblingOpOf<CGjOp>;
+using CSiblingSlabOp = CSiblingOpOf<CSlabGjOp>;
 
 } // namespace tessarel::suite::kernel

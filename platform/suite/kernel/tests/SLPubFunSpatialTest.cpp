@@ -71,6 +71,19 @@ TEST_F(GetObjInTest, Outline_FindsWhollyInsideAndCoveringCandidates)
     EXPECT_EQ(out[1], inside);
 }
 
+TEST_F(GetObjInTest, ReachInside_SameOutlineFound_SharedEdgeOnlyNot)
+{
+    AcDbPolyline room;
+    kerneltest::Floor::rect(room, 0, 0, 1000, 1000);
+    AcDbObjectIdArray candidates, out;
+    const AcDbObjectId same = floor.column({500, 500, 0}, 500);
+    const AcDbObjectId beside = floor.column({1500, 500, 0}, 500);
+    candidates.append(beside);
+    candidates.append(same);
+    EXPECT_EQ(SLPubFun::GetObjIn(room, candidates, out, -5.0), 1);
+    EXPECT_TRUE(out.contains(same));
+}
+
 TEST_F(GetObjInTest, IndexedAnswer_MatchesScanOnRandomFloors)
 {
     for (unsigned seed : {1u, 2u, 3u}) {

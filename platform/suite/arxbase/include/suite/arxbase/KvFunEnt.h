@@ -37,6 +37,9 @@ int SortPoints(CArray<AcGePoint3d>& pts, const AcDbPolyline& poly);
 int SortPoints(AcGePoint3dArray& pts, const AcGeVector3d& direction);
 // Sorts the points (stable) by distance from base, nearest first.
 void SortByDist(AcGePoint3dArray& pts, const AcGePoint3d& base);
+// Sorts the points (stable) by their angle about centre, counted about normal from the direction
+// centre -> ref, in [0, 2*pi); a point at the centre counts as angle 0.
+void SortByAng(const AcGePoint3d& centre, const AcGeVector3d& normal, const AcGePoint3d& ref, AcGePoint3dArray& pts);
 // The parameter of the point on the curve: 1, or 0 when the point does not lie on it.
 int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& pt, double& param);
 int GetParamAtPoint(AcDbObjectId curveId, const AcGePoint3d& pt, double& param);
@@ -53,6 +56,9 @@ void UnHighLight(const AcDbObjectIdArray& ids);
 int RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& toRemove);
 // Keeps the first of every repeated id; answers the number left.
 int RemoveSameObjs(AcDbObjectIdArray& ids);
+// The ids of the list whose object is of the class or derived from it, in the list's order
+// (appended); answers their number.
+int GetObjsOfKind(const AcDbObjectIdArray& ids, const AcRxClass* cls, AcDbObjectIdArray& out);
 // The live model-space entities whose DXF name or class name is one of the comma-separated
 // names (no case), in drawing order; db null is the working database. Answers their number.
 int GetObjectsOfKind(const ACHAR* typeNames, AcDbObjectIdArray& ids, AcDbDatabase* db = nullptr);

@@ -19,6 +19,10 @@ double CalTol();
 double GetLenth(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge);
 // Centre of that arc in plan (at p1's z); the middle of p1 and p2 when the bulge is 0.
 AcGePoint3d GetOrigin(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge);
+// Bulge of the arc about centre from p1 to p2, turning counter-clockwise about normal (clockwise
+// seen from below): tan of a quarter of the angle swept, in (0, infinity); 0 when p1 or p2 lies
+// at the centre or they coincide.
+double GetBulge(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& centre, const AcGeVector3d& normal);
 // Signed distance in plan from base to the projection of pt on the line through base along dir:
 // positive in dir's sense. 0 for a direction without plan length.
 double GetProjectionDist(const AcGePoint3d& base, const AcGeVector3d& dir, const AcGePoint3d& pt);

@@ -69,6 +69,15 @@ struct RebarSpec {
     AcDbObjectId wall;                    //   and its wall
 };
 
+// The top of a slab or raft slab: its elevation (the member carries no depth of its own: its
+// bottom is the same), and for a sloped top three points of the top plane (z their elevations).
+// A spiral slab carries the suite's spiral mark (ComAct::HasLx).
+struct SlabTop {
+    double top = 0.0;
+    std::vector<AcGePoint3d> slope; // none, or three points
+    bool spiral = false;
+};
+
 // The entity class of a beam: ordinary, coupling, concealed or ring beam.
 enum class BeamKind { kBeam, kCoupling, kConcealed, kRing };
 
@@ -109,7 +118,9 @@ public:
     void setArchHeight(AcDbObjectId piece, double archHeight);
     // The slab and one hole entity per hole outline, linked both ways.
     AcDbObjectId addSlab(int comId, const std::vector<BuilderVertex>& outline,
-                         const std::vector<std::vector<BuilderVertex>>& holes = {});
+                         const std::vector<std::vector<BuilderVertex>>& holes = {}, const SlabTop& top = {});
+    // A raft slab (CKvAcMtjc, the mat foundation) over the outline.
+    AcDbObjectId addMat(int comId, const std::vector<BuilderVertex>& outline, const SlabTop& top = {});
     // An opening on the wall, `offset` along it from its start; linked both ways with the wall.
     AcDbObjectId addOpening(int comId, OpeningKind kind, AcDbObjectId wall, double offset, double width);
     // A rebar entity of the spec's kind, on the layer of its component's type.
@@ -130,6 +141,7 @@ private:
     void giveDotData(CKvAcEntity& member) const;
     void giveLineData(CKvAcEntity& member) const;
     void giveAreaData(CKvAcEntity& member) const;
+    void giveSlabTop(CKvAcEntity& member, const SlabTop& top) const;
     void ensureLayer(const std::wstring& layer, int color);
 
     struct TypeLayer {
@@ -168,6 +180,7 @@ struct GridFloorSpec {
     int secondaryBeamComId = -1;
     double secondaryBeamWidth = 250.0;
     double secondaryBeamHeight = 500.0;
+    int slabComId = -1; // with a component: one slab over each bay, corner to corner
 };
 
 struct GridFloorIds {
@@ -175,6 +188,7 @@ struct GridFloorIds {
     AcDbObjectIdArray beams; // every piece
     AcDbObjectIdArray walls;
     AcDbObjectIdArray secondaryBeams;
+    AcDbObjectIdArray slabs; // row by row from the origin
 };
 
 GridFloorIds buildGridFloor(FloorBuilder& builder, const GridFloorSpec& spec);

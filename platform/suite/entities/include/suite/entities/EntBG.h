@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "cad/AcGeDoubleArray.h"
+#include "cad/AcGePlane.h"
+#include "cad/AcGePoint3dArray.h"
 #include "suite/entities/FieldTable.h"
 
 class OdBGData {
@@ -160,6 +162,8 @@ private:
     double m_dingBG = 0.0;
 };
 
+// An area member's readings also have a plane form: points of its top plane (their z its
+// elevations) and the member's depth, from which GenPlane makes its top and bottom planes.
 class CEntBG {
 public:
     CEntBG() = default;
@@ -168,9 +172,24 @@ public:
     // 0 for an unknown kind, a kind never set, or another reference mode.
     int GetBG(int kind, int referenceMode, AcGeDoubleArray& values) const;
 
+    void SetPlanePoints(const AcGePoint3dArray& topPoints, double depth);
+    // Mode 1 (the top plane's points), reference mode 0: 1 with their number and the points
+    // (replaced); 0, the outputs untouched, without plane points or for another mode.
+    int GetBG(int& count, AcGePoint3dArray& points, int mode, int referenceMode) const;
+    // Makes the planes from the first three points that span one; 1 when made.
+    int GenPlane();
+    // After GenPlane: the top plane (reference mode 0), and the bottom plane the depth below it;
+    // null when none was made.
+    const AcGePlane* GetDingPlane(int referenceMode) const;
+    const AcGePlane* GetDiPlane() const;
+
 private:
     double m_values[2][2] = {{0, 0}, {0, 0}};
     bool m_has[2] = {false, false};
+    std::vector<AcGePoint3d> m_planePoints;
+    double m_depth = 0.0;
+    bool m_hasPlanes = false;
+    AcGePlane m_ding, m_di;
 };
 
 namespace tessarel::suite::entities {

@@ -13,6 +13,9 @@ public:
     // The enclosed area (bulges included); 0 without an outline.
     double GetArea() const;
     AcGePoint3d GetRefPoint() const override;
+    // Besides the readings, the plane form: a top of its own given by the points of its
+    // elevation record (a sloped top), else the first three outline vertices at the top.
+    void GetEntBG(CEntBG& bg) const override;
 
 private:
     tessarel::suite::entities::KvOutline m_outline;

@@ -86,6 +86,21 @@ class OdBGData;
     }                                                                                                                \
     const ACHAR* CLASS_NAME::GetFilterNameFor##SUFFIX() { return CLASS_NAME::desc()->dxfName(); }
 
+// intersectWith of a member through its outline (GetBound), as that closed polyline answers it:
+// a closed outline has no ends, so extending it changes nothing.
+#define TESSAREL_KVENT_INTERSECT_BY_BOUND()                                                                          \
+    Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect intType, AcGePoint3dArray& points,      \
+                                    Adesk::GsMarker = 0, Adesk::GsMarker = 0) const override                         \
+    {                                                                                                                \
+        return intersectBound(other, intType, points);                                                               \
+    }                                                                                                                \
+    Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect intType, const AcGePlane&,              \
+                                    AcGePoint3dArray& points, Adesk::GsMarker = 0,                                   \
+                                    Adesk::GsMarker = 0) const override                                              \
+    {                                                                                                                \
+        return intersectBound(other, intType, points);                                                               \
+    }
+
 namespace tessarel::suite::entities {
 // A selection filter (group 0 = the class's DXF name); 1 when built, 0 for an unregistered class.
 int buildTypeFilter(const AcRxClass* cls, resbuf*& filter);
@@ -190,6 +205,10 @@ public:
     virtual void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform);
 
 protected:
+    // The crossings of the outline with the other entity (TESSAREL_KVENT_INTERSECT_BY_BOUND);
+    // eInvalidInput without an outline.
+    Acad::ErrorStatus intersectBound(const AcDbEntity* other, AcDb::Intersect intType,
+                                     AcGePoint3dArray& points) const;
     // Told after a mirroring transformation moved the fields, for what a table cannot say.
     virtual void onMirrored() {}
     // What the entity draws besides its outline and label (centre lines, spans).

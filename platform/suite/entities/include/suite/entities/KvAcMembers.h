@@ -99,6 +99,7 @@ public:
 class CKvAcMtjc : public CKvAcAreaEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcMtjc);
+    TESSAREL_KVENT_INTERSECT_BY_BOUND();
 
     void GetJK(AcDbObjectIdArray& ids) const;
     int AppendJK(AcDbObjectId pit);
@@ -125,6 +126,7 @@ private:
 class CKvAcBan : public CKvAcAreaEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBan);
+    TESSAREL_KVENT_INTERSECT_BY_BOUND();
 
     int AppendHole(AcDbObjectId hole);
     int RemoveHole(AcDbObjectId hole);

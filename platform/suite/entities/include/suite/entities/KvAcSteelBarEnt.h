@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "suite/entities/KvAcDotEnt.h"
+#include "suite/geometry/GeBorder.h"
 
 class CKvAcSteelBarEnt : public CKvAcDotPolyEnt {
 public:
@@ -30,11 +31,40 @@ private:
     std::map<CString, CString> m_labels;
 };
 
-// Slab bar.
+// Slab bar: a line of vertices with bulges (one straight or arc segment, or a closed ring of two
+// half circles) over the outline of its host, its bound. The bound is the bar's outline for the
+// drawing queries (extents, spatial index); the bar draws its line and label.
 class CKvAcBanJin : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBanJin);
     TESSAREL_KVENT_DECLARE_FILTER(BanJin);
+    // Show state bit 4: the bar was placed by a bar drawing command.
+    enum { kShowInDrawCmd = 4 };
+
+    void AddPoint(const AcGePoint3d& pt, double bulge);
+    void SetClosed(int closed);
+    int IsClosed() const { return m_line.closed ? 1 : 0; }
+    int GetNumVerts() const { return static_cast<int>(m_line.vertices.size()); }
+    // 1 when the vertex exists (and was moved), else 0.
+    int SetPointAt(int index, const AcGePoint3d& pt);
+    // The outline stored at creation (the host's), which moves with the bar.
+    void SetBound(const AcDbPolyline& bound) { SetPoly(bound); }
+    // Vertex 0 to vertex 1 with the bulge at vertex 0; the null border with fewer than two.
+    CGeBorder GetBorder() const;
+    // Unit direction at the begin, and the middle point, of that border.
+    AcGeVector3d GetBeginVector() const;
+    AcGePoint3d GetLCent() const;
+    // Radial bar flag.
+    void SetFSJ(int fsj) { assertWriteEnabled(); m_fsj = fsj != 0; }
+    int IsFSJ() const { return m_fsj ? 1 : 0; }
+
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+
+private:
+    tessarel::suite::entities::KvOutline m_line = openLine();
+    bool m_fsj = false;
+
+    static tessarel::suite::entities::KvOutline openLine();
 };
 
 // Cross-span negative bar: a value (extension) at each end and the support widths there.
@@ -200,6 +230,7 @@ class CKvAcBanJinArea : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBanJinArea);
     TESSAREL_KVENT_DECLARE_FILTER(BanJinArea);
+    TESSAREL_KVENT_INTERSECT_BY_BOUND();
 };
 
 // A container of entities drawn and selected as one.

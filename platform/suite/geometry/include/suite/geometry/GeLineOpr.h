@@ -42,6 +42,12 @@ public:
   // outline; other members and modes are left alone. Which shape each mode tidies is this
   // stand-in's guess. Answers the number of vertices removed.
   int RemoveVertexNotNeed(AcDbObjectId id, double tol, int mode) const;
+  // Splits the members into runs whose outlines touch or overlap within tol (one member
+  // reaching another joins their runs), each run in the members' order, the runs in the order of
+  // their first member; a member without an outline is a run of its own. Candidates come from an
+  // R-tree of the outlines' extents. Appends the runs; answers their number.
+  int GroupByIntersect(const AcDbObjectIdArray &ids, CArray<AcDbObjectIdArray> &groups,
+                       double tol = 1e-6) const;
   // Elevation spans [a1, a2] and [b1, b2] overlap (kvcommon::IsRangeInsect).
   bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag = 0,
                      double tol = 1.0) const;

@@ -22,6 +22,10 @@ int GetWidth(AcDbObjectId id, double& width);
 AcGePoint3d GetInsertPt(AcDbObjectId id);
 // Nonzero for a sloped member (its elevation record is sloped).
 int IsLean(AcDbObjectId id);
+// Nonzero when one of the members is a spiral slab or raft slab. A guess of the stand-in: the
+// suite's slab keeps the mark as a four-point (warped) top in its elevation record
+// (OdBGArea::IsLx), which the floor builder gives a slab described as spiral.
+int HasLx(const AcDbObjectIdArray& ids);
 // Whether the member is a wall finish of the dado kind, or of the skirting kind.
 int IsQiangQun(AcDbObjectId id);
 int IsTiJiao(AcDbObjectId id);

@@ -1,0 +1,150 @@
+// Re-attachment: a bar keeps its slabs while its test point lies in one of them, else takes the
+// slabs its bound meets.
+#include "cad/AcDbPolyline.h"
+#include "common/KvAcDbOpenAction.h"
+#include "common/OperationKeys.h"
+#include "slab/BanLogic.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/arxbase/KvFunGeo.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+
+namespace {
+
+const wchar_t* const kSource = L"BanLogic_Attach";
+// A found slab must hold more than this much of the bar's bound.
+constexpr double kReachInside = -5.0;
+
+// What re-attachment needs of a bar: its bound, its test point and the kind of its hosts.
+struct AttachInfo {
+    AcDbPolyline bound;
+    AcGePoint3d testPt;
+    int hostKey = 0; // 20 slabs, 4 raft slabs; 0 none
+};
+
+int HostKeyOfType(int comType, int slabType, int raftType)
+{
+    if (comType == slabType)
+        return EOp_Ban;
+    if (comType == raftType)
+        return EOp_FaBan;
+    return 0;
+}
+
+const AcRxClass* HostClassOf(int hostKey)
+{
+    return hostKey == EOp_FaBan ? CKvAcMtjc::desc() : CKvAcBan::desc();
+}
+
+// The linked hosts of the right class, one of which holds the point.
+bool StillOnLinkedHost(CBanLogic& logic, AcDbObjectId id, const AttachInfo& info)
+{
+    AcDbObjectIdArray linked;
+    logic.GetBanOnBanJin(id, linked);
+    for (int i = 0; i < linked.length(); ++i) {
+        if (!KvFun::ent::IsKindOf(linked[i], HostClassOf(info.hostKey)))
+            continue;
+        AcDbPolyline outline;
+        if (KvFun::GetPoly(linked[i], outline) && CKVGeoOpr::IsPtIn(info.testPt, outline))
+            return true;
+    }
+    return false;
+}
+
+int Relink(CBanLogic& logic, AcDbObjectId id, const AcDbObjectIdArray& hosts)
+{
+    if (hosts.isEmpty())
+        return 0;
+    logic.SetBanOnBanJin(id, hosts);
+    logic.AddBanJinToBans(hosts, id);
+    return 1;
+}
+
+} // namespace
+
+int CBanLogic::UpdateAttachBanJin(AcDbObjectId id, const AcArray<AcDbObjectId>& hostIds)
+{
+    AttachInfo info;
+    {
+        TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
+        CKvAcSteelBarEnt* bar = nullptr;
+        if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        bar->GetBound(info.bound);
+        if (CKvAcChengJin_FB::cast(bar)) {
+            info.testPt = bar->GetInsertPt();
+            info.hostKey = EOp_FaBan;
+        } else if (CKvAcChengJin::cast(bar)) {
+            info.testPt = bar->GetInsertPt();
+            info.hostKey = EOp_Ban;
+        } else if (const CKvAcBanJin* slabBar = CKvAcBanJin::cast(bar)) {
+            info.testPt = slabBar->GetBorder().GetPointLCent();
+            const int family = CSLComponentManager::Instance()->GetComType(bar->GetComId()) / 100 * 100;
+            info.hostKey = HostKeyOfType(family, 1100, 1200);
+        }
+    }
+    if (!info.hostKey)
+        return 0;
+    if (StillOnLinkedHost(*this, id, info))
+        return 1;
+    AcDbObjectIdArray suited, found;
+    SLPubFun::GetObjsSuitGjOp(info.hostKey, hostIds, suited);
+    SLPubFun::GetObjIn(info.bound, suited, found, kReachInside);
+    return Relink(*this, id, found);
+}
+
+int CBanLogic::UpdateAttachFSJ(AcDbObjectId id, const AcArray<AcDbObjectId>& hostIds)
+{
+    AttachInfo info;
+    {
+        TKvAcDbOpenAcTion<CKvAcFSJ> open;
+        CKvAcFSJ* bar = nullptr;
+        if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        info.testPt = bar->GetInsertPt();
+        info.hostKey = HostKeyOfType(CSLComponentManager::Instance()->GetComType(bar->GetComId()), 1110, 1210);
+    }
+    if (!info.hostKey)
+        return 0;
+    if (StillOnLinkedHost(*this, id, info))
+        return 1;
+    AcDbObjectIdArray suited;
+    SLPubFun::GetObjsSuitGjOp(info.hostKey, hostIds, suited);
+    for (int i = 0; i < suited.length(); ++i) {
+        AcDbPolyline outline;
+        if (KvFun::GetPoly(suited[i], outline) && CKVGeoOpr::IsPtIn(info.testPt, outline)) {
+            AcDbObjectIdArray host;
+            host.append(suited[i]);
+            return Relink(*this, id, host);
+        }
+    }
+    return 0;
+}
+
+int CBanLogic::UpdateAttachCJ(AcDbObjectId id)
+{
+    int hostKey = 0;
+    if (KvFun::ent::IsKindOf(id, CKvAcChengJin_FB::desc()))
+        hostKey = EOp_FaBan;
+    else if (KvFun::ent::IsKindOf(id, CKvAcChengJin::desc()))
+        hostKey = EOp_Ban;
+    if (!hostKey)
+        return 0;
+    AcDbObjectIdArray hosts;
+    SLPubFun::GetObjsOfKey(KvFun::ent::GetDbFromId(id), hostKey, hosts);
+    return UpdateAttachBanJin(id, hosts);
+}
+
+void CBanLogic::UpdateAttachAllBanJin(AcDbDatabase* db, int raft)
+{
+    AcDbObjectIdArray bars, hosts;
+    SLPubFun::GetObjsOfKey(db, CKvAcBanJin::desc(), bars);
+    SLPubFun::GetObjsOfKey(db, raft ? EOp_FaBan : EOp_Ban, hosts);
+    SLPubFun::ObjInMap overlapped;
+    SLPubFun::GetObjIn(bars, hosts, overlapped, 0.0);
+    for (const auto& [bar, barHosts] : overlapped)
+        UpdateAttachBanJin(bar, barHosts);
+}

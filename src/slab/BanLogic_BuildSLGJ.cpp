@@ -1,0 +1,119 @@
+// Straight bars: through a point along a direction, from one side of the host to the other, in
+// one host or across a run of touching slabs.
+#include <memory>
+#include <vector>
+
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "slab/BanLogic.h"
+#include "slab/BanLogic_Cut.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/ui/UIFunction.h"
+
+namespace slabcut {
+
+const wchar_t* const kNotAdjacent = L"板不相邻，不能跨板布钢筋!";
+
+void DefaultPointIfUnusable(CBanLogic& logic, int comId, const AcDbPolyline& outline, int ptGiven, bool flatCorners,
+                            AcGePoint3d& pt)
+{
+    if (ptGiven && CKVGeoOpr::IsPtIn(pt, outline))
+        return;
+    AcDbExtents extents;
+    if (outline.getGeomExtents(extents) != Acad::eOk)
+        return;
+    AcGePoint3d lo = extents.minPoint(), hi = extents.maxPoint();
+    if (flatCorners)
+        lo.z = hi.z = 0.0;
+    pt = logic.GetDefaultBanJinPos(CSLComponentManager::Instance()->GetComType(comId), lo, hi);
+}
+
+int MergedOutline(const AcDbObjectIdArray& slabs, AcDbPolyline& merged)
+{
+    std::vector<std::unique_ptr<AcDbPolyline>> owned;
+    AcArray<AcDbPolyline*> outlines;
+    for (int i = 0; i < slabs.length(); ++i) {
+        auto outline = std::make_unique<AcDbPolyline>();
+        if (!SLPubFun::GetBound(slabs[i], *outline))
+            return 0;
+        outlines.append(outline.get());
+        owned.push_back(std::move(outline));
+    }
+    CArray<CGeArea> areas;
+    if (!CAreaOprFast::AnalyseAreas_Large(outlines, areas, 0) || areas.GetSize() != 1)
+        return 0;
+    return areas[0].GetPoly(merged);
+}
+
+void LinkToSlabs(CBanLogic& logic, AcDbObjectId barId, const AcDbObjectIdArray& slabs)
+{
+    logic.SetBanOnBanJin(barId, slabs);
+    logic.AddBanJinToBans(slabs, barId);
+}
+
+void ShowNotAdjacent() { UIFunction::KVMessageBox(kNotAdjacent, L"", 64); }
+
+} // namespace slabcut
+
+int CBanLogic::BuildSLGJ(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven, AcGeVector3d& dir,
+                         AcDbObjectId& newId)
+{
+    const bool inArea = KvFun::ent::IsKindOf(hostId, CKvAcBanJinArea::desc()) != 0;
+    if (comId <= 0)
+        return 0;
+    AcDbPolyline outline;
+    if (!SLPubFun::GetBound(hostId, outline))
+        return 0;
+    slabcut::DefaultPointIfUnusable(*this, comId, outline, ptGiven, true, pt);
+    dir = dir.normal();
+    if (dir.isZeroLength())
+        return 0;
+    const AcDbLine line(pt, pt + dir * slabcut::kCutLength);
+    AcGePoint3dArray points;
+    IntersectWithLine(hostId, &line, points);
+    if (points.length() < 2)
+        return 0;
+    KvFun::ent::SortPoints(points, dir);
+    AcGePoint3d first = points.first(), last = points.last();
+    if (first.distanceTo(last) < 1.0)
+        return 0;
+    const int created = CreateBanJin(outline, comId, first, last, 0.0, newId);
+    if (created && !inArea) {
+        AcDbObjectIdArray host;
+        host.append(hostId);
+        slabcut::LinkToSlabs(*this, newId, host);
+    }
+    return created;
+}
+
+int CBanLogic::BuildSLGJ_MultiBan(int comId, AcArray<AcDbObjectId> slabIds, AcGePoint3d& pt, int ptGiven,
+                                  AcGeVector3d& dir, AcDbObjectId& newId, int showMessage)
+{
+    dir = dir.normal();
+    AcDbPolyline merged;
+    if (!slabcut::MergedOutline(slabIds, merged)) {
+        if (showMessage)
+            slabcut::ShowNotAdjacent();
+        return 0;
+    }
+    slabcut::DefaultPointIfUnusable(*this, comId, merged, ptGiven, false, pt);
+    if (dir.isZeroLength())
+        return 0;
+    const AcDbLine line(pt, pt + dir * slabcut::kCutLength);
+    AcGePoint3dArray points;
+    for (int i = 0; i < slabIds.length(); ++i)
+        IntersectWithLine(slabIds[i], &line, points);
+    if (points.length() < 2)
+        return 0;
+    KvFun::ent::SortPoints(points, dir);
+    AcGePoint3d first = points.first(), last = points.last();
+    const int created = CreateBanJin(merged, comId, first, last, 0.0, newId);
+    if (created)
+        slabcut::LinkToSlabs(*this, newId, slabIds);
+    return created;
+}

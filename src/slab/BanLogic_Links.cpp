@@ -1,0 +1,96 @@
+// The links between slab bars and their slabs: id lists kept as object data by model name on
+// both sides, slot 1 of "BanJinOfGjModel" on a bar and of "BanOfGjModel" on a slab.
+#include "cad/AcDbEntity.h"
+#include "slab/BanLogic.h"
+#include "suite/arxbase/DataOP.h"
+#include "suite/arxbase/KvFunEnt.h"
+
+namespace {
+
+const wchar_t* const kBarModel = L"BanJinOfGjModel";
+const wchar_t* const kSlabModel = L"BanOfGjModel";
+constexpr int kLinkSlot = 1;
+// The answer of a reader that found no linked object.
+constexpr int kNoLinks = 11;
+
+// Drops, from the last entry to the first, every id that is not valid or no entity. The class
+// is known from the id, so no object is opened (an entity open for write elsewhere stays).
+void DropInvalidEntities(AcDbObjectIdArray& ids)
+{
+    for (int i = ids.length() - 1; i >= 0; --i)
+        if (!KvFun::ent::IsObjectValid(ids[i]) || !KvFun::ent::IsKindOf(ids[i], AcDbEntity::desc()))
+            ids.removeAt(i);
+}
+
+} // namespace
+
+int CBanLogic::GetIdArr(AcDbObjectId id, AcDbObjectIdArray& ids, const CString& modelName, int slot)
+{
+    KVData_Im::CDataOP data(modelName, KvFun::ent::GetDbFromId(id));
+    AcDbObjectIdArray kept;
+    if (data.GetDataFromObj(id) == Acad::eOk)
+        data.GetObjIdArr(slot, kept);
+    KvFun::ent::GetObjectValid(kept, ids);
+    return ids.isEmpty() ? kNoLinks : 0;
+}
+
+int CBanLogic::SetIdArr(AcDbObjectId id, const AcDbObjectIdArray& ids, const CString& modelName, int slot)
+{
+    KVData_Im::CDataOP data(modelName, KvFun::ent::GetDbFromId(id));
+    data.GetDataFromObj(id);
+    data.SetObjIdArr(slot, ids);
+    return data.SetDataToObj(id);
+}
+
+int CBanLogic::AddIdToArr(AcDbObjectId id, AcDbObjectId added, const CString& modelName, int slot)
+{
+    AcDbObjectIdArray ids;
+    GetIdArr(id, ids, modelName, slot);
+    ids.append(added);
+    KvFun::ent::RemoveSameObjs(ids);
+    DropInvalidEntities(ids);
+    return SetIdArr(id, ids, modelName, slot);
+}
+
+int CBanLogic::RemoveIdsFromArr(AcDbObjectId id, const AcDbObjectIdArray& removed, const CString& modelName,
+                                int slot)
+{
+    AcDbObjectIdArray ids;
+    GetIdArr(id, ids, modelName, slot);
+    KvFun::ent::RemoveSameObjs(ids);
+    KvFun::ent::RemoveObjIdArray(ids, removed);
+    KvFun::ent::GetObjectValid(ids);
+    return SetIdArr(id, ids, modelName, slot);
+}
+
+int CBanLogic::KeepValidEntities(AcDbObjectId /*id*/, AcDbObjectIdArray& ids)
+{
+    DropInvalidEntities(ids);
+    return 0;
+}
+
+int CBanLogic::GetBanOnBanJin(AcDbObjectId barId, AcDbObjectIdArray& slabIds)
+{
+    return GetIdArr(barId, slabIds, kBarModel, kLinkSlot);
+}
+
+int CBanLogic::SetBanOnBanJin(AcDbObjectId barId, const AcDbObjectIdArray& slabIds)
+{
+    return SetIdArr(barId, slabIds, kBarModel, kLinkSlot);
+}
+
+int CBanLogic::GetBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& barIds)
+{
+    return GetIdArr(slabId, barIds, kSlabModel, kLinkSlot);
+}
+
+int CBanLogic::AddBanJinToBan(AcDbObjectId slabId, AcDbObjectId barId)
+{
+    return AddIdToArr(slabId, barId, kSlabModel, kLinkSlot);
+}
+
+void CBanLogic::AddBanJinToBans(const AcDbObjectIdArray& slabIds, AcDbObjectId barId)
+{
+    for (int i = 0; i < slabIds.length(); ++i)
+        AddBanJinToBan(slabIds[i], barId);
+}

@@ -1,0 +1,162 @@
+// Straight bars in one slab or across touching slabs, the links they write, re-attachment and
+// the exported slab query.
+#include <gtest/gtest.h>
+
+#include "cad/AcGeMatrix3d.h"
+#include "export/TessarelOpExport.h"
+#include "slab/tests/SlabFloor.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "win32/MessageBox.h"
+
+namespace {
+
+using SlabBars = SlabFloor;
+
+TEST_F(SlabBars, PointOutsideTheSlab_PlacesBottomAtTwoThirdsTopAtOneThird_AndWritesThePointBack)
+{
+    const AcDbObjectId s = slab(component(401), rect(0, 0, 9000, 900));
+    for (const auto& [kind, y] : {std::pair{1101, 600.0}, std::pair{1102, 300.0}}) {
+        AcGePoint3d pt(-100, -100, 0);
+        AcGeVector3d dir(-2, 0, 0);
+        AcDbObjectId id;
+        ASSERT_EQ(logic().BuildSLGJ(component(kind), s, pt, 1, dir, id), 1);
+        EXPECT_NEAR(pt.y, y, 1e-6);
+        const Bar bar = readBar(id);
+        EXPECT_NEAR(bar.begin.x, 0, 1e-6) << "crossings in either order begin at the smaller X";
+        EXPECT_NEAR(bar.end.x, 9000, 1e-6);
+        EXPECT_NEAR(bar.begin.y, y, 1e-6);
+        AcDbObjectIdArray slabs, bars;
+        EXPECT_EQ(logic().GetBanOnBanJin(id, slabs), 0);
+        EXPECT_EQ(slabs, ids({s}));
+        logic().GetBanJinOnBan(s, bars);
+        EXPECT_TRUE(bars.contains(id));
+    }
+}
+
+TEST_F(SlabBars, LineTouchingACorner_NoBar_LShape_OneBarOverTheRecess)
+{
+    const int comId = component(1101);
+    const AcDbObjectId square = slab(component(401), rect(0, 0, 1000, 1000));
+    AcGePoint3d pt(0, 1000, 0);
+    AcGeVector3d dir(1, 1, 0);
+    AcDbObjectId id;
+    EXPECT_EQ(logic().BuildSLGJ(comId, square, pt, 1, dir, id), 0);
+
+    const AcDbObjectId l = slab(component(401), {{{0, 2000, 0}}, {{3000, 2000, 0}}, {{3000, 4000, 0}},
+                                                 {{2000, 4000, 0}}, {{2000, 3000, 0}}, {{1000, 3000, 0}},
+                                                 {{1000, 4000, 0}}, {{0, 4000, 0}}});
+    AcGePoint3d through(500, 3500, 0);
+    AcGeVector3d x(1, 0, 0);
+    ASSERT_EQ(logic().BuildSLGJ(comId, l, through, 1, x, id), 1);
+    const Bar bar = readBar(id);
+    EXPECT_NEAR(bar.begin.x, 0, 1e-6);
+    EXPECT_NEAR(bar.end.x, 3000, 1e-6);
+}
+
+TEST_F(SlabBars, SlabsSharingNoEdge_NoBar_MessageOnlyWithTheFlag)
+{
+    const int slabCom = component(401);
+    const AcDbObjectIdArray apart = ids({slab(slabCom, rect(0, 0, 1000, 1000)), slab(slabCom, rect(2000, 0, 3000, 1000))});
+    AcGePoint3d pt(500, 500, 0);
+    AcGeVector3d dir(1, 0, 0);
+    AcDbObjectId id;
+    EXPECT_EQ(logic().BuildSLGJ_MultiBan(component(1101), apart, pt, 1, dir, id, 0), 0);
+    EXPECT_TRUE(tessarel::win32::messageBoxLog().empty());
+    EXPECT_EQ(logic().BuildSLGJ_MultiBan(component(1101), apart, pt, 1, dir, id, 1), 0);
+    ASSERT_EQ(tessarel::win32::messageBoxLog().size(), 1u);
+    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].text, std::wstring(L"板不相邻，不能跨板布钢筋!"));
+}
+
+TEST_F(SlabBars, RunOfTouchingSlabs_OneBarListedByEverySlab)
+{
+    const int slabCom = component(401);
+    const AcDbObjectIdArray run = ids({slab(slabCom, rect(0, 0, 1000, 1000)), slab(slabCom, rect(1000, 0, 2500, 1000))});
+    AcGePoint3d pt(500, 500, 0);
+    AcGeVector3d dir(1, 0, 0);
+    AcDbObjectId id;
+    ASSERT_EQ(logic().BuildSLGJ_MultiBan(component(1101), run, pt, 1, dir, id, 1), 1);
+    const Bar bar = readBar(id);
+    EXPECT_NEAR(bar.begin.x, 0, 1e-6);
+    EXPECT_NEAR(bar.end.x, 2500, 1e-6);
+    AcDbObjectIdArray slabs;
+    logic().GetBanOnBanJin(id, slabs);
+    EXPECT_EQ(slabs, run);
+    for (int i = 0; i < run.length(); ++i) {
+        AcDbObjectIdArray bars;
+        EXPECT_EQ(logic().GetBanJinOnBan(run[i], bars), 0);
+        EXPECT_EQ(bars, ids({id}));
+    }
+}
+
+TEST_F(SlabBars, LinkLists_AddingTwiceChangesNothing_ErasedIdsAreLeftOut)
+{
+    const int slabCom = component(401);
+    const AcDbObjectId a = slab(slabCom, rect(0, 0, 1000, 1000));
+    const AcDbObjectId b = slab(slabCom, rect(1000, 0, 2000, 1000));
+    const AcDbObjectId host = slab(slabCom, rect(0, 2000, 1000, 3000));
+    logic().AddBanJinToBan(host, a);
+    logic().AddBanJinToBan(host, a);
+    logic().AddBanJinToBan(host, b);
+    AcDbObjectIdArray listed;
+    logic().GetBanJinOnBan(host, listed);
+    EXPECT_EQ(listed, ids({a, b}));
+    KvFun::ent::Erase(b);
+    logic().GetBanJinOnBan(host, listed);
+    EXPECT_EQ(listed, ids({a}));
+    logic().AddBanJinToBan(host, b);
+    logic().GetBanJinOnBan(host, listed);
+    EXPECT_EQ(listed, ids({a}));
+
+    logic().SetBanOnBanJin(host, ids({a}));
+    KvFun::ent::Erase(a);
+    EXPECT_EQ(logic().GetBanOnBanJin(host, listed), 11);
+    EXPECT_TRUE(listed.isEmpty());
+}
+
+TEST_F(SlabBars, BarMovedIntoAnotherSlab_RelinkedThere_FormerSlabStillListsIt)
+{
+    const int slabCom = component(401);
+    const AcDbObjectId first = slab(slabCom, rect(0, 0, 1000, 1000));
+    const AcDbObjectId second = slab(slabCom, rect(3000, 0, 4000, 1000));
+    AcGePoint3d pt(500, 500, 0);
+    AcGeVector3d dir(1, 0, 0);
+    AcDbObjectId bar;
+    ASSERT_EQ(logic().BuildSLGJ(component(1101), first, pt, 1, dir, bar), 1);
+    EXPECT_EQ(logic().UpdateAttachBanJin(bar, ids({first, second})), 1) << "still in its slab";
+
+    CKvAcBanJin* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, bar, AcDb::kForWrite), Acad::eOk);
+    ent->transformBy(AcGeMatrix3d::translation(AcGeVector3d(3000, 0, 0)));
+    ent->close();
+    logic().UpdateAttachAllBanJin(database.get(), 0);
+    AcDbObjectIdArray slabs, bars;
+    logic().GetBanOnBanJin(bar, slabs);
+    EXPECT_EQ(slabs, ids({second}));
+    logic().GetBanJinOnBan(first, bars);
+    EXPECT_EQ(bars, ids({bar}));
+}
+
+TEST_F(SlabBars, ExportedSlabsOfABar_LinkedFirst_ElseTheSlabsOfItsKind)
+{
+    const AcDbObjectId s = slab(component(401), rect(0, 0, 1000, 1000));
+    const AcDbObjectId mat = builder->addMat(component(507), rect(0, 0, 1000, 1000));
+    AcDbPolyline outline;
+    polyOf(rect(0, 0, 1000, 1000), outline);
+    auto make = [&](int kind) {
+        AcGePoint3d begin(0, 500, 0), end(1000, 500, 0);
+        AcDbObjectId id;
+        EXPECT_EQ(logic().CreateBanJin(outline, component(kind), begin, end, 0.0, id), 1);
+        return id;
+    };
+    AcDbObjectIdArray found;
+    EXPECT_EQ(CTessarelOpExport::GetBanOnBanJin(make(1101), found), 1);
+    EXPECT_EQ(found, ids({s}));
+    found.removeAll();
+    EXPECT_EQ(CTessarelOpExport::GetBanOnBanJin(make(1201), found), 1);
+    EXPECT_EQ(found, ids({mat}));
+    found.removeAll();
+    EXPECT_EQ(CTessarelOpExport::GetBanOnBanJin(make(1301), found), 0);
+    EXPECT_TRUE(found.isEmpty());
+}
+
+} // namespace
