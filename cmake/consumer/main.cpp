@@ -5,6 +5,7 @@
 #include "calc/CalParmPreparer.h"
 #include "export/TessarelOpExport.h"
 #include "shell/TessarelEntry.h"
+#include "tables/TableRge.h"
 #include "wall_column/QiangGraphiGJDataOp.h"
 #include "wall_column/ZhuGraphiGJDataOp.h"
 
@@ -28,5 +29,8 @@ int main()
     (void)attach;
     (void)inKua;
     (void)prepare;
-    return version > 0 ? 0 : 1;
+    // The schedule hand-off needs no drawing: it runs.
+    bool multiplied = TableRge::CalcLiangGJ_YJ(L"2x3b12") == L"6B12";
+    std::printf("side bars %s\n", multiplied ? "multiplied" : "wrong");
+    return version > 0 && multiplied ? 0 : 1;
 }

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/ScheduleTables.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -240,4 +243,26 @@ TEST(NDataModelDataSet, XmlBuffer_NotABufferAnswersZeroAndKeepsTheRows)
         EXPECT_EQ(set.GetRowCount(), 1);
         EXPECT_EQ(set.GetAsString(L"name", 1), L"a");
     }
+}
+
+TEST(ScheduleTables, SharedFieldsHaveOneTextInEveryTable)
+{
+    CKvZhuTable zhu;
+    CKvDuLiJiChuTable duLiJiChu;
+    CKvGZHTable gzh;
+    CKvLianLiangTable lianLiang;
+    CKvQiangTable qiang;
+    for (const NDataModelDataSet* table :
+         std::initializer_list<const NDataModelDataSet*>{&zhu, &duLiJiChu, &gzh, &lianLiang, &qiang}) {
+        for (const wchar_t* field : {CKvScheduleFields::ISJZBZ, CKvScheduleFields::FloorID, CKvScheduleFields::FLOORSHOWID,
+                                     CKvScheduleFields::LCBH, CKvScheduleFields::INDEX1})
+            EXPECT_GE(table->GetColNum(field), 0) << CString(field);
+        EXPECT_EQ(table->GetFieldType(table->GetColNum(CKvScheduleFields::INDEX1)), NFIELD_INTEGER);
+    }
+    EXPECT_GE(qiang.GetColNum(L"sxgj1"), 0);
+    EXPECT_GE(duLiJiChu.GetColNum(L"jczj"), 0);
+    EXPECT_EQ(CString(CKvLianLiangTable::KJ), L"kj");
+    std::unique_ptr<NDataModelDataSet> copy(zhu.Clone());
+    EXPECT_EQ(copy->GetFieldCount(), zhu.GetFieldCount());
+    EXPECT_NE(dynamic_cast<CKvZhuTable*>(copy.get()), nullptr);
 }

@@ -1,6 +1,8 @@
 #include "suite/project/CAccessProject_FloorTable.h"
 
 #include "ProjectText.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/TableFieldInfo.h"
 #include "suite/project/ProjectDb.h"
 
 using tessarel::suite::cstring;
@@ -49,4 +51,28 @@ BOOL CAccessProject_FloorTable::GetFloorLCMC(int floorId, CString& name) const
 BOOL CAccessProject_FloorTable::GetFloorDwgName(int floorId, CString& fileName) const
 {
     return readFloor(floorId, fileName, [](const FloorRecord& f) { return cstring(f.drawing); });
+}
+
+NDataModelDataSet* CAccessProject_FloorTable::GetSortDataSet() const
+{
+    using Info = CProject_FloorTable::CFieldInfo;
+    auto* set = new NDataModelDataSet;
+    set->AddField(Info::id, NFIELD_INTEGER);
+    set->AddField(Info::showid, NFIELD_DOUBLE);
+    set->AddField(Info::lcmc, NFIELD_TEXT);
+    set->AddField(Info::ldmbg, NFIELD_TEXT);
+    set->AddField(Info::cg, NFIELD_TEXT);
+    set->AddField(Info::cs, NFIELD_INTEGER);
+    if (!project())
+        return set;
+    for (const FloorRecord& floor : project()->floors()) {
+        int row = set->InsertRow(0);
+        set->SetAsInteger(Info::id, row, floor.id);
+        set->SetAsDouble(Info::showid, row, floor.showId);
+        set->SetAsString(Info::lcmc, row, cstring(floor.name));
+        set->SetAsInteger(Info::ldmbg, row, floor.baseElevation);
+        set->SetAsInteger(Info::cg, row, floor.storeyHeight);
+        set->SetAsInteger(Info::cs, row, floor.storeyCount);
+    }
+    return set;
 }

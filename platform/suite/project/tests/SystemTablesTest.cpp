@@ -55,8 +55,8 @@ TEST(FaceHelpInfo, FieldWithoutRule_AcceptsAndMissingFieldHasNoDataSet)
     EXPECT_FALSE(std::unique_ptr<NDataModelDataSet>(
         CAccessSysData_FaceHelpInfoTable::GetDataSet(101, L"nosuchfield")));
     EXPECT_FALSE(std::unique_ptr<NDataModelDataSet>(
-        CAccessSysData_FaceHelpInfoTable::GetDataSet(211, L"kj")));
-    EXPECT_FALSE(std::unique_ptr<NDataModelDataSet>(CAccessSysData_FaceHelpInfoTable::GetDataSet(211)));
+        CAccessSysData_FaceHelpInfoTable::GetDataSet(9999, L"kj")));
+    EXPECT_FALSE(std::unique_ptr<NDataModelDataSet>(CAccessSysData_FaceHelpInfoTable::GetDataSet(9999)));
 }
 
 TEST(FaceHelpInfo, TypeRows_GiveEveryFieldInTableOrder)

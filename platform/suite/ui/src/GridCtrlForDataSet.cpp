@@ -1,6 +1,7 @@
 #include "suite/ui/GridCtrlForDataSet.h"
 
 #include "mfc/Arrays.h"
+#include "suite/base/KvCommon.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "win32/Crt.h"
 #include "win32/Utf8.h"
@@ -128,4 +129,36 @@ void CGridCtrlForDataSet::SetEditText(CGridCell cell, CString& text)
     CGridColumn* column = GetColumn(cell.c);
     if (m_dataSet && column)
         m_dataSet->SetAsString(column->GetCaption(), cell.r + 1, text);
+}
+
+void CGridCtrlForDataSet::SetListValue(const CString& text)
+{
+    m_list.clear();
+    CStringArray items;
+    kvcommon::Split(text, L";", items);
+    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
+        if (items[i].IsEmpty())
+            continue;
+        int slash = items[i].Find(L'\\');
+        if (slash < 0)
+            m_list.emplace_back(items[i], items[i]);
+        else
+            m_list.emplace_back(items[i].Left(slash), items[i].Mid(slash + 1));
+    }
+}
+
+CString CGridCtrlForDataSet::GetListValue(const CString& name) const
+{
+    for (const auto& [listed, code] : m_list)
+        if (listed == name)
+            return code;
+    return CString();
+}
+
+std::vector<CString> CGridCtrlForDataSet::GetListNames() const
+{
+    std::vector<CString> names;
+    for (const auto& item : m_list)
+        names.push_back(item.first);
+    return names;
 }

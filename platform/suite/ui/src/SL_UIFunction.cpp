@@ -1,5 +1,7 @@
 #include "suite/ui/SL_UIFunction.h"
 
+#include "TextPairDialog.h"
+
 #include "cad/AcApDocManager.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
@@ -30,6 +32,23 @@ void sendCmdLine(LPCTSTR text, int flag)
     AcApDocManager* manager = acDocManagerPtr();
     if (manager && manager->curDocument())
         manager->sendStringToExecute(manager->curDocument(), (line + L"\n").c_str());
+}
+
+} // namespace SL_UIFunction
+
+namespace SL_UIFunction {
+
+int GetChoose_KuJinDlg(CString& legs, CString& type)
+{
+    tessarel::ui::TextPairRequest request;
+    request.templateId = 30601;
+    request.caption = L"箍筋肢数";
+    request.firstLabel = L"肢数：";
+    request.secondLabel = L"类型：";
+    request.firstName = L"legs";
+    request.secondName = L"type";
+    request.secondItems = {L"矩形箍", L"菱形箍", L"圆形箍"};
+    return tessarel::ui::askTextPair(request, legs, type);
 }
 
 } // namespace SL_UIFunction

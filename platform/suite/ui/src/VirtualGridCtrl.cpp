@@ -8,6 +8,10 @@
 
 IMPLEMENT_DYNAMIC(CVirtualGridCtrl, CWnd)
 
+BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
+ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
 CGridHeaderSection* CGridHeader::GetSection(int index) const
 {
     return index >= 0 && index < GetSectionCount() ? m_sections[index].get() : nullptr;
@@ -71,8 +75,33 @@ void CVirtualGridCtrl::SetCursor(CGridCell cell, BOOL, BOOL)
     if (m_editing)
         CommitEdit(); // leaving an open editor closes it as Enter does
     m_cursor = cell;
+    SetInputMode();
     CString text = GetCellText(cell);
     NotifyParent(VGN_CELLFOCUSED, cell, text);
+}
+
+void CVirtualGridCtrl::CellClick(CGridCell cell)
+{
+    SetCursor(cell, TRUE, TRUE);
+}
+
+void CVirtualGridCtrl::UpdateEdit(BOOL activate)
+{
+    if (activate && !m_editing)
+        SetEditing(TRUE);
+    else if (m_editing)
+        m_editText = GetEditText(m_editCell);
+}
+
+void CVirtualGridCtrl::GetCellColors(CGridCell, COLORREF& textColor, COLORREF& backColor) const
+{
+    textColor = RGB(0, 0, 0);
+    backColor = RGB(255, 255, 255);
+}
+
+void CVirtualGridCtrl::OnRButtonDown(UINT flags, CPoint point)
+{
+    CWnd::OnRButtonDown(flags, point);
 }
 
 void CVirtualGridCtrl::SetEditing(BOOL editing)

@@ -236,3 +236,36 @@ TEST(GridLayout, FinishEditing_StoresTheOpenEditorsTextAndNullUnbinds)
 }
 
 } // namespace
+
+TEST(GridLists, ListValue_NamesAndCodesInOrder)
+{
+    CGridCtrlForDataSet grid;
+    grid.SetListValue(L"剪力墙\\302;砌体墙\\303;;间壁墙\\308;");
+
+    EXPECT_EQ(grid.GetListNames(), (std::vector<CString>{L"剪力墙", L"砌体墙", L"间壁墙"}));
+    EXPECT_EQ(grid.GetListValue(L"砌体墙"), L"303");
+    EXPECT_EQ(grid.GetListValue(L"暗柱"), L"");
+}
+
+TEST(GridLists, Editor_UpdateReReadsTheCellAndHideStoresNothing)
+{
+    NDataModelDataSet set;
+    set.AddField(L"parmvalue", 15);
+    set.InsertRow(0);
+    set.SetAsString(L"parmvalue", 1, L"2B25");
+    CGridCtrlForDataSet grid;
+    grid.SetDataSet(&set);
+    grid.SetCursor(CGridCell{0, 0}, TRUE, TRUE);
+    EXPECT_TRUE(grid.IsCellFocused(CGridCell{0, 0}));
+    EXPECT_FALSE(grid.IsCellFocused(CGridCell{0, 1}));
+
+    grid.UpdateEdit(TRUE);
+    ASSERT_TRUE(grid.GetEditing());
+    grid.SetFocusedEditText(L"typed");
+    set.SetAsString(L"parmvalue", 1, L"4B20");
+    grid.UpdateEdit(FALSE);
+    EXPECT_EQ(grid.GetFocusedEditText(), L"4B20");
+    grid.HideEdit();
+    EXPECT_FALSE(grid.GetEditing());
+    EXPECT_EQ(set.GetAsString(L"parmvalue", 1), L"4B20");
+}

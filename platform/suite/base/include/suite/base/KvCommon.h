@@ -40,6 +40,8 @@ double Calc(const CString &expr);
 // Metres to millimetres as text (CStr); the text form evaluates the expression first.
 CString ConvertMToMmStr(double metres);
 CString ConvertMToMmStr(const CString &metresExpr);
+// Millimetres to metres.
+double ConvertMmToM(double millimetres);
 
 // The text cut at every separator into parts (emptied first). An empty text gives no parts;
 // two separators in a row give an empty part. Answers the number of parts.

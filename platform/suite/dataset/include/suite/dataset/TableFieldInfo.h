@@ -48,6 +48,18 @@ struct CSysSteelDiagram_ParamsTable {
     };
 };
 
+// The project's floor table, as the sorted floor set carries it.
+struct CProject_FloorTable {
+    struct CFieldInfo {
+        static constexpr const wchar_t* id = L"id";         // integer floor id
+        static constexpr const wchar_t* showid = L"showid"; // float, orders the floors
+        static constexpr const wchar_t* lcmc = L"lcmc";     // floor name
+        static constexpr const wchar_t* ldmbg = L"ldmbg";   // floor level, mm (text)
+        static constexpr const wchar_t* cg = L"cg";         // storey height, mm (text)
+        static constexpr const wchar_t* cs = L"cs";         // number of storeys, integer
+    };
+};
+
 // The other-bars data set.
 struct CKV_QTGJ {
     static constexpr const wchar_t* th = L"th";

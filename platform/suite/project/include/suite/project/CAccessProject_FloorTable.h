@@ -2,6 +2,8 @@
 // Accessor of the project's floor table. Outputs stay untouched when the floor is unknown.
 #include "mfc/CString.h"
 
+class NDataModelDataSet;
+
 class CAccessProject_FloorTable {
 public:
     BOOL GetFloorLDMBG(int floorId, int& mm) const;
@@ -10,4 +12,7 @@ public:
     BOOL GetFloorCS(int floorId, int& storeyCount) const;
     BOOL GetFloorLCMC(int floorId, CString& name) const;
     BOOL GetFloorDwgName(int floorId, CString& fileName) const;
+    // The floors in order (by order, then id), one row each, with the fields of
+    // CProject_FloorTable::CFieldInfo; empty without an open project. The caller deletes it.
+    NDataModelDataSet* GetSortDataSet() const;
 };

@@ -12,6 +12,7 @@
 // optional). Alignment is left, center or right (or 0, 1, 2).
 #include "suite/ui/VirtualGridCtrl.h"
 
+#include <utility>
 #include <vector>
 
 class CStringArray;
@@ -31,6 +32,13 @@ public:
     // The fields whose columns are hidden, now and after every later LoadGridSet.
     void HideColumns(const CStringArray& fields);
 
+    // The list of a pick-list column: "name\\code;" pairs, kept in order. An item without a
+    // backslash is a name whose code is itself.
+    void SetListValue(const CString& text);
+    // The code of a name of the list; the empty text when the list lacks it.
+    CString GetListValue(const CString& name) const;
+    std::vector<CString> GetListNames() const;
+
     int GetRowCount() const override;
     CString GetCellText(CGridCell cell) const override;
     void SetEditText(CGridCell cell, CString& text) override;
@@ -40,4 +48,5 @@ private:
 
     NDataModelDataSet* m_dataSet = nullptr;
     std::vector<CString> m_hidden;
+    std::vector<std::pair<CString, CString>> m_list; // name, code
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The rebar suite's user-interface functions: its message box and sending a command line.
+#include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
 #include <string>
@@ -14,6 +15,11 @@ int KVMessageBox(LPCTSTR text, LPCTSTR caption = L"", UINT flags = 0);
 // and handed to the document manager's sendStringToExecute (with a line end) when a document is
 // open.
 void sendCmdLine(LPCTSTR text, int flag = 1);
+
+// The stirrup-legs input: an edit for the legs ("2*2") and a list of leg types ("矩形箍",
+// "菱形箍", "圆形箍"), opened with the texts given. Nonzero on OK, with both texts taken from
+// the dialog; 0 on Cancel, and both stay.
+int GetChoose_KuJinDlg(CString& legs, CString& type);
 
 } // namespace SL_UIFunction
 

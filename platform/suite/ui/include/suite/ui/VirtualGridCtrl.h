@@ -12,7 +12,9 @@
 // and closes as by Enter; a text of "<button>" presses the cell's button instead.
 #include "mfc/CString.h"
 #include "mfc/CWnd.h"
+#include "mfc/MessageMap.h"
 #include "mfc/ScriptTargets.h"
+#include "win32/Gdi.h"
 
 #include <memory>
 #include <vector>
@@ -133,8 +135,14 @@ public:
     int GetRow() const { return m_cursor.r; }
     void SetCol(int col) { SetCursor(CGridCell{col, m_cursor.r}, TRUE, TRUE); }
     void SetRow(int row) { SetCursor(CGridCell{m_cursor.c, row}, TRUE, TRUE); }
-    // Moves the cursor and tells the parent (VGN_CELLFOCUSED) when it lands on a cell.
+    // Moves the cursor, sets the editor's mode for the new column (SetInputMode) and tells the
+    // parent (VGN_CELLFOCUSED) when it lands on a cell.
     virtual void SetCursor(CGridCell cell, BOOL select, BOOL show);
+    BOOL IsCellFocused(CGridCell cell) const { return cell.c == m_cursor.c && cell.r == m_cursor.r; }
+    // The editor's mode for the cursor's column; the base changes nothing.
+    virtual void SetInputMode() {}
+    // A left click on a cell: the cursor moves there.
+    virtual void CellClick(CGridCell cell);
 
     // Editing: whether the focused cell may be edited, and the open editor.
     BOOL GetAllowEdit() const { return m_allowEdit; }
@@ -145,6 +153,11 @@ public:
     void CancelEdit() { SetEditing(FALSE); }
     CString GetFocusedEditText() const { return m_editText; }
     void SetFocusedEditText(const CString& text) { m_editText = text; }
+    // Re-reads the open editor's text from its cell; with activate nonzero opens the editor on
+    // the cursor first.
+    void UpdateEdit(BOOL activate);
+    // Closes the editor without storing its text.
+    void HideEdit() { SetEditing(FALSE); }
 
     // The text a cell shows, and what the editor opens with.
     virtual CString GetCellText(CGridCell cell) const;
@@ -153,6 +166,8 @@ public:
     virtual void SetEditText(CGridCell cell, CString& text);
     // The cell's button: tells the parent (VGN_EDITBUTTON).
     virtual void EditButtonPress(CGridCell cell);
+    // The colours a cell is drawn in: black text on the window background.
+    virtual void GetCellColors(CGridCell cell, COLORREF& textColor, COLORREF& backColor) const;
 
     void Repaint() { Invalidate(); }
 
@@ -160,6 +175,10 @@ public:
                                const std::wstring& text) override;
 
 protected:
+    // The grid's right-button handling: the default window behaviour.
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
     // Closes the open editor as Enter does: validation by the parent, then SetEditText and
     // VGN_EDITFINISHED for an accepted text. Answers whether the text was stored.
     bool CommitEdit();

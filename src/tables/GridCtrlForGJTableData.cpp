@@ -1,0 +1,184 @@
+#include "tables/GridCtrlForGJTableData.h"
+
+#include "mfc/Arrays.h"
+#include "suite/base/KvRegOpr.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/ScheduleTables.h"
+#include "suite/project/CAccessProject_FloorTable.h"
+#include "win32/Crt.h"
+
+#include <cwctype>
+#include <set>
+
+IMPLEMENT_DYNCREATE(CGridCtrlForGJTableData, CGridCtrlForDataSet)
+
+CGridCtrlForGJTableData::CGridCtrlForGJTableData()
+    : m_headField(CKvZhuTable::ISJZBZ), m_nameField(CKvZhuTable::ZHUNAME), m_namePrefix(L"GJ")
+{
+    CAccessProject_FloorTable floorTable;
+    m_floors = floorTable.GetSortDataSet();
+}
+
+CGridCtrlForGJTableData::~CGridCtrlForGJTableData()
+{
+    delete m_floors;
+}
+
+int CGridCtrlForGJTableData::IsHeadRow(int row) const
+{
+    const NDataModelDataSet* set = GetDataSet();
+    if (!set || row <= 0 || row > set->GetRowCount())
+        return 0;
+    return set->GetAsInteger(m_headField, row) != 0 ? 1 : 0;
+}
+
+void CGridCtrlForGJTableData::SetHeadFlag(int row, int flag)
+{
+    NDataModelDataSet* set = GetDataSet();
+    if (set && row > 0 && row <= set->GetRowCount())
+        set->SetAsInteger(m_headField, row, flag);
+}
+
+CString CGridCtrlForGJTableData::GetMemberName(int row) const
+{
+    return GetDataSet() ? GetDataSet()->GetAsString(m_nameField, row) : CString();
+}
+
+int CGridCtrlForGJTableData::ParseMemberNumber(const CString& name, int& number) const
+{
+    // The prefix comes from an INI file a person edits: it is matched as written, so "K(" or
+    // "L*" name members like any other prefix.
+    CString pattern;
+    for (int i = 0; i < m_namePrefix.GetLength(); ++i) {
+        wchar_t c = m_namePrefix[i];
+        if (c < 0x80 && !std::iswalnum(c))
+            pattern += L'\\';
+        pattern += c;
+    }
+    pattern += L"([1-9]\\d*)";
+    CStringArray parts;
+    if (!CKvRegOpr::getValue(pattern, name, parts) || parts.GetSize() < 1)
+        return 0;
+    number = _wtoi(parts[0]);
+    return 1;
+}
+
+CString CGridCtrlForGJTableData::NextMemberName() const
+{
+    std::set<int> numbers;
+    int parsed = 0;
+    if (const NDataModelDataSet* set = GetDataSet()) {
+        for (int row = 1; row <= set->GetRowCount(); ++row) {
+            int number = 0;
+            if (ParseMemberNumber(set->GetAsString(m_nameField, row), number)) {
+                numbers.insert(number);
+                ++parsed;
+            }
+        }
+    }
+    int next = 1;
+    while (next <= parsed && numbers.count(next))
+        ++next;
+    CString name;
+    name.Format(L"%s%d", m_namePrefix.GetString(), next);
+    return name;
+}
+
+int CGridCtrlForGJTableData::GetFieldValue(const CString& field, int row, CString& value, int strip) const
+{
+    value = GetDataSet() ? GetDataSet()->GetAsString(field, row) : CString();
+    int follows = 0;
+    if (!IsHeadRow(row))
+        follows = value.IsEmpty() || (value[0] == L'[' && value[value.GetLength() - 1] == L']') ? 1 : 0;
+    if (strip) {
+        value.TrimLeft(L'[');
+        value.TrimRight(L']');
+    }
+    return follows;
+}
+
+int CGridCtrlForGJTableData::SetFieldValue(const CString& field, int row, const CString& value, int bracket)
+{
+    NDataModelDataSet* set = GetDataSet();
+    if (!set)
+        return 0;
+    return set->SetAsString(field, row, bracket && !value.IsEmpty() ? L"[" + value + L"]" : value);
+}
+
+int CGridCtrlForGJTableData::CurrentRow() const
+{
+    const NDataModelDataSet* set = GetDataSet();
+    if (!set || set->GetRowCount() == 0)
+        return 0;
+    int row = GetRow() + 1;
+    return row < 1 ? 1 : (row > set->GetRowCount() ? set->GetRowCount() : row);
+}
+
+void CGridCtrlForGJTableData::MakeGridRowCurrent(int gridRow)
+{
+    int col = GetCol() < 0 ? 0 : GetCol();
+    CVirtualGridCtrl::SetCursor(CGridCell{col, gridRow}, TRUE, TRUE);
+    SetAllowEdit(IsCellEditable(CGridCell{GetCol(), GetRow()}));
+}
+
+CString CGridCtrlForGJTableData::CaptionOf(CGridCell cell) const
+{
+    CGridColumn* column = GetColumn(cell.c);
+    return column ? column->GetCaption() : CString();
+}
+
+bool CGridCtrlForGJTableData::IsField(const CString& caption, const wchar_t* field)
+{
+    return caption.CompareNoCase(field) == 0;
+}
+
+int CGridCtrlForGJTableData::FloorNumberOf(const CString& floorText)
+{
+    int tilde = floorText.ReverseFind(L'~');
+    CString part = tilde < 0 ? floorText : floorText.Mid(tilde + 1);
+    if (part.IsEmpty() || !std::iswdigit(part[0]))
+        return 0;
+    return _wtoi(part);
+}
+
+void CGridCtrlForGJTableData::SetInputMode()
+{
+    CGridCtrlForDataSet::SetInputMode();
+}
+
+void CGridCtrlForGJTableData::SetCursor(CGridCell cell, BOOL select, BOOL show)
+{
+    CGridCtrlForDataSet::SetCursor(cell, select, show);
+    SetAllowEdit(IsCellEditable(CGridCell{GetCol(), GetRow()}));
+}
+
+CString CGridCtrlForGJTableData::GetEditText(CGridCell cell) const
+{
+    return CGridCtrlForDataSet::GetEditText(cell);
+}
+
+void CGridCtrlForGJTableData::EditButtonPress(CGridCell cell)
+{
+    CGridCtrlForDataSet::EditButtonPress(cell);
+}
+
+void CGridCtrlForGJTableData::SetEditText(CGridCell cell, CString& text)
+{
+    CGridCtrlForDataSet::SetEditText(cell, text);
+}
+
+CString CGridCtrlForGJTableData::GetCellText(CGridCell cell) const
+{
+    return CGridCtrlForDataSet::GetCellText(cell);
+}
+
+void CGridCtrlForGJTableData::CellClick(CGridCell cell)
+{
+    CGridCtrlForDataSet::CellClick(cell);
+    SetAllowEdit(IsCellEditable(cell));
+}
+
+void CGridCtrlForGJTableData::SetDataSet(NDataModelDataSet* set)
+{
+    CGridCtrlForDataSet::SetDataSet(set);
+}

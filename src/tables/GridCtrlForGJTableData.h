@@ -1,0 +1,128 @@
+#pragma once
+// The common base of the schedule grids. A schedule is a table of members: one head row per
+// member (head flag 1, floor id and show id -10000, empty floor text) with the member's default
+// values, followed by one floor row per floor or floor range. A floor-row value in square
+// brackets, or an empty one, follows the head row. Data-set rows count from 1, grid rows from 0.
+#include "suite/ui/GridCtrlForDataSet.h"
+
+#include <map>
+
+class NDataModelDataSet;
+
+// The messages the grid's context menu sends to the schedule dialog.
+#define WM_TABLE_ADDMEMBER (WM_USER + 110) // 1134
+#define WM_TABLE_ADDFLOOR (WM_USER + 111)
+#define WM_TABLE_DELETE (WM_USER + 112)
+#define WM_TABLE_COPY (WM_USER + 113)
+#define WM_TABLE_EXTRACT (WM_USER + 114)
+#define WM_TABLE_APPLY (WM_USER + 115)
+#define WM_TABLE_CLEAR (WM_USER + 116) // 1140
+
+// The commands of the schedule grids' popup menu (menu 217).
+enum TableMenuCommand : UINT {
+    ID_TABLE_ADDMEMBER = 212,
+    ID_TABLE_ADDFLOOR = 213,
+    ID_TABLE_DELETE = 214,
+    ID_TABLE_COPY = 215,
+    ID_TABLE_APPLY = 257,
+    ID_TABLE_EXTRACT = 259,
+    ID_TABLE_CLEAR = 263,
+};
+constexpr UINT IDR_MENU_TABLE = 217;
+
+class CGridCtrlForGJTableData : public CGridCtrlForDataSet {
+    DECLARE_DYNCREATE(CGridCtrlForGJTableData)
+
+public:
+    CGridCtrlForGJTableData();
+    ~CGridCtrlForGJTableData() override;
+
+    int IsHeadRow(int row) const;
+    void SetHeadFlag(int row, int flag);
+    CString GetMemberName(int row) const;
+    CString NextMemberName() const;
+    int ParseMemberNumber(const CString& name, int& number) const;
+    // The field's text; with strip, without its leading "[" and trailing "]". 1 when the row is a
+    // floor row whose text follows the head row (empty, or in brackets).
+    int GetFieldValue(const CString& field, int row, CString& value, int strip) const;
+    // Writes "[value]" when bracket is set and the value is not empty, else the value.
+    int SetFieldValue(const CString& field, int row, const CString& value, int bracket);
+    // The value without brackets, checked against its rule; 0 leaves the check message.
+    int GetCheckedValue(const CString& field, int row, CString& value);
+    CString GetLastCheckMessage() const { return m_checkMessage; }
+
+    // Overrides of the grid library.
+    void SetInputMode() override;
+    void SetCursor(CGridCell cell, BOOL select, BOOL show) override;
+    CString GetEditText(CGridCell cell) const override;
+    void EditButtonPress(CGridCell cell) override;
+    void SetEditText(CGridCell cell, CString& text) override;
+    CString GetCellText(CGridCell cell) const override;
+    void GetCellColors(CGridCell cell, COLORREF& textColor, COLORREF& backColor) const override;
+    void CellClick(CGridCell cell) override;
+    void SetDataSet(NDataModelDataSet* set) override;
+
+    // The row commands: the new row or -1; DeleteCurrent 1 or 0; CopyCurrent 1 or -1.
+    virtual int AddMember();
+    virtual int AddFloorRow();
+    virtual int DeleteCurrent();
+    virtual int CopyCurrent();
+    virtual void InitFloorRow(int newRow, int headRow, int floorIndex);
+    virtual void InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex);
+    virtual int IsCellEditable(CGridCell cell) const;
+    virtual int IsValueValid(const CString& field, int row, const CString& value) const;
+    virtual int PropagateEdit(const CString& field, int row, const CString& value);
+    virtual int IsMemberNameUnique(const CString& name, int row) const;
+    virtual void GetMemberRange(int row, int& first, int& last) const;
+    virtual int FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const;
+    virtual int FollowsHead(const CString& field, int row, const CString& value) const;
+    virtual void SetFollowingValue(const CString& field, int row, const CString& value);
+
+    // The floor number of a floor text: the leading integer after the last "~"; 0 when none.
+    static int FloorNumberOf(const CString& floorText);
+
+protected:
+    // The current data-set row (from 1); 0 when the table is empty.
+    int CurrentRow() const;
+    // Makes a grid row current, keeping the cursor's column.
+    void MakeGridRowCurrent(int gridRow);
+    // The caption of a cell's column; empty when there is none.
+    CString CaptionOf(CGridCell cell) const;
+    static bool IsField(const CString& caption, const wchar_t* field);
+
+    // The shared steps of the per-kind grids.
+    // Binds the set after ordering its rows by member (natural name order) and floor show id.
+    void BindOrdered(NDataModelDataSet* set, const wchar_t* indexField, const wchar_t* showIdField);
+    static void RegroupTableRows(NDataModelDataSet* table, const wchar_t* nameField, const wchar_t* showIdField,
+                                 const wchar_t* headField, const wchar_t* floorTextField, const wchar_t* floorIdField);
+    int FindFloorByText(const wchar_t* floorTextField, int row, int last, int& floorIndex, int& insertRow) const;
+    // Last step of a commit: stores a valid text and propagates it, or restores old and warns.
+    void StoreCheckedEdit(CGridCell cell, CString& text, const CString& caption, int row, const CString& old);
+    // The popup menu 217, its items renamed (command, text), greyed on an empty table.
+    void TrackTableMenu(const std::map<UINT, CString>& renamed);
+    int CheckedValue(const CString& field, int row, CString& value, const CString& shownName);
+    // Reads the section's keys of "\TableDefData.ini" into values (defaults where missing),
+    // in buffers of bufferSize characters.
+    static void ReadTableDefaults(const wchar_t* section, const wchar_t* const* keys, const wchar_t* const* defaults,
+                                  CString* values, int count, int bufferSize);
+
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnAddMember();
+    afx_msg void OnAddFloor();
+    afx_msg void OnDelete();
+    afx_msg void OnCopy();
+    afx_msg void OnExtract();
+    afx_msg void OnApply();
+    afx_msg void OnClear();
+    DECLARE_MESSAGE_MAP()
+
+    CString m_headField;
+    CString m_nameField;
+    CString m_namePrefix;
+    NDataModelDataSet* m_floors = nullptr;
+    std::map<CString, CString> m_rules;
+    CString m_checkMessage;
+
+private:
+    void ForwardToParent(UINT message) const;
+};

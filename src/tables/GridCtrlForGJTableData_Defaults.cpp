@@ -1,0 +1,24 @@
+// The values new members get, from "\TableDefData.ini" in the schedules' defaults folder.
+#include "tables/GridCtrlForGJTableData.h"
+
+#include "suite/base/ProfileString.h"
+#include "suite/project/CConnectManager.h"
+
+#include <vector>
+
+void CGridCtrlForGJTableData::ReadTableDefaults(const wchar_t* section, const wchar_t* const* keys,
+                                                const wchar_t* const* defaults, CString* values, int count,
+                                                int bufferSize)
+{
+    const CString folder = CConnectManager::Instance()->GetFileDir(2);
+    const CString path = folder + L"\\TableDefData.ini";
+    std::vector<wchar_t> buffer(static_cast<size_t>(bufferSize), L'\0');
+    for (int i = 0; i < count; ++i) {
+        if (folder.IsEmpty()) {
+            values[i] = defaults[i];
+            continue;
+        }
+        GetPrivateProfileString(section, keys[i], defaults[i], buffer.data(), static_cast<DWORD>(bufferSize), path);
+        values[i] = buffer.data();
+    }
+}

@@ -1,0 +1,69 @@
+// The order of a schedule's rows: when a table is bound, and when extracted rows are grouped
+// under head rows.
+#include "tables/GridCtrlForGJTableData.h"
+
+#include "common/RebarNotation.h"
+#include "mfc/Arrays.h"
+#include "suite/dataset/NDataModelDataSet.h"
+
+#include <unordered_map>
+
+namespace {
+
+struct CStringHash {
+    size_t operator()(const CString& text) const { return std::hash<std::wstring_view>()(text.GetString()); }
+};
+
+void sortByTwo(NDataModelDataSet& table, const wchar_t* first, const wchar_t* second)
+{
+    table.ResetSortField();
+    table.AddSortField(first, 1);
+    table.AddSortField(second, 1);
+    table.Sort();
+}
+
+} // namespace
+
+void CGridCtrlForGJTableData::BindOrdered(NDataModelDataSet* set, const wchar_t* indexField, const wchar_t* showIdField)
+{
+    if (set) {
+        CStringArray heads;
+        for (int row = 1; row <= set->GetRowCount(); ++row)
+            if (set->GetAsInteger(m_headField, row) != 0)
+                heads.Add(set->GetAsString(m_nameField, row));
+        const std::vector<CString> sorted = CommonLogic::SortStringsNatural(heads);
+        // Each name's first place in the sorted list, as FindStringIndex gives it, looked up once.
+        std::unordered_map<CString, int, CStringHash> position;
+        for (size_t i = 0; i < sorted.size(); ++i)
+            position.emplace(sorted[i], static_cast<int>(i));
+        for (int row = 1; row <= set->GetRowCount(); ++row) {
+            auto found = position.find(set->GetAsString(m_nameField, row));
+            set->SetAsInteger(indexField, row, found == position.end() ? -1 : found->second);
+        }
+        sortByTwo(*set, indexField, showIdField);
+    }
+    CGridCtrlForDataSet::SetDataSet(set);
+}
+
+void CGridCtrlForGJTableData::RegroupTableRows(NDataModelDataSet* table, const wchar_t* nameField,
+                                               const wchar_t* showIdField, const wchar_t* headField,
+                                               const wchar_t* floorTextField, const wchar_t* floorIdField)
+{
+    if (!table || table->GetRowCount() == 0)
+        return;
+    sortByTwo(*table, nameField, showIdField);
+    std::vector<int> firsts;
+    for (int row = 1; row <= table->GetRowCount(); ++row)
+        if (row == 1 || table->GetAsString(nameField, row) != table->GetAsString(nameField, row - 1))
+            firsts.push_back(row);
+    for (int source : firsts) {
+        const int head = table->InsertRow(0);
+        for (int col = 0; col < table->GetFieldCount(); ++col)
+            table->SetAsString(col, head, table->GetAsString(col, source));
+        table->SetAsString(floorTextField, head, L"");
+        table->SetAsString(floorIdField, head, L"-10000");
+        table->SetAsString(showIdField, head, L"-10000");
+        table->SetAsString(headField, head, L"1");
+    }
+    sortByTwo(*table, nameField, showIdField);
+}

@@ -1,0 +1,92 @@
+#include "tables/ScheduleValueParsers.h"
+
+#include "mfc/Arrays.h"
+#include "suite/base/KvCommon.h"
+#include "suite/base/KvRegOpr.h"
+#include "win32/Crt.h"
+
+#include <cwctype>
+
+namespace tessarel::tables {
+
+int RangeBoundsOf(const CKvRegDataContainer& items, CString& low, CString& high)
+{
+    if (items.GetSize() != 1)
+        return 0;
+    CStringArray values;
+    items.GetAt(0)->GetDataAsStrArr(values);
+    if (values.GetSize() != 2)
+        return 0;
+    low = values[0];
+    high = values[1];
+    return 1;
+}
+
+} // namespace tessarel::tables
+
+namespace {
+
+bool isBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\x3000';
+}
+
+bool isSizeOperator(wchar_t c)
+{
+    return c == L'*' || c == L'x' || c == L'X' || c == L'\xD7';
+}
+
+} // namespace
+
+int ParseRangeText(CString text, CString& low, CString& high)
+{
+    text.Remove(L' ');
+    text.Replace(L"～", L"~");
+    text.Replace(L"－", L"-");
+    if (kvcommon::IsNumeric(text)) {
+        CString single = text;
+        text.Format(L"%s-%s", single.GetString(), single.GetString());
+    }
+    CKvRegDataContainer items;
+    if (!CKvRegOpr::CheckValue(CKvRegOpr::RULE_ELEVATION_RANGE, text, items))
+        return 0;
+    return tessarel::tables::RangeBoundsOf(items, low, high);
+}
+
+int ParseRangeValues(CString text, double& low, double& high)
+{
+    CString lowText, highText;
+    if (!ParseRangeText(text, lowText, highText))
+        return 0;
+    low = _wtof(lowText);
+    high = _wtof(highText);
+    return 1;
+}
+
+void ExtractSizeText(CString text, CString& size, int allowSingle)
+{
+    // Only blanks beside an operator join the numbers; any other blank ends a token, so a
+    // member name written before the size ("KL1 300x700") stays out of it.
+    std::wstring joined;
+    const std::wstring source = text.GetString();
+    for (size_t i = 0; i < source.size(); ++i) {
+        wchar_t c = source[i];
+        if (isBlank(c)) {
+            size_t next = i;
+            while (next < source.size() && isBlank(source[next]))
+                ++next;
+            bool besideOperator = (!joined.empty() && isSizeOperator(joined.back())) ||
+                                  (next < source.size() && isSizeOperator(source[next]));
+            if (!besideOperator)
+                joined += L' ';
+            i = next - 1;
+            continue;
+        }
+        joined += isSizeOperator(c) ? L'*' : c;
+    }
+    CString normal(joined.c_str());
+    const wchar_t* pattern = allowSingle && normal.Find(L'*') < 0 ? L"\\d+" : L"\\d+\\*\\d+";
+    CStringArray matches;
+    if (CKvRegOpr::searchValue(pattern, normal, matches, 0) > 0)
+        size = matches[0];
+}

@@ -1,0 +1,140 @@
+#pragma once
+// A project with floors 1 to 4 (levels 0, 3000, 6000, 9000 mm, 3000 high) and a column
+// schedule grid over a CKvZhuTable, driven directly or inside a headless dialog that answers the
+// grid's messages 1134 to 1140 as the schedule dialog does.
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "mfc/AfxModule.h"
+#include "mfc/CDialog.h"
+#include "mfc/DialogResources.h"
+#include "suite/dataset/ScheduleTables.h"
+#include "suite/project/ProjectDb.h"
+#include "suite/ui/VirtualGridCtrl.h"
+#include "tables/GridCtrlForZhuTable.h"
+#include "win32/MessageBox.h"
+#include "win32/ScriptQueue.h"
+
+namespace schedule_test {
+
+constexpr UINT kDialog = 30700;
+constexpr UINT kGrid = 1000;
+
+// The schedule dialog's part the grid talks to: it binds the table and answers the commands.
+class CScheduleTestDialog : public CDialog {
+public:
+    explicit CScheduleTestDialog(CKvZhuTable& table) : CDialog(kDialog), m_table(table) {}
+    CGridCtrlForZhuTable m_grid;
+    CKvZhuTable& m_table;
+    std::vector<UINT> received;
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_grid.SetDataSet(&m_table);
+        GotoDlgCtrl(&m_grid);
+        return FALSE;
+    }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, kGrid, m_grid); }
+
+protected:
+    LRESULT OnAddMember(WPARAM, LPARAM) { received.push_back(1134); return m_grid.AddMember(); }
+    LRESULT OnAddFloor(WPARAM, LPARAM) { received.push_back(1135); return m_grid.AddFloorRow(); }
+    LRESULT OnDelete(WPARAM, LPARAM) { received.push_back(1136); return m_grid.DeleteCurrent(); }
+    LRESULT OnCopy(WPARAM, LPARAM) { received.push_back(1137); return m_grid.CopyCurrent(); }
+    LRESULT OnOther(WPARAM, LPARAM) { received.push_back(0); return 0; }
+    DECLARE_MESSAGE_MAP()
+};
+
+class ScheduleGrid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        queue().clear();
+        tessarel::win32::messageBoxLog().clear();
+        static std::atomic<int> counter{0};
+        folder = std::filesystem::temp_directory_path() /
+                 ("tessarel-schedule-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder);
+        project = &tessarel::suite::createProject(folder);
+    }
+    void TearDown() override
+    {
+        grid.reset();
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(folder);
+        queue().clear();
+    }
+    static tessarel::script::InputQueue& queue() { return tessarel::script::InputQueue::instance(); }
+
+    int addFloor(const wchar_t* name, int order, int level, int height = 3000, int storeys = 1)
+    {
+        tessarel::suite::FloorRecord floor;
+        floor.name = name;
+        floor.order = order;
+        floor.showId = order;
+        floor.baseElevation = level;
+        floor.storeyHeight = height;
+        floor.storeyCount = storeys;
+        return project->addFloor(floor);
+    }
+    void addFourFloors()
+    {
+        for (int i = 1; i <= 4; ++i)
+            floorIds.push_back(addFloor(std::to_wstring(i).c_str(), i, 3000 * (i - 1)));
+    }
+    // The grid, made after the floors (it takes the floor set once) and bound to the table.
+    CGridCtrlForZhuTable& bind()
+    {
+        grid = std::make_unique<CGridCtrlForZhuTable>();
+        grid->SetDataSet(&table);
+        return *grid;
+    }
+    // A member row as the schedule file holds it: head row when floorText is empty.
+    int row(const wchar_t* name, const wchar_t* floorText = L"", double showId = -10000)
+    {
+        int r = table.InsertRow(0);
+        bool head = *floorText == 0;
+        table.SetAsInteger(CKvZhuTable::ISJZBZ, r, head ? 1 : 0);
+        table.SetAsString(CKvZhuTable::ZHUNAME, r, name);
+        table.SetAsString(CKvZhuTable::LCBH, r, floorText);
+        table.SetAsDouble(CKvZhuTable::FLOORSHOWID, r, showId);
+        table.SetAsString(CKvZhuTable::FloorID, r, head ? L"-10000" : L"0");
+        return r;
+    }
+    CString at(const wchar_t* field, int r) const { return table.GetAsString(field, r); }
+    std::vector<std::wstring> column(const wchar_t* field) const
+    {
+        std::vector<std::wstring> values;
+        for (int r = 1; r <= table.GetRowCount(); ++r)
+            values.emplace_back(table.GetAsString(field, r).GetString());
+        return values;
+    }
+    int col(const wchar_t* field) const { return table.GetColNum(field); }
+    CGridCell cell(const wchar_t* field, int r) const { return CGridCell{col(field), r - 1}; }
+    // Makes a data-set row the grid's current row.
+    void current(int r) { grid->SetCursor(CGridCell{0, r - 1}, TRUE, TRUE); }
+    // Types a text into a cell as the grid library commits an edit.
+    void type(const wchar_t* field, int r, const wchar_t* text)
+    {
+        CString typed = text;
+        grid->SetEditText(cell(field, r), typed);
+    }
+
+    std::filesystem::path folder;
+    tessarel::suite::ProjectDb* project = nullptr;
+    std::vector<int> floorIds;
+    CKvZhuTable table;
+    std::unique_ptr<CGridCtrlForZhuTable> grid;
+};
+
+// The dialog template with the grid, and the grid's window class as the module registers it.
+void registerTestDialog();
+
+} // namespace schedule_test
