@@ -95,7 +95,7 @@ void CLiangDatasetImp::FillLeftWidthByAxis()
     GetAxisRefBorders(m_aLiangBorders, refs);
     if (refs.empty())
         return;
-    const bool arc = m_aLiangBorders[0].IsArc();
+    const bool arc = kvcommon::CompareDbl(m_aLiangBorders[0].GetBulge(), 0.0) != 0;
     std::vector<std::pair<AcDbObjectId, double>> offsets;
     for (int j = 0; j < m_aLiangIds.length(); ++j) {
         const auto ref = refs.find(j + 1);

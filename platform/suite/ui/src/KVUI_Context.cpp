@@ -8,9 +8,7 @@
 
 namespace {
 
-// The stand-in's rule for side tie bars, a guess kept in this one place: the bar grade is the
-// setting's first letter (A when it has none), the diameter 6 for beams up to 350 wide and 8
-// above, the spacing twice the stirrups' spacing outside the dense zone (the last "@" spacing).
+// Side tie bars of beams up to this width take the thinner bar (the rule is in the header).
 constexpr double kThinBeamWidth = 350.0;
 
 int LastSpacing(const std::wstring& kj)

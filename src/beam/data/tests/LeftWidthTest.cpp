@@ -82,6 +82,30 @@ TEST_F(LeftWidthTest, LineMeasure_DistanceOfTheBeamsLeftEdgeFromTheLine)
     EXPECT_EQ((std::vector<CString>{L"150", L"176"}), leftWidths(r.zzId, &CLiangDatasetImp::FillLeftWidth));
 }
 
+TEST_F(LeftWidthTest, ArcMeasure_RadialDistanceOfTheBeamsOuterCornerFromTheArc)
+{
+    // A beam curving left (bulge 0.5): its left side lies towards the centre.
+    const AcDbObjectIdArray arc = builder->addBeam(kjl, {{{0, 0, 0}, 0.5}, {{6000, 0, 0}}}, 300, 600);
+    const CGeBorder own = borderOf(arc[0]);
+    CLiangDatasetImp* data = CLiangDatasetImp::Instance();
+    double value = 0;
+    ASSERT_EQ(1, data->GetLeftOffsetToArc(arc[0], own, value));
+    EXPECT_NEAR(-150, value, 1e-6);
+    // Measured from an arc curving the other way, the outline's right corner is taken.
+    CGeBorder opposite = own;
+    opposite.Reverse();
+    ASSERT_EQ(1, data->GetLeftOffsetToArc(arc[0], opposite, value));
+    EXPECT_NEAR(150, value, 1e-6);
+    EXPECT_EQ(0, data->GetLeftOffsetToArc(arc[0], CGeBorder({0, 0, 0}, {6000, 0, 0}), value));
+    // A line with an arc is no broken line, however it turns.
+    CLiangDatasetImpState::borders().RemoveAll();
+    CLiangDatasetImpState::borders().Add(CGeBorder({-6000, -3000, 0}, {0, 0, 0}));
+    CLiangDatasetImpState::borders().Add(own);
+    EXPECT_EQ(0, data->IsBrokenLine());
+    CLiangDatasetImpState::borders().SetAt(1, CGeBorder({0, 0, 0}, {6000, 0, 0}));
+    EXPECT_EQ(1, data->IsBrokenLine());
+}
+
 TEST_F(LeftWidthTest, AxisMeasure_TheFirstParallelAxisInTheBeamsBandIsTheReference)
 {
     const Recognised r = line({0, 6000, 12000}, {0, 12000});

@@ -17,6 +17,9 @@ public:
 
     // The side tie-bar notation of a beam from its stirrups (kj), its tie-bar setting (ljpz) and
     // its width (a number text): 1 with the notation in result; 0 with result emptied when the
-    // stirrups give no spacing or the setting or width is empty.
+    // stirrups give no spacing or the setting or width is empty. The stand-in's rule, a guess:
+    // the grade is the setting's first letter (A when it is none of A to G), the diameter 6 for
+    // a beam up to 350 wide and 8 above, the spacing twice the stirrups' spacing outside their
+    // dense zone ("A8@100/200(2)", "A", "300" gives "A6@400").
     int CreateLiangCMLJ(const CString& kj, const CString& ljpz, const CString& width, CString& result) const;
 };
