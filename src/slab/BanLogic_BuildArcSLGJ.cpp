@@ -81,7 +81,7 @@ int CBanLogic::BuildArcSLGJ_Outline(const AcDbPolyline& outline, const AcDbObjec
         centre = CGeBorder(edge.GetPointBegin(), edge.GetPointEnd(), bulge).GetPointCent();
         centre.z = 0.0;
         radius = AcGePoint3d(pt.x, pt.y, 0.0).distanceTo(centre);
-        if (radius < kMinRadius) {
+        if (kvcommon::CompareDbl(radius, kMinRadius) < 0) {
             UIFunction::KVMessageBox(L"点离圆心过近,生成失败!", L"", 64);
             return 0;
         }

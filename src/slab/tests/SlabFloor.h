@@ -10,9 +10,15 @@
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
+#include "win32/MessageBox.h"
 
 class SlabFloor : public RecogniseFloor {
 protected:
+    void SetUp() override
+    {
+        RecogniseFloor::SetUp();
+        tessarel::win32::messageBoxLog().clear();
+    }
     void TearDown() override
     {
         CBanLogic::Release();

@@ -52,6 +52,15 @@ TEST_F(EntityHelpers, SortPoints_ByDirectionAndByDistance)
     EXPECT_EQ(pts, points({{0, 30, 0}, {5, 10, 0}, {0, -10, 0}}));
 }
 
+TEST_F(EntityHelpers, SortByAng_CountsCounterClockwiseFromTheReference)
+{
+    AcGePoint3dArray pts = points({{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}});
+    SortByAng(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGePoint3d(0, 2, 0), pts);
+    EXPECT_EQ(pts, points({{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 0}}));
+    SortByAng(AcGePoint3d::kOrigin, -AcGeVector3d::kZAxis, AcGePoint3d(0, 2, 0), pts);
+    EXPECT_EQ(pts, points({{0, 1, 0}, {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}})) << "seen from below";
+}
+
 TEST_F(EntityHelpers, MoveSamePoints_KeepsTheFirstOfPointsWithinTolerance)
 {
     AcGePoint3dArray pts = points({{0, 0, 0}, {1e-7, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}, {5, 5, 0}});
@@ -90,6 +99,19 @@ TEST_F(EntityHelpers, KindAndDatabaseOfAnId)
     EXPECT_EQ(IsKindOf(AcDbObjectId(), AcDbEntity::desc()), 0);
     EXPECT_EQ(GetDbFromId(a), db.get());
     EXPECT_EQ(GetDbFromId(AcDbObjectId()), nullptr);
+}
+
+TEST_F(EntityHelpers, GetObjsOfKind_KeepsTheListsIdsOfTheClass)
+{
+    const AcDbObjectId a = line(), b = line();
+    AcDbObjectIdArray ids, out;
+    ids.append(b);
+    ids.append(AcDbObjectId());
+    ids.append(a);
+    EXPECT_EQ(GetObjsOfKind(ids, AcDbCurve::desc(), out), 2);
+    ASSERT_EQ(out.length(), 2);
+    EXPECT_EQ(out[0], b);
+    EXPECT_EQ(GetObjsOfKind(ids, AcDbPolyline::desc(), out), 0);
 }
 
 TEST_F(EntityHelpers, GetObjectsOfKind_MatchesTypeNamesWithoutCase)

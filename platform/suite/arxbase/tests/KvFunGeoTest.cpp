@@ -41,6 +41,16 @@ TEST(KvFunGeo, LengthAndOrigin_HalfCircleAndStraight)
                     .isEqualTo(AcGePoint3d(0, 1000, 0)));
 }
 
+TEST(KvFunGeo, Bulge_CounterClockwiseAboutTheNormal)
+{
+    const AcGePoint3d c(0, 0, 0), east(1000, 0, 0), north(0, 1000, 0);
+    EXPECT_NEAR(KvFun::geo::GetBulge(east, north, c, AcGeVector3d::kZAxis), std::tan(std::numbers::pi / 8), 1e-12);
+    EXPECT_NEAR(KvFun::geo::GetBulge(north, east, c, AcGeVector3d::kZAxis), std::tan(3 * std::numbers::pi / 8), 1e-12);
+    EXPECT_NEAR(KvFun::geo::GetBulge(east, north, c, -AcGeVector3d::kZAxis), -std::tan(3 * std::numbers::pi / 8),
+                1e-12);
+    EXPECT_EQ(KvFun::geo::GetBulge(c, north, c, AcGeVector3d::kZAxis), 0.0);
+}
+
 TEST(KvFunGeo, ProjectionDist_SignedAlongDirectionInPlan)
 {
     AcGePoint3d base(100, 100, 0);

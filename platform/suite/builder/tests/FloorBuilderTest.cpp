@@ -4,6 +4,7 @@
 
 #include "DrawingContents.h"
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/entities/KvAcLiang.h"
@@ -192,6 +193,25 @@ TEST(GridFloor, SecondaryBeamsCrossEachBay_RingBeamsAlongTheGridLines)
     EXPECT_TRUE(secondary->GetBorder().GetPointBegin().isEqualTo(AcGePoint3d(9000, 6000, 0)));
     EXPECT_TRUE(secondary->GetBorder().GetPointEnd().isEqualTo(AcGePoint3d(9000, 12000, 0)));
     secondary->close();
+}
+
+TEST(GridFloor, OneSlabPerBayWhenGivenASlabComponent)
+{
+    AcDbDatabase db(true, true);
+    FloorBuilder builder(db);
+    tessarel::suite::GridFloorSpec spec;
+    spec.bays = 3;
+    spec.slabComId = 4;
+    auto ids = buildGridFloor(builder, spec);
+    ASSERT_EQ(ids.slabs.length(), 9);
+    EXPECT_EQ(countOf(drawnMembers(db), L"CKvAcBan"), 9);
+    CKvAcBan* last = openRead<CKvAcBan>(ids.slabs[8]);
+    ASSERT_NE(last, nullptr);
+    AcDbExtents ext;
+    last->getGeomExtents(ext);
+    last->close();
+    EXPECT_TRUE(ext.minPoint().isEqualTo(AcGePoint3d(12000, 12000, 0)));
+    EXPECT_TRUE(ext.maxPoint().isEqualTo(AcGePoint3d(18000, 18000, 0)));
 }
 
 TEST(GridFloor, RefusesBeamsOfMoreThanThreePieces)

@@ -210,6 +210,49 @@ TEST_F(FloorDescription, BeamsTakeTheirSlopesAndArchHeightWhenGiven)
     EXPECT_EQ(std::vector<double>{700}, arches);
 }
 
+TEST_F(FloorDescription, SlabTopsAndRaftSlabs)
+{
+    std::string text = kFloor;
+    const std::string openings = R"("openings": [)";
+    text.replace(text.find(openings), openings.size(),
+                 R"("slabs": [ { "component": "B1", "outline": [[0, 0], [6000, 0], [6000, 3000], [0, 3000]], "top": 3500 },
+                               { "component": "B1", "outline": [[0, 3000], [6000, 3000], [6000, 6000], [0, 6000]],
+                                 "slope": [[0, 3000, 3500], [6000, 3000, 3500], [6000, 6000, 4100]], "spiral": true } ],
+                    "mats": [ { "component": "FB1", "outline": [[0, 0], [6000, 0], [6000, 6000]], "top": -1200 } ],
+                    )" + openings);
+    const std::string components = R"("components": [)";
+    text.replace(text.find(components), components.size(),
+                 components + R"({ "type": 401, "floor": "首层", "name": "B1" }, { "type": 507, "floor": "首层", "name": "FB1" },)");
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(text), project), "");
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+    std::vector<double> tops;
+    int sloped = 0, spiral = 0;
+    for (const auto& m : drawnMembers(drawing)) {
+        if (m.className != L"CKvAcBan" && m.className != L"CKvAcMtjc")
+            continue;
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
+        const CKvAcEntity* member = CKvAcEntity::cast(object);
+        tops.push_back(member->GetDingBG());
+        const auto* area = dynamic_cast<const OdBGArea*>(member->GetBGData());
+        sloped += area && area->IsLean();
+        spiral += area && area->IsLx();
+        object->close();
+    }
+    EXPECT_EQ((std::vector<double>{3500, 0, -1200}), tops);
+    EXPECT_EQ(sloped, 1);
+    EXPECT_EQ(spiral, 1);
+
+    std::string refused = text;
+    const std::string slope = R"([6000, 6000, 4100]], "spiral": true)";
+    refused.replace(refused.find(slope), slope.size(), R"([6000, 6000, 4100], [0, 6000, 4100]], "spiral": true)");
+    fs::remove_all(project);
+    EXPECT_NE(buildProjectFromDescription(write(refused), project).find("must be a list of three points [x, y, z]"),
+              std::string::npos);
+}
+
 // A column's "bottom" and "top" are its own elevations, each with its bit of the elevation mode;
 // a column without them follows its storey.
 TEST_F(FloorDescription, ColumnsTakeTheirOwnBottomAndTopWhenGiven)

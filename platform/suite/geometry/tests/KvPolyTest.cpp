@@ -56,6 +56,17 @@ TEST(KvPoly, GenByBorderMoveBuildsBandLeftThenRight) {
   EXPECT_EQ(KvPoly::GenByBorderMove(arc, 150, 10, band), 0);
 }
 
+TEST(KvPoly, PointPolyWithinTolerance) {
+  AcDbPolyline poly;
+  fill(poly, {{0, 0, 0}, {0.5, 0, 0}, {0.5, 0.9, 0}}, true);
+  EXPECT_EQ(KvPoly::IsPointPoly(poly, 1.0), 1);
+  EXPECT_EQ(KvPoly::IsPointPoly(poly, 0.1), 0);
+  // A half circle over a short chord bulges beyond the tolerance.
+  fill(poly, {{0, 0, 1.0}, {0.5, 0, 1.0}}, true);
+  EXPECT_EQ(KvPoly::IsPointPoly(poly, 0.4), 0);
+  EXPECT_EQ(KvPoly::IsPointPoly(AcDbPolyline(), 1.0), 1);
+}
+
 TEST(KvPoly, SelfIntersection) {
   struct Case {
     const char *name;

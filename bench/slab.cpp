@@ -1,0 +1,202 @@
+// The whole-floor work of the slab logic, on generated floors of k x k bays with one slab per bay
+// (k = 5, 10, 20, 40):
+// - "bars in every slab": a bar along X and one along Y built in each slab;
+// - "re-attach all": every bar moved by one bay along X, then the re-attachment of the drawing's
+//   slab bars.
+// Prints per row the members (slabs and the grid's columns, beams and walls, and the bars), the
+// time, one bare pass over the floor's entities (open for read, getGeomExtents, close) with the
+// ratio to it, and the growth per four times the members.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "BenchReport.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcGeMatrix3d.h"
+#include "cad/DocumentHost.h"
+#include "slab/BanLogic.h"
+#include "suite/builder/FloorBuilder.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/kernel/SiblingOps.h"
+#include "suite/kernel/SpatialIndex.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/DiagnosticLog.h"
+
+namespace {
+
+using bench::secondsSince;
+constexpr double kSpan = 6000.0;
+
+std::map<std::string, std::map<int, bench::Row>>& results()
+{
+    static std::map<std::string, std::map<int, bench::Row>> r;
+    return r;
+}
+
+void keepBest(const char* row, int k, const bench::Row& result)
+{
+    auto [at, added] = results()[row].try_emplace(k, result);
+    if (!added && result.seconds < at->second.seconds)
+        at->second = result;
+}
+
+// A fresh project and drawing, the working drawing while it lives, with the k x k grid drawn.
+class Floor {
+public:
+    explicit Floor(int k)
+    {
+        static std::atomic<int> counter{0};
+        folder = std::filesystem::temp_directory_path() /
+                 ("tessarel-bench-slab-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder);
+        project = &tessarel::suite::createProject(folder);
+        db = std::make_unique<AcDbDatabase>(true);
+        document = tessarel::cad::openDocument(db.get());
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        builder = std::make_unique<tessarel::suite::FloorBuilder>(*db);
+        tessarel::suite::GridFloorSpec spec;
+        spec.bays = k;
+        spec.span = kSpan;
+        spec.columnComId = component(201);
+        spec.beamComId = component(101);
+        spec.wallComId = component(301);
+        spec.slabComId = component(401);
+        slabs = tessarel::suite::buildGridFloor(*builder, spec).slabs;
+        bottomBars = component(1101);
+        topBars = component(1102);
+        tessarel::suite::kernel::DrawingIndex::of(db.get());
+    }
+    ~Floor()
+    {
+        builder.reset();
+        tessarel::cad::closeDocument(document);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(folder);
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    int component(int type)
+    {
+        tessarel::suite::ComponentRecord record;
+        record.type = type;
+        record.name = L"C" + std::to_wstring(type);
+        const int id = project->addComponent(record, {});
+        builder->setComponentType(id, type);
+        return id;
+    }
+
+    AcDbObjectIdArray buildBars()
+    {
+        AcDbObjectIdArray bars;
+        for (int i = 0; i < slabs.length(); ++i)
+            for (const auto& [comId, dir] : {std::pair{bottomBars, AcGeVector3d::kXAxis},
+                                             std::pair{topBars, AcGeVector3d::kYAxis}}) {
+                AcGePoint3d pt;
+                AcGeVector3d along = dir;
+                AcDbObjectId bar;
+                if (CBanLogic::Instance()->BuildSLGJ(comId, slabs[i], pt, 0, along, bar))
+                    bars.append(bar);
+            }
+        return bars;
+    }
+
+    std::filesystem::path folder;
+    tessarel::suite::ProjectDb* project = nullptr;
+    std::unique_ptr<AcDbDatabase> db;
+    AcApDocument* document = nullptr;
+    std::unique_ptr<tessarel::suite::FloorBuilder> builder;
+    AcDbObjectIdArray slabs;
+    int bottomBars = -1, topBars = -1;
+};
+
+int membersOf(AcDbDatabase& db)
+{
+    int members = 0;
+    bench::barePassSeconds(db, &members);
+    return members;
+}
+
+void BM_BarsInEverySlab(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<Floor>(k);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const AcDbObjectIdArray bars = floor->buildBars();
+        const double seconds = secondsSince(start);
+        state.PauseTiming();
+        state.counters["bars"] = bars.length();
+        keepBest("bars in slabs", k, {membersOf(*floor->db), seconds, bench::barePassSeconds(*floor->db)});
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BarsInEverySlab)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_ReattachAll(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<Floor>(k);
+        const AcDbObjectIdArray bars = floor->buildBars();
+        const AcGeMatrix3d oneBay = AcGeMatrix3d::translation(AcGeVector3d(kSpan, 0, 0));
+        for (int i = 0; i < bars.length(); ++i) {
+            CKvAcBanJin* bar = nullptr;
+            if (acdbOpenObject(bar, bars[i], AcDb::kForWrite) == Acad::eOk) {
+                bar->transformBy(oneBay);
+                bar->close();
+            }
+        }
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        CBanLogic::Instance()->UpdateAttachAllBanJin(floor->db.get(), 0);
+        const double seconds = secondsSince(start);
+        state.PauseTiming();
+        keepBest("re-attach all", k, {membersOf(*floor->db), seconds, bench::barePassSeconds(*floor->db)});
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ReattachAll)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tessarel::diag::setSink([](std::string_view) {});
+    tessarel::suite::registerEntityClasses();
+    tessarel::suite::registerLineMemberBorders();
+    tessarel::suite::registerSiblingOperations();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n");
+    bench::printHeader("bays");
+    for (const char* name : {"bars in slabs", "re-attach all"}) {
+        const bench::Row* previous = nullptr;
+        for (const auto& [k, row] : results()[name]) {
+            bench::printRow(name, row, previous);
+            std::printf("%dx%d\n", k, k);
+            previous = &row;
+        }
+    }
+    return 0;
+}
