@@ -1,6 +1,9 @@
 #include "suite/ui/KVUI_Context.h"
 
 #include "suite/base/KvConfig.h"
+#include "suite/ui/GridCtrlForDataSet.h"
+
+#include <map>
 
 #include <cwchar>
 #include <cwctype>
@@ -57,4 +60,25 @@ int CKVUI_Context::CreateLiangCMLJ(const CString& kj, const CString& ljpz, const
     const int diameter = beamWidth > kThinBeamWidth ? 8 : 6;
     result = (std::wstring(1, grade) + std::to_wstring(diameter) + L"@" + std::to_wstring(2 * spacing)).c_str();
     return 1;
+}
+
+namespace {
+std::map<int, int>& pillarAutoUpdates()
+{
+    static std::map<int, int> settings;
+    return settings;
+}
+} // namespace
+
+int CKVUI_Context::CheckPillarGJIsAutoUpdate(int comId, int /*vectorId*/) const
+{
+    const auto it = pillarAutoUpdates().find(comId);
+    return it == pillarAutoUpdates().end() ? 1 : it->second;
+}
+
+void CKVUI_Context::SetPillarGJAutoUpdate(int comId, int autoUpdate) { pillarAutoUpdates()[comId] = autoUpdate; }
+
+int CKVUI_Context::GridFinishEdit(int /*comType*/, CGridCtrlForDataSet* grid) const
+{
+    return grid && grid->GetDataSet() ? 1 : 0;
 }

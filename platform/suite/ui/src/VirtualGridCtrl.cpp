@@ -176,6 +176,12 @@ int CVirtualGridCtrl::FindColumn(const std::wstring& column) const
     return -1;
 }
 
+int CVirtualGridCtrl::GetCellEditStyle(CGridCell cell) const
+{
+    const CGridColumn* column = GetColumn(cell.c);
+    return column ? column->GetEditStyle() : GRID_EDIT_PLAIN;
+}
+
 std::string CVirtualGridCtrl::scriptCellEdit(const std::wstring& row, const std::wstring& column,
                                              const std::wstring& text)
 {
@@ -196,7 +202,7 @@ std::string CVirtualGridCtrl::scriptCellEdit(const std::wstring& row, const std:
     if (!m_hWnd || GetCol() != cell.c || GetRow() != cell.r)
         return "";
     if (text == L"<button>") {
-        if (gridColumn->GetEditStyle() != GRID_EDIT_BUTTON)
+        if (GetCellEditStyle(cell) != GRID_EDIT_BUTTON)
             return where + " has no button";
         EditButtonPress(cell);
         return "";
@@ -204,7 +210,7 @@ std::string CVirtualGridCtrl::scriptCellEdit(const std::wstring& row, const std:
     if (!m_allowEdit || gridColumn->GetReadOnly())
         return where + " cannot be edited";
     const auto& pickList = gridColumn->GetPickList();
-    if (gridColumn->GetEditStyle() == GRID_EDIT_PICKLIST && !pickList.empty()) {
+    if (GetCellEditStyle(cell) == GRID_EDIT_PICKLIST && !pickList.empty()) {
         bool listed = false;
         for (const CString& name : pickList)
             listed = listed || name == text.c_str();

@@ -32,4 +32,11 @@ public:
     static DrawFreeFun GetCallBackDrawFree();
     static ZoomFun GetCallBackZoom();
     static PickUpFun GetCallBackPickUp();
+
+    // The suite's other-bars editor for a parameter row. Headless it asks on the command line
+    // ("\n其他钢筋:"): a text of entries separated by ";" replaces the bars (Enter takes the
+    // default text), a cancel keeps them. Answers 1 with the bars as the other-bars data set's XML
+    // in value and their texts, each followed by ";", in displayText; 0 when cancelled.
+    static int GetQtgj(const CString& defaultText, CString& value, int comType, CWnd* parent, int flag,
+                       const CString& displayName, const CString& code, CString& displayText);
 };

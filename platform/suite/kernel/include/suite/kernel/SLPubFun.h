@@ -97,6 +97,11 @@ int AppendTypeModify(AcDbDatabase* db, int code);
 // The height of the component's members by its default elevation; 0 for an unknown component.
 double GetHeight(int comId);
 
+// Marks whether a column or wall carries rebar parameters of its own (1) or follows its
+// component's (0). The headless suite keeps the mark for the session; a member never marked reads 0.
+void SetSelfGanJin(AcDbObjectId id, int own);
+int GetSelfGanJin(AcDbObjectId id);
+
 namespace Data {
 // The project's current floor; -1 when none.
 int GetCurFloorId();

@@ -7,6 +7,7 @@ struct CComParmsSet_ParmName {
     static constexpr const wchar_t* GJ_JSSZ_ParmType = L"GJ_JSSZ_ParmType"; // rebar calculation settings
     static constexpr const wchar_t* SL_ParmType = L"SL_ParmType";         // quantity-side parameters
     static constexpr const wchar_t* Vector_ParmType = L"Vector_ParmType"; // section parameters
+    static constexpr const wchar_t* Global_ParmType = L"Global_ParmType"; // global parameters (cover "bhc")
     // Attributes.
     static constexpr const wchar_t* Width = L"Width";
     static constexpr const wchar_t* Length = L"Length";

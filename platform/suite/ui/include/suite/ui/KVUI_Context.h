@@ -4,6 +4,8 @@
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
+class CGridCtrlForDataSet;
+
 class CKVUI_Context {
 public:
     static CKVUI_Context* Instance();
@@ -22,4 +24,12 @@ public:
     // a beam up to 350 wide and 8 above, the spacing twice the stirrups' spacing outside their
     // dense zone ("A8@100/200(2)", "A", "300" gives "A6@400").
     int CreateLiangCMLJ(const CString& kj, const CString& ljpz, const CString& width, CString& result) const;
+
+    // Whether the stirrups of a column component follow its parameters on their own. Guess of the
+    // stand-in: they do (1) unless SetPillarGJAutoUpdate said otherwise for the component.
+    int CheckPillarGJIsAutoUpdate(int comId, int vectorId) const;
+    void SetPillarGJAutoUpdate(int comId, int autoUpdate);
+    // The suite's check of an edit that ended in a component-property grid: 1 accepted, below 1
+    // refused. The stand-in accepts every edit of a bound grid.
+    int GridFinishEdit(int comType, CGridCtrlForDataSet* grid) const;
 };

@@ -164,6 +164,8 @@ public:
     virtual CString GetEditText(CGridCell cell) const { return GetCellText(cell); }
     // Stores an accepted text; the base keeps nothing (a virtual grid holds no data).
     virtual void SetEditText(CGridCell cell, CString& text);
+    // How the cell is edited: its column's edit style unless a subclass says otherwise per row.
+    virtual int GetCellEditStyle(CGridCell cell) const;
     // The cell's button: tells the parent (VGN_EDITBUTTON).
     virtual void EditButtonPress(CGridCell cell);
     // The colours a cell is drawn in: black text on the window background.

@@ -1,0 +1,69 @@
+#include "shell/ShellDialogTemplates.h"
+
+#include "common/ModuleExtensionRecord.h"
+#include "mfc/DialogResources.h"
+#include "mfc/WinStyles.h"
+#include "shell/DlgGBGJGJTZ.h"
+#include "shell/DlgSelfGanJin.h"
+#include "suite/ui/VirtualGridCtrl.h"
+
+namespace {
+
+using tessarel::mfc::ControlKind;
+using tessarel::mfc::ControlTemplate;
+using tessarel::mfc::DialogTemplate;
+
+ControlTemplate control(ControlKind kind, UINT id, const wchar_t* text, DWORD style, RECT rect)
+{
+    ControlTemplate made;
+    made.id = id;
+    made.kind = kind;
+    made.text = text;
+    made.style = style;
+    made.rect = rect;
+    return made;
+}
+
+DialogTemplate adjustmentTemplate()
+{
+    DialogTemplate dialog;
+    dialog.id = CDlgGBGJGJTZ::IDD;
+    dialog.caption = L"个别构件钢筋调整";
+    dialog.rect = {0, 0, 282, 300};
+    ControlTemplate grid = control(ControlKind::Custom, CDlgGBGJGJTZ::IDC_GRID, L"", WS_TABSTOP, {7, 44, 275, 260});
+    grid.className = VIRTUAL_GRID_CLASS;
+    dialog.controls = {
+        control(ControlKind::Button, CDlgGBGJGJTZ::IDC_SELECT, L"选择构件(&X)", BS_PUSHBUTTON | WS_TABSTOP, {7, 7, 77, 21}),
+        control(ControlKind::Static, CDlgGBGJGJTZ::IDC_SELECTION_TEXT, L"显示的选择结构", 0, {85, 10, 275, 20}),
+        grid,
+        control(ControlKind::Button, CDlgGBGJGJTZ::IDC_FOLLOW, L"随构件属性", BS_AUTOCHECKBOX | WS_TABSTOP, {7, 28, 77, 40}),
+        control(ControlKind::Button, CDlgGBGJGJTZ::IDC_ARRANGE, L"钢筋排布", BS_PUSHBUTTON | WS_TABSTOP, {7, 270, 57, 284}),
+        control(ControlKind::Button, IDOK, L"确定(&O)", BS_DEFPUSHBUTTON | WS_TABSTOP, {105, 270, 155, 284}),
+        control(ControlKind::Button, IDCANCEL, L"取消(&C)", BS_PUSHBUTTON | WS_TABSTOP, {163, 270, 213, 284}),
+        control(ControlKind::Button, CDlgGBGJGJTZ::IDC_APPLY, L"应用(&A)", BS_PUSHBUTTON | WS_TABSTOP, {221, 270, 271, 284}),
+    };
+    return dialog;
+}
+
+DialogTemplate customStirrupTemplate()
+{
+    DialogTemplate dialog;
+    dialog.id = CDlgSelfGanJin::IDD;
+    dialog.caption = L"个别调整——柱自定钢筋";
+    dialog.rect = {0, 0, 320, 260};
+    dialog.controls = {
+        control(ControlKind::Static, CDlgSelfGanJin::IDC_EDITOR, L"自定义钢筋控件", 0, {7, 7, 313, 230}),
+        control(ControlKind::Button, IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {200, 238, 250, 252}),
+        control(ControlKind::Button, IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {258, 238, 308, 252}),
+    };
+    return dialog;
+}
+
+} // namespace
+
+void RegisterShellDialogTemplates()
+{
+    const HINSTANCE module = theModuleExtension().moduleResourceHandle;
+    tessarel::mfc::registerDialogTemplate(module, adjustmentTemplate());
+    tessarel::mfc::registerDialogTemplate(module, customStirrupTemplate());
+}
