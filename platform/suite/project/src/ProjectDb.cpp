@@ -216,7 +216,9 @@ bool ProjectDb::readQuery(const char* sql, std::vector<std::wstring>& columns,
         return false;
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_impl->db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+    // Only a query that reads: a write here would pass by the in-memory copy and the generation.
+    if (sqlite3_prepare_v2(m_impl->db, sql, -1, &stmt, nullptr) != SQLITE_OK || !stmt ||
+        !sqlite3_stmt_readonly(stmt)) {
         sqlite3_finalize(stmt);
         return false;
     }

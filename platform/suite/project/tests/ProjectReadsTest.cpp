@@ -171,6 +171,24 @@ TEST(ProjectReads, RefusedWrite_ChangesNothingReadNowOrAfterReopen)
     }
 }
 
+TEST(ProjectReads, ReadQuery_RefusesAWrite)
+{
+    ProjectFolder dir;
+    auto db = ProjectDb::create(dir.path());
+    const int beam = db->addComponent({0, 101, 1, L"KL1", L""});
+    const std::uint64_t generation = db->dataGeneration();
+    std::vector<std::wstring> columns;
+    std::vector<std::vector<std::optional<std::wstring>>> rows;
+    EXPECT_FALSE(db->readQuery("UPDATE components SET type = 102", columns, rows));
+    EXPECT_TRUE(db->readQuery("SELECT type FROM components", columns, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], L"101");
+    EXPECT_EQ(db->component(beam)->type, 101);
+    EXPECT_EQ(db->dataGeneration(), generation);
+    db.reset();
+    EXPECT_EQ(ProjectDb::open(dir.path())->component(beam)->type, 101);
+}
+
 TEST(ProjectReads, Generations_DifferBetweenProjects)
 {
     ProjectFolder a, b;
