@@ -511,6 +511,13 @@ TEST_F(DrawingFileTest, UnreadableFile_IsRefusedAndTheDatabaseKeepsItsContents)
     std::string misfiled = good; // the line's end point filed as a number: the line cannot read it
     replaceAll(misfiled, "[\"point3d\",[5.0,0.0,0.0]]", "[\"int16\",5]");
     ASSERT_NE(misfiled, good);
+    // A number too large for its field (a fuzzer's finding: it was converted unchecked).
+    std::string hugeFlags = good;
+    replaceAll(hugeFlags, "\"proxyFlags\":0", "\"proxyFlags\":1e94");
+    ASSERT_NE(hugeFlags, good);
+    std::string hugeVersion = good;
+    replaceAll(hugeVersion, "\"formatVersion\": 1", "\"formatVersion\": 4294967297");
+    ASSERT_NE(hugeVersion, good);
 
     struct Case {
         const char* name;
@@ -523,6 +530,8 @@ TEST_F(DrawingFileTest, UnreadableFile_IsRefusedAndTheDatabaseKeepsItsContents)
         {"unknown value kind", badValue, Acad::eDwgNotRecoverable},
         {"root missing", missingRoot, Acad::eDwgNotRecoverable},
         {"object that cannot read its values", misfiled, Acad::eDwgObjectImproperlyRead},
+        {"proxy flags past an int", hugeFlags, Acad::eDwgNotRecoverable},
+        {"version past an int", hugeVersion, Acad::eInvalidDwgVersion},
     };
     for (const Case& c : cases) {
         writeText(folder.file("bad.dwg"), c.text);

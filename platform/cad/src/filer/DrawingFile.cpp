@@ -4,6 +4,7 @@
 // dwgOutFields wrote. Reading builds the objects back through dwgInFields into a scratch database
 // and takes its contents over only when the whole file has been read.
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -191,6 +192,21 @@ struct LoadError {
     std::string reason;
 };
 
+// A whole number of the document that must fit an int (a larger one, or a fraction, is no value
+// the writer gives); the fallback when it is missing.
+int intField(const json& object, const char* key, int fallback, Acad::ErrorStatus status, const std::string& what)
+{
+    auto it = object.find(key);
+    if (it == object.end())
+        return fallback;
+    const bool fits = it->is_number_integer() &&
+                      (it->is_number_unsigned() ? it->get<std::uint64_t>() <= INT_MAX
+                                                : it->get<std::int64_t>() >= INT_MIN && it->get<std::int64_t>() <= INT_MAX);
+    if (!fits)
+        throw LoadError{status, what};
+    return static_cast<int>(it->get<std::int64_t>());
+}
+
 std::uint64_t handleField(const json& object, const char* key)
 {
     auto it = object.find(key);
@@ -243,7 +259,8 @@ public:
     {
         if (!document.is_object() || document.value("format", std::string()) != kFormatName)
             throw LoadError{Acad::eDwgNotRecoverable, "not a drawing file"};
-        if (document.value("formatVersion", 0) != kFormatVersion)
+        if (intField(document, "formatVersion", 0, Acad::eInvalidDwgVersion, "unknown drawing file version") !=
+            kFormatVersion)
             throw LoadError{Acad::eInvalidDwgVersion, "unknown drawing file version"};
         auto header = document.find("header");
         if (header == document.end() || !header->is_object())
@@ -256,7 +273,8 @@ public:
                 info.parentName = textField(c, "parent");
                 info.dxfName = textField(c, "dxfName");
                 info.appName = textField(c, "appName");
-                info.proxyFlags = c.value("proxyFlags", 0);
+                info.proxyFlags = intField(c, "proxyFlags", 0, Acad::eDwgNotRecoverable,
+                                           "class " + tessarel::toUtf8(info.name) + ": bad proxy flags");
                 info.isEntity = c.value("entity", false);
                 classes_[info.name] = info;
             }
