@@ -40,6 +40,13 @@ CString CStr(double v, int digits) {
 
 CString SimpleStr(double v, int digits) { return CStr(v, digits); }
 
+int CalcAsInt(const CString &expr) {
+  const double value = GetNear(Calc(expr), 0);
+  if (!(std::fabs(value) < 2147483647.0))
+    return 0; // no int holds it
+  return static_cast<int>(value);
+}
+
 CString ConvertMToMmStr(double metres) { return CStr(metres * 1000.0); }
 
 CString ConvertMToMmStr(const CString &metresExpr) { return ConvertMToMmStr(Calc(metresExpr)); }

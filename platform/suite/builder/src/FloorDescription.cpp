@@ -1,6 +1,7 @@
 #include "suite/builder/FloorDescription.h"
 
 #include <cmath>
+#include <cwchar>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include "suite/builder/ProjectFiles.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/models/LiangExport.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/ComponentTemplates.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
 
@@ -269,6 +272,15 @@ Plan planOf(const json& doc)
                         named.refuse("attributes", "holds \"" + name + "\" in group \"" + group + "\", which is not a text");
             }
         }
+        // "vectorParms": { "name": "value" }, the component's whole section table.
+        if (named.has("vectorParms")) {
+            const json& parms = named.at("vectorParms");
+            if (!parms.is_object())
+                named.refuse("vectorParms", "must be an object {\"name\": \"value\"}");
+            for (const auto& [name, value] : parms.items())
+                if (name.empty() || !value.is_string())
+                    named.refuse("vectorParms", "holds \"" + name + "\", which is no name with a text");
+        }
         component.floorId = static_cast<int>(floor->second);
         if (!plan.names[floor->second].emplace(component.name, plan.components.size()).second)
             throw DescriptionError("component " + inQuotes(component.name) + " is described twice on floor " +
@@ -462,25 +474,66 @@ Plan checkedPlanOf(const json& doc)
     return plan;
 }
 
+// A component of a type with a section code gets its code (VectorID, and VectorID_Gj of the
+// rebar parameters) unless the description gives it, and the section table of its code, or the
+// one its "vectorParms" give (each row of the code's datatype).
+std::vector<VectorParmRecord> giveSection(int type, const json& source, std::vector<AttributeRecord>& attributes)
+{
+    auto given = [&](const wchar_t* name) -> const AttributeRecord* {
+        for (const AttributeRecord& a : attributes)
+            if (a.name == name)
+                return &a;
+        return nullptr;
+    };
+    int code = defaultSectionCode(type);
+    if (const AttributeRecord* id = given(CComParmsSet_ParmName::VectorID))
+        code = static_cast<int>(std::wcstol(id->value.c_str(), nullptr, 10));
+    if (code == 0 && !source.contains("vectorParms"))
+        return {};
+    const std::wstring text = std::to_wstring(code);
+    if (code != 0 && !given(CComParmsSet_ParmName::VectorID))
+        attributes.push_back({L"", CComParmsSet_ParmName::VectorID, text});
+    if (code != 0 && !given(CComParmsSet_ParmName::VectorID_Gj))
+        attributes.push_back({CComParmsSet_ParmName::GJ_ParmType, CComParmsSet_ParmName::VectorID_Gj, text});
+    std::vector<VectorParmRecord> rows = sectionTemplate(code);
+    if (!source.contains("vectorParms"))
+        return rows;
+    std::vector<VectorParmRecord> own;
+    for (const auto& [name, value] : source.at("vectorParms").items()) {
+        VectorParmRecord parm{fromUtf8(name), fromUtf8(value.get<std::string>()), 0};
+        for (const VectorParmRecord& row : rows)
+            if (row.name == parm.name)
+                parm.dataType = row.dataType;
+        own.push_back(parm);
+    }
+    return own;
+}
+
 void writeProject(const Plan& plan, const fs::path& folder, const std::vector<fs::path>& drawings,
                   std::vector<fs::path>& written)
 {
     auto project = ProjectDb::create(folder);
     written.push_back(folder / ProjectDb::kFileName);
+    project->beginTransaction(); // the database is written whole, at once
     std::vector<int> floorIds;
     for (const auto& floor : plan.floors)
         floorIds.push_back(project->addFloor(floor.record));
+    addSystemDefaultParms(*project);
     std::vector<int> comIds;
     for (const auto& [record, source] : plan.components) {
         ComponentRecord component = record;
         component.floorId = floorIds[record.floorId];
-        int id = project->addComponent(component);
-        comIds.push_back(id);
-        const json attributes = source->value("attributes", json::object());
-        for (const auto& [group, values] : attributes.items())
+        // The suite numbers a project's components from 101: the ids below are its own.
+        component.id = comIds.empty() ? 101 : 0;
+        std::vector<AttributeRecord> attributes;
+        const json given = source->value("attributes", json::object());
+        for (const auto& [group, values] : given.items())
             for (const auto& [name, value] : values.items())
-                project->setAttribute(id, fromUtf8(group), fromUtf8(name), fromUtf8(value.get<std::string>()));
+                attributes.push_back({fromUtf8(group), fromUtf8(name), fromUtf8(value.get<std::string>())});
+        const std::vector<VectorParmRecord> section = giveSection(component.type, *source, attributes);
+        comIds.push_back(project->addComponent(component, attributes, section));
     }
+    project->endTransaction();
     for (size_t f = 0; f < plan.floors.size(); ++f) {
         AcDbDatabase db(true, true);
         drawFloorOf(plan, f, db, comIds, project.get());

@@ -63,6 +63,7 @@ NDataModelDataSet* CAccessProject_FloorTable::GetSortDataSet() const
     set->AddField(Info::ldmbg, NFIELD_TEXT);
     set->AddField(Info::cg, NFIELD_TEXT);
     set->AddField(Info::cs, NFIELD_INTEGER);
+    set->AddField(Info::ord, NFIELD_INTEGER);
     if (!project())
         return set;
     for (const FloorRecord& floor : project()->floors()) {
@@ -73,6 +74,7 @@ NDataModelDataSet* CAccessProject_FloorTable::GetSortDataSet() const
         set->SetAsInteger(Info::ldmbg, row, floor.baseElevation);
         set->SetAsInteger(Info::cg, row, floor.storeyHeight);
         set->SetAsInteger(Info::cs, row, floor.storeyCount);
+        set->SetAsInteger(Info::ord, row, floor.order);
     }
     return set;
 }

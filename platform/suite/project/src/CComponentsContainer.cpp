@@ -109,3 +109,55 @@ double CComponentsContainer::CalCgExp(const CString& text, double storeyHeight)
         return 0.0;
     return kvcommon::Calc(withStoreyHeight(text, storeyHeight));
 }
+
+CString CComponentsContainer::TransComParms_ParmValue(int comId, const CString& value)
+{
+    const tessarel::suite::ComponentRecord* component = project() ? project()->findComponent(comId) : nullptr;
+    if (!component)
+        return value;
+    CString expr = value;
+    expr.Replace(L"$cg", kStoreyHeightSymbol);
+    if (!IsCgExp(expr))
+        return value;
+    auto floor = project()->floor(component->floorId);
+    return kvcommon::CStr(CalCgExp(expr, floor ? floor->storeyHeight : 0.0));
+}
+
+BOOL CComponentsContainer::ReBuildJMParm(int comId, int comType, CString& text)
+{
+    if (!known(comId))
+        return FALSE;
+    auto parm = [&](const wchar_t* name) { return project()->vectorParm(comId, name); };
+    const int code = GetComParms_VectorID(comId);
+    const bool circle = comType / 100 == 2 && code == 20102;
+    const bool rectangle = (comType / 100 == 2 && code == 20101) || (comType / 100 == 1 && code % 100 == 1);
+    if (circle) {
+        auto d = parm(L"D");
+        if (!d)
+            return FALSE;
+        text = cstring(*d);
+        return TRUE;
+    }
+    if (!rectangle)
+        return FALSE;
+    auto b = parm(L"B");
+    auto h = parm(L"H");
+    if (!b || !h)
+        return FALSE;
+    text = cstring(*b + L"*" + *h);
+    return TRUE;
+}
+
+BOOL CComponentsContainer::ReSumGJBz_VectorInfo(int comId, CString& text)
+{
+    if (!known(comId))
+        return FALSE;
+    std::wstring summary;
+    for (const tessarel::suite::VectorParmRecord& parm : project()->vectorParms(comId)) {
+        if (!summary.empty())
+            summary += L' ';
+        summary += parm.name + L"=" + parm.value;
+    }
+    text = cstring(summary);
+    return TRUE;
+}

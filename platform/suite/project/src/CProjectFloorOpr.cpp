@@ -46,7 +46,7 @@ BOOL CProjectFloorOpr::GetFloorCg(int floorId, CString& mm)
     int value = 0;
     if (!GetFloorCg(floorId, value))
         return FALSE;
-    mm.Format(L"%d", value);
+    mm.Format(L"%.3f", static_cast<double>(value)); // as the project writes elevations
     return TRUE;
 }
 

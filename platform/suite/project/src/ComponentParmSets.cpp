@@ -1,6 +1,8 @@
 #include "ComponentParmSets.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <set>
 
 #include "ProjectText.h"
@@ -50,13 +52,16 @@ std::set<std::wstring> appendDefaultRows(ProjectDb& db, const ComponentRecord& c
     for (const DefaultParmRecord& parm : db.defaultParms(component.type)) {
         std::wstring value = parm.value;
         std::wstring group;
+        std::wstring invalidMsg;
         for (const AttributeRecord& attribute : attributes)
             if (attribute.name == parm.name) {
                 value = attribute.value;
                 group = attribute.group;
+                invalidMsg = attribute.invalidMsg;
                 break;
             }
         int row = appendRow(set, parm.name, parm.caption, value, parm.hide, parm.inputMode);
+        set.SetAsString(Info::InvalidMsg, row, cstring(invalidMsg));
         if (withGroup)
             set.SetAsString(kParmType, row, cstring(group));
         names.insert(parm.name);
@@ -89,6 +94,7 @@ NDataModelDataSet* newComParmSet(int comId)
         int row = appendRow(*set, attribute.name, std::wstring(), attribute.value, false,
                             std::wstring());
         set->SetAsString(kParmType, row, cstring(attribute.group));
+        set->SetAsString(Info::InvalidMsg, row, cstring(attribute.invalidMsg));
     }
     return set.release();
 }
@@ -97,14 +103,27 @@ bool storeComParmSet(int comId, const NDataModelDataSet& set)
 {
     if (!project() || !project()->component(comId))
         return false;
-    std::vector<AttributeRecord> attributes;
+    // Only what differs from the stored attributes is written: a set read, changed in a few rows
+    // and stored back costs those rows.
+    std::map<std::pair<std::wstring, std::wstring>, AttributeRecord> stored;
+    for (AttributeRecord& attribute : project()->allAttributes(comId))
+        stored.emplace(std::make_pair(attribute.group, attribute.name), std::move(attribute));
+    std::vector<AttributeRecord> changed;
     for (int row = 1; row <= set.GetRowCount(); ++row) {
         CString name = set.GetAsString(Info::parmname, row);
-        if (!name.IsEmpty())
-            attributes.push_back({wide(set.GetAsString(kParmType, row)), wide(name),
-                                  wide(set.GetAsString(Info::parmvalue, row))});
+        if (name.IsEmpty())
+            continue;
+        AttributeRecord record{wide(set.GetAsString(kParmType, row)), wide(name),
+                               wide(set.GetAsString(Info::parmvalue, row)),
+                               wide(set.GetAsString(Info::InvalidMsg, row))};
+        auto was = stored.find(std::make_pair(record.group, record.name));
+        if (was != stored.end() && was->second.value == record.value &&
+            was->second.invalidMsg == record.invalidMsg)
+            continue;
+        changed.push_back(std::move(record));
     }
-    project()->setAttributes(comId, attributes);
+    if (!changed.empty())
+        project()->setAttributeRows(comId, changed);
     return true;
 }
 
@@ -112,8 +131,11 @@ CProject_VectorParmsTable* newVectorParmSet(int comId)
 {
     if (!project() || !project()->component(comId))
         return nullptr;
+    const std::vector<VectorParmRecord> parms = project()->vectorParms(comId);
+    if (parms.empty())
+        return nullptr;
     auto table = std::make_unique<CProject_VectorParmsTable>();
-    for (const VectorParmRecord& parm : project()->vectorParms(comId)) {
+    for (const VectorParmRecord& parm : parms) {
         int row = table->InsertRow(0);
         table->SetAsString(VectorInfo::parmname, row, cstring(parm.name));
         table->SetAsString(VectorInfo::parmvalue, row, cstring(parm.value));

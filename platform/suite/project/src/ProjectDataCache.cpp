@@ -38,9 +38,10 @@ void ProjectDataCache::load(StatementCache& statements)
     }
     {
         SqliteStatement st(statements,
-                           "SELECT component_id, grp, name, value FROM component_attributes ORDER BY rowid");
+                           "SELECT component_id, grp, name, value, invalid_msg FROM component_attributes ORDER BY rowid");
         while (st.step())
-            append(m_attributes[st.columnInt(0)], {st.columnText(1), st.columnText(2), st.columnText(3)});
+            append(m_attributes[st.columnInt(0)],
+                   {st.columnText(1), st.columnText(2), st.columnText(3), st.columnText(4)});
     }
     {
         SqliteStatement st(statements,
@@ -75,11 +76,11 @@ void ProjectDataCache::putComponent(const ComponentRecord& component) { m_compon
 void ProjectDataCache::reloadAttributes(StatementCache& statements, int comId)
 {
     Attributes fresh;
-    SqliteStatement st(statements, "SELECT grp, name, value FROM component_attributes "
+    SqliteStatement st(statements, "SELECT grp, name, value, invalid_msg FROM component_attributes "
                                    "WHERE component_id = ? ORDER BY rowid");
     st.bind(1, comId);
     while (st.step())
-        append(fresh, {st.columnText(0), st.columnText(1), st.columnText(2)});
+        append(fresh, {st.columnText(0), st.columnText(1), st.columnText(2), st.columnText(3)});
     if (fresh.rows.empty())
         m_attributes.erase(comId);
     else
@@ -136,16 +137,35 @@ std::vector<AttributeRecord> ProjectDataCache::allAttributes(int comId) const
 
 void ProjectDataCache::putAttribute(int comId, const AttributeRecord& attribute)
 {
-    Attributes& attributes = m_attributes[comId];
-    auto byName = attributes.byName.find(attribute.name);
-    if (byName != attributes.byName.end()) {
-        auto row = byName->second.find(attribute.group);
-        if (row != byName->second.end()) {
-            attributes.rows[row->second].value = attribute.value; // an update keeps its place
-            return;
-        }
+    if (AttributeRecord* stored = find(comId, attribute.group, attribute.name)) {
+        stored->value = attribute.value; // an update keeps its place
+        return;
     }
-    append(attributes, attribute);
+    AttributeRecord fresh = attribute;
+    fresh.invalidMsg.clear();
+    append(m_attributes[comId], fresh);
+}
+
+void ProjectDataCache::putAttributeRow(int comId, const AttributeRecord& row)
+{
+    if (AttributeRecord* stored = find(comId, row.group, row.name)) {
+        stored->value = row.value;
+        stored->invalidMsg = row.invalidMsg;
+        return;
+    }
+    append(m_attributes[comId], row);
+}
+
+AttributeRecord* ProjectDataCache::find(int comId, const std::wstring& group, const std::wstring& name)
+{
+    auto com = m_attributes.find(comId);
+    if (com == m_attributes.end())
+        return nullptr;
+    auto byName = com->second.byName.find(name);
+    if (byName == com->second.byName.end())
+        return nullptr;
+    auto row = byName->second.find(group);
+    return row == byName->second.end() ? nullptr : &com->second.rows[row->second];
 }
 
 void ProjectDataCache::append(Attributes& attributes, const AttributeRecord& attribute)

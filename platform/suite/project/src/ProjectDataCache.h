@@ -32,7 +32,9 @@ public:
     const std::wstring* attributeAnyGroup(int comId, const std::wstring& name) const;
     std::vector<std::pair<std::wstring, std::wstring>> attributes(int comId, const std::wstring& group) const;
     std::vector<AttributeRecord> allAttributes(int comId) const;
+    // The value only: a stored attribute keeps its invalid-value message.
     void putAttribute(int comId, const AttributeRecord& attribute);
+    void putAttributeRow(int comId, const AttributeRecord& row); // value and message
 
     const LayerInfoRecord* layerInfo(int comType) const;
     void putLayerInfo(const LayerInfoRecord& info);
@@ -48,6 +50,7 @@ private:
         std::map<std::wstring, std::map<std::wstring, std::size_t>> byName;
     };
     static void append(Attributes& attributes, const AttributeRecord& attribute);
+    AttributeRecord* find(int comId, const std::wstring& group, const std::wstring& name);
 
     std::map<int, ComponentRecord> m_components;
     std::unordered_map<int, Attributes> m_attributes;

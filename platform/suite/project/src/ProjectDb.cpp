@@ -29,6 +29,8 @@ public:
     explicit Impl(sqlite3* db) : db(db), statements(db), generation(freshGeneration()) {}
     ~Impl()
     {
+        if (transactionDepth > 0)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); // what was written stays written
         statements.clear();
         sqlite3_close(db);
     }
@@ -69,6 +71,7 @@ public:
     }
 
     sqlite3* db;
+    int transactionDepth = 0;
     StatementCache statements;
     ProjectDataCache cache;
     bool loaded = false;
@@ -303,14 +306,38 @@ int ProjectDb::addComponent(const ComponentRecord& component)
 }
 
 int ProjectDb::addComponent(const ComponentRecord& component,
-                            const std::vector<AttributeRecord>& attributes)
+                            const std::vector<AttributeRecord>& attributes,
+                            const std::vector<VectorParmRecord>& vectorParms)
 {
     return m_impl->asOneUnit([&] {
         int comId = addComponent(component);
         for (const AttributeRecord& attribute : attributes)
             setAttribute(comId, attribute.group, attribute.name, attribute.value);
+        for (const VectorParmRecord& parm : vectorParms)
+            setVectorParm(comId, parm);
         return comId;
     });
+}
+
+std::optional<int> ProjectDb::findComponentByName(const std::wstring& name, int type, int floorId) const
+{
+    SqliteStatement st(m_impl->statements, "SELECT id FROM components INDEXED BY components_name_type_floor "
+                                           "WHERE name = ? AND type = ? AND floor_id = ? ORDER BY id LIMIT 1");
+    st.bind(1, name).bind(2, type).bind(3, floorId);
+    if (!st.step())
+        return std::nullopt;
+    return st.columnInt(0);
+}
+
+std::vector<int> ProjectDb::componentIdsOfType(int type) const
+{
+    SqliteStatement st(m_impl->statements,
+                       "SELECT id FROM components INDEXED BY components_type WHERE type = ? ORDER BY id");
+    st.bind(1, type);
+    std::vector<int> ids;
+    while (st.step())
+        ids.push_back(st.columnInt(0));
+    return ids;
 }
 
 std::optional<ComponentRecord> ProjectDb::component(int comId) const
@@ -336,8 +363,8 @@ int ProjectDb::copyComponent(int comId, int type, int floorId, const std::wstrin
         copy.name = name;
         int newId = addComponent(copy);
         SqliteStatement attrs(m_impl->statements,
-                              "INSERT INTO component_attributes (component_id, grp, name, value) "
-                              "SELECT ?, grp, name, value FROM component_attributes "
+                              "INSERT INTO component_attributes (component_id, grp, name, value, invalid_msg) "
+                              "SELECT ?, grp, name, value, invalid_msg FROM component_attributes "
                               "WHERE component_id = ?");
         attrs.bind(1, newId).bind(2, comId).run();
         SqliteStatement vectors(m_impl->statements,
@@ -402,6 +429,23 @@ void ProjectDb::setAttribute(int comId, const std::wstring& group, const std::ws
     m_impl->wrote();
 }
 
+void ProjectDb::setAttributeRows(int comId, const std::vector<AttributeRecord>& rows)
+{
+    m_impl->asOneUnit([&] {
+        for (const AttributeRecord& row : rows) {
+            SqliteStatement st(m_impl->statements, "INSERT INTO component_attributes "
+                                                   "(component_id, grp, name, value, invalid_msg) VALUES (?, ?, ?, ?, ?) "
+                                                   "ON CONFLICT (component_id, grp, name) DO UPDATE SET "
+                                                   "value = excluded.value, invalid_msg = excluded.invalid_msg");
+            st.bind(1, comId).bind(2, row.group).bind(3, row.name).bind(4, row.value).bind(5, row.invalidMsg).run();
+            if (ProjectDataCache* data = m_impl->written())
+                data->putAttributeRow(comId, row);
+            m_impl->wrote();
+        }
+        return 0;
+    });
+}
+
 std::vector<AttributeRecord> ProjectDb::allAttributes(int comId) const
 {
     return m_impl->data().allAttributes(comId);
@@ -449,6 +493,18 @@ void ProjectDb::setVectorParm(int comId, const VectorParmRecord& parm)
 void ProjectDb::setVectorParms(int comId, const std::vector<VectorParmRecord>& parms)
 {
     m_impl->asOneUnit([&] {
+        for (const VectorParmRecord& parm : parms)
+            setVectorParm(comId, parm);
+        return 0;
+    });
+}
+
+void ProjectDb::replaceVectorParms(int comId, const std::vector<VectorParmRecord>& parms)
+{
+    m_impl->asOneUnit([&] {
+        SqliteStatement st(m_impl->statements, "DELETE FROM vector_parms WHERE component_id = ?");
+        st.bind(1, comId).run();
+        m_impl->wrote();
         for (const VectorParmRecord& parm : parms)
             setVectorParm(comId, parm);
         return 0;
@@ -527,6 +583,30 @@ void ProjectDb::setProjectInfo(const std::wstring& name, const std::wstring& val
                        "INSERT OR REPLACE INTO project_info (name, value) VALUES (?, ?)");
     st.bind(1, name).bind(2, value).run();
     m_impl->wrote();
+}
+
+void ProjectDb::beginTransaction()
+{
+    if (m_impl->transactionDepth++ == 0)
+        execSql(m_impl->db, "BEGIN IMMEDIATE");
+}
+
+void ProjectDb::endTransaction()
+{
+    if (m_impl->transactionDepth == 0 || --m_impl->transactionDepth > 0)
+        return;
+    try {
+        execSql(m_impl->db, "COMMIT");
+    } catch (const ProjectError&) {
+        try {
+            execSql(m_impl->db, "ROLLBACK");
+        } catch (const ProjectError&) {
+            // SQLite may have rolled back already.
+        }
+        m_impl->loaded = false;
+        m_impl->wrote();
+        throw;
+    }
 }
 
 int ProjectDb::currentFloor() const { return m_impl->data().currentFloor; }

@@ -17,7 +17,10 @@ CREATE TABLE components (
 CREATE TABLE component_attributes (
     component_id INTEGER NOT NULL REFERENCES components(id) ON DELETE CASCADE,
     grp TEXT NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL,
+    invalid_msg TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (component_id, grp, name));
+CREATE INDEX components_type ON components(type);
+CREATE INDEX components_name_type_floor ON components(name, type, floor_id);
 CREATE TABLE vector_parms (
     component_id INTEGER NOT NULL REFERENCES components(id) ON DELETE CASCADE,
     name TEXT NOT NULL, value TEXT NOT NULL, data_type INTEGER NOT NULL,
@@ -40,6 +43,13 @@ const char* const kSchemaUpgradeSql[] = {
     R"sql(
 ALTER TABLE components ADD COLUMN comtype INTEGER GENERATED ALWAYS AS (type) VIRTUAL;
 ALTER TABLE components ADD COLUMN floorid INTEGER GENERATED ALWAYS AS (floor_id) VIRTUAL;
+)sql",
+    // Version 2 -> 3: the invalid-value message of each parameter row, and the lookups by type
+    // and by name that the schedules make once per row.
+    R"sql(
+ALTER TABLE component_attributes ADD COLUMN invalid_msg TEXT NOT NULL DEFAULT '';
+CREATE INDEX components_type ON components(type);
+CREATE INDEX components_name_type_floor ON components(name, type, floor_id);
 )sql",
 };
 const int kSchemaUpgradeCount = static_cast<int>(sizeof(kSchemaUpgradeSql) / sizeof(kSchemaUpgradeSql[0]));

@@ -75,7 +75,8 @@ TEST_F(CConnectManagerTest, FileFoldersAreTheProjectFolder)
     EXPECT_EQ(CConnectManager::Instance()->GetFileDir(1), CString());
 }
 
-// A project written before the components table answered the query's column names.
+// A project of schema version 1: before the components table answered the query's column names
+// and before parameter rows kept their invalid-value messages.
 TEST_F(CConnectManagerTest, OlderProjectIsUpgradedOnOpenAndKeepsItsComponents)
 {
     int comId = 0;
@@ -89,6 +90,9 @@ TEST_F(CConnectManagerTest, OlderProjectIsUpgradedOnOpenAndKeepsItsComponents)
         ASSERT_EQ(sqlite3_exec(raw,
                                "ALTER TABLE components DROP COLUMN comtype;"
                                "ALTER TABLE components DROP COLUMN floorid;"
+                               "DROP INDEX components_type;"
+                               "DROP INDEX components_name_type_floor;"
+                               "ALTER TABLE component_attributes DROP COLUMN invalid_msg;"
                                "UPDATE meta SET value = '1' WHERE key = 'schema_version';",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);

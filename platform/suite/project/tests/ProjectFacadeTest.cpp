@@ -177,7 +177,7 @@ TEST_F(OpenProject, FloorFigures)
     EXPECT_TRUE(CProjectFloorOpr::GetFloorTopBg(m_floor, mm));
     EXPECT_DOUBLE_EQ(mm, 6850);
     EXPECT_TRUE(CProjectFloorOpr::GetFloorCg(m_floor, text));
-    EXPECT_EQ(text, L"3300");
+    EXPECT_EQ(text, L"3300.000");
     EXPECT_FALSE(CProjectFloorOpr::GetFloorLDMBG(9999, mm));
 }
 

@@ -37,6 +37,9 @@ bool IsNumeric(const CString &text);
 // gives 0.
 bool CalcString(const CString &expr, double &value);
 double Calc(const CString &expr);
+// The expression's value (Calc) rounded to the nearest integer; 0 when it is none or no int
+// holds it.
+int CalcAsInt(const CString &expr);
 // Metres to millimetres as text (CStr); the text form evaluates the expression first.
 CString ConvertMToMmStr(double metres);
 CString ConvertMToMmStr(const CString &metresExpr);

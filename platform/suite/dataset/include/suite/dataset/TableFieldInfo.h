@@ -57,6 +57,8 @@ struct CProject_FloorTable {
         static constexpr const wchar_t* ldmbg = L"ldmbg";   // floor level, mm (text)
         static constexpr const wchar_t* cg = L"cg";         // storey height, mm (text)
         static constexpr const wchar_t* cs = L"cs";         // number of storeys, integer
+        // This stand-in's own: the floor's order (integer), from which its storeys are numbered.
+        static constexpr const wchar_t* ord = L"ord";
     };
 };
 

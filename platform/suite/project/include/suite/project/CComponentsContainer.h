@@ -23,6 +23,19 @@ public:
     // The section kind (attribute CComParmsSet_ParmName::VectorID); 0 when none.
     static int GetComParms_VectorID(int comId);
 
+    // The value with the component's symbolic references resolved to a number in text form
+    // (kvcommon::CStr): "$cg", or a storey-height expression such as "$cg-100" or "cg-100", gives
+    // its value over the storey height of the component's floor. Any other text, and every text
+    // of an unknown component, comes back unchanged.
+    static CString TransComParms_ParmValue(int comId, const CString& value);
+    // The section text rebuilt from the section parameters: "B*H" for the rectangular column
+    // 20101 and the beams' rectangles, "D" for the circular column 20102. FALSE, text untouched,
+    // for another section code or a missing parameter.
+    static BOOL ReBuildJMParm(int comId, int comType, CString& text);
+    // The summary text of the section: "name=value" of every section parameter, in table order,
+    // joined by spaces ("B=400 H=500"); FALSE for an unknown component.
+    static BOOL ReSumGJBz_VectorInfo(int comId, CString& text);
+
     // Storey-height expressions: an arithmetic expression (kvcommon::Calc) in which the symbol
     // kStoreyHeightSymbol stands for the storey height, such as "cg" or "cg-100". The symbol's
     // spelling is a guess of this stand-in: the suite's component libraries fix it.

@@ -27,10 +27,11 @@ public:
     // "Hide" and "InvalidMsg"; first the default parameters of its type, valued from its
     // attributes, then its other attributes. FALSE, set untouched, for an unknown component.
     BOOL GetComParmDataSet(int comId, NDataModelDataSet*& set) const;
-    // Stores every named row as the attribute of its group; the caller keeps the set. The
-    // "InvalidMsg" texts are not kept.
+    // Stores every named row, with its "InvalidMsg" text, as the attribute of its group; the
+    // caller keeps the set.
     BOOL SetComParmDataSet(int comId, const NDataModelDataSet* set) const;
-    // The component's section parameter table, new and owned by the caller.
+    // The component's section parameter table, new and owned by the caller; FALSE, table
+    // untouched, for an unknown component or one without section parameters.
     BOOL GetVectorParmDataSet(int comId, CProject_VectorParmsTable*& table) const;
     BOOL SetVectorParmDataSet(int comId, const NDataModelDataSet* table) const;
 };

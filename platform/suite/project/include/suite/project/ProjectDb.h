@@ -24,7 +24,7 @@ public:
 
 class ProjectDb {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     static constexpr const char* kFileName = "project.db";
 
     // Opens an existing project; throws ProjectError (and writes nothing) when the folder holds no
@@ -50,9 +50,10 @@ public:
     std::vector<FloorRecord> floors() const; // by order, then id
     // Components.
     int addComponent(const ComponentRecord& component);
-    // A component with its attributes, in one transaction.
+    // A component with its attributes and vector parameters, in one transaction.
     int addComponent(const ComponentRecord& component,
-                     const std::vector<AttributeRecord>& attributes);
+                     const std::vector<AttributeRecord>& attributes,
+                     const std::vector<VectorParmRecord>& vectorParms = {});
     std::optional<ComponentRecord> component(int comId) const;
     std::vector<ComponentRecord> components() const; // by id
     // The same without a copy, valid until the next write; null when unknown.
@@ -60,6 +61,10 @@ public:
     // Copies a component with its attributes and vector parameters; -1 when the source is unknown.
     int copyComponent(int comId, int type, int floorId, const std::wstring& name);
     void setComponentRemark(int comId, const std::wstring& remark);
+    // The lowest id of a component of that name, type and floor (index components_name_type_floor).
+    std::optional<int> findComponentByName(const std::wstring& name, int type, int floorId) const;
+    // The ids of the components of a type, ascending (index components_type).
+    std::vector<int> componentIdsOfType(int type) const;
 
     // Component attributes, in groups; the empty group holds the component's own attributes.
     std::optional<std::wstring> attribute(int comId, const std::wstring& group,
@@ -71,8 +76,11 @@ public:
     // The attributes of a group, in the order they were first written.
     std::vector<std::pair<std::wstring, std::wstring>> attributes(int comId,
                                                                   const std::wstring& group) const;
+    // Writes the value; an attribute already stored keeps its invalid-value message.
     void setAttribute(int comId, const std::wstring& group, const std::wstring& name,
                       const std::wstring& value);
+    // Writes the value and the invalid-value message of each row, in one transaction.
+    void setAttributeRows(int comId, const std::vector<AttributeRecord>& rows);
     // Every attribute of the component, the own ones first, then by group, each group in the
     // order its attributes were first written.
     std::vector<AttributeRecord> allAttributes(int comId) const;
@@ -83,6 +91,8 @@ public:
     std::vector<VectorParmRecord> vectorParms(int comId) const;
     void setVectorParm(int comId, const VectorParmRecord& parm);
     void setVectorParms(int comId, const std::vector<VectorParmRecord>& parms); // one transaction
+    // The component's vector parameters become exactly these, in one transaction.
+    void replaceVectorParms(int comId, const std::vector<VectorParmRecord>& parms);
 
     std::vector<DefaultParmRecord> defaultParms(int comType) const; // in insertion order
     void addDefaultParm(int comType, const DefaultParmRecord& parm);
@@ -103,6 +113,12 @@ public:
                    std::vector<std::vector<std::optional<std::wstring>>>& rows) const;
     // For tests: set true, the next readQuery of any project fails (and clears it).
     static bool& failNextQuery();
+
+    // An explicit transaction: every write until the matching end is committed together at the
+    // end. A begin inside an open one only counts; the outermost end commits. When the commit
+    // fails the whole transaction is rolled back and the in-memory copy is read anew.
+    void beginTransaction();
+    void endTransaction();
 
     // Current floor and component: -1 when none.
     int currentFloor() const;

@@ -27,6 +27,7 @@ struct AttributeRecord {
     std::wstring group; // empty for the component's own attributes
     std::wstring name;
     std::wstring value;
+    std::wstring invalidMsg = {}; // the parameter row's invalid-value message ("InvalidMsg")
 };
 
 // A row of a component type's default parameter set; hidden rows stay in the set.

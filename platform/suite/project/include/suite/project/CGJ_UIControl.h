@@ -1,0 +1,21 @@
+#pragma once
+// The suite's rebar component control: makes components and switches their section shape.
+#include "mfc/CString.h"
+
+class CGJ_UIControl {
+public:
+    static CGJ_UIControl* Instance();
+
+    // A new component of the type on the floor, with its type's default parameters, the section
+    // code of its type (defaultSectionCode), its section parameters of that code and the section
+    // drawing mode 1. What the argument `mode` (1 from every caller) selects is unknown; it is
+    // ignored. FALSE, id untouched, with no project open, an empty name or an unknown floor.
+    BOOL InsertGJ(int comType, int floorId, const CString& name, int mode, int& comId) const;
+    // The same with the section code given.
+    BOOL InsertGJ(int comType, int floorId, const CString& name, int mode, int& comId,
+                  const CString& sectionCode) const;
+    // The component's section parameters take the rows of the code; a row the table already
+    // has keeps its value. FALSE, nothing changed, for an unknown component or a code the
+    // system does not know.
+    BOOL UpdataVectorParms(int comId, int sectionCode) const;
+};
