@@ -136,6 +136,33 @@ TEST_F(SlabBars, BarMovedIntoAnotherSlab_RelinkedThere_FormerSlabStillListsIt)
     EXPECT_EQ(bars, ids({bar}));
 }
 
+TEST_F(SlabBars, Reattach_WrongHostClassRelinks_WholeDrawingTouchesSlabBarsOnly)
+{
+    const AcDbObjectId s = slab(component(401), rect(0, 0, 1000, 1000));
+    const AcDbObjectId mat = builder->addMat(component(507), rect(0, 0, 1000, 1000));
+    AcGePoint3d pt(500, 500, 0);
+    AcGeVector3d dir(1, 0, 0);
+    AcDbObjectId bar;
+    ASSERT_EQ(logic().BuildSLGJ(component(1101), s, pt, 1, dir, bar), 1);
+    logic().SetBanOnBanJin(bar, ids({mat}));
+    EXPECT_EQ(logic().UpdateAttachBanJin(bar, ids({s, mat})), 1);
+    AcDbObjectIdArray hosts;
+    logic().GetBanOnBanJin(bar, hosts);
+    EXPECT_EQ(hosts, ids({s})) << "a raft slab is no host of a slab bar";
+
+    tessarel::suite::RebarSpec chair;
+    chair.kind = tessarel::suite::RebarKind::kChair;
+    chair.comId = component(1108);
+    chair.at = AcGePoint3d(500, 500, 0);
+    chair.outline = rect(400, 400, 600, 600);
+    const AcDbObjectId chairId = builder->addRebar(chair);
+    logic().UpdateAttachAllBanJin(database.get(), 0);
+    EXPECT_EQ(logic().GetBanOnBanJin(chairId, hosts), 11) << "chairs keep their links";
+    EXPECT_EQ(logic().UpdateAttachCJ(chairId), 1);
+    logic().GetBanOnBanJin(chairId, hosts);
+    EXPECT_EQ(hosts, ids({s}));
+}
+
 TEST_F(SlabBars, ExportedSlabsOfABar_LinkedFirst_ElseTheSlabsOfItsKind)
 {
     const AcDbObjectId s = slab(component(401), rect(0, 0, 1000, 1000));
