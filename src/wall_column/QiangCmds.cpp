@@ -1,8 +1,14 @@
 #include "wall_column/QiangCmds.h"
 
 #include "cad/AcDbObjectId.h"
+#include "cad/AdsDefs.h"
 #include "common/NotBuilt.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
+#include "wall_column/QiangLogic_Binding.h"
 
 CQiangCmds* CQiangCmds::m_pInstance = nullptr;
 
@@ -42,4 +48,24 @@ int CQiangCmds::DrawQTJJ_Pt() { TESSAREL_NOT_BUILT(); }
 int CQiangCmds::DrawQTJJ_Zhu() { TESSAREL_NOT_BUILT(); }
 int CQiangCmds::DrawQTJJ_Cross() { TESSAREL_NOT_BUILT(); }
 int CQiangCmds::CheckDZQ() { TESSAREL_NOT_BUILT(); }
-int CQiangCmds::QJJJAdaptWall() { TESSAREL_NOT_BUILT(); }
+
+int CQiangCmds::QJJJAdaptWall()
+{
+    AcDbObjectIdArray walls, pieces;
+    SLPubFun::GetObjsOfKey(CKvAcWall::desc(), walls);
+    SLPubFun::GetObjsOfKey(CKvAcQTJJ::desc(), pieces);
+    for (int i = 0; i < pieces.length(); ++i) {
+        CKvAcQTJJ* piece = nullptr;
+        if (acdbOpenObject(piece, pieces[i], AcDb::kForWrite) != Acad::eOk)
+            continue;
+        // Any valid object keeps the piece as it is, whatever kind it is.
+        AcDbObjectId wallId;
+        const CString hdl = piece->GetWallHdl();
+        if (!hdl.IsEmpty() && KvFun::cad::Str2Id(hdl, wallId) && wallId.isValid()) {
+            piece->close();
+            continue;
+        }
+        tessarel::wall_column::BindQTJJByBound(pieces[i], piece, walls, pieces);
+    }
+    return RTNORM;
+}

@@ -90,7 +90,7 @@ TEST_F(MasonryReinforcementOp, ListRefresh_ReinforcementSixDegreesOffItsWallEras
     ids.append(along);
     ids.append(skew);
     EXPECT_EQ(qtjjOp->UpDateFromDbImp(ids, 0), 1);
-    EXPECT_TRUE(logged("CQiangLogic::AdaptQTJJWall"));
+    EXPECT_NE(tessarel::cad::commandLine().find(L"给砌体加筋关联合适的墙"), std::wstring::npos) << "the walls were bound";
     EXPECT_TRUE(KvFun::ent::IsObjectValid(along));
     EXPECT_EQ(lineOf(along).width, 240) << "the wall's width";
     EXPECT_FALSE(KvFun::ent::IsObjectValid(skew));

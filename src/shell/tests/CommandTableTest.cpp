@@ -134,7 +134,7 @@ const Row kTable[] = {
     {L"KvCmd_TableYaoJin", W, 3, "CDlg_LiangYaoJin::DoModal("},
     {L"KvCmd_RecogniseLiangLabel", W, 3, "CLiangCmds::RecogniseLiangLabel("},
     {L"TestReFreshLiangZZ", W, 3, kBuilt},
-    {L"QJJJADAPTWALLHdl", W, 3, "CQiangCmds::QJJJAdaptWall("},
+    {L"QJJJADAPTWALLHdl", W, 3, kBuilt},
     {L"TOOL_MODIFYLJ", W, 3, kBuilt},
     {L"VIEW_DOMULTIVIEWPORT", Q, 3, "CComponentOpr::ViewDoMultiViewport("},
     {L"TOOL_FLOOR_RECTIFY", Q, 0x200000, "CComponentOpr::ToolFloorRectify("},

@@ -8,6 +8,7 @@
 #include "cad/AcGePoint2d.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunCad.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
 namespace tessarel::suite {
@@ -58,7 +59,7 @@ void setKindFields(CKvAcSteelBarEnt* bar, const RebarSpec& spec)
         masonry->SetZSRCD(spec.left);
         masonry->SetYSRCD(spec.right);
         if (!spec.wall.isNull())
-            masonry->SetWallHdl(spec.wall.handle());
+            masonry->SetWallHdl(KvFun::cad::Handle2Str(spec.wall));
     }
 }
 

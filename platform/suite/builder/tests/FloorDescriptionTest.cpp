@@ -9,6 +9,7 @@
 #include "DrawingContents.h"
 #include "cad/AcDbDatabase.h"
 #include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
@@ -345,7 +346,7 @@ TEST_F(FloorDescription, RebarAndContainers_PlacedWithTheirApplicationNamesLinks
     ASSERT_EQ(acdbOpenObject(masonry, idOf[L"CKvAcQTJJ"], AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(masonry->GetBeginPt(), AcGePoint3d(1500, 0, 0));
     EXPECT_EQ(masonry->GetType(), 2);
-    EXPECT_EQ(masonry->GetWallHdl(), idOf[L"CKvAcWall"].handle());
+    EXPECT_EQ(masonry->GetWallHdl(), KvFun::cad::Handle2Str(idOf[L"CKvAcWall"]));
     masonry->close();
     CKvAcKcEntContainer* container = nullptr;
     ASSERT_EQ(acdbOpenObject(container, idOf[L"CKvAcKcEntContainer"], AcDb::kForRead), Acad::eOk);

@@ -179,7 +179,7 @@ void populate(CKvAcEntity* e)
         qtjj->SetZSRCD(500);
         qtjj->SetYSRCD(600);
         qtjj->SetWidth(240);
-        qtjj->SetWallHdl(AcDbHandle(0x1F));
+        qtjj->SetWallHdl(L"1F");
         qtjj->SetBeginPt(AcGePoint3d(0, 0, 0));
         qtjj->SetEndPt(AcGePoint3d(3000, 0, 0));
         qtjj->SetBulge(-0.2);

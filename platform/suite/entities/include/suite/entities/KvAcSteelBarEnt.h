@@ -176,8 +176,9 @@ public:
     void SetYSRCD(double v) { assertWriteEnabled(); m_ysrcd = v; }
     double GetWidth() const { return m_width; }
     void SetWidth(double w) { assertWriteEnabled(); m_width = w; }
-    AcDbHandle GetWallHdl() const { return m_wall; }
-    void SetWallHdl(const AcDbHandle& wall) { assertWriteEnabled(); m_wall = wall; }
+    // Handle text of the masonry wall the piece belongs to, in the same drawing; empty when unbound.
+    CString GetWallHdl() const { return m_wall; }
+    void SetWallHdl(const CString& wall) { assertWriteEnabled(); m_wall = wall; }
     AcGePoint3d GetBeginPt() const { return m_begin; }
     AcGePoint3d GetEndPt() const { return m_end; }
     double GetBulge() const { return m_bulge; }
@@ -188,7 +189,7 @@ public:
 private:
     int m_type = 0;
     double m_zsrcd = 0.0, m_ysrcd = 0.0, m_width = 0.0;
-    AcDbHandle m_wall;
+    CString m_wall;
     AcGePoint3d m_begin, m_end;
     double m_bulge = 0.0;
 };
