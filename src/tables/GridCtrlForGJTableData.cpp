@@ -44,7 +44,20 @@ CString CGridCtrlForGJTableData::GetMemberName(int row) const
     return GetDataSet() ? GetDataSet()->GetAsString(m_nameField, row) : CString();
 }
 
-int CGridCtrlForGJTableData::ParseMemberNumber(const CString& name, int& number) const
+namespace {
+
+int numberAfterPrefix(const CString& pattern, const CString& name, int& number)
+{
+    CStringArray parts;
+    if (!CKvRegOpr::getValue(pattern, name, parts) || parts.GetSize() < 1)
+        return 0;
+    number = _wtoi(parts[0]);
+    return 1;
+}
+
+} // namespace
+
+CString CGridCtrlForGJTableData::MemberNumberPattern() const
 {
     // The prefix comes from an INI file a person edits: it is matched as written, so "K(" or
     // "L*" name members like any other prefix.
@@ -55,29 +68,35 @@ int CGridCtrlForGJTableData::ParseMemberNumber(const CString& name, int& number)
             pattern += L'\\';
         pattern += c;
     }
-    pattern += L"([1-9]\\d*)";
-    CStringArray parts;
-    if (!CKvRegOpr::getValue(pattern, name, parts) || parts.GetSize() < 1)
-        return 0;
-    number = _wtoi(parts[0]);
-    return 1;
+    return pattern + L"([1-9]\\d*)";
+}
+
+int CGridCtrlForGJTableData::ParseMemberNumber(const CString& name, int& number) const
+{
+    return numberAfterPrefix(MemberNumberPattern(), name, number);
 }
 
 CString CGridCtrlForGJTableData::NextMemberName() const
 {
+    // The first number from 1 that no row's name carries. A member's floor rows repeat its name,
+    // which adds no number, so a name equal to the row before is not parsed again.
     std::set<int> numbers;
-    int parsed = 0;
     if (const NDataModelDataSet* set = GetDataSet()) {
+        const CString pattern = MemberNumberPattern();
+        const int nameCol = set->GetColNum(m_nameField);
+        CString previous;
         for (int row = 1; row <= set->GetRowCount(); ++row) {
+            const CString name = set->GetAsString(nameCol, row);
+            if (row > 1 && name == previous)
+                continue;
+            previous = name;
             int number = 0;
-            if (ParseMemberNumber(set->GetAsString(m_nameField, row), number)) {
+            if (name.Left(m_namePrefix.GetLength()) == m_namePrefix && numberAfterPrefix(pattern, name, number))
                 numbers.insert(number);
-                ++parsed;
-            }
         }
     }
     int next = 1;
-    while (next <= parsed && numbers.count(next))
+    while (numbers.count(next))
         ++next;
     CString name;
     name.Format(L"%s%d", m_namePrefix.GetString(), next);

@@ -125,4 +125,6 @@ protected:
 
 private:
     void ForwardToParent(UINT message) const;
+    // The pattern of a member name: the prefix, matched literally, and a number from 1.
+    CString MemberNumberPattern() const;
 };

@@ -27,18 +27,20 @@ void sortByTwo(NDataModelDataSet& table, const wchar_t* first, const wchar_t* se
 void CGridCtrlForGJTableData::BindOrdered(NDataModelDataSet* set, const wchar_t* indexField, const wchar_t* showIdField)
 {
     if (set) {
+        const int headCol = set->GetColNum(m_headField), nameCol = set->GetColNum(m_nameField);
+        const int indexCol = set->GetColNum(indexField);
         CStringArray heads;
         for (int row = 1; row <= set->GetRowCount(); ++row)
-            if (set->GetAsInteger(m_headField, row) != 0)
-                heads.Add(set->GetAsString(m_nameField, row));
+            if (set->GetAsInteger(headCol, row) != 0)
+                heads.Add(set->GetAsString(nameCol, row));
         const std::vector<CString> sorted = CommonLogic::SortStringsNatural(heads);
         // Each name's first place in the sorted list, as FindStringIndex gives it, looked up once.
         std::unordered_map<CString, int, CStringHash> position;
         for (size_t i = 0; i < sorted.size(); ++i)
             position.emplace(sorted[i], static_cast<int>(i));
         for (int row = 1; row <= set->GetRowCount(); ++row) {
-            auto found = position.find(set->GetAsString(m_nameField, row));
-            set->SetAsInteger(indexField, row, found == position.end() ? -1 : found->second);
+            auto found = position.find(set->GetAsString(nameCol, row));
+            set->SetAsInteger(indexCol, row, found == position.end() ? -1 : found->second);
         }
         sortByTwo(*set, indexField, showIdField);
     }
@@ -52,9 +54,10 @@ void CGridCtrlForGJTableData::RegroupTableRows(NDataModelDataSet* table, const w
     if (!table || table->GetRowCount() == 0)
         return;
     sortByTwo(*table, nameField, showIdField);
+    const int nameCol = table->GetColNum(nameField);
     std::vector<int> firsts;
     for (int row = 1; row <= table->GetRowCount(); ++row)
-        if (row == 1 || table->GetAsString(nameField, row) != table->GetAsString(nameField, row - 1))
+        if (row == 1 || table->GetAsString(nameCol, row) != table->GetAsString(nameCol, row - 1))
             firsts.push_back(row);
     for (int source : firsts) {
         const int head = table->InsertRow(0);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cwchar>
 #include <cwctype>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -173,22 +174,42 @@ int NDataModelDataSet::AddSortField(const CString& field, int ascending)
 
 void NDataModelDataSet::Sort()
 {
-    auto cell = [](const std::vector<CString>& row, int col) {
-        return col < static_cast<int>(row.size()) ? row[col] : CString();
+    // Every key is read once per row (numbers parsed once), then the row order is sorted, so a
+    // comparison copies and parses nothing.
+    struct Key {
+        const CString* text;
+        std::optional<double> number;
     };
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [&](const std::vector<CString>& a, const std::vector<CString>& b) {
-                         for (const SortField& key : m_sortFields) {
-                             CString x = cell(a, key.col);
-                             CString y = cell(b, key.col);
-                             int c = m_fields[key.col].type == NFIELD_TEXT
-                                         ? std::clamp(x.Compare(y), -1, 1)
-                                         : compareValues(x, y);
-                             if (c != 0)
-                                 return key.ascending ? c < 0 : c > 0;
-                         }
-                         return false;
-                     });
+    static const CString empty;
+    const size_t rows = m_rows.size(), keys = m_sortFields.size();
+    std::vector<Key> table(rows * keys);
+    for (size_t r = 0; r < rows; ++r)
+        for (size_t k = 0; k < keys; ++k) {
+            const int col = m_sortFields[k].col;
+            const CString* text = col < static_cast<int>(m_rows[r].size()) ? &m_rows[r][col] : &empty;
+            table[r * keys + k] = {text, m_fields[col].type == NFIELD_TEXT ? std::nullopt : asNumber(*text)};
+        }
+    std::vector<size_t> order(rows);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        for (size_t k = 0; k < keys; ++k) {
+            const Key& x = table[a * keys + k];
+            const Key& y = table[b * keys + k];
+            int c = 0;
+            if (x.number && y.number)
+                c = *x.number < *y.number ? -1 : (*y.number < *x.number ? 1 : 0);
+            else
+                c = std::clamp(x.text->Compare(*y.text), -1, 1);
+            if (c != 0)
+                return m_sortFields[k].ascending ? c < 0 : c > 0;
+        }
+        return false;
+    });
+    std::vector<std::vector<CString>> sorted;
+    sorted.reserve(rows);
+    for (size_t r : order)
+        sorted.push_back(std::move(m_rows[r]));
+    m_rows = std::move(sorted);
 }
 
 int NDataModelDataSet::SetFilter(const CString& field, const CString& op, const CString& value)
