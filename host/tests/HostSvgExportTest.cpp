@@ -23,8 +23,8 @@ struct Pt {
     double x, y;
 };
 
-// The midpoint of an SVG arc "x1,y1 A r,r 0 large,sweep x2,y2" (the centre parameterisation of
-// the SVG specification), in model coordinates (y up again).
+// The midpoint of an SVG arc "x1,y1 A r,r 0 large,sweep x2,y2", found through the arc's
+// centre as an SVG reader finds it, in model coordinates (y up again).
 Pt svgArcMidpoint(Pt p1, double r, int large, int sweep, Pt p2)
 {
     const double hx = (p1.x - p2.x) / 2, hy = (p1.y - p2.y) / 2;
