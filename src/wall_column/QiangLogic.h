@@ -1,12 +1,16 @@
 #pragma once
 // The wall model work.
 #include "cad/AcArray.h"
+#include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
 
 class AcDbCurve;
 
 class AcDbObjectId;
 class CGeBorder;
+class CQTJJZZ;
+template <class TYPE, class ARG_TYPE>
+class CArray;
 
 class CQiangLogic {
 public:
@@ -17,6 +21,19 @@ public:
     // Support kind of a member by its component type: 0 column, 1 constructional column, 2 wall,
     // -1 anything else.
     int GetZZKind(AcDbObjectId id);
+    // The ends of one masonry-wall line, in order along it: the columns and concrete walls that
+    // support it at an overlapping elevation (supports closer than 100 counted once), with a
+    // free end at either end of the line that no support reaches. Appended to ends; 1 when a
+    // support was found.
+    int AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuIds, const AcArray<AcDbObjectId>& qiangIds,
+                      CArray<CQTJJZZ, CQTJJZZ&>& ends);
+    // Where the support meets the line: the line's end inside the support's outline, else the
+    // crossing with a wall's centre line or the point nearest a column's insert point. 0 when
+    // both ends lie inside or nothing meets.
+    int GetZZPointOnLine(CGeBorder line, AcDbObjectId id, AcGePoint3d& pt);
+    // The first end's exit from its support's outline and the second end's entry into its own,
+    // along the line; a free end keeps its points. 0 when a support's outline does not cross it.
+    int SetZZCrossPoints(CGeBorder line, CQTJJZZ& first, CQTJJZZ& second);
 
     // Binds the given masonry-wall reinforcement pieces whose wall handle is empty or names no
     // masonry wall to the walls inside their bound.

@@ -2,6 +2,7 @@
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGiWorldDraw.h"
+#include "suite/entities/EntBG.h"
 
 using namespace tessarel::suite::entities;
 
@@ -58,6 +59,22 @@ int CKvAcOneLineEnt::GetBound(AcDbPolyline& poly) const
     KvOutline::band(border, GetLeftWidth(), GetWidth() - GetLeftWidth()).toPolyline(poly);
     return 1;
 }
+
+namespace {
+// Reading kind 1 (bottom) or 2 (top) at the start (0) or the end (1).
+double readingOf(const CKvAcEntity& member, int kind, int end)
+{
+    CEntBG bg;
+    member.GetEntBG(bg);
+    AcGeDoubleArray values;
+    return bg.GetBG(kind, 0, values) && values.length() > end ? values[end] : 0.0;
+}
+} // namespace
+
+double CKvAcOneLineEnt::GetStartDingbg() const { return readingOf(*this, 2, 0); }
+double CKvAcOneLineEnt::GetEndDingbg() const { return readingOf(*this, 2, 1); }
+double CKvAcOneLineEnt::GetStartDibg() const { return readingOf(*this, 1, 0); }
+double CKvAcOneLineEnt::GetEndDibg() const { return readingOf(*this, 1, 1); }
 
 AcGePoint3d CKvAcOneLineEnt::GetRefPoint() const { return GetBorder().GetPointLCent(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cad/AcGeDoubleArray.h"
+#include "suite/arxbase/KvFunBG.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLineEnt.h"
 
@@ -53,6 +54,16 @@ boost::shared_ptr<CEntBG> GetEntBG(AcDbObjectId id)
     if (!read(id, r))
         return {};
     return boost::shared_ptr<CEntBG>(new CEntBG(r.bg));
+}
+
+int GetBGDefault(AcDbObjectId id, int& mode, double& lower, double& upper)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const int comId = entity->GetComId();
+    entity->close();
+    return comId >= 0 ? KvFun::GetBGDefault(comId, mode, lower, upper) : 0;
 }
 
 int GetBGMost(AcDbObjectId id, int& mode, double& lowest, double& highest, int /*flag*/)

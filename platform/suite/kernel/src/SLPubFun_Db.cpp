@@ -1,4 +1,4 @@
-// Appending, layer visibility, result reports and the current floor.
+// Appending, layer visibility, levels, result reports and the current floor.
 #include <memory>
 
 #include "cad/AcDbBlockTable.h"
@@ -7,6 +7,7 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcedCommandLine.h"
+#include "suite/entities/KvAcEntity.h"
 #include "suite/kernel/HighlightManager.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
@@ -52,6 +53,28 @@ int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids)
     int removed = 0;
     for (int i = ids.length() - 1; i >= 0; --i) {
         if (!IsEntOnLevelShowed(ids[i])) {
+            ids.removeAt(i);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+int GetLevel(AcDbObjectId id)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return -1;
+    const int level = entity->GetLevel();
+    entity->close();
+    return level;
+}
+
+int RemoveEntNotOnSameLevel(AcDbObjectIdArray& ids, int level)
+{
+    int removed = 0;
+    for (int i = ids.length() - 1; i >= 0; --i) {
+        if (GetLevel(ids[i]) != level) {
             ids.removeAt(i);
             ++removed;
         }

@@ -39,6 +39,12 @@ TEST_F(MemberActions, Elevations_RangeAndValuesAlongTheAxis)
     EXPECT_DOUBLE_EQ(BGOpr::GetDingBGAtPoint(beam, AcGePoint3d(3000, 500, 0), 0), 3300);
     EXPECT_DOUBLE_EQ(BGOpr::GetDiBGAtPoint(beam, AcGePoint3d(6000, 0, 0), 0), 3000);
     EXPECT_DOUBLE_EQ(BGOpr::GetDiBGAtPoint(beam, AcGePoint3d(-500, 0, 0), 0), 2400) << "held at the start";
+    kerneltest::openedWrite<CKvAcLiang>(beam, [](CKvAcLiang& b) {
+        EXPECT_DOUBLE_EQ(b.GetStartDingbg(), 3000);
+        EXPECT_DOUBLE_EQ(b.GetEndDingbg(), 3600);
+        EXPECT_DOUBLE_EQ(b.GetStartDibg(), 2400);
+        EXPECT_DOUBLE_EQ(b.GetEndDibg(), 3000);
+    });
 
     boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(beam);
     ASSERT_TRUE(bg);
@@ -59,6 +65,28 @@ TEST_F(MemberActions, ForeignObject_AnswersNothingAndLeavesOutputs)
     EXPECT_EQ(ComAct::GetWidth(line, width, left), 0);
     EXPECT_EQ(width, 0) << "width 0 when none";
     EXPECT_EQ(left, 9);
+}
+
+TEST_F(MemberActions, LevelsAndDefaults_SuiteEntitiesOnOneLevelForeignObjectsOnNone)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0}, 300);
+    const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+    EXPECT_EQ(SLPubFun::GetLevel(beam), 0);
+    EXPECT_EQ(SLPubFun::GetLevel(line), -1);
+    AcDbObjectIdArray ids;
+    ids.append(line);
+    ids.append(beam);
+    EXPECT_EQ(SLPubFun::RemoveEntNotOnSameLevel(ids, 0), 1);
+    ASSERT_EQ(ids.length(), 1);
+    EXPECT_EQ(ids[0], beam);
+
+    int mode = 7;
+    double lower = 11, upper = 22;
+    EXPECT_EQ(BGOpr::GetBGDefault(beam, mode, lower, upper), 0) << "no component";
+    EXPECT_EQ(BGOpr::GetBGDefault(line, mode, lower, upper), 0);
+    EXPECT_EQ(mode, 7);
+    EXPECT_EQ(lower, 11);
+    EXPECT_EQ(upper, 22);
 }
 
 TEST_F(MemberActions, WidthAndInsertPoint_OfLineAndPointMembers)

@@ -159,6 +159,9 @@ public:
     double GetDingBG() const;
     void SetDiBG(double bg);
     void SetDingBG(double bg);
+    // The level of the storey the entity stands on, which members are compared by. A guess of
+    // the stand-in: a drawing holds one storey of one level, so every entity answers 0.
+    int GetLevel() const { return 0; }
     // Elevation mode: 0 the component's defaults; members give it a meaning of their own.
     int GetBGMode() const;
     void SetBGMode(int mode);

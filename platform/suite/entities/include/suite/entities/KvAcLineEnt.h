@@ -37,6 +37,11 @@ public:
     void GetBorderArr(CArray<CGeBorder>& borders) const override;
     int IsArc() const;
     int GetBound(AcDbPolyline& poly) const override;
+    // Top and bottom elevation at the start and the end of the axis (the readings of GetEntBG).
+    double GetStartDingbg() const;
+    double GetEndDingbg() const;
+    double GetStartDibg() const;
+    double GetEndDibg() const;
     AcGePoint3d GetRefPoint() const override;
     // The label sits offset to the left of the axis middle.
     void InitTextPosition(double offset) override;

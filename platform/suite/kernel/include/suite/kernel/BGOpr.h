@@ -12,6 +12,10 @@ namespace BGOpr {
 
 // The member's readings; null when the object is no suite entity.
 boost::shared_ptr<CEntBG> GetEntBG(AcDbObjectId id);
+// The elevations the member takes from its component's default (KvFun::GetBGDefault): 1 with
+// the default's mode, bottom and top; 0, the outputs untouched, when the member has no
+// component or the project does not know it.
+int GetBGDefault(AcDbObjectId id, int& mode, double& lower, double& upper);
 // The lowest bottom and the highest top: nonzero with the range; the outputs untouched
 // otherwise. mode is the member's elevation mode.
 int GetBGMost(AcDbObjectId id, int& mode, double& lowest, double& highest, int flag = 0);

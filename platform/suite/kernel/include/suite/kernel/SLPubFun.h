@@ -88,6 +88,11 @@ int IsEntOnLevelShowed(AcDbObjectId id);
 // Takes out of the list the entities whose layer is not shown; answers the number taken out.
 int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids);
 
+// The level of a suite entity (CKvAcEntity::GetLevel); -1 for any other object.
+int GetLevel(AcDbObjectId id);
+// Takes out of the list the objects not on the level; answers the number taken out.
+int RemoveEntNotOnSameLevel(AcDbObjectIdArray& ids, int level);
+
 // Reports a placement on the command line: how many were placed and how many rejected, the
 // rejected ones highlighted until the next report.
 void ShowResult(const AcDbObjectIdArray& placed, const AcDbObjectIdArray& rejected, CGjOp* op);

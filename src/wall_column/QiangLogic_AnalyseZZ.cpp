@@ -1,0 +1,268 @@
+// The supports of one masonry-wall line: the columns and concrete walls it meets at an
+// overlapping elevation, in order along it, and where the line enters and leaves each.
+#include <algorithm>
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "common/CommonLogic_Objects.h"
+#include "common/OperationKeys.h"
+#include "export/QTJJZZ.h"
+#include "mfc/CArray.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcDotEnt.h"
+#include "suite/entities/KvAcLineEnt.h"
+#include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/BGOpr.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+#include "wall_column/QiangLogic.h"
+
+namespace {
+
+// Supports whose points lie closer than this stand for one.
+constexpr double kSameSupport = 100.0;
+// A support point this close to an end of the line leaves that end no free stretch.
+constexpr double kAtEnd = 1.0;
+// Crossings of the line with a wall's centre line are found within this.
+constexpr double kCrossTol = 1.0;
+
+struct Span {
+    double lower = 0.0;
+    double upper = 0.0;
+};
+
+// The component's default span, with what the member gives itself by its elevation mode: a wall
+// its start and end elevations, a column its own top and bottom.
+Span spanOf(AcDbObjectId id)
+{
+    Span span;
+    int mode = 0;
+    BGOpr::GetBGDefault(id, mode, span.lower, span.upper);
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return span;
+    const int own = entity->GetBGMode();
+    if (const CKvAcTrimableEnt* line = CKvAcTrimableEnt::cast(entity)) {
+        if (own & 2)
+            span.upper = std::max(line->GetStartDingbg(), line->GetEndDingbg());
+        if (own & 1)
+            span.lower = std::min(line->GetStartDibg(), line->GetEndDibg());
+    } else if (const CKvAcDotPolyEnt* dot = CKvAcDotPolyEnt::cast(entity)) {
+        if (own & 2)
+            span.upper = dot->GetDingBG();
+        if (own & 1)
+            span.lower = dot->GetDiBG();
+    }
+    entity->close();
+    return span;
+}
+
+bool overlaps(const Span& a, const Span& b)
+{
+    return CGeLineOpr::Instance()->IsRangeInsect(a.lower, a.upper, b.lower, b.upper, 0, 1.0);
+}
+
+// The two-vertex polyline of a border: its begin with its bulge, then its end.
+void polylineOf(const CGeBorder& border, AcDbPolyline& poly)
+{
+    const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
+    poly.addVertexAt(0, AcGePoint2d(b.x, b.y), border.GetBulge());
+    poly.addVertexAt(1, AcGePoint2d(e.x, e.y));
+}
+
+CGjOp* opOf(int key)
+{
+    CGjOp* op = nullptr;
+    CRegistOpSingle::GetMe(key, op);
+    return op;
+}
+
+double outlineArea(AcDbObjectId columnId)
+{
+    AcDbPolyline outline;
+    double area = 0.0;
+    if (CGjOp* op = opOf(EOp_Zhu); op && op->GetBoundary(columnId, outline))
+        outline.getArea(area);
+    return area;
+}
+
+bool insideOutline(const AcGePoint3d& pt, const AcDbPolyline& outline)
+{
+    double param = 0.0;
+    return CKVGeoOpr::IsPtIn(pt, outline) || KvFun::ent::GetParamAtPoint(outline, pt, param);
+}
+
+// The line's crossings with a support's outline, in order along the line; false when none.
+bool crossingsOf(const AcDbPolyline& line, AcDbObjectId supportId, AcGePoint3dArray& pts)
+{
+    CGjOp* op = SLPubFun::GetGJOpSuitable(supportId);
+    AcDbPolyline outline;
+    if (!op || !op->GetBoundary(supportId, outline))
+        return false;
+    line.intersectWith(&outline, AcDb::kOnBothOperands, pts);
+    if (pts.isEmpty())
+        return false;
+    KvFun::ent::SortPoints(pts, line);
+    return true;
+}
+
+CQTJJZZ freeEnd(const AcGePoint3d& pt)
+{
+    CQTJJZZ end;
+    end.m_pt = end.m_ptIn = end.m_ptOut = pt;
+    return end;
+}
+
+} // namespace
+
+int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuIds,
+                               const AcArray<AcDbObjectId>& qiangIds, CArray<CQTJJZZ, CQTJJZZ&>& ends)
+{
+    const AcGePoint3d p0 = line.GetPointBegin(), p1 = line.GetPointEnd();
+    AcDbPolyline poly;
+    polylineOf(line, poly);
+    AcDbObjectIdArray walls, columns;
+    SLPubFun::GetObjIn(poly, qiangIds, walls, 0.0);
+    SLPubFun::GetObjIn(poly, zhuIds, columns, 0.0);
+    const Span lineSpan = spanOf(line.GetAttachObj());
+
+    // Walls that a column on them stands for are dropped; the others are noted by where the
+    // line crosses their centre line.
+    AcDbObjectIdArray noted;
+    AcGePoint3dArray notedAt;
+    for (int i = 0; i < walls.length();) {
+        bool drop = !overlaps(spanOf(walls[i]), lineSpan);
+        int count = 0;
+        AcGePoint3dArray crossings;
+        if (!drop) {
+            const CGeBorder centre = CGeLineOpr::Instance()->CreateBorder(walls[i]);
+            line.IntersectWith(centre, count, crossings, kCrossTol);
+            AcDbPolyline along;
+            polylineOf(centre, along);
+            AcDbObjectIdArray standing;
+            SLPubFun::GetObjIn(along, columns, standing, 0.0);
+            SLPubFun::RemoveEntNotOnSameLevel(standing, SLPubFun::GetLevel(walls[i]));
+            drop = !standing.isEmpty();
+        }
+        if (drop) {
+            walls.removeAt(i);
+            continue;
+        }
+        if (count > 0) {
+            noted.append(walls[i]);
+            notedAt.append(crossings[0]);
+        }
+        ++i;
+    }
+    for (int i = 0; i < noted.length(); ++i)
+        for (int j = noted.length() - 1; j > i; --j)
+            if (notedAt[j].distanceTo(notedAt[i]) < kSameSupport) {
+                walls.remove(noted[j]);
+                noted.removeAt(j);
+                notedAt.removeAt(j);
+            }
+
+    AcGePoint3dArray pts;
+    AcDbObjectIdArray ids;
+    for (int i = 0; i < columns.length(); ++i) {
+        AcGePoint3d pt;
+        if (!overlaps(spanOf(columns[i]), lineSpan) || !GetZZPointOnLine(line, columns[i], pt))
+            continue;
+        int near = -1;
+        for (int k = 0; k < pts.length() && near < 0; ++k)
+            if (pts[k].distanceTo(pt) < kSameSupport)
+                near = k;
+        if (near >= 0) {
+            // Of two columns at one support the one with the larger outline stays.
+            if (outlineArea(columns[i]) <= outlineArea(ids[near]))
+                continue;
+            pts.removeAt(near);
+            ids.removeAt(near);
+        }
+        pts.append(pt);
+        ids.append(columns[i]);
+    }
+    for (int i = 0; i < walls.length(); ++i) {
+        AcGePoint3d pt;
+        if (GetZZPointOnLine(line, walls[i], pt)) {
+            pts.append(pt);
+            ids.append(walls[i]);
+        }
+    }
+    if (pts.isEmpty() || !SortPointsAlongCurve(pts, ids, poly))
+        return 0;
+
+    CArray<CQTJJZZ, CQTJJZZ&> found;
+    if (pts.first().distanceTo(p0) > kAtEnd) {
+        CQTJJZZ start = freeEnd(p0);
+        found.Add(start);
+    }
+    for (int i = 0; i < pts.length(); ++i) {
+        CQTJJZZ support;
+        support.m_nType = 1;
+        support.m_id = ids[i];
+        support.m_pt = pts[i];
+        found.Add(support);
+    }
+    if (pts.last().distanceTo(p1) > kAtEnd) {
+        CQTJJZZ finish = freeEnd(p1);
+        found.Add(finish);
+    }
+    for (INT_PTR i = 0; i + 1 < found.GetSize(); ++i)
+        SetZZCrossPoints(line, found[i], found[i + 1]);
+    ends.Append(found);
+    return 1;
+}
+
+int CQiangLogic::GetZZPointOnLine(CGeBorder line, AcDbObjectId id, AcGePoint3d& pt)
+{
+    const bool isWall = GetZZKind(id) == 2;
+    CGjOp* op = opOf(isWall ? EOp_Qiang : EOp_Zhu);
+    AcDbPolyline outline;
+    if (!op || !op->GetBoundary(id, outline))
+        return 0;
+    const AcGePoint3d p0 = line.GetPointBegin(), p1 = line.GetPointEnd();
+    const bool beginIn = insideOutline(p0, outline), endIn = insideOutline(p1, outline);
+    if (beginIn && endIn)
+        return 0;
+    if (beginIn || endIn) {
+        pt = beginIn ? p0 : p1;
+        return 1;
+    }
+    if (isWall) {
+        int count = 0;
+        AcGePoint3dArray crossings;
+        line.IntersectWith(CGeLineOpr::Instance()->CreateBorder(id), count, crossings, kCrossTol);
+        if (count <= 0)
+            return 0;
+        pt = crossings[0];
+        return 1;
+    }
+    AcGePoint3d insert;
+    if (!CommonLogic::GetDotEntInsertPt(id, insert))
+        return 0;
+    pt = line.GetClosestPoint(insert, 0);
+    return 1;
+}
+
+int CQiangLogic::SetZZCrossPoints(CGeBorder line, CQTJJZZ& first, CQTJJZZ& second)
+{
+    AcDbPolyline poly;
+    polylineOf(line, poly);
+    AcGePoint3dArray pts;
+    if (first.m_nType == 1) {
+        if (!crossingsOf(poly, first.m_id, pts))
+            return 0;
+        first.m_ptOut = pts.last();
+    }
+    if (second.m_nType == 1) {
+        pts.removeAll();
+        if (!crossingsOf(poly, second.m_id, pts))
+            return 0;
+        second.m_ptIn = pts.first();
+    }
+    return 1;
+}

@@ -1,0 +1,170 @@
+// The supports of a masonry-wall line: which columns and concrete walls count, in what order,
+// and where the line enters and leaves them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "beam/logic/tests/RecogniseFloor.h"
+#include "export/QTJJZZ.h"
+#include "mfc/CArray.h"
+#include "suite/geometry/GeBorder.h"
+#include "wall_column/QiangLogic.h"
+
+namespace {
+
+class QiangLogicAnalyseZZ : public RecogniseFloor {
+protected:
+    void SetUp() override
+    {
+        RecogniseFloor::SetUp();
+        zhu = component(201);
+        shear = component(302);
+        masonry = component(304);
+        masonryWall = wall(masonry, {0, 0, 0}, {6000, 0, 0});
+        ownSpan(masonryWall, -3000, 0);
+    }
+
+    // The member's own bottom and top, by its elevation mode.
+    static void ownSpan(AcDbObjectId id, double bottom, double top)
+    {
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+        entity->SetBGMode(3);
+        entity->SetDiBG(bottom);
+        entity->SetDingBG(top);
+        entity->close();
+    }
+
+    struct End {
+        int kind;
+        std::string member; // "" for a free end
+        double x;           // where the line meets it
+    };
+    using Members = std::map<std::string, AcDbObjectId>;
+
+    int analyse(const Members& columns, const Members& walls, std::vector<End>& ends)
+    {
+        AcDbObjectIdArray zhuIds, qiangIds;
+        for (const auto& [name, id] : columns)
+            zhuIds.append(id);
+        for (const auto& [name, id] : walls)
+            qiangIds.append(id);
+        CArray<CQTJJZZ, CQTJJZZ&> found;
+        const CGeBorder line({0, 0, 0}, {6000, 0, 0}, 0.0, masonryWall);
+        const int result = CQiangLogic::Instance()->AnalyseQTJJZZ(line, zhuIds, qiangIds, found);
+        for (INT_PTR i = 0; i < found.GetSize(); ++i) {
+            std::string name;
+            for (const Members* list : {&columns, &walls})
+                for (const auto& [n, id] : *list)
+                    if (id == found[i].m_id)
+                        name = n;
+            ends.push_back({found[i].m_nType, name, found[i].m_pt.x});
+        }
+        lastFound.Copy(found);
+        return result;
+    }
+
+    int zhu = 0, shear = 0, masonry = 0;
+    AcDbObjectId masonryWall;
+    CArray<CQTJJZZ, CQTJJZZ&> lastFound;
+};
+
+MATCHER_P3(IsEnd, kind, member, x, "")
+{
+    return arg.kind == kind && arg.member == member && std::abs(arg.x - x) < 1e-6;
+}
+
+TEST_F(QiangLogicAnalyseZZ, SupportsAlongTheLine)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Members& columns, Members& walls)> build;
+        std::vector<End> ends;
+    };
+    const Case cases[] = {
+        {"a line starting inside a column has no free start end",
+         [&](Members& c, Members&) {
+             c["a"] = column(zhu, 0, 0);
+             c["b"] = column(zhu, 3000, 0);
+         },
+         {{1, "a", 0}, {1, "b", 3000}, {0, "", 6000}}},
+        {"a column standing on a crossing concrete wall is the support, the wall dropped",
+         [&](Members& c, Members& w) {
+             c["col"] = column(zhu, 3000, 0);
+             w["wall"] = wall(shear, {3000, -2000, 0}, {3000, 2000, 0});
+         },
+         {{0, "", 0}, {1, "col", 3000}, {0, "", 6000}}},
+        {"of two columns 80 apart the larger outline stays (the later one)",
+         [&](Members& c, Members&) {
+             c["a small"] = column(zhu, 3000, 0, 500);
+             c["b large"] = column(zhu, 3080, 0, 600);
+         },
+         {{0, "", 0}, {1, "b large", 3080}, {0, "", 6000}}},
+        {"of two columns 80 apart the larger outline stays (the earlier one)",
+         [&](Members& c, Members&) {
+             c["a large"] = column(zhu, 3000, 0, 600);
+             c["b small"] = column(zhu, 3080, 0, 500);
+         },
+         {{0, "", 0}, {1, "a large", 3000}, {0, "", 6000}}},
+        {"two concrete walls crossing 99 apart give one support",
+         [&](Members&, Members& w) {
+             w["a"] = wall(shear, {3000, -2000, 0}, {3000, 2000, 0});
+             w["b"] = wall(shear, {3099, -2000, 0}, {3099, 2000, 0});
+         },
+         {{0, "", 0}, {1, "a", 3000}, {0, "", 6000}}},
+        {"two concrete walls crossing 100 apart give two",
+         [&](Members&, Members& w) {
+             w["a"] = wall(shear, {3000, -2000, 0}, {3000, 2000, 0});
+             w["b"] = wall(shear, {3100, -2000, 0}, {3100, 2000, 0});
+         },
+         {{0, "", 0}, {1, "a", 3000}, {1, "b", 3100}, {0, "", 6000}}},
+        {"a line ending in a concrete wall has no free end there",
+         [&](Members& c, Members& w) {
+             c["col"] = column(zhu, 2000, 0);
+             w["wall"] = wall(shear, {6000, -2000, 0}, {6000, 2000, 0});
+         },
+         {{0, "", 0}, {1, "col", 2000}, {1, "wall", 6000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Members columns, walls;
+        c.build(columns, walls);
+        std::vector<End> ends;
+        EXPECT_EQ(analyse(columns, walls, ends), 1);
+        ASSERT_EQ(ends.size(), c.ends.size());
+        for (size_t i = 0; i < ends.size(); ++i)
+            EXPECT_THAT(ends[i], IsEnd(c.ends[i].kind, c.ends[i].member, c.ends[i].x)) << "end " << i;
+    }
+}
+
+TEST_F(QiangLogicAnalyseZZ, EntryAndExitPointsOfNeighbouringEnds)
+{
+    Members columns{{"a", column(zhu, 0, 0)}, {"b", column(zhu, 3000, 0)}};
+    std::vector<End> ends;
+    ASSERT_EQ(analyse(columns, {}, ends), 1);
+    ASSERT_EQ(lastFound.GetSize(), 3);
+    EXPECT_THAT(lastFound[0].m_ptOut, NearPoint(250, 0));
+    EXPECT_THAT(lastFound[1].m_ptIn, NearPoint(2750, 0));
+    EXPECT_THAT(lastFound[1].m_ptOut, NearPoint(3250, 0));
+    EXPECT_THAT(lastFound[2].m_ptIn, NearPoint(6000, 0)) << "a free end keeps the line's end";
+    EXPECT_THAT(lastFound[2].m_ptOut, NearPoint(6000, 0));
+    EXPECT_DOUBLE_EQ(lastFound[1].m_dExtIn + lastFound[1].m_dExtOut, 0.0);
+}
+
+TEST_F(QiangLogicAnalyseZZ, SupportAboveTheWallIsIgnored)
+{
+    const AcDbObjectId above = column(zhu, 3000, 0);
+    ownSpan(above, 500, 3000);
+    std::vector<End> ends;
+    EXPECT_EQ(analyse({{"above", above}}, {}, ends), 0);
+    EXPECT_TRUE(ends.empty());
+    ownSpan(above, -3000, 0);
+    EXPECT_EQ(analyse({{"above", above}}, {}, ends), 1);
+    EXPECT_EQ(ends.size(), 3u);
+}
+
+} // namespace
