@@ -3,7 +3,13 @@
 #include "mfc/CFileDialog.h"
 #include "mfc/CMenu.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
+
+#include "win32/MessageBox.h"
 
 namespace {
 
@@ -179,6 +185,37 @@ TEST_F(FileDialogTest, CancelOrScriptEnd_CancelsAndAnotherBracketLineFails)
     EXPECT_EQ(wrong.DoModal(), IDCANCEL);
     EXPECT_EQ(failedLine(), L"<yes>");
     EXPECT_EQ(wrong.GetPathName(), L"");
+}
+
+TEST_F(FileDialogTest, SavingOverAnExistingFile_AsksFirstAndNoPicksAgain)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("tessarel-file-dialog-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "old.xml") << "kept";
+    const CString initial = folder.wstring().c_str();
+    tessarel::win32::messageBoxLog().clear();
+
+    script({L"old", L"<no>", L"new", L"old", L"<yes>"});
+    CFileDialog first(FALSE, L".xml", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    first.m_ofn.lpstrInitialDir = initial;
+    ASSERT_EQ(first.DoModal(), IDOK);
+    EXPECT_EQ(first.GetFileName(), L"new.xml");
+    CFileDialog second(FALSE, L".xml", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    second.m_ofn.lpstrInitialDir = initial;
+    ASSERT_EQ(second.DoModal(), IDOK);
+    EXPECT_EQ(second.GetFileName(), L"old.xml");
+    const auto& boxes = tessarel::win32::messageBoxLog();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, L"old.xml 已存在。\r\n要替换它吗?");
+    EXPECT_EQ(boxes[0].answer, IDNO);
+    EXPECT_EQ(boxes[1].answer, IDYES);
+
+    script({L"old"}); // opening, or saving without the flag, asks nothing
+    CFileDialog open(TRUE, L".xml");
+    open.m_ofn.lpstrInitialDir = initial;
+    EXPECT_EQ(open.DoModal(), IDOK);
+    EXPECT_EQ(boxes.size(), 2u);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -131,7 +131,7 @@ const Row kTable[] = {
     {L"RESETBG", W, 3, kBuilt},
     {L"TESTPFInput", W, 3, kBuilt},
     {L"bxr_testzhu", W, 3, nullptr},
-    {L"KvCmd_TableYaoJin", W, 3, "CDlg_LiangYaoJin::DoModal("},
+    {L"KvCmd_TableYaoJin", W, 3, kBuilt},
     {L"KvCmd_RecogniseLiangLabel", W, 3, "CLiangCmds::RecogniseLiangLabel("},
     {L"TestReFreshLiangZZ", W, 3, kBuilt},
     {L"QJJJADAPTWALLHdl", W, 3, kBuilt},

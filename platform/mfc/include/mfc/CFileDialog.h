@@ -2,7 +2,9 @@
 // File open and save dialogs, answered by the script: the next line is the chosen path (IDOK),
 // or <cancel> / <esc> (IDCANCEL); a script at its end cancels. A relative path is taken in the
 // initial folder, as a name typed into the dialog is; a default extension is added to a name
-// without one. A line in angle brackets that is neither fails the script.
+// without one. A line in angle brackets that is neither fails the script. A save dialog with
+// OFN_OVERWRITEPROMPT asks before it picks an existing file (a message box the script answers);
+// <no> leaves the dialog open for the next line.
 #include "mfc/CString.h"
 #include "mfc/CWnd.h"
 
@@ -50,6 +52,9 @@ public:
     BOOL m_bOpenFileDialog;
 
 private:
+    // The typed name in the initial folder, with the default extension when it has none.
+    CString chosenPath(const CString& typed, const CString& initialFolder) const;
+
     CString m_defaultExtension;
     CString m_filter;
     CString m_fileName;

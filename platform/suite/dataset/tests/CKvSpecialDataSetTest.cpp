@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "suite/dataset/CKVLiangInputDataSet.h"
+#include "mfc/Arrays.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
+#include "suite/dataset/CKvSpecialDataSetOpr.h"
+#include "suite/dataset/CKvXml2DataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/TableFieldInfo.h"
 
@@ -92,4 +95,48 @@ TEST(NDbDataSet, InitFieldStr_DefinesTheKindsFields)
     EXPECT_EQ(set->InitFieldStr(), 2);
     EXPECT_EQ(set->IsFieldPK(0), 1);
     EXPECT_EQ(NDataModelDataSet().InitFieldStr(), 0);
+}
+
+TEST(CKvSpecialDataSetOpr, DataSetOfNames_FieldArrayAndRowsCopy)
+{
+    CStringArray names;
+    for (const wchar_t* name : {L"lklg", L"bb0xxhdd450ee", L"lklg"})
+        names.Add(name);
+    std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSetOpr::GetDataSet(names));
+    ASSERT_EQ(set->GetFieldCount(), 2) << "a repeated name adds no field";
+    EXPECT_EQ(set->GetFieldType(1), NFIELD_TEXT);
+    EXPECT_EQ(set->GetRowCount(), 0);
+    set->SetAsString(1, set->InsertRow(0), L"4B12");
+
+    std::unique_ptr<NDataModelDataSet> copy(CKvSpecialDataSetOpr::RowsCopy(set.get()));
+    set->Reset();
+    CStringArray read;
+    CKvSpecialDataSetOpr::GetFieldArray(copy.get(), read);
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_EQ(read[1], L"bb0xxhdd450ee");
+    EXPECT_EQ(copy->GetAsString(1, 1), L"4B12");
+    EXPECT_EQ(CKvSpecialDataSetOpr::RowsCopy(nullptr), nullptr);
+}
+
+TEST(CKvXml2DataSet, GetDataSet_GivesTheDeclaredFieldsWithoutRowsAndNullWithoutFields)
+{
+    NDbDataSet source;
+    source.AddField(L"lklg", NFIELD_TEXT);
+    source.AddField(L"count", NFIELD_INTEGER);
+    source.SetAsString(0, source.InsertRow(0), L"0<w<=200");
+    CString text;
+    source.SaveDataSetXMLBuf(text);
+
+    std::unique_ptr<NDataModelDataSet> fields(CKvXml2DataSet::GetDataSet(text));
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->GetFieldCount(), 2);
+    EXPECT_EQ(fields->GetFieldName(1), L"count");
+    EXPECT_EQ(fields->GetFieldType(1), NFIELD_INTEGER);
+    EXPECT_EQ(fields->GetRowCount(), 0);
+
+    NDbDataSet none;
+    none.SaveDataSetXMLBuf(text);
+    EXPECT_EQ(CKvXml2DataSet::GetDataSet(text), nullptr);
+    for (const wchar_t* bad : {L"", L"not xml", L"<Other/>", L"<DataSet><Fields>"})
+        EXPECT_EQ(CKvXml2DataSet::GetDataSet(bad), nullptr) << bad;
 }

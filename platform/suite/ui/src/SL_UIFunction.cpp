@@ -3,6 +3,7 @@
 #include "TextPairDialog.h"
 
 #include "cad/AcApDocManager.h"
+#include "suite/base/KvRegOpr.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
 #include "win32/Utf8.h"
@@ -32,6 +33,11 @@ void sendCmdLine(LPCTSTR text, int flag)
     AcApDocManager* manager = acDocManagerPtr();
     if (manager && manager->curDocument())
         manager->sendStringToExecute(manager->curDocument(), (line + L"\n").c_str());
+}
+
+int CheckRegex_RegName(const CString& value, const CString& patternName)
+{
+    return CKvRegOpr::CheckValue(patternName, value) ? 1 : 0;
 }
 
 } // namespace SL_UIFunction

@@ -110,3 +110,15 @@ TEST(KVUIContextTest, CreateLiangCMLJ_TiesAtTwiceTheStirrupSpacingByWidth)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SL_UIFunction, CheckRegexRegName_WholeNumberPattern)
+{
+    for (const wchar_t* yes : {L"0", L"450", L"1650"})
+        EXPECT_EQ(SL_UIFunction::CheckRegex_RegName(yes, L"($zhengzs0$)"), 1) << yes;
+    for (const wchar_t* no : {L"", L"45a", L"-5", L"4.5", L" 45"})
+        EXPECT_EQ(SL_UIFunction::CheckRegex_RegName(no, L"($zhengzs0$)"), 0) << no;
+}
+
+} // namespace

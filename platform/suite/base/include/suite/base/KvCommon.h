@@ -71,4 +71,8 @@ AcGeVector3d GetPositiveVector(const AcGeVector3d &v, double tol);
 // within tol of each other count.
 bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag = 1, double tol = 1.0);
 
+// Writes the text to the file (UTF-8; the path's folders separated by '\' as the suite spells
+// them), replacing what was there; false when the file could not be written whole.
+bool SaveFileContent(const CString &path, const CString &text);
+
 } // namespace kvcommon

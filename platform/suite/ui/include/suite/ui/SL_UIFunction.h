@@ -21,6 +21,10 @@ void sendCmdLine(LPCTSTR text, int flag = 1);
 // the dialog; 0 on Cancel, and both stay.
 int GetChoose_KuJinDlg(CString& legs, CString& type);
 
+// Nonzero when the whole value fits the rule text naming a pattern, "($zhengzs0$)" a whole number
+// (the rule texts of CKvRegOpr).
+int CheckRegex_RegName(const CString& value, const CString& patternName);
+
 } // namespace SL_UIFunction
 
 namespace tessarel::ui {

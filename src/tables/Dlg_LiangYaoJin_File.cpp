@@ -1,0 +1,169 @@
+// The side-bar table's file: coded field names, save, load, export and import.
+#include "tables/Dlg_LiangYaoJin.h"
+
+#include <memory>
+
+#include "mfc/CFileDialog.h"
+#include "suite/base/KvCommon.h"
+#include "suite/dataset/CKvSpecialDataSetOpr.h"
+#include "suite/dataset/CKvXml2DataSet.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/project/CConnectManager.h"
+#include "suite/ui/CGridFaceManager.h"
+#include "suite/ui/UIFunction.h"
+#include "tables/YaoJinTable.h"
+
+namespace {
+
+// The name of the corner field in the file.
+const wchar_t* const kCornerInFile = L"lklg";
+
+// The table's rows under the file's names: "lklg", then each height condition coded; cells are
+// copied by field index.
+bool WriteTable(const CString& path, const NDataModelDataSet* rows, const CStringArray& heights)
+{
+    CStringArray names;
+    names.Add(kCornerInFile);
+    for (INT_PTR i = 0; i < heights.GetSize(); ++i)
+        names.Add(L"bb" + CDlg_LiangYaoJin::EncodeConditionFieldName(heights[i]) + L"ee");
+    std::unique_ptr<NDataModelDataSet> file(CKvSpecialDataSetOpr::GetDataSet(names));
+    for (int r = 1; rows && r <= rows->GetRowCount(); ++r) {
+        const int row = file->InsertRow(0);
+        for (int col = 0; col < rows->GetFieldCount(); ++col)
+            file->SetAsString(col, row, rows->GetAsString(col, r));
+    }
+    CString text;
+    file->SaveDataSetXMLBuf(text);
+    return kvcommon::SaveFileContent(path, text);
+}
+
+// The table a file's text holds, with its height and width lists; null when the text gives no
+// field.
+std::unique_ptr<NDataModelDataSet> ReadTable(const CString& text, CStringArray& heights, CStringArray& widths)
+{
+    heights.RemoveAll();
+    widths.RemoveAll();
+    if (text.IsEmpty())
+        return nullptr;
+    std::unique_ptr<NDataModelDataSet> loaded(CKvXml2DataSet::GetDataSet(text));
+    if (!loaded || loaded->GetFieldCount() == 0)
+        return nullptr;
+    loaded->LoadDataSetXMLBuf(text, 0);
+    CStringArray names;
+    CKvSpecialDataSetOpr::GetFieldArray(loaded.get(), names);
+    names[0].Replace(kCornerInFile, YaoJinTable::kCornerField);
+    for (INT_PTR i = 1; i < names.GetSize(); ++i) {
+        names[i].Replace(L"bb", L"");
+        names[i].Replace(L"ee", L"");
+        names[i] = CDlg_LiangYaoJin::DecodeConditionFieldName(names[i]);
+    }
+    std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSetOpr::GetDataSet(names));
+    for (int r = 1; r <= loaded->GetRowCount(); ++r) {
+        const int row = table->InsertRow(0);
+        for (int col = 0; col < loaded->GetFieldCount(); ++col)
+            table->SetAsString(col, row, loaded->GetAsString(col, r));
+    }
+    for (int col = 1; col < table->GetFieldCount(); ++col)
+        heights.Add(table->GetFieldName(col));
+    for (int r = 1; r <= table->GetRowCount(); ++r)
+        widths.Add(table->GetAsString(0, r));
+    return table;
+}
+
+CString ReadFile(const CString& path)
+{
+    CString text;
+    CGridFaceManager::Instance()->File2CString(text, path);
+    return text;
+}
+
+} // namespace
+
+CString CDlg_LiangYaoJin::EncodeConditionFieldName(const CString& condition)
+{
+    CString coded = condition;
+    coded.Replace(L"<=", L"dd");
+    coded.Replace(L"<", L"xx");
+    coded.Replace(L">=", L"qq");
+    coded.Replace(L">", L"mm");
+    return coded;
+}
+
+CString CDlg_LiangYaoJin::DecodeConditionFieldName(const CString& fieldName)
+{
+    CString condition = fieldName;
+    condition.Replace(L"dd", L"<=");
+    condition.Replace(L"xx", L"<");
+    condition.Replace(L"qq", L">=");
+    condition.Replace(L"mm", L">");
+    return condition;
+}
+
+int CDlg_LiangYaoJin::SaveYaoJinTable(const CString& path)
+{
+    return WriteTable(path, Table(), m_arrHeightCondition) ? 1 : 0;
+}
+
+int CDlg_LiangYaoJin::SaveYaoJinTableFile(NDataModelDataSet* table)
+{
+    CStringArray heights;
+    for (int col = 1; table && col < table->GetFieldCount(); ++col)
+        heights.Add(table->GetFieldName(col));
+    return WriteTable(m_strFilePath, table, heights) ? 1 : 0;
+}
+
+NDataModelDataSet* CDlg_LiangYaoJin::LoadYaoJinTable(const CString& path)
+{
+    if (std::unique_ptr<NDataModelDataSet> table = ReadTable(ReadFile(path), m_arrHeightCondition, m_arrWidthCondition))
+        return table.release();
+    return YaoJinTable::NewCornerTable();
+}
+
+void CDlg_LiangYaoJin::ShowSaveFailed()
+{
+    UIFunction::KVMessageBox(L"保存失败!", L"", 0);
+}
+
+void CDlg_LiangYaoJin::OnSaveTable()
+{
+    if (SaveYaoJinTable(m_strFilePath))
+        UIFunction::KVMessageBox(L"保存成功!", L"", 0);
+    else
+        ShowSaveFailed();
+}
+
+CString CDlg_LiangYaoJin::AskTableFile(BOOL open)
+{
+    CFileDialog dialog(open, L".xml", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"xml文档(*.xml)|*.xml||", this);
+    const CString folder = CConnectManager::Instance()->GetFileDir(0);
+    dialog.m_ofn.lpstrInitialDir = folder;
+    if (dialog.DoModal() != IDOK)
+        return CString();
+    return dialog.GetPathName();
+}
+
+void CDlg_LiangYaoJin::OnExportTable()
+{
+    const CString path = AskTableFile(FALSE);
+    if (!path.IsEmpty() && !SaveYaoJinTable(path))
+        ShowSaveFailed();
+}
+
+void CDlg_LiangYaoJin::OnImportTable()
+{
+    const CString path = AskTableFile(TRUE);
+    if (path.IsEmpty())
+        return;
+    // The file is read before the table is given up, so a file without a table loses nothing.
+    CStringArray heights, widths;
+    std::unique_ptr<NDataModelDataSet> table = ReadTable(ReadFile(path), heights, widths);
+    if (!table) {
+        UIFunction::KVMessageBox(L"导入失败!", L"", 0);
+        return;
+    }
+    m_arrHeightCondition.Copy(heights);
+    m_arrWidthCondition.Copy(widths);
+    NDataModelDataSet* old = Table();
+    BindTable(table.release());
+    delete old;
+}
