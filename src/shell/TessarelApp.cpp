@@ -189,4 +189,7 @@ void unloadApplication()
     RemoveMultiViewFilter();
     RemoveCatchModePane();
     RemoveMultiViewPane();
+    // A later load in the same process registers the class afresh, and no class is left
+    // pointing into an unloaded library.
+    CBanJinNotifier::rxUninit();
 }

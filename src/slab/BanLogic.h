@@ -12,6 +12,7 @@
 class AcDbDatabase;
 class AcDbEntity;
 class AcDbPolyline;
+class CGeArea;
 class CGeBorder;
 
 class CBanLogic {
@@ -65,6 +66,26 @@ public:
     int BuildArcSLGJ(AcDbObjectId slabId, AcGePoint3d& pt, int ptGiven, CGeBorder edge, AcDbObjectId& newId);
     int BuildArcSLGJ_MultiBan(AcArray<AcDbObjectId>& slabIds, AcGePoint3d& pt, int ptGiven, CGeBorder edge,
                               AcDbObjectId& newId);
+
+    // Radial bars: the radial record "FSJinOfGjModel" and flag of a bar drawn free (mode 0) or
+    // along an arc edge (mode 1), and the radial-bar entity at a corner.
+    int SetFSJXData(AcDbObjectId barId, int mode, const AcGePoint3d& centre, double radius,
+                    const AcGePoint3d& edgePoint);
+    // The load's status; outputs the record lacks stay as the caller set them.
+    int GetFSJXData(AcDbObjectId barId, int& mode, AcGePoint3d& centre, double& radius, AcGePoint3d& edgePoint);
+    void SetFSJ(AcDbObjectId barId, int flag);
+    // Nonzero when the host is a slab the slab operation takes (0 for a raft slab, bar made).
+    int CreateCornerFSJ(const CGeBorder& border, int count, AcDbObjectId hostId, double angle, AcDbObjectId& newId);
+
+    // Chairs, one per slab over its outline; U-shaped raft edge bars.
+    int CreateCJBy(int comId, AcDbObjectId hostId, const AcGePoint3d& pt, AcDbObjectId& newId);
+    int CreateFBCJBy(int comId, AcDbObjectId hostId, const AcGePoint3d& pt, AcDbObjectId& newId);
+    int CreateCJ(AcDbObjectId hostId, const AcGePoint3d& pt, AcDbObjectId& newId);
+    int CreateFBCJ(AcDbObjectId hostId, const AcGePoint3d& pt, AcDbObjectId& newId);
+    int CreateCJOnBans(const AcArray<AcDbObjectId>& hostIds, AcArray<AcDbObjectId>& newIds);
+    int CreateFBCJOnBans(const AcArray<AcDbObjectId>& hostIds, AcArray<AcDbObjectId>& newIds);
+    int GetInnerPoint(const CGeArea& area, AcGePoint3d& pt);
+    int CreateUXFBJ(const CGeBorder& border, AcDbObjectId& newId);
 
     int UpdateZZSteelWidth(const AcArray<AcDbObjectId>& ids, int flags);
     int UpdateZZSteelWidthBy(const AcArray<AcDbObjectId>& ids, int flags, const AcArray<AcDbObjectId>& relatedIds);

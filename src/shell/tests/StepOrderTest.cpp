@@ -5,6 +5,7 @@
 #include "win32/MessageBox.h"
 
 #include "cad/AcEdCommandStack.h"
+#include "cad/AcRxClass.h"
 #include "shell/TessarelApp.h"
 #include "suite/arxbase/ManageKVOsnap.h"
 #include "suite/kernel/RegistOpSingle.h"
@@ -46,6 +47,7 @@ struct State {
     int operations = 0; // of the module's keys, how many answer an operation
     bool gjRelation = false; // the relation tables hold entries
     bool slRelation = false;
+    bool notifierClass = false; // the slab-deletion notifier's class is registered
 };
 
 short pickStyle()
@@ -70,6 +72,7 @@ State snapshot(const std::string& line)
     state.operations = registeredOperations();
     state.gjRelation = !GjCalSelectRelation.empty();
     state.slRelation = !SlCalSelectRelation.empty();
+    state.notifierClass = tessarel::cad::lookUpClass(L"CBanJinNotifier", nullptr) != nullptr;
     return state;
 }
 
@@ -143,19 +146,15 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
 {
     std::vector<State> states = record([this] { load(); });
 
-    std::vector<std::string> marked = {"CBanJinNotifier::rxInit", "AttachEditorReactor",
+    std::vector<std::string> marked = {"AttachEditorReactor",
                                        "RegisterParmInits", "RegisterMultiViewFilter", "CKVPane::AddToStatusBar",
                                        "LoadGjCalSelect", "LoadSlCalSelect"};
     EXPECT_EQ(stepsNamed(states, marked), marked);
 
-    const State* classes = find(states, "CBanJinNotifier::rxInit");
-    ASSERT_NE(classes, nullptr);
-    EXPECT_FALSE(classes->commands);
-    EXPECT_FALSE(classes->selectionProvider);
-    EXPECT_EQ(classes->operations, 0);
     const State* reactor = find(states, "AttachEditorReactor");
     ASSERT_NE(reactor, nullptr);
     EXPECT_TRUE(reactor->commands);
+    EXPECT_TRUE(reactor->notifierClass);
     EXPECT_TRUE(reactor->selectionProvider);
     EXPECT_EQ(reactor->operations, 24);
     EXPECT_FALSE(reactor->pickStyle);
@@ -208,6 +207,7 @@ TEST_F(StepOrderTest, Unload_RunsItsStepsInOrder)
     EXPECT_FALSE(afterRelease->commands);
     EXPECT_FALSE(afterRelease->gjRelation);
     EXPECT_FALSE(afterRelease->slRelation);
+    EXPECT_TRUE(afterRelease->notifierClass) << "the class goes after the other unload steps";
     const State* dbReactor = find(states, "DetachDbReactor");
     ASSERT_NE(dbReactor, nullptr);
     EXPECT_TRUE(dbReactor->selectionProvider);

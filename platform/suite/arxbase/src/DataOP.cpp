@@ -193,7 +193,15 @@ Acad::ErrorStatus CDataOP::GetDataFromObj(AcDbObjectId id)
     Closer object;
     if (Acad::ErrorStatus es = acdbOpenAcDbObject(object.object, id, AcDb::kForRead); es != Acad::eOk)
         return es;
-    AcDbObjectId dictionaryId = object.object->extensionDictionary();
+    return GetDataFromObj(object.object);
+}
+
+Acad::ErrorStatus CDataOP::GetDataFromObj(const AcDbObject* object)
+{
+    record_->slots.clear();
+    if (!object)
+        return Acad::eNullObjectPointer;
+    AcDbObjectId dictionaryId = object->extensionDictionary();
     if (dictionaryId.isNull())
         return Acad::eKeyNotFound;
     Closer dictionary;
@@ -209,7 +217,7 @@ Acad::ErrorStatus CDataOP::GetDataFromObj(AcDbObjectId id)
         return Acad::eKeyNotFound;
     resbuf* chain = nullptr;
     xrecord->rbChain(&chain);
-    readChain(chain, db_ ? db_ : id.database(), record_->slots);
+    readChain(chain, db_ ? db_ : object->database(), record_->slots);
     acutRelRb(chain);
     return Acad::eOk;
 }

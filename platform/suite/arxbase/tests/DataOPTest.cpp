@@ -143,3 +143,26 @@ TEST_F(ObjectData, StoreOnObjectOpenForWrite_AnswersTheOpenError)
     object->close();
     EXPECT_EQ(data.SetDataToObj(beam), Acad::eOk);
 }
+
+TEST_F(ObjectData, LoadFromAnObjectHeldOpenForWrite_ReadsItsRecord_TheIdCannot)
+{
+    AcDbObjectId slab = line(), bar = line(0, 500);
+    CDataOP data(L"BanOfGjModel", db.get());
+    AcDbObjectIdArray bars;
+    bars.append(bar);
+    data.SetObjIdArr(1, bars);
+    ASSERT_EQ(data.SetDataToObj(slab), Acad::eOk);
+
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, slab, AcDb::kForWrite), Acad::eOk);
+    CDataOP back(L"BanOfGjModel", nullptr);
+    EXPECT_EQ(back.GetDataFromObj(slab), Acad::eWasOpenForWrite);
+    ASSERT_EQ(back.GetDataFromObj(object), Acad::eOk);
+    AcDbObjectIdArray ids;
+    ASSERT_EQ(back.GetObjIdArr(1, ids), 1);
+    EXPECT_EQ(ids, bars);
+    object->close();
+
+    EXPECT_EQ(back.GetDataFromObj(static_cast<const AcDbObject*>(nullptr)), Acad::eNullObjectPointer);
+    EXPECT_FALSE(back.HasData(1));
+}

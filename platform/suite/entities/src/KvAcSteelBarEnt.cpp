@@ -44,8 +44,6 @@ const ACHAR* const CKvAcFloorBoard::KVDBFLOORBOARD = L"KVACFLOORBOARD";
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcFloorBoard)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcChengJin)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcChengJin_FB)
-TESSAREL_KVENT_EMPTY_TABLE(CKvAcUXFBJ)
-TESSAREL_KVENT_EMPTY_TABLE(CKvAcBanJinArea)
 
 const FieldTable<CKvAcSteelBarEnt>& CKvAcSteelBarEnt::fieldTable()
 {
@@ -192,12 +190,6 @@ const FieldTable<CKvAcQTJJ>& CKvAcQTJJ::fieldTable()
     return table;
 }
 
-const FieldTable<CKvAcFSJ>& CKvAcFSJ::fieldTable()
-{
-    static const FieldTable<CKvAcFSJ> table = {field(L"num", &CKvAcFSJ::m_num)};
-    return table;
-}
-
 const FieldTable<CKvAcKcEntContainer>& CKvAcKcEntContainer::fieldTable()
 {
     static const FieldTable<CKvAcKcEntContainer> table = {field(L"ents", &CKvAcKcEntContainer::m_ents)};
@@ -214,4 +206,10 @@ int CKvAcKcEntContainer::RemoveEnt(AcDbObjectId id)
 {
     assertWriteEnabled();
     return removeId(m_ents, id);
+}
+
+const FieldTable<CKvAcBanJinArea>& CKvAcBanJinArea::fieldTable()
+{
+    static const FieldTable<CKvAcBanJinArea> table = {field(L"areaType", &CKvAcBanJinArea::m_areaType)};
+    return table;
 }

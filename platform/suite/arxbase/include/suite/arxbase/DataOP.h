@@ -10,6 +10,7 @@
 #include "mfc/CString.h"
 
 class AcDbDatabase;
+class AcDbObject;
 class AcGePoint3d;
 
 namespace KVData_Im {
@@ -26,6 +27,9 @@ public:
     // eKeyNotFound (no slots) when the object carries no record of the model; the open error
     // when the object cannot be read.
     Acad::ErrorStatus GetDataFromObj(AcDbObjectId id);
+    // The same from an object the caller holds open (a reactor told of the object's erasure);
+    // eNullObjectPointer for null.
+    Acad::ErrorStatus GetDataFromObj(const AcDbObject* object);
     // Stores every slot as the object's record of this model (the whole record is replaced).
     // The object must not be open for write elsewhere (the open error is answered).
     Acad::ErrorStatus SetDataToObj(AcDbObjectId id) const;

@@ -18,6 +18,8 @@ public:
     void SetDesc(const CString& desc) { assertWriteEnabled(); m_desc = desc; }
     int GetShowState() const { return m_showState; }
     void SetShowState(int state) { assertWriteEnabled(); m_showState = state; }
+    // The outline stored at creation (the host's, or its own), which moves with the bar.
+    void SetBound(const AcDbPolyline& bound) { SetPoly(bound); }
     void SetLabelValue(const CString& key, const CString& text);
     // Nonzero and the text when the key has a label.
     int GetLabelValue(const CString& key, CString& text) const;
@@ -47,8 +49,6 @@ public:
     int GetNumVerts() const { return static_cast<int>(m_line.vertices.size()); }
     // 1 when the vertex exists (and was moved), else 0.
     int SetPointAt(int index, const AcGePoint3d& pt);
-    // The outline stored at creation (the host's), which moves with the bar.
-    void SetBound(const AcDbPolyline& bound) { SetPoly(bound); }
     // Vertex 0 to vertex 1 with the bulge at vertex 0; the null border with fewer than two.
     CGeBorder GetBorder() const;
     // Unit direction at the begin, and the middle point, of that border.
@@ -194,11 +194,16 @@ private:
     double m_bulge = 0.0;
 };
 
-// Chairs of slabs, and of raft slabs.
+// Chairs of slabs, and of raft slabs: one entity stands for the chairs of a slab, its bound the
+// slab's outline. It draws its symbol at the insert point, along its X direction, not its bound.
 class CKvAcChengJin : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcChengJin);
     TESSAREL_KVENT_DECLARE_FILTER(ChengJin);
+    // Half the width and the height of the symbol.
+    static constexpr double kSymbolSize = 150.0;
+
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
 };
 class CKvAcChengJin_FB : public CKvAcChengJin {
 public:
@@ -206,32 +211,66 @@ public:
     TESSAREL_KVENT_DECLARE_FILTER(ChengJin_FB);
 };
 
-// Corner radial bars, with their count.
+// Corner radial bars: the bar line from its far end (begin) to the corner (end), the corner's
+// angle (radians) and the bar count. Drawn as the fan of its bars: the count of bars of the bar
+// line's length from the corner, spread evenly over the corner's angle about the bar line (the
+// stand-in's picture, a guess). Its outline is a band of kBandWidth about the bar line.
 class CKvAcFSJ : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcFSJ);
     TESSAREL_KVENT_DECLARE_FILTER(FSJ);
+    static constexpr double kBandWidth = 100.0;
 
     int GetNum() const { return m_num; }
     void SetNum(int num) { assertWriteEnabled(); m_num = num; }
+    AcGePoint3d GetBeginPoint() const { return m_begin; }
+    AcGePoint3d GetEndPoint() const { return m_end; }
+    void SetBeginPoint(const AcGePoint3d& pt) { assertWriteEnabled(); m_begin = pt; }
+    void SetEndPoint(const AcGePoint3d& pt) { assertWriteEnabled(); m_end = pt; }
+    double GetAng() const { return m_ang; }
+    void SetAng(double ang) { assertWriteEnabled(); m_ang = ang; }
+
+    int GetBound(AcDbPolyline& poly) const override;
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
 
 private:
     int m_num = 0;
+    AcGePoint3d m_begin, m_end;
+    double m_ang = 0.0;
 };
 
-// U-shaped raft edge bar.
+// U-shaped raft edge bar: its path along the edge (two vertices, the bulge on the first). It
+// draws the path; its outline is a band of kBandWidth about the path.
 class CKvAcUXFBJ : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcUXFBJ);
     TESSAREL_KVENT_DECLARE_FILTER(UXFBJ);
+    static constexpr double kBandWidth = 100.0;
+
+    void SetUXFBJ(const AcDbPolyline& path);
+    // Nonzero with the path.
+    int GetUXFBJ(AcDbPolyline& path) const;
+
+    int GetBound(AcDbPolyline& poly) const override;
+    Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
+
+private:
+    tessarel::suite::entities::KvOutline m_path = openPath();
+    static tessarel::suite::entities::KvOutline openPath();
 };
 
-// Slab-bar zone.
+// Slab-bar zone: a rebar area over slabs (area type 0) or raft slabs (1), drawn as its outline.
 class CKvAcBanJinArea : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBanJinArea);
     TESSAREL_KVENT_DECLARE_FILTER(BanJinArea);
     TESSAREL_KVENT_INTERSECT_BY_BOUND();
+
+    int GetAreaType() const { return m_areaType; }
+    void SetAreaType(int type) { assertWriteEnabled(); m_areaType = type; }
+
+private:
+    int m_areaType = 0;
 };
 
 // A container of entities drawn and selected as one.

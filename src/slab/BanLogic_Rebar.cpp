@@ -1,0 +1,36 @@
+#include "slab/BanLogic_Rebar.h"
+
+#include "cad/AcDbHostApplicationServices.h"
+#include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Layers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace slabrebar {
+
+ComponentTexts ComponentTexts::Of(int comId)
+{
+    ComponentTexts texts;
+    texts.comId = comId;
+    texts.name = CommonLogic::GetComponentName(comId);
+    texts.layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
+    texts.desc = CommonLogic::GetComponentBz(comId);
+    return texts;
+}
+
+void ComponentTexts::ApplyTo(CKvAcSteelBarEnt& entity) const
+{
+    entity.setLayer(layer.GetString(), true, false);
+    entity.SetName(name);
+    entity.SetDesc(desc);
+}
+
+int AppendToWorkingDb(CKvAcSteelBarEnt* entity, AcDbObjectId& newId)
+{
+    const int appended = SLPubFun::AppendToDb(entity, newId, acdbHostApplicationServices()->workingDatabase());
+    if (appended != 1)
+        delete entity;
+    return appended == 1 ? 1 : 0;
+}
+
+} // namespace slabrebar

@@ -1,0 +1,31 @@
+#pragma once
+// What the slab rebar entities other than bars share at creation: the texts of their component
+// and the append that deletes an entity the drawing does not take.
+#include "cad/AcDbObjectId.h"
+#include "mfc/CString.h"
+
+class CKvAcSteelBarEnt;
+
+namespace slabrebar {
+
+// The label offset of every new rebar entity.
+constexpr double kTextPosition = 100.0;
+
+struct ComponentTexts {
+    int comId = -1;
+    CString name, layer, desc;
+
+    // The component's name, rebar layer ("0" when it has none) and remark text.
+    static ComponentTexts Of(int comId);
+    // Layer, name and description, in that order.
+    void ApplyTo(CKvAcSteelBarEnt& entity) const;
+};
+
+// A rebar entity belongs to a component: without a current one (-1) none is made, although
+// the entity would take -1 as "no component".
+inline bool IsRebarComponent(int comId) { return comId > 0; }
+
+// Appends the entity to the working drawing: 1 with newId set; 0 when refused, the entity deleted.
+int AppendToWorkingDb(CKvAcSteelBarEnt* entity, AcDbObjectId& newId);
+
+} // namespace slabrebar
