@@ -1,22 +1,64 @@
 #pragma once
 // The wall model work.
 #include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
 
 class AcDbCurve;
 
-class AcDbObjectId;
+class AcGeVector3d;
 class CGeBorder;
+class CString;
 class CQTJJZZ;
 template <class TYPE, class ARG_TYPE>
 class CArray;
 
 class CQiangLogic {
 public:
+    // One picked masonry wall with its elevation span.
+    struct BG_Obj {
+        double lower = 0.0;
+        double upper = 0.0;
+        AcDbObjectId id;
+    };
+    // An elevation span shared by several masonry walls.
+    struct BGRange {
+        double lower = 0.0;
+        double upper = 0.0;
+        AcArray<AcDbObjectId> ids;
+    };
+
     static CQiangLogic* Instance();
 
     virtual ~CQiangLogic() = default;
+
+    // Placement of masonry-wall reinforcement. At a point and at columns the piece's course is
+    // formed and nothing is created; along masonry walls a piece is created at every support they
+    // meet, and new pieces that repeat existing ones are erased again. All answer RTNORM.
+    int CreateQTJJ_Pt(int comId, const AcGePoint3d& pt, const AcGeVector3d& dir);
+    int CreateQTJJ_Zhu(const AcArray<AcDbObjectId>& zhuIds);
+    int CreateQTJJ_Cross(const AcArray<AcDbObjectId>& qiangIds, AcArray<AcDbObjectId>& newIds);
+    // The pieces of the masonry walls of one elevation span at the columns and concrete walls.
+    int CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
+                          const AcArray<AcDbObjectId>& tqiangIds, AcArray<AcDbObjectId>& newIds);
+    // How far the two neighbouring ends reach into the clear span between them ("S_qsrcd" at
+    // columns and concrete walls, "S_gsrcd" at constructional columns, neither beyond the span),
+    // and whether the two reaches meet. Answers 1.
+    int CalcSRCD(CGeBorder line, const CString& qsrcd, const CString& gsrcd, CQTJJZZ& first, CQTJJZZ& second,
+                 int& met);
+    // One piece of the current drawing; 1 when appended.
+    int CreateQTJJEnt(int comId, int kind, const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
+                      double width, double left, double right, const CString& wallHdl, AcDbObjectId& newId);
+    // Two pieces on one level and one wall, running the same way or the opposite way.
+    int IsSameQTJJ(AcDbObjectId first, AcDbObjectId second);
+    // The concrete walls and the columns of the current drawing.
+    int GetTQiangIds(AcArray<AcDbObjectId>& ids);
+    int GetZhuIds(AcArray<AcDbObjectId>& ids);
+    // Groups the walls by equal elevation spans, in the order of each span's first wall.
+    void GroupByBGRange(const AcArray<BG_Obj>& objs, AcArray<BGRange>& ranges);
+    // The span equal to the wall's; -1 when none is.
+    int FindBGRange(const AcArray<BGRange>& ranges, const BG_Obj& obj);
 
     // Support kind of a member by its component type: 0 column, 1 constructional column, 2 wall,
     // -1 anything else.

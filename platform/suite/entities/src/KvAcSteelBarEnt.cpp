@@ -190,6 +190,30 @@ const FieldTable<CKvAcQTJJ>& CKvAcQTJJ::fieldTable()
     return table;
 }
 
+CKvAcQTJJ::CKvAcQTJJ(int kind, const AcGePoint3d& start, const AcGePoint3d& end, double bulge)
+    : m_type(kind), m_begin(start), m_end(end), m_bulge(bulge)
+{
+}
+
+int CKvAcQTJJ::GetBound(AcDbPolyline& poly) const
+{
+    if (CKvAcSteelBarEnt::GetBound(poly))
+        return 1;
+    const CGeBorder piece(m_begin, m_end, m_bulge);
+    if (piece.IsNull() || m_width <= 0.0)
+        return 0;
+    KvOutline::band(piece, m_width / 2.0, m_width / 2.0).toPolyline(poly);
+    return 1;
+}
+
+void CKvAcQTJJ::drawDetails(AcGiWorldDraw* draw) const
+{
+    KvOutline piece{{}, false};
+    piece.add(m_begin, m_bulge);
+    piece.add(m_end);
+    piece.draw(draw);
+}
+
 const FieldTable<CKvAcKcEntContainer>& CKvAcKcEntContainer::fieldTable()
 {
     static const FieldTable<CKvAcKcEntContainer> table = {field(L"ents", &CKvAcKcEntContainer::m_ents)};

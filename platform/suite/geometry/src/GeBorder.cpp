@@ -182,6 +182,16 @@ double CGeBorder::GetBulgeBetween(const AcGePoint3d &p1, const AcGePoint3d &p2) 
   return t.bulgeBetween(t.positionOf(p1.convert2d()), t.positionOf(p2.convert2d()));
 }
 
+int CGeBorder::GetPtAtDist(const AcGePoint3d &from, double dist, AcGePoint3d &pt, double &bulge) const {
+  if (IsNull())
+    return 0;
+  const double s0 = GetDistAtExtend(from);
+  const CGeBorder part = SubBorder(s0, s0 + dist);
+  pt = part.GetPointEnd();
+  bulge = part.GetBulge();
+  return 1;
+}
+
 int CGeBorder::ResignInTrack(const AcGePoint3d &a, const AcGePoint3d &b) {
   BorderTrack t(*this);
   CGeBorder cut = SubBorder(t.positionOf(a.convert2d()), t.positionOf(b.convert2d()));

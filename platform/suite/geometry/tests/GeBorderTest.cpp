@@ -195,6 +195,23 @@ TEST(GeBorder, BulgeBetweenAndResignInTrack) {
   EXPECT_EQ(part.ResignInTrack({0, 20, 0}, {0, 30, 0}), 0);
 }
 
+TEST(GeBorder, PtAtDistAlongTheTrack) {
+  AcGePoint3d pt(-1, -1, 0);
+  double bulge = -1;
+  ASSERT_EQ(xLine().GetPtAtDist({3, 5, 0}, 4, pt, bulge), 1);
+  EXPECT_TRUE(near(pt, {7, 0, 0}));
+  EXPECT_EQ(bulge, 0.0);
+  ASSERT_EQ(xLine().GetPtAtDist({3, 0, 0}, 12, pt, bulge), 1);
+  EXPECT_TRUE(near(pt, {15, 0, 0})) << "beyond the end on the extended track";
+  CGeBorder half({10, 0, 0}, {-10, 0, 0}, 1.0);
+  ASSERT_EQ(half.GetPtAtDist({10, 0, 0}, 5 * kPi, pt, bulge), 1);
+  EXPECT_TRUE(near(pt, {0, 10, 0}));
+  EXPECT_NEAR(bulge, kQuarter, 1e-12);
+  pt = AcGePoint3d(-1, -1, 0);
+  EXPECT_EQ(CGeBorder({1, 1, 0}, {1, 1, 0}).GetPtAtDist({1, 1, 0}, 100, pt, bulge), 0);
+  EXPECT_TRUE(near(pt, {-1, -1, 0}));
+}
+
 TEST(GeBorder, ReverseKeepsTrack) {
   CGeBorder arc = quarterArc();
   arc.Reverse();

@@ -160,11 +160,19 @@ private:
     double m_angle = 0.0;
 };
 
-// Masonry-wall reinforcement along a wall.
+// Masonry-wall reinforcement along a wall: one piece from its begin to its end point, which it
+// draws. Its outline is the one set on it (SetPoly); without one, the band of its width along the
+// piece.
 class CKvAcQTJJ : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcQTJJ);
     TESSAREL_KVENT_DECLARE_FILTER(QTJJ);
+
+    CKvAcQTJJ() = default;
+    // A piece of the kind (its type) from start to end.
+    CKvAcQTJJ(int kind, const AcGePoint3d& start, const AcGePoint3d& end, double bulge);
+
+    int GetBound(AcDbPolyline& poly) const override;
 
     // Type bits; bit 2 is the one the module tests.
     int GetType() const { return m_type; }
@@ -185,6 +193,9 @@ public:
     void SetBeginPt(const AcGePoint3d& pt) { assertWriteEnabled(); m_begin = pt; }
     void SetEndPt(const AcGePoint3d& pt) { assertWriteEnabled(); m_end = pt; }
     void SetBulge(double b) { assertWriteEnabled(); m_bulge = b; }
+
+protected:
+    void drawDetails(AcGiWorldDraw* draw) const override;
 
 private:
     int m_type = 0;

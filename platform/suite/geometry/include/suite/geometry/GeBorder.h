@@ -88,6 +88,10 @@ public:
   // Bulge of the part of this border's track from the point closest to p1 to the point closest
   // to p2 (negative sense when p2 comes before p1); 0 when straight.
   double GetBulgeBetween(const AcGePoint3d &p1, const AcGePoint3d &p2) const;
+  // The point dist along the track (towards the end; negative towards the begin) from the
+  // point of the track closest to from, into pt, with the bulge of the part between them (0 when
+  // straight). Answers 0, the outputs untouched, for a null border.
+  int GetPtAtDist(const AcGePoint3d &from, double dist, AcGePoint3d &pt, double &bulge) const;
   // Re-limits the border to the part of its track between the points closest to a and b.
   // Answers 0 and changes nothing when that part is null.
   int ResignInTrack(const AcGePoint3d &a, const AcGePoint3d &b);

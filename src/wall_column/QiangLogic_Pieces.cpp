@@ -1,0 +1,219 @@
+// The pieces of masonry-wall reinforcement along one wall line: how far each support reaches into
+// the clear spans beside it, which supports share a piece, and the entity of each piece.
+#include <algorithm>
+#include <cmath>
+
+#include "cad/AdsDefs.h"
+#include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Layers.h"
+#include "common/KvAcDbOpenAction.h"
+#include "export/QTJJZZ.h"
+#include "mfc/CArray.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/arxbase/KvFunGeo.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
+#include "wall_column/QiangLogic.h"
+#include "win32/Crt.h"
+
+namespace {
+
+const CString kSource = L"QiangLogic_Pieces.cpp";
+// A piece with one supported side reaches this far along the line.
+constexpr double kOneSidedReach = 100.0;
+// Directions closer than 10 degrees, or opposite within 10 degrees (pi itself included), repeat.
+constexpr double kSameDirection = 0.17453292519943295;
+constexpr double kOppositeFrom = 2.9670597283903604;
+constexpr double kOppositeTo = 3.142592653589793;
+
+CString attributeOf(int comId, const CString& name)
+{
+    CString value = L"0";
+    CComponentsContainer::GetComAttribute(comId, name, value);
+    return value;
+}
+
+// A length that is no finite number (a division by zero) counts as none.
+double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+
+// Groups the ends into pieces: a run of supports whose reaches meet makes one piece from its
+// first to its last support; a support whose reach meets no neighbour's makes one of its own.
+void groupEnds(const CArray<CQTJJZZ, CQTJJZZ&>& ends, const AcArray<int>& met, CArray<CQTJJBorder, CQTJJBorder&>& pieces)
+{
+    CQTJJBorder piece;
+    bool starting = true;
+    for (INT_PTR i = 0; i < ends.GetSize(); ++i) {
+        if (starting) {
+            piece.m_zz1 = ends[i];
+            piece.m_nCount = ends[i].m_nType;
+        } else {
+            piece.m_zz2 = ends[i];
+            piece.m_nCount += ends[i].m_nType;
+        }
+        if (met[static_cast<int>(i)] == 1) {
+            starting = false;
+            continue;
+        }
+        starting = true;
+        if (piece.m_nCount != 0) {
+            if (piece.m_nCount > 1)
+                piece.m_nCount = 2;
+            else if (piece.m_zz1.m_nType == 0)
+                piece.m_zz1 = piece.m_zz2;
+            pieces.Add(piece);
+        }
+        piece.Clear();
+    }
+}
+
+struct PieceCourse {
+    int kind = -1; // -1: no piece
+    AcGePoint3d start, end;
+    double bulge = 0.0;
+    double left = 0.0, right = 0.0;
+};
+
+// Kind, start and end of a piece by which of its sides reach into the spans.
+PieceCourse courseOf(const CGeBorder& line, const CQTJJBorder& piece)
+{
+    const CQTJJZZ& a = piece.m_zz1;
+    const CQTJJZZ& b = piece.m_zz2;
+    PieceCourse c;
+    c.left = a.m_dExtIn;
+    c.right = piece.m_nCount == 1 ? a.m_dExtOut : b.m_dExtOut;
+    const bool left = kvcommon::CompareDbl(c.left, 0.0) != 0, right = kvcommon::CompareDbl(c.right, 0.0) != 0;
+    bool oneSided = false;
+    if (piece.m_nCount == 1) {
+        if (left && right) {
+            c = {1, a.m_ptIn, a.m_ptOut, 0.0, c.left, c.right};
+        } else if (left || right) {
+            c.kind = 0;
+            c.start = right ? a.m_ptOut : a.m_ptIn;
+            line.GetPtAtDist(c.start, kOneSidedReach, c.end, c.bulge);
+            oneSided = true;
+        }
+    } else if (left == right) {
+        c.kind = 3;
+        c.start = left ? a.m_ptIn : a.m_ptOut;
+        c.end = left ? b.m_ptOut : b.m_ptIn;
+    } else {
+        c.kind = 2;
+        c.start = right ? a.m_ptOut : a.m_ptIn;
+        c.end = right ? b.m_ptOut : b.m_ptIn;
+    }
+    if (!oneSided)
+        c.bulge = 0.0;
+    if (c.kind >= 0 && kvcommon::CompareDbl(line.GetBulge(), 0.0) != 0)
+        c.bulge = line.GetBulgeBetween(c.start, c.end);
+    return c;
+}
+
+} // namespace
+
+int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
+                                   const AcArray<AcDbObjectId>& tqiangIds, AcArray<AcDbObjectId>& newIds)
+{
+    CArray<CGeBorder> lines;
+    CGeLineOpr::Instance()->JoinQiang(qiangIds, lines);
+    const int comId = CommonLogic::GetCurComponentId();
+    const CString qsrcd = attributeOf(comId, L"S_qsrcd");
+    const CString gsrcd = attributeOf(comId, L"S_gsrcd");
+    for (INT_PTR l = 0; l < lines.GetSize(); ++l) {
+        const CGeBorder& line = lines[l];
+        const AcDbObjectId wallId = line.GetAttachObj();
+        const CString wallHdl = KvFun::cad::Handle2Str(wallId);
+        const double width =
+            _wtof(attributeOf(SLPubFun::GetComIdFromObjId(wallId), CComParmsSet_ParmName::Width).GetString());
+        CArray<CQTJJZZ, CQTJJZZ&> ends;
+        if (!AnalyseQTJJZZ(line, zhuIds, tqiangIds, ends))
+            continue;
+        AcArray<int> met;
+        for (INT_PTR i = 0; i + 1 < ends.GetSize(); ++i) {
+            int meets = 0;
+            CalcSRCD(line, qsrcd, gsrcd, ends[i], ends[i + 1], meets);
+            met.append(ends[i].m_nType == 0 || ends[i + 1].m_nType == 0 ? 0 : meets);
+        }
+        met.append(0);
+        CArray<CQTJJBorder, CQTJJBorder&> pieces;
+        groupEnds(ends, met, pieces);
+        for (INT_PTR p = 0; p < pieces.GetSize(); ++p) {
+            const PieceCourse c = courseOf(line, pieces[p]);
+            AcDbObjectId id;
+            if (c.kind >= 0 &&
+                CreateQTJJEnt(comId, c.kind, c.start, c.end, c.bulge, width, c.left, c.right, wallHdl, id))
+                newIds.append(id);
+        }
+    }
+    return RTNORM;
+}
+
+int CQiangLogic::CalcSRCD(CGeBorder line, const CString& qsrcd, const CString& gsrcd, CQTJJZZ& first,
+                          CQTJJZZ& second, int& met)
+{
+    CGeBorder clear = line;
+    clear.ResignInTrack(first.m_ptOut, second.m_ptIn);
+    const double span = KvFun::geo::GetLenth(clear.GetPointBegin(), clear.GetPointEnd(), clear.GetBulge());
+    CString expr = qsrcd;
+    expr.Replace(L"Ln", kvcommon::CStr(span));
+    expr.MakeLower();
+    // The expression is arithmetic only: a text that is none gives 0.
+    const double q = std::min(finiteOrZero(kvcommon::Calc(expr)), span);
+    const double g = std::min(finiteOrZero(_wtof(gsrcd.GetString())), span);
+    if (first.m_nType == 1)
+        first.m_dExtOut = GetZZKind(first.m_id) == 1 ? g : q;
+    if (second.m_nType == 1)
+        second.m_dExtIn = GetZZKind(second.m_id) == 1 ? g : q;
+    met = span <= first.m_dExtOut + second.m_dExtIn ? 1 : 0;
+    return 1;
+}
+
+int CQiangLogic::CreateQTJJEnt(int comId, int kind, const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
+                               double width, double left, double right, const CString& wallHdl,
+                               AcDbObjectId& newId)
+{
+    const CString name = CommonLogic::GetComponentName(comId);
+    const CString layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
+    const CString remark = CommonLogic::GetComponentBz(comId);
+    const CGeBorder piece(start, end, bulge);
+    if (piece.IsNull())
+        return 0;
+    auto* bar = new CKvAcQTJJ(kind, start, end, bulge);
+    if (!bar->SetComId(comId)) {
+        delete bar;
+        return 0;
+    }
+    bar->SetWidth(width);
+    bar->setLayer(layer.GetString(), true, false);
+    bar->SetName(name);
+    bar->SetDesc(remark);
+    bar->SetZSRCD(left);
+    bar->SetYSRCD(right);
+    bar->SetWallHdl(wallHdl);
+    bar->SetInsertPt(kind == 0 ? start : piece.GetPointLCent());
+    bar->SetVctX(kind == 0 ? piece.GetVectorBegin() : piece.GetVectorLCent());
+    bar->InitTextPosition(100.0);
+    if (SLPubFun::AppendToDb(bar, newId) != 1) {
+        delete bar;
+        return 0;
+    }
+    return 1;
+}
+
+int CQiangLogic::IsSameQTJJ(AcDbObjectId first, AcDbObjectId second)
+{
+    TKvAcDbOpenAcTion<CKvAcQTJJ> openA, openB;
+    CKvAcQTJJ* a = nullptr;
+    CKvAcQTJJ* b = nullptr;
+    if (openA.Open(a, first, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk ||
+        openB.Open(b, second, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    if (a->GetLevel() != b->GetLevel() || a->GetWallHdl() != b->GetWallHdl())
+        return 0;
+    const double angle = a->GetVctX().angleTo(b->GetVctX());
+    return angle < kSameDirection || (angle > kOppositeFrom && angle < kOppositeTo) ? 1 : 0;
+}
