@@ -2,6 +2,7 @@
 // membership under a tolerance and intersections.
 #include "cad/AcGeCircArc2d.h"
 #include "cad/AcGeCircArc3d.h"
+#include "cad/AcGeEllipArc3d.h"
 #include "cad/AcGeLinearEnt2d.h"
 #include "cad/AcGeLinearEnt3d.h"
 #include "cad/AcGePlane.h"
@@ -217,3 +218,20 @@ TEST(GeCircArc3d, FromThreePoints) {
   EXPECT_TRUE(arc.endPoint().isEqualTo({-10, 0, 5}, pointTol(1e-9)));
 }
 } // namespace
+
+TEST(GeEllipArc3d, PointsAndLengthsBetweenParameters) {
+  // a = 5, b = 3: the full length by Ramanujan's second formula (exact to far below 1e-6 here).
+  const AcGeEllipArc3d e(AcGePoint3d(1, 2, 3), AcGeVector3d(2, 0, 0), AcGeVector3d(1, 1, 0), 5, 3);
+  EXPECT_TRUE(e.minorAxis().isEqualTo(AcGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(e.evalPoint(kPi / 2).isEqualTo(AcGePoint3d(1, 5, 3)));
+  EXPECT_TRUE(e.normal().isEqualTo(AcGeVector3d(0, 0, 1)));
+  const double h = std::pow(5.0 - 3.0, 2) / std::pow(5.0 + 3.0, 2);
+  const double full = kPi * 8 * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
+  EXPECT_NEAR(full, e.length(0, 2 * kPi), 1e-6);
+  EXPECT_NEAR(full / 4, e.length(0, kPi / 2), 1e-6);
+  EXPECT_NEAR(-full / 4, e.length(kPi / 2, 0), 1e-6);
+  // A circle's arc is radius times angle; the end angle comes after the start angle.
+  const AcGeEllipArc3d c(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 2, 2, 1.0, 0.5);
+  EXPECT_NEAR(0.5 + 2 * kPi, c.endAng(), 1e-12);
+  EXPECT_NEAR(2 * 0.7, c.length(0.1, 0.8), 1e-9);
+}

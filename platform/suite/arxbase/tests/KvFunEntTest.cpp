@@ -2,6 +2,10 @@
 #include "suite/arxbase/KvFunEnt.h"
 
 #include "cad/AcDbLine.h"
+#include <cmath>
+#include <numbers>
+
+#include "cad/AcGeEllipArc3d.h"
 #include "cad/AcGeVector3d.h"
 #include "suite/arxbase/KvFunGeo.h"
 #include "suite/entities/KvAcAreaEnt.h"
@@ -172,4 +176,45 @@ TEST_F(EntityHelpers, OutlineOfASuiteMember_IsItsBound)
     ASSERT_EQ(KvFun::GetArea(id, area), 1);
     EXPECT_NEAR(area.GetArea(), 20000.0, 1e-6);
     EXPECT_EQ(KvFun::ent::IsKindOf(id, CKvAcEntity::desc()), 1);
+}
+
+TEST(ProjectArcToEclipse, ACircleOnATiltedPlaneGivesTheEllipseOfItsTilt)
+{
+    // A half circle of radius 1000 under a plane tilted 30 degrees about the x axis: the minor
+    // semi-axis stays 1000, the major one along the slope is 1000 / cos 30.
+    const double tilt = std::numbers::pi / 6;
+    const AcGeVector3d normal(0, std::sin(tilt), std::cos(tilt));
+    for (double bulge : {1.0, -1.0}) {
+        SCOPED_TRACE(bulge);
+        const CGeBorder arc(AcGePoint3d(0, 0, 0), AcGePoint3d(2000, 0, 0), bulge);
+        AcGeEllipArc3d e;
+        ASSERT_EQ(1, ProjectArcToEclipse(arc, normal, e));
+        EXPECT_NEAR(1000 / std::cos(tilt), e.majorRadius(), 1e-6);
+        EXPECT_NEAR(1000, e.minorRadius(), 1e-6);
+        EXPECT_TRUE(e.majorAxis().isEqualTo(AcGeVector3d(0, std::cos(tilt), -std::sin(tilt)).normal()));
+        EXPECT_TRUE(e.startPoint().isEqualTo(AcGePoint3d(0, 0, 0)));
+        EXPECT_TRUE(e.endPoint().isEqualTo(AcGePoint3d(2000, 0, 0)));
+        // The middle of the arc lies on the plane over its plan point.
+        const double y = bulge > 0 ? -1000 : 1000;
+        EXPECT_TRUE(e.evalPoint((e.startAng() + e.endAng()) / 2)
+                        .isEqualTo(AcGePoint3d(1000, y, -y * std::tan(tilt)), AcGeTol()));
+        EXPECT_NEAR(std::numbers::pi, e.endAng() - e.startAng(), 1e-12);
+    }
+    // A level plane keeps the circle's length.
+    AcGeEllipArc3d level;
+    ASSERT_EQ(1, ProjectArcToEclipse(CGeBorder(AcGePoint3d(0, 0, 5), AcGePoint3d(2000, 0, 5), 1.0),
+                                     AcGeVector3d::kZAxis, level));
+    EXPECT_NEAR(1000 * std::numbers::pi, level.length(level.startAng(), level.endAng()), 1e-6);
+    EXPECT_NEAR(5, level.center().z, 1e-12);
+}
+
+TEST(ProjectArcToEclipse, NoArcOrAnUprightPlaneProjectsNothing)
+{
+    AcGeEllipArc3d e(AcGePoint3d(7, 7, 7), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 3, 2);
+    EXPECT_EQ(0, ProjectArcToEclipse(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(2000, 0, 0)),
+                                     AcGeVector3d::kZAxis, e));
+    EXPECT_EQ(0, ProjectArcToEclipse(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(2000, 0, 0), 1.0),
+                                     AcGeVector3d::kYAxis, e));
+    EXPECT_TRUE(e.center().isEqualTo(AcGePoint3d(7, 7, 7)));
+    EXPECT_EQ(3, e.majorRadius());
 }

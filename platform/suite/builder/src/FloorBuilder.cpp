@@ -44,6 +44,29 @@ template <class T> T* openForWrite(AcDbObjectId id)
     return nullptr;
 }
 
+void rectangleAbout(const AcGePoint3d& at, double width, double depth, AcDbPolyline& outline)
+{
+    const double hw = width / 2, hd = depth / 2;
+    fillPolyline(outline, {{AcGePoint3d(at.x - hw, at.y - hd, at.z)},
+                           {AcGePoint3d(at.x + hw, at.y - hd, at.z)},
+                           {AcGePoint3d(at.x + hw, at.y + hd, at.z)},
+                           {AcGePoint3d(at.x - hw, at.y + hd, at.z)}});
+}
+
+// The beam piece's elevation line: its tops, its bottoms its height below them.
+void giveTops(AcDbObjectId piece, std::unique_ptr<OdBGLine> line)
+{
+    auto* beam = openForWrite<CKvAcLiang>(piece);
+    if (!beam)
+        throw std::invalid_argument("only a beam piece can be sloped");
+    const double startTop = line->GetStartDingBG(), endTop = line->GetEndDingBG();
+    line->SetDiBG(startTop - beam->GetHeight(), endTop - beam->GetHeight());
+    beam->SetBGData(std::move(line));
+    beam->SetDingBG(startTop);
+    beam->SetDiBG(startTop - beam->GetHeight());
+    beam->close();
+}
+
 CKvAcLiang* newBeam(BeamKind kind)
 {
     switch (kind) {
@@ -206,28 +229,74 @@ AcDbObjectId FloorBuilder::addColumn(int comId, const AcGePoint3d& at, double wi
     column->SetDiBG(own.mode & CKvAcDotEnt::kOwnDiBG ? own.bottom : m_storey.base);
     column->SetDingBG(own.mode & CKvAcDotEnt::kOwnDingBG ? own.top : m_storey.top);
     column->SetInsertPt(at);
-    double hw = width / 2, hd = depth / 2;
     AcDbPolyline outline;
-    fillPolyline(outline, {{AcGePoint3d(at.x - hw, at.y - hd, at.z)},
-                           {AcGePoint3d(at.x + hw, at.y - hd, at.z)},
-                           {AcGePoint3d(at.x + hw, at.y + hd, at.z)},
-                           {AcGePoint3d(at.x - hw, at.y + hd, at.z)}});
+    rectangleAbout(at, width, depth, outline);
     column->SetPoly(outline);
     giveDotData(*column);
     return append(column, layerOf(comId));
 }
 
+template <class T>
+AcDbObjectId FloorBuilder::addDotMember(int comId, const AcGePoint3d& at, double width, double depth)
+{
+    auto* member = new T;
+    member->SetComId(comId);
+    member->SetDiBG(m_storey.base);
+    member->SetDingBG(m_storey.top);
+    member->SetInsertPt(at);
+    AcDbPolyline outline;
+    rectangleAbout(at, width, depth, outline);
+    member->SetPoly(outline);
+    giveDotData(*member);
+    return append(member, layerOf(comId));
+}
+
+template <class T>
+AcDbObjectId FloorBuilder::addLineMember(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double width,
+                                         double bulge)
+{
+    auto* member = new T;
+    member->SetComId(comId);
+    member->SetBorder(CGeBorder(from, to, bulge));
+    member->SetWidth(width);
+    member->SetDiBG(m_storey.base);
+    member->SetDingBG(m_storey.top);
+    giveLineData(*member);
+    return append(member, layerOf(comId));
+}
+
 AcDbObjectId FloorBuilder::addWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double thickness,
                                    double bulge)
 {
-    auto* wall = new CKvAcWall;
-    wall->SetComId(comId);
-    wall->SetBorder(CGeBorder(from, to, bulge));
-    wall->SetWidth(thickness);
-    wall->SetDiBG(m_storey.base);
-    wall->SetDingBG(m_storey.top);
-    giveLineData(*wall);
-    return append(wall, layerOf(comId));
+    return addLineMember<CKvAcWall>(comId, from, to, thickness, bulge);
+}
+
+AcDbObjectId FloorBuilder::addDoorFrameWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to,
+                                            double thickness, double bulge)
+{
+    return addLineMember<CKvAcMKQ>(comId, from, to, thickness, bulge);
+}
+
+AcDbObjectId FloorBuilder::addFooting(int comId, const AcGePoint3d& at, double width, double depth)
+{
+    return addDotMember<CKvAcDuJi>(comId, at, width, depth);
+}
+
+AcDbObjectId FloorBuilder::addDotFoundation(int comId, const AcGePoint3d& at, double width, double depth)
+{
+    return addDotMember<CKvAcJiChuDot>(comId, at, width, depth);
+}
+
+AcDbObjectId FloorBuilder::addStripFooting(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double width,
+                                           double bulge)
+{
+    return addLineMember<CKvAcTiaoJi>(comId, from, to, width, bulge);
+}
+
+AcDbObjectId FloorBuilder::addLineFoundation(int comId, const AcGePoint3d& from, const AcGePoint3d& to,
+                                             double width, double bulge)
+{
+    return addLineMember<CKvAcJiChuLine>(comId, from, to, width, bulge);
 }
 
 AcDbObjectIdArray FloorBuilder::addBeam(int comId, const std::vector<BuilderVertex>& course, double width,
@@ -254,15 +323,14 @@ AcDbObjectIdArray FloorBuilder::addBeam(int comId, const std::vector<BuilderVert
 
 void FloorBuilder::setBeamTops(AcDbObjectId piece, double startTop, double endTop)
 {
-    auto* beam = openForWrite<CKvAcLiang>(piece);
-    if (!beam)
-        throw std::invalid_argument("only a beam piece can be sloped");
-    auto line = std::make_unique<OdBGLine>(startTop, endTop);
-    line->SetDiBG(startTop - beam->GetHeight(), endTop - beam->GetHeight());
-    beam->SetBGData(std::move(line));
-    beam->SetDingBG(startTop);
-    beam->SetDiBG(startTop - beam->GetHeight());
-    beam->close();
+    giveTops(piece, std::make_unique<OdBGLine>(startTop, endTop));
+}
+
+void FloorBuilder::setBeamTopPlane(AcDbObjectId piece, double startTop, double endTop, const AcGeVector3d& normal)
+{
+    if (normal.isZeroLength())
+        throw std::invalid_argument("a top plane needs a normal");
+    giveTops(piece, std::make_unique<OdBGLine>(startTop, endTop, true, normal.normal()));
 }
 
 void FloorBuilder::setArchHeight(AcDbObjectId piece, double archHeight)
@@ -335,6 +403,7 @@ AcDbObjectId FloorBuilder::addOpening(int comId, OpeningKind kind, AcDbObjectId 
     case OpeningKind::kDoor: opening = new CKvAcDoor; break;
     case OpeningKind::kWindow: opening = new CKvAcWindow; break;
     case OpeningKind::kHole: opening = new CKvAcQiangHole; break;
+    case OpeningKind::kBayWindow: opening = new CKvAcPc; break;
     }
     opening->SetComId(comId);
     opening->SetBorder(CGeBorder(begin, begin + along * width));

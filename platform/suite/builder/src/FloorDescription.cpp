@@ -11,6 +11,7 @@
 
 #include "DescriptionFields.h"
 #include "cad/AcDbDatabase.h"
+#include "cad/AcGeVector3d.h"
 #include "cad/DrawingFileNames.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/builder/ProjectFiles.h"
@@ -52,7 +53,9 @@ OpeningKind openingKindOf(const std::string& kind)
         return OpeningKind::kWindow;
     if (kind == "hole")
         return OpeningKind::kHole;
-    throw DescriptionError("unknown opening kind \"" + kind + "\" (door, window or hole)");
+    if (kind == "bayWindow")
+        return OpeningKind::kBayWindow;
+    throw DescriptionError("unknown opening kind \"" + kind + "\" (door, window, hole or bayWindow)");
 }
 
 RebarKind rebarKindOf(const std::string& kind)
@@ -93,7 +96,8 @@ struct Plan {
     std::vector<std::map<std::wstring, size_t>> names;
 };
 
-const char* const kMemberLists[] = {"columns", "walls", "beams", "slabs", "mats", "openings", "rebar"};
+const char* const kMemberLists[] = {"columns", "walls", "footings", "foundations", "beams",
+                                    "slabs",   "mats",  "openings", "rebar"};
 
 std::string inQuotes(const std::wstring& name)
 {
@@ -160,6 +164,19 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
             m.refuse("to", "must differ from \"from\"");
         m.number("thickness", std::nullopt, Extent::kLength);
         m.number("bulge", 0.0, Extent::kCoordinate);
+        if (m.has("doorFrame") && !m.at("doorFrame").is_boolean())
+            m.refuse("doorFrame", "must be true or false");
+    } else if (kind == "footings" || kind == "foundations") {
+        // About a point, or along an axis.
+        m.number("width", std::nullopt, Extent::kLength);
+        if (m.has("at")) {
+            m.point("at");
+            m.number("depth", std::nullopt, Extent::kLength);
+        } else {
+            if (m.point("from").isEqualTo(m.point("to")))
+                m.refuse("to", "must differ from \"from\"");
+            m.number("bulge", 0.0, Extent::kCoordinate);
+        }
     } else if (kind == "beams") {
         const auto course = m.vertices("course", 2);
         for (size_t k = 0; k + 1 < course.size(); ++k)
@@ -170,6 +187,18 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
         beamKindOf(toUtf8(m.text("kind", L"beam")));
         if (m.has("archHeight"))
             m.number("archHeight", std::nullopt, Extent::kLength);
+        if (m.has("topNormal")) {
+            const auto& normal = m.at("topNormal");
+            if (!m.has("tops"))
+                m.refuse("topNormal", "needs \"tops\"");
+            if (!normal.is_array() || normal.size() != 3 || !normal[0].is_number() || !normal[1].is_number() ||
+                !normal[2].is_number() || (normal[0].get<double>() == 0 && normal[1].get<double>() == 0 &&
+                                           normal[2].get<double>() == 0))
+                m.refuse("topNormal", "must be a vector [x, y, z] other than [0, 0, 0]");
+            for (const auto& v : normal)
+                if (std::abs(v.get<double>()) > description::kLengthLimit)
+                    m.refuse("topNormal", "must be a vector [x, y, z] other than [0, 0, 0]");
+        }
         if (m.has("tops")) {
             const auto& tops = m.list("tops");
             if (tops.size() != course.size() - 1)
@@ -391,8 +420,21 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
     }
     AcDbObjectIdArray walls;
     for (const auto& w : floor.value("walls", json::array()))
-        walls.append(builder.addWall(idOf(w), pointOf(w.at("from")), pointOf(w.at("to")),
-                                     w.at("thickness").get<double>(), w.value("bulge", 0.0)));
+        walls.append(w.value("doorFrame", false)
+                         ? builder.addDoorFrameWall(idOf(w), pointOf(w.at("from")), pointOf(w.at("to")),
+                                                    w.at("thickness").get<double>(), w.value("bulge", 0.0))
+                         : builder.addWall(idOf(w), pointOf(w.at("from")), pointOf(w.at("to")),
+                                           w.at("thickness").get<double>(), w.value("bulge", 0.0)));
+    for (const auto& f : floor.value("footings", json::array()))
+        f.contains("at") ? builder.addFooting(idOf(f), pointOf(f["at"]), f.at("width").get<double>(),
+                                              f.at("depth").get<double>())
+                         : builder.addStripFooting(idOf(f), pointOf(f.at("from")), pointOf(f.at("to")),
+                                                   f.at("width").get<double>(), f.value("bulge", 0.0));
+    for (const auto& f : floor.value("foundations", json::array()))
+        f.contains("at") ? builder.addDotFoundation(idOf(f), pointOf(f["at"]), f.at("width").get<double>(),
+                                                    f.at("depth").get<double>())
+                         : builder.addLineFoundation(idOf(f), pointOf(f.at("from")), pointOf(f.at("to")),
+                                                     f.at("width").get<double>(), f.value("bulge", 0.0));
     // The pieces of one described beam are one beam group, named as the beam model names its
     // groups, as the module expects of a drawn beam.
     AcDbObjectIdArray beams; // the first piece of each
@@ -402,8 +444,16 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
                             b.at("height").get<double>(), beamKindOf(b.value("kind", std::string("beam"))));
         beams.append(pieces[0]);
         if (b.contains("tops"))
-            for (int k = 0; k < pieces.length(); ++k)
-                builder.setBeamTops(pieces[k], b["tops"][k][0].get<double>(), b["tops"][k][1].get<double>());
+            for (int k = 0; k < pieces.length(); ++k) {
+                const double startTop = b["tops"][k][0].get<double>(), endTop = b["tops"][k][1].get<double>();
+                if (b.contains("topNormal")) {
+                    const json& n = b["topNormal"];
+                    builder.setBeamTopPlane(pieces[k], startTop, endTop,
+                                            AcGeVector3d(n[0].get<double>(), n[1].get<double>(), n[2].get<double>()));
+                } else {
+                    builder.setBeamTops(pieces[k], startTop, endTop);
+                }
+            }
         if (b.contains("archHeight"))
             for (int k = 0; k < pieces.length(); ++k)
                 builder.setArchHeight(pieces[k], b["archHeight"].get<double>());

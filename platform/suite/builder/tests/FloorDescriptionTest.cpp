@@ -8,6 +8,7 @@
 
 #include "DrawingContents.h"
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbExtents.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -115,6 +116,8 @@ TEST_F(FloorDescription, RefusedDescriptionsWriteNothing)
         {"\"coupling\"", "\"bent\"", "unknown beam kind \"bent\""},
         {"\"width\": 200, \"height\": 800", "\"width\": 200, \"height\": 800, \"tops\": [[0, 0], [0, 0]]",
          "must hold one [start, end] pair per piece"},
+        {"\"width\": 200, \"height\": 800", "\"width\": 200, \"height\": 800, \"topNormal\": [0, 0, 1]",
+         "\"topNormal\" needs \"tops\""},
         {"\"name\": \"首层\", \"storeyHeight\"", "\"name\": \"首层\", \"drawing\": \"../x.dwg\", \"storeyHeight\"",
          "the drawing of floor \"首层\" lies outside the project folder"},
     };
@@ -209,6 +212,58 @@ TEST_F(FloorDescription, BeamsTakeTheirSlopesAndArchHeightWhenGiven)
     }
     EXPECT_EQ((std::vector<std::pair<double, double>>{{3600, 3900}, {3900, 3600}}), tops);
     EXPECT_EQ(std::vector<double>{700}, arches);
+}
+
+// Footings and foundations about a point or along an axis, door-frame walls, bay windows, and a
+// beam whose tops follow a tilted plane.
+TEST_F(FloorDescription, FoundationsDoorFrameWallsAndPlaneTops)
+{
+    std::string text = kFloor;
+    const std::string walls = R"("walls": [ { "component": "Q1", "from": [0, 0], "to": [6000, 0], "thickness": 200 } ],)";
+    text.replace(text.find(walls), walls.size(), R"("walls": [ { "component": "Q1", "from": [0, 0], "to": [6000, 0], "thickness": 200 },
+                 { "component": "MKQ", "from": [0, 500], "to": [900, 500], "thickness": 200, "doorFrame": true } ],
+    "footings": [ { "component": "DJ", "at": [0, 0], "width": 1200, "depth": 1000 },
+                  { "component": "TJ", "from": [0, 0], "to": [0, 6000], "width": 800 } ],
+    "foundations": [ { "component": "J1", "from": [6000, 0], "to": [6000, 6000], "width": 600 },
+                     { "component": "J80", "at": [6000, 6000], "width": 900, "depth": 900 } ],)");
+    const std::string kl = R"("width": 300, "height": 600 })";
+    text.replace(text.find(kl), kl.size(),
+                 R"("width": 300, "height": 600, "tops": [[0, 0], [0, 0]], "topNormal": [0, 1, 2] })");
+    text.replace(text.find(R"("kind": "window")"), 16, R"("kind": "bayWindow")");
+    const std::string components = R"("components": [)";
+    text.replace(text.find(components), components.size(), R"("components": [
+    { "type": 317, "floor": "首层", "name": "MKQ" }, { "type": 503, "floor": "首层", "name": "DJ" },
+    { "type": 504, "floor": "首层", "name": "TJ" }, { "type": 501, "floor": "首层", "name": "J1" },
+    { "type": 509, "floor": "首层", "name": "J80" },)");
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(text), project), "");
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+    const auto members = drawnMembers(drawing);
+    for (const wchar_t* cls : {L"CKvAcMKQ", L"CKvAcDuJi", L"CKvAcTiaoJi", L"CKvAcJiChuLine", L"CKvAcJiChuDot", L"CKvAcPc"})
+        EXPECT_EQ(1, countOf(members, cls)) << tessarel::toUtf8(cls);
+    EXPECT_EQ(1, countOf(members, L"CKvAcWall"));
+    int planes = 0;
+    for (const auto& m : members) {
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
+        auto* entity = CKvAcEntity::cast(object);
+        if (m.className == L"CKvAcDuJi") {
+            AcDbExtents box;
+            ASSERT_EQ(Acad::eOk, entity->getGeomExtents(box));
+            EXPECT_DOUBLE_EQ(1200, box.maxPoint().x - box.minPoint().x);
+            EXPECT_DOUBLE_EQ(1000, box.maxPoint().y - box.minPoint().y);
+        }
+        if (m.className == L"CKvAcLiang") {
+            const auto* line = dynamic_cast<const OdBGLine*>(entity->GetBGData());
+            ASSERT_TRUE(line);
+            EXPECT_TRUE(line->IsEclipse());
+            EXPECT_TRUE(line->GetVectorDing().isEqualTo(AcGeVector3d(0, 1, 2).normal()));
+            ++planes;
+        }
+        object->close();
+    }
+    EXPECT_EQ(2, planes);
 }
 
 TEST_F(FloorDescription, SlabTopsAndRaftSlabs)

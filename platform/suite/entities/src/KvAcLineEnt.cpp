@@ -115,6 +115,11 @@ AcGePoint3d CKvAcTrimableEnt::GetMaxLCent() const
     return m_hasMax ? CGeBorder(m_maxBegin, m_maxEnd, m_maxBulge).GetPointLCent() : GetLCent();
 }
 
+void CKvAcTrimableEnt::GetMaxLCent(CGeBorder& line) const
+{
+    line = m_hasMax ? CGeBorder(m_maxBegin, m_maxEnd, m_maxBulge) : GetBorder();
+}
+
 void CKvAcTrimableEnt::SetMaxBorder(const CGeBorder& border)
 {
     assertWriteEnabled();

@@ -23,7 +23,7 @@ void registerEntityClasses()
         &CKvAcLiang::rxInit, &CKvAcLianLiang::rxInit, &CKvAcAnLiang::rxInit, &CKvAcQuanLiang::rxInit,
         &CKvAcLiangKua::rxInit, &CKvAcLiangZZ::rxInit,
         &CKvAcPole::rxInit, &CKvAcWall::rxInit, &CKvAcMKQ::rxInit, &CKvAcWallDerocate::rxInit,
-        &CKvAcDuJi::rxInit, &CKvAcTiaoJi::rxInit, &CKvAcMtjc::rxInit, &CKvAcPitOfWell::rxInit,
+        &CKvAcDuJi::rxInit, &CKvAcTiaoJi::rxInit, &CKvAcJiChuLine::rxInit, &CKvAcJiChuDot::rxInit, &CKvAcMtjc::rxInit, &CKvAcPitOfWell::rxInit,
         &CKvAcBan::rxInit, &CKvAcBanHole::rxInit,
         &CKvAcDwhEnt::rxInit, &CKvAcDoor::rxInit, &CKvAcWindow::rxInit, &CKvAcQiangHole::rxInit,
         &CKvAcPc::rxInit, &CKvAcPc_Diff::rxInit, &CKvAcSGD::rxInit, &CKvAcHeXinQu::rxInit,

@@ -30,10 +30,13 @@ std::vector<Registered>& registered()
 }
 
 // What each sibling key claims and serves. Guesses, kept in this one table: the module fixes
-// neither the classes behind keys 3, 18 and 80 (they claim none here) nor the component types
-// of slabs (taken as the 4xx family), ring beams, concealed beams and core zones (none here),
-// nor which opening kind each of keys 12 to 16 is (in the order door, window, wall hole, bay
-// window, bay window of another kind, with the opening codes in their order).
+// neither the classes behind keys 3, 18 and 80 (key 3 takes the foundation member drawn along an
+// axis and serves component type 501, whose members the beam supports outline through key 3 and
+// measure by their long sides; key 80 takes the foundation member drawn about a point, measured
+// by its whole outline, and serves no type; key 18 claims none) nor the component types of slabs
+// (taken as the 4xx family), ring beams, concealed beams and core zones (none here), nor which
+// opening kind each of keys 12 to 16 is (in the order door, window, wall hole, bay window, bay
+// window of another kind, with the opening codes in their order).
 std::vector<Registered> makeSiblingOperations()
 {
     auto op = [](int key, std::vector<const AcRxClass*> classes, std::vector<int> comTypes) {
@@ -54,9 +57,9 @@ std::vector<Registered> makeSiblingOperations()
     ops.push_back(op(R::EOp_Zhu, {CKvAcPole::desc()},
                      {ct::ComType_Zhu201, ct::ComType_GZZhu, ct::ComType_Zhu203, ct::ComType_Zhu204}));
     ops.push_back(op(R::EOp_JiChu, {CKvAcDuJi::desc(), CKvAcTiaoJi::desc(), CKvAcPitOfWell::desc()},
-                     {ct::ComType_JiChu501, ct::ComType_DLJC, ct::ComType_JiChu504, ct::ComType_JiChu509,
+                     {ct::ComType_DLJC, ct::ComType_JiChu504, ct::ComType_JiChu509,
                       ct::ComType_STJSJ}));
-    ops.push_back(op(R::EOp_ZZ3, {}, {}));
+    ops.push_back(op(R::EOp_ZZ3, {CKvAcJiChuLine::desc()}, {ct::ComType_JiChu501}));
     ops.push_back(slabOp(R::EOp_FaBan, {CKvAcMtjc::desc()}, {ct::ComType_MTJC}));
     ops.push_back(op(R::EOp_Dwh12, {CKvAcDoor::desc()}, {ct::ComType_Dwh601}));
     ops.push_back(op(R::EOp_Dwh13, {CKvAcWindow::desc()}, {ct::ComType_Dwh602}));
@@ -74,7 +77,7 @@ std::vector<Registered> makeSiblingOperations()
     ops.push_back(op(R::EOp_AnLiang, {CKvAcAnLiang::desc()}, {}));
     ops.push_back(op(R::EOp_HeXinQu, {CKvAcHeXinQu::desc()}, {}));
     ops.push_back(op(R::EOp_QTJJ, {CKvAcQTJJ::desc()}, {ct::ComType_QTJJ}));
-    ops.push_back(op(R::EOp_ZZ80, {}, {}));
+    ops.push_back(op(R::EOp_ZZ80, {CKvAcJiChuDot::desc()}, {}));
     return ops;
 }
 

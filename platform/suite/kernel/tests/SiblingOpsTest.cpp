@@ -95,7 +95,7 @@ TEST_F(SiblingOps, EachKey_ClaimsExactlyItsEntityClasses)
         {R::EOp_Qiang, {CKvAcWall::desc(), CKvAcMKQ::desc()}},
         {R::EOp_Zhu, {CKvAcPole::desc()}},
         {R::EOp_JiChu, {CKvAcDuJi::desc(), CKvAcTiaoJi::desc(), CKvAcPitOfWell::desc()}},
-        {R::EOp_ZZ3, {}},
+        {R::EOp_ZZ3, {CKvAcJiChuLine::desc()}},
         {R::EOp_FaBan, {CKvAcMtjc::desc()}},
         {R::EOp_Dwh12, {CKvAcDoor::desc()}},
         {R::EOp_Dwh13, {CKvAcWindow::desc()}},
@@ -110,7 +110,7 @@ TEST_F(SiblingOps, EachKey_ClaimsExactlyItsEntityClasses)
         {R::EOp_AnLiang, {CKvAcAnLiang::desc()}},
         {R::EOp_HeXinQu, {CKvAcHeXinQu::desc()}},
         {R::EOp_QTJJ, {CKvAcQTJJ::desc()}},
-        {R::EOp_ZZ80, {}},
+        {R::EOp_ZZ80, {CKvAcJiChuDot::desc()}},
     };
     // Every claimed class, and classes no sibling claims (the module's own and finishes).
     std::vector<AcRxClass*> classes = {CKvAcLiangZZ::desc(), CKvAcBanJin::desc(), CKvAcDiaoJin::desc(),
@@ -170,18 +170,31 @@ TEST_F(SiblingOps, GetMeByComId_FindsTheSiblingOfTheComponentsType)
     EXPECT_EQ(op, opOf(R::EOp_Qiang));
 }
 
+enum class Band { kBeam, kWall, kCoupling, kFoundation };
 struct LongSideCase {
     int key;
-    bool wall;
+    Band band;
     double bulge;
 };
 
 TEST_F(SiblingOps, GetBoundary_VerticesZeroOneAndTwoThreeAreTheLongSides)
 {
-    for (const LongSideCase& c : {LongSideCase{R::EOp_Liang, false, 0.0}, LongSideCase{R::EOp_Qiang, true, 0.0},
-                                  LongSideCase{R::EOp_Liang, false, 0.25}, LongSideCase{R::EOp_Qiang, true, -0.25}}) {
+    // Beams, walls, coupling beams and the axis foundations of key 3.
+    for (const LongSideCase& c : {LongSideCase{R::EOp_Liang, Band::kBeam, 0.0},
+                                  LongSideCase{R::EOp_Qiang, Band::kWall, 0.0},
+                                  LongSideCase{R::EOp_Liang, Band::kBeam, 0.25},
+                                  LongSideCase{R::EOp_Qiang, Band::kWall, -0.25},
+                                  LongSideCase{R::EOp_LianLiang, Band::kCoupling, 0.0},
+                                  LongSideCase{R::EOp_LianLiang, Band::kCoupling, 0.25},
+                                  LongSideCase{R::EOp_ZZ3, Band::kFoundation, 0.0}}) {
         SCOPED_TRACE("key " + std::to_string(c.key) + " bulge " + std::to_string(c.bulge));
-        const AcDbObjectId id = c.wall ? appendLineMember<CKvAcWall>(c.bulge) : appendLineMember<CKvAcLiang>(c.bulge);
+        AcDbObjectId id;
+        switch (c.band) {
+        case Band::kBeam: id = appendLineMember<CKvAcLiang>(c.bulge); break;
+        case Band::kWall: id = appendLineMember<CKvAcWall>(c.bulge); break;
+        case Band::kCoupling: id = appendLineMember<CKvAcLianLiang>(c.bulge); break;
+        case Band::kFoundation: id = appendLineMember<CKvAcJiChuLine>(c.bulge); break;
+        }
         AcGePoint3dArray pts;
         AcGeDoubleArray bulges;
         ASSERT_NE(opOf(c.key)->GetBoundary(id, pts, bulges), 0);
@@ -253,7 +266,7 @@ TEST_F(SiblingOps, GetSelFilter_SelectsTheClaimedTypeNamesOnly)
     EXPECT_EQ(filter->rbnext, nullptr);
     acutRelRb(filter);
 
-    for (int key : {R::EOp_ZZ3, R::EOp_XBanTwin, R::EOp_ZZ80}) {
+    for (int key : {R::EOp_XBanTwin}) {
         resbuf* none = nullptr;
         EXPECT_EQ(opOf(key)->GetSelFilter(none), 0);
         EXPECT_EQ(none, nullptr);

@@ -10,7 +10,9 @@
 class AcDbCurve;
 class AcDbDatabase;
 class AcDbPolyline;
+class AcGeEllipArc3d;
 class AcGeVector3d;
+class CGeBorder;
 class AcRxClass;
 
 namespace KvFun::ent {
@@ -62,6 +64,11 @@ int GetObjsOfKind(const AcDbObjectIdArray& ids, const AcRxClass* cls, AcDbObject
 // The live model-space entities whose DXF name or class name is one of the comma-separated
 // names (no case), in drawing order; db null is the working database. Answers their number.
 int GetObjectsOfKind(const ACHAR* typeNames, AcDbObjectIdArray& ids, AcDbDatabase* db = nullptr);
+// The arc projected along the vertical onto the plane through its begin point with the normal:
+// the elliptic arc over the same plan track, its parameters those of the arc's angles (from the
+// plane's steepest direction) and running the arc's way. 0, the ellipse untouched, for a border
+// that is no arc or a plane that stands upright.
+int ProjectArcToEclipse(const CGeBorder& arc, const AcGeVector3d& normal, AcGeEllipArc3d& ellipse);
 // Offset copies of the curve (the caller deletes them); a distance of 0 gives one copy.
 Acad::ErrorStatus OffSetCurve(const AcDbCurve* curve, double distance, AcDbVoidPtrArray& curves);
 

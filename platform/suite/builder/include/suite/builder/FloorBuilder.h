@@ -23,7 +23,7 @@ struct BuilderVertex {
     double bulge = 0.0;
 };
 
-enum class OpeningKind { kDoor, kWindow, kHole };
+enum class OpeningKind { kDoor, kWindow, kHole, kBayWindow };
 
 // A column's own elevations: mode bit 1 gives it its own bottom, bit 2 its own top (the
 // elevation mode of point members); without a bit it follows its storey and its component.
@@ -108,12 +108,28 @@ public:
                            const ColumnElevation& own = {});
     AcDbObjectId addWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double thickness,
                          double bulge = 0.0);
+    // A door-frame wall (CKvAcMKQ) along its centre line, standing as a wall does.
+    AcDbObjectId addDoorFrameWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double thickness,
+                                 double bulge = 0.0);
+    // Foundations, standing in their storey as columns do: an isolated footing (CKvAcDuJi) and the
+    // member of operation key 80 (CKvAcJiChuDot), each a width x depth rectangle centred on `at`;
+    // a strip footing (CKvAcTiaoJi) and the member of operation key 3 (CKvAcJiChuLine, the
+    // component type 501 kind), each a band of the width along its axis.
+    AcDbObjectId addFooting(int comId, const AcGePoint3d& at, double width, double depth);
+    AcDbObjectId addDotFoundation(int comId, const AcGePoint3d& at, double width, double depth);
+    AcDbObjectId addStripFooting(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double width,
+                                 double bulge = 0.0);
+    AcDbObjectId addLineFoundation(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double width,
+                                   double bulge = 0.0);
     // One beam entity per piece, joined end to end: piece k runs from course[k] to course[k + 1]
     // with course[k].bulge.
     AcDbObjectIdArray addBeam(int comId, const std::vector<BuilderVertex>& course, double width, double height,
                               BeamKind kind = BeamKind::kBeam);
     // A sloped piece: its top at its start and at its end (its elevation line), mm.
     void setBeamTops(AcDbObjectId piece, double startTop, double endTop);
+    // A piece whose top lies in the tilted plane of the normal (over an arc, an elliptic slope),
+    // with those tops at its ends.
+    void setBeamTopPlane(AcDbObjectId piece, double startTop, double endTop, const AcGeVector3d& normal);
     // An arch beam piece rising by the arch height above its ends' tops.
     void setArchHeight(AcDbObjectId piece, double archHeight);
     // The slab and one hole entity per hole outline, linked both ways.
@@ -138,6 +154,10 @@ public:
 private:
     AcDbObjectId append(AcDbEntity* entity, const std::wstring& layer);
     int comTypeOf(int comId) const;
+    template <class T> AcDbObjectId addDotMember(int comId, const AcGePoint3d& at, double width, double depth);
+    template <class T>
+    AcDbObjectId addLineMember(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double width,
+                               double bulge);
     void giveDotData(CKvAcEntity& member) const;
     void giveLineData(CKvAcEntity& member) const;
     void giveAreaData(CKvAcEntity& member) const;

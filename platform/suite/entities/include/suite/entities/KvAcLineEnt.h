@@ -64,6 +64,9 @@ public:
     AcGePoint3d GetLCent() const;
     // The middle of the untrimmed axis; the trimmed one's when it was never trimmed.
     AcGePoint3d GetMaxLCent() const;
+    // The centre lines themselves: the axis, and the untrimmed axis (the axis when never trimmed).
+    void GetLCent(CGeBorder& line) const { line = GetBorder(); }
+    void GetMaxLCent(CGeBorder& line) const;
     void SetMaxBorder(const CGeBorder& border);
     // The outline as cut by other members; the full band when nothing cut it. Nonzero with one.
     int GetBoundActual(AcDbPolyline& poly) const;

@@ -95,6 +95,18 @@ public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcTiaoJi);
 };
 
+// Foundation member drawn along an axis, as a band: component type 501, served by operation key 3.
+class CKvAcJiChuLine : public CKvAcTrimableEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcJiChuLine);
+};
+
+// Foundation member drawn as an outline about a point: served by operation key 80.
+class CKvAcJiChuDot : public CKvAcDotPolyEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcJiChuDot);
+};
+
 // Mat foundation (raft slab) with its pits.
 class CKvAcMtjc : public CKvAcAreaEnt {
 public:
