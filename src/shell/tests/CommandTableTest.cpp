@@ -7,6 +7,7 @@
 #include "slab/BanCmds.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/ProjectDb.h"
+#include "wall_column/ZhuCmds.h"
 
 #include <memory>
 
@@ -61,8 +62,8 @@ const Row kTable[] = {
     {L"KV_L_JIAYEJCVERTI", W, 3, "CQiangCmds::JiaYeJCVerti("},
     {L"KV_L_DRAWHEXINQU", W, 3, kBuilt},
     {L"KV_L_HEXINQUGJCG", W, 3, kBuilt},
-    {L"TRQ_ZHULXSZ", W, 3, "CZhuCmds::ZhuLxSz("},
-    {L"TRQ_AJZHULX", W, 3, "CZhuCmds::AJZhuLx("},
+    {L"TRQ_ZHULXSZ", W, 3, kBuilt},
+    {L"TRQ_AJZHULX", W, 3, kBuilt},
     {L"TRQ_ADZZJ", W, 3, "CBanCmds::ADZZJ(", kGated},
     {L"TRQ_BZZJBW", W, 3, "CBanCmds::BZZJBW(", kGated},
     {L"TRQ_BZZJBL", W, 3, "CBanCmds::BZZJBL(", kGated},
@@ -293,6 +294,8 @@ TEST_F(CommandTableTest, BuiltAndTestBodies_AreTheirRowsHandlers)
         {L"UPDATEKUAINFO", &guardedFunctionHandler<&UpdateKuaInfoOfAll>},
         {L"TESTPFInput", &guardedFunctionHandler<&TestPFInput>},
         {L"TestReFreshLiangZZ", &guardedFunctionHandler<&TestRefreshLiangZZ>},
+        {L"TRQ_ZHULXSZ", &guardedHandler<&CZhuCmds::ZhuLxSz>},
+        {L"TRQ_AJZHULX", &guardedHandler<&CZhuCmds::AJZhuLx>},
     };
     load();
     for (const HandlerRow& row : rows) {

@@ -126,3 +126,31 @@ TEST_F(XrecordTables, CellAccess_RefusesUnknownRowsColumnsAndKinds)
     EXPECT_TRUE(table.removeRow(row));
     EXPECT_FALSE(table.removeRow(row));
 }
+
+TEST_F(XrecordTables, EmptyTableAndZeroLengthBlob_ReadBackAsWritten)
+{
+    AcDbObjectId column = line();
+    ColumnTable full;
+    addRow(full, L"DataFromObj", L"1");
+    int last = full.appendRow();
+    ASSERT_TRUE(full.setBinary(last, L"ParmBinaryValue", nullptr, 0));
+    ASSERT_EQ(full >> CConArxDbgXrecond(column), 1);
+
+    ColumnTable back;
+    ASSERT_EQ(back << CConArxDbgXrecond(column), 1);
+    ASSERT_EQ(back.getRowCount(), 2);
+    EXPECT_TRUE(back.isSet(1, L"ParmBinaryValue"));
+    void* data = reinterpret_cast<void*>(1);
+    int length = -1;
+    ASSERT_TRUE(back.getBinary(1, L"ParmBinaryValue", data, length));
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(data, nullptr);
+
+    // An empty table of the same name replaces the stored one, and reads back as stored: no rows.
+    ColumnTable empty;
+    ASSERT_EQ(empty >> CConArxDbgXrecond(column), 1);
+    ColumnTable again;
+    addRow(again, L"left", L"1");
+    ASSERT_EQ(again << CConArxDbgXrecond(column), 1);
+    EXPECT_EQ(again.getRowCount(), 0);
+}

@@ -5,6 +5,8 @@
 #include "suite/geometry/AreaOprFast.h"
 
 #include "BorderTrack.h"
+#include "EnclosedAreas.h"
+#include "suite/geometry/AreaOpr.h"
 #include "cad/AcDbPolyline.h"
 
 #include <boost/geometry.hpp>
@@ -88,11 +90,28 @@ int analyse(const std::vector<CGeArea> &in, CArray<CGeArea> &areas) {
 int CAreaOprFast::AnalyseAreas_Large(const AcArray<AcDbPolyline *> &outlines,
                                      CArray<CGeArea> &areas, int) {
   std::vector<CGeArea> in;
+  std::vector<CGeBorder> lines;
   for (AcDbPolyline *poly : outlines) {
+    if (poly && !poly->closed()) {
+      CArray<CGeBorder> segments;
+      AreaOpr::GetBorderFrom(*poly, segments);
+      for (INT_PTR i = 0; i < segments.GetSize(); ++i)
+        lines.push_back(segments[i]);
+      continue;
+    }
     CGeArea a;
     if (poly && a.ResignFrom(*poly))
       in.push_back(a);
   }
+  std::vector<CGeArea> enclosed = tessarel::geo::enclosedAreas(lines);
+  if (in.empty()) {
+    // Only lines: their enclosures come back exact, arcs included.
+    areas.RemoveAll();
+    for (const CGeArea &a : enclosed)
+      areas.Add(a);
+    return areas.GetSize() > 0 ? 1 : 0;
+  }
+  in.insert(in.end(), enclosed.begin(), enclosed.end());
   return analyse(in, areas);
 }
 

@@ -93,4 +93,63 @@ TEST(AreaOprFast, IntersectAreaGivesCommonPieces) {
   far.ResignFrom(*other.list[0]);
   EXPECT_EQ(CAreaOprFast::IntersectArea(rounded, far, pieces), 0);
 }
+
+// Open two-vertex lines, as walls and beams give them: x0, y0, x1, y1 and the bulge.
+struct Lines {
+  std::vector<std::unique_ptr<AcDbPolyline>> owned;
+  AcArray<AcDbPolyline *> list;
+
+  void add(double x0, double y0, double x1, double y1, double bulge = 0.0) {
+    auto poly = std::make_unique<AcDbPolyline>();
+    poly->addVertexAt(0, AcGePoint2d(x0, y0), bulge);
+    poly->addVertexAt(1, AcGePoint2d(x1, y1));
+    list.append(poly.get());
+    owned.push_back(std::move(poly));
+  }
+  void square(double x0, double y0, double size) {
+    add(x0, y0, x0 + size, y0);
+    add(x0 + size, y0, x0 + size, y0 + size);
+    add(x0 + size, y0 + size, x0, y0 + size);
+    add(x0, y0 + size, x0, y0);
+  }
+};
+
+TEST(AreaOprFast, LinesEncloseTheOuterOutlineOfEachSeparateGroup) {
+  struct Case {
+    const char *name;
+    std::vector<std::vector<double>> lines; // x0, y0, x1, y1, bulge
+    std::vector<double> areas;              // each area's size, in the order given
+  };
+  const Case cases[] = {
+      {"four lines overhanging at the corners", {{-1, 0, 11, 0}, {10, -1, 10, 11}, {11, 10, -1, 10}, {0, 11, 0, -1}}, {100}},
+      {"a square split in two by a line and a free end", {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}, {5, 0, 5, 10}, {10, 5, 15, 5}}, {100}},
+      {"two squares linked by one line", {{0, 0, 4, 0}, {4, 0, 4, 4}, {4, 4, 0, 4}, {0, 4, 0, 0}, {4, 2, 10, 2}, {10, 0, 14, 0}, {14, 0, 14, 4}, {14, 4, 10, 4}, {10, 4, 10, 0}}, {16, 16}},
+      {"a square inside another", {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}, {4, 4, 6, 4}, {6, 4, 6, 6}, {6, 6, 4, 6}, {4, 6, 4, 4}}, {100}},
+      {"a collinear overlap and a half-circle side", {{0, 0, 10, 0}, {5, 0, 10, 0}, {10, 0, 10, 10, 1.0}, {10, 10, 0, 10}, {0, 10, 0, 0}}, {100 + 12.5 * kPi}},
+      {"three lines enclose nothing", {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}}, {}},
+  };
+  for (const Case &c : cases) {
+    Lines in;
+    for (const auto &l : c.lines)
+      in.add(l[0], l[1], l[2], l[3], l.size() > 4 ? l[4] : 0.0);
+    CArray<CGeArea> areas;
+    EXPECT_EQ(CAreaOprFast::AnalyseAreas_Large(in.list, areas, 0), c.areas.empty() ? 0 : 1) << c.name;
+    ASSERT_EQ(areas.GetSize(), static_cast<INT_PTR>(c.areas.size())) << c.name;
+    for (INT_PTR i = 0; i < areas.GetSize(); ++i) {
+      EXPECT_NEAR(areas[i].GetArea(), c.areas[i], 1e-6) << c.name;
+      EXPECT_GT(areas[i].GetPlaneVct().z, 0.0) << c.name << ": counter-clockwise";
+    }
+  }
+}
+
+TEST(AreaOprFast, LinesOutline_HasAVertexWhereALineMeetsIt) {
+  Lines in;
+  in.square(0, 0, 10);
+  in.add(5, 0, 5, 10); // meets the bottom and the top
+  CArray<CGeArea> areas;
+  ASSERT_EQ(CAreaOprFast::AnalyseAreas_Large(in.list, areas, 0), 1);
+  ASSERT_EQ(areas.GetSize(), 1);
+  EXPECT_EQ(areas[0].GetBorderCount(), 6);
+  EXPECT_TRUE(areas[0].IsPtOn(AcGePoint3d(5, 0, 0)));
+}
 } // namespace

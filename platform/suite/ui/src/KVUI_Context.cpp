@@ -1,6 +1,7 @@
 #include "suite/ui/KVUI_Context.h"
 
 #include "suite/base/KvConfig.h"
+#include "suite/project/CComsService.h"
 #include "suite/ui/GridCtrlForDataSet.h"
 
 #include <map>
@@ -77,6 +78,11 @@ int CKVUI_Context::CheckPillarGJIsAutoUpdate(int comId, int /*vectorId*/) const
 }
 
 void CKVUI_Context::SetPillarGJAutoUpdate(int comId, int autoUpdate) { pillarAutoUpdates()[comId] = autoUpdate; }
+
+NDataModelDataSet* CKVUI_Context::GetComponentJZBZ_UI(int comId) const
+{
+    return CComsService::GetDefaultParmDataSet(comId);
+}
 
 int CKVUI_Context::GridFinishEdit(int /*comType*/, CGridCtrlForDataSet* grid) const
 {

@@ -13,7 +13,10 @@ class CAreaOprFast {
 public:
   // The large closed areas the closed outlines form together: the outer outlines of their
   // union (holes left out), one area per separate piece. Outlines that only touch along an edge
-  // join. flag is reserved (0). Answers 1 when at least one area results.
+  // join. Open polylines are lines instead: the areas they enclose together, where they cross or
+  // touch, count as closed outlines; from lines alone the areas keep their exact arcs (the
+  // outer outline of each separate group of enclosures, counter-clockwise, with a vertex
+  // wherever a line meets it). flag is reserved (0). Answers 1 when at least one area results.
   static int AnalyseAreas_Large(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas,
                                 int flag = 0);
   static int AnalyseAreas_Large(const CArray<CGeArea> &outlines, CArray<CGeArea> &areas,

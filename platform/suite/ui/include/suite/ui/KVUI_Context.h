@@ -5,6 +5,7 @@
 #include "win32/WinTypes.h"
 
 class CGridCtrlForDataSet;
+class NDataModelDataSet;
 
 class CKVUI_Context {
 public:
@@ -24,6 +25,11 @@ public:
     // a beam up to 350 wide and 8 above, the spacing twice the stirrups' spacing outside their
     // dense zone ("A8@100/200(2)", "A", "300" gives "A6@400").
     int CreateLiangCMLJ(const CString& kj, const CString& ljpz, const CString& width, CString& result) const;
+
+    // The component's rebar parameters as the notation panels show them, new and owned by the
+    // caller: the default parameter set of its type valued from its attributes, hidden rows
+    // ("Hide" "1") included; null for an unknown component or a type without defaults.
+    NDataModelDataSet* GetComponentJZBZ_UI(int comId) const;
 
     // Whether the stirrups of a column component follow its parameters on their own. Guess of the
     // stand-in: they do (1) unless SetPillarGJAutoUpdate said otherwise for the component.

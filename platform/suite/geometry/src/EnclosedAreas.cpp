@@ -1,0 +1,239 @@
+// The faces of the planar arrangement of the lines: the lines are cut at their crossings (found
+// through an R-tree of their boxes), their ends snapped into vertices on a hash grid, and each
+// face walked with the face on the left. Bounded faces run counter-clockwise; the outer walk
+// of each connected group runs clockwise and, reversed, is that group's outline.
+#include "EnclosedAreas.h"
+
+#include "BorderTrack.h"
+#include "mfc/CArray.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+namespace tessarel::geo {
+
+namespace {
+
+using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+using Box = bg::model::box<Point>;
+
+// A box that holds the border: an arc's whole circle, which is enough to find candidates.
+Box boxOf(const CGeBorder &b) {
+  AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+  double x0 = std::min(p.x, q.x), y0 = std::min(p.y, q.y), x1 = std::max(p.x, q.x),
+         y1 = std::max(p.y, q.y);
+  if (b.IsArc()) {
+    AcGePoint3d c = b.GetPointCent();
+    double r = b.GetRadius();
+    x0 = std::min(x0, c.x - r), y0 = std::min(y0, c.y - r);
+    x1 = std::max(x1, c.x + r), y1 = std::max(y1, c.y + r);
+  }
+  return Box(Point(x0 - kJoinTol, y0 - kJoinTol), Point(x1 + kJoinTol, y1 + kJoinTol));
+}
+
+std::vector<CGeBorder> cutAtCrossings(const std::vector<CGeBorder> &lines) {
+  std::vector<std::pair<Box, std::size_t>> entries;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    entries.emplace_back(boxOf(lines[i]), i);
+  const bgi::rtree<std::pair<Box, std::size_t>, bgi::rstar<16>> tree(entries.begin(), entries.end());
+  std::vector<CGeBorder> pieces;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    AcGePoint3dArray cuts;
+    tree.query(bgi::intersects(entries[i].first),
+               boost::make_function_output_iterator([&](const std::pair<Box, std::size_t> &hit) {
+                 if (hit.second == i)
+                   return;
+                 AcGePoint3dArray pts;
+                 int count = 0;
+                 lines[i].IntersectWith(lines[hit.second], count, pts, kJoinTol);
+                 cuts.append(pts);
+               }));
+    CArray<CGeBorder, const CGeBorder &> split;
+    lines[i].Split(cuts, split);
+    for (INT_PTR k = 0; k < split.GetSize(); ++k)
+      pieces.push_back(split[k]);
+  }
+  return pieces;
+}
+
+// Points joined within kJoinTol become one vertex.
+class VertexGrid {
+public:
+  int vertexOf(const AcGePoint3d &p) {
+    const std::int64_t cx = cell(p.x), cy = cell(p.y);
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+      for (std::int64_t dy = -1; dy <= 1; ++dy) {
+        auto it = cells_.find(key(cx + dx, cy + dy));
+        if (it == cells_.end())
+          continue;
+        for (int v : it->second)
+          if (points_[v].distanceTo(p.convert2d()) <= kJoinTol)
+            return v;
+      }
+    const int v = static_cast<int>(points_.size());
+    points_.push_back(p.convert2d());
+    cells_[key(cx, cy)].push_back(v);
+    return v;
+  }
+  const AcGePoint2d &point(int v) const { return points_[v]; }
+  int count() const { return static_cast<int>(points_.size()); }
+
+private:
+  static std::int64_t cell(double x) { return static_cast<std::int64_t>(std::floor(x / kJoinTol)); }
+  static std::uint64_t key(std::int64_t x, std::int64_t y) {
+    return (static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ULL) ^ static_cast<std::uint64_t>(y);
+  }
+  std::vector<AcGePoint2d> points_;
+  std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+};
+
+// Half-edge h runs from vertex from[h] to from[h ^ 1]; bulge[h ^ 1] == -bulge[h].
+struct Arrangement {
+  std::vector<int> from;
+  std::vector<double> bulge;
+  std::vector<double> angle; // of the tangent where the half-edge leaves its vertex
+  std::vector<bool> removed;
+};
+
+Arrangement arrangementOf(const std::vector<CGeBorder> &pieces, VertexGrid &grid) {
+  Arrangement a;
+  std::map<std::tuple<int, int, long long>, bool> seen; // one edge per pair of vertices and bulge
+  for (const CGeBorder &b : pieces) {
+    int u = grid.vertexOf(b.GetPointBegin()), v = grid.vertexOf(b.GetPointEnd());
+    double bulge = std::fabs(b.GetBulge()) <= CGeBorder::kStraightBulge ? 0.0 : b.GetBulge();
+    if (u == v)
+      continue;
+    const bool flip = u > v;
+    const long long bulgeKey = std::llround((flip ? -bulge : bulge) * 1e6);
+    if (!seen.emplace(std::make_tuple(std::min(u, v), std::max(u, v), bulgeKey), true).second)
+      continue;
+    for (int side = 0; side < 2; ++side) {
+      const int s = side ? v : u, e = side ? u : v;
+      const double sb = side ? -bulge : bulge;
+      AcGeVector2d chord = grid.point(e) - grid.point(s);
+      a.from.push_back(s);
+      a.bulge.push_back(sb);
+      // An arc leaves its start turned from the chord by half its included angle.
+      a.angle.push_back(std::atan2(chord.y, chord.x) - 2.0 * std::atan(sb));
+      a.removed.push_back(false);
+    }
+  }
+  return a;
+}
+
+struct Faces {
+  std::vector<int> faceOf;              // by half-edge, -1 for a removed one
+  std::vector<std::vector<int>> walks;  // half-edges of each face in order
+};
+
+Faces facesOf(const Arrangement &a, int vertexCount) {
+  const int halves = static_cast<int>(a.from.size());
+  std::vector<std::vector<int>> around(vertexCount);
+  for (int h = 0; h < halves; ++h)
+    if (!a.removed[h])
+      around[a.from[h]].push_back(h);
+  std::vector<int> slot(halves, -1);
+  for (auto &list : around) {
+    std::sort(list.begin(), list.end(), [&](int x, int y) {
+      double ax = std::remainder(a.angle[x], 2.0 * std::numbers::pi), ay = std::remainder(a.angle[y], 2.0 * std::numbers::pi);
+      return ax != ay ? ax < ay : x < y;
+    });
+    for (std::size_t i = 0; i < list.size(); ++i)
+      slot[list[i]] = static_cast<int>(i);
+  }
+  // The next half-edge of a walk: at the end vertex, the one just clockwise of the way back.
+  auto next = [&](int h) {
+    const int twin = h ^ 1;
+    const auto &list = around[a.from[twin]];
+    const int i = slot[twin];
+    return list[(i + static_cast<int>(list.size()) - 1) % static_cast<int>(list.size())];
+  };
+  Faces f;
+  f.faceOf.assign(halves, -1);
+  for (int h = 0; h < halves; ++h) {
+    if (a.removed[h] || f.faceOf[h] >= 0)
+      continue;
+    const int face = static_cast<int>(f.walks.size());
+    f.walks.emplace_back();
+    for (int at = h; f.faceOf[at] < 0; at = next(at)) {
+      f.faceOf[at] = face;
+      f.walks.back().push_back(at);
+    }
+  }
+  return f;
+}
+
+CGeArea areaOfWalk(const Arrangement &a, const VertexGrid &grid, const std::vector<int> &walk, bool reversed,
+                   double z) {
+  CArray<CGeBorder> borders;
+  auto add = [&](int h) {
+    const AcGePoint2d p = grid.point(a.from[h]), q = grid.point(a.from[h ^ 1]);
+    borders.Add(CGeBorder(AcGePoint3d(p.x, p.y, z), AcGePoint3d(q.x, q.y, z), a.bulge[h]));
+  };
+  if (reversed)
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it)
+      add(*it ^ 1);
+  else
+    for (int h : walk)
+      add(h);
+  CGeArea area;
+  area.Set(borders);
+  return area;
+}
+
+} // namespace
+
+std::vector<CGeArea> enclosedAreas(const std::vector<CGeBorder> &lines) {
+  if (lines.empty())
+    return {};
+  const double z = lines.front().GetPointBegin().z;
+  VertexGrid grid;
+  Arrangement a = arrangementOf(cutAtCrossings(lines), grid);
+  // Edges with the same face on both sides (free ends, links between enclosures) enclose
+  // nothing; taking them away leaves every other edge between two faces.
+  Faces faces = facesOf(a, grid.count());
+  bool changed = false;
+  for (std::size_t h = 0; h < a.from.size(); h += 2)
+    if (faces.faceOf[h] == faces.faceOf[h + 1]) {
+      a.removed[h] = a.removed[h + 1] = true;
+      changed = true;
+    }
+  if (changed)
+    faces = facesOf(a, grid.count());
+
+  std::vector<CGeArea> outlines;
+  for (const std::vector<int> &walk : faces.walks) {
+    CGeArea inside = areaOfWalk(a, grid, walk, false, z);
+    if (inside.GetBorderCount() >= 2 && inside.GetPlaneVct().z < 0.0)
+      outlines.push_back(areaOfWalk(a, grid, walk, true, z));
+  }
+  // A group inside another group's outline adds nothing to the areas the lines enclose.
+  std::vector<CGeArea> result;
+  for (std::size_t i = 0; i < outlines.size(); ++i) {
+    const AcGePoint3d probe = outlines[i].GetBorder(0).GetPointBegin();
+    bool within = false;
+    for (std::size_t j = 0; j < outlines.size() && !within; ++j)
+      within = j != i && outlines[j].GetArea() > outlines[i].GetArea() && !outlines[j].IsPtOut(probe, 0.0) &&
+               !outlines[j].IsPtOn(probe, kJoinTol);
+    if (!within)
+      result.push_back(outlines[i]);
+  }
+  return result;
+}
+
+} // namespace tessarel::geo

@@ -1,0 +1,17 @@
+#pragma once
+// The closed areas a set of lines encloses, arcs exact. Private to the geometry library.
+#include <vector>
+
+#include "suite/geometry/GeArea.h"
+
+namespace tessarel::geo {
+
+// The lines are cut where they cross or touch, their ends joined within kJoinTol; lines that
+// end free or only link two enclosures enclose nothing. Answers the outer outline of every
+// separate group of enclosed areas (counter-clockwise), leaving out a group that lies inside
+// another one's outline.
+std::vector<CGeArea> enclosedAreas(const std::vector<CGeBorder> &lines);
+
+constexpr double kJoinTol = 1e-4;
+
+} // namespace tessarel::geo

@@ -1,0 +1,232 @@
+// The area judgement: the closed areas the wall and beam lines enclose, and the pieces of their
+// outlines that lie inside each column they cross.
+#include "wall_column/ZhuLxRecognise.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeCircArc2d.h"
+#include "cad/AcGeTol.h"
+#include "mfc/CArray.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/geometry/AreaOprFast.h"
+#include "suite/kernel/RegionIntersect.h"
+#include "wall_column/ZhuLx.h"
+
+namespace {
+
+// A bulge below this is a straight segment; pieces and their comparisons use it as tolerance.
+constexpr double kTol = 1e-4;
+
+bool extentsRect(const AcDbPolyline& poly, CRegionIntersect::Rect& rect)
+{
+    AcDbExtents extents;
+    if (poly.getGeomExtents(extents) != Acad::eOk)
+        return false;
+    rect = CRegionIntersect::FromExtents(extents);
+    return true;
+}
+
+// Vertices and segments of the closed outline counted round: -1 is the last.
+int cyclic(int index, int count) { return count > 0 ? ((index % count) + count) % count : 0; }
+
+AcGePoint2d vertexAt(const AcDbPolyline& area, int index)
+{
+    AcGePoint2d pt;
+    area.getPointAt(static_cast<unsigned int>(cyclic(index, static_cast<int>(area.numVerts()))), pt);
+    return pt;
+}
+
+} // namespace
+
+bool CZhuLxRecognise::JudgeLxInfo_::IsSame(const JudgeLxInfo_& a, const JudgeLxInfo_& b)
+{
+    AcGeTol tol;
+    tol.setEqualPoint(kTol);
+    tol.setEqualVector(kTol);
+    if (a.bArc != b.bArc)
+        return false;
+    if (a.bArc)
+        return a.ptCenter.isEqualTo(b.ptCenter, tol);
+    return a.vecDir.isEqualTo(b.vecDir, tol) || a.vecDir.isEqualTo(-b.vecDir, tol);
+}
+
+void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
+{
+    GeoInfos working = infos;
+    Lines areas;
+    BuildAreas(lines, areas);
+    if (areas.isEmpty())
+        return;
+    // One index over every column serves all areas; a column typed by one area leaves the
+    // working list and is no longer offered.
+    CRegionIntersect zhuIndex;
+    std::vector<char> inWorking(static_cast<std::size_t>(infos.length()), 1);
+    for (int i = 0; i < infos.length(); ++i) {
+        CRegionIntersect::Rect rect;
+        if (infos[i]->pBoundary && extentsRect(*infos[i]->pBoundary, rect))
+            zhuIndex.AddRegion(i, rect);
+    }
+    for (AcDbPolyline* area : areas) {
+        AcArray<int> near;
+        FindZhuNearArea(zhuIndex, infos, inWorking, *area, near);
+        if (near.isEmpty())
+            continue;
+        GeoInfos typed;
+        std::vector<int> typedAt, notCrossing;
+        for (int at : near) {
+            ZhuGeoInfo_* info = infos[at];
+            AcGePoint3dArray points;
+            if (area->intersectWith(info->pBoundary, AcDb::kOnBothOperands, points) == Acad::eOk &&
+                points.length() > 0) {
+                JudgeInfos pieces;
+                BuildJudgeInfos(*area, points, pieces);
+                info->nLx = JudgeByPieces(pieces);
+                FreeJudgeInfos(pieces);
+                typed.append(info);
+                typedAt.push_back(at);
+            } else {
+                notCrossing.push_back(at);
+            }
+        }
+        for (int at : notCrossing) {
+            ZhuGeoInfo_* info = infos[at];
+            AcGePoint3d start;
+            if (info->pBoundary->getStartPoint(start) == Acad::eOk && CKVGeoOpr::IsPtIn(start, *area)) {
+                info->nLx = ZhuLx_ZhongZhu;
+                typed.append(info);
+                typedAt.push_back(at);
+            }
+        }
+        RemoveGeoInfos(working, typed);
+        for (int at : typedAt)
+            inWorking[static_cast<std::size_t>(at)] = 0;
+    }
+    FreeLines(areas);
+}
+
+void CZhuLxRecognise::BuildAreas(const Lines& lines, Lines& areas) const
+{
+    CArray<CGeArea> found;
+    if (!CAreaOprFast::AnalyseAreas_Large(lines, found, 0))
+        return;
+    for (INT_PTR i = 0; i < found.GetSize(); ++i) {
+        auto poly = std::make_unique<AcDbPolyline>();
+        if (found[i].GetPoly(*poly))
+            areas.append(poly.release());
+    }
+}
+
+void CZhuLxRecognise::FindZhuNearArea(const CRegionIntersect& zhuIndex, const GeoInfos& infos,
+                                      const std::vector<char>& working, const AcDbPolyline& area,
+                                      AcArray<int>& found) const
+{
+    found.setLogicalLength(0);
+    CRegionIntersect::Rect rect;
+    AcArray<int> hits;
+    if (!extentsRect(area, rect) || !zhuIndex.GetIntersects(rect, -1, hits))
+        return;
+    for (int at : hits)
+        if (at < infos.length() && working[static_cast<std::size_t>(at)])
+            found.append(at);
+}
+
+void CZhuLxRecognise::BuildJudgeInfos(const AcDbPolyline& area, const AcGePoint3dArray& points,
+                                      JudgeInfos& pieces) const
+{
+    if (points.length() == 1)
+        return;
+    std::vector<std::pair<double, AcGePoint2d>> sorted;
+    for (const AcGePoint3d& pt : points) {
+        double param = 0.0;
+        if (area.getParamAtPoint(pt, param) == Acad::eOk)
+            sorted.emplace_back(param, AcGePoint2d(pt.x, pt.y));
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    double startParam = 0.0, endParam = 0.0;
+    area.getStartParam(startParam);
+    area.getEndParam(endParam);
+    const int first = static_cast<int>(startParam);
+    const int last = static_cast<int>(endParam) - 1;
+
+    std::size_t i = 0;
+    for (; i + 1 < sorted.size(); i += 2) {
+        AcGePoint2d p = sorted[i].second;
+        const AcGePoint2d q = sorted[i + 1].second;
+        int j = static_cast<int>(sorted[i].first);
+        const double c = sorted[i + 1].first;
+        if (j == first && static_cast<int>(c) == last) {
+            // The column sits on the outline's start vertex: the pair wraps round it.
+            const AcGePoint2d v = vertexAt(area, j);
+            pieces.append(MakeJudgeInfo(area, j, v, p));
+            pieces.append(MakeJudgeInfo(area, static_cast<int>(c), q, v));
+            continue;
+        }
+        while (c - j >= 1.0) {
+            const AcGePoint2d next = vertexAt(area, j + 1);
+            pieces.append(MakeJudgeInfo(area, j, p, next));
+            p = next;
+            ++j;
+        }
+        if (c - j > kTol && c - j < 1.0)
+            pieces.append(MakeJudgeInfo(area, j, p, q));
+    }
+    if (i < sorted.size()) {
+        const int j = static_cast<int>(sorted[i].first);
+        pieces.append(MakeJudgeInfo(area, j - 1, vertexAt(area, j - 1), sorted[i].second));
+    }
+}
+
+CZhuLxRecognise::JudgeLxInfo_* CZhuLxRecognise::MakeJudgeInfo(const AcDbPolyline& area, int segment,
+                                                              const AcGePoint2d& from, const AcGePoint2d& to)
+{
+    const int count = static_cast<int>(area.numVerts());
+    const auto seg = static_cast<unsigned int>(cyclic(segment, count));
+    auto piece = std::make_unique<JudgeLxInfo_>();
+    double bulge = 0.0;
+    area.getBulgeAt(seg, bulge);
+    if (std::fabs(bulge) < kTol) {
+        piece->vecDir = (to - from).normal();
+        return piece.release();
+    }
+    AcGeCircArc2d arc;
+    area.getArcSegAt(seg, arc);
+    piece->bArc = 1;
+    piece->ptCenter = arc.center();
+    piece->vecDir = (arc.center() - vertexAt(area, static_cast<int>(seg))).rotateBy(std::numbers::pi / 2).normal();
+    return piece.release();
+}
+
+int CZhuLxRecognise::JudgeByPieces(const JudgeInfos& pieces)
+{
+    const int count = pieces.length();
+    if (count == 1)
+        return JudgeBianSide(pieces[0]->vecDir);
+    if (count == 2)
+        return JudgeLxInfo_::IsSame(*pieces[0], *pieces[1]) ? JudgeBianSide(pieces[0]->vecDir) : ZhuLx_JiaoZhu;
+    if (count == 3) {
+        const bool firstSecond = JudgeLxInfo_::IsSame(*pieces[0], *pieces[1]);
+        if (JudgeLxInfo_::IsSame(*pieces[0], *pieces[2]))
+            return firstSecond ? JudgeBianSide(pieces[0]->vecDir) : ZhuLx_JiaoZhu;
+        return firstSecond ? ZhuLx_JiaoZhu : ZhuLx_ZhongZhu;
+    }
+    return ZhuLx_ZhongZhu;
+}
+
+void CZhuLxRecognise::RemoveGeoInfos(GeoInfos& list, const GeoInfos& removed)
+{
+    const std::unordered_set<const ZhuGeoInfo_*> gone(removed.begin(), removed.end());
+    GeoInfos kept;
+    for (ZhuGeoInfo_* info : list)
+        if (!gone.count(info))
+            kept.append(info);
+    list = kept;
+}
