@@ -76,14 +76,30 @@ int CGridCtrlForGJTableData::ParseMemberNumber(const CString& name, int& number)
     return numberAfterPrefix(MemberNumberPattern(), name, number);
 }
 
+bool CGridCtrlForGJTableData::MemberNumbersCurrent() const
+{
+    const NDataModelDataSet* set = GetDataSet();
+    return set && m_memberNumbers.set == set && m_memberNumbers.nameField == m_nameField &&
+           m_memberNumbers.prefix == m_namePrefix &&
+           m_memberNumbers.stamp == set->GetFieldStamp(set->GetColNum(m_nameField));
+}
+
 CString CGridCtrlForGJTableData::NextMemberName() const
 {
-    // The first number from 1 that no row's name carries. A member's floor rows repeat its name,
-    // which adds no number, so a name equal to the row before is not parsed again.
-    std::set<int> numbers;
-    if (const NDataModelDataSet* set = GetDataSet()) {
+    // The first number from 1 that no row's name carries.
+    const NDataModelDataSet* set = GetDataSet();
+    if (!set) {
+        m_memberNumbers = MemberNumbers{};
+    } else if (!MemberNumbersCurrent()) {
+        MemberNumbers kept;
+        kept.set = set;
+        kept.nameField = m_nameField;
+        kept.prefix = m_namePrefix;
         const CString pattern = MemberNumberPattern();
         const int nameCol = set->GetColNum(m_nameField);
+        kept.stamp = set->GetFieldStamp(nameCol);
+        // A member's floor rows repeat its name, which adds no number, so a name equal to the
+        // row before is not parsed again.
         CString previous;
         for (int row = 1; row <= set->GetRowCount(); ++row) {
             const CString name = set->GetAsString(nameCol, row);
@@ -92,15 +108,31 @@ CString CGridCtrlForGJTableData::NextMemberName() const
             previous = name;
             int number = 0;
             if (name.Left(m_namePrefix.GetLength()) == m_namePrefix && numberAfterPrefix(pattern, name, number))
-                numbers.insert(number);
+                kept.numbers.insert(number);
         }
+        while (kept.numbers.count(kept.firstFree))
+            ++kept.firstFree;
+        m_memberNumbers = std::move(kept);
     }
-    int next = 1;
-    while (numbers.count(next))
-        ++next;
     CString name;
-    name.Format(L"%s%d", m_namePrefix.GetString(), next);
+    name.Format(L"%s%d", m_namePrefix.GetString(), m_memberNumbers.set ? m_memberNumbers.firstFree : 1);
     return name;
+}
+
+void CGridCtrlForGJTableData::NoteAddedMemberName(const CString& name, bool wereCurrent)
+{
+    const NDataModelDataSet* set = GetDataSet();
+    if (!wereCurrent || !set) {
+        m_memberNumbers.set = nullptr;
+        return;
+    }
+    int number = 0;
+    if (ParseMemberNumber(name, number)) {
+        m_memberNumbers.numbers.insert(number);
+        while (m_memberNumbers.numbers.count(m_memberNumbers.firstFree))
+            ++m_memberNumbers.firstFree;
+    }
+    m_memberNumbers.stamp = set->GetFieldStamp(set->GetColNum(m_nameField));
 }
 
 int CGridCtrlForGJTableData::GetFieldValue(const CString& field, int row, CString& value, int strip) const

@@ -5,7 +5,9 @@
 // brackets, or an empty one, follows the head row. Data-set rows count from 1, grid rows from 0.
 #include "suite/ui/GridCtrlForDataSet.h"
 
+#include <cstdint>
 #include <map>
+#include <set>
 
 class NDataModelDataSet;
 
@@ -127,4 +129,21 @@ private:
     void ForwardToParent(UINT message) const;
     // The pattern of a member name: the prefix, matched literally, and a number from 1.
     CString MemberNumberPattern() const;
+    // Whether the kept member numbers still describe the bound set's names.
+    bool MemberNumbersCurrent() const;
+    // After the rows a command added under name: keeps the numbers current when they were.
+    void NoteAddedMemberName(const CString& name, bool wereCurrent);
+
+    // The numbers the member names carry, kept while the names stay as they were (the name
+    // field's stamp), so that naming a member reads no row; the commands that add members
+    // keep them up to date.
+    struct MemberNumbers {
+        const NDataModelDataSet* set = nullptr;
+        std::uint64_t stamp = 0;
+        CString nameField;
+        CString prefix;
+        std::set<int> numbers;
+        int firstFree = 1;
+    };
+    mutable MemberNumbers m_memberNumbers;
 };

@@ -38,9 +38,17 @@ void CGridCtrlForGJTableData::BindOrdered(NDataModelDataSet* set, const wchar_t*
         std::unordered_map<CString, int, CStringHash> position;
         for (size_t i = 0; i < sorted.size(); ++i)
             position.emplace(sorted[i], static_cast<int>(i));
+        // A member's rows mostly stand together: a name equal to the row before is not looked up.
+        CString previous;
+        int index = -1;
         for (int row = 1; row <= set->GetRowCount(); ++row) {
-            auto found = position.find(set->GetAsString(nameCol, row));
-            set->SetAsInteger(indexCol, row, found == position.end() ? -1 : found->second);
+            CString name = set->GetAsString(nameCol, row);
+            if (row == 1 || name != previous) {
+                auto found = position.find(name);
+                index = found == position.end() ? -1 : found->second;
+                previous = std::move(name);
+            }
+            set->SetAsInteger(indexCol, row, index);
         }
         sortByTwo(*set, indexField, showIdField);
     }

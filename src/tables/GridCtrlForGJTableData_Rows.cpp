@@ -24,9 +24,11 @@ int CGridCtrlForGJTableData::AddMember()
     if (!set)
         return -1;
     CString name = NextMemberName();
+    const bool numbersCurrent = MemberNumbersCurrent();
     int row = set->InsertRow(0);
     SetHeadFlag(row, 1);
     set->SetAsString(m_nameField, row, name);
+    NoteAddedMemberName(name, numbersCurrent);
     SetRowCount(set->GetRowCount());
     MakeGridRowCurrent(row - 1);
     return row;
@@ -155,11 +157,13 @@ int CGridCtrlForGJTableData::CopyCurrent()
     GetMemberRange(row, first, last);
     if (IsHeadRow(row)) {
         const CString name = NextMemberName();
+        const bool numbersCurrent = MemberNumbersCurrent();
         for (int k = first; k <= last; ++k) {
             const int added = set->InsertRow(0);
             copyRowFields(*set, k, added);
             set->SetAsString(m_nameField, added, name);
         }
+        NoteAddedMemberName(name, numbersCurrent);
     } else {
         int floorIndex = 0, insertRow = 0;
         if (!FindFloorToInsert(row, last, floorIndex, insertRow)) {

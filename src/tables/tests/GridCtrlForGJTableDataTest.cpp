@@ -55,6 +55,30 @@ TEST_F(ScheduleGrid, NextMemberName_FillsTheFirstGapAndIgnoresOtherNames)
     EXPECT_EQ(g.ParseMemberNumber(L"kz5", number), 0) << "names compare case-sensitively";
 }
 
+TEST_F(ScheduleGrid, NextMemberName_FollowsEditsOfTheTableBetweenCommands)
+{
+    row(L"KZ1");
+    row(L"KZ2");
+    CGridCtrlForZhuTable& g = bind();
+
+    ASSERT_EQ(g.AddMember(), 3);
+    current(1);
+    ASSERT_EQ(g.CopyCurrent(), 1);
+    EXPECT_EQ(column(Zhu::ZHUNAME), (Rows{L"KZ1", L"KZ2", L"KZ3", L"KZ4"}));
+
+    table.SetAsString(Zhu::ZHUNAME, 2, L"X");
+    EXPECT_EQ(g.NextMemberName(), L"KZ2") << "a name changed outside the commands";
+    table.SetAsString(Zhu::ZHUNAME, 2, L"KZ2");
+    table.DeleteRow(1);
+    EXPECT_EQ(g.NextMemberName(), L"KZ1") << "a row deleted";
+    CKvZhuTable other;
+    g.SetDataSet(&other);
+    EXPECT_EQ(g.NextMemberName(), L"KZ1") << "another table bound";
+    g.SetDataSet(&table);
+    ASSERT_EQ(g.AddMember(), 4);
+    EXPECT_EQ(g.NextMemberName(), L"KZ5");
+}
+
 TEST_F(ScheduleGrid, TableDefaults_PrefixIsMatchedLiterallyAndLongValuesAreCut)
 {
     const std::wstring ini = (folder / "TableDefData.ini").wstring();

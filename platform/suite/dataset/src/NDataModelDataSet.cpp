@@ -1,7 +1,9 @@
 #include "suite/dataset/NDataModelDataSet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <numeric>
@@ -13,6 +15,15 @@ std::optional<double> asNumber(const CString& text)
 {
     if (text.IsEmpty())
         return std::nullopt;
+    // Whole numbers, the most common keys, without the general parse.
+    const wchar_t* digits = text.GetString() + (text[0] == L'-' || text[0] == L'+' ? 1 : 0);
+    const int count = text.GetLength() - static_cast<int>(digits - text.GetString());
+    if (count > 0 && count <= 15 && std::all_of(digits, digits + count, [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+        long long value = 0;
+        for (int i = 0; i < count; ++i)
+            value = value * 10 + (digits[i] - L'0');
+        return static_cast<double>(text[0] == L'-' ? -value : value);
+    }
     wchar_t* end = nullptr;
     double value = std::wcstod(text.GetString(), &end);
     while (end && std::iswspace(*end))
@@ -57,7 +68,69 @@ bool holds(const CString& op, int comparison)
     return false;
 }
 
+// A stable sort of order (row numbers from 0, in row order) when the first key is a whole
+// number in every row, spread over no more values than a few times the rows: the rows are
+// counted out by the first key, then each run of equal first keys is sorted by the rest (a
+// pass over the rows instead of a comparison sort). False, order untouched, for any other key.
+template <class FirstKey, class RestLess>
+bool sortByWholeFirstKey(std::vector<size_t>& order, bool ascending, bool hasRest, FirstKey first, RestLess rest)
+{
+    const size_t rows = order.size();
+    std::vector<long long> values(rows);
+    long long low = 0, high = 0;
+    for (size_t r = 0; r < rows; ++r) {
+        const std::optional<double> value = first(order[r]);
+        if (!value || !(std::fabs(*value) <= 1e15) || *value != std::floor(*value))
+            return false;
+        values[r] = static_cast<long long>(*value);
+        low = r == 0 ? values[r] : std::min(low, values[r]);
+        high = r == 0 ? values[r] : std::max(high, values[r]);
+    }
+    if (static_cast<unsigned long long>(high - low) > 4 * rows + 64)
+        return false;
+    std::vector<size_t> starts(static_cast<size_t>(high - low) + 2, 0);
+    auto slot = [&](long long value) { return static_cast<size_t>(ascending ? value - low : high - value); };
+    for (long long value : values)
+        ++starts[slot(value) + 1];
+    for (size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    std::vector<size_t> sorted(rows);
+    std::vector<size_t> next(starts.begin(), starts.end() - 1);
+    for (size_t r = 0; r < rows; ++r)
+        sorted[next[slot(values[r])]++] = order[r];
+    if (hasRest)
+        for (size_t i = 0; i + 1 < starts.size(); ++i)
+            if (starts[i + 1] - starts[i] > 1)
+                std::stable_sort(sorted.begin() + static_cast<std::ptrdiff_t>(starts[i]),
+                                 sorted.begin() + static_cast<std::ptrdiff_t>(starts[i + 1]), rest);
+    order = std::move(sorted);
+    return true;
+}
+
 } // namespace
+
+std::uint64_t NDataModelDataSet::NewStamp()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+void NDataModelDataSet::TouchField(int col)
+{
+    if (col >= static_cast<int>(m_fieldStamps.size()))
+        m_fieldStamps.resize(static_cast<size_t>(col) + 1, 0);
+    m_fieldStamps[col] = NewStamp();
+}
+
+void NDataModelDataSet::TouchRows() { m_rowsStamp = NewStamp(); }
+
+std::uint64_t NDataModelDataSet::GetFieldStamp(int col) const
+{
+    if (col < 0 || col >= GetFieldCount())
+        return 0;
+    const std::uint64_t field = col < static_cast<int>(m_fieldStamps.size()) ? m_fieldStamps[col] : 0;
+    return std::max(field, m_rowsStamp);
+}
 
 int NDataModelDataSet::InitFieldStr() { return GetFieldCount(); }
 
@@ -69,7 +142,9 @@ int NDataModelDataSet::InsertRow(int row)
         row = GetRowCount() + 1;
     if (row < 1 || row > GetRowCount() + 1)
         return 0;
-    m_rows.insert(m_rows.begin() + (row - 1), std::vector<CString>(m_fields.size()));
+    for (std::vector<CString>& column : m_columns)
+        column.insert(column.begin() + (row - 1), CString());
+    ++m_rowCount;
     return row;
 }
 
@@ -77,19 +152,27 @@ int NDataModelDataSet::DeleteRow(int row)
 {
     if (!IsRowValid(row))
         return 0;
-    m_rows.erase(m_rows.begin() + (row - 1));
+    for (std::vector<CString>& column : m_columns)
+        column.erase(column.begin() + (row - 1));
+    --m_rowCount;
+    TouchRows();
     return 1;
 }
 
-void NDataModelDataSet::Reset() { m_rows.clear(); }
+void NDataModelDataSet::Reset()
+{
+    for (std::vector<CString>& column : m_columns)
+        column.clear();
+    m_rowCount = 0;
+    TouchRows();
+}
 
 const CString* NDataModelDataSet::Cell(int col, int row) const
 {
     if (!IsRowValid(row) || col < 0 || col >= GetFieldCount())
         return nullptr;
-    const std::vector<CString>& cells = m_rows[row - 1];
     static const CString unset;
-    return col < static_cast<int>(cells.size()) ? &cells[col] : &unset;
+    return col < static_cast<int>(m_columns.size()) ? &m_columns[col][row - 1] : &unset;
 }
 
 CString NDataModelDataSet::GetAsString(int col, int row) const
@@ -127,10 +210,10 @@ int NDataModelDataSet::SetAsString(int col, int row, const CString& value)
 {
     if (!Cell(col, row))
         return 0;
-    std::vector<CString>& cells = m_rows[row - 1];
-    if (col >= static_cast<int>(cells.size()))
-        cells.resize(m_fields.size());
-    cells[col] = value;
+    if (col >= static_cast<int>(m_columns.size()))
+        m_columns.resize(m_fields.size(), std::vector<CString>(static_cast<size_t>(m_rowCount)));
+    m_columns[col][row - 1] = value;
+    TouchField(col);
     return 1;
 }
 
@@ -141,9 +224,9 @@ int NDataModelDataSet::SetAsString(const CString& field, int row, const CString&
 
 int NDataModelDataSet::SetAsInteger(int col, int row, int value)
 {
-    CString text;
-    text.Format(L"%d", value);
-    return SetAsString(col, row, text);
+    char buffer[16];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return SetAsString(col, row, CString(buffer, static_cast<int>(result.ptr - buffer)));
 }
 
 int NDataModelDataSet::SetAsInteger(const CString& field, int row, int value)
@@ -181,18 +264,20 @@ void NDataModelDataSet::Sort()
         std::optional<double> number;
     };
     static const CString empty;
-    const size_t rows = m_rows.size(), keys = m_sortFields.size();
+    const size_t rows = static_cast<size_t>(m_rowCount), keys = m_sortFields.size();
+    if (rows < 2 || keys == 0)
+        return;
     std::vector<Key> table(rows * keys);
-    for (size_t r = 0; r < rows; ++r)
-        for (size_t k = 0; k < keys; ++k) {
-            const int col = m_sortFields[k].col;
-            const CString* text = col < static_cast<int>(m_rows[r].size()) ? &m_rows[r][col] : &empty;
+    for (size_t k = 0; k < keys; ++k) {
+        const int col = m_sortFields[k].col;
+        const bool present = col < static_cast<int>(m_columns.size());
+        for (size_t r = 0; r < rows; ++r) {
+            const CString* text = present ? &m_columns[col][r] : &empty;
             table[r * keys + k] = {text, m_fields[col].type == NFIELD_TEXT ? std::nullopt : asNumber(*text)};
         }
-    std::vector<size_t> order(rows);
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        for (size_t k = 0; k < keys; ++k) {
+    }
+    auto compareFrom = [&](size_t a, size_t b, size_t first) {
+        for (size_t k = first; k < keys; ++k) {
             const Key& x = table[a * keys + k];
             const Key& y = table[b * keys + k];
             int c = 0;
@@ -204,12 +289,27 @@ void NDataModelDataSet::Sort()
                 return m_sortFields[k].ascending ? c < 0 : c > 0;
         }
         return false;
-    });
-    std::vector<std::vector<CString>> sorted;
-    sorted.reserve(rows);
-    for (size_t r : order)
-        sorted.push_back(std::move(m_rows[r]));
-    m_rows = std::move(sorted);
+    };
+    auto less = [&](size_t a, size_t b) { return compareFrom(a, b, 0); };
+
+    std::vector<size_t> order(rows);
+    std::iota(order.begin(), order.end(), size_t{0});
+    if (!sortByWholeFirstKey(order, m_sortFields[0].ascending, keys > 1, [&](size_t r) { return table[r * keys].number; },
+                             [&](size_t a, size_t b) { return compareFrom(a, b, 1); })) {
+        // Rows appended to a sorted table: only the new rows are sorted, then merged in.
+        size_t sorted = 1;
+        while (sorted < rows && !less(sorted, sorted - 1))
+            ++sorted;
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(sorted), order.end(), less);
+        std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(sorted), order.end(), less);
+    }
+    for (std::vector<CString>& column : m_columns) {
+        std::vector<CString> reordered;
+        reordered.reserve(rows);
+        for (size_t r : order)
+            reordered.push_back(std::move(column[r]));
+        column = std::move(reordered);
+    }
 }
 
 int NDataModelDataSet::SetFilter(const CString& field, const CString& op, const CString& value)
@@ -224,10 +324,10 @@ int NDataModelDataSet::SetFilter(const CString& field, const CString& op, const 
 
 void NDataModelDataSet::ResetFilter() { m_filters.clear(); }
 
-bool NDataModelDataSet::Passes(const std::vector<CString>& row) const
+bool NDataModelDataSet::Passes(int index) const
 {
     for (const Filter& filter : m_filters) {
-        CString value = filter.col < static_cast<int>(row.size()) ? row[filter.col] : CString();
+        CString value = filter.col < static_cast<int>(m_columns.size()) ? m_columns[filter.col][index] : CString();
         if (!holds(filter.op, compareValues(value, filter.value)))
             return false;
     }
@@ -236,5 +336,21 @@ bool NDataModelDataSet::Passes(const std::vector<CString>& row) const
 
 void NDataModelDataSet::DoFilter()
 {
-    std::erase_if(m_rows, [this](const std::vector<CString>& row) { return !Passes(row); });
+    std::vector<bool> keep(static_cast<size_t>(m_rowCount));
+    int kept = 0;
+    for (int index = 0; index < m_rowCount; ++index)
+        kept += (keep[index] = Passes(index)) ? 1 : 0;
+    for (std::vector<CString>& column : m_columns) {
+        int to = 0;
+        for (int index = 0; index < m_rowCount; ++index) {
+            if (!keep[index])
+                continue;
+            if (to != index)
+                column[to] = std::move(column[index]);
+            ++to;
+        }
+        column.resize(static_cast<size_t>(kept));
+    }
+    m_rowCount = kept;
+    TouchRows();
 }

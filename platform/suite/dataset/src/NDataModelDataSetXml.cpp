@@ -33,14 +33,15 @@ int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const
         node.append_attribute("pk") = field.primaryKey ? 1 : 0;
     }
     pugi::xml_node rows = root.append_child("Rows");
-    for (const std::vector<CString>& cells : m_rows) {
+    for (int index = 0; index < m_rowCount; ++index) {
         pugi::xml_node row = rows.append_child("Row");
-        for (size_t col = 0; col < cells.size(); ++col) {
-            if (cells[col].IsEmpty())
+        for (size_t col = 0; col < m_columns.size(); ++col) {
+            const CString& value = m_columns[col][index];
+            if (value.IsEmpty())
                 continue;
             pugi::xml_node cell = row.append_child("C");
             cell.append_attribute("n") = utf8(m_fields[col].name).c_str();
-            cell.append_attribute("v") = utf8(cells[col]).c_str();
+            cell.append_attribute("v") = utf8(value).c_str();
         }
     }
     std::ostringstream out;

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <memory>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <string>
 
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
@@ -265,4 +271,113 @@ TEST(ScheduleTables, SharedFieldsHaveOneTextInEveryTable)
     std::unique_ptr<NDataModelDataSet> copy(zhu.Clone());
     EXPECT_EQ(copy->GetFieldCount(), zhu.GetFieldCount());
     EXPECT_NE(dynamic_cast<CKvZhuTable*>(copy.get()), nullptr);
+}
+
+namespace {
+
+// The documented order: numbers by value when both keys read as numbers, else by code unit.
+std::optional<double> referenceNumber(const CString& text)
+{
+    if (text.IsEmpty())
+        return std::nullopt;
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(text.GetString(), &end);
+    return end != text.GetString() && *end == L'\0' ? std::optional<double>(value) : std::nullopt;
+}
+
+} // namespace
+
+TEST(NDataModelDataSet, Sort_AgreesWithAStableComparisonSortOnMixedKeys)
+{
+    // Whole numbers in a narrow range, wide ranges, fractions, texts and empty cells, and rows
+    // appended to a sorted table: each path of the sort against a plain stable comparison sort.
+    const std::vector<std::vector<const wchar_t*>> pools = {
+        {L"3", L"-2", L"10", L"+4", L"007", L"-0", L"0"},
+        {L"3", L"9999999999", L"-2", L"1"},
+        {L"2.5", L"1", L"-3", L"1e1"},
+        {L"3", L"", L"x", L"2", L"B"},
+    };
+    std::mt19937 random(7);
+    for (size_t p = 0; p < pools.size(); ++p)
+        for (int ascending : {1, 0})
+            for (bool appendToSorted : {false, true}) {
+                NDataModelDataSet set = makeSet();
+                auto pick = [&](const std::vector<const wchar_t*>& pool) { return pool[random() % pool.size()]; };
+                for (int i = 0; i < 60; ++i)
+                    appendRow(set, pick(pools[p]), pick({L"a", L"b", L"c"}), std::to_wstring(i).c_str());
+                set.AddSortField(L"id", ascending);
+                set.AddSortField(L"name", 1);
+                if (appendToSorted) {
+                    set.Sort();
+                    for (int i = 60; i < 70; ++i)
+                        appendRow(set, pick(pools[p]), pick({L"a", L"b"}), std::to_wstring(i).c_str());
+                }
+                std::vector<int> expected(static_cast<size_t>(set.GetRowCount()));
+                std::iota(expected.begin(), expected.end(), 1);
+                auto compare = [&](const CString& x, const CString& y, bool numeric) {
+                    auto a = numeric ? referenceNumber(x) : std::nullopt;
+                    auto b = numeric ? referenceNumber(y) : std::nullopt;
+                    if (a && b)
+                        return *a < *b ? -1 : (*b < *a ? 1 : 0);
+                    return std::clamp(x.Compare(y), -1, 1);
+                };
+                std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                    int c = compare(set.GetAsString(L"id", a), set.GetAsString(L"id", b), true);
+                    if (c != 0)
+                        return ascending ? c < 0 : c > 0;
+                    return compare(set.GetAsString(L"name", a), set.GetAsString(L"name", b), false) < 0;
+                });
+                CString want;
+                for (int row : expected)
+                    want += set.GetAsString(L"len", row) + L";";
+
+                set.Sort();
+
+                EXPECT_EQ(column(set, L"len"), want) << "pool " << p << " ascending " << ascending << " appended "
+                                                     << appendToSorted;
+            }
+}
+
+TEST(NDataModelDataSet, FieldStamp_MovesWhenTheFieldsValuesMayChange)
+{
+    NDataModelDataSet set = makeSet();
+    appendRow(set, L"2", L"b", L"1");
+    appendRow(set, L"1", L"a", L"2");
+    const int name = set.GetColNum(L"name");
+    std::uint64_t stamp = set.GetFieldStamp(name);
+    auto moved = [&]() {
+        const std::uint64_t now = set.GetFieldStamp(name);
+        const bool changed = now != stamp;
+        stamp = now;
+        return changed;
+    };
+
+    set.SetAsString(L"id", 1, L"5");
+    EXPECT_FALSE(moved()) << "another field written";
+    set.InsertRow(1);
+    EXPECT_FALSE(moved()) << "an inserted row holds no value";
+    set.AddSortField(L"id", 1);
+    set.Sort();
+    EXPECT_FALSE(moved()) << "a sort keeps the values";
+    set.SetAsString(L"name", 2, L"c");
+    EXPECT_TRUE(moved()) << "a value written";
+    set.DeleteRow(1);
+    EXPECT_TRUE(moved()) << "a row deleted";
+    set.SetFilter(L"id", L">", L"0");
+    set.DoFilter();
+    EXPECT_TRUE(moved()) << "rows filtered";
+    CString xml;
+    set.SaveDataSetXMLBuf(xml);
+    set.LoadDataSetXMLBuf(xml);
+    EXPECT_TRUE(moved()) << "rows loaded";
+    set.Reset();
+    EXPECT_TRUE(moved()) << "rows reset";
+
+    NDataModelDataSet copy = set;
+    EXPECT_EQ(copy.GetFieldStamp(name), stamp) << "a copy holds the same values";
+    copy.SetAsString(L"name", copy.InsertRow(0), L"x");
+    set.SetAsString(L"name", set.InsertRow(0), L"x");
+    EXPECT_NE(copy.GetFieldStamp(name), set.GetFieldStamp(name)) << "each set's writes stamp apart";
+    EXPECT_NE(makeSet().GetFieldStamp(name), makeSet().GetFieldStamp(name));
+    EXPECT_EQ(set.GetFieldStamp(99), 0u);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The suite's in-memory table: named, typed fields and rows numbered from 1 to GetRowCount().
 // Every value is held as text; a value never set reads as the empty text.
+#include <cstdint>
 #include <vector>
 
 #include "mfc/CString.h"
@@ -47,7 +48,7 @@ public:
     // A new copy of fields and rows, owned by the caller.
     virtual NDataModelDataSet* Clone() const;
 
-    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    int GetRowCount() const { return m_rowCount; }
     int IsRowValid(int row) const { return row >= 1 && row <= GetRowCount(); }
     // 0 appends; n in 1..GetRowCount()+1 inserts a row that then has number n. Answers the new
     // row's number, 0 when n is out of range.
@@ -68,6 +69,12 @@ public:
     int SetAsInteger(int col, int row, int value);
     int SetAsDouble(const CString& field, int row, double value);
     int SetAsDouble(int col, int row, double value);
+
+    // A stamp of the field's non-empty values taken without their order: it moves whenever they
+    // may have changed (a value written, rows deleted, filtered, loaded or reset), and stays over
+    // an inserted row and a sort. Stamps come from one counter for every set, so a set shares a
+    // stamp only with its copies while they hold the same values. 0 for an unknown field.
+    std::uint64_t GetFieldStamp(int col) const;
 
     // Sorting by fields in the order added; integer and double fields compare by value, text
     // fields by code unit. Equal rows keep their order.
@@ -97,11 +104,20 @@ private:
         CString value;
     };
     const CString* Cell(int col, int row) const;
-    bool Passes(const std::vector<CString>& row) const;
+    bool Passes(int index) const; // index from 0
+    void TouchField(int col);
+    void TouchRows();
+    static std::uint64_t NewStamp();
 
-    std::vector<std::vector<CString>> m_rows;
+    // The values by field, then row (from 0): a pass over one field reads one run of memory.
+    // A field added after rows has no column until a value is written into it; every column
+    // present holds one value per row.
+    std::vector<std::vector<CString>> m_columns;
+    int m_rowCount = 0;
     std::vector<SortField> m_sortFields;
     std::vector<Filter> m_filters;
+    std::vector<std::uint64_t> m_fieldStamps; // by field; a missing one counts as 0
+    std::uint64_t m_rowsStamp = NewStamp();     // the last deletion, filter or reset of rows
 };
 
 // A data set whose kind defines its fields in InitFieldStr.
