@@ -14,6 +14,8 @@ class AcDbEntity;
 class AcDbPolyline;
 class CGeArea;
 class CGeBorder;
+class CDlgBjSetting;
+class CDlgFBanJinAreaGen;
 
 class CBanLogic {
 public:
@@ -86,6 +88,11 @@ public:
     int CreateFBCJOnBans(const AcArray<AcDbObjectId>& hostIds, AcArray<AcDbObjectId>& newIds);
     int GetInnerPoint(const CGeArea& area, AcGePoint3d& pt);
     int CreateUXFBJ(const CGeBorder& border, AcDbObjectId& newId);
+
+    // Rebar areas: the area entity over the slabs (raft slabs) under the outline, with the bars
+    // and the chair of the settings; 1 when the area was made, whatever bars followed.
+    int CreateBanJinArea(AcDbObjectId outlineId, CDlgBjSetting& settings, AcArray<AcDbObjectId>& newIds);
+    int CreateFBanJinArea(AcDbObjectId outlineId, CDlgFBanJinAreaGen& settings, AcArray<AcDbObjectId>& newIds);
 
     int UpdateZZSteelWidth(const AcArray<AcDbObjectId>& ids, int flags);
     int UpdateZZSteelWidthBy(const AcArray<AcDbObjectId>& ids, int flags, const AcArray<AcDbObjectId>& relatedIds);

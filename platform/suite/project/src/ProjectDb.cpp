@@ -379,6 +379,26 @@ int ProjectDb::copyComponent(int comId, int type, int floorId, const std::wstrin
     });
 }
 
+bool ProjectDb::removeComponent(int comId)
+{
+    if (!findComponent(comId))
+        return false;
+    m_impl->asOneUnit([&] {
+        for (const char* sql : {"DELETE FROM component_attributes WHERE component_id = ?",
+                                "DELETE FROM vector_parms WHERE component_id = ?", "DELETE FROM components WHERE id = ?"}) {
+            SqliteStatement st(m_impl->statements, sql);
+            st.bind(1, comId).run();
+        }
+        return 0;
+    });
+    // The copy reads the project anew rather than dropping the component's rows one by one.
+    m_impl->loaded = false;
+    if (currentComponent() == comId)
+        setCurrentComponent(-1);
+    m_impl->wrote();
+    return true;
+}
+
 void ProjectDb::setComponentRemark(int comId, const std::wstring& remark)
 {
     SqliteStatement st(m_impl->statements, "UPDATE components SET remark = ? WHERE id = ?");

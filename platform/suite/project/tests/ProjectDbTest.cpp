@@ -145,6 +145,27 @@ TEST(ProjectDb, CopyComponent_CopiesAttributesAndVectorParms)
     EXPECT_EQ(db->copyComponent(9999, 202, 2, L"none"), -1);
 }
 
+TEST(ProjectDb, RemoveComponent_TakesItsAttributesAndVectorParms_CurrentBecomesNone_UnknownAnswersFalse)
+{
+    ProjectFolder dir;
+    auto db = ProjectDb::create(dir.path());
+    const int kept = db->addComponent({0, 1101, 1, L"B1", L""});
+    const int gone = db->addComponent({0, 1101, 1, L"B2", L""}, {{L"", L"GJMS", L"C10@200"}}, {{L"H", L"120", 2}});
+    db->setCurrentComponent(gone);
+    EXPECT_TRUE(db->removeComponent(gone));
+    EXPECT_FALSE(db->component(gone).has_value());
+    EXPECT_FALSE(db->attribute(gone, L"", L"GJMS").has_value());
+    EXPECT_FALSE(db->vectorParm(gone, L"H").has_value());
+    EXPECT_EQ(db->currentComponent(), -1);
+    EXPECT_EQ(db->componentIdsOfType(1101), std::vector<int>{kept});
+    EXPECT_FALSE(db->removeComponent(gone));
+
+    db.reset();
+    db = ProjectDb::open(dir.path());
+    EXPECT_FALSE(db->component(gone).has_value()) << "gone from the database, not only the copy";
+    EXPECT_TRUE(db->component(kept).has_value());
+}
+
 TEST(ProjectDb, NoCurrentComponentOrFloor_AnswersMinusOne)
 {
     ProjectFolder dir;

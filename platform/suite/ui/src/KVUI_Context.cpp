@@ -88,3 +88,28 @@ int CKVUI_Context::GridFinishEdit(int /*comType*/, CGridCtrlForDataSet* grid) co
 {
     return grid && grid->GetDataSet() ? 1 : 0;
 }
+
+namespace {
+std::vector<CKVUI_Context::GJXXCall>& gjxxCalls()
+{
+    static std::vector<CKVUI_Context::GJXXCall> calls;
+    return calls;
+}
+std::function<void(int, int)>& gjxxHandler()
+{
+    static std::function<void(int, int)> handler;
+    return handler;
+}
+} // namespace
+
+int CKVUI_Context::Open_GJXX(int comId, int comType)
+{
+    gjxxCalls().push_back({comId, comType});
+    if (gjxxHandler())
+        gjxxHandler()(comId, comType);
+    return 1;
+}
+
+const std::vector<CKVUI_Context::GJXXCall>& CKVUI_Context::GetGJXXCalls() { return gjxxCalls(); }
+void CKVUI_Context::ClearGJXXCalls() { gjxxCalls().clear(); }
+void CKVUI_Context::SetGJXXHandler(std::function<void(int, int)> handler) { gjxxHandler() = std::move(handler); }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,4 +21,19 @@ TEST(KVUIContext, SoftRunMode_FullProgramUnlessTheConfigurationSaysOtherwise)
         EXPECT_EQ(CKVUI_Context::GetSoftRunMode(), mode);
     }
     std::filesystem::remove(file);
+}
+
+TEST(KVUIContext, ComponentDefinition_RecordsEachOpening_RunsTheInstalledDefinition)
+{
+    CKVUI_Context::ClearGJXXCalls();
+    std::vector<int> seen;
+    CKVUI_Context::SetGJXXHandler([&seen](int comId, int comType) { seen = {comId, comType}; });
+    EXPECT_EQ(CKVUI_Context::Instance()->Open_GJXX(-1, 1101), 1);
+    CKVUI_Context::SetGJXXHandler(nullptr);
+    EXPECT_EQ(CKVUI_Context::Instance()->Open_GJXX(7, 1200), 1);
+    ASSERT_EQ(CKVUI_Context::GetGJXXCalls().size(), 2u);
+    EXPECT_EQ(CKVUI_Context::GetGJXXCalls()[1].comId, 7);
+    EXPECT_EQ(CKVUI_Context::GetGJXXCalls()[1].comType, 1200);
+    EXPECT_EQ(seen, (std::vector<int>{-1, 1101}));
+    CKVUI_Context::ClearGJXXCalls();
 }

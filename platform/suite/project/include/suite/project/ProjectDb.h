@@ -60,6 +60,9 @@ public:
     const ComponentRecord* findComponent(int comId) const;
     // Copies a component with its attributes and vector parameters; -1 when the source is unknown.
     int copyComponent(int comId, int type, int floorId, const std::wstring& name);
+    // Removes the component with its attributes and vector parameters; false when unknown. The
+    // current component, when it was this one, becomes none.
+    bool removeComponent(int comId);
     void setComponentRemark(int comId, const std::wstring& remark);
     // The lowest id of a component of that name, type and floor (index components_name_type_floor).
     std::optional<int> findComponentByName(const std::wstring& name, int type, int floorId) const;

@@ -1,6 +1,9 @@
 #pragma once
 // The suite's user-interface context: what the running program is, and notation texts its
 // dialogs compose for the module.
+#include <functional>
+#include <vector>
+
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
@@ -38,4 +41,17 @@ public:
     // The suite's check of an edit that ended in a component-property grid: 1 accepted, below 1
     // refused. The stand-in accepts every edit of a bound grid.
     int GridFinishEdit(int comType, CGridCtrlForDataSet* grid) const;
+
+    // Opens the suite's component definition (its rebar information) on the component, -1 for
+    // none, of the component type; it returns when the user closes it, answering 1. Headless,
+    // the call is recorded and the definition is the handler installed (SetGJXXHandler: what
+    // the user does there, such as deleting components); none installed does nothing.
+    int Open_GJXX(int comId, int comType);
+    struct GJXXCall {
+        int comId;
+        int comType;
+    };
+    static const std::vector<GJXXCall>& GetGJXXCalls();
+    static void ClearGJXXCalls();
+    static void SetGJXXHandler(std::function<void(int comId, int comType)> handler);
 };

@@ -1,0 +1,3 @@
+#include "suite/ui/ParmControlEdit.h"
+
+IMPLEMENT_DYNAMIC(CParmControlEdit, CEdit)
