@@ -16,7 +16,21 @@
 
 class AcDbPolyline;
 class AcGeLine3d;
+class AcGeVector3d;
+class CGjOp;
 class NDataModelDataSet;
+
+// The candidate supports of a beam line sorted by what they are (ClassifyZZCandidates): the
+// lists the support-end analysis asks in its order.
+struct ZZCandidates {
+    AcDbObjectIdArray columns;  // L1
+    AcDbObjectIdArray walls;    // L2
+    AcDbObjectIdArray beams;    // L3
+    AcDbObjectIdArray footings; // L4
+    AcDbObjectIdArray fifth;    // L5, never filled
+    AcDbObjectIdArray t501;     // L6, members of component type 501
+    AcDbObjectIdArray openings; // L7, wall openings
+};
 
 class CLiangDatasetImp {
 public:
@@ -77,8 +91,84 @@ public:
     // For each border k the axis line along it (key k + 1); the first border when none.
     void GetAxisRefBorders(const CArray<CGeBorder>& borders, std::map<int, CGeBorder>& refs) const;
 
+    // Support ends: what carries each end of every span (a1 to a4, kinds, members, extents and
+    // widths), stored on the spans too. The kinds at the start of the first span and at the end
+    // of the last go back to the caller (a free end leaves them alone).
+    void FillKuaZZInfo(AcDbObjectId zzId, int& startKind, int& endKind);
+    // The same, collecting the main beam of each span, the support members and the beams of all
+    // spans (appended).
+    void FillKuaZZInfoEx(AcDbObjectId zzId, int& startKind, int& endKind, AcDbObjectIdArray& mainLiangIds,
+                         AcDbObjectIdArray& zzIds, AcDbObjectIdArray& liangIds);
+    // An end between two spans (atStart 1: a span's start end, 0 its end end).
+    int GetMidZZInfo(int atStart, const CGeBorder& kuaBorder, const ZZCandidates& lists, double& first,
+                     double& second, int& kind, AcDbObjectId& memberId);
+    // The start of the first span or the end of the last: 1 when a support was marked found.
+    int GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, const ZZCandidates& lists, double& first,
+                     double& second, int& kind, AcDbObjectId& memberId);
+    // The end of a foundation tie beam: its footing, else its column.
+    void GetJCLLZZInfo(int atStart, int& found, const CGeBorder& kuaBorder, const AcGePoint3d& pt,
+                       const AcGeVector3d& dir, const AcDbObjectIdArray& columns, const AcDbObjectIdArray& footings,
+                       double& first, double& second, int& kind, AcDbObjectId& memberId);
+    // The wall piece under an end of a coupling beam between openings: 1 found.
+    static int GetWallPierZZ(int atStart, const CGeBorder& kuaBorder, const CArray<CGeBorder>& pieces, double& first,
+                             double& second, int& kind, AcDbObjectId& memberId);
+    static int GetWallPierZZAtEnd(int atStart, const CGeBorder& kuaBorder, const CArray<CGeBorder>& pieces,
+                                  double& first, double& second, int& kind, AcDbObjectId& memberId);
+    // The member's border touches pt and reaches away from other (the span's other end).
+    static bool IsOutsideKua(const AcGePoint3d& pt, const AcGePoint3d& other, AcDbObjectId memberId);
+    // Raises the dimension inside the span to the crossing wall at pt.
+    static void ExtendByCrossWall(int atStart, const CGeBorder& kuaBorder, const AcGePoint3d& pt,
+                                  const AcGeVector3d& dir, CGjOp* wallOp, const AcDbObjectIdArray& crossWalls,
+                                  double& first, double& second);
+    // Writes the four dimensions on the span when any differs from what it holds.
+    static int StoreKuaA1A4(AcDbObjectId zzId, int kuaIndex, double a1, double a2, double a3, double a4);
+    // What a plan length at the end of a curved sloped span is divided by, in (0, 1]; 1 for any
+    // other span.
+    static double GetSlopeFactorAtEnd(const CGeBorder& border, int atStart);
+    // A plan length along a curved span of a sloped beam, carried onto the slope.
+    static void CorrectArcKuaLength(const CGeBorder& border, double& length);
+
+    // Support search queries. They work on the lists they are given; none scans the drawing.
+    static void ClassifyZZCandidates(int comId, const AcDbObjectIdArray& candidates, ZZCandidates& lists);
+    // A coupling beam whose component's "componenttype" is 162.
+    static int IsLianLiang162(AcDbObjectId id);
+    // Of the candidates in the 100 x 100 square about pt that do not run along the border there,
+    // the one earliest in the list.
+    static int GetFirstCrossObjAt(const AcGePoint3d& pt, const CGeBorder& border, const AcDbObjectIdArray& candidates,
+                                  AcDbObjectId& found);
+    // The width of a beam of the list at the support point of the support object nearest to pt.
+    static int GetZZPtWidth(AcDbObjectId zzId, const AcGePoint3d& pt, const AcDbObjectIdArray& liangIds,
+                            double& width);
+    // The width of the secondary beam resting on the border's begin (1) or end (0); 0 when none.
+    double GetCLWidthAtEnd(int atBegin, const CGeBorder& border) const;
+    // The farthest crossing of the ray from pt along dir with the member's outline.
+    static int GetFarRayHit(AcDbObjectId memberId, const AcGePoint3d& pt, const AcGeVector3d& dir, AcGePoint3d& hit);
+    // The candidates whose outline holds pt or comes within 1 of it (appended).
+    static int GetWallsAtPoint(const CGeBorder& border, CGjOp* op, const AcDbObjectIdArray& candidates,
+                               const AcGePoint3d& pt, AcDbObjectIdArray& found);
+    static int GetObjsAtPoint(const CGeBorder& border, const AcDbObjectIdArray& candidates, const AcGePoint3d& pt,
+                              AcDbObjectIdArray& found);
+    // The two outline crossings of the line through pt along dir around pt: behind, ahead.
+    static int GetOneLineSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, CGjOp* op, AcDbObjectId memberId,
+                                     AcGePoint3d& behind, AcGePoint3d& ahead);
+    static int GetBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, AcDbObjectId memberId, AcGePoint3d& behind,
+                                   AcGePoint3d& ahead);
+    static void SplitByParallel(const CGeBorder& border, const AcGePoint3d& pt, const AcDbObjectIdArray& ids,
+                                AcDbObjectIdArray& parallel, AcDbObjectIdArray& others);
+    static void SortByMidPoint(const AcGeVector3d& dir, AcDbObjectIdArray& ids);
+    // The candidates inside the outlines of the beams, lengthened by 5 at their ends (appended,
+    // each once, the beams left out).
+    static void GetObjsInLiangs(const AcDbObjectIdArray& liangIds, const AcDbObjectIdArray& candidates,
+                                AcDbObjectIdArray& found);
+
 private:
     friend struct CLiangDatasetImpState;
+
+    void FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& endKind, AcDbObjectIdArray* mainLiangIds,
+                          AcDbObjectIdArray* zzIds, AcDbObjectIdArray* liangIds);
+    // The candidate lists of one pass, with the component's own removals.
+    void MakeZZCandidates(ZZCandidates& lists) const;
+    int GetLiangComType() const;
 
     CLiangDatasetImp() = default;
 

@@ -163,6 +163,12 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
         type = 0;
     }
     zz->SetXTLX(type);
+    // The free ends are the first span's start and the last span's end.
+    if (zz->GetKuaCount() > 0) {
+        zz->GetKua(0)->SetXTLX(type & 1);
+        CKvAcLiangKua* last = zz->GetKua(zz->GetKuaCount() - 1);
+        last->SetXTLX(last->GetXTLX() | (type & 2));
+    }
     zz->SetZZPoint(zzPts);
     zz->SetComId(comId);
     CString width;

@@ -17,6 +17,7 @@ struct CLiangDatasetImpState {
     static std::vector<std::unique_ptr<KuaBorderGroup>>& groups() { return CLiangDatasetImp::Instance()->m_aKuaGroups; }
     static int comType() { return CLiangDatasetImp::Instance()->m_nComType; }
     static int orderSwitch() { return CLiangDatasetImp::Instance()->m_bOrderSwitch; }
+    static AcDbObjectIdArray& relatedIds() { return CLiangDatasetImp::Instance()->m_aRelatedIds; }
     static int kuaBorders(const AcGePoint3d& p, const AcGePoint3d& q, CArray<CGeBorder>& portion)
     {
         return CLiangDatasetImp::Instance()->GetKuaBorders(p, q, portion);

@@ -1,0 +1,253 @@
+// The supports at the start of the first span and at the end of the last: the passes over the
+// members at the end point, in their order, each later one asked only while none has been found.
+#include <algorithm>
+
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/data/ZZIdLists.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+AcDbObjectIdArray near(const AcGePoint3d& pt, const AcDbObjectIdArray& ids)
+{
+    AcDbObjectIdArray out;
+    SLPubFun::GetObjInByPoint(pt, 5.0, ids, out);
+    return out;
+}
+
+CGjOp* opOf(int key)
+{
+    CGjOp* op = nullptr;
+    CRegistOpSingle::GetMe(key, op);
+    return op;
+}
+
+// The dimensions behind and ahead of pt from the member's outline crossings along dir.
+bool boundSpan(AcDbObjectId id, AcGePoint3d pt, AcGeVector3d dir, double& behind, double& ahead)
+{
+    const AcGePoint3d at = pt;
+    AcGePoint3d b, a;
+    if (!CLiangDatasetImp::GetBoundSpanAtPoint(pt, dir, id, b, a))
+        return false;
+    behind = at.distanceTo(b);
+    ahead = at.distanceTo(a);
+    return true;
+}
+
+bool lineSpan(AcDbObjectId id, CGjOp* op, AcGePoint3d pt, AcGeVector3d dir, double& behind, double& ahead,
+              double* apart = nullptr)
+{
+    const AcGePoint3d at = pt;
+    AcGePoint3d b, a;
+    if (!CLiangDatasetImp::GetOneLineSpanAtPoint(pt, dir, op, id, b, a))
+        return false;
+    behind = at.distanceTo(b);
+    ahead = at.distanceTo(a);
+    if (apart)
+        *apart = b.distanceTo(a);
+    return true;
+}
+
+} // namespace
+
+int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, const ZZCandidates& lists, double& first,
+                                   double& second, int& kind, AcDbObjectId& memberId)
+{
+    kind = 0;
+    if (kuaBorder.GetPointBegin().distanceTo(kuaBorder.GetPointEnd()) < 1.0)
+        return 0;
+    const AcGePoint3d pt = atStart ? kuaBorder.GetPointBegin() : kuaBorder.GetPointEnd();
+    const AcGeVector3d dir = atStart ? kuaBorder.GetVectorBegin() : kuaBorder.GetVectorEnd();
+    const AcGePoint3d other = atStart ? kuaBorder.GetPointEnd() : kuaBorder.GetPointBegin();
+    const double length = kuaBorder.GetLength();
+
+    AcDbObjectIdArray columns = near(pt, lists.columns), walls = near(pt, lists.walls);
+    AcDbObjectIdArray beams = near(pt, lists.beams), t501 = near(pt, lists.t501);
+    // Coupling and secondary beams come after the others.
+    const AcDbObjectIdArray b111 = IdsOfComTypes(beams, {111}), b102 = IdsOfComTypes(beams, {102});
+    KvFun::ent::RemoveObjIdArray(beams, b111);
+    KvFun::ent::RemoveObjIdArray(beams, b102);
+    AppendIds(beams, b111);
+    AppendIds(beams, b102);
+    const AcDbObjectIdArray c202 = IdsOfComTypes(columns, {202});
+    KvFun::ent::RemoveObjIdArray(columns, c202);
+
+    int found = 0;
+    AcDbObjectId member;
+    auto take = [&](AcDbObjectId id, int k, double behind, double ahead) {
+        member = id;
+        kind = k;
+        first = behind;
+        second = ahead;
+        found = 1;
+    };
+
+    // 1. Columns and footings.
+    if (GetLiangComType() == 107) {
+        GetJCLLZZInfo(atStart, found, kuaBorder, pt, dir, columns, lists.footings, first, second, kind, member);
+    } else {
+        AcDbObjectIdArray ordered;
+        AppendIds(ordered, m_bOrderSwitch ? columns : lists.footings);
+        AppendIds(ordered, m_bOrderSwitch ? lists.footings : columns);
+        AppendIds(ordered, lists.fifth);
+        AcDbObjectIdArray at;
+        if (ordered.isEmpty() || !GetObjsAtPoint(kuaBorder, ordered, pt, at)) {
+            kind = 8;
+        } else {
+            double behind = 0.0, ahead = 0.0;
+            boundSpan(at[0], pt, dir, behind, ahead);
+            take(at[0], lists.footings.contains(at[0]) ? 4 : lists.fifth.contains(at[0]) ? 5 : 0, behind, ahead);
+        }
+    }
+    // 2. A door-frame wall there is the support whatever was found, but lets later passes look on.
+    const AcDbObjectIdArray frames = IdsOfComTypes(walls, {317});
+    AcDbObjectIdArray framesAt;
+    if (!frames.isEmpty() && GetObjsAtPoint(kuaBorder, frames, pt, framesAt)) {
+        double behind = 0.0, ahead = 0.0;
+        boundSpan(framesAt[0], pt, dir, behind, ahead);
+        if (atStart && ahead > length)
+            ahead = 0.0;
+        if (!atStart && behind > length)
+            behind = 0.0;
+        member = framesAt[0];
+        kind = 9;
+        first = behind;
+        second = ahead;
+    }
+    // 3. The other walls, along and across the span.
+    AcDbObjectIdArray otherWalls = walls, parallelWalls, crossWalls;
+    KvFun::ent::RemoveObjIdArray(otherWalls, frames);
+    SplitByParallel(kuaBorder, pt, otherWalls, parallelWalls, crossWalls);
+    CGjOp* wallOp = opOf(CRegistOpSingle::EOp_Qiang);
+    // Passes 4 and 11: a member along the span, the first one that reaches more than 1 there.
+    auto along = [&](const AcDbObjectIdArray& candidates, CGjOp* op, int k, bool wall) {
+        AcDbObjectIdArray at;
+        if (!GetWallsAtPoint(kuaBorder, op, candidates, pt, at))
+            return;
+        SortByMidPoint(atStart ? dir : -dir, at);
+        for (int i = 0; i < at.length(); ++i) {
+            double behind = 0.0, ahead = 0.0, apart = 0.0;
+            if (!lineSpan(at[i], op, pt, dir, behind, ahead, &apart) || apart <= 1.0)
+                continue;
+            take(at[i], k, behind, ahead);
+            if (wall && IsOutsideKua(pt, other, at[i]))
+                ExtendByCrossWall(atStart, kuaBorder, pt, dir, wallOp, crossWalls, first, second);
+            // A member reaching to within 100 of the span's far end is no end support there.
+            double& inner = atStart ? second : first;
+            if (length <= inner + 100.0) {
+                inner = 0.0;
+                if (wall)
+                    found = 0;
+            }
+            return;
+        }
+    };
+    // Passes 5, 7, 9 and 12: the first member across the span at the end point.
+    auto across = [&](const AcDbObjectIdArray& candidates, CGjOp* op, int k) {
+        AcDbObjectIdArray at;
+        if (!GetWallsAtPoint(kuaBorder, op, candidates, pt, at))
+            return;
+        double behind = 0.0, ahead = 0.0;
+        lineSpan(at[0], op, pt, dir, behind, ahead);
+        take(at[0], k, behind, ahead);
+    };
+    if (!found)
+        along(parallelWalls, wallOp, 1, true);
+    if (!found)
+        across(crossWalls, wallOp, 2);
+    // 6. The beams across the span, secondary beams apart.
+    AcDbObjectIdArray parallelBeams, crossBeams;
+    SplitByParallel(kuaBorder, pt, beams, parallelBeams, crossBeams);
+    const AcDbObjectIdArray crossSecondary = IdsOfComTypes(crossBeams, {102});
+    KvFun::ent::RemoveObjIdArray(crossBeams, crossSecondary);
+    CGjOp* beamOp = opOf(CRegistOpSingle::EOp_Liang);
+    if (!found)
+        across(crossBeams, beamOp, 3);
+    AcDbObjectIdArray c202At;
+    if (!found && GetObjsAtPoint(kuaBorder, c202, pt, c202At)) {
+        double behind = 0.0, ahead = 0.0;
+        boundSpan(c202At[0], pt, dir, behind, ahead);
+        take(c202At[0], 0, behind, ahead);
+    }
+    if (!found)
+        across(crossSecondary, beamOp, 3);
+    // 10. The members of type 501, outlined by their own operation.
+    AcDbObjectIdArray parallel501, cross501;
+    SplitByParallel(kuaBorder, pt, t501, parallel501, cross501);
+    CGjOp* op501 = opOf(CRegistOpSingle::EOp_ZZ3);
+    if (!found)
+        along(parallel501, op501, 7, false);
+    if (!found)
+        across(cross501, op501, 6);
+    if (found) {
+        first = std::min(first, 9999.0);
+        second = std::min(second, 9999.0);
+    }
+    memberId = member;
+    return found;
+}
+
+void CLiangDatasetImp::GetJCLLZZInfo(int atStart, int& found, const CGeBorder& kuaBorder, const AcGePoint3d& pt,
+                                     const AcGeVector3d& dir, const AcDbObjectIdArray& columns,
+                                     const AcDbObjectIdArray& footings, double& first, double& second, int& kind,
+                                     AcDbObjectId& memberId)
+{
+    kind = 0;
+    AcDbObjectIdArray columnsAt, footingsAt;
+    double cBehind = 0.0, cAhead = 0.0, fBehind = 0.0, fAhead = 0.0;
+    const bool column = GetObjsAtPoint(kuaBorder, columns, pt, columnsAt) &&
+                        boundSpan(columnsAt[0], pt, dir, cBehind, cAhead);
+    const bool footing = GetObjsAtPoint(kuaBorder, footings, pt, footingsAt) &&
+                         boundSpan(footingsAt[0], pt, dir, fBehind, fAhead);
+    if (column || footing)
+        found = 1;
+    if (footing) {
+        first = fBehind;
+        second = fAhead;
+        kind = 4;
+        memberId = footingsAt[0];
+        if (column) {
+            (atStart ? m_dStartExtent : m_dEndExtent) = atStart ? cAhead : cBehind;
+            (atStart ? m_dStartWidth : m_dEndWidth) = cBehind + cAhead;
+        }
+    } else if (column) {
+        first = cBehind;
+        second = cAhead;
+        kind = 0;
+        memberId = columnsAt[0];
+    } else {
+        kind = 8;
+    }
+}
+
+bool CLiangDatasetImp::IsOutsideKua(const AcGePoint3d& pt, const AcGePoint3d& other, AcDbObjectId memberId)
+{
+    const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(memberId);
+    double d = 0.0;
+    if (border.GetPointBegin().distanceTo(pt) <= 1.0)
+        d = border.GetPointEnd().distanceTo(other);
+    else if (border.GetPointEnd().distanceTo(pt) <= 1.0)
+        d = border.GetPointBegin().distanceTo(other);
+    else
+        return false;
+    return d > border.GetLength();
+}
+
+void CLiangDatasetImp::ExtendByCrossWall(int atStart, const CGeBorder& kuaBorder, const AcGePoint3d& pt,
+                                         const AcGeVector3d& dir, CGjOp* wallOp, const AcDbObjectIdArray& crossWalls,
+                                         double& first, double& second)
+{
+    AcDbObjectIdArray at;
+    if (!GetWallsAtPoint(kuaBorder, wallOp, crossWalls, pt, at))
+        return;
+    double behind = 0.0, ahead = 0.0;
+    if (!lineSpan(at[0], wallOp, pt, dir, behind, ahead))
+        return;
+    if (atStart)
+        second = std::max(second, ahead);
+    else
+        first = std::max(first, behind);
+}

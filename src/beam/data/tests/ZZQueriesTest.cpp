@@ -1,0 +1,194 @@
+// The support search queries: candidates sorted by what they are, the member crossing a span
+// end, rays and lines against member outlines, and the subtraction of border lists.
+#include "ZZFloor.h"
+#include "beam/data/WallPierBorders.h"
+#include "suite/kernel/RegistOpSingle.h"
+
+namespace {
+
+class ZZQueriesTest : public ZZFloor {
+protected:
+    static AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> list)
+    {
+        AcDbObjectIdArray out;
+        for (AcDbObjectId id : list)
+            out.append(id);
+        return out;
+    }
+    static CGjOp* opOf(int key)
+    {
+        CGjOp* op = nullptr;
+        CRegistOpSingle::GetMe(key, op);
+        return op;
+    }
+};
+
+TEST_F(ZZQueriesTest, ClassifyZZCandidates_ByTheBeamsTypeAndAttributes)
+{
+    const AcDbObjectId c = column(component(201), 0, 0);
+    const AcDbObjectId w = wall(component(302), {0, -2000, 0}, {0, 2000, 0});
+    const AcDbObjectId cl = beam(component(102), {{-2000, 1000, 0}, {2000, 1000, 0}})[0];
+    const AcDbObjectId f = footingAt(component(503), 0, 0);
+    const AcDbObjectIdArray all = ids({f, cl, w, c});
+
+    ZZCandidates frame;
+    CLiangDatasetImp::ClassifyZZCandidates(kjl, all, frame);
+    EXPECT_EQ(ids({c}), frame.columns);
+    EXPECT_EQ(ids({w}), frame.walls);
+    EXPECT_EQ(ids({cl}), frame.beams);
+    EXPECT_TRUE(frame.footings.isEmpty());
+
+    // A foundation beam stands on its footings only when it says so, and only a main or
+    // secondary one can say it.
+    struct Case {
+        const wchar_t* kind;
+        const wchar_t* ctzz;
+        bool footings;
+    };
+    for (const Case& k : {Case{L"131", L"1", true}, Case{L"132", L"1", true}, Case{L"131", L"0", false},
+                          Case{L"7", L"1", false}}) {
+        SCOPED_TRACE(text(k.kind));
+        const int jcl = component(104, {{L"", L"componenttype", k.kind}, {L"", L"ctzz", k.ctzz}});
+        ZZCandidates lists;
+        CLiangDatasetImp::ClassifyZZCandidates(jcl, all, lists);
+        EXPECT_EQ(k.footings ? ids({f}) : AcDbObjectIdArray(), lists.footings);
+        EXPECT_EQ(ids({c}), lists.columns);
+    }
+
+    // A coupling beam gets lists only as the kind 162.
+    ZZCandidates plain, pier;
+    CLiangDatasetImp::ClassifyZZCandidates(component(111, {{L"", L"componenttype", L"7"}}), all, plain);
+    for (const AcDbObjectIdArray* l : {&plain.columns, &plain.walls, &plain.beams, &plain.footings, &plain.openings})
+        EXPECT_TRUE(l->isEmpty());
+    CLiangDatasetImp::ClassifyZZCandidates(component(111, {{L"", L"componenttype", L"162"}}), all, pier);
+    EXPECT_EQ(ids({c}), pier.columns);
+    EXPECT_EQ(ids({w}), pier.walls);
+    EXPECT_EQ(ids({cl}), pier.beams);
+}
+
+TEST_F(ZZQueriesTest, FirstCrossObjAt_NeverTheMemberAlongTheSpanThere)
+{
+    // A T junction at (6000, 0): the beam's collinear continuation comes first in the list.
+    const CGeBorder span({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId along = beam(kjl, {{6000, 0, 0}, {9000, 0, 0}})[0];
+    const AcDbObjectId across = beam(kjl, {{6000, -3000, 0}, {6000, 3000, 0}})[0];
+    const AcDbObjectId wallAlong = wall(component(302), {6000, 0, 0}, {9000, 0, 0});
+    AcDbObjectId found;
+    ASSERT_EQ(1, CLiangDatasetImp::GetFirstCrossObjAt({6000, 0, 0}, span, ids({along, wallAlong, across}), found));
+    EXPECT_EQ(across, found);
+    EXPECT_EQ(0, CLiangDatasetImp::GetFirstCrossObjAt({6000, 0, 0}, span, ids({along, wallAlong}), found));
+    // A column in the square is taken whatever its direction; order is the list's.
+    const AcDbObjectId c = column(component(201), 6030, 30, 40);
+    ASSERT_EQ(1, CLiangDatasetImp::GetFirstCrossObjAt({6000, 0, 0}, span, ids({along, c, across}), found));
+    EXPECT_EQ(c, found);
+    EXPECT_EQ(0, CLiangDatasetImp::GetFirstCrossObjAt({0, 3000, 0}, span, ids({along, c, across}), found));
+}
+
+TEST_F(ZZQueriesTest, FarRayHit_TheFarLongSideWithinReach)
+{
+    const int q = component(302);
+    // A wall along y, its faces at x 2900 and 3100.
+    const AcDbObjectId w = wall(q, {3000, -2000, 0}, {3000, 2000, 0});
+    AcGePoint3d hit(7, 7, 7);
+    ASSERT_EQ(1, CLiangDatasetImp::GetFarRayHit(w, {3000, 500, 0}, {1, 0, 0}, hit));
+    EXPECT_TRUE(hit.isEqualTo({3100, 500, 0}));
+    ASSERT_EQ(1, CLiangDatasetImp::GetFarRayHit(w, {3000, 500, 0}, {-2, 0, 0}, hit));
+    EXPECT_TRUE(hit.isEqualTo({2900, 500, 0}));
+    // Along the wall neither long side is met, extended or not.
+    hit = {7, 7, 7};
+    EXPECT_EQ(0, CLiangDatasetImp::GetFarRayHit(w, {3000, 500, 0}, {0, 1, 0}, hit));
+    EXPECT_EQ(0, CLiangDatasetImp::GetFarRayHit(w, {3000, 2500, 0}, {0, 1, 0}, hit));
+    // A long side of a wall or beam beyond 3000 is not met: with both dropped there is no hit;
+    // with the near one kept, it is the answer.
+    ASSERT_EQ(1, CLiangDatasetImp::GetFarRayHit(w, {-100, 500, 0}, {1, 0, 0}, hit));
+    EXPECT_TRUE(hit.isEqualTo({2900, 500, 0}));
+    hit = {7, 7, 7};
+    EXPECT_EQ(0, CLiangDatasetImp::GetFarRayHit(w, {-200, 500, 0}, {1, 0, 0}, hit));
+    const AcDbObjectId b = beam(kjl, {{3000, -2000, 0}, {3000, 2000, 0}})[0];
+    EXPECT_EQ(0, CLiangDatasetImp::GetFarRayHit(b, {-300, 500, 0}, {1, 0, 0}, hit));
+    EXPECT_TRUE(hit.isEqualTo({7, 7, 7}));
+    ASSERT_EQ(1, CLiangDatasetImp::GetFarRayHit(b, {1000, 500, 0}, {1, 0, 0}, hit));
+    EXPECT_TRUE(hit.isEqualTo({3150, 500, 0}));
+    // A side missed by the ray is met when extended.
+    ASSERT_EQ(1, CLiangDatasetImp::GetFarRayHit(w, {3000, 2500, 0}, {1, 0, 0}, hit));
+    EXPECT_TRUE(hit.isEqualTo({3100, 2500, 0}));
+    // A column has no limit.
+    const AcDbObjectId c = column(component(201), 5000, 0, 500);
+    ASSERT_EQ(1, CLiangDatasetImp::GetFarRayHit(c, {-1000, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_TRUE(hit.isEqualTo({5250, 0, 0}));
+}
+
+TEST_F(ZZQueriesTest, OneLineSpanAtPoint_APointJustOutsideTheBandIsMovedOntoIt)
+{
+    const AcDbObjectId w = wall(component(302), {3000, -2000, 0}, {3000, 2000, 0});
+    struct Case {
+        double x;
+        int found;
+        double behind, ahead;
+    };
+    for (const Case& c : {Case{2898, 1, 2900, 3100}, Case{2896, 0, 0, 0}, Case{3000, 1, 2900, 3100},
+                          Case{3100, 1, 2900, 3100}}) {
+        SCOPED_TRACE(c.x);
+        AcGePoint3d pt(c.x, 500, 0), behind, ahead;
+        AcGeVector3d dir(5, 0, 0);
+        ASSERT_EQ(c.found, CLiangDatasetImp::GetOneLineSpanAtPoint(pt, dir, opOf(0), w, behind, ahead));
+        if (!c.found)
+            continue;
+        EXPECT_NEAR(c.behind, behind.x, 1e-6);
+        EXPECT_NEAR(c.ahead, ahead.x, 1e-6);
+        EXPECT_TRUE(dir.isEqualTo({1, 0, 0}));
+    }
+}
+
+TEST_F(ZZQueriesTest, BoundSpanAtPoint_TheCrossingsAroundThePoint)
+{
+    const AcDbObjectId c = column(component(201), 0, 0, 500);
+    struct Case {
+        double x;
+        int found;
+        double behind, ahead;
+    };
+    for (const Case& k : {Case{0, 1, -250, 250}, Case{-250, 1, -250, 250}, Case{250, 1, -250, 250},
+                          Case{250.5, 1, -250, 250}, Case{252, 0, 0, 0}}) {
+        SCOPED_TRACE(k.x);
+        AcGePoint3d pt(k.x, 0, 0), behind, ahead;
+        AcGeVector3d dir(1, 0, 0);
+        ASSERT_EQ(k.found, CLiangDatasetImp::GetBoundSpanAtPoint(pt, dir, c, behind, ahead));
+        if (!k.found)
+            continue;
+        EXPECT_NEAR(k.behind, behind.x, 1e-6);
+        EXPECT_NEAR(k.ahead, ahead.x, 1e-6);
+    }
+}
+
+TEST_F(ZZQueriesTest, WallsAtPoint_SkipsAWallTheSpanLiesOnWholly)
+{
+    const int q = component(302);
+    const AcDbObjectId under = wall(q, {-1000, 0, 0}, {7000, 0, 0});
+    const AcDbObjectId partly = wall(q, {-1000, 0, 0}, {3000, 0, 0});
+    const AcDbObjectId away = wall(q, {-1000, 500, 0}, {3000, 500, 0});
+    AcDbObjectIdArray found;
+    ASSERT_EQ(1, CLiangDatasetImp::GetWallsAtPoint(CGeBorder({0, 0, 0}, {6000, 0, 0}), opOf(0),
+                                                   ids({under, partly, away}), {0, 0, 0}, found));
+    EXPECT_EQ(ids({partly}), found);
+}
+
+TEST_F(ZZQueriesTest, SubtractBorders_ABorderNoCutterTouchesStaysWhole)
+{
+    const CGeBorder reference({0, 0, 0}, {10000, 0, 0});
+    CArray<CGeBorder> walls, cutters, out;
+    walls.Add(CGeBorder({6000, 0, 0}, {9000, 0, 0}));
+    walls.Add(CGeBorder({4000, 0, 0}, {0, 0, 0}));
+    cutters.Add(CGeBorder({1000, 0, 0}, {2000, 0, 0}));
+    SubtractBorders(reference, walls, cutters, out);
+    ASSERT_EQ(3, out.GetSize());
+    // The cut one in two pieces, turned to run with the reference; the other whole; in order.
+    EXPECT_TRUE(out[0].GetPointBegin().isEqualTo({0, 0, 0}));
+    EXPECT_TRUE(out[0].GetPointEnd().isEqualTo({1000, 0, 0}));
+    EXPECT_TRUE(out[1].GetPointBegin().isEqualTo({2000, 0, 0}));
+    EXPECT_TRUE(out[1].GetPointEnd().isEqualTo({4000, 0, 0}));
+    EXPECT_TRUE(out[2].GetPointBegin().isEqualTo({6000, 0, 0}));
+    EXPECT_TRUE(out[2].GetPointEnd().isEqualTo({9000, 0, 0}));
+}
+
+} // namespace
