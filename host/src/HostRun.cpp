@@ -7,6 +7,7 @@
 
 #include "cad/AcedCommandLine.h"
 #include "suite/project/ProjectDb.h"
+#include "suite/ui/ProgressDlg.h"
 #include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"
 
@@ -72,7 +73,9 @@ int runProject(const RunOptions& options)
     }
 
     cad::setCommandLineEcho(true);
+    ui::setProgressEcho(true);
     ScriptResult result = runQueuedScript();
+    ui::setProgressEcho(false);
     cad::setCommandLineEcho(false);
     std::cout << std::endl;
     if (!result.message.empty())

@@ -1,5 +1,7 @@
 #include "ModuleSession.h"
 
+#include "FloorRectifyDialog.h"
+
 #include "cad/AcEdCommandStack.h"
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/kernel/SiblingOps.h"
@@ -16,6 +18,7 @@ std::string ModuleSession::load(const std::filesystem::path& modulePath)
     // classes and operations are what the module looks up.
     suite::registerEntityClasses();
     suite::registerSiblingOperations();
+    registerFloorRectifyDialog();
     return loader_.load(modulePath.string());
 }
 
@@ -23,6 +26,7 @@ std::string ModuleSession::unload()
 {
     std::string error = loader_.unload();
     suite::unregisterSiblingOperations();
+    unregisterFloorRectifyDialog();
     return error;
 }
 

@@ -4,6 +4,7 @@
 #include "ShownMessageBoxes.h"
 #include "SuiteUILines.h"
 
+#include "cad/AcApStatusBar.h"
 #include "cad/CommandRunner.h"
 #include "cad/ScriptLine.h"
 #include "mfc/CWnd.h"
@@ -56,6 +57,27 @@ bool takeComponentLine(const script::Line& line)
     return true;
 }
 
+// "<pane TEXT>": a left click on the status-bar pane of that text, at the bare command line. A
+// text no pane shows fails the line.
+bool takePaneLine(const script::Line& line)
+{
+    static const std::wstring open = L"<pane ";
+    const std::wstring& text = line.text;
+    if (text.compare(0, open.size(), open) != 0 || text.size() <= open.size() || text.back() != L'>')
+        return false;
+    const std::wstring name = text.substr(open.size(), text.size() - open.size() - 1);
+    AcApStatusBar* bar = acedGetApplicationStatusBar();
+    for (int i = 0; bar && i < bar->GetPaneCount(); ++i) {
+        AcPane* pane = bar->GetPane(i);
+        if (pane->GetText() == name.c_str()) {
+            pane->OnLButtonDown(0, CPoint(0, 0));
+            return true;
+        }
+    }
+    script::InputQueue::instance().fail(line, "the status bar has no pane \"" + toUtf8(name) + "\"");
+    return true;
+}
+
 } // namespace
 
 ScriptResult runQueuedScript()
@@ -67,7 +89,7 @@ ScriptResult runQueuedScript()
     while (auto line = queue.next()) {
         if (isIdle(line->text))
             continue;
-        if (takeComponentLine(*line) || takeSuiteLine(*line)) {
+        if (takeComponentLine(*line) || takePaneLine(*line) || takeSuiteLine(*line)) {
             if (queue.failure())
                 break;
             continue;

@@ -3,6 +3,7 @@
 #include "common/ModuleExtensionRecord.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
+#include "shell/Dialog_KVCatchMode.h"
 #include "shell/DlgGBGJGJTZ.h"
 #include "shell/DlgSelfGanJin.h"
 #include "suite/ui/VirtualGridCtrl.h"
@@ -59,6 +60,33 @@ DialogTemplate customStirrupTemplate()
     return dialog;
 }
 
+// The caption, the group box and the label of 269 are set when it opens.
+DialogTemplate catchModeTemplate()
+{
+    using Dlg = CDialog_KVCatchMode;
+    DialogTemplate dialog;
+    dialog.id = Dlg::IDD;
+    dialog.caption = L"捕捉";
+    dialog.rect = {0, 0, 160, 120};
+    ControlTemplate endpoint = control(ControlKind::Button, Dlg::IDC_ENDPOINT, L"端点", BS_AUTOCHECKBOX | WS_TABSTOP, {40, 44, 120, 56});
+    endpoint.hidden = true;
+    ControlTemplate endpointBitmap = control(ControlKind::Static, Dlg::IDC_BITMAP_ENDPOINT, L"", SS_BITMAP, {22, 44, 36, 56});
+    endpointBitmap.hidden = true;
+    dialog.controls = {
+        control(ControlKind::Button, Dlg::IDC_KVCATCH_ON, L"启动捕捉", BS_AUTOCHECKBOX | WS_TABSTOP, {10, 8, 150, 20}),
+        control(ControlKind::Button, Dlg::IDC_MODE_GROUP, L"捕捉模式", BS_GROUPBOX, {10, 26, 150, 94}),
+        endpointBitmap,
+        endpoint,
+        control(ControlKind::Static, Dlg::IDC_BITMAP_INTERSECTION, L"", SS_BITMAP, {22, 60, 36, 72}),
+        control(ControlKind::Button, Dlg::IDC_INTERSECTION, L"交点", BS_AUTOCHECKBOX | WS_TABSTOP, {40, 60, 120, 72}),
+        control(ControlKind::Static, Dlg::IDC_BITMAP_PERPENDICULAR, L"", SS_BITMAP, {22, 76, 36, 88}),
+        control(ControlKind::Button, Dlg::IDC_PERPENDICULAR, L"垂足", BS_AUTOCHECKBOX | WS_TABSTOP, {40, 76, 120, 88}),
+        control(ControlKind::Button, IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {30, 100, 80, 114}),
+        control(ControlKind::Button, IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {90, 100, 140, 114}),
+    };
+    return dialog;
+}
+
 } // namespace
 
 void RegisterShellDialogTemplates()
@@ -66,4 +94,5 @@ void RegisterShellDialogTemplates()
     const HINSTANCE module = theModuleExtension().moduleResourceHandle;
     tessarel::mfc::registerDialogTemplate(module, adjustmentTemplate());
     tessarel::mfc::registerDialogTemplate(module, customStirrupTemplate());
+    tessarel::mfc::registerDialogTemplate(module, catchModeTemplate());
 }

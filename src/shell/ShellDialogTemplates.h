@@ -1,3 +1,3 @@
 #pragma once
-// The templates of the shell's dialogs 207 and 231, as the module's resources hold them.
+// The templates of the shell's dialogs 207, 231 and 288, as the module's resources hold them.
 void RegisterShellDialogTemplates();

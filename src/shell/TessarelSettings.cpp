@@ -44,3 +44,16 @@ void LoadCatchModeConfig()
     osnap->SetKVOsnap(config->GetValueB(kCatchModeSection, L"IsKVCatch", false) ? 1 : 0);
     osnap->SetKVOsnapMode(config->GetValueI(kCatchModeSection, L"KVOsnap", 0));
 }
+
+void SaveCatchModeConfig()
+{
+    if (!CManageKVOsnap::CheckInstance())
+        return;
+    const CManageKVOsnap* osnap = CManageKVOsnap::Instance();
+    KvConfig* config = KvConfig::Instance();
+    if (!config->SetValueI(kCatchModeSection, L"IsKVCatch", osnap->IsKVOsnap(), 1))
+        return;
+    if (!config->SetValueI(kCatchModeSection, L"KVOsnap", osnap->GetKVOsnapMode(), 1))
+        return;
+    config->WriteConfig();
+}

@@ -7,3 +7,6 @@ void LoadJZBZTextConfig();
 void LoadYWBZTextConfig();
 // The suite's own object snap: on or off, and its snap kinds.
 void LoadCatchModeConfig();
+// Writes the own snap's settings back: "IsKVCatch", then "KVOsnap" only when that was written,
+// then the file only when both were. Nothing while the own snap has not been made.
+void SaveCatchModeConfig();

@@ -57,6 +57,11 @@ void InputQueue::push(std::wstring text)
         lines_.push_back(Line{std::move(text), {}, 0});
 }
 
+void InputQueue::insertNext(const std::vector<Line>& lines)
+{
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(front_), lines.begin(), lines.end());
+}
+
 void InputQueue::clear()
 {
     lines_.clear();

@@ -3,6 +3,7 @@
 #include "beam/commands/LiangCmds.h"
 #include "cad/AcEdCommandStack.h"
 #include "shell/CommandHandlers.h"
+#include "shell/ComponentOpr.h"
 #include "shell/TessarelCommands.h"
 #include "slab/BanCmds.h"
 #include "suite/project/CSLComponentManager.h"
@@ -123,12 +124,12 @@ const Row kTable[] = {
     {L"KVG_Q_DRAWQTJJ_ZHU", W, 3, "CQiangCmds::DrawQTJJ_Zhu(", kGated},
     {L"KVG_Q_DRAWQTJJ_CROSS", W, 3, "CQiangCmds::DrawQTJJ_Cross(", kGated},
     {L"KV_WALL_CHECKDZQ", W, 3, "CQiangCmds::CheckDZQ("},
-    {L"DOCMD_GBGJGJTZ", W, 3, "CComponentOpr::DoGBGJGJTZ("},
-    {L"DOCMD_TABLEZHU", W, 3, "CComponentOpr::DoTableZhu("},
-    {L"DOCMD_TABLELIANLIANG", W, 3, "CComponentOpr::DoTableLianLiang("},
-    {L"DOCMD_TABLEGZH", W, 3, "CComponentOpr::DoTableGZH("},
-    {L"DOCMD_TABLEQIANG", W, 3, "CComponentOpr::DoTableQiang("},
-    {L"DOCMD_TABLEDULIJICHU", W, 3, "CComponentOpr::DoTableDuLiJiChu("},
+    {L"DOCMD_GBGJGJTZ", W, 3, kBuilt},
+    {L"DOCMD_TABLEZHU", W, 3, "CDlgTable_Zhu::DoModal("},
+    {L"DOCMD_TABLELIANLIANG", W, 3, "CDlgTable_LianLiang::SetLiangType("},
+    {L"DOCMD_TABLEGZH", W, 3, "CDlgTable_GZH::DoModal("},
+    {L"DOCMD_TABLEQIANG", W, 3, "CDlgTable_Qiang::DoModal("},
+    {L"DOCMD_TABLEDULIJICHU", W, 3, "CDlgTable_DuLiJiChu::DoModal("},
     {L"RESETBG", W, 3, kBuilt},
     {L"TESTPFInput", W, 3, kBuilt},
     {L"bxr_testzhu", W, 3, nullptr},
@@ -137,9 +138,9 @@ const Row kTable[] = {
     {L"TestReFreshLiangZZ", W, 3, kBuilt},
     {L"QJJJADAPTWALLHdl", W, 3, kBuilt},
     {L"TOOL_MODIFYLJ", W, 3, kBuilt},
-    {L"VIEW_DOMULTIVIEWPORT", Q, 3, "CComponentOpr::ViewDoMultiViewport("},
-    {L"TOOL_FLOOR_RECTIFY", Q, 0x200000, "CComponentOpr::ToolFloorRectify("},
-    {L"TOOL_KVCATCH", Q, 3, "CComponentOpr::ToolKVCatch("},
+    {L"VIEW_DOMULTIVIEWPORT", Q, 3, kBuilt},
+    {L"TOOL_FLOOR_RECTIFY", Q, 0x200000, kBuilt},
+    {L"TOOL_KVCATCH", Q, 3, kBuilt},
     {L"KVTESTTOSTR", W, 3, "TestCalParmToStr("},
 };
 
@@ -296,6 +297,10 @@ TEST_F(CommandTableTest, BuiltAndTestBodies_AreTheirRowsHandlers)
         {L"TestReFreshLiangZZ", &guardedFunctionHandler<&TestRefreshLiangZZ>},
         {L"TRQ_ZHULXSZ", &guardedHandler<&CZhuCmds::ZhuLxSz>},
         {L"TRQ_AJZHULX", &guardedHandler<&CZhuCmds::AJZhuLx>},
+        {L"DOCMD_GBGJGJTZ", &guardedHandler<&CComponentOpr::DoGBGJGJTZ>},
+        {L"VIEW_DOMULTIVIEWPORT", &guardedHandler<&CComponentOpr::ViewDoMultiViewport>},
+        {L"TOOL_FLOOR_RECTIFY", &guardedHandler<&CComponentOpr::ToolFloorRectify>},
+        {L"TOOL_KVCATCH", &guardedHandler<&CComponentOpr::ToolKVCatch>},
     };
     load();
     for (const HandlerRow& row : rows) {

@@ -6,12 +6,15 @@
 
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcRxClass.h"
+#include "shell/KVPane.h"
+#include "shell/MultiViewFilter.h"
 #include "shell/TessarelApp.h"
 #include "suite/arxbase/ManageKVOsnap.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/DataTransportManager.h"
 #include "suite/kernel/KvCommonUIInterface.h"
 #include "suite/project/CProjectVar.h"
+#include "win32/MessageFilter.h"
 
 #include <algorithm>
 #include <fstream>
@@ -44,6 +47,8 @@ struct State {
     bool callbacks = false;
     bool cursor = false;
     bool catchMode = false;
+    bool multiViewFilter = false;
+    bool multiViewPane = false;
     int operations = 0; // of the module's keys, how many answer an operation
     bool gjRelation = false; // the relation tables hold entries
     bool slRelation = false;
@@ -69,6 +74,8 @@ State snapshot(const std::string& line)
     state.callbacks = CKvCommonUIInterface::GetCallBackPickUp() != nullptr;
     state.cursor = ResizeCursor != nullptr;
     state.catchMode = CManageKVOsnap::CheckInstance() && CManageKVOsnap::Instance()->IsKVOsnap();
+    state.multiViewFilter = tessarel::win32::hasMessageFilter(&FilterMultiViewMsg);
+    state.multiViewPane = CKVMultiViewPane().GetPane() != nullptr;
     state.operations = registeredOperations();
     state.gjRelation = !GjCalSelectRelation.empty();
     state.slRelation = !SlCalSelectRelation.empty();
@@ -146,9 +153,8 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
 {
     std::vector<State> states = record([this] { load(); });
 
-    std::vector<std::string> marked = {"AttachEditorReactor",
-                                       "RegisterParmInits", "RegisterMultiViewFilter", "CKVPane::AddToStatusBar",
-                                       "LoadGjCalSelect", "LoadSlCalSelect"};
+    std::vector<std::string> marked = {"AttachEditorReactor", "RegisterParmInits", "LoadGjCalSelect",
+                                       "LoadSlCalSelect"};
     EXPECT_EQ(stepsNamed(states, marked), marked);
 
     const State* reactor = find(states, "AttachEditorReactor");
@@ -171,16 +177,19 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
     EXPECT_FALSE(initialisers->annotation);
     EXPECT_FALSE(initialisers->callbacks);
     EXPECT_FALSE(initialisers->catchMode);
-    const State* filter = find(states, "RegisterMultiViewFilter");
-    ASSERT_NE(filter, nullptr);
-    EXPECT_TRUE(filter->pickStyle);
-    EXPECT_TRUE(filter->annotation);
-    EXPECT_TRUE(filter->callbacks);
-    EXPECT_TRUE(filter->catchMode);
-    EXPECT_TRUE(filter->cursor);
-    EXPECT_FALSE(filter->gjRelation);
+    EXPECT_FALSE(initialisers->cursor);
+    EXPECT_FALSE(initialisers->multiViewFilter);
+    EXPECT_FALSE(initialisers->multiViewPane);
+    // Settings, cursor, filter and pane come before the relation files.
     const State* gjFile = find(states, "LoadGjCalSelect");
     ASSERT_NE(gjFile, nullptr);
+    EXPECT_TRUE(gjFile->pickStyle);
+    EXPECT_TRUE(gjFile->annotation);
+    EXPECT_TRUE(gjFile->callbacks);
+    EXPECT_TRUE(gjFile->catchMode);
+    EXPECT_TRUE(gjFile->cursor);
+    EXPECT_TRUE(gjFile->multiViewFilter);
+    EXPECT_TRUE(gjFile->multiViewPane);
     EXPECT_TRUE(gjFile->gjRelation);
     EXPECT_FALSE(gjFile->slRelation);
     const State* slFile = find(states, "LoadSlCalSelect");
@@ -198,8 +207,7 @@ TEST_F(StepOrderTest, Unload_RunsItsStepsInOrder)
 
     // The relation tables are freed before the rebar operations are released.
     std::vector<std::string> marked = {"DetachEditorReactor",
-                                       "DetachDbReactor", "ReleaseParmInits", "RemoveMultiViewFilter",
-                                       "RemoveCatchModePane", "RemoveMultiViewPane"};
+                                       "DetachDbReactor", "ReleaseParmInits"};
     EXPECT_EQ(stepsNamed(states, marked), marked);
     const State* afterRelease = find(states, "DetachEditorReactor");
     ASSERT_NE(afterRelease, nullptr);
@@ -215,9 +223,13 @@ TEST_F(StepOrderTest, Unload_RunsItsStepsInOrder)
     ASSERT_NE(initialisers, nullptr);
     EXPECT_FALSE(initialisers->selectionProvider);
     EXPECT_TRUE(initialisers->callbacks);
-    const State* filter = find(states, "RemoveMultiViewFilter");
-    ASSERT_NE(filter, nullptr);
-    EXPECT_FALSE(filter->callbacks);
+    // The filter and the pane go after the initialisers.
+    EXPECT_TRUE(initialisers->multiViewFilter);
+    EXPECT_TRUE(initialisers->multiViewPane);
+    const State after = snapshot("after");
+    EXPECT_FALSE(after.callbacks);
+    EXPECT_FALSE(after.multiViewFilter);
+    EXPECT_FALSE(after.multiViewPane);
 }
 
 } // namespace

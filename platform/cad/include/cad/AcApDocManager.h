@@ -104,7 +104,7 @@ public:
     void popResourceHandle();
     HINSTANCE currentResourceHandle() const;
 
-    // Logged for the host; nothing is typed into the command line.
+    // Logged, then typed into the command line when the current command ends (CommandRunner.h).
     Acad::ErrorStatus sendStringToExecute(AcApDocument* document, const wchar_t* text, bool activate = true,
                                           bool wrapUpInactiveDoc = false, bool echoString = true);
 

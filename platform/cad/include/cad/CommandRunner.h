@@ -26,4 +26,10 @@ CommandRun runCommand(const std::wstring& name);
 std::wstring activeCommandNames();
 int commandDepth();
 
+// Text sent to the command line for execution (sendStringToExecute) is typed when the current
+// command ends, at once at the bare command line: it goes before the script's next line. A blank
+// or a line end ends the command name; each further line answers a prompt (a closing line end
+// adds no empty answer).
+void typeSentString(const std::wstring& text);
+
 } // namespace tessarel::cad

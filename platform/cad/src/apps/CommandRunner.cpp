@@ -3,7 +3,9 @@
 #include "cad/AcApDocManager.h"
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcEditorReactor.h"
+#include "editor/ProgramCommands.h"
 #include "win32/DiagnosticLog.h"
+#include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"
 
 #include <exception>
@@ -42,6 +44,46 @@ private:
     AcApDocument* document_;
 };
 
+std::vector<std::wstring>& pendingSent()
+{
+    static std::vector<std::wstring> sent;
+    return sent;
+}
+
+// The script lines of one sent text: the command name, then one line per answer.
+std::vector<script::Line> sentLines(const std::wstring& text)
+{
+    std::vector<script::Line> lines;
+    const std::size_t nameEnd = text.find_first_of(L" \n");
+    lines.push_back({text.substr(0, nameEnd), "sent to the command line", 0});
+    if (nameEnd == std::wstring::npos)
+        return lines;
+    std::wstring rest = text.substr(nameEnd + 1);
+    if (!rest.empty() && rest.back() == L'\n')
+        rest.pop_back();
+    if (rest.empty() && text[nameEnd] == L'\n')
+        return lines;
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = rest.find(L'\n', begin);
+        lines.push_back({rest.substr(begin, end == std::wstring::npos ? std::wstring::npos : end - begin),
+                         "sent to the command line", 0});
+        if (end == std::wstring::npos)
+            break;
+        begin = end + 1;
+    }
+    return lines;
+}
+
+void typePending()
+{
+    std::vector<script::Line> lines;
+    for (const std::wstring& text : pendingSent())
+        for (script::Line& line : sentLines(text))
+            lines.push_back(std::move(line));
+    pendingSent().clear();
+    script::InputQueue::instance().insertNext(lines);
+}
+
 std::wstring stripPrefixes(std::wstring name)
 {
     while (!name.empty() && (name.front() == L'_' || name.front() == L'.' || name.front() == L'\''))
@@ -57,16 +99,20 @@ CommandRun runCommand(const std::wstring& typed)
     AcEdCommand* command = acedRegCmds->lookupGlobalCmd(name.c_str());
     if (!command)
         command = acedRegCmds->lookupLocalCmd(name.c_str());
-    if (!command) {
+    std::int32_t flags = ACRX_CMD_MODAL;
+    std::wstring global = name;
+    AcRxFunctionPtr function = findProgramCommand(name);
+    if (command) {
+        flags = command->commandFlags();
+        global = command->globalName();
+        function = command->functionAddr();
+    } else if (!function) {
         fireUnknownCommand(name.c_str());
         return {CommandOutcome::Unknown, "unknown command " + toUtf8(name)};
     }
-    std::int32_t flags = command->commandFlags();
     if (!runningCommands().empty() && !(flags & ACRX_CMD_TRANSPARENT))
         return {CommandOutcome::NotTransparent, "command " + toUtf8(name) + " cannot run inside another command"};
 
-    std::wstring global = command->globalName();
-    AcRxFunctionPtr function = command->functionAddr();
     diag::trace("command " + toUtf8(global));
     fireCommandWillStart(global.c_str());
     std::string error;
@@ -85,9 +131,13 @@ CommandRun runCommand(const std::wstring& typed)
     if (!error.empty()) {
         diag::write("command " + toUtf8(global) + " cancelled: " + error);
         fireCommandCancelled(global.c_str());
-        return {CommandOutcome::Cancelled, error};
+    } else {
+        fireCommandEnded(global.c_str());
     }
-    fireCommandEnded(global.c_str());
+    if (runningCommands().empty())
+        typePending();
+    if (!error.empty())
+        return {CommandOutcome::Cancelled, error};
     return {CommandOutcome::Ended, {}};
 }
 
@@ -105,6 +155,15 @@ std::wstring activeCommandNames()
 int commandDepth()
 {
     return static_cast<int>(runningCommands().size());
+}
+
+void typeSentString(const std::wstring& text)
+{
+    if (text.empty())
+        return;
+    pendingSent().push_back(text);
+    if (runningCommands().empty())
+        typePending();
 }
 
 } // namespace tessarel::cad

@@ -6,6 +6,7 @@
 #include "cad/AcEdInputPointManager.h"
 #include "cad/AcEditorReactor.h"
 #include "cad/AcTransactionManager.h"
+#include "cad/CommandRunner.h"
 #include "cad/DocumentHost.h"
 #include "mfc/AfxModule.h"
 #include "win32/DiagnosticLog.h"
@@ -170,8 +171,11 @@ Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* document, co
 {
     if (!document || !text)
         return Acad::eInvalidInput;
+    if (!holds(document))
+        return Acad::eInvalidInput;
     executedLog().push_back({document, text, activate, wrapUpInactiveDoc, echoString});
     tessarel::diag::trace("sendStringToExecute " + tessarel::toUtf8(text));
+    tessarel::cad::typeSentString(text);
     return Acad::eOk;
 }
 

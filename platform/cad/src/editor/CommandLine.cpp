@@ -1,5 +1,7 @@
 #include "cad/AcedCommandLine.h"
 
+#include "editor/ProgramCommands.h"
+
 #include "win32/Utf8.h"
 
 #include <cstdio>
@@ -97,7 +99,8 @@ int recordCommand(std::initializer_list<CommandArg> args)
         }
         pending = nullptr;
     }
-    state().commands.push_back(std::move(call));
+    state().commands.push_back(call);
+    applyProgramCommand(call);
     return RTNORM;
 }
 

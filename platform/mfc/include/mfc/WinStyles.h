@@ -57,6 +57,9 @@
 #define BST_INDETERMINATE 0x0002
 #define BN_CLICKED 0
 
+// Statics.
+#define SS_BITMAP 0x000E
+
 // Edits.
 #define ES_LEFT 0x0000
 #define ES_MULTILINE 0x0004

@@ -7,6 +7,7 @@
 #include "mfc/DialogResources.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
+#include "win32/Utf8.h"
 #include "win32/Window.h"
 
 #include <string>
@@ -78,6 +79,27 @@ void CDialog::FocusFirstTabStop()
     }
 }
 
+namespace {
+
+// With verbose tracing, what a modal dialog shows once it opened: its caption and the texts of
+// its visible static controls, so a script's reader sees what the dialog said.
+void traceOpened(HWND dialog, UINT templateId)
+{
+    if (!tessarel::diag::verbose() || !state(dialog))
+        return;
+    auto* record = state(dialog);
+    std::string line = "dialog " + std::to_string(templateId) + " \"" + tessarel::toUtf8(record->text.GetString()) + "\" opened";
+    for (HWND child : record->children) {
+        auto* control = state(child);
+        if (control && control->kind == tessarel::mfc::ControlKind::Static && (control->style & WS_VISIBLE) &&
+            !control->text.IsEmpty())
+            line += ": " + std::to_string(control->id) + " \"" + tessarel::toUtf8(control->text.GetString()) + "\"";
+    }
+    tessarel::diag::trace(line);
+}
+
+} // namespace
+
 INT_PTR CDialog::DoModal()
 {
     m_bEnded = false;
@@ -88,6 +110,7 @@ INT_PTR CDialog::DoModal()
         m_bModalRunning = false;
         return -1;
     }
+    traceOpened(m_hWnd, m_nIDTemplate);
     tessarel::mfc::detail::runModalScript(*this);
     m_bModalRunning = false;
     if (m_hWnd)

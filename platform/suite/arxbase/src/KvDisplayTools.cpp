@@ -1,5 +1,7 @@
 #include "suite/arxbase/KvDisplayTools.h"
 
+#include <stdexcept>
+
 #include "suite/arxbase/DisplayRecord.h"
 
 using tessarel::arxbase::recordDisplayCall;
@@ -19,8 +21,18 @@ void CKvLayerManager::LayersOperate(const CArray<int>& componentTypes, int opera
     operated_ = true;
 }
 
+namespace {
+bool regenFails = false;
+}
+
+void tessarel::arxbase::failNextRegen() { regenFails = true; }
+
 void CAcEnt3DEdit::Regen(AcDbObjectId id)
 {
+    if (regenFails) {
+        regenFails = false;
+        throw std::runtime_error("the 3-D form cannot be built");
+    }
     AcDbObjectIdArray ids;
     ids.append(id);
     recordDisplayCall(L"CAcEnt3DEdit::Regen", {}, {}, ids);

@@ -1,11 +1,8 @@
 #include "suite/arxbase/ViewportFun.h"
 
 #include <algorithm>
-#include <map>
-#include <string>
 
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
+#include "cad/Viewports.h"
 #include "cad/AcGePoint3d.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/DisplayRecord.h"
@@ -14,37 +11,7 @@
 
 namespace {
 
-struct Configuration {
-    bool twoViewports = false;
-    double ratio = 0.5;
-};
-
-struct DatabaseViewports {
-    std::map<std::wstring, Configuration> byName; // names compare upper-cased
-    bool inUseTwo = false;
-    std::wstring inUse;
-};
-
-// By the database's serial number, which no later database reuses (an address may be).
-std::map<unsigned long long, DatabaseViewports>& records()
-{
-    static std::map<unsigned long long, DatabaseViewports> all;
-    return all;
-}
-
-unsigned long long serial(const AcDbDatabase* db) { return db ? db->serialNumber() : 0; }
-
-AcDbDatabase* orWorking(AcDbDatabase* db)
-{
-    return db ? db : acdbHostApplicationServices()->workingDatabase();
-}
-
-std::wstring key(const CString& name)
-{
-    CString upper = name;
-    upper.MakeUpper();
-    return upper.GetString();
-}
+using tessarel::cad::ViewportConfiguration;
 
 constexpr int kScreenWidth = 1600; // pixels of the drawing window (the fixed view of the editor)
 constexpr int kScreenHeight = 1000;
@@ -55,14 +22,13 @@ namespace ViewportFun {
 
 int IsCurrentMultiViewport(AcDbDatabase* db)
 {
-    auto it = records().find(serial(orWorking(db)));
-    return it != records().end() && it->second.inUseTwo ? 1 : 0;
+    const tessarel::cad::DrawingViewports* viewports = tessarel::cad::drawingViewports(db);
+    return viewports && viewports->inUse.twoViewports ? 1 : 0;
 }
 
 int IsHasViewport(AcDbDatabase* db, const CString& name)
 {
-    auto it = records().find(serial(orWorking(db)));
-    return it != records().end() && it->second.byName.count(key(name)) ? 1 : 0;
+    return tessarel::cad::findViewportRecord(db, name.GetString()) ? 1 : 0;
 }
 
 int GetCurViewportInfo(AcGePoint3d& centre, double& width, double& height)
@@ -78,13 +44,12 @@ int GetCurViewportInfo(AcGePoint3d& centre, double& width, double& height)
 int CreateLRViewPorts(AcDbDatabase* db, const CString& name, const AcGePoint3d& centre, double width,
                       double height, int twoViewports, int /*flag*/)
 {
-    db = orWorking(db);
-    if (!db || name.IsEmpty())
+    tessarel::cad::DrawingViewports* viewports = tessarel::cad::drawingViewports(db);
+    if (!viewports || name.IsEmpty())
         return 0;
-    DatabaseViewports& vp = records()[serial(db)];
-    vp.byName[key(name)] = Configuration{twoViewports != 0, 0.5};
-    vp.inUse = key(name);
-    vp.inUseTwo = twoViewports != 0;
+    const ViewportConfiguration made{twoViewports != 0, 0.5};
+    tessarel::cad::setViewportRecord(db, name.GetString(), made);
+    tessarel::cad::useViewports(db, name.GetString(), made);
     CKVSystemVar().SetVar(L"CVPORT", 2);
     tessarel::arxbase::recordDisplayCall(L"CreateLRViewPorts", {centre.x, centre.y, width, height, double(twoViewports)},
                                          {name.GetString()});
@@ -93,11 +58,10 @@ int CreateLRViewPorts(AcDbDatabase* db, const CString& name, const AcGePoint3d& 
 
 int CombineViewport(AcDbDatabase* db)
 {
-    db = orWorking(db);
-    if (!db)
+    tessarel::cad::DrawingViewports* viewports = tessarel::cad::drawingViewports(db);
+    if (!viewports)
         return 0;
-    DatabaseViewports& vp = records()[serial(db)];
-    vp.inUseTwo = false;
+    viewports->inUse.twoViewports = false;
     CKVSystemVar().SetVar(L"CVPORT", 2);
     tessarel::arxbase::recordDisplayCall(L"CombineViewport");
     return 1;
@@ -105,25 +69,23 @@ int CombineViewport(AcDbDatabase* db)
 
 int GetLRViewRatio(AcDbDatabase* db, const CString& name, double& ratio)
 {
-    auto it = records().find(serial(orWorking(db)));
-    if (it == records().end())
+    const ViewportConfiguration* record = tessarel::cad::findViewportRecord(db, name.GetString());
+    if (!record || !record->twoViewports)
         return 0;
-    auto conf = it->second.byName.find(key(name));
-    if (conf == it->second.byName.end() || !conf->second.twoViewports)
-        return 0;
-    ratio = conf->second.ratio;
+    ratio = record->ratio;
     return 1;
 }
 
 int SetLRViewRatio(AcDbDatabase* db, const CString& name, double ratio)
 {
-    auto it = records().find(serial(orWorking(db)));
-    if (it == records().end())
+    ViewportConfiguration* record = tessarel::cad::findViewportRecord(db, name.GetString());
+    if (!record || !record->twoViewports)
         return 0;
-    auto conf = it->second.byName.find(key(name));
-    if (conf == it->second.byName.end() || !conf->second.twoViewports)
-        return 0;
-    conf->second.ratio = std::clamp(ratio, 0.0, 1.0);
+    record->ratio = std::clamp(ratio, 0.0, 1.0);
+    // The configuration in use follows the record it came from.
+    tessarel::cad::DrawingViewports* viewports = tessarel::cad::drawingViewports(db);
+    if (viewports->inUse.twoViewports && tessarel::cad::findViewportRecord(db, viewports->inUseName) == record)
+        viewports->inUse.ratio = record->ratio;
     return 1;
 }
 
@@ -138,11 +100,10 @@ int GetCurrentViewportSize(int& left, int& right, int& bottom, int& top)
     right = kScreenWidth;
     bottom = kScreenHeight;
     top = 0;
-    auto it = records().find(serial(orWorking(nullptr)));
-    if (it == records().end() || !it->second.inUseTwo)
+    const tessarel::cad::DrawingViewports* viewports = tessarel::cad::drawingViewports(nullptr);
+    if (!viewports || !viewports->inUse.twoViewports)
         return 1;
-    double ratio = it->second.byName[it->second.inUse].ratio;
-    int divider = static_cast<int>(kScreenWidth * ratio);
+    const int divider = static_cast<int>(kScreenWidth * viewports->inUse.ratio);
     if (number == 3)
         left = divider;
     else
@@ -153,5 +114,5 @@ int GetCurrentViewportSize(int& left, int& right, int& bottom, int& top)
 } // namespace ViewportFun
 
 namespace tessarel::arxbase {
-void resetViewports() { records().clear(); }
+void resetViewports() { tessarel::cad::resetViewports(); }
 } // namespace tessarel::arxbase

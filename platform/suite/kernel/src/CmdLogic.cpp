@@ -11,3 +11,18 @@ void CCmdLogic::CorrectLiangZZ(AcDbObjectId zzId)
 {
     corrected_.append(zzId);
 }
+
+void CCmdLogic::UpdateAttachRelation(const AcDbObjectIdArray& ids)
+{
+    attachUpdates_.push_back(ids);
+}
+
+void CCmdLogic::RectifyArea(AcDbDatabase* db, const AcArray<int>& comTypes, int mode)
+{
+    RectifyCall call;
+    call.db = db;
+    for (int i = 0; i < comTypes.length(); ++i)
+        call.comTypes.push_back(comTypes[i]);
+    call.mode = mode;
+    rectifyCalls_.push_back(call);
+}

@@ -31,6 +31,8 @@ public:
     bool loadFile(const std::string& path);
     // Appends one line (tests and the host's own answers).
     void push(std::wstring text);
+    // Puts lines before the next one, in their order (typed input that comes before the rest).
+    void insertNext(const std::vector<Line>& lines);
     void clear();
 
     bool empty() const;

@@ -42,3 +42,9 @@ class CCorrectByAxis {
 public:
     static void AlignByAxis(AcDbDatabase* db, const AcDbObjectIdArray& ids);
 };
+
+namespace tessarel::arxbase {
+// The next 3-D regeneration throws std::runtime_error, as the suite's does when it cannot build
+// an entity's form (tests of a display that fails).
+void failNextRegen();
+} // namespace tessarel::arxbase

@@ -4,6 +4,10 @@
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 
+#include <vector>
+
+class AcDbDatabase;
+
 class CCmdLogic {
 public:
     static CCmdLogic* Instance();
@@ -12,9 +16,29 @@ public:
     // to the object is its own and not modelled: the stand-in records the call (a null id too).
     void CorrectLiangZZ(AcDbObjectId zzId);
 
+    // The kernel brings the links between the rebar and the members it lies on up to date.
+    // Recorded: the ids of each call.
+    void UpdateAttachRelation(const AcDbObjectIdArray& ids);
+    // The kernel tidies the members of the component types in the floor's database; what the
+    // mode means is the kernel's. Recorded.
+    void RectifyArea(AcDbDatabase* db, const AcArray<int>& comTypes, int mode);
+
+    struct RectifyCall {
+        AcDbDatabase* db = nullptr;
+        std::vector<int> comTypes;
+        int mode = 0;
+    };
+
     // The ids CorrectLiangZZ was called with, in call order.
     const AcDbObjectIdArray& CorrectedSupports() const { return corrected_; }
-    void ClearRecord() { corrected_.setLogicalLength(0); }
+    const std::vector<AcDbObjectIdArray>& AttachUpdates() const { return attachUpdates_; }
+    const std::vector<RectifyCall>& RectifyCalls() const { return rectifyCalls_; }
+    void ClearRecord()
+    {
+        corrected_.setLogicalLength(0);
+        attachUpdates_.clear();
+        rectifyCalls_.clear();
+    }
 
 private:
     CCmdLogic() = default;
@@ -22,4 +46,6 @@ private:
     CCmdLogic& operator=(const CCmdLogic&) = delete;
 
     AcDbObjectIdArray corrected_;
+    std::vector<AcDbObjectIdArray> attachUpdates_;
+    std::vector<RectifyCall> rectifyCalls_;
 };

@@ -1,10 +1,8 @@
-#include "shell/DocData.h"
-
-#include "slab/CheckGJZone.h"
+#include "common/DocData.h"
 
 CDocData::~CDocData()
 {
-    delete m_pCheckGJZone;
+    DeleteCheckGJZone(m_pCheckGJZone);
     m_pCheckGJZone = nullptr;
 }
 

@@ -9,6 +9,9 @@
 
 class CCheckGJZone;
 
+// Deletes a zone monitor; defined beside the monitor's class, which the slab checks own.
+void DeleteCheckGJZone(CCheckGJZone* monitor);
+
 class CDocData {
 public:
     CDocData() = default;

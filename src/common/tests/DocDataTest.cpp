@@ -1,4 +1,4 @@
-#include "shell/DocData.h"
+#include "common/DocData.h"
 
 #include "cad/AcDbDatabase.h"
 #include "cad/DocumentHost.h"

@@ -1,0 +1,16 @@
+#pragma once
+// The program's own commands that the module runs: "-VPORTS" restores a named viewport
+// configuration (option "R" and a name), typed, sent or through acedCommand.
+#include "cad/AcEdCommandStack.h"
+
+#include <string>
+#include <vector>
+
+namespace tessarel::cad {
+
+// The program's own command of that name (no case), null when it has none.
+AcRxFunctionPtr findProgramCommand(const std::wstring& name);
+// What a program command given whole through acedCommand does (its arguments as recorded).
+void applyProgramCommand(const std::vector<std::wstring>& call);
+
+} // namespace tessarel::cad

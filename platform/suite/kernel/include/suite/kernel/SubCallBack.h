@@ -1,0 +1,21 @@
+#pragma once
+// The registry of the functions that sibling modules hand to the suite's kernel, for modules
+// that call them without knowing the sibling. A fetch answers 0 (and leaves the function alone)
+// while nothing is registered.
+class CUIntArray;
+
+namespace SubCallBack {
+
+namespace SubLogiKernel {
+
+// The floor tidy-up dialog: fills the chosen floors, the member kinds and the mode; nonzero for
+// OK.
+using FloorRectifyDlgFn = int (*)(CUIntArray& floors, CUIntArray& comTypes, int& mode);
+
+int Get_FloorRectifyDlg(FloorRectifyDlgFn& function);
+// A null function withdraws the registered one.
+void Set_FloorRectifyDlg(FloorRectifyDlgFn function);
+
+} // namespace SubLogiKernel
+
+} // namespace SubCallBack

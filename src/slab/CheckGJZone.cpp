@@ -1,0 +1,8 @@
+#include "slab/CheckGJZone.h"
+
+#include "common/DocData.h"
+
+void DeleteCheckGJZone(CCheckGJZone* monitor)
+{
+    delete monitor;
+}
