@@ -60,6 +60,21 @@ public:
     // The span equal to the wall's; -1 when none is.
     int FindBGRange(const AcArray<BGRange>& ranges, const BG_Obj& obj);
 
+    // Coupling beams of the current component over openings, one per segment of each opening's
+    // centre outline; concealed beams along the joined centre lines of shear walls. Both answer
+    // RTNORM; a segment shorter than 1 or a beam the drawing refuses is left out.
+    int CreateLianLiangOnDwh(const AcArray<AcDbObjectId>& dwhIds, AcArray<AcDbObjectId>& newIds);
+    int CreateAnLiang(const AcArray<AcDbObjectId>& qiangIds, AcArray<AcDbObjectId>& newIds);
+    // The section of a beam component: width (left as given for the section kinds without one),
+    // height, and the part of the width left of the axis. 0 at the first attribute or outline
+    // that is missing, the values written so far kept.
+    int GetLiangSection(int comId, double& width, double& height, double& leftWidth);
+    // One beam of the component in the current drawing; 1 when appended.
+    int CreateLianLiangEnt(int comId, const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
+                           AcDbObjectId& newId);
+    int CreateAnLiangEnt(int comId, const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
+                         double wallWidth, AcDbObjectId& newId);
+
     // Support kind of a member by its component type: 0 column, 1 constructional column, 2 wall,
     // -1 anything else.
     int GetZZKind(AcDbObjectId id);

@@ -14,6 +14,16 @@ TESSAREL_KVENT_EMPTY_TABLE(CKvAcLianLiang)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcAnLiang)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcQuanLiang)
 
+CKvAcLianLiang::CKvAcLianLiang(const AcGePoint3d& start, const AcGePoint3d& end, double bulge)
+{
+    SetBorder(CGeBorder(start, end, bulge));
+}
+
+CKvAcAnLiang::CKvAcAnLiang(const AcGePoint3d& start, const AcGePoint3d& end, double bulge)
+{
+    SetBorder(CGeBorder(start, end, bulge));
+}
+
 void CJiaYeCommParm::SetJiaYeCommParm(int mark, int side, double length, double width, double height,
                                       const CString& bars)
 {
@@ -107,6 +117,7 @@ const FieldTable<CKvAcLiang>& CKvAcLiang::fieldTable()
         field(L"xtEndH", &CKvAcLiang::m_xtEndH),
         field(L"xtEndL", &CKvAcLiang::m_xtEndL, FieldRole::Length),
         field(L"showJZBZ", &CKvAcLiang::m_showJZBZ),
+        field(L"showInfo", &CKvAcLiang::m_showInfo),
         field(L"gongGao", &CKvAcLiang::m_gongGao, FieldRole::Length),
     };
     return table;

@@ -1,7 +1,10 @@
-// The beam piece: haunch records handed out as copies, its type and section, and what it draws.
+// The beam piece: haunch records handed out as copies, its type and section, what it draws, and
+// coupling and concealed beams made on their axis with a section outline from their component.
 #include "EntityTestSupport.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcGiDrawRecorder.h"
+#include "cad/AcGePoint2d.h"
+#include "suite/entities/CreateEntityPubFun.h"
 #include "suite/entities/KvAcLiang.h"
 
 using namespace enttest;
@@ -181,6 +184,28 @@ TEST_F(EntityTest, WorldDraw_BeamShowsItsBandItsAxisAndItsName)
     EXPECT_EQ(drawn[2].text, L"KL1 300*600");
     EXPECT_TRUE(drawn[2].center.isEqualTo(AcGePoint3d(3000, 250, 0)));
     EXPECT_DOUBLE_EQ(drawn[2].height, kKvLabelHeight);
+}
+
+TEST_F(EntityTest, CouplingAndConcealedBeams_MadeOnTheirAxis_SectionOutlineIntoAPolyline)
+{
+    const CKvAcLianLiang coupling(AcGePoint3d(0, 0, 0), AcGePoint3d(2000, 0, 0), 0.5);
+    EXPECT_EQ(coupling.GetBorder().GetPointEnd(), AcGePoint3d(2000, 0, 0));
+    EXPECT_DOUBLE_EQ(coupling.GetBorder().GetBulge(), 0.5);
+    const CKvAcAnLiang concealed(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 3000, 0), 0.0);
+    EXPECT_EQ(concealed.GetBorder().GetPointEnd(), AcGePoint3d(0, 3000, 0));
+
+    CreateEntityPubFun::SetSectionPolyLine(4711, rectangle(-100, -300, 150, 300).get());
+    AcDbPolyline section;
+    section.addVertexAt(0, AcGePoint2d(9, 9));
+    ASSERT_EQ(CreateEntityPubFun::GetSectionPolyLine(4711, section), 1);
+    ASSERT_EQ(section.numVerts(), 4u);
+    EXPECT_TRUE(section.isClosed());
+    AcGePoint3d pt;
+    section.getPointAt(0, pt);
+    EXPECT_EQ(pt, AcGePoint3d(-100, -300, 0));
+    CreateEntityPubFun::SetSectionPolyLine(4711, nullptr);
+    EXPECT_EQ(CreateEntityPubFun::GetSectionPolyLine(4711, section), 0);
+    EXPECT_EQ(section.numVerts(), 4u) << "left alone";
 }
 
 } // namespace

@@ -103,6 +103,7 @@ void populate(CKvAcEntity* e)
         beam->SetBJM(1);
         beam->SetXTinfo(3, 500, 1200, 400, 900);
         beam->SetShowJZBZ(0);
+        beam->SetShowInfo(255);
         auto* haunch = new CJiaYeCommParm;
         haunch->SetJiaYeCommParm(2, 1, 800, 300, 400, L"2C20");
         beam->InsertJiaYeComm(AcDbHandle(0x2A), AcGePoint3d(0, 0, 0), haunch);

@@ -49,6 +49,9 @@ std::vector<Registered> makeSiblingOperations()
     for (int code = 401; code < 500; ++code)
         slabTypes.push_back(code);
 
+    auto openingOp = [](int key, std::vector<const AcRxClass*> classes, std::vector<int> comTypes) {
+        return Registered{key, std::make_unique<kernel::CSiblingOpeningOp>(std::move(classes), std::move(comTypes))};
+    };
     std::vector<Registered> ops;
     ops.push_back(op(R::EOp_Qiang, {CKvAcWall::desc(), CKvAcMKQ::desc()},
                      {ct::ComType_Qiang301, ct::ComType_TWQ, ct::ComType_TNQ, ct::ComType_QTQ304,
@@ -61,11 +64,11 @@ std::vector<Registered> makeSiblingOperations()
                       ct::ComType_STJSJ}));
     ops.push_back(op(R::EOp_ZZ3, {CKvAcJiChuLine::desc()}, {ct::ComType_JiChu501}));
     ops.push_back(slabOp(R::EOp_FaBan, {CKvAcMtjc::desc()}, {ct::ComType_MTJC}));
-    ops.push_back(op(R::EOp_Dwh12, {CKvAcDoor::desc()}, {ct::ComType_Dwh601}));
-    ops.push_back(op(R::EOp_Dwh13, {CKvAcWindow::desc()}, {ct::ComType_Dwh602}));
-    ops.push_back(op(R::EOp_Dwh14, {CKvAcQiangHole::desc()}, {ct::ComType_Dwh603}));
-    ops.push_back(op(R::EOp_Dwh15, {CKvAcPc::desc()}, {ct::ComType_Dwh604}));
-    ops.push_back(op(R::EOp_Dwh16, {CKvAcPc_Diff::desc()}, {ct::ComType_Dwh607}));
+    ops.push_back(openingOp(R::EOp_Dwh12, {CKvAcDoor::desc()}, {ct::ComType_Dwh601}));
+    ops.push_back(openingOp(R::EOp_Dwh13, {CKvAcWindow::desc()}, {ct::ComType_Dwh602}));
+    ops.push_back(openingOp(R::EOp_Dwh14, {CKvAcQiangHole::desc()}, {ct::ComType_Dwh603}));
+    ops.push_back(openingOp(R::EOp_Dwh15, {CKvAcPc::desc()}, {ct::ComType_Dwh604}));
+    ops.push_back(openingOp(R::EOp_Dwh16, {CKvAcPc_Diff::desc()}, {ct::ComType_Dwh607}));
     ops.push_back(op(R::EOp_XBanTwin, {}, {}));
     ops.push_back(slabOp(R::EOp_Ban, {CKvAcBan::desc()}, slabTypes));
     ops.push_back(op(R::EOp_Liang, {CKvAcLiang::desc()},

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
 #include "cad/AcRxClass.h"
 #include "cad/AdsRb.h"
 #include "mfc/CString.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/PropVariants.h"
 
 namespace tessarel::suite::kernel {
 
@@ -48,5 +52,23 @@ int CSiblingOpOf<Base>::GetSelFilter(resbuf*& filter)
 
 template class CSiblingOpOf<CGjOp>;
 template class CSiblingOpOf<CSlabGjOp>;
+
+int CSiblingOpeningOp::GetVariantImp(AcDbObjectId id, const CString& name, CPropVariants& props)
+{
+    if (name != L"centPly" || !IsMyEnt(id))
+        return 0;
+    CKvAcDwhEnt* opening = nullptr;
+    if (acdbOpenObject(opening, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    // A guess of the stand-in: an opening's centre outline is its stretch of the wall's axis,
+    // from its begin to its end point.
+    const CGeBorder axis = opening->GetBorder();
+    opening->close();
+    AcDbPolyline centre;
+    centre.addVertexAt(0, AcGePoint2d(axis.GetPointBegin().x, axis.GetPointBegin().y), axis.GetBulge());
+    centre.addVertexAt(1, AcGePoint2d(axis.GetPointEnd().x, axis.GetPointEnd().y));
+    props.SetValue(name, CPropVariant(centre));
+    return 1;
+}
 
 } // namespace tessarel::suite::kernel

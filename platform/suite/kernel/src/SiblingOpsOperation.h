@@ -29,4 +29,12 @@ private:
 using CSiblingOp = CSiblingOpOf<CGjOp>;
 using CSiblingSlabOp = CSiblingOpOf<CSlabGjOp>;
 
+// The operation of a wall-opening kind: it also answers the opening's centre outline
+// ("centPly").
+class CSiblingOpeningOp : public CSiblingOp {
+public:
+    using CSiblingOp::CSiblingOp;
+    int GetVariantImp(AcDbObjectId id, const CString& name, CPropVariants& props) override;
+};
+
 } // namespace tessarel::suite::kernel

@@ -21,6 +21,7 @@
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/PropVariants.h"
 #include "suite/kernel/RegisterForCmd.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SiblingOps.h"
@@ -253,6 +254,33 @@ TEST_F(SiblingOps, UpDateFromDb_RefreshesEveryIdInTurn)
         EXPECT_EQ(beam->GetInvalidateCount(), 1);
         beam->close();
     }
+}
+
+TEST_F(SiblingOps, GetVariant_OpeningsAnswerTheirCentreOutline_OthersNothing)
+{
+    const AcDbObjectId door = appendLineMember<CKvAcDoor>(0.25);
+    const AcDbObjectId wall = appendLineMember<CKvAcWall>(0.0);
+    CPropVariants props;
+    ASSERT_EQ(opOf(R::EOp_Dwh12)->GetVariant(door, L"centPly", props), 1);
+    CPropVariant value;
+    ASSERT_EQ(props.GetValue(L"centPly", value), 1);
+    const AcDbPolyline* centre = value.GetAsPolylineRef();
+    ASSERT_NE(centre, nullptr);
+    ASSERT_EQ(centre->numVerts(), 2u);
+    AcGePoint3d pt;
+    double bulge = 0.0;
+    centre->getPointAt(1, pt);
+    centre->getBulgeAt(0, bulge);
+    EXPECT_EQ(pt, AcGePoint3d(6000, 0, 0));
+    EXPECT_DOUBLE_EQ(bulge, 0.25);
+    EXPECT_FALSE(centre->isClosed());
+
+    CPropVariants none;
+    EXPECT_EQ(opOf(R::EOp_Dwh12)->GetVariant(door, L"other", none), 0);
+    EXPECT_EQ(opOf(R::EOp_Dwh12)->GetVariant(wall, L"centPly", none), 0) << "not its opening";
+    EXPECT_EQ(opOf(R::EOp_Qiang)->GetVariant(wall, L"centPly", none), 0);
+    EXPECT_EQ(none.GetValue(L"centPly", value), 0);
+    EXPECT_EQ(CPropVariant().GetAsPolylineRef(), nullptr);
 }
 
 TEST_F(SiblingOps, GetSelFilter_SelectsTheClaimedTypeNamesOnly)

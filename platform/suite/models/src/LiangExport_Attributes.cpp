@@ -190,3 +190,12 @@ int CLiangExport::SetZLiang(AcDbObjectId id, double startBG, double endBG, int s
     beam->SetLiangType(type | (startFlag ? kZStart : 0) | (endFlag ? kZEnd : 0));
     return 1;
 }
+
+int CLiangExport::SetSuitQiang_QL(AcDbObjectId beamId, AcDbObjectId wallId)
+{
+    Beam beam(beamId, AcDb::kForWrite);
+    if (!beam)
+        return 0;
+    beam->SetAttach(wallId);
+    return 1;
+}

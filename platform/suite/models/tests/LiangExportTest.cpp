@@ -94,6 +94,18 @@ TEST_F(BeamModel, SectionTypeAndCantileverEndsActOnTheGivenPiecesOnly)
     EXPECT_EQ(CLiangExport::GetXTInfo(b, kind, hv, hh, tv, th), 0);
 }
 
+TEST_F(BeamModel, SuitQiangIsRecordedAsTheBeamsHost)
+{
+    const AcDbObjectId a = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    const AcDbObjectId host = beam(AcGePoint3d(0, 900, 0), AcGePoint3d(6000, 900, 0));
+    ASSERT_EQ(CLiangExport::SetSuitQiang_QL(a, host), 1);
+    CKvAcLiang* opened = nullptr;
+    ASSERT_EQ(acdbOpenObject(opened, a, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(opened->GetAttach(), host);
+    opened->close();
+    EXPECT_EQ(CLiangExport::SetSuitQiang_QL(AcDbObjectId(), host), 0);
+}
+
 TEST_F(BeamModel, BreakSplitsGeometryElevationsCantileversAndHaunches)
 {
     AcDbObjectId b = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(9000, 0, 0));

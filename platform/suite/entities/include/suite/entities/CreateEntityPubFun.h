@@ -7,6 +7,8 @@ class AcDbPolyline;
 namespace CreateEntityPubFun {
 
 AcDbPolyline* GetSectionPolyLine(int comId);
+// The same into poly (its vertices replaced): 1, or 0 with poly untouched.
+int GetSectionPolyLine(int comId, AcDbPolyline& poly);
 void SetSectionPolyLine(int comId, const AcDbPolyline* section);
 
 } // namespace CreateEntityPubFun

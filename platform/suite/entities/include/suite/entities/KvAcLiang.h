@@ -99,6 +99,9 @@ public:
     void Resign(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge);
     void SetShowJZBZ(int show) { assertWriteEnabled(); m_showJZBZ = show; }
     int GetShowJZBZ() const { return m_showJZBZ; }
+    // Bits of what the beam shows of its data; 255 shows everything.
+    void SetShowInfo(int show) { assertWriteEnabled(); m_showInfo = show; }
+    int GetShowInfo() const { return m_showInfo; }
 
     int GetBound(AcDbPolyline& poly) const override;
 
@@ -112,18 +115,23 @@ private:
     int m_xtFlags = 0;
     double m_xtStartH = 0.0, m_xtStartL = 0.0, m_xtEndH = 0.0, m_xtEndL = 0.0;
     int m_showJZBZ = 1;
+    int m_showInfo = 0;
 };
 
 // Coupling beam (between wall piers).
 class CKvAcLianLiang : public CKvAcLiang {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcLianLiang);
+    CKvAcLianLiang() = default;
+    CKvAcLianLiang(const AcGePoint3d& start, const AcGePoint3d& end, double bulge);
 };
 
 // Concealed beam (inside a wall or slab).
 class CKvAcAnLiang : public CKvAcLiang {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcAnLiang);
+    CKvAcAnLiang() = default;
+    CKvAcAnLiang(const AcGePoint3d& start, const AcGePoint3d& end, double bulge);
 };
 
 // Ring beam (on masonry walls).

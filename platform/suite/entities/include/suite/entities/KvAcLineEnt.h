@@ -13,6 +13,8 @@ public:
     // The part of the width left of the axis (half the width unless set).
     double GetLeftWidth() const;
     void SetWidth(double width) { assertWriteEnabled(); m_width = width; }
+    // The same, under the name the beam makers call.
+    void setWidth(double width) { SetWidth(width); }
     void SetLeftWidth(double leftWidth) { assertWriteEnabled(); m_leftWidth = leftWidth; m_leftSet = true; }
     // The axis borders in order (emptied first).
     virtual void GetBorderArr(CArray<CGeBorder>& borders) const;

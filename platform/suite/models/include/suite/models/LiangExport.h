@@ -36,6 +36,10 @@ public:
     static double GetGG(AcDbObjectId id);
     static int RemoveLiangType(AcDbObjectId id, int flags);
 
+    // Records the wall the beam lies in as its host (CKvAcEntity::SetAttach); nonzero when the
+    // id is a beam.
+    static int SetSuitQiang_QL(AcDbObjectId beamId, AcDbObjectId wallId);
+
     // Section of every listed piece; differs: 1 when it is not the component's own section.
     static int SetJM(const AcDbObjectIdArray& ids, double width, double height, int differs);
 
