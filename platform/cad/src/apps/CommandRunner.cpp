@@ -59,10 +59,10 @@ std::vector<script::Line> sentLines(const std::wstring& text)
     if (nameEnd == std::wstring::npos)
         return lines;
     std::wstring rest = text.substr(nameEnd + 1);
-    if (!rest.empty() && rest.back() == L'\n')
-        rest.pop_back();
-    if (rest.empty() && text[nameEnd] == L'\n')
+    if (rest.empty())
         return lines;
+    if (rest.back() == L'\n')
+        rest.pop_back();
     for (std::size_t begin = 0;;) {
         const std::size_t end = rest.find(L'\n', begin);
         lines.push_back({rest.substr(begin, end == std::wstring::npos ? std::wstring::npos : end - begin),

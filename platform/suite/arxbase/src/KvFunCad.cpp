@@ -11,6 +11,7 @@
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
 #include "suite/arxbase/DisplayRecord.h"
+#include "suite/arxbase/KVSystemVar.h"
 #include "win32/Window.h"
 #include "OpenedObject.h"
 
@@ -179,7 +180,10 @@ void GetScreenPt(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight)
 
 int ZoomInCenter(const AcGePoint3d& centre, double height, double width)
 {
-    tessarel::arxbase::recordDisplayCall(L"ZoomInCenter", {centre.x, centre.y, height, width});
+    // The viewport it zooms (CVPORT) is recorded after the view.
+    int viewport = 0;
+    CKVSystemVar().GetVar(L"CVPORT", viewport);
+    tessarel::arxbase::recordDisplayCall(L"ZoomInCenter", {centre.x, centre.y, height, width, double(viewport)});
     return RTNORM;
 }
 

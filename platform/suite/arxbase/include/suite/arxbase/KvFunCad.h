@@ -67,7 +67,8 @@ void GetScreenPt(AcGePoint3d& lowerLeft, AcGePoint3d& upperRight);
 // The screen point (pixels) where the drawing point shows in the drawing window (the editor's
 // fixed view, cad/AcedView.h): 1, or 0 when the view cannot place it.
 int CoordPtFromCADtoScreent(const AcGePoint3d& pt, CPoint& screen);
-// Zooms the current viewport to the centre with the view height and width; recorded.
+// Zooms the current viewport to the centre with the view height and width; recorded with the
+// viewport number.
 int ZoomInCenter(const AcGePoint3d& centre, double height, double width);
 
 // acedGetPoint with an optional rubber-band base: the RT code of the prompt.
