@@ -51,9 +51,12 @@ int CQiangCmds::CheckDZQ() { TESSAREL_NOT_BUILT(); }
 
 int CQiangCmds::QJJJAdaptWall()
 {
-    AcDbObjectIdArray walls, pieces;
+    AcDbObjectIdArray walls, found;
     SLPubFun::GetObjsOfKey(CKvAcWall::desc(), walls);
-    SLPubFun::GetObjsOfKey(CKvAcQTJJ::desc(), pieces);
+    SLPubFun::GetObjsOfKey(CKvAcQTJJ::desc(), found);
+    // Read through a constant list: the spatial queries keep what they derived from it while it
+    // stays unchanged.
+    const AcDbObjectIdArray& pieces = found;
     for (int i = 0; i < pieces.length(); ++i) {
         CKvAcQTJJ* piece = nullptr;
         if (acdbOpenObject(piece, pieces[i], AcDb::kForWrite) != Acad::eOk)

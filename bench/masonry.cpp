@@ -1,0 +1,199 @@
+// Masonry-wall reinforcement of generated floors (k x k bays of 6000: a column at every node,
+// masonry walls along the inner grid lines from node to node, concrete walls round the edge, a
+// constructional column in the middle of every other masonry wall): placement at the crossings of
+// every masonry wall, the same placement again (every new piece erased as a repeat), and the
+// binding of every piece to its wall after the handles were cleared. Prints the floor's members,
+// each row's time, its growth per four times the members and its ratio to one bare pass over the
+// floor's entities.
+#include <benchmark/benchmark.h>
+
+#include "BenchReport.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/DocumentHost.h"
+#include "common/OperationKeys.h"
+#include "suite/builder/FloorBuilder.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SiblingOps.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/project/ProjectDb.h"
+#include "wall_column/QiangCmds.h"
+#include "wall_column/QiangLogic.h"
+#include "win32/DiagnosticLog.h"
+
+namespace {
+
+constexpr double kSpan = 6000.0;
+
+class MasonryFloor {
+public:
+    explicit MasonryFloor(int k)
+    {
+        tessarel::suite::registerEntityClasses();
+        tessarel::suite::registerLineMemberBorders();
+        tessarel::suite::registerSiblingOperations();
+        static std::atomic<int> counter{0};
+        folder = std::filesystem::temp_directory_path() /
+                 ("tessarel-bench-masonry-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(folder);
+        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
+        db = std::make_unique<AcDbDatabase>(true);
+        document = tessarel::cad::openDocument(db.get());
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        tessarel::suite::FloorBuilder builder(*db);
+        auto addComponent = [&](int type, const std::vector<tessarel::suite::AttributeRecord>& attributes) {
+            tessarel::suite::ComponentRecord record;
+            record.type = type;
+            record.name = L"C" + std::to_wstring(type);
+            const int id = project.addComponent(record, attributes);
+            builder.setComponentType(id, type);
+            return id;
+        };
+        const int column = addComponent(201, {});
+        const int gzz = addComponent(202, {});
+        const int shear = addComponent(302, {{L"", L"Width", L"200"}});
+        const int masonry = addComponent(304, {{L"", L"Width", L"200"}});
+        CSLComponentManager::Instance()->SetCurComID(
+            addComponent(312, {{L"", L"S_qsrcd", L"Ln/4"}, {L"", L"S_gsrcd", L"300"}}));
+        builder.setStorey(0.0, 3000.0);
+        for (int i = 0; i <= k; ++i)
+            for (int j = 0; j <= k; ++j)
+                builder.addColumn(column, AcGePoint3d(i * kSpan, j * kSpan, 0), 500, 500);
+        int n = 0;
+        auto wallAlong = [&](const AcGePoint3d& from, const AcGePoint3d& to, bool edge) {
+            if (edge) {
+                builder.addWall(shear, from, to, 200);
+                return;
+            }
+            walls.append(builder.addWall(masonry, from, to, 200));
+            if (n++ % 2 == 0)
+                builder.addColumn(gzz, from + (to - from) / 2.0, 240, 240);
+        };
+        for (int line = 0; line <= k; ++line)
+            for (int bay = 0; bay < k; ++bay) {
+                const bool edge = line == 0 || line == k;
+                wallAlong(AcGePoint3d(bay * kSpan, line * kSpan, 0), AcGePoint3d((bay + 1) * kSpan, line * kSpan, 0),
+                          edge);
+                wallAlong(AcGePoint3d(line * kSpan, bay * kSpan, 0), AcGePoint3d(line * kSpan, (bay + 1) * kSpan, 0),
+                          edge);
+            }
+    }
+    ~MasonryFloor()
+    {
+        tessarel::cad::closeDocument(document);
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+        tessarel::suite::closeProject();
+        std::filesystem::remove_all(folder);
+    }
+    MasonryFloor(const MasonryFloor&) = delete;
+    MasonryFloor& operator=(const MasonryFloor&) = delete;
+
+    std::filesystem::path folder;
+    std::unique_ptr<AcDbDatabase> db;
+    AcApDocument* document = nullptr;
+    AcDbObjectIdArray walls; // the masonry walls
+};
+
+AcDbObjectIdArray pieces()
+{
+    AcDbObjectIdArray ids;
+    SLPubFun::GetObjsOfKey(EOp_QTJJ, ids);
+    return ids;
+}
+
+struct Result {
+    bench::Row place, again, bind;
+    int pieces = 0, piecesAgain = 0, bound = 0;
+};
+std::map<int, Result>& results()
+{
+    static std::map<int, Result> r;
+    return r;
+}
+
+template <class Work>
+double timed(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return bench::secondsSince(start);
+}
+
+void BM_Masonry(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<MasonryFloor>(k);
+        Result r;
+        r.place.bareSeconds = bench::barePassSeconds(*floor->db, &r.place.members);
+        AcDbObjectIdArray out;
+        r.place.seconds = timed([&] { CQiangLogic::Instance()->CreateQTJJ_Cross(floor->walls, out); });
+        r.pieces = pieces().length();
+        r.again = r.place;
+        r.again.seconds = timed([&] { CQiangLogic::Instance()->CreateQTJJ_Cross(floor->walls, out); });
+        r.piecesAgain = pieces().length();
+        const AcDbObjectIdArray all = pieces();
+        for (int i = 0; i < all.length(); ++i) {
+            CKvAcQTJJ* piece = nullptr;
+            if (acdbOpenObject(piece, all[i], AcDb::kForWrite) != Acad::eOk)
+                continue;
+            piece->SetWallHdl(CString());
+            piece->close();
+        }
+        r.bind = r.place;
+        r.bind.seconds = timed([] { CQiangCmds::Instance()->QJJJAdaptWall(); });
+        for (int i = 0; i < all.length(); ++i) {
+            CKvAcQTJJ* piece = nullptr;
+            if (acdbOpenObject(piece, all[i], AcDb::kForRead) != Acad::eOk)
+                continue;
+            r.bound += piece->GetWallHdl().IsEmpty() ? 0 : 1;
+            piece->close();
+        }
+        results()[k] = r;
+        state.counters["members"] = r.place.members;
+        state.counters["pieces"] = r.pieces;
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Masonry)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The markers of unbuilt steps would bury the table.
+    tessarel::diag::setSink([](std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n");
+    bench::printHeader("     k   pieces");
+    const Result* previous = nullptr;
+    for (const auto& [k, r] : results()) {
+        bench::printRow("placement", r.place, previous ? &previous->place : nullptr);
+        std::printf("%6d %8d\n", k, r.pieces);
+        bench::printRow("again", r.again, previous ? &previous->again : nullptr);
+        std::printf("%6d %8d\n", k, r.piecesAgain);
+        bench::printRow("bind all", r.bind, previous ? &previous->bind : nullptr);
+        std::printf("%6d %8d\n", k, r.bound);
+        previous = &r;
+    }
+    return 0;
+}
