@@ -102,11 +102,41 @@ protected:
     void StoreCheckedEdit(CGridCell cell, CString& text, const CString& caption, int row, const CString& old);
     // The popup menu 217, its items renamed (command, text), greyed on an empty table.
     void TrackTableMenu(const std::map<UINT, CString>& renamed);
+    // The steps of the row commands: the floor for a new floor row of the current member (0
+    // after the top-reached message), and the insertion and filling of that row.
+    int FindFloorForNewRow(int& headRow, int& floorIndex, int& insertRow);
+    int InsertFloorRow(int insertRow, int headRow, int floorIndex);
+    // Floor id, show id and floor text of a floor of the floor set, into a row.
+    void WriteFloorFields(int row, int floorIndex);
+    // A floor's level and storey height in metres, and its number of storeys.
+    void GetFloorFigures(int floorIndex, double& level, double& storey, int& storeys) const;
+    static CString ElevationText(double metres); // "%.3f"
+    // Adds the rules of a help table of the suite, a field keeping its first rule; false when
+    // the table gives no data set.
+    bool AddHelpTableRules(int helpType);
+    // A following value: plain when empty or a member name, else in brackets.
+    void WriteFollowingValue(const CString& field, int row, const CString& value);
+    // Whether an edit of the cell may go on: false for a name edit in a floor row and for a
+    // name another member has (then text is old again).
+    bool KeepsNameEdit(const CString& caption, int row, CString& text, const CString& old) const;
+    // A text with "]" but no "[" gets "[" in front; one with "[" but no "]" gets "]".
+    static void BalanceBrackets(CString& text);
+    // A cell's text in the grids that label the head row's bottom elevation: "<name>默认值" there,
+    // nothing in its top elevation, nothing in a floor row's name.
+    CString TextWithDefaultLabel(CGridCell cell, const CString& libraryText) const;
+    // The editor of a code column: plain in a head row, in a floor row a pick list of the names
+    // of listText ("name\code;" pairs).
+    void SetCodeListInput(const wchar_t* field, const wchar_t* listText);
+    // The name the grid's list gives a stored code: the first with that code, else the last
+    // name; the code itself when the list is empty. With listText, an empty list is set first.
+    CString NameOfCode(const CString& code, const wchar_t* listText) const;
     int CheckedValue(const CString& field, int row, CString& value, const CString& shownName);
     // Reads the section's keys of "\TableDefData.ini" into values (defaults where missing),
     // in buffers of bufferSize characters.
     static void ReadTableDefaults(const wchar_t* section, const wchar_t* const* keys, const wchar_t* const* defaults,
                                   CString* values, int count, int bufferSize);
+    // Writes one key of "\TableDefData.ini".
+    static void WriteTableDefault(const wchar_t* section, const wchar_t* key, const CString& value);
 
     afx_msg void OnRButtonDown(UINT flags, CPoint point);
     afx_msg void OnAddMember();

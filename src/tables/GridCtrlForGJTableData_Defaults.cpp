@@ -1,6 +1,7 @@
 // The values new members get, from "\TableDefData.ini" in the schedules' defaults folder.
 #include "tables/GridCtrlForGJTableData.h"
 
+#include "suite/arxbase/KvMfcFun.h"
 #include "suite/base/ProfileString.h"
 #include "suite/project/CConnectManager.h"
 
@@ -21,4 +22,12 @@ void CGridCtrlForGJTableData::ReadTableDefaults(const wchar_t* section, const wc
         GetPrivateProfileString(section, keys[i], defaults[i], buffer.data(), static_cast<DWORD>(bufferSize), path);
         values[i] = buffer.data();
     }
+}
+
+void CGridCtrlForGJTableData::WriteTableDefault(const wchar_t* section, const wchar_t* key, const CString& value)
+{
+    const CString folder = CConnectManager::Instance()->GetFileDir(2);
+    if (folder.IsEmpty())
+        return;
+    KvMfc::Fun::WriteIniFileInfo(section, key, value, folder + L"\\TableDefData.ini");
 }

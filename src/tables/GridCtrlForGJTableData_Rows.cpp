@@ -92,18 +92,10 @@ int CGridCtrlForGJTableData::AddFloorRow()
     NDataModelDataSet* set = GetDataSet();
     if (!set || set->GetRowCount() == 0)
         return -1;
-    const int row = CurrentRow();
-    int first = 0, last = 0;
-    GetMemberRange(row, first, last);
-    int floorIndex = 0, insertRow = 0;
-    if (!FindFloorToInsert(row, last, floorIndex, insertRow)) {
-        UIFunction::KVMessageBox(kTopReached, L"", 0);
+    int first = 0, floorIndex = 0, insertRow = 0;
+    if (!FindFloorForNewRow(first, floorIndex, insertRow))
         return -1;
-    }
-    const int newRow = set->InsertRow(insertRow);
-    InitFloorRow(newRow, first, floorIndex);
-    SetRowCount(set->GetRowCount());
-    return newRow;
+    return InsertFloorRow(insertRow, first, floorIndex);
 }
 
 void CGridCtrlForGJTableData::InitFloorRow(int newRow, int headRow, int)

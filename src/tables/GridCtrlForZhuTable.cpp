@@ -4,9 +4,6 @@
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "suite/dataset/TableFieldInfo.h"
-#include "suite/project/CAccessSysData_FaceHelpInfoTable.h"
-
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CGridCtrlForZhuTable, CGridCtrlForGJTableData)
 
@@ -25,57 +22,27 @@ const wchar_t* const kDefaultKeys[CGridCtrlForZhuTable::kDefaultCount] = {
 const wchar_t* const kDefaultValues[CGridCtrlForZhuTable::kDefaultCount] = {
     L"300*500", L"", L"4B20", L"2B18", L"2B18", L"A8@100/200", L"2*2", L"A8@100/200"};
 
-CString elevation(double metres)
-{
-    CString text;
-    text.Format(L"%.3f", metres);
-    return text;
-}
-
 } // namespace
 
 CGridCtrlForZhuTable::CGridCtrlForZhuTable()
 {
     m_headField = Zhu::ISJZBZ;
     m_nameField = Zhu::ZHUNAME;
-    std::unique_ptr<NDataModelDataSet> help(CAccessSysData_FaceHelpInfoTable::GetDataSet(kHelpTable));
-    if (help) {
-        for (int row = 1; row <= help->GetRowCount(); ++row)
-            m_rules.emplace(help->GetAsString(CSysFaceHelpInfoTable::CFieldInfo::colname, row),
-                            help->GetAsString(CSysFaceHelpInfoTable::CFieldInfo::exp, row));
-    }
+    AddHelpTableRules(kHelpTable);
     const wchar_t* nameKey[] = {Zhu::ZHUNAME};
     const wchar_t* nameDefault[] = {L"KZ"};
     ReadTableDefaults(L"ZhuTable", nameKey, nameDefault, &m_namePrefix, 1, 31);
     ReadTableDefaults(L"ZhuTable", kDefaultKeys, kDefaultValues, m_defaults, kDefaultCount, 31);
 }
 
-CString CGridCtrlForZhuTable::ShownText(CGridCell cell, const CString& libraryText) const
-{
-    const NDataModelDataSet* set = GetDataSet();
-    const int row = cell.r + 1;
-    if (!set || row < 1 || row > set->GetRowCount())
-        return libraryText;
-    const CString caption = CaptionOf(cell);
-    if (IsHeadRow(row)) {
-        if (IsField(caption, Zhu::BBG))
-            return GetMemberName(row) + L"默认值";
-        if (IsField(caption, Zhu::TBG))
-            return CString();
-    } else if (IsField(caption, Zhu::ZHUNAME)) {
-        return CString();
-    }
-    return libraryText;
-}
-
 CString CGridCtrlForZhuTable::GetEditText(CGridCell cell) const
 {
-    return ShownText(cell, CGridCtrlForGJTableData::GetEditText(cell));
+    return TextWithDefaultLabel(cell, CGridCtrlForGJTableData::GetEditText(cell));
 }
 
 CString CGridCtrlForZhuTable::GetCellText(CGridCell cell) const
 {
-    return ShownText(cell, CGridCtrlForGJTableData::GetCellText(cell));
+    return TextWithDefaultLabel(cell, CGridCtrlForGJTableData::GetCellText(cell));
 }
 
 void CGridCtrlForZhuTable::SetInputMode()
@@ -109,14 +76,6 @@ int CGridCtrlForZhuTable::AddMember()
     return row;
 }
 
-void CGridCtrlForZhuTable::WriteFloorFields(int row, int floorIndex)
-{
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsInteger(Zhu::FloorID, row, m_floors->GetAsInteger(Floor::id, floorIndex));
-    set->SetAsDouble(Zhu::FLOORSHOWID, row, m_floors->GetAsDouble(Floor::showid, floorIndex));
-    set->SetAsString(Zhu::LCBH, row, m_floors->GetAsString(Floor::lcmc, floorIndex));
-}
-
 void CGridCtrlForZhuTable::InitFloorRow(int newRow, int headRow, int floorIndex)
 {
     CGridCtrlForGJTableData::InitFloorRow(newRow, headRow, floorIndex);
@@ -126,11 +85,11 @@ void CGridCtrlForZhuTable::InitFloorRow(int newRow, int headRow, int floorIndex)
     for (const wchar_t* field : {Zhu::QTGJ, Zhu::QTGJ_IM, Zhu::JDYGJ})
         set->SetAsString(field, newRow, set->GetAsString(field, headRow));
     WriteFloorFields(newRow, floorIndex);
-    const double level = m_floors->GetAsDouble(Floor::ldmbg, floorIndex) / 1000.0;
-    const double storey = m_floors->GetAsDouble(Floor::cg, floorIndex) / 1000.0;
-    const int storeys = m_floors->GetAsInteger(Floor::cs, floorIndex);
-    set->SetAsString(Zhu::BBG, newRow, elevation(level));
-    set->SetAsString(Zhu::TBG, newRow, elevation(level + storey * storeys));
+    double level = 0.0, storey = 0.0;
+    int storeys = 0;
+    GetFloorFigures(floorIndex, level, storey, storeys);
+    set->SetAsString(Zhu::BBG, newRow, ElevationText(level));
+    set->SetAsString(Zhu::TBG, newRow, ElevationText(level + storey * storeys));
 }
 
 void CGridCtrlForZhuTable::InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex)
@@ -140,8 +99,8 @@ void CGridCtrlForZhuTable::InitCopiedFloorRow(int newRow, int sourceRow, int flo
     const double level = m_floors->GetAsDouble(Floor::ldmbg, floorIndex);
     const double storey = m_floors->GetAsDouble(Floor::cg, floorIndex);
     NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(Zhu::BBG, newRow, elevation(kvcommon::ConvertMmToM(level)));
-    set->SetAsString(Zhu::TBG, newRow, elevation(kvcommon::ConvertMmToM(level + storey)));
+    set->SetAsString(Zhu::BBG, newRow, ElevationText(kvcommon::ConvertMmToM(level)));
+    set->SetAsString(Zhu::TBG, newRow, ElevationText(kvcommon::ConvertMmToM(level + storey)));
 }
 
 int CGridCtrlForZhuTable::FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const

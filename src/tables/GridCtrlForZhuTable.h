@@ -41,9 +41,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CString ShownText(CGridCell cell, const CString& libraryText) const;
     void EmptySideBars(int row);
-    void WriteFloorFields(int row, int floorIndex);
     void PressOtherStirrups(int row);
     void PressStirrupLegs(CGridCell cell, int row);
 

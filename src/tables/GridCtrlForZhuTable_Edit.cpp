@@ -23,14 +23,8 @@ void CGridCtrlForZhuTable::SetEditText(CGridCell cell, CString& text)
     const CString caption = CaptionOf(cell);
     const int row = cell.r + 1;
     const CString old = set->GetAsString(caption, row);
-    if (IsField(caption, Zhu::ZHUNAME)) {
-        if (!IsHeadRow(row))
-            return;
-        if (!IsMemberNameUnique(text, row)) {
-            text = old;
-            return;
-        }
-    }
+    if (!KeepsNameEdit(caption, row, text, old))
+        return;
     const bool elevation = IsField(caption, Zhu::BBG) || IsField(caption, Zhu::TBG);
     if (elevation && !CBgLimitOpr::GetInstance().CheckstrBgM(text)) {
         UIFunction::KVMessageBox(CBgLimitOpr::GetInstance().GetHintMsg(), L"", 0);
@@ -41,14 +35,7 @@ void CGridCtrlForZhuTable::SetEditText(CGridCell cell, CString& text)
     for (const wchar_t* bars : {Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ})
         if (IsField(caption, bars))
             text.MakeUpper();
-    const bool opens = text.Find(L'[') >= 0, closes = text.Find(L']') >= 0;
-    if (closes && !opens) {
-        CString balanced;
-        balanced.Format(L"[%s", text.GetString());
-        text = balanced;
-    } else if (opens && !closes) {
-        text += L"]";
-    }
+    BalanceBrackets(text);
     if (elevation && IsValueValid(caption, row, text)) {
         CString formatted;
         formatted.Format(L"%.3f", _wtof(text));

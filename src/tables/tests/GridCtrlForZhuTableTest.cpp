@@ -127,24 +127,7 @@ TEST_F(ScheduleGrid, HeadStirrupLegs_OverwriteEveryFloorRowByTyping)
     EXPECT_EQ(column(Zhu::KJZHLX), (Rows{L"菱形箍", L"菱形箍", L"菱形箍"}));
 }
 
-class ScheduleDialog : public ScheduleGrid {
-protected:
-    void SetUp() override
-    {
-        ScheduleGrid::SetUp();
-        schedule_test::registerTestDialog();
-        tessarel::mfc::trackedMenuLog().clear();
-    }
-    void TearDown() override
-    {
-        tessarel::mfc::clearDialogTemplates(nullptr);
-        ScheduleGrid::TearDown();
-    }
-    void expectScriptRan() const
-    {
-        EXPECT_FALSE(queue().failure().has_value()) << (queue().failure() ? queue().failure()->reason : "");
-    }
-};
+using ScheduleDialog = schedule_test::InDialog<ScheduleGrid>;
 
 TEST_F(ScheduleDialog, StirrupLegsButton_WritesLegsAndTypeIntoEveryFloorRow)
 {

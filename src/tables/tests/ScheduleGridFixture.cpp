@@ -5,14 +5,14 @@
 
 namespace schedule_test {
 
-BEGIN_MESSAGE_MAP(CScheduleTestDialog, CDialog)
-ON_MESSAGE(WM_TABLE_ADDMEMBER, &CScheduleTestDialog::OnAddMember)
-ON_MESSAGE(WM_TABLE_ADDFLOOR, &CScheduleTestDialog::OnAddFloor)
-ON_MESSAGE(WM_TABLE_DELETE, &CScheduleTestDialog::OnDelete)
-ON_MESSAGE(WM_TABLE_COPY, &CScheduleTestDialog::OnCopy)
-ON_MESSAGE(WM_TABLE_EXTRACT, &CScheduleTestDialog::OnOther)
-ON_MESSAGE(WM_TABLE_APPLY, &CScheduleTestDialog::OnOther)
-ON_MESSAGE(WM_TABLE_CLEAR, &CScheduleTestDialog::OnOther)
+BEGIN_MESSAGE_MAP(CScheduleGridDialog, CDialog)
+ON_MESSAGE(WM_TABLE_ADDMEMBER, &CScheduleGridDialog::OnAddMember)
+ON_MESSAGE(WM_TABLE_ADDFLOOR, &CScheduleGridDialog::OnAddFloor)
+ON_MESSAGE(WM_TABLE_DELETE, &CScheduleGridDialog::OnDelete)
+ON_MESSAGE(WM_TABLE_COPY, &CScheduleGridDialog::OnCopy)
+ON_MESSAGE(WM_TABLE_EXTRACT, &CScheduleGridDialog::OnOther)
+ON_MESSAGE(WM_TABLE_APPLY, &CScheduleGridDialog::OnOther)
+ON_MESSAGE(WM_TABLE_CLEAR, &CScheduleGridDialog::OnOther)
 END_MESSAGE_MAP()
 
 namespace {

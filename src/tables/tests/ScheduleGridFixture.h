@@ -13,6 +13,7 @@
 
 #include "mfc/AfxModule.h"
 #include "mfc/CDialog.h"
+#include "mfc/CMenu.h"
 #include "mfc/DialogResources.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "suite/project/ProjectDb.h"
@@ -26,34 +27,55 @@ namespace schedule_test {
 constexpr UINT kDialog = 30700;
 constexpr UINT kGrid = 1000;
 
+// The dialog template with the grid, and the grid's window class as the module registers it.
+void registerTestDialog();
+
 // The schedule dialog's part the grid talks to: it binds the table and answers the commands.
-class CScheduleTestDialog : public CDialog {
+class CScheduleGridDialog : public CDialog {
 public:
-    explicit CScheduleTestDialog(CKvZhuTable& table) : CDialog(kDialog), m_table(table) {}
-    CGridCtrlForZhuTable m_grid;
-    CKvZhuTable& m_table;
+    CScheduleGridDialog(CGridCtrlForGJTableData& grid, NDataModelDataSet& table)
+        : CDialog(kDialog), m_scheduleGrid(grid), m_scheduleTable(table)
+    {
+    }
     std::vector<UINT> received;
 
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        m_grid.SetDataSet(&m_table);
-        GotoDlgCtrl(&m_grid);
+        m_scheduleGrid.SetDataSet(&m_scheduleTable);
+        GotoDlgCtrl(&m_scheduleGrid);
         return FALSE;
     }
-    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, kGrid, m_grid); }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, kGrid, m_scheduleGrid); }
 
 protected:
-    LRESULT OnAddMember(WPARAM, LPARAM) { received.push_back(1134); return m_grid.AddMember(); }
-    LRESULT OnAddFloor(WPARAM, LPARAM) { received.push_back(1135); return m_grid.AddFloorRow(); }
-    LRESULT OnDelete(WPARAM, LPARAM) { received.push_back(1136); return m_grid.DeleteCurrent(); }
-    LRESULT OnCopy(WPARAM, LPARAM) { received.push_back(1137); return m_grid.CopyCurrent(); }
+    LRESULT OnAddMember(WPARAM, LPARAM) { received.push_back(1134); return m_scheduleGrid.AddMember(); }
+    LRESULT OnAddFloor(WPARAM, LPARAM) { received.push_back(1135); return m_scheduleGrid.AddFloorRow(); }
+    LRESULT OnDelete(WPARAM, LPARAM) { received.push_back(1136); return m_scheduleGrid.DeleteCurrent(); }
+    LRESULT OnCopy(WPARAM, LPARAM) { received.push_back(1137); return m_scheduleGrid.CopyCurrent(); }
     LRESULT OnOther(WPARAM, LPARAM) { received.push_back(0); return 0; }
     DECLARE_MESSAGE_MAP()
+
+private:
+    CGridCtrlForGJTableData& m_scheduleGrid;
+    NDataModelDataSet& m_scheduleTable;
 };
 
-class ScheduleGrid : public ::testing::Test {
+// The dialog of one schedule kind, with its own grid.
+template <class Grid>
+class CKindScheduleDialog : public CScheduleGridDialog {
+public:
+    explicit CKindScheduleDialog(NDataModelDataSet& table) : CScheduleGridDialog(m_grid, table) {}
+    Grid m_grid;
+};
+using CScheduleTestDialog = CKindScheduleDialog<CGridCtrlForZhuTable>;
+
+// A project and a grid of one schedule kind over its table.
+template <class Table, class Grid>
+class ScheduleGridOf : public ::testing::Test {
 protected:
+    explicit ScheduleGridOf(const wchar_t* nameField) : nameField(nameField) {}
+
     void SetUp() override
     {
         queue().clear();
@@ -90,9 +112,9 @@ protected:
             floorIds.push_back(addFloor(std::to_wstring(i).c_str(), i, 3000 * (i - 1)));
     }
     // The grid, made after the floors (it takes the floor set once) and bound to the table.
-    CGridCtrlForZhuTable& bind()
+    Grid& bind()
     {
-        grid = std::make_unique<CGridCtrlForZhuTable>();
+        grid = std::make_unique<Grid>();
         grid->SetDataSet(&table);
         return *grid;
     }
@@ -101,11 +123,11 @@ protected:
     {
         int r = table.InsertRow(0);
         bool head = *floorText == 0;
-        table.SetAsInteger(CKvZhuTable::ISJZBZ, r, head ? 1 : 0);
-        table.SetAsString(CKvZhuTable::ZHUNAME, r, name);
-        table.SetAsString(CKvZhuTable::LCBH, r, floorText);
-        table.SetAsDouble(CKvZhuTable::FLOORSHOWID, r, showId);
-        table.SetAsString(CKvZhuTable::FloorID, r, head ? L"-10000" : L"0");
+        table.SetAsInteger(CKvScheduleFields::ISJZBZ, r, head ? 1 : 0);
+        table.SetAsString(nameField, r, name);
+        table.SetAsString(CKvScheduleFields::LCBH, r, floorText);
+        table.SetAsDouble(CKvScheduleFields::FLOORSHOWID, r, showId);
+        table.SetAsString(CKvScheduleFields::FloorID, r, head ? L"-10000" : L"0");
         return r;
     }
     CString at(const wchar_t* field, int r) const { return table.GetAsString(field, r); }
@@ -130,11 +152,37 @@ protected:
     std::filesystem::path folder;
     tessarel::suite::ProjectDb* project = nullptr;
     std::vector<int> floorIds;
-    CKvZhuTable table;
-    std::unique_ptr<CGridCtrlForZhuTable> grid;
+    const wchar_t* nameField;
+    Table table;
+    std::unique_ptr<Grid> grid;
 };
 
-// The dialog template with the grid, and the grid's window class as the module registers it.
-void registerTestDialog();
+class ScheduleGrid : public ScheduleGridOf<CKvZhuTable, CGridCtrlForZhuTable> {
+protected:
+    ScheduleGrid() : ScheduleGridOf(CKvZhuTable::ZHUNAME) {}
+};
+
+// The grid of a schedule kind in its dialog: the test dialog's template and the menu log.
+template <class Fixture>
+class InDialog : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        registerTestDialog();
+        tessarel::mfc::trackedMenuLog().clear();
+    }
+    void TearDown() override
+    {
+        tessarel::mfc::clearDialogTemplates(nullptr);
+        Fixture::TearDown();
+    }
+    void expectScriptRan() const
+    {
+        const auto& failure = Fixture::queue().failure();
+        EXPECT_FALSE(failure.has_value()) << (failure ? failure->reason : "");
+    }
+};
+
 
 } // namespace schedule_test

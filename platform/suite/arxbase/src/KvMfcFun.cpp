@@ -2,6 +2,7 @@
 
 #include "mfc/Arrays.h"
 #include "mfc/CString.h"
+#include "suite/base/ProfileString.h"
 #include "suite/dataset/SystemFolder.h"
 
 namespace KvMfc::Fun {
@@ -27,6 +28,11 @@ CString DoubleToString(double value, int decimals)
     CString text;
     text.Format(L"%.*f", decimals < 0 ? 0 : decimals, value);
     return text;
+}
+
+BOOL WriteIniFileInfo(const CString& section, const CString& key, const CString& value, const CString& path)
+{
+    return WritePrivateProfileString(section, key, value, path);
 }
 
 int SplitCString(const CString& text, CStringArray& parts, const CString& separator)

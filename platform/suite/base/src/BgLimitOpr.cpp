@@ -29,6 +29,14 @@ int CBgLimitOpr::CheckstrBgM(const CString& text)
     return Check(text, 1000.0, L"标高必须是-1000到1000之间的数值(单位:m)!");
 }
 
+int CBgLimitOpr::CheckstrBgRangeM(const CString& text)
+{
+    const int tilde = text.Find(L'~');
+    if (tilde < 0 || text.Find(L'~', tilde + 1) >= 0)
+        return CheckstrBgM(text);
+    return CheckstrBgM(text.Left(tilde)) && CheckstrBgM(text.Mid(tilde + 1)) ? 1 : 0;
+}
+
 int CBgLimitOpr::CheckstrBgMM(const CString& text)
 {
     return Check(text, 1000000.0, L"标高必须是-1000000到1000000之间的数值(单位:mm)!");

@@ -52,6 +52,7 @@ CString ConvertMToMmStr(double metres) { return CStr(metres * 1000.0); }
 CString ConvertMToMmStr(const CString &metresExpr) { return ConvertMToMmStr(Calc(metresExpr)); }
 
 double ConvertMmToM(double millimetres) { return millimetres / 1000.0; }
+double ConvertMToMm(double metres) { return metres * 1000.0; }
 
 bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag, double tol) {
   double aLo = std::fmin(a1, a2), aHi = std::fmax(a1, a2);

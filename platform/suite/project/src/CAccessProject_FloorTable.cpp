@@ -53,6 +53,12 @@ BOOL CAccessProject_FloorTable::GetFloorDwgName(int floorId, CString& fileName) 
     return readFloor(floorId, fileName, [](const FloorRecord& f) { return cstring(f.drawing); });
 }
 
+BOOL CAccessProject_FloorTable::IsUnderBaseFloor(int floorId) const
+{
+    int order = 0;
+    return readFloor(floorId, order, [](const FloorRecord& f) { return f.order; }) && order <= 1;
+}
+
 NDataModelDataSet* CAccessProject_FloorTable::GetSortDataSet() const
 {
     using Info = CProject_FloorTable::CFieldInfo;

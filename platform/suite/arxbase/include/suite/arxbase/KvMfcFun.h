@@ -1,5 +1,7 @@
 #pragma once
 // MFC helpers of the suite.
+#include "win32/WinTypes.h"
+
 class CString;
 class CStringArray;
 class CWnd;
@@ -15,6 +17,10 @@ CString DoubleToString(double value, int decimals);
 // The pieces of the text between the separators, empty ones included, into parts (emptied
 // first); an empty text gives none. Answers their number.
 int SplitCString(const CString& text, CStringArray& parts, const CString& separator);
+
+// Writes key=value into the section of the INI file at path (created as needed); FALSE when the
+// file cannot be written.
+BOOL WriteIniFileInfo(const CString& section, const CString& key, const CString& value, const CString& path);
 
 // The folder that holds the suite's system folder, without a closing separator: the suite's
 // files are named by appending "\sysdata\<file>". The system folder is installed as "sysdata",

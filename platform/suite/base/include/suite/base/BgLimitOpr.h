@@ -10,6 +10,9 @@ public:
 
     // Nonzero when the text is an elevation in metres within the limits.
     int CheckstrBgM(const CString& text);
+    // Nonzero when the text is an elevation in metres, or a range of two joined by "~", each
+    // within the limits (an elevation column that also takes a range).
+    int CheckstrBgRangeM(const CString& text);
     // Nonzero when the text is an elevation in millimetres within the limits.
     int CheckstrBgMM(const CString& text);
     // What the last refused text should have been.

@@ -43,8 +43,9 @@ int CalcAsInt(const CString &expr);
 // Metres to millimetres as text (CStr); the text form evaluates the expression first.
 CString ConvertMToMmStr(double metres);
 CString ConvertMToMmStr(const CString &metresExpr);
-// Millimetres to metres.
+// Millimetres to metres, and metres to millimetres.
 double ConvertMmToM(double millimetres);
+double ConvertMToMm(double metres);
 
 // The text cut at every separator into parts (emptied first). An empty text gives no parts;
 // two separators in a row give an empty part. Answers the number of parts.

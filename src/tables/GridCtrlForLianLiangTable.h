@@ -1,0 +1,58 @@
+#pragma once
+// The beam schedule grid: a CKvLianLiangTable holding the beams of one beam kind (a beam
+// component type) at a time, with one head row per beam and one floor row per floor or storey
+// range. The kind, its new-row defaults and the kind shown last live in "\TableDefData.ini".
+// The top elevation takes an elevation or a range, which places the row on the storeys it
+// crosses.
+#include "tables/GridCtrlForGJTableData.h"
+
+class CGridCtrlForLianLiangTable : public CGridCtrlForGJTableData {
+    DECLARE_DYNCREATE(CGridCtrlForLianLiangTable)
+
+public:
+    CGridCtrlForLianLiangTable();
+
+    void SetInputMode() override;
+    CString GetEditText(CGridCell cell) const override;
+    void EditButtonPress(CGridCell cell) override;
+    void SetEditText(CGridCell cell, CString& text) override;
+    CString GetCellText(CGridCell cell) const override;
+    void SetDataSet(NDataModelDataSet* set) override;
+
+    int AddMember() override;
+    void InitFloorRow(int newRow, int headRow, int floorIndex) override;
+    void InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex) override;
+    int IsCellEditable(CGridCell cell) const override;
+    int FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const override;
+    void SetFollowingValue(const CString& field, int row, const CString& value) override;
+    // The first and last storey codes an elevation range (metres) crosses; 0 when none.
+    virtual int GetRangeStoreys(const CString& range, int& firstStorey, int& lastStorey);
+
+    // Switches the beam kind and loads its defaults; 0 for a kind that is no beam kind (nothing
+    // changes) or has no defaults section (the kind changes, the defaults stay).
+    int ChangeLiangType(int liangType);
+    int GetLiangType() const { return m_liangType; }
+    // Writes the current kind into "\TableDefData.ini".
+    void SaveLiangType();
+    // Names every head row with the prefix and a number, renaming its floor rows.
+    void RenumberMembers();
+    // The key of a field's rule: the beam notation's name of the field.
+    static CString GetRuleKey(const CString& field);
+    static void RegroupRows(NDataModelDataSet* table);
+
+    // The defaults of new beams, in the order JMCC, SBZJ, XBZJ, YJ, KJ.
+    static constexpr int kDefaultCount = 5;
+    const CString& GetDefault(int index) const { return m_defaults[index]; }
+
+protected:
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // LCBH and FLOORSHOWID of a row from the storeys of a range; false when it crosses none.
+    bool PlaceOnRange(const CString& range, int row);
+
+    int m_liangType = 111;
+    CString m_defaults[kDefaultCount];
+    CString m_section;
+};
