@@ -16,3 +16,13 @@ TEST(BgLimitOpr, ChecksNumbersWithinTheLimitsOfTheirUnit)
     EXPECT_EQ(check.CheckstrBgMM(L"2000000"), 0);
     EXPECT_EQ(check.GetHintMsg(), L"标高必须是-1000000到1000000之间的数值(单位:mm)!");
 }
+
+TEST(BgLimitOpr, RangeFormTakesAnElevationOrTwoJoinedByATilde)
+{
+    CBgLimitOpr& check = CBgLimitOpr::GetInstance();
+    for (const wchar_t* accepted : {L"3.5", L"-0.050~3.600", L"7 ~ 13", L"13~7"})
+        EXPECT_EQ(check.CheckstrBgRangeM(accepted), 1) << CString(accepted);
+    for (const wchar_t* refused : {L"1~2000", L"~3", L"1~2~3", L"3-5", L"a~b"})
+        EXPECT_EQ(check.CheckstrBgRangeM(refused), 0) << CString(refused);
+    EXPECT_EQ(check.GetHintMsg(), L"标高必须是-1000到1000之间的数值(单位:m)!");
+}

@@ -44,3 +44,24 @@ TEST(ScheduleFloors, SortDataSet_FloorsByOrderWithTheirFields)
     EXPECT_EQ(floors->GetColNum(Info::cs), 5);
     EXPECT_EQ(CConnectManager::Instance()->GetFileDir(2), L"");
 }
+
+TEST(ScheduleFloors, IsUnderBaseFloor_TheFloorsOfOrderOneOrLess)
+{
+    ProjectFolder dir;
+    ProjectDb& db = createProject(dir.path());
+    auto floorOfOrder = [&](int order) {
+        FloorRecord floor;
+        floor.name = std::to_wstring(order);
+        floor.order = order;
+        floor.showId = order;
+        return db.addFloor(floor);
+    };
+    const int below = floorOfOrder(-1), lowest = floorOfOrder(1), upper = floorOfOrder(2);
+    const CAccessProject_FloorTable floors;
+
+    EXPECT_TRUE(floors.IsUnderBaseFloor(below));
+    EXPECT_TRUE(floors.IsUnderBaseFloor(lowest));
+    EXPECT_FALSE(floors.IsUnderBaseFloor(upper));
+    EXPECT_FALSE(floors.IsUnderBaseFloor(upper + 100)) << "an unknown floor";
+    closeProject();
+}
