@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -20,12 +21,29 @@ namespace {
 
 using cad::DrawnPrimitive;
 
-// The first colours of the CAD program's palette, on a white page (7 is black there).
+// The first colours of the CAD program's palette, on a white page (7 is black there); 10 to 249
+// as the palette lays them out: a hue every 15 degrees by tens, in five shades, each full and
+// half saturated.
 std::string rgbOf(int index)
 {
     static const char* palette[] = {"#000000", "#ff0000", "#c8b400", "#00a000", "#00a0a0",
                                     "#0000ff", "#c000c0", "#000000"};
-    return index >= 1 && index <= 7 ? palette[index] : "#808080";
+    if (index >= 1 && index <= 7)
+        return palette[index];
+    if (index < 10 || index > 249)
+        return "#808080";
+    static const double shades[] = {1.0, 0.8, 0.6, 0.5, 0.3};
+    const double hue = (index / 10 - 1) * 15.0;
+    const double value = 255.0 * shades[(index % 10) / 2];
+    const double low = index % 2 ? value / 2 : 0.0; // odd indices: half saturation
+    auto channel = [&](double offset) {
+        double h = std::fmod(hue - offset + 360.0, 360.0);
+        double k = h <= 60 || h >= 300 ? 1.0 : h <= 120 ? (120 - h) / 60 : h >= 240 ? (h - 240) / 60 : 0.0;
+        return static_cast<int>(std::lround(low + (value - low) * k));
+    };
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(0), channel(120), channel(240));
+    return text;
 }
 
 int layerColor(AcDbObjectId layerId)
