@@ -44,6 +44,99 @@ AcGePoint2d vertexAt(const AcDbPolyline& area, int index)
     return pt;
 }
 
+// An area's outline with an index over its segments' rectangles. A column whose rectangle meets
+// no segment cannot cross the outline, and whether a point off the outline lies inside is found
+// from the few segments a ray from it meets: asking the whole outline for every column of a floor
+// would grow with the columns times the outline.
+class OutlineIndex {
+public:
+    explicit OutlineIndex(const AcDbPolyline& area) : m_area(area)
+    {
+        const int count = static_cast<int>(area.numVerts());
+        for (int i = 0; i < count; ++i) {
+            Segment seg;
+            seg.a = vertexAt(area, i);
+            seg.b = vertexAt(area, i + 1);
+            area.getBulgeAt(static_cast<unsigned int>(i), seg.bulge);
+            CRegionIntersect::Rect rect{std::min(seg.a.x, seg.b.x), std::min(seg.a.y, seg.b.y),
+                                        std::max(seg.a.x, seg.b.x), std::max(seg.a.y, seg.b.y)};
+            if (std::fabs(seg.bulge) >= kTol) {
+                AcGeCircArc2d arc;
+                area.getArcSegAt(static_cast<unsigned int>(i), arc);
+                seg.centre = arc.center();
+                seg.radius = arc.radius();
+                rect = {seg.centre.x - seg.radius, seg.centre.y - seg.radius, seg.centre.x + seg.radius,
+                        seg.centre.y + seg.radius};
+            }
+            m_index.AddRegion(i, rect);
+            m_segments.push_back(seg);
+            m_maxX = std::max(m_maxX, rect.maxX);
+        }
+    }
+
+    bool meets(const CRegionIntersect::Rect& rect) const
+    {
+        AcArray<int> hits;
+        return m_index.GetIntersects(rect, -1, hits) > 0;
+    }
+
+    // Counts the crossings of the ray to +x; a ray through a vertex asks the whole outline.
+    bool isInside(const AcGePoint3d& pt) const
+    {
+        AcArray<int> hits;
+        m_index.GetIntersects({pt.x, pt.y, m_maxX + 1.0, pt.y}, -1, hits);
+        int crossings = 0;
+        for (int at : hits) {
+            const Segment& seg = m_segments[static_cast<std::size_t>(at)];
+            if (std::fabs(seg.a.y - pt.y) <= kVertexTol || std::fabs(seg.b.y - pt.y) <= kVertexTol)
+                return CKVGeoOpr::IsPtIn(pt, m_area) != 0;
+            crossings += seg.radius > 0.0 ? arcCrossings(seg, pt) : straightCrossing(seg, pt);
+        }
+        return crossings % 2 == 1;
+    }
+
+private:
+    struct Segment {
+        AcGePoint2d a, b;
+        double bulge = 0.0;
+        AcGePoint2d centre;
+        double radius = 0.0; // 0 for a straight segment
+    };
+    static constexpr double kVertexTol = 1e-9;
+
+    static int straightCrossing(const Segment& seg, const AcGePoint3d& pt)
+    {
+        if ((seg.a.y > pt.y) == (seg.b.y > pt.y))
+            return 0;
+        const double x = seg.a.x + (pt.y - seg.a.y) * (seg.b.x - seg.a.x) / (seg.b.y - seg.a.y);
+        return x > pt.x ? 1 : 0;
+    }
+    static int arcCrossings(const Segment& seg, const AcGePoint3d& pt)
+    {
+        const double dy = pt.y - seg.centre.y;
+        if (std::fabs(dy) >= seg.radius)
+            return 0;
+        const double dx = std::sqrt(seg.radius * seg.radius - dy * dy);
+        const double sweep = 4.0 * std::atan(seg.bulge);
+        const double start = std::atan2(seg.a.y - seg.centre.y, seg.a.x - seg.centre.x);
+        int count = 0;
+        for (double x : {seg.centre.x - dx, seg.centre.x + dx}) {
+            if (x <= pt.x)
+                continue;
+            const double angle = std::atan2(dy, x - seg.centre.x);
+            double turned = sweep > 0 ? angle - start : start - angle;
+            turned = std::fmod(turned + 4.0 * std::numbers::pi, 2.0 * std::numbers::pi);
+            count += turned > 0.0 && turned < std::fabs(sweep) ? 1 : 0;
+        }
+        return count;
+    }
+
+    const AcDbPolyline& m_area;
+    CRegionIntersect m_index;
+    std::vector<Segment> m_segments;
+    double m_maxX = -1e300;
+};
+
 } // namespace
 
 bool CZhuLxRecognise::JudgeLxInfo_::IsSame(const JudgeLxInfo_& a, const JudgeLxInfo_& b)
@@ -79,12 +172,15 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
         FindZhuNearArea(zhuIndex, infos, inWorking, *area, near);
         if (near.isEmpty())
             continue;
+        const OutlineIndex outline(*area);
         GeoInfos typed;
         std::vector<int> typedAt, notCrossing;
         for (int at : near) {
             ZhuGeoInfo_* info = infos[at];
             AcGePoint3dArray points;
-            if (area->intersectWith(info->pBoundary, AcDb::kOnBothOperands, points) == Acad::eOk &&
+            CRegionIntersect::Rect rect;
+            if (extentsRect(*info->pBoundary, rect) && outline.meets(rect) &&
+                area->intersectWith(info->pBoundary, AcDb::kOnBothOperands, points) == Acad::eOk &&
                 points.length() > 0) {
                 JudgeInfos pieces;
                 BuildJudgeInfos(*area, points, pieces);
@@ -99,7 +195,7 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
         for (int at : notCrossing) {
             ZhuGeoInfo_* info = infos[at];
             AcGePoint3d start;
-            if (info->pBoundary->getStartPoint(start) == Acad::eOk && CKVGeoOpr::IsPtIn(start, *area)) {
+            if (info->pBoundary->getStartPoint(start) == Acad::eOk && outline.isInside(start)) {
                 info->nLx = ZhuLx_ZhongZhu;
                 typed.append(info);
                 typedAt.push_back(at);

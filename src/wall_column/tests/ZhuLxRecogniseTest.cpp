@@ -27,6 +27,13 @@ protected:
         qiangAt({x + 6000, 6000, 0}, {x, 6000, 0});
         qiangAt({x, 6000, 0}, {x, 0, 0});
     }
+    void roundedSquare(double x)
+    {
+        qiangAt({x, 0, 0}, {x + 6000, 0, 0});
+        qiangAt({x + 6000, 0, 0}, {x + 6000, 6000, 0}, 0.5);
+        qiangAt({x + 6000, 6000, 0}, {x, 6000, 0});
+        qiangAt({x, 6000, 0}, {x, 0, 0});
+    }
 };
 
 TEST_F(ZhuLxRecogniseTest, NoWallsAndBeams_EveryColumnIsAMiddleColumn)
@@ -82,6 +89,15 @@ TEST_F(ZhuLxRecogniseTest, Recognise_TypesByCrossingLinesAndAreaOutlines)
              beam(liang, {{x + 3000, 0, 0}, {x + 3000, 6000, 0}});
          }, 3000, 0, 2},
         {"the outline touches it at one point", [this](double x) { squareOfWalls(x); }, 6250, -250, 0},
+        // The right side bulges out to x + 7500; a wall ends in each column.
+        {"inside the bulge of an arc side", [this](double x) {
+             roundedSquare(x);
+             qiangAt({x + 6500, 4000, 0}, {x + 6500, 3000, 0});
+         }, 6500, 3000, 0},
+        {"outside beyond the arc side", [this](double x) {
+             roundedSquare(x);
+             qiangAt({x + 9000, 3000, 0}, {x + 8000, 3000, 0});
+         }, 8000, 3000, 1},
     };
     double x = 0;
     for (const Case& c : cases) {
