@@ -60,7 +60,7 @@ TEST_F(HostSuiteLines, ExampleScript_DrawsAFreeBarAndPicksItBack_TheBandShowsAft
                              "\n[suite pickup] row L01 2000"
                              "\n[suite pickup] row L02 1000"
                              "\n");
-    const std::string band = "<path d=\"M0,3000 L2000,3000 L2000,2000\" fill=\"none\" stroke=\"#808080\" "
+    const std::string band = "<path d=\"M0,3000 L2000,3000 L2000,2000\" fill=\"none\" stroke=\"#ff9f80\" "
                              "stroke-width=\"50\"/>";
     EXPECT_NE(readAll(dir.path() / "drawn.svg").find(band), std::string::npos);
 
