@@ -28,8 +28,8 @@ void CParmControlComboBox::SetDataList(const CString& list)
         const int slash = item.Find(L'\\');
         Entry entry{slash < 0 ? item : item.Left(slash), slash < 0 ? item : item.Mid(slash + 1)};
         m_entries.push_back(entry);
-        // The items keep the list's order, so an item's index is its entry's.
-        InsertString(-1, entry.text);
+        // A sorted combo places its items by text: each item keeps the number of its entry.
+        SetItemData(AddString(entry.text), m_entries.size() - 1);
     }
 }
 
@@ -41,11 +41,13 @@ void CParmControlComboBox::FreeDataList()
 
 void CParmControlComboBox::SetValue(const CString& value)
 {
-    for (size_t i = 0; i < m_entries.size(); ++i)
-        if (m_entries[i].value == value) {
-            SetCurSel(static_cast<int>(i));
+    for (int item = 0; item < GetCount(); ++item) {
+        const DWORD_PTR entry = GetItemData(item);
+        if (entry < m_entries.size() && m_entries[entry].value == value) {
+            SetCurSel(item);
             return;
         }
+    }
     SetCurSel(-1);
     if (!isDropList(*this))
         SetWindowText(value);
@@ -54,8 +56,10 @@ void CParmControlComboBox::SetValue(const CString& value)
 CString CParmControlComboBox::GetValue() const
 {
     const int selected = GetCurSel();
-    if (isDropList(*this))
-        return selected >= 0 && selected < static_cast<int>(m_entries.size()) ? m_entries[selected].value : CString();
+    if (isDropList(*this)) {
+        const DWORD_PTR entry = selected >= 0 ? GetItemData(selected) : m_entries.size();
+        return entry < m_entries.size() ? m_entries[entry].value : CString();
+    }
     CString shown;
     GetWindowText(shown);
     for (const Entry& entry : m_entries)

@@ -16,12 +16,15 @@ namespace {
 constexpr UINT kDialog = 30900;
 constexpr UINT kList = 1001;
 constexpr UINT kEditable = 1002;
+constexpr UINT kSorted = 1003;
 
 class CComboDialog : public CDialog {
 public:
     CComboDialog() : CDialog(kDialog) {}
     CParmControlComboBox list;
     CParmControlComboBox editable;
+    CParmControlComboBox sorted;
+    std::wstring sortedPreset, sortedValue;
     std::wstring preset, typedPreset;
     std::vector<std::wstring> items;
     std::wstring listValue, editableValue;
@@ -30,6 +33,7 @@ public:
     {
         DDX_Control(dx, kList, list);
         DDX_Control(dx, kEditable, editable);
+        DDX_Control(dx, kSorted, sorted);
     }
     BOOL OnInitDialog() override
     {
@@ -45,12 +49,18 @@ public:
         editable.SetDataList(L"200\\200;250\\250;1000\\1000");
         editable.SetValue(L"333"); // not in the list: shown as typed
         typedPreset = editable.GetValue().GetString();
+        sorted.SetDataList(L"梁高\\h;梁宽\\w;"); // sorted: 梁宽 comes first
+        sorted.SetValue(L"h");
+        CString shown;
+        sorted.GetWindowText(shown);
+        sortedPreset = shown.GetString();
         return TRUE;
     }
     void OnOK() override
     {
         listValue = list.GetValue().GetString();
         editableValue = editable.GetValue().GetString();
+        sortedValue = sorted.GetValue().GetString();
         CDialog::OnOK();
     }
 };
@@ -69,7 +79,10 @@ protected:
         tessarel::mfc::ControlTemplate editable = list;
         editable.id = kEditable;
         editable.style = CBS_DROPDOWN | WS_TABSTOP;
-        dialog.controls = {list, editable};
+        tessarel::mfc::ControlTemplate sorted = list;
+        sorted.id = kSorted;
+        sorted.style = CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP;
+        dialog.controls = {list, editable, sorted};
         tessarel::mfc::registerDialogTemplate(nullptr, dialog);
     }
     void TearDown() override { tessarel::script::InputQueue::instance().clear(); }
@@ -90,6 +103,8 @@ TEST_F(ParmControlComboBoxTest, ShowsTheTextsAndAnswersTheValueOfTheOneChosen)
     EXPECT_EQ(dialog.typedPreset, L"333");
     EXPECT_EQ(dialog.listValue, L"h");
     EXPECT_EQ(dialog.editableValue, L"1000") << "the last entry needs no closing ';'";
+    EXPECT_EQ(dialog.sortedPreset, L"梁高") << "a sorted combo shows each text with its own value";
+    EXPECT_EQ(dialog.sortedValue, L"h");
 }
 
 TEST_F(ParmControlComboBoxTest, EditableComboAnswersATypedTextAsItsValue)
