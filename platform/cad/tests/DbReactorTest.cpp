@@ -5,6 +5,7 @@
 // at once, with the flag.
 #include "DbTestFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,27 @@ TEST_F(DbReactorTest, EraseAndUnerase_NotifyErasedWithTheFlagAndNoModification)
     obj->close();
     EXPECT_EQ(events, (std::vector<std::string>{"transient erased " + e + " false", "persistent erased " + e + " false",
                                                  "db erased " + e + " false"}));
+    EXPECT_TRUE(id.isValid());
+}
+
+TEST_F(DbReactorTest, UndoOfAnErase_TellsThePersistentReactorOfTheUnerase)
+{
+    AcDbObjectId id = addEntity();
+    AcDbObjectId watcherId = addWatcher();
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    const std::string e = hex(obj);
+    obj->addPersistentReactor(watcherId);
+    obj->close();
+    db->startUndoGroup();
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+    obj->erase();
+    obj->close();
+    db->endUndoGroup();
+    events.clear();
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "persistent erased " + e + " false"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "persistent erased " + e + " true"), 0);
     EXPECT_TRUE(id.isValid());
 }
 
