@@ -48,7 +48,8 @@ void setMultiView(int on)
 // The suite's rebar among the ids, in their order; what cannot be opened is left out.
 AcDbObjectIdArray rebarOf(const AcDbObjectIdArray& ids)
 {
-    AcDbObjectIdArray kept;
+    // Room for all of them at once: an array grows by its grow length only.
+    AcDbObjectIdArray kept(ids.length());
     for (int i = 0; i < ids.length(); ++i) {
         AcDbObject* object = nullptr;
         if (acdbOpenObject(object, ids[i], AcDb::kForRead) != Acad::eOk)

@@ -121,6 +121,9 @@ int GetObjectsOnLayer(const CStringArray& names, AcDbObjectIdArray& ids, AcDbDat
         CString layer = GetEntLayer(id);
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             if (layer.CompareNoCase(names[i]) == 0) {
+                // An array grows by its grow length; a whole floor doubles it instead.
+                if (ids.length() == ids.physicalLength())
+                    ids.setPhysicalLength(ids.length() * 2 + ids.growLength());
                 ids.append(id);
                 break;
             }
