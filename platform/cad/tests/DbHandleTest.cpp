@@ -139,6 +139,24 @@ TEST_F(DbTest, AdsName_RoundTripsTheId)
     EXPECT_EQ(acdbGetObjectId(back, zero), Acad::eInvalidAdsName);
 }
 
+TEST_F(DbTest, OldId_RoundTripsAndAnUnknownValueIsNoValidId)
+{
+    const AcDbObjectId id = addEntity();
+    AcDbObjectId back;
+    back.setFromOldId(id.asOldId());
+    EXPECT_EQ(back, id);
+    EXPECT_TRUE(back.isValid());
+    EXPECT_EQ(AcDbObjectId().asOldId(), 0);
+    for (std::int64_t unknown : {id.asOldId() + 1, std::int64_t{12345}, std::int64_t{-1}}) {
+        AcDbObjectId odd;
+        odd.setFromOldId(unknown);
+        EXPECT_FALSE(odd.isValid()) << unknown;
+        AcDbObject* obj = nullptr;
+        EXPECT_NE(acdbOpenAcDbObject(obj, odd, AcDb::kForRead), Acad::eOk) << unknown;
+        EXPECT_EQ(obj, nullptr);
+    }
+}
+
 TEST_F(DbTest, EntLast_IsTheLastLiveEntityOfModelSpace)
 {
     ads_name name;

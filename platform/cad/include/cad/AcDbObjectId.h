@@ -33,6 +33,15 @@ public:
 
     AcDbStub* stub() const;
 
+    // The id as a 64-bit value, and back: a value no live id has gives an id that is not valid
+    // (no object is reached through it).
+    std::int64_t asOldId() const { return static_cast<std::int64_t>(ticket_); }
+    AcDbObjectId& setFromOldId(std::int64_t value)
+    {
+        ticket_ = static_cast<std::uint64_t>(value);
+        return *this;
+    }
+
     friend bool operator==(const AcDbObjectId& a, const AcDbObjectId& b) { return a.ticket_ == b.ticket_; }
     friend bool operator!=(const AcDbObjectId& a, const AcDbObjectId& b) { return a.ticket_ != b.ticket_; }
     friend bool operator<(const AcDbObjectId& a, const AcDbObjectId& b);

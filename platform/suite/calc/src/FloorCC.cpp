@@ -110,3 +110,30 @@ int CFloorCC::GetCCNext(int code, int& next) const
     next = it->first;
     return 1;
 }
+
+int CFloorCC::GetCC(int floorId, AcArray<int>& codes) const
+{
+    codes.removeAll();
+    for (const auto& [code, storey] : m_storeys)
+        if (storey.floorId == floorId)
+            codes.append(code);
+    return codes.length();
+}
+
+CString CFloorCC::JoinCCName(const AcArray<int>& codes) const
+{
+    CString name;
+    int i = 0;
+    while (i < codes.length()) {
+        int j = i;
+        while (j + 1 < codes.length() && codes[j + 1] == codes[j] + 10)
+            ++j;
+        if (!name.IsEmpty())
+            name += L",";
+        name += kvcommon::CStr(codes[i] / 10);
+        if (j > i)
+            name += L"~" + kvcommon::CStr(codes[j] / 10);
+        i = j + 1;
+    }
+    return name;
+}

@@ -88,4 +88,21 @@ TEST(CFloorCC, SplitFloorName_KindsAndCodes)
     }
 }
 
+TEST(CFloorCC, GetCC_AndJoinCCName_NameTheStoreysOfAFloor)
+{
+    const CFloorCC table = tableOf({{7, L"基础层", -1, -1500, 1500, 1}, {8, L"首层", 1, 0, 4200, 1},
+                                    {9, L"标准层", 2, 4200, 3000, 3}});
+    AcArray<int> codes;
+    EXPECT_EQ(table.GetCC(9, codes), 3);
+    EXPECT_EQ(table.JoinCCName(codes), CString(L"2~4"));
+    EXPECT_EQ(table.GetCC(7, codes), 1);
+    EXPECT_EQ(table.JoinCCName(codes), CString(L"-1"));
+    EXPECT_EQ(table.GetCC(99, codes), 0);
+    EXPECT_EQ(table.JoinCCName(codes), CString(L""));
+    codes.removeAll();
+    for (int code : {-10, 10, 20, 40})
+        codes.append(code);
+    EXPECT_EQ(table.JoinCCName(codes), CString(L"-1,1~2,4"));
+}
+
 } // namespace

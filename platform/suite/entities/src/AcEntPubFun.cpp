@@ -1,11 +1,28 @@
 #include "suite/entities/AcEntPubFun.h"
 
 #include "cad/AcDbEntity.h"
+#include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
 namespace AcEntPubFun {
 
 bool IsKvGj(const AcDbObject* object) { return CKvAcSteelBarEnt::cast(object) != nullptr; }
+
+int GetComtype(const AcDbEntity* entity, int& type)
+{
+    const CKvAcEntity* member = CKvAcEntity::cast(entity);
+    const int found = member ? member->GetComtype() : -1;
+    if (found <= 0)
+        return 0;
+    type = found;
+    return 1;
+}
+
+bool IsSubEnt(const AcDbEntity* entity)
+{
+    const CKvAcBanHole* hole = CKvAcBanHole::cast(entity);
+    return hole && hole->IsSubEnt();
+}
 
 Acad::ErrorStatus SetModified(AcDbEntity* entity)
 {

@@ -55,6 +55,7 @@ const FieldTable<CKvAcEntity>& CKvAcEntity::fieldTable()
         field(L"typeModify", &CKvAcEntity::m_typeModify),
         field(L"attach", &CKvAcEntity::m_attach),
         field(L"exData", &CKvAcEntity::m_exData),
+        field(L"privateAttr", &CKvAcEntity::m_privateAttr),
     };
     return table;
 }
@@ -127,6 +128,12 @@ void CKvAcEntity::SetMirror(int mirror)
 {
     assertWriteEnabled();
     m_mirror = mirror;
+}
+
+void CKvAcEntity::SetPrivateAttr(int isPrivate)
+{
+    assertWriteEnabled();
+    m_privateAttr = isPrivate;
 }
 
 void CKvAcEntity::InitTextPosition(double offset)

@@ -114,6 +114,11 @@ const FieldTable<CKvAcDuJi>& CKvAcDuJi::fieldTable()
     static const FieldTable<CKvAcDuJi> table = {
         field(L"sliced", &CKvAcDuJi::m_sliced),
         field(L"mtjc", &CKvAcDuJi::m_mtjc),
+        field(L"hasCT", &CKvAcDuJi::m_hasCT),
+        field(L"ctAngles1", &CKvAcDuJi::m_ctAngles1),
+        field(L"ctAngles2", &CKvAcDuJi::m_ctAngles2),
+        field(L"ctHeight", &CKvAcDuJi::m_ctHeight, FieldRole::Length),
+        field(L"ctExtra", &CKvAcDuJi::m_ctExtra, FieldRole::Length),
     };
     return table;
 }
@@ -125,6 +130,28 @@ void CKvAcDuJi::SetSliceByMtjc(int sliced)
         m_mtjc.clear();
 }
 void CKvAcDuJi::GetSliceMtjc(AcDbObjectIdArray& ids) const { copyIds(m_mtjc, ids); }
+
+void CKvAcDuJi::GetCT_FP(AcGeDoubleArray& angles1, AcGeDoubleArray& angles2, double& height, double& extra) const
+{
+    angles1.setLogicalLength(0);
+    angles2.setLogicalLength(0);
+    for (double a : m_ctAngles1)
+        angles1.append(a);
+    for (double a : m_ctAngles2)
+        angles2.append(a);
+    height = m_ctHeight;
+    extra = m_ctExtra;
+}
+
+void CKvAcDuJi::SetCT_FP(const AcGeDoubleArray& angles1, const AcGeDoubleArray& angles2, double height, double extra)
+{
+    assertWriteEnabled();
+    m_ctAngles1.assign(angles1.asArrayPtr(), angles1.asArrayPtr() + angles1.length());
+    m_ctAngles2.assign(angles2.asArrayPtr(), angles2.asArrayPtr() + angles2.length());
+    m_ctHeight = height;
+    m_ctExtra = extra;
+    m_hasCT = 1;
+}
 void CKvAcDuJi::SetSliceMtjc(const AcDbObjectIdArray& ids)
 {
     assertWriteEnabled();

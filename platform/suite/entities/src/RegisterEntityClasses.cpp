@@ -35,7 +35,7 @@ void registerEntityClasses()
         &CKvAcTWindow::rxInit, &CKvAcJieYe::rxInit, &CKvAcJiaYe_QQ::rxInit, &CKvAcJiaYe_QB::rxInit,
         &CKvAcJiaYe_LB::rxInit, &CKvAcPoleDerocate::rxInit, &CKvAcBwc::rxInit, &CKvAcLiangDerocate::rxInit,
         &CKvAcCeiling::rxInit, &CKvAcRoof::rxInit, &CKvAcBaseRoom::rxInit, &CKvAcSTJSJ::rxInit,
-        &CKvAcDkw::rxInit, &CKvAcQBan::rxInit, &CKvAcGBan::rxInit, &CKvAcTiBan::rxInit,
+        &CKvAcDkw::rxInit, &CKvAcWQWBX::rxInit, &CKvAcQBan::rxInit, &CKvAcGBan::rxInit, &CKvAcTiBan::rxInit,
     };
     for (auto init : inits)
         init();

@@ -47,3 +47,57 @@ TEST_F(EntityTest, SetShow3D_KeepsTheOtherShowBitsAndFilesWithTheBar)
     CKvAcPole column;
     EXPECT_EQ(AcEntPubFun::SetShow3D(&column, 1), 0);
 }
+
+TEST_F(EntityTest, GetComtype_OnlyForMembersWithAKnownType)
+{
+    CKvAcEntity::SetComtypeLookup([](int comId) { return comId == 7 ? 201 : -1; });
+    CKvAcPole typed, untyped, none;
+    typed.SetComId(7);
+    untyped.SetComId(8);
+    AcDbLine plain;
+    int type = -5;
+    EXPECT_EQ(AcEntPubFun::GetComtype(&typed, type), 1);
+    EXPECT_EQ(type, 201);
+    type = -5;
+    EXPECT_EQ(AcEntPubFun::GetComtype(&untyped, type), 0);
+    EXPECT_EQ(AcEntPubFun::GetComtype(&none, type), 0);
+    EXPECT_EQ(AcEntPubFun::GetComtype(&plain, type), 0);
+    EXPECT_EQ(type, -5);
+    CKvAcEntity::SetComtypeLookup({});
+}
+
+TEST_F(EntityTest, IsSubEnt_OnlyAHoleMarkedAsPartOfAnother)
+{
+    CKvAcBanHole hole, sub;
+    sub.SetSubEnt(1);
+    CKvAcBan slab;
+    EXPECT_FALSE(AcEntPubFun::IsSubEnt(&hole));
+    EXPECT_TRUE(AcEntPubFun::IsSubEnt(&sub));
+    EXPECT_FALSE(AcEntPubFun::IsSubEnt(&slab));
+    EXPECT_FALSE(AcEntPubFun::IsSubEnt(nullptr));
+}
+
+TEST_F(EntityTest, FootingPileCapData_FilesWithTheFooting)
+{
+    AcDbObjectId id = append(new CKvAcDuJi);
+    {
+        Opened<CKvAcDuJi> footing(id, AcDb::kForWrite);
+        EXPECT_EQ(footing->HasCT_FP(), 0);
+        AcGeDoubleArray a1, a2;
+        a1.append(0.5);
+        a1.append(0.7);
+        a2.append(1.0);
+        footing->SetCT_FP(a1, a2, 400.0, 50.0);
+    }
+    AcDbObjectId again = reloaded(id);
+    Opened<CKvAcDuJi> footing(again);
+    EXPECT_EQ(footing->HasCT_FP(), 1);
+    AcGeDoubleArray a1, a2;
+    double height = 0, extra = 0;
+    footing->GetCT_FP(a1, a2, height, extra);
+    ASSERT_EQ(a1.length(), 2);
+    EXPECT_DOUBLE_EQ(a1[1], 0.7);
+    ASSERT_EQ(a2.length(), 1);
+    EXPECT_DOUBLE_EQ(height, 400.0);
+    EXPECT_DOUBLE_EQ(extra, 50.0);
+}

@@ -40,7 +40,7 @@ const std::vector<ClassCase>& allEntityClasses()
         ENTTEST_CLASS(CKvAcJieYe), ENTTEST_CLASS(CKvAcJiaYe_QQ), ENTTEST_CLASS(CKvAcJiaYe_QB),
         ENTTEST_CLASS(CKvAcJiaYe_LB), ENTTEST_CLASS(CKvAcPoleDerocate), ENTTEST_CLASS(CKvAcBwc),
         ENTTEST_CLASS(CKvAcLiangDerocate), ENTTEST_CLASS(CKvAcCeiling), ENTTEST_CLASS(CKvAcRoof),
-        ENTTEST_CLASS(CKvAcBaseRoom), ENTTEST_CLASS(CKvAcSTJSJ), ENTTEST_CLASS(CKvAcDkw),
+        ENTTEST_CLASS(CKvAcBaseRoom), ENTTEST_CLASS(CKvAcSTJSJ), ENTTEST_CLASS(CKvAcDkw), ENTTEST_CLASS(CKvAcWQWBX),
         ENTTEST_CLASS(CKvAcQBan), ENTTEST_CLASS(CKvAcGBan), ENTTEST_CLASS(CKvAcTiBan),
     };
     return classes;

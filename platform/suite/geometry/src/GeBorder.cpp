@@ -1,5 +1,7 @@
 #include "suite/geometry/GeBorder.h"
 
+#include <algorithm>
+
 #include "BorderTrack.h"
 
 #include <cmath>
@@ -235,6 +237,37 @@ bool CGeBorder::IsPerpTo(const CGeBorder &other, double angTol) const {
 
 bool CGeBorder::IsSameDirc(const CGeBorder &other) const {
   return GetVectorLCent().dotProduct(other.GetVectorLCent()) > 0.0;
+}
+
+bool CGeBorder::IsJoinWith(const CGeBorder &other, double tol) const {
+  if (IsNull() || other.IsNull())
+    return false;
+  return GetClosestDist(other.begin_) <= tol || GetClosestDist(other.end_) <= tol ||
+         other.GetClosestDist(begin_) <= tol || other.GetClosestDist(end_) <= tol;
+}
+
+int CGeBorder::GetGeomExtents(AcGePoint3d &min, AcGePoint3d &max, double tol) const {
+  if (IsNull())
+    return 0;
+  double x0 = std::min(begin_.x, end_.x), x1 = std::max(begin_.x, end_.x);
+  double y0 = std::min(begin_.y, end_.y), y1 = std::max(begin_.y, end_.y);
+  if (IsArc()) {
+    // The quadrant points of the circle that lie on the arc widen the box.
+    const AcGePoint3d c = GetPointCent();
+    const double r = GetRadius();
+    for (const AcGePoint3d &q : {AcGePoint3d(c.x + r, c.y, begin_.z), AcGePoint3d(c.x - r, c.y, begin_.z),
+                                 AcGePoint3d(c.x, c.y + r, begin_.z), AcGePoint3d(c.x, c.y - r, begin_.z)}) {
+      if (GetClosestDist(q) > 1e-9 * std::max(1.0, r))
+        continue;
+      x0 = std::min(x0, q.x);
+      x1 = std::max(x1, q.x);
+      y0 = std::min(y0, q.y);
+      y1 = std::max(y1, q.y);
+    }
+  }
+  min = AcGePoint3d(x0 - tol, y0 - tol, begin_.z);
+  max = AcGePoint3d(x1 + tol, y1 + tol, begin_.z);
+  return 1;
 }
 
 bool CGeBorder::IsEqual(const CGeBorder &other, double tol) const {

@@ -354,3 +354,42 @@ TEST(GeBorderSplit, ArcPiecesStayOnCircleAndKeepAttachments) {
   EXPECT_EQ(pieces[1].GetTag1(), 7);
 }
 } // namespace
+
+namespace {
+
+TEST(GeBorder, IsJoinWith_EndsMeetingOrLyingOnTheOtherButNotCrossings) {
+  struct Case {
+    const char *what;
+    CGeBorder other;
+    bool joins;
+  };
+  const Case cases[] = {
+      {"end to end", CGeBorder({10, 0, 0}, {20, 0, 0}), true},
+      {"gap within tolerance", CGeBorder({10.8, 0, 0}, {20, 0, 0}), true},
+      {"gap beyond tolerance", CGeBorder({11.5, 0, 0}, {20, 0, 0}), false},
+      {"ending on its middle", CGeBorder({5, 0, 0}, {5, 8, 0}), true},
+      {"collinear overlap", CGeBorder({4, 0, 0}, {16, 0, 0}), true},
+      {"crossing only", CGeBorder({5, -5, 0}, {5, 5, 0}), false},
+      {"null border", CGeBorder({10, 0, 0}, {10, 0, 0}), false},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(xLine().IsJoinWith(c.other, 1.0), c.joins) << c.what;
+    EXPECT_EQ(c.other.IsJoinWith(xLine(), 1.0), c.joins) << c.what;
+  }
+}
+
+TEST(GeBorder, GetGeomExtents_ArcsExactAndGrownByTheTolerance) {
+  AcGePoint3d lo, hi;
+  ASSERT_EQ(quarterArc().GetGeomExtents(lo, hi, 1.0), 1);
+  EXPECT_NEAR(lo.x, -1.0, 1e-9);
+  EXPECT_NEAR(lo.y, -1.0, 1e-9);
+  EXPECT_NEAR(hi.x, 11.0, 1e-9);
+  EXPECT_NEAR(hi.y, 11.0, 1e-9);
+  // A half circle from (10, 0) to (-10, 0) through (0, 10) reaches y = 10 in its middle.
+  ASSERT_EQ(CGeBorder({10, 0, 0}, {-10, 0, 0}, 1.0).GetGeomExtents(lo, hi), 1);
+  EXPECT_NEAR(hi.y, 10.0, 1e-9);
+  EXPECT_NEAR(lo.y, 0.0, 1e-9);
+  EXPECT_EQ(CGeBorder({1, 1, 0}, {1, 1, 0}).GetGeomExtents(lo, hi), 0);
+}
+
+} // namespace

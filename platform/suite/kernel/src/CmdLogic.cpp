@@ -26,3 +26,5 @@ void CCmdLogic::RectifyArea(AcDbDatabase* db, const AcArray<int>& comTypes, int 
     call.mode = mode;
     rectifyCalls_.push_back(call);
 }
+
+void CCmdLogic::UpdateRelationAll(AcDbDatabase* db) { relationUpdates_.push_back(db); }

@@ -247,3 +247,22 @@ TEST_F(OpenProject, FloorElevationMode)
     EXPECT_EQ(table.GetFloor_ComTypeBGMode(m_floor, 101), 1);
     EXPECT_EQ(table.GetFloor_ComTypeBGMode(m_floor, 201), -1);
 }
+
+TEST(CComponentsContainerCalculable, QuantityAndRebarSidesFromOneTable)
+{
+    struct Case {
+        int type;
+        BOOL quantity;
+        BOOL rebar;
+    };
+    const Case cases[] = {
+        {101, TRUE, TRUE},  {109, FALSE, TRUE}, {201, TRUE, TRUE},  {312, FALSE, TRUE},
+        {401, TRUE, TRUE},  {503, TRUE, TRUE},  {601, TRUE, FALSE}, {705, TRUE, FALSE},
+        {1015, FALSE, TRUE}, {1103, FALSE, TRUE}, {0, FALSE, FALSE}, {-1, FALSE, FALSE},
+        {5000, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CComponentsContainer::CheckComType_CanCalInSL(c.type), c.quantity) << c.type;
+        EXPECT_EQ(CComponentsContainer::CheckComType_CanCalInGJ(c.type), c.rebar) << c.type;
+    }
+}

@@ -41,6 +41,12 @@ public:
     // The storey below or above the code (the code need not be a storey); 0 when there is none.
     int GetCCPre(int code, int& previous) const;
     int GetCCNext(int code, int& next) const;
+    // The codes of the floor's storeys, low to high, into codes (emptied first); answers their
+    // number.
+    int GetCC(int floorId, AcArray<int>& codes) const;
+    // The storey numbers of the codes as a name: runs of consecutive storeys as "low~high",
+    // runs joined by ","; "2~4", "1", "-1,1~2".
+    CString JoinCCName(const AcArray<int>& codes) const;
 
 private:
     struct Storey {

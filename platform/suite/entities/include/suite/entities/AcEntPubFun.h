@@ -17,6 +17,12 @@ Acad::ErrorStatus SetModified(AcDbEntity* entity);
 int SetShow3D(AcDbEntity* entity, int show);
 int IsShow3D(const AcDbEntity* entity);
 
+// 1 with the component type of a suite entity whose component has a known type (above 0); 0,
+// type untouched, otherwise.
+int GetComtype(const AcDbEntity* entity, int& type);
+// True for an entity drawn as part of another one (a hole marked as a sub-entity).
+bool IsSubEnt(const AcDbEntity* entity);
+
 // The show-state bit that holds the 3-D show flag.
 inline constexpr int kShow3DBit = 0x1000;
 

@@ -30,6 +30,8 @@ public:
     int GetBound(AcDbPolyline& poly) const override;
     int GetPoly(AcDbPolyline& poly) const { return GetBound(poly); }
     void SetPoly(const AcDbPolyline& poly);
+    // The section outline as placed (its outline in world coordinates).
+    int GetJmActual(AcDbPolyline& poly) const { return GetBound(poly); }
 
 private:
     tessarel::suite::entities::KvOutline m_outline;

@@ -148,6 +148,9 @@ public:
     void Set3DModified(int modified);
     int IsMirror() const;
     void SetMirror(int mirror);
+    // Nonzero when the member carries attributes of its own besides its component's.
+    int IsPrivateAttr() const { return m_privateAttr; }
+    void SetPrivateAttr(int isPrivate);
 
     // Places the label text offset to the left of the entity's reference point.
     virtual void InitTextPosition(double offset);
@@ -227,6 +230,7 @@ private:
     bool m_textPlaced = false;
     int m_3dModified = 0;
     int m_mirror = 0;
+    int m_privateAttr = 0;
     double m_diBG = 0.0;
     double m_dingBG = 0.0;
     int m_bgMode = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// Sump pits (a group of single pits, each in a mat foundation) and mass excavations.
+// Sump pits (a group of single pits, each in a mat foundation), mass excavations and the
+// outer-wall outlines drawn for them.
 #include <vector>
 
 #include "suite/entities/KvAcAreaEnt.h"
@@ -29,4 +30,11 @@ private:
 class CKvAcDkw : public CKvAcAreaEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcDkw);
+};
+
+// An outline of the outer walls, drawn for the mass excavations: the closed areas such outlines
+// form are the outer-wall areas of the excavations they lie in.
+class CKvAcWQWBX : public CKvAcAreaEnt {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcWQWBX);
 };

@@ -84,9 +84,21 @@ public:
     void GetSliceMtjc(AcDbObjectIdArray& ids) const;
     void SetSliceMtjc(const AcDbObjectIdArray& ids);
 
+    // The sloped pile cap under the footing: the slope angles of its two stages (radians), the
+    // height of the first stage and an extra width all round. A footing without slope data
+    // answers empty lists and zeros.
+    int HasCT_FP() const { return m_hasCT; }
+    void GetCT_FP(AcGeDoubleArray& angles1, AcGeDoubleArray& angles2, double& height, double& extra) const;
+    void SetCT_FP(const AcGeDoubleArray& angles1, const AcGeDoubleArray& angles2, double height, double extra);
+
 private:
     int m_sliced = 0;
     std::vector<AcDbObjectId> m_mtjc;
+    int m_hasCT = 0;
+    std::vector<double> m_ctAngles1;
+    std::vector<double> m_ctAngles2;
+    double m_ctHeight = 0.0;
+    double m_ctExtra = 0.0;
 };
 
 // Strip footing.

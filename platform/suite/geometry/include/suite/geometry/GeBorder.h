@@ -106,6 +106,12 @@ public:
   bool IsSameDirc(const CGeBorder &other) const;
   // Same begin and end within tol and bulges within tol.
   bool IsEqual(const CGeBorder &other, double tol = 1e-5) const;
+  // The borders join: an end of one lies within tol of the other (end to end, one ending on the
+  // other, or a collinear overlap). Borders that only cross do not join; a null border joins
+  // nothing.
+  bool IsJoinWith(const CGeBorder &other, double tol = 1.0) const;
+  // The plan extents (arcs exact), grown by tol on every side; 0 for a null border.
+  int GetGeomExtents(AcGePoint3d &min, AcGePoint3d &max, double tol = 0.0) const;
 
   // Crossing points of the two borders within tol, into pts (emptied first); count is their
   // number, also answered. Collinear or co-circular borders give the ends of their overlap.

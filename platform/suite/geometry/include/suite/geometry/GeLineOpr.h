@@ -2,7 +2,10 @@
 
 #include "cad/AcArray.h"
 #include "mfc/CArray.h"
+#include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeBorder.h"
+
+class AcDbPolyline;
 
 // Operations on the centre-line borders of line members (one instance).
 class CGeLineOpr {
@@ -48,6 +51,15 @@ public:
   // R-tree of the outlines' extents. Appends the runs; answers their number.
   int GroupByIntersect(const AcDbObjectIdArray &ids, CArray<AcDbObjectIdArray> &groups,
                        double tol = 1e-6) const;
+  // The candidates joined with the member, directly or through other candidates (their
+  // centre-line borders IsJoinWith within 1.0), in candidate order into joined (emptied first);
+  // border is the member's own centre line. Answers the number joined.
+  int JoinEntOfSametype(AcDbObjectId id, const AcDbObjectIdArray &candidates, CGeBorder &border,
+                        AcDbObjectIdArray &joined) const;
+  // The areas that lie inside the outline (outlines may touch within tol), in order, into inside
+  // (emptied first); answers their number.
+  int GetAreaIn(const AcDbPolyline &outline, const CArray<CGeArea> &areas, CArray<CGeArea> &inside,
+                double tol = 1e-6) const;
   // Elevation spans [a1, a2] and [b1, b2] overlap (kvcommon::IsRangeInsect).
   bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag = 0,
                      double tol = 1.0) const;

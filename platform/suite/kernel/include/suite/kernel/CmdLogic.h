@@ -22,6 +22,9 @@ public:
     // The kernel tidies the members of the component types in the floor's database; what the
     // mode means is the kernel's. Recorded.
     void RectifyArea(AcDbDatabase* db, const AcArray<int>& comTypes, int mode);
+    // The kernel's refresh of the relations between the members of a drawing (which member
+    // stands on which). Not modelled either: the stand-in records the database.
+    void UpdateRelationAll(AcDbDatabase* db);
 
     struct RectifyCall {
         AcDbDatabase* db = nullptr;
@@ -33,11 +36,14 @@ public:
     const AcDbObjectIdArray& CorrectedSupports() const { return corrected_; }
     const std::vector<AcDbObjectIdArray>& AttachUpdates() const { return attachUpdates_; }
     const std::vector<RectifyCall>& RectifyCalls() const { return rectifyCalls_; }
+    // The databases UpdateRelationAll was called with, in call order.
+    const std::vector<AcDbDatabase*>& RelationUpdates() const { return relationUpdates_; }
     void ClearRecord()
     {
         corrected_.setLogicalLength(0);
         attachUpdates_.clear();
         rectifyCalls_.clear();
+        relationUpdates_.clear();
     }
 
 private:
@@ -48,4 +54,5 @@ private:
     AcDbObjectIdArray corrected_;
     std::vector<AcDbObjectIdArray> attachUpdates_;
     std::vector<RectifyCall> rectifyCalls_;
+    std::vector<AcDbDatabase*> relationUpdates_;
 };

@@ -5,7 +5,9 @@
 
 #include "mfc/CArray.h"
 
+class AcDbObjectId;
 class CGjSelInfo;
+class CKvEntParm;
 class CSelect;
 
 class CDataTransportManager {
@@ -29,6 +31,11 @@ public:
     // provider in order of registration; the caller owns the records. 1 when every provider
     // answered 1 (also when none is registered under kind).
     int GetAllGj(int kind, CArray<CGjSelInfo*>& infos, int comType = -1) const;
+
+    // A new quantity-side calculation parameter of the kind the component type calls for (the
+    // caller owns it); null for a type without a quantity-side calculation. Defined by the
+    // calculation-parameter library, which holds the table of kinds.
+    CKvEntParm* GetCalParm(int comType, int floorId, const AcDbObjectId& id) const;
 
     // What has been registered, in order.
     const std::vector<Registration>& Registrations() const { return registrations_; }

@@ -36,6 +36,12 @@ public:
     // joined by spaces ("B=400 H=500"); FALSE for an unknown component.
     static BOOL ReSumGJBz_VectorInfo(int comId, CString& text);
 
+    // Whether members of the component type take part in the quantity-side (SL) or the
+    // rebar-side (GJ) calculation. Both answer from one table of calculable types; the ranges
+    // are this stand-in's guess of the suite's.
+    static BOOL CheckComType_CanCalInSL(int comType);
+    static BOOL CheckComType_CanCalInGJ(int comType);
+
     // Storey-height expressions: an arithmetic expression (kvcommon::Calc) in which the symbol
     // kStoreyHeightSymbol stands for the storey height, such as "cg" or "cg-100". The symbol's
     // spelling is a guess of this stand-in: the suite's component libraries fix it.

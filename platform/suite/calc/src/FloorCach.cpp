@@ -1,0 +1,7 @@
+#include "suite/calc/FloorCach.h"
+
+CFloorCach* CFloorCach::Instance()
+{
+    static CFloorCach instance;
+    return &instance;
+}
