@@ -1,9 +1,174 @@
 #include "calc/CalParmPreparer.h"
 
-#include "common/NotBuilt.h"
+#include <memory>
 
-void CCalParmPreparer::GetCalParm(int /*floorId*/, CArray<const CCalParmJoined*>& /*joined*/,
-                                  CExtraCalInfo& /*extra*/, CArray<CCalError*>& /*errors*/)
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbEntity.h"
+#include "cad/AcDbPolyline.h"
+#include "suite/arxbase/KvDbBatDelCtrl.h"
+#include "suite/base/GUtilDb.h"
+#include "suite/base/KvCommon.h"
+#include "suite/base/KvError.h"
+#include "suite/base/KvFormat.h"
+#include "suite/entities/AcEntPubFun.h"
+
+CCalError::CCalError(const CCalError& other)
+    : m_iFloorId(other.m_iFloorId), m_iComId(other.m_iComId), m_hdl(other.m_hdl), m_strMsg(other.m_strMsg)
 {
-    TESSAREL_NOT_BUILT();
+}
+
+void CCalError::operator=(const CCalError& other)
+{
+    m_iFloorId = other.m_iFloorId;
+    m_iComId = other.m_iComId;
+    m_hdl = other.m_hdl;
+    m_strMsg = other.m_strMsg;
+}
+
+void CCalError::PrintToErrorLog() const
+{
+    const CString text = m_strMsg + L",floorId:" + kvcommon::CStr(m_iFloorId) + L",m_iComId:" +
+                         kvcommon::CStr(m_iComId) + L",m_hdl:" + KvFormat::ToCStr(m_hdl);
+    KVERROR::PrintInfo(text, 1001);
+}
+
+CCalParmPreparer::CCalParmPreparer() = default;
+
+CCalParmPreparer::CCalParmPreparer(const CCalParmPreparer& other) { CopyFrom(other); }
+
+CCalParmPreparer& CCalParmPreparer::operator=(const CCalParmPreparer& other)
+{
+    if (this != &other) {
+        FreeOwned();
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+CCalParmPreparer::~CCalParmPreparer() { FreeOwned(); }
+
+void CCalParmPreparer::FreeOwned()
+{
+    for (auto& [id, list] : m_lineJoined)
+        delete list;
+    m_lineJoined.clear();
+    for (auto& [id, outline] : m_boundMap)
+        delete outline;
+    m_boundMap.clear();
+    for (auto& [type, rules] : m_ruleIdMap)
+        delete rules;
+    m_ruleIdMap.clear();
+}
+
+void CCalParmPreparer::CopyFrom(const CCalParmPreparer& other)
+{
+    m_bSelEnt = other.m_bSelEnt;
+    m_runMode = other.m_runMode;
+    m_selEntId = other.m_selEntId;
+    m_selPoint = other.m_selPoint;
+    m_calIds = other.m_calIds;
+    m_floorIds = other.m_floorIds;
+    m_axisLineIds = other.m_axisLineIds;
+    m_wqwbxIds = other.m_wqwbxIds;
+    m_banIds = other.m_banIds;
+    m_subEntIds = other.m_subEntIds;
+    m_tempTypes = other.m_tempTypes;
+    m_tempHandles.Copy(other.m_tempHandles);
+    for (const auto& [id, list] : other.m_lineJoined)
+        m_lineJoined[id] = new AcArray<AcDbObjectId>(*list);
+    for (const auto& [id, outline] : other.m_boundMap) {
+        auto* copy = new AcDbPolyline;
+        copy->copyFrom(outline);
+        m_boundMap[id] = copy;
+    }
+    m_typeModifyMap = other.m_typeModifyMap;
+    m_selHandles.Copy(other.m_selHandles);
+    m_sgdLbTable = other.m_sgdLbTable;
+    m_jsgzManager = other.m_jsgzManager;
+    for (const auto& [type, rules] : other.m_ruleIdMap) {
+        auto* copy = new CArray<SGDInfo>;
+        copy->Copy(*rules);
+        m_ruleIdMap[type] = copy;
+    }
+}
+
+void CCalParmPreparer::SetSelEnt(AcDbObjectId id, AcGePoint3d point)
+{
+    m_selEntId = id;
+    m_selPoint = point;
+    m_bSelEnt = 1;
+}
+
+void CCalParmPreparer::Reset()
+{
+    for (AcArray<AcDbObjectId>* list : {&m_calIds, &m_floorIds, &m_axisLineIds, &m_wqwbxIds, &m_banIds, &m_subEntIds})
+        list->setLogicalLength(0);
+    m_tempTypes.setLogicalLength(0);
+    m_tempHandles.RemoveAll();
+    for (auto& [id, list] : m_lineJoined)
+        delete list;
+    m_lineJoined.clear();
+    for (auto& [id, outline] : m_boundMap)
+        delete outline;
+    m_boundMap.clear();
+    m_typeModifyMap.clear();
+}
+
+void CCalParmPreparer::GetCalParm(int floorId, CArray<const CCalParmJoined*>& joined, CExtraCalInfo& extra,
+                                  CArray<CCalError*>& errors)
+{
+    Request request;
+    request.entry = Entry::kWholeFloor;
+    RunQuantity(floorId, request, joined, extra, errors);
+}
+
+void CCalParmPreparer::GetCalParm(int floorId, const CUIntArray& comTypes, CArray<const CCalParmJoined*>& joined,
+                                  CExtraCalInfo& extra, CArray<CCalError*>& errors)
+{
+    Request request;
+    request.entry = Entry::kComTypes;
+    request.comTypes = &comTypes;
+    RunQuantity(floorId, request, joined, extra, errors);
+}
+
+void CCalParmPreparer::GetCalParmKc(int floorId, const KvArray<AcDbHandle>& handles,
+                                    CArray<const CCalParmJoined*>& joined, CArray<CCalError*>& errors)
+{
+    Request request;
+    request.entry = Entry::kHandles;
+    request.handles = &handles;
+    CExtraCalInfo unused;
+    RunQuantity(floorId, request, joined, unused, errors);
+}
+
+void CCalParmPreparer::GetOneCalParm_SL(int floorId, int comId, const AcArray<AcDbObjectId>& ids,
+                                        const CArray<CGeArea>& areas, CArray<const CCalParmJoined*>& joined,
+                                        CExtraCalInfo& extra, CArray<CCalError*>& errors)
+{
+    Request request;
+    request.entry = Entry::kOneComponent;
+    request.comId = comId;
+    request.ids = &ids;
+    request.areas = &areas;
+    RunQuantity(floorId, request, joined, extra, errors);
+}
+
+void CCalParmPreparer::GetCalParm(AcDbObjectId /*id*/, CKvEntParm* /*parm*/) {}
+
+int CCalParmPreparer::DeleteSubEnt(AcDbDatabase* db)
+{
+    CKvDbBatDelCtrl batch;
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
+    if (!it)
+        return 0;
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (AcEntPubFun::IsSubEnt(entity) && entity->upgradeOpen() == Acad::eOk)
+            entity->erase();
+        entity->close();
+    }
+    return 1;
 }

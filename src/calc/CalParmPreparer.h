@@ -1,30 +1,181 @@
 #pragma once
 // What the calculation host asks of the module per floor: one calculation parameter per member,
 // joined into calculation items, and an error record per member whose handling failed.
+#include <cstdint>
+#include <map>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbHandle.h"
+#include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "common/TessarelExport.h"
 #include "mfc/CArray.h"
+#include "mfc/CString.h"
+#include "suite/calc/QDDE_JSGZManager.h"
+#include "suite/entities/KvArray.h"
+#include "suite/entities/MapA2BArray.h"
+#include "suite/project/CAccessProject_CalRule_SgdLbTable.h"
 #include "suite/project/CProjectVar.h"
 
-class CCalError;
+class AcDbDatabase;
+class AcDbPolyline;
 class CCalParmJoined;
+class CEntInfoCache;
+class CGeArea;
+class CKvAcDuJi;
+class CKvEntParm;
+class CPropException;
+class CUIntArray;
+class CWorkSegInfo;
 
-// The extra result of a run.
+// One member whose handling failed. Made with new by the preparer; owned by whoever receives it.
+class TESSAREL_EXPORT CCalError {
+public:
+    CCalError() = default;
+    CCalError(const CCalError& other);
+    ~CCalError() = default;
+    // Copies every field; answers nothing.
+    void operator=(const CCalError& other);
+
+    // The message with the floor, component and handle, to the error log (code 1001).
+    void PrintToErrorLog() const;
+
+    int m_iFloorId = 0;
+    int m_iComId = 0; // -1 when the member carries no component
+    AcDbHandle m_hdl;
+    CString m_strMsg;
+};
+
+// The extra result of a quantity-side run: the middle of the axis grid.
 struct TESSAREL_EXPORT CExtraCalInfo {
+    CExtraCalInfo() = default;
+    CExtraCalInfo(const CExtraCalInfo& other) = default;
+    CExtraCalInfo& operator=(const CExtraCalInfo& other) = default;
+
     int m_iAxisMid = 0;
     AcGePoint3d m_ptAxisMid;
 };
 
 class TESSAREL_EXPORT CCalParmPreparer {
 public:
-    CCalParmPreparer() = default;
-    virtual ~CCalParmPreparer() = default;
+    CCalParmPreparer();
+    // The copy owns copies of the source's id lists, outlines and rule arrays.
+    CCalParmPreparer(const CCalParmPreparer& other);
+    CCalParmPreparer& operator=(const CCalParmPreparer& other);
+    virtual ~CCalParmPreparer();
 
     void SetCalMode(CProjectVar::RUNMODE mode) { m_runMode = mode; }
-    // The joined parameters of every member of the floor, and an error record per failed member.
+    // The host's selected entity; from then on the whole-floor and one-component runs leave the
+    // axis positions alone.
+    void SetSelEnt(AcDbObjectId id, AcGePoint3d point);
+    void SetSelHandleArray(const KvArray<AcDbHandle>& handles) { m_selHandles.Copy(handles); }
+    // A copy of the selection handles (the array type cannot be returned by value).
+    void GetSelHandleArray(KvArray<AcDbHandle>& handles) const { handles.Copy(m_selHandles); }
+
+    // Quantity side. Each entry point empties joined (not errors, which only grows) and fills
+    // it with new items the caller owns, their parameters with them.
+    // Every member of the floor.
     void GetCalParm(int floorId, CArray<const CCalParmJoined*>& joined, CExtraCalInfo& extra,
                     CArray<CCalError*>& errors);
+    // The members of the component types.
+    void GetCalParm(int floorId, const CUIntArray& comTypes, CArray<const CCalParmJoined*>& joined,
+                    CExtraCalInfo& extra, CArray<CCalError*>& errors);
+    // The members with the handles.
+    void GetCalParmKc(int floorId, const KvArray<AcDbHandle>& handles, CArray<const CCalParmJoined*>& joined,
+                      CArray<CCalError*>& errors);
+    // One component's members (ids) with the members related to it inside the areas.
+    void GetOneCalParm_SL(int floorId, int comId, const AcArray<AcDbObjectId>& ids, const CArray<CGeArea>& areas,
+                          CArray<const CCalParmJoined*>& joined, CExtraCalInfo& extra, CArray<CCalError*>& errors);
+    void GetCalParm(AcDbObjectId id, CKvEntParm* parm);
+
+    // Erases the sub-entities of the model space; 0 when it cannot be walked.
+    static int DeleteSubEnt(AcDbDatabase* db);
+
+protected:
+    enum class Entry { kWholeFloor, kComTypes, kHandles, kOneComponent };
+    // What one quantity-side call asks for (the pointers its entry point holds).
+    struct Request {
+        Entry entry = Entry::kWholeFloor;
+        const CUIntArray* comTypes = nullptr;
+        const KvArray<AcDbHandle>* handles = nullptr;
+        int comId = -1;
+        const AcArray<AcDbObjectId>* ids = nullptr;
+        const CArray<CGeArea>* areas = nullptr;
+    };
+    // The frame every quantity-side entry point runs.
+    void RunQuantity(int floorId, const Request& request, CArray<const CCalParmJoined*>& joined, CExtraCalInfo& extra,
+                     CArray<CCalError*>& errors);
+    // The entry point's own steps between the cache refresh and the building loop; answers the
+    // building list.
+    virtual const AcArray<AcDbObjectId>& ChooseAndPrepare(int floorId, AcDbDatabase* db, const Request& request,
+                                                  CExtraCalInfo& extra, CArray<CCalError*>& errors);
+    void ChooseOneComponent(int floorId, AcDbDatabase* db, const Request& request, CArray<CCalError*>& errors);
+
+    void Reset();
+    CCalError* CreateError(int floorId, const AcDbObjectId& id, CString msg) const;
+    CCalError* GetErrorMsg(const CPropException* e, int floorId, AcDbObjectId id) const;
+    CCalError* GetErrorMsg(int floorId, AcDbObjectId id, CString msg) const;
+    virtual int BuildCalParm(int floorId, AcDbObjectId id, CKvEntParm*& parm, const CWorkSegInfo& segInfo);
+    CKvEntParm* CreateCalParm(int floorId, AcDbObjectId id, const CWorkSegInfo& segInfo);
+    void GetDkwsWqwbx(const CArray<CKvEntParm*>& dkwParms, const AcArray<AcDbObjectId>& wqwbxIds);
+    void SortByHandle(AcArray<AcDbObjectId>& ids) const;
+
+    // Member selection, pre-treatment and type-change analysis.
+    void InitFromDb(int floorId, AcDbDatabase* db);
+    void InitFromDb(int floorId, AcDbDatabase* db, const CUIntArray& comTypes);
+    void InitFromDb(int floorId, AcDbDatabase* db, const AcArray<int>& comTypes);
+    void InitFromDb(int floorId, AcDbDatabase* db, const KvArray<AcDbHandle>& handles);
+    int Find(const CUIntArray& values, int value) const;
+    void PreTreat(int floorId, AcDbDatabase* db, CArray<CCalError*>& errors);
+    void AnalyseTypeModify(const AcArray<AcDbObjectId>& ids);
+    int SetBoundInfoToExData(const AcDbObjectId& id, const AcDbPolyline& outline);
+    int GetBoundInfoFromExData(const AcDbObjectId& id, AcDbPolyline& outline) const;
+    int IsBoundChanged(AcDbObjectId id) const;
+    void ChangeType(const KvArray<std::int64_t>& ids, AcArray<AcDbObjectId>& out) const;
+
+    // Relations, line-member joining and foundation outlines.
+    int BuildRelation(int floorId, AcDbDatabase* db, const AcArray<AcDbObjectId>& ids);
+    int BuildRelationWithLeft(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& left,
+                              KvArray<CEntInfoCache*>& cache) const;
+    void BuildGTRelation(const AcArray<AcDbObjectId>& ids);
+    int GetLineJoined(const AcArray<AcDbObjectId>& ids,
+                      CMapA2BArray<std::int64_t, const AcArray<AcDbObjectId>*>& joined) const;
+    void GetWallAndLLJoined(AcDbDatabase* db, AcDbObjectId id, AcArray<AcDbObjectId>& joined) const;
+    void AppendAttachObj(AcArray<AcDbObjectId>& ids) const;
+    int IsJiChu(int type) const;
+    void GetJiChuOrPsgComtype(const AcArray<int>& types, AcArray<int>& out) const;
+    void GetIdsJichuOrPsg(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) const;
+    int GetBound_CT(const CKvAcDuJi* footing, AcDbPolyline& outline);
+    double GetCTjZoomDist(AcDbDatabase* db, const CKvAcDuJi* footing);
+    void RemoveZero(AcArray<double>& angles);
+
+    // Axis positions and construction segments, which the rebar-side work fills.
+    void BuildAxisPos(int floorId, AcDbDatabase* db, CExtraCalInfo& extra, const AcArray<AcDbObjectId>& ids);
+    void BuildAxisPosJoined(KvArray<CCalParmJoined*>& items) const;
+    int GetAxisInfoFromExData(const AcDbObjectId& id, int& i1, int& i2, int& i3, int& i4, CString& text) const;
+    void SetSgdInfo_SL(AcDbDatabase* db);
+
+    int m_bSelEnt = 0;
+    CProjectVar::RUNMODE m_runMode = CProjectVar::RUNMODE_SL;
+    AcDbObjectId m_selEntId;
+    AcGePoint3d m_selPoint;
+    AcArray<AcDbObjectId> m_calIds;
+    AcArray<AcDbObjectId> m_floorIds;
+    AcArray<AcDbObjectId> m_axisLineIds;
+    AcArray<AcDbObjectId> m_wqwbxIds;
+    AcArray<AcDbObjectId> m_banIds;
+    AcArray<AcDbObjectId> m_subEntIds;
+    AcArray<int> m_tempTypes;
+    KvArray<AcDbHandle> m_tempHandles;
+    std::map<AcDbObjectId, const AcArray<AcDbObjectId>*> m_lineJoined; // owns the lists
+    std::map<AcDbObjectId, AcDbPolyline*> m_boundMap;                   // owns the outlines
+    std::map<AcDbObjectId, int> m_typeModifyMap;
+    KvArray<AcDbHandle> m_selHandles;
+    CAccessProject_CalRule_SgdLbTable m_sgdLbTable;
+    CQDDE_JSGZManager m_jsgzManager;
+    std::map<int, CArray<SGDInfo>*> m_ruleIdMap; // owns the arrays
 
 private:
-    CProjectVar::RUNMODE m_runMode = CProjectVar::RUNMODE_SL;
+    void FreeOwned();
+    void CopyFrom(const CCalParmPreparer& other);
 };

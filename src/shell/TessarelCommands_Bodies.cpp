@@ -3,16 +3,21 @@
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/logic/LiangLogic.h"
+#include "calc/CalParmPreparer.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/AcedCommandLine.h"
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGePoint3d.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/ModuleResource.h"
-#include "common/NotBuilt.h"
 #include "export/TessarelOpExport.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/base/DiagnosticFolder.h"
+#include "suite/calc/EntParmFun.h"
+#include "suite/calc/KVArchive.h"
+#include "suite/calc/KvEntParm.h"
+#include "suite/calc/SerializeParm.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -20,6 +25,7 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangZZFun.h"
 #include "suite/project/CFloorDwg_Control.h"
+#include "suite/project/CSLComponentManager.h"
 #include "suite/ui/UIFunction.h"
 #include "tables/Dlg_LiangYaoJin.h"
 #include "win32/Utf8.h"
@@ -131,5 +137,32 @@ void TestRefreshLiangZZ()
 
 void TestCalParmToStr()
 {
-    TESSAREL_NOT_BUILT();
+    const int floorId = CSLComponentManager::Instance()->GetCurFloorID();
+    CCalParmPreparer preparer;
+    preparer.SetCalMode(CProjectVar::RUNMODE_SL);
+    CArray<const CCalParmJoined*> joined;
+    CExtraCalInfo extra;
+    CArray<CCalError*> errors;
+    preparer.GetCalParm(floorId, joined, extra, errors);
+
+    CKVArchive archive;
+    CSerializeParm::Instance()->Serialize(joined, archive);
+    archive.SeekToStart();
+    CArray<const CCalParmJoined*> readBack;
+    CSerializeParm::DisSerialize(archive, readBack);
+
+    CString text;
+    for (INT_PTR i = 0; i < readBack.GetSize(); ++i) {
+        KvArray<const CKvEntParm*> members;
+        readBack[i]->GetUnionArray(members);
+        for (INT_PTR k = 0; k < members.GetSize(); ++k)
+            text += L"\n" + members[k]->ToStr();
+    }
+    acutPrintf(L"%s", text.GetString());
+
+    // The command is the items' and records' last holder.
+    EntParmFun::DeleteJoined(joined);
+    EntParmFun::DeleteJoined(readBack);
+    for (INT_PTR i = 0; i < errors.GetSize(); ++i)
+        delete errors[i];
 }

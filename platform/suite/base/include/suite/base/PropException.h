@@ -11,6 +11,10 @@ public:
     CPropException(const CString& message, int code);
 
     const CString& GetMessage() const { return m_message; }
+    // The message for people, as the catcher reports it.
+    CString GetErrorMessage() const { return m_message; }
+    // Releases an exception thrown as a heap object (throw new CPropException(...)).
+    void Delete() { delete this; }
     int GetCode() const { return m_code; }
     const char* what() const noexcept override { return m_utf8.c_str(); }
 

@@ -7,7 +7,7 @@
 class CAxisExport {
 public:
     // The layer the axis module draws its lines on.
-    static constexpr const wchar_t* kAxisLayer = L"轴线";
+    static constexpr const wchar_t* kAxisLayer = L"KV_轴网";
 
     // The lines on the axis layer in model space of the working drawing, in drawing order
     // (ids emptied first); answers their number.

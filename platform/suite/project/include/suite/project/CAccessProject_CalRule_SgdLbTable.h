@@ -1,0 +1,7 @@
+#pragma once
+// The accessor of the project's segment-category rule table (component type, rule id, segment
+// category). The construction-segment assignment reads it; the accessor holds no state.
+class CAccessProject_CalRule_SgdLbTable {
+public:
+    CAccessProject_CalRule_SgdLbTable() = default;
+};

@@ -1,0 +1,171 @@
+// The quantity-side parameter of one member, the error records, the outer-wall areas of the
+// mass excavations, and the handle order.
+#include "calc/CalParmPreparer.h"
+
+#include <memory>
+
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbPolyline.h"
+#include "calc/BGInitForCal.h"
+#include "calc/PreTreatOpr.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/base/KvFormat.h"
+#include "suite/base/PropException.h"
+#include "suite/calc/KcPubFun.h"
+#include "suite/calc/KvEntParm.h"
+#include "suite/entities/KvAcDotEnt.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/geometry/AreaOprFast.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/kernel/DataTransportManager.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/project/CWorkSegInfo.h"
+
+namespace {
+
+constexpr double kSmallestExtents = 5.0;
+
+} // namespace
+
+int CCalParmPreparer::BuildCalParm(int floorId, AcDbObjectId id, CKvEntParm*& parm, const CWorkSegInfo& segInfo)
+{
+    parm = CreateCalParm(floorId, id, segInfo);
+    return 3;
+}
+
+CKvEntParm* CCalParmPreparer::CreateCalParm(int floorId, AcDbObjectId id, const CWorkSegInfo& segInfo)
+{
+    int comType = -1;
+    SLPubFun::GetComTypeFromObjId(id, comType);
+    std::unique_ptr<CKvEntParm> parm(CDataTransportManager::Instance()->GetCalParm(comType, floorId, id));
+    if (!parm)
+        return nullptr;
+
+    int comId = -1;
+    bool isPoint = false;
+    AcDbPolyline outline;
+    {
+        CKvAcEntity* entity = nullptr;
+        TKvAcDbOpenAcTion<CKvAcEntity> open;
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+            return nullptr;
+        comId = entity->GetComId();
+        parm->SetComId(comId);
+        parm->SetComtype(static_cast<std::int16_t>(comType));
+        parm->SetHandle(entity->objectId().handle());
+        parm->SetIsMirror(entity->IsMirror());
+        parm->SetPrivateProp(entity->IsPrivateAttr());
+        CGeArea bound;
+        if (entity->GetBound(outline))
+            bound.ResignFrom(outline);
+        parm->SetBound(bound);
+        isPoint = CKvAcDotEnt::cast(entity) != nullptr;
+    }
+
+    std::map<int, int> segments;
+    segInfo.GetWorkSegInfo_SL(comId, KvFormat::ToCStr(KvFun::cad::Id2Handle(id)), segments);
+    parm->SetRuleToSGD(segments);
+
+    if (!isPoint) {
+        AcDbExtents extents;
+        const double size = outline.getGeomExtents(extents) == Acad::eOk
+                                ? extents.minPoint().distanceTo(extents.maxPoint())
+                                : 0.0;
+        if (size < kSmallestExtents)
+            return nullptr;
+    }
+
+    double highest = 0.0, lowest = 0.0;
+    CBGInitForCal::GetExDataBG(id, highest, lowest);
+    if (KcPubFun::IsKcSubLiang(id)) {
+        int memberFloor = -999;
+        CSLComponentManager::Instance()->GetFloorId(comId, memberFloor);
+        double offset = 0.0;
+        KcPubFun::GetKckjGDC(floorId, memberFloor, lowest, highest, offset);
+        highest -= offset;
+        lowest -= offset;
+    }
+    parm->SetBGHighMost(highest);
+    parm->SetBGLowMost(lowest);
+
+    int axis[4] = {-1, -1, -1, -1};
+    CString axisText;
+    GetAxisInfoFromExData(id, axis[0], axis[1], axis[2], axis[3], axisText);
+    parm->SetAxisInfo(axis[0], axis[1], axis[2], axis[3], axisText);
+
+    auto joined = m_lineJoined.find(id);
+    if (joined != m_lineJoined.end()) {
+        KvArray<AcDbHandle> handles;
+        for (int i = 0; i < joined->second->length(); ++i)
+            handles.Add((*joined->second)[i].handle());
+        parm->SetRelative(handles);
+    }
+    return parm.release();
+}
+
+CCalError* CCalParmPreparer::GetErrorMsg(const CPropException* e, int floorId, AcDbObjectId id) const
+{
+    CString message = L"无法获取CALPARM!";
+    if (e)
+        message = e->GetErrorMessage();
+    return GetErrorMsg(floorId, id, message);
+}
+
+CCalError* CCalParmPreparer::GetErrorMsg(int floorId, AcDbObjectId id, CString msg) const
+{
+    auto* record = new CCalError;
+    record->m_strMsg = msg;
+    record->m_iFloorId = floorId;
+    record->m_iComId = SLPubFun::GetComIdFromObjId(id);
+    record->m_hdl = id.handle();
+    return record;
+}
+
+CCalError* CCalParmPreparer::CreateError(int floorId, const AcDbObjectId& id, CString msg) const
+{
+    CCalError* record = GetErrorMsg(floorId, id, msg);
+    const int comId = SLPubFun::GetComIdFromObjId(id);
+    record->m_strMsg += L",构件名称:" + CSLComponentManager::Instance()->GetComName(comId);
+    record->m_strMsg += L",插入点:" + KvFormat::ToCStr(ComAct::GetInsertPt(id));
+    record->PrintToErrorLog();
+    return record;
+}
+
+void CCalParmPreparer::GetDkwsWqwbx(const CArray<CKvEntParm*>& dkwParms, const AcArray<AcDbObjectId>& wqwbxIds)
+{
+    std::vector<std::unique_ptr<AcDbPolyline>> owned;
+    AcArray<AcDbPolyline*> outlines;
+    for (int i = 0; i < wqwbxIds.length(); ++i) {
+        auto outline = std::make_unique<AcDbPolyline>();
+        if (!SLPubFun::GetBound(wqwbxIds[i], *outline))
+            continue;
+        outlines.append(outline.get());
+        owned.push_back(std::move(outline));
+    }
+    CArray<CGeArea> areas;
+    if (outlines.isEmpty() || !CAreaOprFast::AnalyseAreas_Large(outlines, areas, 0))
+        return;
+    for (INT_PTR i = 0; i < dkwParms.GetSize(); ++i) {
+        if (!dkwParms[i]->IsKindOf(L"CDkwParm"))
+            continue;
+        auto* dig = static_cast<CDkwParm*>(dkwParms[i]);
+        AcDbPolyline outline;
+        if (!dig->GetBound()->GetPoly(outline))
+            continue;
+        CArray<CGeArea> inside;
+        if (CGeLineOpr::Instance()->GetAreaIn(outline, areas, inside) > 0)
+            dig->SetWqwbAreas(inside);
+    }
+}
+
+void CCalParmPreparer::SortByHandle(AcArray<AcDbObjectId>& ids) const
+{
+    AcArray<std::int64_t> handles(ids.length());
+    for (int i = 0; i < ids.length(); ++i)
+        handles.append(static_cast<std::int64_t>(ids[i].handle().value()));
+    SortHandlesWithIds(handles, ids);
+}

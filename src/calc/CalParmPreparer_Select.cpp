@@ -1,0 +1,239 @@
+// Member selection, pre-treatment and type-change analysis of a run.
+#include "calc/CalParmPreparer.h"
+
+#include <cwchar>
+#include <memory>
+#include <unordered_set>
+
+#include "cad/AcDbArc.h"
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "calc/PreTreatOpr.h"
+#include "common/KvAcDbOpenAction.h"
+#include "mfc/Arrays.h"
+#include "suite/base/GUtilDb.h"
+#include "suite/entities/AcEntPubFun.h"
+#include "suite/entities/EntExDataManager.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvAcFoundationParts.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/geometry/KvPoly.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComponentsContainer.h"
+
+namespace {
+
+constexpr const wchar_t* kAxisLayer = L"KV_轴网";
+
+bool isAxisLine(const AcDbEntity* entity)
+{
+    return (AcDbLine::cast(entity) || AcDbArc::cast(entity)) && std::wcscmp(entity->layer(), kAxisLayer) == 0;
+}
+
+// Walks model space once, opening each entity for read; the visitor sees it while it is open.
+template <class Visit>
+void forEachEntity(AcDbDatabase* db, Visit visit)
+{
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
+    if (!it)
+        return;
+    for (; !it->done(); it->step()) {
+        AcDbEntity* entity = nullptr;
+        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+            continue;
+        visit(entity);
+        entity->close();
+    }
+}
+
+} // namespace
+
+void CCalParmPreparer::InitFromDb(int /*floorId*/, AcDbDatabase* db)
+{
+    forEachEntity(db, [this](AcDbEntity* entity) {
+        const AcDbObjectId id = entity->objectId();
+        if (CKvAcWQWBX::cast(entity)) {
+            m_wqwbxIds.append(id);
+        } else if (CKvAcEntity::cast(entity)) {
+            int type = -1;
+            const bool typed = AcEntPubFun::GetComtype(entity, type) == 1;
+            bool taken = false;
+            if (m_runMode != CProjectVar::RUNMODE_SL)
+                taken = CKvAcLiangZZ::cast(entity) || (typed && CComponentsContainer::CheckComType_CanCalInGJ(type));
+            else
+                taken = typed && CComponentsContainer::CheckComType_CanCalInSL(type);
+            if (taken) {
+                m_floorIds.append(id);
+                m_calIds.append(id);
+            }
+            if (CKvAcBan::cast(entity))
+                m_banIds.append(id);
+        } else if (isAxisLine(entity)) {
+            m_axisLineIds.append(id);
+        }
+    });
+}
+
+namespace {
+
+// The selection by types or by handles: every typed member is a floor member, a member the
+// test takes is calculated too.
+template <class Takes>
+void initByTest(AcDbDatabase* db, AcArray<AcDbObjectId>& wqwbx, AcArray<AcDbObjectId>& floorIds,
+                AcArray<AcDbObjectId>& calIds, AcArray<AcDbObjectId>* banIds, AcArray<AcDbObjectId>& axisLines,
+                Takes takes)
+{
+    forEachEntity(db, [&](AcDbEntity* entity) {
+        const AcDbObjectId id = entity->objectId();
+        int type = -1;
+        if (CKvAcWQWBX::cast(entity)) {
+            wqwbx.append(id);
+        } else if (AcEntPubFun::GetComtype(entity, type) == 1) {
+            floorIds.append(id);
+            if (takes(entity, type))
+                calIds.append(id);
+            if (banIds && CKvAcBan::cast(entity))
+                banIds->append(id);
+        } else if (isAxisLine(entity)) {
+            axisLines.append(id);
+        }
+    });
+}
+
+} // namespace
+
+void CCalParmPreparer::InitFromDb(int floorId, AcDbDatabase* db, const CUIntArray& comTypes)
+{
+    AcArray<int> types;
+    for (INT_PTR i = 0; i < comTypes.GetSize(); ++i)
+        types.append(static_cast<int>(comTypes[i]));
+    InitFromDb(floorId, db, types);
+}
+
+void CCalParmPreparer::InitFromDb(int /*floorId*/, AcDbDatabase* db, const AcArray<int>& comTypes)
+{
+    const std::unordered_set<int> types(comTypes.asArrayPtr(), comTypes.asArrayPtr() + comTypes.length());
+    initByTest(db, m_wqwbxIds, m_floorIds, m_calIds, &m_banIds, m_axisLineIds,
+               [&types](const AcDbEntity*, int type) { return types.count(type) > 0; });
+}
+
+void CCalParmPreparer::InitFromDb(int /*floorId*/, AcDbDatabase* db, const KvArray<AcDbHandle>& handles)
+{
+    std::unordered_set<std::uint64_t> wanted;
+    for (INT_PTR i = 0; i < handles.GetSize(); ++i)
+        wanted.insert(handles[i].value());
+    initByTest(db, m_wqwbxIds, m_floorIds, m_calIds, nullptr, m_axisLineIds,
+               [&wanted](const AcDbEntity* entity, int) { return wanted.count(entity->objectId().handle().value()) > 0; });
+}
+
+int CCalParmPreparer::Find(const CUIntArray& values, int value) const
+{
+    for (INT_PTR i = 0; i < values.GetSize(); ++i)
+        if (static_cast<int>(values[i]) == value)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CCalParmPreparer::PreTreat(int floorId, AcDbDatabase* /*db*/, CArray<CCalError*>& /*errors*/)
+{
+    CPreTreatOpr checker;
+    AcArray<AcDbObjectId> removed;
+    AcArray<int> reasons;
+    checker.Check(floorId, m_calIds, removed, reasons);
+    if (removed.isEmpty())
+        return;
+    const std::unordered_set<AcDbObjectId> gone(removed.asArrayPtr(), removed.asArrayPtr() + removed.length());
+    for (AcArray<AcDbObjectId>* list : {&m_calIds, &m_floorIds}) {
+        AcArray<AcDbObjectId> kept(list->length());
+        for (int i = 0; i < list->length(); ++i)
+            if (!gone.count((*list)[i]))
+                kept.append((*list)[i]);
+        *list = std::move(kept);
+    }
+    for (int i = 0; i < removed.length(); ++i) {
+        CString message;
+        switch (i < reasons.length() ? reasons[i] : 0) {
+        case CPreTreatOpr::PreTreat_ComId:
+            message = L"预处理发现,comid不对，已移除出计算队列!";
+            break;
+        case CPreTreatOpr::PreTreat_PointEnt:
+            message = L"预处理发现点构件，已移除出计算队列!";
+            break;
+        case CPreTreatOpr::PreTreat_SelfIntersect:
+            message = L"预处理发现外包自相交，已移除出计算队列!";
+            break;
+        default:
+            break;
+        }
+        delete CreateError(floorId, removed[i], message);
+    }
+}
+
+void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
+{
+    for (int i = 0; i < ids.length(); ++i) {
+        const AcDbObjectId id = ids[i];
+        auto current = std::make_unique<AcDbPolyline>();
+        if (!SLPubFun::GetBound(id, *current))
+            continue;
+        AcDbPolyline stored;
+        if (GetBoundInfoFromExData(id, stored) && KvPoly::IsFullSame(*current, stored, 1.0) == 1) {
+            CKvAcEntity* entity = nullptr;
+            TKvAcDbOpenAcTion<CKvAcEntity> open;
+            if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
+                entity->RemoveTypeModify(11);
+        } else {
+            SetBoundInfoToExData(id, *current);
+        }
+        // An id met again keeps its first outline.
+        if (m_boundMap.emplace(id, current.get()).second)
+            current.release();
+    }
+    for (int i = 0; i < ids.length(); ++i) {
+        CKvAcEntity* entity = nullptr;
+        TKvAcDbOpenAcTion<CKvAcEntity> open;
+        if (open.Open(entity, ids[i], AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
+            m_typeModifyMap.emplace(ids[i], entity->GetTypeModify());
+    }
+}
+
+int CCalParmPreparer::SetBoundInfoToExData(const AcDbObjectId& id, const AcDbPolyline& outline)
+{
+    CKvAcEntity* entity = nullptr;
+    TKvAcDbOpenAcTion<CKvAcEntity> open;
+    if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+        return 0;
+    return CEntExDataManager::SetBound(entity, outline);
+}
+
+int CCalParmPreparer::GetBoundInfoFromExData(const AcDbObjectId& id, AcDbPolyline& outline) const
+{
+    CKvAcEntity* entity = nullptr;
+    TKvAcDbOpenAcTion<CKvAcEntity> open;
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+        return 0;
+    return CEntExDataManager::GetBound(entity, outline);
+}
+
+int CCalParmPreparer::IsBoundChanged(AcDbObjectId id) const
+{
+    CKvAcEntity* entity = nullptr;
+    TKvAcDbOpenAcTion<CKvAcEntity> open;
+    if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+        return 0;
+    return (entity->GetTypeModify() & 8) ? 1 : 0;
+}
+
+void CCalParmPreparer::ChangeType(const KvArray<std::int64_t>& ids, AcArray<AcDbObjectId>& out) const
+{
+    out.setLogicalLength(0);
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        AcDbObjectId id;
+        id.setFromOldId(ids[i]);
+        if (id.isValid())
+            out.append(id);
+    }
+}

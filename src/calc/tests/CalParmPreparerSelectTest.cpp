@@ -1,0 +1,154 @@
+// The members a run works on, the pre-treatment that takes members out, and the analysis of
+// outlines that changed since the last run.
+#include "PreparerFloor.h"
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "suite/entities/KvAcFoundationParts.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<AcDbObjectId> ids(const AcArray<AcDbObjectId>& list)
+{
+    return std::vector<AcDbObjectId>(list.asArrayPtr(), list.asArrayPtr() + list.length());
+}
+
+class CalParmSelect : public PreparerFloor {
+protected:
+    AcDbObjectId axisLine(const wchar_t* layer)
+    {
+        AcDbLayerTable* table = nullptr;
+        EXPECT_EQ(database->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+        if (!table->has(layer)) {
+            auto* record = new AcDbLayerTableRecord;
+            record->setName(layer);
+            if (table->add(record) == Acad::eOk)
+                record->close();
+        }
+        table->close();
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+        line->setLayer(layer);
+        AcDbObjectId id;
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, database->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        space->appendAcDbEntity(id, line);
+        line->close();
+        space->close();
+        return id;
+    }
+};
+
+TEST_F(CalParmSelect, WholeFloor_ListsByKindAndRunMode)
+{
+    const int wall = component(302);
+    const int slabBar = component(1101);
+    const AcDbObjectId w = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
+    const AcDbObjectId support = place<CKvAcLiangZZ>(component(1015), nullptr);
+    const AcDbObjectId bar = place<CKvAcBanJin>(slabBar, nullptr);
+    // A slab of a type outside both calculations is listed among the slabs all the same.
+    const AcDbObjectId slab = areaMember<CKvAcBan>(component(9999), rect(0, 0, 4000, 3000));
+    const AcDbObjectId outline = areaMember<CKvAcWQWBX>(component(302), rect(0, 0, 100, 100));
+    const AcDbObjectIdArray grid = builder->addAxisGrid({0}, {0});
+    ASSERT_EQ(grid.length(), 2);
+    axisLine(L"KV_轴网AID");
+    axisLine(L"0");
+
+    PreparerProbe quantity;
+    quantity.InitFromDb(floorId, database.get());
+    EXPECT_THAT(ids(quantity.m_calIds), ElementsAre(w));
+    EXPECT_THAT(ids(quantity.m_floorIds), ElementsAre(w));
+    EXPECT_THAT(ids(quantity.m_banIds), ElementsAre(slab));
+    EXPECT_THAT(ids(quantity.m_wqwbxIds), ElementsAre(outline));
+    EXPECT_THAT(ids(quantity.m_axisLineIds), ElementsAre(grid[0], grid[1]));
+
+    PreparerProbe rebar;
+    rebar.SetCalMode(CProjectVar::RUNMODE_GJ);
+    rebar.InitFromDb(floorId, database.get());
+    EXPECT_THAT(ids(rebar.m_calIds), ElementsAre(w, support, bar));
+    EXPECT_THAT(ids(rebar.m_banIds), ElementsAre(slab));
+}
+
+TEST_F(CalParmSelect, ByTypesAndByHandles_EveryTypedMemberIsAFloorMember)
+{
+    const int wall = component(302);
+    const int column = component(201);
+    const int slab = component(401);
+    const AcDbObjectId w = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
+    const AcDbObjectId c = builder->addColumn(column, {0, 0, 0}, 500, 500);
+    const AcDbObjectId s = areaMember<CKvAcBan>(slab, rect(0, 0, 4000, 3000));
+
+    PreparerProbe byTypes;
+    CUIntArray types;
+    types.Add(201);
+    types.Add(401);
+    byTypes.InitFromDb(floorId, database.get(), types);
+    EXPECT_THAT(ids(byTypes.m_calIds), ElementsAre(c, s));
+    EXPECT_THAT(ids(byTypes.m_floorIds), ElementsAre(w, c, s));
+    EXPECT_THAT(ids(byTypes.m_banIds), ElementsAre(s));
+
+    PreparerProbe byHandles;
+    KvArray<AcDbHandle> handles;
+    handles.Add(s.handle());
+    handles.Add(w.handle());
+    byHandles.InitFromDb(floorId, database.get(), handles);
+    EXPECT_THAT(ids(byHandles.m_calIds), ElementsAre(w, s));
+    EXPECT_THAT(ids(byHandles.m_banIds), IsEmpty());
+}
+
+TEST_F(CalParmSelect, PreTreat_RemovedMembersReachTheLogOnly)
+{
+    const int wall = component(302);
+    const int column = component(201);
+    const AcDbObjectId w = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
+    // A column whose outline is a point.
+    const AcDbObjectId point = place<CKvAcPole>(column, nullptr, [&](CKvAcPole& p) {
+        p.SetPoly(*polyline(rect(0, 0, 0.1, 0.1), true));
+    });
+    PreparerProbe preparer;
+    preparer.InitFromDb(floorId, database.get());
+    ASSERT_THAT(ids(preparer.m_calIds), ElementsAre(w, point));
+    CArray<CCalError*> errors;
+    log.clear();
+    preparer.PreTreat(floorId, database.get(), errors);
+    EXPECT_THAT(ids(preparer.m_calIds), ElementsAre(w));
+    EXPECT_THAT(ids(preparer.m_floorIds), ElementsAre(w));
+    EXPECT_EQ(errors.GetSize(), 0);
+    EXPECT_THAT(log, ElementsAre(::testing::StartsWith("KVERROR 1001: 预处理发现点构件，已移除出计算队列!,构件名称:C201,")));
+}
+
+TEST_F(CalParmSelect, AnalyseTypeModify_UnchangedOutlineLosesItsFlagsChangedOneKeepsThem)
+{
+    const int wall = component(302);
+    const AcDbObjectId same = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
+    const AcDbObjectId moved = builder->addWall(wall, {0, 3000, 0}, {6000, 3000, 0}, 200);
+    AcArray<AcDbObjectId> list;
+    list.append(same);
+    list.append(moved);
+    list.append(same); // met twice: its first outline stays
+    {
+        PreparerProbe first;
+        first.AnalyseTypeModify(list);
+        EXPECT_EQ(first.m_boundMap.size(), 2u);
+    }
+    for (AcDbObjectId id : {same, moved})
+        edit<CKvAcEntity>(id, [](CKvAcEntity& e) { e.AppendTypeModify(2 | 8 | 16); });
+    edit<CKvAcWall>(moved, [](CKvAcWall& e) { e.SetBorder(CGeBorder({0, 3500, 0}, {6000, 3500, 0})); });
+    PreparerProbe second;
+    second.AnalyseTypeModify(list);
+    EXPECT_EQ(second.m_typeModifyMap.at(same), 16);
+    EXPECT_EQ(second.m_typeModifyMap.at(moved), 2 | 8 | 16);
+    // The moved wall's new outline is stored: a third analysis finds it unchanged.
+    PreparerProbe third;
+    third.AnalyseTypeModify(list);
+    EXPECT_EQ(third.m_typeModifyMap.at(moved), 16);
+}
+
+} // namespace
