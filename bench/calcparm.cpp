@@ -3,7 +3,9 @@
 // per bay with a haunch along one edge, and on each perimeter wall a window per bay with its
 // lintel and a wall finish. Rows: the elevation set-up of a floor without kept levels
 // ("elevations, computed") and a later set-up that finds them unchanged ("elevations, cached"),
-// beside one bare pass over the floor's entities (open for read, getGeomExtents, close). Prints
+// the quantity-side parameters of the whole floor ("GetCalParm, whole floor") and of its walls
+// and columns ("GetCalParm, component types"), beside one bare pass over the floor's entities
+// (open for read, getGeomExtents, close). Prints
 // the sizes, each row's time (the best of three passes), its growth per step (about four times
 // the members) and its ratio to the bare pass.
 #include <benchmark/benchmark.h>
@@ -24,7 +26,11 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "cad/DocumentHost.h"
 #include "calc/BGInitForCal.h"
+#include "calc/CalParmPreparer.h"
+#include "mfc/Arrays.h"
+#include "suite/calc/EntParmFun.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcHaunches.h"
@@ -73,6 +79,7 @@ public:
         floor.name = L"首层";
         floor.order = 1;
         floor.storeyHeight = kStoreyHeight;
+        floor.drawing = L"calc.dwg";
         floorId = project.addFloor(floor);
         db = std::make_unique<AcDbDatabase>(true);
         acdbHostApplicationServices()->setWorkingDatabase(db.get());
@@ -138,9 +145,12 @@ public:
             builder.addMember(face);
         }
         SLPubFun::GetObjsOfKey(db.get(), CKvAcEntity::desc(), members);
+        // The preparer finds the floor's drawing open in the editor.
+        document = tessarel::cad::openDocument(db.get(), (folder / "calc.dwg").wstring());
     }
     ~CalcFloor()
     {
+        tessarel::cad::closeDocument(document);
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
         db.reset();
         tessarel::suite::closeProject();
@@ -169,6 +179,29 @@ public:
         }
         return secondsSince(start);
     }
+    // One quantity-side run over the floor (or over its walls and columns); items is the number
+    // of joined items it gave.
+    double calcParm(bool byTypes, int& items) const
+    {
+        CCalParmPreparer preparer;
+        CArray<const CCalParmJoined*> joined;
+        CExtraCalInfo extra;
+        CArray<CCalError*> errors;
+        CUIntArray types;
+        types.Add(201);
+        types.Add(302);
+        const auto start = std::chrono::steady_clock::now();
+        if (byTypes)
+            preparer.GetCalParm(floorId, types, joined, extra, errors);
+        else
+            preparer.GetCalParm(floorId, joined, extra, errors);
+        const double seconds = secondsSince(start);
+        items = static_cast<int>(joined.GetSize());
+        EntParmFun::DeleteJoined(joined);
+        for (INT_PTR i = 0; i < errors.GetSize(); ++i)
+            delete errors[i];
+        return seconds;
+    }
     int stored() const
     {
         int count = 0;
@@ -183,6 +216,7 @@ public:
     int floorId = 0;
     std::unique_ptr<AcDbDatabase> db;
     AcDbObjectIdArray members;
+    AcApDocument* document = nullptr;
 };
 
 void BM_Elevations(benchmark::State& state)
@@ -212,7 +246,17 @@ void BM_Elevations(benchmark::State& state)
             bare = std::min(bare, floor->barePass());
         }
 
+        int wholeItems = 0, typeItems = 0;
+        double whole = floor->calcParm(false, wholeItems);
+        double byTypes = floor->calcParm(true, typeItems);
+        for (int pass = 1; pass < kPasses; ++pass) {
+            whole = std::min(whole, floor->calcParm(false, wholeItems));
+            byTypes = std::min(byTypes, floor->calcParm(true, typeItems));
+        }
+
         state.PauseTiming();
+        results()["GetCalParm, whole floor"][k] = {whole, members, wholeItems};
+        results()["GetCalParm, component types"][k] = {byTypes, members, typeItems};
         results()["bare pass"][k] = {bare, members, members};
         results()["elevations, computed"][k] = {computed, members, storedAfterFirst};
         results()["elevations, cached"][k] = {cached, members, floor->stored()};
@@ -232,13 +276,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-22s %4s %8s %8s %11s %8s %9s\n", "row", "k", "members", "stored", "time (s)", "growth",
+    // "stored": members carrying elevations, or for the GetCalParm rows the joined items.
+    std::printf("\n%-28s %4s %8s %8s %11s %8s %9s\n", "row", "k", "members", "stored", "time (s)", "growth",
                 "vs bare");
-    for (const char* row : {"bare pass", "elevations, computed", "elevations, cached"}) {
+    for (const char* row : {"bare pass", "elevations, computed", "elevations, cached", "GetCalParm, whole floor",
+                            "GetCalParm, component types"}) {
         const Result* previous = nullptr;
         for (const auto& [k, r] : results()[row]) {
             const Result& bare = results()["bare pass"][k];
-            std::printf("%-22s %4d %8d %8d %11.4f ", row, k, r.members, r.stored, r.seconds);
+            std::printf("%-28s %4d %8d %8d %11.4f ", row, k, r.members, r.stored, r.seconds);
             if (previous)
                 std::printf("%8.2f ", r.seconds / previous->seconds);
             else

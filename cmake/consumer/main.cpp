@@ -32,7 +32,9 @@ int main()
     // Members that are not static are reached through their pointer-to-member.
     volatile auto attach = &CLiangLogic::GetAttachLiang;
     volatile auto inKua = &CLiangKua2LiangId::GetLiangIdsInKua;
-    volatile auto prepare = &CCalParmPreparer::GetCalParm;
+    using WholeFloor = void (CCalParmPreparer::*)(int, CArray<const CCalParmJoined*>&, CExtraCalInfo&,
+                                                  CArray<CCalError*>&);
+    volatile WholeFloor prepare = &CCalParmPreparer::GetCalParm;
     (void)members;
     (void)attach;
     (void)inKua;

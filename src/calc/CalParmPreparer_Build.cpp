@@ -6,7 +6,6 @@
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
-#include "calc/BGInitForCal.h"
 #include "calc/PreTreatOpr.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/KvFunCad.h"
@@ -14,8 +13,10 @@
 #include "suite/base/PropException.h"
 #include "suite/calc/KcPubFun.h"
 #include "suite/calc/KvEntParm.h"
+#include "suite/entities/EntExDataManager.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvAcLiang.h"
 #include "suite/geometry/AreaOprFast.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -39,58 +40,72 @@ int CCalParmPreparer::BuildCalParm(int floorId, AcDbObjectId id, CKvEntParm*& pa
 
 CKvEntParm* CCalParmPreparer::CreateCalParm(int floorId, AcDbObjectId id, const CWorkSegInfo& segInfo)
 {
-    int comType = -1;
-    SLPubFun::GetComTypeFromObjId(id, comType);
-    std::unique_ptr<CKvEntParm> parm(CDataTransportManager::Instance()->GetCalParm(comType, floorId, id));
-    if (!parm)
-        return nullptr;
-
-    int comId = -1;
-    bool isPoint = false;
-    AcDbPolyline outline;
+    // What the parameter takes from its member is read in one open.
+    struct Member {
+        int comId = -1;
+        int comType = -1;
+        AcDbHandle handle;
+        int mirror = 0;
+        int isPrivate = 0;
+        AcDbPolyline outline;
+        bool hasOutline = false;
+        bool isPoint = false;
+        bool mayBeKcSub = false;
+        double highest = 0.0;
+        double lowest = 0.0;
+    } m;
     {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return nullptr;
-        comId = entity->GetComId();
-        parm->SetComId(comId);
-        parm->SetComtype(static_cast<std::int16_t>(comType));
-        parm->SetHandle(entity->objectId().handle());
-        parm->SetIsMirror(entity->IsMirror());
-        parm->SetPrivateProp(entity->IsPrivateAttr());
-        CGeArea bound;
-        if (entity->GetBound(outline))
-            bound.ResignFrom(outline);
-        parm->SetBound(bound);
-        isPoint = CKvAcDotEnt::cast(entity) != nullptr;
+        m.comId = entity->GetComId();
+        // The component's type, as SLPubFun::GetComTypeFromObjId answers it for a suite entity.
+        m.comType = m.comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(m.comId);
+        m.handle = entity->objectId().handle();
+        m.mirror = entity->IsMirror();
+        m.isPrivate = entity->IsPrivateAttr();
+        m.hasOutline = entity->GetBound(m.outline) != 0;
+        m.isPoint = CKvAcDotEnt::cast(entity) != nullptr;
+        m.mayBeKcSub = CKvAcLiang::cast(entity) && !entity->GetAttach().isNull();
+        CEntExDataManager::GetBGInfo(entity, m.highest, m.lowest);
     }
+    std::unique_ptr<CKvEntParm> parm(CDataTransportManager::Instance()->GetCalParm(m.comType, floorId, id));
+    if (!parm)
+        return nullptr;
+    parm->SetComId(m.comId);
+    parm->SetComtype(static_cast<std::int16_t>(m.comType));
+    parm->SetHandle(m.handle);
+    parm->SetIsMirror(m.mirror);
+    parm->SetPrivateProp(m.isPrivate);
+    CGeArea bound;
+    if (m.hasOutline)
+        bound.ResignFrom(m.outline);
+    parm->SetBound(bound);
 
     std::map<int, int> segments;
-    segInfo.GetWorkSegInfo_SL(comId, KvFormat::ToCStr(KvFun::cad::Id2Handle(id)), segments);
+    segInfo.GetWorkSegInfo_SL(m.comId, KvFormat::ToCStr(KvFun::cad::Id2Handle(id)), segments);
     parm->SetRuleToSGD(segments);
 
-    if (!isPoint) {
+    if (!m.isPoint) {
         AcDbExtents extents;
-        const double size = outline.getGeomExtents(extents) == Acad::eOk
+        const double size = m.hasOutline && m.outline.getGeomExtents(extents) == Acad::eOk
                                 ? extents.minPoint().distanceTo(extents.maxPoint())
                                 : 0.0;
         if (size < kSmallestExtents)
             return nullptr;
     }
 
-    double highest = 0.0, lowest = 0.0;
-    CBGInitForCal::GetExDataBG(id, highest, lowest);
-    if (KcPubFun::IsKcSubLiang(id)) {
+    if (m.mayBeKcSub && KcPubFun::IsKcSubLiang(id)) {
         int memberFloor = -999;
-        CSLComponentManager::Instance()->GetFloorId(comId, memberFloor);
+        CSLComponentManager::Instance()->GetFloorId(m.comId, memberFloor);
         double offset = 0.0;
-        KcPubFun::GetKckjGDC(floorId, memberFloor, lowest, highest, offset);
-        highest -= offset;
-        lowest -= offset;
+        KcPubFun::GetKckjGDC(floorId, memberFloor, m.lowest, m.highest, offset);
+        m.highest -= offset;
+        m.lowest -= offset;
     }
-    parm->SetBGHighMost(highest);
-    parm->SetBGLowMost(lowest);
+    parm->SetBGHighMost(m.highest);
+    parm->SetBGLowMost(m.lowest);
 
     int axis[4] = {-1, -1, -1, -1};
     CString axisText;

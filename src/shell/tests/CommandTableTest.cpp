@@ -141,7 +141,7 @@ const Row kTable[] = {
     {L"VIEW_DOMULTIVIEWPORT", Q, 3, kBuilt},
     {L"TOOL_FLOOR_RECTIFY", Q, 0x200000, kBuilt},
     {L"TOOL_KVCATCH", Q, 3, kBuilt},
-    {L"KVTESTTOSTR", W, 3, "TestCalParmToStr("},
+    {L"KVTESTTOSTR", W, 3, kBuilt},
 };
 
 bool isModuleCommand(const AcEdCommand& command)

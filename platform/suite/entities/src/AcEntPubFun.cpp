@@ -1,15 +1,24 @@
 #include "suite/entities/AcEntPubFun.h"
 
 #include "cad/AcDbEntity.h"
+#include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
 namespace AcEntPubFun {
 
+namespace {
+constexpr int kSupportComtype = 1015;
+}
+
 bool IsKvGj(const AcDbObject* object) { return CKvAcSteelBarEnt::cast(object) != nullptr; }
 
 int GetComtype(const AcDbEntity* entity, int& type)
 {
+    if (CKvAcLiangZZ::cast(entity)) {
+        type = kSupportComtype;
+        return 1;
+    }
     const CKvAcEntity* member = CKvAcEntity::cast(entity);
     const int found = member ? member->GetComtype() : -1;
     if (found <= 0)

@@ -3,6 +3,7 @@
 #include "EntityTestSupport.h"
 #include "cad/AcDbLine.h"
 #include "suite/entities/AcEntPubFun.h"
+#include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
@@ -63,6 +64,10 @@ TEST_F(EntityTest, GetComtype_OnlyForMembersWithAKnownType)
     EXPECT_EQ(AcEntPubFun::GetComtype(&none, type), 0);
     EXPECT_EQ(AcEntPubFun::GetComtype(&plain, type), 0);
     EXPECT_EQ(type, -5);
+    CKvAcLiangZZ support;
+    support.SetComId(7);
+    EXPECT_EQ(AcEntPubFun::GetComtype(&support, type), 1);
+    EXPECT_EQ(type, 1015);
     CKvAcEntity::SetComtypeLookup({});
 }
 

@@ -18,7 +18,8 @@ int SetShow3D(AcDbEntity* entity, int show);
 int IsShow3D(const AcDbEntity* entity);
 
 // 1 with the component type of a suite entity whose component has a known type (above 0); 0,
-// type untouched, otherwise.
+// type untouched, otherwise. A beam support object answers the support type 1015 whatever
+// beam component it carries.
 int GetComtype(const AcDbEntity* entity, int& type);
 // True for an entity drawn as part of another one (a hole marked as a sub-entity).
 bool IsSubEnt(const AcDbEntity* entity);
