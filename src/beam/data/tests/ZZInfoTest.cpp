@@ -91,12 +91,19 @@ TEST_F(ZZInfoTest, FootingUnderAColumn_ByBeamKindOrderAndRule)
         const Recognised r = recognise(line);
         ASSERT_EQ(RTNORM, r.result);
         ASSERT_EQ(2u, r.spans.size());
-        const AcDbObjectId footing = footingAt(dj, 6000, y);
+        // The same at the line's start, where the end passes ask.
         AcDbObjectIdArray candidates;
-        candidates.append(footing);
-        if (c.withColumn)
-            candidates.append(column(kz, 6000, y, 500));
+        for (double x : {0.0, 6000.0}) {
+            candidates.append(footingAt(dj, x, y));
+            if (c.withColumn)
+                candidates.append(column(kz, x, y, 500));
+        }
         const Filled f = fill(r.zzId, comId, candidates);
+        EXPECT_EQ(c.kind, text(f.rows[0].zzzType));
+        EXPECT_EQ(c.a3, text(f.rows[0].a1));
+        EXPECT_EQ(c.a3, text(f.rows[0].a2));
+        EXPECT_EQ(c.yzctjl, text(f.rows[0].zzctjl));
+        EXPECT_EQ(c.yzzk, text(f.rows[0].zzzk));
         EXPECT_EQ(c.kind, text(f.rows[0].yzzType));
         EXPECT_EQ(c.a3, text(f.rows[0].a3));
         EXPECT_EQ(c.a3, text(f.rows[0].a4));
@@ -132,6 +139,49 @@ TEST_F(ZZInfoTest, FirstStartOnAWallAlongTheBeam_IsKindOneUntilItReachesTheFarEn
     EXPECT_EQ(3, f.startKind);
     EXPECT_EQ("150", text(f.rows[0].a1));
     EXPECT_EQ("150", text(f.rows[0].a2));
+}
+
+TEST_F(ZZInfoTest, WallAlongBeyondTheStart_TakesTheCrossingWallsReachIntoTheSpan)
+{
+    const Recognised r = lineOf(kjl, {0, 6000}, {0, 6000});
+    const int q = component(302);
+    const AcDbObjectId along = wall(q, {-2000, 0, 0}, {0, 0, 0});
+    const AcDbObjectId across = wall(q, {0, -2000, 0}, {0, 2000, 0}, 300);
+    Filled f = fill(r.zzId, kjl, {along});
+    EXPECT_EQ("1", text(f.rows[0].zzzType));
+    EXPECT_EQ("2000", text(f.rows[0].a1));
+    EXPECT_EQ("0", text(f.rows[0].a2));
+    f = fill(r.zzId, kjl, {along, across});
+    EXPECT_EQ("1", text(f.rows[0].zzzType));
+    EXPECT_EQ("2000", text(f.rows[0].a1));
+    EXPECT_EQ("150", text(f.rows[0].a2));
+}
+
+// A coupling beam of the kind 162 rests on the wall piers left between the openings.
+TEST_F(ZZInfoTest, CouplingBeamOnWallPiers_MeasuresThePierUnderEachEnd)
+{
+    const int ll = component(111, {{L"", L"componenttype", L"162"}});
+    const Recognised r = lineOf(ll, {2000, 6000, 9000}, {2000, 9000}, tessarel::suite::BeamKind::kCoupling);
+    ASSERT_EQ(2u, r.spans.size());
+    const int q = component(302), door = component(601);
+    const AcDbObjectId w = wall(q, {0, 0, 0}, {10000, 0, 0});
+    const AcDbObjectId opening = builder->addOpening(door, tessarel::suite::OpeningKind::kDoor, w, 3000, 2000);
+    const Filled f = fill(r.zzId, ll, {w, opening});
+    // Over the opening from 2000 to 6000: the piers 0-3000 and 5000-10000.
+    EXPECT_EQ("1", text(f.rows[0].zzzType));
+    EXPECT_EQ("2000", text(f.rows[0].a1));
+    EXPECT_EQ("1000", text(f.rows[0].a2));
+    EXPECT_EQ("1000", text(f.rows[0].a3));
+    EXPECT_EQ("4000", text(f.rows[0].a4));
+    EXPECT_EQ(q, f.rows[0].zzzcomid);
+    EXPECT_EQ(q, f.rows[0].yzzcomid);
+    // From 6000 to 9000 the whole span lies over one pier.
+    EXPECT_EQ("1000", text(f.rows[1].a1));
+    EXPECT_EQ("0", text(f.rows[1].a2));
+    EXPECT_EQ("0", text(f.rows[1].a3));
+    EXPECT_EQ("1000", text(f.rows[1].a4));
+    EXPECT_EQ(1, f.startKind);
+    EXPECT_EQ(1, f.endKind);
 }
 
 TEST_F(ZZInfoTest, DoorFrameWallAtTheLineEnds_WinsOverTheColumnFound)

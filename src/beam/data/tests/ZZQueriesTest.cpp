@@ -173,6 +173,18 @@ TEST_F(ZZQueriesTest, WallsAtPoint_SkipsAWallTheSpanLiesOnWholly)
     EXPECT_EQ(ids({partly}), found);
 }
 
+TEST_F(ZZQueriesTest, ObjsInLiangs_ReachesFiveBeyondTheBeamEnds)
+{
+    const AcDbObjectIdArray beams = beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}});
+    const int kz = component(201);
+    const AcDbObjectId near = column(kz, 6053, 0, 100), far = column(kz, 6060, 0, 100), mid = column(kz, 3000, 0, 100);
+    AcDbObjectIdArray candidates = ids({far, mid, near});
+    candidates.append(beams[0]);
+    AcDbObjectIdArray found;
+    CLiangDatasetImp::GetObjsInLiangs(beams, candidates, found);
+    EXPECT_EQ(ids({mid, near}), found);
+}
+
 TEST_F(ZZQueriesTest, SubtractBorders_ABorderNoCutterTouchesStaysWhole)
 {
     const CGeBorder reference({0, 0, 0}, {10000, 0, 0});
