@@ -10,13 +10,12 @@
 #include "suite/project/CSLComponentManager.h"
 #include "wall_column/QiangLogic_Binding.h"
 
-CQiangCmds* CQiangCmds::m_pInstance = nullptr;
-
 CQiangCmds* CQiangCmds::Instance()
 {
-    if (!m_pInstance)
-        m_pInstance = new CQiangCmds;
-    return m_pInstance;
+    // Holds no data and lives until the process ends; kept in static storage, not on the heap,
+    // so unloading the module leaves nothing allocated behind.
+    static CQiangCmds instance;
+    return &instance;
 }
 
 int CQiangCmds::HasCurComponent()

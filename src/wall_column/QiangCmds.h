@@ -29,5 +29,4 @@ public:
 
 private:
     CQiangCmds() = default;
-    static CQiangCmds* m_pInstance;
 };

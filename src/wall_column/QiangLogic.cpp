@@ -2,11 +2,10 @@
 
 #include "cad/AcDbObjectId.h"
 
-CQiangLogic* CQiangLogic::m_pInstance = nullptr;
-
 CQiangLogic* CQiangLogic::Instance()
 {
-    if (!m_pInstance)
-        m_pInstance = new CQiangLogic;
-    return m_pInstance;
+    // Holds no data and lives until the process ends; kept in static storage, not on the heap,
+    // so unloading the module leaves nothing allocated behind.
+    static CQiangLogic instance;
+    return &instance;
 }

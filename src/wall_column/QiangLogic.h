@@ -104,7 +104,6 @@ public:
 
 private:
     CQiangLogic() = default;
-    static CQiangLogic* m_pInstance;
 };
 
 // Sorts the points, and the ids beside them, by their parameter on the curve. 0 when a point
