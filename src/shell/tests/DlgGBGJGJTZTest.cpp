@@ -4,6 +4,7 @@
 
 #include "common/ModuleResource.h"
 #include "shell/DlgGBGJGJTZ.h"
+#include "wall_column/ZhuGraphiGJDataOp.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/TableFieldInfo.h"
@@ -229,4 +230,25 @@ TEST_F(DlgGBGJGJTZTest, Column_OpensOnItsComponent_SavingFailsWithoutAParameterS
     EXPECT_EQ(layout, "rect;jj=A10@100;");
     EXPECT_EQ(arranged.m_bSelfGJChanged, 1);
     EXPECT_EQ(boxTexts(), (std::vector<std::wstring>{L"保存数据到实体失败！"}));
+}
+
+TEST_F(DlgGBGJGJTZTest, Column_WithDefaults_SavesTheEditedParametersInTheColumnStore)
+{
+    project->addDefaultParm(201, tessarel::suite::DefaultParmRecord{L"qbzj", L"全部纵筋", L"", false, L"1"});
+    project->addDefaultParm(201, tessarel::suite::DefaultParmRecord{L"jj", L"角筋", L"4C22", false, L"1"});
+    const int columnCom = component(201);
+    ShownDialog dialog;
+    dialog.m_ids.append(column(columnCom, 0, 5000));
+    dialog.m_nComId = columnCom;
+    queue({L"<check 256 0>", L"<cell 1141 1 parmvalue 4C25>", L"<press IDOK>"});
+    CModuleResourceScope resources;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(failure(), "");
+
+    KvData::CZhuGraphiGJDataOp store;
+    ASSERT_EQ(store.GetDataFrom(dialog.m_ids[0]), 1);
+    EXPECT_EQ(store.IsFromDb(), 0);
+    EXPECT_EQ(store.IsValidDataInObj(), 1);
+    ASSERT_NE(store.GetDataSet(), nullptr);
+    EXPECT_EQ(store.GetDataSet()->GetAsString(Field::parmvalue, 2), L"4C25");
 }
