@@ -67,14 +67,16 @@ void CGridCtrlForGJTableData::RegroupTableRows(NDataModelDataSet* table, const w
     for (int row = 1; row <= table->GetRowCount(); ++row)
         if (row == 1 || table->GetAsString(nameCol, row) != table->GetAsString(nameCol, row - 1))
             firsts.push_back(row);
+    const int floorTextCol = table->GetColNum(floorTextField), floorIdCol = table->GetColNum(floorIdField);
+    const int showIdCol = table->GetColNum(showIdField), headCol = table->GetColNum(headField);
     for (int source : firsts) {
         const int head = table->InsertRow(0);
         for (int col = 0; col < table->GetFieldCount(); ++col)
             table->SetAsString(col, head, table->GetAsString(col, source));
-        table->SetAsString(floorTextField, head, L"");
-        table->SetAsString(floorIdField, head, L"-10000");
-        table->SetAsString(showIdField, head, L"-10000");
-        table->SetAsString(headField, head, L"1");
+        table->SetAsString(floorTextCol, head, L"");
+        table->SetAsString(floorIdCol, head, L"-10000");
+        table->SetAsString(showIdCol, head, L"-10000");
+        table->SetAsString(headCol, head, L"1");
     }
     sortByTwo(*table, nameField, showIdField);
 }

@@ -260,7 +260,7 @@ void NDataModelDataSet::Sort()
     // Every key is read once per row (numbers parsed once), then the row order is sorted, so a
     // comparison copies and parses nothing.
     struct Key {
-        const CString* text;
+        const wchar_t* text;
         std::optional<double> number;
     };
     static const CString empty;
@@ -272,8 +272,8 @@ void NDataModelDataSet::Sort()
         const int col = m_sortFields[k].col;
         const bool present = col < static_cast<int>(m_columns.size());
         for (size_t r = 0; r < rows; ++r) {
-            const CString* text = present ? &m_columns[col][r] : &empty;
-            table[r * keys + k] = {text, m_fields[col].type == NFIELD_TEXT ? std::nullopt : asNumber(*text)};
+            const CString& text = present ? m_columns[col][r] : empty;
+            table[r * keys + k] = {text.GetString(), m_fields[col].type == NFIELD_TEXT ? std::nullopt : asNumber(text)};
         }
     }
     auto compareFrom = [&](size_t a, size_t b, size_t first) {
@@ -284,7 +284,7 @@ void NDataModelDataSet::Sort()
             if (x.number && y.number)
                 c = *x.number < *y.number ? -1 : (*y.number < *x.number ? 1 : 0);
             else
-                c = std::clamp(x.text->Compare(*y.text), -1, 1);
+                c = std::clamp(std::wcscmp(x.text, y.text), -1, 1); // as CString::Compare
             if (c != 0)
                 return m_sortFields[k].ascending ? c < 0 : c > 0;
         }
