@@ -55,46 +55,80 @@ int ParseRebarNotation(const CString& notation, CParms& parms)
     return 1;
 }
 
-bool CompareStringsNatural(const CString& a, const CString& b)
+namespace {
+
+// The natural order of two strings, walking both at once; numberA(i) gives the number a digit
+// run at position i of a reads as (wcstod) and the position after it, numberB likewise.
+template <class NumberA, class NumberB>
+bool naturalLess(const CString& a, const CString& b, NumberA numberA, NumberB numberB)
 {
     if (b.IsEmpty())
         return false;
     if (a.IsEmpty())
         return true;
 
-    const wchar_t* pa = a.GetString();
-    const wchar_t* pb = b.GetString();
-    const wchar_t* endA = pa + a.GetLength();
-    const wchar_t* endB = pb + b.GetLength();
-    while (pa < endA && pb < endB) {
-        const wchar_t ca = *pa;
-        const wchar_t cb = *pb;
+    const wchar_t* textA = a.GetString();
+    const wchar_t* textB = b.GetString();
+    const int lengthA = a.GetLength(), lengthB = b.GetLength();
+    int ia = 0, ib = 0;
+    while (ia < lengthA && ib < lengthB) {
+        const wchar_t ca = textA[ia];
+        const wchar_t cb = textB[ib];
         if (std::iswdigit(static_cast<wint_t>(ca)) && std::iswdigit(static_cast<wint_t>(cb))) {
-            wchar_t* numberEndA = nullptr;
-            wchar_t* numberEndB = nullptr;
-            const double na = std::wcstod(pa, &numberEndA);
-            const double nb = std::wcstod(pb, &numberEndB);
-            if (std::fabs(na - nb) >= 1e-4)
-                return na < nb;
-            pa = numberEndA;
-            pb = numberEndB;
+            const std::pair<double, int> na = numberA(ia), nb = numberB(ib);
+            if (std::fabs(na.first - nb.first) >= 1e-4)
+                return na.first < nb.first;
+            ia = na.second;
+            ib = nb.second;
             continue;
         }
-        ++pa;
-        ++pb;
+        ++ia;
+        ++ib;
         if (ca != cb)
             return CodeUnitLess(ca, cb);
     }
-    return a.GetLength() < b.GetLength();
+    return lengthA < lengthB;
+}
+
+std::pair<double, int> numberAt(const CString& text, int at)
+{
+    wchar_t* end = nullptr;
+    const double value = std::wcstod(text.GetString() + at, &end);
+    return {value, static_cast<int>(end - text.GetString())};
+}
+
+} // namespace
+
+bool CompareStringsNatural(const CString& a, const CString& b)
+{
+    return naturalLess(a, b, [&](int at) { return numberAt(a, at); }, [&](int at) { return numberAt(b, at); });
 }
 
 std::vector<CString> SortStringsNatural(const CStringArray& strings)
 {
+    // Each string's numbers are read once, at every digit, so that the sort's comparisons
+    // parse nothing; the order is CompareStringsNatural's, sorted the same way.
+    const size_t count = static_cast<size_t>(strings.GetSize());
+    std::vector<std::vector<std::pair<double, int>>> numbers(count);
+    for (size_t i = 0; i < count; ++i) {
+        const CString& text = strings.GetAt(static_cast<INT_PTR>(i));
+        numbers[i].resize(static_cast<size_t>(text.GetLength()));
+        for (int at = 0; at < text.GetLength(); ++at)
+            if (std::iswdigit(static_cast<wint_t>(text[at])))
+                numbers[i][static_cast<size_t>(at)] = numberAt(text, at);
+    }
+    std::vector<size_t> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = i;
+    tessarel::stableMergeSort(order, [&](size_t x, size_t y) {
+        return naturalLess(strings.GetAt(static_cast<INT_PTR>(x)), strings.GetAt(static_cast<INT_PTR>(y)),
+                           [&](int at) { return numbers[x][static_cast<size_t>(at)]; },
+                           [&](int at) { return numbers[y][static_cast<size_t>(at)]; });
+    });
     std::vector<CString> sorted;
-    sorted.reserve(static_cast<size_t>(strings.GetSize()));
-    for (int i = 0; i < strings.GetSize(); ++i)
-        sorted.push_back(strings.GetAt(i));
-    tessarel::stableMergeSort(sorted, CompareStringsNatural);
+    sorted.reserve(count);
+    for (size_t i : order)
+        sorted.push_back(strings.GetAt(static_cast<INT_PTR>(i)));
     return sorted;
 }
 

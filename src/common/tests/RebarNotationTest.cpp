@@ -180,3 +180,23 @@ TEST(CopyStringsToArray, ReplacesTheArrayContents)
 }
 
 } // namespace
+
+TEST(SortStringsNatural, GivesTheOrderOfSortingByTheComparisonItself)
+{
+    // Numbers read once per string must order exactly as the comparison reads them each time:
+    // decimals, exponents, hexadecimal, near numbers, empty strings and repeats.
+    const wchar_t* pieces[] = {L"KZ", L"1", L"10", L"2.5", L"1e2", L"0x1A", L"1.00004", L"1.00009", L"", L"-", L"b", L"09"};
+    std::mt19937 random(11);
+    CStringArray array;
+    std::vector<CString> expected;
+    for (int i = 0; i < 400; ++i) {
+        CString text;
+        for (int p = static_cast<int>(random() % 4); p > 0; --p)
+            text += pieces[random() % std::size(pieces)];
+        array.Add(text);
+        expected.push_back(text);
+    }
+    tessarel::stableMergeSort(expected, CompareStringsNatural);
+
+    EXPECT_EQ(SortStringsNatural(array), expected);
+}
