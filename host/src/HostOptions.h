@@ -13,6 +13,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> out;
     std::optional<std::filesystem::path> dxf;
     std::optional<std::filesystem::path> svg;
+    std::optional<std::filesystem::path> notation;
 };
 
 // Exit statuses of the host.

@@ -91,6 +91,8 @@ int runProject(const RunOptions& options)
             saveError = drawing.exportDxf(*options.dxf);
         if (saveError.empty() && options.svg)
             saveError = drawing.exportSvg(*options.svg);
+        if (saveError.empty() && options.notation)
+            saveError = module.writeNotation(*options.notation);
     }
     drawing.close();
     module.unload();
@@ -116,9 +118,10 @@ int runDemo()
     options.script = examples / "frame" / "demo.scr";
     options.dxf = work / "frame.dxf";
     options.svg = work / "frame.svg";
+    options.notation = work / "frame.notation.tsv";
     std::cout << "tessarel demo: project built in " << options.project.string() << "\n";
     int status = runProject(options);
-    std::cout << "tessarel demo: drawing, DXF and SVG written under " << work.string() << "\n";
+    std::cout << "tessarel demo: drawing, DXF, SVG and plane-notation tables written under " << work.string() << "\n";
     return status;
 }
 

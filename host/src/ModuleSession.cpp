@@ -8,6 +8,7 @@
 #include "win32/Utf8.h"
 
 #include <cstdio>
+#include <dlfcn.h>
 #include <memory>
 
 namespace tessarel::host {
@@ -20,6 +21,18 @@ std::string ModuleSession::load(const std::filesystem::path& modulePath)
     suite::registerSiblingOperations();
     registerFloorRectifyDialog();
     return loader_.load(modulePath.string());
+}
+
+std::string ModuleSession::writeNotation(const std::filesystem::path& path)
+{
+    using WriteNotation = int (*)(const char*);
+    auto write = loader_.loaded() ? reinterpret_cast<WriteNotation>(::dlsym(loader_.appId(), "tessarelWriteNotation"))
+                                  : nullptr;
+    if (!write)
+        return "the module writes no plane-notation tables";
+    if (write(path.string().c_str()) != 0)
+        return path.string() + ": cannot write the plane-notation tables";
+    return "";
 }
 
 std::string ModuleSession::unload()

@@ -21,6 +21,9 @@ public:
     std::string load(const std::filesystem::path& modulePath);
     std::string unload();
     bool loaded() const { return loader_.loaded(); }
+    // Has the loaded module write the plane-notation tables of the working drawing as TSV:
+    // "" or the reason.
+    std::string writeNotation(const std::filesystem::path& path);
 
 private:
     cad::ModuleLoader loader_;

@@ -64,6 +64,7 @@ int main(int argc, char** argv)
     runCmd->add_option("--out", run.out, "save the drawing here instead of the floor's file");
     runCmd->add_option("--dxf", run.dxf, "also write the drawing as DXF");
     runCmd->add_option("--svg", run.svg, "also write what the entities draw as SVG");
+    runCmd->add_option("--notation", run.notation, "also write the plane-notation table of every support as TSV");
 
     std::filesystem::path description, buildFolder;
     auto* build = app.add_subcommand("build", "write a project folder from a floor description file");

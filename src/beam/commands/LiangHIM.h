@@ -5,6 +5,8 @@
 #include "cad/AcGePoint3d.h"
 #include "mfc/CString.h"
 
+class NDataModelDataSet;
+
 class CLiangHIM {
 public:
     static CLiangHIM* Instance();
@@ -58,6 +60,22 @@ public:
     // Picks until one lands within 50 of a beam or support object: RTNORM with those found;
     // RTCAN or RTNONE ends it.
     int PickLiangsNearPoint(const CString& prompt, AcDbObjectIdArray& ids);
+
+    // From the rebar position clicked on a span to the next one the span shows (stepping on to
+    // the next span, the last to the first): 1 with its centre and its parameter rows filled
+    // from the span's stored values (the caller deletes the set); 0 otherwise.
+    int GetNextGJPos(AcDbObjectId zzId, const AcGePoint3d& pt, AcDbObjectId& outZZId, AcGePoint3d& outPt,
+                     NDataModelDataSet*& parms);
+    // The selected flag of one span, or of every span, redrawn.
+    void SetKuaSelected(AcDbObjectId zzId, int kua, int selected);
+    void SetAllKuaSelected(AcDbObjectId zzId, int selected);
+    // Asks for a value and stores it at the clicked rebar position: the answer of the prompt,
+    // RTERROR when no position is hit.
+    int SetKuaGJValue(AcDbObjectId zzId, const AcGePoint3d& pt);
+    // The parameter rows of a rebar position filled from row kua + 1 of the span table; with
+    // tieBarRule a derived "()" side tie bar shows empty. Null when the position has none.
+    NDataModelDataSet* FillGJPosParms(int comId, int foundation, int pos, const NDataModelDataSet& kuaSet, int kua,
+                                      int tieBarRule);
 
 private:
     CLiangHIM() = default;

@@ -2,7 +2,6 @@
 
 #include "cad/AcDbObjectId.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/NotBuilt.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/GjParam.h"
@@ -25,10 +24,6 @@ void CLiangDatasetImp::Release()
 
 CLiangDatasetImp::~CLiangDatasetImp() = default;
 
-int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId /*zzId*/, int /*liangComId*/) { TESSAREL_NOT_BUILT(); }
-void CLiangDatasetImp::FillKuaJM() { TESSAREL_NOT_BUILT(); }
-void CLiangDatasetImp::FillKuaBG() { TESSAREL_NOT_BUILT(); }
-
 NDataModelDataSet* CLiangDatasetImp::CreateDataSetFromZZ(AcDbObjectId zzId)
 {
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
@@ -40,6 +35,7 @@ NDataModelDataSet* CLiangDatasetImp::CreateDataSetFromZZ(AcDbObjectId zzId)
 
 void CLiangDatasetImp::Reset()
 {
+    m_zzId = AcDbObjectId();
     m_aLiangBorders.RemoveAll();
     m_aLiangIds.removeAll();
     m_aKuaGroups.clear();

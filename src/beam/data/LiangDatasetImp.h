@@ -12,10 +12,15 @@
 #include "cad/AcGePoint3d.h"
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
+#include "suite/entities/KvArray.h"
 #include "suite/geometry/GeBorder.h"
 
+class AcDbDatabase;
+class AcDbHandle;
+class CJiaYeCommByZhu;
 class AcDbPolyline;
 class AcGeLine3d;
+class CParms;
 class AcGeVector3d;
 class CGjOp;
 class NDataModelDataSet;
@@ -30,6 +35,19 @@ struct ZZCandidates {
     AcDbObjectIdArray fifth;    // L5, never filled
     AcDbObjectIdArray t501;     // L6, members of component type 501
     AcDbObjectIdArray openings; // L7, wall openings
+};
+
+// What one span end finds of a beam's haunch records: the first haunch and maybe a second.
+struct JYAtEnd {
+    int found = 0;
+    int type = 0; // of the last haunch taken: 0 for marks 1 and 2, else 1
+    int side = 0;
+    double length = 0.0, width = 0.0, height = 0.0;
+    CString bars;
+    int found2 = 0;
+    int side2 = 0;
+    double length2 = 0.0, width2 = 0.0, height2 = 0.0;
+    CString bars2;
 };
 
 class CLiangDatasetImp {
@@ -50,8 +68,51 @@ public:
     int LoadZZ(AcDbObjectId zzId, int comId);
     // Prepares from beam pieces alone: one group per border.
     int LoadLiangIds(const AcDbObjectIdArray& ids);
+    // Recomputes the derived side tie bars of every span from its beam, on the spans and in the
+    // stored table. 1 done, 0 when the table cannot be had or the support object not written.
+    int RefreshLiangCMLJ(AcDbObjectId zzId);
+    // Moves the spans onto the nearest of the borders when their ends lie more than 1 off it.
+    void SnapKuaToBorders(AcDbObjectId zzId, const CArray<CGeBorder>& borders);
+
+    // The plane-notation table of the support object (one row per span), built into table:
+    // stored notation, haunch columns, support ends, section, elevation, length, offset, numbers,
+    // tie bars and, with withDJ, the hanger bars on the spans. parms gets "beginParallel" and
+    // "endParallel". 1 built, 0 failed (the rows written so far stay).
+    int GetPFDataFromZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table,
+                        CParms& parms, int withDJ);
+    // The same, also handing out a copy of every span's outline (the caller owns them) and, as
+    // handles, the main beam of each span, the support members and the beams of all spans; the
+    // tie bars without parentheses.
+    int GetPFDataFromZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table,
+                        CParms& parms, AcArray<AcDbHandle>& mainLiangs, AcArray<AcDbHandle>& zzMembers,
+                        AcArray<AcDbHandle>& allLiangs, AcArray<AcDbPolyline*>& polys, int withDJ);
+    // The input panel's build: no haunch step, the offsets from the axis lines, a trace of the
+    // table in the diagnostic folder.
+    int GetPFDataForInput(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table,
+                          CParms& parms, int withDJ);
+
+    // Span rows. Each writes only the rows of spans it finds something for.
     void FillKuaJM();
+    void FillKuaJMOfZZ();
     void FillKuaBG();
+    void FillKuaBGAndKC();
+    void FillKuaKC();
+    void FillGongKua();
+    void FillKuaKH(int first);
+    void FillKuaXH();
+    void FillKuaCMLJ(int wrap);
+    void FillKuaDJ2();
+    void FillKuaCLJJ2();
+
+    // Haunch columns: single-valued entries of older data brought into the two-ended form, then
+    // the haunch records found at each span end.
+    void ConvertOldJYData();
+    void FillJYData();
+    // The haunches of the beam's records at pt for a span's start (atStart 1) or end end: the
+    // record of the first column whose outline holds pt or comes within 10 of it. 1 when a first
+    // haunch was found.
+    static int FindJYAtEnd(const KvArray<CJiaYeCommByZhu*>& records, AcDbDatabase* db, const AcGePoint3d& pt,
+                           int atStart, JYAtEnd& out);
 
     // The data set the fill operations write into; not owned.
     void SetCurDataSet(NDataModelDataSet* dataSet) { m_pDataSet = dataSet; }
@@ -186,6 +247,16 @@ private:
 
     static CLiangDatasetImp* m_pInstance;
 
+    // The group whose borders lie closest to pt, with that distance; null when none.
+    const KuaBorderGroup* FindKuaByPoint(const AcGePoint3d& pt, double& dist) const;
+    // Writes the build's failure for the support object to the diagnostic log.
+    static void ReportBuildError(AcDbObjectId zzId);
+    // The common steps of the builds; input 1 for the input panel's build.
+    int BuildPFData(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table,
+                    CParms& parms, int withDJ, int input, AcArray<AcDbHandle>* handles[3],
+                    AcArray<AcDbPolyline*>* polys);
+
+    AcDbObjectId m_zzId;
     NDataModelDataSet* m_pDataSet = nullptr;
     std::vector<std::unique_ptr<KuaBorderGroup>> m_aKuaGroups;
     int m_nComId = -1;

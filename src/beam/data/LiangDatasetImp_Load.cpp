@@ -31,6 +31,7 @@ AcGePoint3d flat(AcGePoint3d pt)
 int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId)
 {
     Reset();
+    m_zzId = zzId;
     ReadComponent(comId);
     CLiangLogic* logic = CLiangLogic::Instance();
     AcDbObjectIdArray beams;

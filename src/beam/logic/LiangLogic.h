@@ -217,6 +217,29 @@ public:
     void GetZDToZZInfo(CArray<CGeBorder>& borders, AcArray<int>& starts, AcArray<int>& ends);
     // --- end of labels and the physical beam ---
 
+    // --- Span data copy between beams (support object ids unless said) ---
+    // The copyable fields of span sourceKua onto span targetKua: 1 done, 0 refused.
+    int CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target, int targetKua);
+    // Span by span; mode 1 demands equal span counts. 1 when a span was copied, else 0.
+    int ApplyGJToLiang(AcDbObjectId source, AcDbObjectId target, int mode);
+    // Whether data may pass between the beams of the two ids (any group member): 1, or 0 with
+    // the refusal in text.
+    int CouldCopy(AcDbObjectId a, AcDbObjectId b, CString& text);
+    // The beam's data onto one beam of every other group of its component: scope bit 1 the
+    // recognised ones, bit 2 the others after recognising them.
+    void ApplySameName(int scope, AcDbObjectId liangId, AcDbObjectIdArray& done, AcDbObjectIdArray& skipped);
+    // Between the beam and the others of its component with its span count: flag not 0 from the
+    // beam to each of them, 0 from the first of them to the beam.
+    void ApplySameCondition(AcDbObjectId liangId, int flag);
+    // The cantilever ends (bit 1 head, bit 2 tail): 1, or 0 (outs untouched) when it cannot be opened.
+    int JudgeISXT(const AcDbObjectId zzId, int& head, int& tail);
+    // 1 when every span carries the top and bottom bars of the first (empty: the through bars).
+    int JudgeGJXXIsSame(const AcDbObjectId zzId);
+    void GetFieldSameCondition(CStringArray& fields);
+    // What an empty field stands for: the component's top or bottom through bars.
+    CString GetNameValue(const CString& field, int comId);
+    // --- end of span data copy ---
+
 protected:
     // Candidate support points of one border by beam kind; the out list is replaced.
     int RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts);
@@ -316,6 +339,10 @@ protected:
     int ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text);
     int CreateZZLayer(CString name, const AcCmColor& color);
     // --- end of labels and the physical beam (protected) ---
+
+    void GetFieldsCanCopy(CStringArray& fields);
+    // One id per beam group, the group's first member, in the order the groups are met.
+    void SortObjects(const AcDbObjectIdArray& ids, AcDbObjectIdArray& out);
 
 private:
     // Reads the sixteen candidate lists for the conformance tests.

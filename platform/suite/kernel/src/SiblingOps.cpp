@@ -71,10 +71,11 @@ std::vector<Registered> makeSiblingOperations()
     ops.push_back(openingOp(R::EOp_Dwh16, {CKvAcPc_Diff::desc()}, {ct::ComType_Dwh607}));
     ops.push_back(op(R::EOp_XBanTwin, {}, {}));
     ops.push_back(slabOp(R::EOp_Ban, {CKvAcBan::desc()}, slabTypes));
-    ops.push_back(op(R::EOp_Liang, {CKvAcLiang::desc()},
-                     {ct::ComType_KJL, ct::ComType_CL, ct::ComType_Liang103, ct::ComType_JCL,
+    ops.push_back(Registered{R::EOp_Liang, std::make_unique<kernel::CSiblingBeamOp>(
+                                               std::vector<const AcRxClass*>{CKvAcLiang::desc()},
+                                               std::vector<int>{ct::ComType_KJL, ct::ComType_CL, ct::ComType_Liang103, ct::ComType_JCL,
                       ct::ComType_Liang105, ct::ComType_Liang106, ct::ComType_JCLL, ct::ComType_Liang108,
-                      ct::ComType_Liang112, ct::ComType_DKL}));
+                      ct::ComType_Liang112, ct::ComType_DKL})});
     ops.push_back(op(R::EOp_QL, {CKvAcQuanLiang::desc()}, {}));
     ops.push_back(op(R::EOp_LianLiang, {CKvAcLianLiang::desc()}, {ct::ComType_KJLL}));
     ops.push_back(op(R::EOp_AnLiang, {CKvAcAnLiang::desc()}, {}));

@@ -8,7 +8,14 @@
 #include "cad/AcRxClass.h"
 #include "cad/AdsRb.h"
 #include "mfc/CString.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/SiblingComTypes.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CSLComponentManager.h"
 #include "suite/kernel/PropVariants.h"
 
 namespace tessarel::suite::kernel {
@@ -69,6 +76,32 @@ int CSiblingOpeningOp::GetVariantImp(AcDbObjectId id, const CString& name, CProp
     centre.addVertexAt(1, AcGePoint2d(axis.GetPointEnd().x, axis.GetPointEnd().y));
     props.SetValue(name, CPropVariant(centre));
     return 1;
+}
+
+} // namespace tessarel::suite::kernel
+
+namespace tessarel::suite::kernel {
+
+int CSiblingBeamOp::SetUseDefaultBG(AcDbObjectId id)
+{
+    CKvAcLiang* beam = nullptr;
+    if (!IsMyEnt(id) || acdbOpenObject(beam, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    const int comId = beam->GetComId();
+    const int type = CSLComponentManager::Instance()->GetComType(comId);
+    const wchar_t* name = type == ComType_JCL || type == ComType_JCLL || type == ComType_DKL ? L"jdbg" : L"dbg";
+    CString text;
+    double bg = 0.0;
+    const bool known = CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::SL_ParmType, name, text) &&
+                       kvcommon::CalcString(text, bg);
+    if (known) {
+        auto data = std::make_unique<OdBGLine>(bg, bg);
+        data->SetDefault(1);
+        beam->SetBGData(std::move(data));
+        beam->SetDingBG(bg);
+    }
+    beam->close();
+    return known ? 1 : 0;
 }
 
 } // namespace tessarel::suite::kernel

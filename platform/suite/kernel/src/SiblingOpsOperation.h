@@ -37,4 +37,14 @@ public:
     int GetVariantImp(AcDbObjectId id, const CString& name, CPropVariants& props) override;
 };
 
+// The beam operation: it also turns a beam piece back to its component's elevation.
+class CSiblingBeamOp : public CSiblingOp {
+public:
+    using CSiblingOp::CSiblingOp;
+    // The piece's elevation becomes the component's default top elevation ("dbg", for the
+    // foundation kinds "jdbg") at both ends, marked as following the component. Nonzero when the
+    // piece was changed; 0 for no beam or a component without that elevation.
+    int SetUseDefaultBG(AcDbObjectId id) override;
+};
+
 } // namespace tessarel::suite::kernel

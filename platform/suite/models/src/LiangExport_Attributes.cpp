@@ -58,6 +58,17 @@ int CLiangExport::GetBG(AcDbObjectId id, double& start, double& end)
     return 1;
 }
 
+int CLiangExport::GetLiangBGType(AcDbObjectId id, int& kind, double& start, double& end)
+{
+    Beam beam(id, AcDb::kForRead);
+    if (!beam)
+        return 0;
+    const OdBGData* data = beam->GetBGData();
+    kind = data && data->GetKind() == OdBGData::kLineJD ? 1 : 0;
+    readBG(*beam.get(), start, end);
+    return 1;
+}
+
 int CLiangExport::GetDingBG(AcDbObjectId id, double& start, double& end)
 {
     return GetBG(id, start, end);

@@ -7,6 +7,8 @@
 #include "BeamFloor.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/GroupFun.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiang.h"
 #include "suite/models/LiangGroup.h"
 
 namespace {
@@ -42,6 +44,28 @@ TEST_F(BeamModel, ElevationsAreMillimetresAtStartAndEnd)
     EXPECT_EQ(CLiangExport::GetBG(column, s, e), 0);
     EXPECT_EQ(CLiangExport::GetComId(column), -1);
     EXPECT_EQ(CLiangExport::GetComId(b), 7);
+}
+
+TEST_F(BeamModel, ElevationKindIsZeroForEndElevationsAndOneForVertexElevations)
+{
+    AcDbObjectId b = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    CLiangExport::SetBG(b, 3600, 3300);
+    int kind = -1;
+    double s = -1, e = -1;
+    ASSERT_TRUE(CLiangExport::GetLiangBGType(b, kind, s, e));
+    EXPECT_EQ(kind, 0);
+    EXPECT_DOUBLE_EQ(s, 3600);
+    EXPECT_DOUBLE_EQ(e, 3300);
+    {
+        CKvAcLiang* piece = nullptr;
+        ASSERT_EQ(acdbOpenObject(piece, b, AcDb::kForWrite), Acad::eOk);
+        piece->SetBGData(std::make_unique<OdBGLine_JD>());
+        piece->close();
+    }
+    ASSERT_TRUE(CLiangExport::GetLiangBGType(b, kind, s, e));
+    EXPECT_EQ(kind, 1);
+    AcDbObjectId column = builder.addColumn(1, AcGePoint3d(0, 0, 0), 500, 500);
+    EXPECT_EQ(CLiangExport::GetLiangBGType(column, kind, s, e), 0);
 }
 
 TEST_F(BeamModel, SlopedPiecesAreSeenByElevationsOrFlags)

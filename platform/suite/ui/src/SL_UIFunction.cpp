@@ -25,6 +25,11 @@ int KVMessageBox(LPCTSTR text, LPCTSTR caption, UINT flags)
     return tessarel::win32::showMessageBox("SL_UIFunction::KVMessageBox", text, caption, flags);
 }
 
+int CheckObjectId(const AcDbObjectId& id)
+{
+    return id.isValid() && !id.isErased() ? 1 : 0;
+}
+
 void sendCmdLine(LPCTSTR text, int flag)
 {
     std::wstring line = text ? text : L"";

@@ -25,6 +25,9 @@ public:
     // 5 end below it. A foundation beam (flag 1) has its top groups below and its bottom groups
     // above, so the two sides swap.
     enum { kPlaceCount = 6 };
+    // The rebar positions among those places: top bars at the start, middle and end support,
+    // bottom bars, and the two places only foundation beams show (-1: none).
+    enum GJPOS { GJPOS_NONE = -1, GJPOS_ZZZ = 0, GJPOS_KZ = 1, GJPOS_YZZ = 2, GJPOS_3 = 3, GJPOS_XB = 4, GJPOS_5 = 5 };
     // Depth of a place's band beyond the span's side, drawing units (a guess of the stand-in:
     // about two label lines).
     static constexpr double kPlaceDepth = 2.0 * kKvLabelHeight;

@@ -25,6 +25,10 @@ public:
     // none. Nonzero when the id is a beam.
     static int GetBG(AcDbObjectId id, double& start, double& end);
     static int SetBG(AcDbObjectId id, double start, double end);
+    // The piece's elevation kind with its start and end elevations: 0 when the piece gives its
+    // elevation at its two ends, 1 when it gives one per vertex. A guess of the stand-in: the
+    // kind follows the kind of the piece's elevation record. Nonzero when the id is a beam.
+    static int GetLiangBGType(AcDbObjectId id, int& kind, double& start, double& end);
     static int GetDingBG(AcDbObjectId id, double& start, double& end);
 
     static double GetWidth(AcDbObjectId id);      // 0 when no beam

@@ -1,5 +1,6 @@
 #pragma once
 // The rebar suite's user-interface functions: its message box and sending a command line.
+#include "cad/AcDbObjectId.h"
 #include "mfc/CString.h"
 #include "win32/WinTypes.h"
 
@@ -24,6 +25,9 @@ int GetChoose_KuJinDlg(CString& legs, CString& type);
 // Nonzero when the whole value fits the rule text naming a pattern, "($zhengzs0$)" a whole number
 // (the rule texts of CKvRegOpr).
 int CheckRegex_RegName(const CString& value, const CString& patternName);
+
+// Nonzero for the id of a live object of the working drawing (not null, not erased).
+int CheckObjectId(const AcDbObjectId& id);
 
 } // namespace SL_UIFunction
 

@@ -1,0 +1,50 @@
+#include "beam/data/FloorNotation.h"
+
+#include <memory>
+#include <unordered_set>
+
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/logic/LiangLogic.h"
+#include "suite/base/CParms.h"
+#include "suite/dataset/CKvSpecialDataSet.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/kernel/SLPubFun.h"
+
+int BuildFloorNotation(AcDbDatabase* db,
+                       const std::function<void(AcDbObjectId zzId, int built, const NDataModelDataSet& table,
+                                                const AcDbObjectIdArray& relatedIds)>& visit)
+{
+    AcDbObjectIdArray supports, members, beams;
+    SLPubFun::GetObjsOfKey(db, CKvAcLiangZZ::desc(), supports);
+    SLPubFun::GetObjsOfKey(db, CKvAcEntity::desc(), members);
+    SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
+    // One pass over the floor's beams: each support then reads the hits of its own beams.
+    SLPubFun::ObjInMap hits;
+    SLPubFun::GetObjIn(beams, members, hits, kFloorNotationTol);
+
+    CLiangLogic* logic = CLiangLogic::Instance();
+    CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
+    for (int i = 0; i < supports.length(); ++i) {
+        const AcDbObjectId zzId = supports[i];
+        AcDbObjectIdArray own, related;
+        logic->GetLiang(zzId, own);
+        std::unordered_set<AcDbObjectId> seen;
+        for (int b = 0; b < own.length(); ++b) {
+            const auto found = hits.find(own[b]);
+            if (found == hits.end())
+                continue;
+            for (int k = 0; k < found->second.length(); ++k)
+                if (seen.insert(found->second[k]).second)
+                    related.append(found->second[k]);
+        }
+        std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
+        CParms parms;
+        const int built = imp->GetPFDataFromZZ(zzId, SLPubFun::GetComIdFromObjId(zzId), related, table.get(), parms, 1);
+        imp->SetCurDataSet(nullptr);
+        visit(zzId, built, *table, related);
+    }
+    return supports.length();
+}

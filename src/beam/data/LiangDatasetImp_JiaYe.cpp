@@ -1,0 +1,200 @@
+// Haunch columns of the plane-notation table: older single-valued entries made two-ended, then
+// the haunch records of the beams at each span end, start value "|" end value.
+#include "beam/commands/JiaYeCommParms.h"
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/data/LiangPFKeys.h"
+#include "mfc/Arrays.h"
+#include "common/CommonLogic_Objects.h"
+#include "common/KvAcDbOpenAction.h"
+#include "cad/AcDbPolyline.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/base/KvCommon.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/SLPubFun.h"
+#include "win32/Crt.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangDatasetImp_JiaYe";
+// A span end this close to a column's outline is at that column.
+constexpr double kAtColumnTol = 10.0;
+// The span width of a span that cannot be read.
+constexpr double kDefaultWidth = 250.0;
+
+bool IsStartMark(int mark)
+{
+    return mark == 2 || mark == 4 || mark == 6;
+}
+
+bool IsEndMark(int mark)
+{
+    return mark == 1 || mark == 3 || mark == 5;
+}
+
+CString Len(double v)
+{
+    return kvcommon::SimpleStr(v, 3);
+}
+
+CString Int(int v)
+{
+    return kvcommon::CStr(v);
+}
+
+// start "|" end, each part only when its end has it.
+CString TwoEnded(bool atStart, const CString& start, bool atEnd, const CString& end)
+{
+    return (atStart ? start : CString()) + L"|" + (atEnd ? end : CString());
+}
+
+} // namespace
+
+void CLiangDatasetImp::ConvertOldJYData()
+{
+    if (!m_pDataSet)
+        return;
+    for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
+        CString yc = m_pDataSet->GetAsString(LiangPFKey::yc, r);
+        CString yg = m_pDataSet->GetAsString(LiangPFKey::yg, r);
+        CString jygj = m_pDataSet->GetAsString(LiangPFKey::jygj, r);
+        double width = kDefaultWidth;
+        {
+            TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+            CKvAcLiangZZ* zz = nullptr;
+            if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
+                if (const CKvAcLiangKua* kua = zz->GetKua(r - 1))
+                    width = kua->GetWidth();
+        }
+        CString w = kvcommon::CStr(width);
+        if (_wtof(yc.GetString()) <= 1.0)
+            continue;
+        if (yc.Find(L'|') < 0) {
+            yc = yc + L"|" + yc;
+            w = w + L"|" + w;
+        }
+        if (yg.Find(L'|') < 0)
+            yg = yg + L"|" + yg;
+        // Only what is still single-valued is converted: a row already two-ended keeps its
+        // width, type and end bars.
+        if (jygj.Find(L'|') < 0) {
+            if (m_pDataSet->GetAsString(LiangPFKey::jygj2, r).IsEmpty())
+                m_pDataSet->SetAsString(LiangPFKey::jygj2, r, jygj);
+        } else {
+            CStringArray parts;
+            kvcommon::Split(jygj, L"|", parts);
+            jygj = parts.GetSize() > 0 ? parts[0] : CString();
+            m_pDataSet->SetAsString(LiangPFKey::jygj2, r, parts.GetSize() > 1 ? parts[1] : CString());
+        }
+        m_pDataSet->SetAsString(LiangPFKey::yc, r, yc);
+        m_pDataSet->SetAsString(LiangPFKey::yg, r, yg);
+        m_pDataSet->SetAsString(LiangPFKey::jygj, r, jygj);
+        if (m_pDataSet->GetAsString(LiangPFKey::yk, r).Find(L'|') < 0)
+            m_pDataSet->SetAsString(LiangPFKey::yk, r, w);
+        if (m_pDataSet->GetAsString(LiangPFKey::jytype, r).Find(L'|') < 0)
+            m_pDataSet->SetAsString(LiangPFKey::jytype, r, L"0|0");
+    }
+}
+
+int CLiangDatasetImp::FindJYAtEnd(const KvArray<CJiaYeCommByZhu*>& records, AcDbDatabase* db, const AcGePoint3d& pt,
+                                  int atStart, JYAtEnd& out)
+{
+    out.found2 = 0;
+    const CJiaYeCommByZhu* match = nullptr;
+    for (INT_PTR i = 0; i < records.GetSize() && !match; ++i) {
+        AcDbObjectId columnId;
+        if (!records[i] || !KvFun::cad::Handle2Id(records[i]->GetZhuHandle(), columnId, db))
+            continue;
+        AcDbPolyline outline;
+        if (!CommonLogic::IsObjectKindOf(columnId, CKvAcPole::desc()) || !SLPubFun::GetBound(columnId, outline))
+            continue;
+        if (CKVGeoOpr::IsPtOut(pt, outline, kAtColumnTol) == 0)
+            match = records[i];
+    }
+    if (!match)
+        return 0;
+    CArray<CJiaYeCommParm*> parms;
+    match->GetJiaYeCommAry(parms);
+    int taken = 0;
+    for (INT_PTR i = 0; i < parms.GetSize() && taken < 2; ++i) {
+        const CJiaYeCommParm& p = *parms[i];
+        const int mark = p.GetJiaYeCommMark();
+        if (atStart ? !IsStartMark(mark) : !IsEndMark(mark))
+            continue;
+        out.type = mark == 1 || mark == 2 ? 0 : 1;
+        if (taken == 0) {
+            out.found = 1;
+            out.side = p.GetJiaYeCommSide();
+            out.length = p.GetJiaYeCommL();
+            out.width = p.GetJiaYeCommW();
+            out.height = p.GetJiaYeCommH();
+            out.bars = p.GetJiaYeGJ();
+        } else {
+            out.found2 = 1;
+            out.side2 = p.GetJiaYeCommSide();
+            out.length2 = p.GetJiaYeCommL();
+            out.width2 = p.GetJiaYeCommW();
+            out.height2 = p.GetJiaYeCommH();
+            out.bars2 = p.GetJiaYeGJ();
+        }
+        ++taken;
+    }
+    FreeJiaYeCommParms(parms);
+    return out.found;
+}
+
+void CLiangDatasetImp::FillJYData()
+{
+    if (!m_pDataSet)
+        return;
+    AcDbObjectIdArray liangIds;
+    for (const auto& group : m_aKuaGroups)
+        liangIds.append(group->GetLiangIds());
+    KvFun::ent::RemoveSameObjs(liangIds);
+    for (int i = 0; i < liangIds.length(); ++i) {
+        KvArray<CJiaYeCommByZhu*> records;
+        AcDbDatabase* db = nullptr;
+        {
+            TKvAcDbOpenAcTion<CKvAcLiang> open;
+            CKvAcLiang* liang = nullptr;
+            if (open.Open(liang, liangIds[i], AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+                return;
+            liang->GetJYRecord(records);
+            db = liang->database();
+        }
+        for (const auto& group : m_aKuaGroups) {
+            JYAtEnd s, e;
+            FindJYAtEnd(records, db, group->GetBeginPoint(), 1, s);
+            FindJYAtEnd(records, db, group->GetEndPoint(), 0, e);
+            if (!s.found && !e.found)
+                continue;
+            const int row = group->m_nKuaIndex + 1;
+            auto put = [&](const wchar_t* key, const CString& value) { m_pDataSet->SetAsString(key, row, value); };
+            const bool a = s.found != 0, b = e.found != 0;
+            put(LiangPFKey::jytype, TwoEnded(a, Int(s.type), b, Int(e.type)));
+            put(LiangPFKey::jyside, TwoEnded(a, Int(s.side), b, Int(e.side)));
+            put(LiangPFKey::yc, TwoEnded(a, Len(s.length), b, Len(e.length)));
+            put(LiangPFKey::yk, TwoEnded(a, Len(s.width), b, Len(e.width)));
+            put(LiangPFKey::yg, TwoEnded(a, Len(s.height), b, Len(e.height)));
+            put(LiangPFKey::jygj, a ? s.bars : CString());
+            put(LiangPFKey::jygj2, b ? e.bars : CString());
+            put(LiangPFKey::jytwoside, Int(s.found2) + L"|" + Int(e.found2));
+            if (!s.found2 && !e.found2)
+                continue;
+            const bool a2 = s.found2 != 0, b2 = e.found2 != 0;
+            put(LiangPFKey::jytype2, TwoEnded(a2, Int(s.type), b2, Int(e.type)));
+            put(LiangPFKey::jyside2, TwoEnded(a2, Int(s.side2), b2, Int(e.side2)));
+            put(LiangPFKey::yc2, TwoEnded(a2, Len(s.length2), b2, Len(e.length2)));
+            put(LiangPFKey::yk2, TwoEnded(a2, Len(s.width2), b2, Len(e.width2)));
+            put(LiangPFKey::yg2, TwoEnded(a2, Len(s.height2), b2, Len(e.height2)));
+            put(LiangPFKey::jygj3, a2 ? s.bars2 : CString());
+            put(LiangPFKey::jygj4, b2 ? e.bars2 : CString());
+        }
+        for (INT_PTR k = 0; k < records.GetSize(); ++k)
+            delete records[k];
+    }
+}

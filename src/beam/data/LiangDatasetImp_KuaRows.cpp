@@ -1,0 +1,228 @@
+// Span rows of the plane-notation table: section, elevation, length, span and row numbers and
+// the derived side tie bars, each from the beams under the span.
+#include "beam/data/ChangeRelativeImp.h"
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/data/LiangPFKeys.h"
+#include "common/CommonLogic_Borders.h"
+#include "common/CommonLogic_Objects.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/base/KvCommon.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/models/LiangExport.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangDatasetImp_KuaRows";
+
+// The end height of the beam's cantilever at pt: its head when pt is not farther from the
+// beam's start than from its end, else its tail; 0 when that end is no cantilever.
+double GetXTEndHeight(AcDbObjectId liangId, const AcGePoint3d& pt)
+{
+    int kind = 0;
+    double headValue = 0.0, headHeight = 0.0, tailValue = 0.0, tailHeight = 0.0;
+    CLiangExport::GetXTInfo(liangId, kind, headValue, headHeight, tailValue, tailHeight);
+    AcGePoint3d start, end;
+    double bulge = 0.0;
+    CommonLogic::GetBorderPtsAndBulge(liangId, start, end, bulge);
+    const bool nearStart = pt.distanceTo(start) <= pt.distanceTo(end);
+    if (nearStart && kind > 0 && (kind & CLiangExport::kXTHead))
+        return headHeight;
+    if (!nearStart && kind > 0 && (kind & CLiangExport::kXTTail))
+        return tailHeight;
+    return 0.0;
+}
+
+CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt)
+{
+    CString jm = kvcommon::SimpleStr(CLiangExport::GetWidth(liangId), 3) + L"*" +
+                 kvcommon::SimpleStr(CLiangExport::GetHeight(liangId), 3);
+    const double endHeight = testPt ? GetXTEndHeight(liangId, *testPt) : 0.0;
+    if (endHeight > 0.0)
+        jm += L"/" + kvcommon::SimpleStr(endHeight, 3);
+    return jm;
+}
+
+} // namespace
+
+void CLiangDatasetImp::FillKuaJM()
+{
+    if (!m_pDataSet)
+        return;
+    const size_t count = m_aKuaGroups.size();
+    for (size_t k = 0; k < count; ++k) {
+        const KuaBorderGroup& group = *m_aKuaGroups[k];
+        AcGePoint3d pt;
+        const AcGePoint3d* testPt = nullptr;
+        if (k == 0) {
+            pt = group.GetBeginPoint();
+            testPt = &pt;
+        } else if (k + 1 == count) {
+            pt = group.GetEndPoint();
+            testPt = &pt;
+        }
+        const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
+        m_pDataSet->SetAsString(LiangPFKey::jm, group.m_nKuaIndex + 1, SectionText(liangId, testPt));
+    }
+}
+
+void CLiangDatasetImp::FillKuaJMOfZZ()
+{
+    if (!m_pDataSet || !CommonLogic::IsObjectKindOf(m_zzId, CKvAcLiangZZ::desc()))
+        return;
+    const size_t count = m_aKuaGroups.size();
+    for (size_t k = 0; k < count; ++k) {
+        const KuaBorderGroup& group = *m_aKuaGroups[k];
+        AcGePoint3d pt;
+        const AcGePoint3d* testPt = nullptr;
+        if (count == 1) {
+            // A single span tests the end its cantilever is at.
+            TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+            CKvAcLiangZZ* zz = nullptr;
+            if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
+                const CKvAcLiangKua* kua = zz->GetKua(group.m_nKuaIndex);
+                const int xtlx = kua ? kua->GetXTLX() : 0;
+                if (xtlx == 1) {
+                    pt = group.GetBeginPoint();
+                    testPt = &pt;
+                } else if (xtlx == 2) {
+                    pt = group.GetEndPoint();
+                    testPt = &pt;
+                }
+            }
+        } else if (k == 0) {
+            pt = group.GetBeginPoint();
+            testPt = &pt;
+        } else if (k + 1 == count) {
+            pt = group.GetEndPoint();
+            testPt = &pt;
+        }
+        const int row = group.m_nKuaIndex + 1;
+        if (!m_pDataSet->IsRowValid(row))
+            continue;
+        const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
+        m_pDataSet->SetAsString(LiangPFKey::jm, row, SectionText(liangId, testPt));
+    }
+}
+
+void CLiangDatasetImp::FillKuaBG()
+{
+    if (!m_pDataSet || m_aLiangIds.isEmpty())
+        return;
+    const bool sloped = ComAct::IsLean(m_aLiangIds[0]) != 0;
+    for (const auto& group : m_aKuaGroups) {
+        const AcDbObjectId liangId = group->GetFirstBorder().GetAttachObj();
+        const bool bent = CLiangExport::IsLZLiang(liangId) || CLiangExport::IsRZLiang(liangId);
+        double start = 0.0, end = 0.0;
+        if (!sloped)
+            CLiangExport::GetBG(liangId, start, end);
+        CString text;
+        text.Format(L"%.3f", kvcommon::GetNear(start / 1000.0, 3));
+        m_pDataSet->SetAsString(LiangPFKey::bg, group->m_nKuaIndex + 1, bent ? CString(L"0.000") : text);
+    }
+}
+
+void CLiangDatasetImp::FillKuaBGAndKC()
+{
+    if (m_aLiangIds.isEmpty())
+        return;
+    if (CLiangExport::GetLiangType(m_aLiangIds[0]) & CLiangExport::kArch) {
+        FillGongKua();
+        return;
+    }
+    FillKuaBG();
+    FillKuaKC();
+}
+
+void CLiangDatasetImp::FillKuaKC()
+{
+    if (!m_pDataSet)
+        return;
+    for (const auto& group : m_aKuaGroups) {
+        AcGePoint3d p1 = group->GetBeginPoint();
+        AcGePoint3d p2 = group->GetEndPoint();
+        CString corners;
+        double length = GetKuaLength(m_aLiangBorders, p1, p2, corners);
+        if (group->m_aBorders.GetSize() == 1)
+            CorrectArcKuaLength(group->m_aBorders[0], length);
+        const int row = group->m_nKuaIndex + 1;
+        m_pDataSet->SetAsString(LiangPFKey::kc, row, kvcommon::CStr(kvcommon::GetNear(length)));
+        m_pDataSet->SetAsString(LiangPFKey::Field::zdInfo, row, corners);
+    }
+}
+
+void CLiangDatasetImp::FillGongKua()
+{
+    if (!m_pDataSet || m_aLiangIds.length() != 1 || m_aKuaGroups.empty())
+        return;
+    const AcDbObjectId liangId = m_aLiangIds[0];
+    AcGePoint3d s, e;
+    double bulge = 0.0;
+    CommonLogic::GetBorderPtsAndBulge(liangId, s, e, bulge);
+    double startBG = 0.0, endBG = 0.0;
+    CLiangExport::GetBG(liangId, startBG, endBG);
+    s.z = startBG;
+    e.z = endBG;
+    const double height = CLiangExport::GetGG(liangId);
+    AcGePoint3dArray breaks;
+    for (size_t k = 0; k + 1 < m_aKuaGroups.size(); ++k)
+        breaks.append(m_aKuaGroups[k]->GetFirstBorder().GetPointEnd());
+    AcArray<double> angles, lengths;
+    AcGePoint3d first = m_aKuaGroups[0]->GetBeginPoint();
+    first.z = 0.0;
+    AcGePoint3d sFlat = s, eFlat = e;
+    sFlat.z = eFlat.z = 0.0;
+    if (first.distanceTo(sFlat) < first.distanceTo(eFlat))
+        GetGongKuaLength(s, e, height, breaks, angles, lengths);
+    else
+        GetGongKuaLength(e, s, height, breaks, angles, lengths);
+    for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
+        const KuaBorderGroup& group = *m_aKuaGroups[k];
+        const double len = static_cast<int>(k) < lengths.length() ? lengths[static_cast<int>(k)]
+                                                                   : group.GetFirstBorder().GetLength();
+        const int row = group.m_nKuaIndex + 1;
+        m_pDataSet->SetAsString(LiangPFKey::bg, row, L"0");
+        m_pDataSet->SetAsString(LiangPFKey::kc, row, kvcommon::SimpleStr(len, 0));
+    }
+}
+
+void CLiangDatasetImp::FillKuaKH(int first)
+{
+    if (!m_pDataSet)
+        return;
+    if (first > 1)
+        first = 1;
+    for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
+        CString text;
+        text.Format(L"%d", first + r - 1);
+        m_pDataSet->SetAsString(LiangPFKey::kh, r, text);
+    }
+}
+
+void CLiangDatasetImp::FillKuaXH()
+{
+    if (!m_pDataSet)
+        return;
+    for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
+        CString text;
+        text.Format(L"%d", r);
+        m_pDataSet->SetAsString(LiangPFKey::xh, r, text);
+    }
+}
+
+void CLiangDatasetImp::FillKuaCMLJ(int wrap)
+{
+    if (!m_pDataSet)
+        return;
+    for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
+        if (!IsAutoValue(m_pDataSet->GetAsString(LiangPFKey::cmlj, r)))
+            continue;
+        CString text;
+        if (!ChangeRelativeImp::UpdateKuaCMLJ(m_zzId, r - 1, text))
+            continue;
+        if (wrap == 1 && !text.IsEmpty())
+            text = L"(" + text + L")";
+        m_pDataSet->SetAsString(LiangPFKey::cmlj, r, text);
+    }
+}

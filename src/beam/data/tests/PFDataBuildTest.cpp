@@ -1,0 +1,113 @@
+// The builds of a support object's plane-notation table, and the values written back onto its
+// spans: the first section and elevation, and the derived side tie bars.
+#include "DataFloor.h"
+#include "beam/data/LiangPFKeys.h"
+#include "suite/base/KvCommon.h"
+#include "suite/base/CParms.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiang.h"
+
+namespace {
+
+class PFDataBuildTest : public DataFloor {
+protected:
+    Recognised twoSpans(double top = 0)
+    {
+        // The columns reach the beams' top.
+        for (double x : {0.0, 6000.0, 12000.0})
+            setElevation(column(zhu, x, 0, 100), top - 3000, top);
+        pieces = beam(kjl, {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)}, 600, top);
+        pieces.append(beam(kjl, {AcGePoint3d(6000, 0, 0), AcGePoint3d(12000, 0, 0)}, 600, top));
+        const Recognised r = recognise(pieces);
+        EXPECT_EQ(RTNORM, r.result);
+        return r;
+    }
+    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
+        zz->GetKua(kua)->AddValue(key, value);
+        zz->close();
+    }
+};
+
+TEST_F(PFDataBuildTest, Recognition_GivesEveryNewSpanTheElevationOfItsLevelBeam)
+{
+    const Recognised r = twoSpans(3600);
+    EXPECT_EQ(CString(L"3600"), label(r.zzId, 0, LiangPFKey::bg));
+    EXPECT_EQ(CString(L"3600"), label(r.zzId, 1, LiangPFKey::bg));
+    // The section equals the beam's: no section is stored.
+    EXPECT_EQ(CString(), label(r.zzId, 0, LiangPFKey::jm));
+}
+
+TEST_F(PFDataBuildTest, UpdateKuaInfo_ElevationKindClearsASlopeLeaves)
+{
+    const Recognised r = twoSpans(3600);
+    store(r.zzId, 0, LiangPFKey::bg, L"123");
+    store(r.zzId, 1, LiangPFKey::bg, L"123");
+    {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, pieces[0], AcDb::kForWrite));
+        liang->SetBGData(std::make_unique<OdBGLine_JD>());
+        liang->close();
+    }
+    builder->setBeamTops(pieces[1], 3600, 3000);
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl));
+    EXPECT_EQ(CString(), label(r.zzId, 0, LiangPFKey::bg));
+    EXPECT_EQ(CString(L"123"), label(r.zzId, 1, LiangPFKey::bg));
+    EXPECT_EQ(nullptr, CLiangDatasetImp::Instance()->GetCurDataSet());
+    EXPECT_EQ(0, CLiangDatasetImp::Instance()->UpdateKuaInfo(AcDbObjectId(), kjl));
+}
+
+TEST_F(PFDataBuildTest, UpdateKuaInfo_AVaryingCantileverEndStoresItsSection)
+{
+    for (double x : {0.0, 6000.0})
+        column(zhu, x, 0, 100);
+    pieces = beam(kjl, {AcGePoint3d(0, 0, 0), AcGePoint3d(8000, 0, 0)});
+    const Recognised r = recognise(pieces);
+    ASSERT_EQ(RTNORM, r.result);
+    ASSERT_TRUE(CLiangExport::SetRightXT(pieces[0], 300, 2000));
+    // The preparation carries the span's end height onto the beam; the span holds it too.
+    store(r.zzId, 1, LiangPFKey::jm, L"300*600/300");
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl));
+    EXPECT_EQ(CString(L"300*600/300"), label(r.zzId, 1, LiangPFKey::jm));
+    EXPECT_EQ(CString(), label(r.zzId, 0, LiangPFKey::jm));
+}
+
+TEST_F(PFDataBuildTest, RefreshLiangCMLJ_AUsersTieBarsStayUnwrapped)
+{
+    const Recognised r = twoSpans();
+    store(r.zzId, 0, LiangPFKey::cmlj, L"A8@400");
+    store(r.zzId, 1, LiangPFKey::cmlj, L"()");
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->RefreshLiangCMLJ(r.zzId));
+    EXPECT_EQ(CString(L"A8@400"), label(r.zzId, 0, LiangPFKey::cmlj));
+    const CString derived = label(r.zzId, 1, LiangPFKey::cmlj);
+    EXPECT_EQ(L'(', derived.GetString()[0]);
+    EXPECT_EQ(0, CLiangDatasetImp::Instance()->RefreshLiangCMLJ(AcDbObjectId()));
+}
+
+TEST_F(PFDataBuildTest, GetPFDataFromZZ_FillsEveryRowAndTheParallelParameters)
+{
+    const Recognised r = twoSpans(3600);
+    std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
+    CParms parms;
+    ASSERT_EQ(1, CLiangDatasetImp::Instance()->GetPFDataFromZZ(r.zzId, kjl, AcDbObjectIdArray(), table.get(), parms, 1));
+    ASSERT_EQ(2, table->GetRowCount());
+    for (int row = 1; row <= 2; ++row) {
+        EXPECT_EQ(CString(L"3.600"), table->GetAsString(LiangPFKey::bg, row));
+        EXPECT_EQ(CString(L"6000"), table->GetAsString(LiangPFKey::kc, row));
+        EXPECT_EQ(CString(L"300*600"), table->GetAsString(LiangPFKey::jm, row));
+        EXPECT_EQ(kvcommon::CStr(row), table->GetAsString(LiangPFKey::kh, row));
+    }
+    for (const wchar_t* name : {L"beginParallel", L"endParallel"}) {
+        const CParm* parm = parms.GetParm(name);
+        ASSERT_NE(nullptr, parm) << name;
+        EXPECT_EQ(CString(L"0"), parm->GetParmValue());
+        EXPECT_EQ(CString(L"是否平行墙为支座,0不是 1是"), parm->GetParmCaption());
+    }
+    // A null table or an id that is no support object: 0.
+    EXPECT_EQ(0, CLiangDatasetImp::Instance()->GetPFDataFromZZ(r.zzId, kjl, AcDbObjectIdArray(), nullptr, parms, 1));
+    EXPECT_EQ(0, CLiangDatasetImp::Instance()->GetPFDataFromZZ(pieces[0], kjl, AcDbObjectIdArray(), table.get(), parms, 1));
+}
+
+} // namespace

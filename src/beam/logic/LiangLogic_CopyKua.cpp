@@ -1,0 +1,220 @@
+// Plane-notation data copied span to span and beam to beam: which fields travel, when a copy is
+// refused, and the span elevation carried so that a target at its component's elevation keeps
+// using its default.
+#include <algorithm>
+#include <memory>
+
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/data/LiangPFKeys.h"
+#include "beam/logic/LiangKua2LiangId.h"
+#include "beam/logic/LiangLogic.h"
+#include "common/CommonLogic_Components.h"
+#include "common/ComponentTypes.h"
+#include "common/KvAcDbOpenAction.h"
+#include "mfc/Arrays.h"
+#include "suite/base/KvCommon.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/models/LiangExport.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CProjectFloorOpr.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/ui/SL_UIFunction.h"
+#include "win32/Crt.h"
+
+namespace {
+
+constexpr const wchar_t* kSource = L"LiangLogic_CopyKua";
+
+bool IsFoundationKind(int comType)
+{
+    return comType == ComType_JCL || comType == ComType_JCLL || comType == ComType_DKL;
+}
+
+int ComTypeOfFirstBeam(const AcDbObjectIdArray& beams)
+{
+    return CSLComponentManager::Instance()->GetComType(CLiangExport::GetComId(beams[0]));
+}
+
+// The copy's data set, current in the plane-notation data object while the copy runs; the
+// object never keeps a pointer to it once the copy is over.
+class CopyDataSet {
+public:
+    explicit CopyDataSet(AcDbObjectId zzId) : m_set(CLiangDatasetImp::Instance()->CreateDataSetFromZZ(zzId))
+    {
+        CLiangDatasetImp::Instance()->SetCurDataSet(m_set.get());
+    }
+    ~CopyDataSet()
+    {
+        if (CLiangDatasetImp::Instance()->GetCurDataSet() == m_set.get())
+            CLiangDatasetImp::Instance()->SetCurDataSet(nullptr);
+    }
+    CopyDataSet(const CopyDataSet&) = delete;
+    CopyDataSet& operator=(const CopyDataSet&) = delete;
+    NDataModelDataSet* get() const { return m_set.get(); }
+
+private:
+    std::unique_ptr<NDataModelDataSet> m_set;
+};
+
+} // namespace
+
+void CLiangLogic::GetFieldsCanCopy(CStringArray& fields)
+{
+    using namespace LiangPFKey;
+    for (const wchar_t* key : {jm, bg, sbzzzgj, sbkzgj, sbyzzgj, xbgj, cmyj, cmlj, zkj, zkjjmcd, kj, ykj, ykjjmcd, cljj,
+                               dj, yc, yg, jygj, jytype, jyside, qtgj, Field::qtgjcontent})
+        fields.Add(key);
+}
+
+void CLiangLogic::GetFieldSameCondition(CStringArray& fields)
+{
+    for (const wchar_t* key : {LiangPFKey::sbzzzgj, LiangPFKey::sbkzgj, LiangPFKey::sbyzzgj, LiangPFKey::xbgj})
+        fields.Add(key);
+}
+
+CString CLiangLogic::GetNameValue(const CString& field, int comId)
+{
+    const bool top = field == LiangPFKey::sbzzzgj || field == LiangPFKey::sbyzzgj || field == LiangPFKey::sbkzgj;
+    CString value;
+    CComponentsContainer::GetComAttribute(comId, top ? L"stcj" : L"xbtcj", value);
+    return value;
+}
+
+int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target, int targetKua)
+{
+    CopyDataSet data(source);
+    AcDbObjectId sourceZZ;
+    AcDbObjectIdArray sourceBeams;
+    if (!GetZZ(source, sourceZZ) || !GetLiang(source, sourceBeams) || sourceBeams.isEmpty())
+        return 0;
+    const int comId = CLiangExport::GetComId(sourceBeams[0]);
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+
+    CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
+    imp->LoadZZ(sourceZZ, comId);
+    imp->SetCurDataSet(data.get());
+    imp->FillKuaJM();
+    imp->FillKuaBG();
+
+    NDataModelDataSet* set = data.get();
+    if (!set || sourceKua < 0 || sourceKua >= set->GetRowCount())
+        return 0;
+    AcDbObjectId targetZZ;
+    GetZZ(target, targetZZ);
+    AcDbObjectIdArray targetBeams;
+    if (!GetLiang(target, targetBeams) || targetBeams.isEmpty())
+        return 0;
+
+    double floorBG = 0.0;
+    int floorId = -1;
+    if (!CSLComponentManager::Instance()->GetFloorId(comId, floorId))
+        return 0;
+    if (!(CLiangExport::GetLiangType(targetBeams[0]) & CLiangExport::kArch) &&
+        !CProjectFloorOpr::GetFloorLDMBG(floorId, floorBG))
+        return 0;
+
+    CStringArray fields;
+    GetFieldsCanCopy(fields);
+    for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
+        const CString& field = fields[f];
+        CString value = set->GetAsString(field, sourceKua + 1);
+        if (field == LiangPFKey::bg) {
+            const double x = _wtof(value.GetString()) * 1000.0;
+            value.Format(L"%0.3f", x);
+            double e = 0.0;
+            if (GetBG(target, e)) {
+                if (IsFoundationKind(comType))
+                    e -= kvcommon::GetNear(floorBG, 3);
+                // Compared in the digits the label is written in: the same value read from text
+                // and from the component may differ in their last binary digits.
+                if (kvcommon::GetNear(x, 3) == kvcommon::GetNear(e, 3)) {
+                    CGjOp* op = nullptr;
+                    if (CRegistOpSingle::GetMeByComId(comId, op) && op) {
+                        CLiangKua2LiangId map(targetZZ, target, targetKua);
+                        AcDbObjectIdArray pieces;
+                        map.GetLiangIdsInKua(pieces);
+                        for (int k = 0; k < pieces.length(); ++k)
+                            if (SL_UIFunction::CheckObjectId(pieces[k]))
+                                op->SetUseDefaultBG(pieces[k]);
+                    }
+                    continue;
+                }
+            }
+        }
+        SetLabel(target, targetKua, field, value);
+    }
+    return 1;
+}
+
+int CLiangLogic::JudgeISXT(const AcDbObjectId zzId, int& head, int& tail)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    const int xt = zz->GetXTLX();
+    head = xt & 1;
+    tail = (xt & 2) ? 1 : 0;
+    return 1;
+}
+
+int CLiangLogic::ApplyGJToLiang(AcDbObjectId source, AcDbObjectId target, int mode)
+{
+    int sourceHead = 0, sourceTail = 0, targetHead = 0, targetTail = 0;
+    if (!JudgeISXT(source, sourceHead, sourceTail) || !JudgeISXT(target, targetHead, targetTail))
+        return 0;
+    if (sourceHead != targetHead || sourceTail != targetTail)
+        return 0;
+    const int sourceCount = GetKuaCount(source);
+    const int targetCount = GetKuaCount(target);
+    if (mode == 1 && sourceCount != targetCount)
+        return 0;
+    CommonLogic::SetZZMultiGJ(target, CommonLogic::IsZZMultiGJ(source));
+    int copied = 0;
+    for (int k = 0; k < std::min(sourceCount, targetCount); ++k)
+        if (CopyKua(source, k, target, k))
+            copied = 1;
+    return copied;
+}
+
+int CLiangLogic::CouldCopy(AcDbObjectId a, AcDbObjectId b, CString& text)
+{
+    AcDbObjectIdArray beamsA, beamsB;
+    if (!GetLiang(a, beamsA) || !GetLiang(b, beamsB) || beamsA.isEmpty() || beamsB.isEmpty())
+        return 0;
+    if (IsFoundationKind(ComTypeOfFirstBeam(beamsA)) == IsFoundationKind(ComTypeOfFirstBeam(beamsB)))
+        return 1;
+    text = L"非基础梁和基础梁之间不能复制！";
+    return 0;
+}
+
+int CLiangLogic::JudgeGJXXIsSame(const AcDbObjectId zzId)
+{
+    int comId = -1;
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+        comId = zz->GetComId();
+    }
+    std::unique_ptr<NDataModelDataSet> set(CLiangDatasetImp::Instance()->CreateDataSetFromZZ(zzId));
+    if (!set || set->GetRowCount() < 1)
+        return 0;
+    CStringArray fields;
+    GetFieldSameCondition(fields);
+    for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
+        auto valueAt = [&](int row) {
+            const CString value = set->GetAsString(fields[f], row);
+            return value.IsEmpty() ? GetNameValue(fields[f], comId) : value;
+        };
+        const CString first = valueAt(1);
+        for (int r = 2; r <= set->GetRowCount(); ++r)
+            if (valueAt(r) != first)
+                return 0;
+    }
+    return 1;
+}
