@@ -96,12 +96,20 @@ int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target
     CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
     imp->LoadZZ(sourceZZ, comId);
     imp->SetCurDataSet(data.get());
+    // The stored table holds only the fields some span has: the section and elevation are
+    // written from the drawing whether stored or not.
+    if (NDataModelDataSet* set = data.get())
+        for (const wchar_t* key : {LiangPFKey::jm, LiangPFKey::bg})
+            if (set->GetColNum(key) < 0)
+                set->AddField(key, 15);
     imp->FillKuaJM();
     imp->FillKuaBG();
 
     NDataModelDataSet* set = data.get();
     if (!set || sourceKua < 0 || sourceKua >= set->GetRowCount())
         return 0;
+    CStringArray fields;
+    GetFieldsCanCopy(fields);
     AcDbObjectId targetZZ;
     GetZZ(target, targetZZ);
     AcDbObjectIdArray targetBeams;
@@ -116,8 +124,6 @@ int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target
         !CProjectFloorOpr::GetFloorLDMBG(floorId, floorBG))
         return 0;
 
-    CStringArray fields;
-    GetFieldsCanCopy(fields);
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
         const CString& field = fields[f];
         CString value = set->GetAsString(field, sourceKua + 1);

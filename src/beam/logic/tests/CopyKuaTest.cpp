@@ -1,0 +1,188 @@
+// Plane-notation data copied between beams: refusals, which fields travel, the span elevation
+// carried against the target's default elevation, and one copy per beam group of a component.
+#include <gmock/gmock.h>
+
+#include "LabelFloor.h"
+#include "beam/data/LiangDatasetImp.h"
+#include "beam/data/LiangPFKeys.h"
+#include "suite/project/ProjectDb.h"
+
+namespace {
+
+class CopyKuaTest : public LabelFloor {
+protected:
+    void SetUp() override
+    {
+        LabelFloor::SetUp();
+        tessarel::suite::FloorRecord floor;
+        floor.name = L"首层";
+        floor.order = 1;
+        floor.storeyHeight = 3000;
+        floorId = project->addFloor(floor);
+        frame = floorComponent(101, L"3600");
+    }
+    void TearDown() override
+    {
+        CLiangDatasetImp::Release();
+        LabelFloor::TearDown();
+    }
+    // A component of the floor with its default top elevation.
+    int floorComponent(int type, const wchar_t* dbg)
+    {
+        tessarel::suite::ComponentRecord record;
+        record.type = type;
+        record.floorId = floorId;
+        record.name = L"F" + std::to_wstring(type);
+        const int comId = project->addComponent(record, {{L"", L"Width", L"300"},
+                                                         {L"", L"jm", L"300*600"},
+                                                         {L"", L"stcj", L"2B20"},
+                                                         {L"", L"xbtcj", L"3B22"},
+                                                         {L"SL_ParmType", L"dbg", dbg},
+                                                         {L"SL_ParmType", L"jdbg", dbg}});
+        builder->setComponentType(comId, type);
+        return comId;
+    }
+    // Columns of 100 at the xs along y, one beam of the component from x0 to x1, recognised.
+    AcDbObjectId lineAt(int comId, double y, const std::vector<double>& columns, double x0, double x1)
+    {
+        for (double x : columns)
+            setElevation(column(zhu, x, y, 100), -3000, 3600);
+        const AcDbObjectIdArray ids = beam(comId, {AcGePoint3d(x0, y, 0), AcGePoint3d(x1, y, 0)}, 600, 3600);
+        const Recognised r = recognise(ids);
+        EXPECT_EQ(RTNORM, r.result);
+        return r.zzId;
+    }
+    AcDbObjectId spans(int comId, double y, int count)
+    {
+        std::vector<double> xs;
+        for (int k = 0; k <= count; ++k)
+            xs.push_back(6000.0 * k);
+        return lineAt(comId, y, xs, 0, 6000.0 * count);
+    }
+    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
+        zz->GetKua(kua)->AddValue(key, value);
+        zz->close();
+    }
+
+    int floorId = 0;
+    int frame = 0;
+};
+
+TEST_F(CopyKuaTest, ApplyGJToLiang_RefusesDifferentCantileverEnds)
+{
+    // Supported from 2000 on: a cantilever at the start.
+    const AcDbObjectId source = lineAt(frame, 0, {2000, 8000}, 0, 8000);
+    const AcDbObjectId target = lineAt(frame, 20000, {0, 6000}, 0, 6000);
+    store(source, 0, LiangPFKey::xbgj, L"2B25");
+    EXPECT_EQ(0, CLiangLogic::Instance()->ApplyGJToLiang(source, target, 0));
+    EXPECT_EQ(CString(), label(target, 0, LiangPFKey::xbgj));
+}
+
+TEST_F(CopyKuaTest, ApplyGJToLiang_ModeZeroCopiesTheCommonSpansSameNameRefusesThePair)
+{
+    const AcDbObjectId source = spans(frame, 0, 3);
+    const AcDbObjectId target = spans(frame, 20000, 5);
+    for (int k = 0; k < 3; ++k)
+        store(source, k, LiangPFKey::xbgj, L"2B25");
+    for (int k = 0; k < 5; ++k)
+        store(target, k, LiangPFKey::xbgj, L"4B18");
+    // An empty source value is copied as it stands; the haunch width never travels.
+    store(target, 0, LiangPFKey::sbkzgj, L"2B16");
+    store(source, 0, LiangPFKey::yk, L"300|300");
+    store(source, 0, LiangPFKey::yc, L"500|500");
+
+    AcDbObjectIdArray sourcePieces;
+    CLiangLogic::Instance()->GetLiang(source, sourcePieces);
+    AcDbObjectIdArray done, skipped;
+    CLiangLogic::Instance()->ApplySameName(1, sourcePieces[0], done, skipped);
+    EXPECT_EQ(0, done.length());
+    ASSERT_EQ(1, skipped.length());
+    EXPECT_EQ(target, skipped[0]);
+    EXPECT_EQ(CString(L"4B18"), label(target, 0, LiangPFKey::xbgj));
+
+    ASSERT_EQ(1, CLiangLogic::Instance()->ApplyGJToLiang(source, target, 0));
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(CString(k < 3 ? L"2B25" : L"4B18"), label(target, k, LiangPFKey::xbgj)) << k;
+    EXPECT_EQ(CString(), label(target, 0, LiangPFKey::sbkzgj));
+    EXPECT_EQ(CString(L"500|500"), label(target, 0, LiangPFKey::yc));
+    EXPECT_EQ(CString(), label(target, 0, LiangPFKey::yk));
+    EXPECT_EQ(nullptr, CLiangDatasetImp::Instance()->GetCurDataSet());
+}
+
+TEST_F(CopyKuaTest, CopyKua_AnElevationEqualToTheTargetsDefaultIsNoLabel)
+{
+    const AcDbObjectId source = spans(frame, 0, 1);
+    const AcDbObjectId target = spans(floorComponent(101, L"1001"), 20000, 1);
+    const AcDbObjectId other = spans(floorComponent(101, L"3000"), 40000, 1);
+    store(target, 0, LiangPFKey::bg, L"");
+    // The source's beams are drawn at 3600: the copy carries "3600.000".
+    ASSERT_EQ(1, CLiangLogic::Instance()->CopyKua(source, 0, other, 0));
+    EXPECT_EQ(CString(L"3600.000"), label(other, 0, LiangPFKey::bg));
+
+    // Equal to the target component's elevation, within the digits of the label.
+    AcDbObjectIdArray pieces;
+    CLiangLogic::Instance()->GetLiang(source, pieces);
+    for (int i = 0; i < pieces.length(); ++i)
+        CLiangExport::SetBG(pieces[i], 1001, 1001);
+    ASSERT_EQ(1, CLiangLogic::Instance()->CopyKua(source, 0, target, 0));
+    EXPECT_EQ(CString(), label(target, 0, LiangPFKey::bg));
+    AcDbObjectIdArray targetPieces;
+    CLiangLogic::Instance()->GetLiang(target, targetPieces);
+    double s = 0, e = 0;
+    ASSERT_TRUE(CLiangExport::GetBG(targetPieces[0], s, e));
+    EXPECT_DOUBLE_EQ(1001, s);
+
+    EXPECT_EQ(0, CLiangLogic::Instance()->CopyKua(source, 3, target, 0));
+    EXPECT_EQ(nullptr, CLiangDatasetImp::Instance()->GetCurDataSet());
+}
+
+TEST_F(CopyKuaTest, CouldCopy_FoundationBeamsOnlyWithFoundationBeams)
+{
+    struct Case {
+        int a, b, allowed;
+    };
+    const Case cases[] = {{101, 113, 0}, {104, 107, 1}, {101, 102, 1}};
+    double y = 0;
+    for (const Case& c : cases) {
+        // Any member of a beam will do: the pieces themselves.
+        const AcDbObjectId a = beam(floorComponent(c.a, L"0"), {AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0)})[0];
+        const AcDbObjectId b =
+            beam(floorComponent(c.b, L"0"), {AcGePoint3d(0, y + 10000, 0), AcGePoint3d(6000, y + 10000, 0)})[0];
+        y += 20000;
+        CString text;
+        EXPECT_EQ(c.allowed, CLiangLogic::Instance()->CouldCopy(a, b, text)) << c.a << "/" << c.b;
+        EXPECT_EQ(CString(c.allowed ? L"" : L"非基础梁和基础梁之间不能复制！"), text);
+    }
+}
+
+TEST_F(CopyKuaTest, ApplySameName_OneCopyPerBeamGroupOfTheComponent)
+{
+    const AcDbObjectId source = spans(frame, 0, 2);
+    store(source, 1, LiangPFKey::sbkzgj, L"2B20");
+    AcDbObjectIdArray targets;
+    for (int g = 1; g <= 3; ++g)
+        targets.append(spans(frame, 20000.0 * g, 2));
+    AcDbObjectIdArray pieces;
+    CLiangLogic::Instance()->GetLiang(source, pieces);
+    AcDbObjectIdArray done, skipped;
+    CLiangLogic::Instance()->ApplySameName(1, pieces[0], done, skipped);
+    EXPECT_EQ(3, done.length());
+    EXPECT_EQ(0, skipped.length());
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(CString(L"2B20"), label(targets[g], 1, LiangPFKey::sbkzgj));
+}
+
+TEST_F(CopyKuaTest, JudgeGJXXIsSame_AnEmptyValueStandsForTheThroughBars)
+{
+    const AcDbObjectId zzId = spans(frame, 0, 2);
+    store(zzId, 0, LiangPFKey::xbgj, L"");
+    store(zzId, 1, LiangPFKey::xbgj, L"3B22");
+    EXPECT_EQ(1, CLiangLogic::Instance()->JudgeGJXXIsSame(zzId));
+    store(zzId, 1, LiangPFKey::sbkzgj, L"2B16");
+    EXPECT_EQ(0, CLiangLogic::Instance()->JudgeGJXXIsSame(zzId));
+}
+
+} // namespace
