@@ -75,14 +75,18 @@ void showSchedule()
 
 CComponentOprHIM* CComponentOprHIM::Instance()
 {
-    static CComponentOprHIM* theInstance = new CComponentOprHIM;
-    return theInstance;
+    // Made on first use and kept to the end: a static object, so an unloaded module leaves no
+    // block behind.
+    static CComponentOprHIM theInstance;
+    return &theInstance;
 }
 
 CComponentOprLogic* CComponentOprLogic::Instance()
 {
-    static CComponentOprLogic* theInstance = new CComponentOprLogic;
-    return theInstance;
+    // Made on first use and kept to the end: a static object, so an unloaded module leaves no
+    // block behind.
+    static CComponentOprLogic theInstance;
+    return &theInstance;
 }
 
 void CComponentOpr::DoGBGJGJTZ()

@@ -21,8 +21,10 @@ CLiangCmds* CLiangCmds::Instance()
 
 CComponentOpr* CComponentOpr::Instance()
 {
-    static CComponentOpr* theInstance = new CComponentOpr;
-    return theInstance;
+    // Made on first use and kept to the end: a static object, so an unloaded module leaves no
+    // block behind.
+    static CComponentOpr theInstance;
+    return &theInstance;
 }
 
 namespace tessarel::shell {
