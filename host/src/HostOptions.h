@@ -14,6 +14,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> dxf;
     std::optional<std::filesystem::path> svg;
     std::optional<std::filesystem::path> notation;
+    // Attach the module's database reactor to the floor's drawing once it is open.
+    bool dbReactor = false;
 };
 
 // Exit statuses of the host.

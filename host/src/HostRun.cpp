@@ -11,6 +11,8 @@
 #include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -70,6 +72,18 @@ int runProject(const RunOptions& options)
     if (auto error = drawing.open(drawingPath.path); !error.empty()) {
         module.unload();
         return fail(kExitScriptError, error);
+    }
+
+    if (options.dbReactor) {
+        // The module exports the attach for its sibling modules; the host calls it as one would.
+        using AttachFn = void (*)(AcDbDatabase*);
+        auto attach = reinterpret_cast<AttachFn>(dlsym(module.handle(), "AttachDbReactor"));
+        if (!attach) {
+            drawing.close();
+            module.unload();
+            return fail(kExitScriptError, "the module exports no AttachDbReactor");
+        }
+        attach(drawing.database());
     }
 
     cad::setCommandLineEcho(true);

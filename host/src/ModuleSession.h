@@ -24,6 +24,8 @@ public:
     // Has the loaded module write the plane-notation tables of the working drawing as TSV:
     // "" or the reason.
     std::string writeNotation(const std::filesystem::path& path);
+    // The library's handle, for looking up what the module exports (null when not loaded).
+    void* handle() const { return loader_.appId(); }
 
 private:
     cad::ModuleLoader loader_;

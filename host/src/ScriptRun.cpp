@@ -5,15 +5,21 @@
 #include "SuiteUILines.h"
 
 #include "cad/AcApStatusBar.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcedSelection.h"
 #include "cad/CommandRunner.h"
 #include "cad/ScriptLine.h"
 #include "mfc/CWnd.h"
+#include "suite/arxbase/KvFunCad.h"
 #include "suite/base/KVTryCatch.h"
 #include "suite/project/CFloorDwg_Control.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"
+
+#include <sstream>
 
 namespace tessarel::host {
 namespace {
@@ -78,6 +84,42 @@ bool takePaneLine(const script::Line& line)
     return true;
 }
 
+// "<pickfirst HANDLE ...>": the entities become the pick-first set, as clicking them with no
+// command running makes them; "<pickfirst>" clears it. A handle the drawing lacks fails the line.
+bool takePickFirstLine(const script::Line& line)
+{
+    const std::wstring& text = line.text;
+    static const std::wstring bare = L"<pickfirst>";
+    static const std::wstring open = L"<pickfirst ";
+    if (text == bare) {
+        acedSSSetFirst(nullptr, nullptr);
+        return true;
+    }
+    if (text.compare(0, open.size(), open) != 0 || text.back() != L'>')
+        return false;
+    auto& queue = script::InputQueue::instance();
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    std::wistringstream words(text.substr(open.size(), text.size() - open.size() - 1));
+    AcDbObjectIdArray ids;
+    for (std::wstring word; words >> word;) {
+        const auto handle = cad::parseScriptHandle(word);
+        AcDbObjectId id;
+        if (!handle || !db || db->getAcDbObjectId(id, false, AcDbHandle(*handle)) != Acad::eOk || id.isErased()) {
+            queue.fail(line, "the drawing has no entity " + toUtf8(word));
+            return true;
+        }
+        ids.append(id);
+    }
+    ads_name ss = {0, 0};
+    if (KvFun::cad::ChangeID2SS(ids, ss) != RTNORM) {
+        queue.fail(line, "nothing to select");
+        return true;
+    }
+    acedSSSetFirst(ss, nullptr);
+    acedSSFree(ss);
+    return true;
+}
+
 } // namespace
 
 ScriptResult runQueuedScript()
@@ -89,7 +131,7 @@ ScriptResult runQueuedScript()
     while (auto line = queue.next()) {
         if (isIdle(line->text))
             continue;
-        if (takeComponentLine(*line) || takePaneLine(*line) || takeSuiteLine(*line)) {
+        if (takeComponentLine(*line) || takePaneLine(*line) || takePickFirstLine(*line) || takeSuiteLine(*line)) {
             if (queue.failure())
                 break;
             continue;

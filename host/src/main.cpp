@@ -65,6 +65,8 @@ int main(int argc, char** argv)
     runCmd->add_option("--dxf", run.dxf, "also write the drawing as DXF");
     runCmd->add_option("--svg", run.svg, "also write what the entities draw as SVG");
     runCmd->add_option("--notation", run.notation, "also write the plane-notation table of every support as TSV");
+    runCmd->add_flag("--db-reactor", run.dbReactor,
+                     "attach the module's database reactor to the drawing, as a sibling module does");
 
     std::filesystem::path description, buildFolder;
     auto* build = app.add_subcommand("build", "write a project folder from a floor description file");

@@ -288,3 +288,57 @@ TEST_F(DbReactorTest, ModifiedObject_CanBeReadButNotWrittenByItsReactors)
     ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
     entity->close();
 }
+
+// A database reactor may upgrade the object it is told of, write it and close (or downgrade) it:
+// the write sticks, the reactor is told once, and the object ends closed (undo's own
+// notification included).
+TEST_F(DbReactorTest, ModifiedObject_UpgradedWrittenAndClosedByItsReactorStaysBalancedAndIsToldOnce)
+{
+    struct UpgradingReactor : AcDbDatabaseReactor {
+        bool downgrade = false;
+        int calls = 0;
+        Acad::ErrorStatus upgradeStatus = Acad::eNotImplementedYet;
+        void objectModified(const AcDbDatabase*, const AcDbObject* o) override
+        {
+            ++calls;
+            auto* entity = const_cast<DbTestEntity*>(DbTestEntity::cast(o));
+            if (!entity || calls > 3)
+                return;
+            upgradeStatus = entity->upgradeOpen();
+            if (upgradeStatus != Acad::eOk)
+                return;
+            entity->setValue(entity->value() + 100);
+            if (downgrade)
+                entity->downgradeOpen();
+            else
+                entity->close();
+        }
+    };
+    for (bool downgrade : {false, true}) {
+        SCOPED_TRACE(downgrade ? "downgradeOpen" : "close");
+        UpgradingReactor reactor;
+        reactor.downgrade = downgrade;
+        AcDbObjectId id = addEntity();
+        db->addReactor(&reactor);
+        db->startUndoGroup();
+        DbTestEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+        entity->setValue(1);
+        entity->close();
+        db->endUndoGroup();
+        EXPECT_EQ(reactor.upgradeStatus, Acad::eOk);
+        EXPECT_EQ(reactor.calls, 1);
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk) << "the object is closed again";
+        EXPECT_EQ(entity->value(), 101);
+        entity->cancel();
+
+        reactor.calls = 0;
+        reactor.upgradeStatus = Acad::eNotImplementedYet;
+        ASSERT_EQ(db->undo(), Acad::eOk);
+        EXPECT_EQ(reactor.calls, 1);
+        EXPECT_EQ(reactor.upgradeStatus, Acad::eOk) << "undo tells while the object can be read";
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk) << "closed after the undo too";
+        entity->cancel();
+        db->removeReactor(&reactor);
+    }
+}

@@ -118,6 +118,7 @@ private:
     AcDbObjectId owner_;
     int readers_ = 0;
     int notifiers_ = 0;
+    int ownModifiedNotices_ = 0; // depth of its own modified notification (it holds a read meanwhile)
     bool writer_ = false;
     bool newInThisOpen_ = false;   // appended during the current write open
     bool erasedInThisOpen_ = false; // erase state changed during the current write open

@@ -54,6 +54,10 @@ struct ObjectAccess {
     static AcDbStub* stub(const AcDbObject* object);
     static void setStub(AcDbObject* object, AcDbStub* stub);
     static void beginNewObject(AcDbObject* object);
+    // Tells the reactors of a modification while the object can be read but not written: a
+    // reactor may upgradeOpen the notified object, write and close (or downgradeOpen) it, which
+    // gives the read back and raises no further modified notification.
+    static void notifyModified(AcDbObject* object);
     static void beginNotify(AcDbObject* object);
     static void endNotify(AcDbObject* object);
     static const std::vector<AcDbObjectReactor*>& transientReactors(const AcDbObject* object);

@@ -38,6 +38,10 @@ int ssGetAccepting(const ACHAR* mode, const void* pt1, const void* pt2, const re
                    const std::function<bool(AcDbObjectId)>& accepts);
 
 int openSelectionSetCount();
+
+// Makes the next acedSSSetFirst calls answer RTERROR without changing the pick-first set, as the
+// program does while it cannot take a pick-first set (tests set it, false puts it back).
+void setPickFirstRefused(bool refused);
 // Frees every selection set and clears the pick-first and previous sets (tests).
 void resetSelections();
 

@@ -101,7 +101,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     if (!writer_)
         return Acad::eNotOpenForWrite;
     readers_ = 1; // read access stays while the close notifications run
-    bool notifyModified = !newInThisOpen_ && !erasedInThisOpen_;
+    bool notifyModified = !newInThisOpen_ && !erasedInThisOpen_ && ownModifiedNotices_ == 0;
     writer_ = false;
     newInThisOpen_ = erasedInThisOpen_ = false;
     if (tessarel::diag::verbose())
@@ -124,12 +124,16 @@ Acad::ErrorStatus AcDbObject::close()
         newInThisOpen_ = erasedInThisOpen_ = false;
         if (tessarel::diag::verbose())
             tessarel::diag::trace("close write " + tessarel::cad::describe(this));
+        if (ownModifiedNotices_ > 0) {
+            // A reactor upgraded the object inside its own modified notification: the close
+            // gives back the read the notification holds, and tells no one again.
+            ++readers_;
+            return Acad::eOk;
+        }
         if (notifyModified) {
             // Reactors are told while the object can still be read, as the CAD program tells
             // them: a reader may open it, a writer may not.
-            ++readers_;
-            tessarel::cad::notify(this, ObjectEvent::Modified);
-            --readers_;
+            tessarel::cad::ObjectAccess::notifyModified(this);
         }
         return Acad::eOk;
     }

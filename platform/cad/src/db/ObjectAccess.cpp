@@ -67,6 +67,18 @@ void ObjectAccess::beginNewObject(AcDbObject* object)
     object->erasedInThisOpen_ = false;
 }
 
+void ObjectAccess::notifyModified(AcDbObject* object)
+{
+    ++object->readers_;
+    ++object->ownModifiedNotices_;
+    notify(object, ObjectEvent::Modified);
+    --object->ownModifiedNotices_;
+    // A reactor that upgraded and then closed gave the read back; one that left it open for
+    // write keeps the write.
+    if (object->readers_ > 0)
+        --object->readers_;
+}
+
 void ObjectAccess::beginNotify(AcDbObject* object) { ++object->notifiers_; }
 void ObjectAccess::endNotify(AcDbObject* object)
 {

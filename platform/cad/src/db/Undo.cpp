@@ -55,7 +55,7 @@ void undoEntry(UndoEntry& entry)
             diag::write("undo: " + describe(object) + " could not be restored (status " + std::to_string(es) + ")");
     }
     stub->erased = entry.wasErased;
-    notify(object, ObjectEvent::Modified);
+    ObjectAccess::notifyModified(object);
     if (erasedChanged)
         notify(object, ObjectEvent::Erased, entry.wasErased);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own commands that the module runs: "-VPORTS" restores a named viewport
-// configuration (option "R" and a name), typed, sent or through acedCommand.
+// configuration (option "R" and a name), typed, sent or through acedCommand; "ERASE" erases the
+// pick-first set or a selection; "U" and "UNDO" go back to the last undo mark. Any letter case.
 #include "cad/AcEdCommandStack.h"
 
 #include <string>

@@ -318,8 +318,16 @@ int acedSSMemb(const ads_name entity, const ads_name ss)
     return std::find(set->begin(), set->end(), id) != set->end() ? RTNORM : RTERROR;
 }
 
+namespace {
+bool pickFirstRefused = false;
+}
+
+void tessarel::cad::setPickFirstRefused(bool refused) { pickFirstRefused = refused; }
+
 int acedSSSetFirst(const ads_name pickSet, const ads_name)
 {
+    if (pickFirstRefused)
+        return RTERROR;
     if (pickSet) {
         auto* set = setOf(pickSet);
         if (!set)

@@ -73,6 +73,13 @@ int CKVGeoOpr::AppendAppName(AcDbObjectId id, const CString& appName, int value1
     OpenedObject<AcDbObject> object(id, AcDb::kForWrite);
     if (!object)
         return 0;
+    return AppendAppName(object.get(), appName, value1, value2, text);
+}
+
+int CKVGeoOpr::AppendAppName(AcDbObject* object, const CString& appName, int value1, int value2, const CString& text)
+{
+    if (!object || appName.IsEmpty() || !object->isWriteEnabled())
+        return 0;
     if (AcDbDatabase* db = object->database(); db)
         registerApplication(db, appName);
     resbuf* chain = acutBuildList(1001, appName.GetString(), 1071, value1, 1071, value2, 1000, text.GetString(), 0);

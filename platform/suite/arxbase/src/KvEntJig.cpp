@@ -10,6 +10,7 @@ namespace {
 
 std::unique_ptr<CKvEntJig::CUpdate> sharedUpdate;
 int releaseCount = 0;
+int releaseCalls = 0;
 
 const wchar_t* const kKeywords = L"U C A L";
 
@@ -24,12 +25,14 @@ CKvEntJig::CUpdate* CKvEntJig::CUpdate::Instance()
 
 void CKvEntJig::CUpdate::Release()
 {
+    ++releaseCalls;
     if (sharedUpdate)
         ++releaseCount;
     sharedUpdate.reset();
 }
 
 int CKvEntJig::CUpdate::ReleaseCount() { return releaseCount; }
+int CKvEntJig::CUpdate::ReleaseCalls() { return releaseCalls; }
 
 bool CKvLineEntJigBase::GetEntBeginPt(AcGePoint3d& point) const
 {

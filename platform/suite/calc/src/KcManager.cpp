@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "suite/calc/FastBG.h"
+#include "suite/project/CSLComponentManager.h"
 
 namespace {
 struct FloorCache {
     std::unique_ptr<CFastBG> fastBG;
     int refreshes = 0;
+    std::vector<AcDbDatabase*> savedDrawings;
 };
 
 FloorCache& cache()
@@ -24,6 +26,14 @@ void CKcManager::ModifyKcInfo(int floorId, AcDbDatabase* /*db*/)
     cache().fastBG = std::move(fresh);
     ++cache().refreshes;
 }
+
+void CKcManager::ModifyKcInfo(AcDbDatabase* db)
+{
+    cache().savedDrawings.push_back(db);
+    ModifyKcInfo(CSLComponentManager::Instance()->GetCurFloorID(), db);
+}
+
+const std::vector<AcDbDatabase*>& CKcManager::SavedDrawingRefreshes() { return cache().savedDrawings; }
 
 CFastBG* CKcManager::GetFastBG() const { return cache().fastBG.get(); }
 

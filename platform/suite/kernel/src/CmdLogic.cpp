@@ -28,3 +28,4 @@ void CCmdLogic::RectifyArea(AcDbDatabase* db, const AcArray<int>& comTypes, int 
 }
 
 void CCmdLogic::UpdateRelationAll(AcDbDatabase* db) { relationUpdates_.push_back(db); }
+void CCmdLogic::DoTool_Paste(AcDbObjectId lastBeforePaste) { pastes_.append(lastBeforePaste); }

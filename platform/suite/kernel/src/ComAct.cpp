@@ -121,8 +121,19 @@ int RefreshJZBZ(int /*mode*/, const AcDbObjectIdArray& supports, int flag)
     return refreshed;
 }
 
+namespace {
+std::vector<AcArray<int>>& refreshOfComIdCalls()
+{
+    static std::vector<AcArray<int>> calls;
+    return calls;
+}
+} // namespace
+
+const std::vector<AcArray<int>>& RefreshJZBZOfComIdCalls() { return refreshOfComIdCalls(); }
+
 int RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds)
 {
+    refreshOfComIdCalls().push_back(comIds);
     if (comIds.isEmpty())
         return 0;
     AcDbObjectIdArray all, chosen;

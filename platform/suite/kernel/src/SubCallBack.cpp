@@ -16,3 +16,20 @@ int Get_FloorRectifyDlg(FloorRectifyDlgFn& function)
 void Set_FloorRectifyDlg(FloorRectifyDlgFn function) { floorRectifyDlg = function; }
 
 } // namespace SubCallBack::SubLogiKernel
+
+namespace SubCallBack::SubUIControl {
+namespace {
+ReSetUI_SelComponentFn selComponent = nullptr;
+}
+
+int GetReSetUI_SelComponent(ReSetUI_SelComponentFn& function)
+{
+    if (!selComponent)
+        return 0;
+    function = selComponent;
+    return 1;
+}
+
+void SetReSetUI_SelComponent(ReSetUI_SelComponentFn function) { selComponent = function; }
+
+} // namespace SubCallBack::SubUIControl

@@ -4,6 +4,7 @@
 #include "cad/AcGeDoubleArray.h"
 #include "cad/AcGePoint3dArray.h"
 
+class AcDbObject;
 class AcDbPolyline;
 class AcGePoint3d;
 class CGeBorder;
@@ -15,6 +16,8 @@ public:
     // that application to the two integers and the text (1001 name, 1071, 1071, 1000); 1 when
     // written, else 0.
     static int AppendAppName(AcDbObjectId id, const CString& appName, int value1, int value2, const CString& text);
+    // The same on an object the caller holds open for write.
+    static int AppendAppName(AcDbObject* object, const CString& appName, int value1, int value2, const CString& text);
     // Reads that record back: 1 when the object carries it, else 0 (outputs left as they were).
     static int GetSimpleInfo(AcDbObjectId id, const CString& appName, int& value1, int& value2, CString& text);
 

@@ -26,6 +26,8 @@ public:
         static void Release();
         // How many times Release found an object to release.
         static int ReleaseCount();
+        // How many times Release was called, with or without an object.
+        static int ReleaseCalls();
     };
 
     CKvEntJig() = default;

@@ -25,6 +25,9 @@ public:
     // The kernel's refresh of the relations between the members of a drawing (which member
     // stands on which). Not modelled either: the stand-in records the database.
     void UpdateRelationAll(AcDbDatabase* db);
+    // The kernel's work on what a paste brought in: everything after the given last entity
+    // before the paste (null when the drawing was empty). Not modelled: recorded.
+    void DoTool_Paste(AcDbObjectId lastBeforePaste);
 
     struct RectifyCall {
         AcDbDatabase* db = nullptr;
@@ -38,12 +41,15 @@ public:
     const std::vector<RectifyCall>& RectifyCalls() const { return rectifyCalls_; }
     // The databases UpdateRelationAll was called with, in call order.
     const std::vector<AcDbDatabase*>& RelationUpdates() const { return relationUpdates_; }
+    // The ids DoTool_Paste was called with, in call order.
+    const AcDbObjectIdArray& PasteCalls() const { return pastes_; }
     void ClearRecord()
     {
         corrected_.setLogicalLength(0);
         attachUpdates_.clear();
         rectifyCalls_.clear();
         relationUpdates_.clear();
+        pastes_.setLogicalLength(0);
     }
 
 private:
@@ -55,4 +61,5 @@ private:
     std::vector<AcDbObjectIdArray> attachUpdates_;
     std::vector<RectifyCall> rectifyCalls_;
     std::vector<AcDbDatabase*> relationUpdates_;
+    AcDbObjectIdArray pastes_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 // Member actions of the kernel: widths, insert points, slope, support labels, group handles.
+#include <vector>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbHandle.h"
 #include "cad/AcDbObjectId.h"
@@ -35,6 +37,8 @@ int IsTiJiao(AcDbObjectId id);
 int RefreshJZBZ(int mode, const AcDbObjectIdArray& supports, int flag);
 // The same for the support objects of db whose component id is listed.
 int RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
+// The component lists RefreshJZBZOfComId was called with, in call order (tests read it).
+const std::vector<AcArray<int>>& RefreshJZBZOfComIdCalls();
 // Stores the handle of the member's group on the member (its extended data); 1 when stored.
 int SetGroupHandle(AcDbObjectId id, const AcDbHandle& group);
 // The stored group handle: 1 with it; 0 and handle untouched when none was stored.

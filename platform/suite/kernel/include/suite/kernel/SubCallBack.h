@@ -18,4 +18,15 @@ void Set_FloorRectifyDlg(FloorRectifyDlgFn function);
 
 } // namespace SubLogiKernel
 
+namespace SubUIControl {
+
+// The host user interface's answer to a component picked in the drawing: its id and type.
+using ReSetUI_SelComponentFn = void (*)(int comId, int comType);
+
+int GetReSetUI_SelComponent(ReSetUI_SelComponentFn& function);
+// A null function withdraws the registered one.
+void SetReSetUI_SelComponent(ReSetUI_SelComponentFn function);
+
+} // namespace SubUIControl
+
 } // namespace SubCallBack
