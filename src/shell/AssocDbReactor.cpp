@@ -13,6 +13,7 @@
 #include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CProjectVar.h"
+#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ AcDbObjectIdArray& ErasedEntityIds()
 
 AssocDbReactor::~AssocDbReactor()
 {
+    tessarel::diag::trace("database reactor deleted");
     for (AcDbDatabase* db : std::unordered_set<AcDbDatabase*>(m_databases))
         db->removeReactor(this);
 }

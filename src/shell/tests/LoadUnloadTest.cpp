@@ -259,10 +259,12 @@ TEST_F(LoadUnloadTest, LoadFailingPartWay_ReportsIt_WithdrawsWhatWasRegistered_A
 {
     DiagCapture capture;
     capture.hook = [](const std::string& line) {
-        if (line.find("AttachEditorReactor") != std::string::npos)
+        if (line == "editor reactor added")
             AfxThrowResourceException();
     };
+    tessarel::diag::setVerbose(true);
     EXPECT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, appId()), AcRx::kRetOK);
+    tessarel::diag::setVerbose(false);
     capture.hook = nullptr;
     EXPECT_NE(tessarel::cad::commandLine().find(L"模块加载失败"), std::wstring::npos);
     for (const tessarel::shell::TessarelCommand& command : tessarel::shell::tessarelCommandTable())

@@ -6,6 +6,7 @@
 
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcRxClass.h"
+#include "shell/AssocDbReactor.h"
 #include "shell/KVPane.h"
 #include "shell/MultiViewFilter.h"
 #include "shell/TessarelApp.h"
@@ -116,10 +117,20 @@ protected:
     {
         DiagCapture capture;
         std::vector<State> states;
+        // The reactor steps show in the trace, the steps not built yet by their markers.
         capture.hook = [&states](const std::string& line) {
-            if (line.find(": not built yet") != std::string::npos)
-                states.push_back(snapshot(line));
+            static const std::vector<std::pair<std::string, std::string>> traced = {
+                {"editor reactor added", "AttachEditorReactor"},
+                {"editor reactor removed", "DetachEditorReactor"},
+                {"database reactor deleted", "DetachDbReactor"}};
+            std::string step = line;
+            for (const auto& [text, name] : traced)
+                if (step == text)
+                    step = name;
+            if (step != line || step.find(": not built yet") != std::string::npos)
+                states.push_back(snapshot(step));
         };
+        tessarel::diag::setVerbose(true);
         auto previous = tessarel::win32::setMessageBoxObserver([&states](const tessarel::win32::MessageBoxRecord& box) {
             if (box.text.find(L"gjCalSelect.ini") != std::wstring::npos)
                 states.push_back(snapshot("LoadGjCalSelect"));
@@ -127,6 +138,7 @@ protected:
                 states.push_back(snapshot("LoadSlCalSelect"));
         });
         run();
+        tessarel::diag::setVerbose(false);
         tessarel::win32::setMessageBoxObserver(previous);
         return states;
     }
@@ -201,6 +213,7 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
 TEST_F(StepOrderTest, Unload_RunsItsStepsInOrder)
 {
     load();
+    AttachDbReactor(nullptr); // as a sibling module would, so that unload has one to delete
     ASSERT_FALSE(GjCalSelectRelation.empty());
     ASSERT_FALSE(SlCalSelectRelation.empty());
     std::vector<State> states = record([this] { unload(); });

@@ -13,13 +13,16 @@ TESSAREL_CAD_REGISTER_CLASS(AcEditor);
 
 void AcEditor::addReactor(AcEditorReactor* reactor)
 {
-    if (reactor && !hasReactor(reactor))
+    if (reactor && !hasReactor(reactor)) {
         reactors_.push_back(reactor);
+        tessarel::diag::trace("editor reactor added");
+    }
 }
 
 void AcEditor::removeReactor(AcEditorReactor* reactor)
 {
-    std::erase(reactors_, reactor);
+    if (std::erase(reactors_, reactor) > 0)
+        tessarel::diag::trace("editor reactor removed");
 }
 
 bool AcEditor::hasReactor(const AcEditorReactor* reactor) const

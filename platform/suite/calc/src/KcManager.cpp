@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "suite/calc/FastBG.h"
-#include "suite/project/CSLComponentManager.h"
 
 namespace {
 struct FloorCache {
@@ -27,11 +26,7 @@ void CKcManager::ModifyKcInfo(int floorId, AcDbDatabase* /*db*/)
     ++cache().refreshes;
 }
 
-void CKcManager::ModifyKcInfo(AcDbDatabase* db)
-{
-    cache().savedDrawings.push_back(db);
-    ModifyKcInfo(CSLComponentManager::Instance()->GetCurFloorID(), db);
-}
+void CKcManager::ModifyKcInfo(AcDbDatabase* db) { cache().savedDrawings.push_back(db); }
 
 const std::vector<AcDbDatabase*>& CKcManager::SavedDrawingRefreshes() { return cache().savedDrawings; }
 

@@ -15,7 +15,8 @@ public:
     // Refreshes the cache for the floor whose drawing db is: the default elevations of the
     // floor's components.
     void ModifyKcInfo(int floorId, AcDbDatabase* db);
-    // The same for the current floor, once its drawing db was saved.
+    // The refresh of the container information of a drawing db that was saved. What the suite
+    // refreshes then is its own and not modelled: the stand-in records the database.
     void ModifyKcInfo(AcDbDatabase* db);
     // The databases the second form was called with, in call order (tests read it).
     static const std::vector<AcDbDatabase*>& SavedDrawingRefreshes();
