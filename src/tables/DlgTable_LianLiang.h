@@ -1,15 +1,39 @@
 #pragma once
-// The coupling-beam schedule dialog.
-#include "win32/WinTypes.h"
+// The beam schedule dialog (template 222): the beams of the kind chosen in combo 277; the valid rows are applied.
+#include "suite/ui/ParmControlComboBox.h"
+#include "tables/DlgTable_Base.h"
+#include "tables/GridCtrlForLianLiangTable.h"
+#include "tables/Zhu_LiangTableInfo.h"
 
-class CWnd;
-
-class CDlgTable_LianLiang {
+class CDlgTable_LianLiang : public CDlgTable_Base {
 public:
+    enum { IDD = 222 };
     explicit CDlgTable_LianLiang(CWnd* parent = nullptr);
-    virtual ~CDlgTable_LianLiang() = default;
 
-    // Takes the beam component type before the dialog opens; the dialog is shown only on TRUE.
+    static int s_bOpenMaximised;
+    CGridCtrlForLianLiangTable m_grid;
+    // The worker rows of the last apply.
+    CZhu_LiangTableInfo::LianLiangRows m_applyRows;
+
+protected:
+    CGridCtrlForGJTableData& Grid() override { return m_grid; }
+    NDataModelDataSet* NewTable() const override;
+    void RegroupRows(NDataModelDataSet* table) override { CGridCtrlForLianLiangTable::RegroupRows(table); }
+    int ExtractRows() override;
+    void ClearApplyRows() override { m_applyRows.RemoveAll(); }
+    int ConvertRow(int row, CString& message) override;
+    int RunApplyWorker(CUIntArray& ids) override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+public:
+    // Takes the beam kind before the dialog opens; changes nothing (the dialog opens on the kind
+    // its grid restored) and answers TRUE.
     BOOL SetLiangType(int liangType);
-    INT_PTR DoModal();
+    BOOL OnInitDialog() override;
+    int SaveTableFile(NDataModelDataSet* table) override;
+    CParmControlComboBox m_comboKind;
+
+protected:
+    afx_msg void OnBeamKindChange();
+    DECLARE_MESSAGE_MAP()
 };

@@ -97,30 +97,20 @@ TEST_F(ComponentOprTest, AdjustRebar_WithoutAColumnOrWall_AnswersRTERRORAndShows
     EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(ComponentOprTest, ScheduleCommands_RunTheirDialogs_TheCouplingBeamsOneOnlyWhenItTakesTheType)
+TEST_F(ComponentOprTest, ScheduleCommands_OpenTheirDialogsInTheModuleResources)
 {
-    struct Case {
-        const wchar_t* command;
-        const char* marker;
-    };
-    for (const Case& c : {Case{L"DOCMD_TABLEZHU", "CDlgTable_Zhu::DoModal("},
-                          Case{L"DOCMD_TABLEGZH", "CDlgTable_GZH::DoModal("},
-                          Case{L"DOCMD_TABLELIANLIANG", "CDlgTable_LianLiang::SetLiangType("},
-                          Case{L"DOCMD_TABLEQIANG", "CDlgTable_Qiang::DoModal("},
-                          Case{L"DOCMD_TABLEDULIJICHU", "CDlgTable_DuLiJiChu::DoModal("}}) {
-        SCOPED_TRACE(tessarel::toUtf8(c.command));
+    for (const wchar_t* command :
+         {L"DOCMD_TABLEZHU", L"DOCMD_TABLEGZH", L"DOCMD_TABLELIANLIANG", L"DOCMD_TABLEQIANG", L"DOCMD_TABLEDULIJICHU"}) {
+        SCOPED_TRACE(tessarel::toUtf8(command));
         std::vector<std::string> lines;
         tessarel::resetNotBuiltReports();
         tessarel::diag::setSink([&lines](std::string_view line) { lines.emplace_back(line); });
         const HINSTANCE before = acDocManager->currentResourceHandle();
-        run(c.command, {});
+        // The dialog takes the close button; a command that opened none would leave it unused.
+        run(command, {L"<press 2>"});
         EXPECT_EQ(acDocManager->currentResourceHandle(), before);
-        std::vector<std::string> markers;
         for (const std::string& line : lines)
-            if (line.find(": not built yet") != std::string::npos)
-                markers.push_back(line);
-        ASSERT_EQ(markers.size(), 1u) << "the coupling-beam dialog is not shown while SetLiangType answers 0";
-        EXPECT_NE(markers[0].find(c.marker), std::string::npos) << markers[0];
+            EXPECT_EQ(line.find(": not built yet"), std::string::npos) << line;
     }
 }
 

@@ -45,7 +45,8 @@ public:
     HWND UnsubclassWindow() { return Detach(); }
 
     // Show state. ShowWindow answers whether the window was visible; a change of visibility first
-    // sends WM_SHOWWINDOW.
+    // sends WM_SHOWWINDOW, and maximising or restoring a maximised window then sends WM_SIZE
+    // (SIZE_MAXIMIZED or SIZE_RESTORED, with the client size; a headless window keeps its size).
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const; // the window and all its parents are shown
     BOOL IsIconic() const;

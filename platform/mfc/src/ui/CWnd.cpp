@@ -195,8 +195,17 @@ BOOL CWnd::ShowWindow(int command)
     record->style = visible ? record->style | WS_VISIBLE : record->style & ~WS_VISIBLE;
     if (command == SW_MAXIMIZE || command == SW_MINIMIZE || command == SW_SHOWMINIMIZED ||
         command == SW_RESTORE || command == SW_SHOWNORMAL) {
+        const bool wasMaximized = record->maximized;
         record->maximized = command == SW_MAXIMIZE;
         record->minimized = command == SW_MINIMIZE || command == SW_SHOWMINIMIZED;
+        if (wasMaximized != record->maximized) {
+            RECT client{};
+            ::GetClientRect(m_hWnd, &client);
+            SendMessage(WM_SIZE, record->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                        MAKELPARAM(client.right - client.left, client.bottom - client.top));
+            if ((record = state(m_hWnd)) == nullptr)
+                return wasVisible;
+        }
     }
     if (!visible && tessarel::mfc::detail::focusedWindow() == m_hWnd)
         tessarel::mfc::detail::setFocus(nullptr);

@@ -2,6 +2,7 @@
 
 #include "mfc/Arrays.h"
 #include "mfc/CString.h"
+#include "suite/base/KvCommon.h"
 #include "suite/base/ProfileString.h"
 #include "suite/dataset/SystemFolder.h"
 
@@ -59,6 +60,15 @@ CString GetSysDataPath()
     if (!folder.has_filename())
         folder = folder.parent_path();
     return CString(folder.parent_path().wstring().c_str());
+}
+
+} // namespace KvMfc::Fun
+
+namespace KvMfc::Fun {
+
+BOOL SaveFileContent(const CString& path, const CString& text)
+{
+    return kvcommon::SaveFileContent(path, text) ? TRUE : FALSE;
 }
 
 } // namespace KvMfc::Fun

@@ -67,3 +67,8 @@ BOOL CGJ_UIControl::UpdataVectorParms(int comId, int sectionCode) const
         project()->replaceVectorParms(comId, shaped);
     return TRUE;
 }
+
+void CGJ_UIControl::UpdatePillarGJByRecogn(int comId)
+{
+    m_recognised.push_back(comId);
+}

@@ -44,6 +44,7 @@ BOOL ScreenToClient(HWND window, LPPOINT point);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 
 #define SIZE_RESTORED 0
+#define SIZE_MAXIMIZED 2
 
 // Calls the window's procedure and answers its result; 0 for a handle that is not a window.
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

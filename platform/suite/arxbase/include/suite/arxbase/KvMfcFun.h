@@ -27,4 +27,8 @@ BOOL WriteIniFileInfo(const CString& section, const CString& key, const CString&
 // so this is its parent.
 CString GetSysDataPath();
 
+// Writes the text to the file (UTF-8, '\' separating the folders), replacing what was there;
+// FALSE when it could not be written whole.
+BOOL SaveFileContent(const CString& path, const CString& text);
+
 } // namespace KvMfc::Fun

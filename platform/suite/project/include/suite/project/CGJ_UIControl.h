@@ -2,6 +2,8 @@
 // The suite's rebar component control: makes components and switches their section shape.
 #include "mfc/CString.h"
 
+#include <vector>
+
 class CGJ_UIControl {
 public:
     static CGJ_UIControl* Instance();
@@ -18,4 +20,10 @@ public:
     // has keeps its value. FALSE, nothing changed, for an unknown component or a code the
     // system does not know.
     BOOL UpdataVectorParms(int comId, int sectionCode) const;
+    // The component's rebar taken from recognition; recorded here (RecognisedPillarLog).
+    void UpdatePillarGJByRecogn(int comId);
+    std::vector<int>& RecognisedPillarLog() { return m_recognised; }
+
+private:
+    std::vector<int> m_recognised;
 };

@@ -1,0 +1,58 @@
+// The five member schedules opened from host scripts on a built project: extracted, edited,
+// applied, saved and closed, the schedule files left in the project folder.
+#include "HostProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Schedule {
+    const char* command;
+    const char* file;
+    const char* edits;   // script lines after the extract
+    const char* applied; // the apply's message
+    const char* inFile;  // a text the saved schedule holds
+};
+
+TEST(HostScheduleTables, EachScheduleExtractsAppliesSavesAndCloses)
+{
+    const Schedule schedules[] = {
+        {"DOCMD_TABLEZHU", "zhutabledata.xml", "", "应用成功！", "zhuname"},
+        {"DOCMD_TABLEQIANG", "qiangtabledata.xml", "", "应用成功！", "qiangname"},
+        {"DOCMD_TABLEGZH", "gzhtabledata.xml", "<press 212>\n<menu 增加楼层(&F)>\n", "应用成功！", "gzhname"},
+        {"DOCMD_TABLEDULIJICHU", "dulijichutabledata.xml", "", "应用成功！", "dulijichuname"},
+        {"DOCMD_TABLELIANLIANG", "LianLiangtabledata.xml", "<choose 277 框架梁>\n<yes>\n<press 259>\n", "应用成功！",
+         "liangname"},
+    };
+    ScratchDir dir("schedules");
+    const fs::path project = dir.path() / "frame";
+    const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
+    ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
+    for (const Schedule& s : schedules) {
+        SCOPED_TRACE(s.command);
+        const fs::path script = dir.write(std::string(s.file) + ".scr", std::string(s.command) + "\n<press 259>\n" +
+                                                                            s.edits + "<press 257>\n<ok>\n"
+                                                                                      "<press 1>\n<press 2>\n");
+        const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+        ASSERT_EQ(run.status, 0) << run.err << run.out;
+        EXPECT_NE(run.out.find(std::string("[message box] ") + s.applied + " <ok>"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("REFRESHCOMTYPE2"), std::string::npos) << run.out;
+        EXPECT_NE(readFile(project / s.file).find(s.inFile), std::string::npos) << s.file;
+    }
+}
+
+} // namespace

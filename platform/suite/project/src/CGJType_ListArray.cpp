@@ -1,0 +1,30 @@
+#include "suite/project/CGJType_ListArray.h"
+
+namespace {
+
+struct TypeName {
+    int comType;
+    const wchar_t* name;
+};
+
+constexpr TypeName kNames[] = {
+    {101, L"框架梁"}, {102, L"次梁"}, {104, L"基础梁"}, {107, L"基础连梁"}, {111, L"框架连梁"}, {113, L"地框梁"},
+};
+
+} // namespace
+
+CGJType_ListArray* CGJType_ListArray::Instance()
+{
+    static CGJType_ListArray list;
+    return &list;
+}
+
+BOOL CGJType_ListArray::GetComTypeName(int comType, CString& name) const
+{
+    for (const TypeName& entry : kNames)
+        if (entry.comType == comType) {
+            name = entry.name;
+            return TRUE;
+        }
+    return FALSE;
+}

@@ -1,0 +1,142 @@
+// The beam schedule dialog: its beam kind, the switch between kinds, and the top elevation of
+// beam rows over a range of floors.
+#include "ScheduleDialogFixture.h"
+
+#include "tables/DlgTable_LianLiang.h"
+
+namespace {
+
+using namespace schedule_dialog_test;
+using Dialog = CKept<CDlgTable_LianLiang>;
+using T = CKvLianLiangTable;
+
+const char* const kProject = R"({ "floors": [
+    { "name": "首层", "order": 1, "storeyHeight": 3000 },
+    { "name": "二层", "order": 2, "storeyHeight": 3000, "baseElevation": 3000 },
+    { "name": "三层", "order": 3, "storeyHeight": 3300, "baseElevation": 6000 },
+    { "name": "四层", "order": 4, "storeyHeight": 3600, "baseElevation": 9300 } ],
+  "components": [
+    { "type": 111, "floor": "二层", "name": "LL1", "attributes": { "": { "jm": "200*500", "dbg": "3000" } } },
+    { "type": 102, "floor": "二层", "name": "L1", "attributes": { "": { "jm": "250*500", "dbg": "2900" } } } ] })";
+
+class BeamScheduleDialog : public ScheduleDialogTest {
+protected:
+    void SetUp() override
+    {
+        ScheduleDialogTest::SetUp();
+        build(kProject);
+        CDlgTable_LianLiang::s_bOpenMaximised = 0;
+    }
+    static void keepKind(Dialog& dialog, std::wstring& kind)
+    {
+        dialog.atClose = [&kind](Dialog& d) { kind = d.m_comboKind.GetValue().GetString(); };
+    }
+    // The components of that name: floor and stored top, in id order.
+    std::vector<std::pair<int, std::wstring>> made(const wchar_t* name) const
+    {
+        std::vector<std::pair<int, std::wstring>> found;
+        for (const auto& component : project->components())
+            if (component.name == name)
+                found.emplace_back(component.floorId, attr(component.id, L"dbg"));
+        return found;
+    }
+};
+
+TEST_F(BeamScheduleDialog, NewProject_OpensOnCouplingBeamsWithTheSixKinds)
+{
+    Dialog dialog;
+    std::wstring kind;
+    int kinds = 0;
+    dialog.atClose = [&](Dialog& d) {
+        kind = d.m_comboKind.GetValue().GetString();
+        kinds = d.m_comboKind.GetCount();
+    };
+    run(dialog, {L"<press 2>"});
+    EXPECT_EQ(kind, L"111");
+    EXPECT_EQ(kinds, 6);
+}
+
+TEST_F(BeamScheduleDialog, SwitchOnAnEmptySchedule_AsksNothingAndIsKeptBySave)
+{
+    Dialog first;
+    run(first, {L"<choose 277 次梁>", L"<press 1>", L"<press 2>"});
+    EXPECT_EQ(boxes(), Texts{});
+    Dialog again;
+    std::wstring kind;
+    keepKind(again, kind);
+    run(again, {L"<press 2>"});
+    EXPECT_EQ(kind, L"102");
+}
+
+TEST_F(BeamScheduleDialog, SwitchOverRows_NoKeepsRowsAndKind_YesEmptiesTheSchedule)
+{
+    Dialog refused;
+    refused.fields = {T::LIANGNAME};
+    std::wstring kind;
+    keepKind(refused, kind);
+    run(refused, {L"<press 212>", L"<choose 277 次梁>", L"<no>", L"<press 2>"});
+    EXPECT_EQ(kind, L"111");
+    EXPECT_EQ(refused.rows.size(), 1u);
+    EXPECT_EQ(boxes(), Texts{L"切换构件类型将清除之前梁表做的修改,是否切换（Y/N）"});
+
+    Dialog accepted;
+    accepted.fields = {T::LIANGNAME};
+    keepKind(accepted, kind);
+    run(accepted, {L"<choose 277 次梁>", L"<yes>", L"<press 2>"});
+    EXPECT_EQ(kind, L"102");
+    EXPECT_TRUE(accepted.rows.empty());
+    CKvLianLiangTable saved;
+    CString text;
+    text = CString(tessarel::fromUtf8(fileText("LianLiangtabledata.xml")).c_str());
+    ASSERT_TRUE(saved.LoadDataSetXMLBuf(text, 0));
+    EXPECT_EQ(saved.GetRowCount(), 0);
+}
+
+TEST_F(BeamScheduleDialog, Extract_ListsOnlyTheKindShown_AtItsAbsoluteTop)
+{
+    Dialog dialog;
+    dialog.fields = {T::LIANGNAME, T::TBG, T::LCBH};
+    run(dialog, {L"<press 259>", L"<press 2>"});
+    ASSERT_EQ(dialog.rows.size(), 2u);
+    EXPECT_EQ(dialog.rows[1], (std::vector<std::wstring>{L"LL1", L"6.000", L"二层"}));
+}
+
+TEST_F(BeamScheduleDialog, ExtractThenApply_KeepsTheTop)
+{
+    Dialog dialog;
+    run(dialog, {L"<press 259>", L"<press 257>", L"<ok>", L"<press 2>"});
+    EXPECT_EQ(boxes(), Texts{L"应用成功！"});
+    EXPECT_EQ(commandLines(), Texts{L"REFRESHCOMTYPE2"});
+    EXPECT_EQ(made(L"LL1"), (std::vector<std::pair<int, std::wstring>>{{floorOf(L"二层"), L"3000.000"}}));
+}
+
+TEST_F(BeamScheduleDialog, TopOverARange_EndsTakeTheGivenTopInnerFloorsTheirOwn)
+{
+    writeSchedule<CDlgTable_LianLiang, CKvLianLiangTable>(
+        {{{T::ISJZBZ, L"1"}, {T::LIANGNAME, L"LL5"}, {T::FloorID, L"-10000"}, {T::FLOORSHOWID, L"-10000"},
+          {T::JMCC, L"200*500"}},
+         {{T::ISJZBZ, L"0"}, {T::LIANGNAME, L"LL5"}, {T::FloorID, id(floorOf(L"二层"))}, {T::FLOORSHOWID, L"2"},
+          {T::LCBH, L"2~4"}, {T::TBG, L"4.150"}}});
+    Dialog dialog;
+    run(dialog, {L"<press 257>", L"<ok>", L"<press 2>"});
+    EXPECT_EQ(boxes(), Texts{L"应用成功！"});
+    // Each top is stored above its own floor: 4.15 - 3.0, the inner floor's own 3.3, 4.15 - 9.3.
+    EXPECT_EQ(made(L"LL5"), (std::vector<std::pair<int, std::wstring>>{{floorOf(L"二层"), L"1150.000"},
+                                                                       {floorOf(L"三层"), L"3300.000"},
+                                                                       {floorOf(L"四层"), L"-5150.000"}}));
+}
+
+TEST_F(BeamScheduleDialog, RepeatedShownFloorInOneBeam_StopsTheApply)
+{
+    writeSchedule<CDlgTable_LianLiang, CKvLianLiangTable>(
+        {{{T::ISJZBZ, L"1"}, {T::LIANGNAME, L"LL5"}, {T::FloorID, L"-10000"}, {T::FLOORSHOWID, L"-10000"}},
+         {{T::ISJZBZ, L"0"}, {T::LIANGNAME, L"LL5"}, {T::FLOORSHOWID, L"2"}, {T::LCBH, L"2"}},
+         {{T::ISJZBZ, L"0"}, {T::LIANGNAME, L"LL5"}, {T::FLOORSHOWID, L"3"}, {T::LCBH, L"3"}},
+         {{T::ISJZBZ, L"0"}, {T::LIANGNAME, L"LL5"}, {T::FLOORSHOWID, L"2"}, {T::LCBH, L"2"}}});
+    Dialog dialog;
+    run(dialog, {L"<press 257>", L"<ok>", L"<press 2>"});
+    EXPECT_EQ(boxes(), Texts{L"构件LL5出现重复楼层"});
+    EXPECT_EQ(commandLines(), Texts{});
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#pragma once
+// The schedule dialogs opened as their commands open them, on a project built from a floor
+// description, driven by a script; with what the dialog held when it was closed, the boxes it
+// showed and the command lines it sent.
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScheduleProject.h"
+#include "common/ModuleResource.h"
+#include "mfc/AfxModule.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/ScheduleTables.h"
+#include "suite/ui/SL_UIFunction.h"
+#include "suite/ui/VirtualGridCtrl.h"
+#include "win32/Cursor.h"
+#include "win32/MessageBox.h"
+#include "win32/ScriptQueue.h"
+#include "win32/Utf8.h"
+
+namespace schedule_dialog_test {
+
+using Texts = std::vector<std::wstring>;
+
+inline std::wstring textOf(const CWnd* window)
+{
+    CString text;
+    window->GetWindowText(text);
+    return text.GetString();
+}
+
+// A dialog of the kind that keeps its rows (field -> text per row) as they were when it closed.
+template <class Dialog>
+class CKept : public Dialog {
+public:
+    std::vector<std::vector<std::wstring>> rows; // the fields asked for, row by row
+    std::vector<const wchar_t*> fields;
+    std::function<void(CKept&)> before;
+    std::function<void(CKept&)> atClose;
+
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = Dialog::OnInitDialog();
+        if (before)
+            before(*this);
+        return result;
+    }
+    void OnCancel() override
+    {
+        if (atClose)
+            atClose(*this);
+        rows.clear();
+        for (int r = 1; this->Table() && r <= this->Table()->GetRowCount(); ++r) {
+            rows.emplace_back();
+            for (const wchar_t* field : fields)
+                rows.back().emplace_back(this->Table()->GetAsString(field, r).GetString());
+        }
+        Dialog::OnCancel();
+    }
+    using Dialog::CheckDuplicateFloors;
+};
+
+class ScheduleDialogTest : public ScheduleProject {
+protected:
+    void SetUp() override
+    {
+        queue().clear();
+        tessarel::win32::messageBoxLog().clear();
+        tessarel::ui::sentCommandLines().clear();
+        WNDCLASSW gridClass{};
+        gridClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            return DefWindowProcW(window, message, wParam, lParam);
+        };
+        gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
+        AfxRegisterClass(&gridClass);
+    }
+    void TearDown() override
+    {
+        queue().clear();
+        ScheduleProject::TearDown();
+    }
+    static tessarel::script::InputQueue& queue() { return tessarel::script::InputQueue::instance(); }
+
+    // Opens the dialog on the script; the script must fit and be used up.
+    template <class Dialog>
+    void run(Dialog& dialog, const Texts& lines)
+    {
+        for (const std::wstring& line : lines)
+            queue().push(line);
+        {
+            CModuleResourceScope resources;
+            dialog.DoModal();
+        }
+        EXPECT_FALSE(queue().failure().has_value()) << (queue().failure() ? queue().failure()->reason : "");
+        EXPECT_TRUE(queue().empty());
+    }
+    static Texts boxes()
+    {
+        Texts shown;
+        for (const auto& box : tessarel::win32::messageBoxLog())
+            shown.push_back(box.text);
+        return shown;
+    }
+    static Texts commandLines()
+    {
+        Texts sent;
+        for (const auto& line : tessarel::ui::sentCommandLines())
+            sent.push_back(line.text);
+        return sent;
+    }
+    static bool waitCursorShown() { return GetCursor() == LoadCursorW(nullptr, IDC_WAIT); }
+    // A schedule file of the kind holding the rows given, cell by cell.
+    using Cells = std::vector<std::pair<const wchar_t*, std::wstring>>;
+    template <class Dialog, class Table>
+    void writeSchedule(const std::vector<Cells>& rows)
+    {
+        Table table;
+        for (const Cells& cells : rows) {
+            const int r = table.InsertRow(0);
+            for (const auto& [field, value] : cells)
+                table.SetAsString(field, r, value.c_str());
+        }
+        Dialog dialog;
+        ASSERT_EQ(dialog.SaveTableFile(&table), 1);
+    }
+    std::wstring id(int value) const { return std::to_wstring(value); }
+    std::filesystem::path projectFolder() const { return folder / "project"; }
+    std::string fileText(const std::string& name) const
+    {
+        std::ifstream in(projectFolder() / name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+} // namespace schedule_dialog_test
