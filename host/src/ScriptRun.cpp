@@ -131,7 +131,8 @@ ScriptResult runQueuedScript()
     while (auto line = queue.next()) {
         if (isIdle(line->text))
             continue;
-        if (takeComponentLine(*line) || takePaneLine(*line) || takePickFirstLine(*line) || takeSuiteLine(*line)) {
+        if (takeComponentLine(*line) || takePaneLine(*line) || takePickFirstLine(*line) || takeSuiteLine(*line) ||
+            takeSuiteCommand(*line)) {
             if (queue.failure())
                 break;
             continue;

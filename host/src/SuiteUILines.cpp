@@ -121,4 +121,12 @@ bool takeSuiteLine(const script::Line& line)
     return true;
 }
 
+bool takeSuiteCommand(const script::Line& line)
+{
+    if (line.text != L"REFRESHCOMTYPE2")
+        return false;
+    print(L"command", line.text);
+    return true;
+}
+
 } // namespace tessarel::host

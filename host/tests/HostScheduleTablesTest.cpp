@@ -30,13 +30,14 @@ struct Schedule {
 
 TEST(HostScheduleTables, EachScheduleExtractsAppliesSavesAndCloses)
 {
+    // Each schedule is extracted, a member added by its button, a value of it typed in, a floor
+    // row added through the grid's menu, and the whole applied.
     const Schedule schedules[] = {
-        {"DOCMD_TABLEZHU", "zhutabledata.xml", "", "应用成功！", "zhuname"},
-        {"DOCMD_TABLEQIANG", "qiangtabledata.xml", "", "应用成功！", "qiangname"},
-        {"DOCMD_TABLEGZH", "gzhtabledata.xml", "<press 212>\n<menu 增加楼层(&F)>\n", "应用成功！", "gzhname"},
-        {"DOCMD_TABLEDULIJICHU", "dulijichutabledata.xml", "", "应用成功！", "dulijichuname"},
-        {"DOCMD_TABLELIANLIANG", "LianLiangtabledata.xml", "<choose 277 框架梁>\n<yes>\n<press 259>\n", "应用成功！",
-         "liangname"},
+        {"DOCMD_TABLEZHU", "zhutabledata.xml", "<cell 262 0 jmcc 600*600>\n", "应用成功！", "600*600"},
+        {"DOCMD_TABLEQIANG", "qiangtabledata.xml", "<cell 262 0 qh 250>\n", "应用成功！", "250"},
+        {"DOCMD_TABLEGZH", "gzhtabledata.xml", "<cell 262 0 d 800>\n", "应用成功！", "800"},
+        {"DOCMD_TABLEDULIJICHU", "dulijichutabledata.xml", "<cell 262 0 djc 1500>\n", "应用成功！", "1500"},
+        {"DOCMD_TABLELIANLIANG", "LianLiangtabledata.xml", "<cell 262 0 jmcc 250*550>\n", "应用成功！", "250*550"},
     };
     ScratchDir dir("schedules");
     const fs::path project = dir.path() / "frame";
@@ -44,9 +45,10 @@ TEST(HostScheduleTables, EachScheduleExtractsAppliesSavesAndCloses)
     ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
     for (const Schedule& s : schedules) {
         SCOPED_TRACE(s.command);
-        const fs::path script = dir.write(std::string(s.file) + ".scr", std::string(s.command) + "\n<press 259>\n" +
-                                                                            s.edits + "<press 257>\n<ok>\n"
-                                                                                      "<press 1>\n<press 2>\n");
+        const fs::path script = dir.write(std::string(s.file) + ".scr", std::string(s.command) +
+                                                                            "\n<press 259>\n<press 212>\n" + s.edits +
+                                                                            "<menu 增加楼层(&F)>\n"
+                                                                            "<press 257>\n<ok>\n<press 1>\n<press 2>\n");
         const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
         ASSERT_EQ(run.status, 0) << run.err << run.out;
         EXPECT_NE(run.out.find(std::string("[message box] ") + s.applied + " <ok>"), std::string::npos) << run.out;
