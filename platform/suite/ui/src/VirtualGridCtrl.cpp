@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CVirtualGridCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
 ON_WM_RBUTTONDOWN()
+ON_MESSAGE(WM_KEYDOWN, &CVirtualGridCtrl::OnGridKeyMessage)
 END_MESSAGE_MAP()
 
 CGridHeaderSection* CGridHeader::GetSection(int index) const
@@ -82,7 +83,24 @@ void CVirtualGridCtrl::SetCursor(CGridCell cell, BOOL, BOOL)
 
 void CVirtualGridCtrl::CellClick(CGridCell cell)
 {
+    m_clickCell = cell;
     SetCursor(cell, TRUE, TRUE);
+}
+
+BOOL CVirtualGridCtrl::GridKeyDown(UINT key)
+{
+    if (key != VK_RETURN)
+        return FALSE;
+    if (m_editing)
+        CommitEdit();
+    if (m_cursor.r >= 0 && m_cursor.r + 1 < GetRowCount())
+        SetCursor(CGridCell{m_cursor.c, m_cursor.r + 1}, TRUE, TRUE);
+    return TRUE;
+}
+
+LRESULT CVirtualGridCtrl::OnGridKeyMessage(WPARAM key, LPARAM)
+{
+    return GridKeyDown(static_cast<UINT>(key));
 }
 
 void CVirtualGridCtrl::UpdateEdit(BOOL activate)

@@ -269,3 +269,24 @@ TEST(GridLists, Editor_UpdateReReadsTheCellAndHideStoresNothing)
     EXPECT_FALSE(grid.GetEditing());
     EXPECT_EQ(set.GetAsString(L"parmvalue", 1), L"4B20");
 }
+
+TEST(GridKeys, Enter_StoresTheOpenEditAndMovesOneRowDown_StaysOnTheLastRow)
+{
+    NDataModelDataSet set;
+    set.AddField(L"parmdisplayname", 15);
+    set.AddField(L"parmvalue", 15);
+    addRow(set, L"截面", L"300*600");
+    addRow(set, L"箍筋", L"A8@100");
+    CGridCtrlForDataSet grid;
+    grid.SetDataSet(&set);
+    grid.SetCursor(CGridCell{1, 0}, TRUE, TRUE);
+    grid.SetEditing(TRUE);
+    grid.SetFocusedEditText(L"250*500");
+
+    EXPECT_TRUE(grid.GridKeyDown(VK_RETURN));
+    EXPECT_EQ(set.GetAsString(L"parmvalue", 1), L"250*500");
+    EXPECT_EQ(grid.GetRow(), 1);
+    EXPECT_TRUE(grid.GridKeyDown(VK_RETURN));
+    EXPECT_EQ(grid.GetRow(), 1);
+    EXPECT_FALSE(grid.GridKeyDown(VK_TAB)) << "only Enter is the grid's own key";
+}

@@ -172,6 +172,15 @@ public:
     virtual void GetCellColors(CGridCell cell, COLORREF& textColor, COLORREF& backColor) const;
 
     void Repaint() { Invalidate(); }
+    // Redraws the whole grid.
+    void InvalidateGrid() { Invalidate(); }
+    // Forgets the cell of the last click.
+    void ResetClickPos() { m_clickCell = CGridCell{-1, -1}; }
+    CGridCell GetClickPos() const { return m_clickCell; }
+
+    // A key pressed in the grid (WM_KEYDOWN): Enter closes an open editor as it does when typed
+    // in the editor and moves the cursor one row down. Nonzero when the key was used.
+    virtual BOOL GridKeyDown(UINT key);
 
     std::string scriptCellEdit(const std::wstring& row, const std::wstring& column,
                                const std::wstring& text) override;
@@ -179,6 +188,7 @@ public:
 protected:
     // The grid's right-button handling: the default window behaviour.
     afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg LRESULT OnGridKeyMessage(WPARAM key, LPARAM flags);
     DECLARE_MESSAGE_MAP()
 
     // Closes the open editor as Enter does: validation by the parent, then SetEditText and
@@ -199,6 +209,7 @@ private:
     COLORREF m_fixedColor = 0xC0C0C0;
     CGridCell m_cursor{-1, -1};
     CGridCell m_editCell{-1, -1};
+    CGridCell m_clickCell{-1, -1};
     BOOL m_allowEdit = TRUE;
     BOOL m_editing = FALSE;
     bool m_committing = false;
