@@ -1,9 +1,13 @@
 #include "common/RebarNotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/StableMergeSort.h"
 #include "mfc/Arrays.h"
@@ -104,10 +108,112 @@ bool CompareStringsNatural(const CString& a, const CString& b)
     return naturalLess(a, b, [&](int at) { return numberAt(a, at); }, [&](int at) { return numberAt(b, at); });
 }
 
-std::vector<CString> SortStringsNatural(const CStringArray& strings)
+namespace {
+
+// Whole numbers of up to 15 digits read exactly as doubles, so two of them compare equal
+// exactly when their values are equal.
+constexpr int kMaxExactDigits = 15;
+
+// A name made of a text without digits and a whole number running to its end ("KZ12",
+// "L007"): its prefix length and a key ordering value first, then the shorter spelling.
+bool prefixNumberKey(const CString& text, int& prefixLength, uint64_t& key)
 {
-    // Each string's numbers are read once, at every digit, so that the sort's comparisons
-    // parse nothing; the order is CompareStringsNatural's, sorted the same way.
+    const wchar_t* chars = text.GetString();
+    const int length = text.GetLength();
+    int at = 0;
+    while (at < length && !std::iswdigit(static_cast<wint_t>(chars[at])))
+        ++at;
+    const int digits = length - at;
+    if (digits == 0 || digits > kMaxExactDigits)
+        return false;
+    prefixLength = at;
+    uint64_t value = 0;
+    for (; at < length; ++at) {
+        if (chars[at] < L'0' || chars[at] > L'9')
+            return false;
+        value = value * 10 + static_cast<uint64_t>(chars[at] - L'0');
+    }
+    key = value * 16 + static_cast<uint64_t>(digits);
+    return true;
+}
+
+// The stable natural order in linear time where every name is empty or a prefix and a whole
+// number; false, with nothing done, for any other name. Empty names come first. Two names
+// with different prefixes never reach their numbers, so whole groups of one prefix order as
+// any two of their names do; within a group the natural order is by value, then by length.
+bool sortPrefixNumbers(const CStringArray& strings, std::vector<size_t>& order)
+{
+    const size_t count = static_cast<size_t>(strings.GetSize());
+    std::vector<uint64_t> keys(count);
+    std::vector<uint32_t> groupOf(count);
+    std::vector<size_t> firstOfGroup;
+    std::vector<size_t> empties, named;
+    std::unordered_map<std::wstring_view, uint32_t> groups;
+    std::wstring_view lastPrefix;
+    uint32_t lastGroup = 0;
+    uint64_t minKey = UINT64_MAX, maxKey = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const CString& text = strings.GetAt(static_cast<INT_PTR>(i));
+        if (text.IsEmpty()) {
+            empties.push_back(i);
+            continue;
+        }
+        int prefixLength = 0;
+        if (!prefixNumberKey(text, prefixLength, keys[i]))
+            return false;
+        const std::wstring_view prefix(text.GetString(), static_cast<size_t>(prefixLength));
+        // Names of one prefix mostly stand together: the one before is asked first.
+        if (named.empty() || prefix != lastPrefix) {
+            const auto inserted = groups.emplace(prefix, static_cast<uint32_t>(firstOfGroup.size()));
+            if (inserted.second)
+                firstOfGroup.push_back(i);
+            lastPrefix = prefix;
+            lastGroup = inserted.first->second;
+        }
+        groupOf[i] = lastGroup;
+        minKey = std::min(minKey, keys[i]);
+        maxKey = std::max(maxKey, keys[i]);
+        named.push_back(i);
+    }
+
+    std::vector<uint32_t> groupOrder(firstOfGroup.size());
+    for (uint32_t g = 0; g < groupOrder.size(); ++g)
+        groupOrder[g] = g;
+    tessarel::stableMergeSort(groupOrder, [&](uint32_t x, uint32_t y) {
+        return CompareStringsNatural(strings.GetAt(static_cast<INT_PTR>(firstOfGroup[x])),
+                                     strings.GetAt(static_cast<INT_PTR>(firstOfGroup[y])));
+    });
+    std::vector<uint32_t> rank(groupOrder.size());
+    for (uint32_t r = 0; r < groupOrder.size(); ++r)
+        rank[groupOrder[r]] = r;
+
+    // Least significant byte first, each pass stable, then the groups by rank: stable in all.
+    std::vector<size_t> buffer(named.size());
+    auto countingPass = [&](auto bucketOf, size_t buckets) {
+        std::vector<size_t> start(buckets + 1, 0);
+        for (size_t i : named)
+            ++start[bucketOf(i) + 1];
+        for (size_t b = 0; b < buckets; ++b)
+            start[b + 1] += start[b];
+        for (size_t i : named)
+            buffer[start[bucketOf(i)]++] = i;
+        named.swap(buffer);
+    };
+    const uint64_t span = named.empty() ? 0 : maxKey - minKey;
+    for (unsigned shift = 0; shift < 64 && (span >> shift) != 0; shift += 8)
+        countingPass([&](size_t i) { return static_cast<size_t>(((keys[i] - minKey) >> shift) & 0xFF); }, 256);
+    if (groupOrder.size() > 1)
+        countingPass([&](size_t i) { return static_cast<size_t>(rank[groupOf[i]]); }, groupOrder.size());
+
+    order = std::move(empties);
+    order.insert(order.end(), named.begin(), named.end());
+    return true;
+}
+
+// Any names: each name's numbers are read once, at every digit, so that the sort's comparisons
+// parse nothing; the order is CompareStringsNatural's, sorted the same way.
+std::vector<size_t> sortAnyNatural(const CStringArray& strings)
+{
     const size_t count = static_cast<size_t>(strings.GetSize());
     std::vector<std::vector<std::pair<double, int>>> numbers(count);
     for (size_t i = 0; i < count; ++i) {
@@ -125,6 +231,17 @@ std::vector<CString> SortStringsNatural(const CStringArray& strings)
                            [&](int at) { return numbers[x][static_cast<size_t>(at)]; },
                            [&](int at) { return numbers[y][static_cast<size_t>(at)]; });
     });
+    return order;
+}
+
+} // namespace
+
+std::vector<CString> SortStringsNatural(const CStringArray& strings)
+{
+    const size_t count = static_cast<size_t>(strings.GetSize());
+    std::vector<size_t> order;
+    if (!sortPrefixNumbers(strings, order))
+        order = sortAnyNatural(strings);
     std::vector<CString> sorted;
     sorted.reserve(count);
     for (size_t i : order)

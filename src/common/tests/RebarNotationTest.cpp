@@ -200,3 +200,39 @@ TEST(SortStringsNatural, GivesTheOrderOfSortingByTheComparisonItself)
 
     EXPECT_EQ(SortStringsNatural(array), expected);
 }
+
+TEST(SortStringsNatural, PrefixAndWholeNumberNamesSortAsTheComparisonDoes)
+{
+    // Names of a text and a whole number (leading zeros, repeats, large values, prefixes that
+    // are prefixes of others or sort around the digits), empty names; then the same with names
+    // of other shapes among them: decimals, text after the number, numbers too long to be exact.
+    const wchar_t* prefixes[] = {L"KZ", L"K", L"KZa", L"Z", L"", L"K!", L"\u67f1", L"\uE000", L"\U00010000"};
+    const wchar_t* numbers[] = {L"1", L"01", L"001", L"2", L"10", L"0", L"00", L"999999999999999", L"000000000000001"};
+    const wchar_t* others[] = {L"KZ1a", L"KZ", L"1.5", L"KZ1E2", L"L2-3", L"KZ9999999999999999",
+                               L"KZ10000000000000000", L"KZ0000000000000001"};
+    for (bool mixed : {false, true}) {
+        std::mt19937 random(mixed ? 5 : 3);
+        CStringArray array;
+        std::vector<CString> expected;
+        for (int i = 0; i < 1000; ++i) {
+            CString text;
+            const unsigned shape = random() % 20;
+            if (shape == 0) {
+                text = L"";
+            } else if (mixed && shape == 1) {
+                text = others[random() % std::size(others)];
+            } else {
+                text = prefixes[random() % std::size(prefixes)];
+                if (shape < 10)
+                    text += numbers[random() % std::size(numbers)];
+                else
+                    text += (std::wstring(random() % 3, L'0') + std::to_wstring(random() % 5000)).c_str();
+            }
+            array.Add(text);
+            expected.push_back(text);
+        }
+        tessarel::stableMergeSort(expected, CompareStringsNatural);
+
+        EXPECT_EQ(SortStringsNatural(array), expected) << (mixed ? "mixed shapes" : "prefix and number only");
+    }
+}
