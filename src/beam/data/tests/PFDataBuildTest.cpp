@@ -110,4 +110,28 @@ TEST_F(PFDataBuildTest, GetPFDataFromZZ_FillsEveryRowAndTheParallelParameters)
     EXPECT_EQ(0, CLiangDatasetImp::Instance()->GetPFDataFromZZ(pieces[0], kjl, AcDbObjectIdArray(), table.get(), parms, 1));
 }
 
+TEST_F(PFDataBuildTest, SnapKuaToBorders_SpansOffTheNearestBorderMoveOntoIt)
+{
+    const Recognised r = twoSpans();
+    auto spanYs = [&]() {
+        std::vector<double> ys;
+        CKvAcLiangZZ* zz = nullptr;
+        if (acdbOpenObject(zz, r.zzId, AcDb::kForRead) == Acad::eOk) {
+            for (int k = 0; k < zz->GetKuaCount(); ++k)
+                ys.insert(ys.end(), {zz->GetKua(k)->GetBeginPoint().y, zz->GetKua(k)->GetEndPoint().y});
+            zz->close();
+        }
+        return ys;
+    };
+    CArray<CGeBorder> borders;
+    borders.Add(CGeBorder(AcGePoint3d(-1000, 5000, 0), AcGePoint3d(13000, 5000, 0)));
+    borders.Add(CGeBorder(AcGePoint3d(-1000, 0.5, 0), AcGePoint3d(13000, 0.5, 0)));
+    // Through the middle of every span, within 1: nothing moves.
+    CLiangDatasetImp::Instance()->SnapKuaToBorders(r.zzId, borders);
+    EXPECT_EQ((std::vector<double>{0, 0, 0, 0}), spanYs());
+    borders[1] = CGeBorder(AcGePoint3d(-1000, 100, 0), AcGePoint3d(13000, 100, 0));
+    CLiangDatasetImp::Instance()->SnapKuaToBorders(r.zzId, borders);
+    EXPECT_EQ((std::vector<double>{100, 100, 100, 100}), spanYs());
+}
+
 } // namespace
