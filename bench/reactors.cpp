@@ -199,12 +199,12 @@ void BM_HolesByFloor(benchmark::State& state)
     const int k = static_cast<int>(state.range(0));
     runHoles(state, "holes by floor", k, 100, k);
 }
-BENCHMARK(BM_HolesByFloor)->Arg(14)->Arg(28)->Arg(56)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HolesByFloor)->Arg(16)->Arg(32)->Arg(64)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_HolesByCount(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    runHoles(state, "holes by count", 56, count, count);
+    runHoles(state, "holes by count", 64, count, count);
 }
 BENCHMARK(BM_HolesByCount)->Arg(100)->Arg(400)->Arg(1600)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -241,7 +241,7 @@ void BM_EraseThenEnd(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EraseThenEnd)->Arg(14)->Arg(28)->Arg(56)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraseThenEnd)->Arg(16)->Arg(32)->Arg(64)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -272,7 +272,7 @@ int main(int argc, char** argv)
         if (previous)
             std::printf("growth/4x holes %.2f, ", bench::growthPer4x(byHoles.seconds, previous->row.seconds, count,
                                                                        previous->holes));
-        std::printf("%d holes, 56x56 bays\n", count);
+        std::printf("%d holes, 64x64 bays\n", count);
         previous = &result;
     }
     return 0;

@@ -14,6 +14,7 @@
 #include "suite/geometry/KvPoly.h"
 #include "suite/geometry/MovePoly.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangGroup.h"
 #include "suite/models/LiangZZFun.h"
 #include "suite/project/CComponentsContainer.h"
@@ -53,13 +54,14 @@ int CollectEntities(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectId exclude
 {
     // The drawing index keeps the live entities of every class in drawing order: the same list
     // as a walk over model space, without opening every entity.
-    if (!db || !cls)
+    tessarel::suite::kernel::DrawingIndex* index = tessarel::suite::kernel::DrawingIndex::of(db);
+    if (!index || !cls)
         return 0;
-    AcDbObjectIdArray found;
-    SLPubFun::GetObjsOfKey(db, cls, found);
-    for (int i = 0; i < found.length(); ++i)
-        if (found[i] != excluded && !found[i].isErased())
-            ids.append(found[i]);
+    const std::vector<AcDbObjectId> found = index->idsOfClass(cls);
+    ids.setPhysicalLength(ids.length() + static_cast<int>(found.size()));
+    for (const AcDbObjectId& id : found)
+        if (id != excluded && !id.isErased())
+            ids.append(id);
     return 1;
 }
 
