@@ -32,6 +32,7 @@
 #include "suite/kernel/KvCommonUIInterface.h"
 #include "wall_column/ZhuCmds.h"
 #include "win32/Cursor.h"
+#include "tables/SharedFloorCC.h"
 #include "win32/StringTable.h"
 
 #include <array>
@@ -185,6 +186,8 @@ void unloadApplication()
     CDataTransportManager::Release();
     CGenCommandManager::Release();
     ReleaseParmInits();
+    // The schedules' floor-storey table lives until the module goes.
+    ReleaseSharedFloorCC();
     CKvCommonUIInterface::UnRegistCallBackFun();
     RemoveMultiViewFilter();
     RemoveCatchModePane();
