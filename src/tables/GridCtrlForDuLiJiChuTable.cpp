@@ -126,12 +126,8 @@ int CGridCtrlForDuLiJiChuTable::AddMember()
     const int row = CGridCtrlForGJTableData::AddMember();
     if (row < 0)
         return row;
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(DJ::FloorID, row, L"-10000");
-    set->SetAsString(DJ::FLOORSHOWID, row, L"-10000");
-    set->SetAsString(DJ::DUJIJMType, row, kConeFooting);
-    for (int i = 0; i < kDefaultCount; ++i)
-        set->SetAsString(kDefaultKeys[i], row, m_defaults[i]);
+    GetDataSet()->SetAsString(DJ::DUJIJMType, row, kConeFooting);
+    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
     return row;
 }
 

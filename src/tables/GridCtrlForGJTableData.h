@@ -108,6 +108,8 @@ protected:
     int InsertFloorRow(int insertRow, int headRow, int floorIndex);
     // Floor id, show id and floor text of a floor of the floor set, into a row.
     void WriteFloorFields(int row, int floorIndex);
+    // A new member's head row: no floor, and the kind's defaults.
+    void WriteHeadRowDefaults(int row, const wchar_t* const* keys, const CString* values, int count);
     // A floor's level and storey height in metres, and its number of storeys.
     void GetFloorFigures(int floorIndex, double& level, double& storey, int& storeys) const;
     static CString ElevationText(double metres); // "%.3f"

@@ -36,6 +36,16 @@ int CGridCtrlForGJTableData::InsertFloorRow(int insertRow, int headRow, int floo
     return newRow;
 }
 
+void CGridCtrlForGJTableData::WriteHeadRowDefaults(int row, const wchar_t* const* keys, const CString* values,
+                                                   int count)
+{
+    NDataModelDataSet* set = GetDataSet();
+    set->SetAsString(CKvScheduleFields::FloorID, row, L"-10000");
+    set->SetAsString(CKvScheduleFields::FLOORSHOWID, row, L"-10000");
+    for (int i = 0; i < count; ++i)
+        set->SetAsString(keys[i], row, values[i]);
+}
+
 void CGridCtrlForGJTableData::WriteFloorFields(int row, int floorIndex)
 {
     NDataModelDataSet* set = GetDataSet();

@@ -98,11 +98,7 @@ int CGridCtrlForGZHTable::AddMember()
     const int row = CGridCtrlForGJTableData::AddMember();
     if (row < 0)
         return row;
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(GZH::FloorID, row, L"-10000");
-    set->SetAsString(GZH::FLOORSHOWID, row, L"-10000");
-    for (int i = 0; i < kDefaultCount; ++i)
-        set->SetAsString(kDefaultKeys[i], row, m_defaults[i]);
+    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
     return row;
 }
 

@@ -169,11 +169,7 @@ int CGridCtrlForLianLiangTable::AddMember()
     const int row = CGridCtrlForGJTableData::AddMember();
     if (row < 0)
         return row;
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(LL::FloorID, row, L"-10000");
-    set->SetAsString(LL::FLOORSHOWID, row, L"-10000");
-    for (int i = 0; i < kDefaultCount; ++i)
-        set->SetAsString(kDefaultKeys[i], row, m_defaults[i]);
+    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
     return row;
 }
 

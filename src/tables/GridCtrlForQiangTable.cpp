@@ -139,11 +139,7 @@ int CGridCtrlForQiangTable::AddMember()
     const int row = CGridCtrlForGJTableData::AddMember();
     if (row < 0)
         return row;
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(Q::FloorID, row, L"-10000");
-    set->SetAsString(Q::FLOORSHOWID, row, L"-10000");
-    for (int i = 0; i < kDefaultCount; ++i)
-        set->SetAsString(kDefaultKeys[i], row, m_defaults[i]);
+    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
     return row;
 }
 

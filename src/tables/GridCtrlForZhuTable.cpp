@@ -68,11 +68,7 @@ int CGridCtrlForZhuTable::AddMember()
     const int row = CGridCtrlForGJTableData::AddMember();
     if (row < 0)
         return row;
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(Zhu::FloorID, row, L"-10000");
-    set->SetAsString(Zhu::FLOORSHOWID, row, L"-10000");
-    for (int i = 0; i < kDefaultCount; ++i)
-        set->SetAsString(kDefaultKeys[i], row, m_defaults[i]);
+    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
     return row;
 }
 
