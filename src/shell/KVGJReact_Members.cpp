@@ -13,6 +13,22 @@
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/SLPubFun.h"
 
+namespace {
+// Opens each listed object of type T for write, acts on it and closes it; one that cannot be
+// opened (erased, of another kind) is passed over.
+template <class T, class Act>
+void ForEachOpenForWrite(const AcDbObjectIdArray& ids, Act act)
+{
+    for (int i = 0; i < ids.length(); ++i) {
+        T* object = nullptr;
+        if (acdbOpenObject(object, ids[i], AcDb::kForWrite) != Acad::eOk)
+            continue;
+        act(*object);
+        object->close();
+    }
+}
+} // namespace
+
 void CDWHReact::objectErased(const AcDbDatabase* /*db*/, const AcDbObject* object, bool /*erased*/)
 {
     const auto* opening = CKvAcDwhEnt::cast(object);
@@ -20,13 +36,7 @@ void CDWHReact::objectErased(const AcDbDatabase* /*db*/, const AcDbObject* objec
         return;
     AcDbObjectIdArray walls;
     opening->GetQiang(walls);
-    for (int i = 0; i < walls.length(); ++i) {
-        CKvAcWall* wall = nullptr;
-        if (acdbOpenObject(wall, walls[i], AcDb::kForWrite) != Acad::eOk)
-            continue;
-        wall->RemoveDWH(opening->objectId());
-        wall->close();
-    }
+    ForEachOpenForWrite<CKvAcWall>(walls, [&](CKvAcWall& wall) { wall.RemoveDWH(opening->objectId()); });
 }
 
 void CDWHReact::objectModified(const AcDbDatabase* /*db*/, const AcDbObject* object)
@@ -36,13 +46,7 @@ void CDWHReact::objectModified(const AcDbDatabase* /*db*/, const AcDbObject* obj
         return;
     AcDbObjectIdArray walls;
     opening->GetQiang(walls);
-    for (int i = 0; i < walls.length(); ++i) {
-        CKvAcWall* wall = nullptr;
-        if (acdbOpenObject(wall, walls[i], AcDb::kForWrite) != Acad::eOk)
-            continue;
-        wall->Set3DModified(1);
-        wall->close();
-    }
+    ForEachOpenForWrite<CKvAcWall>(walls, [&](CKvAcWall& wall) { wall.Set3DModified(1); });
 }
 
 namespace {
@@ -115,13 +119,7 @@ void CJKReact::objectErased(const AcDbDatabase* /*db*/, const AcDbObject* object
         return;
     AcDbObjectIdArray mats;
     pit->GetMj(mats);
-    for (int i = 0; i < mats.length(); ++i) {
-        CKvAcMtjc* mat = nullptr;
-        if (acdbOpenObject(mat, mats[i], AcDb::kForWrite) != Acad::eOk)
-            continue;
-        mat->RemoveJK(pit->objectId());
-        mat->close();
-    }
+    ForEachOpenForWrite<CKvAcMtjc>(mats, [&](CKvAcMtjc& mat) { mat.RemoveJK(pit->objectId()); });
 }
 
 void CLiangGroupReact::objectModified(const AcDbDatabase* /*db*/, const AcDbObject* object)
