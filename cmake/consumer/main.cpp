@@ -1,6 +1,6 @@
 // Links against what a sibling module reaches of the module: the entry points, then one member
 // of each exported class (taken by address, so nothing runs that needs a drawing); the schedule
-// hand-offs, which need no drawing, run.
+// hand-offs, which need no drawing, run on a scratch project.
 #include "beam/logic/LiangKua2LiangId.h"
 #include "beam/logic/LiangLogic.h"
 #include "calc/CalParmPreparer.h"
@@ -10,7 +10,9 @@
 #include "wall_column/QiangGraphiGJDataOp.h"
 #include "wall_column/ZhuGraphiGJDataOp.h"
 
+#include "suite/dataset/ScheduleTables.h"
 #include "suite/project/ProjectDb.h"
+#include "win32/Utf8.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -60,12 +62,38 @@ int main()
     column = &heights;
     columns.Add(column);
     const int shown = TableRge::SaveData2YaoJin(columns);
-    std::ifstream file(project / "YaoJinTable.xml", std::ios::binary);
-    const std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    tessarel::suite::closeProject();
-    std::filesystem::remove_all(project);
+    auto fileText = [&project](const char* name) {
+        std::ifstream file(project / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    const std::string table = fileText("YaoJinTable.xml");
     const bool handedOver = shown == 1 && table.find("bb0xxhdd450ee") != std::string::npos &&
                             table.find("6B12") != std::string::npos && widths[1] == L"0<w<=200";
     std::printf("side-bar table %s\n", handedOver ? "handed over" : "wrong");
-    return version > 0 && multiplied && handedOver ? 0 : 1;
+
+    // The recognised member schedules: a column row, and four empty tables.
+    TableRge::ZhuTableInfo kz1;
+    kz1.strName = L"KZ1";
+    kz1.strJMCC = L"500*500";
+    const int recognised = TableRge::SaveData2ZhuTable({&kz1}, 0);
+    CKvZhuTable zhu;
+    zhu.LoadDataSetXMLBuf(tessarel::fromUtf8(fileText("zhutabledata.xml")).c_str(), 0);
+    bool schedules = recognised == 1 && zhu.GetRowCount() == 2 && zhu.GetAsInteger(CKvZhuTable::ISJZBZ, 1) == 1 &&
+                     zhu.GetAsString(CKvZhuTable::ZHUNAME, 2) == L"KZ1";
+    schedules = TableRge::SaveData2LianLiangTable({}, 0) == 1 && schedules;
+    schedules = TableRge::SaveData2QiangTable({}, 0) == 1 && schedules;
+    schedules = TableRge::SaveData2DuLiJiChuTable({}, 0) == 1 && schedules;
+    schedules = TableRge::SaveData2GZHTable({}, 0) == 1 && schedules;
+    auto emptySchedule = [&fileText](auto table, const char* name) {
+        const std::string text = fileText(name);
+        return !text.empty() && table.LoadDataSetXMLBuf(tessarel::fromUtf8(text).c_str(), 0) && table.GetRowCount() == 0;
+    };
+    schedules = schedules && emptySchedule(CKvLianLiangTable(), "LianLiangtabledata.xml") &&
+                emptySchedule(CKvQiangTable(), "qiangtabledata.xml") &&
+                emptySchedule(CKvDuLiJiChuTable(), "dulijichutabledata.xml") &&
+                emptySchedule(CKvGZHTable(), "gzhtabledata.xml");
+    std::printf("member schedules %s\n", schedules ? "handed over" : "wrong");
+    tessarel::suite::closeProject();
+    std::filesystem::remove_all(project);
+    return version > 0 && multiplied && handedOver && schedules ? 0 : 1;
 }

@@ -54,6 +54,15 @@ CString ConvertMToMmStr(const CString &metresExpr) { return ConvertMToMmStr(Calc
 double ConvertMmToM(double millimetres) { return millimetres / 1000.0; }
 double ConvertMToMm(double metres) { return metres * 1000.0; }
 
+CString ConvertMmToMStr(double millimetres)
+{
+    CString text;
+    // A value that rounds to zero is written without its sign.
+    const double metres = ConvertMmToM(millimetres);
+    text.Format(L"%.3f", std::fabs(metres) < 0.0005 ? 0.0 : metres);
+    return text;
+}
+
 bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag, double tol) {
   double aLo = std::fmin(a1, a2), aHi = std::fmax(a1, a2);
   double bLo = std::fmin(b1, b2), bHi = std::fmax(b1, b2);

@@ -88,6 +88,9 @@ TEST(KvCommonText, CalcEvaluatesArithmetic) {
   }
   EXPECT_EQ(kvcommon::ConvertMToMmStr(CString(L"3.6+0.05")), CString(L"3650"));
   EXPECT_DOUBLE_EQ(kvcommon::Calc(kvcommon::ConvertMToMmStr(-0.45)), -450);
+  EXPECT_EQ(kvcommon::ConvertMmToMStr(4150), CString(L"4.150"));
+  EXPECT_EQ(kvcommon::ConvertMmToMStr(-50), CString(L"-0.050"));
+  EXPECT_EQ(kvcommon::ConvertMmToMStr(-0.2), CString(L"0.000"));
 }
 
 TEST(KvCommonText, SplitIntoPartsAndPairs) {

@@ -46,6 +46,8 @@ CString ConvertMToMmStr(const CString &metresExpr);
 // Millimetres to metres, and metres to millimetres.
 double ConvertMmToM(double millimetres);
 double ConvertMToMm(double metres);
+// Millimetres as metres with three decimals, as elevations are written: 4150 gives "4.150".
+CString ConvertMmToMStr(double millimetres);
 
 // The text cut at every separator into parts (emptied first). An empty text gives no parts;
 // two separators in a row give an empty part. Answers the number of parts.

@@ -1,0 +1,35 @@
+#pragma once
+// What the loaders of recognised schedule tables share: the floor fields of a row, the range
+// reading, the message for appending and the hand-over of the table to its dialog.
+#include <vector>
+
+#include "mfc/CString.h"
+#include "suite/calc/TableRgeFloorInfo.h"
+
+class CDlgTable_Base;
+class CFloorCC;
+class NDataModelDataSet;
+
+namespace TableRge {
+
+// The current floor's record; an empty record when no floor is current.
+BGINFO CurrentFloorOf(const CFloorInfo& floors);
+// The records in the given list, or the current floor's when it is empty.
+void OrCurrentFloor(const CFloorInfo& floors, std::vector<BGINFO>& records);
+// A floor row appended (head flag 0) with the record's floor text, show id and floor id.
+int AppendFloorRow(NDataModelDataSet& table, const BGINFO& floor);
+// The two values of a range text by the elevation-range rule; 0, outputs untouched, unless the
+// text holds exactly one range of two values.
+int ReadRangeRule(const CString& text, double& low, double& high);
+// The name of the floor that holds the storey; empty when none does.
+CString FloorNameOfStorey(const CFloorCC& floorCC, int code);
+int ShowIdOfStorey(const CFloorCC& floorCC, int code);
+
+// Appending to the schedule is not supported: the loader says so and replaces the file.
+void TellAppendUnsupported(const wchar_t* loaderName, int bAppent);
+// The table written into the dialog's schedule file and the dialog shown on it; 0, with a
+// message and no dialog, when the file could not be written. Runs inside the module's resource
+// scope.
+int HandOverTable(CDlgTable_Base& dialog, NDataModelDataSet& table);
+
+} // namespace TableRge
