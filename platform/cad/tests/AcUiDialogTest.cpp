@@ -51,4 +51,50 @@ TEST(AcUiDialog, TemplateComesFromTheGivenResourceModuleFirst)
     tessarel::win32::unregisterModule(module);
 }
 
+class CPickPanel : public CAcUiDialog {
+public:
+    CPickPanel() : CAcUiDialog(217) {}
+};
+
+TEST(AcUiDialog, EditorCommandHidesAShownPanelAndCompleteShowsItAgain)
+{
+    DialogTemplate shown;
+    shown.id = 217;
+    shown.style = WS_VISIBLE;
+    tessarel::mfc::registerDialogTemplate(nullptr, shown);
+    auto& calls = tessarel::cad::editorCommandCalls();
+    calls.clear();
+
+    CPickPanel panel;
+    ASSERT_TRUE(panel.Create(217));
+    ASSERT_TRUE(panel.IsWindowVisible());
+    panel.BeginEditorCommand();
+    EXPECT_FALSE(panel.IsWindowVisible());
+    panel.BeginEditorCommand(); // a nested prompt
+    panel.CompleteEditorCommand();
+    EXPECT_FALSE(panel.IsWindowVisible()) << "only the outermost completion shows the panel";
+    panel.CompleteEditorCommand(TRUE);
+    EXPECT_TRUE(panel.IsWindowVisible());
+
+    panel.BeginEditorCommand();
+    panel.CompleteEditorCommand(FALSE);
+    EXPECT_FALSE(panel.IsWindowVisible()) << "FALSE leaves the panel hidden";
+
+    // A panel hidden before the prompt stays hidden after it.
+    panel.BeginEditorCommand();
+    panel.CompleteEditorCommand(TRUE);
+    EXPECT_FALSE(panel.IsWindowVisible());
+
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls[0].dialog, &panel);
+    EXPECT_TRUE(calls[0].begin);
+    EXPECT_FALSE(calls[2].begin);
+    EXPECT_EQ(calls[5].restore, FALSE);
+    EXPECT_EQ(calls[7].restore, TRUE);
+
+    panel.DestroyWindow();
+    calls.clear();
+    tessarel::mfc::clearDialogTemplates(nullptr);
+}
+
 } // namespace

@@ -9,4 +9,12 @@ public:
     // The whole file as text (UTF-8, a byte-order mark skipped; '\' separates the path's
     // folders as the suite spells them). FALSE, with the text emptied, when it cannot be read.
     BOOL File2CString(CString& text, const CString& path) const;
+
+    // The layout XML of a named grid face (CGridCtrlForDataSet::LoadGridSet reads it), from the
+    // face's file in the system folder's "faces" folder. The empty text, with a line in the
+    // diagnostic log, for a name that is no face or a face whose file cannot be read.
+    CString GetGridFace(const CString& faceName) const;
+
+    // The parameter panels' two columns: the caption (width 70), then the value (width 120).
+    static constexpr const wchar_t* ParmValue120_70 = L"ParmValue120_70";
 };
