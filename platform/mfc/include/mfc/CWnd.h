@@ -106,6 +106,11 @@ public:
     void UpdateWindow();
     BOOL RedrawWindow(LPCRECT rect = nullptr, HRGN region = nullptr, UINT flags = 0);
 
+    // Tool tips of the child controls: headless, only the setting is kept (TTN_NEEDTEXTW asks
+    // the window for a tip's text).
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    BOOL GetToolTipsEnabled() const { return m_toolTips; }
+
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Queued; delivered by the message pump (tessarel::mfc::pumpPostedMessages, which every
     // headless modal loop runs between script lines).
@@ -146,6 +151,7 @@ protected:
 private:
     friend struct CWndAccess;
     MSG m_currentMsg{};
+    BOOL m_toolTips = FALSE;
 };
 
 namespace tessarel::mfc {

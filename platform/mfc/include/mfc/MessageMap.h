@@ -103,6 +103,16 @@ LRESULT notify(CCmdTarget* t, WPARAM, LPARAM lParam)
     return result;
 }
 
+// A notification handler that says whether it handled the notification: (id, header, result).
+// The answer is its return value.
+template <auto Fn>
+LRESULT notifyEx(CCmdTarget* t, WPARAM, LPARAM lParam)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    LRESULT result = 0;
+    return (target<Fn>(t)->*Fn)(static_cast<UINT>(header->idFrom), header, &result);
+}
+
 template <auto Fn>
 LRESULT message(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
 {
@@ -149,6 +159,9 @@ protected:                                                                      
 #define ON_NOTIFY(code, id, memberFxn)                                                             \
     {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id),             \
      &tessarel::mfc::msgmap::notify<memberFxn>},
+#define ON_NOTIFY_EX_RANGE(code, firstId, lastId, memberFxn)                                      \
+    {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(firstId), static_cast<UINT>(lastId),    \
+     &tessarel::mfc::msgmap::notifyEx<memberFxn>},
 #define ON_MESSAGE(msg, memberFxn)                                                                 \
     {static_cast<UINT>(msg), 0, 0, 0, &tessarel::mfc::msgmap::message<memberFxn>},
 #define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &tessarel::mfc::msgmap::size<&ThisClass::OnSize>},

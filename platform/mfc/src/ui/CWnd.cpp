@@ -546,6 +546,13 @@ BOOL CWnd::SetForegroundWindow()
     return TRUE;
 }
 
+BOOL CWnd::EnableToolTips(BOOL enable)
+{
+    const BOOL was = m_toolTips;
+    m_toolTips = enable;
+    return was;
+}
+
 void CWnd::Invalidate(BOOL)
 {
     if (WindowState* record = state(m_hWnd))

@@ -84,6 +84,18 @@ struct NMHDR {
 #define TCN_SELCHANGE (static_cast<UINT>(-551))
 #define TTN_NEEDTEXTW (static_cast<UINT>(-530))
 
+// The request of a tooltip for its text: the owner sets lpszText or szText. With TTF_IDISHWND
+// in uFlags, idFrom is the tool's window handle.
+#define TTF_IDISHWND 0x0001
+struct TOOLTIPTEXTW {
+    NMHDR hdr;
+    LPWSTR lpszText;
+    WCHAR szText[80];
+    HINSTANCE hinst;
+    UINT uFlags;
+    LPARAM lParam;
+};
+
 // The coordinates in lParam of the mouse messages, and the signed wheel turn in wParam.
 #define GET_X_LPARAM(lp) (static_cast<int>(static_cast<short>(LOWORD(lp))))
 #define GET_Y_LPARAM(lp) (static_cast<int>(static_cast<short>(HIWORD(lp))))
