@@ -1,5 +1,6 @@
 // The span data of one recognised four-span beam copied onto every other beam of its component
-// ("same name"): T parallel beams of one component, each on five columns. Prints the time per
+// ("same name"): T parallel beams of one component, each on five columns; once by the copy
+// itself, once by the command "APPLYSAMENAME" run from script lines. Prints for each the time per
 // floor and per beam, one bare pass over the floor's entities with the ratio to it, and the
 // growth per four times the members.
 #include <benchmark/benchmark.h>
@@ -17,9 +18,13 @@
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/logic/LiangLogic.h"
+#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
+#include "cad/CommandRunner.h"
 #include "cad/DocumentHost.h"
+#include "shell/TessarelEntry.h"
+#include "suite/base/KvConfig.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/RegisterEntityClasses.h"
@@ -27,6 +32,7 @@
 #include "suite/kernel/SiblingOps.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
+#include "win32/ScriptQueue.h"
 
 namespace {
 
@@ -115,10 +121,36 @@ struct Result {
     int beams = 0;
     int done = 0;
 };
-std::map<int, Result>& results()
+std::map<std::string, std::map<int, Result>>& results()
 {
-    static std::map<int, Result> r;
+    static std::map<std::string, std::map<int, Result>> r;
     return r;
+}
+
+// The supports other than the source's whose first span got the source's bottom bars.
+int filledSupports(const SameNameFloor& floor)
+{
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, floor.db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const AcDbObjectIdArray ids = space->entityIds();
+    space->close();
+    int filled = 0;
+    for (const AcDbObjectId& id : ids) {
+        CKvAcLiangZZ* zz = nullptr;
+        if (id == floor.sourceZZ || acdbOpenObject(zz, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        filled += zz->GetKuaCount() > 0 && zz->GetKua(0)->GetValue(L"xbgj") == L"3B25";
+        zz->close();
+    }
+    return filled;
+}
+
+std::wstring handleText(AcDbObjectId id)
+{
+    wchar_t buffer[32] = {};
+    id.handle().getIntoAsciiBuffer(buffer, 32);
+    return buffer;
 }
 
 void BM_ApplySameName(benchmark::State& state)
@@ -139,7 +171,7 @@ void BM_ApplySameName(benchmark::State& state)
 
         state.PauseTiming();
         result.done = done.length();
-        results()[beams] = result;
+        results()["same name"][beams] = result;
         state.counters["done"] = result.done;
         state.counters["skipped"] = skipped.length();
         floor.reset();
@@ -147,6 +179,44 @@ void BM_ApplySameName(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ApplySameName)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The command with the module loaded through its entry point: the source picked by its handle,
+// the scope dialog confirmed with its default (recognised beams).
+void BM_ApplySameNameCommand(benchmark::State& state)
+{
+    const int beams = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<SameNameFloor>(beams);
+        tessarel::suite::setConfigPath(floor->folder / "KvConfig.ini");
+        int appId = 0;
+        acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+        auto& queue = tessarel::script::InputQueue::instance();
+        queue.clear();
+        queue.push(L"<pick " + handleText(floor->source) + L">");
+        queue.push(L"<press IDOK>");
+        Result result;
+        result.beams = beams;
+        result.row.bareSeconds = bench::barePassSeconds(*floor->db, &result.row.members);
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        const tessarel::cad::CommandRun run = tessarel::cad::runCommand(L"APPLYSAMENAME");
+        result.row.seconds = bench::secondsSince(start);
+
+        state.PauseTiming();
+        if (run.outcome != tessarel::cad::CommandOutcome::Ended || queue.failure() || !queue.empty())
+            state.SkipWithError("APPLYSAMENAME did not run through its script");
+        result.done = filledSupports(*floor);
+        results()["APPLYSAMENAME"][beams] = result;
+        state.counters["done"] = result.done;
+        queue.clear();
+        acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ApplySameNameCommand)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -159,11 +229,13 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("\n");
     bench::printHeader("     T   done  per beam (ms)");
-    const Result* previous = nullptr;
-    for (const auto& [t, r] : results()) {
-        bench::printRow("same name", r.row, previous ? &previous->row : nullptr);
-        std::printf("%6d %6d %14.3f\n", t, r.done, 1000.0 * r.row.seconds / r.beams);
-        previous = &r;
+    for (const char* row : {"same name", "APPLYSAMENAME"}) {
+        const Result* previous = nullptr;
+        for (const auto& [t, r] : results()[row]) {
+            bench::printRow(row, r.row, previous ? &previous->row : nullptr);
+            std::printf("%6d %6d %14.3f\n", t, r.done, 1000.0 * r.row.seconds / r.beams);
+            previous = &r;
+        }
     }
     return 0;
 }

@@ -13,7 +13,7 @@
 #include "common/ModuleResource.h"
 #include "export/TessarelOpExport.h"
 #include "suite/arxbase/GroupFun.h"
-#include "suite/base/DiagnosticFolder.h"
+#include "common/DiagnosticTrace.h"
 #include "suite/calc/EntParmFun.h"
 #include "suite/calc/KVArchive.h"
 #include "suite/calc/KvEntParm.h"
@@ -26,9 +26,7 @@
 #include "suite/models/LiangZZFun.h"
 #include "suite/project/CFloorDwg_Control.h"
 #include "suite/project/CSLComponentManager.h"
-#include "suite/ui/UIFunction.h"
 #include "tables/Dlg_LiangYaoJin.h"
-#include "win32/Utf8.h"
 
 #include <memory>
 #include <system_error>
@@ -92,11 +90,7 @@ void TestPFInput()
     }
     LiangZZFun::GetDataFrom(support, table.get());
 
-    const std::filesystem::path folder = tessarel::suite::diagnosticFolder();
-    std::error_code ignored; // an unwritable folder makes the dump fail, which is all it can do
-    std::filesystem::create_directories(folder, ignored);
-    const std::wstring file = tessarel::fromUtf8((folder / kPfInputDumpName).string());
-    UIFunction::TraceDataSet_HTML(table.get(), file.c_str());
+    TraceDataSetToDiagnostics(table.get(), kPfInputDumpName);
 }
 
 void ShowYaoJinTable()

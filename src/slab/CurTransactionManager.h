@@ -4,3 +4,6 @@
 class AcTransactionManager;
 
 AcTransactionManager* GetCurTransactionManager();
+
+// Flushes the current document's graphics (when there is one) and repaints the display.
+void RepaintCurDocument();

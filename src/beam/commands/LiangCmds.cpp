@@ -17,8 +17,4 @@ void CLiangCmds::Release()
 }
 
 int CLiangCmds::LabelLiang() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::ApplySameName() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::CopyData_GJ() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::CopyData_Kua() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::CopyData_Liang() { TESSAREL_NOT_BUILT(); }
 int CLiangCmds::RecogniseLiangLabel() { TESSAREL_NOT_BUILT(); }

@@ -2,7 +2,9 @@
 // The beam commands: one method per command body. The command handlers ignore every result.
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
 #include "mfc/CArray.h"
+#include "mfc/CString.h"
 
 class AcDbDatabase;
 class AcDbPolyline;
@@ -44,6 +46,14 @@ public:
     int ReSetBG();
     int RecogniseLiangLabel();
     int ModifyLJ();
+
+    // Writes a label text into the rebar position clicked on the span, through the in-situ label
+    // dialog when the position has several items or the text fails its one item's rule: 1 when
+    // written, 0 when not (nothing to write to, dialog cancelled), RTERROR when no position is hit.
+    int SetLabelByText(AcDbObjectId zzId, int kua, const AcGePoint3d& pt, const CString& text);
+    // The millimetre text of an elevation typed in metres; a text in brackets is relative to the
+    // storey top, so the current floor's storey height is added.
+    CString CalcBG(AcDbObjectId zzId, const CString& text);
 
     // Erases the supports of the list that are in no proper beam group, takes them out of the
     // list and prints their count; answers it.

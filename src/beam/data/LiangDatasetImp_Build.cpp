@@ -1,6 +1,5 @@
 // The builds of a support object's plane-notation table: the stored notation, then every
 // filler in its fixed order.
-#include <filesystem>
 #include <system_error>
 
 #include "beam/data/LiangDatasetImp.h"
@@ -9,12 +8,10 @@
 #include "common/CommonLogic_Objects.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/CParms.h"
-#include "suite/base/DiagnosticFolder.h"
+#include "common/DiagnosticTrace.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/models/LiangZZFun.h"
-#include "suite/ui/UIFunction.h"
-#include "win32/Utf8.h"
 
 namespace {
 
@@ -23,15 +20,6 @@ constexpr const char* kInputTraceName = "m_pInputDataSet.html";
 constexpr const wchar_t* kParallelCaption = L"是否平行墙为支座,0不是 1是";
 // The support kind of a wall running along the beam.
 constexpr int kParallelWall = 1;
-
-void TraceInputTable(const NDataModelDataSet* table)
-{
-    const std::filesystem::path folder = tessarel::suite::diagnosticFolder();
-    std::error_code ignored; // an unwritable folder makes the trace fail, which is all it can do
-    std::filesystem::create_directories(folder, ignored);
-    const std::wstring file = tessarel::fromUtf8((folder / kInputTraceName).string());
-    UIFunction::TraceDataSet_HTML(table, file.c_str());
-}
 
 void AppendHandles(const AcDbObjectIdArray& ids, AcArray<AcDbHandle>& handles)
 {
@@ -97,7 +85,7 @@ int CLiangDatasetImp::BuildPFData(AcDbObjectId zzId, int comId, const AcDbObject
         }
         LiangZZFun::GetDataFrom(zzId, table);
         if (input) {
-            TraceInputTable(table);
+            TraceDataSetToDiagnostics(table, kInputTraceName);
         } else {
             ConvertOldJYData();
             FillJYData();

@@ -1,5 +1,7 @@
 #include "editor/PromptLine.h"
 
+#include "editor/PanelLines.h"
+
 #include "cad/AcedCommandLine.h"
 #include "cad/AdsDefs.h"
 #include "win32/Utf8.h"
@@ -104,7 +106,12 @@ Taken take(const wchar_t* promptText, const InitGet& init)
     if (promptText)
         writeCommandLine(promptText);
     Taken taken;
-    auto line = script::InputQueue::instance().next();
+    auto& queue = script::InputQueue::instance();
+    std::optional<script::Line> line = queue.next();
+    // Lines for the shown panels act between two answers, as a person works in a panel while
+    // the prompt waits.
+    while (line && takePanelLine(*line))
+        line = queue.next();
     if (!line)
         return taken;
     taken.source = *line;

@@ -1,6 +1,7 @@
 #pragma once
 // Controls of libraries above this one that script lines drive: a grid takes <cell ...> lines.
 #include <string>
+#include <vector>
 
 namespace tessarel::mfc {
 
@@ -12,6 +13,9 @@ public:
     // fit (no such cell, a cell that cannot be edited), which fails the script.
     virtual std::string scriptCellEdit(const std::wstring& row, const std::wstring& column,
                                        const std::wstring& text) = 0;
+    // What the control shows, one text a line (a grid: its header, then its rows), for a
+    // transcript; none by default.
+    virtual std::vector<std::wstring> scriptShownLines() const { return {}; }
 };
 
 } // namespace tessarel::mfc

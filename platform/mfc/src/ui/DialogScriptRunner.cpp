@@ -291,7 +291,9 @@ std::string contextMenu(HWND dialog, const std::wstring& item)
     return unused ? "no menu opened for <menu " + toUtf8(item) + ">" : "";
 }
 
-std::string apply(CDialog& dialog, const DialogLine& line)
+} // namespace
+
+std::string applyDialogLine(CDialog& dialog, const DialogLine& line)
 {
     HWND window = dialog.m_hWnd;
     if (line.verb == Verb::Menu)
@@ -313,8 +315,6 @@ std::string apply(CDialog& dialog, const DialogLine& line)
     }
     return "";
 }
-
-} // namespace
 
 std::optional<std::wstring>& pendingMenuChoice()
 {
@@ -340,7 +340,7 @@ void runModalScript(CDialog& dialog)
         if (auto* error = std::get_if<DialogLineError>(&parsed))
             why = error->reason;
         else
-            why = apply(dialog, std::get<DialogLine>(parsed));
+            why = applyDialogLine(dialog, std::get<DialogLine>(parsed));
         if (!why.empty()) {
             queue.fail(*line, why);
             break;

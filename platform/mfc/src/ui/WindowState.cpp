@@ -85,6 +85,15 @@ WindowState* state(HWND window)
     return raw;
 }
 
+std::vector<HWND> liveWindows()
+{
+    std::vector<HWND> windows;
+    windows.reserve(states().size());
+    for (const auto& entry : states())
+        windows.push_back(entry.first);
+    return windows;
+}
+
 void ensureWindowClass()
 {
     static bool registered = false;

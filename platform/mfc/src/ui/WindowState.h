@@ -62,6 +62,9 @@ struct WindowState {
 // that is not a window.
 WindowState* state(HWND window);
 
+// Every window that has a record now.
+std::vector<HWND> liveWindows();
+
 // Makes a child control of a dialog from its template.
 HWND createControl(HWND parent, const ControlTemplate& control, HINSTANCE instance);
 

@@ -200,6 +200,28 @@ int CVirtualGridCtrl::GetCellEditStyle(CGridCell cell) const
     return column ? column->GetEditStyle() : GRID_EDIT_PLAIN;
 }
 
+std::vector<std::wstring> CVirtualGridCtrl::scriptShownLines() const
+{
+    std::vector<int> shown;
+    for (int c = 0; c < GetColumnCount(); ++c)
+        if (m_columns[c]->GetVisible())
+            shown.push_back(c);
+    auto joined = [&](auto textOf) {
+        std::wstring line;
+        for (size_t i = 0; i < shown.size(); ++i)
+            line += (i ? L" | " : L"") + std::wstring(textOf(shown[i]).GetString());
+        return line;
+    };
+    std::vector<std::wstring> lines;
+    lines.push_back(L"head: " + joined([&](int c) {
+        const CGridHeaderSection* section = m_header.GetSection(c);
+        return section ? section->GetCaption() : m_columns[c]->GetCaption();
+    }));
+    for (int r = 0; r < GetRowCount(); ++r)
+        lines.push_back(std::to_wstring(r) + L": " + joined([&](int c) { return GetCellText(CGridCell{c, r}); }));
+    return lines;
+}
+
 std::string CVirtualGridCtrl::scriptCellEdit(const std::wstring& row, const std::wstring& column,
                                              const std::wstring& text)
 {

@@ -184,6 +184,8 @@ public:
 
     std::string scriptCellEdit(const std::wstring& row, const std::wstring& column,
                                const std::wstring& text) override;
+    // The header titles of the shown columns, then one line per row: "ROW: text | text".
+    std::vector<std::wstring> scriptShownLines() const override;
 
 protected:
     // The grid's right-button handling: the default window behaviour.
