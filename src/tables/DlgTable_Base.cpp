@@ -74,6 +74,7 @@ BOOL CDlgTable_Base::OnInitDialog()
                 control->SetWindowText(text);
     }
     LoadTableFile();
+    Grid().LoadGridSet(CGridFaceManager::Instance()->GetGridFace(m_kind.gridFace));
     BindTable();
     for (UINT id : {IDC_ADD_MEMBER, IDC_ADD_FLOOR, IDC_DELETE, IDC_COPY, IDC_EXTRACT, IDC_APPLY, IDC_OVERWRITE})
         m_arrLeft.Add(id);

@@ -38,6 +38,7 @@ public:
         const wchar_t* floorField;    // the field the duplicate check compares
         bool allOrNothing;            // one invalid row drops the whole apply
         bool hasCounter;
+        const wchar_t* gridFace;      // the grid's layout (CGridFaceManager)
     };
 
     ~CDlgTable_Base() override;

@@ -2,13 +2,15 @@
 
 #include "suite/dataset/ScheduleTables.h"
 #include "suite/project/CAccessProject_FloorTable.h"
+#include "suite/ui/CGridFaceManager.h"
 #include "tables/DlgTable_Conversion.h"
 
 namespace {
 
 const CDlgTable_Base::Kind kFootings = {L"\\dulijichutabledata.xml", L"独立基础表", L"增加独基(&Z)", L"提取独基属性(&P)",
                                         L"应用独基表(&A)", L"独基表信息将被清空，是否继续",
-                                        CKvDuLiJiChuTable::DULIJICHUNAME, CKvDuLiJiChuTable::FloorID, false, true};
+                                        CKvDuLiJiChuTable::DULIJICHUNAME, CKvDuLiJiChuTable::FloorID, false, true,
+                                        CGridFaceManager::DuLiJiChuTable};
 
 } // namespace
 

@@ -3,13 +3,14 @@
 #include "suite/arxbase/KvMfcFun.h"
 #include "suite/base/KvCommon.h"
 #include "suite/dataset/ScheduleTables.h"
+#include "suite/ui/CGridFaceManager.h"
 #include "tables/DlgTable_Conversion.h"
 
 namespace {
 
 const CDlgTable_Base::Kind kPiles = {L"\\gzhtabledata.xml", L"灌注桩表", L"增加桩(&Z)", L"提取桩属性(&P)", L"应用桩表(&A)",
                                      L"灌注桩表信息将被清空，是否继续", CKvGZHTable::GZHNAME, CKvGZHTable::FloorID,
-                                     true, true};
+                                     true, true, CGridFaceManager::GZHTable};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "suite/project/CGJType_ListArray.h"
 #include "suite/project/CProjectFloorOpr.h"
 #include "suite/ui/UIFunction.h"
+#include "suite/ui/CGridFaceManager.h"
 #include "tables/DlgTable_Conversion.h"
 #include "tables/SharedFloorCC.h"
 #include "win32/Crt.h"
@@ -15,7 +16,7 @@ namespace {
 
 const CDlgTable_Base::Kind kBeams = {L"\\LianLiangtabledata.xml", nullptr, nullptr, nullptr, nullptr,
                                      L"梁表信息将被清空，是否继续", CKvLianLiangTable::LIANGNAME,
-                                     CKvLianLiangTable::FLOORSHOWID, false, false};
+                                     CKvLianLiangTable::FLOORSHOWID, false, false, CGridFaceManager::LianLiangTable};
 
 // The beam kinds of the combo, in its order.
 constexpr int kBeamKinds[] = {101, 102, 111, 104, 113, 107};

@@ -1,6 +1,7 @@
 #include "tables/DlgTable_Qiang.h"
 
 #include "suite/dataset/ScheduleTables.h"
+#include "suite/ui/CGridFaceManager.h"
 #include "tables/DlgTable_Conversion.h"
 #include "win32/Crt.h"
 
@@ -8,7 +9,7 @@ namespace {
 
 const CDlgTable_Base::Kind kWalls = {L"\\qiangtabledata.xml", L"墙表", L"增加墙(&Z)", L"提取墙属性(&P)", L"应用墙表(&A)",
                                      L"墙表信息将被清空，是否继续", CKvQiangTable::QiangNAME, CKvQiangTable::FloorID,
-                                     false, true};
+                                     false, true, CGridFaceManager::QiangTable};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "suite/arxbase/KvMfcFun.h"
 #include "suite/dataset/ScheduleTables.h"
+#include "suite/ui/CGridFaceManager.h"
 #include "tables/DlgTable_Conversion.h"
 #include "tables/SharedFloorCC.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 const CDlgTable_Base::Kind kColumns = {L"\\zhutabledata.xml", nullptr, nullptr, nullptr, nullptr,
                                        L"柱表信息将被清空，是否继续", CKvZhuTable::ZHUNAME, CKvZhuTable::FloorID,
-                                       true, true};
+                                       true, true, CGridFaceManager::ZhuTable};
 
 } // namespace
 

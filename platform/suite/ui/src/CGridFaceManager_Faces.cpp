@@ -22,6 +22,11 @@ constexpr GridFaceFile kGridFaces[] = {
     {L"dkliangfaceXML", L"dkliangface.xml"}, // ground frame and foundation tie beams
     {L"ShowDlgData", L"ShowDlgData.xml"},    // parameter rows of one rebar position
     {CGridFaceManager::ParmValue120_70, L"ParmValue120_70.xml"},
+    {CGridFaceManager::ZhuTable, L"ZhuTable.xml"},             // column schedule
+    {CGridFaceManager::QiangTable, L"QiangTable.xml"},         // wall schedule
+    {CGridFaceManager::GZHTable, L"GZHTable.xml"},             // bored-pile schedule
+    {CGridFaceManager::DuLiJiChuTable, L"DuLiJiChuTable.xml"}, // isolated-foundation schedule
+    {CGridFaceManager::LianLiangTable, L"LianLiangTable.xml"}, // beam schedule
 };
 
 } // namespace

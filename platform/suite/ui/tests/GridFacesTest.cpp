@@ -7,6 +7,7 @@
 
 #include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/ScheduleTables.h"
 #include "suite/ui/CGridFaceManager.h"
 #include "suite/ui/GridCtrlForDataSet.h"
 #include "win32/DiagnosticLog.h"
@@ -83,6 +84,25 @@ TEST(GridFaces, ParameterFacesShowANameColumnThenTheValue)
     const LoadedFace parms = loadFace(CGridFaceManager::ParmValue120_70);
     EXPECT_EQ(parms.fields, (std::vector<CString>{L"parmdisplayname", L"parmvalue"}));
     EXPECT_EQ(parms.widths, (std::vector<int>{70, 120}));
+}
+
+TEST(GridFaces, ScheduleFacesShowEveryFieldOfTheirTableInOrder_CaptionedByItsName)
+{
+    const std::pair<const wchar_t*, std::shared_ptr<NDataModelDataSet>> faces[] = {
+        {CGridFaceManager::ZhuTable, std::make_shared<CKvZhuTable>()},
+        {CGridFaceManager::QiangTable, std::make_shared<CKvQiangTable>()},
+        {CGridFaceManager::GZHTable, std::make_shared<CKvGZHTable>()},
+        {CGridFaceManager::DuLiJiChuTable, std::make_shared<CKvDuLiJiChuTable>()},
+        {CGridFaceManager::LianLiangTable, std::make_shared<CKvLianLiangTable>()},
+    };
+    for (const auto& [name, table] : faces) {
+        std::vector<CString> fields;
+        for (int i = 0; i < table->GetFieldCount(); ++i)
+            fields.push_back(table->GetFieldName(i));
+        const LoadedFace face = loadFace(name);
+        EXPECT_EQ(face.fields, fields) << name;
+        EXPECT_EQ(face.captions, fields) << name;
+    }
 }
 
 TEST(GridFaces, UnknownFaceNameGivesEmptyTextAndALogLine)

@@ -17,4 +17,10 @@ public:
 
     // The parameter panels' two columns: the caption (width 70), then the value (width 120).
     static constexpr const wchar_t* ParmValue120_70 = L"ParmValue120_70";
+    // The member schedules: one column per field of the schedule's table, captioned by its name.
+    static constexpr const wchar_t* ZhuTable = L"ZhuTable";
+    static constexpr const wchar_t* QiangTable = L"QiangTable";
+    static constexpr const wchar_t* GZHTable = L"GZHTable";
+    static constexpr const wchar_t* DuLiJiChuTable = L"DuLiJiChuTable";
+    static constexpr const wchar_t* LianLiangTable = L"LianLiangTable";
 };
