@@ -56,6 +56,12 @@ HWND& activeWindow()
     return active;
 }
 
+HWND& captureWindow()
+{
+    static HWND capture = nullptr;
+    return capture;
+}
+
 } // namespace
 } // namespace tessarel::win32::detail
 
@@ -100,6 +106,8 @@ BOOL DestroyWindow(HWND window)
     detail::windows().erase(window);
     if (detail::activeWindow() == window)
         detail::activeWindow() = nullptr;
+    if (detail::captureWindow() == window)
+        detail::captureWindow() = nullptr;
     return TRUE;
 }
 
@@ -195,4 +203,22 @@ HWND GetActiveWindow()
 HWND GetForegroundWindow()
 {
     return detail::activeWindow();
+}
+
+HWND SetCapture(HWND window)
+{
+    HWND previous = detail::captureWindow();
+    detail::captureWindow() = window && IsWindow(window) ? window : nullptr;
+    return previous;
+}
+
+BOOL ReleaseCapture()
+{
+    detail::captureWindow() = nullptr;
+    return TRUE;
+}
+
+HWND GetCapture()
+{
+    return detail::captureWindow();
 }

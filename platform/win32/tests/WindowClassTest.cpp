@@ -187,3 +187,23 @@ TEST(Cursor, SystemCursorsAreFixedHandlesOnlyWithoutAnInstance)
     EXPECT_EQ(p.x, 30);
     EXPECT_EQ(p.y, -4);
 }
+
+TEST_F(WindowClassTest, MouseCaptureStaysWithItsWindowUntilReleasedOrDestroyed)
+{
+    WNDCLASSW wc = gridClass(module, L"Frame");
+    ASSERT_NE(RegisterClassW(&wc), 0);
+    HWND first = CreateWindowExW(0, L"Frame", L"", 0, 0, 0, 100, 100, nullptr, nullptr, module, nullptr);
+    HWND second = CreateWindowExW(0, L"Frame", L"", 0, 0, 0, 100, 100, nullptr, nullptr, module, nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    EXPECT_EQ(SetCapture(first), nullptr);
+    EXPECT_EQ(GetCapture(), first);
+    EXPECT_EQ(SetCapture(second), first);
+    EXPECT_TRUE(ReleaseCapture());
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    SetCapture(second);
+    DestroyWindow(second);
+    EXPECT_EQ(GetCapture(), nullptr);
+    DestroyWindow(first);
+}

@@ -3,13 +3,13 @@
 #include "beam/commands/Dialog_HXQ_DZZ.h"
 #include "beam/commands/Dialog_HXQ_ZJZZ.h"
 #include "beam/commands/LiangDialogTemplates.h"
+#include "common/EditFailureReport.h"
 #include "common/KvAcDbOpenAction.h"
 #include "mfc/Arrays.h"
 #include "mfc/WinStyles.h"
 #include "common/ModuleResource.h"
 #include "suite/arxbase/KvMfcFun.h"
 #include "suite/entities/KvAcMembers.h"
-#include "suite/ui/UIFunction.h"
 
 namespace {
 
@@ -128,11 +128,7 @@ int CDialog_HeXinQu_Tab::ApplyToHeXinQu(CStringArray& errors)
         CKvAcHeXinQu* zone = nullptr;
         const Acad::ErrorStatus es = open.Open(zone, info.objId, AcDb::kForWrite, false, kSource, __LINE__);
         if (es != Acad::eOk) {
-            wchar_t handle[32] = {};
-            info.objId.handle().getIntoAsciiBuffer(handle, 32);
-            CString line;
-            line.Format(L"实体：%s 修改标注失败，错误码: %d\r\n", handle, static_cast<int>(es));
-            errors.Add(line);
+            errors.Add(EditFailureLine(info.objId, es));
             allWritten = 0;
             continue;
         }
@@ -155,8 +151,5 @@ void CDialog_HeXinQu_Tab::OnBnClickedOk()
         CDialog::OnOK();
         return;
     }
-    CString message = L"修改失败！";
-    for (INT_PTR i = 0; i < errors.GetSize(); ++i)
-        message += errors[i];
-    UIFunction::KVMessageBox(message, L"", 0);
+    ShowEditFailures(errors);
 }

@@ -34,6 +34,11 @@ std::function<int(int)>& comtypeLookup()
     static std::function<int(int)> lookup;
     return lookup;
 }
+std::function<bool(int, const CString&, CString&)>& comAttributeLookup()
+{
+    static std::function<bool(int, const CString&, CString&)> lookup;
+    return lookup;
+}
 } // namespace
 
 ACRX_DXF_DEFINE_MEMBERS(CKvAcEntity, AcDbEntity, 29, 1, 0, KVACENTITY, KvAcEntBase)
@@ -95,6 +100,18 @@ int CKvAcEntity::GetComtype() const
 }
 
 void CKvAcEntity::SetComtypeLookup(std::function<int(int)> lookup) { comtypeLookup() = std::move(lookup); }
+
+int CKvAcEntity::GetComAttribute(const CString& name, CString& value) const
+{
+    if (m_comId < 0 || !comAttributeLookup())
+        return 0;
+    return comAttributeLookup()(m_comId, name, value) ? 1 : 0;
+}
+
+void CKvAcEntity::SetComAttributeLookup(std::function<bool(int, const CString&, CString&)> lookup)
+{
+    comAttributeLookup() = std::move(lookup);
+}
 
 CString CKvAcEntity::GetName() const { return m_name; }
 void CKvAcEntity::SetName(const CString& name)

@@ -1,6 +1,7 @@
 #include "suite/entities/KvAcLiang.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "cad/AcDbPolyline.h"
 
@@ -208,4 +209,24 @@ int CKvAcLiang::GetBound(AcDbPolyline& poly) const
     if (m_bjm)
         return GetBoundActual(poly);
     return CKvAcTrimableEnt::GetBound(poly);
+}
+
+int CKvAcLiang::UpdateFromDbImp(int flags)
+{
+    const int done = CKvAcTrimableEnt::UpdateFromDbImp(flags);
+    CString section;
+    if (flags != 3 || !GetComAttribute(L"jm", section))
+        return done;
+    const wchar_t* text = section.GetString();
+    wchar_t* rest = nullptr;
+    const double width = std::wcstod(text, &rest);
+    if (rest == text || *rest != L'*')
+        return done;
+    const wchar_t* heightText = rest + 1;
+    const double height = std::wcstod(heightText, &rest);
+    if (rest == heightText || width <= 0.0 || height <= 0.0)
+        return done;
+    SetWidth(width);
+    SetHeight(height);
+    return done;
 }

@@ -131,6 +131,42 @@ TEST_F(EntityTest, Beam_ResignReshapesAndBjmUsesItsOwnOutline)
     EXPECT_DOUBLE_EQ(el, 1500);
 }
 
+TEST_F(EntityTest, Beam_RefreshAfterAComponentChangeTakesTheComponentsSection)
+{
+    CString section;
+    CKvAcEntity::SetComAttributeLookup([&section](int comId, const CString& name, CString& value) {
+        if (comId != 7 || name != L"jm")
+            return false;
+        value = section;
+        return true;
+    });
+    struct Case {
+        const wchar_t* jm;
+        int comId;
+        int flags;
+        double width, height;
+    };
+    const Case cases[] = {
+        {L"250*500", 7, 3, 250, 500},
+        {L"300*700/500 加腋", 7, 3, 300, 700}, // a varying end and a remark are no part of it
+        {L"250*500", 7, 1, 400, 600},          // other refreshes leave the section alone
+        {L"250*500", 8, 3, 400, 600},          // the component has no section
+        {L"宽*高", 7, 3, 400, 600},
+        {L"0*500", 7, 3, 400, 600},
+    };
+    for (const Case& c : cases) {
+        section = c.jm;
+        CKvAcLiang beam;
+        beam.SetWidth(400);
+        beam.SetHeight(600);
+        beam.SetComId(c.comId);
+        EXPECT_EQ(beam.UpdateFromDb(c.flags), 1) << CString(c.jm);
+        EXPECT_DOUBLE_EQ(beam.GetWidth(), c.width) << CString(c.jm) << " " << c.comId << " " << c.flags;
+        EXPECT_DOUBLE_EQ(beam.GetHeight(), c.height) << CString(c.jm) << " " << c.comId << " " << c.flags;
+    }
+    CKvAcEntity::SetComAttributeLookup(nullptr);
+}
+
 TEST_F(EntityTest, Beam_ResignForgetsWhatWasCutOff_VariableSectionUncutIsItsBand)
 {
     CKvAcLiang beam;

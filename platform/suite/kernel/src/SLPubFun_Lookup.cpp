@@ -10,6 +10,7 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
+#include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
 
 using tessarel::suite::kernel::DrawingIndex;
@@ -21,6 +22,10 @@ namespace {
 const bool comtypeLookupInstalled = (CKvAcEntity::SetComtypeLookup([](int comId) {
     return CSLComponentManager::Instance()->GetComType(comId);
 }), true);
+const bool comAttributeLookupInstalled = (CKvAcEntity::SetComAttributeLookup(
+    [](int comId, const CString& name, CString& value) {
+        return CComponentsContainer::GetComAttribute(comId, name, value) != FALSE;
+    }), true);
 
 AcDbDatabase* working()
 {

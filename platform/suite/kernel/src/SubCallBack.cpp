@@ -20,6 +20,7 @@ void Set_FloorRectifyDlg(FloorRectifyDlgFn function) { floorRectifyDlg = functio
 namespace SubCallBack::SubUIControl {
 namespace {
 ReSetUI_SelComponentFn selComponent = nullptr;
+SelUI_ComponentFn selUIComponent = nullptr;
 }
 
 int GetReSetUI_SelComponent(ReSetUI_SelComponentFn& function)
@@ -31,5 +32,15 @@ int GetReSetUI_SelComponent(ReSetUI_SelComponentFn& function)
 }
 
 void SetReSetUI_SelComponent(ReSetUI_SelComponentFn function) { selComponent = function; }
+
+int GetSelUI_Component(SelUI_ComponentFn& function)
+{
+    if (!selUIComponent)
+        return 0;
+    function = selUIComponent;
+    return 1;
+}
+
+void SetSelUI_Component(SelUI_ComponentFn function) { selUIComponent = function; }
 
 } // namespace SubCallBack::SubUIControl

@@ -1,8 +1,11 @@
 #include "suite/project/CGJ_UIControl.h"
 
 #include <cwchar>
+#include <set>
 
 #include "ProjectText.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/TableFieldInfo.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/ComponentTemplates.h"
 #include "suite/project/ProjectDb.h"
@@ -71,4 +74,39 @@ BOOL CGJ_UIControl::UpdataVectorParms(int comId, int sectionCode) const
 void CGJ_UIControl::UpdatePillarGJByRecogn(int comId)
 {
     m_recognised.push_back(comId);
+}
+
+BOOL CGJ_UIControl::SetLiangJZBZ_DataSet(int& comId, int floorId, int comType, const CString& name,
+                                         const NDataModelDataSet* set) const
+{
+    using Info = CSysComParamsSetTable::CFieldInfo;
+    if (!project() || !set)
+        return FALSE;
+    int target = comId;
+    if (auto named = project()->findComponentByName(tessarel::suite::wide(name), comType, floorId))
+        target = *named;
+    if (!project()->findComponent(target))
+        return FALSE;
+    std::set<std::wstring> parameters;
+    for (const tessarel::suite::DefaultParmRecord& parm : project()->defaultParms(comType))
+        parameters.insert(parm.name);
+    const std::vector<tessarel::suite::AttributeRecord> stored = project()->allAttributes(target);
+    std::vector<tessarel::suite::AttributeRecord> rows;
+    for (int row = 1; row <= set->GetRowCount(); ++row) {
+        const std::wstring parm = tessarel::suite::wide(set->GetAsString(Info::parmname, row));
+        if (!parameters.count(parm))
+            continue;
+        tessarel::suite::AttributeRecord record{L"", parm, tessarel::suite::wide(set->GetAsString(Info::parmvalue, row))};
+        for (const tessarel::suite::AttributeRecord& was : stored)
+            if (was.name == parm) {
+                record.group = was.group;
+                record.invalidMsg = was.invalidMsg;
+                break;
+            }
+        rows.push_back(std::move(record));
+    }
+    if (!rows.empty())
+        project()->setAttributeRows(target, rows);
+    comId = target;
+    return TRUE;
 }

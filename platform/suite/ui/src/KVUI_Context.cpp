@@ -1,10 +1,16 @@
 #include "suite/ui/KVUI_Context.h"
 
 #include "suite/base/KvConfig.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/TableFieldInfo.h"
+#include "suite/project/CAccessSysData_FaceHelpInfoTable.h"
+#include "suite/project/CComponentsContainer.h"
 #include "suite/project/CComsService.h"
+#include "suite/project/CSLComponentManager.h"
 #include "suite/ui/GridCtrlForDataSet.h"
 
 #include <map>
+#include <memory>
 
 #include <cwchar>
 #include <cwctype>
@@ -81,12 +87,72 @@ void CKVUI_Context::SetPillarGJAutoUpdate(int comId, int autoUpdate) { pillarAut
 
 NDataModelDataSet* CKVUI_Context::GetComponentJZBZ_UI(int comId) const
 {
-    return CComsService::GetDefaultParmDataSet(comId);
+    NDataModelDataSet* set = CComsService::GetDefaultParmDataSet(comId);
+    if (!set)
+        return nullptr;
+    set->AddField(L"comtype", NFIELD_INTEGER);
+    set->AddField(L"UpdateMode", NFIELD_INTEGER);
+    for (const wchar_t* field : {L"checkreg", L"listdata", L"parmvalue_base"})
+        set->AddField(field, NFIELD_TEXT);
+    const std::unique_ptr<NDataModelDataSet> rules(
+        CAccessSysData_FaceHelpInfoTable::GetDataSet(CComponentsContainer::Get_GJComType(comId)));
+    std::map<std::wstring, CString> ruleOf;
+    for (int r = 1; rules && r <= rules->GetRowCount(); ++r)
+        ruleOf.emplace(rules->GetAsString(CSysFaceHelpInfoTable::CFieldInfo::colname, r).GetString(),
+                       rules->GetAsString(CSysFaceHelpInfoTable::CFieldInfo::exp, r));
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    for (int row = 1; row <= set->GetRowCount(); ++row) {
+        set->SetAsInteger(L"comtype", row, comType);
+        set->SetAsInteger(L"UpdateMode", row, 0);
+        const auto rule = ruleOf.find(set->GetAsString(CSysComParamsSetTable::CFieldInfo::parmname, row).GetString());
+        if (rule != ruleOf.end())
+            set->SetAsString(L"checkreg", row, rule->second);
+    }
+    return set;
 }
 
 int CKVUI_Context::GridFinishEdit(int /*comType*/, CGridCtrlForDataSet* grid) const
 {
     return grid && grid->GetDataSet() ? 1 : 0;
+}
+
+std::vector<CKVUI_Context::GridCall>& CKVUI_Context::FinishEditCalls()
+{
+    static std::vector<GridCall> calls;
+    return calls;
+}
+
+std::vector<CKVUI_Context::GridCall>& CKVUI_Context::EditButtonCalls()
+{
+    static std::vector<GridCall> calls;
+    return calls;
+}
+
+namespace {
+std::function<void(int, CGridCtrlForDataSet*)>& editButtonHandler()
+{
+    static std::function<void(int, CGridCtrlForDataSet*)> handler;
+    return handler;
+}
+} // namespace
+
+int CKVUI_Context::GridFinishEdit(int comId, int comType, CGridCtrlForDataSet* grid) const
+{
+    FinishEditCalls().push_back({comId, comType, grid});
+    return GridFinishEdit(comType, grid);
+}
+
+int CKVUI_Context::GetGridEditButtonPess(int comId, int comType, CGridCtrlForDataSet* grid) const
+{
+    EditButtonCalls().push_back({comId, comType, grid});
+    if (editButtonHandler())
+        editButtonHandler()(comId, grid);
+    return 1;
+}
+
+void CKVUI_Context::SetEditButtonHandler(std::function<void(int, CGridCtrlForDataSet*)> handler)
+{
+    editButtonHandler() = std::move(handler);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "cad/AcDbPolyline.h"
 #include "mfc/Arrays.h"
 #include "mfc/CMemFile.h"
+#include "suite/dataset/NDataModelDataSet.h"
 #include "win32/Utf8.h"
 
 #include <algorithm>
@@ -36,6 +37,39 @@ struct View {
 };
 
 } // namespace
+
+IMPLEMENT_DYNAMIC(CVectorViewParm_Parms, CVectorView)
+
+void CVectorViewParm_Parms::SetParmValue(const CString& name, const CString& value)
+{
+    for (auto& parm : m_parms)
+        if (parm.first == name) {
+            parm.second = value;
+            return;
+        }
+    m_parms.emplace_back(name, value);
+}
+
+BOOL CVectorViewParm_Parms::GetVectorDataSet(NDataModelDataSet* set) const
+{
+    if (!set)
+        return FALSE;
+    for (const auto& [name, value] : m_parms) {
+        int found = 0;
+        for (int row = 1; row <= set->GetRowCount(); ++row)
+            if (set->GetAsString(L"parmname", row) == name) {
+                set->SetAsString(L"parmvalue", row, value);
+                found = row;
+            }
+        if (!found) {
+            const int row = set->InsertRow(0);
+            set->SetAsString(L"VectorID", row, m_vectorId);
+            set->SetAsString(L"parmname", row, name);
+            set->SetAsString(L"parmvalue", row, value);
+        }
+    }
+    return TRUE;
+}
 
 int COwnDrawVector::BuildCsSteelVector(const CVectorViewParm_Parms* parms, const AcDbPolyline* polyline,
                                        const CStringArray& names, const CStringArray& marks, CMemFile* file)

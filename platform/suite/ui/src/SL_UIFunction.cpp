@@ -3,6 +3,7 @@
 #include "TextPairDialog.h"
 
 #include "cad/AcApDocManager.h"
+#include "mfc/Arrays.h"
 #include "suite/base/KvRegOpr.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
@@ -16,9 +17,24 @@ std::vector<SentCommandLine>& sentCommandLines()
     return log;
 }
 
+std::vector<ComponentUpdate>& updatedComponents()
+{
+    static std::vector<ComponentUpdate> log;
+    return log;
+}
+
 } // namespace tessarel::ui
 
 namespace SL_UIFunction {
+
+void UpdataGJ(const CUIntArray& comIds, int updateMode)
+{
+    tessarel::ui::ComponentUpdate update;
+    for (INT_PTR i = 0; i < comIds.GetSize(); ++i)
+        update.comIds.push_back(comIds[i]);
+    update.updateMode = updateMode;
+    tessarel::ui::updatedComponents().push_back(std::move(update));
+}
 
 int KVMessageBox(LPCTSTR text, LPCTSTR caption, UINT flags)
 {

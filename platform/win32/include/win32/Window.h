@@ -55,6 +55,12 @@ HWND SetActiveWindow(HWND window);
 HWND GetActiveWindow();
 HWND GetForegroundWindow();
 
+// The window that takes the mouse input, wherever the pointer is; null after ReleaseCapture or
+// when that window is destroyed. SetCapture answers the previous one.
+HWND SetCapture(HWND window);
+BOOL ReleaseCapture();
+HWND GetCapture();
+
 inline LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return SendMessageW(window, message, wParam, lParam);

@@ -129,6 +129,11 @@ public:
     // (SetComtypeLookup, component id -> type or -1); without one, -1.
     int GetComtype() const;
     static void SetComtypeLookup(std::function<int(int)> lookup);
+    // An attribute of the entity's component: 1 with its value; 0, value untouched, when the
+    // entity has no component or the lookup the project installs (SetComAttributeLookup:
+    // component id, name -> value) has none.
+    int GetComAttribute(const CString& name, CString& value) const;
+    static void SetComAttributeLookup(std::function<bool(int, const CString&, CString&)> lookup);
 
     CString GetName() const;
     void SetName(const CString& name);

@@ -104,6 +104,10 @@ public:
     int GetShowInfo() const { return m_showInfo; }
 
     int GetBound(AcDbPolyline& poly) const override;
+    // Flags 3, the refresh after the beam's component changed, also takes the section from the
+    // component's "jm" ("width*height", what follows a "/" or a blank ignored): a section that
+    // does not read as two positive numbers changes nothing.
+    int UpdateFromDbImp(int flags) override;
 
 private:
     int m_type = 0;

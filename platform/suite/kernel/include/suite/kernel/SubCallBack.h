@@ -27,6 +27,14 @@ int GetReSetUI_SelComponent(ReSetUI_SelComponentFn& function);
 // A null function withdraws the registered one.
 void SetReSetUI_SelComponent(ReSetUI_SelComponentFn function);
 
+// The host user interface's answer to a component the module's panels turn to: its type, its id
+// and a mode (1 from a pick in the drawing, 0 after a panel applied an edit).
+using SelUI_ComponentFn = void (*)(int comType, int comId, int mode);
+
+int GetSelUI_Component(SelUI_ComponentFn& function);
+// A null function withdraws the registered one.
+void SetSelUI_Component(SelUI_ComponentFn function);
+
 } // namespace SubUIControl
 
 } // namespace SubCallBack

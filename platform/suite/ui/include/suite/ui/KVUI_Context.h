@@ -29,9 +29,13 @@ public:
     // dense zone ("A8@100/200(2)", "A", "300" gives "A6@400").
     int CreateLiangCMLJ(const CString& kj, const CString& ljpz, const CString& width, CString& result) const;
 
-    // The component's rebar parameters as the notation panels show them, new and owned by the
-    // caller: the default parameter set of its type valued from its attributes, hidden rows
-    // ("Hide" "1") included; null for an unknown component or a type without defaults.
+    // The component's rebar parameters as the notation and label panels show them, new and owned
+    // by the caller: the default parameter set of its type valued from its attributes, hidden
+    // rows ("Hide" "1") included; null for an unknown component or a type without defaults.
+    // Besides the parameter fields it holds "comtype" and "UpdateMode" (integers: the
+    // component's type, and 0) and the texts "checkreg" (the row's rule from the face-help table
+    // of the component's rebar type, empty when it has none), "listdata" and "parmvalue_base"
+    // (empty).
     NDataModelDataSet* GetComponentJZBZ_UI(int comId) const;
 
     // Whether the stirrups of a column component follow its parameters on their own. Guess of the
@@ -41,6 +45,20 @@ public:
     // The suite's check of an edit that ended in a component-property grid: 1 accepted, below 1
     // refused. The stand-in accepts every edit of a bound grid.
     int GridFinishEdit(int comType, CGridCtrlForDataSet* grid) const;
+    // The same for a label panel's edit of the component: recorded; 1 with a bound grid.
+    int GridFinishEdit(int comId, int comType, CGridCtrlForDataSet* grid) const;
+    // The button of a label panel's cell, pressed for the component. Headless, the call is
+    // recorded and the suite's input is the handler installed (SetEditButtonHandler: what the
+    // user types there); none installed does nothing. Answers 1.
+    int GetGridEditButtonPess(int comId, int comType, CGridCtrlForDataSet* grid) const;
+    struct GridCall {
+        int comId;
+        int comType;
+        const CGridCtrlForDataSet* grid;
+    };
+    static std::vector<GridCall>& FinishEditCalls();
+    static std::vector<GridCall>& EditButtonCalls();
+    static void SetEditButtonHandler(std::function<void(int comId, CGridCtrlForDataSet* grid)> handler);
 
     // Opens the suite's component definition (its rebar information) on the component, -1 for
     // none, of the component type; it returns when the user closes it, answering 1. Headless,

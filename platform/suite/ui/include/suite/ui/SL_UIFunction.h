@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CUIntArray;
+
 namespace SL_UIFunction {
 
 // As UIFunction::KVMessageBox, recorded under its own name.
@@ -26,6 +28,10 @@ int GetChoose_KuJinDlg(CString& legs, CString& type);
 // (the rule texts of CKvRegOpr).
 int CheckRegex_RegName(const CString& value, const CString& patternName);
 
+// Brings the rebar of the components' members up to date in the given mode (a label row's
+// "UpdateMode"); what a mode updates is the suite's. Recorded here (updatedComponents).
+void UpdataGJ(const CUIntArray& comIds, int updateMode);
+
 // Nonzero for the id of a live object of the working drawing (not null, not erased).
 int CheckObjectId(const AcDbObjectId& id);
 
@@ -40,5 +46,13 @@ struct SentCommandLine {
 
 // Every command line sent since the log was last cleared, in order.
 std::vector<SentCommandLine>& sentCommandLines();
+
+struct ComponentUpdate {
+    std::vector<unsigned> comIds;
+    int updateMode = 0;
+};
+
+// Every UpdataGJ call since the log was last cleared, in order.
+std::vector<ComponentUpdate>& updatedComponents();
 
 } // namespace tessarel::ui
