@@ -1,6 +1,7 @@
 #include "beam/panels/LiangPanelTemplates.h"
 
 #include "beam/panels/Dialog_LiangPFInput.h"
+#include "beam/panels/DlgLiangShowData.h"
 #include "common/ModuleExtensionRecord.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
@@ -62,10 +63,25 @@ DialogTemplate pfInputTemplate()
     return dialog;
 }
 
+// The beam data panel: a popup whose caption and border its window region hides, holding only
+// the grid.
+DialogTemplate showDataTemplate()
+{
+    DialogTemplate dialog;
+    dialog.id = CDlgLiangShowData::IDD;
+    dialog.style = WS_POPUP | WS_CAPTION;
+    dialog.rect = {0, 0, 160, 348};
+    ControlTemplate grid = control(ControlKind::Custom, CDlgLiangShowData::IDC_GRID, L"", WS_TABSTOP, {7, 7, 153, 341});
+    grid.className = VIRTUAL_GRID_CLASS;
+    dialog.controls = {grid};
+    return dialog;
+}
+
 } // namespace
 
 void RegisterLiangPanelTemplates()
 {
     const HINSTANCE module = theModuleExtension().moduleResourceHandle;
     tessarel::mfc::registerDialogTemplate(module, pfInputTemplate());
+    tessarel::mfc::registerDialogTemplate(module, showDataTemplate());
 }

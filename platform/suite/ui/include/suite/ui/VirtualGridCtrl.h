@@ -98,10 +98,14 @@ class CGridHeader {
 public:
     int GetSectionCount() const { return static_cast<int>(m_sections.size()); }
     CGridHeaderSection* GetSection(int index) const;
+    // Pixels; one line of sections unless set otherwise.
+    int GetHeight() const { return m_height; }
+    void SetHeight(int height) { m_height = height; }
 
 private:
     friend class CVirtualGridCtrl;
     std::vector<std::unique_ptr<CGridHeaderSection>> m_sections;
+    int m_height = 20;
 };
 
 class CVirtualGridCtrl : public CWnd, public tessarel::mfc::ScriptCellTarget {

@@ -1,0 +1,416 @@
+// The floating beam data panel: what it shows of a parameter set, where it sits on the drawing,
+// the keys typed in it, the step to the next rebar position and the edits it writes to the span.
+#include "beam/panels/DlgLiangShowData.h"
+
+#include <gmock/gmock.h>
+
+#include "beam/commands/tests/BeamCommandFloor.h"
+#include "beam/data/ChangeRelativeImp.h"
+#include "common/CommonLogic_View.h"
+#include "common/KvWinMsgHook.h"
+#include "common/ModuleResource.h"
+#include "mfc/CRect.h"
+#include "suite/arxbase/DisplayRecord.h"
+#include "suite/dataset/NDataModelDataSet.h"
+#include "win32/Cursor.h"
+#include "win32/MessageFilter.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pos = CKvAcLiangKua::GJPOS;
+
+// The face's column widths and the grid's place in dialog 200.
+constexpr int kCaptionWidth = 90;
+constexpr int kValueWidth = 120;
+constexpr int kGridOffset = 7;
+constexpr int kLineHeight = 20;
+
+struct Parm {
+    const wchar_t* name;
+    const wchar_t* value;
+    const wchar_t* caption;
+};
+
+void noViewChange() {}
+
+class LiangShowDataTest : public BeamCommandFloor {
+protected:
+    void SetUp() override
+    {
+        BeamCommandFloor::SetUp();
+        floorId = project->addFloor({0, L"首层", 1, 3600, 3600, 1, 1, L"F1.dwg"});
+        zhu = floorComponent(201);
+        panel = new CDlgLiangShowData;
+        CModuleResourceScope resources;
+        ASSERT_TRUE(panel->Create(CDlgLiangShowData::IDD, nullptr));
+        tessarel::cad::editorCommandCalls().clear();
+    }
+    void TearDown() override
+    {
+        if (panel)
+            panel->DestroyWindow();
+        SetViewChangeCallback(nullptr);
+        StopWinMsgFilter();
+        BeamCommandFloor::TearDown();
+    }
+
+    int floorComponent(int type, const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
+    {
+        tessarel::suite::ComponentRecord record;
+        record.type = type;
+        record.floorId = floorId;
+        record.name = L"C" + std::to_wstring(type) + L"-" + std::to_wstring(++components);
+        const int comId = project->addComponent(record, attributes);
+        builder->setComponentType(comId, type);
+        return comId;
+    }
+    // Columns at 0, 600 and 1200 along y and a beam of the component through them, recognised:
+    // two spans, both inside the drawing window.
+    AcDbObjectId line(int comId, double y = 500)
+    {
+        for (double x : {0.0, 600.0, 1200.0})
+            column(zhu, x, y, 100);
+        const Recognised r = recognise(beam(comId, {AcGePoint3d(0, y, 0), AcGePoint3d(1200, y, 0)}));
+        EXPECT_EQ(RTNORM, r.result);
+        return r.zzId;
+    }
+    static AcGePoint3d centre(AcDbObjectId zzId, int kua, int pos)
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        AcGePoint3dArray corners;
+        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
+            zz->GetKua(kua)->GetGJRect(pos, corners, 0);
+            zz->close();
+        }
+        EXPECT_EQ(4, corners.length());
+        return corners.length() == 4 ? corners[0] + (corners[2] - corners[0]) / 2.0 : AcGePoint3d();
+    }
+    static bool same(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < 1e-6; }
+    static NDataModelDataSet* parms(const std::vector<Parm>& rows)
+    {
+        auto* set = new NDataModelDataSet;
+        for (const wchar_t* field : {L"parmname", L"parmvalue", L"chname", L"exp"})
+            set->AddField(field, 15);
+        for (const Parm& p : rows) {
+            const int row = set->InsertRow(0);
+            set->SetAsString(L"parmname", row, p.name);
+            set->SetAsString(L"parmvalue", row, p.value);
+            set->SetAsString(L"chname", row, p.caption);
+        }
+        return set;
+    }
+    // What the panel manager does when it pops the panel up.
+    void popup(NDataModelDataSet* set, AcDbObjectId zzId, const AcGePoint3d& anchor)
+    {
+        panel->m_zzId = zzId;
+        panel->ReadDefaultBG();
+        panel->LoadDataSet(set);
+        panel->m_ptAnchor = anchor;
+        panel->PlaceAtAnchor();
+    }
+    NDataModelDataSet* shown() { return panel->Grid().GetDataSet(0); }
+    std::wstring shownValue(int row) { return std::wstring(shown()->GetAsString(L"parmvalue", row)); }
+    std::wstring shownCaption(int row) { return std::wstring(shown()->GetAsString(L"chname", row)); }
+    std::string type(int gridRow, const wchar_t* text)
+    {
+        return panel->Grid().scriptCellEdit(std::to_wstring(gridRow), L"1", text);
+    }
+    static std::wstring spanValue(AcDbObjectId zzId, int kua, const wchar_t* key)
+    {
+        CString value;
+        GetZZKuaValue(zzId, kua, key, value);
+        return std::wstring(value);
+    }
+    static POINT screenOf(const AcGePoint3d& world)
+    {
+        POINT p{0, 0};
+        CommonLogic::WorldToScreenPt(world, p);
+        return p;
+    }
+    CRect windowRect() const
+    {
+        CRect rect;
+        panel->GetWindowRect(&rect);
+        return rect;
+    }
+    CRect region() const
+    {
+        RECT rect{0, 0, 0, 0};
+        EXPECT_TRUE(tessarel::mfc::windowRegionRect(panel->m_hWnd, rect));
+        return CRect(rect);
+    }
+
+    int floorId = 0;
+    int zhu = 0;
+    int components = 0;
+    CDlgLiangShowData* panel = nullptr;
+};
+
+TEST_F(LiangShowDataTest, OneParameter_ShowsOnlyTheValueCellHeadedByItsCaption)
+{
+    const AcGePoint3d anchor(400, 300, 0);
+    const POINT p = screenOf(anchor);
+    popup(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), AcDbObjectId(), anchor);
+
+    EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"左支座钢筋");
+    EXPECT_TRUE(panel->IsWindowVisible());
+    const int placement = kCaptionWidth + kGridOffset;
+    const int height = kGridOffset + 2 * kLineHeight + 1;
+    EXPECT_EQ(windowRect(), CRect(p.x - placement, p.y - kGridOffset, p.x + kValueWidth + 1, p.y - kGridOffset + height));
+    EXPECT_EQ(region(), CRect(placement, kGridOffset, placement + kValueWidth + 1, height));
+
+    // Two parameters: both columns show under the face's own caption.
+    popup(parms({{L"kj", L"A8@100/200(2)", L"箍筋"}, {L"cmyj", L"G4B12", L"侧面纵筋"}}), AcDbObjectId(), anchor);
+    EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"数值");
+    const int width = kGridOffset + kCaptionWidth + kValueWidth + 1;
+    EXPECT_EQ(windowRect(), CRect(p.x - kGridOffset, p.y - kGridOffset, p.x - kGridOffset + width,
+                                  p.y + 3 * kLineHeight + 1));
+    EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset, width, kGridOffset + 3 * kLineHeight + 1));
+    EXPECT_EQ(panel->Grid().GetCol(), 1);
+}
+
+TEST_F(LiangShowDataTest, ElevationRow_CaptionAndValueInTheFormTheFloorUsesForTheType)
+{
+    struct Case {
+        int type;
+        int floorMode; // -1: the floor keeps none for the type
+        const wchar_t* value;
+        const wchar_t* caption;
+        const wchar_t* shown;
+        int mode;
+    };
+    const Case cases[] = {
+        {104, 0, L"-1.200", L"工程 底标高(m)", L"2.400", 1},
+        {107, -1, L"-1.200", L"工程 底标高(m)", L"2.400", 1},
+        {113, 0, L"", L"工程 底标高(m)", L"", 1},
+        {101, 0, L"-0.050", L"楼层 顶标高(m)", L"-0.050", 0},
+        {101, -1, L"0.1", L"楼层 顶标高(m)", L"0.100", 0},
+        {101, 1, L"-0.050", L"工程 顶标高(m)", L"3.550", 1},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        const int comId = floorComponent(c.type);
+        if (c.floorMode >= 0)
+            project->setFloorBgMode(floorId, c.type, c.floorMode);
+        const AcDbObjectId zzId = line(comId, y += 2000);
+        popup(parms({{L"jm", L"300*600", L"截面"}, {L"bg", c.value, L"标高"}}), zzId, AcGePoint3d(400, 300, 0));
+
+        EXPECT_EQ(shownCaption(2), c.caption) << c.type;
+        EXPECT_EQ(shownValue(2), c.shown) << c.type;
+        EXPECT_EQ(shownCaption(1), L"截面") << c.type;
+        EXPECT_EQ(panel->GetElevationMode(), c.mode) << c.type;
+    }
+}
+
+TEST_F(LiangShowDataTest, PlaceAtAnchor_ClipsToTheDrawingWindowAndHidesOutsideIt)
+{
+    POINT topLeft{0, 0};
+    int right = 0, bottom = 0;
+    ASSERT_EQ(1, CommonLogic::GetDwgWindowScreenRect(topLeft, right, bottom));
+    popup(parms({{L"kj", L"A8@200", L"箍筋"}, {L"cmyj", L"", L"侧面纵筋"}}), AcDbObjectId(), AcGePoint3d(400, 300, 0));
+    const int width = kGridOffset + kCaptionWidth + kValueWidth + 1;
+    const int height = kGridOffset + 3 * kLineHeight + 1;
+
+    // 50 pixels of the grid lie left of the window's right edge, 30 above its bottom.
+    const POINT edge{right - 50, bottom - 30};
+    AcGePoint3d anchor;
+    CommonLogic::ScreenToWorldPt(edge, anchor);
+    panel->m_ptAnchor = anchor;
+    panel->PlaceAtAnchor();
+    ASSERT_TRUE(panel->IsWindowVisible());
+    const POINT p = screenOf(anchor);
+    EXPECT_EQ(windowRect().TopLeft(), CPoint(p.x - kGridOffset, p.y - kGridOffset));
+    EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset, width - (p.x + kCaptionWidth + kValueWidth - right),
+                              height - (p.y + 3 * kLineHeight - bottom)));
+
+    // Wholly outside: hidden; back in view: shown again.
+    CommonLogic::ScreenToWorldPt(POINT{right + 10, topLeft.y + 100}, anchor);
+    panel->m_ptAnchor = anchor;
+    panel->PlaceAtAnchor();
+    EXPECT_FALSE(panel->IsWindowVisible());
+    panel->m_ptAnchor = AcGePoint3d(400, 300, 0);
+    panel->PlaceAtAnchor();
+    EXPECT_TRUE(panel->IsWindowVisible());
+    EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset, width, height));
+}
+
+TEST_F(LiangShowDataTest, Keys_EscDoesNothing_KeyReleasesAreSwallowed_OtherCharactersStartAnEdit)
+{
+    const AcDbObjectId zzId = line(floorComponent(101));
+    const AcGePoint3d anchor = centre(zzId, 0, Pos::GJPOS_ZZZ);
+    popup(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), zzId, anchor);
+    NDataModelDataSet* before = shown();
+
+    EXPECT_EQ(panel->SendMessage(WM_CHAR, 27, 1), 0);
+    EXPECT_EQ(shown(), before);
+    EXPECT_TRUE(same(panel->m_ptAnchor, anchor));
+    EXPECT_FALSE(panel->Grid().GetEditing());
+
+    MSG key{};
+    key.hwnd = panel->m_hWnd;
+    key.wParam = 'A';
+    key.message = WM_KEYUP;
+    EXPECT_TRUE(panel->PreTranslateMessage(&key));
+    key.message = WM_KEYDOWN;
+    EXPECT_FALSE(panel->PreTranslateMessage(&key));
+
+    panel->SendMessage(WM_CHAR, L'3', 1);
+    EXPECT_TRUE(panel->Grid().GetEditing());
+    EXPECT_EQ(panel->Grid().GetFocusedEditText(), L"3");
+}
+
+TEST_F(LiangShowDataTest, KeepFocus_AnswersTrueAndSetsOnlyThePanelsOwnFlag)
+{
+    popup(parms({{L"kj", L"A8@200", L"箍筋"}, {L"cmyj", L"", L"侧面纵筋"}}), AcDbObjectId(), AcGePoint3d(400, 300, 0));
+    const CRect window = windowRect();
+    SetCursorPos(window.left + 10, window.top + 10);
+    EXPECT_EQ(panel->SendMessage(WM_ACAD_KEEPFOCUS), TRUE);
+    EXPECT_EQ(panel->IsMouseInside(), 1);
+    EXPECT_EQ(panel->Grid().GetSkipFlag(), 0) << "Tab and Enter on the last row always step on";
+    SetCursorPos(window.right + 10, window.top + 10);
+    panel->SendMessage(WM_ACAD_KEEPFOCUS);
+    EXPECT_EQ(panel->IsMouseInside(), 0);
+}
+
+TEST_F(LiangShowDataTest, Tab_StepsToTheNextShownPositionAndTheViewFilterFollowsAgain)
+{
+    const AcDbObjectId zzId = line(floorComponent(101));
+    SetViewChangeCallback(&noViewChange);
+    popup(parms({{L"sbyzzgj", L"2B20", L"右支座钢筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_YZZ));
+    tessarel::arxbase::clearDisplayCalls();
+
+    EXPECT_EQ(panel->SendMessage(WM_CHAR, 9, 1), 1);
+
+    EXPECT_TRUE(same(panel->m_ptAnchor, centre(zzId, 0, Pos::GJPOS_XB)));
+    ASSERT_EQ(shown()->GetRowCount(), 1);
+    EXPECT_EQ(std::wstring(shown()->GetAsString(L"parmname", 1)), L"xbgj");
+    EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"下部钢筋");
+    EXPECT_TRUE(panel->IsWindowVisible());
+    EXPECT_TRUE(tessarel::arxbase::displayCalls().empty()) << "the position lies in view: the view stays";
+    EXPECT_TRUE(tessarel::win32::hasMessageFilter(&FilterWinMsg));
+
+    // The grid's Tab takes the same way.
+    panel->Grid().SendMessage(WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(same(panel->m_ptAnchor, centre(zzId, 1, Pos::GJPOS_ZZZ)));
+
+    // Beside every position there is no next one: the panel stays and keeps following the view.
+    panel->m_ptAnchor = AcGePoint3d(600, 5000, 0);
+    NDataModelDataSet* before = shown();
+    panel->SendMessage(WM_CHAR, 9, 1);
+    EXPECT_EQ(shown(), before);
+    EXPECT_TRUE(same(panel->m_ptAnchor, AcGePoint3d(600, 5000, 0)));
+    EXPECT_TRUE(tessarel::win32::hasMessageFilter(&FilterWinMsg));
+}
+
+TEST_F(LiangShowDataTest, Tab_ToAPositionOutOfViewCentresTheViewOnIt)
+{
+    const int comId = floorComponent(101);
+    for (double x : {0.0, 6000.0, 12000.0})
+        column(zhu, x, 500, 100);
+    const Recognised r = recognise(beam(comId, {AcGePoint3d(0, 500, 0), AcGePoint3d(12000, 500, 0)}));
+    ASSERT_EQ(RTNORM, r.result);
+    popup(parms({{L"xbgj", L"", L"下部钢筋"}}), r.zzId, centre(r.zzId, 0, Pos::GJPOS_XB));
+    tessarel::arxbase::clearDisplayCalls();
+
+    panel->SendMessage(WM_CHAR, 9, 1);
+
+    const AcGePoint3d next = centre(r.zzId, 1, Pos::GJPOS_ZZZ);
+    EXPECT_TRUE(same(panel->m_ptAnchor, next));
+    const auto& calls = tessarel::arxbase::displayCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].name, L"ZoomInCenter");
+    EXPECT_DOUBLE_EQ(calls[0].numbers.at(0), next.x);
+}
+
+TEST_F(LiangShowDataTest, Elevation_WrittenInMillimetresRelativeToTheFloor)
+{
+    struct Case {
+        int type;
+        const wchar_t* typed;
+        const wchar_t* stored;
+    };
+    const Case cases[] = {
+        {101, L"", L"-80"},       // empty: the component's default elevation
+        {101, L"0.25", L"250"},   // a floor elevation as typed
+        {104, L"3.550", L"-50"},  // a project elevation: the floor's base comes off
+        {104, L"", L"-80"},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        const int comId = floorComponent(c.type, {{L"", L"dbg", L"-80"}});
+        const AcDbObjectId zzId = line(comId, y += 2000);
+        const std::wstring firstSpan = spanValue(zzId, 0, L"bg");
+        popup(parms({{L"bg", L"", L"标高"}}), zzId, centre(zzId, 1, Pos::GJPOS_KZ));
+        EXPECT_EQ(panel->GetDefaultBG(), -80.0);
+
+        tessarel::cad::editorCommandCalls().clear();
+        EXPECT_EQ(type(0, c.typed), "") << c.typed;
+
+        EXPECT_EQ(spanValue(zzId, 1, L"bg"), c.stored) << c.type << " " << CString(c.typed);
+        EXPECT_EQ(spanValue(zzId, 0, L"bg"), firstSpan) << "only the span under the anchor";
+        // The write runs as an editor command.
+        const auto& calls = tessarel::cad::editorCommandCalls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_TRUE(calls[0].begin);
+        EXPECT_FALSE(calls[1].begin);
+        EXPECT_EQ(calls[1].restore, TRUE);
+    }
+}
+
+TEST_F(LiangShowDataTest, InvalidValue_RefusedWithTheFormatMessageAndNothingWritten)
+{
+    const AcDbObjectId zzId = line(floorComponent(101));
+    popup(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_ZZZ));
+
+    EXPECT_EQ(type(0, L"xx"), "");
+
+    ASSERT_EQ(tessarel::win32::messageBoxLog().size(), 1u);
+    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].text, L"输入格式不对，具体格式察看平法表格中的帮助!");
+    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].caption, L"");
+    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].flags, 48u);
+    EXPECT_EQ(shownValue(1), L"2B20");
+    EXPECT_EQ(spanValue(zzId, 0, L"sbzzzgj"), L"");
+
+    // A valid value is stored upper-cased, in the grid and on the span; the panel hides while
+    // the editor writes it and shows again.
+    ASSERT_TRUE(panel->IsWindowVisible());
+    EXPECT_EQ(type(0, L"3b22"), "");
+    EXPECT_EQ(shownValue(1), L"3B22");
+    EXPECT_EQ(spanValue(zzId, 0, L"sbzzzgj"), L"3B22");
+    EXPECT_TRUE(panel->IsWindowVisible());
+
+    // Without a support object every edit is refused, silently.
+    tessarel::win32::messageBoxLog().clear();
+    panel->m_zzId = AcDbObjectId();
+    EXPECT_EQ(type(0, L"4B25"), "");
+    EXPECT_EQ(shownValue(1), L"3B22");
+    EXPECT_TRUE(tessarel::win32::messageBoxLog().empty());
+}
+
+TEST_F(LiangShowDataTest, TypedStirrups_RefillTheTieBarsAtOnce)
+{
+    const AcDbObjectId zzId = line(floorComponent(101, {{L"", L"Width", L"300"}, {L"", L"ljpz", L"A"}}));
+    // No span under the anchor: what the grid shows is the panel's own refill, nothing is written.
+    const AcGePoint3d beside(600, 5000, 0);
+    popup(parms({{L"kj", L"", L"箍筋"}, {L"cmyj", L"G4B12", L"侧面纵筋"}, {L"cmlj", L"", L"拉筋"}}), zzId, beside);
+    EXPECT_EQ(type(0, L"a8@100/200(2)"), "");
+    EXPECT_EQ(shownValue(3), L"A6@400");
+    EXPECT_EQ(spanValue(zzId, 0, L"kj"), L"");
+
+    popup(parms({{L"kj", L"", L"箍筋"}, {L"cmyj", L"", L"侧面纵筋"}, {L"cmlj", L"A6@400", L"拉筋"}}), zzId, beside);
+    EXPECT_EQ(type(0, L"A8@100/200(2)"), "");
+    EXPECT_EQ(shownValue(3), L"") << "without side bars there are no tie bars";
+
+    // On a span the row then shows the tie bars the span derived.
+    CLiangLogic::Instance()->SetKuaLabelOnly(zzId, 0, L"cmyj", L"G4B12");
+    popup(parms({{L"kj", L"", L"箍筋"}, {L"cmlj", L"", L"拉筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_KZ));
+    EXPECT_EQ(type(0, L"A8@100/200(2)"), "");
+    EXPECT_EQ(spanValue(zzId, 0, L"kj"), L"A8@100/200(2)");
+    EXPECT_EQ(shownValue(2), spanValue(zzId, 0, L"cmlj"));
+    EXPECT_EQ(shownValue(2), L"(A6@400)");
+}
+
+} // namespace
