@@ -126,8 +126,10 @@ void CDialog_LiangPFInput::OnGridEditFinished(NMHDR* header, LRESULT* result)
     const int row = cell->nRow;
     if (IsField(field, cmyj) || IsField(field, jm) || IsField(field, kj))
         ChangeRelativeImp::Instance()->ChangeRelative(m_zzId, row, field, set->GetAsString(field, row + 1), 0);
+    // An absent value is an empty one.
     CString tieBars;
-    if (GetZZKuaValue(m_zzId, row, cmlj, tieBars))
+    GetZZKuaValue(m_zzId, row, cmlj, tieBars);
+    if (row < GetZZKuaCount(m_zzId))
         set->SetAsString(cmlj, row + 1, tieBars);
     m_grid.Invalidate();
     FlushDrawing();
