@@ -17,4 +17,3 @@ void CLiangCmds::Release()
 }
 
 int CLiangCmds::LabelLiang() { TESSAREL_NOT_BUILT(); }
-int CLiangCmds::RecogniseLiangLabel() { TESSAREL_NOT_BUILT(); }

@@ -134,7 +134,7 @@ const Row kTable[] = {
     {L"TESTPFInput", W, 3, kBuilt},
     {L"bxr_testzhu", W, 3, nullptr},
     {L"KvCmd_TableYaoJin", W, 3, kBuilt},
-    {L"KvCmd_RecogniseLiangLabel", W, 3, "CLiangCmds::RecogniseLiangLabel("},
+    {L"KvCmd_RecogniseLiangLabel", W, 3, kBuilt},
     {L"TestReFreshLiangZZ", W, 3, kBuilt},
     {L"QJJJADAPTWALLHdl", W, 3, kBuilt},
     {L"TOOL_MODIFYLJ", W, 3, kBuilt},

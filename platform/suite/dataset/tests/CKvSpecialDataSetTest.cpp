@@ -50,7 +50,7 @@ TEST(CKvSpecialDataSet, PlaceDataSet_RowsOfThePlaceFromTheSystemFolder)
     };
     const Case cases[] = {
         {101, 0, {L"sbzzzgj"}}, {101, 1, {L"sbkzgj"}}, {102, 2, {L"sbyzzgj"}},
-        {104, 4, {L"xbgj"}},    {101, 3, {L"jm"}},     {101, 5, {L"ykj", L"zkjjmcd", L"bg"}},
+        {104, 4, {L"xbgj"}},    {101, 3, {L"jm"}},     {101, 5, {L"ykj", L"zkjjmcd", L"bg", L"cmlj"}},
         {104, 3, {}},           {104, 5, {}},          {201, 0, {}},
     };
     for (const Case& c : cases) {

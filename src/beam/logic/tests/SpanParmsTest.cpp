@@ -90,10 +90,11 @@ TEST_F(SpanParmsTest, GetParms_TheFieldsOfThePlaceWithTheSpansValues)
 
     CParms clicked;
     logic->GetParmsClicked(r.zzId, 1, kPlace5, clicked);
-    ASSERT_EQ(3, clicked.GetCount());
+    ASSERT_EQ(4, clicked.GetCount());
     EXPECT_EQ(CString(L"ykj"), clicked.GetAt(0).GetParmName());
     EXPECT_EQ(CString(L"zkjjmcd"), clicked.GetAt(1).GetParmName());
     EXPECT_EQ(CString(L"bg"), clicked.GetAt(2).GetParmName());
+    EXPECT_EQ(CString(L"cmlj"), clicked.GetAt(3).GetParmName());
     CParms none;
     logic->GetParmsClicked(r.zzId, 1, kNowhere, none);
     EXPECT_EQ(0, none.GetCount());
