@@ -4,7 +4,7 @@
 #include "beam/commands/LiangCmds.h"
 #include "beam/commands/LiangHIM.h"
 #include "beam/data/LiangDatasetImp.h"
-#include "beam/data/ModelessDlgManager.h"
+#include "beam/panels/ModelessDlgManager.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcEdCommandStack.h"
 #include "calc/CalSelect.h"

@@ -21,6 +21,7 @@ namespace SubCallBack::SubUIControl {
 namespace {
 ReSetUI_SelComponentFn selComponent = nullptr;
 SelUI_ComponentFn selUIComponent = nullptr;
+PFInputCtlFn pfInputCtl = nullptr;
 }
 
 int GetReSetUI_SelComponent(ReSetUI_SelComponentFn& function)
@@ -42,5 +43,15 @@ int GetSelUI_Component(SelUI_ComponentFn& function)
 }
 
 void SetSelUI_Component(SelUI_ComponentFn function) { selUIComponent = function; }
+
+int GetPFInputCtl(PFInputCtlFn& function)
+{
+    if (!pfInputCtl)
+        return 0;
+    function = pfInputCtl;
+    return 1;
+}
+
+void SetPFInputCtl(PFInputCtlFn function) { pfInputCtl = function; }
 
 } // namespace SubCallBack::SubUIControl

@@ -3,6 +3,7 @@
 // that call them without knowing the sibling. A fetch answers 0 (and leaves the function alone)
 // while nothing is registered.
 class CUIntArray;
+class CWnd;
 
 namespace SubCallBack {
 
@@ -34,6 +35,13 @@ using SelUI_ComponentFn = void (*)(int comType, int comId, int mode);
 int GetSelUI_Component(SelUI_ComponentFn& function);
 // A null function withdraws the registered one.
 void SetSelUI_Component(SelUI_ComponentFn function);
+
+// The host user interface's window that holds the plane-notation input panel.
+using PFInputCtlFn = CWnd* (*)();
+
+int GetPFInputCtl(PFInputCtlFn& function);
+// A null function withdraws the registered one.
+void SetPFInputCtl(PFInputCtlFn function);
 
 } // namespace SubUIControl
 

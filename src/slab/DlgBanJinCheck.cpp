@@ -1,0 +1,8 @@
+#include "slab/DlgBanJinCheck.h"
+
+#include "slab/BanPanelTemplates.h"
+
+CDlgBanJinCheck::CDlgBanJinCheck(CWnd* parent) : CAcUiDialog(IDD, parent)
+{
+    RegisterBanPanelTemplates();
+}
