@@ -4,6 +4,7 @@
 #include "beam/commands/LiangHIM.h"
 #include "beam/logic/LiangLogic.h"
 #include "beam/panels/LiangPanelTemplates.h"
+#include "beam/panels/ModelessDlgManager.h"
 #include "common/CommonLogic_View.h"
 #include "common/KvWinMsgHook.h"
 #include "mfc/CDataExchange.h"
@@ -77,6 +78,7 @@ BOOL CDlgLiangShowData::OnInitDialog()
 
 void CDlgLiangShowData::PostNcDestroy()
 {
+    CModelessDlgManager::ForgetDlgLiangShowData(this);
     NDataModelDataSet* set = m_grid.GetDataSet(0);
     m_grid.SetDataSet(nullptr);
     delete set;

@@ -1,25 +1,76 @@
-// The floating beam data panel of the manager (entry 0).
+// The floating beam data panel of the manager (entry 0). The panel deletes itself when its
+// window goes; the manager only destroys the window.
 #include "beam/panels/ModelessDlgManager.h"
 
 #include "beam/panels/DlgLiangShowData.h"
+#include "cad/AcAxDocLock.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
-#include "common/NotBuilt.h"
+#include "common/KvWinMsgHook.h"
+#include "common/ModuleResource.h"
+#include "mfc/CWnd.h"
+#include "suite/ui/UIFunction.h"
+#include "win32/Messages.h"
+#include "win32/Window.h"
 
-void CModelessDlgManager::ShowDlgLiangShowData(int /*show*/)
+namespace {
+
+// Made with the foreground window as parent, which may be none.
+CDlgLiangShowData* createDataPanel(CDlgLiangShowData*& entry, CWnd* parent)
 {
-    TESSAREL_NOT_BUILT();
+    entry = new CDlgLiangShowData;
+    entry->Create(CDlgLiangShowData::IDD, parent);
+    return entry;
 }
 
-void CModelessDlgManager::PopupDlgLiangShowData(NDataModelDataSet* /*set*/, const AcDbObjectId& /*zzId*/,
-                                                const AcGePoint3d& /*point*/)
+bool hasWindow(const CWnd* panel)
 {
-    TESSAREL_NOT_BUILT();
+    return panel && IsWindow(panel->GetSafeHwnd());
+}
+
+} // namespace
+
+void CModelessDlgManager::ShowDlgLiangShowData(int show)
+{
+    AcAxDocLock lock;
+    CModuleResourceScope scope;
+    if (!m_pDlgLiangShowData) {
+        CWnd* parent = CWnd::GetForegroundWindow();
+        if (!parent) {
+            UIFunction::KVMessageBox(L"Create_IDD_DIALOG_SHOW error", L"", 0);
+            return;
+        }
+        createDataPanel(m_pDlgLiangShowData, parent);
+    }
+    if (m_pDlgLiangShowData && show == 0)
+        HideDlgLiangShowData();
+}
+
+void CModelessDlgManager::PopupDlgLiangShowData(NDataModelDataSet* set, const AcDbObjectId& zzId,
+                                                const AcGePoint3d& point)
+{
+    CModuleResourceScope scope;
+    if (!set) {
+        HideDlgLiangShowData();
+        return;
+    }
+    if (!m_pDlgLiangShowData)
+        createDataPanel(m_pDlgLiangShowData, CWnd::GetForegroundWindow());
+    CDlgLiangShowData& panel = *m_pDlgLiangShowData;
+    panel.m_zzId = zzId;
+    panel.ReadDefaultBG();
+    panel.LoadDataSet(set);
+    panel.m_ptAnchor = point;
+    panel.PlaceAtAnchor();
+    SetFloatingDataPanel(panel.GetSafeHwnd());
+    SetViewChangeCallback(&RepositionDlgLiangShowData);
 }
 
 void CModelessDlgManager::HideDlgLiangShowData()
 {
-    TESSAREL_NOT_BUILT();
+    StopWinMsgFilter();
+    if (hasWindow(m_pDlgLiangShowData))
+        m_pDlgLiangShowData->HidePanel();
 }
 
 CDlgLiangShowData* CModelessDlgManager::GetDlgLiangShowData()
@@ -29,15 +80,28 @@ CDlgLiangShowData* CModelessDlgManager::GetDlgLiangShowData()
 
 void CModelessDlgManager::CloseDlgLiangShowData()
 {
-    TESSAREL_NOT_BUILT();
+    if (!hasWindow(m_pDlgLiangShowData))
+        return;
+    HideDlgLiangShowData();
+    m_pDlgLiangShowData->SendMessage(WM_CLOSE);
+    if (hasWindow(m_pDlgLiangShowData))
+        m_pDlgLiangShowData->DestroyWindow();
+    m_pDlgLiangShowData = nullptr;
 }
 
-void CModelessDlgManager::ForgetDlgLiangShowData(const CDlgLiangShowData* /*panel*/)
+// The panel may go with its parent window, before the manager asks: nothing may point at it
+// afterwards, neither entry 0 nor the filter, which was handed only this panel's window.
+void CModelessDlgManager::ForgetDlgLiangShowData(const CDlgLiangShowData* panel)
 {
-    TESSAREL_NOT_BUILT();
+    if (!panel || !m_pInstance || m_pInstance->m_pDlgLiangShowData != panel)
+        return;
+    m_pInstance->m_pDlgLiangShowData = nullptr;
+    SetFloatingDataPanel(nullptr);
 }
 
 void RepositionDlgLiangShowData()
 {
-    TESSAREL_NOT_BUILT();
+    CModelessDlgManager* manager = CModelessDlgManager::m_pInstance;
+    if (manager && hasWindow(manager->m_pDlgLiangShowData))
+        manager->m_pDlgLiangShowData->PlaceAtAnchor();
 }

@@ -73,8 +73,12 @@ bool acedCoordFromPixelToWorld(int, CPoint pixel, ads_point world)
 HWND adsw_acadMainWnd()
 {
     static HWND frame = nullptr;
-    if (!IsWindow(frame))
+    if (!IsWindow(frame)) {
         frame = makeWindow(L"TessarelCadFrame", nullptr);
+        // The program's frame is the foreground window until something else is activated.
+        if (frame && !GetActiveWindow())
+            SetActiveWindow(frame);
+    }
     return frame;
 }
 

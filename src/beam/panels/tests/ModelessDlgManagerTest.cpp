@@ -9,19 +9,23 @@
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "beam/panels/Dialog_LiangPFInput.h"
 #include "beam/panels/DlgJZBZ.h"
+#include "beam/panels/DlgLiangShowData.h"
 #include "beam/panels/DlgMultiGJ.h"
 #include "beam/panels/DlgYWBZ.h"
 #include "beam/panels/ModelessDlgManager.h"
 #include "cad/AcedView.h"
 #include "common/CommonLogic_View.h"
+#include "common/KvWinMsgHook.h"
 #include "slab/DlgBanJinCheck.h"
 #include "slab/DlgBanStyle.h"
 #include "slab/DlgCheckBanJin.h"
 #include "slab/DlgDrawInfo.h"
 #include "slab/DlgFBanJinCheck.h"
+#include "suite/dataset/NDataModelDataSet.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/ui/KVUI_Context.h"
 #include "wall_column/DlgShowCheckDZQ.h"
+#include "win32/MessageFilter.h"
 #include "win32/Window.h"
 #include "win32/WindowClass.h"
 
@@ -45,7 +49,7 @@ LRESULT probeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void addProbe(CWnd& panel)
+HWND makeProbe(HWND parent, DWORD style)
 {
     static const bool registered = [] {
         WNDCLASSW probe{};
@@ -54,9 +58,13 @@ void addProbe(CWnd& panel)
         probe.style = CS_GLOBALCLASS;
         return RegisterClassW(&probe) != 0;
     }();
-    ASSERT_TRUE(registered);
-    ASSERT_NE(nullptr, CreateWindowExW(0, L"TessarelCloseProbe", L"", WS_CHILD, 0, 0, 1, 1, panel.GetSafeHwnd(),
-                                       nullptr, nullptr, nullptr));
+    EXPECT_TRUE(registered);
+    return CreateWindowExW(0, L"TessarelCloseProbe", L"", style, 0, 0, 100, 100, parent, nullptr, nullptr, nullptr);
+}
+
+void addProbe(CWnd& panel)
+{
+    ASSERT_NE(nullptr, makeProbe(panel.GetSafeHwnd(), WS_CHILD));
 }
 
 class ModelessDlgManagerTest : public BeamCommandFloor {
@@ -67,7 +75,38 @@ protected:
         destroyedShown().clear();
     }
 
+    void TearDown() override
+    {
+        SetActiveWindow(adsw_acadMainWnd());
+        SetViewChangeCallback(nullptr);
+        StopWinMsgFilter();
+        BeamCommandFloor::TearDown();
+    }
+
     CModelessDlgManager& manager() { return *CModelessDlgManager::Instance(); }
+    // A parameter set of the data panel: one section row.
+    static NDataModelDataSet* parms()
+    {
+        auto* set = new NDataModelDataSet;
+        for (const wchar_t* field : {L"parmname", L"parmvalue", L"chname"})
+            set->AddField(field, 15);
+        const int row = set->InsertRow(0);
+        set->SetAsString(L"parmname", row, L"jm");
+        set->SetAsString(L"parmvalue", row, L"300*600");
+        set->SetAsString(L"chname", row, L"截面");
+        return set;
+    }
+    // A world point inside the drawing window.
+    static AcGePoint3d inView()
+    {
+        POINT topLeft{};
+        int right = 0, bottom = 0;
+        EXPECT_EQ(1, CommonLogic::GetDwgWindowScreenRect(topLeft, right, bottom));
+        AcGePoint3d world;
+        CommonLogic::ScreenToWorldPt(POINT{(topLeft.x + right) / 2, (topLeft.y + bottom) / 2}, world);
+        return world;
+    }
+    static bool same(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < 1e-6; }
     // Shown itself: the label panels sit on the main frame, which a headless run never shows.
     static bool shown(const CWnd* panel) { return panel && (panel->GetStyle() & WS_VISIBLE); }
     // Left, top, width and height.
@@ -276,6 +315,82 @@ TEST_F(ModelessDlgManagerTest, Unload_LeavesNoPanel_ReleaseTwiceIsSafe)
     EXPECT_EQ(nullptr, manager().GetDlgJZBZ());
     CModelessDlgManager::Release();
     ASSERT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, &appIdAnchor), AcRx::kRetOK);
+}
+
+// The data panel's parent is the foreground window; without one nothing is made.
+TEST_F(ModelessDlgManagerTest, DataPanel_WithoutForegroundWindow_ReportsAndMakesNothing)
+{
+    HWND frame = adsw_acadMainWnd();
+    ASSERT_EQ(frame, GetForegroundWindow());
+    SetActiveWindow(nullptr);
+
+    manager().SwitchLiangPanels(-1);
+
+    EXPECT_EQ(nullptr, manager().GetDlgLiangShowData());
+    ASSERT_EQ(1u, tessarel::win32::messageBoxLog().size());
+    EXPECT_EQ(L"Create_IDD_DIALOG_SHOW error", tessarel::win32::messageBoxLog()[0].text);
+    EXPECT_EQ(L"", tessarel::win32::messageBoxLog()[0].caption);
+    EXPECT_EQ(0u, tessarel::win32::messageBoxLog()[0].flags);
+    // The other beam panels are made all the same.
+    EXPECT_NE(nullptr, manager().GetDlgLiangPFInput());
+    EXPECT_NE(nullptr, manager().GetDlgJZBZ());
+
+    SetActiveWindow(frame);
+    manager().ShowDlgLiangShowData(1);
+    CDlgLiangShowData* panel = manager().GetDlgLiangShowData();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ(frame, GetParent(panel->GetSafeHwnd()));
+    // A show request makes it, but only a popup shows it.
+    EXPECT_FALSE(shown(panel));
+    EXPECT_EQ(1u, tessarel::win32::messageBoxLog().size());
+}
+
+TEST_F(ModelessDlgManagerTest, DataPanel_PopupShowsItAtTheAnchorAndFollowsTheView_ANullSetHides)
+{
+    manager().PopupDlgLiangShowData(parms(), AcDbObjectId(), inView());
+    CDlgLiangShowData* panel = manager().GetDlgLiangShowData();
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(shown(panel));
+    EXPECT_EQ(panel->GetSafeHwnd(), GetFloatingDataPanel());
+    EXPECT_TRUE(tessarel::win32::hasMessageFilter(&FilterWinMsg));
+    EXPECT_TRUE(same(inView(), panel->m_ptAnchor));
+
+    // The view-change callback places it again: out of the drawing window it hides.
+    panel->m_ptAnchor = AcGePoint3d(-1e7, -1e7, 0);
+    RepositionDlgLiangShowData();
+    EXPECT_FALSE(shown(panel));
+    panel->m_ptAnchor = inView();
+    RepositionDlgLiangShowData();
+    EXPECT_TRUE(shown(panel));
+
+    manager().PopupDlgLiangShowData(nullptr, AcDbObjectId(), inView());
+    EXPECT_FALSE(shown(panel));
+    EXPECT_FALSE(tessarel::win32::hasMessageFilter(&FilterWinMsg));
+}
+
+// The panel deletes itself when its window goes. When that happens with its parent, before the
+// manager asks, nothing may point at it any more.
+TEST_F(ModelessDlgManagerTest, DataPanel_GoneWithItsParent_LeavesNoEntryAndNoCharacterTarget)
+{
+    HWND frame = adsw_acadMainWnd();
+    HWND parent = makeProbe(nullptr, 0);
+    ASSERT_NE(nullptr, parent);
+    SetActiveWindow(parent);
+    manager().PopupDlgLiangShowData(parms(), AcDbObjectId(), inView());
+    ASSERT_NE(nullptr, manager().GetDlgLiangShowData());
+    ASSERT_NE(nullptr, GetFloatingDataPanel());
+
+    DestroyWindow(parent);
+
+    EXPECT_EQ(nullptr, manager().GetDlgLiangShowData());
+    EXPECT_EQ(nullptr, GetFloatingDataPanel());
+    RepositionDlgLiangShowData();
+    manager().HideDlgLiangShowData();
+    // The next popup makes a new panel.
+    SetActiveWindow(frame);
+    manager().PopupDlgLiangShowData(parms(), AcDbObjectId(), inView());
+    ASSERT_NE(nullptr, manager().GetDlgLiangShowData());
+    EXPECT_TRUE(shown(manager().GetDlgLiangShowData()));
 }
 
 } // namespace
