@@ -40,6 +40,8 @@ namespace {
 
 using bench::secondsSince;
 constexpr double kSpan = 6000.0;
+// 17, 35 and 70 bays a side: floors of about 1,250, 5,000 and 20,000 entities.
+constexpr int kLargestBays = 70;
 
 struct Result {
     bench::Row row;
@@ -199,12 +201,12 @@ void BM_HolesByFloor(benchmark::State& state)
     const int k = static_cast<int>(state.range(0));
     runHoles(state, "holes by floor", k, 100, k);
 }
-BENCHMARK(BM_HolesByFloor)->Arg(16)->Arg(32)->Arg(64)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HolesByFloor)->Arg(17)->Arg(35)->Arg(70)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_HolesByCount(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    runHoles(state, "holes by count", 64, count, count);
+    runHoles(state, "holes by count", kLargestBays, count, count);
 }
 BENCHMARK(BM_HolesByCount)->Arg(100)->Arg(400)->Arg(1600)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -241,7 +243,7 @@ void BM_EraseThenEnd(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EraseThenEnd)->Arg(16)->Arg(32)->Arg(64)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraseThenEnd)->Arg(17)->Arg(35)->Arg(70)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -272,7 +274,7 @@ int main(int argc, char** argv)
         if (previous)
             std::printf("growth/4x holes %.2f, ", bench::growthPer4x(byHoles.seconds, previous->row.seconds, count,
                                                                        previous->holes));
-        std::printf("%d holes, 64x64 bays\n", count);
+        std::printf("%d holes, %dx%d bays\n", count, kLargestBays, kLargestBays);
         previous = &result;
     }
     return 0;

@@ -38,6 +38,14 @@ bool isAxisLayer(const AcDbObject* object)
     return layer == L"KV_轴网" || layer == L"KV_轴网AID" || layer == L"KV_轴网DIM";
 }
 
+// An array grows by its grow length; a list that may take a whole floor doubles it instead.
+void appendToList(AcDbObjectIdArray& ids, AcDbObjectId id)
+{
+    if (ids.length() == ids.physicalLength())
+        ids.setPhysicalLength(ids.length() * 2 + ids.growLength());
+    ids.append(id);
+}
+
 } // namespace
 
 AcDbObjectIdArray& RevivedOrphanIds()
@@ -125,11 +133,11 @@ void AssocDbReactor::objectErased(const AcDbDatabase* db, const AcDbObject* obje
     const CKvAcEntity* entity = isKind<CKvAcEntity>(object) ? static_cast<const CKvAcEntity*>(object) : nullptr;
     if (!erased) {
         if (entity && entity->HasComId() == 1 && entity->IsComIdLegal() == 0)
-            RevivedOrphanIds().append(object->objectId());
+            appendToList(RevivedOrphanIds(), object->objectId());
         return;
     }
     if (entity)
-        ErasedEntityIds().append(object->objectId());
+        appendToList(ErasedEntityIds(), object->objectId());
     if (isKind<CKvAcLiangZZ>(object))
         return;
     if (isKind<CKvAcBanHole>(object))

@@ -1,6 +1,7 @@
 #include "shell/KVGJReact.h"
 
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "shell/AssocDbReactor.h"
 #include "shell/NotifiedWrite.h"
@@ -11,6 +12,7 @@
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
 #include "common/OperationKeys.h"
 
 
@@ -28,6 +30,20 @@ bool withSlab(AcDbObjectId slabId, F&& change)
     change(*slab);
     slab->close();
     return true;
+}
+
+// The live slabs whose extents meet the outline's, in drawing order: only they can hold it, and
+// the drawing's R-tree finds them without walking every slab of the floor.
+AcDbObjectIdArray slabsMeeting(AcDbDatabase* db, const AcDbPolyline& outline)
+{
+    AcDbObjectIdArray slabs;
+    AcDbExtents box;
+    tessarel::suite::kernel::DrawingIndex* index = tessarel::suite::kernel::DrawingIndex::of(db);
+    if (!index || outline.getGeomExtents(box) != Acad::eOk)
+        return slabs;
+    for (const AcDbObjectId& id : index->queryOfClass(box, CKvAcBan::desc()))
+        slabs.append(id);
+    return slabs;
 }
 
 } // namespace
@@ -80,9 +96,7 @@ void CBDReact::objectModified(const AcDbDatabase* db, const AcDbObject* object)
     }
     if (hosted)
         return;
-    AcDbObjectIdArray candidates;
-    CollectEntities(const_cast<AcDbDatabase*>(db), CKvAcBan::desc(), AcDbObjectId::kNull, candidates);
-    AttachToHostBan(hole, candidates);
+    AttachToHostBan(hole, slabsMeeting(const_cast<AcDbDatabase*>(db), holePoly));
 }
 
 int CBDReact::AttachToHostBan(const CKvAcBanHole* hole, const AcDbObjectIdArray& slabs)

@@ -134,6 +134,10 @@ void CollectErasedSupportComIds(const AcDbObjectIdArray& ids, AcArray<int>& comI
         // null ones are skipped.
         if (ids[i].isNull())
             continue;
+        // Most erased entities are no supports: their class says so without an open.
+        const AcRxClass* cls = ids[i].objectClass();
+        if (!cls || !cls->isDerivedFrom(CKvAcLiangZZ::desc()))
+            continue;
         AcDbEntity* entity = nullptr;
         if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForRead, true) != Acad::eOk)
             continue;

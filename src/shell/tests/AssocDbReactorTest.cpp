@@ -79,11 +79,14 @@ TEST_F(AssocDbReactorTest, AHoleMovedOffItsSlabsJoinsTheFirstSlabThatHoldsItWith
 {
     AcDbObjectId hole;
     const AcDbObjectId old = slabWithHole(0, 0, hole);
+    const AcDbObjectId erased = slab(5000, 0);
     const AcDbObjectId away = slab(5000, 0);
     const AcDbObjectId alsoAway = slab(5000, 0);
+    erase(erased);
     moveHole(hole, 5400, 400);
 
     EXPECT_TRUE(holesOf(old).isEmpty());
+    EXPECT_FALSE(holesOf(erased).contains(hole));
     EXPECT_TRUE(holesOf(away).contains(hole));
     EXPECT_FALSE(holesOf(alsoAway).contains(hole));
     const BanHoleData data = banHoleOf(hole);

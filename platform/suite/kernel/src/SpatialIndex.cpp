@@ -37,6 +37,14 @@ struct Entry {
     Box box;
 };
 
+// The entities of one class, in drawing order. An entity taken out leaves its handle behind
+// until such handles are half of the list: erasing a whole floor then frees no tree nodes one by
+// one. Readers pass over the handles no longer indexed under the class.
+struct ClassList {
+    std::vector<Handle> handles; // ascending
+    std::size_t stale = 0;
+};
+
 struct PredicateSet {
     const void* owner = nullptr;
     DrawingIndex::Predicate predicate;
@@ -66,7 +74,12 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     AcDbDatabase* db = nullptr;
     std::unordered_map<Handle, Entry> entries;
     Rtree rtree;
-    std::map<const AcRxClass*, std::set<Handle>> byClass;
+    // Values of the R-tree left behind by entities erased or moved since. Taking a value out
+    // walks every node whose box covers it, and erasing a whole floor would pay that for each
+    // entity; so a query passes over stale values, and the tree is packed anew from the live
+    // entries once they outnumber the live ones.
+    std::size_t stale = 0;
+    std::map<const AcRxClass*, ClassList> byClass;
     std::map<int, PredicateSet> sets;
     std::uint64_t generation = 0;
     std::vector<IndexChange> log;
@@ -99,7 +112,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         // A change that leaves the extents as they were (data, links, groups) leaves the R-tree.
         const bool moved = added || hasBox != e.hasBox || (hasBox && !bg::equals(box, e.box));
         if (moved && !added && e.hasBox)
-            rtree.remove(RtreeValue(e.box, h));
+            ++stale;
         e.id = entity.objectId();
         e.cls = entity.isA();
         e.hasBox = hasBox;
@@ -107,7 +120,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             e.box = box; // else the R-tree keeps the box it holds
         if (moved && e.hasBox)
             rtree.insert(RtreeValue(e.box, h));
-        byClass[e.cls].insert(h);
+        addToClass(e.cls, h);
         // The entity may be open for write now, so the predicate asks later.
         for (auto& [name, set] : sets)
             set.pending.insert(h);
@@ -120,16 +133,98 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (it == entries.end())
             return false;
         if (it->second.hasBox)
-            rtree.remove(RtreeValue(it->second.box, h));
-        auto cls = byClass.find(it->second.cls);
-        if (cls != byClass.end())
-            cls->second.erase(h);
+            ++stale;
+        const AcRxClass* cls = it->second.cls;
         for (auto& [name, set] : sets) {
             set.members.erase(h);
             set.pending.erase(h);
         }
         entries.erase(it);
+        takeFromClass(cls);
         return true;
+    }
+
+    bool holds(const AcRxClass* cls, Handle h) const
+    {
+        auto it = entries.find(h);
+        return it != entries.end() && it->second.cls == cls;
+    }
+
+    void addToClass(const AcRxClass* cls, Handle h)
+    {
+        std::vector<Handle>& handles = byClass[cls].handles;
+        if (handles.empty() || handles.back() < h) {
+            handles.push_back(h); // handles grow as entities are appended
+            return;
+        }
+        auto at = std::lower_bound(handles.begin(), handles.end(), h);
+        if (at == handles.end() || *at != h)
+            handles.insert(at, h);
+    }
+
+    // Called once the entity's entry is gone.
+    void takeFromClass(const AcRxClass* cls)
+    {
+        auto it = byClass.find(cls);
+        if (it == byClass.end())
+            return;
+        ClassList& list = it->second;
+        if (++list.stale * 2 <= list.handles.size())
+            return;
+        std::erase_if(list.handles, [&](Handle h) { return !holds(cls, h); });
+        list.stale = 0;
+    }
+
+    // The live entities of the classes accept takes, in drawing order.
+    template <class Accept>
+    std::vector<AcDbObjectId> idsOfClasses(Accept&& accept) const
+    {
+        std::vector<std::pair<Handle, AcDbObjectId>> found;
+        int lists = 0;
+        for (const auto& [c, list] : byClass) {
+            if (list.handles.empty() || !accept(c))
+                continue;
+            ++lists;
+            for (Handle h : list.handles) {
+                auto e = entries.find(h);
+                if (e != entries.end() && e->second.cls == c)
+                    found.emplace_back(h, e->second.id);
+            }
+        }
+        if (lists > 1) // an entity has one class: no handle repeats
+            std::sort(found.begin(), found.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<AcDbObjectId> out;
+        out.reserve(found.size());
+        for (const auto& [h, id] : found)
+            out.push_back(id);
+        return out;
+    }
+
+    // Whether the R-tree's value is the entity's current box (not a stale one).
+    bool live(const RtreeValue& v) const
+    {
+        auto it = entries.find(v.second);
+        if (it == entries.end() || !it->second.hasBox)
+            return false;
+        const Box& b = it->second.box;
+        return b.min_corner().get<0>() == v.first.min_corner().get<0>() &&
+               b.min_corner().get<1>() == v.first.min_corner().get<1>() &&
+               b.max_corner().get<0>() == v.first.max_corner().get<0>() &&
+               b.max_corner().get<1>() == v.first.max_corner().get<1>();
+    }
+
+    void packIfStale()
+    {
+        if (stale < 64 || stale * 2 < rtree.size())
+            return;
+        std::vector<RtreeValue> values;
+        values.reserve(entries.size());
+        for (const auto& [h, e] : entries)
+            if (e.hasBox)
+                values.emplace_back(e.box, h);
+        rtree = Rtree(values.begin(), values.end());
+        stale = 0;
     }
 
     void fill()
@@ -242,18 +337,33 @@ bool DrawingIndex::exists(const AcDbDatabase* db)
 
 std::vector<AcDbObjectId> DrawingIndex::query(const AcDbExtents& box, double margin) const
 {
+    return queryOfClass(box, nullptr, margin);
+}
+
+std::vector<AcDbObjectId> DrawingIndex::queryOfClass(const AcDbExtents& box, const AcRxClass* cls,
+                                                     double margin) const
+{
     state_->refresh();
     std::vector<AcDbObjectId> out;
     if (box.isEmpty())
         return out;
     const Box q(Point(box.minPoint().x - margin, box.minPoint().y - margin),
                 Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
+    state_->packIfStale();
     std::vector<RtreeValue> hits;
-    state_->rtree.query(bgi::intersects(q), std::back_inserter(hits));
+    state_->rtree.query(bgi::intersects(q) && bgi::satisfies([&](const RtreeValue& v) { return state_->live(v); }),
+                        std::back_inserter(hits));
     std::sort(hits.begin(), hits.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.second < b.second; });
+    // An entity moved back to a box it had is held twice.
+    hits.erase(std::unique(hits.begin(), hits.end(),
+                           [](const RtreeValue& a, const RtreeValue& b) { return a.second == b.second; }),
+               hits.end());
     out.reserve(hits.size());
-    for (const RtreeValue& v : hits)
-        out.push_back(state_->entries.at(v.second).id);
+    for (const RtreeValue& v : hits) {
+        const Entry& e = state_->entries.at(v.second);
+        if (!cls || (e.cls && e.cls->isDerivedFrom(cls)))
+            out.push_back(e.id);
+    }
     return out;
 }
 
@@ -285,24 +395,17 @@ std::size_t DrawingIndex::size() const
 std::vector<AcDbObjectId> DrawingIndex::idsOfClass(const AcRxClass* cls, bool derived) const
 {
     state_->refresh();
-    std::set<Handle> handles;
-    for (const auto& [c, members] : state_->byClass) {
-        if (c == cls || (derived && c && cls && c->isDerivedFrom(cls)))
-            handles.insert(members.begin(), members.end());
-    }
-    return state_->ordered(handles);
+    return state_->idsOfClasses(
+        [&](const AcRxClass* c) { return c == cls || (derived && c && cls && c->isDerivedFrom(cls)); });
 }
 
 std::vector<AcDbObjectId> DrawingIndex::idsOfClassNamed(const wchar_t* name) const
 {
     state_->refresh();
-    std::set<Handle> handles;
-    for (const auto& [c, members] : state_->byClass) {
+    return state_->idsOfClasses([&](const AcRxClass* c) {
         const wchar_t* dxf = c ? c->dxfName() : nullptr;
-        if (c && (std::wcscmp(c->name(), name) == 0 || (dxf && std::wcscmp(dxf, name) == 0)))
-            handles.insert(members.begin(), members.end());
-    }
-    return state_->ordered(handles);
+        return c && (std::wcscmp(c->name(), name) == 0 || (dxf && std::wcscmp(dxf, name) == 0));
+    });
 }
 
 std::vector<AcDbObjectId> DrawingIndex::allIds() const

@@ -100,6 +100,50 @@ TEST_F(DrawingIndexTest, ClassSets_AnswerDerivedClassesAndFollowErase)
     EXPECT_TRUE(index->idsOfClass(CKvAcPole::desc()).empty());
 }
 
+TEST_F(DrawingIndexTest, QueryOfClass_KeepsTheClassAndItsDerivedInDrawingOrder)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId column = floor.column({3000, 0, 0});
+    floor.beam({0, 5000, 0}, {6000, 5000, 0});
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    const AcDbExtents near = box(2900, -10, 3100, 10);
+    EXPECT_EQ(index->queryOfClass(near, CKvAcLiang::desc()), std::vector<AcDbObjectId>{beam});
+    EXPECT_EQ(index->queryOfClass(near, CKvAcPole::desc()), std::vector<AcDbObjectId>{column});
+    EXPECT_EQ(index->queryOfClass(near, CKvAcEntity::desc()), (std::vector<AcDbObjectId>{beam, column}));
+}
+
+// Erasing or moving many entities leaves stale entries behind for a while; the answers stay exact.
+TEST_F(DrawingIndexTest, ManyErasuresAndMovesBack_LeaveQueriesAndClassSetsExact)
+{
+    std::vector<AcDbObjectId> beams;
+    for (int i = 0; i < 200; ++i)
+        beams.push_back(floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0}));
+    const AcDbObjectId column = floor.column({3000, 0, 0});
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+
+    moveBeam(beams[0], {0, -5000, 0}, {6000, -5000, 0});
+    index->query(box(-1e6, -1e6, 1e6, 1e6));
+    moveBeam(beams[0], {0, 0, 0}, {6000, 0, 0});
+    EXPECT_EQ(index->query(box(2900, -10, 3100, 10)), (std::vector<AcDbObjectId>{beams[0], column}))
+        << "a beam moved away and back is found once";
+
+    for (int i = 0; i < 190; ++i)
+        kerneltest::openedWrite<AcDbEntity>(beams[i], [](AcDbEntity& e) { e.erase(true); });
+    AcDbEntity* revived = nullptr;
+    ASSERT_EQ(acdbOpenObject(revived, beams[5], AcDb::kForWrite, true), Acad::eOk);
+    revived->erase(false);
+    revived->close();
+
+    std::vector<AcDbObjectId> live{beams[5]};
+    live.insert(live.end(), beams.begin() + 190, beams.end());
+    EXPECT_EQ(index->idsOfClass(CKvAcLiang::desc()), live);
+    live.push_back(column);
+    EXPECT_EQ(index->query(box(-1e6, -1e6, 1e6, 1e6)), live);
+    EXPECT_EQ(index->idsOfClass(CKvAcEntity::desc()), live);
+    EXPECT_EQ(index->query(box(2900, 4990, 3100, 5010)), std::vector<AcDbObjectId>{beams[5]});
+    EXPECT_TRUE(index->query(box(2900, 5990, 3100, 6010)).empty()) << "an erased beam";
+}
+
 TEST_F(DrawingIndexTest, PredicateSet_AsksOnlyChangedEntitiesAgain)
 {
     for (int i = 0; i < 5; ++i)

@@ -45,6 +45,8 @@ public:
     // Entities whose extents meet the box grown by margin on every side, in drawing order (the
     // order of their handles, which is the order they were appended in).
     std::vector<AcDbObjectId> query(const AcDbExtents& box, double margin = 0.0) const;
+    // The same, only the entities whose class is cls or derives from it.
+    std::vector<AcDbObjectId> queryOfClass(const AcDbExtents& box, const AcRxClass* cls, double margin = 0.0) const;
     // The indexed extents of id; false when id is not indexed (erased, foreign, no extents).
     bool extentsOf(const AcDbObjectId& id, AcDbExtents& out) const;
     bool contains(const AcDbObjectId& id) const;
