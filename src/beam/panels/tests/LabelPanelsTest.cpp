@@ -183,6 +183,7 @@ TEST_F(LabelPanelsTest, Fill_AppendsTheNameRowWithTheFloorsComponentsAndShowsThe
     EXPECT_EQ(2, jzbz.m_arrComId.GetSize());
     EXPECT_EQ(kl2, jzbz.FindComIdByName(L"KL2"));
     EXPECT_EQ(-1, jzbz.FindComIdByName(L"kl2"));
+    EXPECT_EQ(TRUE, jzbz.SendMessage(WM_ACAD_KEEPFOCUS, 0, 0));
     // The grid shows caption and value, 70 and 120 wide.
     EXPECT_EQ(70, jzbz.m_grid.GetColumn(0)->GetWidth());
     EXPECT_EQ(120, jzbz.m_grid.GetColumn(1)->GetWidth());
@@ -402,6 +403,11 @@ TEST_F(LabelPanelsTest, InSituPanel_HidesItsRowsAndMovesOnlyItsObject)
     EXPECT_EQ(list, rows.GetAsString(L"parmvalue_base", name));
     EXPECT_EQ(CString(), rows.GetAsString(L"listdata", name));
     EXPECT_EQ(CString(L"1"), rows.GetAsString(Info::Hide, rowOf(rows, L"qtgj")));
+
+    // Enter in this panel applies nothing.
+    ywbz.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(bar1, ywbz.m_nComId);
+    EXPECT_TRUE(selections().empty());
 
     // Every validation first brings the floor's components of the type up to date.
     rows.SetAsInteger(L"UpdateMode", name, 2);
