@@ -244,8 +244,15 @@ void CLiangLogic::ReGetZLQ()
 void CLiangLogic::ReGetZLQ(AcDbObjectIdArray& ids)
 {
     ReGetZLQ();
+    const std::initializer_list<const AcDbObjectIdArray*> lists = {&m_aZhu,  &m_aLiang, &m_aQiang,    &m_aZZ80,
+                                                                   &m_aJiChu, &m_aZZ3,  &m_aLianLiang};
+    // Room for all at once: the array would otherwise grow by its step for every few ids.
+    int total = 0;
+    for (const AcDbObjectIdArray* list : lists)
+        total += list->length();
     ids.removeAll();
-    for (const AcDbObjectIdArray* list : {&m_aZhu, &m_aLiang, &m_aQiang, &m_aZZ80, &m_aJiChu, &m_aZZ3, &m_aLianLiang})
+    ids.setPhysicalLength(total);
+    for (const AcDbObjectIdArray* list : lists)
         ids.append(*list);
 }
 

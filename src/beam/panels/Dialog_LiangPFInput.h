@@ -127,6 +127,10 @@ protected:
     void FlushDrawing() const;
 
 private:
+    // The candidates of the last load; kept as they are while the drawing's candidates stay the
+    // same, so that the searches among them reuse what they learnt of this list.
+    AcDbObjectIdArray m_aCandidates;
+
     // The set's value of a field in the 0-based data row.
     CString RowValue(int kua, const CString& field) const;
     // Whether a span is a cantilever at the line's start (a1 + a2 <= 0) or end (a3 + a4 <= 0).

@@ -21,6 +21,7 @@
 #include "win32/Crt.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,8 +80,10 @@ void CDialog_LiangPFInput::LoadPlaneNotationGrid()
     AcDbObjectIdArray beams;
     logic->GetLiang(m_zzId, beams);
     candidates.append(beams);
+    if (!(candidates == m_aCandidates))
+        m_aCandidates = std::move(candidates);
     SLPubFun::ObjInMap touching;
-    SLPubFun::GetObjIn(beams, candidates, touching, 5.0);
+    SLPubFun::GetObjIn(beams, m_aCandidates, touching, 5.0);
     m_aRelatedIds.setLogicalLength(0);
     for (const auto& [beam, hits] : touching)
         m_aRelatedIds.append(hits);
