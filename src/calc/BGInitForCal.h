@@ -114,6 +114,10 @@ private:
                           bool bwcIsLineHost, double& startTop, double& endTop) const;
     int ResolveFinishBottoms(int comId, const CString& parm, const AcDbObjectId& host, const CGeBorder& ownAxis,
                              bool bwcIsLineHost, double& startBottom, double& endBottom) const;
+    // The top (or bottom) a finish takes from its host: a column's or door-frame wall's stored one, a
+    // wall's along its axis at the finish's ends, the storey's on anything else.
+    int ResolveFromHost(const AcDbObjectId& host, const CGeBorder& ownAxis, bool bwcIsLineHost, bool top,
+                        double& start, double& end) const;
     int CalcSlabPlaneBG(const AcDbObjectId& id, const wchar_t* symbol, bool lowerByThickness, int& lean,
                         AcGePoint3d& p1, AcGePoint3d& p2, AcGePoint3d& p3);
     int CalcSlabHaunchBG(const AcDbObjectId& id, int downwardType, AcGeDoubleArray& bottoms, AcGeDoubleArray& tops);

@@ -189,45 +189,64 @@ int CBGInitForCal::CalcPoleDerocateBG(const AcDbObjectId& id, double& startTop, 
     if (!readLineMember<CKvAcPoleDerocate>(id, m))
         return 0;
     const bool columnHost = isKind(m.host, CKvAcPole::desc());
-    if (m.mode & 2) {
-        startTop = m.startTop;
-        endTop = m.endTop;
-    } else {
-        CString text;
-        GetDefaultParm(m.comId, L"jdbg", text);
-        if (text.Compare(L"$qzbwdingbg") == 0) {
-            if (columnHost) {
-                CBGDataReader reader;
-                const CBGDotForCal* column = storedDot(reader, m.host);
-                if (!column)
-                    return 0;
-                startTop = endTop = column->GetDingBG();
-            } else {
-                startTop = endTop = m_storeyHeight;
-            }
-        } else {
-            startTop = endTop = TextNumber(text);
+    // A face keeps the finish's own elevations where its mode bit is set; otherwise its parameter
+    // gives a number, or the host column's face (the storey's, when it stands on no column).
+    const auto resolveFace = [&](bool top, double& start, double& end) {
+        if (m.mode & (top ? 2 : 1)) {
+            start = top ? m.startTop : m.startBottom;
+            end = top ? m.endTop : m.endBottom;
+            return true;
         }
-    }
-    if (m.mode & 1) {
-        startBottom = m.startBottom;
-        endBottom = m.endBottom;
-    } else {
         CString text;
-        GetDefaultParm(m.comId, L"dibg", text);
-        if (text.Compare(L"$qzbwdibg") == 0) {
-            if (columnHost) {
-                CBGDataReader reader;
-                const CBGDotForCal* column = storedDot(reader, m.host);
-                if (!column)
-                    return 0;
-                startBottom = endBottom = column->GetDiBG();
-            } else {
-                startBottom = endBottom = 0.0;
-            }
-        } else {
-            startBottom = endBottom = TextNumber(text);
+        GetDefaultParm(m.comId, top ? L"jdbg" : L"dibg", text);
+        if (text.Compare(top ? L"$qzbwdingbg" : L"$qzbwdibg") != 0) {
+            start = end = TextNumber(text);
+            return true;
         }
+        if (!columnHost) {
+            start = end = top ? m_storeyHeight : 0.0;
+            return true;
+        }
+        return ResolveFromHost(m.host, m.axis, false, top, start, end) != 0;
+    };
+    return resolveFace(true, startTop, endTop) && resolveFace(false, startBottom, endBottom) ? 1 : 0;
+}
+
+int CBGInitForCal::ResolveFromHost(const AcDbObjectId& host, const CGeBorder& ownAxis, bool bwcIsLineHost, bool top,
+                                   double& start, double& end) const
+{
+    CBGDataReader reader;
+    if (isKind(host, CKvAcPole::desc())) {
+        const CBGDotForCal* column = storedDot(reader, host);
+        if (!column)
+            return 0;
+        start = end = top ? column->GetDingBG() : column->GetDiBG();
+    } else if (isKind(host, CKvAcMKQ::desc())) {
+        // A door-frame wall is a wall too: it is told apart first, and its top stands its frame's
+        // height above its bottom.
+        const CBGExData* stored = reader.Read(host) ? reader.GetBG() : nullptr;
+        if (!stored)
+            return 0;
+        double frameHeight = 0.0;
+        if (top) {
+            frameHeight = 3000.0;
+            CKvAcMKQ* mkq = nullptr;
+            TKvAcDbOpenAcTion<CKvAcMKQ> open;
+            if (open.Open(mkq, host, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
+                frameHeight = mkq->GetRfqHeight();
+        }
+        start = end = stored->GetMostDiBG() + frameHeight;
+    } else if (isKind(host, CKvAcWall::desc()) || (bwcIsLineHost && isKind(host, CKvAcBwc::desc()))) {
+        const CBGLineForCal* line = storedLine(reader, host);
+        if (!line)
+            return 0;
+        const CGeBorder hostAxis = CGeLineOpr::Instance()->CreateBorder(host);
+        const double hostStart = top ? line->GetStartDingBG() : line->GetStartDiBG();
+        const double hostEnd = top ? line->GetEndDingBG() : line->GetEndDiBG();
+        start = InterpolateAlongBorder(hostAxis, hostStart, hostEnd, ownAxis.GetPointBegin());
+        end = InterpolateAlongBorder(hostAxis, hostStart, hostEnd, ownAxis.GetPointEnd());
+    } else {
+        start = end = top ? m_storeyHeight : 0.0;
     }
     return 1;
 }
@@ -242,36 +261,7 @@ int CBGInitForCal::ResolveFinishTops(int comId, const CString& parm, const AcDbO
         startTop = endTop = TextNumber(text);
         return 1;
     }
-    CBGDataReader reader;
-    if (isKind(host, CKvAcPole::desc())) {
-        const CBGDotForCal* column = storedDot(reader, host);
-        if (!column)
-            return 0;
-        startTop = endTop = column->GetDingBG();
-    } else if (isKind(host, CKvAcMKQ::desc())) {
-        // A door-frame wall is a wall too: it is told apart first, and stands its frame's height
-        // above its bottom.
-        const CBGExData* stored = reader.Read(host) ? reader.GetBG() : nullptr;
-        if (!stored)
-            return 0;
-        double frameHeight = 3000.0;
-        CKvAcMKQ* mkq = nullptr;
-        TKvAcDbOpenAcTion<CKvAcMKQ> open;
-        if (open.Open(mkq, host, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
-            frameHeight = mkq->GetRfqHeight();
-        startTop = endTop = stored->GetMostDiBG() + frameHeight;
-    } else if (isKind(host, CKvAcWall::desc()) || (bwcIsLineHost && isKind(host, CKvAcBwc::desc()))) {
-        const CBGLineForCal* line = storedLine(reader, host);
-        if (!line)
-            return 0;
-        const CGeBorder hostAxis = CGeLineOpr::Instance()->CreateBorder(host);
-        startTop = InterpolateAlongBorder(hostAxis, line->GetStartDingBG(), line->GetEndDingBG(),
-                                          ownAxis.GetPointBegin());
-        endTop = InterpolateAlongBorder(hostAxis, line->GetStartDingBG(), line->GetEndDingBG(), ownAxis.GetPointEnd());
-    } else {
-        startTop = endTop = m_storeyHeight;
-    }
-    return 1;
+    return ResolveFromHost(host, ownAxis, bwcIsLineHost, true, startTop, endTop);
 }
 
 int CBGInitForCal::ResolveFinishBottoms(int comId, const CString& parm, const AcDbObjectId& host,
@@ -288,29 +278,7 @@ int CBGInitForCal::ResolveFinishBottoms(int comId, const CString& parm, const Ac
         startBottom = endBottom = TextNumber(text);
         return 1;
     }
-    CBGDataReader reader;
-    if (isKind(host, CKvAcPole::desc())) {
-        const CBGDotForCal* column = storedDot(reader, host);
-        if (!column)
-            return 0;
-        startBottom = endBottom = column->GetDiBG();
-    } else if (isKind(host, CKvAcMKQ::desc())) {
-        const CBGExData* stored = reader.Read(host) ? reader.GetBG() : nullptr;
-        if (!stored)
-            return 0;
-        startBottom = endBottom = stored->GetMostDiBG();
-    } else if (isKind(host, CKvAcWall::desc()) || (bwcIsLineHost && isKind(host, CKvAcBwc::desc()))) {
-        const CBGLineForCal* line = storedLine(reader, host);
-        if (!line)
-            return 0;
-        const CGeBorder hostAxis = CGeLineOpr::Instance()->CreateBorder(host);
-        startBottom = InterpolateAlongBorder(hostAxis, line->GetStartDiBG(), line->GetEndDiBG(),
-                                             ownAxis.GetPointBegin());
-        endBottom = InterpolateAlongBorder(hostAxis, line->GetStartDiBG(), line->GetEndDiBG(), ownAxis.GetPointEnd());
-    } else {
-        startBottom = endBottom = 0.0;
-    }
-    return 1;
+    return ResolveFromHost(host, ownAxis, bwcIsLineHost, false, startBottom, endBottom);
 }
 
 int CBGInitForCal::CalcBwcBG(const AcDbObjectId& id, double& startTop, double& startBottom, double& endTop,
