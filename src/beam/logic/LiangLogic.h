@@ -245,6 +245,9 @@ protected:
     int RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts);
     // The support points of every member of the set, appended.
     void RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list);
+    // The candidates of the framed kinds' columns (less the constructional ones where the beam's
+    // rule drops them) and of their walls.
+    void RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZPt>& columns, CArray<ZZPt>& walls);
     int RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);

@@ -49,10 +49,12 @@ AcDbObjectIdArray concat(std::initializer_list<const AcDbObjectIdArray*> lists)
 
 void lessGroup(AcDbObjectIdArray& ids, const AcDbObjectIdArray& group) { KvFun::ent::RemoveObjIdArray(ids, group); }
 
-void appendList(CArray<CLiangLogic::ZZPt>& to, const CArray<CLiangLogic::ZZPt>& from)
+void appendLists(CArray<CLiangLogic::ZZPt>& to, std::initializer_list<const CArray<CLiangLogic::ZZPt>*> lists)
 {
-    for (INT_PTR i = 0; i < from.GetSize(); ++i)
-        to.Add(from[i]);
+    for (const CArray<CLiangLogic::ZZPt>* from : lists) {
+        for (INT_PTR i = 0; i < from->GetSize(); ++i)
+            to.Add((*from)[i]);
+    }
 }
 
 double meanDingBG(AcDbObjectId id)
@@ -105,29 +107,32 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
     }
 }
 
+void CLiangLogic::RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZPt>& columns, CArray<ZZPt>& walls)
+{
+    const AcDbObjectId liangId = border.GetAttachObj();
+    AcDbObjectIdArray reached;
+    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
+    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
+    RecogniseZZ(border, reached, columns);
+    GetObjInWithBG(liangId, kWallSet, reached);
+    RecogniseZZ(border, reached, walls);
+}
+
 int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
     AcDbObjectIdArray reached;
     CArray<ZZPt> c, w, b;
-    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
-    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
-    RecogniseZZ(border, reached, c);
-    GetObjInWithBG(liangId, kWallSet, reached);
-    RecogniseZZ(border, reached, w);
+    RecogniseZZ_ColumnsAndWalls(border, c, w);
     GetObjInWithBG(liangId, {LiangLogicRefill::kKJL}, reached);
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, b);
     RemoveSrcInDes(c, w);
     CArray<ZZPt> built;
-    appendList(built, c);
-    appendList(built, w);
+    appendLists(built, {&c, &w});
     RemoveSrcInDes(built, b);
-    appendList(list, c);
-    appendList(list, w);
-    appendList(list, b);
-    RecogniseZZ_DealHeadAndTail(border, list);
-    return 1;
+    appendLists(list, {&c, &w, &b});
+    return RecogniseZZ_DealHeadAndTail(border, list);
 }
 
 int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
@@ -135,11 +140,7 @@ int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray
     const AcDbObjectId liangId = border.GetAttachObj();
     AcDbObjectIdArray reached;
     CArray<ZZPt> c, w, b;
-    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
-    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
-    RecogniseZZ(border, reached, c);
-    GetObjInWithBG(liangId, kWallSet, reached);
-    RecogniseZZ(border, reached, w);
+    RecogniseZZ_ColumnsAndWalls(border, c, w);
     GetObjInWithBG(liangId, {LiangLogicRefill::kKJL}, reached);
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, b);
@@ -155,28 +156,17 @@ int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray
     RemoveSrcInDes(c, w);
     RemoveSrcInDes(c, b);
     RemoveSrcInDes(w, b);
-    appendList(list, c);
-    appendList(list, w);
-    appendList(list, b);
-    RecogniseZZ_DealHeadAndTail(border, list);
-    return 1;
+    appendLists(list, {&c, &w, &b});
+    return RecogniseZZ_DealHeadAndTail(border, list);
 }
 
 int CLiangLogic::RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& /*groupIds*/, CArray<ZZPt>& list)
 {
-    const AcDbObjectId liangId = border.GetAttachObj();
-    AcDbObjectIdArray reached;
     CArray<ZZPt> c, w;
-    GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
-    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
-    RecogniseZZ(border, reached, c);
-    GetObjInWithBG(liangId, kWallSet, reached);
-    RecogniseZZ(border, reached, w);
+    RecogniseZZ_ColumnsAndWalls(border, c, w);
     RemoveSrcInDes(c, w);
-    appendList(list, c);
-    appendList(list, w);
-    RecogniseZZ_DealHeadAndTail(border, list);
-    return 1;
+    appendLists(list, {&c, &w});
+    return RecogniseZZ_DealHeadAndTail(border, list);
 }
 
 // The members a foundation beam sits on: its foundations when "ctzz" is "1", else its columns
@@ -204,10 +194,8 @@ int CLiangLogic::RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArr
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, m);
     RemoveSrcInDes(s, m);
-    appendList(list, s);
-    appendList(list, m);
-    RecogniseZZ_DealHeadAndTail(border, list);
-    return 1;
+    appendLists(list, {&s, &m});
+    return RecogniseZZ_DealHeadAndTail(border, list);
 }
 
 int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
@@ -227,10 +215,8 @@ int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArr
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, m);
     RemoveSrcInDes(s, m);
-    appendList(list, s);
-    appendList(list, m);
-    RecogniseZZ_DealHeadAndTail(border, list);
-    return 1;
+    appendLists(list, {&s, &m});
+    return RecogniseZZ_DealHeadAndTail(border, list);
 }
 
 int CLiangLogic::RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArray& /*groupIds*/, CArray<ZZPt>& list)
@@ -249,10 +235,8 @@ int CLiangLogic::RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArr
     GetObjInWithBG(liangId, kWallSet, reached);
     RecogniseZZ(border, reached, w);
     RemoveSrcInDes(s, w);
-    appendList(list, s);
-    appendList(list, w);
-    RecogniseZZ_DealHeadAndTail(border, list);
-    return 1;
+    appendLists(list, {&s, &w});
+    return RecogniseZZ_DealHeadAndTail(border, list);
 }
 
 int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list,
@@ -308,11 +292,8 @@ int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArr
     RemoveSrcInDes(c, p);
     RemoveSrcInDes(c, t);
     RemoveSrcInDes(p, t);
-    appendList(list, c);
-    appendList(list, p);
-    appendList(list, t);
-    RecogniseZZ_DealHeadAndTail(border, list);
-    return 1;
+    appendLists(list, {&c, &p, &t});
+    return RecogniseZZ_DealHeadAndTail(border, list);
 }
 
 void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
