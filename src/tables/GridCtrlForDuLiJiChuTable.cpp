@@ -151,10 +151,9 @@ void CGridCtrlForDuLiJiChuTable::InitFloorRow(int newRow, int headRow, int floor
 {
     CGridCtrlForGJTableData::InitFloorRow(newRow, headRow, floorIndex);
     NDataModelDataSet* set = GetDataSet();
-    SetFieldValue(DJ::DJC, newRow, set->GetAsString(DJ::DJC, headRow), 1);
+    FollowHeadFields(newRow, headRow, {DJ::DJC});
     set->SetAsString(DJ::DUJIJMType, newRow, set->GetAsString(DJ::DUJIJMType, headRow));
-    for (const wchar_t* field : {DJ::DJW, DJ::DJH1, DJ::DJH2, DJ::JCHJ, DJ::JCZJ})
-        SetFieldValue(field, newRow, set->GetAsString(field, headRow), 1);
+    FollowHeadFields(newRow, headRow, {DJ::DJW, DJ::DJH1, DJ::DJH2, DJ::JCHJ, DJ::JCZJ});
     WriteFloorFields(newRow, floorIndex);
     set->SetAsString(DJ::BBG, newRow, KvMfc::Fun::DoubleToString(m_floors->GetAsDouble(Floor::ldmbg, floorIndex), 0));
 }

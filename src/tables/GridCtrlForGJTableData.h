@@ -6,6 +6,7 @@
 #include "suite/ui/GridCtrlForDataSet.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -110,6 +111,14 @@ protected:
     void WriteFloorFields(int row, int floorIndex);
     // A new member's head row: no floor, and the kind's defaults.
     void WriteHeadRowDefaults(int row, const wchar_t* const* keys, const CString* values, int count);
+    // A new floor row's fields that follow its head row: the head's values, in brackets.
+    void FollowHeadFields(int newRow, int headRow, const wchar_t* const* fields, int count);
+    void FollowHeadFields(int newRow, int headRow, std::initializer_list<const wchar_t*> fields)
+    {
+        FollowHeadFields(newRow, headRow, fields.begin(), static_cast<int>(fields.size()));
+    }
+    // A copied floor row's elevations: its floor's level and one storey above it.
+    void WriteOneStoreyElevations(int row, int floorIndex, const wchar_t* bottomField, const wchar_t* topField);
     // A floor's level and storey height in metres, and its number of storeys.
     void GetFloorFigures(int floorIndex, double& level, double& storey, int& storeys) const;
     static CString ElevationText(double metres); // "%.3f"

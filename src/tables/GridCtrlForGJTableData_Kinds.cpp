@@ -2,6 +2,7 @@
 // texts and the code columns with a pick list.
 #include "tables/GridCtrlForGJTableData.h"
 
+#include "suite/base/KvCommon.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "suite/dataset/TableFieldInfo.h"
@@ -52,6 +53,23 @@ void CGridCtrlForGJTableData::WriteFloorFields(int row, int floorIndex)
     set->SetAsInteger(CKvScheduleFields::FloorID, row, m_floors->GetAsInteger(Floor::id, floorIndex));
     set->SetAsDouble(CKvScheduleFields::FLOORSHOWID, row, m_floors->GetAsDouble(Floor::showid, floorIndex));
     set->SetAsString(CKvScheduleFields::LCBH, row, m_floors->GetAsString(Floor::lcmc, floorIndex));
+}
+
+void CGridCtrlForGJTableData::FollowHeadFields(int newRow, int headRow, const wchar_t* const* fields, int count)
+{
+    NDataModelDataSet* set = GetDataSet();
+    for (int i = 0; i < count; ++i)
+        SetFieldValue(fields[i], newRow, set->GetAsString(fields[i], headRow), 1);
+}
+
+void CGridCtrlForGJTableData::WriteOneStoreyElevations(int row, int floorIndex, const wchar_t* bottomField,
+                                                       const wchar_t* topField)
+{
+    const double level = m_floors->GetAsDouble(Floor::ldmbg, floorIndex);
+    const double storey = m_floors->GetAsDouble(Floor::cg, floorIndex);
+    NDataModelDataSet* set = GetDataSet();
+    set->SetAsString(bottomField, row, ElevationText(kvcommon::ConvertMmToM(level)));
+    set->SetAsString(topField, row, ElevationText(kvcommon::ConvertMmToM(level + storey)));
 }
 
 void CGridCtrlForGJTableData::GetFloorFigures(int floorIndex, double& level, double& storey, int& storeys) const

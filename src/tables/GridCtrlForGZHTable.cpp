@@ -1,7 +1,6 @@
 #include "tables/GridCtrlForGZHTable.h"
 
 #include "suite/base/BgLimitOpr.h"
-#include "suite/base/KvCommon.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "suite/dataset/TableFieldInfo.h"
@@ -17,15 +16,12 @@ END_MESSAGE_MAP()
 namespace {
 
 using GZH = CKvGZHTable;
-using Floor = CProject_FloorTable::CFieldInfo;
 
 constexpr int kHelpTable = 513;
 const wchar_t* const kDefaultKeys[CGridCtrlForGZHTable::kDefaultCount] = {
     GZH::D, GZH::KCCD, GZH::L, GZH::HC1, GZH::HC2, GZH::HB, GZH::TCZJ, GZH::JQZJ, GZH::LXGJ, GZH::JQGJ};
 const wchar_t* const kDefaultValues[CGridCtrlForGZHTable::kDefaultCount] = {
     L"800", L"500", L"10", L"1000", L"400", L"400", L"4B20", L"2B20", L"LA8@200/300", L"A10@200"};
-const wchar_t* const kFollowingFields[] = {GZH::D,  GZH::L,    GZH::KCCD, GZH::HC1,  GZH::HC2,
-                                           GZH::HB, GZH::TCZJ, GZH::JQZJ, GZH::LXGJ, GZH::JQGJ};
 
 } // namespace
 
@@ -106,8 +102,8 @@ void CGridCtrlForGZHTable::InitFloorRow(int newRow, int headRow, int floorIndex)
 {
     CGridCtrlForGJTableData::InitFloorRow(newRow, headRow, floorIndex);
     NDataModelDataSet* set = GetDataSet();
-    for (const wchar_t* field : kFollowingFields)
-        SetFieldValue(field, newRow, set->GetAsString(field, headRow), 1);
+    FollowHeadFields(newRow, headRow,
+                     {GZH::D, GZH::L, GZH::KCCD, GZH::HC1, GZH::HC2, GZH::HB, GZH::TCZJ, GZH::JQZJ, GZH::LXGJ, GZH::JQGJ});
     WriteFloorFields(newRow, floorIndex);
     double level = 0.0, storey = 0.0;
     int storeys = 0;
@@ -120,11 +116,7 @@ void CGridCtrlForGZHTable::InitCopiedFloorRow(int newRow, int sourceRow, int flo
 {
     CGridCtrlForGJTableData::InitCopiedFloorRow(newRow, sourceRow, floorIndex);
     WriteFloorFields(newRow, floorIndex);
-    const double level = m_floors->GetAsDouble(Floor::ldmbg, floorIndex);
-    const double storey = m_floors->GetAsDouble(Floor::cg, floorIndex);
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(GZH::TBG, newRow, ElevationText(kvcommon::ConvertMmToM(level + storey)));
-    set->SetAsString(GZH::BBG, newRow, ElevationText(kvcommon::ConvertMmToM(level)));
+    WriteOneStoreyElevations(newRow, floorIndex, GZH::BBG, GZH::TBG);
 }
 
 int CGridCtrlForGZHTable::IsCellEditable(CGridCell cell) const

@@ -176,14 +176,12 @@ int CGridCtrlForLianLiangTable::AddMember()
 void CGridCtrlForLianLiangTable::InitFloorRow(int newRow, int headRow, int floorIndex)
 {
     CGridCtrlForGJTableData::InitFloorRow(newRow, headRow, floorIndex);
-    NDataModelDataSet* set = GetDataSet();
-    for (const wchar_t* field : kDefaultKeys)
-        SetFieldValue(field, newRow, set->GetAsString(field, headRow), 1);
+    FollowHeadFields(newRow, headRow, kDefaultKeys, kDefaultCount);
     WriteFloorFields(newRow, floorIndex);
     double level = 0.0, storey = 0.0;
     int storeys = 0;
     GetFloorFigures(floorIndex, level, storey, storeys);
-    set->SetAsString(LL::TBG, newRow, ElevationText(level + storey * storeys));
+    GetDataSet()->SetAsString(LL::TBG, newRow, ElevationText(level + storey * storeys));
 }
 
 void CGridCtrlForLianLiangTable::InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex)

@@ -147,10 +147,9 @@ void CGridCtrlForQiangTable::InitFloorRow(int newRow, int headRow, int floorInde
 {
     CGridCtrlForGJTableData::InitFloorRow(newRow, headRow, floorIndex);
     NDataModelDataSet* set = GetDataSet();
-    SetFieldValue(Q::QH, newRow, set->GetAsString(Q::QH, headRow), 1);
+    FollowHeadFields(newRow, headRow, {Q::QH});
     set->SetAsString(Q::ComType, newRow, set->GetAsString(Q::ComType, headRow));
-    for (const wchar_t* field : {Q::BGFW, Q::ps, Q::SPGJ, Q::SPGJ1, Q::SXGJ, Q::SXGJ1, Q::LJJ})
-        SetFieldValue(field, newRow, set->GetAsString(field, headRow), 1);
+    FollowHeadFields(newRow, headRow, {Q::BGFW, Q::ps, Q::SPGJ, Q::SPGJ1, Q::SXGJ, Q::SXGJ1, Q::LJJ});
     WriteFloorFields(newRow, floorIndex);
     double level = 0.0, storey = 0.0;
     int storeys = 0;

@@ -1,6 +1,5 @@
 #include "tables/GridCtrlForZhuTable.h"
 
-#include "suite/base/KvCommon.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "suite/dataset/TableFieldInfo.h"
@@ -14,7 +13,6 @@ END_MESSAGE_MAP()
 namespace {
 
 using Zhu = CKvZhuTable;
-using Floor = CProject_FloorTable::CFieldInfo;
 
 constexpr int kHelpTable = 211;
 const wchar_t* const kDefaultKeys[CGridCtrlForZhuTable::kDefaultCount] = {
@@ -76,8 +74,8 @@ void CGridCtrlForZhuTable::InitFloorRow(int newRow, int headRow, int floorIndex)
 {
     CGridCtrlForGJTableData::InitFloorRow(newRow, headRow, floorIndex);
     NDataModelDataSet* set = GetDataSet();
-    for (const wchar_t* field : {Zhu::JMCC, Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ, Zhu::KJZH, Zhu::KJZHLX})
-        SetFieldValue(field, newRow, set->GetAsString(field, headRow), 1);
+    FollowHeadFields(newRow, headRow,
+                     {Zhu::JMCC, Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ, Zhu::KJZH, Zhu::KJZHLX});
     for (const wchar_t* field : {Zhu::QTGJ, Zhu::QTGJ_IM, Zhu::JDYGJ})
         set->SetAsString(field, newRow, set->GetAsString(field, headRow));
     WriteFloorFields(newRow, floorIndex);
@@ -92,11 +90,7 @@ void CGridCtrlForZhuTable::InitCopiedFloorRow(int newRow, int sourceRow, int flo
 {
     CGridCtrlForGJTableData::InitCopiedFloorRow(newRow, sourceRow, floorIndex);
     WriteFloorFields(newRow, floorIndex);
-    const double level = m_floors->GetAsDouble(Floor::ldmbg, floorIndex);
-    const double storey = m_floors->GetAsDouble(Floor::cg, floorIndex);
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(Zhu::BBG, newRow, ElevationText(kvcommon::ConvertMmToM(level)));
-    set->SetAsString(Zhu::TBG, newRow, ElevationText(kvcommon::ConvertMmToM(level + storey)));
+    WriteOneStoreyElevations(newRow, floorIndex, Zhu::BBG, Zhu::TBG);
 }
 
 int CGridCtrlForZhuTable::FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const
