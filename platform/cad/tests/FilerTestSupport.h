@@ -1,6 +1,6 @@
 #pragma once
-// Fixtures of the filing and entity tests: a fresh drawing, entities appended to model space,
-// scoped opens and a scratch folder.
+// Fixtures of the filing and entity tests (the suite's entity tests use them too): a fresh
+// drawing, entities appended to model space, scoped opens and a scratch folder.
 #include <filesystem>
 #include <string>
 #include <unistd.h>

@@ -9,36 +9,18 @@
 #include <string>
 #include <unistd.h>
 
-#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/ValueListFiler.h"
+#include "FilerTestSupport.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/RegisterEntityClasses.h"
 
 namespace enttest {
 
-template <class T>
-class Opened {
-public:
-    explicit Opened(AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead) { status_ = acdbOpenObject(object_, id, mode); }
-    ~Opened()
-    {
-        if (object_)
-            object_->close();
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-    T* operator->() const { return object_; }
-    T* get() const { return object_; }
-    Acad::ErrorStatus status() const { return status_; }
-
-private:
-    T* object_ = nullptr;
-    Acad::ErrorStatus status_ = Acad::eOk;
-};
+using filertest::Opened;
 
 // A closed polyline through the given corners (bulges 0).
 inline std::unique_ptr<AcDbPolyline> rectangle(double x0, double y0, double x1, double y1)
@@ -85,19 +67,7 @@ protected:
     }
 
     // Appends to model space and closes the entity.
-    AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbBlockTable* table = nullptr;
-        db->getBlockTable(table, AcDb::kForRead);
-        AcDbBlockTableRecord* space = nullptr;
-        table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite);
-        table->close();
-        AcDbObjectId id;
-        space->appendAcDbEntity(id, entity);
-        space->close();
-        entity->close();
-        return id;
-    }
+    AcDbObjectId append(AcDbEntity* entity) { return filertest::appendToModelSpace(db.get(), entity); }
 
     std::wstring file(const std::string& name) const { return (folder / name).wstring(); }
 
