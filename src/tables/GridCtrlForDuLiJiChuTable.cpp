@@ -123,11 +123,9 @@ void CGridCtrlForDuLiJiChuTable::RegroupRows(NDataModelDataSet* table)
 
 int CGridCtrlForDuLiJiChuTable::AddMember()
 {
-    const int row = CGridCtrlForGJTableData::AddMember();
-    if (row < 0)
-        return row;
-    GetDataSet()->SetAsString(DJ::DUJIJMType, row, kConeFooting);
-    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
+    const int row = AddMemberWithDefaults(kDefaultKeys, m_defaults, kDefaultCount);
+    if (row >= 0)
+        GetDataSet()->SetAsString(DJ::DUJIJMType, row, kConeFooting);
     return row;
 }
 

@@ -109,8 +109,8 @@ protected:
     int InsertFloorRow(int insertRow, int headRow, int floorIndex);
     // Floor id, show id and floor text of a floor of the floor set, into a row.
     void WriteFloorFields(int row, int floorIndex);
-    // A new member's head row: no floor, and the kind's defaults.
-    void WriteHeadRowDefaults(int row, const wchar_t* const* keys, const CString* values, int count);
+    // AddMember of a kind: the base's head row with no floor and the kind's defaults; the row or -1.
+    int AddMemberWithDefaults(const wchar_t* const* keys, const CString* values, int count);
     // A new floor row's fields that follow its head row: the head's values, in brackets.
     void FollowHeadFields(int newRow, int headRow, const wchar_t* const* fields, int count);
     void FollowHeadFields(int newRow, int headRow, std::initializer_list<const wchar_t*> fields)

@@ -37,14 +37,17 @@ int CGridCtrlForGJTableData::InsertFloorRow(int insertRow, int headRow, int floo
     return newRow;
 }
 
-void CGridCtrlForGJTableData::WriteHeadRowDefaults(int row, const wchar_t* const* keys, const CString* values,
-                                                   int count)
+int CGridCtrlForGJTableData::AddMemberWithDefaults(const wchar_t* const* keys, const CString* values, int count)
 {
+    const int row = CGridCtrlForGJTableData::AddMember();
+    if (row < 0)
+        return row;
     NDataModelDataSet* set = GetDataSet();
     set->SetAsString(CKvScheduleFields::FloorID, row, L"-10000");
     set->SetAsString(CKvScheduleFields::FLOORSHOWID, row, L"-10000");
     for (int i = 0; i < count; ++i)
         set->SetAsString(keys[i], row, values[i]);
+    return row;
 }
 
 void CGridCtrlForGJTableData::WriteFloorFields(int row, int floorIndex)

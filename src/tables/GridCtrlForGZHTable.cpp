@@ -91,11 +91,7 @@ void CGridCtrlForGZHTable::RegroupRows(NDataModelDataSet* table)
 
 int CGridCtrlForGZHTable::AddMember()
 {
-    const int row = CGridCtrlForGJTableData::AddMember();
-    if (row < 0)
-        return row;
-    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
-    return row;
+    return AddMemberWithDefaults(kDefaultKeys, m_defaults, kDefaultCount);
 }
 
 void CGridCtrlForGZHTable::InitFloorRow(int newRow, int headRow, int floorIndex)

@@ -166,11 +166,7 @@ void CGridCtrlForLianLiangTable::RegroupRows(NDataModelDataSet* table)
 
 int CGridCtrlForLianLiangTable::AddMember()
 {
-    const int row = CGridCtrlForGJTableData::AddMember();
-    if (row < 0)
-        return row;
-    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
-    return row;
+    return AddMemberWithDefaults(kDefaultKeys, m_defaults, kDefaultCount);
 }
 
 void CGridCtrlForLianLiangTable::InitFloorRow(int newRow, int headRow, int floorIndex)

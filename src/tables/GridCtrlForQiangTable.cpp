@@ -136,11 +136,7 @@ void CGridCtrlForQiangTable::RegroupRows(NDataModelDataSet* table)
 
 int CGridCtrlForQiangTable::AddMember()
 {
-    const int row = CGridCtrlForGJTableData::AddMember();
-    if (row < 0)
-        return row;
-    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
-    return row;
+    return AddMemberWithDefaults(kDefaultKeys, m_defaults, kDefaultCount);
 }
 
 void CGridCtrlForQiangTable::InitFloorRow(int newRow, int headRow, int floorIndex)

@@ -63,11 +63,7 @@ void CGridCtrlForZhuTable::RegroupRows(NDataModelDataSet* table)
 
 int CGridCtrlForZhuTable::AddMember()
 {
-    const int row = CGridCtrlForGJTableData::AddMember();
-    if (row < 0)
-        return row;
-    WriteHeadRowDefaults(row, kDefaultKeys, m_defaults, kDefaultCount);
-    return row;
+    return AddMemberWithDefaults(kDefaultKeys, m_defaults, kDefaultCount);
 }
 
 void CGridCtrlForZhuTable::InitFloorRow(int newRow, int headRow, int floorIndex)
