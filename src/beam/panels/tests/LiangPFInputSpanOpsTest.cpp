@@ -102,6 +102,9 @@ TEST_F(SpanOpsTest, Paste_WithoutACopiedSpanOrAFocusedRowOrAfterARebind_DoesNoth
         {"the same support bound again", true, true, first, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (panel)
+            panel->DestroyWindow();
         panel.reset();
         load(first, beamKind);
         set()->SetAsString(L"xbgj", 1, L"4C25");
@@ -122,9 +125,8 @@ TEST_F(SpanOpsTest, Paste_WithoutACopiedSpanOrAFocusedRowOrAfterARebind_DoesNoth
         if (c.focusTarget)
             focus(1, L"kj");
         press(CDialog_LiangPFInput::IDC_PASTEKUA);
-        EXPECT_EQ(c.pasted ? CString(L"4C25") : CString(), cell(1, L"xbgj")) << c.name;
-        EXPECT_EQ(c.pasted ? CString(L"4C25") : CString(), label(c.rebindTo, 1, L"xbgj")) << c.name;
-        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.pasted ? CString(L"4C25") : CString(), cell(1, L"xbgj"));
+        EXPECT_EQ(c.pasted ? CString(L"4C25") : CString(), label(c.rebindTo, 1, L"xbgj"));
     }
 }
 
