@@ -1,7 +1,9 @@
 // Schedules against the project: each extract, the apply of the extracted rows with overwrite on,
 // and a second apply under new names that creates every component, on generated projects of
 // columns, walls, frame beams, bored piles and footings on four floors. Beside each: one bare pass
-// over the same components (each one's parameter set and section table read once).
+// over the same components (each one's parameter set and section table read once). Then the column
+// schedule dialog's apply of n members with three floor rows each, beside the bare pass over the
+// project's n columns.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "BenchReport.h"
 #include "suite/dataset/CProject_VectorParmsTable.h"
@@ -19,7 +22,14 @@
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/ComponentTemplates.h"
 #include "suite/project/ProjectDb.h"
+#include "common/ModuleResource.h"
+#include "mfc/AfxModule.h"
+#include "suite/dataset/ScheduleTables.h"
+#include "suite/ui/VirtualGridCtrl.h"
+#include "tables/DlgTable_Zhu.h"
+#include "tables/SharedFloorCC.h"
 #include "tables/Zhu_LiangTableInfo.h"
+#include "win32/ScriptQueue.h"
 
 namespace {
 
@@ -119,6 +129,93 @@ Timings run()
     return t;
 }
 
+// The column dialog's apply timed inside the open dialog: conversion, duplicate check, worker.
+class CTimedZhuDialog : public CDlgTable_Zhu {
+public:
+    double seconds = 0.0;
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CDlgTable_Zhu::OnInitDialog();
+        const auto start = Clock::now();
+        OnApply();
+        seconds = bench::secondsSince(start);
+        return result;
+    }
+};
+
+// A project of n columns on four floors and a column schedule of them, each member with a floor
+// row on three floors; the apply of that schedule through the dialog.
+double dialogApply(int n, double& bare)
+{
+    const fs::path folder = makeProject(0);
+    tessarel::suite::ProjectDb& db = *tessarel::suite::currentProject();
+    std::vector<int> floors;
+    for (const auto& floor : db.floors())
+        floors.push_back(floor.id);
+    {
+        CProjectConnectTransaction transaction;
+        for (int i = 0; i < n; ++i) {
+            int id = -1;
+            CGJ_UIControl::Instance()->InsertGJ(201, floors[i % 4], CString((L"KZ" + std::to_wstring(i)).c_str()), 1, id);
+        }
+    }
+    bare = barePass();
+    CKvZhuTable table;
+    for (int i = 0; i < n; ++i) {
+        const CString name = (L"KZ" + std::to_wstring(i)).c_str();
+        const int head = table.InsertRow(0);
+        table.SetAsInteger(CKvZhuTable::ISJZBZ, head, 1);
+        table.SetAsString(CKvZhuTable::ZHUNAME, head, name);
+        table.SetAsInteger(CKvZhuTable::FloorID, head, -10000);
+        table.SetAsString(CKvZhuTable::JMCC, head, L"500*500");
+        for (int f = 1; f <= 3; ++f) {
+            const int r = table.InsertRow(0);
+            table.SetAsInteger(CKvZhuTable::ISJZBZ, r, 0);
+            table.SetAsString(CKvZhuTable::ZHUNAME, r, name);
+            table.SetAsInteger(CKvZhuTable::FloorID, r, floors[f]);
+            table.SetAsString(CKvZhuTable::LCBH, r, std::to_wstring(f + 1).c_str());
+        }
+    }
+    CTimedZhuDialog dialog;
+    dialog.SaveTableFile(&table);
+    auto& queue = tessarel::script::InputQueue::instance();
+    queue.clear();
+    queue.push(L"<ok>");
+    queue.push(L"<press 2>");
+    {
+        CModuleResourceScope resources;
+        dialog.DoModal();
+    }
+    queue.clear();
+    ReleaseSharedFloorCC();
+    tessarel::suite::closeProject();
+    fs::remove_all(folder);
+    return dialog.seconds;
+}
+
+void printDialogApply()
+{
+    WNDCLASSW gridClass{};
+    gridClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        return DefWindowProcW(window, message, wParam, lParam);
+    };
+    gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
+    AfxRegisterClass(&gridClass);
+    std::printf("\n%-8s %12s %16s %9s\n", "columns", "bare (ms)", "dialog apply/row", "apply");
+    std::printf("%-8s %12s %16s %9s\n", "x3 rows", "", "(us)", "x bare");
+    double previous = 0.0;
+    int previousN = 0;
+    for (int n : {1000, 4000, 16000}) {
+        double bare = 0.0;
+        const double apply = dialogApply(n, bare);
+        std::printf("%-8d %12.2f %16.2f %9.1f\n", n, bare * 1e3, apply / n * 1e6, apply / bare);
+        if (previousN)
+            std::printf("%-8s growth per 4x: dialog apply %.2f\n", "", bench::growthPer4x(apply, previous, n, previousN));
+        previous = apply;
+        previousN = n;
+    }
+}
+
 } // namespace
 
 int main()
@@ -145,5 +242,6 @@ int main()
         tessarel::suite::closeProject();
         fs::remove_all(folder);
     }
+    printDialogApply();
     return 0;
 }

@@ -139,4 +139,18 @@ TEST_F(BeamScheduleDialog, RepeatedShownFloorInOneBeam_StopsTheApply)
     EXPECT_EQ(commandLines(), Texts{});
 }
 
+TEST_F(BeamScheduleDialog, FloorAddedSinceTheFloorsWereRead_IsFoundByTheFloorText)
+{
+    GetSharedFloorCC();
+    const int added = project->addFloor({0, L"五层", 5, 3000, 12900, 5, 1, L""});
+    writeSchedule<CDlgTable_LianLiang, CKvLianLiangTable>(
+        {{{T::ISJZBZ, L"1"}, {T::LIANGNAME, L"LL5"}, {T::FloorID, L"-10000"}, {T::FLOORSHOWID, L"-10000"},
+          {T::JMCC, L"200*500"}},
+         {{T::ISJZBZ, L"0"}, {T::LIANGNAME, L"LL5"}, {T::FLOORSHOWID, L"5"}, {T::LCBH, L"5"}, {T::TBG, L"15.900"}}});
+    Dialog dialog;
+    run(dialog, {L"<press 257>", L"<ok>", L"<press 2>"});
+    EXPECT_EQ(boxes(), Texts{L"应用成功！"});
+    EXPECT_EQ(made(L"LL5"), (std::vector<std::pair<int, std::wstring>>{{added, L"3000.000"}}));
+}
+
 } // namespace
