@@ -288,3 +288,21 @@ TEST(HostCoreZones, DrawThenChangeTheirRebar_TheZoneTakesTheDialogsValuesAndStay
 }
 
 } // namespace
+
+TEST_F(HostBeamCommands, LabelLiang_UnrecognisedBeamIsRecognised_ItsInputPanelTakesAnEditAndPrints)
+{
+    const HostResult run = runOnExampleFloor("labelliang", "LABELLIANG\n" + kBottomAxisPick +
+                                                               "<panel 203 cell 1140 0 xbgj 3B22>\n<print 203>\n<esc>\n");
+    const std::string head = "跨号 | 通长筋 | 左支座钢筋 | 跨中钢筋 | 右支座钢筋 | 通长筋 | 下部钢筋 | 侧面钢筋 | 拉筋 | "
+                             "箍筋 | 附加箍筋 | 吊筋 | 腋长 | 腋高 | 腋宽 | 左腋筋 | 右腋筋 | 加腋类型 | 加腋位置 | 腋长 | "
+                             "腋高 | 腋宽 | 左腋筋 | 右腋筋 | 加腋类型 | 加腋位置 | 两端加腋 | 其他钢筋";
+    EXPECT_EQ(run.out, "\n 请选择梁:\n 请选择梁:"
+                       "\n[panel 203] \"平法设置\""
+                       "\n  212 button \"复制跨\"\n  213 button \"粘贴跨\"\n  214 button \"输入列\""
+                       "\n  215 button \"清空列\"\n  216 button \"跨数据对调\"\n  223 button \"调换起始跨\""
+                       "\n  217 button \">>\"\n  258 button \"?\"\n  309 check \"同一跨多种箍筋\" 0"
+                       "\n  1140 CGridCtrl"
+                       "\n    head: " + head +
+                       "\n    0: 1 |  |  |  |  |  | 3B22 |  | () |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  |  | " +
+                       kEnd);
+}

@@ -1,6 +1,5 @@
 #include "beam/commands/LiangCmds.h"
 
-#include "common/NotBuilt.h"
 #include "suite/project/CSLComponentManager.h"
 
 // Instance lives with the command handlers (shell/TessarelCommands.cpp).
@@ -16,4 +15,3 @@ void CLiangCmds::Release()
     m_pInstance = nullptr;
 }
 
-int CLiangCmds::LabelLiang() { TESSAREL_NOT_BUILT(); }

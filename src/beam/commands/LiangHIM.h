@@ -77,6 +77,16 @@ public:
     NDataModelDataSet* FillGJPosParms(int comId, int foundation, int pos, const NDataModelDataSet& kuaSet, int kua,
                                       int tieBarRule);
 
+    // The beam panels of a labelling click.
+    // The plane-notation input panel shown and bound to the support of the beam or support id.
+    void ShowPFInput(AcDbObjectId id);
+    // The centralized-label panel with the support's component when the click hit its
+    // centralized label: 1 shown, 0 not.
+    int ShowJZBZPanel(AcDbObjectId zzId, const AcGePoint3d& pt);
+    // The beam data panel with the rows of the rebar position clicked on a span: RTNORM shown;
+    // RTERROR no span or position there (or the support cannot be opened); 0 no rows.
+    int ShowYWBZData(AcDbObjectId zzId, const AcGePoint3d& pt);
+
 private:
     CLiangHIM() = default;
     static CLiangHIM* m_pInstance;

@@ -35,7 +35,7 @@ struct Row {
 // The command table in registration order.
 const Row kTable[] = {
     {L"RECOGNISEZZ", W, 3, kBuilt},
-    {L"LABELLIANG", W, 3, "CLiangCmds::LabelLiang("},
+    {L"LABELLIANG", W, 3, kBuilt},
     {L"wntShowDlg", W, 3, nullptr},
     {L"TESTZZ", W, 3, kBuilt},
     {L"EDITZZ", W, 3, kBuilt},
@@ -44,7 +44,7 @@ const Row kTable[] = {
     {L"COPYDATA_GJ", W, 3, kBuilt},
     {L"COPYDATA_KUA", W, 3, kBuilt},
     {L"COPYDATA_LIANG", W, 3, kBuilt},
-    {L"PFLABEL", W, 3, "CLiangCmds::LabelLiang("},
+    {L"PFLABEL", W, 3, kBuilt},
     {L"COMBINELIANG", W, 3, kBuilt},
     {L"BATCHCOMBINELIANG", W, 3, kBuilt},
     {L"COMBINELIANGAREA", W, 3, kBuilt},
