@@ -19,9 +19,9 @@
 #include "suite/kernel/SubCallBack.h"
 #include "wall_column/DlgShowCheckDZQ.h"
 #include "win32/Messages.h"
-#include "win32/Window.h"
 
 using tessarel::panels::createPanel;
+using tessarel::panels::hasWindow;
 
 CModelessDlgManager* CModelessDlgManager::m_pInstance = nullptr;
 
@@ -30,11 +30,6 @@ namespace {
 int showCommand(int show)
 {
     return show == 1 ? SW_SHOW : SW_HIDE;
-}
-
-bool hasWindow(const CWnd* panel)
-{
-    return panel && IsWindow(panel->GetSafeHwnd());
 }
 
 // A panel whose window still exists is closed (when asked), destroyed and deleted; one whose

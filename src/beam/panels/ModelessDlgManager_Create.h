@@ -1,7 +1,8 @@
 #pragma once
 // How the panel manager makes a panel: plain new without a parent, the entry set, then the
 // modeless window from the panel's dialog with the parent window given.
-class CWnd;
+#include "mfc/CWnd.h"
+#include "win32/Window.h"
 
 namespace tessarel::panels {
 
@@ -11,6 +12,12 @@ Panel* createPanel(Panel*& entry, CWnd* parent)
     entry = new Panel;
     entry->Create(Panel::IDD, parent);
     return entry;
+}
+
+// A panel made and not yet destroyed.
+inline bool hasWindow(const CWnd* panel)
+{
+    return panel && IsWindow(panel->GetSafeHwnd());
 }
 
 } // namespace tessarel::panels

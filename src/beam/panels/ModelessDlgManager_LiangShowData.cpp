@@ -3,32 +3,17 @@
 #include "beam/panels/ModelessDlgManager.h"
 
 #include "beam/panels/DlgLiangShowData.h"
+#include "beam/panels/ModelessDlgManager_Create.h"
 #include "cad/AcAxDocLock.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "common/KvWinMsgHook.h"
 #include "common/ModuleResource.h"
-#include "mfc/CWnd.h"
 #include "suite/ui/UIFunction.h"
 #include "win32/Messages.h"
-#include "win32/Window.h"
 
-namespace {
-
-// Made with the foreground window as parent, which may be none.
-CDlgLiangShowData* createDataPanel(CDlgLiangShowData*& entry, CWnd* parent)
-{
-    entry = new CDlgLiangShowData;
-    entry->Create(CDlgLiangShowData::IDD, parent);
-    return entry;
-}
-
-bool hasWindow(const CWnd* panel)
-{
-    return panel && IsWindow(panel->GetSafeHwnd());
-}
-
-} // namespace
+using tessarel::panels::createPanel;
+using tessarel::panels::hasWindow;
 
 void CModelessDlgManager::ShowDlgLiangShowData(int show)
 {
@@ -40,7 +25,7 @@ void CModelessDlgManager::ShowDlgLiangShowData(int show)
             UIFunction::KVMessageBox(L"Create_IDD_DIALOG_SHOW error", L"", 0);
             return;
         }
-        createDataPanel(m_pDlgLiangShowData, parent);
+        createPanel(m_pDlgLiangShowData, parent);
     }
     if (m_pDlgLiangShowData && show == 0)
         HideDlgLiangShowData();
@@ -55,7 +40,7 @@ void CModelessDlgManager::PopupDlgLiangShowData(NDataModelDataSet* set, const Ac
         return;
     }
     if (!m_pDlgLiangShowData)
-        createDataPanel(m_pDlgLiangShowData, CWnd::GetForegroundWindow());
+        createPanel(m_pDlgLiangShowData, CWnd::GetForegroundWindow()); // may be none here
     CDlgLiangShowData& panel = *m_pDlgLiangShowData;
     panel.m_zzId = zzId;
     panel.ReadDefaultBG();

@@ -22,6 +22,7 @@
 #include "slab/DlgDrawInfo.h"
 #include "slab/DlgFBanJinCheck.h"
 #include "suite/dataset/NDataModelDataSet.h"
+#include "suite/kernel/SubCallBack.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/ui/KVUI_Context.h"
 #include "wall_column/DlgShowCheckDZQ.h"
@@ -130,6 +131,24 @@ TEST_F(ModelessDlgManagerTest, SwitchLiangPanels_HidesTheBeamPanels_MakingThoseM
     // Nothing else is made.
     EXPECT_EQ(nullptr, manager().GetDlgYWBZ());
     EXPECT_EQ(nullptr, manager().GetDlgBanJinCheck());
+}
+
+CWnd* drawingView()
+{
+    return acedGetAcadDwgView();
+}
+
+TEST_F(ModelessDlgManagerTest, InputPanel_MadeOnTheWindowTheHostHoldsItIn_ShownOnce)
+{
+    SubCallBack::SubUIControl::SetPFInputCtl(&drawingView);
+    manager().ShowDlgLiangPFInput(1);
+    SubCallBack::SubUIControl::SetPFInputCtl(nullptr);
+
+    CDialog_LiangPFInput* input = manager().GetDlgLiangPFInput();
+    ASSERT_NE(nullptr, input);
+    EXPECT_EQ(adsw_acadDocWnd(), GetParent(input->GetSafeHwnd()));
+    EXPECT_TRUE(shown(input));
+    EXPECT_TRUE(input->IsWindowEnabled());
 }
 
 // Only 1 shows the panels that take a show code; the draw-alignment and multi-stirrup panels
