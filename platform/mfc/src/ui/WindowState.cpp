@@ -71,6 +71,12 @@ LRESULT mfcWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
+WindowState::~WindowState()
+{
+    if (temporary)
+        temporary->m_hWnd = nullptr;
+}
+
 WindowState* state(HWND window)
 {
     auto it = states().find(window);

@@ -26,6 +26,12 @@ struct TreeNode {
 };
 
 struct WindowState {
+    WindowState() = default;
+    // A temporary object goes without looking its window up: the records may be going too.
+    ~WindowState();
+    WindowState(const WindowState&) = delete;
+    WindowState& operator=(const WindowState&) = delete;
+
     CWnd* owner = nullptr;            // the object that receives the window's messages
     std::unique_ptr<CWnd> temporary;  // made by FromHandle for a window no object owns
     ControlKind kind = ControlKind::Custom;
