@@ -211,7 +211,8 @@ void BM_HolesByCount(benchmark::State& state)
 BENCHMARK(BM_HolesByCount)->Arg(100)->Arg(400)->Arg(1600)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Every entity of the floor erased with the reactor attached, then the end of "erase" walks
-// what the reactor listed.
+// what the reactor listed. The smallest floor takes well under a millisecond: the best of more
+// runs keeps a busy machine out of its growth.
 void BM_EraseThenEnd(benchmark::State& state)
 {
     const int k = static_cast<int>(state.range(0));
@@ -243,7 +244,7 @@ void BM_EraseThenEnd(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EraseThenEnd)->Arg(17)->Arg(35)->Arg(70)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraseThenEnd)->Arg(17)->Arg(35)->Arg(70)->Iterations(7)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
