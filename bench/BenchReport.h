@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <type_traits>
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
@@ -19,17 +22,12 @@ inline double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The best of a few bare passes over the model space of db; members counts the entities.
-inline double barePassSeconds(AcDbDatabase& db, int* members = nullptr)
+// The best of rounds bare passes over the entities ids.
+inline double barePassSeconds(const AcDbObjectIdArray& ids, int rounds = 5)
 {
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
-        return 0.0;
-    const AcDbObjectIdArray ids = space->entityIds();
-    space->close();
     double best = HUGE_VAL;
     double sum = 0.0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         for (const AcDbObjectId& id : ids) {
             AcDbEntity* entity = nullptr;
@@ -42,9 +40,28 @@ inline double barePassSeconds(AcDbDatabase& db, int* members = nullptr)
         }
         best = std::min(best, secondsSince(start));
     }
+    return sum == HUGE_VAL ? 0.0 : best; // the sum keeps the reads from being optimised away
+}
+
+// The best of a few bare passes over the model space of db; members counts the entities.
+inline double barePassSeconds(AcDbDatabase& db, int* members = nullptr)
+{
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return 0.0;
+    const AcDbObjectIdArray ids = space->entityIds();
+    space->close();
     if (members)
         *members = ids.length();
-    return sum == HUGE_VAL ? 0.0 : best; // the sum keeps the reads from being optimised away
+    return barePassSeconds(ids);
+}
+
+// The entities of the model space of db.
+inline int membersOf(AcDbDatabase& db)
+{
+    int members = 0;
+    barePassSeconds(db, &members);
+    return members;
 }
 
 // Growth of the time per four times the members, from one step of the floor sizes.
@@ -76,6 +93,65 @@ inline void printRow(const char* name, const Row& row, const Row* previous)
         std::printf("%10.2f ", growthPer4x(row.seconds, previous->seconds, row.members, previous->members));
     else
         std::printf("%10s ", "-");
+}
+
+// Floors shared with other work: each size keeps its fastest run; rowOf gives a result's Row.
+template <class Result, class RowOf>
+void keepFastest(std::map<int, Result>& sizes, int size, const Result& result, RowOf rowOf)
+{
+    auto [at, added] = sizes.try_emplace(size, result);
+    if (!added && rowOf(result).seconds < rowOf(at->second).seconds)
+        at->second = result;
+}
+
+// The rows of each name in turn, each size against the size before it; rowOf gives a result's
+// Row, rest(size, result) prints the rest of its line.
+template <class Series, class RowOf, class Rest>
+void printSeries(std::initializer_list<const char*> names, Series& series, RowOf rowOf, Rest rest)
+{
+    for (const char* name : names) {
+        const Row* previous = nullptr;
+        for (const auto& [size, result] : series[name]) {
+            static_assert(std::is_lvalue_reference_v<decltype(rowOf(result))>, "rowOf answers the result's own Row");
+            const Row& row = rowOf(result);
+            printRow(name, row, previous);
+            rest(size, result);
+            previous = &row;
+        }
+    }
+}
+
+// A generation run twice on one floor: the first makes its bars, the repeat finds every place
+// taken and makes none.
+struct RepeatedRun {
+    Row first, again;
+    int bars = 0;
+    int barsAgain = 0;
+};
+
+// run makes the bars once, answers how many and sets the seconds it took.
+template <class Run>
+RepeatedRun runTwice(AcDbDatabase& db, Run run)
+{
+    RepeatedRun result;
+    result.first.bareSeconds = barePassSeconds(db, &result.first.members);
+    result.bars = run(result.first.seconds);
+    result.again = result.first;
+    result.barsAgain = run(result.again.seconds);
+    return result;
+}
+
+inline void printRepeatedRuns(const std::map<int, RepeatedRun>& results, const char* first, const char* again)
+{
+    printHeader("     k     bars");
+    const RepeatedRun* previous = nullptr;
+    for (const auto& [k, r] : results) {
+        printRow(first, r.first, previous ? &previous->first : nullptr);
+        std::printf("%6d %8d\n", k, r.bars);
+        printRow(again, r.again, previous ? &previous->again : nullptr);
+        std::printf("%6d %8d\n", k, r.barsAgain);
+        previous = &r;
+    }
 }
 
 } // namespace bench

@@ -10,19 +10,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "BenchReport.h"
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
+#include "ProjectDrawing.h"
 #include "calc/CalSelect.h"
 #include "calc/JoinRfqDe.h"
 #include "calc/PreTreatOpr.h"
@@ -34,7 +30,6 @@
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SiblingOps.h"
-#include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 
 namespace {
@@ -68,28 +63,17 @@ CGeArea bay(int i, int j)
     return area;
 }
 
-class GatherFloor {
+class GatherFloor : public bench::ProjectDrawing {
 public:
-    explicit GatherFloor(int k)
+    explicit GatherFloor(int k) : ProjectDrawing("calcgather", false)
     {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessarel-bench-calcgather-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
         tessarel::suite::FloorRecord floor;
         floor.name = L"首层";
         floor.order = 1;
         floor.storeyHeight = 3000;
-        floorId = project.addFloor(floor);
-        db = std::make_unique<AcDbDatabase>(true);
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        floorId = project->addFloor(floor);
         tessarel::suite::FloorBuilder builder(*db);
-        auto component = [&](int type) {
-            const int id = project.addComponent({0, type, floorId, L"C" + std::to_wstring(type), L""});
-            builder.setComponentType(id, type);
-            return id;
-        };
+        auto component = [&](int type) { return addComponent(builder, type, {}, floorId); };
         tessarel::suite::GridFloorSpec spec;
         spec.bays = k;
         spec.span = kSpan;
@@ -145,19 +129,8 @@ public:
             }
         }
     }
-    ~GatherFloor()
-    {
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(folder);
-    }
-    GatherFloor(const GatherFloor&) = delete;
-    GatherFloor& operator=(const GatherFloor&) = delete;
 
-    std::filesystem::path folder;
     int floorId = 0;
-    std::unique_ptr<AcDbDatabase> db;
     AcDbObjectIdArray members;
     AcDbObjectIdArray frameWalls;
     std::vector<std::unique_ptr<CKvEntParm>> parms;
@@ -261,14 +234,9 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("\n");
     bench::printHeader();
-    for (const char* name : {"gather GJ 1", "gather GJ 10", "gather GJ 100", "gather SL 1", "gather SL 10",
-                             "gather SL 100", "pre-treat", "sort handles", "join"}) {
-        const bench::Row* previous = nullptr;
-        for (const auto& [k, r] : results()[name]) {
-            bench::printRow(name, r.row, previous);
-            std::printf("%s\n", r.extra.c_str());
-            previous = &r.row;
-        }
-    }
+    bench::printSeries({"gather GJ 1", "gather GJ 10", "gather GJ 100", "gather SL 1", "gather SL 10", "gather SL 100",
+                        "pre-treat", "sort handles", "join"},
+                       results(), [](const Result& r) -> const bench::Row& { return r.row; },
+                       [](int, const Result& r) { std::printf("%s\n", r.extra.c_str()); });
     return 0;
 }

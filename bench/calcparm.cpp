@@ -11,19 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
+#include "BenchReport.h"
+#include "ProjectDrawing.h"
 #include "cad/AcDbDatabase.h"
-#include "cad/AcDbExtents.h"
-#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/DocumentHost.h"
@@ -41,7 +38,6 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SiblingOps.h"
 #include "suite/project/CProjectVar.h"
-#include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 
 namespace {
@@ -61,41 +57,26 @@ std::map<std::string, std::map<int, Result>>& results()
     return r;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
-class CalcFloor {
+class CalcFloor : public bench::ProjectDrawing {
 public:
-    explicit CalcFloor(int k)
+    explicit CalcFloor(int k) : ProjectDrawing("calcparm", false)
     {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessarel-bench-calcparm-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
         tessarel::suite::FloorRecord floor;
         floor.name = L"首层";
         floor.order = 1;
         floor.storeyHeight = kStoreyHeight;
         floor.drawing = L"calc.dwg";
-        floorId = project.addFloor(floor);
-        db = std::make_unique<AcDbDatabase>(true);
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        floorId = project->addFloor(floor);
 
         tessarel::suite::FloorBuilder builder(*db);
         builder.setStorey(0, kStoreyHeight);
         builder.setElevationData(true);
         auto component = [&](int type, std::vector<tessarel::suite::AttributeRecord> attributes,
                              std::vector<tessarel::suite::VectorParmRecord> vectorParms = {}) {
-            tessarel::suite::ComponentRecord record;
-            record.type = type;
-            record.floorId = floorId;
-            record.name = L"C" + std::to_wstring(type);
-            const int id = project.addComponent(record, attributes);
-            project.setVectorParms(id, vectorParms);
-            builder.setComponentType(id, type);
+            const int id = addComponent(builder, type, attributes, floorId);
+            project->setVectorParms(id, vectorParms);
             return id;
         };
         tessarel::suite::GridFloorSpec spec;
@@ -148,16 +129,6 @@ public:
         // The preparer finds the floor's drawing open in the editor.
         document = tessarel::cad::openDocument(db.get(), (folder / "calc.dwg").wstring());
     }
-    ~CalcFloor()
-    {
-        tessarel::cad::closeDocument(document);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(folder);
-    }
-    CalcFloor(const CalcFloor&) = delete;
-    CalcFloor& operator=(const CalcFloor&) = delete;
 
     double setUp() const
     {
@@ -166,19 +137,7 @@ public:
         init.Init(floorId, db.get(), members, 0);
         return secondsSince(start);
     }
-    double barePass() const
-    {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < members.length(); ++i) {
-            AcDbEntity* entity = nullptr;
-            if (acdbOpenObject(entity, members[i], AcDb::kForRead) != Acad::eOk)
-                continue;
-            AcDbExtents extents;
-            entity->getGeomExtents(extents);
-            entity->close();
-        }
-        return secondsSince(start);
-    }
+    double barePass() const { return bench::barePassSeconds(members, 1); }
     // One quantity-side run over the floor (or over its walls and columns); items is the number
     // of joined items it gave.
     double calcParm(bool byTypes, int& items) const
@@ -212,11 +171,8 @@ public:
         return count;
     }
 
-    std::filesystem::path folder;
     int floorId = 0;
-    std::unique_ptr<AcDbDatabase> db;
     AcDbObjectIdArray members;
-    AcApDocument* document = nullptr;
 };
 
 void BM_Elevations(benchmark::State& state)

@@ -20,14 +20,9 @@
 
 namespace {
 
-struct Result {
-    bench::Row first, again;
-    int bars = 0;
-    int barsAgain = 0;
-};
-std::map<int, Result>& results()
+std::map<int, bench::RepeatedRun>& results()
 {
-    static std::map<int, Result> r;
+    static std::map<int, bench::RepeatedRun> r;
     return r;
 }
 
@@ -58,11 +53,8 @@ void BM_HangerBars(benchmark::State& state)
         auto floor = std::make_unique<bench::GridFloor>("hanger", spec, 101, 109);
         AcDbObjectIdArray beams = floor->ids.beams;
         beams.append(floor->ids.secondaryBeams);
-        Result result;
-        result.first.bareSeconds = bench::barePassSeconds(*floor->db, &result.first.members);
-        result.bars = BuildOnce(beams, result.first.seconds);
-        result.again = result.first;
-        result.barsAgain = BuildOnce(beams, result.again.seconds);
+        const bench::RepeatedRun result =
+            bench::runTwice(*floor->db, [&](double& seconds) { return BuildOnce(beams, seconds); });
         results()[k] = result;
         state.counters["members"] = result.first.members;
         state.counters["bars"] = result.bars;
@@ -83,14 +75,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\n");
-    bench::printHeader("     k     bars");
-    const Result* previous = nullptr;
-    for (const auto& [k, r] : results()) {
-        bench::printRow("Build", r.first, previous ? &previous->first : nullptr);
-        std::printf("%6d %8d\n", k, r.bars);
-        bench::printRow("second run", r.again, previous ? &previous->again : nullptr);
-        std::printf("%6d %8d\n", k, r.barsAgain);
-        previous = &r;
-    }
+    bench::printRepeatedRuns(results(), "Build", "second run");
     return 0;
 }

@@ -6,29 +6,23 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "BenchReport.h"
+#include "ProjectDrawing.h"
 #include "beam/commands/LiangJYCom.h"
 #include "beam/logic/LiangLogic.h"
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
-#include "cad/DocumentHost.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SiblingOps.h"
-#include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 
 namespace {
@@ -45,55 +39,25 @@ std::map<int, Result>& results()
 }
 
 // A generated floor of one storey 3000 high in a fresh project and document.
-class GridFloor {
+class GridFloor : public bench::ProjectDrawing {
 public:
-    explicit GridFloor(int k)
+    explicit GridFloor(int k) : ProjectDrawing("haunch")
     {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessarel-bench-haunch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
         tessarel::suite::FloorRecord storey;
         storey.name = L"首层";
         storey.storeyHeight = 3000;
-        const int floorId = project.addFloor(storey);
-        db = std::make_unique<AcDbDatabase>(true);
-        document = tessarel::cad::openDocument(db.get());
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        const int floorId = project->addFloor(storey);
         tessarel::suite::FloorBuilder builder(*db);
         builder.setStorey(0, 3000);
-        auto addComponent = [&](int type, const std::vector<tessarel::suite::AttributeRecord>& attributes) {
-            tessarel::suite::ComponentRecord record;
-            record.type = type;
-            record.floorId = floorId;
-            record.name = L"C" + std::to_wstring(type);
-            const int id = project.addComponent(record, attributes);
-            builder.setComponentType(id, type);
-            return id;
-        };
         tessarel::suite::GridFloorSpec spec;
         spec.bays = k;
-        spec.beamComId = addComponent(101, {{L"", L"jm", L"300*600"}});
-        spec.columnComId = addComponent(201, {{L"", L"VectorMode", L"1"}});
-        spec.wallComId = addComponent(302, {});
+        spec.beamComId = addComponent(builder, 101, {{L"", L"jm", L"300*600"}}, floorId);
+        spec.columnComId = addComponent(builder, 201, {{L"", L"VectorMode", L"1"}}, floorId);
+        spec.wallComId = addComponent(builder, 302, {}, floorId);
         ids = tessarel::suite::buildGridFloor(builder, spec);
     }
-    ~GridFloor()
-    {
-        CLiangLogic::Release();
-        tessarel::cad::closeDocument(document);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(folder);
-    }
-    GridFloor(const GridFloor&) = delete;
-    GridFloor& operator=(const GridFloor&) = delete;
+    ~GridFloor() { CLiangLogic::Release(); }
 
-    std::filesystem::path folder;
-    std::unique_ptr<AcDbDatabase> db;
-    AcApDocument* document = nullptr;
     tessarel::suite::GridFloorIds ids;
 };
 

@@ -17,14 +17,9 @@
 
 namespace {
 
-struct Result {
-    bench::Row first, again;
-    int bars = 0;
-    int barsAgain = 0;
-};
-std::map<int, Result>& results()
+std::map<int, bench::RepeatedRun>& results()
 {
-    static std::map<int, Result> r;
+    static std::map<int, bench::RepeatedRun> r;
     return r;
 }
 
@@ -46,11 +41,8 @@ void BM_JunctionBars(benchmark::State& state)
         spec.bays = k;
         spec.beamKind = tessarel::suite::BeamKind::kRing;
         auto floor = std::make_unique<bench::GridFloor>("junctions", spec, 105, 110);
-        Result result;
-        result.first.bareSeconds = bench::barePassSeconds(*floor->db, &result.first.members);
-        result.bars = GenerateOnce(floor->ids.beams, result.first.seconds);
-        result.again = result.first;
-        result.barsAgain = GenerateOnce(floor->ids.beams, result.again.seconds);
+        const bench::RepeatedRun result =
+            bench::runTwice(*floor->db, [&](double& seconds) { return GenerateOnce(floor->ids.beams, seconds); });
         results()[k] = result;
         state.counters["members"] = result.first.members;
         state.counters["bars"] = result.bars;
@@ -71,14 +63,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\n");
-    bench::printHeader("     k     bars");
-    const Result* previous = nullptr;
-    for (const auto& [k, r] : results()) {
-        bench::printRow("GenZJGJ", r.first, previous ? &previous->first : nullptr);
-        std::printf("%6d %8d\n", k, r.bars);
-        bench::printRow("repeat run", r.again, previous ? &previous->again : nullptr);
-        std::printf("%6d %8d\n", k, r.barsAgain);
-        previous = &r;
-    }
+    bench::printRepeatedRuns(results(), "GenZJGJ", "repeat run");
     return 0;
 }

@@ -8,20 +8,15 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchReport.h"
+#include "ProjectDrawing.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
-#include "cad/DocumentHost.h"
 #include "common/OperationKeys.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -30,7 +25,6 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SiblingOps.h"
 #include "suite/project/CSLComponentManager.h"
-#include "suite/project/ProjectDb.h"
 #include "wall_column/QiangCmds.h"
 #include "wall_column/QiangLogic.h"
 #include "win32/DiagnosticLog.h"
@@ -39,36 +33,20 @@ namespace {
 
 constexpr double kSpan = 6000.0;
 
-class MasonryFloor {
+class MasonryFloor : public bench::ProjectDrawing {
 public:
-    explicit MasonryFloor(int k)
+    explicit MasonryFloor(int k) : ProjectDrawing("masonry")
     {
         tessarel::suite::registerEntityClasses();
         tessarel::suite::registerLineMemberBorders();
         tessarel::suite::registerSiblingOperations();
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessarel-bench-masonry-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
-        db = std::make_unique<AcDbDatabase>(true);
-        document = tessarel::cad::openDocument(db.get());
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
         tessarel::suite::FloorBuilder builder(*db);
-        auto addComponent = [&](int type, const std::vector<tessarel::suite::AttributeRecord>& attributes) {
-            tessarel::suite::ComponentRecord record;
-            record.type = type;
-            record.name = L"C" + std::to_wstring(type);
-            const int id = project.addComponent(record, attributes);
-            builder.setComponentType(id, type);
-            return id;
-        };
-        const int column = addComponent(201, {});
-        const int gzz = addComponent(202, {});
-        const int shear = addComponent(302, {{L"", L"Width", L"200"}});
-        const int masonry = addComponent(304, {{L"", L"Width", L"200"}});
+        const int column = addComponent(builder, 201);
+        const int gzz = addComponent(builder, 202);
+        const int shear = addComponent(builder, 302, {{L"", L"Width", L"200"}});
+        const int masonry = addComponent(builder, 304, {{L"", L"Width", L"200"}});
         CSLComponentManager::Instance()->SetCurComID(
-            addComponent(312, {{L"", L"S_qsrcd", L"Ln/4"}, {L"", L"S_gsrcd", L"300"}}));
+            addComponent(builder, 312, {{L"", L"S_qsrcd", L"Ln/4"}, {L"", L"S_gsrcd", L"300"}}));
         builder.setStorey(0.0, 3000.0);
         for (int i = 0; i <= k; ++i)
             for (int j = 0; j <= k; ++j)
@@ -92,20 +70,7 @@ public:
                           edge);
             }
     }
-    ~MasonryFloor()
-    {
-        tessarel::cad::closeDocument(document);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(folder);
-    }
-    MasonryFloor(const MasonryFloor&) = delete;
-    MasonryFloor& operator=(const MasonryFloor&) = delete;
 
-    std::filesystem::path folder;
-    std::unique_ptr<AcDbDatabase> db;
-    AcApDocument* document = nullptr;
     AcDbObjectIdArray walls; // the masonry walls
 };
 

@@ -7,24 +7,17 @@
 // the bars, and the beams or walls beside the bars.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <string>
-#include <unistd.h>
 
 #include "BenchReport.h"
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbEntity.h"
-#include "cad/AcDbExtents.h"
-#include "cad/AcDbHostApplicationServices.h"
-#include "cad/DocumentHost.h"
+#include "ProjectDrawing.h"
 #include "ops/SteelBarOpBase.h"
 #include "shell/TessarelEntry.h"
 #include "suite/base/KvConfig.h"
@@ -34,7 +27,6 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SiblingOps.h"
 #include "suite/kernel/SpatialIndex.h"
-#include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 
 namespace {
@@ -53,27 +45,21 @@ std::map<std::string, std::map<int, Result>>& results()
 }
 using bench::secondsSince;
 
-// The floors are shared with other work: each size keeps its fastest run.
-void keepBest(const char* row, int n, const Result& result)
+const bench::Row& rowOf(const Result& result)
 {
-    auto [at, added] = results()[row].try_emplace(n, result);
-    if (!added && result.row.seconds < at->second.row.seconds)
-        at->second = result;
+    return result.row;
 }
 
-// A fresh project and drawing with the module loaded, the working drawing while it lives.
-class Floor {
+void keepBest(const char* row, int n, const Result& result)
+{
+    bench::keepFastest(results()[row], n, result, rowOf);
+}
+
+// A fresh project and drawing with the module loaded.
+class Floor : public bench::ProjectDrawing {
 public:
-    Floor()
+    Floor() : ProjectDrawing("rebar-ops")
     {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessarel-bench-rebar-ops-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        project = &tessarel::suite::createProject(folder);
-        db = std::make_unique<AcDbDatabase>(true);
-        document = tessarel::cad::openDocument(db.get());
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
         builder = std::make_unique<tessarel::suite::FloorBuilder>(*db);
         tessarel::suite::setConfigPath(folder / "KvConfig.ini");
         acrxEntryPoint(AcRx::kInitAppMsg, &appId);
@@ -81,34 +67,17 @@ public:
     ~Floor()
     {
         acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
-        builder.reset();
-        tessarel::cad::closeDocument(document);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(folder);
     }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
 
     int component(int type, const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
     {
-        tessarel::suite::ComponentRecord record;
-        record.type = type;
-        record.name = L"C" + std::to_wstring(type);
-        const int id = project->addComponent(record, attributes);
-        builder->setComponentType(id, type);
-        return id;
+        return addComponent(*builder, type, attributes);
     }
 
     // The kernel makes a drawing's index on the first query of the session, once; a session that
     // refreshes or validates rebar has queried its drawing long before, so it is made untimed.
     void warmIndex() { tessarel::suite::kernel::DrawingIndex::of(db.get()); }
 
-    std::filesystem::path folder;
-    tessarel::suite::ProjectDb* project = nullptr;
-    std::unique_ptr<AcDbDatabase> db;
-    AcApDocument* document = nullptr;
     std::unique_ptr<tessarel::suite::FloorBuilder> builder;
     int appId = 0;
 };
@@ -226,13 +195,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("\n");
     bench::printHeader("beams or walls");
-    for (const char* name : {"junction bars", "masonry"}) {
-        const bench::Row* previous = nullptr;
-        for (const auto& [n, r] : results()[name]) {
-            bench::printRow(name, r.row, previous);
-            std::printf("%d\n", r.others);
-            previous = &r.row;
-        }
-    }
+    bench::printSeries({"junction bars", "masonry"}, results(), rowOf,
+                       [](int, const Result& r) { std::printf("%d\n", r.others); });
     return 0;
 }

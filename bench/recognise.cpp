@@ -7,20 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchReport.h"
+#include "ProjectDrawing.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "beam/logic/LiangLogic.h"
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
 #include "cad/CommandRunner.h"
 #include "cad/DocumentHost.h"
 #include "shell/TessarelEntry.h"
@@ -31,7 +27,6 @@
 #include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SiblingOps.h"
 #include "suite/models/LiangExport.h"
-#include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/ScriptQueue.h"
 
@@ -63,49 +58,23 @@ void setElevation(const AcDbObjectIdArray& ids, double bottom, double top)
 }
 
 // A generated floor in a fresh project and document, the working drawing while it lives.
-class GridFloor {
+class GridFloor : public bench::ProjectDrawing {
 public:
-    explicit GridFloor(int k)
+    explicit GridFloor(int k) : ProjectDrawing("recognise")
     {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessarel-bench-recognise-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        tessarel::suite::ProjectDb& project = tessarel::suite::createProject(folder);
-        db = std::make_unique<AcDbDatabase>(true);
-        document = tessarel::cad::openDocument(db.get());
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
         tessarel::suite::FloorBuilder builder(*db);
         tessarel::suite::GridFloorSpec spec;
         spec.bays = k;
         spec.beamPieces = kPieces;
-        auto addComponent = [&](int type) {
-            tessarel::suite::ComponentRecord record;
-            record.type = type;
-            record.name = L"C" + std::to_wstring(type);
-            const int id = project.addComponent(record);
-            builder.setComponentType(id, type);
-            return id;
-        };
-        spec.beamComId = addComponent(101);
-        spec.columnComId = addComponent(201);
-        spec.wallComId = addComponent(302);
+        spec.beamComId = addComponent(builder, 101);
+        spec.columnComId = addComponent(builder, 201);
+        spec.wallComId = addComponent(builder, 302);
         ids = tessarel::suite::buildGridFloor(builder, spec);
         setElevation(ids.columns, -3000, 0);
         setElevation(ids.walls, -3000, 0);
         setElevation(ids.beams, -600, 0);
     }
-    ~GridFloor()
-    {
-        CLiangLogic::Release();
-        tessarel::cad::closeDocument(document);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(folder);
-    }
-    GridFloor(const GridFloor&) = delete;
-    GridFloor& operator=(const GridFloor&) = delete;
+    ~GridFloor() { CLiangLogic::Release(); }
 
     AcDbObjectIdArray group(int beam) const
     {
@@ -116,9 +85,6 @@ public:
     }
     int beams() const { return ids.beams.length() / kPieces; }
 
-    std::filesystem::path folder;
-    std::unique_ptr<AcDbDatabase> db;
-    AcApDocument* document = nullptr;
     tessarel::suite::GridFloorIds ids;
 };
 
@@ -218,13 +184,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("\n");
     bench::printHeader("    beams  per beam (ms)");
-    for (const char* row : {"recognition", "RECOGNISEZZ"}) {
-        const Result* previous = nullptr;
-        for (const auto& [k, r] : results()[row]) {
-            bench::printRow(row, r.row, previous ? &previous->row : nullptr);
-            std::printf("%8d %14.3f\n", r.beams, 1000.0 * r.row.seconds / r.beams);
-            previous = &r;
-        }
-    }
+    bench::printSeries({"recognition", "RECOGNISEZZ"}, results(), [](const Result& r) -> const bench::Row& { return r.row; },
+                       [](int, const Result& r) { std::printf("%8d %14.3f\n", r.beams, 1000.0 * r.row.seconds / r.beams); });
     return 0;
 }

@@ -4,26 +4,20 @@
 // getGeomExtents, close) with the ratio to it, and the growth per four times the entities.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "BenchReport.h"
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
-#include "cad/DocumentHost.h"
+#include "ProjectDrawing.h"
 #include "shell/MultiViewport.h"
 #include "suite/arxbase/DisplayRecord.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/kernel/CmdLogic.h"
-#include "suite/project/ProjectDb.h"
 #include "suite/ui/ProgressDlg.h"
 #include "win32/DiagnosticLog.h"
 
@@ -35,19 +29,11 @@ std::map<int, bench::Row>& results()
     return r;
 }
 
-// A fresh project and drawing of n bar zones, the working drawing while it lives.
-class Floor {
+// A fresh project and drawing of n bar zones.
+class Floor : public bench::ProjectDrawing {
 public:
-    explicit Floor(int n)
+    explicit Floor(int n) : ProjectDrawing("show3d")
     {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessarel-bench-show3d-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        project = &tessarel::suite::createProject(folder);
-        db = std::make_unique<AcDbDatabase>(true);
-        document = tessarel::cad::openDocument(db.get());
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
         tessarel::suite::FloorBuilder builder(*db);
         int types[4];
         for (int k = 0; k < 4; ++k) {
@@ -69,21 +55,6 @@ public:
             builder.addRebar(spec);
         }
     }
-    ~Floor()
-    {
-        tessarel::cad::closeDocument(document);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(folder);
-    }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
-
-    std::filesystem::path folder;
-    tessarel::suite::ProjectDb* project = nullptr;
-    std::unique_ptr<AcDbDatabase> db;
-    AcApDocument* document = nullptr;
 };
 
 // The records of the stand-in display grow with every run; they are emptied between runs.

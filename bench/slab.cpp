@@ -8,22 +8,15 @@
 // ratio to it, and the growth per four times the members.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "BenchReport.h"
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
+#include "ProjectDrawing.h"
 #include "cad/AcGeMatrix3d.h"
-#include "cad/DocumentHost.h"
 #include "slab/BanLogic.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -31,7 +24,6 @@
 #include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SiblingOps.h"
 #include "suite/kernel/SpatialIndex.h"
-#include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 
 namespace {
@@ -45,26 +37,21 @@ std::map<std::string, std::map<int, bench::Row>>& results()
     return r;
 }
 
-void keepBest(const char* row, int k, const bench::Row& result)
+const bench::Row& rowOf(const bench::Row& row)
 {
-    auto [at, added] = results()[row].try_emplace(k, result);
-    if (!added && result.seconds < at->second.seconds)
-        at->second = result;
+    return row;
 }
 
-// A fresh project and drawing, the working drawing while it lives, with the k x k grid drawn.
-class Floor {
+void keepBest(const char* row, int k, const bench::Row& result)
+{
+    bench::keepFastest(results()[row], k, result, rowOf);
+}
+
+// A fresh project and drawing with the k x k grid drawn.
+class Floor : public bench::ProjectDrawing {
 public:
-    explicit Floor(int k)
+    explicit Floor(int k) : ProjectDrawing("slab")
     {
-        static std::atomic<int> counter{0};
-        folder = std::filesystem::temp_directory_path() /
-                 ("tessarel-bench-slab-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(folder);
-        project = &tessarel::suite::createProject(folder);
-        db = std::make_unique<AcDbDatabase>(true);
-        document = tessarel::cad::openDocument(db.get());
-        acdbHostApplicationServices()->setWorkingDatabase(db.get());
         builder = std::make_unique<tessarel::suite::FloorBuilder>(*db);
         tessarel::suite::GridFloorSpec spec;
         spec.bays = k;
@@ -78,27 +65,8 @@ public:
         topBars = component(1102);
         tessarel::suite::kernel::DrawingIndex::of(db.get());
     }
-    ~Floor()
-    {
-        builder.reset();
-        tessarel::cad::closeDocument(document);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-        db.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(folder);
-    }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
 
-    int component(int type)
-    {
-        tessarel::suite::ComponentRecord record;
-        record.type = type;
-        record.name = L"C" + std::to_wstring(type);
-        const int id = project->addComponent(record, {});
-        builder->setComponentType(id, type);
-        return id;
-    }
+    int component(int type) { return addComponent(*builder, type); }
 
     AcDbObjectIdArray buildBars()
     {
@@ -115,21 +83,10 @@ public:
         return bars;
     }
 
-    std::filesystem::path folder;
-    tessarel::suite::ProjectDb* project = nullptr;
-    std::unique_ptr<AcDbDatabase> db;
-    AcApDocument* document = nullptr;
     std::unique_ptr<tessarel::suite::FloorBuilder> builder;
     AcDbObjectIdArray slabs;
     int bottomBars = -1, topBars = -1;
 };
-
-int membersOf(AcDbDatabase& db)
-{
-    int members = 0;
-    bench::barePassSeconds(db, &members);
-    return members;
-}
 
 void BM_BarsInEverySlab(benchmark::State& state)
 {
@@ -143,7 +100,7 @@ void BM_BarsInEverySlab(benchmark::State& state)
         const double seconds = secondsSince(start);
         state.PauseTiming();
         state.counters["bars"] = bars.length();
-        keepBest("bars in slabs", k, {membersOf(*floor->db), seconds, bench::barePassSeconds(*floor->db)});
+        keepBest("bars in slabs", k, {bench::membersOf(*floor->db), seconds, bench::barePassSeconds(*floor->db)});
         floor.reset();
         state.ResumeTiming();
     }
@@ -170,7 +127,7 @@ void BM_ReattachAll(benchmark::State& state)
         CBanLogic::Instance()->UpdateAttachAllBanJin(floor->db.get(), 0);
         const double seconds = secondsSince(start);
         state.PauseTiming();
-        keepBest("re-attach all", k, {membersOf(*floor->db), seconds, bench::barePassSeconds(*floor->db)});
+        keepBest("re-attach all", k, {bench::membersOf(*floor->db), seconds, bench::barePassSeconds(*floor->db)});
         floor.reset();
         state.ResumeTiming();
     }
@@ -190,13 +147,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("\n");
     bench::printHeader("bays");
-    for (const char* name : {"bars in slabs", "re-attach all"}) {
-        const bench::Row* previous = nullptr;
-        for (const auto& [k, row] : results()[name]) {
-            bench::printRow(name, row, previous);
-            std::printf("%dx%d\n", k, k);
-            previous = &row;
-        }
-    }
+    bench::printSeries({"bars in slabs", "re-attach all"}, results(), rowOf,
+                       [](int k, const bench::Row&) { std::printf("%dx%d\n", k, k); });
     return 0;
 }
