@@ -16,8 +16,10 @@ constexpr const wchar_t* kSource = L"ChangeRelativeImp";
 
 ChangeRelativeImp* ChangeRelativeImp::Instance()
 {
-    static ChangeRelativeImp* theInstance = new ChangeRelativeImp;
-    return theInstance;
+    // Never deleted while the module is loaded; a static object, so that an unloaded module
+    // leaves no block behind.
+    static ChangeRelativeImp theInstance;
+    return &theInstance;
 }
 
 bool IsAutoValue(const CString& text)

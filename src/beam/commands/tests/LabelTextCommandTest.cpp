@@ -91,7 +91,7 @@ protected:
     }
     // SetLabelByText with the dialog lines queued; the queue must be used up.
     int setLabel(AcDbObjectId zzId, int kua, const AcGePoint3d& pt, const wchar_t* label,
-                 std::initializer_list<const wchar_t*> dialogLines = {})
+                 const std::vector<const wchar_t*>& dialogLines = {})
     {
         auto& queue = tessarel::script::InputQueue::instance();
         queue.clear();
@@ -159,8 +159,8 @@ TEST_F(LabelTextCommandTest, SetLabelByText_ElevationInMetres_StoredInMillimetre
         SCOPED_TRACE(tessarel::toUtf8(c.typed) + " on " + std::to_string(c.type));
         const AcDbObjectId zz = spans(c.type, 1, y);
         y += 20000;
-        const auto dialog = c.type == 101 ? std::initializer_list<const wchar_t*>{L"<press 1>"}
-                                          : std::initializer_list<const wchar_t*>{};
+        const std::vector<const wchar_t*> dialog =
+            c.type == 101 ? std::vector<const wchar_t*>{L"<press 1>"} : std::vector<const wchar_t*>{};
         EXPECT_EQ(1, setLabel(zz, 0, centre(zz, 0, Pos::GJPOS_5), c.typed, dialog));
         EXPECT_EQ(value(zz, 0, LiangPFKey::bg), CString(c.stored));
     }
