@@ -4,9 +4,6 @@
 #include "ProjectDrawing.h"
 #include "beam/logic/LiangLogic.h"
 #include "suite/builder/FloorBuilder.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
-#include "suite/kernel/SiblingOps.h"
 #include "suite/project/CSLComponentManager.h"
 
 namespace bench {
@@ -18,9 +15,7 @@ public:
     GridFloor(const char* name, tessarel::suite::GridFloorSpec spec, int gridBeamType, int current)
         : ProjectDrawing(name)
     {
-        tessarel::suite::registerEntityClasses();
-        tessarel::suite::registerLineMemberBorders();
-        tessarel::suite::registerSiblingOperations();
+        registerMemberClasses();
         tessarel::suite::FloorBuilder builder(*db);
         spec.columnComId = addComponent(builder, 201);
         spec.wallComId = addComponent(builder, 302);

@@ -12,9 +12,20 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/DocumentHost.h"
 #include "suite/builder/FloorBuilder.h"
+#include "suite/entities/RegisterEntityClasses.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/kernel/SiblingOps.h"
 #include "suite/project/ProjectDb.h"
 
 namespace bench {
+
+// The member classes, their borders and sibling operations, as the module registers them on load.
+inline void registerMemberClasses()
+{
+    tessarel::suite::registerEntityClasses();
+    tessarel::suite::registerLineMemberBorders();
+    tessarel::suite::registerSiblingOperations();
+}
 
 class ProjectDrawing {
 public:

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 #include "calc/CalSelect.h"
@@ -25,12 +26,8 @@
 #include "suite/builder/FloorBuilder.h"
 #include "suite/calc/KvEntParm.h"
 #include "suite/entities/KvAcMembers.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/SLPubFun.h"
-#include "suite/kernel/SiblingOps.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -225,14 +222,8 @@ BENCHMARK(BM_CalcGather)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit
 
 int main(int argc, char** argv)
 {
-    tessarel::diag::setSink([](std::string_view) {});
-    tessarel::suite::registerEntityClasses();
-    tessarel::suite::registerLineMemberBorders();
-    tessarel::suite::registerSiblingOperations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::registerMemberClasses();
+    bench::runBenchmarks(argc, argv);
     bench::printHeader();
     bench::printSeries({"gather GJ 1", "gather GJ 10", "gather GJ 100", "gather SL 1", "gather SL 10", "gather SL 100",
                         "pre-treat", "sort handles", "join"},

@@ -16,8 +16,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 #include "cad/AcDbDatabase.h"
@@ -33,12 +33,8 @@
 #include "suite/entities/KvAcHaunches.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcOpeningParts.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SLPubFun.h"
-#include "suite/kernel/SiblingOps.h"
 #include "suite/project/CProjectVar.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -178,9 +174,7 @@ public:
 void BM_Elevations(benchmark::State& state)
 {
     const int k = static_cast<int>(state.range(0));
-    tessarel::suite::registerEntityClasses();
-    tessarel::suite::registerLineMemberBorders();
-    tessarel::suite::registerSiblingOperations();
+    bench::registerMemberClasses();
     for (auto _ : state) {
         state.PauseTiming();
         auto floor = std::make_unique<CalcFloor>(k);
@@ -228,12 +222,9 @@ BENCHMARK(BM_Elevations)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit
 
 int main(int argc, char** argv)
 {
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::runBenchmarks(argc, argv);
     // "stored": members carrying elevations, or for the GetCalParm rows the joined items.
-    std::printf("\n%-28s %4s %8s %8s %11s %8s %9s\n", "row", "k", "members", "stored", "time (s)", "growth",
+    std::printf("%-28s %4s %8s %8s %11s %8s %9s\n", "row", "k", "members", "stored", "time (s)", "growth",
                 "vs bare");
     for (const char* row : {"bare pass", "elevations, computed", "elevations, cached", "GetCalParm, whole floor",
                             "GetCalParm, component types"}) {

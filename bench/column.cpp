@@ -5,6 +5,7 @@
 // times the members, and one bare pass over the floor's entities with the ratio to it.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "GridFloorBench.h"
 
@@ -13,12 +14,10 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <string_view>
 
 #include "suite/models/KvPole.h"
 #include "wall_column/ZhuCmds.h"
 #include "wall_column/ZhuLxRecognise.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -93,12 +92,7 @@ BENCHMARK(BM_ColumnTypes)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Uni
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("     k  corners");
     const Result* previous = nullptr;
     for (const auto& [k, r] : results()) {

@@ -16,12 +16,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "cad/AcDbDatabase.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/project/ProjectDb.h"
-#include "win32/DiagnosticLog.h"
 
 namespace fs = std::filesystem;
 
@@ -154,11 +154,7 @@ BENCHMARK(BM_DrawingLoadSave)->Arg(13)->Arg(26)->Arg(52)->Arg(80)->Iterations(1)
 
 int main(int argc, char** argv)
 {
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("  file (MB)  peak (MB)  KB/member  net KB/member");
     for (const char* name : {"load", "save", "host run"}) {
         const Result* previous = nullptr;

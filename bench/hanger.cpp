@@ -5,18 +5,17 @@
 // four times the members, and one bare pass over the floor's entities with the ratio to it.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "GridFloorBench.h"
 
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <string_view>
 
 #include "beam/commands/AutoBuildDiaoJin.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -69,12 +68,7 @@ BENCHMARK(BM_HangerBars)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printRepeatedRuns(results(), "Build", "second run");
     return 0;
 }

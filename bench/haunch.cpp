@@ -12,18 +12,14 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 #include "beam/commands/LiangJYCom.h"
 #include "beam/logic/LiangLogic.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcLiang.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
-#include "suite/kernel/SiblingOps.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -81,9 +77,7 @@ int haunchedBeams(const AcDbObjectIdArray& beams)
 void BM_HaunchFloor(benchmark::State& state)
 {
     const int k = static_cast<int>(state.range(0));
-    tessarel::suite::registerEntityClasses();
-    tessarel::suite::registerLineMemberBorders();
-    tessarel::suite::registerSiblingOperations();
+    bench::registerMemberClasses();
     for (auto _ : state) {
         state.PauseTiming();
         auto floor = std::make_unique<GridFloor>(k);
@@ -119,11 +113,7 @@ BENCHMARK(BM_HaunchFloor)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Uni
 
 int main(int argc, char** argv)
 {
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("  k    beams haunched  per beam (ms)");
     const Result* previous = nullptr;
     for (const auto& [k, r] : results()) {

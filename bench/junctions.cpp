@@ -5,15 +5,14 @@
 // the floor's entities with the ratio to it.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "GridFloorBench.h"
 
 #include <chrono>
 #include <cstdio>
 #include <map>
-#include <string_view>
 
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -57,12 +56,7 @@ BENCHMARK(BM_JunctionBars)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Un
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printRepeatedRuns(results(), "GenZJGJ", "repeat run");
     return 0;
 }

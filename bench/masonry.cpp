@@ -7,6 +7,7 @@
 // floor's entities.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 
@@ -15,19 +16,14 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "common/OperationKeys.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SLPubFun.h"
-#include "suite/kernel/SiblingOps.h"
 #include "suite/project/CSLComponentManager.h"
 #include "wall_column/QiangCmds.h"
 #include "wall_column/QiangLogic.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -37,9 +33,7 @@ class MasonryFloor : public bench::ProjectDrawing {
 public:
     explicit MasonryFloor(int k) : ProjectDrawing("masonry")
     {
-        tessarel::suite::registerEntityClasses();
-        tessarel::suite::registerLineMemberBorders();
-        tessarel::suite::registerSiblingOperations();
+        bench::registerMemberClasses();
         tessarel::suite::FloorBuilder builder(*db);
         const int column = addComponent(builder, 201);
         const int gzz = addComponent(builder, 202);
@@ -143,12 +137,7 @@ BENCHMARK(BM_Masonry)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(be
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("     k   pieces");
     const Result* previous = nullptr;
     for (const auto& [k, r] : results()) {

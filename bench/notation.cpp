@@ -5,6 +5,7 @@
 // and the growth per four times the members.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "GridFloorBench.h"
 
@@ -15,7 +16,6 @@
 #include "beam/data/FloorNotation.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/logic/LiangLogic.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -73,12 +73,7 @@ BENCHMARK(BM_NotationOfFloor)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)-
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("     k  supports  built  per support (ms)");
     const Result* previous = nullptr;
     for (const auto& [k, r] : results()) {

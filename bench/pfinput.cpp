@@ -5,6 +5,7 @@
 // the floor's entities with the ratio to it, and the growth per four times the members.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "GridFloorBench.h"
 
@@ -20,7 +21,6 @@
 #include "beam/panels/Dialog_LiangPFInput.h"
 #include "mfc/AfxModule.h"
 #include "suite/kernel/SLPubFun.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -105,12 +105,7 @@ BENCHMARK(BM_LoadPanel)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("     k  spans  related  per load (ms)");
     const Result* previous = nullptr;
     for (const auto& [k, r] : results()) {

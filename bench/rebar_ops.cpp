@@ -16,18 +16,15 @@
 #include <numbers>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 #include "ops/SteelBarOpBase.h"
 #include "shell/TessarelEntry.h"
 #include "suite/base/KvConfig.h"
 #include "suite/builder/FloorBuilder.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/RegistOpSingle.h"
-#include "suite/kernel/SiblingOps.h"
 #include "suite/kernel/SpatialIndex.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -185,15 +182,8 @@ BENCHMARK(BM_RefreshMasonryReinforcement)->Arg(500)->Arg(2000)->Arg(8000)->Itera
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    tessarel::suite::registerEntityClasses();
-    tessarel::suite::registerLineMemberBorders();
-    tessarel::suite::registerSiblingOperations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::registerMemberClasses();
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("beams or walls");
     bench::printSeries({"junction bars", "masonry"}, results(), rowOf,
                        [](int, const Result& r) { std::printf("%d\n", r.others); });

@@ -6,6 +6,7 @@
 // times the members.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 
@@ -14,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "beam/logic/LiangLogic.h"
 #include "cad/CommandRunner.h"
@@ -23,11 +23,7 @@
 #include "suite/base/KvConfig.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcEntity.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
-#include "suite/kernel/SiblingOps.h"
 #include "suite/models/LiangExport.h"
-#include "win32/DiagnosticLog.h"
 #include "win32/ScriptQueue.h"
 
 namespace {
@@ -90,9 +86,7 @@ public:
 
 void registerClasses()
 {
-    tessarel::suite::registerEntityClasses();
-    tessarel::suite::registerLineMemberBorders();
-    tessarel::suite::registerSiblingOperations();
+    bench::registerMemberClasses();
 }
 
 using bench::secondsSince;
@@ -177,12 +171,7 @@ BENCHMARK(BM_RecogniseCommand)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("    beams  per beam (ms)");
     bench::printSeries({"recognition", "RECOGNISEZZ"}, results(), [](const Result& r) -> const bench::Row& { return r.row; },
                        [](int, const Result& r) { std::printf("%8d %14.3f\n", r.beams, 1000.0 * r.row.seconds / r.beams); });

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 #include "shell/MultiViewport.h"
@@ -19,7 +20,6 @@
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/kernel/CmdLogic.h"
 #include "suite/ui/ProgressDlg.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -89,12 +89,8 @@ BENCHMARK(BM_ShowFloorIn3D)->Arg(1250)->Arg(5000)->Arg(20000)->Iterations(3)->Un
 
 int main(int argc, char** argv)
 {
-    tessarel::diag::setSink([](std::string_view) {});
     tessarel::suite::registerEntityClasses();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader();
     const bench::Row* previous = nullptr;
     for (const auto& [n, row] : results()) {

@@ -14,17 +14,14 @@
 #include <memory>
 #include <string>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 #include "cad/AcGeMatrix3d.h"
 #include "slab/BanLogic.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
-#include "suite/kernel/SiblingOps.h"
 #include "suite/kernel/SpatialIndex.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -138,14 +135,8 @@ BENCHMARK(BM_ReattachAll)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(3)->Uni
 
 int main(int argc, char** argv)
 {
-    tessarel::diag::setSink([](std::string_view) {});
-    tessarel::suite::registerEntityClasses();
-    tessarel::suite::registerLineMemberBorders();
-    tessarel::suite::registerSiblingOperations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::registerMemberClasses();
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("bays");
     bench::printSeries({"bars in slabs", "re-attach all"}, results(), rowOf,
                        [](int k, const bench::Row&) { std::printf("%dx%d\n", k, k); });
