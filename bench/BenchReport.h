@@ -121,37 +121,4 @@ void printSeries(std::initializer_list<const char*> names, Series& series, RowOf
     }
 }
 
-// A generation run twice on one floor: the first makes its bars, the repeat finds every place
-// taken and makes none.
-struct RepeatedRun {
-    Row first, again;
-    int bars = 0;
-    int barsAgain = 0;
-};
-
-// run makes the bars once, answers how many and sets the seconds it took.
-template <class Run>
-RepeatedRun runTwice(AcDbDatabase& db, Run run)
-{
-    RepeatedRun result;
-    result.first.bareSeconds = barePassSeconds(db, &result.first.members);
-    result.bars = run(result.first.seconds);
-    result.again = result.first;
-    result.barsAgain = run(result.again.seconds);
-    return result;
-}
-
-inline void printRepeatedRuns(const std::map<int, RepeatedRun>& results, const char* first, const char* again)
-{
-    printHeader("     k     bars");
-    const RepeatedRun* previous = nullptr;
-    for (const auto& [k, r] : results) {
-        printRow(first, r.first, previous ? &previous->first : nullptr);
-        std::printf("%6d %8d\n", k, r.bars);
-        printRow(again, r.again, previous ? &previous->again : nullptr);
-        std::printf("%6d %8d\n", k, r.barsAgain);
-        previous = &r;
-    }
-}
-
 } // namespace bench

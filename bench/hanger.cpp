@@ -6,24 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
-#include "BenchReport.h"
 #include "GridFloorBench.h"
+#include "RepeatedRun.h"
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 
 #include "beam/commands/AutoBuildDiaoJin.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
 
 namespace {
-
-std::map<int, bench::RepeatedRun>& results()
-{
-    static std::map<int, bench::RepeatedRun> r;
-    return r;
-}
 
 int BuildOnce(const AcDbObjectIdArray& beams, double& seconds)
 {
@@ -52,12 +45,7 @@ void BM_HangerBars(benchmark::State& state)
         auto floor = std::make_unique<bench::GridFloor>("hanger", spec, 101, 109);
         AcDbObjectIdArray beams = floor->ids.beams;
         beams.append(floor->ids.secondaryBeams);
-        const bench::RepeatedRun result =
-            bench::runTwice(*floor->db, [&](double& seconds) { return BuildOnce(beams, seconds); });
-        results()[k] = result;
-        state.counters["members"] = result.first.members;
-        state.counters["bars"] = result.bars;
-        state.counters["bars_again"] = result.barsAgain;
+        bench::runTwice(state, k, *floor->db, [&](double& seconds) { return BuildOnce(beams, seconds); });
         floor.reset();
         state.ResumeTiming();
     }
@@ -69,6 +57,6 @@ BENCHMARK(BM_HangerBars)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit
 int main(int argc, char** argv)
 {
     bench::runBenchmarks(argc, argv);
-    bench::printRepeatedRuns(results(), "Build", "second run");
+    bench::printRepeatedRuns("Build", "second run");
     return 0;
 }

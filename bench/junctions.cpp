@@ -6,21 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMain.h"
-#include "BenchReport.h"
 #include "GridFloorBench.h"
+#include "RepeatedRun.h"
 
 #include <chrono>
 #include <cstdio>
-#include <map>
-
 
 namespace {
-
-std::map<int, bench::RepeatedRun>& results()
-{
-    static std::map<int, bench::RepeatedRun> r;
-    return r;
-}
 
 int GenerateOnce(const AcDbObjectIdArray& rings, double& seconds)
 {
@@ -40,12 +32,7 @@ void BM_JunctionBars(benchmark::State& state)
         spec.bays = k;
         spec.beamKind = tessarel::suite::BeamKind::kRing;
         auto floor = std::make_unique<bench::GridFloor>("junctions", spec, 105, 110);
-        const bench::RepeatedRun result =
-            bench::runTwice(*floor->db, [&](double& seconds) { return GenerateOnce(floor->ids.beams, seconds); });
-        results()[k] = result;
-        state.counters["members"] = result.first.members;
-        state.counters["bars"] = result.bars;
-        state.counters["bars_again"] = result.barsAgain;
+        bench::runTwice(state, k, *floor->db, [&](double& seconds) { return GenerateOnce(floor->ids.beams, seconds); });
         floor.reset();
         state.ResumeTiming();
     }
@@ -57,6 +44,6 @@ BENCHMARK(BM_JunctionBars)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Un
 int main(int argc, char** argv)
 {
     bench::runBenchmarks(argc, argv);
-    bench::printRepeatedRuns(results(), "GenZJGJ", "repeat run");
+    bench::printRepeatedRuns("GenZJGJ", "repeat run");
     return 0;
 }
