@@ -101,7 +101,10 @@ const char* const kMemberLists[] = {"columns", "walls", "footings", "foundations
 
 std::string inQuotes(const std::wstring& name)
 {
-    return "\"" + toUtf8(name) + "\"";
+    std::string quoted(1, '"');
+    quoted += toUtf8(name);
+    quoted += '"';
+    return quoted;
 }
 
 // The files of a project: its database and, per floor, the drawing with the files its save writes.

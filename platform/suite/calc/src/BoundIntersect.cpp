@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+// Boost.Geometry's rescale policy trips a false uninitialised-use warning of GCC at -O2.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
 #include <boost/iterator/function_output_iterator.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#pragma GCC diagnostic pop
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;

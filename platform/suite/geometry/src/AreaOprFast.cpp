@@ -9,9 +9,13 @@
 #include "suite/geometry/AreaOpr.h"
 #include "cad/AcDbPolyline.h"
 
+// Boost.Geometry's rescale policy trips a false uninitialised-use warning of GCC at -O2.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#pragma GCC diagnostic pop
 
 #include <cmath>
 #include <numbers>

@@ -129,8 +129,10 @@ int COwnDrawVector::BuildCsSteelVector(const CVectorViewParm_Parms* parms, const
         const double mx = (a.x + b.x) / 2 + bulge / 2 * (b.y - a.y);
         const double my = (a.y + b.y) / 2 - bulge / 2 * (b.x - a.x);
         std::string label = tessarel::toUtf8(names[static_cast<int>(i)].GetString());
-        if (static_cast<int>(i) < marks.GetSize() && !marks[static_cast<int>(i)].IsEmpty())
-            label += " " + tessarel::toUtf8(marks[static_cast<int>(i)].GetString());
+        if (static_cast<int>(i) < marks.GetSize() && !marks[static_cast<int>(i)].IsEmpty()) {
+            label += ' ';
+            label += tessarel::toUtf8(marks[static_cast<int>(i)].GetString());
+        }
         svg << "<text x=\"" << view.x(mx) << "\" y=\"" << view.y(my) << "\" font-size=\"12\">" << escapeXml(label)
             << "</text>\n";
     }
