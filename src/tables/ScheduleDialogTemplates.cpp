@@ -1,5 +1,6 @@
 #include "tables/ScheduleDialogTemplates.h"
 
+#include "common/DialogTemplateParts.h"
 #include "common/ModuleExtensionRecord.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
@@ -11,23 +12,11 @@ namespace {
 using tessarel::mfc::ControlKind;
 using tessarel::mfc::ControlTemplate;
 using tessarel::mfc::DialogTemplate;
+using tessarel::module::templateButton;
+using tessarel::module::templateControl;
+using tessarel::module::templateDropList;
+using tessarel::module::templateLabel;
 using D = CDlgTable_Base;
-
-ControlTemplate control(ControlKind kind, UINT id, const wchar_t* text, DWORD style, RECT rect)
-{
-    ControlTemplate made;
-    made.kind = kind;
-    made.id = id;
-    made.text = text;
-    made.style = style;
-    made.rect = rect;
-    return made;
-}
-
-ControlTemplate button(UINT id, const wchar_t* text, RECT rect, DWORD style = BS_PUSHBUTTON)
-{
-    return control(ControlKind::Button, id, text, style | WS_TABSTOP, rect);
-}
 
 // The buttons, the check box and the grid both templates share; the grid starts at top.
 DialogTemplate scheduleTemplate(UINT id, const wchar_t* caption, int top)
@@ -37,20 +26,21 @@ DialogTemplate scheduleTemplate(UINT id, const wchar_t* caption, int top)
     dialog.caption = caption;
     dialog.style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
     dialog.rect = {0, 0, 640, 360};
-    ControlTemplate grid = control(ControlKind::Custom, D::IDC_GRID, L"", WS_TABSTOP | WS_BORDER, {15, top, 625, 310});
+    ControlTemplate grid =
+        templateControl(ControlKind::Custom, D::IDC_GRID, L"", WS_TABSTOP | WS_BORDER, {15, top, 625, 310});
     grid.className = VIRTUAL_GRID_CLASS;
     dialog.controls = {
         grid,
-        button(D::IDC_ADD_MEMBER, L"增加柱(&Z)", {15, 330, 70, 344}),
-        button(D::IDC_ADD_FLOOR, L"增加楼层(&F)", {75, 330, 130, 344}),
-        button(D::IDC_DELETE, L"删除(&D)", {135, 330, 175, 344}),
-        button(D::IDC_COPY, L"复制(&C)", {180, 330, 220, 344}),
-        button(D::IDC_EXTRACT, L"提取柱属性(&P)", {225, 330, 290, 344}),
-        button(D::IDC_APPLY, L"应用柱表(&A)", {295, 330, 355, 344}),
-        button(D::IDC_OVERWRITE, L"同名构件属性覆盖", {360, 330, 440, 344}, BS_AUTOCHECKBOX),
-        button(D::IDC_CLEAR, L"清空列表(&Q)", {470, 330, 525, 344}),
-        button(IDOK, L"保存(&S)", {530, 330, 575, 344}, BS_DEFPUSHBUTTON),
-        button(IDCANCEL, L"关闭(&C)", {580, 330, 625, 344}),
+        templateButton(D::IDC_ADD_MEMBER, L"增加柱(&Z)", {15, 330, 70, 344}),
+        templateButton(D::IDC_ADD_FLOOR, L"增加楼层(&F)", {75, 330, 130, 344}),
+        templateButton(D::IDC_DELETE, L"删除(&D)", {135, 330, 175, 344}),
+        templateButton(D::IDC_COPY, L"复制(&C)", {180, 330, 220, 344}),
+        templateButton(D::IDC_EXTRACT, L"提取柱属性(&P)", {225, 330, 290, 344}),
+        templateButton(D::IDC_APPLY, L"应用柱表(&A)", {295, 330, 355, 344}),
+        templateButton(D::IDC_OVERWRITE, L"同名构件属性覆盖", {360, 330, 440, 344}, BS_AUTOCHECKBOX),
+        templateButton(D::IDC_CLEAR, L"清空列表(&Q)", {470, 330, 525, 344}),
+        templateButton(IDOK, L"保存(&S)", {530, 330, 575, 344}, BS_DEFPUSHBUTTON),
+        templateButton(IDCANCEL, L"关闭(&C)", {580, 330, 625, 344}),
     };
     return dialog;
 }
@@ -58,7 +48,8 @@ DialogTemplate scheduleTemplate(UINT id, const wchar_t* caption, int top)
 DialogTemplate columnTemplate()
 {
     DialogTemplate dialog = scheduleTemplate(216, L"柱表", 10);
-    dialog.controls.push_back(control(ControlKind::Static, D::IDC_COUNTER, L"显示行号", 0, {445, 332, 465, 342}));
+    dialog.controls.push_back(
+        templateControl(ControlKind::Static, D::IDC_COUNTER, L"显示行号", 0, {445, 332, 465, 342}));
     return dialog;
 }
 
@@ -73,9 +64,9 @@ DialogTemplate beamTemplate()
         else if (made.id == D::IDC_APPLY)
             made.text = L"应用梁表(&A)";
     }
-    dialog.controls.push_back(control(ControlKind::Static, 0xFFFF, L"选择梁类型：", 0, {15, 12, 70, 22}));
+    dialog.controls.push_back(templateLabel(L"选择梁类型：", {15, 12, 70, 22}));
     dialog.controls.push_back(
-        control(ControlKind::ComboBox, D::IDC_BEAM_KIND, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, {75, 10, 175, 120}));
+        templateDropList(D::IDC_BEAM_KIND, {75, 10, 175, 120}));
     return dialog;
 }
 
