@@ -2,41 +2,18 @@
 // between foundation and other beams, the same-name copy's failures, and the source marks.
 #include <gmock/gmock.h>
 
-#include "beam/commands/tests/BeamCommandFloor.h"
-#include "beam/data/LiangDatasetImp.h"
+#include "beam/commands/tests/BeamLabelFloor.h"
 #include "beam/data/LiangPFKeys.h"
 #include "suite/kernel/HighlightManager.h"
 
 namespace {
 
-class CopyDataCommandsTest : public BeamCommandFloor {
+class CopyDataCommandsTest : public BeamLabelFloor {
 protected:
     void SetUp() override
     {
-        BeamCommandFloor::SetUp();
-        tessarel::suite::FloorRecord floor;
-        floor.name = L"首层";
-        floor.order = 1;
-        floor.storeyHeight = 3600;
-        floorId = project->addFloor(floor);
-        zhu = component(201);
+        BeamLabelFloor::SetUp();
         frame = floorComponent(101, L"KL1");
-    }
-    void TearDown() override
-    {
-        CLiangDatasetImp::Release();
-        BeamCommandFloor::TearDown();
-    }
-    int floorComponent(int type, const wchar_t* name)
-    {
-        tessarel::suite::ComponentRecord record;
-        record.type = type;
-        record.floorId = floorId;
-        record.name = name;
-        const int comId = project->addComponent(
-            record, {{L"", L"jm", L"300*600"}, {L"SL_ParmType", L"dbg", L"0"}, {L"SL_ParmType", L"jdbg", L"0"}});
-        builder->setComponentType(comId, type);
-        return comId;
     }
     struct Line {
         AcDbObjectId beam;
@@ -101,8 +78,6 @@ protected:
         return out;
     }
 
-    int floorId = 0;
-    int zhu = 0;
     int frame = 0;
 };
 

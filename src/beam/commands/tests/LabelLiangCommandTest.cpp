@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "beam/commands/tests/BeamCommandFloor.h"
-#include "beam/data/LiangDatasetImp.h"
+#include "beam/commands/tests/BeamLabelFloor.h"
 #include "beam/data/LiangPFKeys.h"
 #include "beam/panels/ModelessDlgManager.h"
 #include "mfc/ModelessDialogScript.h"
@@ -27,40 +26,20 @@ constexpr double kShortSpan = 1400;
 // Where a test puts the centralized label when it clicks the spans' positions.
 const AcGePoint3d kAwayFromSpans(0, 20000, 0);
 
-class LabelLiangCommandTest : public BeamCommandFloor {
+class LabelLiangCommandTest : public BeamLabelFloor {
 protected:
     void SetUp() override
     {
-        BeamCommandFloor::SetUp();
-        tessarel::suite::FloorRecord floor;
-        floor.name = L"首层";
-        floor.order = 1;
-        floor.storeyHeight = 3600;
-        floorId = project->addFloor(floor);
-        CSLComponentManager::Instance()->SetCurFloorID(floorId);
-        zhu = component(201);
+        BeamLabelFloor::SetUp();
         // The label rows of beam components.
         project->addDefaultParm(101, {L"jm", L"截面", L"300*600", true, L""});
         project->addDefaultParm(101, {L"kj", L"箍筋", L"", false, L""});
         kl1 = floorComponent(101, L"KL1");
     }
-    void TearDown() override
-    {
-        CLiangDatasetImp::Release();
-        BeamCommandFloor::TearDown();
-    }
+    // Numbered as the project numbers its components, from 101.
     int floorComponent(int type, const wchar_t* name)
     {
-        // Numbered as the project numbers its components, from 101.
-        tessarel::suite::ComponentRecord record;
-        record.id = nextComId++;
-        record.type = type;
-        record.floorId = floorId;
-        record.name = name;
-        const int comId = project->addComponent(
-            record, {{L"", L"jm", L"300*600"}, {L"SL_ParmType", L"dbg", L"0"}, {L"SL_ParmType", L"jdbg", L"0"}});
-        builder->setComponentType(comId, type);
-        return comId;
+        return BeamLabelFloor::floorComponent(type, name, nextComId++);
     }
     struct Line {
         AcDbObjectIdArray beams;
@@ -117,8 +96,6 @@ protected:
     }
     static bool shown(UINT dialogId) { return tessarel::mfc::findShownModelessDialog(dialogId) != nullptr; }
 
-    int floorId = 0;
-    int zhu = 0;
     int kl1 = 0;
     int nextComId = 101;
 };

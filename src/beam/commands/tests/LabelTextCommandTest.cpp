@@ -4,8 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "beam/commands/LiangCmds.h"
-#include "beam/commands/tests/BeamCommandFloor.h"
-#include "beam/data/LiangDatasetImp.h"
+#include "beam/commands/tests/BeamLabelFloor.h"
 #include "beam/data/LiangPFKeys.h"
 #include "cad/AcDbText.h"
 #include "suite/kernel/SLPubFun.h"
@@ -16,34 +15,12 @@ namespace {
 
 using Pos = CKvAcLiangKua::GJPOS;
 
-class LabelTextCommandTest : public BeamCommandFloor {
+class LabelTextCommandTest : public BeamLabelFloor {
 protected:
-    void SetUp() override
-    {
-        BeamCommandFloor::SetUp();
-        tessarel::suite::FloorRecord floor;
-        floor.name = L"首层";
-        floor.order = 1;
-        floor.storeyHeight = 3600;
-        floorId = project->addFloor(floor);
-        CSLComponentManager::Instance()->SetCurFloorID(floorId);
-        zhu = component(201);
-    }
-    void TearDown() override
-    {
-        CLiangDatasetImp::Release();
-        BeamCommandFloor::TearDown();
-    }
     // A beam of a component of the type with `count` spans of 6000 on columns, recognised.
     AcDbObjectId spans(int type, int count, double y = 0)
     {
-        tessarel::suite::ComponentRecord record;
-        record.type = type;
-        record.floorId = floorId;
-        record.name = L"L" + std::to_wstring(type) + L"-" + std::to_wstring(static_cast<int>(y));
-        const int comId = project->addComponent(
-            record, {{L"", L"jm", L"300*600"}, {L"SL_ParmType", L"dbg", L"0"}, {L"SL_ParmType", L"jdbg", L"0"}});
-        builder->setComponentType(comId, type);
+        const int comId = floorComponent(type, L"L" + std::to_wstring(type) + L"-" + std::to_wstring(static_cast<int>(y)));
         for (int k = 0; k <= count; ++k)
             column(zhu, 6000.0 * k, y, 100);
         const Recognised r = recognise(beam(comId, {AcGePoint3d(0, y, 0), AcGePoint3d(6000.0 * count, y, 0)}));
@@ -103,8 +80,6 @@ protected:
         return result;
     }
 
-    int floorId = 0;
-    int zhu = 0;
 };
 
 TEST_F(LabelTextCommandTest, RecogniseLiangLabel_TextWithXBetweenBlanks_IsWrittenWithTheTimesSign)
