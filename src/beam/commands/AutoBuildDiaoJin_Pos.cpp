@@ -115,6 +115,34 @@ bool BGRangeAt(AcDbObjectId id, const AcGePoint3d& pt, double& bottom, double& t
     return true;
 }
 
+// The other beam pieces of the beam's group that meet one of its ends where that end lies inside
+// the outline.
+AcDbObjectIdArray PiecesJoinedInside(AcDbObjectId liang, const AcDbPolyline& outline)
+{
+    AcDbObjectIdArray joined;
+    AcDbObjectId group;
+    AcDbObjectIdArray members;
+    if (!CLiangGroup::Instance()->GetGroup(liang, group, members))
+        return joined;
+    const CGeBorder own = BorderOf(liang);
+    AcGePoint3dArray ends;
+    for (const AcGePoint3d& end : {own.GetPointBegin(), own.GetPointEnd()})
+        if (CKVGeoOpr::IsPtIn(end, outline))
+            ends.append(end);
+    for (int i = 0; i < members.length() && !ends.isEmpty(); ++i) {
+        if (members[i] == liang || !KvFun::ent::IsKindOf(members[i], CKvAcLiang::desc()))
+            continue;
+        const CGeBorder piece = BorderOf(members[i]);
+        for (int e = 0; e < ends.length(); ++e)
+            if (kvcommon::IsSamePt(piece.GetPointBegin(), ends[e], kSameTol) ||
+                kvcommon::IsSamePt(piece.GetPointEnd(), ends[e], kSameTol)) {
+                joined.append(members[i]);
+                break;
+            }
+    }
+    return joined;
+}
+
 } // namespace
 
 int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbObjectId b)
@@ -308,7 +336,15 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
     if (!CKVGeoOpr::MoveSimplePoly_Spec(outline, kEndInSecMargin, grown))
         return 0;
     AcGePoint3dArray pts;
-    return CKVGeoOpr::IntersectPoly(grown, BorderOf(mainLiang), pts) == 1 ? 1 : 0;
+    int crossings = CKVGeoOpr::IntersectPoly(grown, BorderOf(mainLiang), pts);
+    // Where the main beam's own pieces join inside the secondary beam, the main beam goes on
+    // through it: the joined line is what must cross the outline only once.
+    const AcDbObjectIdArray joined = PiecesJoinedInside(mainLiang, outline);
+    for (int i = 0; i < joined.length(); ++i) {
+        AcGePoint3dArray more;
+        crossings += CKVGeoOpr::IntersectPoly(grown, BorderOf(joined[i]), more);
+    }
+    return crossings == 1 ? 1 : 0;
 }
 
 int CAutoBuildDiaoJin::IsCoveredByCrossing(const CGeBorder& carrying, const CGeBorder& carried, const AcGePoint3d& pt,

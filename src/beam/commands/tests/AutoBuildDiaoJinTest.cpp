@@ -8,6 +8,7 @@
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangExport.h"
 #include "suite/project/CSLComponentManager.h"
 
 namespace {
@@ -156,6 +157,43 @@ TEST_F(AutoBuildDiaoJinTest, SecondaryEndingInsideTheFrameBeam_OneBarAtItsEnd_LC
     EXPECT_THAT(made[0].pt, NearPoint(3000, 100));
     EXPECT_EQ(made[0].mainLiang, frame);
     EXPECT_EQ(made[0].secondaryLiang, tee);
+}
+
+TEST_F(AutoBuildDiaoJinTest, FrameBeamInPiecesJoinedAtTheCrossing_OneBarAsInOnePiece_ARealEndThereNone)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> joints; // x of the frame beam's piece ends along y = 0
+        double crossingX;
+        size_t bars;
+    };
+    const Case cases[] = {
+        {"one piece", {0, 12000}, 6000, 1},
+        {"two pieces joined at the crossing", {0, 6000, 12000}, 6000, 1},
+        {"two pieces ending at the crossing", {0, 6000, 12000}, 12000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<AcGePoint3d> course;
+        for (double x : c.joints)
+            course.emplace_back(x, 0, 0);
+        const AcDbObjectIdArray frame = beam(kjl, course);
+        ASSERT_NE(0, CLiangExport::GroupLiang(frame));
+        const AcDbObjectId secondary = beam(cl, {{c.crossingX, -3000, 0}, {c.crossingX, 3000, 0}}, 500)[0];
+        genDJ(0x01);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), c.bars);
+        if (!made.empty()) {
+            EXPECT_THAT(made[0].pt, NearPoint(c.crossingX, 0));
+            EXPECT_TRUE(frame.contains(made[0].mainLiang));
+            EXPECT_EQ(made[0].secondaryLiang, secondary);
+        }
+        AcDbObjectIdArray members = frame;
+        members.append(secondary);
+        for (AcDbObjectId id : members)
+            KvFun::ent::Erase(id);
+        clearCase({});
+    }
 }
 
 TEST_F(AutoBuildDiaoJinTest, CrossingInsideAColumn_NoBar_InsideAConstructionalColumnOnlyWithCheck209)
