@@ -188,6 +188,9 @@ public:
     static double GetSlopeFactorAtEnd(const CGeBorder& border, int atStart);
     // A plan length along a curved span of a sloped beam, carried onto the slope.
     static void CorrectArcKuaLength(const CGeBorder& border, double& length);
+    // On a curved span under an elliptic slope, the length becomes that of the arc projected onto
+    // the slope's plane; true when it did.
+    static bool ProjectEllipticKuaLength(const CGeBorder& border, double& length);
 
     // Support search queries. They work on the lists they are given; none scans the drawing.
     static void ClassifyZZCandidates(int comId, const AcDbObjectIdArray& candidates, ZZCandidates& lists);

@@ -144,8 +144,10 @@ void CLiangDatasetImp::FillKuaKC()
         AcGePoint3d p2 = group->GetEndPoint();
         CString corners;
         double length = GetKuaLength(m_aLiangBorders, p1, p2, corners);
+        // The walk has already carried each piece onto its line slope; only an elliptic slope
+        // replaces the length.
         if (group->m_aBorders.GetSize() == 1)
-            CorrectArcKuaLength(group->m_aBorders[0], length);
+            ProjectEllipticKuaLength(group->m_aBorders[0], length);
         const int row = group->m_nKuaIndex + 1;
         m_pDataSet->SetAsString(LiangPFKey::kc, row, kvcommon::CStr(kvcommon::GetNear(length)));
         m_pDataSet->SetAsString(LiangPFKey::Field::zdInfo, row, corners);

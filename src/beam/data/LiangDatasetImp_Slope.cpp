@@ -77,10 +77,18 @@ void CLiangDatasetImp::CorrectArcKuaLength(const CGeBorder& border, double& leng
     if (!slopeOf(border, slope))
         return;
     if (slope.eclipse) {
-        AcGeEllipArc3d ellipse;
-        if (KvFun::ent::ProjectArcToEclipse(border, slope.normal, ellipse))
-            length = ellipse.length(ellipse.startAng(), ellipse.endAng());
+        ProjectEllipticKuaLength(border, length);
         return;
     }
     length /= lineSlopeFactor(slope);
+}
+
+bool CLiangDatasetImp::ProjectEllipticKuaLength(const CGeBorder& border, double& length)
+{
+    BeamSlope slope;
+    AcGeEllipArc3d ellipse;
+    if (!slopeOf(border, slope) || !slope.eclipse || !KvFun::ent::ProjectArcToEclipse(border, slope.normal, ellipse))
+        return false;
+    length = ellipse.length(ellipse.startAng(), ellipse.endAng());
+    return true;
 }

@@ -1,10 +1,13 @@
 // Span rows of the plane-notation table: elevation, section with a cantilever end height, span
 // and row numbers, and the hanger bars found on the spans with the stirrups they add.
+#include <cmath>
+
 #include "DataFloor.h"
 #include "beam/commands/DiaoJinLinks.h"
 #include "beam/data/LiangPFKeys.h"
 #include "suite/base/KvCommon.h"
 #include "suite/project/ProjectDb.h"
+#include "win32/Crt.h"
 
 namespace {
 
@@ -68,6 +71,39 @@ TEST_F(KuaRowsTest, NumbersAndLengths_EveryRowNumberedFromOne)
     EXPECT_EQ((Texts{L"1", L"2"}), values(LiangPFKey::kh));
     EXPECT_EQ((Texts{L"1", L"2"}), values(LiangPFKey::xh));
     EXPECT_EQ((Texts{L"6000", L"6000"}), values(LiangPFKey::kc));
+}
+
+TEST_F(KuaRowsTest, Length_ACurvedSpanMeasuredAlongItsSlopeOnce)
+{
+    // An arc of chord 6000 and bulge 0.3 between two columns: its plan length is the radius times
+    // the included angle; rising by 2000 over it, its length along the slope is the hypotenuse.
+    const double angle = 4 * std::atan(0.3);
+    const double plan = 6000 / (2 * std::sin(angle / 2)) * angle;
+    struct Case {
+        const char* name;
+        double startTop, endTop;
+        double length;
+        const wchar_t* kc;
+    };
+    const Case cases[] = {
+        {"level arc", 3600, 3600, plan, L"6354"},
+        {"arc rising 3600 to 5600", 3600, 5600, std::hypot(plan, 2000.0), L"6661"},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (double x : {0.0, 6000.0})
+            setElevation(column(zhu, x, y, 100), 0, 6000);
+        pieces = builder->addBeam(kjl, {{AcGePoint3d(0, y, 0), 0.3}, {AcGePoint3d(6000, y, 0)}}, 300, 600);
+        builder->setBeamTops(pieces[0], c.startTop, c.endTop);
+        const Recognised r = recognise(pieces);
+        ASSERT_EQ(RTNORM, r.result);
+        fill(r.zzId, [](CLiangDatasetImp& imp) { imp.FillKuaBGAndKC(); });
+        ASSERT_EQ(1, table->GetRowCount());
+        EXPECT_NEAR(c.length, _wtof(table->GetAsString(LiangPFKey::kc, 1)), 0.5);
+        EXPECT_EQ(CString(c.kc), table->GetAsString(LiangPFKey::kc, 1));
+        y += 10000;
+    }
 }
 
 TEST_F(KuaRowsTest, Section_OnlyTheSupportFillTestsTheEndOfASingleCantileverSpan)
