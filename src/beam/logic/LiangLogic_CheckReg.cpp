@@ -54,6 +54,10 @@ int CLiangLogic::CheckReg(int comId, const CString& field, const CString& value)
             if (!CKvRegOpr::CheckValue(rule, parts[i]))
                 return 0;
     }
+    // A section the rule takes must also give sizes: a number out of range gives none.
+    double width = 0.0, height = 0.0, endHeight = 0.0;
+    if (field.CompareNoCase(L"jm") == 0 && !SplitJM(text, width, height, endHeight))
+        return 0;
     if (rule.Find(L"[A-G]") >= 0 || rule.Find(L"[A-E]") >= 0) {
         if (kvcommon::Split(text, L"|", parts) > 2)
             return 0;

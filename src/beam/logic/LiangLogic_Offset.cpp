@@ -1,4 +1,6 @@
 // Moving the beams of one span sideways, and the span with them.
+#include <cmath>
+
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_Regroup.h"
 #include "common/CommonLogic_Borders.h"
@@ -30,6 +32,9 @@ int CLiangLogic::GetLeftDirc(AcDbObjectId zzId, int kua, AcGeVector3d& dir)
 
 int CLiangLogic::SetLeftOffset(AcDbObjectId zzId, int kua, double offset)
 {
+    // Beams moved by no number would be saved at no place.
+    if (!std::isfinite(offset))
+        return 0;
     AcDbObjectIdArray all, inKua;
     if (!BreakLiangOnKua(zzId, kua, all, inKua))
         return 0;

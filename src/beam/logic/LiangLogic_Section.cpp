@@ -1,6 +1,8 @@
 // The section label of a span ("jm": width*height, "/" and the end height of a varying
 // cantilever end) and the change it makes to the beams under the span.
+#include <cerrno>
 #include <cwchar>
+#include <limits>
 
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_Regroup.h"
@@ -19,9 +21,15 @@ constexpr const wchar_t* kSource = L"LiangLogic";
 constexpr const wchar_t* kJM = L"jm";
 
 // The value of the leading digits after optional blanks and a sign; 0 when there are none.
-double integerOf(const CString& text)
+// False for a number no int holds: such a size is no size.
+bool integerOf(const CString& text, double& value)
 {
-    return static_cast<double>(std::wcstol(text.GetString(), nullptr, 10));
+    errno = 0;
+    const long number = std::wcstol(text.GetString(), nullptr, 10);
+    if (errno == ERANGE || number > std::numeric_limits<int>::max() || number < std::numeric_limits<int>::min())
+        return false;
+    value = static_cast<double>(number);
+    return true;
 }
 
 // The varying end at the line's start (or end) of the beam of a line border: the beam's own
@@ -62,9 +70,12 @@ int CLiangLogic::SplitJM(const CString& text, double& width, double& height, dou
     CStringArray parts;
     if (kvcommon::Split(section, L"*", parts) < 2)
         return 0;
-    width = integerOf(parts[0]);
-    height = integerOf(parts[1]);
-    endHeight = endText.IsEmpty() ? 0.0 : integerOf(endText);
+    double w = 0.0, h = 0.0, e = 0.0;
+    if (!integerOf(parts[0], w) || !integerOf(parts[1], h) || (!endText.IsEmpty() && !integerOf(endText, e)))
+        return 0;
+    width = w;
+    height = h;
+    endHeight = e;
     return 1;
 }
 

@@ -125,6 +125,8 @@ protected:
     int WriteKuaLabel(int kua, const CString& field, const CString& value);
     // Flushes the current document's graphics and repaints, after a change to the drawing.
     void FlushDrawing() const;
+    // Says that the text typed for the cell (0-based data row, grid column) is refused.
+    static void ShowFormatMessage(int kua, int col, const CString& text);
 
 private:
     // The candidates of the last load; kept as they are while the drawing's candidates stay the

@@ -6,6 +6,7 @@
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangLogic.h"
+#include "beam/panels/LeftWidthOffset.h"
 #include "cad/AcAxDocLock.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/ModuleResource.h"
@@ -74,11 +75,14 @@ void CDialog_LiangPFInput::OnPlaneNotationEndEdit(NMHDR* header, LRESULT* result
     int valid = logic->CheckReg(m_nComId, field, text);
     if (!valid && IsField(field, cmlj) && IsAutoValue(text) && text.GetLength() >= 2)
         valid = logic->CheckReg(m_nComId, field, text.Mid(1, text.GetLength() - 2));
+    // The offset has no rule of its own, but moves beams: only a number moves them, and by a
+    // distance the drawing can hold.
+    int offset = 0;
+    if (valid && IsField(field, leftwidth) && text != old)
+        valid = LeftWidthOffset(text, old, offset);
     if (!valid) {
         m_grid.SetFocusedEditText(old);
-        CString message;
-        message.Format(L"%d行%d列：%s不符合格式", row + 1, cell->nCol, static_cast<LPCTSTR>(text));
-        UIFunction::KVMessageBox(message, L"", 48);
+        ShowFormatMessage(row, cell->nCol, text);
         *result = 2;
         return;
     }
@@ -96,7 +100,7 @@ void CDialog_LiangPFInput::OnPlaneNotationEndEdit(NMHDR* header, LRESULT* result
             if (NDataModelDataSet* set = GridDataSet())
                 set->SetAsString(leftwidth, row + 1, kvcommon::SimpleStr(width / 2, 3));
         } else if (IsField(field, leftwidth)) {
-            logic->SetLeftOffset(m_zzId, row, kvcommon::GetNear(_wtof(text) - _wtof(old)));
+            logic->SetLeftOffset(m_zzId, row, offset);
         } else if (IsField(field, sbzzzgj)) {
             FillLeftSupportNeighbour(row, text);
         } else if (IsField(field, sbyzzgj)) {
@@ -109,6 +113,13 @@ void CDialog_LiangPFInput::OnPlaneNotationEndEdit(NMHDR* header, LRESULT* result
     *result = 0;
     m_grid.Invalidate();
     FlushDrawing();
+}
+
+void CDialog_LiangPFInput::ShowFormatMessage(int kua, int col, const CString& text)
+{
+    CString message;
+    message.Format(L"%d行%d列：%s不符合格式", kua + 1, col, static_cast<LPCTSTR>(text));
+    UIFunction::KVMessageBox(message, L"", 48);
 }
 
 void CDialog_LiangPFInput::OnGridEditFinished(NMHDR* header, LRESULT* result)

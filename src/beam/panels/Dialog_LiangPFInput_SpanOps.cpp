@@ -1,20 +1,21 @@
 // The span and column buttons of the plane-notation input panel.
+#include <vector>
+
 #include "beam/panels/Dialog_LiangPFInput.h"
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangLogic.h"
 #include "beam/panels/DlgSetRow.h"
+#include "beam/panels/LeftWidthOffset.h"
 #include "cad/AcAxDocLock.h"
 #include "common/ModuleResource.h"
 #include "suite/base/CParms.h"
-#include "suite/base/KvCommon.h"
 #include "suite/dataset/CKVLiangInputDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CProject_ManageVectorGraph.h"
 #include "suite/ui/UIFunction.h"
-#include "win32/Crt.h"
 
 namespace {
 
@@ -123,6 +124,16 @@ void CDialog_LiangPFInput::SetColumnValue(CString field, CString value)
     AcAxDocLock lock;
     const bool elevation = isField(field, LiangPFKey::bg);
     const bool offset = isField(field, LiangPFKey::leftwidth);
+    // The moves of the changed spans, all known before any span moves: a row the value cannot
+    // move refuses the whole column.
+    std::vector<int> moves(set->GetRowCount() + 1, 0);
+    for (int row = 1; offset && row <= set->GetRowCount(); ++row) {
+        const CString old = set->GetAsString(field, row);
+        if (old != value && !LeftWidthOffset(value, old, moves[row])) {
+            ShowFormatMessage(row - 1, FindColumn(field), value);
+            return;
+        }
+    }
     // The span label takes an elevation as a cell edit stores it: millimetres relative to the floor.
     const CString label = elevation && !value.IsEmpty() ? StoredBGText(value) : value;
     for (int row = set->GetRowCount(); row >= 1; --row) {
@@ -130,7 +141,7 @@ void CDialog_LiangPFInput::SetColumnValue(CString field, CString value)
         set->SetAsString(field, row, value);
         WriteKuaLabel(row - 1, field, label);
         if (offset && old != value)
-            CLiangLogic::Instance()->SetLeftOffset(m_zzId, row - 1, kvcommon::GetNear(_wtof(value) - _wtof(old)));
+            CLiangLogic::Instance()->SetLeftOffset(m_zzId, row - 1, moves[row]);
     }
     FlushDrawing();
 }

@@ -1,6 +1,8 @@
 #include "beam/panels/DlgSetRow.h"
 
+#include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangLogic.h"
+#include "beam/panels/LeftWidthOffset.h"
 #include "common/DialogTemplateParts.h"
 #include "common/ModuleExtensionRecord.h"
 #include "suite/ui/UIFunction.h"
@@ -71,7 +73,10 @@ void CDlgSetRow::OnConfirm()
 {
     if (!UpdateData(TRUE))
         return;
-    if (CLiangLogic::Instance()->CheckReg(m_nComId, m_strField, m_strValue))
+    // The offset column has no rule, but moves beams: it takes numbers only.
+    const bool offset = m_strField.CompareNoCase(LiangPFKey::leftwidth) == 0;
+    if (CLiangLogic::Instance()->CheckReg(m_nComId, m_strField, m_strValue) &&
+        (!offset || IsLeftWidthNumber(m_strValue)))
         EndDialog(IDOK);
     else
         UIFunction::KVMessageBox(L"输入不符合格式!", L"", 64);

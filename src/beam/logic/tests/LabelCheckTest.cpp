@@ -41,6 +41,7 @@ TEST_F(LabelCheckTest, CheckReg_TestsTheValueAgainstTheFieldsRule)
         {L"zdInfo", L"anything at all", 1}, // an empty rule
         {L"jm", L"300*600/400", 1},
         {L"jm", L"abc", 0},
+        {L"jm", L"99999999999999999999*600", 0}, // the rule takes it, but it gives no width
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.valid, CLiangLogic::Instance()->CheckReg(kjl, c.field, c.value))

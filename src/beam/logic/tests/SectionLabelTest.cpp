@@ -1,5 +1,8 @@
 // Section, cantilever-end, elevation and offset labels of a span and what they change of the
 // beams under it.
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "LabelFloor.h"
@@ -33,6 +36,11 @@ TEST(SplitJM, WidthHeightAndEndHeightAsIntegers)
         {L"300.5*600", 1, 300, 600, 0},
         {L"300", 0, -1, -1, -1},
         {L"", 0, -1, -1, -1},
+        // A number out of range is no number.
+        {L"99999999999999999999*600", 0, -1, -1, -1},
+        {L"300*2147483648", 0, -1, -1, -1},
+        {L"300*600/99999999999999999999", 0, -1, -1, -1},
+        {L"2147483647*600", 1, 2147483647, 600, 0},
     };
     for (const Case& c : cases) {
         double w = -1, h = -1, e = -1;
@@ -221,6 +229,17 @@ TEST_F(SectionLabelTest, Offset_MovesTheSpansBeamsAndTheSpanSideways)
     AcDbObjectIdArray beams;
     logic->GetLiang(r.zzId, beams);
     EXPECT_EQ(3, beams.length()); // the moved piece no longer continues its neighbours
+
+    // No number moves nothing and leaves the line whole.
+    for (double none : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(0, logic->SetLeftOffset(r.zzId, 0, none));
+        AcDbObjectIdArray after;
+        logic->GetLiang(r.zzId, after);
+        EXPECT_EQ(3, after.length());
+        AcDbObjectId first;
+        logic->GetAttachLiang(r.zzId, 0, first);
+        EXPECT_TRUE(CGeLineOpr::Instance()->CreateBorder(first).GetPointBegin().isEqualTo(AcGePoint3d(0, 0, 0)));
+    }
 
     EXPECT_EQ(0, logic->GetLeftDirc(r.zzId, 3, left));
     ASSERT_EQ(1u, tessarel::win32::messageBoxLog().size());

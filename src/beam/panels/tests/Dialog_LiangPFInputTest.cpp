@@ -12,6 +12,7 @@
 #include "suite/base/KvConfig.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/GeLineOpr.h"
+#include "suite/models/LiangExport.h"
 #include "suite/ui/KVUI_Context.h"
 
 namespace {
@@ -234,6 +235,58 @@ TEST_F(PFInputPanelTest, Offset_MovesTheSpansBeamsByTheChange_TheSameValueMovesN
     axis = axisOf(r, 1);
     EXPECT_TRUE(axis.first.isEqualTo(AcGePoint3d(4000, 50, 0)));
     EXPECT_TRUE(axisOf(r, 0).first.isEqualTo(AcGePoint3d(0, 0, 0)));
+}
+
+TEST_F(PFInputPanelTest, OffsetAndSection_NoNumberOrOneOutOfRangeIsRefusedAndNoBeamMoves)
+{
+    struct Case {
+        const wchar_t* field;
+        const wchar_t* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {leftwidth, L"NAN", false},
+        {leftwidth, L"1E20", false},
+        {leftwidth, L"ABC", false},
+        {leftwidth, L"50", true},
+        {jm, L"99999999999999999999*600", false},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CString(c.typed).GetString());
+        tessarel::win32::messageBoxLog().clear();
+        const AcDbObjectId r = spans({0, 4000, 8000, 12000}, kjl, y);
+        load(r, kjl);
+        press(CDialog_LiangPFInput::IDC_SWITCHFACE);
+        setCell(1, leftwidth, L"0");
+        const CString shown = cell(1, c.field), stored = label(r, 1, c.field);
+
+        EXPECT_EQ("", type(1, c.field, c.typed));
+        AcDbObjectId beamOfSpan;
+        CLiangLogic::Instance()->GetAttachLiang(r, 1, beamOfSpan);
+        EXPECT_EQ(300, CLiangExport::GetWidth(beamOfSpan));
+        const auto axis = axisOf(r, 1);
+        if (c.taken) {
+            EXPECT_TRUE(boxes().empty());
+            EXPECT_TRUE(axis.first.isEqualTo(AcGePoint3d(4000, y + 50, 0)));
+            EXPECT_EQ(CString(c.typed), cell(1, c.field));
+        } else {
+            ASSERT_EQ(1u, boxes().size());
+            CString expected;
+            expected.Format(L"2行%d列：%s不符合格式", panel->FindColumn(c.field), c.typed);
+            EXPECT_EQ(std::wstring(expected.GetString()), boxes()[0].text);
+            EXPECT_EQ(48u, boxes()[0].flags);
+            EXPECT_EQ(shown, cell(1, c.field));
+            EXPECT_EQ(stored, label(r, 1, c.field));
+            // The line stays whole and on its place.
+            AcDbObjectIdArray beams;
+            CLiangLogic::Instance()->GetLiang(r, beams);
+            EXPECT_EQ(1, beams.length());
+            EXPECT_TRUE(axis.first.isEqualTo(AcGePoint3d(0, y, 0)));
+            EXPECT_TRUE(axis.second.isEqualTo(AcGePoint3d(12000, y, 0)));
+        }
+        y += 5000;
+    }
 }
 
 TEST_F(PFInputPanelTest, TopBars_FillTheNeighboursStillEmptySupportBars)

@@ -69,6 +69,28 @@ TEST_F(SetRowDialogTest, Confirm_AValueFailingTheRuleSaysSoAndTheDialogStaysOpen
     }
 }
 
+TEST_F(SetRowDialogTest, Confirm_AnOffsetMustBeANumberInRange)
+{
+    struct Case {
+        const wchar_t* typed;
+        bool taken;
+    };
+    for (const Case& c : {Case{L"NAN", false}, Case{L"1E20", false}, Case{L"ABC", false}, Case{L"50", true}}) {
+        SCOPED_TRACE(CString(c.typed).GetString());
+        tessarel::win32::messageBoxLog().clear();
+        std::vector<std::wstring> lines = {L"<set 225 " + std::wstring(c.typed) + L">", L"<press 227>"};
+        if (!c.taken)
+            lines.insert(lines.end(), {L"<ok>", L"<press 228>"});
+        const Run r = run(L"leftwidth", lines);
+        EXPECT_EQ(c.taken ? IDOK : IDCANCEL, r.result);
+        const auto& boxes = tessarel::win32::messageBoxLog();
+        ASSERT_EQ(c.taken ? 0u : 1u, boxes.size());
+        if (!c.taken) {
+            EXPECT_EQ(std::wstring(L"输入不符合格式!"), boxes[0].text);
+        }
+    }
+}
+
 TEST_F(SetRowDialogTest, CancelAndIdok_CancelEndsIt_IdokIsCheckedLikeConfirm)
 {
     EXPECT_EQ(IDCANCEL, run(L"xbgj", {L"<set 225 2X25>", L"<press 228>"}).result);

@@ -234,6 +234,30 @@ TEST_F(SpanOpsTest, OffsetColumn_MovesOnlyTheSpansWhoseValueChanges)
     EXPECT_NEAR(50, offsetOfSpan[2], 1e-6);
 }
 
+TEST_F(SpanOpsTest, OffsetColumn_ARowWhoseOffsetIsNoNumberRefusesTheColumnAndNoBeamMoves)
+{
+    const AcDbObjectId zz = threeSpans(beamKind);
+    load(zz, beamKind);
+    press(CDialog_LiangPFInput::IDC_SWITCHFACE); // every column shown
+    set()->SetAsString(L"leftwidth", 2, L"ABC");
+    const std::vector<CString> labels = labelsOf(zz, L"leftwidth");
+    focus(0, L"leftwidth");
+    press(CDialog_LiangPFInput::IDC_INPUTCOLUMN, {L"<set 225 200>", L"<press 227>", L"<ok>"});
+    ASSERT_EQ(1u, boxes().size());
+    CString expected;
+    expected.Format(L"2行%d列：200不符合格式", panel->FindColumn(L"leftwidth"));
+    EXPECT_EQ(std::wstring(expected.GetString()), boxes()[0].text);
+    EXPECT_EQ(48u, boxes()[0].flags);
+    EXPECT_EQ((std::vector<CString>{L"150", L"ABC", L"150"}), columnOf(L"leftwidth"));
+    EXPECT_EQ(labels, labelsOf(zz, L"leftwidth"));
+    AcDbObjectIdArray beams;
+    CLiangLogic::Instance()->GetLiang(zz, beams);
+    ASSERT_EQ(1, beams.length());
+    const CGeBorder axis = CGeLineOpr::Instance()->CreateBorder(beams[0]);
+    EXPECT_TRUE(axis.GetPointBegin().isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(axis.GetPointEnd().isEqualTo(AcGePoint3d(18000, 0, 0)));
+}
+
 TEST_F(SpanOpsTest, SwapSpanData_OnAFoundationBeam_RefillsTheGridWithTheElevationsAFreshLoadShows)
 {
     const int jcl = componentOnFloor(104, 3600, {{L"", L"Width", L"300"}, {L"", L"Length", L"600"}});
