@@ -51,9 +51,10 @@ void unVaryingEnd(const CGeBorder& border, bool lineStart)
         CLiangExport::UnRightXT(id);
 }
 
-} // namespace
+// What a section text gives; the sizes are written only when it gives them.
+enum class SectionText { kNone, kOutOfRange, kSizes };
 
-int CLiangLogic::SplitJM(const CString& text, double& width, double& height, double& endHeight)
+SectionText readSection(const CString& text, double& width, double& height, double& endHeight)
 {
     CString trimmed = text;
     trimmed.Trim();
@@ -69,14 +70,21 @@ int CLiangLogic::SplitJM(const CString& text, double& width, double& height, dou
     }
     CStringArray parts;
     if (kvcommon::Split(section, L"*", parts) < 2)
-        return 0;
+        return SectionText::kNone;
     double w = 0.0, h = 0.0, e = 0.0;
     if (!integerOf(parts[0], w) || !integerOf(parts[1], h) || (!endText.IsEmpty() && !integerOf(endText, e)))
-        return 0;
+        return SectionText::kOutOfRange;
     width = w;
     height = h;
     endHeight = e;
-    return 1;
+    return SectionText::kSizes;
+}
+
+} // namespace
+
+int CLiangLogic::SplitJM(const CString& text, double& width, double& height, double& endHeight)
+{
+    return readSection(text, width, height, endHeight) == SectionText::kSizes ? 1 : 0;
 }
 
 int CLiangLogic::CheckJMNeedChange(AcDbObjectId zzId, int kua, const CString& text)
@@ -103,7 +111,11 @@ int CLiangLogic::CheckJMNeedChange(AcDbObjectId zzId, int kua, const CString& te
 int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text)
 {
     double width = 0.0, height = 0.0, endHeight = 0.0;
-    const int parsed = SplitJM(text, width, height, endHeight);
+    const SectionText read = readSection(text, width, height, endHeight);
+    // Sizes out of range are no section to fall back from: the beams stay as they are.
+    if (read == SectionText::kOutOfRange)
+        return 0;
+    const int parsed = read == SectionText::kSizes ? 1 : 0;
     const bool varying = kvcommon::CompareDbl(endHeight, 0.0) != 0;
     double comWidth = 0.0, comHeight = 0.0;
     GetWidthAndHeight(zzId, comWidth, comHeight);

@@ -66,6 +66,13 @@ TEST_F(SectionLabelTest, SectionOfTheComponent_EmptiesTheLabelAndTheBeamsFollowT
     EXPECT_EQ(400, CLiangExport::GetWidth(middle));
     EXPECT_EQ(700, CLiangExport::GetHeight(middle));
 
+    // Sizes no int holds change no beam (the component's section is no fallback for them).
+    logic->SetLabel(r.zzId, 1, L"jm", L"99999999999999999999*600");
+    logic->GetAttachLiang(r.zzId, 1, middle);
+    EXPECT_EQ(400, CLiangExport::GetWidth(middle));
+    EXPECT_EQ(700, CLiangExport::GetHeight(middle));
+    ASSERT_EQ((Extents{{0, 4000}, {4000, 8000}, {8000, 12000}}), lineOf(r.zzId));
+
     ASSERT_EQ(1, logic->SetLabel(r.zzId, 1, L"jm", L"300*600"));
     EXPECT_EQ(CString(), label(r.zzId, 1, L"jm"));
     ASSERT_EQ((Extents{{0, 12000}}), lineOf(r.zzId));
