@@ -44,6 +44,15 @@ private:
 
 class QiangLogicBeams : public RecogniseFloor {
 protected:
+    // The suite keeps section outlines by component id across projects, and the next test's
+    // components take the same ids.
+    void TearDown() override
+    {
+        for (int comId : sectioned)
+            CreateEntityPubFun::SetSectionPolyLine(comId, nullptr);
+        RecogniseFloor::TearDown();
+    }
+
     // A beam component of the section kind; width and height given unless empty, and a section
     // outline reaching leftOfAxis to the left of the axis unless negative.
     int beamComponent(int type, const std::wstring& kind, const std::wstring& width, const std::wstring& height,
@@ -63,6 +72,7 @@ protected:
             section.addVertexAt(3, AcGePoint2d(-leftOfAxis, 300));
             section.setClosed(true);
             CreateEntityPubFun::SetSectionPolyLine(comId, &section);
+            sectioned.push_back(comId);
         }
         return comId;
     }
@@ -86,6 +96,8 @@ protected:
         beam->close();
         return out;
     }
+
+    std::vector<int> sectioned;
 };
 
 TEST_F(QiangLogicBeams, CreateLianLiangOnDwh_OneBeamPerSegmentOfEachCentreOutlineInOrder)
