@@ -22,7 +22,8 @@ function(tessarel_platform_library name)
   tessarel_tests(${name}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${name} ${ARG_TEST_DEPS})
 endfunction()
 
-# tessarel_tests(TARGET DIR LIBS...): one GoogleTest program from the *.cpp files of DIR.
+# tessarel_tests(TARGET DIR LIBS...): one GoogleTest program from the *.cpp files of DIR, registered
+#   test by test, or as one test when TESSAREL_TEST_WHOLE_PROGRAMS is on.
 function(tessarel_tests target dir)
   if(NOT TESSAREL_TESTS)
     return()
@@ -36,5 +37,10 @@ function(tessarel_tests target dir)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     TESSAREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESSAREL_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  if(TESSAREL_TEST_WHOLE_PROGRAMS)
+    # One process for every test of the program: state a test leaves behind fails a later one.
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  endif()
 endfunction()
