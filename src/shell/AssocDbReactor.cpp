@@ -148,8 +148,7 @@ void AssocDbReactor::objectErased(const AcDbDatabase* db, const AcDbObject* obje
         return;
     else if (isKind<CKvAcPitOfWell>(object))
         CJKReact().objectErased(db, object, erased);
-    else if (isKind<CKvAcWallDerocate>(object))
-        CWallDeReact().objectErased(db, object, erased);
+    // A wall finish's skirting and dado are members of their own: erasing the finish keeps them.
 }
 
 void AttachDbReactor(AcDbDatabase* database)

@@ -33,7 +33,8 @@ public:
     void objectModified(const AcDbDatabase* db, const AcDbObject* object) override;
 };
 
-// Wall finish: its skirting and dado partners follow its border and go with it.
+// Wall finish: its skirting and dado partners follow its border. Its erase handler takes them
+// along, but the database reactor does not call it: the partners are members a user may keep.
 class CWallDeReact : public CKVGJReact {
 public:
     void objectErased(const AcDbDatabase* db, const AcDbObject* object, bool erased) override;

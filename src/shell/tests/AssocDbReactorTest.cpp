@@ -5,6 +5,7 @@
 #include "cad/AcDbGroup.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbDictionary.h"
+#include "shell/KVGJReact.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -172,7 +173,7 @@ TEST_F(AssocDbReactorTest, ErasingAnOpeningOrAPitTakesItOutOfItsHosts)
     EXPECT_TRUE(pits.isEmpty());
 }
 
-TEST_F(AssocDbReactorTest, AWallFinishTakesItsPartnersAlongWhenMovedAndWhenErased)
+TEST_F(AssocDbReactorTest, AWallFinishTakesItsPartnersAlongWhenMoved_ErasingItLeavesThem)
 {
     auto makeFinish = [&](int kind, double y) {
         auto* finish = new CKvAcWallDerocate;
@@ -197,6 +198,14 @@ TEST_F(AssocDbReactorTest, AWallFinishTakesItsPartnersAlongWhenMovedAndWhenErase
         });
 
     erase(finish);
+    EXPECT_FALSE(skirting.isErased());
+    EXPECT_FALSE(dado.isErased());
+
+    // The handler itself erases them, for a caller that asks it to.
+    CKvAcWallDerocate* erased = nullptr;
+    ASSERT_EQ(acdbOpenObject(erased, finish, AcDb::kForRead, true), Acad::eOk);
+    CWallDeReact().objectErased(database.get(), erased, true);
+    erased->close();
     EXPECT_TRUE(skirting.isErased());
     EXPECT_TRUE(dado.isErased());
 }
