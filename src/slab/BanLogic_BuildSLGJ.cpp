@@ -50,6 +50,14 @@ int MergedOutline(const AcDbObjectIdArray& slabs, AcDbPolyline& merged)
     return areas[0].GetPoly(merged);
 }
 
+bool SpansTheHost(AcGePoint3dArray& points, const AcGeVector3d& dir)
+{
+    if (points.length() < 2)
+        return false;
+    KvFun::ent::SortPoints(points, dir);
+    return points.first().distanceTo(points.last()) >= kMinBarLength;
+}
+
 void LinkToSlabs(CBanLogic& logic, AcDbObjectId barId, const AcDbObjectIdArray& slabs)
 {
     logic.SetBanOnBanJin(barId, slabs);
@@ -76,12 +84,9 @@ int CBanLogic::BuildSLGJ(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int pt
     const AcDbLine line(pt, pt + dir * slabcut::kCutLength);
     AcGePoint3dArray points;
     IntersectWithLine(hostId, &line, points);
-    if (points.length() < 2)
+    if (!slabcut::SpansTheHost(points, dir))
         return 0;
-    KvFun::ent::SortPoints(points, dir);
     AcGePoint3d first = points.first(), last = points.last();
-    if (first.distanceTo(last) < 1.0)
-        return 0;
     const int created = CreateBanJin(outline, comId, first, last, 0.0, newId);
     if (created && !inArea) {
         AcDbObjectIdArray host;
@@ -105,15 +110,24 @@ int CBanLogic::BuildSLGJ_MultiBan(int comId, AcArray<AcDbObjectId> slabIds, AcGe
     if (dir.isZeroLength())
         return 0;
     const AcDbLine line(pt, pt + dir * slabcut::kCutLength);
+    // A slab the line only touches (at a corner, along no length) holds none of the bar, as a
+    // slab alone gets no bar there: its points are left out and it is not linked.
     AcGePoint3dArray points;
-    for (int i = 0; i < slabIds.length(); ++i)
-        IntersectWithLine(slabIds[i], &line, points);
+    AcDbObjectIdArray crossed;
+    for (int i = 0; i < slabIds.length(); ++i) {
+        AcGePoint3dArray own;
+        IntersectWithLine(slabIds[i], &line, own);
+        if (!slabcut::SpansTheHost(own, dir))
+            continue;
+        points.append(own);
+        crossed.append(slabIds[i]);
+    }
     if (points.length() < 2)
         return 0;
     KvFun::ent::SortPoints(points, dir);
     AcGePoint3d first = points.first(), last = points.last();
     const int created = CreateBanJin(merged, comId, first, last, 0.0, newId);
     if (created)
-        slabcut::LinkToSlabs(*this, newId, slabIds);
+        slabcut::LinkToSlabs(*this, newId, crossed);
     return created;
 }

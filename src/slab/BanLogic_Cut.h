@@ -4,6 +4,7 @@
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "cad/AcGePoint3dArray.h"
 #include "cad/AcGeVector3d.h"
 #include "suite/geometry/AreaOprFast.h"
 
@@ -18,6 +19,11 @@ inline constexpr double kCutLength = 100.0;
 // outline's extents unless it was given and lies in the outline; flatCorners takes them at z 0.
 void DefaultPointIfUnusable(CBanLogic& logic, int comId, const AcDbPolyline& outline, int ptGiven, bool flatCorners,
                             AcGePoint3d& pt);
+// A bar shorter than this (drawing units) lies on no host.
+inline constexpr double kMinBarLength = 1.0;
+// Sorts the host's cut points along dir; whether they span it: two or more, first and last at
+// least kMinBarLength apart.
+bool SpansTheHost(AcGePoint3dArray& points, const AcGeVector3d& dir);
 // The one outline the slabs form together; 0 when they do not form one piece.
 int MergedOutline(const AcDbObjectIdArray& slabs, AcDbPolyline& merged);
 // The bar lists the slabs and every slab lists the bar.

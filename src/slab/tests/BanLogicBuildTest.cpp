@@ -88,6 +88,41 @@ TEST_F(SlabBars, RunOfTouchingSlabs_OneBarListedByEverySlab)
     }
 }
 
+TEST_F(SlabBars, RunOfSlabs_ASlabTheLineOnlyTouchesAtACornerHoldsNoneOfTheBar)
+{
+    // Three slabs around a notch at the lower left: top left, lower right, and the upper right
+    // one joining them.
+    const int slabCom = component(401);
+    const AcDbObjectId topLeft = slab(slabCom, rect(0, 1000, 1000, 2000));
+    const AcDbObjectId lowerRight = slab(slabCom, rect(1000, 0, 2000, 1000));
+    const AcDbObjectId upperRight = slab(slabCom, rect(1000, 1000, 2000, 2000));
+    const AcDbObjectIdArray run = ids({topLeft, lowerRight, upperRight});
+    AcDbObjectId id;
+
+    // Across the notch, touching the outer corners of the top-left and lower-right slabs.
+    AcGePoint3d corner(0, 1000, 0);
+    AcGeVector3d acrossNotch(1, -1, 0);
+    EXPECT_EQ(logic().BuildSLGJ_MultiBan(component(1101), run, corner, 1, acrossNotch, id, 1), 0);
+    EXPECT_TRUE(tessarel::win32::messageBoxLog().empty());
+    for (AcDbObjectId s : run) {
+        AcDbObjectIdArray bars;
+        EXPECT_EQ(logic().GetBanJinOnBan(s, bars), 11);
+    }
+
+    // Along the top-left slab's diagonal, touching the upper-right slab at its corner only.
+    AcGeVector3d diagonal(1, 1, 0);
+    ASSERT_EQ(logic().BuildSLGJ_MultiBan(component(1101), run, corner, 1, diagonal, id, 1), 1);
+    const Bar bar = readBar(id);
+    EXPECT_NEAR(bar.begin.x, 0, 1e-6);
+    EXPECT_NEAR(bar.begin.y, 1000, 1e-6);
+    EXPECT_NEAR(bar.end.x, 1000, 1e-6);
+    EXPECT_NEAR(bar.end.y, 2000, 1e-6);
+    AcDbObjectIdArray slabs, bars;
+    logic().GetBanOnBanJin(id, slabs);
+    EXPECT_EQ(slabs, ids({topLeft}));
+    EXPECT_EQ(logic().GetBanJinOnBan(upperRight, bars), 11);
+}
+
 TEST_F(SlabBars, LinkLists_AddingTwiceChangesNothing_ErasedIdsAreLeftOut)
 {
     const int slabCom = component(401);
