@@ -19,6 +19,9 @@ constexpr Adesk::UInt16 kObjectVersion = 1;
 
 AcRxObject* makeNotifier() { return new CBanJinNotifier; }
 
+// Whether rxInit registered the class since the last rxUninit.
+bool registeredBefore = false;
+
 // A bar is the slab's to erase while its own slab list still names the slab: a bar moved to
 // another slab is relinked there but stays in its former slab's list.
 bool BarStillOnSlab(AcDbObjectId barId, AcDbObjectId slabId)
@@ -40,15 +43,19 @@ AcRxClass* CBanJinNotifier::isA() const { return CBanJinNotifier::desc(); }
 
 void CBanJinNotifier::rxInit()
 {
-    // Objects of another class under this name would be read as notifiers.
-    if (AcRxClass* registered = tessarel::cad::lookUpClass(kClassName, nullptr)) {
-        if (registered->constructor() != &makeNotifier)
-            acrx_abort(L"Class mismatch");
-        gpDesc = registered;
-        return;
+    // Once registered, objects of another class under this name would be read as notifiers; a
+    // first registration leaves a clash of names to the class dictionary.
+    if (registeredBefore) {
+        if (AcRxClass* registered = tessarel::cad::lookUpClass(kClassName, nullptr)) {
+            if (registered->constructor() != &makeNotifier)
+                acrx_abort(L"Class mismatch");
+            gpDesc = registered;
+            return;
+        }
     }
     gpDesc = newAcRxClass(kClassName, L"AcDbObject", 29, 63, 0, &makeNotifier, L"BANJINNOTIFIER", L"Tessarel");
     gpDesc->bindDescSlot(&gpDesc);
+    registeredBefore = true;
 }
 
 void CBanJinNotifier::rxUninit()
@@ -57,6 +64,7 @@ void CBanJinNotifier::rxUninit()
     if (registered && registered->constructor() == &makeNotifier)
         deleteAcRxClass(registered);
     gpDesc = nullptr;
+    registeredBefore = false;
 }
 
 CBanJinNotifier::CBanJinNotifier() = default;

@@ -35,9 +35,9 @@ TEST_F(BanJinNotifierLoad, AClashingClass_FailsTheLoadWithItsReport_TheHostGoesO
     AcRxClass* foreign =
         newAcRxClass(L"CBanJinNotifier", L"AcDbObject", 0, +[]() -> AcRxObject* { return new AcDbDictionary; });
     EXPECT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, appId()), AcRx::kRetOK);
-    EXPECT_NE(tessarel::cad::commandLine().find(L"\n模块加载失败: acrx_abort: Class mismatch, 已卸载。"),
-              std::wstring::npos)
-        << tessarel::cad::commandLine();
+    const std::wstring report =
+        L"\n模块加载失败: acrx_abort: Class mismatch: CBanJinNotifier is already registered as another class, 已卸载。";
+    EXPECT_NE(tessarel::cad::commandLine().find(report), std::wstring::npos) << tessarel::cad::commandLine();
     EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"KVTESTTOSTR"), nullptr);
     EXPECT_EQ(registered(), foreign) << "the withdrawal leaves the other module's class";
 

@@ -7,6 +7,7 @@
 
 #include "cad/AcDbDictionary.h"
 #include "cad/AcRxClass.h"
+#include "cad/AcRxDictionary.h"
 #include "cad/AcedCommandLine.h"
 #include "cad/AcrxAbort.h"
 #include "cad/DxfFilers.h"
@@ -106,14 +107,27 @@ TEST_F(BanJinNotifierTest, Class_RegisteredWithItsNamesAndVersions_AgainChangesN
     EXPECT_NE(CBanJinNotifier::desc(), nullptr);
 }
 
-TEST_F(BanJinNotifierTest, Class_AnotherOfTheNameAborts_AndUninitLeavesItsClass)
+TEST_F(BanJinNotifierTest, Class_AnotherOfTheNameAbortsOnceRegistered_AFirstRegistrationLeavesItToTheDictionary)
 {
-    CBanJinNotifier::rxUninit();
-    AcRxClass* foreign =
-        newAcRxClass(L"CBanJinNotifier", L"AcDbObject", 0, +[]() -> AcRxObject* { return new AcDbDictionary; });
+    const auto makeForeign = [] {
+        return newAcRxClass(L"CBanJinNotifier", L"AcDbObject", 0, +[]() -> AcRxObject* { return new AcDbDictionary; });
+    };
+    AcRxClass* own = CBanJinNotifier::desc();
+    ASSERT_NE(own, nullptr);
+    acrxClassDictionary->remove(L"CBanJinNotifier");
+    AcRxClass* foreign = makeForeign();
     tessarel::cad::clearLastAbort();
     EXPECT_THROW(CBanJinNotifier::rxInit(), tessarel::cad::AbortError);
     EXPECT_EQ(tessarel::cad::lastAbort(), L"Class mismatch");
+    deleteAcRxClass(foreign);
+    acrxClassDictionary->atPut(L"CBanJinNotifier", own);
+
+    // No check of the module's own: the class dictionary refuses a second class of the name.
+    CBanJinNotifier::rxUninit();
+    foreign = makeForeign();
+    tessarel::cad::clearLastAbort();
+    EXPECT_THROW(CBanJinNotifier::rxInit(), tessarel::cad::AbortError);
+    EXPECT_EQ(tessarel::cad::lastAbort(), L"Class mismatch: CBanJinNotifier is already registered as another class");
     CBanJinNotifier::rxUninit();
     EXPECT_EQ(tessarel::cad::lookUpClass(L"CBanJinNotifier", nullptr), foreign);
 
