@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,35 @@ TEST_F(HostBeamCommands, GenDJ_OnlyWithACurrentComponent_TheExampleFloorGetsItsB
                             countBars);
     EXPECT_EQ(run.out, kRecogniseZZ + kRecogniseZZ + kEnd);
     EXPECT_EQ(bars, 2) << "the second run adds none";
+}
+
+// The records of the saved drawing's live objects, in file order, each without the comma that
+// separates it from the next.
+std::vector<std::string> liveRecordsOf(const fs::path& drawing)
+{
+    std::istringstream lines(fileText(drawing));
+    std::vector<std::string> records;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"handle\":") == std::string::npos || line.find("\"erased\":true") != std::string::npos)
+            continue;
+        if (line.back() == ',')
+            line.pop_back();
+        records.push_back(line);
+    }
+    return records;
+}
+
+TEST_F(HostBeamCommands, GenDJThenU_TheFloorsDrawingIsAsBeforeGenDJ)
+{
+    std::vector<std::string> before, after;
+    runOnExampleFloor("gendj-before", [](const fs::path&) { return std::string("<component DJ1>\n"); },
+                      [&](const fs::path& project) { before = liveRecordsOf(project / "首层.dwg"); });
+    const HostResult run = runOnExampleFloor(
+        "gendj-undone", [](const fs::path&) { return "<component DJ1>\n" + kGenDJ + "u\n"; },
+        [&](const fs::path& project) { after = liveRecordsOf(project / "首层.dwg"); });
+    EXPECT_EQ(run.out, kRecogniseZZ + kEnd) << "u finds the command to take back";
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(HostBeamCommands, ComponentLine_ANameTheFloorLacks_IsAScriptErrorNamingTheLine)

@@ -1,4 +1,5 @@
 #include "cad/AcApDocManager.h"
+#include "cad/AcDbDatabase.h"
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcEditorReactor.h"
 #include "cad/CommandRunner.h"
@@ -112,8 +113,8 @@ TEST_F(CmdRunCommand, ModalCommand_IsRefusedInsideAnother)
 
 TEST_F(CmdRunCommand, DocumentCommandRunsLocked_SessionCommandDoesNot)
 {
-    int database = 0; // the document only keeps the pointer
-    AcApDocument* document = tessarel::cad::openDocument(reinterpret_cast<AcDbDatabase*>(&database));
+    AcDbDatabase database(false);
+    AcApDocument* document = tessarel::cad::openDocument(&database);
     tessarel::cad::runCommand(L"TESTMODAL");
     EXPECT_EQ(lockDepthSeen, 1);
     tessarel::cad::runCommand(L"TESTSESSION");

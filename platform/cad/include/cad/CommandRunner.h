@@ -1,8 +1,10 @@
 #pragma once
 // Running a registered command by name, as the CAD program does when a command is typed: the
 // editor reactors hear commandWillStart, the command's function runs (inside a write lock of the
-// current document unless it is a session command), then commandEnded, or commandCancelled when
-// the function threw. A command may start inside another only when it is transparent.
+// current document unless it is a session command, and inside one undo group of the working
+// drawing, so that "u" takes back the whole command), then commandEnded, or commandCancelled when
+// the function threw. A command may start inside another only when it is transparent; its changes
+// then belong to its caller's undo group. "u" and "undo" themselves open no group.
 #include <string>
 
 namespace tessarel::cad {

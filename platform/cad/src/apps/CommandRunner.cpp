@@ -1,6 +1,9 @@
 #include "cad/CommandRunner.h"
 
 #include "cad/AcApDocManager.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbDatabaseReactor.h"
+#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcEditorReactor.h"
 #include "editor/ProgramCommands.h"
@@ -20,10 +23,39 @@ std::vector<std::wstring>& runningCommands()
     return names;
 }
 
-// Keeps the running-command list and the document lock right on every way out.
+// One undo group of the drawing the command starts in, for the command's length: "u" takes back
+// the whole command. A command started inside another falls into its caller's group, as groups
+// nest. The group is left alone when the drawing goes away during the command.
+class CommandUndoGroup : public AcDbDatabaseReactor {
+public:
+    explicit CommandUndoGroup(bool record)
+        : db_(record && acdbHostApplicationServices() ? acdbHostApplicationServices()->workingDatabase() : nullptr)
+    {
+        if (!db_)
+            return;
+        db_->addReactor(this);
+        db_->startUndoGroup();
+    }
+    ~CommandUndoGroup() override
+    {
+        if (!db_)
+            return;
+        db_->endUndoGroup();
+        db_->removeReactor(this);
+    }
+    CommandUndoGroup(const CommandUndoGroup&) = delete;
+    CommandUndoGroup& operator=(const CommandUndoGroup&) = delete;
+
+    void goodbye(const AcDbDatabase*) override { db_ = nullptr; }
+
+private:
+    AcDbDatabase* db_;
+};
+
+// Keeps the running-command list, the document lock and the undo group right on every way out.
 class CommandScope {
 public:
-    CommandScope(const std::wstring& name, bool lockDocument) : document_(nullptr)
+    CommandScope(const std::wstring& name, bool lockDocument, bool undoGroup) : document_(nullptr), undo_(undoGroup)
     {
         runningCommands().push_back(name);
         if (lockDocument && acDocManager && acDocManager->curDocument()) {
@@ -42,6 +74,7 @@ public:
 
 private:
     AcApDocument* document_;
+    CommandUndoGroup undo_;
 };
 
 std::vector<std::wstring>& pendingSent()
@@ -117,7 +150,9 @@ CommandRun runCommand(const std::wstring& typed)
     fireCommandWillStart(global.c_str());
     std::string error;
     {
-        CommandScope scope(global, !(flags & (ACRX_CMD_SESSION | ACRX_CMD_NOINTERNALLOCK)));
+        // "u" and "undo" go back over the groups; they make none of their own.
+        CommandScope scope(global, !(flags & (ACRX_CMD_SESSION | ACRX_CMD_NOINTERNALLOCK)),
+                           command || !isUndoCommand(name));
         try {
             function();
         } catch (const std::exception& e) {

@@ -116,6 +116,8 @@ AcRxFunctionPtr findProgramCommand(const std::wstring& name)
     return nullptr;
 }
 
+bool isUndoCommand(const std::wstring& name) { return findProgramCommand(name) == &undoCommand; }
+
 void applyProgramCommand(const std::vector<std::wstring>& call)
 {
     if (call.size() >= 3 && isVports(call[0]) && !call[1].empty() && isRestore(call[1]))

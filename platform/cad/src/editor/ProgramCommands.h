@@ -11,6 +11,8 @@ namespace tessarel::cad {
 
 // The program's own command of that name (no case), null when it has none.
 AcRxFunctionPtr findProgramCommand(const std::wstring& name);
+// Whether name is the program's "U" or "UNDO" (no case).
+bool isUndoCommand(const std::wstring& name);
 // What a program command given whole through acedCommand does (its arguments as recorded).
 void applyProgramCommand(const std::vector<std::wstring>& call);
 
