@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+
+#include "suite/project/ProjectDb.h"
+#include "win32/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +37,8 @@ TEST(HostScheduleTables, EachScheduleExtractsAppliesSavesAndCloses)
     // Each schedule is extracted, a member added by its button, a value of it typed in, a floor
     // row added through the grid's menu, and the whole applied.
     const Schedule schedules[] = {
-        {"DOCMD_TABLEZHU", "zhutabledata.xml", "<cell 262 0 jmcc 600*600>\n", "应用成功！", "600*600"},
+        // The columns' extract gives KZ1 a head row and a floor row: the added member is the third.
+        {"DOCMD_TABLEZHU", "zhutabledata.xml", "<cell 262 2 jmcc 600*600>\n", "应用成功！", "600*600"},
         {"DOCMD_TABLEQIANG", "qiangtabledata.xml", "<cell 262 0 qh 250>\n", "应用成功！", "250"},
         {"DOCMD_TABLEGZH", "gzhtabledata.xml", "<cell 262 0 d 800>\n", "应用成功！", "800"},
         {"DOCMD_TABLEDULIJICHU", "dulijichutabledata.xml", "<cell 262 0 djc 1500>\n", "应用成功！", "1500"},
@@ -55,6 +60,35 @@ TEST(HostScheduleTables, EachScheduleExtractsAppliesSavesAndCloses)
         EXPECT_NE(run.out.find("REFRESHCOMTYPE2"), std::string::npos) << run.out;
         EXPECT_NE(readFile(project / s.file).find(s.inFile), std::string::npos) << s.file;
     }
+}
+
+// The example's own script: the column extract lists the example's column KZ1, the column the
+// script adds is KZ2, and the apply leaves KZ1 with the section its drawing shows.
+TEST(HostScheduleTables, ExampleScript_ExtractsTheColumnsAndKeepsTheirSections)
+{
+    ScratchDir dir("schedules-example");
+    const fs::path project = dir.path() / "frame";
+    const fs::path examples = fs::path(TESSAREL_EXAMPLES_DIR) / "frame";
+    ASSERT_EQ(runHost({"build", (examples / "frame.json").string(), project.string()}).status, 0);
+    const HostResult run =
+        runHost({"run", project.string(), "--floor", "首层", "--script", (examples / "demo.scr").string()});
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_NE(run.out.find("[message box] 应用成功！ <ok>"), std::string::npos) << run.out;
+
+    const std::string schedule = readFile(project / "zhutabledata.xml");
+    EXPECT_NE(schedule.find(R"(v="KZ1")"), std::string::npos) << schedule;
+    EXPECT_NE(schedule.find(R"(v="KZ2")"), std::string::npos) << schedule;
+
+    auto db = tessarel::suite::ProjectDb::open(project);
+    ASSERT_TRUE(db);
+    std::map<std::wstring, int> ids;
+    for (const auto& c : db->components())
+        ASSERT_TRUE(ids.emplace(c.name, c.id).second) << "two components named " << tessarel::toUtf8(c.name);
+    ASSERT_TRUE(ids.count(L"KZ1") && ids.count(L"KZ2"));
+    EXPECT_EQ(db->attribute(ids[L"KZ1"], L"", L"jm"), L"500*500");
+    EXPECT_EQ(db->vectorParm(ids[L"KZ1"], L"B"), L"500");
+    EXPECT_EQ(db->vectorParm(ids[L"KZ1"], L"H"), L"500");
+    EXPECT_EQ(db->attribute(ids[L"KZ2"], L"", L"jm"), L"600*600");
 }
 
 } // namespace

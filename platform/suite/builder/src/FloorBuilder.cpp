@@ -61,6 +61,9 @@ void giveTops(AcDbObjectId piece, std::unique_ptr<OdBGLine> line)
         throw std::invalid_argument("only a beam piece can be sloped");
     const double startTop = line->GetStartDingBG(), endTop = line->GetEndDingBG();
     line->SetDiBG(startTop - beam->GetHeight(), endTop - beam->GetHeight());
+    // The tops are the piece's own: the elevation rules take them instead of the component's.
+    line->SetBGMode(OdBGData::kOwnDingBG);
+    line->SetDefault(0);
     beam->SetBGData(std::move(line));
     beam->SetDingBG(startTop);
     beam->SetDiBG(startTop - beam->GetHeight());
@@ -163,10 +166,15 @@ AcDbObjectId FloorBuilder::addMember(CKvAcEntity* member)
     return append(member, layerOf(member->GetComId()));
 }
 
-void FloorBuilder::giveDotData(CKvAcEntity& member) const
+void FloorBuilder::giveDotData(CKvAcEntity& member, int ownMode) const
 {
-    if (m_elevationData)
-        member.SetBGData(std::make_unique<OdBGDot>(member.GetDiBG(), member.GetDingBG()));
+    if (!m_elevationData)
+        return;
+    auto dot = std::make_unique<OdBGDot>(member.GetDiBG(), member.GetDingBG());
+    // Elevations given on the member carry the mark the elevation rules look for.
+    dot->SetBGMode(ownMode);
+    dot->SetDefault(ownMode == 0 ? 1 : 0);
+    member.SetBGData(std::move(dot));
 }
 
 void FloorBuilder::giveLineData(CKvAcEntity& member) const
@@ -232,7 +240,7 @@ AcDbObjectId FloorBuilder::addColumn(int comId, const AcGePoint3d& at, double wi
     AcDbPolyline outline;
     rectangleAbout(at, width, depth, outline);
     column->SetPoly(outline);
-    giveDotData(*column);
+    giveDotData(*column, column->GetBGMode());
     return append(column, layerOf(comId));
 }
 

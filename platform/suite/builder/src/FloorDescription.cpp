@@ -501,6 +501,8 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
 void drawFloorOf(const Plan& plan, size_t f, AcDbDatabase& db, const std::vector<int>& comIds, const ProjectDb* project)
 {
     FloorBuilder builder(db);
+    // Members carry their elevation data, as the suite's drawings do.
+    builder.setElevationData(true);
     for (const auto& [name, index] : plan.names[f]) {
         int type = plan.components[index].first.type;
         builder.setComponentType(comIds[index], type);
@@ -548,6 +550,10 @@ std::vector<VectorParmRecord> giveSection(int type, const json& source, std::vec
         attributes.push_back({L"", CComParmsSet_ParmName::VectorID, text});
     if (code != 0 && !given(CComParmsSet_ParmName::VectorID_Gj))
         attributes.push_back({CComParmsSet_ParmName::GJ_ParmType, CComParmsSet_ParmName::VectorID_Gj, text});
+    // A column with a section is drawn by it (mode 1), as the suite's column module writes it; a
+    // description may give 2, a column of a section drawn by hand, or 0, one without a section.
+    if (code != 0 && type / 100 == 2 && !given(CComParmsSet_ParmName::VectorMode))
+        attributes.push_back({L"", CComParmsSet_ParmName::VectorMode, L"1"});
     std::vector<VectorParmRecord> rows = sectionTemplate(code);
     if (!source.contains("vectorParms"))
         return rows;

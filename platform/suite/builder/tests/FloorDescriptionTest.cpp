@@ -72,6 +72,9 @@ TEST_F(FloorDescription, DescriptionWritesProjectAndFloorDrawing)
     for (const auto& c : db->components())
         ids[c.name] = c.id;
     EXPECT_EQ(db->attribute(ids[L"KL1"], L"", L"jm"), L"300*600");
+    // A column is drawn by its section; a beam carries no column drawing mode.
+    EXPECT_EQ(db->attribute(ids[L"KZ1"], L"", L"VectorMode"), L"1");
+    EXPECT_FALSE(db->attribute(ids[L"KL1"], L"", L"VectorMode"));
 
     AcDbDatabase drawing(false, true);
     ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
@@ -81,6 +84,13 @@ TEST_F(FloorDescription, DescriptionWritesProjectAndFloorDrawing)
     for (const auto& m : members) {
         comIdOf[m.className] = m.comId;
         layerOf[m.className] = m.layer;
+        // Every member carries the elevation data of its kind, following its component.
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
+        const CKvAcEntity* member = CKvAcEntity::cast(object);
+        const OdBGData* data = member ? member->GetBGData() : nullptr;
+        EXPECT_TRUE(data && data->GetKind() != OdBGData::kPlain && data->IsDefault()) << tessarel::toUtf8(m.className);
+        object->close();
     }
     // The project names no layers for these types: each type gets a layer of its own.
     EXPECT_EQ(layerOf[L"CKvAcLiang"], L"构件_101");
@@ -204,6 +214,8 @@ TEST_F(FloorDescription, BeamsTakeTheirSlopesAndArchHeightWhenGiven)
             ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
             const OdBGData* data = CKvAcEntity::cast(object)->GetBGData();
             EXPECT_TRUE(data && data->IsLean());
+            // The tops are the piece's own, not its component's.
+            EXPECT_TRUE(data && data->GetBGMode() == OdBGData::kOwnDingBG && !data->IsDefault());
             object->close();
         } else if (m.className == L"CKvAcLianLiang") {
             arches.push_back(CLiangExport::GetGG(m.id));
@@ -327,7 +339,7 @@ TEST_F(FloorDescription, ColumnsTakeTheirOwnBottomAndTopWhenGiven)
         int mode;
         double bottom, top;
     };
-    std::vector<Want> got;
+    std::vector<Want> got, data;
     for (const auto& m : drawnMembers(drawing)) {
         if (m.className != L"CKvAcPole")
             continue;
@@ -335,14 +347,21 @@ TEST_F(FloorDescription, ColumnsTakeTheirOwnBottomAndTopWhenGiven)
         ASSERT_EQ(acdbOpenAcDbObject(object, m.id, AcDb::kForRead), Acad::eOk);
         auto* pole = CKvAcEntity::cast(object);
         got.push_back({pole->GetBGMode(), pole->GetDiBG(), pole->GetDingBG()});
+        // The point elevation data the calculation reads carries the same mark and values.
+        if (const auto* dot = dynamic_cast<const OdBGDot*>(pole->GetBGData()))
+            data.push_back({dot->GetBGMode(), dot->GetDiBG(), dot->GetDingBG()});
         object->close();
     }
     ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(data.size(), 3u);
     const Want want[] = {{0, 0, 3600}, {1, -900, 3600}, {3, -900, 2000}};
     for (size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i].mode, want[i].mode) << i;
         EXPECT_DOUBLE_EQ(got[i].bottom, want[i].bottom) << i;
         EXPECT_DOUBLE_EQ(got[i].top, want[i].top) << i;
+        EXPECT_EQ(data[i].mode, want[i].mode) << i;
+        EXPECT_DOUBLE_EQ(data[i].bottom, want[i].bottom) << i;
+        EXPECT_DOUBLE_EQ(data[i].top, want[i].top) << i;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "suite/project/ComponentBGDefault.h"
 
 #include <cwchar>
+#include <optional>
 
 #include "ProjectText.h"
 #include "suite/base/KvCommon.h"
@@ -35,9 +36,18 @@ bool GetComponentBGDefault(int comId, ComponentBGDefault& out)
         if (auto value = db->attributeAnyGroup(comId, name))
             d.parms.Add(cstring(name), cstring(*value), CString(), 0);
 
-    if (auto hd = db->attributeAnyGroup(comId, L"hd"); hd && kvcommon::IsNumeric(cstring(*hd)))
-        d.height = std::wcstod(hd->c_str(), nullptr);
-    else if (auto jm = db->attributeAnyGroup(comId, L"jm"))
+    auto number = [&](const wchar_t* name) {
+        auto value = db->attributeAnyGroup(comId, name);
+        return value && kvcommon::IsNumeric(cstring(*value)) ? std::optional<double>(std::wcstod(value->c_str(), nullptr))
+                                                             : std::nullopt;
+    };
+    // A column's section is its plan (width by depth), no height: the column fills its storey.
+    const bool column = component->type / 100 == 2;
+    if (auto hd = number(L"hd"))
+        d.height = *hd;
+    else if (auto bh = number(L"bh"))
+        d.height = *bh;
+    else if (auto jm = db->attributeAnyGroup(comId, L"jm"); jm && !column)
         d.height = sectionHeight(*jm);
 
     const CString topText = d.parms.GetValue(L"dbg");

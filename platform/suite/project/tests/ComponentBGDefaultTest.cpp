@@ -22,9 +22,9 @@ protected:
         floor = db->addFloor({0, L"首层", 1, 3300, 0, 1, 1, L"F1.dwg"});
     }
     void TearDown() override { closeProject(); }
-    int component(const std::vector<AttributeRecord>& attributes)
+    int component(const std::vector<AttributeRecord>& attributes, int type = 201)
     {
-        return db->addComponent({0, 201, floor, L"C", L""}, attributes);
+        return db->addComponent({0, type, floor, L"C", L""}, attributes);
     }
 
     ProjectFolder dir;
@@ -36,22 +36,26 @@ TEST_F(CalcProject, ComponentBGDefault_ByTheAttributesGiven)
 {
     struct Case {
         const char* name;
+        int type;
         std::vector<AttributeRecord> attributes;
         int mode;
         double bottom, top, height;
     };
     const std::vector<Case> cases = {
-        {"both given", {{L"", L"dibg", L"100"}, {L"", L"dbg", L"2800"}, {L"", L"hd", L"200"}}, 3, 100, 2800, 200},
-        {"top given", {{L"", L"dbg", L"2800"}, {L"", L"jm", L"300*600"}}, 2, 2200, 2800, 600},
-        {"bottom given", {{L"", L"dibg", L"-50"}, {L"", L"hd", L"120"}}, 1, -50, 70, 120},
-        {"storey expression", {{L"", L"dbg", L"cg-300"}, {L"", L"hd", L"100"}}, 2, 2900, 3000, 100},
-        {"a height hangs from the storey top", {{L"", L"hd", L"120"}}, 2, 3180, 3300, 120},
-        {"nothing fills the storey", {}, 3, 0, 3300, 0},
-        {"a host symbol gives nothing", {{L"", L"dbg", L"$qdkdbg"}}, 3, 0, 3300, 0},
+        {"both given", 201, {{L"", L"dibg", L"100"}, {L"", L"dbg", L"2800"}, {L"", L"hd", L"200"}}, 3, 100, 2800, 200},
+        {"top given", 101, {{L"", L"dbg", L"2800"}, {L"", L"jm", L"300*600"}}, 2, 2200, 2800, 600},
+        {"bottom given", 201, {{L"", L"dibg", L"-50"}, {L"", L"hd", L"120"}}, 1, -50, 70, 120},
+        {"storey expression", 201, {{L"", L"dbg", L"cg-300"}, {L"", L"hd", L"100"}}, 2, 2900, 3000, 100},
+        {"a height hangs from the storey top", 201, {{L"", L"hd", L"120"}}, 2, 3180, 3300, 120},
+        {"a beam section's height hangs too", 101, {{L"", L"jm", L"300*600"}}, 2, 2700, 3300, 600},
+        {"a slab's thickness hangs too", 401, {{L"", L"bh", L"120"}}, 2, 3180, 3300, 120},
+        {"a column's plan section fills the storey", 201, {{L"", L"jm", L"500*500"}}, 3, 0, 3300, 0},
+        {"nothing fills the storey", 201, {}, 3, 0, 3300, 0},
+        {"a host symbol gives nothing", 201, {{L"", L"dbg", L"$qdkdbg"}}, 3, 0, 3300, 0},
     };
     for (const Case& c : cases) {
         ComponentBGDefault d;
-        ASSERT_TRUE(GetComponentBGDefault(component(c.attributes), d)) << c.name;
+        ASSERT_TRUE(GetComponentBGDefault(component(c.attributes, c.type), d)) << c.name;
         EXPECT_EQ(d.mode, c.mode) << c.name;
         EXPECT_DOUBLE_EQ(d.bottom, c.bottom) << c.name;
         EXPECT_DOUBLE_EQ(d.top, c.top) << c.name;

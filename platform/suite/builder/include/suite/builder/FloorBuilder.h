@@ -158,7 +158,7 @@ private:
     template <class T>
     AcDbObjectId addLineMember(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double width,
                                double bulge);
-    void giveDotData(CKvAcEntity& member) const;
+    void giveDotData(CKvAcEntity& member, int ownMode = 0) const;
     void giveLineData(CKvAcEntity& member) const;
     void giveAreaData(CKvAcEntity& member) const;
     void giveSlabTop(CKvAcEntity& member, const SlabTop& top) const;

@@ -13,8 +13,8 @@ struct ComponentBGDefault {
 };
 
 // The one rule of this stand-in (the suite's component libraries fix one per component type):
-// the height is the number in the attribute "hd", else the second number of the section "jm"
-// ("300*600"), else 0. A number in "dbg" gives the top (a storey-height expression counts, see
+// the height is the number in the attribute "hd", else the slab thickness "bh", else the second
+// number of the section "jm" ("300*600"; not of a column, whose section is its plan), else 0. A number in "dbg" gives the top (a storey-height expression counts, see
 // CComponentsContainer::IsCgExp), a number in "dibg" the bottom; with one of them given, the
 // other lies the height away. With neither, a member of some height hangs from the storey top
 // (top the storey height, mode 2) and one without a height fills the storey (0 to the storey
