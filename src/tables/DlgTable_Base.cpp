@@ -360,6 +360,10 @@ void CDlgTable_Base::OnApply()
             partial = 1;
         }
     }
+    if (CString member; FirstRepeatedFloor(member)) {
+        UIFunction::KVMessageBox(L"构件" + member + L"出现重复楼层", L"", 0);
+        return;
+    }
     auto offerErrors = [&errors] {
         if (UIFunction::KVMessageBox(L"部分应用失败！是否要显示具体错误信息？", L"", 4) == IDYES)
             UIFunction::KVMessageBox(errors, L"", 0);

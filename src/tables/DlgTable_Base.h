@@ -74,6 +74,9 @@ protected:
     virtual void ClearApplyRows() = 0;
     // One floor row into worker rows: 1 converted, 0 refused with the message why.
     virtual int ConvertRow(int row, CString& message) = 0;
+    // True, with the member's name, when two converted rows of one member name one floor: a row
+    // naming a range of floors may overlap another row of its member.
+    virtual bool FirstRepeatedFloor(CString& /*member*/) const { return false; }
     // The validated reads of a row in order; 0 at the first refused, with the grid's message.
     struct CheckedRead {
         const wchar_t* field;

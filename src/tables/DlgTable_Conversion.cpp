@@ -4,6 +4,7 @@
 #include "win32/Crt.h"
 #include "suite/project/CAccessPublicGj_ComponentsTable.h"
 #include "suite/project/CGJ_UIControl.h"
+#include "tables/ScheduleValueParsers.h"
 
 CString ScheduleElevationText(double metres)
 {
@@ -12,24 +13,16 @@ CString ScheduleElevationText(double metres)
     return text;
 }
 
-void ParseTopElevationBounds(const CString& text, double& lower, double& upper)
+int ParseTopElevationBounds(const CString& text, double& lower, double& upper)
 {
     lower = upper = 0.0;
     CString trimmed = text;
     trimmed.Trim();
     if (kvcommon::IsNumeric(trimmed)) {
         lower = upper = _wtof(trimmed);
-        return;
+        return 1;
     }
-    CStringArray parts;
-    if (kvcommon::Split(trimmed, L"~", parts) != 2)
-        return;
-    parts[0].Trim();
-    parts[1].Trim();
-    if (!kvcommon::IsNumeric(parts[0]) || !kvcommon::IsNumeric(parts[1]))
-        return;
-    lower = _wtof(parts[0]);
-    upper = _wtof(parts[1]);
+    return ParseRangeValues(trimmed, lower, upper);
 }
 
 void RefreshComponentRebar(const CUIntArray& ids)

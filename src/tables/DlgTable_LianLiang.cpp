@@ -135,7 +135,11 @@ int CDlgTable_LianLiang::ConvertRow(int row, CString& message)
                      row, message))
         return 0;
     double lower = 0.0, upper = 0.0;
-    ParseTopElevationBounds(top, lower, upper);
+    if (!ParseTopElevationBounds(top, lower, upper)) {
+        m_grid.RefuseValue(T::TBG, row, top);
+        message = m_grid.GetLastCheckMessage();
+        return 0;
+    }
     AcArray<int> floors;
     GetFloorIdsOfFloorText(*GetSharedFloorCC(), floorText, floors);
     for (int i = 0; i < floors.length(); ++i) {

@@ -2,6 +2,7 @@
 // The beam schedule dialog (template 222): the beams of the kind chosen in combo 277; the valid rows are applied.
 #include "suite/ui/ParmControlComboBox.h"
 #include "tables/DlgTable_Base.h"
+#include "tables/DlgTable_Conversion.h"
 #include "tables/GridCtrlForLianLiangTable.h"
 #include "tables/Zhu_LiangTableInfo.h"
 
@@ -22,6 +23,7 @@ protected:
     int ExtractRows() override;
     void ClearApplyRows() override { m_applyRows.RemoveAll(); }
     int ConvertRow(int row, CString& message) override;
+    bool FirstRepeatedFloor(CString& member) const override { return FirstRepeatedFloorOf(m_applyRows, member); }
     int RunApplyWorker(CUIntArray& ids) override;
     void DoDataExchange(CDataExchange* dx) override;
 

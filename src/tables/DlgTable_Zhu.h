@@ -2,6 +2,7 @@
 // The column schedule dialog (template 216): all or nothing on apply; a floor row naming a
 // range of floors is applied to each floor of it.
 #include "tables/DlgTable_Base.h"
+#include "tables/DlgTable_Conversion.h"
 #include "tables/GridCtrlForZhuTable.h"
 #include "tables/Zhu_LiangTableInfo.h"
 
@@ -22,6 +23,7 @@ protected:
     int ExtractRows() override;
     void ClearApplyRows() override { m_applyRows.RemoveAll(); }
     int ConvertRow(int row, CString& message) override;
+    bool FirstRepeatedFloor(CString& member) const override { return FirstRepeatedFloorOf(m_applyRows, member); }
     int RunApplyWorker(CUIntArray& ids) override;
     bool WriteTableText(const CString& text) override;
 };

@@ -53,6 +53,9 @@ public:
     // The value without brackets, checked against its rule; 0 leaves the check message.
     int GetCheckedValue(const CString& field, int row, CString& value);
     CString GetLastCheckMessage() const { return m_checkMessage; }
+    // Refuses a value the rule of its field passed but its conversion cannot read: 0, with the
+    // check message of the field.
+    int RefuseValue(const CString& field, int row, const CString& value);
 
     // Overrides of the grid library.
     void SetInputMode() override;

@@ -43,7 +43,12 @@ int CGridCtrlForGJTableData::CheckedValue(const CString& field, int row, CString
     GetFieldValue(field, row, value, 1);
     if (IsValueValid(field, row, value))
         return 1;
-    m_checkMessage.Format(L"第%d行(列:%s)的值 :%s 不符合条件\r\n", row, shownName.GetString(), value.GetString());
+    return RefuseValue(shownName, row, value);
+}
+
+int CGridCtrlForGJTableData::RefuseValue(const CString& field, int row, const CString& value)
+{
+    m_checkMessage.Format(L"第%d行(列:%s)的值 :%s 不符合条件\r\n", row, field.GetString(), value.GetString());
     return 0;
 }
 

@@ -36,6 +36,12 @@ bool isSizeOperator(wchar_t c)
     return c == L'*' || c == L'x' || c == L'X' || c == L'\xD7';
 }
 
+// Letters and digits of a member's name (KZ1, L2a): a number joined to one of them is no size.
+bool isNameCharacter(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
 } // namespace
 
 int ParseRangeText(CString text, CString& low, CString& high)
@@ -85,8 +91,21 @@ void ExtractSizeText(CString text, CString& size, int allowSingle)
         joined += isSizeOperator(c) ? L'*' : c;
     }
     CString normal(joined.c_str());
-    const wchar_t* pattern = allowSingle && normal.Find(L'*') < 0 ? L"\\d+" : L"\\d+\\*\\d+";
+    if (allowSingle && normal.Find(L'*') < 0) {
+        // The number that stands alone: one written against a letter or a digit is part of a
+        // member's name ("Z1 600" gives 600).
+        for (size_t i = 0; i < joined.size(); ++i) {
+            if (!std::iswdigit(joined[i]) || (i > 0 && isNameCharacter(joined[i - 1])))
+                continue;
+            size_t end = i;
+            while (end < joined.size() && std::iswdigit(joined[end]))
+                ++end;
+            size = CString(joined.substr(i, end - i).c_str());
+            return;
+        }
+        return;
+    }
     CStringArray matches;
-    if (CKvRegOpr::searchValue(pattern, normal, matches, 0) > 0)
+    if (CKvRegOpr::searchValue(L"\\d+\\*\\d+", normal, matches, 0) > 0)
         size = matches[0];
 }

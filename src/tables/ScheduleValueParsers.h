@@ -11,7 +11,8 @@ int ParseRangeText(CString text, CString& low, CString& high);
 // As ParseRangeText, with the bounds as numbers.
 int ParseRangeValues(CString text, double& low, double& high);
 // The first size "a*b" in the text (× x X * between the numbers); with allowSingle, a text
-// without an operator gives its first number. The output is set only when one was found.
+// without an operator gives its first number that stands alone (not joined to a letter or a
+// digit of a name before it). The output is set only when one was found.
 void ExtractSizeText(CString text, CString& size, int allowSingle);
 
 namespace tessarel::tables {

@@ -192,6 +192,22 @@ TEST_F(ColumnScheduleDialog, RepeatedFloorInOneMember_StopsTheApplyEvenApart)
     EXPECT_FALSE(waitCursorShown());
 }
 
+TEST_F(ColumnScheduleDialog, RowsOfOneMemberExpandingToOneFloor_StopTheApply)
+{
+    // Stored on two floors, but "2~3" names the third floor as well.
+    ScheduleDialogTest::writeSchedule<CDlgTable_Zhu, CKvZhuTable>(
+        {{{T::ISJZBZ, L"1"}, {T::ZHUNAME, L"KZ5"}, {T::FloorID, L"-10000"}, {T::FLOORSHOWID, L"-10000"},
+          {T::JMCC, L"500*500"}},
+         {{T::ISJZBZ, L"0"}, {T::ZHUNAME, L"KZ5"}, {T::FloorID, id(floorOf(L"二层"))}, {T::LCBH, L"2~3"}},
+         {{T::ISJZBZ, L"0"}, {T::ZHUNAME, L"KZ5"}, {T::FloorID, id(floorOf(L"三层"))}, {T::LCBH, L"3"}}});
+    Dialog dialog;
+    run(dialog, {L"<press 257>", L"<ok>", L"<press 2>"});
+    EXPECT_EQ(boxes(), Texts{L"构件KZ5出现重复楼层"});
+    EXPECT_EQ(commandLines(), Texts{});
+    EXPECT_EQ(idOf(L"KZ5"), -1);
+    EXPECT_FALSE(waitCursorShown());
+}
+
 TEST_F(ColumnScheduleDialog, SameFloorInTwoMembers_AppliesWithSuccessAndRefresh)
 {
     writeSchedule({{L"KZ1", L"二层"}, {L"KZ2", L"二层"}});

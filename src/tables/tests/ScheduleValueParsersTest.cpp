@@ -74,6 +74,9 @@ TEST(ScheduleValueParsers, ExtractSizeText_KeepsNamesBeforeTheSizeApart)
         {L"600", 1, L"600"},
         {L"600", 0, L"unset"},
         {L"D=800", 1, L"800"},
+        {L"Z1 600", 1, L"600"},
+        {L"Φ600", 1, L"600"},
+        {L"KZ1", 1, L"unset"},
         {L"", 1, L"unset"},
     };
     for (const Case& c : cases) {

@@ -258,4 +258,27 @@ TEST_F(ScheduleHandOff, BeamTopAndFloor_CompleteEachOther)
     }
 }
 
+// A beam handed over with a dash range and applied in the dialog it opens: each floor of the
+// range gets the top the range gives it, not 0.
+TEST_F(ScheduleHandOff, BeamWithADashRange_AppliedFromTheDialog_TakesTheRangesTops)
+{
+    TableRge::LianLiangTableInfo beam;
+    beam.strName = L"KL7";
+    beam.strTBG = L"6.600-12.600";
+    beam.strLCBH = L"2~4";
+    beam.strJMCC = L"300x700";
+    EXPECT_EQ(handOver([&] { return TableRge::SaveData2LianLiangTable({&beam}, 0); },
+                       {L"<press 257>", L"<ok>", L"<press 2>"}),
+              1);
+    EXPECT_EQ(boxes(), Texts{L"应用成功！"});
+    std::vector<std::pair<int, std::wstring>> made;
+    for (const auto& component : project->components())
+        if (component.name == L"KL7")
+            made.emplace_back(component.floorId, attr(component.id, L"dbg"));
+    // 6.6 above the second floor's 3.6, the third floor its own 3.0, 12.6 above the fourth's 9.6.
+    EXPECT_EQ(made, (std::vector<std::pair<int, std::wstring>>{{floorOf(L"二层"), L"3000.000"},
+                                                               {floorOf(L"三层"), L"3000.000"},
+                                                               {floorOf(L"四层"), L"3000.000"}}));
+}
+
 } // namespace

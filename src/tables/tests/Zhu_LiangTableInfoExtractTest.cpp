@@ -44,14 +44,17 @@ TEST_F(ExtractTest, Columns_ListedBySectionModeWithTheirRebuiltOrStoredSection)
           "vectorParms": {} })"));
     CZhu_LiangTableInfo::ZhuRows rows;
     ASSERT_EQ(CZhu_LiangTableInfo().GetZhuTableFromProject(rows), 1);
-    ASSERT_EQ(rows.GetSize(), 2);
+    ASSERT_EQ(rows.GetSize(), 3);
     EXPECT_EQ(rows[0].name, L"KZ1");
     EXPECT_EQ(rows[0].comId, idOf(L"KZ1"));
     EXPECT_EQ(rows[0].floorId, floorOf(L"首层"));
     EXPECT_EQ(rows[0].floorText, L"首层");
     EXPECT_EQ(rows[0].jm, L"600*700"); // rebuilt from the section table
-    EXPECT_EQ(rows[1].name, L"KZ4");
-    EXPECT_EQ(rows[1].jm, L"450*450"); // no section table to rebuild from: the stored text
+    // A column built without a mode of its own is drawn by the section of its type.
+    EXPECT_EQ(rows[1].name, L"KZ3");
+    EXPECT_EQ(rows[1].jm, L"500*500");
+    EXPECT_EQ(rows[2].name, L"KZ4");
+    EXPECT_EQ(rows[2].jm, L"450*450"); // no section table to rebuild from: the stored text
 }
 
 TEST_F(ExtractTest, Id101_ListedForColumnsBeamsPilesAndFootingsNeverForWalls)

@@ -9,6 +9,7 @@
 #include "suite/base/KvCommon.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/TableFieldInfo.h"
+#include "win32/DiagnosticLog.h"
 
 int CFloorCC::LoadFloorSet(const NDataModelDataSet* floors)
 {
@@ -23,8 +24,14 @@ int CFloorCC::LoadFloorSet(const NDataModelDataSet* floors)
         const double level = std::wcstod(floors->GetAsString(F::ldmbg, row).GetString(), nullptr);
         const double height = std::wcstod(floors->GetAsString(F::cg, row).GetString(), nullptr);
         const int floorId = floors->GetAsInteger(F::id, row);
-        for (int k = 0; k < count; ++k)
-            m_storeys.emplace((first + k) * 10, Storey{floorId, level + k * height, level + (k + 1) * height});
+        for (int k = 0; k < count; ++k) {
+            const auto [at, added] =
+                m_storeys.emplace((first + k) * 10, Storey{floorId, level + k * height, level + (k + 1) * height});
+            if (!added)
+                tessarel::diag::write("CFloorCC: floors " + std::to_string(at->second.floorId) + " and " +
+                                      std::to_string(floorId) + " both claim storey " + std::to_string(first + k) +
+                                      "; it stays with floor " + std::to_string(at->second.floorId));
+        }
         m_byName.emplace(floors->GetAsString(F::lcmc, row), std::make_pair(first * 10, (first + count - 1) * 10));
     }
     return static_cast<int>(m_storeys.size());

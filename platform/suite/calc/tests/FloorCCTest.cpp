@@ -5,6 +5,10 @@
 #include "suite/calc/FloorCC.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/TableFieldInfo.h"
+#include "win32/DiagnosticLog.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +64,21 @@ TEST(CFloorCC, StoreysOfEachFloor_WithTheirElevationsAndNeighbours)
     EXPECT_FALSE(table.GetInsectCC(20000, 30000, first, last));
     EXPECT_FALSE(table.GetInsectCC(300, 200, first, last));
     EXPECT_EQ(first, 99);
+}
+
+TEST(CFloorCC, StoreyClaimedByTwoFloors_StaysWithTheFirst_AndIsLogged)
+{
+    std::vector<std::string> log;
+    const tessarel::diag::Sink previous =
+        tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
+    // The group floor's order 2 makes it hold storeys 2 to 4; the next floor also claims 3.
+    const CFloorCC table = tableOf({{8, L"首层", 1, 0, 3000, 1}, {9, L"标准层", 2, 3000, 3000, 3},
+                                    {10, L"三层", 3, 6000, 3000, 1}});
+    tessarel::diag::setSink(previous);
+    int floorId = 0;
+    EXPECT_TRUE(table.GetFloorId(30, floorId));
+    EXPECT_EQ(floorId, 9);
+    EXPECT_EQ(log, std::vector<std::string>{"CFloorCC: floors 9 and 10 both claim storey 3; it stays with floor 9"});
 }
 
 TEST(CFloorCC, SplitFloorName_KindsAndCodes)

@@ -1,5 +1,7 @@
 #include "suite/project/CProjectFloorOpr.h"
 
+#include <algorithm>
+
 #include "ProjectText.h"
 #include "suite/project/ProjectDb.h"
 
@@ -55,7 +57,8 @@ BOOL CProjectFloorOpr::GetFloorTopBg(int floorId, double& mm)
     auto floor = floorOf(floorId);
     if (!floor)
         return FALSE;
-    mm = floor->baseElevation + floor->storeyHeight;
+    // A floor of several equal storeys tops out at its last storey.
+    mm = floor->baseElevation + static_cast<double>(floor->storeyHeight) * std::max(1, floor->storeyCount);
     return TRUE;
 }
 

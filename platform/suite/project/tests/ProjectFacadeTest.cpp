@@ -176,6 +176,10 @@ TEST_F(OpenProject, FloorFigures)
     EXPECT_DOUBLE_EQ(CProjectFloorOpr::GetFloorLDMBG(m_floor), 3550);
     EXPECT_TRUE(CProjectFloorOpr::GetFloorTopBg(m_floor, mm));
     EXPECT_DOUBLE_EQ(mm, 6850);
+    // A floor of three equal storeys tops out at the last of them.
+    const int group = currentProject()->addFloor({0, L"第3~5层", 3, 3000, 6850, 3, 3, L"F3.dwg"});
+    EXPECT_TRUE(CProjectFloorOpr::GetFloorTopBg(group, mm));
+    EXPECT_DOUBLE_EQ(mm, 15850);
     EXPECT_TRUE(CProjectFloorOpr::GetFloorCg(m_floor, text));
     EXPECT_EQ(text, L"3300.000");
     EXPECT_FALSE(CProjectFloorOpr::GetFloorLDMBG(9999, mm));

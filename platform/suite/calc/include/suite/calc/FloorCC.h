@@ -1,8 +1,10 @@
 #pragma once
-// The storey-code table of the project's floors. A storey code is 10 times the storey number; a
-// floor of order o and n storeys holds the storeys o to o + n - 1, each one storey height above
-// the one below, from the floor level. A storey two floors would hold belongs to the first in
-// order. This numbering is this stand-in's guess of the suite's, written here once.
+// The storey-code table of the project's floors. A floor's order is the number of its first
+// storey; a storey code is 10 times the storey number. A floor of order o and n storeys holds the
+// storeys o to o + n - 1, each one storey height above the one below, from the floor level. A
+// storey two floors claim belongs to the first of them in the floor set, and the collision is
+// written to the diagnostic log. This numbering is this stand-in's guess of the suite's, written
+// here once.
 #include <map>
 
 #include "cad/AcArray.h"
