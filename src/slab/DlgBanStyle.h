@@ -10,6 +10,8 @@
 class AcGePoint3d;
 
 class CDlgBanStyle : public CKvDialogBase {
+    DECLARE_DYNAMIC(CDlgBanStyle)
+
 public:
     enum { IDD = 208 };
     enum { IDC_SINGLEBAN = 232, IDC_MULTIBAN = 233, IDC_BGMODE = 281 };
@@ -26,4 +28,23 @@ public:
     // The member kind (operation key) and prompt of the next pick.
     void SetPickKind(int kind, CString prompt);
     int PickBan(AcArray<AcDbObjectId>& slabs, AcGePoint3d& point);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnShowWindow(BOOL show, UINT status);
+    afx_msg void OnSingleBan();
+    afx_msg void OnMultiBan();
+    afx_msg void OnBGModeChange();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EnableControl(int id, BOOL enable);
+    // The members follow the choice on screen at once, so a command reads what the panel shows.
+    void ReadChoice();
+
+    int m_nMultiBan = 0;
+    int m_nSingleBan = 1;
+    int m_nBGMode = 0;
+    int m_nPickKind = 20;
+    CString m_strPrompt = L"\n 默认:";
 };

@@ -53,4 +53,9 @@ namespace tessarel::cad {
 int entSelAccepting(const ACHAR* prompt, ads_name entity, ads_point pickPoint,
                     const std::function<bool(AcDbObjectId)>& accepts);
 
+// Entity picks answered so far (each call counts), and whether the last one was an Enter line:
+// the scripted form of a right click, which the CAD program answers as Enter.
+unsigned entSelCount();
+bool lastEntSelWasEnter();
+
 } // namespace tessarel::cad

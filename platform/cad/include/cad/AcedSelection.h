@@ -39,6 +39,11 @@ int ssGetAccepting(const ACHAR* mode, const void* pt1, const void* pt2, const re
 
 int openSelectionSetCount();
 
+// The point of the last click (a <pick ... @ x,y> or a typed point) of the last interactive
+// selection: true with it; false, pt untouched, when that selection had none (a window, picks by
+// handle alone).
+bool lastSelectionClick(ads_point pt);
+
 // Makes the next acedSSSetFirst calls answer RTERROR without changing the pick-first set, as the
 // program does while it cannot take a pick-first set (tests set it, false puts it back).
 void setPickFirstRefused(bool refused);

@@ -13,6 +13,9 @@ using tessarel::cad::ScriptPoint;
 namespace drawing = tessarel::cad::drawing;
 namespace prompt = tessarel::cad::prompt;
 
+unsigned entSels = 0;
+bool lastWasEnter = false;
+
 } // namespace
 
 int acedEntSel(const ACHAR* promptText, ads_name entity, ads_point pickPoint)
@@ -25,6 +28,8 @@ int tessarel::cad::entSelAccepting(const ACHAR* promptText, ads_name entity, ads
 {
     prompt::InitGet init = prompt::takeInitGet();
     prompt::Taken taken = prompt::take(promptText ? promptText : L"\n选择对象: ", init);
+    ++entSels;
+    lastWasEnter = taken.result != prompt::Take::Cancelled && taken.line.kind == ScriptLineKind::Enter;
     if (taken.result == prompt::Take::Cancelled)
         return RTCAN;
     if (taken.line.kind == ScriptLineKind::Enter)
@@ -73,4 +78,14 @@ int tessarel::cad::entSelAccepting(const ACHAR* promptText, ads_name entity, ads
         pickPoint[2] = at.z;
     }
     return RTNORM;
+}
+
+unsigned tessarel::cad::entSelCount()
+{
+    return entSels;
+}
+
+bool tessarel::cad::lastEntSelWasEnter()
+{
+    return lastWasEnter;
 }

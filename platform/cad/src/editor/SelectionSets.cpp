@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -34,6 +35,7 @@ struct Selections {
     std::int64_t nextNumber = 1;
     std::vector<AcDbObjectId> pickFirst;
     std::vector<AcDbObjectId> previous;
+    std::optional<tessarel::cad::ScriptPoint> lastClick;
 };
 
 Selections& selections()
@@ -194,6 +196,10 @@ int selectInteractively(const ModeText& mode, const void* pt1, const resbuf* fil
         std::string error;
         if (!entitiesOfLine(taken.line, clickTakes, named, error))
             return prompt::fail(taken, error);
+        if (taken.line.kind == ScriptLineKind::Pick && taken.line.at)
+            selections().lastClick = *taken.line.at;
+        else if (taken.line.kind == ScriptLineKind::Text)
+            selections().lastClick = tessarel::cad::parseScriptPoint(taken.line.text);
         addFiltered(ids, named, filter);
         if (mode.single || taken.line.kind == ScriptLineKind::Select)
             return RTNORM;
@@ -217,6 +223,7 @@ int tessarel::cad::ssGetAccepting(const ACHAR* modeText, const void* pt1, const 
     AcDbDatabase* database = workingDatabase();
     std::vector<AcDbObjectId> ids;
     if (mode.letter.empty()) {
+        selections().lastClick.reset();
         int status = selectInteractively(mode, pt1, filter, accepts, ids);
         if (status != RTNORM)
             return status;
@@ -243,6 +250,17 @@ int tessarel::cad::ssGetAccepting(const ACHAR* modeText, const void* pt1, const 
     selections().previous = ids;
     newSet(std::move(ids), ss);
     return RTNORM;
+}
+
+bool tessarel::cad::lastSelectionClick(ads_point pt)
+{
+    const auto& click = selections().lastClick;
+    if (!click || !pt)
+        return false;
+    pt[0] = click->x;
+    pt[1] = click->y;
+    pt[2] = click->z;
+    return true;
 }
 
 int acedSSFree(const ads_name ss)

@@ -2,6 +2,9 @@
 #include "suite/arxbase/DisplayRecord.h"
 
 #include "cad/AcGePoint3d.h"
+#include "cad/AcedInput.h"
+#include "cad/AdsDefs.h"
+#include "win32/ScriptQueue.h"
 #include "mfc/Arrays.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/KVSystemVar.h"
@@ -149,6 +152,24 @@ TEST_F(DisplayTools, DocumentLockAndRightButtonGuard)
         EXPECT_EQ(guard.HasClickRightBt(), 0);
     }
     EXPECT_EQ(KvCls::cad::CRightBtForComplete::ActiveCount(), 0);
+
+    // The script's empty line is the right button at an entity pick; Esc is not.
+    auto& queue = tessarel::script::InputQueue::instance();
+    queue.clear();
+    queue.push(L"");
+    queue.push(L"<esc>");
+    ads_name name = {0, 0};
+    ads_point pt = {0, 0, 0};
+    {
+        KvCls::cad::CRightBtForComplete guard;
+        EXPECT_EQ(acedEntSel(L"\n选择:", name, pt), RTNONE);
+        EXPECT_EQ(guard.HasClickRightBt(), 1);
+        KvCls::cad::CRightBtForComplete later;
+        EXPECT_EQ(later.HasClickRightBt(), 0) << "no pick since it started";
+        EXPECT_EQ(acedEntSel(L"\n选择:", name, pt), RTCAN);
+        EXPECT_EQ(guard.HasClickRightBt(), 0);
+    }
+    queue.clear();
     KvCls::cad::CDocLock lock; // no document in this test: nothing to lock
     EXPECT_EQ(lock.lockStatus(), Acad::eNotApplicable);
 }

@@ -99,7 +99,7 @@ bool CGjSelBase::IsSelectable(AcDbObjectId id)
 
 void CGjSelBase::Keep(AcDbObjectId id)
 {
-    if (m_inSelected.count(id.stub()) || (m_maxSel > 0 && m_selected.length() >= m_maxSel))
+    if (m_inSelected.count(id.stub()))
         return;
     m_selected.append(id);
     m_inSelected.insert(id.stub());
@@ -143,20 +143,8 @@ int CGjSelBase::DoUserSingleSel(int /*flag*/)
     return RTNORM;
 }
 
-int CGjSelBase::DoUserMultiSel()
+void CGjSelBase::KeepSet(const ads_name ss)
 {
-    m_selected.removeAll();
-    m_groupOnly.removeAll();
-    m_inSelected.clear();
-    m_inGroupOnly.clear();
-    m_firstOp = nullptr;
-    if (!m_prompt.IsEmpty())
-        acutPrintf(L"%s", m_prompt.GetString());
-    ads_name ss = {0, 0};
-    const int rc = tessarel::cad::ssGetAccepting(nullptr, nullptr, nullptr, nullptr, ss,
-                                                 [this](AcDbObjectId id) { return IsSelectable(id); });
-    if (rc != RTNORM)
-        return rc;
     Adesk::Int32 length = 0;
     acedSSLength(ss, &length);
     for (Adesk::Int32 i = 0; i < length; ++i) {
@@ -165,7 +153,37 @@ int CGjSelBase::DoUserMultiSel()
         if (acedSSName(ss, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk && IsSelectable(id))
             Keep(id);
     }
-    acedSSFree(ss);
+}
+
+int CGjSelBase::DoUserMultiSel()
+{
+    m_selected.removeAll();
+    m_groupOnly.removeAll();
+    m_inSelected.clear();
+    m_inGroupOnly.clear();
+    m_firstOp = nullptr;
+    m_clickPt = AcGePoint3d();
+    if (!m_prompt.IsEmpty())
+        acutPrintf(L"%s", m_prompt.GetString());
+    const auto accepts = [this](AcDbObjectId id) { return IsSelectable(id); };
+    // Without a limit one selection takes lines until Enter; with one, each round is a
+    // single-line selection, and a round that selects nothing (Enter) ends the rounds.
+    for (int round = 0; m_maxSel <= 0 || round < m_maxSel; ++round) {
+        ads_name ss = {0, 0};
+        const int rc = tessarel::cad::ssGetAccepting(m_maxSel > 0 ? L"_:S" : nullptr, nullptr, nullptr, nullptr, ss,
+                                                     accepts);
+        if (rc == RTCAN || (rc != RTNORM && round == 0))
+            return rc;
+        if (rc != RTNORM)
+            break;
+        ads_point click = {0, 0, 0};
+        if (tessarel::cad::lastSelectionClick(click))
+            m_clickPt = AcGePoint3d(click[0], click[1], click[2]);
+        KeepSet(ss);
+        acedSSFree(ss);
+        if (m_maxSel <= 0)
+            break;
+    }
     return m_selected.isEmpty() ? RTERROR : RTNORM;
 }
 

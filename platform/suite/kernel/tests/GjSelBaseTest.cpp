@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "KernelFloor.h"
 #include "cad/AcedSelection.h"
@@ -54,6 +55,14 @@ protected:
         return buffer;
     }
     static void script(const std::wstring& line) { tessarel::script::InputQueue::instance().push(line); }
+    // Takes what the script still holds.
+    static size_t remaining()
+    {
+        size_t left = 0;
+        while (tessarel::script::InputQueue::instance().next())
+            ++left;
+        return left;
+    }
 };
 
 TEST_F(GjSelBaseTest, SingleSel_KeepsAClaimedPickWithItsPoint)
@@ -145,6 +154,50 @@ TEST_F(GjSelBaseTest, MultiSel_FiltersByOperationAndComponentType)
     ASSERT_EQ(oneKind.DoUserMultiSel(), RTNORM);
     ASSERT_EQ(oneKind.GetSelIdArr().length(), 1) << "only the first object's kind";
     EXPECT_EQ(oneKind.GetSelIdArr()[0], column);
+}
+
+TEST_F(GjSelBaseTest, MaxSel_CountsRoundsAndEachRoundKeepsAllItHolds)
+{
+    const AcDbObjectId a = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId b = floor.beam({0, 1000, 0}, {6000, 1000, 0});
+    const AcDbObjectId c = floor.beam({0, 2000, 0}, {6000, 2000, 0});
+    struct Case {
+        const char* what;
+        int rounds;
+        std::vector<std::wstring> lines;
+        int selected;
+        AcGePoint3d click;
+        size_t left; // script lines the selection did not take
+    };
+    const std::vector<Case> cases = {
+        {"one window round keeps all it holds", 1, {L"<select window -500,-500 6500,2500>", L"<pick @ 3000,0>"}, 3,
+         AcGePoint3d(), 1},
+        {"one click round ends the selection", 1, {L"<pick @ 3000,1000>", L"<pick @ 3000,0>"}, 1,
+         AcGePoint3d(3000, 1000, 0), 1},
+        {"two rounds: a handle pick, then a click", 2, {L"<pick " + hex(a) + L">", L"<pick @ 3000,2000>"}, 2,
+         AcGePoint3d(3000, 2000, 0), 0},
+        {"Enter ends the rounds early", 3, {L"<pick " + hex(b) + L" @ 100,1000>", L""}, 1, AcGePoint3d(100, 1000, 0),
+         0},
+        {"no limit: clicks until Enter, the last click kept", 0,
+         {L"<pick @ 10,0>", L"<pick @ 20,1000>", L"<pick " + hex(c) + L">", L""}, 3, AcGePoint3d(20, 1000, 0), 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        tessarel::script::InputQueue::instance().clear();
+        for (const std::wstring& line : test.lines)
+            script(line);
+        CGjSelBase sel(&beamOp);
+        sel.SetMaxSel(test.rounds);
+        ASSERT_EQ(sel.DoUserMultiSel(), RTNORM);
+        EXPECT_EQ(sel.GetSelIdArr().length(), test.selected);
+        EXPECT_TRUE(sel.GetClickPt().isEqualTo(test.click));
+        EXPECT_EQ(remaining(), test.left);
+    }
+    tessarel::script::InputQueue::instance().clear();
+    script(L"");
+    CGjSelBase empty(&beamOp);
+    empty.SetMaxSel(1);
+    EXPECT_EQ(empty.DoUserMultiSel(), RTERROR) << "Enter at the first round selects nothing";
 }
 
 TEST_F(GjSelBaseTest, GroupSel_APickBringsItsWholeGroupAndChoosesWhatTheFiltersClaim)

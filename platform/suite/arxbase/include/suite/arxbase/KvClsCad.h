@@ -26,17 +26,20 @@ private:
 };
 
 // While it lives, a right click ends the running input as Enter does (the prompt answers RTNONE).
-// The scripted editor has no right button: a right click is written as an Enter line, so no
-// input ever ends by a right click of its own and HasClickRightBt answers 0.
+// The scripted editor has no right button: a right click is written as an Enter line, so an
+// entity pick since the watcher started that took an empty line counts as the right button.
 class CRightBtForComplete {
 public:
     CRightBtForComplete();
     ~CRightBtForComplete();
     CRightBtForComplete(const CRightBtForComplete&) = delete;
     CRightBtForComplete& operator=(const CRightBtForComplete&) = delete;
-    // 1 when the last input ended with a right click, else 0.
+    // 1 when the last entity pick, made while this watcher lives, ended with a right click.
     int HasClickRightBt() const;
     static int ActiveCount();
+
+private:
+    unsigned picksAtStart_;
 };
 
 } // namespace KvCls::cad

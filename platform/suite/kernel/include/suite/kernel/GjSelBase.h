@@ -11,6 +11,7 @@
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "cad/AdsDefs.h"
 #include "mfc/CString.h"
 
 class AcDbStub;
@@ -37,7 +38,8 @@ public:
     // Window (1) or crossing (0) for a box drawn in a multiple selection. Kept for the caller:
     // the scripted editor answers a box with the entities it lists.
     void SetWCSelMod(int mode);
-    // At most this many ids are kept by a multiple selection (0: no limit).
+    // At most this many selection rounds make a multiple selection (0: until Enter): a round is
+    // one pick or one selection line, and keeps every member it holds. Enter ends it early.
     void SetMaxSel(int count);
 
     // One pick (acedEntSel): RTNORM also when the pick is refused by the filters (nothing
@@ -50,7 +52,8 @@ public:
     // The chosen ids (appended, in the order chosen; group members after the picked member).
     void GetSelIdArr(AcDbObjectIdArray& ids) const;
     const AcDbObjectIdArray& GetSelIdArr() const { return m_selected; }
-    // The point of the last pick (the origin before any).
+    // The point of the last click of the last pick or multiple selection (the origin when it
+    // had none: a window, picks by handle alone).
     AcGePoint3d GetClickPt() const { return m_clickPt; }
     // The ids brought in by group selection, not picked themselves, chosen or not (appended).
     void GetObjInGroupOnly(AcDbObjectIdArray& ids) const;
@@ -61,6 +64,7 @@ protected:
 
 private:
     void Keep(AcDbObjectId id);
+    void KeepSet(const ads_name ss);
 
     AcArray<CGjOp*> m_ops;
     AcArray<int> m_comTypes;
