@@ -1,5 +1,6 @@
 #pragma once
-// A floor with slabs and raft slabs drawn through the floor builder and a fresh slab logic.
+// A floor with slabs and raft slabs drawn through the floor builder and a fresh slab logic, over
+// a recognition floor or over one with the module loaded (SlabFloorOn<BeamCommandFloor>).
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -12,17 +13,18 @@
 #include "suite/kernel/SLPubFun.h"
 #include "win32/MessageBox.h"
 
-class SlabFloor : public RecogniseFloor {
+template <class Base>
+class SlabFloorOn : public Base {
 protected:
     void SetUp() override
     {
-        RecogniseFloor::SetUp();
+        Base::SetUp();
         tessarel::win32::messageBoxLog().clear();
     }
     void TearDown() override
     {
         CBanLogic::Release();
-        RecogniseFloor::TearDown();
+        Base::TearDown();
     }
 
     static CBanLogic& logic() { return *CBanLogic::Instance(); }
@@ -40,7 +42,7 @@ protected:
     AcDbObjectId slab(int comId, const std::vector<tessarel::suite::BuilderVertex>& outline,
                       const tessarel::suite::SlabTop& top = {})
     {
-        return builder->addSlab(comId, outline, {}, top);
+        return this->builder->addSlab(comId, outline, {}, top);
     }
 
     struct Bar {
@@ -84,3 +86,5 @@ protected:
         return out;
     }
 };
+
+using SlabFloor = SlabFloorOn<RecogniseFloor>;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KernelFloor.h"
+#include "suite/kernel/BanJinEdgeMananger.h"
 #include "suite/kernel/ChangeEntDrawOrder.h"
 #include "suite/kernel/HighlightManager.h"
 #include "suite/kernel/UndoGroup.h"
@@ -115,5 +116,26 @@ TEST_F(Scopes, DrawOrder_TopForTheScopeThenAsBefore)
     EXPECT_EQ(after[2], a);
 }
 
+
+} // namespace
+
+namespace {
+
+TEST(EdgeManagerScope, RecordsEachManagerAndLivesForItsScope)
+{
+    namespace k = tessarel::suite::kernel;
+    k::edgeManagerLog().clear();
+    {
+        CBanJinEdgeMananger x(1101, 1);
+        EXPECT_EQ(k::liveEdgeManagers(), 1);
+        CBanJinEdgeMananger both(1102, 7);
+        EXPECT_EQ(k::liveEdgeManagers(), 2);
+    }
+    EXPECT_EQ(k::liveEdgeManagers(), 0);
+    ASSERT_EQ(k::edgeManagerLog().size(), 2u);
+    EXPECT_EQ(k::edgeManagerLog()[0].comType, 1101);
+    EXPECT_EQ(k::edgeManagerLog()[1].orientation, 7);
+    k::edgeManagerLog().clear();
+}
 
 } // namespace

@@ -1,0 +1,188 @@
+// The straight stressed bars along X, Y, both axes, or a direction of two points, in each picked
+// slab or across runs of touching slabs as the generation-style panel says.
+#include <memory>
+#include <vector>
+
+#include "beam/panels/ModelessDlgManager.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AdsDefs.h"
+#include "common/CommonLogic_Components.h"
+#include "slab/BanCmds.h"
+#include "slab/BanHIM.h"
+#include "slab/BanLogic.h"
+#include "slab/CurTransactionManager.h"
+#include "slab/DlgBanStyle.h"
+#include "suite/geometry/AreaOprFast.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/BanJinEdgeMananger.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/ui/UIFunction.h"
+
+namespace {
+
+constexpr int kBottomBars = 1101;
+constexpr int kOrientX = 1, kOrientY = 2, kOrientXY = 7;
+
+enum BGMode { kNoBuild = 0, kThrough = 1, kSameBGThrough = 2 };
+
+// Why several picked slabs got nothing in mode 0: they join into one outline (so their
+// elevations differ) or they do not touch.
+void ShowWhyNotGrouped(const AcArray<AcDbObjectId>& slabs)
+{
+    std::vector<std::unique_ptr<AcDbPolyline>> owned;
+    AcArray<AcDbPolyline*> outlines;
+    for (int i = 0; i < slabs.length(); ++i) {
+        auto outline = std::make_unique<AcDbPolyline>();
+        if (SLPubFun::GetBound(slabs[i], *outline))
+            outlines.append(outline.get());
+        owned.push_back(std::move(outline));
+    }
+    CArray<CGeArea> areas;
+    const bool joined = CAreaOprFast::AnalyseAreas_Large(outlines, areas, 0) && areas.GetSize() == 1;
+    UIFunction::KVMessageBox(joined ? L"存在标高不同，无法生成!" : L"板不相邻，不能跨板布钢筋!", L"", 64);
+}
+
+// One pass over the picked slabs along the directions; ids gets the result id of each.
+struct Pass {
+    int kind = 0; // the host kind
+    int comId = 0;
+    int singleBan = 1;
+    int bgMode = kNoBuild;
+    bool byBG = false;   // group by elevation (X bottom bars) rather than by plane
+    bool eachGroup = false; // both directions: every group until one refuses
+};
+
+void BuildPass(const Pass& pass, const AcArray<AcDbObjectId>& slabs, AcGePoint3d& point,
+               std::vector<AcGeVector3d>& dirs, std::vector<AcDbObjectId>& ids)
+{
+    CBanLogic& logic = *CBanLogic::Instance();
+    ids.assign(dirs.size(), AcDbObjectId());
+    if (pass.singleBan) {
+        const int ptGiven = slabs.length() == 1;
+        for (size_t d = 0; d < dirs.size(); ++d)
+            for (int i = 0; i < slabs.length(); ++i)
+                logic.BuildSLGJ(pass.comId, slabs[i], point, ptGiven, dirs[d], ids[d]);
+        return;
+    }
+    if (pass.bgMode == kThrough) {
+        for (size_t d = 0; d < dirs.size(); ++d)
+            logic.BuildSLGJ_MultiBan(pass.comId, slabs, point, 1, dirs[d], ids[d], 1);
+        return;
+    }
+    AcDbObjectIdArray picked;
+    picked.append(slabs);
+    CArray<AcDbObjectIdArray> groups;
+    const int grouped = pass.byBG ? logic.GroupBanByBG(pass.kind, picked, groups)
+                                  : logic.GroupBanByPlane(pass.kind, picked, groups);
+    if (pass.bgMode == kNoBuild && !grouped) {
+        ShowWhyNotGrouped(slabs);
+        return;
+    }
+    for (INT_PTR g = 0; g < groups.GetSize(); ++g) {
+        AcArray<AcDbObjectId> group;
+        group.append(groups[g]);
+        bool anyBuilt = false, anyRefused = false;
+        for (size_t d = 0; d < dirs.size(); ++d) {
+            const int built = logic.BuildSLGJ_MultiBan(pass.comId, group, point, 1, dirs[d], ids[d], 1);
+            anyBuilt = anyBuilt || built;
+            anyRefused = anyRefused || !built;
+        }
+        if (pass.eachGroup ? anyRefused : anyBuilt)
+            break;
+    }
+}
+
+void AddValid(const std::vector<AcDbObjectId>& ids, AcDbObjectIdArray& newBars)
+{
+    for (const AcDbObjectId& id : ids)
+        if (id.isValid())
+            newBars.append(id);
+}
+
+void Finish(const AcDbObjectIdArray& newBars)
+{
+    CBanCmds::RefreshNewKBFJ(newBars);
+    CBanCmds::AlignNewBars(newBars);
+    CModelessDlgManager::Instance()->ShowDlgBanStyle(0);
+    RepaintCurDocument();
+}
+
+} // namespace
+
+int CBanCmds::DrawSLGJ_X(int banHostKey)
+{
+    return DrawSLGJ_Axes(banHostKey, kOrientX);
+}
+
+int CBanCmds::DrawSLGJ_Y(int banHostKey)
+{
+    return DrawSLGJ_Axes(banHostKey, kOrientY);
+}
+
+int CBanCmds::DrawSLGJ_XY(int banHostKey)
+{
+    return DrawSLGJ_Axes(banHostKey, kOrientXY);
+}
+
+int CBanCmds::DrawSLGJ_Axes(int banHostKey, int orientation)
+{
+    CModelessDlgManager* panels = CModelessDlgManager::Instance();
+    panels->ShowDlgBanStyle(1);
+    const int comType = CSLComponentManager::Instance()->GetCurComType();
+    const CBanJinEdgeMananger edges(comType, orientation);
+    const CString prompt = GetSelBanPrompt(banHostKey);
+    CDlgBanStyle* panel = panels->GetDlgBanStyle();
+    AcDbObjectIdArray newBars;
+    for (;;) {
+        AcArray<AcDbObjectId> slabs;
+        AcGePoint3d point;
+        if (CBanHIM::Instance()->GetBanAndPoint(banHostKey, prompt, slabs, point) != RTNORM)
+            break;
+        Pass pass;
+        pass.kind = banHostKey;
+        pass.singleBan = panel->IsSingleBan();
+        pass.bgMode = panel->GetBGMode();
+        pass.comId = CommonLogic::GetCurComponentId();
+        pass.byBG = orientation == kOrientX && comType == kBottomBars;
+        pass.eachGroup = orientation == kOrientXY;
+        std::vector<AcGeVector3d> dirs;
+        if (orientation & kOrientX)
+            dirs.push_back(AcGeVector3d::kXAxis);
+        if (orientation & kOrientY)
+            dirs.push_back(AcGeVector3d::kYAxis);
+        std::vector<AcDbObjectId> ids;
+        BuildPass(pass, slabs, point, dirs, ids);
+        AddValid(ids, newBars);
+    }
+    Finish(newBars);
+    return 1;
+}
+
+int CBanCmds::DrawSLGJ_Free(int banHostKey)
+{
+    CModelessDlgManager* panels = CModelessDlgManager::Instance();
+    panels->ShowDlgBanStyle(1);
+    const CString prompt = GetSelBanPrompt(banHostKey);
+    CDlgBanStyle* panel = panels->GetDlgBanStyle();
+    AcDbObjectIdArray newBars;
+    for (;;) {
+        AcArray<AcDbObjectId> slabs;
+        AcGePoint3d point;
+        AcGeVector3d direction;
+        if (CBanHIM::Instance()->GetBanAndDirection(banHostKey, prompt, slabs, point, direction) != RTNORM)
+            break;
+        Pass pass;
+        pass.kind = banHostKey;
+        // One slab takes the drawn line; several go by plane with the panel's mode.
+        pass.singleBan = slabs.length() == 1;
+        pass.bgMode = panel->GetBGMode();
+        pass.comId = CommonLogic::GetCurComponentId();
+        std::vector<AcGeVector3d> dirs = {direction};
+        std::vector<AcDbObjectId> ids;
+        BuildPass(pass, slabs, point, dirs, ids);
+        AddValid(ids, newBars);
+    }
+    Finish(newBars);
+    return 1;
+}
