@@ -94,6 +94,17 @@ public:
     int CreateBanJinArea(AcDbObjectId outlineId, CDlgBjSetting& settings, AcArray<AcDbObjectId>& newIds);
     int CreateFBanJinArea(AcDbObjectId outlineId, CDlgFBanJinAreaGen& settings, AcArray<AcDbObjectId>& newIds);
 
+    // Combining: pairs of the selected bars merge in order, each absorbed bar erased and
+    // dropped from the list; the result message is shown, and the first bar left goes to kept
+    // when anything merged. Merging one pair: 1 (the caller erases the second), else 0 and the
+    // cause (1 to 6, 0 another).
+    int CombineBanJin(AcDbObjectIdArray& selected, AcDbObjectIdArray& kept);
+    int CombineTwoBanJin(AcDbObjectId first, AcDbObjectId second, int& cause);
+    // Copying: a clone of each bar, then per drop a new bar in the member of the kind found at
+    // each clone's shifted middle; 1 when every clone found one.
+    void CloneBanJin(const AcDbObjectIdArray& bars, AcDbObjectIdArray& clones);
+    int CopyBanJin(int kind, const AcDbObjectIdArray& clones, const AcGeVector3d& offset, AcDbObjectIdArray& newIds);
+
     int UpdateZZSteelWidth(const AcArray<AcDbObjectId>& ids, int flags);
     int UpdateZZSteelWidthBy(const AcArray<AcDbObjectId>& ids, int flags, const AcArray<AcDbObjectId>& relatedIds);
     int UpdateKBFJWidth(const AcArray<AcDbObjectId>& ids, int flags);

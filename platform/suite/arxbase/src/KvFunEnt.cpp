@@ -122,6 +122,27 @@ std::vector<std::wstring> splitNames(const ACHAR* names)
 
 } // namespace
 
+int CloneObject(AcDbObjectId id, AcDbObjectId& cloneId)
+{
+    AcDbEntity* source = nullptr;
+    if (acdbOpenAcDbEntity(source, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    AcDbDatabase* db = source->database();
+    std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(source->clone()));
+    source->close();
+    AcDbBlockTableRecord* space = nullptr;
+    if (!copy || !db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    AcDbObjectId added;
+    const Acad::ErrorStatus es = space->appendAcDbEntity(added, copy.get());
+    space->close();
+    if (es != Acad::eOk)
+        return 0;
+    copy.release()->close();
+    cloneId = added;
+    return 1;
+}
+
 Acad::ErrorStatus Erase(AcDbObjectId id, bool erase)
 {
     if (id.isNull())

@@ -105,6 +105,28 @@ TEST_F(EntityHelpers, KindAndDatabaseOfAnId)
     EXPECT_EQ(GetDbFromId(AcDbObjectId()), nullptr);
 }
 
+TEST_F(EntityHelpers, CloneObject_AppendsACopyBesideTheEntity)
+{
+    const AcDbObjectId a = line();
+    AcDbObjectId copy;
+    ASSERT_EQ(CloneObject(a, copy), 1);
+    EXPECT_NE(copy, a);
+    EXPECT_EQ(GetDbFromId(copy), db.get());
+    AcDbLine* original = nullptr;
+    AcDbLine* cloned = nullptr;
+    ASSERT_EQ(acdbOpenObject(original, a, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(cloned, copy, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(cloned->startPoint().isEqualTo(original->startPoint()));
+    EXPECT_TRUE(cloned->endPoint().isEqualTo(original->endPoint()));
+    cloned->close();
+    original->close();
+
+    AcDbObjectId untouched;
+    ASSERT_EQ(Erase(a), Acad::eOk);
+    EXPECT_EQ(CloneObject(a, untouched), 0) << "an erased entity has nothing to copy";
+    EXPECT_TRUE(untouched.isNull());
+}
+
 TEST_F(EntityHelpers, GetObjsOfKind_KeepsTheListsIdsOfTheClass)
 {
     const AcDbObjectId a = line(), b = line();

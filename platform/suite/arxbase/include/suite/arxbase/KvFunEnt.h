@@ -17,6 +17,10 @@ class AcRxClass;
 
 namespace KvFun::ent {
 
+// A copy of the entity (its data, extended data and layer) appended to the model space of the
+// entity's own database: 1 with the copy's id; 0 when the entity cannot be read or the drawing
+// does not take the copy (which is then deleted).
+int CloneObject(AcDbObjectId id, AcDbObjectId& cloneId);
 // Erases (true) or un-erases (false) the object; eOk when it already is in that state.
 Acad::ErrorStatus Erase(AcDbObjectId id, bool erase = true);
 // Not null, with a live (not erased) object behind it.
