@@ -1,6 +1,11 @@
 #include "suite/geometry/KvPoly.h"
 
+#include "cad/AcDbArc.h"
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
 #include "cad/AcDbExtents.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
@@ -292,6 +297,70 @@ int IsPointPoly(const AcDbPolyline &poly, double tol) {
     return 1;
   const AcGeVector3d size = extents.maxPoint() - extents.minPoint();
   return size.x <= tol && size.y <= tol ? 1 : 0;
+}
+
+int SetClose(AcDbObjectId id, int close) {
+  AcDbPolyline *poly = nullptr;
+  if (acdbOpenObject(poly, id, AcDb::kForWrite) != Acad::eOk)
+    return 0;
+  poly->setClosed(close != 0);
+  poly->close();
+  return 1;
+}
+
+int GetPtIndex(const AcDbPolyline &poly, const AcGePoint3d &pt, AcGePoint3d &nearest) {
+  const std::vector<CGeBorder> segments = segmentsOf(poly);
+  int best = -1;
+  double bestDist = 0.0;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    AcGePoint3d on;
+    if (!segments[i].GetClosestPoint(pt, on))
+      on = segments[i].GetPointBegin();
+    const double dist = on.distanceTo(pt);
+    if (best < 0 || dist < bestDist) {
+      best = static_cast<int>(i);
+      bestDist = dist;
+      nearest = on;
+    }
+  }
+  return best;
+}
+
+namespace {
+AcDbEntity *entityOf(const CGeBorder &border) {
+  if (!border.IsArc())
+    return new AcDbLine(border.GetPointBegin(), border.GetPointEnd());
+  const AcGePoint3d centre = border.GetPointCent();
+  auto angleOf = [&](const AcGePoint3d &p) { return std::atan2(p.y - centre.y, p.x - centre.x); };
+  double from = angleOf(border.GetPointBegin()), to = angleOf(border.GetPointEnd());
+  // An arc entity runs counter-clockwise: a clockwise segment is the same arc from its end.
+  if (border.GetBulge() < 0)
+    std::swap(from, to);
+  return new AcDbArc(centre, border.GetRadius(), from, to);
+}
+} // namespace
+
+int ExplorePoly(const AcDbPolyline &poly, AcDbObjectIdArray &ids) {
+  AcDbDatabase *db = acdbHostApplicationServices()->workingDatabase();
+  AcDbBlockTableRecord *space = nullptr;
+  if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk)
+    return 0;
+  int added = 0;
+  for (const CGeBorder &segment : segmentsOf(poly)) {
+    if (segment.IsNull())
+      continue;
+    AcDbEntity *entity = entityOf(segment);
+    AcDbObjectId id;
+    if (space->appendAcDbEntity(id, entity) != Acad::eOk) {
+      delete entity;
+      continue;
+    }
+    entity->close();
+    ids.append(id);
+    ++added;
+  }
+  space->close();
+  return added;
 }
 
 } // namespace KvPoly

@@ -2,6 +2,11 @@
 // cleaning, extension and sameness.
 #include "suite/geometry/KvPoly.h"
 
+#include "cad/AcDbArc.h"
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "suite/geometry/GeArea.h"
@@ -167,4 +172,73 @@ TEST(KvPoly, GetSubPolyBetweenProjectedPoints) {
   EXPECT_TRUE(vertex(part, part.numVerts() - 1).isEqualTo({20, 0}));
   EXPECT_EQ(KvPoly::GetSubPoly(line, {30, 1, 0}, {30, -1, 0}, part), 0);
 }
+} // namespace
+
+namespace {
+
+// A working drawing for the helpers that read or add entities.
+class KvPolyDrawing : public ::testing::Test {
+protected:
+  void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
+  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+  AcDbDatabase db;
+};
+
+TEST(KvPoly, GetPtIndex_TheNearestSegmentClosingOneIncluded) {
+  AcDbPolyline square;
+  fill(square, {{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}}, true);
+  struct Case {
+    double x, y;
+    int index;
+    double nx, ny;
+  };
+  for (const Case &c : {Case{500, -300, 0, 500, 0}, Case{1200, 400, 1, 1000, 400}, Case{-50, 500, 3, 0, 500}}) {
+    AcGePoint3d nearest;
+    EXPECT_EQ(KvPoly::GetPtIndex(square, AcGePoint3d(c.x, c.y, 0), nearest), c.index);
+    EXPECT_TRUE(nearest.isEqualTo(AcGePoint3d(c.nx, c.ny, 0)));
+  }
+  AcDbPolyline empty;
+  AcGePoint3d untouched(7, 7, 7);
+  EXPECT_EQ(KvPoly::GetPtIndex(empty, AcGePoint3d(), untouched), -1);
+  EXPECT_TRUE(untouched.isEqualTo(AcGePoint3d(7, 7, 7)));
+}
+
+TEST_F(KvPolyDrawing, ExplorePoly_OneLineOrArcPerSegmentOnTheSameTrack) {
+  AcDbPolyline outline;
+  fill(outline, {{0, 0, 0}, {1000, 0, 1}, {1000, 1000, 0}, {1000, 1000, 0}, {0, 1000, 0}}, true);
+  AcDbObjectIdArray ids;
+  ASSERT_EQ(KvPoly::ExplorePoly(outline, ids), 4) << "the repeated vertex gives no entity";
+  ASSERT_EQ(ids.length(), 4);
+  AcDbArc *arc = nullptr;
+  ASSERT_EQ(acdbOpenObject(arc, ids[1], AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(arc->center().isEqualTo(AcGePoint3d(1000, 500, 0)));
+  EXPECT_NEAR(arc->radius(), 500, 1e-9);
+  arc->close();
+  AcDbLine *closing = nullptr;
+  ASSERT_EQ(acdbOpenObject(closing, ids[3], AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(closing->startPoint().isEqualTo(AcGePoint3d(0, 1000, 0)));
+  EXPECT_TRUE(closing->endPoint().isEqualTo(AcGePoint3d(0, 0, 0)));
+  closing->close();
+}
+
+TEST_F(KvPolyDrawing, SetClose_OnlyForAPolyline) {
+  AcDbBlockTableRecord *space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto *poly = new AcDbPolyline;
+  fill(*poly, {{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}}, false);
+  auto *line = new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0));
+  AcDbObjectId polyId, lineId;
+  ASSERT_EQ(space->appendAcDbEntity(polyId, poly), Acad::eOk);
+  ASSERT_EQ(space->appendAcDbEntity(lineId, line), Acad::eOk);
+  poly->close();
+  line->close();
+  space->close();
+  EXPECT_EQ(KvPoly::SetClose(polyId, 1), 1);
+  EXPECT_EQ(KvPoly::SetClose(lineId, 1), 0);
+  AcDbPolyline *read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, polyId, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(read->closed());
+  read->close();
+}
+
 } // namespace

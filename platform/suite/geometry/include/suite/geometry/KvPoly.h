@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
 #include "cad/AcGeDoubleArray.h"
 #include "cad/AcGePoint3dArray.h"
 
@@ -53,5 +55,14 @@ int IsPointPoly(const AcDbPolyline &poly, double tol);
 // Same outline: closed polylines enclosing the same area (any start, either direction), open
 // ones the same vertex chain either way round.
 bool IsSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol = 1e-6);
+
+// Closes (1) or opens (0) the polyline behind the id: 1, or 0 when it opens as no polyline.
+int SetClose(AcDbObjectId id, int close);
+// The segment nearest to pt (closing segment included) and the nearest point on the outline;
+// -1, nearest untouched, for an outline without segments.
+int GetPtIndex(const AcDbPolyline &poly, const AcGePoint3d &pt, AcGePoint3d &nearest);
+// The outline as one line or arc entity per segment (null ones left out), appended to the model
+// space of the working database in segment order; answers how many were added.
+int ExplorePoly(const AcDbPolyline &poly, AcDbObjectIdArray &ids);
 
 } // namespace KvPoly
