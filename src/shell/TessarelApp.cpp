@@ -25,7 +25,10 @@
 #include "shell/TessarelCommands.h"
 #include "shell/TessarelSettings.h"
 #include "shell/WindowClasses.h"
+#include "slab/BanCmds.h"
+#include "slab/BanHIM.h"
 #include "slab/BanJinNotifier.h"
+#include "slab/BanLogic.h"
 #include "suite/base/ModuleTracker.h"
 #include "suite/kernel/DataTransportManager.h"
 #include "suite/kernel/GenCommandManager.h"
@@ -179,6 +182,10 @@ void unloadApplication()
     DetachDbReactor(nullptr);
     CLiangLogic::Release();
     CZhuCmds::Release();
+    // The slab singletons hold no state, but their only pointers go with the module's image.
+    CBanCmds::Release();
+    CBanHIM::Release();
+    CBanLogic::Release();
     CLiangDatasetImp::Release();
     CLiangHIM::Release();
     CLiangCmds::Release();
