@@ -108,6 +108,21 @@ int GetLayersShow(CStringArray& names, AcDbDatabase* db)
     return static_cast<int>(names.GetSize());
 }
 
+Acad::ErrorStatus HideLayer(const CString& name, int hide, AcDbDatabase* db)
+{
+    db = orWorking(db);
+    AcDbLayerTable* table = nullptr;
+    if (!db || db->getLayerTable(table, AcDb::kForRead) != Acad::eOk)
+        return Acad::eNullObjectPointer;
+    OpenedObject<AcDbLayerTable> layers(table);
+    AcDbLayerTableRecord* found = nullptr;
+    if (layers->getAt(name.GetString(), found, AcDb::kForWrite) != Acad::eOk)
+        return Acad::eKeyNotFound;
+    OpenedObject<AcDbLayerTableRecord> record(found);
+    record->setIsOff(hide != 0);
+    return hide ? Acad::eOk : record->setIsFrozen(false);
+}
+
 int GetObjectsOnLayer(const CStringArray& names, AcDbObjectIdArray& ids, AcDbDatabase* db)
 {
     ids.removeAll();

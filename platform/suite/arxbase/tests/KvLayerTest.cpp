@@ -45,6 +45,37 @@ TEST_F(Layers, SetLayer_CreatesMissingLayerWithItsColour)
     EXPECT_EQ(KvLayer::GetEntLayer(support), CString(L"LIANGZZ"));
 }
 
+TEST_F(Layers, HideLayer_TurnsOffAndShowsThawed)
+{
+    auto state = [this](const wchar_t* name) {
+        AcDbLayerTable* table = nullptr;
+        EXPECT_EQ(db->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+        AcDbLayerTableRecord* record = nullptr;
+        std::pair<bool, bool> offFrozen;
+        if (table->getAt(name, record, AcDb::kForRead) == Acad::eOk) {
+            offFrozen = {record->isOff(), record->isFrozen()};
+            record->close();
+        }
+        table->close();
+        return offFrozen;
+    };
+    setLayerOf(line(), L"LIANGZZ", 7);
+    EXPECT_EQ(KvLayer::HideLayer(L"LIANGZZ", 1), Acad::eOk);
+    EXPECT_EQ(state(L"LIANGZZ"), std::make_pair(true, false));
+    {
+        AcDbLayerTable* table = nullptr;
+        ASSERT_EQ(db->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+        AcDbLayerTableRecord* record = nullptr;
+        ASSERT_EQ(table->getAt(L"LIANGZZ", record, AcDb::kForWrite), Acad::eOk);
+        record->setIsFrozen(true);
+        record->close();
+        table->close();
+    }
+    EXPECT_EQ(KvLayer::HideLayer(L"LIANGZZ", 0), Acad::eOk);
+    EXPECT_EQ(state(L"LIANGZZ"), std::make_pair(false, false));
+    EXPECT_EQ(KvLayer::HideLayer(L"NOSUCH", 0), Acad::eKeyNotFound);
+}
+
 TEST_F(Layers, SetLayer_OnExistingLayerKeepsItsColour)
 {
     AcCmColor red;

@@ -85,6 +85,12 @@ int GetBGMost(AcDbObjectId id, double& lowest, double& highest)
     return GetBGMost(id, mode, lowest, highest, 0);
 }
 
+int GetBG(AcDbObjectId id, double& bottom, double& top, int flag)
+{
+    int mode = 0;
+    return GetBGMost(id, mode, bottom, top, flag);
+}
+
 double GetDingBG(AcDbObjectId id, int referenceMode)
 {
     Readings r;

@@ -9,6 +9,8 @@
 #include "suite/entities/KvAcLineEnt.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/project/CAccessProject_LayerInfoTable.h"
+#include "suite/project/CSLComponentManager.h"
 
 namespace {
 
@@ -143,6 +145,29 @@ int RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds)
             chosen.append(all[i]);
     }
     return RefreshJZBZ(-1, chosen, 1);
+}
+
+int ChangeLiangZZShowStyle(AcDbDatabase* db)
+{
+    AcDbObjectIdArray supports;
+    SLPubFun::GetObjsOfKey(db ? db : acdbHostApplicationServices()->workingDatabase(), CKvAcLiangZZ::desc(), supports);
+    int changed = 0;
+    for (int i = 0; i < supports.length(); ++i) {
+        const int comType = CSLComponentManager::Instance()->GetComType(SLPubFun::GetComIdFromObjId(supports[i]));
+        CString layer, linetype;
+        int color = 0, controlMode = 0, color3d = 0;
+        CAccessProject_LayerInfoTable().GetLayerInfo(comType, layer, color, controlMode, linetype, color3d, -1000);
+        const int style = GetLiangZZShowStyle(controlMode);
+        CKvAcLiangZZ* support = nullptr;
+        if (acdbOpenObject(support, supports[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (support->GetShowStyle() != style && support->upgradeOpen() == Acad::eOk) {
+            support->SetShowStyle(style);
+            ++changed;
+        }
+        support->close();
+    }
+    return changed;
 }
 
 int SetGroupHandle(AcDbObjectId id, const AcDbHandle& group)

@@ -4,6 +4,7 @@
 #include "KernelFloor.h"
 #include "cad/AcDbLine.h"
 #include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiangZZ.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/SLPubFun.h"
@@ -36,6 +37,10 @@ TEST_F(MemberActions, Elevations_RangeAndValuesAlongTheAxis)
     ASSERT_TRUE(BGOpr::GetBGMost(beam, mode, lo, hi, 0));
     EXPECT_DOUBLE_EQ(lo, 2400);
     EXPECT_DOUBLE_EQ(hi, 3600);
+    double bottomMost = 0, topMost = 0;
+    ASSERT_TRUE(BGOpr::GetBG(beam, bottomMost, topMost, 0));
+    EXPECT_DOUBLE_EQ(bottomMost, 2400);
+    EXPECT_DOUBLE_EQ(topMost, 3600);
     EXPECT_DOUBLE_EQ(BGOpr::GetDingBGAtPoint(beam, AcGePoint3d(3000, 500, 0), 0), 3300);
     EXPECT_DOUBLE_EQ(BGOpr::GetDiBGAtPoint(beam, AcGePoint3d(6000, 0, 0), 0), 3000);
     EXPECT_DOUBLE_EQ(BGOpr::GetDiBGAtPoint(beam, AcGePoint3d(-500, 0, 0), 0), 2400) << "held at the start";
@@ -58,6 +63,7 @@ TEST_F(MemberActions, ForeignObject_AnswersNothingAndLeavesOutputs)
     const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
     double lo = 11, hi = 22, width = 5, left = 9;
     EXPECT_FALSE(BGOpr::GetBGMost(line, lo, hi));
+    EXPECT_FALSE(BGOpr::GetBG(line, lo, hi, 0));
     EXPECT_EQ(lo, 11);
     EXPECT_EQ(hi, 22);
     EXPECT_FALSE(BGOpr::GetEntBG(line));
@@ -156,6 +162,21 @@ TEST_F(MemberActions, AppendTypeModifyToADrawing_MarksEverySuiteEntity)
         e->close();
     }
     (void)line;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MemberActions, ChangeLiangZZShowStyle_GivesEverySupportItsModesStyleOnce)
+{
+    // No project: no layer row, control mode 0, the spans-alone style.
+    auto* zz = new CKvAcLiangZZ;
+    zz->SetShowStyle(3);
+    const AcDbObjectId id = floor.append(zz);
+    EXPECT_EQ(ComAct::ChangeLiangZZShowStyle(), 1);
+    kerneltest::openedWrite<CKvAcLiangZZ>(id, [](CKvAcLiangZZ& s) { EXPECT_EQ(s.GetShowStyle(), 35); });
+    EXPECT_EQ(ComAct::ChangeLiangZZShowStyle(&floor.db), 0) << "already in style";
 }
 
 } // namespace

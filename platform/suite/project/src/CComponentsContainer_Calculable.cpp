@@ -49,3 +49,11 @@ BOOL CComponentsContainer::CheckComType_CanCalInGJ(int comType)
     const CalculableRange* r = rangeOf(comType);
     return r && r->rebar ? TRUE : FALSE;
 }
+
+BOOL CComponentsContainer::CheckComType_ShowUpFloor(int comType)
+{
+    // Foundations and foundation beams rest on the ground: their hosts are mats, not the slabs
+    // of the floor. The rule is this stand-in's guess of the suite's table.
+    const bool foundation = comType / 100 == 5 || comType == 104 || comType == 107;
+    return foundation ? FALSE : TRUE;
+}

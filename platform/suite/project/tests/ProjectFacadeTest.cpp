@@ -270,3 +270,11 @@ TEST(CComponentsContainerCalculable, QuantityAndRebarSidesFromOneTable)
         EXPECT_EQ(CComponentsContainer::CheckComType_CanCalInGJ(c.type), c.rebar) << c.type;
     }
 }
+
+TEST(CComponentsContainerCalculable, OnlyFoundationKindsDoNotShowUpTheFloor)
+{
+    for (int type : {101, 102, 111, 201, 301, 312, 401, 1015})
+        EXPECT_TRUE(CComponentsContainer::CheckComType_ShowUpFloor(type)) << type;
+    for (int type : {104, 107, 501, 503, 507, 511})
+        EXPECT_FALSE(CComponentsContainer::CheckComType_ShowUpFloor(type)) << type;
+}

@@ -29,6 +29,9 @@ Acad::ErrorStatus SetLayer(AcDbEntity* entity, const CString& name, int colorInd
 int GetLayersShow(CStringArray& names, AcDbDatabase* db = nullptr);
 // The live model-space entities on any of the layers (no case), in drawing order.
 int GetObjectsOnLayer(const CStringArray& names, AcDbObjectIdArray& ids, AcDbDatabase* db = nullptr);
+// Turns the layer off (hide nonzero), or on and thawed (hide 0); eKeyNotFound when the drawing
+// has no such layer.
+Acad::ErrorStatus HideLayer(const CString& name, int hide, AcDbDatabase* db = nullptr);
 // The layer name of the entity; empty when it cannot be read.
 CString GetEntLayer(AcDbObjectId id);
 

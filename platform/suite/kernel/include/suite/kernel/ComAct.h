@@ -15,6 +15,9 @@ namespace ComAct {
 // information): mode 1 shows spans with their labels (3), mode 2 the labels alone (16), any
 // other the spans alone (35). A guess of the stand-in: the suite fixes the table.
 int GetLiangZZShowStyle(int controlMode);
+// Gives every support object of db (null: the working database) the show style of its
+// component's layer control mode; answers how many changed.
+int ChangeLiangZZShowStyle(AcDbDatabase* db = nullptr);
 // A line member's width and the part of it left of its axis: 1; 0 with width 0 (and the left
 // width untouched) for anything else.
 int GetWidth(AcDbObjectId id, double& width, double& leftWidth);

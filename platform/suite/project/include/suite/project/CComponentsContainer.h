@@ -41,6 +41,9 @@ public:
     // are this stand-in's guess of the suite's.
     static BOOL CheckComType_CanCalInSL(int comType);
     static BOOL CheckComType_CanCalInGJ(int comType);
+    // Nonzero when members of the type take their hosts from the floor's slabs, FALSE for the
+    // foundation kinds (their hosts are mat foundations).
+    static BOOL CheckComType_ShowUpFloor(int comType);
 
     // Storey-height expressions: an arithmetic expression (kvcommon::Calc) in which the symbol
     // kStoreyHeightSymbol stands for the storey height, such as "cg" or "cg-100". The symbol's
