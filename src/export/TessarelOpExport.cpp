@@ -1,3 +1,4 @@
+// The wall, column and geometry entry points of the exported interface.
 #include "export/TessarelOpExport.h"
 
 #include "cad/AcDbObjectId.h"
@@ -5,14 +6,23 @@
 #include "common/NotBuilt.h"
 #include "suite/geometry/GeBorder.h"
 
-int CTessarelOpExport::GetLKInforation(AcDbObjectId& /*liangId*/, AcArray<AcGePoint3d>& /*points*/,
-                                       AcArray<double>& /*bulges*/, int& /*headXT*/, int& /*tailXT*/, int& /*isJCL*/)
+NDataModelDataSet* CTessarelOpExport::GetZhuGjInfoDataSet(const AcDbObjectId& /*zhuId*/) { TESSAREL_NOT_BUILT(); }
+
+NDataModelDataSet* CTessarelOpExport::GetQiangGjInfoDataSet(const AcDbObjectId& /*qiangId*/) { TESSAREL_NOT_BUILT(); }
+
+int CTessarelOpExport::AnalyseQTJJZZ(CGeBorder /*border*/, const AcArray<AcDbObjectId>& /*zhuIds*/,
+                                     const AcArray<AcDbObjectId>& /*qiangIds*/, CArray<CQTJJZZ, CQTJJZZ&>& /*ends*/)
 {
     TESSAREL_NOT_BUILT();
 }
 
-int CTessarelOpExport::AnalyseQTJJZZ(CGeBorder /*border*/, const AcArray<AcDbObjectId>& /*zhuIds*/,
-                                     const AcArray<AcDbObjectId>& /*qiangIds*/, CArray<CQTJJZZ, CQTJJZZ&>& /*ends*/)
+int CTessarelOpExport::GetHW(const AcArray<AcDbObjectId>& /*slabIds*/, const AcArray<AcDbObjectId>& /*slabIds2*/,
+                             CGeBorder /*border*/, const AcDbObjectId& /*liangId*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::GetDistPtCentToBorder(AcGePoint3d /*pt*/, const AcDbPolyline* /*outline*/, double& /*dist*/)
 {
     TESSAREL_NOT_BUILT();
 }

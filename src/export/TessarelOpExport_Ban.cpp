@@ -1,4 +1,7 @@
 // The slab-bar entry points of the exported interface.
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeVector3d.h"
+#include "common/NotBuilt.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "slab/BanLogic.h"
@@ -48,4 +51,64 @@ int CTessarelOpExport::GetBanOnBanJin(AcDbObjectId barId, const AcArray<AcDbObje
                                       AcArray<AcDbObjectId>& slabIds)
 {
     return BanOfBanJin(barId, &candidates, slabIds);
+}
+
+void CTessarelOpExport::CheckBanJinArea() { TESSAREL_NOT_BUILT(); }
+
+int CTessarelOpExport::SelectBanJin(AcDbObjectId& /*barId*/) { TESSAREL_NOT_BUILT(); }
+
+int CTessarelOpExport::GetBanJinOnBan(AcDbObjectId /*slabId*/, AcArray<AcDbObjectId>& /*barIds*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::BuildSLGJ(int /*comId*/, AcArray<AcDbObjectId> /*slabIds*/, AcGePoint3d /*pt*/,
+                                 AcGeVector3d /*dir*/, AcDbObjectId& /*barId*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::BuildSLGJ(int /*comId*/, const AcDbPolyline& /*outline*/, AcGePoint3d /*pt*/,
+                                 AcGeVector3d /*dir*/, AcDbObjectId& /*barId*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::BuildKBFJ(int /*comId*/, AcArray<AcDbObjectId> /*slabIds*/, AcGePoint3d /*pt*/,
+                                 AcGeVector3d /*dir*/, double /*leftWidth*/, double /*rightWidth*/,
+                                 AcDbObjectId& /*barId*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::BuildZZFJ(AcDbObjectId& /*barId*/, int /*comId*/, const AcGePoint3d& /*start*/,
+                                 const AcGePoint3d& /*end*/, double /*bulge*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::BuildZZFJ(AcDbObjectId& /*barId*/, int /*comId*/, const AcGePoint3d& /*start*/,
+                                 const AcGePoint3d& /*end*/, double /*bulge*/, double /*width*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::BuildZZFJ(AcDbObjectId& /*barId*/, int /*comId*/, const AcGePoint3d& /*start*/,
+                                 const AcGePoint3d& /*end*/, double /*bulge*/, double /*width*/,
+                                 const AcGePoint3d& /*insertPt*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::SetZYLable(AcDbObjectId /*barId*/, AcGeVector3d /*dir*/, double /*value*/)
+{
+    TESSAREL_NOT_BUILT();
+}
+
+int CTessarelOpExport::IsFSJ(AcDbObjectId /*barId*/) { TESSAREL_NOT_BUILT(); }
+
+int CTessarelOpExport::GetFSJXData(AcDbObjectId /*barId*/, int& /*mode*/, AcGePoint3d& /*centre*/,
+                                   double& /*radius*/, AcGePoint3d& /*edgePt*/)
+{
+    TESSAREL_NOT_BUILT();
 }

@@ -1,6 +1,7 @@
 #include "ModuleFixture.h"
 
 #include "calc/CalSelect.h"
+#include "calc/ParmInitRegistry.h"
 #include "suite/dataset/SystemFolder.h"
 #include "win32/MessageBox.h"
 
@@ -54,6 +55,7 @@ struct State {
     bool gjRelation = false; // the relation tables hold entries
     bool slRelation = false;
     bool notifierClass = false; // the slab-deletion notifier's class is registered
+    int parmInits = 0; // registered calculation parameter initialisers
 };
 
 short pickStyle()
@@ -81,6 +83,7 @@ State snapshot(const std::string& line)
     state.gjRelation = !GjCalSelectRelation.empty();
     state.slRelation = !SlCalSelectRelation.empty();
     state.notifierClass = tessarel::cad::lookUpClass(L"CBanJinNotifier", nullptr) != nullptr;
+    state.parmInits = GetParmInitCount();
     return state;
 }
 
@@ -122,7 +125,9 @@ protected:
             static const std::vector<std::pair<std::string, std::string>> traced = {
                 {"editor reactor added", "AttachEditorReactor"},
                 {"editor reactor removed", "DetachEditorReactor"},
-                {"database reactor deleted", "DetachDbReactor"}};
+                {"database reactor deleted", "DetachDbReactor"},
+                {"parameter initialisers registered", "RegisterParmInits"},
+                {"parameter initialisers released", "ReleaseParmInits"}};
             std::string step = line;
             for (const auto& [text, name] : traced)
                 if (step == text)
@@ -176,6 +181,7 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
     EXPECT_TRUE(reactor->selectionProvider);
     EXPECT_EQ(reactor->operations, 24);
     EXPECT_FALSE(reactor->pickStyle);
+    EXPECT_EQ(reactor->parmInits, 0);
     AcArray<int> keys;
     CRegistOpSingle::GetAllKeys(keys);
     std::vector<int> ours;
@@ -185,6 +191,7 @@ TEST_F(StepOrderTest, Load_RunsItsStepsInOrder)
     EXPECT_EQ(ours, kOperationKeys);
     const State* initialisers = find(states, "RegisterParmInits");
     ASSERT_NE(initialisers, nullptr);
+    EXPECT_EQ(initialisers->parmInits, 35);
     EXPECT_FALSE(initialisers->pickStyle);
     EXPECT_FALSE(initialisers->annotation);
     EXPECT_FALSE(initialisers->callbacks);
@@ -232,8 +239,10 @@ TEST_F(StepOrderTest, Unload_RunsItsStepsInOrder)
     const State* dbReactor = find(states, "DetachDbReactor");
     ASSERT_NE(dbReactor, nullptr);
     EXPECT_TRUE(dbReactor->selectionProvider);
+    EXPECT_EQ(dbReactor->parmInits, 35);
     const State* initialisers = find(states, "ReleaseParmInits");
     ASSERT_NE(initialisers, nullptr);
+    EXPECT_EQ(initialisers->parmInits, 0);
     EXPECT_FALSE(initialisers->selectionProvider);
     EXPECT_TRUE(initialisers->callbacks);
     // The filter and the pane go after the initialisers.
