@@ -1,0 +1,347 @@
+// The beam support initialiser: the notation texts it rewrites, the completion of the data set,
+// and a recognised beam line turned into its calculation parameter.
+#include "calc/GJ_LiangZZInit.h"
+
+#include <memory>
+
+#include "beam/data/LiangPFKeys.h"
+#include "beam/data/tests/DataFloor.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/calc/ComputeData.h"
+#include "suite/calc/GJParms.h"
+#include "suite/entities/BGExData.h"
+#include "suite/entities/EntExDataManager.h"
+#include "suite/entities/KvAcMembers.h"
+#include "win32/Utf8.h"
+
+namespace {
+
+struct TextCase {
+    const wchar_t* in;
+    const wchar_t* out;
+};
+
+TEST(GJ_LiangZZInitTexts, ConvertSpacingToCount_CountsBarsOverTheFace)
+{
+    struct Case {
+        const wchar_t* notation;
+        double height;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {L"B12@200", 600, L"4B12"},    {L"N2B16@150", 400, L"N4B16"}, {L"B12@200", 650, L"6B12"},
+        {L"G2B12@200", 600, L"4B12"},  {L"4C14@100", 250, L"8C14"},   {L"abc@xyz", 600, L"abc@xyz"},
+        {L"G4B12", 600, L"G4B12"},     {L"", 600, L""},
+        // No spacing gives no count; a face with nothing left free carries none.
+        {L"B12@0", 600, L"B12@0"},     {L"B12@200", 0, L"0B12"},      {L"B12@200", -100, L"0B12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CGJ_LiangZZInit::ConvertSpacingToCount(c.notation, c.height), CString(c.expected))
+            << tessarel::toUtf8(c.notation) << " over " << c.height;
+}
+
+TEST(GJ_LiangZZInitTexts, ParseSpacingNotation_ReadsLegsGradeDiameterAndSpacing)
+{
+    int legs = 0;
+    CString grade, diameter;
+    double spacing = 0;
+    ASSERT_EQ(CGJ_LiangZZInit::ParseSpacingNotation(L"N4C16.5@150", legs, grade, diameter, spacing), 1);
+    EXPECT_EQ(legs, 4);
+    EXPECT_EQ(grade, CString(L"C"));
+    EXPECT_EQ(diameter, CString(L"16.5"));
+    EXPECT_EQ(spacing, 150);
+    ASSERT_EQ(CGJ_LiangZZInit::ParseSpacingNotation(L"B12@200", legs, grade, diameter, spacing), 1);
+    EXPECT_EQ(legs, 2) << "no leg count: two legs";
+    legs = 9;
+    EXPECT_EQ(CGJ_LiangZZInit::ParseSpacingNotation(L"B12@", legs, grade, diameter, spacing), 0);
+    EXPECT_EQ(legs, 9);
+}
+
+TEST(GJ_LiangZZInitTexts, RemoveBrackets_DropsEveryGroupAndTheLeftOverPlus)
+{
+    const TextCase cases[] = {
+        {L"2B25+(2B12)", L"2B25"}, {L"(2B12)+2B25", L"2B25"},     {L"2B25+(2B12)+2B20", L"2B25+2B20"},
+        {L"(4)", L""},             {L"2B25(4)", L"2B25"},          {L"", L""},
+        {L"2B25（2B12）", L"2B25（2B12）"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(CGJ_LiangZZInit::RemoveBrackets(c.in), CString(c.out)) << tessarel::toUtf8(c.in);
+}
+
+TEST(GJ_LiangZZInitTexts, RemoveNonNumericBrackets_KeepsNumbersInBrackets)
+{
+    const TextCase cases[] = {
+        {L"2B25+(2B12)", L"2B25"},
+        {L"(2B12)+2B25", L"2B25"},
+        {L"2B25(4)", L"2B25(4)"},
+        {L"2B25 + (2B12)", L"2B25"},
+        {L"2B25+(2B12)+(2B14)", L"2B25"},
+        {L"2B25(4)+(2B12)", L"2B25(4)"},
+        {L"4B25", L"4B25"},
+        {L"", L""},
+        {L"2B25+(2B12", L"2B25+(2B12"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(CGJ_LiangZZInit::RemoveNonNumericBrackets(c.in), CString(c.out)) << tessarel::toUtf8(c.in);
+}
+
+// A plane-notation table of empty rows.
+std::unique_ptr<NDataModelDataSet> rowsOf(int count)
+{
+    std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetPfliangDataSet());
+    for (int i = 0; i < count; ++i)
+        set->InsertRow(0);
+    return set;
+}
+
+TEST(GJ_LiangZZInitTexts, FillCantileverZZGJ_EndSpanSupportBarsTakeItsMidSpanBars)
+{
+    auto two = rowsOf(2);
+    for (int row : {1, 2})
+        two->SetAsString(LiangPFKey::sbkzgj, row, row == 1 ? L"2B25+(2B12)" : L"2B20+(2B14)");
+    CGJ_LiangZZInit::FillCantileverZZGJ(1, 1, two.get());
+    EXPECT_EQ(two->GetAsString(LiangPFKey::sbyzzgj, 1), CString(L"2B25"));
+    EXPECT_EQ(two->GetAsString(LiangPFKey::sbzzzgj, 2), CString());
+    CGJ_LiangZZInit::FillCantileverZZGJ(1, 2, two.get());
+    EXPECT_EQ(two->GetAsString(LiangPFKey::sbzzzgj, 2), CString(L"2B20"));
+
+    auto one = rowsOf(1);
+    one->SetAsString(LiangPFKey::sbkzgj, 1, L"2B25");
+    CGJ_LiangZZInit::FillCantileverZZGJ(1, 3, one.get());
+    EXPECT_EQ(one->GetAsString(LiangPFKey::sbyzzgj, 1), CString());
+    EXPECT_EQ(one->GetAsString(LiangPFKey::sbzzzgj, 1), CString());
+}
+
+// A beam line of the label floor turned into its parameter with the floor's compute data.
+class GJ_LiangZZInitTest : public DataFloor {
+protected:
+    void SetUp() override
+    {
+        DataFloor::SetUp();
+        // The collective notation of the beam kinds: top through bars by default.
+        for (int type : {101, 104}) {
+            project->addDefaultParm(type, {L"stcj", L"上部通长筋", L"2C20", false, L""});
+            project->addDefaultParm(type, {L"xbtcj", L"下部通长筋", L"", false, L""});
+        }
+    }
+    struct Run {
+        int result = -1;
+        std::unique_ptr<CGJ_LiangZZParm> parm = std::make_unique<CGJ_LiangZZParm>(1);
+    };
+    Run run(AcDbObjectId memberId)
+    {
+        CComputeData computeData;
+        computeData.SetFloorId(1, database.get());
+        computeData.GetRelationUpdate().DoUpdate();
+        Run r;
+        r.parm->SetComtype(1015);
+        r.result = CGJ_LiangZZInit().InitParm(1, database.get(), memberId, r.parm.get(), &computeData);
+        return r;
+    }
+    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
+        zz->GetKua(kua)->AddValue(key, value);
+        zz->close();
+    }
+    static std::vector<CString> parmNames(const CParms& parms)
+    {
+        std::vector<CString> names;
+        for (int i = 0; i < parms.GetCount(); ++i)
+            names.push_back(parms.GetAt(i).GetParmName());
+        return names;
+    }
+    Recognised twoSpans() { return line({0, 6000, 12000}, {0, 6000, 12000}); }
+};
+
+TEST_F(GJ_LiangZZInitTest, TwoSpanLine_GivesComponentHandlesFlagsAndOneRecordPerSpan)
+{
+    const Recognised r = twoSpans();
+    ASSERT_EQ(2u, r.spans.size());
+    const Run out = run(r.zzId);
+    ASSERT_EQ(out.result, 1);
+    const CGJ_LiangZZParm& parm = *out.parm;
+    EXPECT_EQ(parm.m_nLiangComId, kjl);
+    EXPECT_EQ(parm.m_nLiangComType, 101);
+    const CString expectedHandles = KvFun::cad::Handle2Str(pieces[0]) + L"|" + KvFun::cad::Handle2Str(pieces[1]);
+    EXPECT_EQ(parm.m_strLiangHandles, expectedHandles);
+    EXPECT_EQ(parmNames(parm.m_parms),
+              (std::vector<CString>{L"beginParallel", L"endParallel", L"IsMultiGJ", L"ArcLiang"}));
+    EXPECT_EQ(parm.m_parms.GetValue(L"ArcLiang"), CString(L"0"));
+    EXPECT_EQ(parm.m_parms.GetParm(L"ArcLiang")->GetParmCaption(), CString(L"是否为弧形梁,0直线,1弧线"));
+    EXPECT_EQ(parm.m_parms.GetValue(L"IsMultiGJ"), CString(L"0"));
+    ASSERT_EQ(parm.m_aKuaData.GetSize(), 2);
+    const CKuaData& first = *parm.m_aKuaData[0];
+    const CKuaData& second = *parm.m_aKuaData[1];
+    EXPECT_FALSE(first.m_hLeftZZ.isNull());
+    EXPECT_EQ(first.m_hRightZZ, second.m_hLeftZZ);
+    EXPECT_FALSE(first.m_hLiang.isNull());
+    EXPECT_NE(first.m_hLiang, second.m_hLiang);
+    EXPECT_DOUBLE_EQ(first.m_dKC, 6000);
+    // Empty fields come from the component's collective notation.
+    EXPECT_EQ(first.m_strSBKZGJ, CString(L"2C20"));
+    EXPECT_EQ(first.m_nJMLX, 0);
+    EXPECT_EQ(parm.m_dLeftXTLength, 0);
+    EXPECT_EQ(parm.m_dRightXTLength, 0);
+
+    // A beam piece of the line gives the same.
+    EXPECT_EQ(run(pieces[1]).result, 1);
+}
+
+TEST_F(GJ_LiangZZInitTest, LinesNotOfTheSupportsComponent_AnswerNothing)
+{
+    const Recognised r = twoSpans();
+    // The beams go over to another component: the support object is alone with its id.
+    const int other = component(102);
+    for (int i = 0; i < pieces.length(); ++i) {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, pieces[i], AcDb::kForWrite));
+        liang->SetComId(other);
+        liang->close();
+    }
+    const Run out = run(r.zzId);
+    EXPECT_EQ(out.result, 0);
+    EXPECT_EQ(out.parm->m_aKuaData.GetSize(), 0);
+    EXPECT_EQ(out.parm->m_nLiangComId, kjl);
+
+    // Neither a beam nor a support object, or a parameter of another class.
+    EXPECT_EQ(run(builder->addColumn(zhu, AcGePoint3d(0, 5000, 0), 400, 400)).result, 0);
+    CComputeData computeData;
+    CGJ_WallParm wall;
+    EXPECT_EQ(CGJ_LiangZZInit().InitParm(1, database.get(), r.zzId, &wall, &computeData), 0);
+    EXPECT_EQ(CGJ_LiangZZInit().InitParm(1, database.get(), r.zzId, nullptr, &computeData), 0);
+}
+
+TEST_F(GJ_LiangZZInitTest, PieceTenLongIsErasedAndTheLineAnswersNothing)
+{
+    const Recognised r = line({0, 6000}, {0, 6000});
+    ASSERT_EQ(1, pieces.length());
+    {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, pieces[0], AcDb::kForWrite));
+        liang->SetBorder(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), 0));
+        liang->close();
+    }
+    EXPECT_EQ(run(r.zzId).result, 0);
+    EXPECT_TRUE(pieces[0].isErased());
+}
+
+TEST_F(GJ_LiangZZInitTest, FreeStartInBrackets_IsTheLeftCantileverAndItsSupportBarsTakeTheMidSpanBars)
+{
+    // Columns at 2000 and 8000: the line starts free, a secondary beam rests on its start.
+    const Recognised r = line({2000, 8000}, {0, 8000});
+    ASSERT_EQ(2u, r.spans.size());
+    ASSERT_EQ(1, r.xtlx);
+    const int cl = component(102);
+    column(zhu, 0, -3000, 100);
+    column(zhu, 0, 3000, 100);
+    ASSERT_EQ(RTNORM, recognise(beam(cl, {{0, -3000, 0}, {0, 3000, 0}})).result);
+    store(r.zzId, 0, LiangPFKey::sbkzgj, L"2B25+(2B12)");
+    const Run out = run(r.zzId);
+    ASSERT_EQ(out.result, 1);
+    EXPECT_EQ(out.parm->m_dLeftXTLength, 300);
+    EXPECT_EQ(out.parm->m_dRightXTLength, 0);
+    ASSERT_EQ(out.parm->m_aKuaData.GetSize(), 2);
+    EXPECT_EQ(out.parm->m_aKuaData[0]->m_strSBYZZGJ, CString(L"2B25"));
+}
+
+TEST_F(GJ_LiangZZInitTest, SideBarsBySpacing_CountOverTheFaceTheSlabLeavesFree)
+{
+    const Recognised r = twoSpans();
+    store(r.zzId, 0, LiangPFKey::cmyj, L"B12@100");
+    store(r.zzId, 1, LiangPFKey::cmyj, L"B12@100");
+    // A slab 120 thick with its top at the beams' over the first span only.
+    const int ban = component(401, {{L"", L"Width", L"120"}});
+    const AcDbObjectId slab = builder->addSlab(
+        ban, {{AcGePoint3d(0, -3000, 0)}, {AcGePoint3d(6000, -3000, 0)}, {AcGePoint3d(6000, 3000, 0)},
+              {AcGePoint3d(0, 3000, 0)}});
+    setElevation(slab, -120, 0);
+    const Run out = run(r.zzId);
+    ASSERT_EQ(out.result, 1);
+    ASSERT_EQ(out.parm->m_aKuaData.GetSize(), 2);
+    // 600 - 120 free under the slab: ceil(480 / 100) - 1 = 4 pairs; the whole 600 without one.
+    EXPECT_EQ(out.parm->m_aKuaData[0]->m_strCMYJ, CString(L"8B12"));
+    EXPECT_EQ(out.parm->m_aKuaData[1]->m_strCMYJ, CString(L"10B12"));
+}
+
+TEST_F(GJ_LiangZZInitTest, SideBarConversion_SkipsRecordsWithoutASpanBeamAndFallsBackToHeight650)
+{
+    const Recognised r = twoSpans();
+    CKvAcLiangZZ* zz = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForRead));
+    CGJ_LiangZZParm parm;
+    for (int k = 0; k < 2; ++k) {
+        auto* kua = new CKuaData;
+        kua->m_strCMYJ = L"B12@200";
+        parm.m_aKuaData.Add(kua);
+    }
+    // The first span's beam handle names a column, which does not open as a beam.
+    parm.m_aKuaData[0]->m_hLiang = column(zhu, 3000, 5000).handle();
+    CGJ_LiangZZInit::ConvertYaoJinBySpacing(database.get(), 101, zz, &parm);
+    zz->close();
+    EXPECT_EQ(parm.m_aKuaData[0]->m_strCMYJ, CString(L"6B12"));
+    EXPECT_EQ(parm.m_aKuaData[1]->m_strCMYJ, CString(L"B12@200"));
+    // Without the support object nothing is converted.
+    parm.m_aKuaData[0]->m_strCMYJ = L"B12@200";
+    CGJ_LiangZZInit::ConvertYaoJinBySpacing(database.get(), 101, nullptr, &parm);
+    EXPECT_EQ(parm.m_aKuaData[0]->m_strCMYJ, CString(L"B12@200"));
+}
+
+TEST_F(GJ_LiangZZInitTest, FoundationBeam_EmptyBarsTakeItsThroughBarsTheOtherWayRound)
+{
+    const int jcl = component(104, {{L"", L"stcj", L"4B25"}, {L"", L"xbtcj", L"4B22(2)"}});
+    auto set = rowsOf(2);
+    set->SetAsString(LiangPFKey::xbgj, 2, L"2B16");
+    CGJ_LiangZZInit::FillEmptyFromJZBZ(jcl, 1, set.get());
+    EXPECT_EQ(set->GetAsString(LiangPFKey::sbkzgj, 1), CString(L"4B22(2)"));
+    EXPECT_EQ(set->GetAsString(LiangPFKey::xbgj, 1), CString(L"4B25"));
+    EXPECT_EQ(set->GetAsString(LiangPFKey::xbgj, 2), CString(L"2B16")) << "a filled field stays";
+    EXPECT_EQ(set->GetAsString(LiangPFKey::sbzzzgj, 2), CString(L"4B22(2)"));
+    EXPECT_EQ(set->GetAsString(LiangPFKey::sbyzzgj, 2), CString(L"4B22(2)"));
+    EXPECT_EQ(set->GetAsString(LiangPFKey::sbzzzgj, 1), CString()) << "the cantilever end is left";
+    EXPECT_EQ(set->GetAsString(LiangPFKey::jmlx, 1), CString(L"矩形"));
+
+    // A frame beam the other way: support bars from the top through bars.
+    auto frame = rowsOf(1);
+    CGJ_LiangZZInit::FillEmptyFromJZBZ(kjl, 0, frame.get());
+    EXPECT_EQ(frame->GetAsString(LiangPFKey::sbkzgj, 1), CString(L"2C20"));
+    EXPECT_EQ(frame->GetAsString(LiangPFKey::sbzzzgj, 1), CString(L"2C20"));
+}
+
+TEST_F(GJ_LiangZZInitTest, FilterRelativeByBG_KeepsMembersWhoseRangeMeetsTheBeamsOnce)
+{
+    // The elevations the calculation's set-up stored, as the compute data reads them.
+    auto stored = [](AcDbObjectId id, double bottom, double top) {
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite));
+        CBGDotForCal bg;
+        bg.SetBG(bottom, top);
+        bg.SetMostBG(top, bottom);
+        CEntExDataManager::SetBGData(entity, bg);
+        entity->close();
+    };
+    const AcDbObjectId liang = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId below = column(zhu, 0, 0), above = column(zhu, 6000, 0), touching = column(zhu, 3000, 0);
+    const AcDbObjectId unset = column(zhu, 3000, 3000);
+    stored(liang, -600, 0);
+    stored(below, -3000, 0);
+    stored(above, 3000, 6000);
+    stored(touching, 0, 3000);
+    CComputeData computeData;
+    AcDbObjectIdArray related;
+    for (AcDbObjectId id : {above, below, unset, below, touching})
+        related.append(id);
+    CGJ_LiangZZInit::FilterRelativeByBG(&computeData, liang, related);
+    ASSERT_EQ(related.length(), 1);
+    EXPECT_EQ(related[0], below);
+
+    // The beam's own range unreadable: nothing is filtered.
+    AcDbObjectIdArray untouched;
+    untouched.append(above);
+    untouched.append(above);
+    CGJ_LiangZZInit::FilterRelativeByBG(&computeData, unset, untouched);
+    EXPECT_EQ(untouched.length(), 2);
+}
+
+} // namespace
