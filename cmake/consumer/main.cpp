@@ -21,6 +21,8 @@
 #include <string>
 #include <unistd.h>
 
+bool CallBeamEntryPoints();
+
 int main()
 {
     int version = acrxGetApiVersion();
@@ -93,7 +95,10 @@ int main()
                 emptySchedule(CKvDuLiJiChuTable(), "dulijichutabledata.xml") &&
                 emptySchedule(CKvGZHTable(), "gzhtabledata.xml");
     std::printf("member schedules %s\n", schedules ? "handed over" : "wrong");
+
+    const bool beams = CallBeamEntryPoints();
+    std::printf("beam entry points %s\n", beams ? "answered" : "wrong");
     tessarel::suite::closeProject();
     std::filesystem::remove_all(project);
-    return version > 0 && multiplied && handedOver && schedules ? 0 : 1;
+    return version > 0 && multiplied && handedOver && schedules && beams ? 0 : 1;
 }

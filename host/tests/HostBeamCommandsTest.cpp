@@ -317,6 +317,27 @@ TEST(HostCoreZones, DrawThenChangeTheirRebar_TheZoneTakesTheDialogsValuesAndStay
     EXPECT_EQ(pointsOf(after), pointsOf(before)) << "the zone did not move";
 }
 
+TEST_F(HostBeamCommands, TestInforation_APickedBeamIsRecognised_EscChangesNothing)
+{
+    int supports = -1;
+    const auto countSupports = [&](const fs::path& project) {
+        supports = objectsOfClass(project / "首层.dwg", "CKvAcLiangZZ");
+    };
+    HostResult run = runOnExampleFloor(
+        "testinforation",
+        [](const fs::path& project) {
+            return "TESTINFORATION\n<pick " + firstHandleOf(project / "首层.dwg", "CKvAcLiang") + ">\n";
+        },
+        countSupports);
+    EXPECT_EQ(run.out, "\n 请选择梁:" + kEnd);
+    EXPECT_EQ(supports, 1);
+
+    run = runOnExampleFloor("testinforation-esc", [](const fs::path&) { return std::string("TESTINFORATION\n<esc>\n"); },
+                            countSupports);
+    EXPECT_EQ(run.out, "\n 请选择梁:" + kEnd);
+    EXPECT_EQ(supports, 0);
+}
+
 } // namespace
 
 TEST_F(HostBeamCommands, LabelLiang_UnrecognisedBeamIsRecognised_ItsInputPanelTakesAnEditAndPrints)
