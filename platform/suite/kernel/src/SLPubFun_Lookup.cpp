@@ -1,5 +1,9 @@
 // Lookups by key, class and component type, and the component id and operation of an object.
+#include <algorithm>
+#include <map>
+#include <utility>
 #include <unordered_set>
+#include <vector>
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
@@ -12,10 +16,14 @@
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
+#include "suite/project/ProjectDb.h"
 
 using tessarel::suite::kernel::DrawingIndex;
 
 namespace {
+
+// The index's sets of one component type, numbered apart from the operation keys' sets.
+constexpr int kComTypeSetBase = 0x40000000;
 
 // Entities read their component's type through the project's component table; the kernel sees
 // both, so it installs the lookup as it loads.
@@ -34,9 +42,43 @@ AcDbDatabase* working()
 
 int appendAll(const std::vector<AcDbObjectId>& from, AcDbObjectIdArray& to)
 {
+    // An array grows by its grow length; a whole floor's ids are made room for at once.
+    if (to.physicalLength() < to.length() + static_cast<int>(from.size()))
+        to.setPhysicalLength(to.length() + static_cast<int>(from.size()));
     for (const AcDbObjectId& id : from)
         to.append(id);
     return static_cast<int>(from.size());
+}
+
+// The suite entities of one component type in drawing order, kept per drawing while the index's
+// set of the type keeps its members. Component types live in the project, not the drawing: the
+// set asks only the entities changed since, and is remade when another project is current.
+const AcDbObjectIdArray& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int type)
+{
+    struct Kept {
+        std::uint64_t version = 0;
+        AcDbObjectIdArray ids;
+    };
+    static std::map<std::pair<unsigned long long, int>, Kept> kept;
+    // Lists of drawings long gone are let go now and then.
+    if (kept.size() > 256)
+        kept.clear();
+    const auto predicate = [type](const AcDbObjectId& id) {
+        const AcRxClass* cls = id.objectClass();
+        int comType = 0;
+        return cls && cls->isDerivedFrom(CKvAcEntity::desc()) && SLPubFun::GetComTypeFromObjId(id, comType) &&
+               comType == type;
+    };
+    const void* owner = tessarel::suite::currentProject();
+    const std::uint64_t version = index.refreshSet(kComTypeSetBase + type, owner, predicate);
+    Kept& list = kept[{db.serialNumber(), type}];
+    if (list.version != version) {
+        list.ids = AcDbObjectIdArray();
+        appendAll(index.idsOfSet(kComTypeSetBase + type, owner, predicate), list.ids);
+        list.version = version;
+        list.ids.contentStamp();
+    }
+    return list.ids;
 }
 
 std::vector<AcDbObjectId> claimedBy(AcDbDatabase* db, int key)
@@ -145,10 +187,29 @@ int GetObjsOfComtype(int key, const AcArray<int>& types, AcDbObjectIdArray& out)
 
 int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdArray& out)
 {
-    // Component types live in the project, not the drawing: each suite entity is asked.
-    AcDbObjectIdArray members;
-    GetObjsOfKey(db, CKvAcEntity::desc(), members);
-    return GetObjsOfComtype(members, types, out);
+    DrawingIndex* index = DrawingIndex::of(db);
+    if (!index)
+        return 0;
+    std::vector<int> distinct;
+    for (int i = 0; i < types.length(); ++i)
+        if (std::find(distinct.begin(), distinct.end(), types[i]) == distinct.end())
+            distinct.push_back(types[i]);
+    // One type into an empty list: a copy of the kept list, which shares its content stamp, so
+    // what a spatial query derived from the list before still holds.
+    if (distinct.size() == 1 && out.isEmpty()) {
+        out = idsOfComType(*db, *index, distinct[0]);
+        return out.length();
+    }
+    std::vector<AcDbObjectId> found;
+    for (int type : distinct) {
+        const AcDbObjectIdArray& ofType = idsOfComType(*db, *index, type);
+        found.insert(found.end(), ofType.asArrayPtr(), ofType.asArrayPtr() + ofType.length());
+    }
+    // Several types: back into drawing order, the order of the handles.
+    if (distinct.size() > 1)
+        std::sort(found.begin(), found.end(),
+                  [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); });
+    return appendAll(found, out);
 }
 
 int GetObjsOfComtype(const AcArray<int>& types, AcDbObjectIdArray& out)

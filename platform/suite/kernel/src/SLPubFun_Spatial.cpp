@@ -276,9 +276,15 @@ int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArra
     AcDbExtents box(AcGePoint3d(pt.x - radius, pt.y - radius, pt.z), AcGePoint3d(pt.x + radius, pt.y + radius, pt.z));
     ObjOutline query = tessarel::suite::kernel::outlineOfBox(box);
     std::vector<int> near = hitsOf(query, candidates, 0.0, AcDbObjectId());
+    AcDbDatabase* db = near.empty() ? nullptr : candidates[0].database();
+    DrawingIndex* index = DrawingIndex::of(db);
     int found = 0;
     for (int i : near) {
-        if (tessarel::suite::kernel::distanceTo(tessarel::suite::kernel::outlineOfObject(candidates[i]), pt) <= radius) {
+        // The outlines the box test just read, from the same cache.
+        const double dist =
+            index ? tessarel::suite::kernel::distanceTo(outlines().of(candidates[i], nullptr, *index, db->serialNumber()), pt)
+                  : tessarel::suite::kernel::distanceTo(tessarel::suite::kernel::outlineOfObject(candidates[i]), pt);
+        if (dist <= radius) {
             out.append(candidates[i]);
             ++found;
         }

@@ -50,7 +50,16 @@ struct PredicateSet {
     DrawingIndex::Predicate predicate;
     std::set<Handle> members;
     std::set<Handle> pending; // changed since the last call: asked again then
+    std::uint64_t version = 0;
 };
+
+// Versions of every set of the process come from one counter, so a set made anew never answers
+// the version of one before it.
+std::uint64_t newSetVersion()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
 
 // Never destroyed: a database that outlives the other statics still tells its index goodbye.
 std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>>& registry()
@@ -417,26 +426,35 @@ std::vector<AcDbObjectId> DrawingIndex::allIds() const
     return state_->ordered(handles);
 }
 
-std::vector<AcDbObjectId> DrawingIndex::idsOfSet(int name, const void* owner, const Predicate& predicate)
+std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predicate& predicate)
 {
     state_->refresh();
     auto it = state_->sets.find(name);
     if (it == state_->sets.end() || it->second.owner != owner) {
-        PredicateSet set{owner, predicate, {}, {}};
+        PredicateSet set{owner, predicate, {}, {}, newSetVersion()};
         // One pass over what is indexed; afterwards only the changed entities are asked again.
         for (const auto& [h, e] : state_->entries)
             set.pending.insert(h);
         it = state_->sets.insert_or_assign(name, std::move(set)).first;
     }
     PredicateSet& set = it->second;
+    bool changed = false;
     for (Handle h : set.pending) {
         if (set.predicate(state_->entries.at(h).id))
-            set.members.insert(h);
+            changed |= set.members.insert(h).second;
         else
-            set.members.erase(h);
+            changed |= set.members.erase(h) > 0;
     }
     set.pending.clear();
-    return state_->ordered(set.members);
+    if (changed)
+        set.version = newSetVersion();
+    return set.version;
+}
+
+std::vector<AcDbObjectId> DrawingIndex::idsOfSet(int name, const void* owner, const Predicate& predicate)
+{
+    refreshSet(name, owner, predicate);
+    return state_->ordered(state_->sets.at(name).members);
 }
 
 std::uint64_t DrawingIndex::generation() const

@@ -182,6 +182,32 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_FiltersByComponentTypeInOrder)
     EXPECT_EQ(SLPubFun::GetObjsOfComtype(kBeamKey, types, ofKey), 2);
 }
 
+TEST_F(SLPubFunLookup, GetObjsOfComtype_OfTheDrawing_InDrawingOrderAndInStepWithChanges)
+{
+    const AcDbObjectId frame = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, frameBeam);
+    const AcDbObjectId secondary = floor.beam({0, 1000, 0}, {6000, 1000, 0}, 300, 0.0, secondaryBeam);
+    AcArray<int> types;
+    types.append(102);
+    types.append(101);
+    types.append(102);
+    AcDbObjectIdArray out;
+    EXPECT_EQ(SLPubFun::GetObjsOfComtype(&floor.db, types, out), 2);
+    ASSERT_EQ(out.length(), 2);
+    EXPECT_EQ(out[0], frame);
+    EXPECT_EQ(out[1], secondary);
+
+    // A member given another component, a new one and an erased one are seen by the next call.
+    ASSERT_EQ(SLPubFun::SetComIdToObjId(secondary, frameBeam), 1);
+    const AcDbObjectId later = floor.beam({0, 2000, 0}, {6000, 2000, 0}, 300, 0.0, secondaryBeam);
+    kerneltest::openedWrite<CKvAcLiang>(frame, [](CKvAcLiang& b) { b.erase(); });
+    AcArray<int> secondaryOnly;
+    secondaryOnly.append(102);
+    AcDbObjectIdArray again;
+    EXPECT_EQ(SLPubFun::GetObjsOfComtype(&floor.db, secondaryOnly, again), 1);
+    ASSERT_EQ(again.length(), 1);
+    EXPECT_EQ(again[0], later);
+}
+
 TEST_F(SLPubFunLookup, GetBound_GivesTheClosedOutline)
 {
     const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});

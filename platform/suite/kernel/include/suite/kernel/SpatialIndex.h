@@ -62,6 +62,9 @@ public:
     // for name and kept in step afterwards: only entities changed since the last call are asked
     // again. A call with another owner (the operation under a key was replaced) remakes it.
     std::vector<AcDbObjectId> idsOfSet(int name, const void* owner, const Predicate& predicate);
+    // Brings the set in step as idsOfSet does and answers its version: the same version as long
+    // as its members stay the same, a version never answered before once they change.
+    std::uint64_t refreshSet(int name, const void* owner, const Predicate& predicate);
 
     std::uint64_t generation() const;
     // Changes after generation since, oldest first; one entry per change (an id may repeat).
