@@ -455,6 +455,25 @@ TEST_F(DrawingFileTest, Save_KeepsThePreviousFileAsBak)
     EXPECT_FALSE(std::filesystem::exists(folder.file("floor.bak"))) << "no backup asked for";
 }
 
+TEST_F(DrawingFileTest, SaveWithSecurity_NullSavesAsThePlainFormARequestIsRefused)
+{
+    std::wstring path = folder.wfile("floor.dwg");
+    ASSERT_EQ(db->saveAs(path.c_str(), true, 29, nullptr), Acad::eOk);
+    const std::string first = readText(folder.file("floor.dwg"));
+    ASSERT_EQ(db->saveAs(path.c_str(), true, 29, nullptr), Acad::eOk);
+    EXPECT_EQ(readText(folder.file("floor.bak")), first) << "the backup is kept as by the plain form";
+
+    std::filesystem::remove(folder.file("floor.bak"));
+    const auto* security = reinterpret_cast<const SecurityParams*>(&first);
+    EXPECT_EQ(db->saveAs(path.c_str(), true, 29, security), Acad::eNotImplementedYet);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("floor.bak")));
+
+    // A save that cannot write its file answers so.
+    std::filesystem::create_directory(folder.file("floor.dwg.saving"));
+    EXPECT_EQ(db->saveAs(path.c_str(), true, 29, nullptr), Acad::eFileAccessErr);
+    EXPECT_EQ(readText(folder.file("floor.dwg")), first);
+}
+
 // A database that goes gives its stubs back: a long session that opens many drawings does not
 // grow, and an id held past its drawing reads as erased.
 TEST_F(DrawingFileTest, DrawingsOpenedAndClosedLeaveNoStubsBehind)

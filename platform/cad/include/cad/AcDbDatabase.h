@@ -25,6 +25,7 @@ class AcDbLayerTable;
 class AcDbLinetypeTable;
 class AcDbObject;
 class AcDbRegAppTable;
+struct SecurityParams;
 
 namespace tessarel::cad {
 struct ObjectAccess;
@@ -100,6 +101,9 @@ public:
     // Drawing files, defined with the filers (the drawing-file code).
     Acad::ErrorStatus readDwgFile(const ACHAR* fileName);
     Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bakAndRename = true, int dwgVersion = AcDb::kDHL_CURRENT);
+    // With security parameters: null saves as above; the stand-in signs and encrypts nothing, so
+    // a request for it is refused (eNotImplementedYet) and nothing is written.
+    Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bakAndRename, int dwgVersion, const SecurityParams* security);
     Acad::ErrorStatus dxfOut(const ACHAR* fileName, int precision = 16, int dwgVersion = AcDb::kDHL_CURRENT);
     Acad::ErrorStatus dxfIn(const ACHAR* fileName);
     Acad::ErrorStatus getFilename(const ACHAR*& fileName) const;

@@ -592,6 +592,14 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename, int dwgVersion,
+                                       const SecurityParams* security)
+{
+    if (security)
+        return Acad::eNotImplementedYet;
+    return saveAs(fileName, bakAndRename, dwgVersion);
+}
+
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName)
 {
     if (!fileName || !*fileName)

@@ -192,7 +192,7 @@ void CEntBG::SetPlanePoints(const AcGePoint3dArray& topPoints, double depth)
 
 int CEntBG::GetBG(int& count, AcGePoint3dArray& points, int mode, int referenceMode) const
 {
-    if (mode != 1 || referenceMode != 0 || m_planePoints.empty())
+    if ((mode != 1 && mode != 2) || referenceMode != 0 || m_planePoints.empty())
         return 0;
     points.removeAll();
     for (const AcGePoint3d& pt : m_planePoints)

@@ -8,7 +8,85 @@
 
 using namespace tessarel::suite::entities;
 
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcLiangKua, CKvAcEntity, KVACLIANGKUA, 1)
+namespace {
+// Version 2 files the table marks after the fields of version 1; a span of version 1 reads
+// unmarked.
+constexpr Adesk::UInt16 kKuaVersion = 2;
+} // namespace
+
+ACRX_DXF_DEFINE_MEMBERS(CKvAcLiangKua, CKvAcEntity, 29, 2, 0, KVACLIANGKUA, KvAcEntBase)
+
+Acad::ErrorStatus CKvAcLiangKua::dwgOutOwnFields(AcDbDwgFiler* filer) const
+{
+    if (Acad::ErrorStatus es = CKvAcEntity::dwgOutOwnFields(filer); es != Acad::eOk)
+        return es;
+    if (Acad::ErrorStatus es = dwgOutTable(fieldTable(), *this, filer, kKuaVersion); es != Acad::eOk)
+        return es;
+    filer->writeInt32(m_apply);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CKvAcLiangKua::dwgInOwnFields(AcDbDwgFiler* filer)
+{
+    if (Acad::ErrorStatus es = CKvAcEntity::dwgInOwnFields(filer); es != Acad::eOk)
+        return es;
+    Adesk::UInt16 filed = 0;
+    filer->readUInt16(&filed);
+    if (filer->filerStatus() != Acad::eOk)
+        return filer->filerStatus();
+    if (filed > kKuaVersion)
+        return Acad::eMakeMeProxy;
+    for (const auto& f : fieldTable())
+        f.dwgIn(*this, filer);
+    m_apply = 0;
+    if (filed >= 2) {
+        Adesk::Int32 apply = 0;
+        filer->readInt32(&apply);
+        m_apply = apply;
+    }
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CKvAcLiangKua::dxfOutOwnFields(AcDbDxfFiler* filer) const
+{
+    if (Acad::ErrorStatus es = CKvAcEntity::dxfOutOwnFields(filer); es != Acad::eOk)
+        return es;
+    filer->writeItem(AcDb::kDxfSubclass, L"CKvAcLiangKua");
+    if (Acad::ErrorStatus es = dxfOutTable(fieldTable(), *this, filer, kKuaVersion); es != Acad::eOk)
+        return es;
+    filer->writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(m_apply));
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus CKvAcLiangKua::dxfInOwnFields(AcDbDxfFiler* filer)
+{
+    if (Acad::ErrorStatus es = CKvAcEntity::dxfInOwnFields(filer); es != Acad::eOk)
+        return es;
+    if (!filer->atSubclassData(L"CKvAcLiangKua"))
+        return filer->setError(Acad::eBadDxfSequence, L"Error: missing subclass %s", L"CKvAcLiangKua");
+    resbuf item;
+    if (Acad::ErrorStatus es = readDxfItem(filer, AcDb::kDxfInt16, item); es != Acad::eOk)
+        return es;
+    const int filed = item.resval.rint;
+    if (filed > kKuaVersion)
+        return Acad::eMakeMeProxy;
+    for (const auto& f : fieldTable())
+        if (Acad::ErrorStatus es = f.dxfIn(*this, filer); es != Acad::eOk)
+            return es;
+    m_apply = 0;
+    if (filed >= 2) {
+        if (Acad::ErrorStatus es = readDxfItem(filer, AcDb::kDxfInt32, item); es != Acad::eOk)
+            return es;
+        m_apply = item.resval.rlong;
+    }
+    return filer->filerStatus();
+}
+
+void CKvAcLiangKua::transformOwnFields(const FieldTransform& transform)
+{
+    CKvAcEntity::transformOwnFields(transform);
+    transformTable(fieldTable(), *this, transform);
+}
 
 const FieldTable<CKvAcLiangKua>& CKvAcLiangKua::fieldTable()
 {
@@ -95,6 +173,7 @@ void CKvAcLiangKua::SwapValues(CKvAcLiangKua& other)
 {
     m_values.swap(other.m_values);
     m_errors.swap(other.m_errors);
+    std::swap(m_apply, other.m_apply);
 }
 
 bool CKvAcLiangKua::placeBand(int place, int foundation, double& s0, double& s1, int& side) const

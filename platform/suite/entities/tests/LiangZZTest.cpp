@@ -1,5 +1,6 @@
 // The support object and its spans as the beam logic and the plane-notation code use them.
 #include "EntityTestSupport.h"
+#include "cad/ValueListFiler.h"
 #include "suite/base/CParms.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -112,6 +113,46 @@ TEST_F(LiangZZTest, Labels_ValuesAndErrorMarksSurviveSaveAndReload)
     EXPECT_EQ(got, CString(L"A8@100/200(2)"));
     EXPECT_EQ(zz->GetKuaValue(7, L"gj", got), 0);
     EXPECT_TRUE(got.IsEmpty());
+}
+
+TEST_F(LiangZZTest, TableMarks_SurviveSaveDxfAndCopy_SpansOfTheFirstVersionReadUnmarked)
+{
+    AcDbObjectId id = appendSupport();
+    {
+        Opened<CKvAcLiangZZ> zz(id, AcDb::kForWrite);
+        zz->GetKua(0)->SetApply(CKvAcLiangKua::SteelApply);
+        zz->GetKua(1)->SetApply(CKvAcLiangKua::SteelApply);
+        zz->GetKua(1)->UndoApply(CKvAcLiangKua::SteelApply);
+    }
+    for (bool dxf : {false, true}) {
+        Opened<CKvAcLiangZZ> zz(dxf ? reloadedFromDxf(id) : reloaded(id));
+        ASSERT_EQ(zz.status(), Acad::eOk);
+        EXPECT_EQ(zz->GetKua(0)->IsYaoJinaApply(), 1);
+        EXPECT_EQ(zz->GetKua(1)->IsYaoJinaApply(), 0);
+    }
+
+    // A span filed before the marks were: its table version 1 and no mark after its fields.
+    CKvAcLiangKua marked(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 0.0, 0.0);
+    marked.AddValue(L"cmyj", L"G4B12");
+    marked.SetApply(CKvAcLiangKua::SteelApply);
+    tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
+    ASSERT_EQ(marked.dwgOutOwnFields(&out), Acad::eOk);
+    tessarel::cad::FiledValues values = out.takeValues();
+    int versions = 0;
+    for (auto& value : values)
+        if (value.kind == tessarel::cad::FiledKind::UInt16 && ++versions == 2) {
+            ASSERT_EQ(value.integer, 2);
+            value.integer = 1;
+            break;
+        }
+    ASSERT_EQ(versions, 2);
+    values.pop_back();
+    tessarel::cad::ValueListFiler in(std::move(values), AcDb::kCopyFiler, [](AcDbHandle) { return AcDbObjectId(); });
+    CKvAcLiangKua old;
+    EXPECT_EQ(old.dwgInOwnFields(&in), Acad::eOk);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(old.GetValue(L"cmyj"), CString(L"G4B12"));
+    EXPECT_EQ(old.IsYaoJinaApply(), 0);
 }
 
 TEST_F(LiangZZTest, CreateDataSetFromExData_OneRowPerSpanOneFieldPerName)

@@ -115,7 +115,14 @@ TEST_F(EntityTest, SlabElevation_PlaneFormFromOutlineOrOwnSlopedTop)
     EXPECT_TRUE(pts[1].isEqualTo(AcGePoint3d(1000, 0, 3100)));
     ASSERT_EQ(slope.GenPlane(), 1);
     EXPECT_TRUE(slope.GetDingPlane(0)->isOn(AcGePoint3d(500, 700, 3050)));
-    EXPECT_EQ(slope.GetBG(count, pts, 2, 0), 0);
+    // The top surface's form gives the same points; other modes give none.
+    AcGePoint3dArray surface;
+    ASSERT_EQ(slope.GetBG(count, surface, 2, 0), 1);
+    ASSERT_EQ(surface.length(), pts.length());
+    for (int i = 0; i < pts.length(); ++i)
+        EXPECT_TRUE(surface[i].isEqualTo(pts[i])) << i;
+    EXPECT_EQ(slope.GetBG(count, pts, 3, 0), 0);
+    EXPECT_EQ(slope.GetBG(count, pts, 2, 1), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "suite/project/CGJType_ListArray.h"
 
+#include "mfc/Arrays.h"
+
 namespace {
 
 struct TypeName {
@@ -27,4 +29,17 @@ BOOL CGJType_ListArray::GetComTypeName(int comType, CString& name) const
             return TRUE;
         }
     return FALSE;
+}
+
+CGJ_GJType_ListArray* CGJ_GJType_ListArray::Instance()
+{
+    static CGJ_GJType_ListArray list;
+    return &list;
+}
+
+void CGJ_GJType_ListArray::GetIntComTypeArray(CUIntArray& types) const
+{
+    types.RemoveAll();
+    for (const TypeName& entry : kNames)
+        types.Add(static_cast<UINT>(entry.comType));
 }

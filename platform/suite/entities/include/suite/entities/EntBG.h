@@ -173,8 +173,9 @@ public:
     int GetBG(int kind, int referenceMode, AcGeDoubleArray& values) const;
 
     void SetPlanePoints(const AcGePoint3dArray& topPoints, double depth);
-    // Mode 1 (the top plane's points), reference mode 0: 1 with their number and the points
-    // (replaced); 0, the outputs untouched, without plane points or for another mode.
+    // Mode 1 (the top plane's points) or mode 2 (the points of the top surface, the same
+    // points here: the first three span the top), reference mode 0: 1 with their number and the
+    // points (replaced); 0, the outputs untouched, without plane points or for another mode.
     int GetBG(int& count, AcGePoint3dArray& points, int mode, int referenceMode) const;
     // Makes the planes from the first three points that span one; 1 when made.
     int GenPlane();

@@ -76,7 +76,7 @@ public:
     void SetFieldError(const CString& field);
     void RemoveFieldError(const CString& field);
     int HasFieldError(const CString& field) const;
-    // Swaps the notation values and error marks with another span's.
+    // Swaps the notation values, error marks and table marks with another span's.
     void SwapValues(CKvAcLiangKua& other);
 
     // Selected places: mask 2^(place + 1); 0 clears.
@@ -101,6 +101,14 @@ public:
     // support dimensions follow.
     void ReverseGeometry();
 
+    // Marks of values an applied table made, by kind (SteelApply: the side bars and side tie
+    // bars of the side-bar table); filed with the span, so undoing clears only what the table
+    // wrote.
+    enum { SteelApply = 1 };
+    void SetApply(int kind) { m_apply |= kind; }
+    void UndoApply(int kind) { m_apply &= ~kind; }
+    int IsYaoJinaApply() const { return (m_apply & SteelApply) ? 1 : 0; }
+
     AcGePoint3d GetRefPoint() const override;
 
 protected:
@@ -123,6 +131,7 @@ private:
     int m_selected = 0;
     int m_wholeSelected = 0;
     int m_yzzfjStyle = 1;
+    int m_apply = 0; // filed from version 2 on
 };
 
 class CKvAcLiangZZ : public CKvAcEntity {

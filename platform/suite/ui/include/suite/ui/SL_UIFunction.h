@@ -35,6 +35,15 @@ void UpdataGJ(const CUIntArray& comIds, int updateMode);
 // Nonzero for the id of a live object of the working drawing (not null, not erased).
 int CheckObjectId(const AcDbObjectId& id);
 
+// The floor and member-kind chooser: a dialog with the title as its caption, one check box per
+// floor of the project (named by the floor's name) and one per component type of the suite's
+// type list that is not withheld (named by the type's name, else its number), with OK and
+// Cancel; nothing is checked at first. Nonzero on OK, with the checked floors' ids (in floor
+// order) and the checked types (in list order) replacing both lists; 0 on Cancel, and both stay.
+// The last argument is the suite's dialog style, which this stand-in does not vary.
+int Get_GJ_Choose_Floor_ComType(const CString& title, const CUIntArray& withheld, CUIntArray& floors,
+                                CUIntArray& types, int style);
+
 } // namespace SL_UIFunction
 
 namespace tessarel::ui {
