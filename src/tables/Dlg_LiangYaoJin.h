@@ -46,6 +46,10 @@ public:
     static CString DecodeConditionFieldName(const CString& fieldName);
     // A side-bar text read as exactly one item in its canonical form; otherwise as entered.
     static CString NormaliseSideBarText(const CString& text);
+    // Empties the side bars and side tie bars of every span the table marked, and the mark, in
+    // the support objects of the chosen types on each floor's drawing, and saves each drawing.
+    // Answers the number of floors whose drawing could not be obtained or saved.
+    int ClearTableSideBars(const CUIntArray& floorIds, const CUIntArray& comTypes);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
