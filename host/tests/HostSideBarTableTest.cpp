@@ -51,4 +51,31 @@ TEST(HostSideBarTable, EditSaveExportImportAndLeave_TheProjectKeepsTheSavedTable
     EXPECT_EQ(readFile(project / "导出.xml"), saved) << "exported as saved";
 }
 
+// Applied to the recognised frame beams of the first floor and undone again: the floor's drawing
+// is saved with the side bars and then without them.
+TEST(HostSideBarTable, ApplyAndUndo_TheFloorDrawingIsSavedWithTheSideBarsAndWithout)
+{
+    ScratchDir dir("sidebarapply");
+    const fs::path project = dir.path() / "frame";
+    const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
+    ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
+    const std::string choose = "<check 首层 1>\n<check 框架梁 1>\n<press IDOK>\n";
+    const fs::path apply = dir.write("apply.scr", "RECOGNISEZZ\n<select all>\nKvCmd_TableYaoJin\n"
+                                                  "<press 213>\n<set 289 0>\n<choose 293 梁腹高>\n<set 290 800>\n<press IDOK>\n"
+                                                  "<press 216>\n<set 289 0>\n<choose 293 梁宽>\n<set 290 300>\n<press IDOK>\n"
+                                                  "<cell 288 0 1 G4B12>\n<press 287>\n<ok>\n<press 285>\n" +
+                                                      choose + "<ok>\n<press 2>\n");
+    HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", apply.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("[message box] 应用成功! <ok>"), std::string::npos) << run.out;
+    EXPECT_NE(readFile(project / "首层.dwg").find("G4B12"), std::string::npos);
+    EXPECT_TRUE(fs::exists(project / "首层.bak"));
+
+    const fs::path undo = dir.write("undo.scr", "KvCmd_TableYaoJin\n<press 289>\n" + choose + "<press 2>\n");
+    run = runHost({"run", project.string(), "--floor", "首层", "--script", undo.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("[message box]"), std::string::npos) << run.out;
+    EXPECT_EQ(readFile(project / "首层.dwg").find("G4B12"), std::string::npos);
+}
+
 } // namespace
