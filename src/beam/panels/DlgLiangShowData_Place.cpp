@@ -4,56 +4,30 @@
 #include "beam/panels/DlgLiangShowData.h"
 
 #include "cad/AcAxDocLock.h"
-#include "common/CommonLogic_View.h"
-#include "mfc/Region.h"
+#include "common/FloatingPanelPlacement.h"
 
-#include <algorithm>
+namespace {
+
+FloatingPanelContent contentOf(int placeOffset, int gridTop, int width, int height)
+{
+    FloatingPanelContent content;
+    content.leftMargin = placeOffset;
+    content.topOffset = gridTop;
+    content.width = width;
+    content.height = height;
+    return content;
+}
+
+} // namespace
 
 void CDlgLiangShowData::PlaceAtAnchor()
 {
     AcAxDocLock lock;
-    POINT p{0, 0};
-    CommonLogic::WorldToScreenPt(m_ptAnchor, p);
-    POINT topLeft{0, 0};
-    int right = 0;
-    int bottom = 0;
-    if (!CommonLogic::GetDwgWindowScreenRect(topLeft, right, bottom)) {
+    if (!PlaceFloatingPanel(*this, m_ptAnchor, contentOf(m_nPlaceOffset, m_nGridTop, m_nContentWidth, m_nContentHeight)))
         HidePanel();
-        return;
-    }
-    const int visibleLeft = std::max<int>(p.x, topLeft.x);
-    const int visibleTop = std::max<int>(p.y, topLeft.y);
-    const int visibleRight = std::min<int>(p.x + m_nContentWidth, right);
-    const int visibleBottom = std::min<int>(p.y + m_nContentHeight, bottom);
-    if (visibleRight - visibleLeft <= 0 || visibleBottom - visibleTop <= 0) {
-        HidePanel();
-        return;
-    }
-
-    const int w = m_nPlaceOffset + m_nContentWidth + 1;
-    const int h = m_nGridTop + m_nContentHeight + 1;
-    SetWindowPos(nullptr, p.x - m_nPlaceOffset, p.y - m_nGridTop, w, h, SWP_SHOWWINDOW | SWP_NOACTIVATE);
-
-    const int regionLeft = visibleLeft - p.x + m_nPlaceOffset;
-    const int regionTop = visibleTop - p.y + m_nGridTop;
-    const int regionRight = w - (p.x + m_nContentWidth - visibleRight);
-    const int regionBottom = h - (p.y + m_nContentHeight - visibleBottom);
-    if (regionRight < regionLeft || regionBottom < regionTop) {
-        HidePanel();
-        return;
-    }
-    // The window owns the region from here on.
-    SetWindowRgn(CreateRectRgn(regionLeft, regionTop, regionRight, regionBottom), TRUE);
 }
 
 bool CDlgLiangShowData::IsOutsideDwgWindow() const
 {
-    POINT p{0, 0};
-    CommonLogic::WorldToScreenPt(m_ptAnchor, p);
-    POINT topLeft{0, 0};
-    int right = 0;
-    int bottom = 0;
-    if (!CommonLogic::GetDwgWindowScreenRect(topLeft, right, bottom))
-        return false;
-    return p.x < topLeft.x || p.y < topLeft.y || p.x + m_nContentWidth > right || p.y + m_nContentHeight > bottom;
+    return IsFloatingPanelOutside(m_ptAnchor, contentOf(m_nPlaceOffset, m_nGridTop, m_nContentWidth, m_nContentHeight));
 }
