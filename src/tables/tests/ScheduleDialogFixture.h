@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ScheduleProject.h"
+#include "common/ModuleExtensionRecord.h"
 #include "common/ModuleResource.h"
 #include "mfc/AfxModule.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -74,6 +75,8 @@ protected:
             return DefWindowProcW(window, message, wParam, lParam);
         };
         gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
+        // Under the module's instance, where the dialogs look for it, once the module is linked in.
+        gridClass.hInstance = theModuleExtension().moduleResourceHandle;
         AfxRegisterClass(&gridClass);
     }
     void TearDown() override

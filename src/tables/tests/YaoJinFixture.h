@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ModuleExtensionRecord.h"
 #include "common/ModuleResource.h"
 #include "mfc/AfxModule.h"
 #include "mfc/CFileDialog.h"
@@ -107,6 +108,8 @@ protected:
             return DefWindowProcW(window, message, wParam, lParam);
         };
         gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
+        // Under the module's instance, where the dialogs look for it, once the module is linked in.
+        gridClass.hInstance = theModuleExtension().moduleResourceHandle;
         AfxRegisterClass(&gridClass);
     }
     void TearDown() override
