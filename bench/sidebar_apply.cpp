@@ -20,6 +20,7 @@
 #include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
+#include "beam/logic/LiangLogic.h"
 #include "cad/CommandRunner.h"
 #include "cad/DocumentHost.h"
 #include "mfc/Arrays.h"
