@@ -2,7 +2,9 @@
 // (k = 5, 10, 20, 40):
 // - "bars in every slab": a bar along X and one along Y built in each slab;
 // - "re-attach all": every bar moved by one bay along X, then the re-attachment of the drawing's
-//   slab bars.
+//   slab bars;
+// - "DRAWSLGJ_XY, every bay": the command with the module loaded, its script picking every slab
+//   in single-slab mode, one pass each.
 // Prints per row the members (slabs and the grid's columns, beams and walls, and the bars), the
 // time, one bare pass over the floor's entities (open for read, getGeomExtents, close) with the
 // ratio to it, and the growth per four times the members.
@@ -22,6 +24,12 @@
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SpatialIndex.h"
+#include "cad/CommandRunner.h"
+#include "shell/TessarelEntry.h"
+#include "suite/base/KvConfig.h"
+#include "suite/project/CSLComponentManager.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/ScriptQueue.h"
 
 namespace {
 
@@ -131,6 +139,45 @@ void BM_ReattachAll(benchmark::State& state)
 }
 BENCHMARK(BM_ReattachAll)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+std::wstring handleText(AcDbObjectId id)
+{
+    wchar_t buffer[32] = {};
+    id.handle().getIntoAsciiBuffer(buffer, 32);
+    return buffer;
+}
+
+void BM_DrawSLGJ_XYCommand(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<Floor>(k);
+        tessarel::suite::setConfigPath(floor->folder / "KvConfig.ini");
+        int appId = 0;
+        acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+        CSLComponentManager::Instance()->SetCurComID(floor->bottomBars);
+        auto& queue = tessarel::script::InputQueue::instance();
+        queue.clear();
+        for (int i = 0; i < floor->slabs.length(); ++i)
+            queue.push(L"<pick " + handleText(floor->slabs[i]) + L">");
+        queue.push(L"");
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const tessarel::cad::CommandRun run = tessarel::cad::runCommand(L"DRAWSLGJ_XY");
+        const double seconds = secondsSince(start);
+        state.PauseTiming();
+        if (run.outcome != tessarel::cad::CommandOutcome::Ended || queue.failure() || !queue.empty())
+            state.SkipWithError("DRAWSLGJ_XY did not run through its script");
+        keepBest("DRAWSLGJ_XY, every bay", k,
+                 {bench::membersOf(*floor->db), seconds, bench::barePassSeconds(*floor->db)});
+        queue.clear();
+        acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DrawSLGJ_XYCommand)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,7 +185,7 @@ int main(int argc, char** argv)
     bench::registerMemberClasses();
     bench::runBenchmarks(argc, argv);
     bench::printHeader("bays");
-    bench::printSeries({"bars in slabs", "re-attach all"}, results(), rowOf,
+    bench::printSeries({"bars in slabs", "re-attach all", "DRAWSLGJ_XY, every bay"}, results(), rowOf,
                        [](int k, const bench::Row&) { std::printf("%dx%d\n", k, k); });
     return 0;
 }

@@ -1,6 +1,5 @@
 // The straight stressed bars along X, Y, both axes, or a direction of two points, in each picked
 // slab or across runs of touching slabs as the generation-style panel says.
-#include <memory>
 #include <vector>
 
 #include "beam/panels/ModelessDlgManager.h"
@@ -10,12 +9,10 @@
 #include "slab/BanCmds.h"
 #include "slab/BanHIM.h"
 #include "slab/BanLogic.h"
+#include "slab/BanLogic_Cut.h"
 #include "slab/CurTransactionManager.h"
 #include "slab/DlgBanStyle.h"
-#include "suite/geometry/AreaOprFast.h"
-#include "suite/geometry/GeArea.h"
 #include "suite/kernel/BanJinEdgeMananger.h"
-#include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/ui/UIFunction.h"
 
@@ -30,17 +27,11 @@ enum BGMode { kNoBuild = 0, kThrough = 1, kSameBGThrough = 2 };
 // elevations differ) or they do not touch.
 void ShowWhyNotGrouped(const AcArray<AcDbObjectId>& slabs)
 {
-    std::vector<std::unique_ptr<AcDbPolyline>> owned;
-    AcArray<AcDbPolyline*> outlines;
-    for (int i = 0; i < slabs.length(); ++i) {
-        auto outline = std::make_unique<AcDbPolyline>();
-        if (SLPubFun::GetBound(slabs[i], *outline))
-            outlines.append(outline.get());
-        owned.push_back(std::move(outline));
-    }
-    CArray<CGeArea> areas;
-    const bool joined = CAreaOprFast::AnalyseAreas_Large(outlines, areas, 0) && areas.GetSize() == 1;
-    UIFunction::KVMessageBox(joined ? L"存在标高不同，无法生成!" : L"板不相邻，不能跨板布钢筋!", L"", 64);
+    AcDbObjectIdArray picked;
+    picked.append(slabs);
+    AcDbPolyline merged;
+    UIFunction::KVMessageBox(slabcut::MergedOutline(picked, merged) ? L"存在标高不同，无法生成!" : L"板不相邻，不能跨板布钢筋!",
+                             L"", 64);
 }
 
 // One pass over the picked slabs along the directions; ids gets the result id of each.

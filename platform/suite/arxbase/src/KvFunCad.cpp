@@ -99,6 +99,20 @@ int ArxDbgSelSet::userSingleSelect(const resbuf* filter)
 int ArxDbgSelSet::allSelect(const resbuf* filter) { return select(L"X", nullptr, filter); }
 int ArxDbgSelSet::impliedSelect(const resbuf* filter) { return select(L"I", nullptr, filter); }
 
+int SelectLineAndArcFromUser(const CString& prompt, AcDbObjectIdArray& ids, bool single)
+{
+    ArxDbgSelSet set;
+    set.setSelectPrompts(prompt, CString());
+    set.setAllowSingleOnly(single);
+    resbuf* filter = acutBuildList(RTDXF0, L"LINE,ARC", 0);
+    const int answer = set.userSelect(filter);
+    acutRelRb(filter);
+    if (answer != 0)
+        return answer > 0 ? RTERROR : RTCAN;
+    set.asArray(ids);
+    return RTNORM;
+}
+
 void ArxDbgSelSet::asArray(AcDbObjectIdArray& ids) const
 {
     ids.removeAll();

@@ -5,6 +5,9 @@
 #include "KernelFloor.h"
 #include "suite/kernel/BanJinEdgeMananger.h"
 #include "suite/kernel/ChangeEntDrawOrder.h"
+#include "suite/kernel/EntScopes.h"
+#include "suite/kernel/VertexManager.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/kernel/HighlightManager.h"
 #include "suite/kernel/UndoGroup.h"
 
@@ -136,6 +139,65 @@ TEST(EdgeManagerScope, RecordsEachManagerAndLivesForItsScope)
     EXPECT_EQ(k::edgeManagerLog()[0].comType, 1101);
     EXPECT_EQ(k::edgeManagerLog()[1].orientation, 7);
     k::edgeManagerLog().clear();
+}
+
+} // namespace
+
+namespace {
+
+bool visible(AcDbObjectId id)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const bool shown = entity->visibility() == AcDb::kVisible;
+    entity->close();
+    return shown;
+}
+
+TEST_F(Scopes, HideEnt_HidesForItsScopeAndShowsOnlyWhatItHid)
+{
+    const AcDbObjectId a = floor.beam({0, 0, 0}, {6000, 0, 0}, 300);
+    const AcDbObjectId b = floor.beam({0, 1000, 0}, {6000, 1000, 0}, 300);
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(entity, b, AcDb::kForWrite), Acad::eOk);
+    entity->setVisibility(AcDb::kInvisible);
+    entity->close();
+    AcDbObjectIdArray both;
+    both.append(a);
+    both.append(b);
+    {
+        KvCls::ent::CHideEnt hide(both);
+        EXPECT_FALSE(visible(a));
+    }
+    EXPECT_TRUE(visible(a));
+    EXPECT_FALSE(visible(b)) << "hidden before the scope, hidden after";
+}
+
+TEST_F(Scopes, EraseEnt_ErasesWhatItHoldsWhenItGoes)
+{
+    const AcDbObjectId a = floor.beam({0, 0, 0}, {6000, 0, 0}, 300);
+    {
+        KvCls::ent::CEraseEnt erase;
+        erase.Add(a);
+        EXPECT_TRUE(KvFun::ent::IsObjectValid(a));
+    }
+    EXPECT_FALSE(KvFun::ent::IsObjectValid(a));
+}
+
+TEST(VertexMarkers, ShownWhileTheirManagerLives)
+{
+    namespace k = tessarel::suite::kernel;
+    ASSERT_TRUE(k::shownVertices().empty());
+    {
+        CVertexManager markers;
+        markers.AddVertex(AcGePoint3d(1, 2, 0));
+        markers.AddVertex(AcGePoint3d(3, 4, 0), 50);
+        ASSERT_EQ(k::shownVertices().size(), 2u);
+        EXPECT_EQ(k::shownVertices()[0].size, 200.0);
+        EXPECT_TRUE(k::shownVertices()[1].pt.isEqualTo(AcGePoint3d(3, 4, 0)));
+    }
+    EXPECT_TRUE(k::shownVertices().empty());
 }
 
 } // namespace

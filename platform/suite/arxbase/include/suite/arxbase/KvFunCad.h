@@ -47,6 +47,11 @@ private:
     CString removePrompt_;
 };
 
+// The user's selection of lines and arcs (one pick or selection line when single): RTNORM with
+// the ids (replaced), RTERROR when nothing was chosen, RTCAN when cancelled. An empty prompt
+// keeps the editor's own.
+int SelectLineAndArcFromUser(const CString& prompt, AcDbObjectIdArray& ids, bool single);
+
 // A new selection set of the live ids (the caller frees it with acedSSFree): RTNORM, or RTERROR
 // when none could be added (ss then empty and not to be freed).
 int ChangeID2SS(const AcDbObjectIdArray& ids, ads_name ss);
