@@ -1,6 +1,7 @@
 #include "slab/BanCmds.h"
 
 #include "cad/AcDbHostApplicationServices.h"
+#include "common/KvAcDbOpenAction.h"
 #include "common/NotBuilt.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvDisplayTools.h"
@@ -41,9 +42,15 @@ CString CBanCmds::GetSelBanPrompt(int banHostKey)
     return banHostKey == EOp_Ban ? L"\n 请选择板:" : L"\n 请选择筏板:";
 }
 
-int CBanCmds::HighLightZZBZ(AcDbObjectId /*bar*/, CString /*labelName*/, int /*flag*/)
+int CBanCmds::HighLightZZBZ(AcDbObjectId bar, CString labelName, int flag)
 {
-    TESSAREL_NOT_BUILT();
+    if (!bar.isValid())
+        return 0;
+    TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
+    CKvAcSteelBarEnt* ent = nullptr;
+    if (open.Open(ent, bar, AcDb::kForWrite, false, L"BanCmds", __LINE__) == Acad::eOk)
+        ent->HighLightLabel(labelName, flag);
+    return 1;
 }
 
 void CBanCmds::RefreshNewKBFJ(const AcDbObjectIdArray& newBars)

@@ -255,3 +255,66 @@ TEST_F(BanHIMTest, Direction_TwoPointsGiveTheUnitDirectionAndTheirMiddle_OnePoin
 }
 
 } // namespace
+
+namespace {
+
+class LabelPicks : public BanHIMTest {
+protected:
+    AcDbObjectId supportBar()
+    {
+        auto* bar = new CKvAcZZSteel;
+        bar->SetTextPosition(AcGePoint3d(1000, 1000, 0));
+        bar->SetLabelValue(L"ZZBZ_L", L"C10@200");
+        AcDbObjectId id;
+        EXPECT_TRUE(SLPubFun::AppendToDb(bar, id));
+        return id;
+    }
+};
+
+TEST_F(LabelPicks, RightButtonIsNothing_EscIsAnError_OtherPicksAskAgain)
+{
+    const AcDbObjectId bar = supportBar();
+    struct Case {
+        const char* what;
+        std::vector<std::wstring> lines;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"Enter, the right button", {L""}, RTNONE},
+        {"Esc", {L"<esc>"}, RTERROR},
+        {"a click on no label, then on one", {pick(bar, L"900,900"), pick(bar, L"1100,900")}, RTNORM},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        script(test.lines);
+        AcDbObjectId id;
+        CString name, text;
+        AcGePoint3d at;
+        EXPECT_EQ(him().PickZZBZAt(id, name, text, at), test.status);
+        EXPECT_TRUE(scriptUsed());
+        if (test.status == RTNORM) {
+            EXPECT_EQ(id, bar);
+            EXPECT_EQ(name, CString(L"ZZBZ_L"));
+            EXPECT_EQ(text, CString(L"C10@200"));
+            EXPECT_TRUE(at.isEqualTo(AcGePoint3d(1100, 900, 0)));
+        }
+    }
+    script({L"<pick @ 5000,5000>", pick(bar, L"1100,900")});
+    AcDbObjectId id;
+    CString name, text;
+    EXPECT_EQ(him().PickZZBZ(id, name, text), RTNORM) << "a click that hits nothing asks again";
+    EXPECT_THAT(tessarel::cad::commandLine(), HasSubstr(L"\n选择支座标注:"));
+}
+
+TEST_F(LabelPicks, HighLightZZBZ_OnTheBarsLabel)
+{
+    const AcDbObjectId bar = supportBar();
+    EXPECT_EQ(CBanCmds::HighLightZZBZ(AcDbObjectId(), L"ZZBZ_L", 1), 0);
+    EXPECT_EQ(CBanCmds::HighLightZZBZ(bar, L"ZZBZ_L", 1), 1);
+    CKvAcSteelBarEnt* ent = nullptr;
+    ASSERT_EQ(acdbOpenObject(ent, bar, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(ent->IsLabelHighLighted(L"ZZBZ_L"));
+    ent->close();
+}
+
+} // namespace

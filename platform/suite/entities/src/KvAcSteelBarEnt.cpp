@@ -70,6 +70,32 @@ int CKvAcSteelBarEnt::GetLabelValue(const CString& key, CString& text) const
     return 1;
 }
 
+int CKvAcSteelBarEnt::GetLabelValue(const AcGePoint3d& pick, CString& key, CString& text) const
+{
+    const AcGePoint3d at = GetTextPosition();
+    int row = 0;
+    for (const auto& [name, value] : m_labels) {
+        const double top = at.y - row * kKvLabelHeight;
+        const double width = std::max(1, value.GetLength()) * kKvLabelHeight;
+        if (pick.y <= top && pick.y > top - kKvLabelHeight && pick.x >= at.x && pick.x <= at.x + width) {
+            key = name;
+            text = value;
+            return 1;
+        }
+        ++row;
+    }
+    return 0;
+}
+
+void CKvAcSteelBarEnt::HighLightLabel(const CString& key, int flag)
+{
+    assertWriteEnabled();
+    if (flag)
+        m_highlighted.insert(key);
+    else
+        m_highlighted.erase(key);
+}
+
 // The bar's name and description, when its labels are shown.
 CString CKvAcSteelBarEnt::GetLabelText() const
 {

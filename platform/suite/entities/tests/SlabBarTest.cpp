@@ -85,6 +85,32 @@ TEST_F(EntityTest, SlabRaftSlabAndRebarArea_CutThroughTheirOutline)
     EXPECT_NE(bare.intersectWith(&line, AcDb::kExtendArg, none), Acad::eOk);
 }
 
+TEST_F(EntityTest, SupportBarLabels_PickedByTheirRowAndHighlightedByKey)
+{
+    auto* bar = new CKvAcZZSteel;
+    bar->SetTextPosition(AcGePoint3d(1000, 1000, 0));
+    bar->SetLabelValue(L"ZZBZ_L", L"C10@200");
+    bar->SetLabelValue(L"ZZBZ_R", L"1500");
+    const AcDbObjectId id = append(bar);
+    Opened<CKvAcZZSteel> open(id, AcDb::kForWrite);
+    struct Case {
+        double x, y;
+        const wchar_t* key; // null: no label there
+    };
+    for (const Case& c : {Case{1100, 900, L"ZZBZ_L"}, Case{3000, 800, L"ZZBZ_L"}, Case{1100, 600, L"ZZBZ_R"},
+                          Case{2300, 600, nullptr}, Case{900, 900, nullptr}, Case{1100, 1100, nullptr}}) {
+        CString key, text;
+        EXPECT_EQ(open.get()->GetLabelValue(AcGePoint3d(c.x, c.y, 0), key, text), c.key ? 1 : 0) << c.x << "," << c.y;
+        if (c.key) {
+            EXPECT_EQ(key, CString(c.key));
+        }
+    }
+    open.get()->HighLightLabel(L"ZZBZ_R", 1);
+    EXPECT_TRUE(open.get()->IsLabelHighLighted(L"ZZBZ_R"));
+    open.get()->HighLightLabel(L"ZZBZ_R", 0);
+    EXPECT_FALSE(open.get()->IsLabelHighLighted(L"ZZBZ_R"));
+}
+
 TEST_F(EntityTest, SlabElevation_PlaneFormFromOutlineOrOwnSlopedTop)
 {
     CKvAcBan flat;

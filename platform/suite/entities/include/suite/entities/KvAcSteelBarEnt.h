@@ -3,6 +3,7 @@
 // description (the rebar notation), label values and a show state. Each kind has its static
 // selection filter over its entity type name.
 #include <map>
+#include <set>
 #include <vector>
 
 #include "suite/entities/KvAcDotEnt.h"
@@ -23,6 +24,13 @@ public:
     void SetLabelValue(const CString& key, const CString& text);
     // Nonzero and the text when the key has a label.
     int GetLabelValue(const CString& key, CString& text) const;
+    // The label under a pick: nonzero with its key and text. A guess of the stand-in, which
+    // shows no label on screen: the labels lie in key order in rows kKvLabelHeight high below
+    // the text position, each as wide as its text at one height a character.
+    int GetLabelValue(const AcGePoint3d& pick, CString& key, CString& text) const;
+    // Highlights the label of the key (flag 1) or ends its highlight (0); not filed.
+    void HighLightLabel(const CString& key, int flag);
+    bool IsLabelHighLighted(const CString& key) const { return m_highlighted.count(key) != 0; }
 
 protected:
     CString GetLabelText() const override;
@@ -31,6 +39,7 @@ private:
     CString m_desc;
     int m_showState = kShowLabels;
     std::map<CString, CString> m_labels;
+    std::set<CString> m_highlighted;
 };
 
 // Slab bar: a line of vertices with bulges (one straight or arc segment, or a closed ring of two
