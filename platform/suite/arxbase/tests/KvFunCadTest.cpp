@@ -1,6 +1,7 @@
 // Editor helpers: handle texts, the selection wrapper's three answers, point prompts.
 #include "suite/arxbase/KvFunCad.h"
 
+#include "cad/AcDbArc.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AdsRb.h"
 #include "cad/AcedCommandLine.h"
@@ -73,6 +74,25 @@ TEST_F(EditorHelpers, SelSet_SingleOnlyEndsAfterOnePickAndShowsThePrompt)
     EXPECT_EQ(one.length(), 1);
     EXPECT_NE(tessarel::cad::commandLine().find(L"选择标注或标注的文字"), std::wstring::npos);
     EXPECT_FALSE(tessarel::script::InputQueue::instance().empty());
+}
+
+TEST_F(EditorHelpers, SelectLineAndArc_TakesLinesAndArcsOnly)
+{
+    const AcDbObjectId a = line();
+    const AcDbObjectId arc = append(new AcDbArc(AcGePoint3d(0, 500, 0), 100, 0, 1));
+    const AcDbObjectId poly = append(polyline({{0, 0}, {10, 0}, {10, 10}}, true));
+    auto handle = [](AcDbObjectId id) { return std::wstring(Handle2Str(id).GetString()); };
+    const std::wstring all = L"<select " + handle(poly) + L" " + handle(arc) + L" " + handle(a) + L">";
+    const std::wstring polyOnly = L"<select " + handle(poly) + L">";
+    script({all.c_str(), L"", polyOnly.c_str(), L"<esc>"});
+    AcDbObjectIdArray ids;
+    ASSERT_EQ(SelectLineAndArcFromUser(CString(), ids, false), RTNORM);
+    ASSERT_EQ(ids.length(), 2);
+    EXPECT_EQ(ids[0], arc);
+    EXPECT_EQ(ids[1], a);
+    EXPECT_EQ(SelectLineAndArcFromUser(CString(), ids, true), RTERROR) << "Enter selects nothing";
+    EXPECT_EQ(SelectLineAndArcFromUser(CString(), ids, true), RTERROR) << "a polyline is no line";
+    EXPECT_EQ(SelectLineAndArcFromUser(CString(), ids, true), RTCAN);
 }
 
 TEST_F(EditorHelpers, AllSelect_TakesNoAnswerAndFilters)
