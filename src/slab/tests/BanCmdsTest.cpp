@@ -1,11 +1,15 @@
 // The straight-bar commands driven from a script: single and several slabs, the elevation modes
 // of the generation-style panel, the raft twins and the gate.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "beam/panels/ModelessDlgManager.h"
 #include "slab/DlgBanStyle.h"
 #include "slab/tests/SlabCommandFloor.h"
+#include "common/NotBuilt.h"
 #include "suite/kernel/BanJinEdgeMananger.h"
+#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -185,6 +189,31 @@ TEST_F(BanCmdsTest, EdgeManager_LivesForTheCommandWithTheTypeAndOrientation)
     EXPECT_EQ(log[2].orientation, 7);
     EXPECT_EQ(tessarel::suite::kernel::liveEdgeManagers(), 0);
     tessarel::suite::kernel::edgeManagerLog().clear();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BanCmdsTest, NegativeBars_AreRefreshedFromTheirComponentAfterTheCommand)
+{
+    row();
+    std::vector<std::string> log;
+    const tessarel::diag::Sink previous = tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
+    auto widthRefreshes = [&log] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& line) { return line.find("UpdateKBFJWidth") != std::string::npos; });
+    };
+    // The refresh of cross-slab negative bars ends in their width refresh, which writes its
+    // marker while it is not built.
+    tessarel::resetNotBuiltReports();
+    run(L"DRAWSLGJ_X", {pick(a, L"1000,1000"), L""});
+    EXPECT_EQ(widthRefreshes(), 0) << "no negative bar among the new ones";
+    setCurrent(component(1103));
+    run(L"DRAWSLGJ_X", {pick(b, L"4000,1000"), L""});
+    EXPECT_EQ(widthRefreshes(), 1);
+    tessarel::diag::setSink(previous);
+    tessarel::resetNotBuiltReports();
 }
 
 } // namespace

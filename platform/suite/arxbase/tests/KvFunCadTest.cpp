@@ -1,5 +1,6 @@
 // Editor helpers: handle texts, the selection wrapper's three answers, point prompts.
 #include "suite/arxbase/KvFunCad.h"
+#include "suite/arxbase/KvDrag.h"
 
 #include "cad/AcDbArc.h"
 #include "cad/AcGePoint3d.h"
@@ -93,6 +94,20 @@ TEST_F(EditorHelpers, SelectLineAndArc_TakesLinesAndArcsOnly)
     EXPECT_EQ(SelectLineAndArcFromUser(CString(), ids, true), RTERROR) << "Enter selects nothing";
     EXPECT_EQ(SelectLineAndArcFromUser(CString(), ids, true), RTERROR) << "a polyline is no line";
     EXPECT_EQ(SelectLineAndArcFromUser(CString(), ids, true), RTCAN);
+}
+
+TEST_F(EditorHelpers, Drag_APointIsTheDropAnythingElseEndsIt)
+{
+    AcDbObjectIdArray ids;
+    ids.append(line());
+    script({L"500,700", L"", L"<esc>"});
+    AcGePoint3d target(1, 2, 3);
+    ASSERT_EQ(CKvDrag::DbObjDragGen(ids, AcGePoint3d(100, 100, 0), target), RTNORM);
+    EXPECT_TRUE(target.isEqualTo(AcGePoint3d(500, 700, 0)));
+    EXPECT_EQ(CKvDrag::DbObjDragGen(ids, AcGePoint3d(100, 100, 0), target), RTNONE);
+    EXPECT_EQ(CKvDrag::DbObjDragGen(ids, AcGePoint3d(100, 100, 0), target), RTCAN);
+    EXPECT_TRUE(target.isEqualTo(AcGePoint3d(500, 700, 0)));
+    EXPECT_NE(tessarel::cad::commandLine().find(L"\n 请输入目标点:"), std::wstring::npos);
 }
 
 TEST_F(EditorHelpers, AllSelect_TakesNoAnswerAndFilters)
