@@ -8,6 +8,7 @@
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
+#include "wall_column/QiangGraphiGJDataOp.h"
 #include "wall_column/QiangLogic_Binding.h"
 
 CQiangCmds* CQiangCmds::Instance()
@@ -23,19 +24,23 @@ int CQiangCmds::HasCurComponent()
     return CSLComponentManager::Instance()->GetCurComID() != -1;
 }
 
-int CQiangCmds::GetQiangGjData(const AcDbObjectId& /*wallId*/, NDataModelDataSet*& /*dataSet*/, int* /*fromComponent*/)
+int CQiangCmds::GetQiangGjData(const AcDbObjectId& wallId, NDataModelDataSet*& dataSet, int* fromComponent)
 {
-    TESSAREL_NOT_BUILT();
+    int flag = 1;
+    const int result = KvData::CQiangGraphiGJDataOp::GetDataFrom(wallId, dataSet, &flag);
+    if (result && fromComponent)
+        *fromComponent = flag;
+    return result;
 }
 
-int CQiangCmds::SetQiangGjData(const AcDbObjectId& /*wallId*/, NDataModelDataSet* /*dataSet*/, int /*valid*/)
+int CQiangCmds::SetQiangGjData(const AcDbObjectId& wallId, NDataModelDataSet* dataSet, int valid)
 {
-    TESSAREL_NOT_BUILT();
+    return KvData::CQiangGraphiGJDataOp::SetDataToObj(wallId, dataSet, valid);
 }
 
-int CQiangCmds::GetQiangGjDefaultData(NDataModelDataSet*& /*dataSet*/, int /*comId*/)
+int CQiangCmds::GetQiangGjDefaultData(NDataModelDataSet*& dataSet, int comId)
 {
-    TESSAREL_NOT_BUILT();
+    return KvData::CQiangGraphiGJDataOp::GetDataFrom(dataSet, comId);
 }
 
 int CQiangCmds::DrawAnLiang() { TESSAREL_NOT_BUILT(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cad/AcDbObject.h"
+#include "suite/base/KvCommon.h"
 
 namespace KvData {
 
@@ -48,4 +49,31 @@ int SaveGJTable(const KvData::CArxDbgHandle& handle, const AcDbObjectId& id, KvD
         container = made.get();
     }
     return *handle >> *container;
+}
+
+int AddGJTableTagRow(KvData::CArxDbgHandle& table, int valid)
+{
+    const int row = table->appendRow();
+    table->setValue(row, L"ParmName", L"DataFromObj");
+    table->setValue(row, L"ParmValue", kvcommon::CStr(valid));
+    return 1;
+}
+
+int SetGJTableTag(KvData::CArxDbgHandle& table, int valid)
+{
+    if (table->getRowCount() == 0)
+        return AddGJTableTagRow(table, valid);
+    return table->setValue(0, L"ParmValue", kvcommon::CStr(valid)) ? 1 : 0;
+}
+
+int IsGJTableTagValid(const KvData::CArxDbgHandle& table)
+{
+    return table->getRowCount() > 0 && GJTableCell(table, 0, L"ParmValue") == L"1" ? 1 : 0;
+}
+
+CString GJTableCell(const KvData::CArxDbgHandle& table, int row, const wchar_t* field)
+{
+    CString text;
+    table->getValue(row, field, text);
+    return text;
 }

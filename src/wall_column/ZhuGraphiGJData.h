@@ -29,3 +29,11 @@ KvData::CArxDbgHandle LoadZhuGJTable(AcDbObject* object, KvData::CConArxDbgXreco
 // for an invalid id.
 int SaveGJTable(const KvData::CArxDbgHandle& handle, const AcDbObjectId& id,
                 KvData::CConArxDbgXrecond* container = nullptr);
+
+// The tag row (row 0, "DataFromObj") of a column or wall table: appended with the flag, or its
+// value rewritten; and whether the table has rows and its tag reads exactly "1".
+int AddGJTableTagRow(KvData::CArxDbgHandle& table, int valid);
+int SetGJTableTag(KvData::CArxDbgHandle& table, int valid);
+int IsGJTableTagValid(const KvData::CArxDbgHandle& table);
+// The text of a cell; empty when unset.
+CString GJTableCell(const KvData::CArxDbgHandle& table, int row, const wchar_t* field);

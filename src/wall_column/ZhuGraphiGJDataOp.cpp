@@ -27,12 +27,7 @@ constexpr const wchar_t* kValue = L"ParmValue";
 constexpr const wchar_t* kBinary = L"ParmBinaryValue";
 constexpr const wchar_t* kVersion = L"VERSION";
 
-CString cell(const CArxDbgHandle& table, int row, const wchar_t* field)
-{
-    CString text;
-    table->getValue(row, field, text);
-    return text;
-}
+CString cell(const CArxDbgHandle& table, int row, const wchar_t* field) { return GJTableCell(table, row, field); }
 
 } // namespace
 
@@ -120,10 +115,7 @@ int CZhuGraphiGJDataOp::IsValidDataInObj(const AcDbObjectId& id) { return IsVali
 
 int CZhuGraphiGJDataOp::IsValidDataInObj(CKvAcPole* pole) { return IsValidDataInObj(LoadZhuGJTable(pole)); }
 
-int CZhuGraphiGJDataOp::IsValidDataInObj(const CArxDbgHandle& table)
-{
-    return table->getRowCount() > 0 && cell(table, 0, kValue) == L"1" ? 1 : 0;
-}
+int CZhuGraphiGJDataOp::IsValidDataInObj(const CArxDbgHandle& table) { return IsGJTableTagValid(table); }
 
 NDataModelDataSet* CZhuGraphiGJDataOp::GetDataSet() const
 {
@@ -235,20 +227,9 @@ int CZhuGraphiGJDataOp::SetToArxDbg(CArxDbgHandle& table, NDataModelDataSet* dat
     return 1;
 }
 
-int CZhuGraphiGJDataOp::AddTagRow(CArxDbgHandle& table, int valid)
-{
-    const int row = table->appendRow();
-    table->setValue(row, kName, DataFromObj);
-    table->setValue(row, kValue, kvcommon::CStr(valid));
-    return 1;
-}
+int CZhuGraphiGJDataOp::AddTagRow(CArxDbgHandle& table, int valid) { return AddGJTableTagRow(table, valid); }
 
-int CZhuGraphiGJDataOp::SetValidDataInObjTag(CArxDbgHandle& table, int valid)
-{
-    if (table->getRowCount() == 0)
-        return AddTagRow(table, valid);
-    return table->setValue(0, kValue, kvcommon::CStr(valid)) ? 1 : 0;
-}
+int CZhuGraphiGJDataOp::SetValidDataInObjTag(CArxDbgHandle& table, int valid) { return SetGJTableTag(table, valid); }
 
 int CZhuGraphiGJDataOp::AddParm(CArxDbgHandle& table, CString name, CString value)
 {

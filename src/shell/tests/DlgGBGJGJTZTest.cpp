@@ -4,6 +4,7 @@
 
 #include "common/ModuleResource.h"
 #include "shell/DlgGBGJGJTZ.h"
+#include "wall_column/QiangCmds.h"
 #include "wall_column/ZhuGraphiGJDataOp.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -251,4 +252,40 @@ TEST_F(DlgGBGJGJTZTest, Column_WithDefaults_SavesTheEditedParametersInTheColumnS
     EXPECT_EQ(store.IsValidDataInObj(), 1);
     ASSERT_NE(store.GetDataSet(), nullptr);
     EXPECT_EQ(store.GetDataSet()->GetAsString(Field::parmvalue, 2), L"4C25");
+}
+
+TEST_F(DlgGBGJGJTZTest, Wall_ThroughTheWallStore_SavesTheEditsAndOpensOnThemNextTime)
+{
+    project->addDefaultParm(302, tessarel::suite::DefaultParmRecord{L"spj", L"水平筋", L"B10@200", false, L"1"});
+    ShownDialog dialog;
+    dialog.m_ids = wallIds;
+    dialog.m_nComId = wallCom;
+    dialog.m_pGetQiangGjData = &CQiangCmds::GetQiangGjData;
+    dialog.m_pSetQiangGjData = &CQiangCmds::SetQiangGjData;
+    dialog.m_pGetQiangGjDefaultData = &CQiangCmds::GetQiangGjDefaultData;
+    queue({L"<check 256 0>", L"<cell 1141 0 parmvalue B12@150>", L"<press IDOK>"});
+    {
+        CModuleResourceScope resources;
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    EXPECT_EQ(failure(), "");
+    for (int i = 0; i < wallIds.length(); ++i) {
+        NDataModelDataSet* set = nullptr;
+        int fromComponent = -1;
+        ASSERT_EQ(CQiangCmds::GetQiangGjData(wallIds[i], set, &fromComponent), 1);
+        std::unique_ptr<NDataModelDataSet> read(set);
+        EXPECT_EQ(fromComponent, 0);
+        EXPECT_EQ(read->GetAsString(Field::parmvalue, 1), L"B12@150");
+    }
+
+    ShownDialog again;
+    again.m_ids = wallIds;
+    again.m_nComId = wallCom;
+    again.m_pGetQiangGjData = &CQiangCmds::GetQiangGjData;
+    again.m_pSetQiangGjData = &CQiangCmds::SetQiangGjData;
+    again.m_pGetQiangGjDefaultData = &CQiangCmds::GetQiangGjDefaultData;
+    queue({L"<press IDCANCEL>"});
+    CModuleResourceScope resources;
+    EXPECT_EQ(again.DoModal(), IDCANCEL);
+    EXPECT_EQ(again.followAtOpen, 0) << "the walls carry their own parameters now";
 }
