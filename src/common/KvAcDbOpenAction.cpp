@@ -6,6 +6,7 @@
 
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbEntity.h"
+#include "cad/AcDbLine.h"
 #include "suite/entities/KvAcAreaEnt.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcEntity.h"
@@ -20,6 +21,7 @@
     template class TKvAcDbOpenAcTion<CLASS_NAME>
 
 TESSAREL_OPEN_ACTION_FOR(AcDbEntity);
+TESSAREL_OPEN_ACTION_FOR(AcDbLine);
 TESSAREL_OPEN_ACTION_FOR(AcDbDictionary);
 TESSAREL_OPEN_ACTION_FOR(CKvAcEntity);
 TESSAREL_OPEN_ACTION_FOR(CKvAcAreaEnt);

@@ -1,7 +1,10 @@
 #pragma once
 // The wall commands and the wall rebar parameter routines handed to the adjustment dialog. The
 // command handlers ignore every result.
+#include "cad/AcArray.h"
+
 class AcDbObjectId;
+class AcGePoint3d;
 class NDataModelDataSet;
 
 class CQiangCmds {
@@ -26,6 +29,11 @@ public:
     int DrawQTJJ_Cross();
     int CheckDZQ();
     int QJJJAdaptWall();
+
+    // The beams picked for a haunch: frame and ground frame beams, or foundation and foundation
+    // tie beams; sloped ones are dropped. 1 when a beam is left, with the click point.
+    int SelectKJLForJiaYe(AcArray<AcDbObjectId>& ids, AcGePoint3d& pt);
+    int SelectJCLForJiaYe(AcArray<AcDbObjectId>& ids, AcGePoint3d& pt);
 
 private:
     CQiangCmds() = default;

@@ -5,6 +5,8 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcedCommandLine.h"
+#include "cad/AcedSysVar.h"
+#include "cad/AdsRb.h"
 #include "cad/CommandRunner.h"
 #include "cad/DocumentHost.h"
 #include "cad/Viewports.h"
@@ -131,3 +133,37 @@ TEST_F(CmdSentString, ViewportTable_ActiveRecordHoldsTheViewportsWrittenToIt)
 }
 
 } // namespace
+
+TEST(ProgramZoom, SentWindowOrCentre_MovesTheView_PrintsNothing)
+{
+    struct Case {
+        const wchar_t* answer;
+        double x, y, height;
+        const wchar_t* printed;
+    };
+    const Case cases[] = {
+        {L"w 1000.000000,2000.000000,0.000000 3000.000000,2400.000000,0.000000", 2000, 2200, 1250, L""},
+        {L"W 0,0 800,2000", 400, 1000, 2000, L""},
+        {L"c 1500.500000,-300.000000,0.000000 1500", 1500.5, -300, 1500, L""},
+        {L"c 1,2,0 0", 800, 500, 1000, L"\n无效选项。"},
+        {L"w 1,2", 800, 500, 1000, L"\n无效选项。"},
+        {L"p", 800, 500, 1000, L"\n无效选项。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tessarel::toUtf8(c.answer));
+        tessarel::cad::resetSystemVariables();
+        tessarel::cad::clearCommandLine();
+        InputQueue::instance().clear();
+        InputQueue::instance().push(c.answer);
+        EXPECT_EQ(tessarel::cad::runCommand(L"Zoom").outcome, tessarel::cad::CommandOutcome::Ended);
+        resbuf centre{}, size{};
+        ASSERT_EQ(acedGetVar(L"VIEWCTR", &centre), RTNORM);
+        ASSERT_EQ(acedGetVar(L"VIEWSIZE", &size), RTNORM);
+        EXPECT_DOUBLE_EQ(centre.resval.rpoint[0], c.x);
+        EXPECT_DOUBLE_EQ(centre.resval.rpoint[1], c.y);
+        EXPECT_DOUBLE_EQ(size.resval.rreal, c.height);
+        EXPECT_EQ(tessarel::cad::commandLine(), c.printed);
+    }
+    tessarel::cad::resetSystemVariables();
+    InputQueue::instance().clear();
+}

@@ -11,5 +11,8 @@ namespace tessarel::cad {
 
 // Every variable back to its default (tests, a new session of the host).
 void resetSystemVariables();
+// The view the program's zoom moves to: its centre and height, as VIEWCTR and VIEWSIZE then
+// read (picks by point keep the fixed mapping of the screen).
+void setView(double centreX, double centreY, double height);
 
 } // namespace tessarel::cad

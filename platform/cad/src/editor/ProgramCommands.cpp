@@ -7,9 +7,15 @@
 #include "cad/AcedInput.h"
 #include "cad/AcedSelection.h"
 #include "cad/AdsDb.h"
+#include "cad/AcedSysVar.h"
 #include "cad/Viewports.h"
+#include "editor/FakeScreen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
 #include <cwctype>
+#include <sstream>
 
 namespace tessarel::cad {
 namespace {
@@ -94,6 +100,56 @@ void eraseCommand()
         acedSSSetFirst(nullptr, nullptr);
 }
 
+// Three numbers "x,y,z" (z may be left out).
+bool parsePoint(const std::wstring& text, double (&pt)[3])
+{
+    pt[2] = 0.0;
+    wchar_t* end = nullptr;
+    const wchar_t* at = text.c_str();
+    for (int i = 0; i < 3; ++i) {
+        pt[i] = std::wcstod(at, &end);
+        if (end == at)
+            return false;
+        at = end;
+        if (*at == L'\0')
+            return i >= 1;
+        if (*at != L',' || i == 2)
+            return false;
+        ++at;
+    }
+    return *at == L'\0';
+}
+
+// "zoom": the option and its values on one line, as the module sends them: "w" and the two
+// corners of a window, or "c", the centre and the height. Moves the view, prints nothing.
+void zoomCommand()
+{
+    ACHAR line[kAcedGetStringMax] = {};
+    if (acedGetString(1, L"", line) != RTNORM)
+        return;
+    std::wistringstream words(line);
+    std::wstring option, first, second;
+    words >> option >> first >> second;
+    option = upper(option);
+    double a[3] = {}, b[3] = {};
+    if (option == L"W" && parsePoint(first, a) && parsePoint(second, b)) {
+        const double aspect = double(screen::kWidthPixels) / screen::kHeightPixels;
+        const double height = std::max(std::fabs(b[1] - a[1]), std::fabs(b[0] - a[0]) / aspect);
+        if (height > 0.0) {
+            setView((a[0] + b[0]) / 2.0, (a[1] + b[1]) / 2.0, height);
+            return;
+        }
+    } else if (option == L"C" && parsePoint(first, a)) {
+        wchar_t* end = nullptr;
+        const double height = std::wcstod(second.c_str(), &end);
+        if (!second.empty() && *end == L'\0' && height > 0.0) {
+            setView(a[0], a[1], height);
+            return;
+        }
+    }
+    acutPrintf(L"\n无效选项。");
+}
+
 // "u" and "undo": back to the last undo mark of the working drawing.
 void undoCommand()
 {
@@ -113,6 +169,8 @@ AcRxFunctionPtr findProgramCommand(const std::wstring& name)
         return &eraseCommand;
     if (bare == L"U" || bare == L"UNDO")
         return &undoCommand;
+    if (bare == L"ZOOM")
+        return &zoomCommand;
     return nullptr;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The program's own commands that the module runs: "-VPORTS" restores a named viewport
 // configuration (option "R" and a name), typed, sent or through acedCommand; "ERASE" erases the
-// pick-first set or a selection; "U" and "UNDO" go back to the last undo mark. Any letter case.
+// pick-first set or a selection; "U" and "UNDO" go back to the last undo mark; "ZOOM" takes a
+// window ("w" and two corners) or a centre ("c", a point and a height) on one line and moves the
+// view. Any letter case.
 #include "cad/AcEdCommandStack.h"
 
 #include <string>

@@ -172,6 +172,12 @@ void resetSystemVariables()
     variables() = defaults();
 }
 
+void setView(double centreX, double centreY, double height)
+{
+    find(L"VIEWCTR")->value = pointValue(RT3DPOINT, centreX, centreY, 0.0);
+    find(L"VIEWSIZE")->value = realValue(height);
+}
+
 namespace screen {
 
 double pickAperture()

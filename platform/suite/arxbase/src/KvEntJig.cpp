@@ -2,6 +2,8 @@
 
 #include "cad/AcGeTol.h"
 #include "cad/AcedInput.h"
+#include "suite/entities/KvAcLineEnt.h"
+#include "suite/geometry/GeBorder.h"
 
 #include <cmath>
 #include <memory>
@@ -138,5 +140,52 @@ int CKvContinuosJig::doItSub(int /*mode*/)
             return static_cast<int>(status);
         }
         return -4;
+    }
+}
+
+AcEdJig::DragStatus CKvLineEntArrJig::sampler()
+{
+    setDispPrompt(started_ ? L"\n请输入终点:" : L"\n请输入起点:");
+    AcGePoint3d point;
+    const DragStatus status = started_ ? acquirePoint(point, GetBasePt()) : acquirePoint(point);
+    if (status == kNormal)
+        SetSampledPt(point);
+    return status;
+}
+
+int CKvLineEntArrJig::doIt()
+{
+    AcDbEntity* templ = entity();
+    auto* line = dynamic_cast<CKvAcOneLineEnt*>(templ);
+    if (!line)
+        return kCancel;
+    ids_.removeAll();
+    started_ = false;
+    for (;;) {
+        const DragStatus status = drag();
+        if (status == kNull)
+            return kNormal;
+        if (status != kNormal)
+            return kCancel;
+        AcGePoint3d point;
+        GetEntEndPt(point);
+        if (!started_) {
+            SetBasePt(point);
+            SetPrePt(point);
+            started_ = true;
+            continue;
+        }
+        started_ = false;
+        SetLastPt(point);
+        auto* copy = static_cast<CKvAcOneLineEnt*>(line->clone());
+        copy->SetBorder(CGeBorder(GetBasePt(), point, 0.0));
+        SetEnt(copy);
+        const AcDbObjectId id = append();
+        SetEnt(templ);
+        if (id.isNull()) {
+            delete copy;
+            continue;
+        }
+        ids_.append(id);
     }
 }

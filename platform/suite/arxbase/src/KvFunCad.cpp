@@ -201,6 +201,8 @@ int ZoomInCenter(const AcGePoint3d& centre, double height, double width)
     return RTNORM;
 }
 
+void FlashGraphics() { tessarel::arxbase::recordDisplayCall(L"FlashGraphics"); }
+
 int KvAcedGetPoint(const CString& prompt, AcGePoint3d& point)
 {
     ads_point result = {0, 0, 0};

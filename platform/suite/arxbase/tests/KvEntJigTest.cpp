@@ -3,7 +3,11 @@
 #include "suite/arxbase/KvEntJig.h"
 
 #include "cad/AcRxClass.h"
+#include "cad/AcedCommandLine.h"
 #include "suite/arxbase/KvFunGeo.h"
+#include "suite/arxbase/KvLayer.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/RegisterEntityClasses.h"
 #include "win32/ScriptQueue.h"
 #include "DrawingFixture.h"
 
@@ -127,4 +131,86 @@ TEST(EntJigUpdate, Release_CountsOnlyAnObjectThatWasMade)
     ASSERT_NE(CKvEntJig::CUpdate::Instance(), nullptr);
     CKvEntJig::CUpdate::Release();
     EXPECT_EQ(CKvEntJig::CUpdate::ReleaseCount(), before + 1);
+}
+
+// The line-member jig: copies of its template between each start and end point.
+class LineEntArrJig : public ContinuousJig {
+protected:
+    void SetUp() override
+    {
+        ContinuousJig::SetUp();
+        tessarel::suite::registerEntityClasses();
+        tessarel::cad::clearCommandLine();
+        templ.SetComId(7);
+        KvLayer::SetLayer(&templ, L"KV_梁");
+        templ.setWidth(250);
+    }
+    struct Drawn {
+        AcGePoint3d begin, end;
+        int comId = 0;
+        std::wstring layer;
+        double width = 0;
+    };
+    static Drawn drawn(AcDbObjectId id)
+    {
+        Drawn out;
+        CKvAcLianLiang* beam = nullptr;
+        EXPECT_EQ(acdbOpenObject(beam, id, AcDb::kForRead), Acad::eOk);
+        if (!beam)
+            return out;
+        out.begin = beam->GetBorder().GetPointBegin();
+        out.end = beam->GetBorder().GetPointEnd();
+        out.comId = beam->GetComId();
+        out.layer = beam->layer();
+        out.width = beam->GetWidth();
+        beam->close();
+        return out;
+    }
+    CKvAcLianLiang templ;
+};
+
+TEST_F(LineEntArrJig, EachPairOfPointsAppendsACopy_EnterEndsWithTheCopies)
+{
+    CKvLineEntArrJig jig;
+    jig.SetEnt(&templ);
+    queue({L"0,0", L"3000,0", L"0,1000", L"0,4000", L""});
+    EXPECT_EQ(jig.doIt(), AcEdJig::kNormal);
+    ASSERT_EQ(jig.GetIds().length(), 2);
+    const Drawn first = drawn(jig.GetIds()[0]);
+    EXPECT_TRUE(first.begin.isEqualTo(AcGePoint3d(0, 0, 0)));
+    EXPECT_TRUE(first.end.isEqualTo(AcGePoint3d(3000, 0, 0)));
+    EXPECT_EQ(first.comId, 7);
+    EXPECT_EQ(first.layer, L"KV_梁");
+    EXPECT_EQ(first.width, 250);
+    EXPECT_TRUE(drawn(jig.GetIds()[1]).end.isEqualTo(AcGePoint3d(0, 4000, 0)));
+    EXPECT_TRUE(templ.objectId().isNull()) << "the template is never appended";
+    EXPECT_EQ(tessarel::cad::commandLine(), L"\n请输入起点:\n请输入终点:\n请输入起点:\n请输入终点:\n请输入起点:");
+}
+
+TEST_F(LineEntArrJig, CancelOrEnterBetweenThePoints_KeepsWhatWasDrawn)
+{
+    struct Case {
+        std::initializer_list<const wchar_t*> lines;
+        int answer;
+        int copies;
+    };
+    const Case cases[] = {
+        {{L""}, AcEdJig::kNormal, 0},
+        {{L"<esc>"}, AcEdJig::kCancel, 0},
+        {{L"0,0", L"3000,0", L"0,1000", L"<esc>"}, AcEdJig::kCancel, 1},
+        {{L"0,0", L"3000,0", L"0,1000", L""}, AcEdJig::kNormal, 1},
+    };
+    for (const Case& c : cases) {
+        tessarel::script::InputQueue::instance().clear();
+        CKvLineEntArrJig jig(&templ);
+        queue(c.lines);
+        EXPECT_EQ(jig.doIt(), c.answer);
+        EXPECT_EQ(jig.GetIds().length(), c.copies);
+    }
+
+    AcDbLine notAMember;
+    CKvLineEntArrJig refused(&notAMember);
+    queue({L"0,0", L"3000,0", L""});
+    EXPECT_EQ(refused.doIt(), AcEdJig::kCancel) << "nothing to copy";
+    EXPECT_EQ(refused.GetIds().length(), 0);
 }

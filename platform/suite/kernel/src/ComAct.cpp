@@ -206,4 +206,15 @@ int GetGroupHandle(AcDbObjectId id, AcDbHandle& group)
     return found;
 }
 
+CString GetComLayer(int comId, const CString& defaultLayer)
+{
+    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    CString layer, linetype;
+    int color = 7, controlMode = 0, color3d = 7;
+    if (comType < 0 || !CAccessProject_LayerInfoTable().GetLayerInfo(comType, layer, color, controlMode, linetype, color3d) ||
+        layer.IsEmpty())
+        return defaultLayer;
+    return layer;
+}
+
 } // namespace ComAct

@@ -3,7 +3,18 @@
 namespace SubCallBack::SubLogiKernel {
 namespace {
 FloorRectifyDlgFn floorRectifyDlg = nullptr;
+PrivateAttrDlgFn privateAttrDlg = nullptr;
 }
+
+int Get_PrivateAttr_Dlg(PrivateAttrDlgFn& function)
+{
+    if (!privateAttrDlg)
+        return 0;
+    function = privateAttrDlg;
+    return 1;
+}
+
+void Set_PrivateAttr_Dlg(PrivateAttrDlgFn function) { privateAttrDlg = function; }
 
 int Get_FloorRectifyDlg(FloorRectifyDlgFn& function)
 {

@@ -4,6 +4,7 @@
 #include "suite/kernel/GjSelInfo.h"
 #include "suite/kernel/KvCommonUIInterface.h"
 #include "suite/kernel/Select.h"
+#include "suite/kernel/SubCallBack.h"
 
 #include <gtest/gtest.h>
 
@@ -120,3 +121,17 @@ TEST(KvCommonUIInterface, CallbacksAreKeptUntilWithdrawnTogether)
 }
 
 } // namespace
+
+TEST(SubCallBackPrivateAttr, NoneUntilRegistered_TheRegisteredRoutineIsHandedOut)
+{
+    SubCallBack::SubLogiKernel::PrivateAttrDlgFn function = nullptr;
+    EXPECT_EQ(SubCallBack::SubLogiKernel::Get_PrivateAttr_Dlg(function), 0);
+    EXPECT_EQ(function, nullptr);
+    static int calls = 0;
+    SubCallBack::SubLogiKernel::Set_PrivateAttr_Dlg([](const AcDbObjectIdArray&) { ++calls; });
+    ASSERT_EQ(SubCallBack::SubLogiKernel::Get_PrivateAttr_Dlg(function), 1);
+    function(AcDbObjectIdArray());
+    EXPECT_EQ(calls, 1);
+    SubCallBack::SubLogiKernel::Set_PrivateAttr_Dlg(nullptr);
+    EXPECT_EQ(SubCallBack::SubLogiKernel::Get_PrivateAttr_Dlg(function), 0);
+}

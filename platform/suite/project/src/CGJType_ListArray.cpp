@@ -11,6 +11,8 @@ struct TypeName {
 
 constexpr TypeName kNames[] = {
     {101, L"框架梁"}, {102, L"次梁"}, {104, L"基础梁"}, {107, L"基础连梁"}, {111, L"框架连梁"}, {113, L"地框梁"},
+    // The wall kinds; the name of the hundreds (300) is our own guess for the walls' category.
+    {300, L"墙"}, {302, L"砼外墙"}, {303, L"砼内墙"}, {308, L"电梯井墙"},
 };
 
 } // namespace

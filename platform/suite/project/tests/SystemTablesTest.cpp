@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "mfc/Arrays.h"
+#include "suite/project/CGJType_ListArray.h"
 #include "mfc/CMemFile.h"
 #include "suite/base/KvRegOpr.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -130,4 +131,18 @@ TEST(CProject_ManageVectorGraph, DrawingData_IsTheFileOfTheFolderAndNothingOutsi
 
     tessarel::suite::setSystemFolder({});
     fs::remove_all(folder);
+}
+
+TEST(CGJTypeListArray, NamesTheBeamAndWallKinds_OtherTypesHaveNone)
+{
+    const struct {
+        int type;
+        const wchar_t* name;
+    } cases[] = {{101, L"框架梁"}, {111, L"框架连梁"}, {300, L"墙"},     {302, L"砼外墙"},
+                 {303, L"砼内墙"}, {308, L"电梯井墙"}, {304, nullptr}, {201, nullptr}};
+    for (const auto& c : cases) {
+        CString name = L"unchanged";
+        EXPECT_EQ(CGJType_ListArray::Instance()->GetComTypeName(c.type, name), c.name ? TRUE : FALSE) << c.type;
+        EXPECT_EQ(name, c.name ? c.name : L"unchanged") << c.type;
+    }
 }

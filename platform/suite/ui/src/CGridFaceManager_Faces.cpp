@@ -27,6 +27,7 @@ constexpr GridFaceFile kGridFaces[] = {
     {CGridFaceManager::GZHTable, L"GZHTable.xml"},             // bored-pile schedule
     {CGridFaceManager::DuLiJiChuTable, L"DuLiJiChuTable.xml"}, // isolated-foundation schedule
     {CGridFaceManager::LianLiangTable, L"LianLiangTable.xml"}, // beam schedule
+    {CGridFaceManager::CheckDZQResult, L"CheckDZQResult.xml"}, // short-leg shear-wall findings
 };
 
 } // namespace

@@ -3,11 +3,16 @@
 #include "TextPairDialog.h"
 
 #include "cad/AcApDocManager.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
 #include "mfc/Arrays.h"
 #include "suite/base/KvRegOpr.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
 #include "win32/Utf8.h"
+
+#include <cwctype>
+#include <string>
 
 namespace tessarel::ui {
 
@@ -20,6 +25,12 @@ std::vector<SentCommandLine>& sentCommandLines()
 std::vector<ComponentUpdate>& updatedComponents()
 {
     static std::vector<ComponentUpdate> log;
+    return log;
+}
+
+std::vector<int>& sentErrorMessages()
+{
+    static std::vector<int> log;
     return log;
 }
 
@@ -54,6 +65,36 @@ void sendCmdLine(LPCTSTR text, int flag)
     AcApDocManager* manager = acDocManagerPtr();
     if (manager && manager->curDocument())
         manager->sendStringToExecute(manager->curDocument(), (line + L"\n").c_str());
+}
+
+CString ObjectID2sHandle(const AcDbObjectId& id)
+{
+    if (id.isNull())
+        return CString();
+    wchar_t text[17] = {};
+    id.handle().getIntoAsciiBuffer(text, 17);
+    return CString(text);
+}
+
+AcDbObjectId sHandle2ObjectID(const CString& handle)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const int length = handle.GetLength();
+    if (!db || length == 0 || length > 16)
+        return AcDbObjectId();
+    for (int i = 0; i < length; ++i)
+        if (!std::iswxdigit(handle[i]))
+            return AcDbObjectId();
+    AcDbObjectId id;
+    if (db->getAcDbObjectId(id, false, AcDbHandle(handle.GetString())) != Acad::eOk)
+        return AcDbObjectId();
+    return id;
+}
+
+void sendErrorMsg(int code)
+{
+    tessarel::ui::sentErrorMessages().push_back(code);
+    tessarel::diag::write("sendErrorMsg " + std::to_string(code));
 }
 
 int CheckRegex_RegName(const CString& value, const CString& patternName)

@@ -1,3 +1,7 @@
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLine.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/ui/KVUI_Context.h"
 #include "suite/ui/SL_UIFunction.h"
@@ -119,6 +123,38 @@ TEST(SL_UIFunction, CheckRegexRegName_WholeNumberPattern)
         EXPECT_EQ(SL_UIFunction::CheckRegex_RegName(yes, L"($zhengzs0$)"), 1) << yes;
     for (const wchar_t* no : {L"", L"45a", L"-5", L"4.5", L" 45"})
         EXPECT_EQ(SL_UIFunction::CheckRegex_RegName(no, L"($zhengzs0$)"), 0) << no;
+}
+
+
+
+TEST(SL_UIFunction, HandleTexts_RoundTripInTheWorkingDrawing_OtherTextsGiveNoObject)
+{
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    space->appendAcDbEntity(id, line);
+    line->close();
+    space->close();
+
+    const CString text = SL_UIFunction::ObjectID2sHandle(id);
+    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_EQ(SL_UIFunction::sHandle2ObjectID(text), id);
+    EXPECT_EQ(SL_UIFunction::ObjectID2sHandle(AcDbObjectId()), CString());
+    for (const wchar_t* other : {L"", L"zz", L"1|", L"FFFFFF", L"12345678901234567"})
+        EXPECT_TRUE(SL_UIFunction::sHandle2ObjectID(other).isNull()) << CString(other).GetString();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    EXPECT_TRUE(SL_UIFunction::sHandle2ObjectID(text).isNull()) << "no working drawing";
+}
+
+TEST(SL_UIFunction, SendErrorMsg_IsRecorded)
+{
+    tessarel::ui::sentErrorMessages().clear();
+    SL_UIFunction::sendErrorMsg(1000);
+    EXPECT_EQ(tessarel::ui::sentErrorMessages(), (std::vector<int>{1000}));
+    tessarel::ui::sentErrorMessages().clear();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // between arc and line segments inside the drag and are not reported; an arc segment starts
 // tangent to the chord of the segment before it (along +X for the first). CheckLegal accepts a
 // drawing of at least two recorded points.
+#include "cad/AcArray.h"
 #include "cad/AcEdJig.h"
 #include "cad/AcGePoint3d.h"
 #include "mfc/CString.h"
@@ -119,4 +120,27 @@ private:
     CString keyword_;
     std::vector<AcGePoint3d> records_;
     std::vector<AcGePoint3d> stack_;
+};
+
+// Draws copies of a line member: each start and end point appends a copy of the template entity
+// (SetEnt; it stays the caller's and is never appended) along the two points to the working
+// drawing, until Enter or a cancel. Guesses of the stand-in: the prompts "\n请输入起点:" and
+// "\n请输入终点:"; only a template on one axis border (CKvAcOneLineEnt) can be copied.
+class CKvLineEntArrJig : public CKvLineEntJigBase {
+public:
+    CKvLineEntArrJig() = default;
+    explicit CKvLineEntArrJig(AcDbEntity* entity) : CKvLineEntJigBase(entity) {}
+
+    // kNormal (0) after Enter, at a start or an end point, with the copies appended so far;
+    // kCancel after a cancel (the copies appended stay in the drawing) or for a template that
+    // cannot be copied.
+    int doIt();
+    // The copies appended, in drawing order.
+    const AcDbObjectIdArray& GetIds() const { return ids_; }
+
+    DragStatus sampler() override;
+
+private:
+    bool started_ = false;
+    AcDbObjectIdArray ids_;
 };

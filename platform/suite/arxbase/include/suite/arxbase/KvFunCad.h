@@ -75,6 +75,8 @@ int CoordPtFromCADtoScreent(const AcGePoint3d& pt, CPoint& screen);
 // Zooms the current viewport to the centre with the view height and width; recorded with the
 // viewport number.
 int ZoomInCenter(const AcGePoint3d& centre, double height, double width);
+// Flushes the graphics of the changed entities and repaints the view; recorded.
+void FlashGraphics();
 
 // acedGetPoint with an optional rubber-band base: the RT code of the prompt.
 int KvAcedGetPoint(const CString& prompt, AcGePoint3d& point);

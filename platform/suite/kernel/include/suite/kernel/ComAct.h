@@ -6,6 +6,7 @@
 #include "cad/AcDbHandle.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "mfc/CString.h"
 
 class AcDbDatabase;
 
@@ -46,5 +47,8 @@ const std::vector<AcArray<int>>& RefreshJZBZOfComIdCalls();
 int SetGroupHandle(AcDbObjectId id, const AcDbHandle& group);
 // The stored group handle: 1 with it; 0 and handle untouched when none was stored.
 int GetGroupHandle(AcDbObjectId id, AcDbHandle& group);
+// The layer the members of the component are drawn on: the project's layer of its component
+// type, else the default (also for an unknown component).
+CString GetComLayer(int comId, const CString& defaultLayer);
 
 } // namespace ComAct

@@ -10,6 +10,7 @@
 #include "cad/AdsDefs.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "mfc/CString.h"
 
 class AcDbDatabase;
 class AcDbEntity;
@@ -21,6 +22,12 @@ class CGjOp;
 namespace SLPubFun {
 
 using ObjInMap = std::map<AcDbObjectId, AcDbObjectIdArray>;
+
+// One finding of a check: its message and the objects it is about.
+struct ErrorInfo {
+    CString text;
+    AcDbObjectIdArray ids;
+};
 
 // The objects the operation of key claims, of the working database, of db, or of several keys
 // (in the keys' order, each id once). An unregistered key adds nothing. Answers the number added.

@@ -2,6 +2,9 @@
 // The registry of the functions that sibling modules hand to the suite's kernel, for modules
 // that call them without knowing the sibling. A fetch answers 0 (and leaves the function alone)
 // while nothing is registered.
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+
 class CUIntArray;
 class CWnd;
 
@@ -16,6 +19,13 @@ using FloorRectifyDlgFn = int (*)(CUIntArray& floors, CUIntArray& comTypes, int&
 int Get_FloorRectifyDlg(FloorRectifyDlgFn& function);
 // A null function withdraws the registered one.
 void Set_FloorRectifyDlg(FloorRectifyDlgFn function);
+
+// The private-attribute dialog of the members.
+using PrivateAttrDlgFn = void (*)(const AcDbObjectIdArray& ids);
+
+int Get_PrivateAttr_Dlg(PrivateAttrDlgFn& function);
+// A null function withdraws the registered one.
+void Set_PrivateAttr_Dlg(PrivateAttrDlgFn function);
 
 } // namespace SubLogiKernel
 

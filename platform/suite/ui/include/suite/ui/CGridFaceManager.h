@@ -23,4 +23,6 @@ public:
     static constexpr const wchar_t* GZHTable = L"GZHTable";
     static constexpr const wchar_t* DuLiJiChuTable = L"DuLiJiChuTable";
     static constexpr const wchar_t* LianLiangTable = L"LianLiangTable";
+    // The short-leg shear-wall findings: one column, the text of each tree row.
+    static constexpr const wchar_t* CheckDZQResult = L"CheckDZQResult";
 };

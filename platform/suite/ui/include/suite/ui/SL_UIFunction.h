@@ -44,6 +44,16 @@ int CheckObjectId(const AcDbObjectId& id);
 int Get_GJ_Choose_Floor_ComType(const CString& title, const CUIntArray& withheld, CUIntArray& floors,
                                 CUIntArray& types, int style);
 
+// The object's handle as hexadecimal text; empty for a null id.
+CString ObjectID2sHandle(const AcDbObjectId& id);
+// The object of the working drawing with that handle text; a null id for a text that is no
+// handle (empty, not hexadecimal) or a handle the drawing lacks.
+AcDbObjectId sHandle2ObjectID(const CString& handle);
+
+// Reports a failure of the suite's panels by its code: recorded (sentErrorMessages) and written
+// to the diagnostic log.
+void sendErrorMsg(int code);
+
 } // namespace SL_UIFunction
 
 namespace tessarel::ui {
@@ -63,5 +73,8 @@ struct ComponentUpdate {
 
 // Every UpdataGJ call since the log was last cleared, in order.
 std::vector<ComponentUpdate>& updatedComponents();
+
+// Every code sendErrorMsg reported since the log was last cleared, in order.
+std::vector<int>& sentErrorMessages();
 
 } // namespace tessarel::ui

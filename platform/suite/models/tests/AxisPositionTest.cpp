@@ -1,0 +1,56 @@
+// The axis-grid model's placing of members: the grid lines a member lies between, and the
+// nearest lines for one beyond the grid.
+#include "suite/models/AxisPosition.h"
+
+#include <gtest/gtest.h>
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "suite/builder/FloorBuilder.h"
+#include "suite/entities/RegisterEntityClasses.h"
+
+namespace {
+
+TEST(AxisPosition, MembersAreNamedByTheGridLinesTheyLieBetween)
+{
+    tessarel::suite::registerEntityClasses();
+    AcDbDatabase db(true, true);
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    tessarel::suite::FloorBuilder builder(db);
+    builder.setComponentType(1, 302);
+    builder.setComponentType(2, 201);
+    const AcDbObjectId onAxis = builder.addWall(1, AcGePoint3d(0, 0, 0), AcGePoint3d(0, 6000, 0), 200);
+    CAxisPosition* grid = CAxisPosition::Instance();
+    EXPECT_EQ(grid->RegetAllAxis(), 0);
+    EXPECT_EQ(grid->GetGJAxisPos(onAxis), CString()) << "no grid";
+    EXPECT_EQ(grid->GetObjAxisPos(onAxis), CString());
+
+    builder.addAxisGrid({0, 6000, 12000}, {0, 6000});
+    ASSERT_EQ(grid->RegetAllAxis(), 5);
+    const struct {
+        AcDbObjectId id;
+        const wchar_t* inside;
+        const wchar_t* nearest;
+    } cases[] = {
+        {onAxis, L"1/A-B", L"1/A"},
+        {builder.addWall(1, AcGePoint3d(1000, 1000, 0), AcGePoint3d(1800, 1000, 0), 200), L"1-2/A-B", L"1/A"},
+        {builder.addWall(1, AcGePoint3d(0, 6000, 0), AcGePoint3d(12000, 6000, 0), 200), L"1-3/B", L"2/B"},
+        {builder.addColumn(2, AcGePoint3d(6000, 6000, 0), 500, 500), L"2/B", L"2/B"}, // by its middle
+        {builder.addWall(1, AcGePoint3d(20000, 0, 0), AcGePoint3d(20000, 3000, 0), 200), L"", L"3/A"},
+    };
+    for (const auto& c : cases) {
+        CAxisPosition::PosInfo info;
+        EXPECT_EQ(grid->GetGJAxisPos(c.id, info), c.inside);
+        EXPECT_EQ(grid->GetObjAxisPos(c.id), c.nearest);
+    }
+    CAxisPosition::PosInfo info;
+    grid->GetGJAxisPos(cases[1].id, info);
+    EXPECT_EQ((std::vector<int>{info.i1, info.i2, info.i3, info.i4}), (std::vector<int>{0, 1, 0, 1}));
+    CAxisPosition::PosInfo untouched;
+    grid->GetGJAxisPos(cases[4].id, untouched);
+    EXPECT_EQ(untouched.i1, -1);
+    CAxisPosition::Release();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+} // namespace
