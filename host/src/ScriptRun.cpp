@@ -132,7 +132,7 @@ ScriptResult runQueuedScript()
         if (isIdle(line->text))
             continue;
         if (takeComponentLine(*line) || takePaneLine(*line) || takePickFirstLine(*line) || takeSuiteLine(*line) ||
-            takeSuiteCommand(*line)) {
+            takeSuiteCommand(*line) || cad::takePanelLine(*line)) {
             if (queue.failure())
                 break;
             continue;

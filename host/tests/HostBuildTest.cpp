@@ -65,6 +65,7 @@ TEST(HostBuild, ExampleDescriptionWritesTheFloorDrawingWithItsMembers)
     EXPECT_EQ(members[Key(L"CKvAcLiang", L"KL2")], 8);
     EXPECT_EQ(members[Key(L"CKvAcLiang", L"L1")], 3);
     EXPECT_EQ(members[Key(L"CKvAcWall", L"Q1")], 4);
+    EXPECT_EQ(members[Key(L"CKvAcWall", L"Q2")], 1);
     EXPECT_EQ(members[Key(L"CKvAcBan", L"B1")], 6) << "one slab per bay";
     EXPECT_EQ(members[Key(L"CKvAcBanHole", L"B1")], 1);
     EXPECT_EQ(members[Key(L"CKvAcDoor", L"M1")], 1);

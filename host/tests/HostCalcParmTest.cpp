@@ -42,8 +42,8 @@ TEST(HostCalcParm, TestToStr_PrintsEveryParameterOfTheExampleFloor)
         EXPECT_GT(std::stod(m[2].str()), std::stod(m[3].str())) << line;
         EXPECT_LE(std::stod(m[2].str()), 3600) << line;
     }
-    // 20 beam pieces, 12 columns, 4 walls, the six slabs and the hole, the door.
-    EXPECT_EQ(byType, (std::map<int, int>{{101, 17}, {102, 3}, {201, 12}, {302, 4}, {401, 7}, {601, 1}}));
+    // 20 beam pieces, 12 columns, 5 walls, the six slabs and the hole, the door.
+    EXPECT_EQ(byType, (std::map<int, int>{{101, 17}, {102, 3}, {201, 12}, {302, 5}, {401, 7}, {601, 1}}));
 }
 
 // A floor of two column sections (one column with its own bottom), beams of two heights, a

@@ -7,6 +7,10 @@
 // then belong to its caller's undo group. "u" and "undo" themselves open no group.
 #include <string>
 
+namespace tessarel::script {
+struct Line;
+}
+
 namespace tessarel::cad {
 
 enum class CommandOutcome {
@@ -33,5 +37,10 @@ int commandDepth();
 // or a line end ends the command name; each further line answers a prompt (a closing line end
 // adds no empty answer).
 void typeSentString(const std::wstring& text);
+
+// A panel line ("<panel DIALOG-ID action ...>", "<print DIALOG-ID>") at the bare command line
+// acts on the shown panel as it does at a waiting prompt; true when the line was one (done, or
+// the queue failed at it).
+bool takePanelLine(const script::Line& line);
 
 } // namespace tessarel::cad

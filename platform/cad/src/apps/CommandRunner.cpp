@@ -6,6 +6,7 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcEditorReactor.h"
+#include "editor/PanelLines.h"
 #include "editor/ProgramCommands.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/ScriptQueue.h"
@@ -191,6 +192,8 @@ int commandDepth()
 {
     return static_cast<int>(runningCommands().size());
 }
+
+bool takePanelLine(const script::Line& line) { return prompt::takePanelLine(line); }
 
 void typeSentString(const std::wstring& text)
 {
