@@ -1,8 +1,10 @@
 // Masonry-wall reinforcement of generated floors (k x k bays of 6000: a column at every node,
 // masonry walls along the inner grid lines from node to node, concrete walls round the edge, a
-// constructional column in the middle of every other masonry wall): placement at the crossings of
-// every masonry wall, the same placement again (every new piece erased as a repeat), and the
-// binding of every piece to its wall after the handles were cleared. Prints the floor's members,
+// constructional column in the middle of every other masonry wall, a short concrete leg in every
+// bay, the axis grid on the lines): placement at the crossings of every masonry wall, the same
+// placement again (every new piece erased as a repeat), the binding of every piece to its wall
+// after the handles were cleared, and the short-leg check of every concrete wall with its result
+// tree (the fastest of three runs). Prints the floor's members,
 // each row's time, its growth per four times the members and its ratio to one bare pass over the
 // floor's entities.
 #include <benchmark/benchmark.h>
@@ -11,17 +13,22 @@
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/OperationKeys.h"
 #include "suite/builder/FloorBuilder.h"
+#include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
+#include "wall_column/Dialog_CheckDZQ.h"
+#include "wall_column/DlgShowCheckDZQ.h"
 #include "wall_column/QiangCmds.h"
 #include "wall_column/QiangLogic.h"
 
@@ -55,6 +62,14 @@ public:
             if (n++ % 2 == 0)
                 builder.addColumn(gzz, from + (to - from) / 2.0, 240, 240);
         };
+        std::vector<double> lines;
+        for (int i = 0; i <= k; ++i)
+            lines.push_back(i * kSpan);
+        builder.addAxisGrid(lines, lines);
+        for (int i = 0; i < k; ++i)
+            for (int j = 0; j < k; ++j)
+                builder.addWall(shear, AcGePoint3d(i * kSpan + 2000, j * kSpan + 3000, 0),
+                                AcGePoint3d(i * kSpan + 2800, j * kSpan + 3000, 0), 200);
         for (int line = 0; line <= k; ++line)
             for (int bay = 0; bay < k; ++bay) {
                 const bool edge = line == 0 || line == k;
@@ -76,8 +91,8 @@ AcDbObjectIdArray pieces()
 }
 
 struct Result {
-    bench::Row place, again, bind;
-    int pieces = 0, piecesAgain = 0, bound = 0;
+    bench::Row place, again, bind, check;
+    int pieces = 0, piecesAgain = 0, bound = 0, findings = 0, treeRows = 0;
 };
 std::map<int, Result>& results()
 {
@@ -124,6 +139,29 @@ void BM_Masonry(benchmark::State& state)
             r.bound += piece->GetWallHdl().IsEmpty() ? 0 : 1;
             piece->close();
         }
+        // The check changes nothing, so the fastest of three runs stands for it.
+        r.check = r.place;
+        r.check.seconds = 0.0;
+        for (int run = 0; run < 3; ++run) {
+            const double seconds = timed([&] {
+            CDialog_CheckDZQ criteria;
+            AcArray<AcDbObjectId> found[3];
+            criteria.FindLegRatioWalls(found[0]);
+            criteria.FindThinLegWalls(found[1]);
+            criteria.FindShortLegWalls(found[2]);
+            for (int c = 0; c < 3; ++c) {
+                std::vector<SLPubFun::ErrorInfo> records(found[c].length());
+                for (int i = 0; i < found[c].length(); ++i)
+                    records[i].ids.append(found[c][i]);
+                criteria.AddFindings(c + 1, records);
+            }
+            CDlgShowCheckDZQ panel;
+            panel.FillCheckResult(criteria.GetFindings());
+            r.findings = static_cast<int>(criteria.GetFindings().GetSize());
+            r.treeRows = panel.GetDataSet() ? panel.GetDataSet()->GetRowCount() : 0;
+            });
+            r.check.seconds = run == 0 ? seconds : std::min(r.check.seconds, seconds);
+        }
         results()[k] = r;
         state.counters["members"] = r.place.members;
         state.counters["pieces"] = r.pieces;
@@ -138,7 +176,7 @@ BENCHMARK(BM_Masonry)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(be
 int main(int argc, char** argv)
 {
     bench::runBenchmarks(argc, argv);
-    bench::printHeader("     k   pieces");
+    bench::printHeader("     k   pieces / findings, tree rows");
     const Result* previous = nullptr;
     for (const auto& [k, r] : results()) {
         bench::printRow("placement", r.place, previous ? &previous->place : nullptr);
@@ -147,6 +185,8 @@ int main(int argc, char** argv)
         std::printf("%6d %8d\n", k, r.piecesAgain);
         bench::printRow("bind all", r.bind, previous ? &previous->bind : nullptr);
         std::printf("%6d %8d\n", k, r.bound);
+        bench::printRow("short-leg check", r.check, previous ? &previous->check : nullptr);
+        std::printf("%6d %8d %6d\n", k, r.findings, r.treeRows);
         previous = &r;
     }
     return 0;

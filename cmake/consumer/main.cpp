@@ -30,7 +30,8 @@ int main()
     volatile const void* members[] = {
         reinterpret_cast<const void*>(&CLiangLogic::Instance),
         reinterpret_cast<const void*>(&CTessarelOpExport::GetLKInforation),
-        reinterpret_cast<const void*>(&KvData::CQiangGraphiGJDataOp::GetDataFrom),
+        reinterpret_cast<const void*>(
+            static_cast<int (*)(NDataModelDataSet*&, int)>(&KvData::CQiangGraphiGJDataOp::GetDataFrom)),
         reinterpret_cast<const void*>(&KvData::CZhuGraphiGJDataOp::GetDataDefaultFrom),
     };
     // Members that are not static are reached through their pointer-to-member.

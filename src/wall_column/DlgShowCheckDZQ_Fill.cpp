@@ -1,8 +1,8 @@
-// The result tree of the short-leg check: one row per finding, then the criterion titles and,
-// per criterion, the category, type and member rows above the findings, each row at its level.
+// The result tree of the short-leg check: per criterion its title, then by category, type and
+// component the rows above each component's findings, each row at its level.
 #include "wall_column/DlgShowCheckDZQ.h"
 
-#include <map>
+#include <algorithm>
 #include <vector>
 
 #include "mfc/CString.h"
@@ -102,11 +102,14 @@ void CDlgShowCheckDZQ::FillCheckResult(const CArray<CheckDZQ_Info*, CheckDZQ_Inf
     delete m_pDataSet;
     m_pDataSet = newResultSet();
     NDataModelDataSet& set = *m_pDataSet;
-    CAxisPosition* axes = CAxisPosition::Instance();
-    axes->RegetAllAxis();
     CSLComponentManager* components = CSLComponentManager::Instance();
 
-    std::vector<bool> present(4, false);
+    // The finding rows, gathered first and then laid out in the tree's order in one pass: by
+    // criterion, type (so by category) and component, a component's findings by their text.
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(findings.GetSize()));
+    CAxisPosition* axes = CAxisPosition::Instance();
+    axes->RegetAllAxis();
     for (INT_PTR i = 0; i < findings.GetSize(); ++i) {
         const CheckDZQ_Info& info = *findings[i];
         Row row;
@@ -127,86 +130,67 @@ void CDlgShowCheckDZQ::FillCheckResult(const CArray<CheckDZQ_Info*, CheckDZQ_Inf
             if (!handle.IsEmpty())
                 row.handle += handle + L"|";
         }
-        append(set, row);
-        if (row.errormodeid >= 1 && row.errormodeid <= 3)
-            present[row.errormodeid] = true;
+        rows.push_back(row);
     }
     CAxisPosition::Release();
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.errormodeid != b.errormodeid)
+            return a.errormodeid < b.errormodeid;
+        if (a.comtype != b.comtype)
+            return a.comtype > b.comtype;
+        if (a.comid != b.comid)
+            return a.comid < b.comid;
+        return a.errinfo.Compare(b.errinfo) < 0;
+    });
 
-    set.ResetSortField();
-    for (const wchar_t* field : {L"ErrorModeID", L"ComType", L"GJName", L"ErrInfo"})
-        set.AddSortField(field);
-    set.Sort();
-    for (int criterion = 1; criterion <= 3; ++criterion)
-        if (present[criterion]) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& finding = rows[i];
+        const int type = -finding.comtype;
+        const int category = type / 100 * 100;
+        const bool firstOfCriterion = i == 0 || rows[i - 1].errormodeid != finding.errormodeid;
+        const Row* last = firstOfCriterion ? nullptr : &rows[i - 1];
+        if (firstOfCriterion) {
             Row title;
-            title.errormodeid = criterion;
+            title.errormodeid = finding.errormodeid;
             title.comid = kTitleComId;
-            title.errinfo = kTitles[criterion - 1];
+            if (finding.errormodeid >= 1 && finding.errormodeid <= 3)
+                title.errinfo = kTitles[finding.errormodeid - 1];
             append(set, title);
         }
-
-    set.ResetSortField();
-    for (const wchar_t* field : {L"ErrorModeID", L"comtype", L"comid"})
-        set.AddSortField(field);
-    set.Sort();
-    struct Remembered {
-        int category = 0, type = 0, comid = 0;
-        bool any = false;
-    };
-    std::map<int, Remembered> remembered;
-    std::vector<Row> groups;
-    const int findingRows = set.GetRowCount();
-    for (int r = 1; r <= findingRows; ++r) {
-        const int comid = set.GetAsInteger(L"comid", r);
-        if (comid == kTitleComId)
-            continue;
-        const int criterion = set.GetAsInteger(L"errormodeid", r);
-        const int type = -set.GetAsInteger(L"comtype", r);
-        const int category = type / 100 * 100;
-        Remembered& last = remembered[criterion];
-        if (!last.any || category != last.category) {
+        if (!last || -last->comtype / 100 * 100 != category) {
             Row row;
-            row.errormodeid = criterion;
+            row.errormodeid = finding.errormodeid;
             row.comtype = -category;
             row.errinfo = typeName(category);
-            groups.push_back(row);
+            append(set, row);
         }
-        if (!last.any || type != last.type) {
+        if (!last || last->comtype != finding.comtype) {
             Row row;
-            row.errormodeid = criterion;
-            row.comtype = -type;
+            row.errormodeid = finding.errormodeid;
+            row.comtype = finding.comtype;
             row.comid = kTypeComId;
             row.errinfo = typeName(type);
-            groups.push_back(row);
+            append(set, row);
         }
-        if (!last.any || comid != last.comid) {
+        if (!last || last->comtype != finding.comtype || last->comid != finding.comid) {
             CString width;
-            CComponentsContainer::GetComAttribute(comid, CComParmsSet_ParmName::Width, width);
+            CComponentsContainer::GetComAttribute(finding.comid, CComParmsSet_ParmName::Width, width);
             Row row;
-            row.errormodeid = criterion;
-            row.comtype = -type;
-            row.comid = comid;
-            row.comidnumber = -comid;
-            row.errinfo = components->GetComName(comid) + L" （" + L"墙厚" + width + L"）";
-            groups.push_back(row);
+            row.errormodeid = finding.errormodeid;
+            row.comtype = finding.comtype;
+            row.comid = finding.comid;
+            row.comidnumber = -finding.comid;
+            row.errinfo = components->GetComName(finding.comid) + L" （" + L"墙厚" + width + L"）";
+            append(set, row);
         }
-        last = Remembered{category, type, comid, true};
-        set.SetAsString(L"errinfo", r, secondWord(set.GetAsString(L"errinfo", r)) + L" ");
+        Row shown = finding;
+        shown.errinfo = secondWord(finding.errinfo) + L" ";
+        append(set, shown);
     }
-    for (const Row& row : groups)
-        append(set, row);
 
-    set.ResetSortField();
-    set.AddSortField(L"errormodeid");
-    set.AddSortField(L"comtype", 0);
-    set.AddSortField(L"comid");
-    set.AddSortField(L"comidnumber");
-    set.Sort();
     std::vector<int> levels(set.GetRowCount());
     for (int r = 1; r <= set.GetRowCount(); ++r)
         levels[r - 1] = levelOf(set, r);
-
     m_grid.LoadGridXML(CGridFaceManager::Instance()->GetGridFace(CGridFaceManager::CheckDZQResult));
     m_grid.SetDataSet(m_pDataSet, levels);
     m_grid.SetReadOnly(TRUE);

@@ -70,13 +70,10 @@ bool spanOf(const AcDbObjectId& id, double& minX, double& maxX, double& minY, do
 // The last line at or before low and the first at or after high; false when either is missing.
 bool between(const std::vector<double>& lines, double low, double high, int& first, int& last)
 {
-    first = last = -1;
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        if (lines[i] <= low + kOnLine)
-            first = i;
-        if (last < 0 && lines[i] >= high - kOnLine)
-            last = i;
-    }
+    first = static_cast<int>(std::upper_bound(lines.begin(), lines.end(), low + kOnLine) - lines.begin()) - 1;
+    last = static_cast<int>(std::lower_bound(lines.begin(), lines.end(), high - kOnLine) - lines.begin());
+    if (last >= static_cast<int>(lines.size()))
+        last = -1;
     return first >= 0 && last >= 0;
 }
 
@@ -87,11 +84,12 @@ CString rangeText(int first, int last, CString (*name)(int))
 
 int nearest(const std::vector<double>& lines, double at)
 {
-    int best = -1;
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
-        if (best < 0 || std::fabs(lines[i] - at) < std::fabs(lines[best] - at))
-            best = i;
-    return best;
+    const auto after = std::lower_bound(lines.begin(), lines.end(), at);
+    if (after == lines.begin())
+        return 0;
+    if (after == lines.end() || at - *(after - 1) <= *after - at)
+        return static_cast<int>(after - lines.begin()) - 1;
+    return static_cast<int>(after - lines.begin());
 }
 
 } // namespace
