@@ -107,18 +107,17 @@ BOOL CDialog_CheckDZQ::OnInitDialog()
 void CDialog_CheckDZQ::OnStartCheck()
 {
     m_nRatio = static_cast<int>(std::wcstol(m_cbRatio.GetValue().GetString(), nullptr, 10));
-    using Finder = void (CDialog_CheckDZQ::*)(AcArray<AcDbObjectId>&);
-    const struct {
-        int box;
-        Finder find;
-    } criteria[] = {{IDC_CHECK_RATIO, &CDialog_CheckDZQ::FindLegRatioWalls},
-                    {IDC_CHECK_THIN, &CDialog_CheckDZQ::FindThinLegWalls},
-                    {IDC_CHECK_SHORT, &CDialog_CheckDZQ::FindShortLegWalls}};
+    const int boxes[] = {IDC_CHECK_RATIO, IDC_CHECK_THIN, IDC_CHECK_SHORT};
     for (int c = 0; c < 3; ++c) {
-        if (IsDlgButtonChecked(criteria[c].box) != BST_CHECKED)
+        if (IsDlgButtonChecked(boxes[c]) != BST_CHECKED)
             continue;
         AcArray<AcDbObjectId> walls;
-        (this->*criteria[c].find)(walls);
+        if (c == 0)
+            FindLegRatioWalls(walls);
+        else if (c == 1)
+            FindThinLegWalls(walls);
+        else
+            FindShortLegWalls(walls);
         std::vector<SLPubFun::ErrorInfo> records(walls.length());
         for (int i = 0; i < walls.length(); ++i)
             records[i].ids.append(walls[i]);
