@@ -11,7 +11,11 @@ struct TypeName {
 
 constexpr TypeName kNames[] = {
     {101, L"框架梁"}, {102, L"次梁"}, {104, L"基础梁"}, {107, L"基础连梁"}, {111, L"框架连梁"}, {113, L"地框梁"},
-    // The wall kinds; the name of the hundreds (300) is our own guess for the walls' category.
+};
+
+// Names of kinds that are not in the type list: the concrete walls, and their category (the
+// hundreds, 300), whose name is our own guess.
+constexpr TypeName kOtherNames[] = {
     {300, L"墙"}, {302, L"砼外墙"}, {303, L"砼内墙"}, {308, L"电梯井墙"},
 };
 
@@ -25,12 +29,15 @@ CGJType_ListArray* CGJType_ListArray::Instance()
 
 BOOL CGJType_ListArray::GetComTypeName(int comType, CString& name) const
 {
-    for (const TypeName& entry : kNames)
-        if (entry.comType == comType) {
-            name = entry.name;
-            return TRUE;
-        }
-    return FALSE;
+    const auto find = [&](const auto& table) {
+        for (const TypeName& entry : table)
+            if (entry.comType == comType) {
+                name = entry.name;
+                return true;
+            }
+        return false;
+    };
+    return find(kNames) || find(kOtherNames) ? TRUE : FALSE;
 }
 
 CGJ_GJType_ListArray* CGJ_GJType_ListArray::Instance()
