@@ -33,7 +33,9 @@
 
 namespace {
 
-constexpr int kPasses = 2;
+constexpr int kPasses = 3;
+// The relation update of a small floor takes about a millisecond: more passes steady its best.
+constexpr int kUpdatePasses = 9;
 
 struct Result {
     bench::Row row;
@@ -148,10 +150,11 @@ void BM_ParmInit(benchmark::State& state)
         double update = floor->update(computeData);
         int filled = 0;
         double init = floor->initParms(computeData, filled);
-        for (int pass = 1; pass < kPasses; ++pass) {
+        for (int pass = 1; pass < kUpdatePasses; ++pass) {
             CComputeData again;
             update = std::min(update, floor->update(again));
-            init = std::min(init, floor->initParms(again, filled));
+            if (pass < kPasses)
+                init = std::min(init, floor->initParms(again, filled));
         }
         state.PauseTiming();
         const double bare = bench::barePassSeconds(*floor->db);

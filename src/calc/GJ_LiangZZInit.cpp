@@ -40,6 +40,29 @@ constexpr double kMinLiangLength = 10.0;
 
 using LiangPFKey::Field;
 
+// The set's columns by key, each found once: reading a cell by field name searches the fields.
+// Tables of one kind share their layout, so the column a key had in the last table is tried
+// first and the fields are searched only when it names another field.
+class Columns {
+public:
+    explicit Columns(const NDataModelDataSet& set) : m_set(set) {}
+    int operator()(const wchar_t* key)
+    {
+        auto [at, added] = m_cols.try_emplace(key, -1);
+        if (!added)
+            return at->second;
+        static std::unordered_map<const wchar_t*, int> lastColumn;
+        int& hint = lastColumn.try_emplace(key, -1).first->second;
+        if (!(m_set.GetFieldName(hint) == key))
+            hint = m_set.GetColNum(key);
+        return at->second = hint;
+    }
+
+private:
+    const NDataModelDataSet& m_set;
+    std::unordered_map<const wchar_t*, int> m_cols;
+};
+
 // Reads "(<number>)" of a cantilever end's dimension: 1 with its value.
 bool ReadBracketed(const CString& text, double& value)
 {
@@ -50,11 +73,11 @@ bool ReadBracketed(const CString& text, double& value)
 }
 
 // One span record from row r (from 1) of the data set, with its supports and beam.
-CKuaData* MakeKuaData(const NDataModelDataSet& set, int row, const KvArray<AcDbHandle>& zzs,
+CKuaData* MakeKuaData(const NDataModelDataSet& set, Columns& col, int row, const KvArray<AcDbHandle>& zzs,
                       const KvArray<AcDbHandle>& kuaLiangs)
 {
     namespace K = LiangPFKey;
-    auto text = [&](const wchar_t* key) { return set.GetAsString(key, row); };
+    auto text = [&](const wchar_t* key) { return set.GetAsString(col(key), row); };
     auto number = [&](const wchar_t* key) { return _wtof(text(key).GetString()); };
     auto integer = [&](const wchar_t* key) { return _wtoi(text(key).GetString()); };
     const int index = row - 1;
@@ -220,12 +243,13 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
 
     double leftXT = 0.0, rightXT = 0.0;
     const int rows = set->GetRowCount();
+    Columns col(*set);
     for (int row = 1; row <= rows; ++row) {
         if (row == 1)
-            ReadBracketed(set->GetAsString(LiangPFKey::a1, row), leftXT);
+            ReadBracketed(set->GetAsString(col(LiangPFKey::a1), row), leftXT);
         if (row == rows)
-            ReadBracketed(set->GetAsString(LiangPFKey::a4, row), rightXT);
-        parm->m_aKuaData.Add(MakeKuaData(*set, row, zzs, kuaLiangs));
+            ReadBracketed(set->GetAsString(col(LiangPFKey::a4), row), rightXT);
+        parm->m_aKuaData.Add(MakeKuaData(*set, col, row, zzs, kuaLiangs));
     }
     parm->m_dLeftXTLength = leftXT;
     parm->m_dRightXTLength = rightXT;
@@ -294,10 +318,11 @@ void CGJ_LiangZZInit::FillEmptyFromJZBZ(int comId, int xtlx, NDataModelDataSet* 
     const CString& supportBars = foundation ? bottomSupportDefault : supportDefault;
 
     const int rows = set->GetRowCount();
+    Columns col(*set);
     for (int row = 1; row <= rows; ++row) {
         auto fill = [&](const wchar_t* key, const CString& value) {
-            if (set->GetAsString(key, row).IsEmpty())
-                set->SetAsString(key, row, value);
+            if (set->GetAsString(col(key), row).IsEmpty())
+                set->SetAsString(col(key), row, value);
         };
         fill(LiangPFKey::jm, section);
         fill(LiangPFKey::kj, stirrupDefault);
@@ -310,16 +335,17 @@ void CGJ_LiangZZInit::FillEmptyFromJZBZ(int comId, int xtlx, NDataModelDataSet* 
         fill(LiangPFKey::cmyj, sideBars);
         fill(LiangPFKey::cmlj, tieBars);
         fill(LiangPFKey::jmlx, L"矩形");
-        const CString content = set->GetAsString(Field::qtgjcontent, row);
+        const int contentCol = col(Field::qtgjcontent);
+        const CString content = set->GetAsString(contentCol, row);
         if (content.IsEmpty()) {
-            set->SetAsString(Field::qtgjcontent, row, otherBars);
+            set->SetAsString(contentCol, row, otherBars);
             continue;
         }
         std::unique_ptr<NDataModelDataSet> detail(CKvSpecialDataSet::GetQTGJDataSet());
         if (detail) {
             detail->LoadDataSetXMLBuf(content);
             if (detail->GetRowCount() == 0)
-                set->SetAsString(Field::qtgjcontent, row, otherBars);
+                set->SetAsString(contentCol, row, otherBars);
         }
     }
 }

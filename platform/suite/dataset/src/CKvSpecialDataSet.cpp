@@ -24,7 +24,9 @@ constexpr const wchar_t* kGridStyleTable = L"GridStyle.xml";
 
 NDataModelDataSet* CKvSpecialDataSet::GetPfliangDataSet()
 {
-    return textFields({
+    // Made for every span table of a floor: a copy of one made once, as adding each field
+    // searches the fields before it.
+    static const std::unique_ptr<const NDataModelDataSet> shape(textFields({
         L"xh",      L"kh",      L"bg",        L"a1",       L"a2",      L"a3",       L"a4",
         L"kc",      L"jm",      L"jmlx",      L"leftwidth", L"stcj",   L"sbzzzgj",  L"sbkzgj",
         L"sbyzzgj", L"xbtcj",   L"xbgj",      L"cmyj",     L"cmlj",    L"zkj",      L"zkjjmcd",
@@ -34,7 +36,8 @@ NDataModelDataSet* CKvSpecialDataSet::GetPfliangDataSet()
         L"jytwoside", L"qtgj",  L"jd",        L"hc",       L"cljj2",   L"zdInfo",   L"zzzType",
         L"yzzType", L"zzzcomid", L"yzzcomid", L"zzctjl",   L"yzctjl",  L"zzzk",     L"yzzk",
         L"qtgjcontent", L"jmlxnr",
-    });
+    }));
+    return new NDataModelDataSet(*shape);
 }
 
 NDataModelDataSet* CKvSpecialDataSet::GetQTGJDataSet()

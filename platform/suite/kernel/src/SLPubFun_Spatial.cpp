@@ -146,28 +146,24 @@ OutlineCache& outlines()
     return cache;
 }
 
-// The candidates met by the outline, in list order. Candidates of the index's database go
-// through the R-tree; any other (a foreign or unindexed id) is tested directly.
-std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candidates, double tol,
-                        const AcDbObjectId& self)
+// The candidates whose outline the test accepts, in list order, of those whose extents meet the
+// box grown by margin. Candidates of the index's database go through the R-tree; any other (a
+// foreign or unindexed id) is tested directly.
+template <class Accepts>
+std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcDbObjectIdArray& candidates,
+                                const AcDbObjectId& self, Accepts accepts)
 {
     std::vector<int> hits;
-    if (query.empty() || candidates.isEmpty())
+    if (candidates.isEmpty())
         return hits;
     AcDbDatabase* db = candidates[0].database();
     DrawingIndex* index = DrawingIndex::of(db);
-    const double margin = tol > 0.0 ? tol : 0.0;
     auto test = [&](int i, const AcDbExtents* ext) {
         if (candidates[i] == self)
             return;
-        bool meets = false;
-        if (index)
-            meets = tessarel::suite::kernel::outlinesMeet(
-                query, outlines().of(candidates[i], ext, *index, db->serialNumber()), tol);
-        else
-            meets = tessarel::suite::kernel::outlinesMeet(
-                query, tessarel::suite::kernel::outlineOfObject(candidates[i], ext), tol);
-        if (meets)
+        const bool accepted = index ? accepts(outlines().of(candidates[i], ext, *index, db->serialNumber()))
+                                    : accepts(tessarel::suite::kernel::outlineOfObject(candidates[i], ext));
+        if (accepted)
             hits.push_back(i);
     };
     if (!index || candidates.length() < 16) {
@@ -177,7 +173,7 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
     }
     static CandidatePositions cache;
     const CandidatePositions::Positions& positions = cache.of(candidates, *index, db->serialNumber());
-    for (const AcDbObjectId& id : index->query(query.box, margin)) {
+    for (const AcDbObjectId& id : index->query(box, margin)) {
         auto at = positions.at.find(id.stub());
         if (at == positions.at.end() || candidates[at->second] != id)
             continue;
@@ -190,6 +186,17 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
     std::sort(hits.begin(), hits.end());
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     return hits;
+}
+
+// The candidates met by the outline, in list order.
+std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candidates, double tol,
+                        const AcDbObjectId& self)
+{
+    if (query.empty())
+        return {};
+    return acceptedAround(query.box, tol > 0.0 ? tol : 0.0, candidates, self, [&](const ObjOutline& outline) {
+        return tessarel::suite::kernel::outlinesMeet(query, outline, tol);
+    });
 }
 
 int appendHits(const std::vector<int>& hits, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out)
@@ -273,23 +280,15 @@ int GetObjIn(const AcDbObjectIdArray& members, ObjInMap& out, double tol)
 int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& candidates,
                     AcDbObjectIdArray& out)
 {
-    AcDbExtents box(AcGePoint3d(pt.x - radius, pt.y - radius, pt.z), AcGePoint3d(pt.x + radius, pt.y + radius, pt.z));
-    ObjOutline query = tessarel::suite::kernel::outlineOfBox(box);
-    std::vector<int> near = hitsOf(query, candidates, 0.0, AcDbObjectId());
-    AcDbDatabase* db = near.empty() ? nullptr : candidates[0].database();
-    DrawingIndex* index = DrawingIndex::of(db);
-    int found = 0;
-    for (int i : near) {
-        // The outlines the box test just read, from the same cache.
-        const double dist =
-            index ? tessarel::suite::kernel::distanceTo(outlines().of(candidates[i], nullptr, *index, db->serialNumber()), pt)
-                  : tessarel::suite::kernel::distanceTo(tessarel::suite::kernel::outlineOfObject(candidates[i]), pt);
-        if (dist <= radius) {
-            out.append(candidates[i]);
-            ++found;
-        }
-    }
-    return found;
+    // What comes within radius of the point meets the square about it: the square picks the
+    // candidates from the R-tree, the distance decides.
+    const AcDbExtents box(AcGePoint3d(pt.x - radius, pt.y - radius, pt.z),
+                          AcGePoint3d(pt.x + radius, pt.y + radius, pt.z));
+    return appendHits(acceptedAround(box, 0.0, candidates, AcDbObjectId(),
+                                     [&](const ObjOutline& outline) {
+                                         return tessarel::suite::kernel::distanceTo(outline, pt) <= radius;
+                                     }),
+                      candidates, out);
 }
 
 } // namespace SLPubFun

@@ -28,6 +28,7 @@ void ProjectDataCache::load(StatementCache& statements)
     m_components.clear();
     m_attributes.clear();
     m_layers.clear();
+    m_defaultParms.clear();
     {
         SqliteStatement st(statements, "SELECT id, type, floor_id, name, remark FROM components");
         while (st.step()) {
@@ -181,5 +182,16 @@ const LayerInfoRecord* ProjectDataCache::layerInfo(int comType) const
 }
 
 void ProjectDataCache::putLayerInfo(const LayerInfoRecord& info) { m_layers[info.componentType] = info; }
+
+const std::vector<DefaultParmRecord>* ProjectDataCache::defaultParms(int comType) const
+{
+    auto it = m_defaultParms.find(comType);
+    return it == m_defaultParms.end() ? nullptr : &it->second;
+}
+
+void ProjectDataCache::putDefaultParms(int comType, const std::vector<DefaultParmRecord>& parms)
+{
+    m_defaultParms[comType] = parms;
+}
 
 } // namespace tessarel::suite

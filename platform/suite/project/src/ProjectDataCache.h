@@ -1,6 +1,6 @@
 #pragma once
 // What the project's readers ask for most, held in memory: the components, their attributes in
-// groups and the layer settings, plus the current floor and component. Filled from the database
+// groups, the layer settings and the default parameters read so far, plus the current floor and component. Filled from the database
 // on first use and changed by each write only after the database took it, so it never holds what
 // a reopen of the project would not read.
 #include <cstddef>
@@ -39,6 +39,11 @@ public:
     const LayerInfoRecord* layerInfo(int comType) const;
     void putLayerInfo(const LayerInfoRecord& info);
 
+    // A component type's default parameters once read (null before); a write forgets them.
+    const std::vector<DefaultParmRecord>* defaultParms(int comType) const;
+    void putDefaultParms(int comType, const std::vector<DefaultParmRecord>& parms);
+    void forgetDefaultParms(int comType) { m_defaultParms.erase(comType); }
+
     int currentFloor = -1;
     int currentComponent = -1;
 
@@ -55,6 +60,7 @@ private:
     std::map<int, ComponentRecord> m_components;
     std::unordered_map<int, Attributes> m_attributes;
     std::unordered_map<int, LayerInfoRecord> m_layers;
+    std::unordered_map<int, std::vector<DefaultParmRecord>> m_defaultParms;
 };
 
 } // namespace tessarel::suite

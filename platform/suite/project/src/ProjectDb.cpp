@@ -533,6 +533,8 @@ void ProjectDb::replaceVectorParms(int comId, const std::vector<VectorParmRecord
 
 std::vector<DefaultParmRecord> ProjectDb::defaultParms(int comType) const
 {
+    if (const std::vector<DefaultParmRecord>* kept = m_impl->data().defaultParms(comType))
+        return *kept;
     SqliteStatement st(m_impl->statements, "SELECT name, caption, value, hide, input_mode FROM "
                                            "default_parms WHERE component_type = ? ORDER BY ord");
     st.bind(1, comType);
@@ -540,6 +542,7 @@ std::vector<DefaultParmRecord> ProjectDb::defaultParms(int comType) const
     while (st.step())
         out.push_back({st.columnText(0), st.columnText(1), st.columnText(2),
                        st.columnInt(3) != 0, st.columnText(4)});
+    m_impl->data().putDefaultParms(comType, out);
     return out;
 }
 
@@ -552,6 +555,8 @@ void ProjectDb::addDefaultParm(int comType, const DefaultParmRecord& parm)
     st.bind(1, comType).bind(2, parm.name).bind(3, parm.caption).bind(4, parm.value);
     st.bind(5, parm.hide ? 1 : 0).bind(6, parm.inputMode).run();
     m_impl->wrote();
+    if (ProjectDataCache* data = m_impl->written())
+        data->forgetDefaultParms(comType);
 }
 
 std::optional<LayerInfoRecord> ProjectDb::layerInfo(int comType) const

@@ -115,6 +115,15 @@ TEST(ProjectReads, EachWrite_IsReadBackAtOnceAndAfterReopen)
              ASSERT_EQ(p.defaultParms(101).size(), 1u);
              EXPECT_EQ(p.defaultParms(101)[0].caption, L"构造柱");
          }},
+        {"default parameters of a type read before",
+         [&](ProjectDb& p) {
+             EXPECT_TRUE(p.defaultParms(104).empty());
+             p.addDefaultParm(104, {L"stcj", L"上部通长筋", L"2C20", false, L""});
+         },
+         [&](const ProjectDb& p) {
+             ASSERT_EQ(p.defaultParms(104).size(), 1u);
+             EXPECT_EQ(p.defaultParms(104)[0].value, L"2C20");
+         }},
         {"floor elevation mode and project information",
          [&](ProjectDb& p) {
              p.setFloorBgMode(floorId, 101, 2);

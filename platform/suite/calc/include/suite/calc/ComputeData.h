@@ -1,7 +1,7 @@
 #pragma once
 // The kernel's compute data of one floor: which members stand in relation to which, and the
 // members' elevation ranges, kept up to date by its relation updater.
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "cad/AcArray.h"
@@ -54,5 +54,5 @@ private:
     int m_floorId = -1;
     AcDbDatabase* m_db = nullptr;
     CRelationUpdate m_updater;
-    std::map<AcDbObjectId, std::vector<AcDbObjectId>> m_relative;
+    std::unordered_map<AcDbObjectId, std::vector<AcDbObjectId>> m_relative;
 };
