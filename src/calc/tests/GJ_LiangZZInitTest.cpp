@@ -189,6 +189,27 @@ TEST_F(GJ_LiangZZInitTest, TwoSpanLine_GivesComponentHandlesFlagsAndOneRecordPer
     EXPECT_EQ(run(pieces[1]).result, 1);
 }
 
+TEST_F(GJ_LiangZZInitTest, ArcFirstPieceAndMultiStirrups_AreTheLinesFlags)
+{
+    column(zhu, 0, 0, 100);
+    column(zhu, 6000, 0, 100);
+    pieces = builder->addBeam(kjl, {{AcGePoint3d(0, 0, 0), 0.2}, {AcGePoint3d(6000, 0, 0)}}, 300, 600);
+    for (int i = 0; i < pieces.length(); ++i)
+        setElevation(pieces[i], -600, 0);
+    const Recognised r = recognise(pieces);
+    ASSERT_EQ(RTNORM, r.result);
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForWrite));
+        zz->SetMultiGJ(1);
+        zz->close();
+    }
+    const Run out = run(r.zzId);
+    ASSERT_EQ(out.result, 1);
+    EXPECT_EQ(out.parm->m_parms.GetValue(L"ArcLiang"), CString(L"1"));
+    EXPECT_EQ(out.parm->m_parms.GetValue(L"IsMultiGJ"), CString(L"1"));
+}
+
 TEST_F(GJ_LiangZZInitTest, LinesNotOfTheSupportsComponent_AnswerNothing)
 {
     const Recognised r = twoSpans();
@@ -236,11 +257,14 @@ TEST_F(GJ_LiangZZInitTest, FreeStartInBrackets_IsTheLeftCantileverAndItsSupportB
     const int cl = component(102);
     column(zhu, 0, -3000, 100);
     column(zhu, 0, 3000, 100);
-    ASSERT_EQ(RTNORM, recognise(beam(cl, {{0, -3000, 0}, {0, 3000, 0}})).result);
+    const AcDbObjectIdArray wide = builder->addBeam(cl, {{AcGePoint3d(0, -3000, 0)}, {AcGePoint3d(0, 3000, 0)}}, 1500, 600);
+    for (int i = 0; i < wide.length(); ++i)
+        setElevation(wide[i], -600, 0);
+    ASSERT_EQ(RTNORM, recognise(wide).result);
     store(r.zzId, 0, LiangPFKey::sbkzgj, L"2B25+(2B12)");
     const Run out = run(r.zzId);
     ASSERT_EQ(out.result, 1);
-    EXPECT_EQ(out.parm->m_dLeftXTLength, 300);
+    EXPECT_EQ(out.parm->m_dLeftXTLength, 1500);
     EXPECT_EQ(out.parm->m_dRightXTLength, 0);
     ASSERT_EQ(out.parm->m_aKuaData.GetSize(), 2);
     EXPECT_EQ(out.parm->m_aKuaData[0]->m_strSBYZZGJ, CString(L"2B25"));
