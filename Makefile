@@ -37,7 +37,10 @@ test-sanitize: bootstrap
 bench: bootstrap
 	@cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DTESSAREL_TESTS=OFF -DTESSAREL_BENCH=ON >/dev/null
 	@cmake --build $(BUILD_BENCH) -j $(JOBS)
-	@for b in $(BUILD_BENCH)/bin/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@rm -f $(BUILD_BENCH)/summary.tsv
+	@for b in $(BUILD_BENCH)/bin/bench_*; do \
+	  [ -x "$$b" ] && TESSAREL_BENCH_SUMMARY=$(abspath $(BUILD_BENCH))/summary.tsv "$$b" || exit 1; done
+	@scripts/bench-summary $(BUILD_BENCH)/summary.tsv
 
 # The fuzzers, built with clang, each run for FUZZ_RUNS inputs; a finding fails the target.
 fuzz: bootstrap

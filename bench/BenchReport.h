@@ -6,9 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <errno.h>
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
@@ -72,6 +77,58 @@ inline double growthPer4x(double seconds, double previousSeconds, double members
     return std::pow(seconds / previousSeconds, std::log(4.0) / std::log(members / previousMembers));
 }
 
+// Each job of a program at its largest floor: its ratio to the bare pass and its growth. On exit
+// the lines are appended to the file TESSAREL_BENCH_SUMMARY names, from which make bench prints
+// one table of every program's jobs.
+class Summary {
+public:
+    static Summary& instance()
+    {
+        static Summary summary;
+        return summary;
+    }
+    // growth 0 when the job has no step before its largest floor.
+    void record(const char* job, int members, double ratio, double growth)
+    {
+        auto [at, added] = lines_.try_emplace(job);
+        if (added)
+            order_.push_back(job);
+        if (added || members >= at->second.members)
+            at->second = {members, ratio, growth};
+    }
+    ~Summary()
+    {
+        const char* path = std::getenv("TESSAREL_BENCH_SUMMARY");
+        if (!path || !*path || order_.empty())
+            return;
+        std::FILE* file = std::fopen(path, "a");
+        if (!file)
+            return;
+        std::string program = program_invocation_short_name;
+        if (program.rfind("bench_", 0) == 0)
+            program.erase(0, 6);
+        for (const std::string& job : order_) {
+            const Line& line = lines_[job];
+            std::fprintf(file, "%s\t%s\t%d\t%.2f\t%.2f\n", program.c_str(), job.c_str(), line.members, line.ratio,
+                         line.growth);
+        }
+        std::fclose(file);
+    }
+
+private:
+    struct Line {
+        int members = 0;
+        double ratio = 0.0, growth = 0.0;
+    };
+    std::map<std::string, Line> lines_;
+    std::vector<std::string> order_;
+};
+
+inline void summarise(const char* job, int members, double ratio, double growth)
+{
+    Summary::instance().record(job, members, ratio, growth);
+}
+
 // One row of a floor-size table.
 struct Row {
     int members = 0;
@@ -87,12 +144,14 @@ inline void printHeader(const char* extra = "")
 
 inline void printRow(const char* name, const Row& row, const Row* previous)
 {
-    std::printf("%-14s %9d %11.3f %12.3f %9.1f ", name, row.members, row.seconds, row.bareSeconds * 1e3,
-                row.bareSeconds > 0.0 ? row.seconds / row.bareSeconds : 0.0);
+    const double ratio = row.bareSeconds > 0.0 ? row.seconds / row.bareSeconds : 0.0;
+    const double growth = previous ? growthPer4x(row.seconds, previous->seconds, row.members, previous->members) : 0.0;
+    std::printf("%-14s %9d %11.3f %12.3f %9.1f ", name, row.members, row.seconds, row.bareSeconds * 1e3, ratio);
     if (previous)
-        std::printf("%10.2f ", growthPer4x(row.seconds, previous->seconds, row.members, previous->members));
+        std::printf("%10.2f ", growth);
     else
         std::printf("%10s ", "-");
+    summarise(name, row.members, ratio, growth);
 }
 
 // Floors shared with other work: each size keeps its fastest run; rowOf gives a result's Row.

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "BenchMain.h"
 #include "BenchReport.h"
@@ -236,7 +237,12 @@ int main(int argc, char** argv)
                 std::printf("%8.2f ", r.seconds / previous->seconds);
             else
                 std::printf("%8s ", "-");
-            std::printf("%9.2f\n", bare.seconds > 0 ? r.seconds / bare.seconds : 0.0);
+            const double ratio = bare.seconds > 0 ? r.seconds / bare.seconds : 0.0;
+            std::printf("%9.2f\n", ratio);
+            if (std::string_view(row) != "bare pass")
+                bench::summarise(row, r.members, ratio,
+                                 previous ? bench::growthPer4x(r.seconds, previous->seconds, r.members, previous->members)
+                                          : 0.0);
             previous = &r;
         }
     }

@@ -209,8 +209,10 @@ void printDialogApply()
         double bare = 0.0;
         const double apply = dialogApply(n, bare);
         std::printf("%-8d %12.2f %16.2f %9.1f\n", n, bare * 1e3, apply / n * 1e6, apply / bare);
+        const double growth = previousN ? bench::growthPer4x(apply, previous, n, previousN) : 0.0;
         if (previousN)
-            std::printf("%-8s growth per 4x: dialog apply %.2f\n", "", bench::growthPer4x(apply, previous, n, previousN));
+            std::printf("%-8s growth per 4x: dialog apply %.2f\n", "", growth);
+        bench::summarise("dialog apply", n, apply / bare, growth);
         previous = apply;
         previousN = n;
     }
@@ -232,11 +234,15 @@ int main()
         const Timings t = run();
         std::printf("%-8d %12.2f %12.2f %12.2f %12.2f %9.1f %9.1f %9.1f\n", n, bare * 1e3, t.extract / n * 1e6,
                     t.apply / n * 1e6, t.create / n * 1e6, t.extract / bare, t.apply / bare, t.create / bare);
+        const double growth[] = {previousN ? bench::growthPer4x(t.extract, previous.extract, n, previousN) : 0.0,
+                                 previousN ? bench::growthPer4x(t.apply, previous.apply, n, previousN) : 0.0,
+                                 previousN ? bench::growthPer4x(t.create, previous.create, n, previousN) : 0.0};
         if (previousN)
-            std::printf("%-8s growth per 4x: extract %.2f, apply %.2f, create %.2f\n", "",
-                        bench::growthPer4x(t.extract, previous.extract, n, previousN),
-                        bench::growthPer4x(t.apply, previous.apply, n, previousN),
-                        bench::growthPer4x(t.create, previous.create, n, previousN));
+            std::printf("%-8s growth per 4x: extract %.2f, apply %.2f, create %.2f\n", "", growth[0], growth[1],
+                        growth[2]);
+        bench::summarise("extract", n, t.extract / bare, growth[0]);
+        bench::summarise("apply", n, t.apply / bare, growth[1]);
+        bench::summarise("create", n, t.create / bare, growth[2]);
         previous = t;
         previousN = n;
         tessarel::suite::closeProject();

@@ -252,3 +252,52 @@ TEST(EntityPolylineTest, ReverseCurve_RunsTheOtherWayOverTheSameShape)
     EXPECT_EQ(w0, 2.0);
     EXPECT_EQ(w1, 1.0);
 }
+
+TEST(EntityPolylineTest, GeomExtents_ReachTheVerticesAndTheArcsBulges)
+{
+    // bulges per vertex (index i bulges the segment from vertex i); the outline runs (0,0),
+    // (100,0), (100,100), (0,100).
+    struct Case {
+        const char* name;
+        double bulges[4];
+        bool closed;
+        AcGeVector3d normal;
+        double elevation;
+        AcGePoint3d min, max;
+    };
+    const AcGeVector3d up = AcGeVector3d::kZAxis, down = -AcGeVector3d::kZAxis;
+    const Case cases[] = {
+        {"straight, open", {0, 0, 0, 0}, false, up, 0, {0, 0, 0}, {100, 100, 0}},
+        {"straight, at a height", {0, 0, 0, 0}, true, up, 250, {0, 0, 250}, {100, 100, 250}},
+        {"right side a half circle out", {0, 1, 0, 0}, true, up, 0, {0, 0, 0}, {150, 100, 0}},
+        {"bottom a half circle out, open", {1, 0, 0, 0}, false, up, 0, {0, -50, 0}, {100, 100, 0}},
+        {"closing side bulges only when closed", {0, 0, 0, 1}, false, up, 0, {0, 0, 0}, {100, 100, 0}},
+        {"closing side out to the left", {0, 0, 0, 1}, true, up, 0, {-50, 0, 0}, {100, 100, 0}},
+        {"a tiny bulge stays in the box", {0, 1e-14, 0, 0}, true, up, 0, {0, 0, 0}, {100, 100, 0}},
+        // Seen from below, X runs the other way: the vertices land at x = 0 .. -100 and the half
+        // circle still bulges outwards.
+        {"seen from below", {0, 1, 0, 0}, true, down, 0, {-150, 0, 0}, {0, 100, 0}},
+    };
+    const AcGePoint2d corners[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    for (const Case& c : cases) {
+        AcDbPolyline p;
+        for (unsigned i = 0; i < 4; ++i)
+            p.addVertexAt(i, corners[i], c.bulges[i]);
+        p.setClosed(c.closed);
+        p.setNormal(c.normal);
+        p.setElevation(c.elevation);
+        AcDbExtents ext;
+        ASSERT_EQ(p.getGeomExtents(ext), Acad::eOk) << c.name;
+        EXPECT_TRUE(near(ext.minPoint(), c.min)) << c.name;
+        EXPECT_TRUE(near(ext.maxPoint(), c.max)) << c.name;
+    }
+
+    AcDbPolyline single;
+    single.addVertexAt(0, AcGePoint2d(7, 8));
+    single.setElevation(3);
+    AcDbExtents ext;
+    ASSERT_EQ(single.getGeomExtents(ext), Acad::eOk);
+    EXPECT_TRUE(near(ext.minPoint(), AcGePoint3d(7, 8, 3)));
+    EXPECT_TRUE(near(ext.maxPoint(), AcGePoint3d(7, 8, 3)));
+    EXPECT_EQ(AcDbPolyline().getGeomExtents(ext), Acad::eInvalidExtents);
+}

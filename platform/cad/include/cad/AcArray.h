@@ -1,7 +1,7 @@
 #pragma once
 // A growable array with the platform's interface: logical length (the items in use) over a
-// physical length that grows by the grow length (8 unless given). Indexes are checked: an index
-// out of range throws std::out_of_range instead of corrupting memory.
+// physical length that grows by at least the grow length (8 unless given) and at least doubles.
+// Indexes are checked: an index out of range throws std::out_of_range instead of corrupting memory.
 //
 // An array also answers a stamp of its contents (contentStamp): equal stamps mean equal contents,
 // so a caller that derived something from an array (an index of its items) knows it still holds
@@ -80,10 +80,16 @@ public:
         stamp_ = 0;
         return length() - 1;
     }
+    // Appends every item of other (which may be this array) with at most one growth.
     AcArray& append(const AcArray& other)
     {
-        for (const T& v : other.items_)
-            append(v);
+        const std::size_t count = other.items_.size();
+        if (count == 0)
+            return *this;
+        reserveFor(items_.size() + count);
+        for (std::size_t i = 0; i < count; ++i)
+            items_.push_back(other.items_[i]);
+        stamp_ = 0;
         return *this;
     }
     // Inserts before index i; i == length() appends.
@@ -205,10 +211,15 @@ private:
             throw std::out_of_range("AcArray index out of range");
         return static_cast<std::size_t>(i);
     }
-    void reserveOne()
+    void reserveOne() { reserveFor(items_.size() + 1); }
+    // Grows the physical length to hold needed items: by at least the grow length and at least
+    // doubling, so appending one item at a time stays linear.
+    void reserveFor(std::size_t needed)
     {
-        if (items_.size() == items_.capacity())
-            items_.reserve(items_.capacity() + static_cast<std::size_t>(grow_));
+        const std::size_t physical = items_.capacity();
+        if (needed <= physical)
+            return;
+        items_.reserve(std::max(needed, physical + std::max(physical, static_cast<std::size_t>(grow_))));
     }
 
     std::vector<T> items_;

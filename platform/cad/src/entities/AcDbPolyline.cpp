@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcGeCircArc2d.h"
@@ -321,15 +322,38 @@ Acad::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const
     assertReadEnabled();
     if (vertices_.empty())
         return Acad::eInvalidExtents;
-    std::vector<curve::Piece> pieces;
-    double z = 0.0;
-    curve::piecesOf(this, false, pieces, &z);
-    if (pieces.empty()) {
+    const AcGePoint3d first = toWorld(vertices_[0].point);
+    const std::size_t n = vertices_.size();
+    if (n == 1) {
         extents = AcDbExtents();
-        extents.addPoint(toWorld(vertices_[0].point));
+        extents.addPoint(first);
         return Acad::eOk;
     }
-    return curve::extentsOfPieces(pieces, z, extents);
+    // Every vertex ends a segment, and a straight segment reaches no further than its ends: only
+    // the arcs need their pieces. Read in place, the extents of a drawing's many plain outlines
+    // cost no allocation.
+    auto flat = [this](std::size_t i) {
+        const AcGePoint3d w = toWorld(vertices_[i].point);
+        return AcGePoint2d(w.x, w.y);
+    };
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
+    for (std::size_t i = 0; i < n; ++i) {
+        const AcGePoint2d p = flat(i);
+        min.x = std::min(min.x, p.x);
+        min.y = std::min(min.y, p.y);
+        max.x = std::max(max.x, p.x);
+        max.y = std::max(max.y, p.y);
+    }
+    const bool flipped = normal_.z < 0;
+    const std::size_t segments = closed_ ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const double bulge = vertices_[i].bulge;
+        if (bulge != 0.0)
+            curve::addExtents(curve::bulgePiece(flat(i), flat((i + 1) % n), flipped ? -bulge : bulge), min, max);
+    }
+    extents = AcDbExtents(AcGePoint3d(min.x, min.y, first.z), AcGePoint3d(max.x, max.y, first.z));
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& transform)
