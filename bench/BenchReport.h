@@ -27,8 +27,9 @@ inline double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The best of rounds bare passes over the entities ids.
-inline double barePassSeconds(const AcDbObjectIdArray& ids, int rounds = 5)
+// The best of rounds bare passes over the entities ids. Kept out of line so that a profile of a
+// benchmark shows the bare pass apart from the job.
+[[gnu::noinline]] inline double barePassSeconds(const AcDbObjectIdArray& ids, int rounds = 5)
 {
     double best = HUGE_VAL;
     double sum = 0.0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeCircArc2d.h"
 #include "cad/AcGeLineSeg2d.h"

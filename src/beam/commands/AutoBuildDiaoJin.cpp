@@ -111,6 +111,7 @@ int CAutoBuildDiaoJin::Prepare()
 
 int CAutoBuildDiaoJin::Build()
 {
+    m_secondaryOutlines.clear();
     m_arrZhu.removeAll();
     m_arrQiang.removeAll();
     SLPubFun::GetObjsOfKey(EOp_Zhu, m_arrZhu);
@@ -148,6 +149,7 @@ int CAutoBuildDiaoJin::Build()
     }
     RemoveDJRepeatedByOld(oldBars, newBars, 1);
     RemoveDJRepeatedAmongNew(newBars, 1);
+    m_secondaryOutlines.clear();
     return 1;
 }
 

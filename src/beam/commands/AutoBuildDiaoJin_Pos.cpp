@@ -3,6 +3,7 @@
 #include "beam/commands/AutoBuildDiaoJin.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "beam/commands/LiangHIMOps.h"
@@ -328,13 +329,32 @@ int CAutoBuildDiaoJin::HasDJNearPoint(AcDbObjectId mainLiang, const AcGePoint3d&
     return djIds.isEmpty() ? 0 : 1;
 }
 
+CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbObjectId secondaryLiang)
+{
+    auto [at, added] = m_secondaryOutlines.try_emplace(secondaryLiang);
+    if (added) {
+        auto outline = std::make_shared<AcDbPolyline>();
+        if (SLPubFun::GetBound(secondaryLiang, *outline))
+            at->second.outline = std::move(outline);
+    }
+    return at->second;
+}
+
 int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
 {
-    AcDbPolyline outline, grown;
-    if (!SLPubFun::GetBound(secondaryLiang, outline) || !CKVGeoOpr::IsPtIn(pt, outline))
+    SecondaryOutline& secondary = SecondaryOutlineOf(secondaryLiang);
+    if (!secondary.outline || !CKVGeoOpr::IsPtIn(pt, *secondary.outline))
         return 0;
-    if (!CKVGeoOpr::MoveSimplePoly_Spec(outline, kEndInSecMargin, grown))
+    if (!secondary.grownTried) {
+        secondary.grownTried = true;
+        auto grown = std::make_shared<AcDbPolyline>();
+        if (CKVGeoOpr::MoveSimplePoly_Spec(*secondary.outline, kEndInSecMargin, *grown))
+            secondary.grown = std::move(grown);
+    }
+    if (!secondary.grown)
         return 0;
+    const AcDbPolyline& outline = *secondary.outline;
+    const AcDbPolyline& grown = *secondary.grown;
     AcGePoint3dArray pts;
     int crossings = CKVGeoOpr::IntersectPoly(grown, BorderOf(mainLiang), pts);
     // Where the main beam's own pieces join inside the secondary beam, the main beam goes on

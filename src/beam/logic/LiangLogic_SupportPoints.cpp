@@ -17,6 +17,7 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/project/CComponentsContainer.h"
 
 namespace {
@@ -48,8 +49,6 @@ int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dAr
 
 int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, AcGePoint3dArray& pts)
 {
-    AcDbPolyline otherBound;
-    const int hasBound = SLPubFun::GetBound(otherId, otherBound);
     const CGeBorder mine = CGeLineOpr::Instance()->CreateBorder(liangId);
     const CGeBorder other = CGeLineOpr::Instance()->CreateBorder(otherId);
     int count = 0;
@@ -64,14 +63,12 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
             CommonLogic::GetClosestPtAndTanVct(crossings[i], otherId, p2, t2) && !t1.isParallelTo(t2, tol))
             pts.append(crossings[i]);
     }
-    // Both ends are tested against one area of the other member's outline.
-    CGeArea otherArea;
-    if (hasBound && !mine.IsNull() && otherArea.ResignFrom(otherBound)) {
-        if (!otherArea.IsPtOut(mine.GetPointBegin(), 1e-6))
-            pts.insertAt(0, mine.GetPointBegin());
-        if (!otherArea.IsPtOut(mine.GetPointEnd(), 1e-6))
-            pts.append(mine.GetPointEnd());
-    }
+    // Both ends are tested against the other member's outline, which the support search meets
+    // again for every beam it carries.
+    if (!mine.IsNull() && SLPubFun::PtInBound(otherId, mine.GetPointBegin()) == 1)
+        pts.insertAt(0, mine.GetPointBegin());
+    if (!mine.IsNull() && SLPubFun::PtInBound(otherId, mine.GetPointEnd()) == 1)
+        pts.append(mine.GetPointEnd());
     return 1;
 }
 

@@ -77,19 +77,24 @@ double borderDistance(const CGeArea& a, const CGeArea& b)
 // Besides the outline's own points, a point just over depth inside each border's middle: two
 // outlines that run along each other (a bar bounded by its slab's outline) meet deep inside
 // though none of their own points does.
-bool reachesInto(const CGeArea& into, const CGeArea& from, double depth)
+// A point beyond an outline's box is outside it: the box settles most points of a floor before
+// the exact test walks the borders.
+bool reachesInto(const ObjOutline& into, const ObjOutline& from, double depth)
 {
     std::vector<AcGePoint3d> pts;
-    samplePoints(from, pts);
-    const double inward = from.GetPlaneVct().z < 0 ? -1.0 : 1.0;
-    for (int i = 0; i < from.GetBorderCount(); ++i) {
-        const CGeBorder b = from.GetBorder(i);
+    samplePoints(from.area, pts);
+    const double inward = from.area.GetPlaneVct().z < 0 ? -1.0 : 1.0;
+    const bool fromBoxed = !from.box.isEmpty(), intoBoxed = !into.box.isEmpty();
+    for (int i = 0; i < from.area.GetBorderCount(); ++i) {
+        const CGeBorder b = from.area.GetBorder(i);
         const AcGePoint3d deeper = b.GetPointLCent() + b.GetLeftVector() * (inward * (depth + 1e-3));
-        if (inside(from, deeper))
+        if ((!fromBoxed || boxHolds(from.box, deeper)) && inside(from.area, deeper))
             pts.push_back(deeper);
     }
     for (const AcGePoint3d& p : pts) {
-        if (into.IsPtOut(p, 0.0) == 0 && outlineDistance(into, p) > depth)
+        if (intoBoxed && !boxHolds(into.box, p))
+            continue;
+        if (into.area.IsPtOut(p, 0.0) == 0 && outlineDistance(into.area, p) > depth)
             return true;
     }
     return false;
@@ -101,6 +106,7 @@ ObjOutline outlineOfPoly(const AcDbPolyline& poly)
 {
     ObjOutline o;
     if (o.area.ResignFrom(poly)) {
+        o.exact = true;
         for (int i = 0; i < o.area.GetBorderCount(); ++i) {
             const CGeBorder b = o.area.GetBorder(i);
             o.box.addPoint(b.GetPointBegin());
@@ -174,7 +180,7 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
     if (boxed && !boxesMeet(a.box, b.box, std::max(tol, 0.0) + kBoxSlack))
         return false;
     if (tol < 0.0)
-        return reachesInto(a.area, b.area, -tol) || reachesInto(b.area, a.area, -tol);
+        return reachesInto(a, b, -tol) || reachesInto(b, a, -tol);
     AcGePoint3dArray va, vb;
     a.area.GetVertexs(va);
     b.area.GetVertexs(vb);

@@ -13,6 +13,7 @@ namespace tessarel::suite::kernel {
 struct ObjOutline {
     CGeArea area;
     AcDbExtents box;
+    bool exact = false; // the area is the outline itself, not a stand-in of its extents
     bool empty() const { return area.IsEmpty(); }
 };
 

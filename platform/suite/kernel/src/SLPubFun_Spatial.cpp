@@ -15,6 +15,7 @@
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/kernel/SpatialIndex.h"
 
 using tessarel::suite::kernel::DrawingIndex;
@@ -101,6 +102,27 @@ public:
     const ObjOutline& of(const AcDbObjectId& id, const AcDbExtents* ext, DrawingIndex& index,
                          unsigned long long database)
     {
+        if (const ObjOutline* own = ownOf(id, index, database))
+            return *own;
+        return scratch_ = tessarel::suite::kernel::outlineOfObject(id, ext);
+    }
+
+    // The entity's own outline when it is indexed and gives one, else null.
+    const ObjOutline* ownOf(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database)
+    {
+        follow(index, database);
+        auto it = outlines_.find(id.stub());
+        if (it != outlines_.end())
+            return &it->second;
+        if (!index.contains(id) || !ownOutline(id, scratch_))
+            return nullptr;
+        return &outlines_.emplace(id.stub(), scratch_).first->second;
+    }
+
+private:
+    // Forgets the outlines of entities the drawing logged as changed since the last call.
+    void follow(DrawingIndex& index, unsigned long long database)
+    {
         if (database != database_) {
             outlines_.clear();
             database_ = database;
@@ -110,15 +132,8 @@ public:
                 outlines_.erase(change.id.stub());
             generation_ = index.generation();
         }
-        auto it = outlines_.find(id.stub());
-        if (it != outlines_.end())
-            return it->second;
-        if (!index.contains(id) || !ownOutline(id, scratch_))
-            return scratch_ = tessarel::suite::kernel::outlineOfObject(id, ext);
-        return outlines_.emplace(id.stub(), scratch_).first->second;
     }
 
-private:
     static bool ownOutline(const AcDbObjectId& id, ObjOutline& out)
     {
         CKvAcEntity* entity = nullptr;
@@ -243,6 +258,25 @@ int GetBound(AcDbObjectId id, CGeArea& area)
 {
     AcDbPolyline poly;
     return GetBound(id, poly) && area.ResignFrom(poly) ? 1 : 0;
+}
+
+int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
+{
+    AcDbDatabase* db = id.database();
+    DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
+    const ObjOutline* own = index ? outlines().ownOf(id, *index, db->serialNumber()) : nullptr;
+    if (own && own->exact) {
+        const AcGePoint3d lo = own->box.minPoint(), hi = own->box.maxPoint();
+        const double reach = std::max(tol, 0.0) + 1e-6;
+        if (!own->box.isEmpty() &&
+            (pt.x < lo.x - reach || pt.x > hi.x + reach || pt.y < lo.y - reach || pt.y > hi.y + reach))
+            return 0;
+        return own->area.IsPtOut(pt, tol) ? 0 : 1;
+    }
+    CGeArea area;
+    if (!GetBound(id, area))
+        return -1;
+    return area.IsPtOut(pt, tol) ? 0 : 1;
 }
 
 int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)

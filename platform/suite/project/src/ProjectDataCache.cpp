@@ -1,6 +1,7 @@
 #include "ProjectDataCache.h"
 
 #include <algorithm>
+#include <string>
 
 #include "SqliteStatement.h"
 
@@ -21,14 +22,39 @@ int metaInt(StatementCache& statements, const wchar_t* key)
     }
 }
 
+constexpr const char* kFloorColumns =
+    "SELECT id, name, ord, storey_height, base_elevation, show_id, storey_count, drawing FROM floors";
+
+FloorRecord readFloor(const SqliteStatement& st)
+{
+    FloorRecord f;
+    f.id = st.columnInt(0);
+    f.name = st.columnText(1);
+    f.order = st.columnInt(2);
+    f.storeyHeight = st.columnInt(3);
+    f.baseElevation = st.columnInt(4);
+    f.showId = st.columnInt(5);
+    f.storeyCount = st.columnInt(6);
+    f.drawing = st.columnText(7);
+    return f;
+}
+
 } // namespace
 
 void ProjectDataCache::load(StatementCache& statements)
 {
+    m_floors.clear();
     m_components.clear();
     m_attributes.clear();
     m_layers.clear();
     m_defaultParms.clear();
+    {
+        SqliteStatement st(statements, kFloorColumns);
+        while (st.step()) {
+            FloorRecord f = readFloor(st);
+            m_floors.emplace(f.id, std::move(f));
+        }
+    }
     {
         SqliteStatement st(statements, "SELECT id, type, floor_id, name, remark FROM components");
         while (st.step()) {
@@ -55,6 +81,32 @@ void ProjectDataCache::load(StatementCache& statements)
     }
     currentFloor = metaInt(statements, L"current_floor");
     currentComponent = metaInt(statements, L"current_component");
+}
+
+const FloorRecord* ProjectDataCache::floor(int floorId) const
+{
+    auto it = m_floors.find(floorId);
+    return it == m_floors.end() ? nullptr : &it->second;
+}
+
+std::vector<FloorRecord> ProjectDataCache::floors() const
+{
+    std::vector<FloorRecord> out;
+    out.reserve(m_floors.size());
+    for (const auto& [id, f] : m_floors)
+        out.push_back(f);
+    std::stable_sort(out.begin(), out.end(), [](const FloorRecord& a, const FloorRecord& b) { return a.order < b.order; });
+    return out;
+}
+
+void ProjectDataCache::reloadFloor(StatementCache& statements, int floorId)
+{
+    SqliteStatement st(statements, (std::string(kFloorColumns) + " WHERE id = ?").c_str());
+    st.bind(1, floorId);
+    if (st.step())
+        m_floors[floorId] = readFloor(st);
+    else
+        m_floors.erase(floorId);
 }
 
 const ComponentRecord* ProjectDataCache::component(int comId) const

@@ -1,8 +1,8 @@
 #pragma once
-// What the project's readers ask for most, held in memory: the components, their attributes in
-// groups, the layer settings and the default parameters read so far, plus the current floor and component. Filled from the database
-// on first use and changed by each write only after the database took it, so it never holds what
-// a reopen of the project would not read.
+// What the project's readers ask for most, held in memory: the floors, the components, their
+// attributes in groups, the layer settings and the default parameters read so far, plus the
+// current floor and component. Filled from the database on first use and changed by each write
+// only after the database took it, so it never holds what a reopen of the project would not read.
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -21,6 +21,11 @@ class ProjectDataCache {
 public:
     // Reads everything anew from the database.
     void load(StatementCache& statements);
+
+    const FloorRecord* floor(int floorId) const;
+    std::vector<FloorRecord> floors() const; // by order, then id
+    // The floor as the database holds it now.
+    void reloadFloor(StatementCache& statements, int floorId);
 
     const ComponentRecord* component(int comId) const;
     std::vector<ComponentRecord> components() const; // by id
@@ -57,6 +62,7 @@ private:
     static void append(Attributes& attributes, const AttributeRecord& attribute);
     AttributeRecord* find(int comId, const std::wstring& group, const std::wstring& name);
 
+    std::map<int, FloorRecord> m_floors;
     std::map<int, ComponentRecord> m_components;
     std::unordered_map<int, Attributes> m_attributes;
     std::unordered_map<int, LayerInfoRecord> m_layers;

@@ -131,24 +131,6 @@ int checkedSchemaVersion(sqlite3* db, const fs::path& file)
     return number;
 }
 
-FloorRecord readFloor(const SqliteStatement& st)
-{
-    FloorRecord f;
-    f.id = st.columnInt(0);
-    f.name = st.columnText(1);
-    f.order = st.columnInt(2);
-    f.storeyHeight = st.columnInt(3);
-    f.baseElevation = st.columnInt(4);
-    f.showId = st.columnInt(5);
-    f.storeyCount = st.columnInt(6);
-    f.drawing = st.columnText(7);
-    return f;
-}
-
-constexpr const char* kFloorColumns =
-    "SELECT id, name, ord, storey_height, base_elevation, show_id, storey_count, drawing "
-    "FROM floors ";
-
 std::optional<std::wstring> singleText(SqliteStatement& st)
 {
     if (!st.step())
@@ -269,27 +251,21 @@ int ProjectDb::addFloor(const FloorRecord& floor)
     st.bind(1, floor.id).bind(2, floor.name).bind(3, floor.order).bind(4, floor.storeyHeight);
     st.bind(5, floor.baseElevation).bind(6, floor.showId).bind(7, floor.storeyCount);
     st.bind(8, floor.drawing).run();
+    const int id = static_cast<int>(sqlite3_last_insert_rowid(m_impl->db));
+    if (ProjectDataCache* data = m_impl->written())
+        data->reloadFloor(m_impl->statements, id);
     m_impl->wrote();
-    return static_cast<int>(sqlite3_last_insert_rowid(m_impl->db));
+    return id;
 }
 
+// Served from the in-memory copy: a whole-floor job asks for its floor once per member.
 std::optional<FloorRecord> ProjectDb::floor(int floorId) const
 {
-    SqliteStatement st(m_impl->statements, (std::string(kFloorColumns) + "WHERE id = ?").c_str());
-    st.bind(1, floorId);
-    if (!st.step())
-        return std::nullopt;
-    return readFloor(st);
+    const FloorRecord* found = m_impl->data().floor(floorId);
+    return found ? std::optional<FloorRecord>(*found) : std::nullopt;
 }
 
-std::vector<FloorRecord> ProjectDb::floors() const
-{
-    SqliteStatement st(m_impl->statements, (std::string(kFloorColumns) + "ORDER BY ord, id").c_str());
-    std::vector<FloorRecord> out;
-    while (st.step())
-        out.push_back(readFloor(st));
-    return out;
-}
+std::vector<FloorRecord> ProjectDb::floors() const { return m_impl->data().floors(); }
 
 int ProjectDb::addComponent(const ComponentRecord& component)
 {

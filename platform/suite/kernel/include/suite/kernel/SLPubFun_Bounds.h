@@ -1,0 +1,13 @@
+#pragma once
+// Point tests against an object's outline, for work that asks about the same members many times.
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+
+namespace SLPubFun {
+
+// Whether pt lies in the object's outline (GetBound) or within tol of it: 1 in, 0 out, -1 when
+// the object has no outline that bounds an area. An indexed member's own outline comes from the
+// kernel's cache, and a point beyond the outline's box is answered without its borders.
+int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol = 1e-6);
+
+} // namespace SLPubFun
