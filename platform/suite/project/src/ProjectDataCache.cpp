@@ -43,18 +43,11 @@ FloorRecord readFloor(const SqliteStatement& st)
 
 void ProjectDataCache::load(StatementCache& statements)
 {
-    m_floors.clear();
+    loadFloors(statements);
     m_components.clear();
     m_attributes.clear();
     m_layers.clear();
     m_defaultParms.clear();
-    {
-        SqliteStatement st(statements, kFloorColumns);
-        while (st.step()) {
-            FloorRecord f = readFloor(st);
-            m_floors.emplace(f.id, std::move(f));
-        }
-    }
     {
         SqliteStatement st(statements, "SELECT id, type, floor_id, name, remark FROM components");
         while (st.step()) {
@@ -81,6 +74,16 @@ void ProjectDataCache::load(StatementCache& statements)
     }
     currentFloor = metaInt(statements, L"current_floor");
     currentComponent = metaInt(statements, L"current_component");
+}
+
+void ProjectDataCache::loadFloors(StatementCache& statements)
+{
+    m_floors.clear();
+    SqliteStatement st(statements, kFloorColumns);
+    while (st.step()) {
+        FloorRecord f = readFloor(st);
+        m_floors.emplace(f.id, std::move(f));
+    }
 }
 
 const FloorRecord* ProjectDataCache::floor(int floorId) const

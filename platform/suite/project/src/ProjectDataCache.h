@@ -21,6 +21,8 @@ class ProjectDataCache {
 public:
     // Reads everything anew from the database.
     void load(StatementCache& statements);
+    // Reads the floors alone anew.
+    void loadFloors(StatementCache& statements);
 
     const FloorRecord* floor(int floorId) const;
     std::vector<FloorRecord> floors() const; // by order, then id

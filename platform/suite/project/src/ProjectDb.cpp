@@ -50,6 +50,16 @@ public:
     }
     // The copy after a write the database took; an unread copy reads it later.
     ProjectDataCache* written() { return loaded ? &cache : nullptr; }
+    // The floors are read apart from the rest: a floor read needs no other table.
+    ProjectDataCache& floorData()
+    {
+        if (!loaded && !floorsLoaded) {
+            cache.loadFloors(statements);
+            floorsLoaded = true;
+        }
+        return cache;
+    }
+    ProjectDataCache* floorsWritten() { return loaded || floorsLoaded ? &cache : nullptr; }
 
     // Runs the work as one unit: all of it is written, or on an exception none of it, and the
     // cache reads back what the database holds.
@@ -64,7 +74,7 @@ public:
         } catch (...) {
             execSql(db, "ROLLBACK TO unit");
             execSql(db, "RELEASE unit");
-            loaded = false; // read back from the database on next use
+            loaded = floorsLoaded = false; // read back from the database on next use
             wrote();
             throw;
         }
@@ -75,6 +85,7 @@ public:
     StatementCache statements;
     ProjectDataCache cache;
     bool loaded = false;
+    bool floorsLoaded = false;
     std::uint64_t generation;
 };
 
@@ -252,7 +263,7 @@ int ProjectDb::addFloor(const FloorRecord& floor)
     st.bind(5, floor.baseElevation).bind(6, floor.showId).bind(7, floor.storeyCount);
     st.bind(8, floor.drawing).run();
     const int id = static_cast<int>(sqlite3_last_insert_rowid(m_impl->db));
-    if (ProjectDataCache* data = m_impl->written())
+    if (ProjectDataCache* data = m_impl->floorsWritten())
         data->reloadFloor(m_impl->statements, id);
     m_impl->wrote();
     return id;
@@ -261,11 +272,11 @@ int ProjectDb::addFloor(const FloorRecord& floor)
 // Served from the in-memory copy: a whole-floor job asks for its floor once per member.
 std::optional<FloorRecord> ProjectDb::floor(int floorId) const
 {
-    const FloorRecord* found = m_impl->data().floor(floorId);
+    const FloorRecord* found = m_impl->floorData().floor(floorId);
     return found ? std::optional<FloorRecord>(*found) : std::nullopt;
 }
 
-std::vector<FloorRecord> ProjectDb::floors() const { return m_impl->data().floors(); }
+std::vector<FloorRecord> ProjectDb::floors() const { return m_impl->floorData().floors(); }
 
 int ProjectDb::addComponent(const ComponentRecord& component)
 {
@@ -368,7 +379,7 @@ bool ProjectDb::removeComponent(int comId)
         return 0;
     });
     // The copy reads the project anew rather than dropping the component's rows one by one.
-    m_impl->loaded = false;
+    m_impl->loaded = m_impl->floorsLoaded = false;
     if (currentComponent() == comId)
         setCurrentComponent(-1);
     m_impl->wrote();
@@ -604,7 +615,7 @@ void ProjectDb::endTransaction()
         } catch (const ProjectError&) {
             // SQLite may have rolled back already.
         }
-        m_impl->loaded = false;
+        m_impl->loaded = m_impl->floorsLoaded = false;
         m_impl->wrote();
         throw;
     }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "ProjectFolder.h"
 #include "suite/project/ProjectDb.h"
@@ -177,6 +179,35 @@ TEST(ProjectReads, RefusedWrite_ChangesNothingReadNowOrAfterReopen)
         EXPECT_EQ(p->components().size(), 1u);
         EXPECT_EQ(p->attribute(beam, L"", L"Width"), L"300");
         EXPECT_FALSE(p->attributeAnyGroup(beam + 1, L"Width"));
+    }
+}
+
+TEST(ProjectReads, Floors_InTheirOrderThenId_AndARefusedFloorChangesNothing)
+{
+    using tessarel::suite::FloorRecord;
+    ProjectFolder dir;
+    auto db = ProjectDb::create(dir.path());
+    ASSERT_TRUE(db->floors().empty()) << "the copy is read before any floor exists";
+    const int first = db->addFloor({0, L"首层", 1, 3600, 0, 1, 1, L"F1.dwg"});
+    const int second = db->addFloor({0, L"二层", 2, 3300, 3600, 2, 1, L"F2.dwg"});
+    const int mezzanine = db->addFloor({0, L"夹层", 2, 2200, 6900, 3, 2, L"F3.dwg"});
+    const int basement = db->addFloor({0, L"地下一层", 0, 4200, -4200, 0, 1, L"B1.dwg"});
+    EXPECT_THROW(db->addFloor({second, L"重复", 9, 1, 1, 1, 1, L"X.dwg"}), ProjectError);
+    auto reopened = ProjectDb::open(dir.path());
+    for (const ProjectDb* p : {db.get(), reopened.get()}) {
+        std::vector<int> order;
+        for (const FloorRecord& f : p->floors())
+            order.push_back(f.id);
+        EXPECT_EQ(order, (std::vector<int>{basement, first, second, mezzanine}));
+        const std::optional<FloorRecord> f = p->floor(mezzanine);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->name, L"夹层");
+        EXPECT_EQ(f->storeyHeight, 2200);
+        EXPECT_EQ(f->baseElevation, 6900);
+        EXPECT_EQ(f->storeyCount, 2);
+        EXPECT_EQ(f->drawing, L"F3.dwg");
+        EXPECT_EQ(p->floor(second)->name, L"二层");
+        EXPECT_FALSE(p->floor(basement + 100));
     }
 }
 

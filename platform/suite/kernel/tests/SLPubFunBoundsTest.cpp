@@ -1,0 +1,75 @@
+// PtInBound: the answer of the cached outline with its box test matches the area built from the
+// object's outline for every point, and follows a member that moves.
+#include <gtest/gtest.h>
+
+#include "KernelFloor.h"
+#include "cad/AcDbLine.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
+
+namespace {
+
+// The answer built afresh from the outline for each point.
+int builtAnswer(AcDbObjectId id, const AcGePoint3d& pt, double tol)
+{
+    CGeArea area;
+    if (!SLPubFun::GetBound(id, area))
+        return -1;
+    return area.IsPtOut(pt, tol) ? 0 : 1;
+}
+
+class PtInBoundTest : public ::testing::Test {
+protected:
+    kerneltest::Floor floor;
+};
+
+TEST_F(PtInBoundTest, MatchesTheBuiltAreaInsideOnAndAroundTheOutline)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});        // y -150 .. 150
+    const AcDbObjectId arc = floor.beam({0, 2000, 0}, {4000, 2000, 0}, 300, 0.5);
+    const AcDbObjectId column = floor.column({8000, 0, 0}, 250);         // 7750 .. 8250
+    struct Case {
+        const char* name;
+        AcGePoint3d pt;
+        double tol;
+        int in;
+    } cases[] = {
+        {"inside", {3000, 0, 0}, 1e-6, 1},
+        {"on a side", {3000, 150, 0}, 1e-6, 1},
+        {"on a corner", {6000, -150, 0}, 1e-6, 1},
+        {"just outside", {3000, 150.01, 0}, 1e-6, 0},
+        {"outside within the tolerance", {3000, 154, 0}, 5, 1},
+        {"outside beyond the tolerance", {3000, 156, 0}, 5, 0},
+        {"beyond the box along the axis", {6000.5, 0, 0}, 1e-6, 0},
+        {"far away", {-50000, 90000, 0}, 1e-6, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SLPubFun::PtInBound(beam, c.pt, c.tol), c.in) << c.name;
+        EXPECT_EQ(SLPubFun::PtInBound(beam, c.pt, c.tol), builtAnswer(beam, c.pt, c.tol)) << c.name;
+    }
+    // An arc's bulge reaches beyond its ends, and a column's outline is its own polygon.
+    for (const AcGePoint3d& pt : {AcGePoint3d(2000, 1000, 0), AcGePoint3d(2000, 950, 0), AcGePoint3d(2000, 2000, 0),
+                                  AcGePoint3d(-10, 2000, 0)}) {
+        EXPECT_EQ(SLPubFun::PtInBound(arc, pt), builtAnswer(arc, pt, 1e-6)) << pt.y;
+    }
+    for (const AcGePoint3d& pt : {AcGePoint3d(8000, 0, 0), AcGePoint3d(8250, 250, 0), AcGePoint3d(8251, 0, 0)})
+        EXPECT_EQ(SLPubFun::PtInBound(column, pt), builtAnswer(column, pt, 1e-6)) << pt.x;
+    EXPECT_EQ(SLPubFun::PtInBound(column, {8250, 250, 0}), 1);
+}
+
+TEST_F(PtInBoundTest, FollowsAMovedMemberAndAnswersNoneWithoutAnOutline)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    ASSERT_EQ(SLPubFun::PtInBound(beam, {3000, 0, 0}), 1);
+    ASSERT_TRUE(kerneltest::openedWrite<CKvAcLiang>(
+        beam, [](CKvAcLiang& b) { b.SetBorder(CGeBorder({0, 5000, 0}, {6000, 5000, 0}, 0.0)); }));
+    EXPECT_EQ(SLPubFun::PtInBound(beam, {3000, 0, 0}), 0);
+    EXPECT_EQ(SLPubFun::PtInBound(beam, {3000, 5000, 0}), 1);
+
+    const AcDbObjectId line = floor.append(new AcDbLine({0, 0, 0}, {100, 0, 0}));
+    EXPECT_EQ(SLPubFun::PtInBound(line, {50, 0, 0}), -1);
+    EXPECT_EQ(builtAnswer(line, {50, 0, 0}, 1e-6), -1);
+}
+
+} // namespace
