@@ -53,6 +53,8 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
     v.endWidth = endWidth < 0.0 ? constantWidth_ : endWidth;
     // Guess: an index past the end appends, as inserting "after the last" would.
     size_t at = std::min<size_t>(index, vertices_.size());
+    if (vertices_.capacity() == 0)
+        vertices_.reserve(4); // most outlines are four-sided: one allocation, not three
     vertices_.insert(vertices_.begin() + static_cast<std::ptrdiff_t>(at), v);
     return Acad::eOk;
 }

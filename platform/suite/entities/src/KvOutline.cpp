@@ -53,6 +53,7 @@ KvOutline KvOutline::band(const CGeBorder& border, double leftWidth, double righ
     KvOutline outline;
     if (border.IsNull())
         return outline;
+    outline.vertices.reserve(4);
     const AcGeVector3d left = border.GetLeftVector();
     CGeBorder leftSide = border;
     CGeBorder rightSide = border;

@@ -119,6 +119,10 @@ int CGeArea::Winding(const AcGePoint3d &pt) const {
   double total = 0.0;
   for (const CGeBorder &b : borders_) {
     AcGeVector2d u = b.GetPointBegin().convert2d() - p, v = b.GetPointEnd().convert2d() - p;
+    if (!b.IsArc()) { // a straight border turns by its chord's angle alone
+      total += std::atan2(cross(u, v), u.dotProduct(v));
+      continue;
+    }
     BorderTrack t(b);
     bool onChord =
         std::fabs(cross(u, v)) <= 1e-12 * u.length() * v.length() && u.dotProduct(v) < 0.0;

@@ -213,6 +213,15 @@ CGeBorder CGeBorder::SubBorder(double s0, double s1) const {
 }
 
 bool CGeBorder::IsPtOn(const AcGePoint3d &pt, double tol) const {
+  // A straight border lies in the box of its ends: a point beyond that box by more than tol
+  // (and a margin for rounding) is settled without working out its nearest point.
+  if (!IsArc()) {
+    constexpr double kBoxSlack = 1e-6;
+    const double reach = std::max(tol, 0.0) + kBoxSlack;
+    if (pt.x < std::min(begin_.x, end_.x) - reach || pt.x > std::max(begin_.x, end_.x) + reach ||
+        pt.y < std::min(begin_.y, end_.y) - reach || pt.y > std::max(begin_.y, end_.y) + reach)
+      return false;
+  }
   return GetClosestDist(pt, 0) <= tol;
 }
 

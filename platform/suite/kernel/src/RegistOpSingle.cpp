@@ -99,6 +99,8 @@ void CRegistOpSingle::GetAllKeys(AcArray<int>& keys)
 
 void CRegistOpSingle::GetAllOps(AcArray<CGjOp*>& ops)
 {
+    if (ops.physicalLength() < ops.length() + static_cast<int>(entries().size()))
+        ops.setPhysicalLength(ops.length() + static_cast<int>(entries().size()));
     for (const auto& entry : entries())
         ops.append(entry.second);
 }
