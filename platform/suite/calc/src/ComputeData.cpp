@@ -1,15 +1,18 @@
 #include "suite/calc/ComputeData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbExtents.h"
 #include "suite/base/GUtilDb.h"
-#include "suite/calc/BoundIntersect.h"
 #include "suite/entities/EntExDataManager.h"
 #include "suite/entities/KvAcEntity.h"
 
@@ -18,6 +21,75 @@ int& updateCount()
 {
     static int count = 0;
     return count;
+}
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+bool Overlap(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+// For each box the others it overlaps (touching counts), in list order. The boxes go into a grid
+// of cells as large as a typical box, a pair being kept only in the cell that holds the low
+// corner of its overlap, so the work grows with the boxes and their overlaps. A box much larger
+// than the cells (a mat under the floor) is tested against every box instead of filling cells.
+std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& boxes)
+{
+    constexpr double kMaxCellsAcross = 16.0;
+    std::vector<std::vector<int>> overlapping(boxes.size());
+    if (boxes.size() < 2)
+        return overlapping;
+    std::vector<double> sizes;
+    sizes.reserve(boxes.size());
+    double originX = boxes[0].x0, originY = boxes[0].y0;
+    for (const Box& b : boxes) {
+        sizes.push_back(std::max(b.x1 - b.x0, b.y1 - b.y0));
+        originX = std::min(originX, b.x0);
+        originY = std::min(originY, b.y0);
+    }
+    const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    const double cell = std::max(*middle, 1.0);
+    auto cellX = [&](double x) { return static_cast<std::int64_t>(std::floor((x - originX) / cell)); };
+    auto cellY = [&](double y) { return static_cast<std::int64_t>(std::floor((y - originY) / cell)); };
+    auto key = [](std::int64_t cx, std::int64_t cy) {
+        return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xFFFFFFFFu);
+    };
+    std::unordered_map<std::uint64_t, std::vector<int>> cells;
+    std::vector<int> large;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        if (b.x1 - b.x0 > kMaxCellsAcross * cell || b.y1 - b.y0 > kMaxCellsAcross * cell) {
+            large.push_back(static_cast<int>(i));
+            continue;
+        }
+        for (std::int64_t cx = cellX(b.x0); cx <= cellX(b.x1); ++cx)
+            for (std::int64_t cy = cellY(b.y0); cy <= cellY(b.y1); ++cy)
+                cells[key(cx, cy)].push_back(static_cast<int>(i));
+    }
+    auto relate = [&](int a, int b) {
+        overlapping[static_cast<std::size_t>(a)].push_back(b);
+        overlapping[static_cast<std::size_t>(b)].push_back(a);
+    };
+    for (const auto& [at, inCell] : cells)
+        for (std::size_t m = 0; m < inCell.size(); ++m)
+            for (std::size_t n = m + 1; n < inCell.size(); ++n) {
+                const Box& a = boxes[static_cast<std::size_t>(inCell[m])];
+                const Box& b = boxes[static_cast<std::size_t>(inCell[n])];
+                if (Overlap(a, b) && key(cellX(std::max(a.x0, b.x0)), cellY(std::max(a.y0, b.y0))) == at)
+                    relate(inCell[m], inCell[n]);
+            }
+    std::vector<bool> isLarge(boxes.size(), false);
+    for (int l : large)
+        isLarge[static_cast<std::size_t>(l)] = true;
+    for (int l : large)
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (static_cast<int>(i) != l && (!isLarge[i] || static_cast<int>(i) > l) &&
+                Overlap(boxes[static_cast<std::size_t>(l)], boxes[i]))
+                relate(l, static_cast<int>(i));
+    for (std::vector<int>& list : overlapping)
+        std::sort(list.begin(), list.end());
+    return overlapping;
 }
 } // namespace
 
@@ -40,7 +112,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
     if (!it)
         return 0;
     std::vector<AcDbObjectId> members;
-    CBoundIntersect index;
+    std::vector<Box> boxes;
     for (; !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
@@ -51,19 +123,18 @@ int CComputeData::CRelationUpdate::DoUpdate()
         entity->close();
         if (!placed)
             continue;
-        index.AddRegion(static_cast<std::int64_t>(members.size()), extents.minPoint().x - 1.0,
-                        extents.minPoint().y - 1.0, extents.maxPoint().x + 1.0, extents.maxPoint().y + 1.0);
+        boxes.push_back({extents.minPoint().x - 1.0, extents.minPoint().y - 1.0, extents.maxPoint().x + 1.0,
+                         extents.maxPoint().y + 1.0});
         members.push_back(id);
     }
-    const std::set<AcDbObjectId> limit(m_limit.asArrayPtr(), m_limit.asArrayPtr() + m_limit.length());
-    KvArray<_boundInItem> items;
-    index.GetInBound(items);
-    for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-        const AcDbObjectId id = members[static_cast<std::size_t>(items[i].id)];
-        if (!limit.empty() && !limit.count(id))
+    const std::unordered_set<AcDbObjectId> limit(m_limit.asArrayPtr(), m_limit.asArrayPtr() + m_limit.length());
+    const std::vector<std::vector<int>> overlapping = OverlappingBoxes(boxes);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (overlapping[i].empty() || (!limit.empty() && !limit.count(members[i])))
             continue;
-        std::vector<AcDbObjectId>& related = data.m_relative[id];
-        for (std::int64_t other : items[i].ids)
+        std::vector<AcDbObjectId>& related = data.m_relative[members[i]];
+        related.reserve(overlapping[i].size());
+        for (int other : overlapping[i])
             related.push_back(members[static_cast<std::size_t>(other)]);
     }
     return static_cast<int>(data.m_relative.size());

@@ -1,0 +1,98 @@
+// The relations of a floor's compute data: members whose outline extents, grown by 1.0 each,
+// overlap, listed in drawing order; foreign entities take no part.
+#include "suite/calc/ComputeData.h"
+
+#include <gtest/gtest.h>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbLine.h"
+#include "suite/builder/FloorBuilder.h"
+#include "suite/entities/RegisterEntityClasses.h"
+
+namespace {
+
+class ComputeDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { tessarel::suite::registerEntityClasses(); }
+
+    // A square column of side 100 with its low corner at (x, y).
+    AcDbObjectId at(double x, double y, double size = 100)
+    {
+        return builder.addColumn(-1, AcGePoint3d(x + size / 2, y + size / 2, 0), size, size);
+    }
+    std::vector<AcDbObjectId> relatedOf(const CComputeData& data, AcDbObjectId id) const
+    {
+        AcDbObjectIdArray related;
+        data.GetRelative(id, related);
+        return std::vector<AcDbObjectId>(related.asArrayPtr(), related.asArrayPtr() + related.length());
+    }
+    int update(CComputeData& data)
+    {
+        data.SetFloorId(1, &db);
+        return data.GetRelationUpdate().DoUpdate();
+    }
+
+    AcDbDatabase db{true};
+    tessarel::suite::FloorBuilder builder{db};
+};
+
+TEST_F(ComputeDataTest, MembersWithinTwoOfEachOtherAreRelatedInDrawingOrder)
+{
+    const AcDbObjectId a = at(0, 0);
+    const AcDbObjectId near = at(101.5, 0);  // 1.5 from a
+    const AcDbObjectId far = at(-102.5, 0);  // 2.5 from a
+    const AcDbObjectId touch = at(0, 100);   // shares an edge with a
+    const AcDbObjectId corner = at(-101.9, -101.9);
+    CComputeData data;
+    EXPECT_GT(update(data), 0);
+    EXPECT_EQ(relatedOf(data, a), (std::vector<AcDbObjectId>{near, touch, corner}));
+    EXPECT_EQ(relatedOf(data, near), (std::vector<AcDbObjectId>{a, touch}));
+    EXPECT_EQ(relatedOf(data, far), (std::vector<AcDbObjectId>{corner}));
+    EXPECT_EQ(relatedOf(data, corner), (std::vector<AcDbObjectId>{a, far}));
+}
+
+TEST_F(ComputeDataTest, AMemberOverTheWholeFloorMeetsEveryOneAndForeignEntitiesNone)
+{
+    std::vector<AcDbObjectId> small;
+    for (int i = 0; i < 40; ++i)
+        small.push_back(at(i * 1000.0, (i % 5) * 1000.0));
+    const AcDbObjectId mat = at(-500, -500, 50000);
+    const AcDbObjectId mat2 = at(60000, -500, 50000); // beside the first, meeting nothing
+    const AcDbObjectId over = at(49000, -500, 20000); // across the edge of both
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5000, 0, 0));
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite));
+    AcDbObjectId lineId;
+    space->appendAcDbEntity(lineId, line);
+    space->close();
+    line->close();
+
+    CComputeData data;
+    update(data);
+    std::vector<AcDbObjectId> underMat = small;
+    underMat.push_back(over);
+    EXPECT_EQ(relatedOf(data, mat), underMat);
+    EXPECT_EQ(relatedOf(data, mat2), (std::vector<AcDbObjectId>{over}));
+    EXPECT_EQ(relatedOf(data, over), (std::vector<AcDbObjectId>{mat, mat2}));
+    for (const AcDbObjectId& id : small)
+        EXPECT_EQ(relatedOf(data, id), (std::vector<AcDbObjectId>{mat}));
+    EXPECT_TRUE(relatedOf(data, lineId).empty());
+}
+
+TEST_F(ComputeDataTest, ALimitKeepsTheRelationsOfItsMembersOnly)
+{
+    const AcDbObjectId a = at(0, 0), b = at(100, 0);
+    CComputeData data;
+    AcDbObjectIdArray limit;
+    limit.append(a);
+    data.GetRelationUpdate().SetObjLimit(limit);
+    EXPECT_EQ(update(data), 1);
+    EXPECT_EQ(relatedOf(data, a), (std::vector<AcDbObjectId>{b}));
+    EXPECT_TRUE(relatedOf(data, b).empty());
+    // A new floor forgets them.
+    data.SetFloorId(2, &db);
+    EXPECT_TRUE(relatedOf(data, a).empty());
+}
+
+} // namespace
