@@ -213,6 +213,8 @@ CGeBorder CGeBorder::SubBorder(double s0, double s1) const {
 }
 
 bool CGeBorder::IsPtOn(const AcGePoint3d &pt, double tol) const {
+  if (tol < 0.0)
+    return false; // no distance is below a negative tolerance
   // A straight border lies in the box of its ends: a point beyond that box by more than tol
   // (and a margin for rounding) is settled without working out its nearest point.
   if (!IsArc()) {

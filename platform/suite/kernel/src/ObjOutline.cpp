@@ -94,7 +94,9 @@ bool reachesInto(const ObjOutline& into, const ObjOutline& from, double depth)
     for (const AcGePoint3d& p : pts) {
         if (intoBoxed && !boxHolds(into.box, p))
             continue;
-        if (into.area.IsPtOut(p, 0.0) == 0 && outlineDistance(into.area, p) > depth)
+        // Farther than depth from every border, the point lies on none: the winding alone
+        // (a test with no tolerance for borders) tells inside from outside.
+        if (outlineDistance(into.area, p) > depth && into.area.IsPtOut(p, -1.0) == 0)
             return true;
     }
     return false;

@@ -84,6 +84,40 @@ TEST_F(GetObjInTest, ReachInside_SameOutlineFound_SharedEdgeOnlyNot)
     EXPECT_TRUE(out.contains(same));
 }
 
+// A room with a round right side (a half circle out to x 1500) and columns reaching into it
+// from the left or the right by a known depth, against a reach of 5.
+TEST_F(GetObjInTest, ReachInside_DepthDecides_AlongStraightAndRoundSides)
+{
+    AcDbPolyline room;
+    room.addVertexAt(0, AcGePoint2d(0, 0));
+    room.addVertexAt(1, AcGePoint2d(1000, 0), 1.0);
+    room.addVertexAt(2, AcGePoint2d(1000, 1000));
+    room.addVertexAt(3, AcGePoint2d(0, 1000));
+    room.setClosed(true);
+    struct Case {
+        const char* name;
+        double x; // column centre; half side 100
+        bool found;
+    } cases[] = {
+        {"deep inside", 500, true},
+        {"left side, 4 in", -96, false},
+        {"left side, exactly 5 in", -95, false},
+        {"left side, 6 in", -94, true},
+        {"touching the left side from outside", -100, false},
+        {"well outside", -300, false},
+        {"round side, 6 in", 1594, true},
+        {"round side, 4 in", 1596, false},
+    };
+    for (const Case& c : cases) {
+        AcDbObjectIdArray candidates, out;
+        const AcDbObjectId column = floor.column({c.x, 500, 0}, 100);
+        candidates.append(column);
+        SLPubFun::GetObjIn(room, candidates, out, -5.0);
+        EXPECT_EQ(out.contains(column), c.found) << c.name;
+        ASSERT_TRUE(kerneltest::openedWrite<CKvAcPole>(column, [](CKvAcPole& p) { p.erase(); }));
+    }
+}
+
 TEST_F(GetObjInTest, IndexedAnswer_MatchesScanOnRandomFloors)
 {
     for (unsigned seed : {1u, 2u, 3u}) {
