@@ -298,7 +298,8 @@ int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArr
 
 void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
 {
-    for (INT_PTR s = 0; s < src.GetSize(); ++s) {
+    // Once nothing is left to remove, no footprint needs building.
+    for (INT_PTR s = 0; s < src.GetSize() && !des.IsEmpty(); ++s) {
         const AcDbObjectId member = src[s].id;
         // A member without an operation has no footprint to test; the later sources still apply.
         if (!SLPubFun::GetGJOpSuitable(member))
