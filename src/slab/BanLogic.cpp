@@ -1,7 +1,5 @@
 #include "slab/BanLogic.h"
 
-#include "common/NotBuilt.h"
-
 CBanLogic* CBanLogic::m_pInstance = nullptr;
 
 CBanLogic* CBanLogic::Instance()
@@ -15,17 +13,4 @@ void CBanLogic::Release()
 {
     delete m_pInstance;
     m_pInstance = nullptr;
-}
-
-int CBanLogic::UpdateZZSteelWidth(const AcArray<AcDbObjectId>& /*ids*/, int /*flags*/) { TESSAREL_NOT_BUILT(); }
-int CBanLogic::UpdateZZSteelWidthBy(const AcArray<AcDbObjectId>& /*ids*/, int /*flags*/,
-                                    const AcArray<AcDbObjectId>& /*relatedIds*/)
-{
-    TESSAREL_NOT_BUILT();
-}
-int CBanLogic::UpdateKBFJWidth(const AcArray<AcDbObjectId>& /*ids*/, int /*flags*/) { TESSAREL_NOT_BUILT(); }
-int CBanLogic::UpdateKBFJWidthBy(const AcArray<AcDbObjectId>& /*ids*/, int /*flags*/,
-                                 const AcArray<AcDbObjectId>& /*relatedIds*/)
-{
-    TESSAREL_NOT_BUILT();
 }

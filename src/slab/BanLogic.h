@@ -109,11 +109,40 @@ public:
     int UpdateZZSteelWidthBy(const AcArray<AcDbObjectId>& ids, int flags, const AcArray<AcDbObjectId>& relatedIds);
     int UpdateKBFJWidth(const AcArray<AcDbObjectId>& ids, int flags);
     int UpdateKBFJWidthBy(const AcArray<AcDbObjectId>& ids, int flags, const AcArray<AcDbObjectId>& relatedIds);
+    // The carrying member of a support bar (of a cross-slab bar's end) among the member borders:
+    // 1 with its border copied into found, else 0.
+    int FindZZSteelSupport(AcDbObjectId barId, const AcGePoint3d& pt, const CGeBorder& axis,
+                           const CArray<CGeBorder>& members, CGeBorder& found);
+    int FindKBFJSupport(AcDbObjectId barId, const AcGePoint3d& pt, const CGeBorder& edge,
+                        const CArray<CGeBorder>& members, CGeBorder& found);
+    // The move from pt onto the member's near face (code 1), centre line (2) or far face (other)
+    // along dir: 1 with offset set, else 0 with offset untouched.
+    int GetZZAxisOffset(AcDbObjectId memberId, const AcGePoint3d& pt, const AcGeVector3d& dir, int code,
+                        AcGeVector3d& offset);
+    // A slab bar's chord, turned a quarter turn about its middle when turn is set: 1, else 0.
+    int GetBanJinLineBorder(AcDbObjectId barId, int turn, CGeBorder& border);
+
+    // Support bars and floor-board bands with the current component along a drawn polyline (no
+    // equal test) or on picked walls, beams and slab edges (equal bars dropped): RTERROR without
+    // a current component, else RTNORM.
+    int BuildZZJAlongPline(AcDbObjectId polyline);
+    int BuildLCBDAlongPline(AcDbObjectId polyline);
+    int BuildZZJOnWalls(AcArray<AcDbObjectId>& entities);
+    int BuildZZJOnBeams(AcArray<AcDbObjectId>& entities);
+    int BuildZZJOnEdges(AcArray<AcDbObjectId>& entities);
+    int BuildLCBDOnEdges(AcArray<AcDbObjectId>& entities);
 
 private:
     CBanLogic() = default;
     // The common steps of the arc-edge builders over an outline; slabs are the bar's hosts, cut
     // as entities unless cutOutline is set.
+    int BuildZZJOn(AcArray<AcDbObjectId>& entities, int dropEqual);
+    int BuildLCBDOn(AcArray<AcDbObjectId>& entities, int dropEqual);
+    // The member borders of the width refresh: beams first, then walls, half width as tag 1.
+    void GetMemberBorders(const AcArray<AcDbObjectId>& memberIds, const AcArray<int>& beamTypes,
+                          CArray<CGeBorder>& borders);
+    int FindSupport(AcDbObjectId barId, int slabType, int raftType, const AcGePoint3d& pt, const CGeBorder& along,
+                    const CArray<CGeBorder>& members, CGeBorder& found);
     int BuildArcSLGJ_Outline(const AcDbPolyline& outline, const AcDbObjectIdArray& slabs, int cutOutline,
                              AcGePoint3d& pt, int ptGiven, CGeBorder edge, AcDbObjectId& newId);
     static CBanLogic* m_pInstance;

@@ -57,6 +57,7 @@ Adesk::Boolean CKvAcBanJin::subWorldDraw(AcGiWorldDraw* draw)
     if (m_line.vertices.size() < 2)
         return CKvAcSteelBarEnt::subWorldDraw(draw);
     m_line.draw(draw);
+    drawPlacedLabels(draw);
     const CString label = GetLabelText();
     if (!label.IsEmpty())
         drawLabel(draw, label, GetTextPosition());

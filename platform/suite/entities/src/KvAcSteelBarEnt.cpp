@@ -38,10 +38,7 @@ TESSAREL_KVENT_DEFINE_FILTER(CKvAcUXFBJ, UXFBJ)
 TESSAREL_KVENT_DEFINE_FILTER(CKvAcBanJinArea, BanJinArea)
 TESSAREL_KVENT_DEFINE_FILTER(CKvAcKcEntContainer, KcEntContainer)
 
-const ACHAR* const CKvAcFloorBoard::KVDBFLOORBOARD = L"KVACFLOORBOARD";
 
-
-TESSAREL_KVENT_EMPTY_TABLE(CKvAcFloorBoard)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcChengJin)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcChengJin_FB)
 
@@ -53,47 +50,6 @@ const FieldTable<CKvAcSteelBarEnt>& CKvAcSteelBarEnt::fieldTable()
         field(L"labels", &CKvAcSteelBarEnt::m_labels),
     };
     return table;
-}
-
-void CKvAcSteelBarEnt::SetLabelValue(const CString& key, const CString& text)
-{
-    assertWriteEnabled();
-    m_labels[key] = text;
-}
-
-int CKvAcSteelBarEnt::GetLabelValue(const CString& key, CString& text) const
-{
-    auto it = m_labels.find(key);
-    if (it == m_labels.end())
-        return 0;
-    text = it->second;
-    return 1;
-}
-
-int CKvAcSteelBarEnt::GetLabelValue(const AcGePoint3d& pick, CString& key, CString& text) const
-{
-    const AcGePoint3d at = GetTextPosition();
-    int row = 0;
-    for (const auto& [name, value] : m_labels) {
-        const double top = at.y - row * kKvLabelHeight;
-        const double width = std::max(1, value.GetLength()) * kKvLabelHeight;
-        if (pick.y <= top && pick.y > top - kKvLabelHeight && pick.x >= at.x && pick.x <= at.x + width) {
-            key = name;
-            text = value;
-            return 1;
-        }
-        ++row;
-    }
-    return 0;
-}
-
-void CKvAcSteelBarEnt::HighLightLabel(const CString& key, int flag)
-{
-    assertWriteEnabled();
-    if (flag)
-        m_highlighted.insert(key);
-    else
-        m_highlighted.erase(key);
 }
 
 // The bar's name and description, when its labels are shown.
@@ -150,17 +106,7 @@ const FieldTable<CKvAcBanKBFJ>& CKvAcBanKBFJ::fieldTable()
         field(L"valueRight", &CKvAcBanKBFJ::m_valueRight, FieldRole::Length),
         field(L"zzWidthLeft", &CKvAcBanKBFJ::m_zzWidthLeft, FieldRole::Length),
         field(L"zzWidthRight", &CKvAcBanKBFJ::m_zzWidthRight, FieldRole::Length),
-    };
-    return table;
-}
-
-const FieldTable<CKvAcZZSteel>& CKvAcZZSteel::fieldTable()
-{
-    static const FieldTable<CKvAcZZSteel> table = {
-        field(L"left", &CKvAcZZSteel::m_left, FieldRole::Length),
-        field(L"right", &CKvAcZZSteel::m_right, FieldRole::Length),
-        field(L"zzWidth", &CKvAcZZSteel::m_zzWidth, FieldRole::Length),
-        field(L"followPro", &CKvAcZZSteel::m_followPro),
+        field(L"stretchType", &CKvAcBanKBFJ::m_stretchType),
     };
     return table;
 }

@@ -185,6 +185,16 @@ int CGeArea::GetClosestPoint(const AcGePoint3d &pt, AcGePoint3d &closest) const 
   return best;
 }
 
+int CGeArea::GetClosestPoint(const AcGePoint3d &pt, int &index, AcGePoint3d &closest) const {
+  AcGePoint3d found;
+  const int best = GetClosestPoint(pt, found);
+  if (best < 0)
+    return 0;
+  index = best;
+  closest = found;
+  return 1;
+}
+
 int CGeArea::IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray &pts,
                            double tol) const {
   pts.removeAll();

@@ -80,6 +80,13 @@ int AssignPoly(const AcDbPolyline &src, AcDbPolyline &dst) {
   return 1;
 }
 
+AcGeVector3d GetPolyDirc(const AcDbPolyline &poly) {
+  CGeArea area;
+  if (!area.ResignFrom(poly))
+    return AcGeVector3d(0, 0, 1);
+  return area.GetPlaneVct();
+}
+
 bool IsSelfIntersect(const AcDbPolyline &poly) {
   std::vector<CGeBorder> s = segmentsOf(poly);
   // A repeated vertex does not separate neighbours.

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "cad/AcGePoint2d.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/geometry/GeBorder.h"
 
@@ -21,25 +22,59 @@ public:
     void SetShowState(int state) { assertWriteEnabled(); m_showState = state; }
     // The outline stored at creation (the host's, or its own), which moves with the bar.
     void SetBound(const AcDbPolyline& bound) { SetPoly(bound); }
-    void SetLabelValue(const CString& key, const CString& text);
-    // Nonzero and the text when the key has a label.
+
+    // Labels by key. A kind with labels of its own (support and cross-slab bars: their two
+    // extension labels) has exactly those: another key answers 0 and nothing is stored. Other
+    // kinds make a label by setting it. Nonzero when the bar has the label.
+    int SetLabelValue(const CString& key, const CString& text);
+    // Nonzero and the text when the key has a label; a label of the kind's own with nothing
+    // stored reads its default.
     int GetLabelValue(const CString& key, CString& text) const;
-    // The label under a pick: nonzero with its key and text. A guess of the stand-in, which
-    // shows no label on screen: the labels lie in key order in rows kKvLabelHeight high below
-    // the text position, each as wide as its text at one height a character.
-    int GetLabelValue(const AcGePoint3d& pick, CString& key, CString& text) const;
-    // Highlights the label of the key (flag 1) or ends its highlight (0); not filed.
-    void HighLightLabel(const CString& key, int flag);
-    bool IsLabelHighLighted(const CString& key) const { return m_highlighted.count(key) != 0; }
+    // The label drawn under the point: nonzero with its key and text.
+    int GetLabelValue(const AcGePoint3d& pt, CString& key, CString& text) const;
+    // Where a label's text is drawn (the corner before its first character): nonzero for a
+    // label that is drawn. Kinds without labels of their own draw none of them.
+    virtual int GetLabelPoint(const CString& key, AcGePoint3d& pt) const;
+    // Highlighted (1) or normal (0) display of one label: nonzero when the bar has the label.
+    int HighLightLabel(const CString& key, int flag);
+    int IsLabelHighLighted(const CString& key) const;
+    // Exchanges the texts of the two extension labels: nonzero for a kind that has them.
+    virtual int SwapLabel();
+    // The editing display: every drawn label framed while it is on.
+    void SetEditing(int flag);
+    int IsEditing() const { return m_editing ? 1 : 0; }
+
+    // The box the text covers drawn at pt: kKvLabelHeight high, kLabelCharWidth of the height
+    // per character (one character at least).
+    static constexpr double kLabelCharWidth = 0.7;
+    static void GetLabelBox(const AcGePoint3d& pt, const CString& text, AcGePoint3d& min, AcGePoint3d& max);
 
 protected:
     CString GetLabelText() const override;
+    void drawDetails(AcGiWorldDraw* draw) const override;
+    // The labels the kind has of its own, in drawing order (none: labels are made by setting).
+    virtual void GetOwnLabelKeys(std::vector<CString>& keys) const;
+    // The text of a label of the kind's own with nothing stored.
+    virtual CString GetDefaultLabel(const CString& key) const;
+    // Draws the labels that have a place: framed in the editing display, red when highlighted.
+    void drawPlacedLabels(AcGiWorldDraw* draw) const;
+    // Drops the stored texts of the kind's own labels: they read their defaults again.
+    void ResetOwnLabels();
+    // The component's value of the attribute as label text (3 decimals at most); the fallback
+    // without one.
+    CString ComponentLabel(const CString& attribute, double fallback) const;
+    // A label position code from the component attribute; code stays as given without one.
+    void ReadLabelCode(const CString& attribute, int& code) const;
 
 private:
+    bool IsOwnLabel(const CString& key) const;
+
     CString m_desc;
     int m_showState = kShowLabels;
     std::map<CString, CString> m_labels;
+    // Display state, not filed.
     std::set<CString> m_highlighted;
+    bool m_editing = false;
 };
 
 // Slab bar: a line of vertices with bulges (one straight or arc segment, or a closed ring of two
@@ -76,11 +111,16 @@ private:
     static tessarel::suite::entities::KvOutline openLine();
 };
 
-// Cross-span negative bar: a value (extension) at each end and the support widths there.
+// Cross-span negative bar: a value (extension) at each end and the support widths there. Its
+// extension labels are drawn at its begin (left) and its end (right).
 class CKvAcBanKBFJ : public CKvAcBanJin {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcBanKBFJ);
     TESSAREL_KVENT_DECLARE_FILTER(BanKBFJ);
+    static const ACHAR* const LEFTLABEL;
+    static const ACHAR* const RIGHTLABEL;
+    // Component attribute of the label position code.
+    static const ACHAR* const kLabelCodeKey;
 
     double GetValueLeft() const { return m_valueLeft; }
     double GetValueRight() const { return m_valueRight; }
@@ -94,17 +134,46 @@ public:
     // holds its outline, lengthened by the left value before it and the right value after it.
     // Nonzero with an outline.
     int GetBoundExtend(AcDbPolyline& poly) const;
+    // The label position code; it stays as given when the component has none.
+    void GetBZWZFromDb(int& code) const;
+    // 0: the extension labels follow the component; 1: set by hand.
+    int GetStretchType() const { return m_stretchType; }
+    void SetStretchType(int type) { assertWriteEnabled(); m_stretchType = type; }
+
+    int GetLabelPoint(const CString& key, AcGePoint3d& pt) const override;
+    int SwapLabel() override;
+    // Following the component (stretch type 0), the labels read its defaults again.
+    int UpdateFromDbImp(int flags) override;
+
+protected:
+    void GetOwnLabelKeys(std::vector<CString>& keys) const override;
+    CString GetDefaultLabel(const CString& key) const override;
 
 private:
     double m_valueLeft = 0.0, m_valueRight = 0.0;
     double m_zzWidthLeft = 0.0, m_zzWidthRight = 0.0;
+    int m_stretchType = 0;
 };
 
-// Support bar over a beam or wall: its reach left and right of the support, the support's width.
+// Support bar over a beam or wall. It is drawn on a segment (SetInfo), which is also its first
+// main axis; the width refresh moves the axis onto the carrying member's face or centre line.
+// The bar crosses the axis at its bar point (the axis's middle) along its bar direction (the axis
+// turned a quarter turn left): the left width before the bar point, the right width after it.
+// Its extension labels stand at the middles of the two legs; its outline is a band of kBandWidth
+// about the bar. These placements are the stand-in's guesses, written here only.
 class CKvAcZZSteel : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcZZSteel);
     TESSAREL_KVENT_DECLARE_FILTER(ZZSteel);
+    // Component attributes of the two widths (also the labels' defaults) and of the two label
+    // position codes.
+    static const ACHAR* const LEFTWIDTHKEY;
+    static const ACHAR* const RIGHTWIDTHKEY;
+    static const ACHAR* const kLabelCodeKey1;
+    static const ACHAR* const kLabelCodeKey2;
+    static const ACHAR* const LEFTLABEL;
+    static const ACHAR* const RIGHTLABEL;
+    static constexpr double kBandWidth = 100.0;
 
     double GetLeftWidth() const { return m_left; }
     double GetRigthWidth() const { return m_right; }
@@ -116,17 +185,76 @@ public:
     void SetFollowPro(bool follow) { assertWriteEnabled(); m_followPro = follow; }
     bool IsFollowPro() const { return m_followPro; }
 
+    // The drawn segment, which becomes the main axis too, the widths and the name; the insert
+    // point and X direction become the bar point and bar direction.
+    void SetInfo(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge, double left, double right,
+                 const CString& name);
+    void GetMainAxisInfo(AcGePoint2d& begin, AcGePoint2d& end, double& bulge) const;
+    void SetMainAxisInfo(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge);
+    // The middle of the main axis, and the axis turned a quarter turn left there; a bar without
+    // an axis answers its insert point and X direction.
+    AcGePoint3d GetSteelPt() const;
+    AcGeVector3d GetZZSteerBarVct() const;
+    // The two label position codes; each stays as given when the component has none.
+    void GetBZWZFromDb(int& code1, int& code2) const;
+    // The drawn segment (the width refresh does not move it).
+    CGeBorder GetBorder() const;
+    // Same component, drawn segment and widths.
+    bool operator==(const CKvAcZZSteel& other) const;
+
+    int GetBound(AcDbPolyline& poly) const override;
+    int GetLabelPoint(const CString& key, AcGePoint3d& pt) const override;
+    int SwapLabel() override;
+    // Following the component, the labels read its defaults again.
+    int UpdateFromDbImp(int flags) override;
+
+protected:
+    void drawDetails(AcGiWorldDraw* draw) const override;
+    void GetOwnLabelKeys(std::vector<CString>& keys) const override;
+    CString GetDefaultLabel(const CString& key) const override;
+
 private:
+    // The bar's own line from its left end to its right end; null without widths.
+    CGeBorder BarLine() const;
+    CGeBorder MainAxis() const;
+
     double m_left = 0.0, m_right = 0.0, m_zzWidth = 0.0;
     bool m_followPro = true;
+    AcGePoint3d m_begin, m_end;
+    double m_bulge = 0.0;
+    AcGePoint3d m_axisBegin, m_axisEnd;
+    double m_axisBulge = 0.0;
 };
 
-// Floor-board band.
+// Floor-board band along a straight segment: a band of its width to the left of the segment
+// (alignment 1), centred on it (2) or to its right (3), which is its outline (the stand-in's
+// reading of the alignment).
 class CKvAcFloorBoard : public CKvAcSteelBarEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcFloorBoard);
     TESSAREL_KVENT_DECLARE_FILTER(FloorBoard);
     static const ACHAR* const KVDBFLOORBOARD;
+    // Component attribute of the band width.
+    static const ACHAR* const BDWIDTHKEY;
+
+    CKvAcFloorBoard() = default;
+    CKvAcFloorBoard(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge, int alignment, double width,
+                    const CString& name);
+
+    CGeBorder GetBorder() const;
+    int GetAlignment() const { return m_alignment; }
+    double GetWidth() const { return m_width; }
+    // Same component, segment, alignment and width.
+    bool operator==(const CKvAcFloorBoard& other) const;
+
+    // The band; an entity without a segment keeps the outline set on it.
+    int GetBound(AcDbPolyline& poly) const override;
+
+private:
+    AcGePoint3d m_begin, m_end;
+    double m_bulge = 0.0;
+    int m_alignment = 2;
+    double m_width = 0.0;
 };
 
 // Hanger bar where a secondary beam rests on a main beam. Its outline is a rectangle about the

@@ -49,6 +49,8 @@ public:
   bool IsPtOn(const AcGePoint3d &pt, double tol = 1e-6) const;
   // Index of the border nearest to pt and the nearest point on it; -1 when empty.
   int GetClosestPoint(const AcGePoint3d &pt, AcGePoint3d &closest) const;
+  // The same as a result: 1 with index and closest set, 0 (both untouched) when empty.
+  int GetClosestPoint(const AcGePoint3d &pt, int &index, AcGePoint3d &closest) const;
   // The border lies inside the area or on its outline (within tol).
   bool IsBorderIn(const CGeBorder &border, double tol = 1e-6) const;
   // This area contains the other (outlines may touch within tol).

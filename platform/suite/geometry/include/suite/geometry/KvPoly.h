@@ -18,6 +18,10 @@ int GetPlPtAndBugle(const AcDbPolyline &poly, AcGePoint3dArray &pts, AcGeDoubleA
 // Makes dst a copy of src's vertices, bulges, closed flag and elevation.
 int AssignPoly(const AcDbPolyline &src, AcDbPolyline &dst);
 
+// The outline's orientation: (0, 0, 1) counter-clockwise, (0, 0, -1) clockwise (an open
+// polyline is taken as closed by a straight segment); (0, 0, 1) for a degenerate one.
+AcGeVector3d GetPolyDirc(const AcDbPolyline &poly);
+
 // True when two segments cross or overlap other than where neighbours share their vertex.
 bool IsSelfIntersect(const AcDbPolyline &poly);
 

@@ -114,6 +114,12 @@ double GetHeight(int comId);
 void SetSelfGanJin(AcDbObjectId id, int own);
 int GetSelfGanJin(AcDbObjectId id);
 
+// The suite's in-place text editor at pt over text, with its input pattern ("$zhengzs0$" and
+// the like, which the suite's editor checks as it is typed). Headless, the editor takes the
+// next script line: a text line is the new text, Enter keeps the text (1 either way), Esc
+// answers 0 with newText untouched.
+int ShowTextEditor(const AcGePoint3d& pt, const CString& text, CString& newText, const CString& pattern);
+
 namespace Data {
 // The project's current floor; -1 when none.
 int GetCurFloorId();
