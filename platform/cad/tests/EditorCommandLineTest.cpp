@@ -1,3 +1,4 @@
+#include "cad/AcDbRegen.h"
 #include "cad/AcedCommandLine.h"
 #include "mfc/CString.h"
 
@@ -52,6 +53,19 @@ TEST_F(EditorCommandLine, AlertsAndDisplayUpdatesAreRecorded)
     EXPECT_EQ(tessarel::cad::alerts()[0], L"打开该层楼（3）对应的数据库失败!");
     EXPECT_EQ(tessarel::cad::updateDisplayCount(), 2);
     EXPECT_EQ(tessarel::cad::commandLine(), L""); // an alert is a box, not a line
+}
+
+TEST_F(EditorCommandLine, RegenerationRequestsAreRecordedInOrder)
+{
+    tessarel::cad::clearRegenQueue();
+    AcDbObjectId ids[2];
+    EXPECT_EQ(acdbQueueForRegen(ids, 2), Acad::eOk);
+    EXPECT_EQ(acdbQueueForRegen(nullptr, 0), Acad::eOk);
+    EXPECT_EQ(acdbQueueForRegen(nullptr, 1), Acad::eInvalidInput);
+    EXPECT_EQ(acdbQueueForRegen(ids, -1), Acad::eInvalidInput);
+    EXPECT_EQ(tessarel::cad::regenQueue().size(), 2u);
+    tessarel::cad::clearRegenQueue();
+    EXPECT_TRUE(tessarel::cad::regenQueue().empty());
 }
 
 } // namespace

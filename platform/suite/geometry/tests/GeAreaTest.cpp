@@ -103,6 +103,11 @@ TEST(GeArea, PointMembershipWithBulgesAndTolerance) {
   AcGePoint3d closest;
   EXPECT_EQ(roundedRight().GetClosestPoint({20, 5, 0}, closest), 1);
   EXPECT_TRUE(closest.isEqualTo(AcGePoint3d(15, 5, 0), AcGeTol()));
+  int nearest = -1;
+  EXPECT_EQ(roundedRight().GetClosestPoint({20, 5, 0}, nearest, closest), 1);
+  EXPECT_EQ(nearest, 1);
+  EXPECT_EQ(CGeArea().GetClosestPoint({20, 5, 0}, nearest, closest), 0);
+  EXPECT_EQ(nearest, 1) << "an empty area leaves the index";
 }
 
 TEST(GeArea, CrossingsWithBordersAndAreas) {

@@ -9,6 +9,7 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "cad/AcGeVector3d.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeBorder.h"
 
@@ -59,6 +60,16 @@ TEST(KvPoly, GenByBorderMoveBuildsBandLeftThenRight) {
   EXPECT_EQ(area.IsPtOut({0, 100, 0}), 0);
   EXPECT_EQ(area.IsPtOut({0, 80, 0}), 1);
   EXPECT_EQ(KvPoly::GenByBorderMove(arc, 150, 10, band), 0);
+}
+
+TEST(KvPoly, PolyDircFollowsTheTurnOfTheOutline) {
+  AcDbPolyline poly;
+  fill(poly, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, true);
+  EXPECT_TRUE(KvPoly::GetPolyDirc(poly).isEqualTo(AcGeVector3d(0, 0, 1)));
+  fill(poly, {{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}, false);
+  EXPECT_TRUE(KvPoly::GetPolyDirc(poly).isEqualTo(AcGeVector3d(0, 0, -1))) << "open: closed by a line";
+  fill(poly, {{0, 0, 0}}, true);
+  EXPECT_TRUE(KvPoly::GetPolyDirc(poly).isEqualTo(AcGeVector3d(0, 0, 1)));
 }
 
 TEST(KvPoly, PointPolyWithinTolerance) {
