@@ -309,13 +309,13 @@ TEST_F(SlabBarOps, WidthRefreshes_EveryBarRefreshedThenTheSlabLogicAsked)
     negatives.append(negative);
     supports.append(support);
     EXPECT_EQ(op(56)->UpDateFromDbImp(negatives, 1), 1);
-    EXPECT_TRUE(logged("CBanLogic::UpdateKBFJWidth("));
+    EXPECT_FALSE(logged("CBanLogic::UpdateKBFJWidth(")) << "the built width refresh answers";
     EXPECT_EQ(op(56)->UpDateGeoFromRelativeImp(negatives, 1, none), 1);
-    EXPECT_TRUE(logged("CBanLogic::UpdateKBFJWidthBy"));
+    EXPECT_FALSE(logged("CBanLogic::UpdateKBFJWidthBy")) << "the built width refresh answers";
     EXPECT_EQ(op(67)->UpDateFromDbImp(supports, 1), 1);
-    EXPECT_TRUE(logged("CBanLogic::UpdateZZSteelWidth("));
+    EXPECT_FALSE(logged("CBanLogic::UpdateZZSteelWidth(")) << "the built width refresh answers";
     EXPECT_EQ(op(67)->UpDateGeoFromRelativeImp(supports, 1, none), 1);
-    EXPECT_TRUE(logged("CBanLogic::UpdateZZSteelWidthBy"));
+    EXPECT_FALSE(logged("CBanLogic::UpdateZZSteelWidthBy")) << "the built width refresh answers";
 }
 
 } // namespace

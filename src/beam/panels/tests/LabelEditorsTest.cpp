@@ -169,7 +169,7 @@ public:
 
 TEST_F(LabelEditorsTest, InPlaceEditor_WritesTheTextIntoEveryLabelAtTheFirstLabelsPlace)
 {
-    const AcDbObjectId support = bar<CKvAcZZSteel>(L"zzj", L"C10@200");
+    const AcDbObjectId support = bar<CKvAcZZSteel>(CKvAcZZSteel::LEFTLABEL, L"C10@200");
     const AcDbObjectId slab = bar<CKvAcBanJin>(L"mj", L"C8@150");
     {
         CKvAcZZSteel* zz = nullptr;
@@ -178,7 +178,7 @@ TEST_F(LabelEditorsTest, InPlaceEditor_WritesTheTextIntoEveryLabelAtTheFirstLabe
         zz->close();
     }
     CPlacedEditor editor;
-    addLabel(editor, {support, L"zzj", L"C10@200", AcGePoint3d(1000, 500, 0)});
+    addLabel(editor, {support, CKvAcZZSteel::LEFTLABEL, L"C10@200", AcGePoint3d(1000, 500, 0)});
     addLabel(editor, {slab, L"mj", L"C8@150", AcGePoint3d(3000, 500, 0)});
     queue({L"<set text C12@100>", L"<press IDOK>"});
     INT_PTR answer = 0;
@@ -195,7 +195,7 @@ TEST_F(LabelEditorsTest, InPlaceEditor_WritesTheTextIntoEveryLabelAtTheFirstLabe
     EXPECT_TRUE(editor.captured);
     EXPECT_EQ(CString(L"C10@200"), editor.shown);
     EXPECT_EQ(nullptr, ::GetCapture());
-    EXPECT_EQ(CString(L"C12@100"), label(support, L"zzj"));
+    EXPECT_EQ(CString(L"C12@100"), label(support, CKvAcZZSteel::LEFTLABEL));
     EXPECT_EQ(CString(L"C12@100"), label(slab, L"mj"));
     CKvAcZZSteel* zz = nullptr;
     ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, support, AcDb::kForRead));
