@@ -4,7 +4,11 @@
 // - "re-attach all": every bar moved by one bay along X, then the re-attachment of the drawing's
 //   slab bars;
 // - "DRAWSLGJ_XY, every bay": the command with the module loaded, its script picking every slab
-//   in single-slab mode, one pass each.
+//   in single-slab mode, one pass each;
+// - "support bars on every wall": with the module loaded, a support bar on every wall and beam
+//   piece (the picked-member builder), built twice (the second run finds every bar there and
+//   drops it);
+// - "support-bar widths": the width refresh of every support bar.
 // Prints per row the members (slabs and the grid's columns, beams and walls, and the bars), the
 // time, one bare pass over the floor's entities (open for read, getGeomExtents, close) with the
 // ratio to it, and the growth per four times the members.
@@ -23,6 +27,9 @@
 #include "slab/BanLogic.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "cad/CommandRunner.h"
 #include "shell/TessarelEntry.h"
@@ -178,6 +185,77 @@ void BM_DrawSLGJ_XYCommand(benchmark::State& state)
 }
 BENCHMARK(BM_DrawSLGJ_XYCommand)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The floor with the module loaded and a support-bar component current.
+class SupportBarFloor {
+public:
+    explicit SupportBarFloor(int k) : floor(std::make_unique<Floor>(k))
+    {
+        tessarel::suite::setConfigPath(floor->folder / "KvConfig.ini");
+        acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+        CSLComponentManager::Instance()->SetCurComID(floor->component(1105));
+        SLPubFun::GetObjsOfKey(floor->db.get(), CKvAcWall::desc(), walls);
+        SLPubFun::GetObjsOfKey(floor->db.get(), CKvAcLiang::desc(), walls);
+    }
+    ~SupportBarFloor()
+    {
+        CSLComponentManager::Instance()->SetCurComID(-1);
+        acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+    }
+    AcDbObjectIdArray supportBars() const
+    {
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(floor->db.get(), CKvAcZZSteel::desc(), ids);
+        return ids;
+    }
+
+    std::unique_ptr<Floor> floor;
+    AcDbObjectIdArray walls;
+    int appId = 0;
+};
+
+void BM_SupportBarsOnEveryWall(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<SupportBarFloor>(k);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        CBanLogic::Instance()->BuildZZJOnWalls(floor->walls);
+        CBanLogic::Instance()->BuildZZJOnWalls(floor->walls);
+        const double seconds = secondsSince(start);
+        state.PauseTiming();
+        if (floor->supportBars().length() != floor->walls.length())
+            state.SkipWithError("the second run added bars");
+        keepBest("support bars on every wall", k,
+                 {bench::membersOf(*floor->floor->db), seconds, bench::barePassSeconds(*floor->floor->db)});
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SupportBarsOnEveryWall)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_SupportBarWidths(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto floor = std::make_unique<SupportBarFloor>(k);
+        CBanLogic::Instance()->BuildZZJOnWalls(floor->walls);
+        const AcDbObjectIdArray bars = floor->supportBars();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        CBanLogic::Instance()->UpdateZZSteelWidth(bars, 1);
+        const double seconds = secondsSince(start);
+        state.PauseTiming();
+        keepBest("support-bar widths", k,
+                 {bench::membersOf(*floor->floor->db), seconds, bench::barePassSeconds(*floor->floor->db)});
+        floor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SupportBarWidths)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -185,7 +263,8 @@ int main(int argc, char** argv)
     bench::registerMemberClasses();
     bench::runBenchmarks(argc, argv);
     bench::printHeader("bays");
-    bench::printSeries({"bars in slabs", "re-attach all", "DRAWSLGJ_XY, every bay"}, results(), rowOf,
+    bench::printSeries({"bars in slabs", "re-attach all", "DRAWSLGJ_XY, every bay", "support bars on every wall",
+                        "support-bar widths"}, results(), rowOf,
                        [](int k, const bench::Row&) { std::printf("%dx%d\n", k, k); });
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangExport.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/CComponentsContainer.h"
@@ -144,6 +145,32 @@ EndHit MeasureEnd(AcDbObjectId memberId, const AcGePoint3d& end, const AcGePoint
     return hit;
 }
 
+// The members of the keys (in key order), then those of the component types, among the drawing's
+// entities near the box, each list in drawing order: what gathering every member of the drawing
+// gives, restricted to the members that can carry a bar there. A carrier's centre line lies
+// within its half width + 20 of the bar, so its extents come within that of the box; members up
+// to 2 * kWidestHalf wide are found.
+constexpr double kWidestHalf = 2000.0;
+
+void MembersNear(AcDbDatabase* db, const AcDbExtents& box, std::initializer_list<int> keys,
+                 std::initializer_list<int> comTypes, AcDbObjectIdArray& members)
+{
+    using tessarel::suite::kernel::DrawingIndex;
+    DrawingIndex* index = DrawingIndex::of(db);
+    if (!index || box.minPoint().x > box.maxPoint().x)
+        return;
+    AcDbObjectIdArray near;
+    for (const AcDbObjectId& id : index->query(box, kWidestHalf + kReach))
+        near.append(id);
+    for (int key : keys)
+        SLPubFun::GetObjsSuitGjOp(key, near, members);
+    AcArray<int> types;
+    for (int type : comTypes)
+        types.append(type);
+    if (!types.isEmpty())
+        SLPubFun::GetObjsOfComtype(near, types, members);
+}
+
 } // namespace
 
 void CBanLogic::GetMemberBorders(const AcArray<AcDbObjectId>& memberIds, const AcArray<int>& beamTypes,
@@ -239,11 +266,16 @@ int CBanLogic::UpdateZZSteelWidth(const AcArray<AcDbObjectId>& ids, int flags)
         return 0;
     if (!(flags & 1))
         return 0;
-    AcArray<int> keys;
-    for (int key : {EOp_Qiang, EOp_Liang, EOp_QL, EOp_LianLiang, EOp_AnLiang})
-        keys.append(key);
+    AcDbExtents reach;
+    for (int i = 0; i < ids.length(); ++i) {
+        TKvAcDbOpenAcTion<CKvAcZZSteel> open;
+        CKvAcZZSteel* bar = nullptr;
+        if (open.Open(bar, ids[i], AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
+            reach.addPoint(bar->GetSteelPt());
+    }
     AcDbObjectIdArray members;
-    SLPubFun::GetObjsOfKey(KvFun::ent::GetDbFromId(ids[0]), keys, members);
+    MembersNear(KvFun::ent::GetDbFromId(ids[0]), reach, {EOp_Qiang, EOp_Liang, EOp_QL, EOp_LianLiang, EOp_AnLiang},
+                {}, members);
     return UpdateZZSteelWidthBy(ids, flags, members);
 }
 
@@ -315,13 +347,21 @@ int CBanLogic::UpdateKBFJWidth(const AcArray<AcDbObjectId>& ids, int flags)
         return 0;
     if (!(flags & 1))
         return 0;
-    AcDbDatabase* db = KvFun::ent::GetDbFromId(ids[0]);
-    AcArray<int> beamTypes;
-    for (int type : {101, 102, 104, 105, 111, 112})
-        beamTypes.append(type);
+    AcDbExtents reach;
+    for (int i = 0; i < ids.length(); ++i) {
+        TKvAcDbOpenAcTion<CKvAcBanKBFJ> open;
+        CKvAcBanKBFJ* bar = nullptr;
+        if (open.Open(bar, ids[i], AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            continue;
+        AcDbPolyline bound;
+        AcDbExtents own;
+        if (bar->GetPoly(bound) && bound.getGeomExtents(own) == Acad::eOk)
+            reach.addExt(own);
+        reach.addPoint(bar->GetBorder().GetPointBegin());
+        reach.addPoint(bar->GetBorder().GetPointEnd());
+    }
     AcDbObjectIdArray members;
-    SLPubFun::GetObjsOfKey(db, EOp_Qiang, members);
-    SLPubFun::GetObjsOfComtype(db, beamTypes, members);
+    MembersNear(KvFun::ent::GetDbFromId(ids[0]), reach, {EOp_Qiang}, {101, 102, 104, 105, 111, 112}, members);
     return UpdateKBFJWidthBy(ids, flags, members);
 }
 

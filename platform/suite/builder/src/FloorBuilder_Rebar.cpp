@@ -38,15 +38,39 @@ bool carriesAppName(RebarKind kind)
     return kind == RebarKind::kSlabBar || kind == RebarKind::kNegativeBar || kind == RebarKind::kRadialBar;
 }
 
+// Labels given by the description are set by hand: the bar no longer follows its component.
+void setLabels(CKvAcSteelBarEnt& bar, const wchar_t* leftKey, const wchar_t* rightKey, const RebarSpec& spec)
+{
+    if (!spec.leftLabel.empty())
+        bar.SetLabelValue(leftKey, CString(spec.leftLabel.c_str()));
+    if (!spec.rightLabel.empty())
+        bar.SetLabelValue(rightKey, CString(spec.rightLabel.c_str()));
+}
+
 // What only some kinds carry.
 void setKindFields(CKvAcSteelBarEnt* bar, const RebarSpec& spec)
 {
+    const bool hasLine = !spec.begin.isEqualTo(spec.end);
+    const bool labelled = !spec.leftLabel.empty() || !spec.rightLabel.empty();
     if (auto* negative = CKvAcBanKBFJ::cast(bar)) {
         negative->SetValueLeft(spec.left);
         negative->SetValueRight(spec.right);
+        if (hasLine) {
+            negative->AddPoint(spec.begin, spec.bulge);
+            negative->AddPoint(spec.end, 0.0);
+        }
+        setLabels(*negative, CKvAcBanKBFJ::LEFTLABEL, CKvAcBanKBFJ::RIGHTLABEL, spec);
+        if (labelled)
+            negative->SetStretchType(1);
     } else if (auto* support = CKvAcZZSteel::cast(bar)) {
+        if (hasLine)
+            support->SetInfo(AcGePoint2d(spec.begin.x, spec.begin.y), AcGePoint2d(spec.end.x, spec.end.y), spec.bulge,
+                             spec.left, spec.right, support->GetName());
         support->SetLeftWidth(spec.left);
         support->SetRightWidth(spec.right);
+        setLabels(*support, CKvAcZZSteel::LEFTLABEL, CKvAcZZSteel::RIGHTLABEL, spec);
+        if (labelled)
+            support->SetFollowPro(false);
     } else if (auto* hanger = CKvAcDiaoJin::cast(bar)) {
         hanger->SetLiang(spec.mainBeam, spec.secondaryBeam);
     } else if (auto* junction = CKvAcZJGJ::cast(bar)) {

@@ -239,6 +239,8 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
         if (m.has("outline"))
             m.vertices("outline", 3);
         m.text("app", L"");
+        m.text("leftLabel", L"");
+        m.text("rightLabel", L"");
         for (const char* key : {"left", "right", "angle", "bulge"})
             m.number(key, 0.0, Extent::kCoordinate);
         m.whole("type", 0);
@@ -380,6 +382,8 @@ RebarSpec rebarSpecOf(const json& r, int comId, const AcDbObjectIdArray& beams, 
     if (r.contains("outline"))
         spec.outline = verticesOf(r.at("outline"));
     spec.appName = wide(r, "app");
+    spec.leftLabel = wide(r, "leftLabel");
+    spec.rightLabel = wide(r, "rightLabel");
     spec.left = r.value("left", 0.0);
     spec.right = r.value("right", 0.0);
     spec.angle = r.value("angle", 0.0);

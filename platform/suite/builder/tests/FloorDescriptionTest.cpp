@@ -441,3 +441,39 @@ TEST_F(FloorDescription, RebarAndContainers_PlacedWithTheirApplicationNamesLinks
         EXPECT_FALSE(fs::exists(other)) << to;
     }
 }
+
+// Support and negative bars on their lines with extension labels set by hand.
+TEST_F(FloorDescription, SupportAndNegativeBars_TheirLinesAndLabels)
+{
+    std::string text = kFloor;
+    text.replace(text.find("\"openings\""), 10, R"("rebar": [
+      { "component": "Z1", "kind": "supportBar", "begin": [0, 0], "end": [6000, 0], "left": 900, "right": 0,
+        "leftLabel": "1200" },
+      { "component": "F1", "kind": "negativeBar", "begin": [0, 0], "end": [0, 3000], "rightLabel": "800" } ],
+    "openings")");
+    text.replace(text.find("\"components\": ["), 15, R"("components": [
+    { "type": 1105, "floor": "首层", "name": "Z1" }, { "type": 1103, "floor": "首层", "name": "F1" },)");
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(text), project), "");
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+    std::map<std::wstring, AcDbObjectId> idOf;
+    for (const auto& m : drawnMembers(drawing))
+        idOf[m.className] = m.id;
+    CKvAcZZSteel* support = nullptr;
+    ASSERT_EQ(acdbOpenObject(support, idOf[L"CKvAcZZSteel"], AcDb::kForRead), Acad::eOk);
+    CString label;
+    EXPECT_EQ(support->GetLabelValue(CKvAcZZSteel::LEFTLABEL, label), 1);
+    EXPECT_EQ(label, CString(L"1200"));
+    EXPECT_FALSE(support->IsFollowPro());
+    EXPECT_TRUE(support->GetSteelPt().isEqualTo(AcGePoint3d(3000, 0, 0)));
+    EXPECT_EQ(support->GetLeftWidth(), 900);
+    support->close();
+    CKvAcBanKBFJ* negative = nullptr;
+    ASSERT_EQ(acdbOpenObject(negative, idOf[L"CKvAcBanKBFJ"], AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(negative->GetBorder().GetPointEnd().isEqualTo(AcGePoint3d(0, 3000, 0)));
+    EXPECT_EQ(negative->GetLabelValue(CKvAcBanKBFJ::RIGHTLABEL, label), 1);
+    EXPECT_EQ(label, CString(L"800"));
+    EXPECT_EQ(negative->GetStretchType(), 1);
+    negative->close();
+}

@@ -63,7 +63,10 @@ struct RebarSpec {
                                           // masonry reinforcement: lengths into the supports
     double angle = 0.0;                   // junction bars: the corner angle
     AcDbObjectId mainBeam, secondaryBeam; // hanger bars
-    AcGePoint3d begin, end;               // masonry reinforcement: its line,
+    std::wstring leftLabel, rightLabel;   // negative and support bars: extension labels set
+                                          // by hand (none: the component's defaults)
+    AcGePoint3d begin, end;               // masonry reinforcement, negative bars: their line
+                                          // (support bars: the drawn segment),
     double bulge = 0.0;                   //   its bulge,
     int type = 0;                         //   its type bits,
     AcDbObjectId wall;                    //   and its wall
