@@ -3,10 +3,12 @@
 #include "common/DialogTemplateParts.h"
 #include "common/ModuleExtensionRecord.h"
 #include "slab/BanJinAreaDialog.h"
+#include "slab/DlgZZBZSZ.h"
 
 namespace {
 
 using namespace tessarel::module;
+using tessarel::mfc::ControlKind;
 using tessarel::mfc::ControlTemplate;
 using tessarel::mfc::DialogTemplate;
 
@@ -80,6 +82,31 @@ DialogTemplate raftAreaTemplate()
     return dialog;
 }
 
+// x, y, width, height in dialog units, as the resource gives them.
+RECT box(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
+
+DialogTemplate labelSettingsTemplate()
+{
+    using D = CDlgZZBZSZ;
+    DialogTemplate dialog;
+    dialog.id = D::IDD;
+    dialog.caption = L"标注设置";
+    dialog.style = WS_CAPTION | WS_SYSMENU;
+    dialog.rect = box(0, 0, 151, 109);
+    dialog.controls = {
+        templateButton(D::IDC_SELECT, L"选择标注(&X)", box(6, 8, 50, 14)),
+        templateControl(ControlKind::Static, D::IDC_COUNT, L"Static", 0, box(64, 11, 78, 8)),
+        templateControl(ControlKind::Button, D::IDC_GROUP, L"", BS_GROUPBOX, box(10, 29, 131, 37)),
+        templateLabel(L"设置值：", box(14, 50, 33, 8)),
+        templateEdit(D::IDC_VALUE, box(57, 47, 77, 14)),
+        templateButton(D::IDC_FOLLOW, L"随属性", box(10, 71, 87, 12), BS_AUTOCHECKBOX),
+        templateButton(IDOK, L"确定(&O)", box(27, 90, 38, 14), BS_DEFPUSHBUTTON),
+        templateButton(IDCANCEL, L"取消(&C)", box(65, 90, 38, 14)),
+        templateButton(D::IDC_APPLY, L"应用(&A)", box(104, 90, 38, 14)),
+    };
+    return dialog;
+}
+
 } // namespace
 
 void RegisterBanDialogTemplates()
@@ -87,4 +114,5 @@ void RegisterBanDialogTemplates()
     const HINSTANCE module = theModuleExtension().moduleResourceHandle;
     tessarel::mfc::registerDialogTemplate(module, slabAreaTemplate());
     tessarel::mfc::registerDialogTemplate(module, raftAreaTemplate());
+    tessarel::mfc::registerDialogTemplate(module, labelSettingsTemplate());
 }
