@@ -48,9 +48,9 @@ int CBanCmds::HighLightZZBZ(AcDbObjectId bar, CString labelName, int flag)
         return 0;
     TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
     CKvAcSteelBarEnt* ent = nullptr;
-    if (open.Open(ent, bar, AcDb::kForWrite, false, L"BanCmds", __LINE__) == Acad::eOk)
-        ent->HighLightLabel(labelName, flag);
-    return 1;
+    if (open.Open(ent, bar, AcDb::kForWrite, false, L"BanCmds", __LINE__) != Acad::eOk)
+        return 0;
+    return ent->HighLightLabel(labelName, flag) ? 1 : 0;
 }
 
 void CBanCmds::RefreshNewKBFJ(const AcDbObjectIdArray& newBars)
@@ -98,9 +98,5 @@ int CBanCmds::CheckBanJinArea() { TESSAREL_NOT_BUILT(); }
 int CBanCmds::CheckFBanJinArea() { TESSAREL_NOT_BUILT(); }
 int CBanCmds::DrawCJ() { TESSAREL_NOT_BUILT(); }
 int CBanCmds::DrawFBCJ() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DoZZBZSZ() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DoZYHHBZ() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DoDZZBZSZ() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::YWLabel() { TESSAREL_NOT_BUILT(); }
 int CBanCmds::DrawUXFBJ() { TESSAREL_NOT_BUILT(); }
 int CBanCmds::DrawUXFBJ_Edge() { TESSAREL_NOT_BUILT(); }

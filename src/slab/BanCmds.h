@@ -14,7 +14,8 @@ public:
     static int HasCurComponent();
     // The slab pick prompt of the host kind (20 slabs, anything else raft slabs).
     static CString GetSelBanPrompt(int banHostKey);
-    // Highlights (1) or restores (0) one label of the bar; 0 for an invalid id.
+    // Highlights (1) or restores (0) one label of the bar: 1, or 0 for an invalid id, a bar that
+    // does not open or a label it lacks.
     static int HighLightZZBZ(AcDbObjectId bar, CString labelName, int flag);
     // The finishing steps of the drawing commands over the bars they made: the cross-slab
     // negative bars among them refreshed from their components, then all aligned to the axes.

@@ -198,22 +198,20 @@ namespace {
 TEST_F(BanCmdsTest, NegativeBars_AreRefreshedFromTheirComponentAfterTheCommand)
 {
     row();
-    std::vector<std::string> log;
-    const tessarel::diag::Sink previous = tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
-    auto widthRefreshes = [&log] {
-        return std::count_if(log.begin(), log.end(),
-                             [](const std::string& line) { return line.find("UpdateKBFJWidth") != std::string::npos; });
-    };
-    // The refresh of cross-slab negative bars ends in their width refresh, which writes its
-    // marker while it is not built.
-    tessarel::resetNotBuiltReports();
+    // A 200-wide beam along the left edge of slab b: the refresh measures a negative bar's end
+    // there to the beam's far face (label code 1), 100.
+    builder->addBeam(component(101), {{{3000, 0, 0}}, {{3000, 3000, 0}}}, 200, 600);
     run(L"DRAWSLGJ_X", {pick(a, L"1000,1000"), L""});
-    EXPECT_EQ(widthRefreshes(), 0) << "no negative bar among the new ones";
-    setCurrent(component(1103));
+    setCurrent(component(1103, {{L"", L"bzwz", L"1"}}));
     run(L"DRAWSLGJ_X", {pick(b, L"4000,1000"), L""});
-    EXPECT_EQ(widthRefreshes(), 1);
-    tessarel::diag::setSink(previous);
-    tessarel::resetNotBuiltReports();
+    AcDbObjectIdArray negative;
+    SLPubFun::GetObjsOfKey(CKvAcBanKBFJ::desc(), negative);
+    ASSERT_EQ(negative.length(), 1);
+    CKvAcBanKBFJ* bar = nullptr;
+    ASSERT_EQ(acdbOpenObject(bar, negative[0], AcDb::kForRead), Acad::eOk);
+    EXPECT_NEAR(std::max(bar->GetZZWidthLeft(), bar->GetZZWidthRight()), 100, 1e-6);
+    EXPECT_EQ(std::min(bar->GetZZWidthLeft(), bar->GetZZWidthRight()), 0) << "no member at the other end";
+    bar->close();
 }
 
 } // namespace

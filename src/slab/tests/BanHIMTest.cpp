@@ -262,9 +262,10 @@ class LabelPicks : public BanHIMTest {
 protected:
     AcDbObjectId supportBar()
     {
+        // The left label's text starts at (1000, 1000).
         auto* bar = new CKvAcZZSteel;
-        bar->SetTextPosition(AcGePoint3d(1000, 1000, 0));
-        bar->SetLabelValue(L"ZZBZ_L", L"C10@200");
+        bar->SetInfo(AcGePoint2d(-2000, 1400), AcGePoint2d(4000, 1400), 0.0, 800, 0, L"");
+        bar->SetLabelValue(CKvAcZZSteel::LEFTLABEL, L"C10@200");
         AcDbObjectId id;
         EXPECT_TRUE(SLPubFun::AppendToDb(bar, id));
         return id;
@@ -282,7 +283,7 @@ TEST_F(LabelPicks, RightButtonIsNothing_EscIsAnError_OtherPicksAskAgain)
     const std::vector<Case> cases = {
         {"Enter, the right button", {L""}, RTNONE},
         {"Esc", {L"<esc>"}, RTERROR},
-        {"a click on no label, then on one", {pick(bar, L"900,900"), pick(bar, L"1100,900")}, RTNORM},
+        {"a click on no label, then on one", {pick(bar, L"900,900"), pick(bar, L"1100,1100")}, RTNORM},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -294,12 +295,12 @@ TEST_F(LabelPicks, RightButtonIsNothing_EscIsAnError_OtherPicksAskAgain)
         EXPECT_TRUE(scriptUsed());
         if (test.status == RTNORM) {
             EXPECT_EQ(id, bar);
-            EXPECT_EQ(name, CString(L"ZZBZ_L"));
+            EXPECT_EQ(name, CString(CKvAcZZSteel::LEFTLABEL));
             EXPECT_EQ(text, CString(L"C10@200"));
-            EXPECT_TRUE(at.isEqualTo(AcGePoint3d(1100, 900, 0)));
+            EXPECT_TRUE(at.isEqualTo(AcGePoint3d(1100, 1100, 0)));
         }
     }
-    script({L"<pick @ 5000,5000>", pick(bar, L"1100,900")});
+    script({L"<pick @ 5000,5000>", pick(bar, L"1100,1100")});
     AcDbObjectId id;
     CString name, text;
     EXPECT_EQ(him().PickZZBZ(id, name, text), RTNORM) << "a click that hits nothing asks again";
@@ -309,11 +310,12 @@ TEST_F(LabelPicks, RightButtonIsNothing_EscIsAnError_OtherPicksAskAgain)
 TEST_F(LabelPicks, HighLightZZBZ_OnTheBarsLabel)
 {
     const AcDbObjectId bar = supportBar();
-    EXPECT_EQ(CBanCmds::HighLightZZBZ(AcDbObjectId(), L"ZZBZ_L", 1), 0);
-    EXPECT_EQ(CBanCmds::HighLightZZBZ(bar, L"ZZBZ_L", 1), 1);
+    EXPECT_EQ(CBanCmds::HighLightZZBZ(AcDbObjectId(), CKvAcZZSteel::LEFTLABEL, 1), 0);
+    EXPECT_EQ(CBanCmds::HighLightZZBZ(bar, L"ZZBZ_L", 1), 0) << "a label the bar lacks";
+    EXPECT_EQ(CBanCmds::HighLightZZBZ(bar, CKvAcZZSteel::LEFTLABEL, 1), 1);
     CKvAcSteelBarEnt* ent = nullptr;
     ASSERT_EQ(acdbOpenObject(ent, bar, AcDb::kForRead), Acad::eOk);
-    EXPECT_TRUE(ent->IsLabelHighLighted(L"ZZBZ_L"));
+    EXPECT_TRUE(ent->IsLabelHighLighted(CKvAcZZSteel::LEFTLABEL));
     ent->close();
 }
 

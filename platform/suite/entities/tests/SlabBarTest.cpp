@@ -85,30 +85,33 @@ TEST_F(EntityTest, SlabRaftSlabAndRebarArea_CutThroughTheirOutline)
     EXPECT_NE(bare.intersectWith(&line, AcDb::kExtendArg, none), Acad::eOk);
 }
 
-TEST_F(EntityTest, SupportBarLabels_PickedByTheirRowAndHighlightedByKey)
+TEST_F(EntityTest, SupportBarLabels_PickedWhereTheyAreDrawnAndHighlightedByKey)
 {
+    // The bar crosses its segment at (1000, 1400) along Y: its left label starts 400 below, its
+    // right label 750 above.
     auto* bar = new CKvAcZZSteel;
-    bar->SetTextPosition(AcGePoint3d(1000, 1000, 0));
-    bar->SetLabelValue(L"ZZBZ_L", L"C10@200");
-    bar->SetLabelValue(L"ZZBZ_R", L"1500");
+    bar->SetInfo(AcGePoint2d(-2000, 1400), AcGePoint2d(4000, 1400), 0.0, 800, 1500, L"");
+    bar->SetLabelValue(CKvAcZZSteel::LEFTLABEL, L"C10@200");
+    bar->SetLabelValue(CKvAcZZSteel::RIGHTLABEL, L"1500");
     const AcDbObjectId id = append(bar);
     Opened<CKvAcZZSteel> open(id, AcDb::kForWrite);
     struct Case {
         double x, y;
         const wchar_t* key; // null: no label there
     };
-    for (const Case& c : {Case{1100, 900, L"ZZBZ_L"}, Case{3000, 800, L"ZZBZ_L"}, Case{1100, 600, L"ZZBZ_R"},
-                          Case{2300, 600, nullptr}, Case{900, 900, nullptr}, Case{1100, 1100, nullptr}}) {
+    for (const Case& c : {Case{1100, 1100, CKvAcZZSteel::LEFTLABEL}, Case{2400, 1250, CKvAcZZSteel::LEFTLABEL},
+                          Case{1100, 2200, CKvAcZZSteel::RIGHTLABEL}, Case{2000, 2200, nullptr},
+                          Case{900, 1100, nullptr}, Case{1100, 1350, nullptr}}) {
         CString key, text;
         EXPECT_EQ(open.get()->GetLabelValue(AcGePoint3d(c.x, c.y, 0), key, text), c.key ? 1 : 0) << c.x << "," << c.y;
         if (c.key) {
             EXPECT_EQ(key, CString(c.key));
         }
     }
-    open.get()->HighLightLabel(L"ZZBZ_R", 1);
-    EXPECT_TRUE(open.get()->IsLabelHighLighted(L"ZZBZ_R"));
-    open.get()->HighLightLabel(L"ZZBZ_R", 0);
-    EXPECT_FALSE(open.get()->IsLabelHighLighted(L"ZZBZ_R"));
+    open.get()->HighLightLabel(CKvAcZZSteel::RIGHTLABEL, 1);
+    EXPECT_TRUE(open.get()->IsLabelHighLighted(CKvAcZZSteel::RIGHTLABEL));
+    open.get()->HighLightLabel(CKvAcZZSteel::RIGHTLABEL, 0);
+    EXPECT_FALSE(open.get()->IsLabelHighLighted(CKvAcZZSteel::RIGHTLABEL));
 }
 
 TEST_F(EntityTest, SlabElevation_PlaneFormFromOutlineOrOwnSlopedTop)
