@@ -243,7 +243,7 @@ TEST_F(LoadUnloadTest, GuardedBodyThatThrows_EndsTheCommand_SaveRoutineRuns)
             throw std::runtime_error("body failed");
         }
     };
-    EXPECT_NO_THROW(acedRegCmds->lookupGlobalCmd(L"DOCMD_ZZBZSZ")->functionAddr()());
+    EXPECT_NO_THROW(acedRegCmds->lookupGlobalCmd(L"CHECKBANJINAREA")->functionAddr()());
     capture.hook = nullptr;
     EXPECT_TRUE(thrown);
     EXPECT_EQ(CKVTryCatch::Instance()->FaultCount(), faultsBefore + 1);
