@@ -1,6 +1,7 @@
 // Support bars and floor-board bands of the current component along drawn polylines and on
 // picked walls, beams and slab edges; the band panel's alignment.
 #include "beam/panels/ModelessDlgManager.h"
+#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbLine.h"
 #include "mfc/WinStyles.h"
 #include "slab/BuildSteelBar.h"
@@ -146,6 +147,18 @@ TEST_F(BuildSteelBarTest, Bands_UntouchedPanelCentres_PanelClicksChooseTheSide_E
     }
     EXPECT_EQ(alignments[0], 2);
     EXPECT_EQ(alignments[1], 3);
+}
+
+TEST_F(BuildSteelBarTest, ABarTheDrawingRefuses_IsReportedPerSegmentAndDeleted)
+{
+    setCurrent(component(1105));
+    const AcDbObjectId drawn = polyline({{{0, 0, 0}}, {{6000, 0, 0}}, {{6000, 6000, 0}}});
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, database->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(logic().BuildZZJAlongPline(drawn), RTNORM);
+    space->close();
+    EXPECT_EQ(boxTexts(), (std::vector<std::wstring>{L"保存实体到DWG文件失败！", L"保存实体到DWG文件失败！"}));
+    EXPECT_EQ(allOf<CKvAcZZSteel>().length(), 0);
 }
 
 TEST_F(BuildSteelBarTest, NewSupportBar_RefreshedByItsOperation_TakesTheWallsWidth)
