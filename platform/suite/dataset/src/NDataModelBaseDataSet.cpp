@@ -1,5 +1,8 @@
 #include "suite/dataset/NDataModelDataSet.h"
 
+#include <cstddef>
+#include <string_view>
+
 int NDataModelBaseDataSet::AddField(const CString& name, int type, int /*flag*/)
 {
     for (const Field& field : m_fields)
@@ -21,6 +24,15 @@ int NDataModelBaseDataSet::GetFieldType(int col) const
 
 int NDataModelBaseDataSet::GetColNum(const CString& name) const
 {
+    // The same text first, by length and characters inline: AddField lets no two fields compare
+    // equal, so a field found here is the one the comparisons below find.
+    const std::wstring_view wanted(name.GetString(), static_cast<std::size_t>(name.GetLength()));
+    for (int i = 0; i < GetFieldCount(); ++i) {
+        const CString& field = m_fields[i].name;
+        if (field.GetLength() == name.GetLength() &&
+            std::wstring_view(field.GetString(), static_cast<std::size_t>(field.GetLength())) == wanted)
+            return i;
+    }
     for (int i = 0; i < GetFieldCount(); ++i)
         if (m_fields[i].name == name)
             return i;

@@ -210,8 +210,9 @@ int NDataModelDataSet::SetAsString(int col, int row, const CString& value)
 {
     if (!Cell(col, row))
         return 0;
+    // Columns up to this one only: the fields after it may never be written.
     if (col >= static_cast<int>(m_columns.size()))
-        m_columns.resize(m_fields.size(), std::vector<CString>(static_cast<size_t>(m_rowCount)));
+        m_columns.resize(static_cast<size_t>(col) + 1, std::vector<CString>(static_cast<size_t>(m_rowCount)));
     m_columns[col][row - 1] = value;
     TouchField(col);
     return 1;

@@ -381,3 +381,58 @@ TEST(NDataModelDataSet, FieldStamp_MovesWhenTheFieldsValuesMayChange)
     EXPECT_NE(makeSet().GetFieldStamp(name), makeSet().GetFieldStamp(name));
     EXPECT_EQ(set.GetFieldStamp(99), 0u);
 }
+
+// Field lookup answers what the two comparisons in order answer: the same text, else the first
+// field equal regardless of case, else -1.
+TEST(NDataModelDataSet, GetColNum_AgreesWithExactThenCaseBlindComparison)
+{
+    NDataModelDataSet set;
+    for (const wchar_t* name : {L"a", L"AB", L"ab", L"abc", L"Len", L"名称", L"id", L""})
+        set.AddField(name, NFIELD_TEXT, 0);
+    auto byComparison = [&set](const CString& name) {
+        for (int i = 0; i < set.GetFieldCount(); ++i)
+            if (set.GetFieldName(i).Compare(name) == 0)
+                return i;
+        for (int i = 0; i < set.GetFieldCount(); ++i)
+            if (set.GetFieldName(i).CompareNoCase(name) == 0)
+                return i;
+        return -1;
+    };
+    for (const wchar_t* name : {L"a", L"A", L"AB", L"ab", L"Ab", L"aB", L"abc", L"ABC", L"ab ", L"len", L"LEN", L"Len",
+                                L"名称", L"名", L"ID", L"", L"abcd", L"x"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(set.GetColNum(name), byComparison(name));
+    }
+    EXPECT_EQ(set.GetColNum(L"ab"), 2);
+    EXPECT_EQ(set.GetColNum(L"Ab"), 1);
+}
+
+// Values land in the column written whichever columns were written before, and rows inserted
+// later reach every column present.
+TEST(NDataModelDataSet, SetAsString_ColumnsWrittenOutOfOrderKeepTheirValues)
+{
+    NDataModelDataSet set;
+    for (const wchar_t* name : {L"f0", L"f1", L"f2", L"f3", L"f4"})
+        set.AddField(name, NFIELD_TEXT, 0);
+    set.InsertRow(0);
+    set.InsertRow(0);
+    struct Write {
+        int col, row;
+        const wchar_t* value;
+    };
+    const Write writes[] = {{1, 2, L"b"}, {3, 1, L"d"}, {0, 1, L"a"}, {4, 2, L"e"}, {2, 1, L"c"}};
+    for (const Write& w : writes)
+        ASSERT_EQ(set.SetAsString(w.col, w.row, w.value), 1);
+    set.InsertRow(1);
+    for (const Write& w : writes)
+        EXPECT_EQ(set.GetAsString(w.col, w.row + 1), w.value) << w.col;
+    for (int col = 0; col < set.GetFieldCount(); ++col)
+        EXPECT_EQ(set.GetAsString(col, 1), L"") << col;
+    CString xml;
+    ASSERT_EQ(set.SaveDataSetXMLBuf(xml), 1);
+    NDataModelDataSet back;
+    ASSERT_EQ(back.LoadDataSetXMLBuf(xml, 0), 1);
+    ASSERT_EQ(back.GetRowCount(), 3);
+    for (const Write& w : writes)
+        EXPECT_EQ(back.GetAsString(CString(L"f") + CString(std::to_wstring(w.col).c_str()), w.row + 1), w.value);
+}
