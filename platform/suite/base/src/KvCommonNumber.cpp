@@ -1,5 +1,6 @@
 #include "suite/base/KvCommon.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -25,8 +26,16 @@ CString CStr(double v, int digits) {
     digits = 0;
   double r = GetNear(v, digits);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", digits, r);
-  std::string s = buf;
+  // to_chars writes what printf writes (exact digits, ties to even) at a fraction of the cost;
+  // printf still cuts a text too long for the buffer as it always has.
+  std::string s;
+  const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf - 1, r, std::chars_format::fixed, digits);
+  if (written.ec == std::errc()) {
+    s.assign(buf, written.ptr);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.*f", digits, r);
+    s = buf;
+  }
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0')
       s.pop_back();
