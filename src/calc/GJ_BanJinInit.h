@@ -1,20 +1,31 @@
 #pragma once
-// The initialisers of slab and raft-slab bars: the hosts the bar lies on, its radial data and,
-// for cross-span negative bars, the extended outline.
+// The initialisers of slab and raft-slab bars: the hosts the bar lies on and its radial data.
+// Cross-span negative bars have theirs in GJ_BanKBFJInit.h.
 #include "calc/GJ_ParmInit.h"
+#include "cad/AcDbHandle.h"
+#include "cad/AcGePoint3d.h"
+#include "suite/entities/KvArray.h"
+
+class AcRxClass;
 
 // Slab and raft-slab bars.
 class CGJ_BanJinInit : public CGJ_ParmInit {
 public:
     int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
                  CComputeData* computeData) override;
-};
 
-// Cross-span negative bars.
-class CGJ_BanKBFJInit : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
+    // What the bar's radial record holds; what it does not carry stays 0.
+    struct RadialData {
+        AcGePoint3d centre;
+        double radius = 0.0;
+        AcGePoint3d edge;
+    };
+    static RadialData GetRadialData(AcDbObjectId barId);
+    // Appends the handles of the slabs and mat foundations the bar's link list names that are
+    // still in the drawing, of one of the classes (slab and mat when mat is set, else only the
+    // one) and, with sameLevel, on the bar's level.
+    static void AppendHosts(AcDbObjectId barId, const AcRxClass* slabClass, const AcRxClass* matClass,
+                            bool sameLevel, KvArray<AcDbHandle>& handles);
 };
 
 // Slab chairs.

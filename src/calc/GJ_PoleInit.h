@@ -1,6 +1,6 @@
 #pragma once
-// The initialisers of columns, walls, masonry-wall reinforcement, door-frame walls and wall
-// openings.
+// The initialisers of columns, walls and masonry-wall reinforcement. Door-frame walls and wall
+// openings have theirs in GJ_MkqInit.h and GJ_DwhInit.h.
 #include "calc/GJ_ParmInit.h"
 
 // Columns.
@@ -17,22 +17,8 @@ public:
                  CComputeData* computeData) override;
 };
 
-// Masonry-wall reinforcement.
+// Masonry-wall reinforcement: the preparer's data is all its calculation needs.
 class CGJ_QTJJInit : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
-
-// Door-frame walls.
-class CGJ_MkqInit : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
-
-// Wall openings.
-class CGJ_DwhInit : public CGJ_ParmInit {
 public:
     int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
                  CComputeData* computeData) override;

@@ -5,10 +5,14 @@
 #include <memory>
 
 #include "calc/GJ_BanJinInit.h"
+#include "calc/GJ_BanKBFJInit.h"
+#include "calc/GJ_DwhInit.h"
 #include "calc/GJ_LiangZZInit.h"
+#include "calc/GJ_MkqInit.h"
 #include "calc/GJ_MtjcInit.h"
 #include "calc/GJ_ParmInit.h"
 #include "calc/GJ_PoleInit.h"
+#include "calc/GJ_STJSJInit.h"
 #include "suite/calc/GJEntParm.h"
 #include "win32/DiagnosticLog.h"
 

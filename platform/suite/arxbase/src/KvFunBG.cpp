@@ -1,6 +1,8 @@
 #include "suite/arxbase/KvFunBG.h"
 
+#include "suite/project/CComponentsContainer.h"
 #include "suite/project/ComponentBGDefault.h"
+#include "win32/Crt.h"
 
 namespace KvFun {
 
@@ -22,6 +24,16 @@ double GetBGDefault(int comId)
     if (!GetBGDefault(comId, mode, bottom, top))
         return 0.0;
     return mode == 1 ? bottom : top;
+}
+
+// The stand-in's guess: the raise is the number in the component's attribute "ldgd" (the height
+// above the floor), whatever the elevation mode.
+double GetInsert2DefaultBG(int comId, int /*mode*/)
+{
+    CString value;
+    if (!CComponentsContainer::GetComAttribute(comId, L"ldgd", value))
+        return 0.0;
+    return _wtof(value.GetString());
 }
 
 } // namespace KvFun

@@ -393,7 +393,8 @@ AcDbObjectId FloorBuilder::addMat(int comId, const std::vector<BuilderVertex>& o
     return append(mat, layerOf(comId));
 }
 
-AcDbObjectId FloorBuilder::addOpening(int comId, OpeningKind kind, AcDbObjectId wallId, double offset, double width)
+AcDbObjectId FloorBuilder::addOpening(int comId, OpeningKind kind, AcDbObjectId wallId, double offset, double width,
+                                      int facing)
 {
     auto* wall = openForWrite<CKvAcWall>(wallId);
     if (!wall)
@@ -417,6 +418,7 @@ AcDbObjectId FloorBuilder::addOpening(int comId, OpeningKind kind, AcDbObjectId 
     opening->SetBorder(CGeBorder(begin, begin + along * width));
     opening->SetWidth(thickness);
     opening->AppendQiang(wallId);
+    opening->SetKQDirc(facing);
     giveDotData(*opening);
     AcDbObjectId id = append(opening, layerOf(comId));
     if (auto* open = openForWrite<CKvAcWall>(wallId)) {

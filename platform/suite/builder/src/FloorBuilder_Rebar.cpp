@@ -127,6 +127,7 @@ AcDbObjectId FloorBuilder::addRebar(const RebarSpec& spec)
         if (!app.empty() && !CKVGeoOpr::AppendAppName(id, CString(app.c_str()), 0, 0, CString()))
             throw std::runtime_error("a slab bar cannot carry its application name");
     }
+    linkBarToHosts(id, spec.hosts);
     return id;
 }
 

@@ -61,6 +61,7 @@ const FieldTable<CKvAcEntity>& CKvAcEntity::fieldTable()
         field(L"attach", &CKvAcEntity::m_attach),
         field(L"exData", &CKvAcEntity::m_exData),
         field(L"privateAttr", &CKvAcEntity::m_privateAttr),
+        field(L"level", &CKvAcEntity::m_level),
     };
     return table;
 }
@@ -191,6 +192,12 @@ void CKvAcEntity::SetBGData(std::unique_ptr<OdBGData> data)
 {
     assertWriteEnabled();
     m_bgData = std::move(data);
+}
+
+void CKvAcEntity::SetLevel(int level)
+{
+    assertWriteEnabled();
+    m_level = level;
 }
 
 void CKvAcEntity::SetBGModeProject(int mode)

@@ -15,6 +15,9 @@ const FieldTable<CKvAcSTJSJ::SingleJSJ>& CKvAcSTJSJ::SingleJSJ::fieldTable()
     static const FieldTable<SingleJSJ> table = {
         field(L"depth", &SingleJSJ::depth),
         field(L"mjHandle", &SingleJSJ::mjHandle),
+        field(L"outline", &SingleJSJ::outline),
+        field(L"bottom", &SingleJSJ::bottom),
+        field(L"pitches", &SingleJSJ::pitches),
     };
     return table;
 }
@@ -38,5 +41,28 @@ CString CKvAcSTJSJ::GetMjHdlAt(int index) const
 void CKvAcSTJSJ::AppendSingleJSJ(double depth, const CString& mjHandle)
 {
     assertWriteEnabled();
-    m_pits.push_back({depth, mjHandle});
+    m_pits.push_back({depth, mjHandle, {}, 0.0, {}});
+}
+
+void CKvAcSTJSJ::AppendSingleJSJ(const CKvSingleJSJData& pit)
+{
+    assertWriteEnabled();
+    SingleJSJ single{0.0, pit.m_mjHandle, pit.m_outline, pit.m_bottom, {}};
+    for (int i = 0; i < pit.m_pitches.length(); ++i)
+        single.pitches.push_back(pit.m_pitches[i]);
+    m_pits.push_back(single);
+}
+
+int CKvAcSTJSJ::GetSingleJSJDataAt(int index, CKvSingleJSJData& data) const
+{
+    if (index < 0 || index >= GetSingleJSJNum())
+        return 0;
+    const SingleJSJ& single = m_pits[index];
+    data.m_outline = single.outline;
+    data.m_mjHandle = single.mjHandle;
+    data.m_bottom = single.bottom;
+    data.m_pitches.setLogicalLength(0);
+    for (double slope : single.pitches)
+        data.m_pitches.append(slope);
+    return 1;
 }

@@ -4,6 +4,7 @@
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGeVector2d.h"
 
+#include <algorithm>
 #include <cmath>
 #include "suite/entities/IdList.h"
 #include "suite/entities/KvAcFinishes.h"
@@ -50,8 +51,78 @@ const FieldTable<CKvAcWall>& CKvAcWall::fieldTable()
 }
 const FieldTable<CKvAcMKQ>& CKvAcMKQ::fieldTable()
 {
-    static const FieldTable<CKvAcMKQ> table = {field(L"rfqHeight", &CKvAcMKQ::m_rfqHeight, FieldRole::Length)};
+    static const FieldTable<CKvAcMKQ> table = {
+        field(L"rfqHeight", &CKvAcMKQ::m_rfqHeight, FieldRole::Length),
+        field(L"rfqWidth", &CKvAcMKQ::m_rfqWidth, FieldRole::Length),
+        field(L"rfqBottom", &CKvAcMKQ::m_rfqBottom, FieldRole::Length),
+        field(L"jmDirc", &CKvAcMKQ::m_jmDirc),
+    };
     return table;
+}
+
+AcGePoint3d CKvAcMKQ::GetInsertPt() const { return GetBorder().GetPointLCent(); }
+AcGeVector3d CKvAcMKQ::GetVctX() const { return GetBorder().GetVectorLCent(); }
+AcGeVector3d CKvAcMKQ::GetVctY() const { return GetBorder().GetLeftVector(); }
+
+int CKvAcMKQ::GetBoundWithPt(AcDbPolyline& poly, AcGePoint3d& pt) const
+{
+    pt = GetInsertPt();
+    return GetBound(poly);
+}
+
+int CKvAcMKQ::bandPiece(double s0, double s1, AcDbPolyline& poly) const
+{
+    const CGeBorder border = GetBorder();
+    if (border.IsNull() || GetWidth() <= 0.0 || s1 - s0 <= CGeBorder::kNullLength)
+        return 0;
+    KvOutline::band(border.SubBorder(s0, s1), GetLeftWidth(), GetWidth() - GetLeftWidth()).toPolyline(poly);
+    return 1;
+}
+
+int CKvAcMKQ::GetLeftPolePoly(AcDbPolyline& poly) const
+{
+    const double length = GetBorder().GetLength();
+    return bandPiece(0.0, std::min(length, (length - m_rfqWidth) / 2), poly);
+}
+
+int CKvAcMKQ::GetRightPolePoly(AcDbPolyline& poly) const
+{
+    const double length = GetBorder().GetLength();
+    return bandPiece(std::max(0.0, (length + m_rfqWidth) / 2), length, poly);
+}
+
+int CKvAcMKQ::GetTopPoly(AcDbPolyline& poly, double& height) const
+{
+    height = std::max(0.0, GetDingBG() - GetDiBG() - m_rfqBottom - m_rfqHeight);
+    return GetHolePolyForRFQ(GetInsertPt(), poly);
+}
+
+int CKvAcMKQ::GetBtmPoly(AcDbPolyline& poly, double& height) const
+{
+    height = m_rfqBottom;
+    return GetHolePolyForRFQ(GetInsertPt(), poly);
+}
+
+int CKvAcMKQ::GetHolePolyForRFQ(const AcGePoint3d& pt, AcDbPolyline& poly) const
+{
+    const double at = GetBorder().GetDistAtPoint(pt);
+    return bandPiece(at - m_rfqWidth / 2, at + m_rfqWidth / 2, poly);
+}
+
+int CKvAcMKQ::GetSpecialHolePly(const AcGePoint3d& pt, AcDbPolyline& poly) const
+{
+    if (m_rfqWidth <= 0.0 || m_rfqHeight <= 0.0 || GetBorder().IsNull())
+        return 0;
+    const double at = GetBorder().GetDistAtPoint(pt);
+    const double x0 = at - m_rfqWidth / 2, x1 = at + m_rfqWidth / 2;
+    const double y0 = m_rfqBottom, y1 = m_rfqBottom + m_rfqHeight;
+    poly.reset(false, 0);
+    poly.addVertexAt(0, AcGePoint2d(x0, y0));
+    poly.addVertexAt(1, AcGePoint2d(x1, y0));
+    poly.addVertexAt(2, AcGePoint2d(x1, y1));
+    poly.addVertexAt(3, AcGePoint2d(x0, y1));
+    poly.setClosed(true);
+    return 1;
 }
 
 int CKvAcPole::IsXZhu() const
@@ -235,7 +306,10 @@ int CKvAcBanHole::RemoveBan(AcDbObjectId slab)
 
 const FieldTable<CKvAcDwhEnt>& CKvAcDwhEnt::fieldTable()
 {
-    static const FieldTable<CKvAcDwhEnt> table = {field(L"walls", &CKvAcDwhEnt::m_walls)};
+    static const FieldTable<CKvAcDwhEnt> table = {
+        field(L"walls", &CKvAcDwhEnt::m_walls),
+        field(L"kqDirc", &CKvAcDwhEnt::m_kqDirc),
+    };
     return table;
 }
 void CKvAcDwhEnt::GetQiang(AcDbObjectIdArray& walls) const { copyIds(m_walls, walls); }

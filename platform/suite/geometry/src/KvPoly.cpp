@@ -294,6 +294,33 @@ int GetFarPoint(const AcDbPolyline &poly, const AcGeVector3d &direction, AcGePoi
   return 1;
 }
 
+double GetFarPoint(const AcDbPolyline &poly, const AcGeVector3d &direction) {
+  AcGePoint3d far;
+  if (!GetFarPoint(poly, direction, far))
+    return 0.0;
+  AcGeVector3d dir(direction.x, direction.y, 0.0);
+  dir.normalize();
+  return dir.dotProduct(AcGeVector3d(far.x, far.y, 0.0));
+}
+
+int IsConterClock(const AcDbPolyline &poly) {
+  CGeArea area;
+  if (!area.ResignFrom(poly) || area.GetArea() <= 0.0)
+    return 0;
+  return area.GetPlaneVct().z > 0.0 ? 1 : 0;
+}
+
+AcDbPolyline *CreatePoly(const AcGePoint3dArray &pts, const AcGeDoubleArray &bulges, int closed) {
+  if (pts.length() < 2 || bulges.length() != pts.length())
+    return nullptr;
+  auto *poly = new AcDbPolyline;
+  for (int i = 0; i < pts.length(); ++i)
+    poly->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(pts[i].x, pts[i].y), bulges[i]);
+  poly->setClosed(closed != 0);
+  poly->setElevation(pts[0].z);
+  return poly;
+}
+
 } // namespace KvPoly
 
 namespace KvPoly {

@@ -85,6 +85,16 @@ int GetBGMost(AcDbObjectId id, double& lowest, double& highest)
     return GetBGMost(id, mode, lowest, highest, 0);
 }
 
+int GetBGBottomMost(AcDbObjectId id, double& lowest, int flag)
+{
+    int mode = 0;
+    double bottom = 0.0, top = 0.0;
+    if (!GetBGMost(id, mode, bottom, top, flag))
+        return 0;
+    lowest = bottom;
+    return 1;
+}
+
 int GetBG(AcDbObjectId id, double& bottom, double& top, int flag)
 {
     int mode = 0;

@@ -70,6 +70,26 @@ struct RebarSpec {
     double bulge = 0.0;                   //   its bulge,
     int type = 0;                         //   its type bits,
     AcDbObjectId wall;                    //   and its wall
+    // Slab and raft-slab bars: the slabs and mat foundations they lie on, linked both ways as
+    // the slab commands link them.
+    AcDbObjectIdArray hosts;
+};
+
+// One single pit of a pit object: its outline, the mat foundation it is sunk into, its bottom
+// elevation and the slope of each side (radians from the horizontal, one per outline edge).
+struct PitSpec {
+    std::vector<BuilderVertex> outline;
+    AcDbObjectId mat;
+    double bottom = 0.0;
+    std::vector<double> slopes;
+};
+
+// A variable-section entry of a mat foundation: the mat it meets, two kind numbers and a size.
+struct MatSectionSpec {
+    AcDbObjectId mat;
+    int kind = 0;
+    int side = 0;
+    double size = 0.0;
 };
 
 // The top of a slab or raft slab: its elevation (the member carries no depth of its own: its
@@ -114,6 +134,9 @@ public:
     // A door-frame wall (CKvAcMKQ) along its centre line, standing as a wall does.
     AcDbObjectId addDoorFrameWall(int comId, const AcGePoint3d& from, const AcGePoint3d& to, double thickness,
                                  double bulge = 0.0);
+    // The hole of a door-frame wall, at the middle of its axis: its width, height and the height
+    // of its bottom above the wall's bottom.
+    void setDoorFrameHole(AcDbObjectId wall, double width, double height, double bottom = 0.0);
     // Foundations, standing in their storey as columns do: an isolated footing (CKvAcDuJi) and the
     // member of operation key 80 (CKvAcJiChuDot), each a width x depth rectangle centred on `at`;
     // a strip footing (CKvAcTiaoJi) and the member of operation key 3 (CKvAcJiChuLine, the
@@ -141,7 +164,17 @@ public:
     // A raft slab (CKvAcMtjc, the mat foundation) over the outline.
     AcDbObjectId addMat(int comId, const std::vector<BuilderVertex>& outline, const SlabTop& top = {});
     // An opening on the wall, `offset` along it from its start; linked both ways with the wall.
-    AcDbObjectId addOpening(int comId, OpeningKind kind, AcDbObjectId wall, double offset, double width);
+    // `facing` is the side it faces (CKvAcDwhEnt::GetKQDirc).
+    AcDbObjectId addOpening(int comId, OpeningKind kind, AcDbObjectId wall, double offset, double width,
+                            int facing = 0);
+    // The integers another module of the suite keeps on a column ("PoleOfGjModel", slot ->
+    // value); slots not given stay unset.
+    void setColumnGjData(AcDbObjectId column, const std::map<int, int>& slots);
+    // The variable-section entries of a mat foundation (CBanExport::GetMTJCBJMInfo).
+    void setMatSections(AcDbObjectId mat, const std::vector<MatSectionSpec>& sections);
+    // A pit object (CKvAcSTJSJ) holding the single pits, outlined by the first; each pit's mat
+    // lists the object among its pits.
+    AcDbObjectId addPits(int comId, const std::vector<PitSpec>& pits);
     // A rebar entity of the spec's kind, on the layer of its component's type.
     AcDbObjectId addRebar(const RebarSpec& spec);
     // A container holding the entities, on layer "0".
@@ -156,6 +189,7 @@ public:
 
 private:
     AcDbObjectId append(AcDbEntity* entity, const std::wstring& layer);
+    void linkBarToHosts(AcDbObjectId bar, const AcDbObjectIdArray& hosts);
     int comTypeOf(int comId) const;
     template <class T> AcDbObjectId addDotMember(int comId, const AcGePoint3d& at, double width, double depth);
     template <class T>

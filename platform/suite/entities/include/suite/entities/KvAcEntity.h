@@ -168,8 +168,10 @@ public:
     void SetDiBG(double bg);
     void SetDingBG(double bg);
     // The level of the storey the entity stands on, which members are compared by. A guess of
-    // the stand-in: a drawing holds one storey of one level, so every entity answers 0.
-    int GetLevel() const { return 0; }
+    // the stand-in: a drawing holds one storey of one level, so every entity answers 0 unless
+    // one was set.
+    int GetLevel() const { return m_level; }
+    void SetLevel(int level);
     // Elevation mode: 0 the component's defaults; members give it a meaning of their own.
     int GetBGMode() const;
     void SetBGMode(int mode);
@@ -244,6 +246,7 @@ private:
     int m_typeModify = 0;
     AcDbObjectId m_attach;
     tessarel::suite::entities::EntExData m_exData;
+    int m_level = 0;
     int m_invalidated = 0; // not filed
 };
 

@@ -3,8 +3,26 @@
 // outer-wall outlines drawn for them.
 #include <vector>
 
+#include "cad/AcGeDoubleArray.h"
 #include "suite/entities/KvAcAreaEnt.h"
 #include "suite/entities/KvAcDotEnt.h"
+#include "suite/entities/KvOdPLine.h"
+
+// One single pit as the calculation reads it: its outline, its mat foundation (handle text), its
+// bottom elevation and the slopes of its sides (radians from the horizontal, one per outline
+// edge; pi/2 a vertical side).
+class CKvSingleJSJData {
+public:
+    const KvOdPLine& GetPLine() const { return m_outline; }
+    CString GetMjHdl() const { return m_mjHandle; }
+    double GetBottomBG() const { return m_bottom; }
+    void GetPitches(AcGeDoubleArray& slopes) const { slopes = m_pitches; }
+
+    KvOdPLine m_outline;
+    CString m_mjHandle;
+    double m_bottom = 0.0;
+    AcGeDoubleArray m_pitches;
+};
 
 class CKvAcSTJSJ : public CKvAcDotPolyEnt {
 public:
@@ -13,6 +31,9 @@ public:
     struct SingleJSJ {
         double depth = 0.0;
         CString mjHandle; // the mat foundation's handle as text
+        KvOdPLine outline;
+        double bottom = 0.0;
+        std::vector<double> pitches;
         static const tessarel::suite::entities::FieldTable<SingleJSJ>& fieldTable();
     };
 
@@ -22,6 +43,10 @@ public:
     // The single pit's mat foundation handle text; empty outside the range.
     CString GetMjHdlAt(int index) const;
     void AppendSingleJSJ(double depth, const CString& mjHandle);
+    // A single pit with its outline, bottom elevation and side slopes (the depth stays 0).
+    void AppendSingleJSJ(const CKvSingleJSJData& pit);
+    // 1 with the single pit's data; 0, data untouched, outside the range.
+    int GetSingleJSJDataAt(int index, CKvSingleJSJData& data) const;
 
 private:
     std::vector<SingleJSJ> m_pits;

@@ -46,8 +46,46 @@ public:
     void GetHoleLCent(CGeBorder& line) const { line = GetBorder(); }
     void SetRfqHeight(double height) { assertWriteEnabled(); m_rfqHeight = height; }
 
+    // The stand-in's pieces of a door-frame wall: the hole (GetRfqWidth wide, GetRfqHeight high,
+    // its bottom GetRfqBottom above the wall's bottom) sits at the middle of the axis; a pole on
+    // each side of it up to the axis ends, and a band above and below it. The wall's point
+    // readings follow: the insertion point at the hole's centre on the axis, X along the axis
+    // there, Y its left normal.
+    double GetRfqWidth() const { return m_rfqWidth; }
+    void SetRfqWidth(double width) { assertWriteEnabled(); m_rfqWidth = width; }
+    double GetRfqBottom() const { return m_rfqBottom; }
+    void SetRfqBottom(double bottom) { assertWriteEnabled(); m_rfqBottom = bottom; }
+    // The side of the section the frame is drawn from; 0 unless set.
+    int GetJmDirc() const { return m_jmDirc; }
+    void SetJmDirc(int dirc) { assertWriteEnabled(); m_jmDirc = dirc; }
+    AcGePoint3d GetInsertPt() const;
+    AcGeVector3d GetVctX() const;
+    AcGeVector3d GetVctY() const;
+
+    // The outline and the insertion point; nonzero with an outline.
+    int GetBoundWithPt(AcDbPolyline& poly, AcGePoint3d& pt) const;
+    // Plan outlines of the pieces (the hole's width across the wall's thickness); 0, poly
+    // untouched, for a piece of no length. The bands also answer their height (below: the hole's
+    // bottom; above: what the wall rises over the hole's top, at least 0).
+    int GetLeftPolePoly(AcDbPolyline& poly) const;
+    int GetRightPolePoly(AcDbPolyline& poly) const;
+    int GetTopPoly(AcDbPolyline& poly, double& height) const;
+    int GetBtmPoly(AcDbPolyline& poly, double& height) const;
+    // The hole's plan outline centred at the axis point closest to pt.
+    int GetHolePolyForRFQ(const AcGePoint3d& pt, AcDbPolyline& poly) const;
+    // The hole as the wall's face shows it, centred on the axis point closest to pt, in the
+    // face's frame: x the length along the axis from its start, y the height above the wall's
+    // bottom.
+    int GetSpecialHolePly(const AcGePoint3d& pt, AcDbPolyline& poly) const;
+
 private:
+    // The piece of the wall's band between lengths s0 and s1 along the axis.
+    int bandPiece(double s0, double s1, AcDbPolyline& poly) const;
+
     double m_rfqHeight = 0.0;
+    double m_rfqWidth = 0.0;
+    double m_rfqBottom = 0.0;
+    int m_jmDirc = 0;
 };
 
 // Wall finish along a wall face: a decoration with its skirting and dado partners, or one of
@@ -189,9 +227,16 @@ public:
     void GetQiang(AcDbObjectIdArray& walls) const;
     int AppendQiang(AcDbObjectId wall);
     int RemoveQiang(AcDbObjectId wall);
+    // The middle of the opening's stretch of axis.
+    AcGePoint3d GetLCenter() const { return GetBorder().GetPointLCent(); }
+    // The side the opening faces (0 and 1 along the axis's left normal, others against it); 0
+    // unless set.
+    int GetKQDirc() const { return m_kqDirc; }
+    void SetKQDirc(int dirc) { assertWriteEnabled(); m_kqDirc = dirc; }
 
 private:
     std::vector<AcDbObjectId> m_walls;
+    int m_kqDirc = 0;
 };
 
 class CKvAcDoor : public CKvAcDwhEnt {

@@ -51,6 +51,16 @@ int GenByBorderMove(const CGeBorder &border, double left, double right, AcDbPoly
 // such point when several tie. 0, point untouched, for an outline without vertices or a zero
 // direction.
 int GetFarPoint(const AcDbPolyline &poly, const AcGeVector3d &direction, AcGePoint3d &point);
+// How far that point lies in the direction: its position's component along the unit plan
+// direction (from the origin); 0 where the point form answers 0.
+double GetFarPoint(const AcDbPolyline &poly, const AcGeVector3d &direction);
+
+// 1 when the outline, taken as closed, runs counter-clockwise (arcs counted exactly); 0 when it
+// runs clockwise or encloses nothing.
+int IsConterClock(const AcDbPolyline &poly);
+// A new polyline (the caller's) through the points at their plan positions with the bulges
+// (one per point), open or closed; null for fewer than two points or a bulge count that differs.
+AcDbPolyline *CreatePoly(const AcGePoint3dArray &pts, const AcGeDoubleArray &bulges, int closed);
 
 int IsFullSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol = 1e-6);
 // 1 when the outline (arcs taken exactly) fits within tol of one point: no extent along x or y

@@ -20,6 +20,8 @@ int GetBGDefault(AcDbObjectId id, int& mode, double& lower, double& upper);
 // otherwise. mode is the member's elevation mode.
 int GetBGMost(AcDbObjectId id, int& mode, double& lowest, double& highest, int flag = 0);
 int GetBGMost(AcDbObjectId id, double& lowest, double& highest);
+// The lowest bottom alone; nonzero with it, the output untouched otherwise.
+int GetBGBottomMost(AcDbObjectId id, double& lowest, int flag = 0);
 // The same range as bottom and top, the outputs untouched when it cannot be read.
 int GetBG(AcDbObjectId id, double& bottom, double& top, int flag = 0);
 // Bottom and top at the point of the member's axis closest to pt (reference mode 0: absolute),
