@@ -61,3 +61,18 @@ TEST_F(KvFunBG, TheDefaultsModeBottomAndTop_AndThePlacingElevation)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KvFunBG, OpeningRaise_IsTheHeightAboveTheFloorInEveryMode)
+{
+    const int raised = component({{L"", L"ldgd", L"900"}});
+    const int plain = component({});
+    for (int mode : {0, 1, 2}) {
+        EXPECT_EQ(KvFun::GetInsert2DefaultBG(raised, mode), 900) << mode;
+        EXPECT_EQ(KvFun::GetInsert2DefaultBG(plain, mode), 0) << mode;
+    }
+    EXPECT_EQ(KvFun::GetInsert2DefaultBG(987654, 0), 0) << "unknown component";
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "SampleEntities.h"
 
 #include "EntityTestSupport.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcFinishes.h"
 #include "suite/entities/KvAcFoundationParts.h"
@@ -62,6 +64,7 @@ void populate(CKvAcEntity* e)
     line->SetDefault(0);
     e->SetBGData(std::move(line));
     e->SetBGModeProject(1);
+    e->SetLevel(3);
     e->AppendTypeModify(2 | 8);
     CBGLineForCal stored;
     stored.SetBG(-600, 0, -900, -300);
@@ -205,15 +208,33 @@ void populate(CKvAcEntity* e)
     if (auto* sump = CKvAcSTJSJ::cast(e)) {
         sump->AppendSingleJSJ(-2300, L"2A");
         sump->AppendSingleJSJ(-2100, L"2B");
+        CKvSingleJSJData pit;
+        AcDbPolyline outline;
+        outline.addVertexAt(0, AcGePoint2d(0, 0));
+        outline.addVertexAt(1, AcGePoint2d(1000, 0), 0.2);
+        outline.addVertexAt(2, AcGePoint2d(1000, 800));
+        outline.setClosed(true);
+        pit.m_outline.SetPoly(outline);
+        pit.m_mjHandle = L"2C";
+        pit.m_bottom = -2600;
+        pit.m_pitches.append(0.5);
+        pit.m_pitches.append(1.5707963267948966);
+        sump->AppendSingleJSJ(pit);
     }
     if (auto* qBan = CKvAcQBan::cast(e))
         qBan->SetGG(150);
     if (auto* gBan = CKvAcGBan::cast(e))
         gBan->SetGGSelf(0, 180);
-    if (auto* mkq = CKvAcMKQ::cast(e))
+    if (auto* mkq = CKvAcMKQ::cast(e)) {
         mkq->SetRfqHeight(2700);
+        mkq->SetRfqWidth(900);
+        mkq->SetRfqBottom(150);
+        mkq->SetJmDirc(1);
+    }
     if (auto* beam = CKvAcLiang::cast(e))
         beam->SetGongGao(400);
+    if (auto* opening = CKvAcDwhEnt::cast(e))
+        opening->SetKQDirc(2);
 }
 
 } // namespace enttest

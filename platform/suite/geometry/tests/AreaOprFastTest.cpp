@@ -2,6 +2,7 @@
 // apart; intersections give the common pieces. Arcs enter as short chords, so areas compare
 // within the chord error.
 #include "suite/geometry/AreaOprFast.h"
+#include "suite/geometry/AreaAnalyseOpr.h"
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -152,4 +153,30 @@ TEST(AreaOprFast, LinesOutline_HasAVertexWhereALineMeetsIt) {
   EXPECT_EQ(areas[0].GetBorderCount(), 6);
   EXPECT_TRUE(areas[0].IsPtOn(AcGePoint3d(5, 0, 0)));
 }
+TEST(AreaAnalyseOpr, OuterOutlineOfEachPieceInEitherMode) {
+  Outlines outlines;
+  outlines.add(0, 0, 1000, 1000);
+  outlines.add(1000, 0, 1000, 1000);
+  outlines.add(5000, 0, 500, 500);
+  CArray<CGeArea> areas;
+  for (int i = 0; i < outlines.list.length(); ++i) {
+    CGeArea area;
+    area.ResignFrom(*outlines.list[i]);
+    areas.Add(area);
+  }
+  for (int mode : {0, 1}) {
+    CArray<CGeArea> result;
+    result.Add(CGeArea());
+    ASSERT_EQ(CAreaAnalyseOpr::AnalyseAreas_Large(areas, result, mode), 2) << mode;
+    ASSERT_EQ(result.GetSize(), 2) << "emptied first";
+    double total = 0;
+    for (INT_PTR i = 0; i < result.GetSize(); ++i)
+      total += result[i].GetArea();
+    EXPECT_NEAR(total, 2000.0 * 1000.0 + 500.0 * 500.0, 1e-6) << mode;
+  }
+  CArray<CGeArea> none;
+  EXPECT_EQ(CAreaAnalyseOpr::AnalyseAreas_Large(CArray<CGeArea>(), none, 0), 0);
+}
+
 } // namespace
+

@@ -50,4 +50,61 @@ TEST(KvPolyFarPoint, NoVerticesOrNoDirection_LeaveThePointAlone) {
   EXPECT_EQ(far.x, 7);
 }
 
+TEST(KvPolyFarPoint, DistanceFormReadsHowFarThePointLies) {
+  // The square's left edge lies at x 0: nothing to the left of the origin; moved left by 200, 200.
+  EXPECT_NEAR(KvPoly::GetFarPoint(*makeSquare(0), AcGeVector3d(-1, 0, 0)), 0, 1e-9);
+  auto square = makeSquare(0);
+  for (unsigned i = 0; i < square->numVerts(); ++i) {
+    AcGePoint2d pt;
+    square->getPointAt(i, pt);
+    square->setPointAt(i, AcGePoint2d(pt.x - 200, pt.y));
+  }
+  EXPECT_NEAR(KvPoly::GetFarPoint(*square, AcGeVector3d(-1, 0, 0)), 200, 1e-9);
+  EXPECT_NEAR(KvPoly::GetFarPoint(*square, AcGeVector3d(2, 0, 0)), 800, 1e-9) << "the direction's length counts not";
+  EXPECT_EQ(KvPoly::GetFarPoint(AcDbPolyline(), AcGeVector3d(1, 0, 0)), 0);
+}
+
+TEST(KvPolyOrientation, CounterClockwiseOutlinesAnd1OnlyForThem) {
+  auto square = makeSquare(0);
+  EXPECT_EQ(KvPoly::IsConterClock(*square), 1);
+  AcDbPolyline reversed;
+  for (int i = 3; i >= 0; --i) {
+    AcGePoint2d pt;
+    square->getPointAt(static_cast<unsigned>(i), pt);
+    reversed.addVertexAt(reversed.numVerts(), pt);
+  }
+  reversed.setClosed(true);
+  EXPECT_EQ(KvPoly::IsConterClock(reversed), 0);
+  // Two vertices: only the arcs enclose anything (a half circle below the chord, a flatter arc
+  // back above it).
+  AcDbPolyline lens;
+  lens.addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  lens.addVertexAt(1, AcGePoint2d(1000, 0), -0.2);
+  lens.setClosed(true);
+  EXPECT_EQ(KvPoly::IsConterClock(lens), 1);
+  EXPECT_EQ(KvPoly::IsConterClock(AcDbPolyline()), 0);
+}
+
+TEST(KvPolyCreate, PointsAndBulgesMakeANewPolylineOrNone) {
+  AcGePoint3dArray pts;
+  AcGeDoubleArray bulges;
+  pts.append(AcGePoint3d(0, 0, 30));
+  bulges.append(0.5);
+  EXPECT_EQ(KvPoly::CreatePoly(pts, bulges, 1), nullptr) << "one point";
+  pts.append(AcGePoint3d(1000, 0, 30));
+  EXPECT_EQ(KvPoly::CreatePoly(pts, bulges, 1), nullptr) << "a bulge missing";
+  bulges.append(0.0);
+  std::unique_ptr<AcDbPolyline> poly(KvPoly::CreatePoly(pts, bulges, 1));
+  ASSERT_NE(poly, nullptr);
+  EXPECT_TRUE(poly->isClosed());
+  EXPECT_EQ(poly->numVerts(), 2u);
+  EXPECT_EQ(poly->elevation(), 30);
+  double bulge = 0;
+  poly->getBulgeAt(0, bulge);
+  EXPECT_EQ(bulge, 0.5);
+  std::unique_ptr<AcDbPolyline> open(KvPoly::CreatePoly(pts, bulges, 0));
+  EXPECT_FALSE(open->isClosed());
+}
+
 } // namespace
+

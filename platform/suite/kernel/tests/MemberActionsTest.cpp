@@ -41,6 +41,9 @@ TEST_F(MemberActions, Elevations_RangeAndValuesAlongTheAxis)
     ASSERT_TRUE(BGOpr::GetBG(beam, bottomMost, topMost, 0));
     EXPECT_DOUBLE_EQ(bottomMost, 2400);
     EXPECT_DOUBLE_EQ(topMost, 3600);
+    double lowest = 0;
+    ASSERT_TRUE(BGOpr::GetBGBottomMost(beam, lowest, 0));
+    EXPECT_DOUBLE_EQ(lowest, 2400);
     EXPECT_DOUBLE_EQ(BGOpr::GetDingBGAtPoint(beam, AcGePoint3d(3000, 500, 0), 0), 3300);
     EXPECT_DOUBLE_EQ(BGOpr::GetDiBGAtPoint(beam, AcGePoint3d(6000, 0, 0), 0), 3000);
     EXPECT_DOUBLE_EQ(BGOpr::GetDiBGAtPoint(beam, AcGePoint3d(-500, 0, 0), 0), 2400) << "held at the start";
@@ -64,6 +67,7 @@ TEST_F(MemberActions, ForeignObject_AnswersNothingAndLeavesOutputs)
     double lo = 11, hi = 22, width = 5, left = 9;
     EXPECT_FALSE(BGOpr::GetBGMost(line, lo, hi));
     EXPECT_FALSE(BGOpr::GetBG(line, lo, hi, 0));
+    EXPECT_FALSE(BGOpr::GetBGBottomMost(line, lo, 0));
     EXPECT_EQ(lo, 11);
     EXPECT_EQ(hi, 22);
     EXPECT_FALSE(BGOpr::GetEntBG(line));

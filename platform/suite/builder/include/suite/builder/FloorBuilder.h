@@ -72,7 +72,7 @@ struct RebarSpec {
     AcDbObjectId wall;                    //   and its wall
     // Slab and raft-slab bars: the slabs and mat foundations they lie on, linked both ways as
     // the slab commands link them.
-    AcDbObjectIdArray hosts;
+    AcDbObjectIdArray hosts = AcDbObjectIdArray();
 };
 
 // One single pit of a pit object: its outline, the mat foundation it is sunk into, its bottom
