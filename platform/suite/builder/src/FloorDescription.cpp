@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -84,6 +85,26 @@ int checkedIndex(const Fields& m, const char* key, const char* what, size_t coun
     return index;
 }
 
+// A list of indices into another list of the floor.
+void checkedIndices(const Fields& m, const char* key, const char* what, size_t count)
+{
+    for (const auto& index : m.list(key))
+        if (!index.is_number_integer() || index.get<long long>() < 0 ||
+            static_cast<unsigned long long>(index.get<long long>()) >= count)
+            throw DescriptionError(m.where() + " names in \"" + key + "\" a " + what +
+                                   " the floor does not have");
+}
+
+// An object field read as its own fields; none when the key is missing.
+std::optional<Fields> objectField(const Fields& m, const char* key)
+{
+    if (!m.has(key))
+        return std::nullopt;
+    if (!m.at(key).is_object())
+        m.refuse(key, "must be an object {...}");
+    return Fields(m.at(key), "\"" + std::string(key) + "\" of " + m.where());
+}
+
 struct FloorPlan {
     FloorRecord record;
     const json* members = nullptr;
@@ -96,8 +117,13 @@ struct Plan {
     std::vector<std::map<std::wstring, size_t>> names;
 };
 
-const char* const kMemberLists[] = {"columns", "walls", "footings", "foundations", "beams",
-                                    "slabs",   "mats",  "openings", "rebar"};
+const char* const kMemberLists[] = {"columns", "walls",    "footings", "foundations", "beams",
+                                    "slabs",   "mats",     "openings", "rebar",       "pits"};
+
+// How many members of the lists a member may name by index.
+struct ListSizes {
+    size_t walls = 0, beams = 0, slabs = 0, mats = 0;
+};
 
 std::string inQuotes(const std::wstring& name)
 {
@@ -153,8 +179,9 @@ FloorPlan floorOf(const json& f, size_t index)
 }
 
 // The member fields every list needs, checked before anything is drawn.
-void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
+void checkMember(const char* list, const Fields& m, const ListSizes& sizes)
 {
+    const size_t walls = sizes.walls, beams = sizes.beams;
     const std::string kind = list;
     if (kind == "columns") {
         m.point("at");
@@ -162,6 +189,12 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
         m.number("depth", std::nullopt, Extent::kLength);
         m.number("bottom", 0.0, Extent::kCoordinate);
         m.number("top", 0.0, Extent::kCoordinate);
+        if (auto data = objectField(m, "gjData"))
+            for (const auto& [slot, value] : m.at("gjData").items()) {
+                if (slot != "4" && slot != "5" && slot != "6")
+                    m.refuse("gjData", "may give the slots \"4\", \"5\" and \"6\" only");
+                data->whole(slot.c_str(), std::nullopt);
+            }
     } else if (kind == "walls") {
         if (m.point("from").isEqualTo(m.point("to")))
             m.refuse("to", "must differ from \"from\"");
@@ -169,6 +202,13 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
         m.number("bulge", 0.0, Extent::kCoordinate);
         if (m.has("doorFrame") && !m.at("doorFrame").is_boolean())
             m.refuse("doorFrame", "must be true or false");
+        if (auto hole = objectField(m, "hole")) {
+            if (!m.has("doorFrame") || !m.at("doorFrame").get<bool>())
+                m.refuse("hole", "belongs to a door-frame wall");
+            hole->number("width", std::nullopt, Extent::kLength);
+            hole->number("height", std::nullopt, Extent::kLength);
+            hole->number("bottom", 0.0, Extent::kDistance);
+        }
     } else if (kind == "footings" || kind == "foundations") {
         // About a point, or along an axis.
         m.number("width", std::nullopt, Extent::kLength);
@@ -222,6 +262,16 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
             m.refuse("slope", "must be a list of three points [x, y, z]");
         if (m.has("spiral") && !m.at("spiral").is_boolean())
             m.refuse("spiral", "must be true or false");
+        if (kind == "mats") {
+            const json& sections = m.list("sections");
+            for (size_t i = 0; i < sections.size(); ++i) {
+                Fields section(sections[i], "section " + std::to_string(i + 1) + " of " + m.where());
+                checkedIndex(section, "mat", "mat", sizes.mats);
+                section.whole("kind", 0);
+                section.whole("side", 0);
+                section.number("size", 0.0, Extent::kCoordinate);
+            }
+        }
     } else if (kind == "openings") {
         openingKindOf(toUtf8(m.text("kind")));
         int wall = m.whole("wall", std::nullopt, 0);
@@ -229,6 +279,21 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
             throw DescriptionError("an opening names wall " + std::to_string(wall) + ", which the floor does not have");
         m.number("offset", std::nullopt, Extent::kDistance);
         m.number("width", std::nullopt, Extent::kLength);
+        m.whole("facing", 0, 0);
+    } else if (kind == "pits") {
+        const json& pits = m.list("pits");
+        if (pits.empty())
+            m.refuse("pits", "must list one single pit or more");
+        for (size_t i = 0; i < pits.size(); ++i) {
+            Fields pit(pits[i], "single pit " + std::to_string(i + 1) + " of " + m.where());
+            pit.vertices("outline", 3);
+            checkedIndex(pit, "mat", "mat", sizes.mats);
+            pit.number("bottom", std::nullopt, Extent::kCoordinate);
+            for (const auto& slope : pit.list("slopes"))
+                if (!slope.is_number() || !std::isfinite(slope.get<double>()) || slope.get<double>() < 0 ||
+                    slope.get<double>() > 3.2)
+                    pit.refuse("slopes", "must be a list of angles in radians from 0 to 3.2");
+        }
     } else if (kind == "rebar") {
         rebarKindOf(toUtf8(m.text("kind")));
         for (const char* key : {"at", "begin", "end"})
@@ -249,6 +314,8 @@ void checkMember(const char* list, const Fields& m, size_t walls, size_t beams)
                 checkedIndex(m, key, "beam", beams);
         if (m.has("wall"))
             checkedIndex(m, "wall", "wall", walls);
+        checkedIndices(m, "slabs", "slab", sizes.slabs);
+        checkedIndices(m, "mats", "mat", sizes.mats);
     }
 }
 
@@ -332,7 +399,8 @@ Plan planOf(const json& doc)
                         std::fabs(at.get<double>()) > description::kLengthLimit)
                         axes.refuse(key, "must be a list of numbers from -1000000000 to 1000000000");
         }
-        const size_t walls = floor.list("walls").size(), beams = floor.list("beams").size();
+        const ListSizes sizes{floor.list("walls").size(), floor.list("beams").size(), floor.list("slabs").size(),
+                              floor.list("mats").size()};
         for (const char* list : kMemberLists) {
             const json& members = floor.list(list);
             for (size_t i = 0; i < members.size(); ++i) {
@@ -343,7 +411,7 @@ Plan planOf(const json& doc)
                     throw DescriptionError("a member of \"" + std::string(list) + "\" on floor " +
                                            inQuotes(plan.floors[f].record.name) + " names an unknown component " +
                                            inQuotes(name));
-                checkMember(list, member, walls, beams);
+                checkMember(list, member, sizes);
             }
         }
         checkContainers(floor);
@@ -370,7 +438,8 @@ std::vector<BuilderVertex> verticesOf(const json& points)
     return vertices;
 }
 
-RebarSpec rebarSpecOf(const json& r, int comId, const AcDbObjectIdArray& beams, const AcDbObjectIdArray& walls)
+RebarSpec rebarSpecOf(const json& r, int comId, const AcDbObjectIdArray& beams, const AcDbObjectIdArray& walls,
+                      const AcDbObjectIdArray& slabs, const AcDbObjectIdArray& mats)
 {
     RebarSpec spec;
     spec.kind = rebarKindOf(r.at("kind").get<std::string>());
@@ -399,6 +468,10 @@ RebarSpec rebarSpecOf(const json& r, int comId, const AcDbObjectIdArray& beams, 
     spec.type = r.value("type", 0);
     if (r.contains("wall"))
         spec.wall = walls[r.at("wall").get<int>()];
+    for (const auto& index : r.value("slabs", json::array()))
+        spec.hosts.append(slabs[index.get<int>()]);
+    for (const auto& index : r.value("mats", json::array()))
+        spec.hosts.append(mats[index.get<int>()]);
     return spec;
 }
 
@@ -422,16 +495,28 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
             own.mode |= CKvAcDotEnt::kOwnDingBG;
             own.top = c["top"].get<double>();
         }
-        builder.addColumn(idOf(c), pointOf(c.at("at")), c.at("width").get<double>(), c.at("depth").get<double>(),
-                          own);
+        const AcDbObjectId column = builder.addColumn(idOf(c), pointOf(c.at("at")), c.at("width").get<double>(),
+                                                      c.at("depth").get<double>(), own);
+        if (c.contains("gjData")) {
+            std::map<int, int> slots;
+            for (const auto& [slot, value] : c["gjData"].items())
+                slots[std::stoi(slot)] = value.get<int>();
+            builder.setColumnGjData(column, slots);
+        }
     }
     AcDbObjectIdArray walls;
-    for (const auto& w : floor.value("walls", json::array()))
+    for (const auto& w : floor.value("walls", json::array())) {
         walls.append(w.value("doorFrame", false)
                          ? builder.addDoorFrameWall(idOf(w), pointOf(w.at("from")), pointOf(w.at("to")),
                                                     w.at("thickness").get<double>(), w.value("bulge", 0.0))
                          : builder.addWall(idOf(w), pointOf(w.at("from")), pointOf(w.at("to")),
                                            w.at("thickness").get<double>(), w.value("bulge", 0.0)));
+        if (w.contains("hole")) {
+            const json& hole = w["hole"];
+            builder.setDoorFrameHole(walls.last(), hole.at("width").get<double>(), hole.at("height").get<double>(),
+                                     hole.value("bottom", 0.0));
+        }
+    }
     for (const auto& f : floor.value("footings", json::array()))
         f.contains("at") ? builder.addFooting(idOf(f), pointOf(f["at"]), f.at("width").get<double>(),
                                               f.at("depth").get<double>())
@@ -477,22 +562,40 @@ void drawFloor(FloorBuilder& builder, const FloorRecord& record, const json& flo
         top.spiral = s.value("spiral", false);
         return top;
     };
+    AcDbObjectIdArray slabs, mats;
     for (const auto& s : floor.value("slabs", json::array())) {
         std::vector<std::vector<BuilderVertex>> holes;
         for (const auto& h : s.value("holes", json::array()))
             holes.push_back(verticesOf(h));
-        builder.addSlab(idOf(s), verticesOf(s.at("outline")), holes, slabTopOf(s));
+        slabs.append(builder.addSlab(idOf(s), verticesOf(s.at("outline")), holes, slabTopOf(s)));
     }
     for (const auto& m : floor.value("mats", json::array()))
-        builder.addMat(idOf(m), verticesOf(m.at("outline")), slabTopOf(m));
+        mats.append(builder.addMat(idOf(m), verticesOf(m.at("outline")), slabTopOf(m)));
+    // Sections name mats by index, so every mat is drawn first.
+    const json& matList = floor.value("mats", json::array());
+    for (size_t i = 0; i < matList.size(); ++i)
+        if (matList[i].contains("sections")) {
+            std::vector<MatSectionSpec> sections;
+            for (const auto& section : matList[i]["sections"])
+                sections.push_back({mats[section.at("mat").get<int>()], section.value("kind", 0),
+                                    section.value("side", 0), section.value("size", 0.0)});
+            builder.setMatSections(mats[static_cast<int>(i)], sections);
+        }
+    for (const auto& p : floor.value("pits", json::array())) {
+        std::vector<PitSpec> pits;
+        for (const auto& pit : p.at("pits"))
+            pits.push_back({verticesOf(pit.at("outline")), mats[pit.at("mat").get<int>()],
+                            pit.at("bottom").get<double>(), pit.value("slopes", std::vector<double>{})});
+        builder.addPits(idOf(p), pits);
+    }
     for (const auto& o : floor.value("openings", json::array())) {
         int wall = o.at("wall").get<int>();
         builder.addOpening(idOf(o), openingKindOf(o.at("kind").get<std::string>()), walls[wall],
-                           o.at("offset").get<double>(), o.at("width").get<double>());
+                           o.at("offset").get<double>(), o.at("width").get<double>(), o.value("facing", 0));
     }
     AcDbObjectIdArray rebar;
     for (const auto& r : floor.value("rebar", json::array()))
-        rebar.append(builder.addRebar(rebarSpecOf(r, idOf(r), beams, walls)));
+        rebar.append(builder.addRebar(rebarSpecOf(r, idOf(r), beams, walls, slabs, mats)));
     for (const auto& c : floor.value("containers", json::array())) {
         AcDbObjectIdArray ents;
         for (const auto& index : c.value("rebar", json::array()))

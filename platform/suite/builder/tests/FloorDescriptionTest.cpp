@@ -9,13 +9,17 @@
 #include "DrawingContents.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbExtents.h"
+#include "suite/arxbase/DataOP.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvAcFoundationParts.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/entities/EntBG.h"
+#include "suite/models/BanExport.h"
 #include "suite/models/LiangExport.h"
 #include "cad/AdsRb.h"
 #include "suite/project/ProjectDb.h"
@@ -476,4 +480,91 @@ TEST_F(FloorDescription, SupportAndNegativeBars_TheirLinesAndLabels)
     EXPECT_EQ(label, CString(L"800"));
     EXPECT_EQ(negative->GetStretchType(), 1);
     negative->close();
+}
+
+TEST_F(FloorDescription, ModelDataOfBarsColumnsFrameWallsOpeningsMatsAndPits)
+{
+    const char* text = R"({
+  "floors": [ { "name": "基础层", "storeyHeight": 3000,
+    "columns": [ { "component": "KZ1", "at": [0, 0], "width": 500, "depth": 500, "gjData": { "5": 2 } } ],
+    "walls": [ { "component": "Q1", "from": [0, 0], "to": [6000, 0], "thickness": 200 },
+               { "component": "MKQ1", "from": [0, 3000], "to": [3000, 3000], "thickness": 200, "doorFrame": true,
+                 "hole": { "width": 900, "height": 2100, "bottom": 100 } } ],
+    "slabs": [ { "component": "B1", "outline": [[0, 0], [6000, 0], [6000, 6000], [0, 6000]] } ],
+    "mats": [ { "component": "FB1", "outline": [[0, 0], [6000, 0], [6000, 6000], [0, 6000]],
+                "sections": [ { "mat": 1, "kind": 1, "side": 2, "size": 300 } ] },
+              { "component": "FB1", "outline": [[6000, 0], [9000, 0], [9000, 6000], [6000, 6000]] } ],
+    "pits": [ { "component": "JK1", "pits": [ { "outline": [[1000, 1000], [2000, 1000], [2000, 2000], [1000, 2000]],
+                                                "mat": 0, "bottom": -2500, "slopes": [0.7, 0.7, 0.7, 0.7] } ] } ],
+    "openings": [ { "component": "M1", "kind": "door", "wall": 0, "offset": 1000, "width": 900, "facing": 2 } ],
+    "rebar": [ { "component": "DJ1", "kind": "slabBar", "slabs": [0], "mats": [1] } ] } ],
+  "components": [
+    { "type": 201, "floor": "基础层", "name": "KZ1" }, { "type": 302, "floor": "基础层", "name": "Q1" },
+    { "type": 317, "floor": "基础层", "name": "MKQ1" }, { "type": 401, "floor": "基础层", "name": "B1" },
+    { "type": 507, "floor": "基础层", "name": "FB1" }, { "type": 511, "floor": "基础层", "name": "JK1" },
+    { "type": 601, "floor": "基础层", "name": "M1" }, { "type": 1101, "floor": "基础层", "name": "DJ1" } ]
+})";
+    fs::path project = dir / "project";
+    ASSERT_EQ(buildProjectFromDescription(write(text), project), "");
+    AcDbDatabase drawing(false, true);
+    ASSERT_EQ(drawing.readDwgFile(tessarel::fromUtf8((project / "基础层.dwg").string()).c_str()), Acad::eOk);
+    std::map<std::wstring, std::vector<AcDbObjectId>> byClass;
+    for (const auto& m : drawnMembers(drawing))
+        byClass[m.className].push_back(m.id);
+    ASSERT_EQ(byClass[L"CKvAcMtjc"].size(), 2u);
+    const AcDbObjectId mat = byClass[L"CKvAcMtjc"][0], otherMat = byClass[L"CKvAcMtjc"][1];
+
+    KVData_Im::CDataOP column(L"PoleOfGjModel", &drawing);
+    ASSERT_EQ(column.GetDataFromObj(byClass[L"CKvAcPole"].at(0)), Acad::eOk);
+    int slot5 = 0;
+    EXPECT_EQ(column.GetInt(5, slot5), 1);
+    EXPECT_EQ(slot5, 2);
+
+    KVData_Im::CDataOP links(L"BanJinOfGjModel", &drawing);
+    ASSERT_EQ(links.GetDataFromObj(byClass[L"CKvAcBanJin"].at(0)), Acad::eOk);
+    AcDbObjectIdArray hosts;
+    links.GetObjIdArr(1, hosts);
+    ASSERT_EQ(hosts.length(), 2);
+    EXPECT_EQ(hosts[0], byClass[L"CKvAcBan"].at(0));
+    EXPECT_EQ(hosts[1], otherMat);
+
+    AcDbObjectIdArray ids;
+    AcGeIntArray kinds, sides;
+    AcGeDoubleArray sizes;
+    ASSERT_EQ(CBanExport::GetMTJCBJMInfo(mat, ids, kinds, sides, sizes), 1);
+    EXPECT_EQ(ids[0], otherMat);
+    EXPECT_EQ(sizes[0], 300);
+
+    CKvAcSTJSJ* pits = nullptr;
+    ASSERT_EQ(acdbOpenObject(pits, byClass[L"CKvAcSTJSJ"].at(0), AcDb::kForRead), Acad::eOk);
+    CKvSingleJSJData pit;
+    ASSERT_EQ(pits->GetSingleJSJDataAt(0, pit), 1);
+    pits->close();
+    EXPECT_EQ(pit.GetMjHdl(), KvFun::cad::Handle2Str(mat));
+    EXPECT_EQ(pit.GetBottomBG(), -2500);
+    CKvAcMKQ* frame = nullptr;
+    ASSERT_EQ(acdbOpenObject(frame, byClass[L"CKvAcMKQ"].at(0), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(frame->GetRfqWidth(), 900);
+    EXPECT_EQ(frame->GetRfqBottom(), 100);
+    frame->close();
+    CKvAcDoor* door = nullptr;
+    ASSERT_EQ(acdbOpenObject(door, byClass[L"CKvAcDoor"].at(0), AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(door->GetKQDirc(), 2);
+    door->close();
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"\"slabs\": [0]", "\"slabs\": [1]"},
+        {"\"mat\": 1", "\"mat\": 2"},
+        {"\"mat\": 0, \"bottom\"", "\"mat\": 4, \"bottom\""},
+        {"{ \"5\": 2 }", "{ \"7\": 2 }"},
+        {"\"slopes\": [0.7", "\"slopes\": [-0.7"},
+        {"\"thickness\": 200 },", "\"thickness\": 200, \"hole\": { \"width\": 900, \"height\": 2100 } },"},
+    };
+    for (const auto& [from, to] : refused) {
+        std::string bad = text;
+        bad.replace(bad.find(from), from.size(), to);
+        fs::path other = dir / "refused";
+        EXPECT_NE(buildProjectFromDescription(write(bad), other), "") << to;
+        EXPECT_FALSE(fs::exists(other)) << to;
+    }
 }
