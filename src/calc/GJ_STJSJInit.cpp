@@ -140,6 +140,9 @@ int CGJ_STJSJInit::InitParm(int /*floorId*/, AcDbDatabase* /*db*/, const AcDbObj
             slopes.append(t);
             offsets.append(t > 0.0 ? depth / t : 0.0);
         }
+        // A pit that gives no slopes has vertical sides.
+        if (offsets.isEmpty())
+            offsets.append(0.0);
         AcDbPolyline outline, offset;
         pit.GetPLine().GetPoly(outline);
         CGeArea area;

@@ -95,6 +95,13 @@ TEST_F(GJ_MtjcInitTest, VerticalSidesKeepTheOutlineAndGiveSlopesOf0)
     EXPECT_EQ(slopesOf(parm), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_EQ(parm.m_dUpBG, 0);
     EXPECT_EQ(parm.m_dDownBG, -1500);
+
+    // A pit without slopes stands as one with vertical sides.
+    const AcDbObjectId plain = builder->addPits(pitCom, {pit(3000, 1000, -1500, {})});
+    CGJ_STJSJParm plainParm;
+    ASSERT_EQ(init(plain, plainParm), 1);
+    expectBox(plainParm.m_bound, 3000, 1000, 4000, 2000, "outline without slopes");
+    EXPECT_TRUE(slopesOf(plainParm).empty());
 }
 
 TEST_F(GJ_MtjcInitTest, SlopedSidesMoveEveryEdgeAndWidenTheRange)
