@@ -38,8 +38,8 @@ void appendLink(AcDbObjectId on, const wchar_t* model, AcDbObjectId linked)
     if (!ids.contains(linked))
         ids.append(linked);
     data.SetObjIdArr(1, ids);
-    if (data.SetDataToObj(on) != Acad::eOk)
-        throw std::runtime_error("a link cannot be written");
+    if (Acad::ErrorStatus es = data.SetDataToObj(on); es != Acad::eOk)
+        throw std::runtime_error("a link cannot be written " + std::to_string(int(es)));
 }
 
 void fillOutline(AcDbPolyline& poly, const std::vector<BuilderVertex>& outline)
