@@ -9,6 +9,10 @@
 #include "cad/AcDbRegAppTable.h"
 #include "cad/AcGeMatrix3d.h"
 
+#include <cwctype>
+#include <map>
+#include <string>
+
 namespace {
 
 TEST_F(DbTest, NewDatabase_HoldsTheStandardTablesAndDictionaries)
@@ -122,6 +126,45 @@ TEST_F(DbTest, LayerTable_AddsAndFindsLayersIgnoringCase)
     AcDbObjectId zero;
     EXPECT_EQ(layers->getAt(L"0", zero), Acad::eOk);
     EXPECT_EQ(layers->getAt(L"missing", zero), Acad::eKeyNotFound);
+    layers->close();
+}
+
+// Record names are found whatever their case: the answer is the record whose name equals the
+// one asked for letter by letter after case mapping.
+TEST_F(DbTest, SymbolTable_GetAtMatchesNamesRegardlessOfCase)
+{
+    const wchar_t* stored[] = {L"Beam", L"beams", L"钢筋A", L"A-1"};
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    std::map<std::wstring, AcDbObjectId> ids;
+    for (const wchar_t* name : stored) {
+        auto* record = new AcDbLayerTableRecord;
+        record->setName(name);
+        ASSERT_EQ(layers->add(ids[name], record), Acad::eOk);
+        record->close();
+    }
+    auto byMapping = [&stored](const wchar_t* name) {
+        for (const wchar_t* s : stored) {
+            const wchar_t *a = s, *b = name;
+            while (*a && *b && std::towupper(static_cast<wint_t>(*a)) == std::towupper(static_cast<wint_t>(*b)))
+                ++a, ++b;
+            if (!*a && !*b)
+                return std::wstring(s);
+        }
+        return std::wstring();
+    };
+    for (const wchar_t* name : {L"Beam", L"BEAM", L"beam", L"bEAm", L"Beams", L"BEAMS", L"Bea", L"钢筋a", L"钢筋A", L"钢筋",
+                                L"a-1", L"A-1", L"A_1", L"", L"Model"}) {
+        AcDbObjectId found;
+        const Acad::ErrorStatus es = layers->getAt(name, found);
+        const std::wstring expected = byMapping(name);
+        if (expected.empty()) {
+            EXPECT_EQ(es, Acad::eKeyNotFound) << name;
+        } else {
+            EXPECT_EQ(es, Acad::eOk) << name;
+            EXPECT_EQ(found, ids[expected]) << name;
+        }
+    }
     layers->close();
 }
 

@@ -18,8 +18,9 @@ bool sameSymbolName(const wchar_t* a, const wchar_t* b)
 {
     if (!a || !b)
         return false;
+    // Equal characters need no case mapping; most names looked up are spelt as stored.
     for (; *a && *b; ++a, ++b)
-        if (std::towupper(static_cast<wint_t>(*a)) != std::towupper(static_cast<wint_t>(*b)))
+        if (*a != *b && std::towupper(static_cast<wint_t>(*a)) != std::towupper(static_cast<wint_t>(*b)))
             return false;
     return *a == *b;
 }
