@@ -21,6 +21,15 @@ void CKvLayerManager::LayersOperate(const CArray<int>& componentTypes, int opera
     operated_ = true;
 }
 
+void CKvLayerManager::ShowLayersOnly(const CArray<int>& componentTypes)
+{
+    std::vector<double> numbers;
+    for (INT_PTR i = 0; i < componentTypes.GetSize(); ++i)
+        numbers.push_back(componentTypes[i]);
+    recordDisplayCall(L"CKvLayerManager::ShowLayersOnly", numbers);
+    operated_ = true;
+}
+
 namespace {
 bool regenFails = false;
 }

@@ -94,6 +94,22 @@ TEST_F(DisplayTools, FloorIn3D_CallsAreRecordedInOrder)
     EXPECT_EQ(displayCalls()[4].ids, ids);
 }
 
+TEST_F(DisplayTools, ShowLayersOnly_RecordsTheTypesAndIsRestoredWithTheManager)
+{
+    {
+        CKvLayerManager layers;
+        CArray<int> types;
+        types.Add(507);
+        types.Add(1201);
+        layers.ShowLayersOnly(types);
+        ASSERT_EQ(displayCalls().size(), 1u);
+    }
+    ASSERT_EQ(displayCalls().size(), 2u);
+    EXPECT_EQ(displayCalls()[0].name, L"CKvLayerManager::ShowLayersOnly");
+    EXPECT_EQ(displayCalls()[0].numbers, (std::vector<double>{507, 1201}));
+    EXPECT_EQ(displayCalls()[1].name, L"CKvLayerManager::Restore");
+}
+
 TEST_F(DisplayTools, Viewports_TwoSideBySideThenCombined)
 {
     EXPECT_EQ(ViewportFun::IsCurrentMultiViewport(db.get()), 0);

@@ -15,10 +15,14 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#include <boost/geometry/index/rtree.hpp>
 #pragma GCC diagnostic pop
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace bg = boost::geometry;
 
@@ -89,7 +93,93 @@ int analyse(const std::vector<CGeArea> &in, CArray<CGeArea> &areas) {
   }
   return collect(all, z, areas) > 0 ? 1 : 0;
 }
+
+using Box = bg::model::box<Point>;
+using PieceTree = bg::index::rtree<std::pair<Box, std::size_t>, bg::index::quadratic<16>>;
+
+// The vertices of a densified outline as a key: equal outlines drawn alike get one key.
+std::vector<std::pair<double, double>> keyOf(const Polygon &poly) {
+  std::vector<std::pair<double, double>> key;
+  for (const Point &p : poly.outer())
+    key.emplace_back(p.x(), p.y());
+  return key;
+}
+
+// The arrangement of the outlines, refined outline by outline: each piece overlapping the
+// next outline splits into its part inside and its part outside, and what the outline covers
+// of no earlier piece becomes pieces of its own. Only pieces whose boxes meet the outline's
+// box are touched, through an R-tree of the pieces.
+std::vector<Polygon> smallestPieces(const std::vector<Polygon> &outlines) {
+  std::vector<Polygon> pieces;
+  std::vector<bool> alive;
+  PieceTree tree;
+  auto add = [&](const Polygon &p) {
+    if (bg::area(p) <= kGrid)
+      return;
+    pieces.push_back(p);
+    alive.push_back(true);
+    tree.insert({bg::return_envelope<Box>(p), pieces.size() - 1});
+  };
+  for (const Polygon &outline : outlines) {
+    const Box box = bg::return_envelope<Box>(outline);
+    std::vector<std::pair<Box, std::size_t>> near;
+    tree.query(bg::index::intersects(box), std::back_inserter(near));
+    MultiPolygon rest;
+    rest.push_back(outline);
+    for (const auto &[pieceBox, i] : near) {
+      if (!alive[i])
+        continue;
+      MultiPolygon inside;
+      bg::intersection(pieces[i], outline, inside);
+      double insideArea = 0.0;
+      for (const Polygon &p : inside)
+        insideArea += bg::area(p);
+      if (insideArea <= kGrid)
+        continue;
+      MultiPolygon outside;
+      bg::difference(pieces[i], outline, outside);
+      MultiPolygon left;
+      bg::difference(rest, pieces[i], left);
+      rest.swap(left);
+      alive[i] = false;
+      tree.remove(std::make_pair(pieceBox, i));
+      for (const Polygon &p : inside)
+        add(p);
+      for (const Polygon &p : outside)
+        add(p);
+    }
+    for (const Polygon &p : rest)
+      add(p);
+  }
+  std::vector<Polygon> out;
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    if (alive[i])
+      out.push_back(pieces[i]);
+  return out;
+}
 } // namespace
+
+int CAreaOprFast::AnalyseAreas_Smallest(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas, int) {
+  areas.RemoveAll();
+  std::vector<Polygon> distinct;
+  std::map<std::vector<std::pair<double, double>>, bool> seen;
+  double z = 0.0;
+  for (AcDbPolyline *poly : outlines) {
+    CGeArea a;
+    if (!poly || !a.ResignFrom(*poly))
+      continue;
+    Polygon p = densified(a);
+    if (!seen.emplace(keyOf(p), true).second)
+      continue;
+    if (distinct.empty())
+      z = a.GetBorder(0).GetPointBegin().z;
+    distinct.push_back(std::move(p));
+  }
+  MultiPolygon all;
+  for (const Polygon &p : smallestPieces(distinct))
+    all.push_back(p);
+  return collect(all, z, areas) > 0 ? 1 : 0;
+}
 
 int CAreaOprFast::AnalyseAreas_Large(const AcArray<AcDbPolyline *> &outlines,
                                      CArray<CGeArea> &areas, int) {

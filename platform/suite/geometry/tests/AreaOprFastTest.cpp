@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -176,6 +177,47 @@ TEST(AreaAnalyseOpr, OuterOutlineOfEachPieceInEitherMode) {
   }
   CArray<CGeArea> none;
   EXPECT_EQ(CAreaAnalyseOpr::AnalyseAreas_Large(CArray<CGeArea>(), none, 0), 0);
+}
+
+TEST(AreaOprFast, SmallestPiecesOfOverlappingOutlines_EqualOutlinesOnce) {
+  struct Case {
+    const char *name;
+    std::vector<std::vector<double>> rects; // x, y, w, h
+    std::vector<double> areas;              // of the pieces, sorted
+  };
+  const Case cases[] = {
+      {"one outline", {{0, 0, 1000, 1000}}, {1e6}},
+      {"equal outlines count once", {{0, 0, 1000, 1000}, {0, 0, 1000, 1000}}, {1e6}},
+      {"two overlapping: each alone and their common part",
+       {{0, 0, 1000, 1000}, {500, 0, 1000, 1000}},
+       {5e5, 5e5, 5e5}},
+      {"apart", {{0, 0, 1000, 1000}, {3000, 0, 1000, 2000}}, {1e6, 2e6}},
+      {"touching along an edge", {{0, 0, 1000, 1000}, {1000, 0, 1000, 1000}}, {1e6, 1e6}},
+      {"one inside another: the inner piece and the ring by its outer outline",
+       {{0, 0, 3000, 3000}, {1000, 1000, 1000, 1000}},
+       {1e6, 9e6}},
+      {"cross of an X and a Y bar",
+       {{0, 1000, 3000, 1000}, {1000, 0, 1000, 3000}},
+       {1e6, 1e6, 1e6, 1e6, 1e6}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Outlines in;
+    for (const auto &r : c.rects)
+      in.add(r[0], r[1], r[2], r[3]);
+    CArray<CGeArea> pieces;
+    EXPECT_EQ(CAreaOprFast::AnalyseAreas_Smallest(in.list, pieces), 1);
+    std::vector<double> areas;
+    for (INT_PTR i = 0; i < pieces.GetSize(); ++i)
+      areas.push_back(pieces[i].GetArea());
+    std::sort(areas.begin(), areas.end());
+    ASSERT_EQ(areas.size(), c.areas.size());
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      EXPECT_NEAR(areas[i], c.areas[i], 1e-3);
+  }
+  Outlines none;
+  CArray<CGeArea> pieces;
+  EXPECT_EQ(CAreaOprFast::AnalyseAreas_Smallest(none.list, pieces), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "KernelFloor.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbLine.h"
+#include "suite/arxbase/HighlightRecord.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/ProjectDb.h"
@@ -261,6 +262,20 @@ TEST_F(SLPubFunLookup, LayerVisibility_RemovesMembersOnHiddenLayers)
     EXPECT_EQ(SLPubFun::RemoveEntNotLevelShowed(ids), 1);
     ASSERT_EQ(ids.length(), 1);
     EXPECT_EQ(ids[0], shown);
+}
+
+TEST_F(SLPubFunLookup, HighLightGJ_MarksUntilUnHighLightGJ_NullIdChangesNothing)
+{
+    const AcDbObjectId bar = floor.beam({0, 0, 0}, {6000, 0, 0});
+    SLPubFun::HighLightGJ(bar);
+    SLPubFun::HighLightGJ(AcDbObjectId());
+    ASSERT_EQ(tessarel::arxbase::highlightedIds().length(), 1);
+    EXPECT_EQ(tessarel::arxbase::highlightedIds()[0], bar);
+    SLPubFun::UnHighLightGJ(AcDbObjectId());
+    EXPECT_TRUE(tessarel::arxbase::isHighlighted(bar));
+    SLPubFun::UnHighLightGJ(bar);
+    EXPECT_FALSE(tessarel::arxbase::isHighlighted(bar));
+    tessarel::arxbase::clearHighlights();
 }
 
 } // namespace

@@ -17,6 +17,9 @@ public:
     // Applies the operation to the layers of the component types; restored when the manager
     // goes away.
     void LayersOperate(const CArray<int>& componentTypes, int operation);
+    // Shows only the layers of the component types (the headless display records them);
+    // restored when the manager goes away.
+    void ShowLayersOnly(const CArray<int>& componentTypes);
 
 private:
     bool operated_ = false;

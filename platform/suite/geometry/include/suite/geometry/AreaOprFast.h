@@ -21,6 +21,11 @@ public:
                                 int flag = 0);
   static int AnalyseAreas_Large(const CArray<CGeArea> &outlines, CArray<CGeArea> &areas,
                                 int flag = 0);
+  // The smallest pieces the closed outlines cut each other into: every piece lies inside the
+  // same outlines all over. Equal outlines count once. A piece with a hole is given by its outer
+  // outline. flag is reserved (0). Answers 1 when at least one piece results.
+  static int AnalyseAreas_Smallest(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas,
+                                   int flag = 0);
   // The pieces the two areas have in common (emptied first); answers their number.
   static int IntersectArea(const CGeArea &a, const CGeArea &b, CArray<CGeArea> &pieces);
 };

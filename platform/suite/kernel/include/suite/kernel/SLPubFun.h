@@ -100,6 +100,11 @@ int GetLevel(AcDbObjectId id);
 // Takes out of the list the objects not on the level; answers the number taken out.
 int RemoveEntNotOnSameLevel(AcDbObjectIdArray& ids, int level);
 
+// Highlights a rebar entity on screen, or ends its highlight (the headless display records the
+// ids, HighlightRecord.h). A null id changes nothing.
+void HighLightGJ(AcDbObjectId id);
+void UnHighLightGJ(AcDbObjectId id);
+
 // Reports a placement on the command line: how many were placed and how many rejected, the
 // rejected ones highlighted until the next report.
 void ShowResult(const AcDbObjectIdArray& placed, const AcDbObjectIdArray& rejected, CGjOp* op);
