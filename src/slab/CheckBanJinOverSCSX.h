@@ -1,0 +1,79 @@
+#pragma once
+// The layering check of slab and raft-slab bars: bars of one kind and direction, double-layer
+// two-way bars, or chairs lying over the same piece of a slab in too many layers. Sibling
+// modules call it.
+#include <map>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "common/TessarelExport.h"
+#include "mfc/CArray.h"
+#include "suite/entities/MapA2BArray.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/SLPubFun.h"
+
+class AcDbDatabase;
+class CEntBG;
+
+class TESSAREL_EXPORT CCheckBanJinOverSCSX {
+public:
+    enum DirctionStyle { eDirc_X = 1, eDirc_Y = 2, eDirc_XY = 3 };
+    enum CheckState { eState_None = 0, eState_More = 1, eState_One = 3 };
+
+    CCheckBanJinOverSCSX() = default;
+    CCheckBanJinOverSCSX(const CCheckBanJinOverSCSX&) = default;
+    CCheckBanJinOverSCSX& operator=(const CCheckBanJinOverSCSX&) = default;
+    ~CCheckBanJinOverSCSX() = default;
+
+    // The slab findings of the whole drawing, appended to errors.
+    void CheckBanJinOverSCSX(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db);
+    // One slab's bars of a kind and its double-layer bars: 1 when a finding was made; the
+    // offending pieces are appended to areas.
+    int CheckBanJinOverSCSX(const AcArray<AcDbObjectId>& bars, const AcArray<AcDbObjectId>& scsxBars, int comType,
+                            DirctionStyle dirc, CArray<CGeArea>& areas) const;
+    int CheckBanJinOverSCSX(const AcArray<AcDbObjectId>& bars, const AcArray<AcDbObjectId>& scsxBars,
+                            int comType) const;
+    // The raft-slab findings of the whole drawing, appended to errors.
+    void CheckFBanJinOverSCSX(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db);
+    int CheckFBanJinOverSCSX(const AcArray<AcDbObjectId>& bars, const AcArray<AcDbObjectId>& furtherBars, int unused,
+                             DirctionStyle dirc, CArray<CGeArea>& areas) const;
+    int CheckFBanJinOverSCSX(const AcArray<AcDbObjectId>& bars, const AcArray<AcDbObjectId>& furtherBars,
+                             int unused) const;
+    // Chairs of the kind (1108 slab, 1208 raft slab) repeated over a piece, appended to errors.
+    void CheckCJRepeat(int comType, std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db);
+    // The bars running along the direction within angle degrees, and their state.
+    CheckState GetBanJinOnDirc(const AcArray<AcDbObjectId>& bars, DirctionStyle dirc, AcArray<AcDbObjectId>& out,
+                               int angle) const;
+    // Takes out of bars those not linked to the slab.
+    static void RemoveNoAttach(AcDbObjectId slabId, AcArray<AcDbObjectId>& bars);
+
+private:
+    using HostMap = CMapA2BArray<AcDbObjectId, AcArray<AcDbObjectId>>;
+    using ErrorList = std::vector<SLPubFun::ErrorInfo>;
+
+    void CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& group, int byDirc, DirctionStyle dirc,
+                                 ErrorList& errors, CArray<CGeArea>& areas) const;
+    void CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& group, int byDirc, ErrorList& errors) const;
+    void CheckSCSXOverSCSX(AcArray<AcDbObjectId> scsxBars, AcArray<AcDbObjectId> otherBars, ErrorList& errors,
+                           CArray<CGeArea>& areas) const;
+    void CheckSCSXOverSCSX(AcArray<AcDbObjectId> scsxBars, AcArray<AcDbObjectId> otherBars,
+                           ErrorList& errors) const;
+    static CheckState GetState(const AcArray<AcDbObjectId>& ids);
+    void SortByBG(const AcArray<AcDbObjectId>& bars, const HostMap& hosts,
+                  CArray<AcArray<AcDbObjectId>>& groups) const;
+    boost::shared_ptr<CEntBG> GetEntBG(AcDbObjectId id) const;
+    static CGeBorder GetBanJin(AcDbObjectId id);
+    void Release() const;
+
+    // Host map of the bars (in their order); a bar without any host slab leaves combined.
+    static void MakeHostMap(AcArray<AcDbObjectId>& combined, HostMap& hosts);
+    // The double-layer bars of each group of combined checked against the rest of the group.
+    void CheckGroupsSCSX(const AcArray<AcDbObjectId>& combined, const AcArray<AcDbObjectId>& scsxBars,
+                         const HostMap& hosts, ErrorList& errors, CArray<CGeArea>& areas) const;
+
+    // Filled during one check only; every public check empties it first.
+    mutable std::map<AcDbObjectId, boost::shared_ptr<CEntBG>> m_entBG;
+};

@@ -1,0 +1,242 @@
+// The layering check of slab bars: pieces covered by too many bars of one kind and direction,
+// double-layer two-way bars, their overlap with other bars, chairs repeated, and the grouping
+// of bars by slab level.
+#include <algorithm>
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "cad/AcDbHostApplicationServices.h"
+#include "slab/CheckBanJinOverSCSX.h"
+#include "slab/tests/SlabCommandFloor.h"
+
+namespace {
+
+using ::testing::UnorderedElementsAreArray;
+using Check = CCheckBanJinOverSCSX;
+
+class CheckBanJinOverSCSXTest : public SlabCommandFloor {
+protected:
+    void SetUp() override
+    {
+        SlabCommandFloor::SetUp();
+        slabCom = component(401);
+        square = slab(slabCom, rect(0, 0, 3000, 3000));
+    }
+    // A straight bar over the outline, from begin to end.
+    AcDbObjectId bar(int comType, const std::vector<tessarel::suite::BuilderVertex>& outline, AcGePoint3d begin,
+                     AcGePoint3d end)
+    {
+        AcDbPolyline poly;
+        polyOf(outline, poly);
+        AcDbObjectId id;
+        EXPECT_EQ(logic().CreateBanJin(poly, comOf(comType), begin, end, 0.0, id), 1);
+        return id;
+    }
+    // Bars along X and Y through the middle of the square at x0.
+    AcDbObjectId xBar(int comType, const std::vector<tessarel::suite::BuilderVertex>& outline, double x0 = 0)
+    {
+        return bar(comType, outline, {x0, 1500, 0}, {x0 + 3000, 1500, 0});
+    }
+    AcDbObjectId yBar(int comType, const std::vector<tessarel::suite::BuilderVertex>& outline, double x0 = 0)
+    {
+        return bar(comType, outline, {x0 + 1500, 0, 0}, {x0 + 1500, 3000, 0});
+    }
+    // Each case of a table gets its own square slab, apart from the others.
+    static double caseX(int i) { return 10000.0 * (i + 1); }
+    int comOf(int type)
+    {
+        auto found = coms.find(type);
+        return found != coms.end() ? found->second : coms[type] = component(type);
+    }
+    static std::vector<SLPubFun::ErrorInfo> slabFindings()
+    {
+        std::vector<SLPubFun::ErrorInfo> errors;
+        Check().CheckBanJinOverSCSX(errors, acdbHostApplicationServices()->workingDatabase());
+        return errors;
+    }
+    // The findings about the bars only.
+    static std::vector<SLPubFun::ErrorInfo> findingsOf(const std::vector<AcDbObjectId>& bars)
+    {
+        std::vector<SLPubFun::ErrorInfo> own;
+        for (const SLPubFun::ErrorInfo& e : slabFindings())
+            if (std::find(bars.begin(), bars.end(), e.ids[0]) != bars.end())
+                own.push_back(e);
+        return own;
+    }
+    static std::vector<AcDbObjectId> idsOf(const SLPubFun::ErrorInfo& info)
+    {
+        return {info.ids.begin(), info.ids.end()};
+    }
+
+    std::map<int, int> coms;
+    int slabCom = 0;
+    AcDbObjectId square;
+};
+
+TEST_F(CheckBanJinOverSCSXTest, CoveredPieces_TooManyBarsOfOneDirectionGiveOneFindingWithTheirIds)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<double>> xOutlines, yOutlines; // bottom bars along X and Y
+        std::vector<double> slanted;                           // degrees from X, over the slab
+        size_t findings;
+    };
+    const std::vector<double> whole = {0, 0, 3000, 3000};
+    const Case cases[] = {
+        {"one bar", {whole}, {}, {}, 0},
+        {"one along X and one along Y", {whole}, {whole}, {}, 0},
+        {"two along X", {whole, whole}, {}, {}, 1},
+        {"a bar at 44 degrees counts as X", {whole}, {}, {44}, 1},
+        {"a bar at 46 degrees counts as Y", {whole}, {}, {46}, 0},
+        {"common piece of exactly 300000", {{0, 0, 1000, 1000}, {700, 0, 1700, 1000}}, {}, {}, 1},
+        {"common piece slightly smaller", {{0, 0, 1000, 1000}, {700.5, 0, 1700, 1000}}, {}, {}, 0},
+        {"two along each axis: two findings", {whole, whole}, {whole, whole}, {}, 2},
+    };
+    std::vector<std::vector<AcDbObjectId>> made;
+    for (const Case& c : cases) {
+        const double x0 = caseX(static_cast<int>(made.size()));
+        slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+        std::vector<AcDbObjectId> xs, all;
+        for (const auto& r : c.xOutlines)
+            xs.push_back(xBar(1101, rect(x0 + r[0], r[1], x0 + r[2], r[3]), x0));
+        for (const auto& r : c.yOutlines)
+            all.push_back(yBar(1101, rect(x0 + r[0], r[1], x0 + r[2], r[3]), x0));
+        for (double degrees : c.slanted) {
+            const double a = degrees * M_PI / 180.0;
+            xs.push_back(bar(1101, rect(x0, 0, x0 + 3000, 3000),
+                             {x0 + 1500 - 1000 * cos(a), 1500 - 1000 * sin(a), 0},
+                             {x0 + 1500 + 1000 * cos(a), 1500 + 1000 * sin(a), 0}));
+        }
+        all.insert(all.end(), xs.begin(), xs.end());
+        made.push_back(all);
+        if (c.findings == 1)
+            made.back() = xs;
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const auto errors = findingsOf(made[i]);
+        ASSERT_EQ(errors.size(), c.findings);
+        for (const auto& e : errors)
+            EXPECT_EQ(e.text, CString(L"板筋超过双层双向"));
+        if (c.findings == 1) {
+            EXPECT_THAT(idsOf(errors[0]), UnorderedElementsAreArray(made[i]));
+        }
+    }
+}
+
+TEST_F(CheckBanJinOverSCSXTest, BothDirectionsOverOnePiece_TwoFindingsOneArea)
+{
+    AcDbObjectIdArray bars;
+    for (int i = 0; i < 2; ++i) {
+        bars.append(xBar(1101, rect(0, 0, 3000, 3000)));
+        bars.append(yBar(1101, rect(0, 0, 3000, 3000)));
+    }
+    CArray<CGeArea> areas;
+    EXPECT_EQ(Check().CheckBanJinOverSCSX(bars, AcDbObjectIdArray(), 1101, Check::eDirc_XY, areas), 1);
+    EXPECT_EQ(areas.GetSize(), 1);
+    EXPECT_EQ(Check().CheckBanJinOverSCSX(ids({bars[0]}), AcDbObjectIdArray(), 1101), 0);
+}
+
+TEST_F(CheckBanJinOverSCSXTest, DoubleLayerBars_TwoOverOnePieceOrAnOtherBarOverMoreThanFivePercent)
+{
+    struct Case {
+        const char* what;
+        int scsxBars;
+        double bottomWidth; // 0: no bottom bar
+        size_t findings;
+    };
+    // The shrunk outline is 2990 square; a bottom bar 154.5 wide covers 149.5 x 2990 of it, 5 %.
+    const Case cases[] = {
+        {"one double-layer bar", 1, 0, 0},
+        {"two, one along X and one along Y", 2, 0, 1},
+        {"overlapped over exactly 5 %", 1, 154.5, 0},
+        {"overlapped over more", 1, 200, 1},
+    };
+    std::vector<std::vector<AcDbObjectId>> made;
+    for (const Case& c : cases) {
+        const double x0 = caseX(static_cast<int>(made.size()));
+        slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+        std::vector<AcDbObjectId> expected;
+        expected.push_back(xBar(1104, rect(x0, 0, x0 + 3000, 3000), x0));
+        if (c.scsxBars == 2)
+            expected.push_back(yBar(1104, rect(x0, 0, x0 + 3000, 3000), x0));
+        if (c.bottomWidth > 0)
+            expected.push_back(yBar(1101, rect(x0, 0, x0 + c.bottomWidth, 3000), x0));
+        made.push_back(expected);
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const auto errors = findingsOf(made[i]);
+        ASSERT_EQ(errors.size(), cases[i].findings);
+        if (cases[i].findings) {
+            EXPECT_EQ(idsOf(errors[0]), made[i]) << "the double-layer bar first";
+        }
+    }
+}
+
+TEST_F(CheckBanJinOverSCSXTest, Grouping_SlabsOfOneTopPlaneTogether_BarsWithoutHostNever)
+{
+    struct Case {
+        const char* what;
+        double otherTop;
+        size_t findings;
+    };
+    const Case cases[] = {
+        {"same top plane", 0.0, 1},
+        {"within the plane tolerance", 0.5, 1},
+        {"another level", 500.0, 0},
+    };
+    std::vector<std::vector<AcDbObjectId>> made;
+    for (const Case& c : cases) {
+        const double x0 = caseX(static_cast<int>(made.size()));
+        const AcDbObjectId own = slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+        const AcDbObjectId other = slab(slabCom, rect(x0 + 4000, 0, x0 + 7000, 3000), {c.otherTop, {}, false});
+        // Both bars lie over the first slab; each is linked to one slab only.
+        const AcDbObjectId first = xBar(1101, rect(x0, 0, x0 + 3000, 3000), x0);
+        const AcDbObjectId second = xBar(1101, rect(x0, 0, x0 + 3000, 3000), x0);
+        logic().SetBanOnBanJin(first, ids({own}));
+        logic().SetBanOnBanJin(second, ids({other}));
+        made.push_back({first, second});
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(findingsOf(made[i]).size(), cases[i].findings);
+    }
+    const AcDbObjectId lone[] = {xBar(1101, rect(-20000, 0, -17000, 3000), -20000),
+                                 xBar(1101, rect(-20000, 0, -17000, 3000), -20000)};
+    EXPECT_TRUE(findingsOf({lone[0], lone[1]}).empty()) << "no slab under the bars";
+}
+
+TEST_F(CheckBanJinOverSCSXTest, ChairsAndRaftBars_RepeatsFoundAndAppendedToTheCallersList)
+{
+    AcDbObjectId chairs[2];
+    for (AcDbObjectId& chair : chairs)
+        ASSERT_EQ(logic().CreateCJBy(comOf(1108), square, {1000, 1000, 0}, chair), 1);
+    std::vector<SLPubFun::ErrorInfo> errors(1);
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    Check check;
+    check.CheckCJRepeat(1108, errors, db);
+    ASSERT_EQ(errors.size(), 2u) << "appended after the caller's record";
+    EXPECT_EQ(errors[1].text, CString(L"板筋超过双层双向"));
+    EXPECT_THAT(idsOf(errors[1]), UnorderedElementsAreArray(chairs, chairs + 2));
+    check.CheckCJRepeat(1208, errors, db);
+    EXPECT_EQ(errors.size(), 2u);
+
+    const AcDbObjectId raft = mat(component(500), rect(0, 10000, 3000, 13000));
+    AcDbObjectIdArray raftBars;
+    for (int i = 0; i < 2; ++i)
+        raftBars.append(bar(1201, rect(0, 10000, 3000, 13000), {0, 11500, 0}, {3000, 11500, 0}));
+    check.CheckFBanJinOverSCSX(errors, db);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_THAT(idsOf(errors[2]), UnorderedElementsAreArray(raftBars.begin(), raftBars.end()));
+    EXPECT_EQ(check.CheckFBanJinOverSCSX(raftBars, AcDbObjectIdArray(), 0), 1);
+    AcDbObjectIdArray kept = raftBars;
+    Check::RemoveNoAttach(square, kept);
+    EXPECT_TRUE(kept.isEmpty());
+    Check::RemoveNoAttach(raft, raftBars);
+    EXPECT_EQ(raftBars.length(), 2);
+}
+
+} // namespace
