@@ -84,19 +84,3 @@ int CBanCmds::ADLCBD() { TESSAREL_NOT_BUILT(); }
 int CBanCmds::RDLCBD() { TESSAREL_NOT_BUILT(); }
 int CBanCmds::BLCBDBB() { TESSAREL_NOT_BUILT(); }
 int CBanCmds::FB_BLCBDBB() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawSLGJ_Parallel(int /*banHostKey*/) { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawFSJ_Auto(int /*banHostKey*/) { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawFSJ_Free(int /*banHostKey*/) { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawFSJ_Corner(int /*banHostKey*/) { TESSAREL_NOT_BUILT(); }
-int CBanCmds::CombineBanJin(int /*banHostKey*/) { TESSAREL_NOT_BUILT(); }
-int CBanCmds::CopyBanJin(int /*banHostKey*/) { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawBanJinArea() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawBanJinArea_Rect() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawFBanJinArea() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawFBanJinArea_Rect() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::CheckBanJinArea() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::CheckFBanJinArea() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawCJ() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawFBCJ() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawUXFBJ() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::DrawUXFBJ_Edge() { TESSAREL_NOT_BUILT(); }

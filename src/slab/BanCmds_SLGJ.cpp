@@ -1,5 +1,6 @@
-// The straight stressed bars along X, Y, both axes, or a direction of two points, in each picked
-// slab or across runs of touching slabs as the generation-style panel says.
+// The straight stressed bars along X, Y, both axes, a direction of two points, or parallel to a
+// picked edge, in each picked slab or across runs of touching slabs as the generation-style
+// panel says.
 #include <vector>
 
 #include "beam/panels/ModelessDlgManager.h"
@@ -12,6 +13,7 @@
 #include "slab/BanLogic_Cut.h"
 #include "slab/CurTransactionManager.h"
 #include "slab/DlgBanStyle.h"
+#include "suite/geometry/GeBorder.h"
 #include "suite/kernel/BanJinEdgeMananger.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/ui/UIFunction.h"
@@ -145,6 +147,51 @@ int CBanCmds::DrawSLGJ_Axes(int banHostKey, int orientation)
         std::vector<AcDbObjectId> ids;
         BuildPass(pass, slabs, point, dirs, ids);
         AddValid(ids, newBars);
+    }
+    Finish(newBars);
+    return 1;
+}
+
+int CBanCmds::DrawSLGJ_Parallel(int banHostKey)
+{
+    CModelessDlgManager* panels = CModelessDlgManager::Instance();
+    panels->ShowDlgBanStyle(1);
+    const int comType = CSLComponentManager::Instance()->GetCurComType();
+    const CString prompt = GetSelBanPrompt(banHostKey);
+    CDlgBanStyle* panel = panels->GetDlgBanStyle();
+    CBanLogic& logic = *CBanLogic::Instance();
+    AcDbObjectIdArray newBars;
+    for (;;) {
+        AcArray<AcDbObjectId> slabs;
+        AcGePoint3d point;
+        CGeBorder edge;
+        if (CBanHIM::Instance()->GetBanAndParallelEdge(banHostKey, prompt, slabs, point, edge) != RTNORM)
+            break;
+        AcDbObjectId id;
+        const int mode = panel->GetBGMode();
+        if (panel->IsSingleBan()) {
+            logic.BuildArcSLGJ(slabs[0], point, 1, edge, id);
+        } else if (mode == kThrough) {
+            logic.BuildArcSLGJ_MultiBan(slabs, point, 1, edge, id);
+        } else {
+            AcDbObjectIdArray picked;
+            picked.append(slabs);
+            CArray<AcDbObjectIdArray> groups;
+            const int grouped = comType == kBottomBars ? logic.GroupBanByBG(banHostKey, picked, groups)
+                                                       : logic.GroupBanByPlane(banHostKey, picked, groups);
+            if (mode == kNoBuild && !grouped) {
+                ShowWhyNotGrouped(slabs);
+                continue;
+            }
+            for (INT_PTR g = 0; g < groups.GetSize(); ++g) {
+                AcArray<AcDbObjectId> group;
+                group.append(groups[g]);
+                if (logic.BuildArcSLGJ_MultiBan(group, point, 1, edge, id))
+                    break;
+            }
+        }
+        if (id.isValid())
+            newBars.append(id);
     }
     Finish(newBars);
     return 1;

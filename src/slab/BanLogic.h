@@ -105,6 +105,13 @@ public:
     void CloneBanJin(const AcDbObjectIdArray& bars, AcDbObjectIdArray& clones);
     int CopyBanJin(int kind, const AcDbObjectIdArray& clones, const AcGeVector3d& offset, AcDbObjectIdArray& newIds);
 
+    // Zone views: every slab (raft slab) coloured by how the bars of the kind lie on it along
+    // the direction (1 X, 2 Y, 3 both); the bars of the list whose region repeats the slab's;
+    // the layer colour back on every object of the key.
+    int CheckBanJinZone(int comType, int dirc);
+    void KeepBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& bars);
+    void RestoreBanColor(int key);
+
     int UpdateZZSteelWidth(const AcArray<AcDbObjectId>& ids, int flags);
     int UpdateZZSteelWidthBy(const AcArray<AcDbObjectId>& ids, int flags, const AcArray<AcDbObjectId>& relatedIds);
     int UpdateKBFJWidth(const AcArray<AcDbObjectId>& ids, int flags);

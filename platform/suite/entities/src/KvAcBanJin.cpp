@@ -1,3 +1,4 @@
+#include "cad/AcDbPolyline.h"
 #include "cad/AcGiWorldDraw.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
@@ -58,6 +59,17 @@ Adesk::Boolean CKvAcBanJin::subWorldDraw(AcGiWorldDraw* draw)
         return CKvAcSteelBarEnt::subWorldDraw(draw);
     m_line.draw(draw);
     drawPlacedLabels(draw);
+    if (GetShowState() & kShowZone) {
+        // The zone: the bar's bound, in a colour of its own.
+        constexpr Adesk::UInt16 kZoneColor = 4;
+        AcDbPolyline bound;
+        if (GetBound(bound)) {
+            const Adesk::UInt16 color = draw->subEntityTraits().color();
+            draw->subEntityTraits().setColor(kZoneColor);
+            draw->geometry().pline(bound);
+            draw->subEntityTraits().setColor(color);
+        }
+    }
     const CString label = GetLabelText();
     if (!label.IsEmpty())
         drawLabel(draw, label, GetTextPosition());

@@ -13,8 +13,8 @@
 class CKvAcSteelBarEnt : public CKvAcDotPolyEnt {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcSteelBarEnt);
-    // Show state bit 2: the bar's labels are shown.
-    enum { kShowLabels = 2 };
+    // Show state bit 2: the bar's labels are shown; bit 8: its zone (its outline) is shown.
+    enum { kShowLabels = 2, kShowZone = 8 };
 
     CString GetDesc() const { return m_desc; }
     void SetDesc(const CString& desc) { assertWriteEnabled(); m_desc = desc; }

@@ -1,0 +1,116 @@
+// The zone colouring of slabs and raft slabs by the layering of their bars.
+#include <map>
+
+#include "common/CommonLogic_Objects.h"
+#include "common/OperationKeys.h"
+#include "slab/BanLogic.h"
+#include "slab/CheckBanJinOverSCSX.h"
+#include "export/TessarelOpExport.h"
+#include "suite/arxbase/KvClsCad.h"
+#include "suite/geometry/CheckRepeat.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+constexpr int kSCSX = 1104, kKBFJ = 1103;
+enum ZoneColor { kNone = 0, kFault = 1, kNormal = 3, kOneWay = 200, kByLayer = 256 };
+
+using Check = CCheckBanJinOverSCSX;
+
+// The hosts of each bar, read once for all the slabs it lies in.
+class LinkCache {
+public:
+    // Takes out of bars those not linked to the slab.
+    void KeepLinked(AcDbObjectId slabId, AcDbObjectIdArray& bars)
+    {
+        for (int i = bars.length() - 1; i >= 0; --i)
+            if (!HostsOf(bars[i]).contains(slabId))
+                bars.removeAt(i);
+    }
+
+private:
+    const AcArray<AcDbObjectId>& HostsOf(AcDbObjectId bar)
+    {
+        auto found = m_hosts.find(bar);
+        if (found == m_hosts.end()) {
+            found = m_hosts.emplace(bar, AcArray<AcDbObjectId>()).first;
+            CTessarelOpExport::GetBanOnBanJin(bar, found->second);
+        }
+        return found->second;
+    }
+    std::map<AcDbObjectId, AcArray<AcDbObjectId>> m_hosts;
+};
+
+int ColorOf(int comType, int dirc, const AcDbObjectIdArray& bars, const AcDbObjectIdArray& scsx)
+{
+    if (bars.isEmpty() && scsx.isEmpty())
+        return kNone;
+    const Check check;
+    CArray<CGeArea> areas;
+    if (dirc == Check::eDirc_X || dirc == Check::eDirc_Y) {
+        const auto axis = static_cast<Check::DirctionStyle>(dirc);
+        AcArray<AcDbObjectId> along;
+        if (check.GetBanJinOnDirc(bars, axis, along, 5) == Check::eState_None)
+            return kNone;
+        return check.CheckBanJinOverSCSX(bars, scsx, comType, axis, areas) ? kFault : kNormal;
+    }
+    AcArray<AcDbObjectId> xs, ys;
+    check.GetBanJinOnDirc(bars, Check::eDirc_X, xs, 45);
+    check.GetBanJinOnDirc(bars, Check::eDirc_Y, ys, 45);
+    auto faultAlong = [&](const AcArray<AcDbObjectId>& list, Check::DirctionStyle axis) {
+        return Check().CheckBanJinOverSCSX(list, scsx, comType, axis, areas) != 0;
+    };
+    if (comType == kSCSX || (!xs.isEmpty() && !ys.isEmpty()) || !scsx.isEmpty())
+        return faultAlong(xs, Check::eDirc_X) || faultAlong(ys, Check::eDirc_Y) ? kFault : kNormal;
+    const bool fault = (xs.length() > 1 && faultAlong(xs, Check::eDirc_X)) ||
+                       (ys.length() > 1 && faultAlong(ys, Check::eDirc_Y));
+    return fault ? kFault : kOneWay;
+}
+
+} // namespace
+
+int CBanLogic::CheckBanJinZone(int comType, int dirc)
+{
+    KvCls::cad::CDocLock lock;
+    const bool slabKind = comType / 100 == 11;
+    AcDbObjectIdArray bars, scsx, slabs;
+    GetObjsOfComtype(comType, bars);
+    if (slabKind && comType != kKBFJ && comType != kSCSX)
+        GetObjsOfComtype(kSCSX, scsx);
+    SLPubFun::GetObjsOfKey(slabKind ? EOp_Ban : EOp_FaBan, slabs);
+    SLPubFun::ObjInMap barsIn, scsxIn;
+    SLPubFun::GetObjIn(slabs, bars, barsIn, -5.0);
+    SLPubFun::GetObjIn(slabs, scsx, scsxIn, -5.0);
+    LinkCache links;
+    for (const AcDbObjectId& slab : slabs) {
+        AcDbObjectIdArray own = barsIn[slab], ownSCSX = scsxIn[slab];
+        links.KeepLinked(slab, own);
+        links.KeepLinked(slab, ownSCSX);
+        KeepBanJinOnBan(slab, own);
+        KeepBanJinOnBan(slab, ownSCSX);
+        CommonLogic::SetEntColor(slab, ColorOf(comType, dirc, own, ownSCSX));
+    }
+    return 1;
+}
+
+void CBanLogic::KeepBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& bars)
+{
+    CGeArea slab;
+    SLPubFun::GetBound(slabId, slab);
+    for (int i = bars.length() - 1; i >= 0; --i) {
+        CGeArea bar;
+        SLPubFun::GetBound(bars[i], bar);
+        if (!CCheckRepeat::IsAreaRepeat(slab, bar, 1, 1.0, 0, 300000.0))
+            bars.removeAt(i);
+    }
+}
+
+void CBanLogic::RestoreBanColor(int key)
+{
+    KvCls::cad::CDocLock lock;
+    AcDbObjectIdArray ids;
+    SLPubFun::GetObjsOfKey(key, ids);
+    for (const AcDbObjectId& id : ids)
+        CommonLogic::SetEntColor(id, kByLayer);
+}
