@@ -93,7 +93,9 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
             return;
         const auto* member = dynamic_cast<const CKvAcEntity*>(ent);
         if (!member) {
-            acutPrintf(L"%llX\n", static_cast<unsigned long long>(id.handle().value()));
+            wchar_t handle[32] = {};
+            id.handle().getIntoAsciiBuffer(handle, 32);
+            acutPrintf(L"%ls\n", handle);
             continue;
         }
         auto outline = std::make_unique<AcDbPolyline>();
