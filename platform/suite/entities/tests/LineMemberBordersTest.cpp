@@ -1,6 +1,10 @@
 // The centre lines and outlines the entity library hands the geometry library: what CGeLineOpr
 // answers by id once the library is loaded.
+#include <numbers>
+
 #include "EntityTestSupport.h"
+#include "cad/AcDbArc.h"
+#include "cad/AcDbLine.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/RegisterLineMemberBorders.h"
@@ -52,6 +56,29 @@ TEST_F(LineMemberBordersTest, CreateBorder_PointMemberOrNullIdGivesNullBorder)
 {
     EXPECT_TRUE(CGeLineOpr::Instance()->CreateBorder(column(0, 0)).IsNull());
     EXPECT_TRUE(CGeLineOpr::Instance()->CreateBorder(AcDbObjectId()).IsNull());
+}
+
+TEST_F(LineMemberBordersTest, CreateBorder_PlainLineArcOrPolylineGivesItsOwnSegments)
+{
+    const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0)));
+    const CGeBorder straight = CGeLineOpr::Instance()->CreateBorder(line);
+    EXPECT_TRUE(straight.GetPointEnd().isEqualTo(AcGePoint3d(3000, 0, 0)));
+    EXPECT_EQ(straight.GetBulge(), 0.0);
+    EXPECT_EQ(straight.GetAttachObj(), line);
+    // A half circle counter-clockwise from (1000, 0) to (-1000, 0).
+    const AcDbObjectId arc = append(new AcDbArc(AcGePoint3d(0, 0, 0), 1000, 0, std::numbers::pi));
+    const CGeBorder curved = CGeLineOpr::Instance()->CreateBorder(arc);
+    EXPECT_TRUE(curved.GetPointBegin().isEqualTo(AcGePoint3d(1000, 0, 0)));
+    EXPECT_TRUE(curved.GetPointEnd().isEqualTo(AcGePoint3d(-1000, 0, 0)));
+    EXPECT_NEAR(curved.GetBulge(), 1.0, 1e-12);
+    auto* edge = new AcDbPolyline;
+    edge->addVertexAt(0, AcGePoint2d(0, 500));
+    edge->addVertexAt(1, AcGePoint2d(0, 2500));
+    edge->addVertexAt(2, AcGePoint2d(800, 2500));
+    const AcDbObjectId copy = append(edge);
+    CArray<CGeBorder> segments;
+    EXPECT_EQ(CGeLineOpr::Instance()->CreateBorder(copy, segments), 2);
+    EXPECT_TRUE(CGeLineOpr::Instance()->CreateBorder(copy).GetPointEnd().isEqualTo(AcGePoint3d(0, 2500, 0)));
 }
 
 TEST_F(LineMemberBordersTest, IntersectWith_CentreLineCrossesTheOutlineTwice)

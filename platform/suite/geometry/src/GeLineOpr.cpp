@@ -1,5 +1,7 @@
 #include "suite/geometry/GeLineOpr.h"
 
+#include "cad/AcDbArc.h"
+#include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/base/KvCommon.h"
 #include "suite/geometry/AreaOpr.h"
@@ -7,8 +9,36 @@
 #include "suite/geometry/GeLineOprBorders.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// A plain line or arc is its own one border; a polyline (an edge copy, say) gives its segments.
+int plainCurveBorder(AcDbObjectId id, CArray<CGeBorder> &borders) {
+  AcDbEntity *ent = nullptr;
+  if (id.isNull() || acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk)
+    return 0;
+  if (auto *line = AcDbLine::cast(ent)) {
+    borders.Add(CGeBorder(line->startPoint(), line->endPoint()));
+  } else if (auto *arc = AcDbArc::cast(ent)) {
+    AcGePoint3d begin, end;
+    arc->getStartPoint(begin);
+    arc->getEndPoint(end);
+    double sweep = std::fmod(arc->endAngle() - arc->startAngle(), 2 * std::numbers::pi);
+    if (sweep <= 0)
+      sweep += 2 * std::numbers::pi;
+    borders.Add(CGeBorder(begin, end, std::tan(sweep / 4)));
+  } else if (auto *poly = AcDbPolyline::cast(ent)) {
+    AreaOpr::GetBorderFrom(*poly, borders);
+  }
+  ent->close();
+  return static_cast<int>(borders.GetSize());
+}
+
+} // namespace
 
 CGeLineOpr *CGeLineOpr::Instance() {
   static CGeLineOpr instance;
@@ -26,7 +56,8 @@ CGeBorder CGeLineOpr::CreateBorder(AcDbObjectId id) const {
 
 int CGeLineOpr::CreateBorder(AcDbObjectId id, CArray<CGeBorder> &borders) const {
   borders.RemoveAll();
-  tessarel::suite::geometry::lineBordersOf(id, borders);
+  if (!tessarel::suite::geometry::lineBordersOf(id, borders))
+    plainCurveBorder(id, borders);
   for (INT_PTR i = 0; i < borders.GetSize(); ++i)
     borders[i].SetAttachObj(id);
   return static_cast<int>(borders.GetSize());

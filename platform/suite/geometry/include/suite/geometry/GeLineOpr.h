@@ -13,11 +13,12 @@ public:
   static CGeLineOpr *Instance();
 
   // A line member's centre-line border in its drawn direction, carrying the member's id (its
-  // first border when it has several); the null border when it has none. The borders come from
+  // first border when it has several); a plain line or arc gives its own border, a
+  // polyline its first segment; the null border for anything else. The borders come from
   // the provider the entity library registers (GeLineOprBorders.h).
   CGeBorder CreateBorder(AcDbObjectId id) const;
-  // One border per segment of the member's centre line (borders emptied first); answers their
-  // number.
+  // One border per segment of the member's centre line, or of a plain line, arc or polyline
+  // (borders emptied first); answers their number.
   int CreateBorder(AcDbObjectId id, CArray<CGeBorder> &borders) const;
   // Crossing points of the line member's centre line with the other member's outline (pts
   // emptied first, each point once); answers their number.
