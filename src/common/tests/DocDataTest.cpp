@@ -13,7 +13,7 @@ namespace {
 // Counts its destructions, so a test sees the record delete it.
 class CountingZoneMonitor : public CCheckGJZone {
 public:
-    explicit CountingZoneMonitor(int& destroyed) : destroyed_(destroyed) {}
+    explicit CountingZoneMonitor(int& destroyed) : CCheckGJZone(false, nullptr), destroyed_(destroyed) {}
     ~CountingZoneMonitor() override { ++destroyed_; }
 
 private:
