@@ -2,10 +2,19 @@
 // double-layer two-way bars overlapped by others.
 #include "slab/CheckBanJinOverSCSX.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <utility>
+#include <vector>
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcedCommandLine.h"
 #include "common/KvAcDbOpenAction.h"
@@ -22,6 +31,7 @@ const wchar_t* const kMessage = L"板筋超过双层双向";
 constexpr double kMinPieceArea = 300000.0;
 constexpr double kSCSXShrink = -5.0;
 constexpr double kSCSXShare = 0.05;
+constexpr double kCoverTol = 1.0;
 
 void AddFinding(const AcArray<AcDbObjectId>& ids, std::vector<SLPubFun::ErrorInfo>& errors)
 {
@@ -29,6 +39,28 @@ void AddFinding(const AcArray<AcDbObjectId>& ids, std::vector<SLPubFun::ErrorInf
     info.text = kMessage;
     info.ids = ids;
     errors.push_back(info);
+}
+
+namespace bg = boost::geometry;
+using Point = bg::model::d2::point_xy<double>;
+using Box = bg::model::box<Point>;
+using BoxTree = bg::index::rtree<std::pair<Box, int>, bg::index::quadratic<16>>;
+
+Box BoxOf(const CGeArea& area, double grow = 0.0)
+{
+    AcDbExtents ext;
+    if (area.getGeomExtents(ext) != Acad::eOk)
+        return Box(Point(0, 0), Point(-1, -1));
+    return Box(Point(ext.minPoint().x - grow, ext.minPoint().y - grow),
+               Point(ext.maxPoint().x + grow, ext.maxPoint().y + grow));
+}
+
+bool IsAlong(const AcGeVector3d& along, CCheckBanJinOverSCSX::DirctionStyle dirc, double tol)
+{
+    if (dirc != CCheckBanJinOverSCSX::eDirc_X && dirc != CCheckBanJinOverSCSX::eDirc_Y)
+        return true;
+    const AcGeVector3d axis = dirc == CCheckBanJinOverSCSX::eDirc_X ? AcGeVector3d::kXAxis : AcGeVector3d::kYAxis;
+    return kvcommon::IsSameDirc(along, axis, tol);
 }
 
 double AreaOf(const CArray<CGeArea>& pieces)
@@ -56,16 +88,9 @@ CCheckBanJinOverSCSX::CheckState CCheckBanJinOverSCSX::GetBanJinOnDirc(const AcA
 {
     out.setLogicalLength(0);
     const double tol = angle / 180.0 * std::numbers::pi;
-    for (const AcDbObjectId& id : bars) {
-        if (dirc != eDirc_X && dirc != eDirc_Y) {
+    for (const AcDbObjectId& id : bars)
+        if ((dirc != eDirc_X && dirc != eDirc_Y) || IsAlong(GetBanJin(id).GetVectorLCent(), dirc, tol))
             out.append(id);
-            continue;
-        }
-        const AcGeVector3d along = GetBanJin(id).GetVectorLCent();
-        const AcGeVector3d axis = dirc == eDirc_X ? AcGeVector3d::kXAxis : AcGeVector3d::kYAxis;
-        if (kvcommon::IsSameDirc(along, axis, tol))
-            out.append(id);
-    }
     return GetState(out);
 }
 
@@ -82,10 +107,16 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
 {
     if (group.length() < 2)
         return;
-    std::map<AcDbObjectId, CGeArea> regions;
+    // Each bar is opened once: its outline, its region, its box in an R-tree of the group and
+    // its direction serve every piece.
+    struct Member {
+        AcDbObjectId id;
+        CGeArea region;
+        AcGeVector3d along;
+    };
+    std::vector<Member> members;
     std::vector<std::unique_ptr<AcDbPolyline>> outlines;
     AcArray<AcDbPolyline*> outlineList;
-    AcDbObjectIdArray readable;
     for (const AcDbObjectId& id : group) {
         CKvAcDbOpenAction open;
         AcDbEntity* ent = nullptr;
@@ -100,11 +131,26 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         }
         auto outline = std::make_unique<AcDbPolyline>();
         member->GetBound(*outline);
-        regions[id].ResignFrom(*outline);
+        Member m{id, CGeArea(), AcGeVector3d()};
+        m.region.ResignFrom(*outline);
+        if (const CKvAcBanJin* bar = CKvAcBanJin::cast(ent))
+            m.along = bar->GetBorder().GetVectorLCent();
+        members.push_back(std::move(m));
         outlineList.append(outline.get());
         outlines.push_back(std::move(outline));
-        readable.append(id);
     }
+    BoxTree boxes;
+    for (size_t i = 0; i < members.size(); ++i)
+        boxes.insert({BoxOf(members[i].region, kCoverTol), static_cast<int>(i)});
+    const double tol = 45 / 180.0 * std::numbers::pi;
+    auto along = [&](const std::vector<int>& inside, DirctionStyle axis) {
+        AcArray<AcDbObjectId> out;
+        for (int i : inside)
+            if (IsAlong(members[i].along, axis, tol))
+                out.append(members[i].id);
+        return out;
+    };
+
     CArray<CGeArea> pieces;
     CAreaOprFast::AnalyseAreas_Smallest(outlineList, pieces, 0);
     for (INT_PTR p = 0; p < pieces.GetSize(); ++p) {
@@ -114,25 +160,29 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         poly.getArea(area);
         if (area < kMinPieceArea)
             continue;
-        AcDbObjectIdArray near, inside;
-        SLPubFun::GetObjIn(poly, readable, near, 0.0);
-        for (const AcDbObjectId& id : near)
-            if (regions[id].IsCover(pieces[p], 1.0))
-                inside.append(id);
+        // A bar covers the piece only when its grown box holds the piece's box.
+        const Box pieceBox = BoxOf(pieces[p]);
+        std::vector<std::pair<Box, int>> near;
+        boxes.query(bg::index::contains(pieceBox), std::back_inserter(near));
+        std::vector<int> inside;
+        for (const auto& [box, i] : near)
+            if (members[i].region.IsCover(pieces[p], kCoverTol))
+                inside.push_back(i);
+        std::sort(inside.begin(), inside.end());
 
         std::vector<AcArray<AcDbObjectId>> offending;
         if (!byDirc) {
-            if (GetState(inside) == eState_More)
-                offending.push_back(inside);
+            if (inside.size() > 1)
+                offending.push_back(along(inside, eDirc_XY));
         } else if (dirc == eDirc_X || dirc == eDirc_Y) {
-            AcArray<AcDbObjectId> along;
-            if (GetBanJinOnDirc(inside, dirc, along, 45) == eState_More)
-                offending.push_back(along);
+            AcArray<AcDbObjectId> ids = along(inside, dirc);
+            if (GetState(ids) == eState_More)
+                offending.push_back(ids);
         } else if (dirc == eDirc_XY) {
             for (DirctionStyle axis : {eDirc_X, eDirc_Y}) {
-                AcArray<AcDbObjectId> along;
-                if (GetBanJinOnDirc(inside, axis, along, 45) == eState_More)
-                    offending.push_back(along);
+                AcArray<AcDbObjectId> ids = along(inside, axis);
+                if (GetState(ids) == eState_More)
+                    offending.push_back(ids);
             }
         }
         if (offending.empty())

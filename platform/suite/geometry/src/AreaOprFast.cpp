@@ -129,6 +129,10 @@ std::vector<Polygon> smallestPieces(const std::vector<Polygon> &outlines) {
     for (const auto &[pieceBox, i] : near) {
       if (!alive[i])
         continue;
+      // Boxes that only touch: the outlines share no area (a grid of slabs, say).
+      Box common;
+      if (!bg::intersection(pieceBox, box, common) || bg::area(common) <= kGrid)
+        continue;
       MultiPolygon inside;
       bg::intersection(pieces[i], outline, inside);
       double insideArea = 0.0;

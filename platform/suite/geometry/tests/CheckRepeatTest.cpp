@@ -43,6 +43,15 @@ TEST(CheckRepeat, RegionsRepeatFromTheirCommonArea)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(CCheckRepeat::IsAreaRepeat(slab, c.b, 1, 1.0, c.areaTolStyle, c.areaTol), c.repeat);
     }
+    // A triangle takes the boolean route: half of the square's 9e6.
+    CArray<CGeBorder, const CGeBorder&> sides;
+    sides.Add(CGeBorder({0, 0, 0}, {3000, 0, 0}));
+    sides.Add(CGeBorder({3000, 0, 0}, {3000, 3000, 0}));
+    sides.Add(CGeBorder({3000, 3000, 0}, {0, 0, 0}));
+    CGeArea triangle;
+    triangle.Set(sides);
+    EXPECT_EQ(CCheckRepeat::IsAreaRepeat(slab, triangle, 1, 1.0, 0, 4.49e6), 1);
+    EXPECT_EQ(CCheckRepeat::IsAreaRepeat(slab, triangle, 1, 1.0, 0, 4.51e6), 0);
     EXPECT_EQ(CCheckRepeat::IsAreaRepeat(slab, CGeArea(), 1, 1.0, 0, 0.0), 0);
     EXPECT_EQ(CCheckRepeat::IsAreaRepeat(slab, rect(0, 0, 3000, 3000.5), 0, 1.0, 0, 0.0), 1) << "same outline";
     EXPECT_EQ(CCheckRepeat::IsAreaRepeat(slab, rect(0, 0, 3000, 3010), 0, 1.0, 0, 0.0), 0);
