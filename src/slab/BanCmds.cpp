@@ -2,7 +2,6 @@
 
 #include "cad/AcDbHostApplicationServices.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/NotBuilt.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvDisplayTools.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -75,12 +74,3 @@ void CBanCmds::AlignNewBars(const AcDbObjectIdArray& newBars)
     CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), newBars);
 }
 
-int CBanCmds::ADZZJ() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::BZZJBW() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::BZZJBL() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::BZZJBB() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::FB_BZZJBB() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::ADLCBD() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::RDLCBD() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::BLCBDBB() { TESSAREL_NOT_BUILT(); }
-int CBanCmds::FB_BLCBDBB() { TESSAREL_NOT_BUILT(); }

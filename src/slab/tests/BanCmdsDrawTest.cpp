@@ -4,6 +4,7 @@
 
 #include "beam/panels/ModelessDlgManager.h"
 #include "slab/DlgBanStyle.h"
+#include "slab/DlgDrawInfo.h"
 #include "slab/tests/SlabCommandFloor.h"
 #include "suite/arxbase/DisplayRecord.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -169,6 +170,25 @@ TEST_F(BanCmdsDrawTest, CopyAndCombine_CopiesPerDropClonesErased_TwoBarsBecomeOn
 
     run(L"COMBINEBANJIN", {selectLine(barIds()), L"<ok>"});
     EXPECT_EQ(barIds().length(), 1);
+}
+
+TEST_F(BanCmdsDrawTest, SupportBarsAndBands_AlongDrawnLinesAndOnEdges_TemporariesErased)
+{
+    setCurrent(component(1105));
+    run(L"TRQ_ADZZJ", {L"0,8000", L"6000,8000", L"", L"0,9000", L"6000,9000", L""});
+    EXPECT_EQ(countOf(CKvAcZZSteel::desc()), 2) << "one a pass";
+    EXPECT_EQ(countOfKind(L"LWPOLYLINE"), 0);
+    run(L"TRQ_BZZJBB", {L"<esc>"});
+    EXPECT_EQ(onTempLayer(), 0);
+    run(L"TRQ_BZZJBB", {L"<pick @ 1500,0>", L""});
+    EXPECT_EQ(countOf(CKvAcZZSteel::desc()), 3);
+    EXPECT_EQ(onTempLayer(), 0);
+
+    setCurrent(component(1107));
+    run(L"TRQ_RDLCBD", {L"0,20000", L"6000,26000"});
+    EXPECT_EQ(countOf(CKvAcFloorBoard::desc()), 4) << "one band a side of the rectangle";
+    EXPECT_EQ(countOfKind(L"LWPOLYLINE"), 0);
+    EXPECT_FALSE(CModelessDlgManager::Instance()->GetDlgDrawInfo()->IsWindowVisible()) << "shown while it ran";
 }
 
 } // namespace
