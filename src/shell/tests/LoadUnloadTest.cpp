@@ -229,8 +229,8 @@ TEST_F(LoadUnloadTest, ProcessAttach_LinksTheModuleIntoTheResourceChain)
 }
 
 // A body that throws ends its command through the guard, which saves the drawing; the program
-// goes on. The marker of an unbuilt body writes to the diagnostic log, so a log that throws
-// stands in for a failing body.
+// goes on. A modal dialog that opens writes to the verbose diagnostic log, so a log that throws
+// there stands in for a failing body.
 TEST_F(LoadUnloadTest, GuardedBodyThatThrows_EndsTheCommand_SaveRoutineRuns)
 {
     load();
@@ -238,12 +238,15 @@ TEST_F(LoadUnloadTest, GuardedBodyThatThrows_EndsTheCommand_SaveRoutineRuns)
     DiagCapture capture;
     bool thrown = false;
     capture.hook = [&thrown](const std::string& line) {
-        if (!thrown && line.find("not built yet") != std::string::npos) {
+        if (!thrown && line.find("dialog ") == 0 && line.find(" opened") != std::string::npos) {
             thrown = true;
             throw std::runtime_error("body failed");
         }
     };
-    EXPECT_NO_THROW(acedRegCmds->lookupGlobalCmd(L"CHECKBANJINAREA")->functionAddr()());
+    const bool wasVerbose = tessarel::diag::verbose();
+    tessarel::diag::setVerbose(true);
+    EXPECT_NO_THROW(acedRegCmds->lookupGlobalCmd(L"KvCmd_TableYaoJin")->functionAddr()());
+    tessarel::diag::setVerbose(wasVerbose);
     capture.hook = nullptr;
     EXPECT_TRUE(thrown);
     EXPECT_EQ(CKVTryCatch::Instance()->FaultCount(), faultsBefore + 1);
