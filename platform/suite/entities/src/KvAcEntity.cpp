@@ -22,7 +22,8 @@ int buildTypeFilter(const AcRxClass* cls, resbuf*& filter)
 using namespace tessarel::suite::entities;
 
 namespace {
-constexpr Adesk::UInt16 kEntityVersion = 1;
+// Version 2 adds the level.
+constexpr Adesk::UInt16 kEntityVersion = 2;
 
 std::function<bool(int)>& comIdLegalCheck()
 {
@@ -61,7 +62,7 @@ const FieldTable<CKvAcEntity>& CKvAcEntity::fieldTable()
         field(L"attach", &CKvAcEntity::m_attach),
         field(L"exData", &CKvAcEntity::m_exData),
         field(L"privateAttr", &CKvAcEntity::m_privateAttr),
-        field(L"level", &CKvAcEntity::m_level),
+        addedIn(2, field(L"level", &CKvAcEntity::m_level)),
     };
     return table;
 }

@@ -2,7 +2,8 @@
 
 using namespace tessarel::suite::entities;
 
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcSTJSJ, CKvAcDotPolyEnt, KVACSTJSJ, 1)
+// Version 2 adds each single pit's outline, bottom and slopes.
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcSTJSJ, CKvAcDotPolyEnt, KVACSTJSJ, 2)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDkw, CKvAcAreaEnt, KVACDKW, 1)
 
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcWQWBX, CKvAcAreaEnt, KVACWQWBX, 1)
@@ -15,9 +16,9 @@ const FieldTable<CKvAcSTJSJ::SingleJSJ>& CKvAcSTJSJ::SingleJSJ::fieldTable()
     static const FieldTable<SingleJSJ> table = {
         field(L"depth", &SingleJSJ::depth),
         field(L"mjHandle", &SingleJSJ::mjHandle),
-        field(L"outline", &SingleJSJ::outline),
-        field(L"bottom", &SingleJSJ::bottom),
-        field(L"pitches", &SingleJSJ::pitches),
+        addedIn(2, field(L"outline", &SingleJSJ::outline)),
+        addedIn(2, field(L"bottom", &SingleJSJ::bottom)),
+        addedIn(2, field(L"pitches", &SingleJSJ::pitches)),
     };
     return table;
 }

@@ -13,7 +13,8 @@ using namespace tessarel::suite::entities;
 
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcPole, CKvAcDotPolyEnt, KVACPOLE, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcWall, CKvAcTrimableEnt, KVACWALL, 1)
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcMKQ, CKvAcWall, KVACMKQ, 1)
+// Version 2 adds the opening width and bottom and the section direction.
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcMKQ, CKvAcWall, KVACMKQ, 2)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcWallDerocate, CKvAcOneLineEnt, KVACWALLDEROCATE, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDuJi, CKvAcDotPolyEnt, KVACDUJI, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcTiaoJi, CKvAcTrimableEnt, KVACTIAOJI, 1)
@@ -23,7 +24,8 @@ TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcMtjc, CKvAcAreaEnt, KVACMTJC, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcPitOfWell, CKvAcAreaEnt, KVACPITOFWELL, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBan, CKvAcAreaEnt, KVACBAN, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanHole, CKvAcAreaEnt, KVACBANHOLE, 1)
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDwhEnt, CKvAcOneLineEnt, KVACDWHENT, 1)
+// Version 2 adds the opening's facing.
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDwhEnt, CKvAcOneLineEnt, KVACDWHENT, 2)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDoor, CKvAcDwhEnt, KVACDOOR, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcWindow, CKvAcDwhEnt, KVACWINDOW, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcQiangHole, CKvAcDwhEnt, KVACQIANGHOLE, 1)
@@ -53,9 +55,9 @@ const FieldTable<CKvAcMKQ>& CKvAcMKQ::fieldTable()
 {
     static const FieldTable<CKvAcMKQ> table = {
         field(L"rfqHeight", &CKvAcMKQ::m_rfqHeight, FieldRole::Length),
-        field(L"rfqWidth", &CKvAcMKQ::m_rfqWidth, FieldRole::Length),
-        field(L"rfqBottom", &CKvAcMKQ::m_rfqBottom, FieldRole::Length),
-        field(L"jmDirc", &CKvAcMKQ::m_jmDirc),
+        addedIn(2, field(L"rfqWidth", &CKvAcMKQ::m_rfqWidth, FieldRole::Length)),
+        addedIn(2, field(L"rfqBottom", &CKvAcMKQ::m_rfqBottom, FieldRole::Length)),
+        addedIn(2, field(L"jmDirc", &CKvAcMKQ::m_jmDirc)),
     };
     return table;
 }
@@ -308,7 +310,7 @@ const FieldTable<CKvAcDwhEnt>& CKvAcDwhEnt::fieldTable()
 {
     static const FieldTable<CKvAcDwhEnt> table = {
         field(L"walls", &CKvAcDwhEnt::m_walls),
-        field(L"kqDirc", &CKvAcDwhEnt::m_kqDirc),
+        addedIn(2, field(L"kqDirc", &CKvAcDwhEnt::m_kqDirc)),
     };
     return table;
 }

@@ -11,9 +11,12 @@ using namespace tessarel::suite::entities;
 
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcSteelBarEnt, CKvAcDotPolyEnt, KVACSTEELBARENT, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanJin, CKvAcSteelBarEnt, KVACBANJIN, 1)
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanKBFJ, CKvAcBanJin, KVACBANKBFJ, 1)
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcZZSteel, CKvAcSteelBarEnt, KVACZZSTEEL, 1)
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcFloorBoard, CKvAcSteelBarEnt, KVACFLOORBOARD, 1)
+// Version 2 adds the stretch type.
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanKBFJ, CKvAcBanJin, KVACBANKBFJ, 2)
+// Version 2 adds the bar's segment and its main axis.
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcZZSteel, CKvAcSteelBarEnt, KVACZZSTEEL, 2)
+// Version 2 files the band's segment, alignment and width (version 1 filed nothing of its own).
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcFloorBoard, CKvAcSteelBarEnt, KVACFLOORBOARD, 2)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDiaoJin, CKvAcSteelBarEnt, KVACDIAOJIN, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcZJGJ, CKvAcSteelBarEnt, KVACZJGJ, 1)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcQTJJ, CKvAcSteelBarEnt, KVACQTJJ, 1)
@@ -106,7 +109,7 @@ const FieldTable<CKvAcBanKBFJ>& CKvAcBanKBFJ::fieldTable()
         field(L"valueRight", &CKvAcBanKBFJ::m_valueRight, FieldRole::Length),
         field(L"zzWidthLeft", &CKvAcBanKBFJ::m_zzWidthLeft, FieldRole::Length),
         field(L"zzWidthRight", &CKvAcBanKBFJ::m_zzWidthRight, FieldRole::Length),
-        field(L"stretchType", &CKvAcBanKBFJ::m_stretchType),
+        addedIn(2, field(L"stretchType", &CKvAcBanKBFJ::m_stretchType)),
     };
     return table;
 }

@@ -35,12 +35,12 @@ const FieldTable<CKvAcZZSteel>& CKvAcZZSteel::fieldTable()
         field(L"right", &CKvAcZZSteel::m_right, FieldRole::Length),
         field(L"zzWidth", &CKvAcZZSteel::m_zzWidth, FieldRole::Length),
         field(L"followPro", &CKvAcZZSteel::m_followPro),
-        field(L"begin", &CKvAcZZSteel::m_begin),
-        field(L"end", &CKvAcZZSteel::m_end),
-        field(L"bulge", &CKvAcZZSteel::m_bulge, FieldRole::Bulge),
-        field(L"axisBegin", &CKvAcZZSteel::m_axisBegin),
-        field(L"axisEnd", &CKvAcZZSteel::m_axisEnd),
-        field(L"axisBulge", &CKvAcZZSteel::m_axisBulge, FieldRole::Bulge),
+        addedIn(2, field(L"begin", &CKvAcZZSteel::m_begin)),
+        addedIn(2, field(L"end", &CKvAcZZSteel::m_end)),
+        addedIn(2, field(L"bulge", &CKvAcZZSteel::m_bulge, FieldRole::Bulge)),
+        addedIn(2, field(L"axisBegin", &CKvAcZZSteel::m_axisBegin)),
+        addedIn(2, field(L"axisEnd", &CKvAcZZSteel::m_axisEnd)),
+        addedIn(2, field(L"axisBulge", &CKvAcZZSteel::m_axisBulge, FieldRole::Bulge)),
     };
     return table;
 }
@@ -184,11 +184,11 @@ const ACHAR* const CKvAcFloorBoard::BDWIDTHKEY = L"bdkd";
 const FieldTable<CKvAcFloorBoard>& CKvAcFloorBoard::fieldTable()
 {
     static const FieldTable<CKvAcFloorBoard> table = {
-        field(L"begin", &CKvAcFloorBoard::m_begin),
-        field(L"end", &CKvAcFloorBoard::m_end),
-        field(L"bulge", &CKvAcFloorBoard::m_bulge, FieldRole::Bulge),
-        field(L"alignment", &CKvAcFloorBoard::m_alignment),
-        field(L"width", &CKvAcFloorBoard::m_width, FieldRole::Length),
+        addedIn(2, field(L"begin", &CKvAcFloorBoard::m_begin)),
+        addedIn(2, field(L"end", &CKvAcFloorBoard::m_end)),
+        addedIn(2, field(L"bulge", &CKvAcFloorBoard::m_bulge, FieldRole::Bulge)),
+        addedIn(2, field(L"alignment", &CKvAcFloorBoard::m_alignment)),
+        addedIn(2, field(L"width", &CKvAcFloorBoard::m_width, FieldRole::Length)),
     };
     return table;
 }

@@ -44,6 +44,7 @@ struct Field {
     std::function<void(const Owner&, AcDbDxfFiler*)> dxfOut;
     std::function<Acad::ErrorStatus(Owner&, AcDbDxfFiler*)> dxfIn;
     std::function<void(Owner&, const FieldTransform&)> transform;
+    Adesk::UInt16 since = 1; // the table version that first filed this member
 };
 
 template <class Owner>
@@ -61,11 +62,34 @@ Field<Owner> field(const wchar_t* name, V Owner::*member, FieldRole role = Field
         [member](const Owner& o, AcDbDxfFiler* f) { C::dxfOut(f, o.*member); },
         [member](Owner& o, AcDbDxfFiler* f) { return C::dxfIn(f, o.*member); },
         [member, role](Owner& o, const FieldTransform& t) { C::transform(o.*member, t, role); },
+        1,
     };
 }
 
+// A member added to a table after its first version: files written before `version` lack it, so
+// reading them leaves the member as constructed.
+template <class Owner>
+Field<Owner> addedIn(Adesk::UInt16 version, Field<Owner> f)
+{
+    f.since = version;
+    return f;
+}
+
+// The version of the table being read, which nested records (filed inside their owner's table
+// and without a version of their own) follow. Outside any table every member is read.
+inline thread_local Adesk::UInt16 tFiledTableVersion = 0xFFFF;
+
+struct FiledVersionScope {
+    explicit FiledVersionScope(Adesk::UInt16 filed) : saved(tFiledTableVersion) { tFiledTableVersion = filed; }
+    ~FiledVersionScope() { tFiledTableVersion = saved; }
+    FiledVersionScope(const FiledVersionScope&) = delete;
+    FiledVersionScope& operator=(const FiledVersionScope&) = delete;
+    Adesk::UInt16 saved;
+};
+
 // The generic routines. A table is filed after its version; reading a newer version answers
-// eMakeMeProxy so the object is kept as a proxy.
+// eMakeMeProxy so the object is kept as a proxy, and reading an older one skips the members
+// added since.
 template <class Owner>
 Acad::ErrorStatus dwgOutTable(const FieldTable<Owner>& table, const Owner& owner, AcDbDwgFiler* filer,
                               Adesk::UInt16 version)
@@ -86,8 +110,10 @@ Acad::ErrorStatus dwgInTable(const FieldTable<Owner>& table, Owner& owner, AcDbD
         return filer->filerStatus();
     if (filed > version)
         return Acad::eMakeMeProxy;
+    FiledVersionScope scope(filed);
     for (const auto& f : table)
-        f.dwgIn(owner, filer);
+        if (f.since <= filed)
+            f.dwgIn(owner, filer);
     return filer->filerStatus();
 }
 
@@ -110,9 +136,12 @@ Acad::ErrorStatus dxfInTable(const FieldTable<Owner>& table, Owner& owner, AcDbD
         return es;
     if (item.resval.rint > version)
         return Acad::eMakeMeProxy;
+    const auto filed = static_cast<Adesk::UInt16>(item.resval.rint);
+    FiledVersionScope scope(filed);
     for (const auto& f : table)
-        if (Acad::ErrorStatus es = f.dxfIn(owner, filer); es != Acad::eOk)
-            return es;
+        if (f.since <= filed)
+            if (Acad::ErrorStatus es = f.dxfIn(owner, filer); es != Acad::eOk)
+                return es;
     return filer->filerStatus();
 }
 
@@ -404,7 +433,8 @@ struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
     static void dwgIn(AcDbDwgFiler* f, R& r)
     {
         for (const auto& fl : R::fieldTable())
-            fl.dwgIn(r, f);
+            if (fl.since <= tFiledTableVersion)
+                fl.dwgIn(r, f);
     }
     static void dxfOut(AcDbDxfFiler* f, const R& r)
     {
@@ -414,8 +444,9 @@ struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, R& r)
     {
         for (const auto& fl : R::fieldTable())
-            if (Acad::ErrorStatus es = fl.dxfIn(r, f); es != Acad::eOk)
-                return es;
+            if (fl.since <= tFiledTableVersion)
+                if (Acad::ErrorStatus es = fl.dxfIn(r, f); es != Acad::eOk)
+                    return es;
         return Acad::eOk;
     }
     static void transform(R& r, const FieldTransform& t, FieldRole) { transformTable(R::fieldTable(), r, t); }
