@@ -25,7 +25,13 @@ void CGeBorder::Set(const AcGePoint3d &begin, const AcGePoint3d &end, double bul
   bulge_ = bulge;
 }
 
-bool CGeBorder::IsNull() const { return GetLength() < kNullLength; }
+bool CGeBorder::IsNull() const {
+  // A straight border is at least as long as its longer side along an axis: most borders are
+  // settled without their length.
+  if (!IsArc() && std::max(std::fabs(end_.x - begin_.x), std::fabs(end_.y - begin_.y)) >= kNullLength)
+    return false;
+  return GetLength() < kNullLength;
+}
 
 bool CGeBorder::IsArc() const { return std::fabs(bulge_) > kStraightBulge; }
 
@@ -39,7 +45,12 @@ AcGePoint3d CGeBorder::GetPointCent() const {
   return t.arc ? at(t.centre, begin_.z) : GetPointLCent();
 }
 
-double CGeBorder::GetLength() const { return BorderTrack(*this).length; }
+double CGeBorder::GetLength() const {
+  // A straight border's length is its chord's, as its track has it.
+  if (!IsArc())
+    return (end_.convert2d() - begin_.convert2d()).length();
+  return BorderTrack(*this).length;
+}
 
 AcGePoint3d CGeBorder::GetPointLCent() const {
   BorderTrack t(*this);

@@ -78,6 +78,37 @@ TEST(GeBorder, NullWhenEndsCoincide) {
   EXPECT_TRUE(quarterArc().IsArc());
 }
 
+// A border is null exactly when its length is under the limit, and a straight border's length is
+// the distance of its ends in plan: sides at, just under and just over the limit, diagonals whose
+// sides are each under it, ends apart only in height, tiny and full arcs, and non-numbers.
+TEST(GeBorder, NullExactlyWhenTheLengthIsUnderTheLimit) {
+  const double k = CGeBorder::kNullLength;
+  const double under = std::nextafter(k, 0.0), over = std::nextafter(k, 1.0);
+  struct Case {
+    AcGePoint3d end;
+    double bulge;
+  };
+  const Case cases[] = {
+      {{k, 0, 0}, 0},          {{under, 0, 0}, 0},      {{over, 0, 0}, 0},       {{0, -k, 0}, 0},
+      {{0, -under, 0}, 0},     {{0.8 * k, 0.6 * k, 0}, 0}, {{0.7 * k, 0.7 * k, 0}, 0}, {{0.7 * k, 0.71 * k, 0}, 0},
+      {{0, 0, 5}, 0},          {{0, 0, 0}, 0},          {{10, 0, 0}, 0},         {{-3, 4, 7}, 0},
+      {{0.6 * k, 0, 0}, 1.0},  {{0.3 * k, 0, 0}, 5.0},  {{0.1 * k, 0, 0}, 1e-9},  {{1, 0, 0}, kQuarter},
+      {{1e-12, 0, 0}, 1e8},    {{0, 0, 0}, 1.0},        {{NAN, 0, 0}, 0},        {{INFINITY, 0, 0}, 0},
+  };
+  for (const AcGePoint3d& begin : {AcGePoint3d(0, 0, 0), AcGePoint3d(1e6, -2e6, 3)}) {
+    for (const Case& c : cases) {
+      const AcGePoint3d end(begin.x + c.end.x, begin.y + c.end.y, begin.z + c.end.z);
+      const CGeBorder b(begin, end, c.bulge);
+      SCOPED_TRACE(testing::Message() << c.end.x << "," << c.end.y << " bulge " << c.bulge);
+      EXPECT_EQ(b.IsNull(), b.GetLength() < k);
+      if (!b.IsArc()) {
+        const double length = std::hypot(end.x - begin.x, end.y - begin.y);
+        EXPECT_TRUE(b.GetLength() == length || (std::isnan(length) && std::isnan(b.GetLength())));
+      }
+    }
+  }
+}
+
 TEST(GeBorder, ClosestPointOnBorderOrExtension) {
   const double h = std::sqrt(0.5);
   struct Case {
