@@ -54,6 +54,28 @@ bool StillOnLinkedHost(CBanLogic& logic, AcDbObjectId id, const AttachInfo& info
     return false;
 }
 
+// The bar's bound, test point and host kind; false when it cannot be read or has no host kind.
+bool ReadAttachInfo(AcDbObjectId id, AttachInfo& info)
+{
+    TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
+    CKvAcSteelBarEnt* bar = nullptr;
+    if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return false;
+    bar->GetBound(info.bound);
+    if (CKvAcChengJin_FB::cast(bar)) {
+        info.testPt = bar->GetInsertPt();
+        info.hostKey = EOp_FaBan;
+    } else if (CKvAcChengJin::cast(bar)) {
+        info.testPt = bar->GetInsertPt();
+        info.hostKey = EOp_Ban;
+    } else if (const CKvAcBanJin* slabBar = CKvAcBanJin::cast(bar)) {
+        info.testPt = slabBar->GetBorder().GetPointLCent();
+        const int family = CSLComponentManager::Instance()->GetComType(bar->GetComId()) / 100 * 100;
+        info.hostKey = HostKeyOfType(family, 1100, 1200);
+    }
+    return info.hostKey != 0;
+}
+
 int Relink(CBanLogic& logic, AcDbObjectId id, const AcDbObjectIdArray& hosts)
 {
     if (hosts.isEmpty())
@@ -68,25 +90,7 @@ int Relink(CBanLogic& logic, AcDbObjectId id, const AcDbObjectIdArray& hosts)
 int CBanLogic::UpdateAttachBanJin(AcDbObjectId id, const AcArray<AcDbObjectId>& hostIds)
 {
     AttachInfo info;
-    {
-        TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
-        CKvAcSteelBarEnt* bar = nullptr;
-        if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            return 0;
-        bar->GetBound(info.bound);
-        if (CKvAcChengJin_FB::cast(bar)) {
-            info.testPt = bar->GetInsertPt();
-            info.hostKey = EOp_FaBan;
-        } else if (CKvAcChengJin::cast(bar)) {
-            info.testPt = bar->GetInsertPt();
-            info.hostKey = EOp_Ban;
-        } else if (const CKvAcBanJin* slabBar = CKvAcBanJin::cast(bar)) {
-            info.testPt = slabBar->GetBorder().GetPointLCent();
-            const int family = CSLComponentManager::Instance()->GetComType(bar->GetComId()) / 100 * 100;
-            info.hostKey = HostKeyOfType(family, 1100, 1200);
-        }
-    }
-    if (!info.hostKey)
+    if (!ReadAttachInfo(id, info))
         return 0;
     if (StillOnLinkedHost(*this, id, info))
         return 1;
@@ -138,13 +142,19 @@ int CBanLogic::UpdateAttachCJ(AcDbObjectId id)
     return UpdateAttachBanJin(id, hosts);
 }
 
+// A bar still on a linked host keeps its links whatever it overlaps, so the spatial query of its
+// candidates is made only for the bars that moved off their hosts.
 void CBanLogic::UpdateAttachAllBanJin(AcDbDatabase* db, int raft)
 {
     AcDbObjectIdArray bars, hosts;
     SLPubFun::GetObjsOfKey(db, CKvAcBanJin::desc(), bars);
     SLPubFun::GetObjsOfKey(db, raft ? EOp_FaBan : EOp_Ban, hosts);
-    SLPubFun::ObjInMap overlapped;
-    SLPubFun::GetObjIn(bars, hosts, overlapped, 0.0);
-    for (const auto& [bar, barHosts] : overlapped)
-        UpdateAttachBanJin(bar, barHosts);
+    for (const AcDbObjectId& bar : bars) {
+        AttachInfo info;
+        if (ReadAttachInfo(bar, info) && StillOnLinkedHost(*this, bar, info))
+            continue;
+        AcDbObjectIdArray barHosts;
+        if (SLPubFun::GetObjIn(bar, hosts, barHosts, 0.0))
+            UpdateAttachBanJin(bar, barHosts);
+    }
 }

@@ -18,29 +18,19 @@ enum ZoneColor { kNone = 0, kFault = 1, kNormal = 3, kOneWay = 200, kByLayer = 2
 
 using Check = CCheckBanJinOverSCSX;
 
-// The hosts of each bar, read once for all the slabs it lies in.
-class LinkCache {
-public:
-    // Takes out of bars those not linked to the slab.
-    void KeepLinked(AcDbObjectId slabId, AcDbObjectIdArray& bars)
-    {
-        for (int i = bars.length() - 1; i >= 0; --i)
-            if (!HostsOf(bars[i]).contains(slabId))
-                bars.removeAt(i);
+// The bars of the list linked to each slab, each bar's links read once, in the list's order.
+std::map<AcDbObjectId, AcDbObjectIdArray> LinkedBars(const AcDbObjectIdArray& bars)
+{
+    std::map<AcDbObjectId, AcDbObjectIdArray> linked;
+    for (const AcDbObjectId& bar : bars) {
+        AcArray<AcDbObjectId> hosts;
+        CTessarelOpExport::GetBanOnBanJin(bar, hosts);
+        for (const AcDbObjectId& host : hosts)
+            if (!linked[host].contains(bar))
+                linked[host].append(bar);
     }
-
-private:
-    const AcArray<AcDbObjectId>& HostsOf(AcDbObjectId bar)
-    {
-        auto found = m_hosts.find(bar);
-        if (found == m_hosts.end()) {
-            found = m_hosts.emplace(bar, AcArray<AcDbObjectId>()).first;
-            CTessarelOpExport::GetBanOnBanJin(bar, found->second);
-        }
-        return found->second;
-    }
-    std::map<AcDbObjectId, AcArray<AcDbObjectId>> m_hosts;
-};
+    return linked;
+}
 
 int ColorOf(int comType, int dirc, const AcDbObjectIdArray& bars, const AcDbObjectIdArray& scsx)
 {
@@ -53,12 +43,17 @@ int ColorOf(int comType, int dirc, const AcDbObjectIdArray& bars, const AcDbObje
         AcArray<AcDbObjectId> along;
         if (check.GetBanJinOnDirc(bars, axis, along, 5) == Check::eState_None)
             return kNone;
+        if (bars.length() < 2 && scsx.isEmpty())
+            return kNormal;
         return check.CheckBanJinOverSCSX(bars, scsx, comType, axis, areas) ? kFault : kNormal;
     }
     AcArray<AcDbObjectId> xs, ys;
     check.GetBanJinOnDirc(bars, Check::eDirc_X, xs, 45);
     check.GetBanJinOnDirc(bars, Check::eDirc_Y, ys, 45);
+    // One bar and no double-layer bar make no group of two: the check could find nothing.
     auto faultAlong = [&](const AcArray<AcDbObjectId>& list, Check::DirctionStyle axis) {
+        if (list.length() < 2 && scsx.isEmpty())
+            return false;
         return Check().CheckBanJinOverSCSX(list, scsx, comType, axis, areas) != 0;
     };
     if (comType == kSCSX || (!xs.isEmpty() && !ys.isEmpty()) || !scsx.isEmpty())
@@ -79,14 +74,13 @@ int CBanLogic::CheckBanJinZone(int comType, int dirc)
     if (slabKind && comType != kKBFJ && comType != kSCSX)
         GetObjsOfComtype(kSCSX, scsx);
     SLPubFun::GetObjsOfKey(slabKind ? EOp_Ban : EOp_FaBan, slabs);
-    SLPubFun::ObjInMap barsIn, scsxIn;
-    SLPubFun::GetObjIn(slabs, bars, barsIn, -5.0);
-    SLPubFun::GetObjIn(slabs, scsx, scsxIn, -5.0);
-    LinkCache links;
+    // The bars inside a slab that are linked to it: the spatial query runs on the linked bars
+    // only, which gives the same lists as querying all bars and dropping the unlinked ones.
+    std::map<AcDbObjectId, AcDbObjectIdArray> linkedBars = LinkedBars(bars), linkedSCSX = LinkedBars(scsx);
     for (const AcDbObjectId& slab : slabs) {
-        AcDbObjectIdArray own = barsIn[slab], ownSCSX = scsxIn[slab];
-        links.KeepLinked(slab, own);
-        links.KeepLinked(slab, ownSCSX);
+        AcDbObjectIdArray own, ownSCSX;
+        SLPubFun::GetObjIn(slab, linkedBars[slab], own, -5.0);
+        SLPubFun::GetObjIn(slab, linkedSCSX[slab], ownSCSX, -5.0);
         KeepBanJinOnBan(slab, own);
         KeepBanJinOnBan(slab, ownSCSX);
         CommonLogic::SetEntColor(slab, ColorOf(comType, dirc, own, ownSCSX));
