@@ -1,0 +1,56 @@
+#pragma once
+// The one way files are written: the new content goes to a file created new beside the target,
+// is flushed, and is renamed over the target, so a write that fails part-way leaves the old file
+// whole. While a project is open, a write that a link would lead out of the project folder, onto
+// its database or onto one of its floors' drawings is refused. A run may keep a journal of what
+// it replaced, to put the files back as they were.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessarel::files {
+
+// What a file of the guarded folder is to a write, by its path relative to the folder.
+enum class Protection {
+    None,
+    Database, // never written here, under any name
+    Drawing,  // written under its own name only, never through a link or a second name
+};
+
+struct WriteGuard {
+    std::filesystem::path folder;
+    std::function<Protection(const std::filesystem::path& relative)> protectionOf;
+};
+
+// Guards the folder (replacing any guard before); clearWriteGuard ends it.
+void setWriteGuard(WriteGuard guard);
+void clearWriteGuard();
+
+// "" when the target may be written, else why not ("leads out of the project folder", ...).
+std::string targetProblem(const std::filesystem::path& target);
+
+struct ReplaceOptions {
+    // The previous file takes this name before the new one takes the target's.
+    std::optional<std::filesystem::path> backup;
+};
+
+// Writes the bytes to the target as above; "" or why it could not (the old file then stays).
+std::string replaceFile(const std::filesystem::path& target, std::string_view bytes,
+                        const ReplaceOptions& options = {});
+
+// The whole file; nullopt when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+// While a journal is open, the first write to each file records what it held (or that it did
+// not exist); rolling back writes every recorded file back and removes those that were new.
+void beginJournal();
+// "" or what could not be put back; the journal ends either way.
+std::string rollBackJournal();
+void endJournal();
+// What the file held when the journal first saw it change; nullopt when the journal did not
+// see it change or it did not exist then.
+std::optional<std::string> journalOriginal(const std::filesystem::path& file);
+
+} // namespace tessarel::files

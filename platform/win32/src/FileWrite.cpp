@@ -1,0 +1,267 @@
+#include "win32/FileWrite.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace tessarel::files {
+namespace {
+
+std::mutex& guardMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<WriteGuard>& guardSlot()
+{
+    static std::optional<WriteGuard> guard;
+    return guard;
+}
+
+struct Journal {
+    bool open = false;
+    // Resolved path -> what it held (nullopt: it did not exist).
+    std::map<fs::path, std::optional<std::string>> originals;
+};
+
+Journal& journal()
+{
+    static Journal j;
+    return j;
+}
+
+bool staysInside(const fs::path& relative)
+{
+    if (relative.empty() || relative == "." || relative.is_absolute())
+        return false;
+    return *relative.begin() != "..";
+}
+
+// The file a write of the path reaches: every link followed, the last one included (a link
+// that leads nowhere leads to the name it holds). Empty when the links go round.
+fs::path resolveLinks(const fs::path& path, std::error_code& ec)
+{
+    fs::path file = fs::absolute(path, ec).lexically_normal();
+    for (int hops = 0; !ec && hops < 40; ++hops) {
+        file = fs::weakly_canonical(file.parent_path(), ec) / file.filename();
+        if (ec)
+            return {};
+        if (!fs::is_symlink(fs::symlink_status(file, ec)) || ec) {
+            ec.clear();
+            return file;
+        }
+        const fs::path target = fs::read_symlink(file, ec);
+        file = (target.is_absolute() ? target : file.parent_path() / target).lexically_normal();
+    }
+    if (!ec)
+        ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return {};
+}
+
+std::string errnoText(const std::string& what, const fs::path& file)
+{
+    return "cannot " + what + " " + file.string() + " (" + std::strerror(errno) + ")";
+}
+
+void remember(const fs::path& file)
+{
+    Journal& j = journal();
+    if (!j.open || j.originals.count(file))
+        return;
+    std::error_code ec;
+    j.originals[file] = fs::is_regular_file(file, ec) ? readFile(file) : std::nullopt;
+}
+
+// Writes the bytes beside the (resolved) file and renames them over it.
+std::string writeResolved(const fs::path& file, std::string_view bytes, const std::optional<fs::path>& backup)
+{
+    std::string pattern = file.string() + ".saving.XXXXXX";
+    // mkstemp creates the file new: a name planted under it is never followed.
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return errnoText("create a file beside", file);
+    const fs::path temp = pattern;
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(file.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    auto fail = [&](const std::string& what) {
+        std::string text = errnoText(what, file);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return text;
+    };
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail("write");
+        done += static_cast<size_t>(n);
+    }
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
+        return fail("write");
+    if (::close(fd) != 0) {
+        std::string text = errnoText("write", file);
+        ::unlink(temp.c_str());
+        return text;
+    }
+    remember(file);
+    if (backup)
+        remember(*backup);
+    std::error_code ec;
+    const bool keepOld = backup && fs::exists(file, ec);
+    if (keepOld && ::rename(file.c_str(), backup->c_str()) != 0) {
+        std::string text = errnoText("keep the backup", *backup);
+        ::unlink(temp.c_str());
+        return text;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        std::string text = errnoText("replace", file);
+        if (keepOld)
+            ::rename(backup->c_str(), file.c_str());
+        ::unlink(temp.c_str());
+        return text;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+} // namespace
+
+void setWriteGuard(WriteGuard guard)
+{
+    std::lock_guard lock(guardMutex());
+    guardSlot() = std::move(guard);
+}
+
+void clearWriteGuard()
+{
+    std::lock_guard lock(guardMutex());
+    guardSlot().reset();
+}
+
+std::string targetProblem(const fs::path& target)
+{
+    if (target.empty())
+        return "names no file";
+    std::error_code ec;
+    const fs::path file = resolveLinks(target, ec);
+    if (ec)
+        return "cannot be resolved (" + ec.message() + ")";
+    if (fs::is_directory(file, ec))
+        return "is a folder";
+    std::lock_guard lock(guardMutex());
+    const std::optional<WriteGuard>& guard = guardSlot();
+    if (!guard)
+        return {};
+    const fs::path named = fs::absolute(guard->folder, ec).lexically_normal();
+    const fs::path root = fs::weakly_canonical(named, ec);
+    if (ec)
+        return {};
+    // Inside the folder by name: below the folder as it was given, or as it resolves.
+    const fs::path lexical = fs::absolute(target, ec).lexically_normal();
+    fs::path byName = lexical.lexically_relative(named);
+    if (!staysInside(byName))
+        byName = lexical.lexically_relative(root);
+    const bool namedInside = staysInside(byName);
+    const fs::path reached = file.lexically_relative(root);
+    const bool reachedInside = staysInside(reached);
+    if (namedInside && !reachedInside)
+        return "leads out of the project folder";
+    if (!reachedInside || !guard->protectionOf)
+        return {};
+    const Protection protection = guard->protectionOf(reached);
+    if (protection == Protection::Database)
+        return "is the project database";
+    const bool throughLink = !namedInside || (root / byName).lexically_normal() != file;
+    if (protection == Protection::Drawing && throughLink)
+        return "leads onto a floor's drawing";
+    return {};
+}
+
+std::string replaceFile(const fs::path& target, std::string_view bytes, const ReplaceOptions& options)
+{
+    if (std::string problem = targetProblem(target); !problem.empty())
+        return target.string() + " " + problem;
+    if (options.backup)
+        if (std::string problem = targetProblem(*options.backup); !problem.empty())
+            return options.backup->string() + " " + problem;
+    std::error_code ec;
+    const fs::path file = resolveLinks(target, ec);
+    std::optional<fs::path> backup;
+    if (options.backup)
+        backup = fs::absolute(*options.backup, ec).lexically_normal();
+    return writeResolved(file, bytes, backup);
+}
+
+std::optional<std::string> readFile(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+void beginJournal()
+{
+    journal().originals.clear();
+    journal().open = true;
+}
+
+std::string rollBackJournal()
+{
+    Journal& j = journal();
+    j.open = false;
+    std::string problems;
+    for (const auto& [file, original] : j.originals) {
+        std::error_code ec;
+        std::string problem;
+        if (original)
+            problem = writeResolved(file, *original, std::nullopt);
+        else if (fs::remove(file, ec); ec)
+            problem = "cannot remove " + file.string() + " (" + ec.message() + ")";
+        if (!problem.empty())
+            problems += (problems.empty() ? "" : "; ") + problem;
+    }
+    j.originals.clear();
+    return problems;
+}
+
+void endJournal()
+{
+    journal().open = false;
+    journal().originals.clear();
+}
+
+std::optional<std::string> journalOriginal(const fs::path& file)
+{
+    std::error_code ec;
+    const fs::path resolved = resolveLinks(file, ec);
+    const auto it = journal().originals.find(resolved);
+    return it == journal().originals.end() ? std::nullopt : it->second;
+}
+
+} // namespace tessarel::files

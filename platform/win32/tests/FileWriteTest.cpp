@@ -1,0 +1,188 @@
+#include "win32/FileWrite.h"
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace tessarel::files;
+
+namespace {
+
+std::string read(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A scratch folder holding a project folder ("project": project.db, 首层.dwg, notes.xml) and
+// a file outside it; the project is guarded while the fixture lives.
+class FileWrite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device seed;
+        root = fs::temp_directory_path() / ("tessarel-filewrite-" + std::to_string(seed()) + std::to_string(seed()));
+        project = root / "project";
+        fs::create_directories(project);
+        write(project / "project.db", "DB");
+        write(project / "首层.dwg", "DWG");
+        write(project / "notes.xml", "NOTES");
+        write(root / "outside.txt", "OUTSIDE");
+        setWriteGuard({project, [](const fs::path& relative) {
+                           if (relative == "project.db" || relative == "project.db-journal")
+                               return Protection::Database;
+                           return relative == "首层.dwg" ? Protection::Drawing : Protection::None;
+                       }});
+    }
+    void TearDown() override
+    {
+        clearWriteGuard();
+        endJournal();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    std::vector<fs::path> leftovers() const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(project))
+            if (entry.path().string().find(".saving") != std::string::npos)
+                found.push_back(entry.path());
+        return found;
+    }
+
+    fs::path root, project;
+};
+
+// Stands in for a full disk: files may not grow past the limit while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(FileWrite, ReplacesTheFileAndLeavesNoTemporaryFile)
+{
+    EXPECT_EQ(replaceFile(project / "notes.xml", "NEW"), "");
+    EXPECT_EQ(read(project / "notes.xml"), "NEW");
+    EXPECT_EQ(replaceFile(project / "new.xml", "MADE"), "");
+    EXPECT_EQ(read(project / "new.xml"), "MADE");
+    EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(FileWrite, CutWriteKeepsTheOldFileWhole)
+{
+    const std::string big(64 * 1024, 'x');
+    std::string error;
+    {
+        FileSizeLimit limit(4096);
+        error = replaceFile(project / "notes.xml", big);
+    }
+    EXPECT_NE(error, "");
+    EXPECT_EQ(read(project / "notes.xml"), "NOTES");
+    EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(FileWrite, LinkPlantedUnderTheTemporaryNameIsNotFollowed)
+{
+    fs::create_symlink(root / "outside.txt", project / "notes.xml.saving");
+    EXPECT_EQ(replaceFile(project / "notes.xml", "NEW"), "");
+    EXPECT_EQ(read(project / "notes.xml"), "NEW");
+    EXPECT_EQ(read(root / "outside.txt"), "OUTSIDE");
+}
+
+TEST_F(FileWrite, RefusesWhatALinkOrANameWouldReplace)
+{
+    fs::create_symlink(project / "project.db", project / "to-db.xml");
+    fs::create_symlink(root / "outside.txt", project / "to-outside.xml");
+    fs::create_symlink(root / "missing.txt", project / "dangling-outside.xml");
+    fs::create_symlink(project / "首层.dwg", project / "to-drawing.xml");
+    fs::create_directories(project / "sub");
+    fs::create_symlink(root, project / "sub" / "up");
+    const struct {
+        fs::path target;
+        std::string problem;
+    } cases[] = {
+        {project / "to-db.xml", "is the project database"},
+        {project / "project.db", "is the project database"},
+        {root / "project" / "." / "project.db-journal", "is the project database"},
+        {project / "to-outside.xml", "leads out of the project folder"},
+        {project / "dangling-outside.xml", "leads out of the project folder"},
+        {project / "sub" / "up" / "outside.txt", "leads out of the project folder"},
+        {project / "to-drawing.xml", "leads onto a floor's drawing"},
+        {project / "sub", "is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        EXPECT_EQ(targetProblem(c.target), c.problem);
+        EXPECT_EQ(replaceFile(c.target, "X"), c.target.string() + " " + c.problem);
+    }
+    EXPECT_EQ(read(project / "project.db"), "DB");
+    EXPECT_EQ(read(project / "首层.dwg"), "DWG");
+    EXPECT_EQ(read(root / "outside.txt"), "OUTSIDE");
+}
+
+TEST_F(FileWrite, WritesTheDrawingByItsNameAndThroughALinkInsideTheFolder)
+{
+    fs::create_symlink("notes.xml", project / "linked.xml");
+    EXPECT_EQ(replaceFile(project / "首层.dwg", "DWG2"), "");
+    EXPECT_EQ(replaceFile(project / "linked.xml", "THROUGH"), "");
+    EXPECT_EQ(read(project / "首层.dwg"), "DWG2");
+    EXPECT_TRUE(fs::is_symlink(project / "linked.xml"));
+    EXPECT_EQ(read(project / "notes.xml"), "THROUGH");
+    // Outside the guarded folder, a path is the caller's choice.
+    EXPECT_EQ(replaceFile(root / "outside.txt", "CHOSEN"), "");
+    EXPECT_EQ(read(root / "outside.txt"), "CHOSEN");
+}
+
+TEST_F(FileWrite, BackupTakesThePreviousFile)
+{
+    EXPECT_EQ(replaceFile(project / "首层.dwg", "DWG2", {project / "首层.bak"}), "");
+    EXPECT_EQ(read(project / "首层.dwg"), "DWG2");
+    EXPECT_EQ(read(project / "首层.bak"), "DWG");
+}
+
+TEST_F(FileWrite, RollingBackTheJournalPutsEveryFileBack)
+{
+    beginJournal();
+    ASSERT_EQ(replaceFile(project / "notes.xml", "ONE"), "");
+    ASSERT_EQ(replaceFile(project / "notes.xml", "TWO"), "");
+    ASSERT_EQ(replaceFile(project / "首层.dwg", "DWG2", {project / "首层.bak"}), "");
+    ASSERT_EQ(replaceFile(project / "made.xml", "NEW"), "");
+    EXPECT_EQ(journalOriginal(project / "notes.xml"), "NOTES");
+    EXPECT_EQ(rollBackJournal(), "");
+    EXPECT_EQ(read(project / "notes.xml"), "NOTES");
+    EXPECT_EQ(read(project / "首层.dwg"), "DWG");
+    EXPECT_FALSE(fs::exists(project / "首层.bak"));
+    EXPECT_FALSE(fs::exists(project / "made.xml"));
+    // A write after the journal ended is not taken back.
+    ASSERT_EQ(replaceFile(project / "notes.xml", "LATER"), "");
+    EXPECT_EQ(rollBackJournal(), "");
+    EXPECT_EQ(read(project / "notes.xml"), "LATER");
+}
+
+} // namespace
