@@ -6,6 +6,7 @@
 #include "mfc/CString.h"
 #include "suite/arxbase/KvMfcFun.h"
 #include "suite/base/CParms.h"
+#include "suite/base/IniDocument.h"
 #include "suite/base/IniFileEx.h"
 #include "suite/base/KvCommon.h"
 #include "win32/Crt.h"
@@ -32,7 +33,7 @@ void appendOnce(AcArray<int>& list, const AcArray<int>& values)
 void loadRelationFile(const wchar_t* fileName, CalSelectRelation& table)
 {
     KvFile::CIniFileEx ini;
-    ini.SetPath(KvMfc::Fun::GetSysDataPath() + L"\\sysdata\\" + fileName);
+    ini.SetPath(tessarel::ini::joinPath(KvMfc::Fun::GetSysDataPath().GetString(), std::wstring(L"\\sysdata\\") + fileName).c_str());
     ini.ReadFile(); // a missing file reads as one without sections
     CStringArray sections;
     ini.GetSectionNames(sections);

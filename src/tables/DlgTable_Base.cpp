@@ -1,7 +1,6 @@
 // The schedule dialogs' shared opening, file, layout, row commands and closing.
 #include "tables/DlgTable_Base.h"
 
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -16,6 +15,7 @@
 #include "suite/ui/SL_UIFunction.h"
 #include "suite/ui/UIFunction.h"
 #include "tables/ScheduleDialogTemplates.h"
+#include "tables/TableFileBackup.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
 #include "win32/Utf8.h"
@@ -47,7 +47,7 @@ CDlgTable_Base::CDlgTable_Base(UINT templateId, const Kind& kind, int& openMaxim
     // Without a project there is no folder: nothing is read or written outside a project.
     const CString folder = CConnectManager::Instance()->GetFileDir(0);
     if (!folder.IsEmpty())
-        m_strFilePath = folder + kind.fileName;
+        m_strFilePath = tessarel::ini::joinPath(folder.GetString(), kind.fileName).c_str();
 }
 
 CDlgTable_Base::~CDlgTable_Base()
@@ -146,12 +146,10 @@ void CDlgTable_Base::OnOK()
 {
     if (!m_pTable)
         return;
-    if (m_bUnreadableFile) {
-        // An explicit save replaces the unreadable schedule; its text is kept beside it.
-        const std::filesystem::path file = tessarel::ini::filePath(m_strFilePath.GetString());
-        std::error_code error;
-        std::filesystem::copy_file(file, file.string() + ".bak", std::filesystem::copy_options::overwrite_existing,
-                                   error);
+    // An explicit save replaces the unreadable schedule; its text is kept beside it.
+    if (m_bUnreadableFile && !KeepTableFileAsBak(m_strFilePath)) {
+        UIFunction::KVMessageBox(L"保存失败!", L"", 0);
+        return;
     }
     if (SaveOrTell(m_pTable))
         m_bUnreadableFile = false;

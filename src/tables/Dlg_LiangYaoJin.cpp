@@ -1,6 +1,7 @@
 // The side-bar table dialog: its controls, opening, layout, rules text and closing.
 #include "tables/Dlg_LiangYaoJin.h"
 
+#include "suite/base/IniDocument.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/project/CConnectManager.h"
 #include "suite/ui/SL_UIFunction.h"
@@ -31,7 +32,7 @@ CDlg_LiangYaoJin::CDlg_LiangYaoJin(CWnd* parent) : CDialog(IDD, parent)
     // outside a project.
     const CString folder = CConnectManager::Instance()->GetFileDir(0);
     if (!folder.IsEmpty())
-        m_strFilePath = folder + L"\\YaoJinTable.xml";
+        m_strFilePath = tessarel::ini::joinPath(folder.GetString(), L"\\YaoJinTable.xml").c_str();
 }
 
 CDlg_LiangYaoJin::~CDlg_LiangYaoJin()

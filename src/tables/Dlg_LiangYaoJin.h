@@ -102,4 +102,7 @@ private:
     // The file dialog of Export and Import; the empty text on Cancel.
     CString AskTableFile(BOOL open);
     void ShowSaveFailed();
+    // Writes the rows under the height conditions to the path; the project's table file, when
+    // it holds a text that does not load, is kept as .bak first.
+    int WriteTableFile(const CString& path, const NDataModelDataSet* rows, const CStringArray& heights);
 };

@@ -11,7 +11,10 @@
 #include "suite/project/CConnectManager.h"
 #include "suite/ui/CGridFaceManager.h"
 #include "suite/ui/UIFunction.h"
+#include "tables/TableFileBackup.h"
 #include "tables/YaoJinTable.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/Utf8.h"
 
 namespace {
 
@@ -70,6 +73,13 @@ std::unique_ptr<NDataModelDataSet> ReadTable(const CString& text, CStringArray& 
     return table;
 }
 
+// A text that is there but gives no table: what a save must not replace without a copy.
+bool DoesNotLoad(const CString& text)
+{
+    CStringArray heights, widths;
+    return !text.IsEmpty() && !ReadTable(text, heights, widths);
+}
+
 CString ReadFile(const CString& path)
 {
     CString text;
@@ -99,9 +109,16 @@ CString CDlg_LiangYaoJin::DecodeConditionFieldName(const CString& fieldName)
     return condition;
 }
 
+int CDlg_LiangYaoJin::WriteTableFile(const CString& path, const NDataModelDataSet* rows, const CStringArray& heights)
+{
+    if (path == m_strFilePath && DoesNotLoad(ReadFile(path)) && !KeepTableFileAsBak(path))
+        return 0;
+    return WriteTable(path, rows, heights) ? 1 : 0;
+}
+
 int CDlg_LiangYaoJin::SaveYaoJinTable(const CString& path)
 {
-    return WriteTable(path, Table(), m_arrHeightCondition) ? 1 : 0;
+    return WriteTableFile(path, Table(), m_arrHeightCondition);
 }
 
 int CDlg_LiangYaoJin::SaveYaoJinTableFile(NDataModelDataSet* table)
@@ -109,13 +126,18 @@ int CDlg_LiangYaoJin::SaveYaoJinTableFile(NDataModelDataSet* table)
     CStringArray heights;
     for (int col = 1; table && col < table->GetFieldCount(); ++col)
         heights.Add(table->GetFieldName(col));
-    return WriteTable(m_strFilePath, table, heights) ? 1 : 0;
+    return WriteTableFile(m_strFilePath, table, heights);
 }
 
 NDataModelDataSet* CDlg_LiangYaoJin::LoadYaoJinTable(const CString& path)
 {
-    if (std::unique_ptr<NDataModelDataSet> table = ReadTable(ReadFile(path), m_arrHeightCondition, m_arrWidthCondition))
+    const CString text = ReadFile(path);
+    if (std::unique_ptr<NDataModelDataSet> table = ReadTable(text, m_arrHeightCondition, m_arrWidthCondition))
         return table.release();
+    if (!text.IsEmpty() && !path.IsEmpty() && path == m_strFilePath) {
+        tessarel::diag::write("side-bar table file " + tessarel::toUtf8(path.GetString()) +
+                              " does not load; it is left as it is");
+    }
     return YaoJinTable::NewCornerTable();
 }
 

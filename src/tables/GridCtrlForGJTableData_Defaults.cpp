@@ -2,17 +2,27 @@
 #include "tables/GridCtrlForGJTableData.h"
 
 #include "suite/arxbase/KvMfcFun.h"
+#include "suite/base/IniDocument.h"
 #include "suite/base/ProfileString.h"
 #include "suite/project/CConnectManager.h"
 
 #include <vector>
+
+namespace {
+
+CString defaultsFile(const CString& folder)
+{
+    return tessarel::ini::joinPath(folder.GetString(), L"\\TableDefData.ini").c_str();
+}
+
+} // namespace
 
 void CGridCtrlForGJTableData::ReadTableDefaults(const wchar_t* section, const wchar_t* const* keys,
                                                 const wchar_t* const* defaults, CString* values, int count,
                                                 int bufferSize)
 {
     const CString folder = CConnectManager::Instance()->GetFileDir(2);
-    const CString path = folder + L"\\TableDefData.ini";
+    const CString path = defaultsFile(folder);
     std::vector<wchar_t> buffer(static_cast<size_t>(bufferSize), L'\0');
     for (int i = 0; i < count; ++i) {
         if (folder.IsEmpty()) {
@@ -29,5 +39,5 @@ void CGridCtrlForGJTableData::WriteTableDefault(const wchar_t* section, const wc
     const CString folder = CConnectManager::Instance()->GetFileDir(2);
     if (folder.IsEmpty())
         return;
-    KvMfc::Fun::WriteIniFileInfo(section, key, value, folder + L"\\TableDefData.ini");
+    KvMfc::Fun::WriteIniFileInfo(section, key, value, defaultsFile(folder));
 }

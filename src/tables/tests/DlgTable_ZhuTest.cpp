@@ -22,6 +22,12 @@ const char* const kProject = R"({ "floors": [
       "attributes": { "": { "VectorMode": "2", "jm": "500*500", "dbg": "3000", "dibg": "0", "kj": "A8@100/200" } },
       "vectorParms": {} } ] })";
 
+std::string readAll(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 class ColumnScheduleDialog : public ScheduleDialogTest {
 protected:
     void SetUp() override
@@ -147,6 +153,43 @@ TEST_F(ColumnScheduleDialog, FailedWrite_ShowsSaveFailed)
     Dialog dialog;
     run(dialog, {L"<press 1>", L"<ok>", L"<press 2>", L"<ok>"});
     EXPECT_EQ(boxes(), (Texts{L"保存失败!", L"保存失败!"}));
+}
+
+// A schedule file that is a link is not written through when it leads onto the project
+// database, a floor's drawing or out of the project folder.
+TEST_F(ColumnScheduleDialog, LinkedFileLeadingOntoWhatTheProjectKeeps_IsNotWritten)
+{
+    const std::filesystem::path outside = folder / "outside.xml";
+    std::ofstream(outside) << "kept";
+    std::ofstream(projectFolder() / "首层.dwg") << "drawing";
+    for (const std::filesystem::path& target : {projectFolder() / "project.db", projectFolder() / "首层.dwg", outside}) {
+        SCOPED_TRACE(target.string());
+        tessarel::win32::messageBoxLog().clear();
+        std::filesystem::remove(projectFolder() / "zhutabledata.xml");
+        std::filesystem::create_symlink(target, projectFolder() / "zhutabledata.xml");
+        const std::string before = readAll(target);
+        Dialog dialog;
+        // None of them loads as a schedule, so closing leaves the file; "OK" tries to save.
+        run(dialog, {L"<press 1>", L"<ok>", L"<press 2>"});
+        EXPECT_EQ(boxes(), Texts{L"保存失败!"});
+        EXPECT_EQ(readAll(target), before);
+        EXPECT_FALSE(std::filesystem::exists(projectFolder() / "zhutabledata.xml.bak"));
+    }
+    EXPECT_FALSE(project->floors().empty()) << "the project database still reads";
+}
+
+// The folder's own backslash is part of its name, not a separator.
+TEST_F(ColumnScheduleDialog, ProjectFolderWithABackslash_KeepsItsScheduleInside)
+{
+    tessarel::suite::closeProject();
+    const std::filesystem::path odd = folder / "pro\\ject";
+    std::filesystem::rename(projectFolder(), odd);
+    project = &tessarel::suite::openProject(odd);
+    Dialog dialog;
+    run(dialog, {L"<press 212>", L"<press 1>", L"<press 2>"});
+    EXPECT_EQ(boxes(), Texts{});
+    EXPECT_TRUE(std::filesystem::exists(odd / "zhutabledata.xml"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "pro"));
 }
 
 TEST_F(ColumnScheduleDialog, Extract_AsksOnlyOverRows_AndNoLeavesRowsAndFile)

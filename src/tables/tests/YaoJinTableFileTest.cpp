@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "suite/dataset/CKvXml2DataSet.h"
+#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -106,6 +107,36 @@ TEST_F(SideBarTableFile, FailedSave_SaysSoAndExportTheSame)
     run(oneRowTable() + Texts{L"<press 287>", L"<ok>", L"<press 283>", L"no/such/folder/t", L"<ok>",
                               L"<press IDCANCEL>"});
     EXPECT_EQ(boxes(), (Texts{L"保存失败!", L"保存失败!"}));
+}
+
+// The project database is never the table's file: not through a link, not as an export the
+// user confirmed.
+TEST_F(SideBarTableFile, SaveThroughALinkAndExportOntoTheDatabase_AreRefused)
+{
+    const std::string database = fileText(folder / "project.db");
+    std::filesystem::create_symlink(folder / "project.db", tableFile());
+    run(oneRowTable() + Texts{L"<press 287>", L"<ok>", L"<press 283>", L"project.db", L"<yes>", L"<ok>",
+                              L"<press IDCANCEL>"});
+    EXPECT_EQ(boxes(), (Texts{L"保存失败!", L"project.db 已存在。\r\n要替换它吗?", L"保存失败!"}));
+    EXPECT_EQ(fileText(folder / "project.db"), database);
+}
+
+TEST_F(SideBarTableFile, FileThatDoesNotLoad_IsLeftAndSaysSo_AndKeptAsBakOnSave)
+{
+    std::ofstream(tableFile()) << "<not a table";
+    std::vector<std::string> log;
+    auto previous = tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
+    const TableShown opened = run({L"<press IDCANCEL>"});
+    tessarel::diag::setSink(previous);
+    EXPECT_EQ(opened.fields, Texts{kCorner});
+    EXPECT_EQ(fileText(tableFile()), "<not a table");
+    EXPECT_EQ(log, std::vector<std::string>{"side-bar table file " + tableFile().string() +
+                                            " does not load; it is left as it is"});
+
+    run(oneRowTable() + Texts{L"<press 287>", L"<ok>", L"<press IDCANCEL>"});
+    EXPECT_EQ(boxes(), Texts{L"保存成功!"});
+    EXPECT_EQ(fileText(tableFile().string() + ".bak"), "<not a table");
+    EXPECT_EQ(stored(tableFile()).rows.size(), 1u);
 }
 
 TEST_F(SideBarTableFile, Export_WritesTheChosenFileOnlyAndAsksBeforeReplacingOne)

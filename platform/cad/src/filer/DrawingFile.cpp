@@ -28,6 +28,7 @@
 #include "filer/ReadingScope.h"
 #include "filer/TakeContents.h"
 #include "win32/DiagnosticLog.h"
+#include "win32/FileWrite.h"
 #include "win32/Utf8.h"
 
 namespace fs = std::filesystem;
@@ -554,38 +555,15 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     if (!fileName || !*fileName)
         return Acad::eInvalidInput;
     fs::path path = pathOf(fileName);
-    fs::path temp = tessarel::cad::drawingTempPath(path);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        const Acad::ErrorStatus es = out ? writeDocument(this, out) : Acad::eOk;
-        out.close();
-        if (es != Acad::eOk || !out) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            if (es == Acad::eOk)
-                report("cannot write " + temp.string());
-            return es != Acad::eOk ? es : Acad::eFileAccessErr;
-        }
-    }
+    std::ostringstream out;
+    if (const Acad::ErrorStatus es = writeDocument(this, out); es != Acad::eOk)
+        return es;
     std::error_code ec;
-    fs::path bak = tessarel::cad::drawingBackupPath(path);
-    bool hadFile = fs::exists(path, ec);
-    if (hadFile && bakAndRename) {
-        fs::remove(bak, ec);
-        fs::rename(path, bak, ec);
-        if (ec) {
-            fs::remove(temp, ec);
-            report("cannot keep the backup " + bak.string());
-            return Acad::eFileAccessErr;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        if (hadFile && bakAndRename)
-            fs::copy_file(bak, path, fs::copy_options::overwrite_existing, ignored);
-        fs::remove(temp, ignored);
-        report("cannot replace " + path.string());
+    tessarel::files::ReplaceOptions options;
+    if (bakAndRename && fs::exists(path, ec))
+        options.backup = tessarel::cad::drawingBackupPath(path);
+    if (const std::string error = tessarel::files::replaceFile(path, std::move(out).str(), options); !error.empty()) {
+        report(error);
         return Acad::eFileAccessErr;
     }
     ObjectAccess::setFilename(this, fileName);

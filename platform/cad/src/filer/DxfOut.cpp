@@ -28,6 +28,7 @@
 #include "filer/DxfClasses.h"
 #include "cad/FiledValueJson.h"
 #include "win32/DiagnosticLog.h"
+#include "win32/FileWrite.h"
 #include "win32/Utf8.h"
 
 namespace {
@@ -518,23 +519,9 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, int)
     DxfOut out(this);
     if (Acad::ErrorStatus es = out.write(); es != Acad::eOk)
         return es;
-    std::filesystem::path path(tessarel::toUtf8(fileName));
-    std::filesystem::path temp = path;
-    temp += ".saving";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file << out.text();
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return Acad::eFileAccessErr;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
+    const std::string error = tessarel::files::replaceFile(tessarel::toUtf8(fileName), out.text());
+    if (!error.empty()) {
+        tessarel::diag::write(error);
         return Acad::eFileAccessErr;
     }
     return Acad::eOk;

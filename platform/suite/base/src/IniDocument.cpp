@@ -1,5 +1,7 @@
 #include "suite/base/IniDocument.h"
 
+#include "win32/DiagnosticLog.h"
+#include "win32/FileWrite.h"
 #include "win32/Utf8.h"
 
 #include <algorithm>
@@ -147,12 +149,14 @@ std::string Document::serialize() const
 
 bool Document::save(const std::filesystem::path& file) const
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out)
+    // No folder is created: a file whose folder is missing is not written.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::absolute(file, ec).parent_path(), ec))
         return false;
-    out << serialize();
-    out.close();
-    return static_cast<bool>(out);
+    const std::string error = files::replaceFile(file, serialize());
+    if (!error.empty())
+        diag::write(error);
+    return error.empty();
 }
 
 Document::Section* Document::findSection(std::wstring_view name)
@@ -289,8 +293,29 @@ long parseInt(std::wstring_view value)
 std::filesystem::path filePath(std::wstring_view windowsName)
 {
     std::wstring name(windowsName);
-    std::replace(name.begin(), name.end(), L'\\', L'/');
+    size_t kept = 0;
+    for (size_t at = name.size(); at-- > 1;) {
+        if (name[at] != L'/' && name[at] != L'\\')
+            continue;
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::path(toUtf8(name.substr(0, at))), ec)) {
+            kept = at;
+            break;
+        }
+    }
+    std::replace(name.begin() + static_cast<std::ptrdiff_t>(kept), name.end(), L'\\', L'/');
     return std::filesystem::path(toUtf8(name));
+}
+
+std::wstring joinPath(std::wstring_view folder, std::wstring_view windowsName)
+{
+    std::wstring name(windowsName);
+    std::replace(name.begin(), name.end(), L'\\', L'/');
+    const size_t start = name.find_first_not_of(L'/');
+    std::wstring joined(folder);
+    if (!joined.empty() && joined.back() != L'/')
+        joined += L'/';
+    return joined + (start == std::wstring::npos ? std::wstring() : name.substr(start));
 }
 
 } // namespace tessarel::ini

@@ -1,8 +1,8 @@
 #include "suite/base/KvCommon.h"
 
-#include <fstream>
-
 #include "suite/base/IniDocument.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/FileWrite.h"
 #include "win32/Utf8.h"
 
 namespace kvcommon {
@@ -11,13 +11,11 @@ bool SaveFileContent(const CString &path, const CString &text)
 {
     if (path.IsEmpty())
         return false;
-    std::ofstream out(tessarel::ini::filePath(path.GetString()), std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    const std::string bytes = tessarel::toUtf8(text.GetString());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    const std::string error =
+        tessarel::files::replaceFile(tessarel::ini::filePath(path.GetString()), tessarel::toUtf8(text.GetString()));
+    if (!error.empty())
+        tessarel::diag::write(error);
+    return error.empty();
 }
 
 } // namespace kvcommon

@@ -74,7 +74,11 @@ bool sameName(std::wstring_view a, std::wstring_view b);
 // The number a profile value stands for: optional blanks and sign, then decimal digits up to the
 // first other character; 0 when there are none.
 long parseInt(std::wstring_view value);
-// The path of a file name as the module spells it ('\' separators) on this system.
+// The path of a file name as the module spells it ('\' separators) on this system. The longest
+// leading part that is a folder here keeps its backslashes: they belong to a folder's name.
 std::filesystem::path filePath(std::wstring_view windowsName);
+// A file name as the module spells it (leading '\' allowed) inside a folder named as this system
+// names it: the folder's characters are kept as they are.
+std::wstring joinPath(std::wstring_view folder, std::wstring_view windowsName);
 
 } // namespace tessarel::ini
