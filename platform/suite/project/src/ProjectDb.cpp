@@ -91,6 +91,8 @@ public:
 
 namespace {
 
+constexpr int kBusyTimeoutMs = 3000;
+
 sqlite3* openConnection(const fs::path& file, int flags)
 {
     sqlite3* db = nullptr;
@@ -100,6 +102,8 @@ sqlite3* openConnection(const fs::path& file, int flags)
         throw ProjectError("cannot open project database " + file.string() + ": " + message);
     }
     sqlite3_extended_result_codes(db, 1);
+    // Another program's write ends in a moment: wait for it before calling the project locked.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     return db;
 }
 
@@ -126,6 +130,8 @@ int checkedSchemaVersion(sqlite3* db, const fs::path& file)
     try {
         version = metaValue(db, L"schema_version");
     } catch (const ProjectError& e) {
+        if (heldByAnother(db))
+            throw;
         throw ProjectError("not a project database: " + file.string() + " (" + e.what() + ")");
     }
     if (!version)
@@ -619,6 +625,20 @@ void ProjectDb::endTransaction()
         m_impl->wrote();
         throw;
     }
+}
+
+void ProjectDb::rollBackTransaction()
+{
+    if (m_impl->transactionDepth == 0)
+        return;
+    m_impl->transactionDepth = 0;
+    try {
+        execSql(m_impl->db, "ROLLBACK");
+    } catch (const ProjectError&) {
+        // SQLite may have rolled back already.
+    }
+    m_impl->loaded = false;
+    m_impl->wrote();
 }
 
 int ProjectDb::currentFloor() const { return m_impl->data().currentFloor; }

@@ -2,15 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
 
 namespace tessarel::suite {
 
+bool heldByAnother(sqlite3* db)
+{
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 namespace {
 
 [[noreturn]] void fail(sqlite3* db, const char* what)
 {
+    if (heldByAnother(db))
+        throw ProjectError(std::string("project database: another program holds the project (") + sqlite3_errmsg(db) +
+                           ")");
     throw ProjectError(std::string("project database: ") + what + ": " + sqlite3_errmsg(db));
 }
 
@@ -57,8 +68,10 @@ SqliteStatement& SqliteStatement::bind(int index, const std::wstring& value)
 bool SqliteStatement::step()
 {
     int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
+    if (rc == SQLITE_ROW) {
+        ++m_row;
         return true;
+    }
     if (rc == SQLITE_DONE)
         return false;
     fail(m_db, "step");
@@ -70,7 +83,29 @@ void SqliteStatement::run()
     }
 }
 
-int SqliteStatement::columnInt(int column) const { return sqlite3_column_int(m_stmt, column); }
+int SqliteStatement::columnInt(int column) const
+{
+    if (sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(m_stmt, column);
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+            return static_cast<int>(value);
+    }
+    throw ProjectError(wrongKind(column, "a whole number of 32 bits"));
+}
+
+std::string SqliteStatement::wrongKind(int column, const char* expected) const
+{
+    auto name = [](const char* text) { return std::string(text ? text : "?"); };
+    std::string row = "row " + std::to_string(m_row);
+    const char* firstOrigin = sqlite3_column_origin_name(m_stmt, 0);
+    if (column != 0 && firstOrigin && std::string(firstOrigin) == "id" &&
+        sqlite3_column_type(m_stmt, 0) == SQLITE_INTEGER)
+        row = "row with id " + std::to_string(sqlite3_column_int64(m_stmt, 0));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    const std::string value = text ? "\"" + std::string(text).substr(0, 40) + "\"" : "NULL";
+    return "project database: table " + name(sqlite3_column_table_name(m_stmt, column)) + ", " + row + ", column " +
+           name(sqlite3_column_origin_name(m_stmt, column)) + ": " + value + " is not " + expected;
+}
 
 std::wstring SqliteStatement::columnText(int column) const
 {
@@ -117,6 +152,8 @@ void execSql(sqlite3* db, const char* sql)
     if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         std::string text = message ? message : "unknown error";
         sqlite3_free(message);
+        if (heldByAnother(db))
+            throw ProjectError("project database: another program holds the project (" + text + ")");
         throw ProjectError("project database: " + text);
     }
 }

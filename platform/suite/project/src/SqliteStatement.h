@@ -44,15 +44,24 @@ public:
 
     bool step();      // true while a row is available
     void run();       // steps once, for statements without rows
+    // A stored whole number in the int range; anything else throws ProjectError naming the
+    // table, the row and the column.
     int columnInt(int column) const;
     std::wstring columnText(int column) const;
     bool columnIsNull(int column) const;
 
 private:
+    std::string wrongKind(int column, const char* expected) const;
+
     sqlite3* m_db;
     StatementCache* m_cache = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    long long m_row = 0; // rows stepped so far
 };
+
+// True when the last failure of the connection was a lock another connection holds, after the
+// busy timeout.
+bool heldByAnother(sqlite3* db);
 
 // Runs SQL of ours that takes no parameters (schema, transactions).
 void execSql(sqlite3* db, const char* sql);

@@ -122,6 +122,9 @@ public:
     // fails the whole transaction is rolled back and the in-memory copy is read anew.
     void beginTransaction();
     void endTransaction();
+    // Takes back every write of the open transaction, however deep, and reads the in-memory copy
+    // anew; nothing when none is open.
+    void rollBackTransaction();
 
     // Current floor and component: -1 when none.
     int currentFloor() const;
