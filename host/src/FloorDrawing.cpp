@@ -62,6 +62,10 @@ FloorDrawing::FileStamp FloorDrawing::stampOf(const fs::path& path)
 std::string FloorDrawing::open(const fs::path& path)
 {
     close();
+    std::error_code ec;
+    // A link that leads nowhere is a drawing that cannot be read, not a floor without one.
+    if (fs::is_symlink(fs::symlink_status(path, ec)) && !fs::exists(path, ec))
+        return path.string() + ": cannot read the drawing (a link that leads nowhere)";
     openedPath_ = path;
     openedStamp_ = stampOf(path);
     bool exists = openedStamp_.exists;

@@ -3,11 +3,14 @@
 #include "FloorDrawing.h"
 #include "ModuleSession.h"
 #include "ProjectBuilder.h"
+#include "RunOutputs.h"
 #include "ScriptRun.h"
 
 #include "cad/AcedCommandLine.h"
+#include "cad/DrawingFileNames.h"
 #include "suite/project/ProjectDb.h"
 #include "suite/ui/ProgressDlg.h"
+#include "win32/FileWrite.h"
 #include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"
 
@@ -15,6 +18,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -35,34 +39,86 @@ fs::path defaultModulePath()
     return exe.parent_path().parent_path() / "lib" / "libtessarel.so";
 }
 
-int runProject(const RunOptions& options)
-{
-    auto& queue = script::InputQueue::instance();
-    if (!queue.loadFile(options.script.string()))
-        return fail(kExitScriptError, options.script.string() + ": cannot read the script");
+namespace {
 
-    suite::ProjectDb* project = nullptr;
-    try {
-        project = &suite::openProject(options.project);
-    } catch (const std::exception& e) {
-        return fail(kExitScriptError, e.what());
+// The project as the run found it: every write to the database is one transaction, and every
+// file the run writes is journalled, so a script error takes both back.
+class RunTransaction {
+public:
+    explicit RunTransaction(suite::ProjectDb& project) : project_(project)
+    {
+        project_.beginTransaction(); // throws when another program holds the project
+        files::beginJournal();
     }
+    ~RunTransaction() { rollBack(); }
+    RunTransaction(const RunTransaction&) = delete;
+    RunTransaction& operator=(const RunTransaction&) = delete;
+
+    // "" or what could not be put back.
+    std::string rollBack()
+    {
+        if (done_)
+            return {};
+        done_ = true;
+        project_.rollBackTransaction();
+        return files::rollBackJournal();
+    }
+    // Throws ProjectError when the database cannot take what the run wrote.
+    void commit()
+    {
+        done_ = true;
+        files::endJournal();
+        project_.endTransaction();
+    }
+
+private:
+    suite::ProjectDb& project_;
+    bool done_ = false;
+};
+
+// The whole project read once before the script runs, so a value of the wrong kind is the
+// project's error and not a command's.
+void readWholeProject(const suite::ProjectDb& project)
+{
+    project.floors();
+    project.components();
+    project.currentFloor();
+}
+
+// The crash guard's saves may each have kept a backup: the backup is the drawing as the run found it.
+std::string keepOpenedDrawingAsBak(const fs::path& drawing)
+{
+    const std::optional<std::string> opened = files::journalOriginal(drawing);
+    if (!opened)
+        return {};
+    return files::replaceFile(cad::drawingBackupPath(drawing), *opened);
+}
+
+int runOpenProject(const RunOptions& options, suite::ProjectDb& project)
+{
     // A project database that opens may still lack what the host reads from it.
     DrawingPath drawingPath;
     try {
-        drawingPath = floorDrawingPath(*project, options.floor);
+        readWholeProject(project);
+        drawingPath = floorDrawingPath(project, options.floor);
     } catch (const std::exception& e) {
-        suite::closeProject();
         return fail(kExitScriptError, options.project.string() + ": " + e.what());
     }
-    if (!drawingPath.ok) {
-        suite::closeProject();
+    if (!drawingPath.ok)
         return fail(kExitScriptError, drawingPath.error);
+    if (auto problem = outputsProblem(project, options, drawingPath.path); !problem.empty())
+        return fail(kExitScriptError, problem);
+
+    std::optional<RunTransaction> transaction;
+    try {
+        transaction.emplace(project);
+        // The floor whose drawing is open is the current floor, as in the suite.
+        for (const auto& floor : project.floors())
+            if (floor.name == options.floor && project.currentFloor() != floor.id)
+                project.setCurrentFloor(floor.id);
+    } catch (const suite::ProjectError& e) {
+        return fail(kExitScriptError, options.project.string() + ": cannot write the project (" + e.what() + ")");
     }
-    // The floor whose drawing is open is the current floor, as in the suite.
-    for (const auto& floor : project->floors())
-        if (floor.name == options.floor)
-            project->setCurrentFloor(floor.id);
 
     ModuleSession module;
     if (auto error = module.load(defaultModulePath()); !error.empty())
@@ -95,12 +151,14 @@ int runProject(const RunOptions& options)
     if (!result.message.empty())
         std::cerr << "tessarel: " << result.message << "\n";
 
-    // A script that stopped on a line it did not fit leaves its work half done: the floor's
-    // drawing stays as it was, and nothing is written. A command that failed through the crash
-    // guard is saved, as the guard's rule says.
+    // A script that stopped on a line it did not fit leaves its work half done: every file of
+    // the project stays as it was, the database included. A command that failed through the
+    // crash guard is saved, as the guard's rule says.
     std::string saveError;
     if (result.status != kExitScriptError) {
         saveError = drawing.save(options.out.value_or(drawingPath.path));
+        if (saveError.empty())
+            saveError = keepOpenedDrawingAsBak(drawingPath.path);
         if (saveError.empty() && options.dxf)
             saveError = drawing.exportDxf(*options.dxf);
         if (saveError.empty() && options.svg)
@@ -110,11 +168,47 @@ int runProject(const RunOptions& options)
     }
     drawing.close();
     module.unload();
-    suite::closeProject();
-    queue.clear();
+    if (result.status == kExitScriptError) {
+        if (auto error = transaction->rollBack(); !error.empty())
+            std::cerr << "tessarel: " << error << "\n";
+    } else {
+        try {
+            transaction->commit();
+        } catch (const suite::ProjectError& e) {
+            if (saveError.empty())
+                saveError = options.project.string() + ": cannot write the project (" + e.what() + ")";
+        }
+    }
     if (!saveError.empty())
         return fail(kExitCommandFailed, saveError);
     return result.status;
+}
+
+} // namespace
+
+int runProject(const RunOptions& options)
+{
+    auto& queue = script::InputQueue::instance();
+    if (!queue.loadFile(options.script.string()))
+        return fail(kExitScriptError, options.script.string() + ": cannot read the script");
+
+    suite::ProjectDb* project = nullptr;
+    try {
+        project = &suite::openProject(options.project);
+    } catch (const std::exception& e) {
+        queue.clear();
+        return fail(kExitScriptError, e.what());
+    }
+    int status = kExitScriptError;
+    try {
+        status = runOpenProject(options, *project);
+    } catch (const suite::ProjectError& e) {
+        // A write the database refused outside any command's guard (a full disk, say).
+        status = fail(kExitCommandFailed, options.project.string() + ": cannot write the project (" + e.what() + ")");
+    }
+    suite::closeProject();
+    queue.clear();
+    return status;
 }
 
 int runDemo()

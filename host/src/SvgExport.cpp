@@ -6,12 +6,12 @@
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbObject.h"
 #include "cad/AcGiDrawRecorder.h"
+#include "win32/FileWrite.h"
 #include "win32/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -204,9 +204,7 @@ std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
     const double margin = 0.05 * std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
     const double stroke = margin / 20.0;
 
-    std::ofstream out(path, std::ios::binary);
-    if (!out)
-        return path.string() + ": cannot write SVG";
+    std::ostringstream out;
     const double left = bounds.minX - margin, top = -bounds.maxY - margin;
     const double width = bounds.maxX - bounds.minX + 2 * margin, height = bounds.maxY - bounds.minY + 2 * margin;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << left << " " << top << " " << width << " "
@@ -215,7 +213,8 @@ std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
     for (const auto& p : recorder.primitives())
         writePrimitive(out, p, stroke);
     out << "</svg>\n";
-    return out ? std::string() : path.string() + ": cannot write SVG";
+    const std::string error = files::replaceFile(path, std::move(out).str());
+    return error.empty() ? std::string() : path.string() + ": cannot write SVG (" + error + ")";
 }
 
 } // namespace tessarel::host

@@ -220,9 +220,11 @@ TEST(HostBadInput, GuardedFaultKeepsThePreRunDrawingAsItsBak)
     auto built = runHost({"build", TESSAREL_EXAMPLES_DIR "/frame/frame.json", project.string()});
     ASSERT_EQ(built.status, 0) << built.err;
     const std::string before = readBytes(project / "首层.dwg");
-    // The beam command reads the components of the selected beams: without the table it fails.
-    execute(project, "DROP TABLE components");
-    fs::path script = dir.write("recognise.scr", "RECOGNISEZZ\n<select all>\n");
+    // The schedule's apply writes the columns' attributes: a database that refuses the write fails it.
+    execute(project, "CREATE TRIGGER refused BEFORE INSERT ON component_attributes "
+                     "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
+    fs::path script = dir.write("apply.scr", "RECOGNISEZZ\n<select all>\nDOCMD_TABLEZHU\n<press 259>\n<press 212>\n"
+                                             "<cell 262 0 jmcc 600*600>\n<menu 增加楼层(&F)>\n<press 257>\n");
     auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("CGUtilDb::SaveCurDb: saved"), std::string::npos) << run.err;

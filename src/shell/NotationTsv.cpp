@@ -1,11 +1,13 @@
 #include "shell/NotationTsv.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "beam/data/FloorNotation.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/dataset/NDataModelDataSet.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/FileWrite.h"
 #include "win32/Utf8.h"
 
 namespace {
@@ -46,10 +48,10 @@ void WriteNotationTsv(std::ostream& out)
 
 int tessarelWriteNotation(const char* path)
 {
-    std::ofstream out(path, std::ios::binary);
-    if (!out)
-        return 1;
+    std::ostringstream out;
     WriteNotationTsv(out);
-    out.close();
-    return out ? 0 : 1;
+    const std::string error = tessarel::files::replaceFile(path, std::move(out).str());
+    if (!error.empty())
+        tessarel::diag::write(error);
+    return error.empty() ? 0 : 1;
 }

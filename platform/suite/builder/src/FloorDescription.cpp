@@ -725,8 +725,10 @@ std::string checkFloorDescription(std::string_view text)
 
 std::string buildProjectFromDescription(const fs::path& description, const fs::path& folder)
 {
+    std::error_code ec;
     std::ifstream in(description, std::ios::binary);
-    if (!in)
+    // A folder opens as a stream on this system, and then fails to read with the library's words.
+    if (!in || fs::is_directory(description, ec))
         return description.string() + ": cannot read the description";
     json doc;
     Plan plan;
@@ -736,7 +738,6 @@ std::string buildProjectFromDescription(const fs::path& description, const fs::p
     } catch (const std::exception& e) {
         return description.string() + ": " + e.what();
     }
-    std::error_code ec;
     if (fs::exists(folder / ProjectDb::kFileName, ec))
         return folder.string() + ": already holds a project";
     // In a folder that exists already, links may lead elsewhere and files may stand in the way.
