@@ -1,7 +1,9 @@
 #include "tables/Dlg_LiangYaoJin_Tjsz.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cwchar>
+#include <limits>
 
 #include "suite/base/KvRegOpr.h"
 #include "suite/ui/SL_UIFunction.h"
@@ -30,9 +32,22 @@ const wchar_t* const kOperators = L"<\\<;<=\\<=;";
 // "<", "=", upper bound.
 const wchar_t* const kConditionPattern = L"(\\d+)?(<)?(=)?(\\w+)?(<)?(=)?(\\d+)?";
 
+// The text's leading whole number; false when it lies outside the int range.
+bool boundOf(const CString& text, int& value)
+{
+    errno = 0;
+    const long long number = std::wcstoll(text.GetString(), nullptr, 10);
+    if (errno == ERANGE || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+// The same, held to the int range: a stored condition compares by its nearest int bounds.
 int leadingNumber(const CString& text)
 {
-    return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+    const long long number = std::wcstoll(text.GetString(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -150,8 +165,9 @@ int CDlg_LiangYaoJin_Tjsz::ValidateCondition() const
     const CString upperText = m_cbUpperValue.GetValue();
     if (lowerText.IsEmpty() || upperText.IsEmpty())
         return CODE_EMPTY;
-    const int lower = leadingNumber(lowerText);
-    const int upper = leadingNumber(upperText);
+    int lower = 0, upper = 0;
+    if (!boundOf(lowerText, lower) || !boundOf(upperText, upper))
+        return CODE_BAD_NUMBER;
     if (lower >= upper)
         return CODE_REVERSED;
     // Only the numbers count: an "h" range that overlaps an "hw" range is refused too.
@@ -180,6 +196,8 @@ CString CDlg_LiangYaoJin_Tjsz::GetValidationMessage(int code) const
         return m_bEdit ? L"输入范围有重叠,请从最后一行(列)开始修改!" : L"输入的范围有重叠!";
     case CODE_SAME:
         return L"已经存在相同的数据!";
+    case CODE_BAD_NUMBER:
+        return L"输入有误!";
     default:
         return CString();
     }
@@ -189,7 +207,7 @@ void CDlg_LiangYaoJin_Tjsz::InsertCondition()
 {
     const CString lowerText = m_cbLowerValue.GetValue();
     const CString upperText = m_cbUpperValue.GetValue();
-    const int sum = leadingNumber(lowerText) + leadingNumber(upperText);
+    const long long sum = static_cast<long long>(leadingNumber(lowerText)) + leadingNumber(upperText);
     INT_PTR position = m_arrConditions.GetSize();
     for (INT_PTR i = 0; i < m_arrConditions.GetSize(); ++i) {
         const CString& condition = m_arrConditions[i];
@@ -198,7 +216,7 @@ void CDlg_LiangYaoJin_Tjsz::InsertCondition()
             continue;
         // The upper bound follows the second operator, the last '<' or '=' of the text.
         const int last = std::max(condition.ReverseFind(L'<'), condition.ReverseFind(L'='));
-        if (leadingNumber(condition.Left(less)) + leadingNumber(condition.Mid(last + 1)) >= sum) {
+        if (static_cast<long long>(leadingNumber(condition.Left(less))) + leadingNumber(condition.Mid(last + 1)) >= sum) {
             position = i;
             break;
         }

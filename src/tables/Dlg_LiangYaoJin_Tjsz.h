@@ -19,7 +19,7 @@ public:
     };
     enum Mode { MODE_WIDTH = 0, MODE_HEIGHT = 1 };
     // What ValidateCondition finds.
-    enum Code { CODE_VALID = 0, CODE_EMPTY = 1, CODE_REVERSED = 2, CODE_OVERLAP = 3, CODE_SAME = 4 };
+    enum Code { CODE_VALID = 0, CODE_EMPTY = 1, CODE_REVERSED = 2, CODE_OVERLAP = 3, CODE_SAME = 4, CODE_BAD_NUMBER = 5 };
 
     explicit CDlg_LiangYaoJin_Tjsz(CWnd* parent = nullptr);
 

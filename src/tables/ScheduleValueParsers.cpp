@@ -5,6 +5,7 @@
 #include "suite/base/KvRegOpr.h"
 #include "win32/Crt.h"
 
+#include <cmath>
 #include <cwctype>
 
 namespace tessarel::tables {
@@ -64,8 +65,12 @@ int ParseRangeValues(CString text, double& low, double& high)
     CString lowText, highText;
     if (!ParseRangeText(text, lowText, highText))
         return 0;
-    low = _wtof(lowText);
-    high = _wtof(highText);
+    // A number too long to be finite is no bound.
+    const double lowValue = _wtof(lowText), highValue = _wtof(highText);
+    if (!std::isfinite(lowValue) || !std::isfinite(highValue))
+        return 0;
+    low = lowValue;
+    high = highValue;
     return 1;
 }
 

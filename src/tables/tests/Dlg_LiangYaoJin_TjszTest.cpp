@@ -73,6 +73,11 @@ TEST_F(RangeConditionDialog, Refusals_ShowTheirMessageAndKeepTheDialogOpen)
         {{L"<set 289 0>", L"<set 290 450>"}, L"已经存在相同的数据!"},
         {{L"<set 289 400>", L"<set 290 500>"}, L"输入的范围有重叠!"},
         {{L"<set 289 200>", L"<set 290 850>"}, L"输入的范围有重叠!"},
+        // Bounds past the int range are wrong input, not wrapped numbers.
+        {{L"<set 289 500>", L"<set 290 2147483648>"}, L"输入有误!"},
+        {{L"<set 289 2147483648>", L"<set 290 2147483649>"}, L"输入有误!"},
+        {{L"<set 289 500>", L"<set 290 99999999999>"}, L"输入有误!"},
+        {{L"<set 289 500>", L"<set 290 999999999999999999999999>"}, L"输入有误!"},
     };
     for (const Case& c : cases) {
         queue().clear();

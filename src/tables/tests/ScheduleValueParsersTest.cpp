@@ -35,10 +35,13 @@ TEST(ScheduleValueParsers, ParseRangeText_ReadsRangesAndSingleNumbers)
     EXPECT_EQ(ParseRangeValues(L"-0.050～3.600", low, high), 1);
     EXPECT_DOUBLE_EQ(low, -0.05);
     EXPECT_DOUBLE_EQ(high, 3.6);
-    low = high = 7.0;
-    EXPECT_EQ(ParseRangeValues(L"abc", low, high), 0);
-    EXPECT_EQ(low, 7.0);
-    EXPECT_EQ(high, 7.0);
+    const std::wstring huge(330, L'9');
+    for (const std::wstring& text : {std::wstring(L"abc"), huge, L"-" + huge + L"~0", L"0~" + huge}) {
+        low = high = 7.0;
+        EXPECT_EQ(ParseRangeValues(text.c_str(), low, high), 0) << text.size();
+        EXPECT_EQ(low, 7.0);
+        EXPECT_EQ(high, 7.0);
+    }
 }
 
 TEST(ScheduleValueParsers, RangeMatchWithOneOrThreeValuesIsNoRange)
