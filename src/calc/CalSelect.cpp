@@ -10,7 +10,9 @@
 #include "suite/base/IniFileEx.h"
 #include "suite/base/KvCommon.h"
 #include "win32/Crt.h"
+#include "win32/DiagnosticLog.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 CalSelectRelation GjCalSelectRelation;
@@ -21,13 +23,16 @@ namespace {
 // A range wider than this is a typing error, not a list of types: expanding it would exhaust
 // memory at load.
 constexpr long long kMaxRangeTypes = 100000;
+// Every entry relates each of its keys to each of its values: a file whose relations come to more
+// pairs than this is refused past the entry that would exceed it.
+constexpr long long kMaxRelationPairs = 1000000;
 
-void appendOnce(AcArray<int>& list, const AcArray<int>& values)
+long long pairsIn(const CalSelectRelation& table)
 {
-    std::unordered_set<int> held(list.begin(), list.end());
-    for (int i = 0; i < values.length(); ++i)
-        if (held.insert(values[i]).second)
-            list.append(values[i]);
+    long long pairs = 0;
+    for (const auto& entry : table)
+        pairs += entry.second->length();
+    return pairs;
 }
 
 void loadRelationFile(const wchar_t* fileName, CalSelectRelation& table)
@@ -42,8 +47,15 @@ void loadRelationFile(const wchar_t* fileName, CalSelectRelation& table)
             continue;
         CParms entries;
         ini.GetSectionParms(sections[i], entries);
-        if (!ParseCalSelectRelation(entries, table)) {
+        const int parsed = ParseCalSelectRelation(entries, table);
+        if (parsed == 0) {
             AfxMessageBox(CString(L"配置文件") + fileName + L" 格式不对!", MB_OK);
+            return;
+        }
+        if (parsed < 0) {
+            tessarel::diag::write(L"calculation selection file " + std::wstring(fileName) +
+                                  L": its relations come to more than " + std::to_wstring(kMaxRelationPairs) +
+                                  L" pairs; only the entries before that are read");
             return;
         }
     }
@@ -91,16 +103,28 @@ int ParseComtypeList(const CString& text, AcArray<int>& types)
 
 int ParseCalSelectRelation(const CParms& entries, CalSelectRelation& table)
 {
+    long long pairs = pairsIn(table);
+    // Each key's types as a set, built once for the whole section.
+    std::unordered_map<int, std::unordered_set<int>> held;
     for (const CParm& entry : entries.GetParmsArray()) {
         AcArray<int> keys;
         AcArray<int> values;
         if (!ParseComtypeList(entry.GetParmName(), keys) || !ParseComtypeList(entry.GetParmValue(), values))
             return 0;
+        if (static_cast<long long>(keys.length()) * values.length() > kMaxRelationPairs - pairs)
+            return -1;
         for (int i = 0; i < keys.length(); ++i) {
             AcArray<int>*& related = table[keys[i]];
             if (!related)
                 related = new AcArray<int>;
-            appendOnce(*related, values);
+            auto [known, fresh] = held.try_emplace(keys[i]);
+            if (fresh)
+                known->second.insert(related->begin(), related->end());
+            for (int v = 0; v < values.length(); ++v)
+                if (known->second.insert(values[v]).second) {
+                    related->append(values[v]);
+                    ++pairs;
+                }
         }
     }
     return 1;

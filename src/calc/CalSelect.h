@@ -26,8 +26,9 @@ void LoadSlCalSelect();
 void FreeGjCalSelect();
 void FreeSlCalSelect();
 
-// The entries of one "RELATION" section merged into the table; 0 at the first malformed entry
-// (the entries before it stay merged).
+// The entries of one "RELATION" section merged into the table; 0 at the first malformed entry,
+// -1 at the first entry that would take the table past its bound of related pairs (the entries
+// before either stay merged).
 int ParseCalSelectRelation(const CParms& entries, CalSelectRelation& table);
 // Appends the types of a list text ("101|105-107") to types; 0 when an item is malformed.
 int ParseComtypeList(const CString& text, AcArray<int>& types);

@@ -5,9 +5,12 @@
 #include "mfc/CString.h"
 #include "suite/base/CParms.h"
 #include "suite/dataset/SystemFolder.h"
+#include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
 #include "win32/ScriptQueue.h"
 #include "win32/Utf8.h"
+
+#include "win32/DiagnosticLog.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,22 @@ TEST_F(CalSelectLoad, HugeRangeIsRefusedWithTheMessage)
     LoadGjCalSelect();
     EXPECT_EQ(boxes(), (std::vector<std::wstring>{L"配置文件gjCalSelect.ini 格式不对!"}));
     EXPECT_TRUE(GjCalSelectRelation.empty());
+}
+
+// Twenty bytes may relate ten billion pairs: the file is refused past the entry that would
+// exceed the bound, with a diagnostic line, and keeps the rules before it.
+TEST_F(CalSelectLoad, RelationsPastTheBoundAreRefusedWithALogLine)
+{
+    write("gjCalSelect.ini", "[RELATION]\n101=201\n1-100000=1-100000\n103=203\n");
+    std::vector<std::string> log;
+    auto previous = tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
+    LoadGjCalSelect();
+    tessarel::diag::setSink(previous);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(log, std::vector<std::string>{"calculation selection file gjCalSelect.ini: its relations come to more "
+                                            "than 1000000 pairs; only the entries before that are read"});
+    EXPECT_EQ(gj(101), (std::vector<int>{201}));
+    EXPECT_TRUE(gj(103).empty());
 }
 
 TEST_F(CalSelectLoad, OnlyTheExactSectionIsReadAndAMissingFileIsSilent)

@@ -29,13 +29,26 @@ int alignmentOf(const pugi::xml_node& node)
     return 0;
 }
 
+// The leaf sections in document order. A face file may nest sections as deep as it likes, so the
+// walk keeps its own stack rather than the call stack.
 void collectLeaves(const pugi::xml_node& parent, std::vector<pugi::xml_node>& leaves)
 {
-    for (pugi::xml_node section : parent.children("Section")) {
-        if (section.child("Section"))
-            collectLeaves(section, leaves);
-        else
+    std::vector<pugi::xml_node> resume; // the section after each one whose children are walked
+    pugi::xml_node section = parent.child("Section");
+    while (section || !resume.empty()) {
+        if (!section) {
+            section = resume.back();
+            resume.pop_back();
+            continue;
+        }
+        const pugi::xml_node next = section.next_sibling("Section");
+        if (const pugi::xml_node child = section.child("Section")) {
+            resume.push_back(next);
+            section = child;
+        } else {
             leaves.push_back(section);
+            section = next;
+        }
     }
 }
 

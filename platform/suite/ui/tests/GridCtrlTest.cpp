@@ -214,6 +214,24 @@ TEST(GridLayout, LoadGridSet_MakesColumnsFromTheLeafSectionsAndKeepsHiddenFields
     EXPECT_EQ(grid.GetColumnCount(), 3) << "a text that is no layout keeps the columns";
 }
 
+TEST(GridLayout, LoadGridSet_TakesLeavesInOrderHoweverDeepTheSectionsNest)
+{
+    const int depth = 100000;
+    std::wstring deep = L"<GridSet><GridHeaderFace><Section Caption=\"a\"><Section Column=\"first\"/></Section>";
+    for (int i = 0; i < depth; ++i)
+        deep += L"<Section>";
+    deep += L"<Section Column=\"deep\"/>";
+    for (int i = 0; i < depth; ++i)
+        deep += L"</Section>";
+    deep += L"<Section Column=\"last\"/></GridHeaderFace></GridSet>";
+    CGridCtrlForDataSet grid;
+    ASSERT_TRUE(grid.LoadGridSet(deep.c_str()));
+    ASSERT_EQ(grid.GetColumnCount(), 3);
+    EXPECT_EQ(grid.GetColumn(0)->GetCaption(), L"first");
+    EXPECT_EQ(grid.GetColumn(1)->GetCaption(), L"deep");
+    EXPECT_EQ(grid.GetColumn(2)->GetCaption(), L"last");
+}
+
 TEST(GridLayout, FinishEditing_StoresTheOpenEditorsTextAndNullUnbinds)
 {
     NDataModelDataSet set;
