@@ -1,5 +1,5 @@
-// The drawing-file reader: read, save, re-read. A drawing that reads saves, and what it saves
-// reads back and saves the same bytes again.
+// The drawing-file reader: read, save, re-read, export. A drawing that reads saves and exports
+// as DXF, and what it saves reads back and saves the same bytes again.
 #include "FuzzSupport.h"
 
 #include "cad/AcDbDatabase.h"
@@ -32,5 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto second = scratchFile("second.dwg");
     require(again.saveAs(wide(second).c_str(), false) == Acad::eOk, "a re-read drawing saves");
     require(readBytes(first) == readBytes(second), "a re-read drawing saves the same bytes");
+    const auto exported = scratchFile("exported.dxf");
+    require(db.dxfOut(wide(exported).c_str()) == Acad::eOk, "a drawing that reads exports");
     return 0;
 }
