@@ -1,10 +1,11 @@
 #include "suite/ui/UIFunction.h"
 
 #include "suite/dataset/NDataModelDataSet.h"
+#include "win32/FileWrite.h"
 #include "win32/MessageBox.h"
 #include "win32/Utf8.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace UIFunction {
@@ -36,9 +37,7 @@ BOOL TraceDataSet_HTML(const NDataModelDataSet* set, LPCTSTR path)
 {
     if (!set || !path)
         return FALSE;
-    std::ofstream out(tessarel::toUtf8(path), std::ios::binary | std::ios::trunc);
-    if (!out)
-        return FALSE;
+    std::ostringstream out;
     out << "<html><head><meta charset=\"utf-8\"></head><body>\n<table border=\"1\">\n<tr><th>row</th>";
     for (int col = 0; col < set->GetFieldCount(); ++col)
         out << "<th>" << escaped(set->GetFieldName(col)) << "</th>";
@@ -50,7 +49,7 @@ BOOL TraceDataSet_HTML(const NDataModelDataSet* set, LPCTSTR path)
         out << "</tr>\n";
     }
     out << "</table>\n</body></html>\n";
-    return out.good();
+    return tessarel::files::replaceFile(tessarel::toUtf8(path), std::move(out).str()).empty() ? TRUE : FALSE;
 }
 
 } // namespace UIFunction
