@@ -48,7 +48,7 @@ public:
     explicit RunTransaction(suite::ProjectDb& project) : project_(project)
     {
         project_.beginTransaction(); // throws when another program holds the project
-        files::beginJournal();
+        files::beginJournal(project.folder());
     }
     ~RunTransaction() { rollBack(); }
     RunTransaction(const RunTransaction&) = delete;

@@ -29,6 +29,7 @@ std::optional<WriteGuard>& guardSlot()
 
 struct Journal {
     bool open = false;
+    fs::path folder; // resolved
     // Resolved path -> what it held (nullopt: it did not exist).
     std::map<fs::path, std::optional<std::string>> originals;
 };
@@ -75,7 +76,7 @@ std::string errnoText(const std::string& what, const fs::path& file)
 void remember(const fs::path& file)
 {
     Journal& j = journal();
-    if (!j.open || j.originals.count(file))
+    if (!j.open || j.originals.count(file) || !staysInside(file.lexically_relative(j.folder)))
         return;
     std::error_code ec;
     j.originals[file] = fs::is_regular_file(file, ec) ? readFile(file) : std::nullopt;
@@ -225,9 +226,11 @@ std::optional<std::string> readFile(const fs::path& file)
     return bytes;
 }
 
-void beginJournal()
+void beginJournal(const fs::path& folder)
 {
+    std::error_code ec;
     journal().originals.clear();
+    journal().folder = fs::weakly_canonical(fs::absolute(folder, ec), ec);
     journal().open = true;
 }
 

@@ -168,8 +168,9 @@ TEST_F(FileWrite, BackupTakesThePreviousFile)
 
 TEST_F(FileWrite, RollingBackTheJournalPutsEveryFileBack)
 {
-    beginJournal();
+    beginJournal(project);
     ASSERT_EQ(replaceFile(project / "notes.xml", "ONE"), "");
+    ASSERT_EQ(replaceFile(root / "outside.txt", "KEPT"), "");
     ASSERT_EQ(replaceFile(project / "notes.xml", "TWO"), "");
     ASSERT_EQ(replaceFile(project / "首层.dwg", "DWG2", {project / "首层.bak"}), "");
     ASSERT_EQ(replaceFile(project / "made.xml", "NEW"), "");
@@ -179,6 +180,7 @@ TEST_F(FileWrite, RollingBackTheJournalPutsEveryFileBack)
     EXPECT_EQ(read(project / "首层.dwg"), "DWG");
     EXPECT_FALSE(fs::exists(project / "首层.bak"));
     EXPECT_FALSE(fs::exists(project / "made.xml"));
+    EXPECT_EQ(read(root / "outside.txt"), "KEPT") << "outside the journal's folder";
     // A write after the journal ended is not taken back.
     ASSERT_EQ(replaceFile(project / "notes.xml", "LATER"), "");
     EXPECT_EQ(rollBackJournal(), "");

@@ -43,9 +43,10 @@ std::string replaceFile(const std::filesystem::path& target, std::string_view by
 // The whole file; nullopt when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
-// While a journal is open, the first write to each file records what it held (or that it did
-// not exist); rolling back writes every recorded file back and removes those that were new.
-void beginJournal();
+// While a journal is open, the first write to each file in its folder records what it held (or
+// that it did not exist); rolling back writes every recorded file back and removes those that
+// were new. Files outside the folder are not recorded.
+void beginJournal(const std::filesystem::path& folder);
 // "" or what could not be put back; the journal ends either way.
 std::string rollBackJournal();
 void endJournal();
