@@ -8,7 +8,8 @@
 #include "suite/base/IniFileEx.h"
 #include "win32/Utf8.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -31,11 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     long long pairs = 0;
     for (const auto& [key, related] : table) {
         require(related != nullptr, "every key has its list");
-        std::unordered_set<int> seen(related->begin(), related->end());
-        require(static_cast<int>(seen.size()) == related->length(), "a key relates each type once");
+        std::vector<int> types(related->asArrayPtr(), related->asArrayPtr() + related->length());
+        std::sort(types.begin(), types.end());
+        require(std::adjacent_find(types.begin(), types.end()) == types.end(), "a key relates each type once");
         pairs += related->length();
         delete related;
     }
-    require(pairs <= 1000000, "the table stays within its bound");
+    require(pairs <= 100000, "the table stays within its bound");
     return 0;
 }

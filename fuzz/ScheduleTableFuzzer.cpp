@@ -1,11 +1,11 @@
 // A schedule file loaded into each schedule's typed table: what loads keeps the table's own
-// fields, saves, and loads again into the same buffer.
+// fields in their places, saves, and loads again into the same buffer.
 #include "FuzzSupport.h"
 
 #include "suite/dataset/ScheduleTables.h"
 #include "win32/Utf8.h"
 
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -14,10 +14,15 @@ void loadInto(const CString& text)
 {
     using tessarel::fuzz::require;
     Table table;
-    const int fields = table.GetFieldCount();
+    std::vector<CString> own;
+    for (int f = 0; f < table.GetFieldCount(); ++f)
+        own.push_back(table.GetFieldName(f));
     if (!table.LoadDataSetXMLBuf(text, 0))
         return;
-    require(table.GetFieldCount() == fields, "a typed table keeps its own fields");
+    // Fields the file adds come after the table's own, which keep their places.
+    require(table.GetFieldCount() >= static_cast<int>(own.size()), "a typed table keeps its own fields");
+    for (size_t f = 0; f < own.size(); ++f)
+        require(table.GetFieldName(static_cast<int>(f)) == own[f], "a typed table's own fields keep their places");
     CString saved;
     require(table.SaveDataSetXMLBuf(saved) != 0, "a table that loads saves");
     Table again;

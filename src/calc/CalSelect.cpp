@@ -12,20 +12,30 @@
 #include "win32/Crt.h"
 #include "win32/DiagnosticLog.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 CalSelectRelation GjCalSelectRelation;
 CalSelectRelation SlCalSelectRelation;
 
 namespace {
 
-// A range wider than this is a typing error, not a list of types: expanding it would exhaust
+// A list longer than this is a typing error, not a list of types: expanding it would exhaust
 // memory at load.
 constexpr long long kMaxRangeTypes = 100000;
 // Every entry relates each of its keys to each of its values: a file whose relations come to more
 // pairs than this is refused past the entry that would exceed it.
-constexpr long long kMaxRelationPairs = 1000000;
+constexpr long long kMaxRelationPairs = 100000;
+
+// Room for more types ahead of their appends, doubling: the array grows by a fixed step otherwise.
+void reserveFor(AcArray<int>& list, size_t more)
+{
+    const size_t needed = static_cast<size_t>(list.length()) + more;
+    if (needed > static_cast<size_t>(list.physicalLength()))
+        list.setPhysicalLength(static_cast<int>(std::max(needed, 2 * static_cast<size_t>(list.physicalLength()))));
+}
 
 long long pairsIn(const CalSelectRelation& table)
 {
@@ -90,8 +100,10 @@ int ParseComtypeList(const CString& text, AcArray<int>& types)
         } else if (count == 2) {
             long long low = _wtoi(pieces[0]);
             long long high = _wtoi(pieces[1]);
-            if (high - low + 1 > kMaxRangeTypes)
+            if (high - low + 1 > kMaxRangeTypes - types.length())
                 return 0;
+            if (high >= low)
+                reserveFor(types, static_cast<size_t>(high - low + 1));
             for (long long type = low; type <= high; ++type)
                 types.append(static_cast<int>(type));
         } else {
@@ -104,7 +116,7 @@ int ParseComtypeList(const CString& text, AcArray<int>& types)
 int ParseCalSelectRelation(const CParms& entries, CalSelectRelation& table)
 {
     long long pairs = pairsIn(table);
-    // Each key's types as a set, built once for the whole section.
+    // A key's types as a set, built once when a second entry adds to the key.
     std::unordered_map<int, std::unordered_set<int>> held;
     for (const CParm& entry : entries.GetParmsArray()) {
         AcArray<int> keys;
@@ -113,16 +125,28 @@ int ParseCalSelectRelation(const CParms& entries, CalSelectRelation& table)
             return 0;
         if (static_cast<long long>(keys.length()) * values.length() > kMaxRelationPairs - pairs)
             return -1;
+        std::vector<int> distinct;
+        std::unordered_set<int> seen;
+        for (int v = 0; v < values.length(); ++v)
+            if (seen.insert(values[v]).second)
+                distinct.push_back(values[v]);
         for (int i = 0; i < keys.length(); ++i) {
             AcArray<int>*& related = table[keys[i]];
             if (!related)
                 related = new AcArray<int>;
+            reserveFor(*related, distinct.size());
+            if (related->isEmpty() && !held.count(keys[i])) {
+                for (int value : distinct)
+                    related->append(value);
+                pairs += static_cast<long long>(distinct.size());
+                continue;
+            }
             auto [known, fresh] = held.try_emplace(keys[i]);
             if (fresh)
                 known->second.insert(related->begin(), related->end());
-            for (int v = 0; v < values.length(); ++v)
-                if (known->second.insert(values[v]).second) {
-                    related->append(values[v]);
+            for (int value : distinct)
+                if (known->second.insert(value).second) {
+                    related->append(value);
                     ++pairs;
                 }
         }

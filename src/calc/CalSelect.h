@@ -30,7 +30,8 @@ void FreeSlCalSelect();
 // -1 at the first entry that would take the table past its bound of related pairs (the entries
 // before either stay merged).
 int ParseCalSelectRelation(const CParms& entries, CalSelectRelation& table);
-// Appends the types of a list text ("101|105-107") to types; 0 when an item is malformed.
+// Appends the types of a list text ("101|105-107") to types; 0 when an item is malformed or the
+// list would grow past 100000 types.
 int ParseComtypeList(const CString& text, AcArray<int>& types);
 
 // The related types of a component type in stored order; empty when the table has none.

@@ -6,7 +6,6 @@
 #include "mfc/CFileDialog.h"
 #include "suite/base/KvCommon.h"
 #include "suite/dataset/CKvSpecialDataSetOpr.h"
-#include "suite/dataset/CKvXml2DataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/project/CConnectManager.h"
 #include "suite/ui/CGridFaceManager.h"
@@ -18,15 +17,12 @@
 
 namespace {
 
-// The name of the corner field in the file.
-const wchar_t* const kCornerInFile = L"lklg";
-
 // The table's rows under the file's names: "lklg", then each height condition coded; cells are
 // copied by field index.
 bool WriteTable(const CString& path, const NDataModelDataSet* rows, const CStringArray& heights)
 {
     CStringArray names;
-    names.Add(kCornerInFile);
+    names.Add(YaoJinTable::kCornerFieldInFile);
     for (INT_PTR i = 0; i < heights.GetSize(); ++i)
         names.Add(L"bb" + CDlg_LiangYaoJin::EncodeConditionFieldName(heights[i]) + L"ee");
     std::unique_ptr<NDataModelDataSet> file(CKvSpecialDataSetOpr::GetDataSet(names));
@@ -40,44 +36,11 @@ bool WriteTable(const CString& path, const NDataModelDataSet* rows, const CStrin
     return kvcommon::SaveFileContent(path, text);
 }
 
-// The table a file's text holds, with its height and width lists; null when the text gives no
-// field.
-std::unique_ptr<NDataModelDataSet> ReadTable(const CString& text, CStringArray& heights, CStringArray& widths)
-{
-    heights.RemoveAll();
-    widths.RemoveAll();
-    if (text.IsEmpty())
-        return nullptr;
-    std::unique_ptr<NDataModelDataSet> loaded(CKvXml2DataSet::GetDataSet(text));
-    if (!loaded || loaded->GetFieldCount() == 0)
-        return nullptr;
-    loaded->LoadDataSetXMLBuf(text, 0);
-    CStringArray names;
-    CKvSpecialDataSetOpr::GetFieldArray(loaded.get(), names);
-    names[0].Replace(kCornerInFile, YaoJinTable::kCornerField);
-    for (INT_PTR i = 1; i < names.GetSize(); ++i) {
-        names[i].Replace(L"bb", L"");
-        names[i].Replace(L"ee", L"");
-        names[i] = CDlg_LiangYaoJin::DecodeConditionFieldName(names[i]);
-    }
-    std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSetOpr::GetDataSet(names));
-    for (int r = 1; r <= loaded->GetRowCount(); ++r) {
-        const int row = table->InsertRow(0);
-        for (int col = 0; col < loaded->GetFieldCount(); ++col)
-            table->SetAsString(col, row, loaded->GetAsString(col, r));
-    }
-    for (int col = 1; col < table->GetFieldCount(); ++col)
-        heights.Add(table->GetFieldName(col));
-    for (int r = 1; r <= table->GetRowCount(); ++r)
-        widths.Add(table->GetAsString(0, r));
-    return table;
-}
-
 // A text that is there but gives no table: what a save must not replace without a copy.
 bool DoesNotLoad(const CString& text)
 {
     CStringArray heights, widths;
-    return !text.IsEmpty() && !ReadTable(text, heights, widths);
+    return !text.IsEmpty() && !YaoJinTable::ReadTable(text, heights, widths);
 }
 
 CString ReadFile(const CString& path)
@@ -91,22 +54,12 @@ CString ReadFile(const CString& path)
 
 CString CDlg_LiangYaoJin::EncodeConditionFieldName(const CString& condition)
 {
-    CString coded = condition;
-    coded.Replace(L"<=", L"dd");
-    coded.Replace(L"<", L"xx");
-    coded.Replace(L">=", L"qq");
-    coded.Replace(L">", L"mm");
-    return coded;
+    return YaoJinTable::EncodeFieldName(condition);
 }
 
 CString CDlg_LiangYaoJin::DecodeConditionFieldName(const CString& fieldName)
 {
-    CString condition = fieldName;
-    condition.Replace(L"dd", L"<=");
-    condition.Replace(L"xx", L"<");
-    condition.Replace(L"qq", L">=");
-    condition.Replace(L"mm", L">");
-    return condition;
+    return YaoJinTable::DecodeFieldName(fieldName);
 }
 
 int CDlg_LiangYaoJin::WriteTableFile(const CString& path, const NDataModelDataSet* rows, const CStringArray& heights)
@@ -132,7 +85,7 @@ int CDlg_LiangYaoJin::SaveYaoJinTableFile(NDataModelDataSet* table)
 NDataModelDataSet* CDlg_LiangYaoJin::LoadYaoJinTable(const CString& path)
 {
     const CString text = ReadFile(path);
-    if (std::unique_ptr<NDataModelDataSet> table = ReadTable(text, m_arrHeightCondition, m_arrWidthCondition))
+    if (std::unique_ptr<NDataModelDataSet> table = YaoJinTable::ReadTable(text, m_arrHeightCondition, m_arrWidthCondition))
         return table.release();
     if (!text.IsEmpty() && !path.IsEmpty() && path == m_strFilePath) {
         tessarel::diag::write("side-bar table file " + tessarel::toUtf8(path.GetString()) +
@@ -178,7 +131,7 @@ void CDlg_LiangYaoJin::OnImportTable()
         return;
     // The file is read before the table is given up, so a file without a table loses nothing.
     CStringArray heights, widths;
-    std::unique_ptr<NDataModelDataSet> table = ReadTable(ReadFile(path), heights, widths);
+    std::unique_ptr<NDataModelDataSet> table = YaoJinTable::ReadTable(ReadFile(path), heights, widths);
     if (!table) {
         UIFunction::KVMessageBox(L"导入失败!", L"", 0);
         return;

@@ -1,5 +1,8 @@
 #include "tables/YaoJinTable.h"
 
+#include "mfc/Arrays.h"
+#include "suite/dataset/CKvSpecialDataSetOpr.h"
+#include "suite/dataset/CKvXml2DataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
 
 namespace YaoJinTable {
@@ -10,5 +13,57 @@ NDataModelDataSet* NewCornerTable()
     table->AddField(kCornerField, NFIELD_TEXT, 0);
     return table;
 }
+
+CString EncodeFieldName(const CString& condition)
+{
+    CString coded = condition;
+    coded.Replace(L"<=", L"dd");
+    coded.Replace(L"<", L"xx");
+    coded.Replace(L">=", L"qq");
+    coded.Replace(L">", L"mm");
+    return coded;
+}
+
+CString DecodeFieldName(const CString& fieldName)
+{
+    CString condition = fieldName;
+    condition.Replace(L"dd", L"<=");
+    condition.Replace(L"xx", L"<");
+    condition.Replace(L"qq", L">=");
+    condition.Replace(L"mm", L">");
+    return condition;
+}
+
+std::unique_ptr<NDataModelDataSet> ReadTable(const CString& text, CStringArray& heights, CStringArray& widths)
+{
+    heights.RemoveAll();
+    widths.RemoveAll();
+    if (text.IsEmpty())
+        return nullptr;
+    std::unique_ptr<NDataModelDataSet> loaded(CKvXml2DataSet::GetDataSet(text));
+    if (!loaded || loaded->GetFieldCount() == 0)
+        return nullptr;
+    loaded->LoadDataSetXMLBuf(text, 0);
+    CStringArray names;
+    CKvSpecialDataSetOpr::GetFieldArray(loaded.get(), names);
+    names[0].Replace(kCornerFieldInFile, kCornerField);
+    for (INT_PTR i = 1; i < names.GetSize(); ++i) {
+        names[i].Replace(L"bb", L"");
+        names[i].Replace(L"ee", L"");
+        names[i] = DecodeFieldName(names[i]);
+    }
+    std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSetOpr::GetDataSet(names));
+    for (int r = 1; r <= loaded->GetRowCount(); ++r) {
+        const int row = table->InsertRow(0);
+        for (int col = 0; col < loaded->GetFieldCount(); ++col)
+            table->SetAsString(col, row, loaded->GetAsString(col, r));
+    }
+    for (int col = 1; col < table->GetFieldCount(); ++col)
+        heights.Add(table->GetFieldName(col));
+    for (int r = 1; r <= table->GetRowCount(); ++r)
+        widths.Add(table->GetAsString(0, r));
+    return table;
+}
+
 
 } // namespace YaoJinTable

@@ -164,7 +164,7 @@ TEST_F(CalSelectLoad, RelationsPastTheBoundAreRefusedWithALogLine)
     tessarel::diag::setSink(previous);
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(log, std::vector<std::string>{"calculation selection file gjCalSelect.ini: its relations come to more "
-                                            "than 1000000 pairs; only the entries before that are read"});
+                                            "than 100000 pairs; only the entries before that are read"});
     EXPECT_EQ(gj(101), (std::vector<int>{201}));
     EXPECT_TRUE(gj(103).empty());
 }
