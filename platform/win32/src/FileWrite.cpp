@@ -82,15 +82,33 @@ void remember(const fs::path& file)
     j.originals[file] = fs::is_regular_file(file, ec) ? readFile(file) : std::nullopt;
 }
 
+// The temporary file, created new: whatever holds its name (a file an earlier save left, a link
+// planted there) is removed, never opened or followed; a folder there stops the save.
+int createNew(const fs::path& temp)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+        struct stat held {};
+        if (::lstat(temp.c_str(), &held) == 0 && S_ISDIR(held.st_mode)) {
+            errno = EISDIR;
+            return -1;
+        }
+        if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // Writes the bytes beside the (resolved) file and renames them over it.
 std::string writeResolved(const fs::path& file, std::string_view bytes, const std::optional<fs::path>& backup)
 {
-    std::string pattern = file.string() + ".saving.XXXXXX";
-    // mkstemp creates the file new: a name planted under it is never followed.
-    const int fd = ::mkstemp(pattern.data());
+    const fs::path temp = file.string() + ".saving";
+    const int fd = createNew(temp);
     if (fd < 0)
         return errnoText("create a file beside", file);
-    const fs::path temp = pattern;
     struct stat old {};
     mode_t mode = 0;
     if (::stat(file.c_str(), &old) == 0) {

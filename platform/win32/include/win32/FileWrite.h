@@ -1,6 +1,7 @@
 #pragma once
-// The one way files are written: the new content goes to a file created new beside the target,
-// is flushed, and is renamed over the target, so a write that fails part-way leaves the old file
+// The one way files are written: the new content goes to a file created new beside the target
+// (its name with ".saving" added; whatever held that name is removed first, never followed), is
+// flushed, and is renamed over the target, so a write that fails part-way leaves the old file
 // whole. While a project is open, a write that a link would lead out of the project folder, onto
 // its database or onto one of its floors' drawings is refused. A run may keep a journal of what
 // it replaced, to put the files back as they were.
