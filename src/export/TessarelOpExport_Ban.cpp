@@ -1,15 +1,24 @@
 // The slab-bar entry points of the exported interface.
+#include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGeTol.h"
 #include "cad/AcGeVector3d.h"
+#include "common/CommonLogic_Selection.h"
+#include "common/KvAcDbOpenAction.h"
 #include "common/NotBuilt.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "slab/BanLogic.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
 
 namespace {
+
+constexpr const wchar_t* kSource = L"TessarelOpExport";
+// The line through the point along the direction runs this far before it is extended.
+constexpr double kOutlineLineLength = 100.0;
 
 // The key of the hosts of the bar's kind: slabs for 11xx, raft slabs for 12xx; 0 for another.
 int HostKeyOfBar(AcDbObjectId barId)
@@ -55,23 +64,45 @@ int CTessarelOpExport::GetBanOnBanJin(AcDbObjectId barId, const AcArray<AcDbObje
 
 void CTessarelOpExport::CheckBanJinArea() { TESSAREL_NOT_BUILT(); }
 
-int CTessarelOpExport::SelectBanJin(AcDbObjectId& /*barId*/) { TESSAREL_NOT_BUILT(); }
-
-int CTessarelOpExport::GetBanJinOnBan(AcDbObjectId /*slabId*/, AcArray<AcDbObjectId>& /*barIds*/)
+int CTessarelOpExport::SelectBanJin(AcDbObjectId& barId)
 {
-    TESSAREL_NOT_BUILT();
+    AcDbObjectIdArray picked;
+    const int answer = CommonLogic::SelectComFromUser(picked, L"请选择板筋", L"KVDBBANJIN,KVACZZSTEEL,KVACBANKBFJ", true);
+    if (!picked.isEmpty())
+        barId = picked.first();
+    return answer;
 }
 
-int CTessarelOpExport::BuildSLGJ(int /*comId*/, AcArray<AcDbObjectId> /*slabIds*/, AcGePoint3d /*pt*/,
-                                 AcGeVector3d /*dir*/, AcDbObjectId& /*barId*/)
+int CTessarelOpExport::GetBanJinOnBan(AcDbObjectId slabId, AcArray<AcDbObjectId>& barIds)
 {
-    TESSAREL_NOT_BUILT();
+    return CBanLogic::Instance()->GetBanJinOnBan(slabId, barIds);
 }
 
-int CTessarelOpExport::BuildSLGJ(int /*comId*/, const AcDbPolyline& /*outline*/, AcGePoint3d /*pt*/,
-                                 AcGeVector3d /*dir*/, AcDbObjectId& /*barId*/)
+int CTessarelOpExport::BuildSLGJ(int comId, AcArray<AcDbObjectId> slabIds, AcGePoint3d pt, AcGeVector3d dir,
+                                 AcDbObjectId& barId)
 {
-    TESSAREL_NOT_BUILT();
+    if (slabIds.isEmpty())
+        return 0;
+    if (slabIds.length() == 1)
+        return CBanLogic::Instance()->BuildSLGJ(comId, slabIds.first(), pt, 1, dir, barId);
+    return CBanLogic::Instance()->BuildSLGJ_MultiBan(comId, slabIds, pt, 1, dir, barId, 0);
+}
+
+int CTessarelOpExport::BuildSLGJ(int comId, const AcDbPolyline& outline, AcGePoint3d pt, AcGeVector3d dir,
+                                 AcDbObjectId& barId)
+{
+    // A direction of no length would give a degenerate line: nothing is built.
+    dir = dir.normal(AcGeContext::gTol);
+    if (dir.isZeroLength())
+        return 0;
+    const AcDbLine line(pt, pt + dir * kOutlineLineLength);
+    AcGePoint3dArray points;
+    outline.intersectWith(&line, AcDb::kExtendArg, points);
+    KvFun::ent::SortPoints(points, dir);
+    if (points.length() < 2)
+        return 0;
+    AcGePoint3d first = points.first(), last = points.last();
+    return CBanLogic::Instance()->CreateBanJin(outline, comId, first, last, 0.0, barId);
 }
 
 int CTessarelOpExport::BuildKBFJ(int /*comId*/, AcArray<AcDbObjectId> /*slabIds*/, AcGePoint3d /*pt*/,
@@ -105,10 +136,17 @@ int CTessarelOpExport::SetZYLable(AcDbObjectId /*barId*/, AcGeVector3d /*dir*/, 
     TESSAREL_NOT_BUILT();
 }
 
-int CTessarelOpExport::IsFSJ(AcDbObjectId /*barId*/) { TESSAREL_NOT_BUILT(); }
-
-int CTessarelOpExport::GetFSJXData(AcDbObjectId /*barId*/, int& /*mode*/, AcGePoint3d& /*centre*/,
-                                   double& /*radius*/, AcGePoint3d& /*edgePt*/)
+int CTessarelOpExport::IsFSJ(AcDbObjectId barId)
 {
-    TESSAREL_NOT_BUILT();
+    TKvAcDbOpenAcTion<CKvAcBanJin> open;
+    CKvAcBanJin* bar = nullptr;
+    if (open.Open(bar, barId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    return bar->IsFSJ();
+}
+
+int CTessarelOpExport::GetFSJXData(AcDbObjectId barId, int& mode, AcGePoint3d& centre, double& radius,
+                                   AcGePoint3d& edgePt)
+{
+    return CBanLogic::Instance()->GetFSJXData(barId, mode, centre, radius, edgePt);
 }

@@ -1,20 +1,135 @@
-// The duplicate checks of the exported interface.
+// The duplicate checks of the exported interface. Each pairs the members of one operation key
+// with those lying over them (the kernel's candidate map, through its R-tree) and tests each
+// pair once; the lists of handled and erased members keep a hash set beside them, so the
+// membership tests stay constant-time on a whole floor.
+#include <unordered_set>
+#include <vector>
+
+#include "beam/commands/DiaoJinLinks.h"
 #include "common/NotBuilt.h"
+#include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
+#include "mfc/CArray.h"
+#include "suite/base/KvCommon.h"
+#include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+const wchar_t* const kRepeated = L"构件重复";
+// Parallel within 5 degrees.
+constexpr double kParallelTol = 0.0872664626;
+// Masonry-wall reinforcement repeats within this distance.
+constexpr double kQtjjRepeatTol = 10.0;
+
+// A list in its order, with constant-time membership.
+class IdList {
+public:
+    bool Has(AcDbObjectId id) const { return m_set.count(id) != 0; }
+    void Add(AcDbObjectId id)
+    {
+        if (m_set.insert(id).second)
+            m_ids.append(id);
+    }
+    const AcDbObjectIdArray& Ids() const { return m_ids; }
+
+private:
+    AcDbObjectIdArray m_ids;
+    std::unordered_set<AcDbObjectId> m_set;
+};
+
+SLPubFun::ErrorInfo Finding(AcDbObjectId scanned, AcDbObjectId duplicate)
+{
+    SLPubFun::ErrorInfo info;
+    info.text = kRepeated;
+    info.ids.append(scanned);
+    info.ids.append(duplicate);
+    return info;
+}
+
+// The candidate map of the objects of key in db over themselves.
+SLPubFun::ObjInMap CandidatesOfKey(AcDbDatabase* db, int key, double tol)
+{
+    SLPubFun::ObjInMap map;
+    AcDbObjectIdArray ids;
+    if (db && SLPubFun::GetObjsOfKey(db, key, ids) > 0)
+        SLPubFun::GetObjIn(ids, map, tol);
+    return map;
+}
+
+// The scan of the reporting checks: each member B with its candidates other than itself and
+// not scanned before, at most one finding per B; prepare may narrow B's candidates first.
+template <class Prepare, class Duplicates>
+void ReportFirstDuplicates(const SLPubFun::ObjInMap& map, std::vector<SLPubFun::ErrorInfo>& errors,
+                           Prepare prepare, Duplicates duplicates)
+{
+    IdList handled;
+    std::vector<SLPubFun::ErrorInfo> found;
+    for (const auto& [b, hits] : map) {
+        AcDbObjectIdArray candidates = hits;
+        candidates.remove(b);
+        prepare(b, candidates);
+        handled.Add(b);
+        for (int i = 0; i < candidates.length(); ++i) {
+            const AcDbObjectId x = candidates[i];
+            if (x == b || handled.Has(x) || !duplicates(b, x))
+                continue;
+            found.push_back(Finding(b, x));
+            break;
+        }
+    }
+    SLPubFun::AppendErrorInfo(errors, found);
+}
+
+struct DJLinks {
+    AcDbObjectId main, secondary;
+    bool live = true;
+};
+
+DJLinks LinksOf(AcDbObjectId djId)
+{
+    DJLinks links;
+    links.live = GetValidDJLiang(djId, kDJMainSlot, links.main) != 0;
+    links.live = GetValidDJLiang(djId, kDJSecondarySlot, links.secondary) != 0 && links.live;
+    return links;
+}
+
+} // namespace
 
 int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& /*barIds*/, const AcArray<AcDbObjectId>& /*otherIds*/)
 {
     TESSAREL_NOT_BUILT();
 }
 
-void CTessarelOpExport::JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& /*errors*/, AcDbDatabase* /*db*/)
+void CTessarelOpExport::JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)
 {
-    TESSAREL_NOT_BUILT();
+    ReportFirstDuplicates(
+        CandidatesOfKey(db, EOp_DiaoJin, 0.0), errors, [](AcDbObjectId, AcDbObjectIdArray&) {},
+        [](AcDbObjectId b, AcDbObjectId x) {
+            const DJLinks lb = LinksOf(b), lx = LinksOf(x);
+            // Sharing a beam, or a link that no longer holds, makes the pair a duplicate.
+            return !lb.live || !lx.live || (!lb.main.isNull() && lb.main == lx.main) ||
+                   (!lb.secondary.isNull() && lb.secondary == lx.secondary);
+        });
 }
 
-void CTessarelOpExport::JudgeRepeat_Qtjj(std::vector<SLPubFun::ErrorInfo>& /*errors*/, AcDbDatabase* /*db*/)
+void CTessarelOpExport::JudgeRepeat_Qtjj(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)
 {
-    TESSAREL_NOT_BUILT();
+    CArray<CGeBorder> segments;
+    ReportFirstDuplicates(
+        CandidatesOfKey(db, EOp_QTJJ, 0.0), errors,
+        [&segments](AcDbObjectId b, AcDbObjectIdArray& candidates) {
+            SLPubFun::RemoveEntNotOnSameLevel(candidates, SLPubFun::GetLevel(b));
+            CGeLineOpr::Instance()->CreateBorder(b, segments);
+        },
+        [&segments](AcDbObjectId, AcDbObjectId x) {
+            CArray<CGeBorder> own;
+            CGeLineOpr::Instance()->CreateBorder(x, own);
+            return AreaOpr::IsSubRepeat(own, segments, kQtjjRepeatTol);
+        });
 }
 
 void CTessarelOpExport::JudgeRepeat_CJ(int /*raft*/, std::vector<SLPubFun::ErrorInfo>& /*errors*/, AcDbDatabase* /*db*/)
@@ -22,8 +137,19 @@ void CTessarelOpExport::JudgeRepeat_CJ(int /*raft*/, std::vector<SLPubFun::Error
     TESSAREL_NOT_BUILT();
 }
 
-void CTessarelOpExport::JudgeSteelRepeat_Comn(CRegistOpSingle::EOpSingle_T /*key*/,
-                                              std::vector<SLPubFun::ErrorInfo>& /*errors*/, AcDbDatabase* /*db*/)
+void CTessarelOpExport::JudgeSteelRepeat_Comn(CRegistOpSingle::EOpSingle_T key,
+                                              std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)
 {
-    TESSAREL_NOT_BUILT();
+    // Every pair of a cluster is reported: the scan of a member's candidates goes on.
+    const SLPubFun::ObjInMap map = CandidatesOfKey(db, key, -10.0);
+    IdList handled;
+    for (const auto& [b, candidates] : map) {
+        handled.Add(b);
+        const AcGeVector3d dirB = ComAct::GetVectorX(b);
+        for (int i = 0; i < candidates.length(); ++i) {
+            const AcDbObjectId x = candidates[i];
+            if (!handled.Has(x) && kvcommon::IsParallel(ComAct::GetVectorX(x), dirB, kParallelTol))
+                errors.push_back(Finding(b, x));
+        }
+    }
 }

@@ -49,14 +49,19 @@ bool IsSameDirc(const AcGeVector3d &v, const AcGeVector3d &w, double tol) {
 }
 
 AcGeVector3d GetPositiveVector(const AcGeVector3d &v, double tol) {
+  return GetPositiveVector(v, tol, AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0));
+}
+
+AcGeVector3d GetPositiveVector(const AcGeVector3d &v, double tol, const AcGeVector3d &negX,
+                               const AcGeVector3d &negY) {
   AcGeVector3d u = v.normal(AcGeContext::gTol);
   if (u.isZeroLength())
     return u;
   constexpr double kPi = std::numbers::pi;
-  double a = GetAngleOnXY(u);
-  bool nearlyY = (a >= kPi / 2 - tol && a < kPi / 2 + tol) ||
-                 (a >= 3 * kPi / 2 - tol && a <= 3 * kPi / 2 + tol);
-  if (nearlyY ? u.y < 0.0 : u.x < 0.0)
+  // The plan angle from negY's sense, in [0, 2*pi): near 0 or pi lies on its axis.
+  double a = std::fmod(GetAngleOnXY(u) - GetAngleOnXY(negY) + 2 * kPi, 2 * kPi);
+  bool nearAxis = a <= tol || a >= 2 * kPi - tol || std::abs(a - kPi) <= tol;
+  if ((nearAxis ? u.dotProduct(negY) : u.dotProduct(negX)) > 0.0)
     u.negate();
   return u;
 }

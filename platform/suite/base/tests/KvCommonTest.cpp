@@ -183,6 +183,18 @@ TEST(KvCommonVectors, ParallelSameDirectionAndPositiveSense) {
   for (const Case &c : cases) {
     AcGeVector3d p = kvcommon::GetPositiveVector(c.in, c.tol);
     EXPECT_TRUE(p.isEqualTo(c.out.normal(), AcGeTol())) << c.in.x << "," << c.in.y;
+    // The default references are the negative axes.
+    EXPECT_TRUE(kvcommon::GetPositiveVector(c.in, c.tol, {-1, 0, 0}, {0, -1, 0}).isEqualTo(p, AcGeTol()));
+  }
+  // Other references turn the other senses round.
+  const Case turned[] = {
+      {{1, 0, 0}, {-1, 0, 0}, 0.1},
+      {{0, 1, 0}, {0, -1, 0}, 0.1},
+      {{-3, 4, 0}, {-0.6, 0.8, 0}, 0.1},
+  };
+  for (const Case &c : turned) {
+    AcGeVector3d p = kvcommon::GetPositiveVector(c.in, c.tol, {1, 0, 0}, {0, 1, 0});
+    EXPECT_TRUE(p.isEqualTo(c.out, AcGeTol())) << c.in.x << "," << c.in.y;
   }
 }
 

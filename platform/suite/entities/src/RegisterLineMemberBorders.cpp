@@ -6,6 +6,7 @@
 #include "suite/entities/KvAcAreaEnt.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcLineEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/KvPoly.h"
 #include "suite/geometry/GeLineOprBorders.h"
 
@@ -31,6 +32,10 @@ int lineMemberBorders(AcDbObjectId id, CArray<CGeBorder>& borders)
     } else if (auto* multi = CKvAcMultiLineEnt::cast(entity)) {
         for (int i = 0; i < multi->GetBorderCount(); ++i, ++added)
             borders.Add(multi->GetBorderAt(i));
+    } else if (auto* qtjj = CKvAcQTJJ::cast(entity)) {
+        // Masonry-wall reinforcement runs along its own piece.
+        borders.Add(CGeBorder(qtjj->GetBeginPt(), qtjj->GetEndPt(), qtjj->GetBulge(), id));
+        added = 1;
     }
     entity->close();
     return added;

@@ -2,6 +2,7 @@
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "suite/geometry/GeLineOpr.h"
 
 #include <algorithm>
 #include <utility>
@@ -242,6 +243,17 @@ int GetMaxBorder(const CArray<CGeBorder> &borders) {
     if (best < 0 || borders[i].GetLength() > borders[best].GetLength())
       best = i;
   return best;
+}
+
+bool IsSubRepeat(const CArray<CGeBorder> &sub, const CArray<CGeBorder> &borders, double tol) {
+  if (sub.GetSize() == 0)
+    return false;
+  for (INT_PTR i = 0; i < sub.GetSize(); ++i) {
+    CArray<CGeBorder> left;
+    if (!CGeLineOpr::Instance()->Subtract(sub[i], borders, left, tol) || left.GetSize() != 0)
+      return false;
+  }
+  return true;
 }
 
 } // namespace AreaOpr

@@ -174,6 +174,35 @@ TEST(GeLineOpr, SubtractRemovesStretchesAlongCutters) {
   EXPECT_TRUE(same(pieces[1].GetPointBegin(), {60, 0, 0}));
 }
 
+TEST(AreaOpr, SubRepeatWhenEveryBorderLiesAlongTheOthers) {
+  const Borders course{CGeBorder({0, 0, 0}, {100, 0, 0}), CGeBorder({100, 0, 0}, {100, 50, 0})};
+  struct Case {
+    const char *name;
+    Borders sub;
+    bool repeats;
+  };
+  const Case cases[] = {
+      {"the same course", course, true},
+      {"reversed, 8 aside", Borders{CGeBorder({100, 8, 0}, {0, 8, 0})}, true},
+      {"a short piece over the long one", Borders{CGeBorder({20, 0, 0}, {60, 0, 0})}, true},
+      {"12 aside", Borders{CGeBorder({0, 12, 0}, {100, 12, 0})}, false},
+      {"running on 20 past the end", Borders{CGeBorder({0, 0, 0}, {120, 0, 0})}, false},
+      {"crossing", Borders{CGeBorder({50, -20, 0}, {50, 20, 0})}, false},
+      {"nothing", Borders{}, false},
+  };
+  CArray<CGeBorder> others;
+  fill(others, course);
+  for (const Case &c : cases) {
+    CArray<CGeBorder> sub;
+    fill(sub, c.sub);
+    EXPECT_EQ(AreaOpr::IsSubRepeat(sub, others, 10), c.repeats) << c.name;
+  }
+  CArray<CGeBorder> shortPiece, longPiece;
+  fill(shortPiece, {CGeBorder({20, 0, 0}, {60, 0, 0})});
+  fill(longPiece, course);
+  EXPECT_FALSE(AreaOpr::IsSubRepeat(longPiece, shortPiece, 10)) << "one way only";
+}
+
 TEST(GeLineOpr, ParallelAndParallelAtPoint) {
   CGeLineOpr *opr = CGeLineOpr::Instance();
   EXPECT_EQ(opr, CGeLineOpr::Instance());

@@ -6,6 +6,7 @@
 #include "cad/AdsRb.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcLineEnt.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/SLPubFun.h"
@@ -57,6 +58,24 @@ AcGePoint3d GetInsertPt(AcDbObjectId id)
     const AcGePoint3d pt = entity->GetRefPoint();
     entity->close();
     return pt;
+}
+
+AcGeVector3d GetVectorX(AcDbObjectId id)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return AcGeVector3d(0.0, 0.0, 0.0);
+    AcGeVector3d dir = AcGeVector3d(0.0, 0.0, 0.0);
+    if (auto* dot = CKvAcDotEnt::cast(entity)) {
+        dir = dot->GetVctX();
+    } else if (auto* line = CKvAcLineEnt::cast(entity)) {
+        CArray<CGeBorder> borders;
+        line->GetBorderArr(borders);
+        if (borders.GetSize() > 0)
+            dir = borders[0].GetVectorBegin();
+    }
+    entity->close();
+    return dir;
 }
 
 int HasLx(const AcDbObjectIdArray& ids)

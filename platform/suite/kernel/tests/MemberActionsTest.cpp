@@ -90,6 +90,13 @@ TEST_F(MemberActions, LevelsAndDefaults_SuiteEntitiesOnOneLevelForeignObjectsOnN
     ASSERT_EQ(ids.length(), 1);
     EXPECT_EQ(ids[0], beam);
 
+    // A level of its own counts in place of the drawing's.
+    ASSERT_EQ(SLPubFun::SetLevel(beam, 2), 1);
+    EXPECT_EQ(SLPubFun::GetLevel(beam), 2);
+    EXPECT_EQ(SLPubFun::RemoveEntNotOnSameLevel(ids, 0), 1);
+    EXPECT_EQ(SLPubFun::SetLevel(line, 2), 0);
+    EXPECT_EQ(SLPubFun::GetLevel(line), -1);
+
     int mode = 7;
     double lower = 11, upper = 22;
     EXPECT_EQ(BGOpr::GetBGDefault(beam, mode, lower, upper), 0) << "no component";
@@ -109,6 +116,15 @@ TEST_F(MemberActions, WidthAndInsertPoint_OfLineAndPointMembers)
     EXPECT_EQ(left, 150);
     EXPECT_TRUE(ComAct::GetInsertPt(column).isEqualTo(AcGePoint3d(1000, 2000, 0)));
     EXPECT_FALSE(ComAct::IsLean(beam));
+}
+
+TEST_F(MemberActions, VectorX_OfPointAndLineMembers)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {0, -6000, 0}, 300);
+    const AcDbObjectId column = floor.column({1000, 2000, 0});
+    EXPECT_TRUE(ComAct::GetVectorX(beam).isEqualTo(AcGeVector3d(0, -1, 0)));
+    EXPECT_TRUE(ComAct::GetVectorX(column).isEqualTo(AcGeVector3d::kXAxis));
+    EXPECT_TRUE(ComAct::GetVectorX(AcDbObjectId()).isZeroLength());
 }
 
 TEST_F(MemberActions, GroupHandle_StoredOnTheMember)

@@ -69,6 +69,11 @@ bool IsSameDirc(const AcGeVector3d &v, const AcGeVector3d &w, double tol);
 // The unit vector turned to the positive sense: within tol (radians) of the Y axis its y is not
 // negative, otherwise its x is not negative. The zero vector stays zero.
 AcGeVector3d GetPositiveVector(const AcGeVector3d &v, double tol);
+// The same against two reference senses, which count as negative: within tol of negY's axis the
+// vector is turned when it points along negY, otherwise when it points along negX. The form
+// above is this one with (-1, 0, 0) and (0, -1, 0).
+AcGeVector3d GetPositiveVector(const AcGeVector3d &v, double tol, const AcGeVector3d &negX,
+                               const AcGeVector3d &negY);
 // Whether the ranges [a1, a2] and [b1, b2] (either bound order) overlap. flag 1: they must
 // overlap by more than tol, so ranges that only touch do not count; flag 0: ranges that come
 // within tol of each other count.

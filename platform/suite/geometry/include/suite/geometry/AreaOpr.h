@@ -44,4 +44,10 @@ int GetClosestBorder(const AcGePoint3d &pt, const CArray<CGeBorder> &borders, Ac
 // Index of the longest border (the first of equal ones); -1 when empty.
 int GetMaxBorder(const CArray<CGeBorder> &borders);
 
+// Whether the borders of sub repeat those of borders: every one of them lies along them,
+// parallel and within tol, leaving no stretch of tol or more uncovered. A guess of the
+// stand-in: the suite does not say whether the test runs both ways; it runs one way, so a short
+// piece over a long one repeats it. Never for an empty sub.
+bool IsSubRepeat(const CArray<CGeBorder> &sub, const CArray<CGeBorder> &borders, double tol);
+
 } // namespace AreaOpr

@@ -6,6 +6,7 @@
 #include "cad/AcDbHandle.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "cad/AcGeVector3d.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
@@ -26,6 +27,9 @@ int GetWidth(AcDbObjectId id, double& width);
 // The member's insert point (a point member's, a line member's axis middle); the origin when
 // the object is no suite entity.
 AcGePoint3d GetInsertPt(AcDbObjectId id);
+// The member's X direction: a point member's (bars included) own, a line member's at the begin
+// of its first axis border; the zero vector for anything else.
+AcGeVector3d GetVectorX(AcDbObjectId id);
 // Nonzero for a sloped member (its elevation record is sloped).
 int IsLean(AcDbObjectId id);
 // Nonzero when one of the members is a spiral slab or raft slab. A guess of the stand-in: the

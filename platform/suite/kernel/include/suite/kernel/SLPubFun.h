@@ -5,6 +5,7 @@
 // list where one is given. Out lists are appended to; an output value is left alone when there
 // is no answer.
 #include <map>
+#include <vector>
 
 #include "cad/AcArray.h"
 #include "cad/AdsDefs.h"
@@ -28,6 +29,8 @@ struct ErrorInfo {
     CString text;
     AcDbObjectIdArray ids;
 };
+// Appends the findings of a check to the caller's list, in their order.
+void AppendErrorInfo(std::vector<ErrorInfo>& errors, const std::vector<ErrorInfo>& found);
 
 // The objects the operation of key claims, of the working database, of db, or of several keys
 // (in the keys' order, each id once). An unregistered key adds nothing. Answers the number added.
@@ -97,6 +100,10 @@ int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids);
 
 // The level of a suite entity (CKvAcEntity::GetLevel); -1 for any other object.
 int GetLevel(AcDbObjectId id);
+// Gives the suite entity a level of its own, which GetLevel answers in place of the entity's.
+// A guess of the stand-in, whose drawings hold one level: the level is kept in the entity's
+// extended data. 1 when written.
+int SetLevel(AcDbObjectId id, int level);
 // Takes out of the list the objects not on the level; answers the number taken out.
 int RemoveEntNotOnSameLevel(AcDbObjectIdArray& ids, int level);
 
