@@ -10,7 +10,7 @@
 using namespace tessarel::suite::entities;
 
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcSteelBarEnt, CKvAcDotPolyEnt, KVACSTEELBARENT, 1)
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanJin, CKvAcSteelBarEnt, KVACBANJIN, 1)
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanJin, CKvAcSteelBarEnt, KVDBBANJIN, 1)
 // Version 2 adds the stretch type.
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanKBFJ, CKvAcBanJin, KVACBANKBFJ, 2)
 // Version 2 adds the bar's segment and its main axis.

@@ -1,0 +1,142 @@
+// The duplicate checks: which overlapping hanger bars, masonry-wall reinforcement and members of
+// one operation key are reported, in what order, and what the checks leave alone.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "beam/commands/DiaoJinLinks.h"
+#include "common/ComponentTypes.h"
+#include "common/OperationKeys.h"
+#include "export/TessarelOpExport.h"
+#include "slab/tests/SlabCommandFloor.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+using Pair = std::pair<AcDbObjectId, AcDbObjectId>;
+
+class TessarelOpExportRepeatTest : public SlabCommandFloor {
+protected:
+    void SetUp() override
+    {
+        SlabCommandFloor::SetUp();
+        kl = component(101);
+    }
+    AcDbObjectId hanger(double x, double y, AcGeVector3d dir = AcGeVector3d::kXAxis)
+    {
+        if (!dj)
+            dj = component(ComType_DiaoJin);
+        tessarel::suite::RebarSpec spec;
+        spec.kind = tessarel::suite::RebarKind::kHangerBar;
+        spec.comId = dj;
+        spec.at = AcGePoint3d(x, y, 0);
+        spec.dirX = dir;
+        return builder->addRebar(spec);
+    }
+    AcDbObjectId liang(double y) { return beam(kl, {AcGePoint3d(-3000, y, 0), AcGePoint3d(3000, y, 0)})[0]; }
+    // A piece of masonry-wall reinforcement along y = 0, 100 wide.
+    AcDbObjectId masonry(double x0, double x1)
+    {
+        if (!qtjj)
+            qtjj = component(ComType_QTJJ);
+        tessarel::suite::RebarSpec spec;
+        spec.kind = tessarel::suite::RebarKind::kMasonryBar;
+        spec.comId = qtjj;
+        spec.begin = AcGePoint3d(x0, 0, 0);
+        spec.end = AcGePoint3d(x1, 0, 0);
+        spec.outline = rect(x0, -50, x1, 50);
+        return builder->addRebar(spec);
+    }
+    static std::vector<Pair> pairs(const std::vector<SLPubFun::ErrorInfo>& errors)
+    {
+        std::vector<Pair> out;
+        for (const SLPubFun::ErrorInfo& e : errors) {
+            EXPECT_EQ(e.text, L"构件重复");
+            EXPECT_EQ(e.ids.length(), 2);
+            if (e.ids.length() == 2)
+                out.emplace_back(e.ids[0], e.ids[1]);
+        }
+        return out;
+    }
+    // The ids in scan order (the candidate map's).
+    static std::vector<AcDbObjectId> sorted(std::vector<AcDbObjectId> ids)
+    {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    std::vector<Pair> diaoJin()
+    {
+        std::vector<SLPubFun::ErrorInfo> errors;
+        CTessarelOpExport::JudgeRepeat_DiaoJin(errors, database.get());
+        return pairs(errors);
+    }
+
+    int kl = 0, dj = 0, qtjj = 0;
+};
+
+TEST_F(TessarelOpExportRepeatTest, DiaoJin_AtMostOneFindingPerBarInScanOrder)
+{
+    const AcDbObjectId main = liang(0);
+    const std::vector<AcDbObjectId> bars = sorted({hanger(0, 0), hanger(100, 0), hanger(200, 0)});
+    for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(SetDJLinks(bars[k], main, liang(1000.0 * (k + 1))), 1);
+    const std::vector<Pair> expected{{bars[0], bars[1]}, {bars[1], bars[2]}};
+    EXPECT_EQ(diaoJin(), expected);
+}
+
+TEST_F(TessarelOpExportRepeatTest, DiaoJin_DifferentLiveLinksAreNoDuplicateADeadLinkIs)
+{
+    const std::vector<AcDbObjectId> bars = sorted({hanger(0, 0), hanger(100, 0)});
+    const AcDbObjectId secondary = liang(2000);
+    ASSERT_EQ(SetDJLinks(bars[0], liang(0), liang(1000)), 1);
+    ASSERT_EQ(SetDJLinks(bars[1], liang(-1000), secondary), 1);
+    EXPECT_TRUE(diaoJin().empty());
+
+    KvFun::ent::Erase(secondary);
+    const std::vector<Pair> expected{{bars[0], bars[1]}};
+    EXPECT_EQ(diaoJin(), expected);
+    // Apart, even unlinked bars are not compared; nothing in the drawing changed.
+    hanger(9000, 9000);
+    EXPECT_EQ(diaoJin(), expected);
+}
+
+TEST_F(TessarelOpExportRepeatTest, Qtjj_OverlappingPiecesOfOneLevel)
+{
+    const std::vector<AcDbObjectId> pieces = sorted({masonry(0, 6000), masonry(1000, 3000)});
+    std::vector<SLPubFun::ErrorInfo> errors;
+    CTessarelOpExport::JudgeRepeat_Qtjj(errors, database.get());
+    // The scanned piece runs beyond the short one, which lies over it.
+    const std::vector<Pair> expected{{pieces[0], pieces[1]}};
+    EXPECT_EQ(pairs(errors), expected);
+
+    ASSERT_EQ(SLPubFun::SetLevel(pieces[1], 1), 1);
+    errors.clear();
+    CTessarelOpExport::JudgeRepeat_Qtjj(errors, database.get());
+    EXPECT_TRUE(errors.empty()) << "on two levels";
+    CTessarelOpExport::JudgeRepeat_Qtjj(errors, nullptr);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TessarelOpExportRepeatTest, SteelRepeatComn_EveryParallelPairOfACluster)
+{
+    const std::vector<AcDbObjectId> bars = sorted({hanger(0, 0), hanger(50, 0), hanger(100, 0)});
+    hanger(50, 20, AcGeVector3d::kYAxis);
+    hanger(595, 0); // reaches 5 into the last: too little
+    std::vector<SLPubFun::ErrorInfo> errors;
+    errors.push_back({L"kept", AcDbObjectIdArray()});
+    CTessarelOpExport::JudgeSteelRepeat_Comn(static_cast<CRegistOpSingle::EOpSingle_T>(EOp_DiaoJin), errors, database.get());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front().text, L"kept");
+    errors.erase(errors.begin());
+    const std::vector<Pair> expected{{bars[0], bars[1]}, {bars[0], bars[2]}, {bars[1], bars[2]}};
+    EXPECT_EQ(pairs(errors), expected);
+
+    errors.clear();
+    CTessarelOpExport::JudgeSteelRepeat_Comn(CRegistOpSingle::EOp_QTJJ, errors, database.get());
+    EXPECT_TRUE(errors.empty()) << "a key without members";
+}
+
+} // namespace
