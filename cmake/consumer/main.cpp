@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 bool CallBeamEntryPoints();
+bool CallSlabWallEntryPoints();
 
 int main()
 {
@@ -99,7 +100,9 @@ int main()
 
     const bool beams = CallBeamEntryPoints();
     std::printf("beam entry points %s\n", beams ? "answered" : "wrong");
+    const bool slabsAndWalls = CallSlabWallEntryPoints();
+    std::printf("slab, wall and check entry points %s\n", slabsAndWalls ? "answered" : "wrong");
     tessarel::suite::closeProject();
     std::filesystem::remove_all(project);
-    return version > 0 && multiplied && handedOver && schedules && beams ? 0 : 1;
+    return version > 0 && multiplied && handedOver && schedules && beams && slabsAndWalls ? 0 : 1;
 }

@@ -105,11 +105,20 @@ int CTessarelOpExport::BuildSLGJ(int comId, const AcDbPolyline& outline, AcGePoi
     return CBanLogic::Instance()->CreateBanJin(outline, comId, first, last, 0.0, barId);
 }
 
-int CTessarelOpExport::BuildKBFJ(int /*comId*/, AcArray<AcDbObjectId> /*slabIds*/, AcGePoint3d /*pt*/,
-                                 AcGeVector3d /*dir*/, double /*leftWidth*/, double /*rightWidth*/,
-                                 AcDbObjectId& /*barId*/)
+int CTessarelOpExport::BuildKBFJ(int comId, AcArray<AcDbObjectId> slabIds, AcGePoint3d pt, AcGeVector3d dir,
+                                 double leftWidth, double rightWidth, AcDbObjectId& barId)
 {
-    TESSAREL_NOT_BUILT();
+    const int built = BuildSLGJ(comId, slabIds, pt, dir, barId);
+    if (!built)
+        return built;
+    // Bars of another kind than a cross-span negative one keep their widths.
+    TKvAcDbOpenAcTion<CKvAcBanKBFJ> open;
+    CKvAcBanKBFJ* bar = nullptr;
+    if (open.Open(bar, barId, AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk) {
+        bar->SetZZWidthLeft(leftWidth);
+        bar->SetZZWidthRight(rightWidth);
+    }
+    return built;
 }
 
 int CTessarelOpExport::BuildZZFJ(AcDbObjectId& /*barId*/, int /*comId*/, const AcGePoint3d& /*start*/,

@@ -90,6 +90,34 @@ TEST_F(TessarelOpExportBanTest, BuildSLGJ_OverAnOutline_FromItsFirstToItsLastCro
     EXPECT_EQ(slabBars().length(), 1);
 }
 
+TEST_F(TessarelOpExportBanTest, BuildKBFJ_WidthsOnANegativeBarOnly)
+{
+    const AcDbObjectId s = slab(slabCom, rect(0, 0, 3000, 2000));
+    struct Case {
+        int type;
+        double left, right;
+    };
+    for (const Case& c : {Case{1103, 250, 300}, Case{1101, 0, 0}}) {
+        AcDbObjectId id;
+        ASSERT_EQ(CTessarelOpExport::BuildKBFJ(component(c.type), ids({s}), {500, 300, 0}, {1, 0, 0}, 250, 300, id), 1)
+            << c.type;
+        CKvAcBanJin* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, id, AcDb::kForRead), Acad::eOk);
+        const auto* negative = CKvAcBanKBFJ::cast(bar);
+        EXPECT_EQ(negative != nullptr, c.type == 1103);
+        if (negative) {
+            EXPECT_EQ(negative->GetZZWidthLeft(), c.left);
+            EXPECT_EQ(negative->GetZZWidthRight(), c.right);
+        }
+        bar->close();
+    }
+    AcDbObjectId none;
+    EXPECT_EQ(CTessarelOpExport::BuildKBFJ(component(1103), AcDbObjectIdArray(), {500, 300, 0}, {1, 0, 0}, 250, 300,
+                                           none),
+              0);
+    EXPECT_TRUE(none.isNull());
+}
+
 TEST_F(TessarelOpExportBanTest, BarsOfASlab_RadialBarsAndTheirData)
 {
     const AcDbObjectId s = slab(slabCom, rect(0, 0, 3000, 2000));
