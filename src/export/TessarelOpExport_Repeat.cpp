@@ -106,10 +106,11 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& /*barIds*/, cons
 
 void CTessarelOpExport::JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)
 {
+    DJLinks lb;
     ReportFirstDuplicates(
-        CandidatesOfKey(db, EOp_DiaoJin, 0.0), errors, [](AcDbObjectId, AcDbObjectIdArray&) {},
-        [](AcDbObjectId b, AcDbObjectId x) {
-            const DJLinks lb = LinksOf(b), lx = LinksOf(x);
+        CandidatesOfKey(db, EOp_DiaoJin, 0.0), errors, [&lb](AcDbObjectId b, AcDbObjectIdArray&) { lb = LinksOf(b); },
+        [&lb](AcDbObjectId, AcDbObjectId x) {
+            const DJLinks lx = LinksOf(x);
             // Sharing a beam, or a link that no longer holds, makes the pair a duplicate.
             return !lb.live || !lx.live || (!lb.main.isNull() && lb.main == lx.main) ||
                    (!lb.secondary.isNull() && lb.secondary == lx.secondary);
