@@ -2,6 +2,7 @@
 // with those lying over them (the kernel's candidate map, through its R-tree) and tests each
 // pair once; the lists of handled and erased members keep a hash set beside them, so the
 // membership tests stay constant-time on a whole floor.
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -106,14 +107,24 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& /*barIds*/, cons
 
 void CTessarelOpExport::JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)
 {
-    DJLinks lb;
+    const SLPubFun::ObjInMap map = CandidatesOfKey(db, EOp_DiaoJin, 0.0);
+    // Each bar's links are read once, however many bars it lies over.
+    std::unordered_map<AcDbObjectId, DJLinks> read;
+    read.reserve(map.size() * 2);
+    auto linksOf = [&read](AcDbObjectId id) -> const DJLinks& {
+        auto [at, added] = read.try_emplace(id);
+        if (added)
+            at->second = LinksOf(id);
+        return at->second;
+    };
+    const DJLinks* lb = nullptr;
     ReportFirstDuplicates(
-        CandidatesOfKey(db, EOp_DiaoJin, 0.0), errors, [&lb](AcDbObjectId b, AcDbObjectIdArray&) { lb = LinksOf(b); },
-        [&lb](AcDbObjectId, AcDbObjectId x) {
-            const DJLinks lx = LinksOf(x);
+        map, errors, [&](AcDbObjectId b, AcDbObjectIdArray&) { lb = &linksOf(b); },
+        [&](AcDbObjectId, AcDbObjectId x) {
+            const DJLinks& lx = linksOf(x);
             // Sharing a beam, or a link that no longer holds, makes the pair a duplicate.
-            return !lb.live || !lx.live || (!lb.main.isNull() && lb.main == lx.main) ||
-                   (!lb.secondary.isNull() && lb.secondary == lx.secondary);
+            return !lb->live || !lx.live || (!lb->main.isNull() && lb->main == lx.main) ||
+                   (!lb->secondary.isNull() && lb->secondary == lx.secondary);
         });
 }
 
