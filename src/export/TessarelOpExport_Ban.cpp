@@ -1,4 +1,8 @@
 // The slab-bar entry points of the exported interface.
+#include <memory>
+#include <numbers>
+
+#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeTol.h"
@@ -9,9 +13,13 @@
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "slab/BanLogic.h"
+#include "slab/BuildSteelBar.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
 
 namespace {
@@ -19,6 +27,10 @@ namespace {
 constexpr const wchar_t* kSource = L"TessarelOpExport";
 // The line through the point along the direction runs this far before it is extended.
 constexpr double kOutlineLineLength = 100.0;
+// A support bar's ends lie at least this far apart.
+constexpr double kMinZZLength = 1.0;
+// Within one degree a direction counts as its own positive sense.
+constexpr double kOneDegree = std::numbers::pi / 180.0;
 
 // The key of the hosts of the bar's kind: slabs for 11xx, raft slabs for 12xx; 0 for another.
 int HostKeyOfBar(AcDbObjectId barId)
@@ -47,6 +59,33 @@ int BanOfBanJin(AcDbObjectId barId, const AcDbObjectIdArray* candidates, AcDbObj
     else
         SLPubFun::GetObjsOfKey(KvFun::ent::GetDbFromId(barId), key, hosts);
     return SLPubFun::GetObjIn(barId, hosts, slabIds);
+}
+
+// The common steps of the support-bar builders: width and insertion point only when given.
+int BuildZZFJOn(AcDbObjectId& barId, int comId, const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
+                const double* width, const AcGePoint3d* insertPt)
+{
+    if (start.distanceTo(end) < kMinZZLength)
+        return 0;
+    CBuildZZJ builder(comId);
+    std::unique_ptr<CKvAcSteelBarEnt> bar(
+        builder.CreateSteelBar(AcGePoint2d(start.x, start.y), AcGePoint2d(end.x, end.y), bulge));
+    if (!bar)
+        return 0;
+    if (auto* support = CKvAcZZSteel::cast(bar.get()); support && width) {
+        support->SetZZWidth(*width);
+        if (insertPt) {
+            support->SetInsertPt(*insertPt);
+            support->SetCalInsertPt(0);
+        }
+    }
+    AcDbObjectId id;
+    // A bar the drawing refuses stays ours and is deleted.
+    if (SLPubFun::AppendToDb(bar.get(), id, acdbHostApplicationServices()->workingDatabase()) != 1)
+        return 0;
+    bar.release();
+    barId = id;
+    return 1;
 }
 
 } // namespace
@@ -121,28 +160,56 @@ int CTessarelOpExport::BuildKBFJ(int comId, AcArray<AcDbObjectId> slabIds, AcGeP
     return built;
 }
 
-int CTessarelOpExport::BuildZZFJ(AcDbObjectId& /*barId*/, int /*comId*/, const AcGePoint3d& /*start*/,
-                                 const AcGePoint3d& /*end*/, double /*bulge*/)
+int CTessarelOpExport::BuildZZFJ(AcDbObjectId& barId, int comId, const AcGePoint3d& start, const AcGePoint3d& end,
+                                 double bulge)
 {
-    TESSAREL_NOT_BUILT();
+    return BuildZZFJOn(barId, comId, start, end, bulge, nullptr, nullptr);
 }
 
-int CTessarelOpExport::BuildZZFJ(AcDbObjectId& /*barId*/, int /*comId*/, const AcGePoint3d& /*start*/,
-                                 const AcGePoint3d& /*end*/, double /*bulge*/, double /*width*/)
+int CTessarelOpExport::BuildZZFJ(AcDbObjectId& barId, int comId, const AcGePoint3d& start, const AcGePoint3d& end,
+                                 double bulge, double width)
 {
-    TESSAREL_NOT_BUILT();
+    return BuildZZFJOn(barId, comId, start, end, bulge, &width, nullptr);
 }
 
-int CTessarelOpExport::BuildZZFJ(AcDbObjectId& /*barId*/, int /*comId*/, const AcGePoint3d& /*start*/,
-                                 const AcGePoint3d& /*end*/, double /*bulge*/, double /*width*/,
-                                 const AcGePoint3d& /*insertPt*/)
+int CTessarelOpExport::BuildZZFJ(AcDbObjectId& barId, int comId, const AcGePoint3d& start, const AcGePoint3d& end,
+                                 double bulge, double width, const AcGePoint3d& insertPt)
 {
-    TESSAREL_NOT_BUILT();
+    return BuildZZFJOn(barId, comId, start, end, bulge, &width, &insertPt);
 }
 
-int CTessarelOpExport::SetZYLable(AcDbObjectId /*barId*/, AcGeVector3d /*dir*/, double /*value*/)
+int CTessarelOpExport::SetZYLable(AcDbObjectId barId, AcGeVector3d dir, double value)
 {
-    TESSAREL_NOT_BUILT();
+    dir = dir.normal(AcGeContext::gTol);
+    const AcGeVector3d positive =
+        kvcommon::GetPositiveVector(dir, kOneDegree, AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0));
+    const bool left = dir.isEqualTo(positive, AcGeContext::gTol);
+    const int comId = SLPubFun::GetComIdFromObjId(barId);
+    CString zwz, ywz;
+    CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::GJ_ParmType, L"zwz", zwz);
+    CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::GJ_ParmType, L"ywz", ywz);
+    const CString text = kvcommon::SimpleStr(value, 3);
+    const bool isDefault = text.CompareNoCase(left ? zwz : ywz) == 0;
+
+    TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
+    CKvAcSteelBarEnt* bar = nullptr;
+    if (open.Open(bar, barId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    auto writeLabel = [&](const ACHAR* key) {
+        bar->SetLabelValue(key, text);
+        if (!isDefault)
+            bar->HighLightLabel(key, 0);
+    };
+    if (auto* support = CKvAcZZSteel::cast(bar)) {
+        writeLabel(left ? CKvAcZZSteel::LEFTLABEL : CKvAcZZSteel::RIGHTLABEL);
+        support->SetFollowPro(isDefault && support->IsFollowPro());
+    } else if (auto* negative = CKvAcBanKBFJ::cast(bar)) {
+        writeLabel(left ? CKvAcBanKBFJ::LEFTLABEL : CKvAcBanKBFJ::RIGHTLABEL);
+        negative->SetStretchType(isDefault && negative->GetStretchType() == 0 ? 0 : 1);
+    } else {
+        return 0;
+    }
+    return 1;
 }
 
 int CTessarelOpExport::IsFSJ(AcDbObjectId barId)

@@ -7,15 +7,21 @@
 #include <vector>
 
 #include "beam/commands/DiaoJinLinks.h"
+#include "cad/AcDbPolyline.h"
 #include "common/NotBuilt.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "mfc/CArray.h"
+#include "slab/BanLogic.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ComAct.h"
+#include "suite/kernel/GjOp.h"
 #include "suite/kernel/SLPubFun.h"
 
 namespace {
@@ -25,6 +31,12 @@ const wchar_t* const kRepeated = L"构件重复";
 constexpr double kParallelTol = 0.0872664626;
 // Masonry-wall reinforcement repeats within this distance.
 constexpr double kQtjjRepeatTol = 10.0;
+// The two-way double-layer bars, which repeat a bar across them too.
+constexpr int kTwoWayBars = 1104;
+// Slab-bar lines are parallel within these; outlines cover each other within kCoverTol.
+constexpr double kLineAngleTol = 0.087;
+constexpr double kLineDistTol = 1.0;
+constexpr double kCoverTol = 1e-6;
 
 // A list in its order, with constant-time membership.
 class IdList {
@@ -100,9 +112,62 @@ DJLinks LinksOf(AcDbObjectId djId)
 
 } // namespace
 
-int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& /*barIds*/, const AcArray<AcDbObjectId>& /*otherIds*/)
+int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const AcArray<AcDbObjectId>& otherIds)
 {
-    TESSAREL_NOT_BUILT();
+    if (barIds.isEmpty() || otherIds.isEmpty())
+        return 1;
+    CGjOp* op = SLPubFun::GetGJOpSuitable(barIds.first());
+    if (!op)
+        return 0;
+    const bool twoWay = op->IsMyComType(kTwoWayBars) != 0;
+    const bool slabBar = KvFun::ent::IsKindOf(barIds.first(), CKvAcBanJin::desc()) != 0;
+    auto areaOf = [op](AcDbObjectId id, CGeArea& area) {
+        AcDbPolyline outline;
+        return op->GetBoundary(id, outline) && area.ResignFrom(outline);
+    };
+    SLPubFun::ObjInMap map;
+    SLPubFun::GetObjIn(barIds, otherIds, map, 0.0);
+    CBanLogic* logic = CBanLogic::Instance();
+    IdList erase;
+    for (const auto& [b, candidates] : map) {
+        // A bar already found to be a copy leaves its twins alone, so one copy stays.
+        if (erase.Has(b))
+            continue;
+        CGeBorder line, turned;
+        if (slabBar && (!logic->GetBanJinLineBorder(b, 0, line) || !logic->GetBanJinLineBorder(b, 1, turned)))
+            continue;
+        AcDbObjectIdArray slabsOfB;
+        logic->GetBanOnBanJin(b, slabsOfB);
+        CGeArea areaOfB;
+        const bool hasArea = areaOf(b, areaOfB);
+        for (int i = 0; i < candidates.length(); ++i) {
+            const AcDbObjectId x = candidates[i];
+            if (x == b || erase.Has(x))
+                continue;
+            if (slabBar) {
+                CGeBorder lineOfX;
+                if (!logic->GetBanJinLineBorder(x, 0, lineOfX))
+                    continue;
+                const CGeLineOpr* lines = CGeLineOpr::Instance();
+                if (!lines->IsParallel(line, lineOfX, kLineAngleTol, kLineDistTol) &&
+                    !(twoWay && lines->IsParallel(turned, lineOfX, kLineAngleTol, kLineDistTol)))
+                    continue;
+            }
+            AcDbObjectIdArray slabsOfX;
+            logic->GetBanOnBanJin(x, slabsOfX);
+            const int count = slabsOfX.length();
+            for (int k = 0; k < slabsOfB.length(); ++k)
+                slabsOfX.remove(slabsOfB[k]);
+            if (slabsOfX.length() == count)
+                continue;
+            CGeArea areaOfX;
+            if (hasArea && areaOf(x, areaOfX) && (areaOfB.IsCover(areaOfX, kCoverTol) || areaOfX.IsCover(areaOfB, kCoverTol)))
+                erase.Add(x);
+        }
+    }
+    for (int i = 0; i < erase.Ids().length(); ++i)
+        KvFun::ent::Erase(erase.Ids()[i]);
+    return 1;
 }
 
 void CTessarelOpExport::JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)

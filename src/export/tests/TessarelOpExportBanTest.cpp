@@ -118,6 +118,112 @@ TEST_F(TessarelOpExportBanTest, BuildKBFJ_WidthsOnANegativeBarOnly)
     EXPECT_TRUE(none.isNull());
 }
 
+TEST_F(TessarelOpExportBanTest, BuildZZFJ_ASupportBarWithTheWidthAndInsertPointGiven)
+{
+    const int zzj = component(1105, {{L"GJ_ParmType", L"zwz", L"900"}, {L"GJ_ParmType", L"ywz", L"1100"}});
+    const AcGePoint3d start(0, 0, 0), end(6000, 0, 0);
+    struct Read {
+        double left = 0, right = 0, width = -1;
+        AcGePoint3d insert;
+        int calc = -1;
+    };
+    auto read = [](AcDbObjectId id) {
+        Read r;
+        CKvAcZZSteel* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, id, AcDb::kForRead), Acad::eOk);
+        if (!bar)
+            return r;
+        r = {bar->GetLeftWidth(), bar->GetRigthWidth(), bar->GetZZWidth(), bar->GetInsertPt(), bar->IsCalInsertPt()};
+        bar->close();
+        return r;
+    };
+    AcDbObjectId id;
+    ASSERT_EQ(CTessarelOpExport::BuildZZFJ(id, zzj, start, end, 0.0), 1);
+    Read r = read(id);
+    EXPECT_EQ(r.left, 900);
+    EXPECT_EQ(r.right, 1100);
+    EXPECT_EQ(r.width, 0);
+    EXPECT_EQ(r.calc, 1);
+    ASSERT_EQ(CTessarelOpExport::BuildZZFJ(id, zzj, start, end, 0.0, 250), 1);
+    EXPECT_EQ(read(id).width, 250);
+    ASSERT_EQ(CTessarelOpExport::BuildZZFJ(id, zzj, start, end, 0.0, 250, {1000, 50, 0}), 1);
+    r = read(id);
+    EXPECT_EQ(r.width, 250);
+    EXPECT_TRUE(r.insert.isEqualTo(AcGePoint3d(1000, 50, 0)));
+    EXPECT_EQ(r.calc, 0) << "the insertion point stays where it was put";
+
+    AcDbObjectId none;
+    EXPECT_EQ(CTessarelOpExport::BuildZZFJ(none, zzj, start, {0.5, 0, 0}, 0.0), 0) << "0.5 apart";
+    EXPECT_EQ(CTessarelOpExport::BuildZZFJ(none, zzj, start, {0, 0.5, 0}, 0.0, 250, start), 0);
+    EXPECT_TRUE(none.isNull());
+    AcDbObjectIdArray made;
+    SLPubFun::GetObjsOfKey(CKvAcZZSteel::desc(), made);
+    EXPECT_EQ(made.length(), 3);
+}
+
+TEST_F(TessarelOpExportBanTest, SetZYLable_TheSideByTheDirectionFollowingOnlyTheDefault)
+{
+    const int zzj = component(1105, {{L"GJ_ParmType", L"zwz", L"900"}, {L"GJ_ParmType", L"ywz", L"1100"}});
+    const int kbfj = component(1103, {{L"GJ_ParmType", L"zwz", L"900"}, {L"GJ_ParmType", L"ywz", L"1100"}});
+    AcDbObjectId support;
+    ASSERT_EQ(CTessarelOpExport::BuildZZFJ(support, zzj, {0, 0, 0}, {6000, 0, 0}, 0.0), 1);
+    const AcDbObjectId s = slab(slabCom, rect(0, 0, 3000, 2000));
+    AcDbObjectId negative;
+    ASSERT_EQ(CTessarelOpExport::BuildKBFJ(kbfj, ids({s}), {500, 300, 0}, {1, 0, 0}, 0, 0, negative), 1);
+
+    struct State {
+        CString left, right;
+        int following; // the support bar's follow flag, the negative bar's stretch type
+    };
+    auto state = [](AcDbObjectId id) {
+        State st{L"-", L"-", -1};
+        CKvAcSteelBarEnt* bar = nullptr;
+        EXPECT_EQ(acdbOpenObject(bar, id, AcDb::kForRead), Acad::eOk);
+        if (!bar)
+            return st;
+        if (auto* zz = CKvAcZZSteel::cast(bar)) {
+            zz->GetLabelValue(CKvAcZZSteel::LEFTLABEL, st.left);
+            zz->GetLabelValue(CKvAcZZSteel::RIGHTLABEL, st.right);
+            st.following = zz->IsFollowPro() ? 1 : 0;
+        } else if (auto* kb = CKvAcBanKBFJ::cast(bar)) {
+            kb->GetLabelValue(CKvAcBanKBFJ::LEFTLABEL, st.left);
+            kb->GetLabelValue(CKvAcBanKBFJ::RIGHTLABEL, st.right);
+            st.following = kb->GetStretchType();
+        }
+        bar->close();
+        return st;
+    };
+    struct Step {
+        AcGeVector3d dir;
+        double value;
+        const wchar_t* left;
+        const wchar_t* right;
+        int supportFollows;
+        int stretchType;
+    };
+    // In order on the same two bars: the default keeps them following, another value does not,
+    // and the default then does not bring it back.
+    const Step steps[] = {
+        {{1, 0, 0}, 900, L"900", nullptr, 1, 0},
+        {{0, 1, 0}, 1500, L"1500", nullptr, 0, 1},
+        {{-1, 0, 0}, 1100, L"1500", L"1100", 0, 1},
+    };
+    for (const Step& step : steps)
+        for (AcDbObjectId id : {support, negative}) {
+            ASSERT_EQ(CTessarelOpExport::SetZYLable(id, step.dir, step.value), 1);
+            const State st = state(id);
+            EXPECT_EQ(st.left, CString(step.left)) << step.value;
+            if (step.right) {
+                EXPECT_EQ(st.right, CString(step.right)) << step.value;
+            }
+            EXPECT_EQ(st.following, id == support ? step.supportFollows : step.stretchType) << step.value;
+        }
+    AcDbObjectId bar;
+    ASSERT_EQ(CTessarelOpExport::BuildSLGJ(bottom, ids({s}), {500, 300, 0}, {1, 0, 0}, bar), 1);
+    EXPECT_EQ(CTessarelOpExport::SetZYLable(bar, {1, 0, 0}, 900), 0) << "a slab bar has no extension label";
+    EXPECT_EQ(CTessarelOpExport::SetZYLable(AcDbObjectId(), {1, 0, 0}, 900), 0);
+}
+
 TEST_F(TessarelOpExportBanTest, BarsOfASlab_RadialBarsAndTheirData)
 {
     const AcDbObjectId s = slab(slabCom, rect(0, 0, 3000, 2000));

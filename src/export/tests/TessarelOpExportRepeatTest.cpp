@@ -139,4 +139,67 @@ TEST_F(TessarelOpExportRepeatTest, SteelRepeatComn_EveryParallelPairOfACluster)
     EXPECT_TRUE(errors.empty()) << "a key without members";
 }
 
+class TessarelOpExportJudgeRepeatTest : public SlabCommandFloor {
+protected:
+    void SetUp() override
+    {
+        SlabCommandFloor::SetUp();
+        slabCom = component(401);
+    }
+    AcDbObjectId bar(int comId, AcDbObjectId slabId, AcGePoint3d pt, AcGeVector3d dir)
+    {
+        AcDbObjectId id;
+        EXPECT_EQ(logic().BuildSLGJ(comId, slabId, pt, 1, dir, id), 1);
+        return id;
+    }
+    static int live(AcDbObjectId id) { return KvFun::ent::IsObjectValid(id) ? 1 : 0; }
+
+    int slabCom = 0;
+};
+
+TEST_F(TessarelOpExportJudgeRepeatTest, IdenticalBarsOfOneSlab_TheSecondListsCopyErased)
+{
+    const int bottom = component(1101);
+    const AcDbObjectId s = slab(slabCom, rect(0, 0, 3000, 2000));
+    const AcDbObjectId a = bar(bottom, s, {500, 300, 0}, {1, 0, 0});
+    const AcDbObjectId b = bar(bottom, s, {500, 300, 0}, {1, 0, 0});
+    EXPECT_EQ(CTessarelOpExport::JudgeRepeat(ids({a}), ids({b})), 1);
+    EXPECT_EQ(live(a), 1);
+    EXPECT_EQ(live(b), 0);
+
+    // Passed in both lists, one of the two stays.
+    const AcDbObjectId c = bar(bottom, s, {500, 300, 0}, {1, 0, 0});
+    const AcDbObjectId d = bar(bottom, s, {500, 300, 0}, {1, 0, 0});
+    EXPECT_EQ(CTessarelOpExport::JudgeRepeat(ids({a, c, d}), ids({a, c, d})), 1);
+    EXPECT_EQ(live(a) + live(c) + live(d), 1);
+}
+
+TEST_F(TessarelOpExportJudgeRepeatTest, BarsOfDifferentSlabsAndAcrossOneWayBarsAreKept)
+{
+    const int bottom = component(1101), twoWay = component(1104);
+    const AcDbObjectId s = slab(slabCom, rect(0, 0, 3000, 2000));
+    const AcDbObjectId t = slab(slabCom, rect(0, 0, 3000, 2000)); // lying over the first
+    const AcDbObjectId a = bar(bottom, s, {500, 300, 0}, {1, 0, 0});
+    const AcDbObjectId other = bar(bottom, t, {500, 300, 0}, {1, 0, 0});
+    const AcDbObjectId across = bar(bottom, s, {500, 300, 0}, {0, 1, 0});
+    EXPECT_EQ(CTessarelOpExport::JudgeRepeat(ids({a}), ids({other, across})), 1);
+    EXPECT_EQ(live(other), 1) << "no common slab";
+    EXPECT_EQ(live(across), 1) << "a one-way bar across";
+
+    const AcDbObjectId x = bar(twoWay, s, {500, 300, 0}, {1, 0, 0});
+    const AcDbObjectId y = bar(twoWay, s, {500, 300, 0}, {0, 1, 0});
+    EXPECT_EQ(CTessarelOpExport::JudgeRepeat(ids({x}), ids({y})), 1);
+    EXPECT_EQ(live(y), 0) << "a two-way bar across";
+}
+
+TEST_F(TessarelOpExportJudgeRepeatTest, EmptyListsOrNoOperation)
+{
+    const AcDbObjectId s = slab(slabCom, rect(0, 0, 3000, 2000));
+    const AcDbObjectId a = bar(component(1101), s, {500, 300, 0}, {1, 0, 0});
+    EXPECT_EQ(CTessarelOpExport::JudgeRepeat(AcDbObjectIdArray(), ids({a})), 1);
+    EXPECT_EQ(CTessarelOpExport::JudgeRepeat(ids({a}), AcDbObjectIdArray()), 1);
+    EXPECT_EQ(CTessarelOpExport::JudgeRepeat(ids({AcDbObjectId()}), ids({a})), 0);
+    EXPECT_EQ(live(a), 1);
+}
+
 } // namespace

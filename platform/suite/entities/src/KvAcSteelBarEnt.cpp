@@ -13,8 +13,9 @@ TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcSteelBarEnt, CKvAcDotPolyEnt, KVACSTEELBARENT
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanJin, CKvAcSteelBarEnt, KVDBBANJIN, 1)
 // Version 2 adds the stretch type.
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcBanKBFJ, CKvAcBanJin, KVACBANKBFJ, 2)
-// Version 2 adds the bar's segment and its main axis.
-TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcZZSteel, CKvAcSteelBarEnt, KVACZZSTEEL, 2)
+// Version 2 adds the bar's segment and its main axis, version 3 whether the insert point
+// follows the axis.
+TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcZZSteel, CKvAcSteelBarEnt, KVACZZSTEEL, 3)
 // Version 2 files the band's segment, alignment and width (version 1 filed nothing of its own).
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcFloorBoard, CKvAcSteelBarEnt, KVACFLOORBOARD, 2)
 TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcDiaoJin, CKvAcSteelBarEnt, KVACDIAOJIN, 1)

@@ -41,6 +41,7 @@ const FieldTable<CKvAcZZSteel>& CKvAcZZSteel::fieldTable()
         addedIn(2, field(L"axisBegin", &CKvAcZZSteel::m_axisBegin)),
         addedIn(2, field(L"axisEnd", &CKvAcZZSteel::m_axisEnd)),
         addedIn(2, field(L"axisBulge", &CKvAcZZSteel::m_axisBulge, FieldRole::Bulge)),
+        addedIn(3, field(L"calInsertPt", &CKvAcZZSteel::m_calInsertPt)),
     };
     return table;
 }
@@ -72,7 +73,8 @@ void CKvAcZZSteel::SetMainAxisInfo(const AcGePoint2d& begin, const AcGePoint2d& 
     m_axisEnd = flat(end);
     m_axisBulge = bulge;
     if (!MainAxis().IsNull()) {
-        SetInsertPt(GetSteelPt());
+        if (m_calInsertPt)
+            SetInsertPt(GetSteelPt());
         SetVctX(GetZZSteerBarVct());
     }
 }

@@ -64,6 +64,23 @@ TEST_F(EntityTest, SupportBar_CrossesItsAxisAtTheMiddle_AxisMovesApartFromTheDra
     EXPECT_EQ(open.get()->GetName(), CString(L"ZJ1"));
 }
 
+TEST_F(EntityTest, SupportBar_AFixedInsertPointStaysWhenTheAxisMoves)
+{
+    CKvAcZZSteel* bar = supportBar(800, 1200);
+    EXPECT_EQ(bar->IsCalInsertPt(), 1);
+    bar->SetInsertPt(AcGePoint3d(1000, 50, 0));
+    bar->SetCalInsertPt(0);
+    const AcDbObjectId id = append(bar);
+    {
+        Opened<CKvAcZZSteel> open(id, AcDb::kForWrite);
+        open.get()->SetMainAxisInfo(AcGePoint2d(0, 100), AcGePoint2d(6000, 100), 0.0);
+    }
+    Opened<CKvAcZZSteel> open(reloaded(id));
+    EXPECT_EQ(open.get()->IsCalInsertPt(), 0);
+    EXPECT_TRUE(open.get()->GetInsertPt().isEqualTo(AcGePoint3d(1000, 50, 0)));
+    EXPECT_TRUE(open.get()->GetSteelPt().isEqualTo(AcGePoint3d(3000, 100, 0)));
+}
+
 TEST_F(EntityTest, SupportBar_EqualByComponentSegmentAndWidths)
 {
     struct Case {

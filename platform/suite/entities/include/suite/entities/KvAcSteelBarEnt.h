@@ -184,6 +184,10 @@ public:
     // Whether the bar follows its component's parameters.
     void SetFollowPro(bool follow) { assertWriteEnabled(); m_followPro = follow; }
     bool IsFollowPro() const { return m_followPro; }
+    // Whether a new main axis moves the insert point to the bar point (1, the default), or the
+    // insert point stays where it was put (0).
+    void SetCalInsertPt(int calc) { assertWriteEnabled(); m_calInsertPt = calc != 0; }
+    int IsCalInsertPt() const { return m_calInsertPt ? 1 : 0; }
 
     // The drawn segment, which becomes the main axis too, the widths and the name; the insert
     // point and X direction become the bar point and bar direction.
@@ -224,6 +228,7 @@ private:
     double m_bulge = 0.0;
     AcGePoint3d m_axisBegin, m_axisEnd;
     double m_axisBulge = 0.0;
+    bool m_calInsertPt = true;
 };
 
 // Floor-board band along a straight segment: a band of its width to the left of the segment
