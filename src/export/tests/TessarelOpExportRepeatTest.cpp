@@ -112,7 +112,12 @@ TEST_F(TessarelOpExportRepeatTest, Qtjj_OverlappingPiecesOfOneLevel)
     const std::vector<Pair> expected{{pieces[0], pieces[1]}};
     EXPECT_EQ(pairs(errors), expected);
 
-    ASSERT_EQ(SLPubFun::SetLevel(pieces[1], 1), 1);
+    {
+        CKvAcEntity* piece = nullptr;
+        ASSERT_EQ(acdbOpenObject(piece, pieces[1], AcDb::kForWrite), Acad::eOk);
+        piece->SetLevel(1);
+        piece->close();
+    }
     errors.clear();
     CTessarelOpExport::JudgeRepeat_Qtjj(errors, database.get());
     EXPECT_TRUE(errors.empty()) << "on two levels";

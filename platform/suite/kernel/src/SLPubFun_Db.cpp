@@ -7,19 +7,10 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcedCommandLine.h"
-#include "cad/AdsDb.h"
-#include "cad/AdsRb.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/kernel/HighlightManager.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
-
-namespace {
-
-// The registered application under which an entity keeps a level of its own.
-constexpr const ACHAR* kLevelApp = L"KV_LEVEL";
-
-} // namespace
 
 namespace SLPubFun {
 
@@ -74,30 +65,9 @@ int GetLevel(AcDbObjectId id)
     CKvAcEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
         return -1;
-    int level = entity->GetLevel();
-    resbuf* xdata = entity->xData(kLevelApp);
+    const int level = entity->GetLevel();
     entity->close();
-    for (resbuf* rb = xdata; rb; rb = rb->rbnext)
-        if (rb->restype == AcDb::kDxfXdInteger32)
-            level = rb->resval.rlong;
-    acutRelRb(xdata);
     return level;
-}
-
-int SetLevel(AcDbObjectId id, int level)
-{
-    CKvAcEntity* entity = nullptr;
-    if (!id.database() || acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk)
-        return 0;
-    AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
-    acdbHostApplicationServices()->setWorkingDatabase(id.database());
-    acdbRegApp(kLevelApp);
-    acdbHostApplicationServices()->setWorkingDatabase(previous);
-    resbuf* xdata = acutBuildList(AcDb::kDxfRegAppName, kLevelApp, AcDb::kDxfXdInteger32, level, 0);
-    const Acad::ErrorStatus es = entity->setXData(xdata);
-    acutRelRb(xdata);
-    entity->close();
-    return es == Acad::eOk ? 1 : 0;
 }
 
 int RemoveEntNotOnSameLevel(AcDbObjectIdArray& ids, int level)

@@ -90,13 +90,6 @@ TEST_F(MemberActions, LevelsAndDefaults_SuiteEntitiesOnOneLevelForeignObjectsOnN
     ASSERT_EQ(ids.length(), 1);
     EXPECT_EQ(ids[0], beam);
 
-    // A level of its own counts in place of the drawing's.
-    ASSERT_EQ(SLPubFun::SetLevel(beam, 2), 1);
-    EXPECT_EQ(SLPubFun::GetLevel(beam), 2);
-    EXPECT_EQ(SLPubFun::RemoveEntNotOnSameLevel(ids, 0), 1);
-    EXPECT_EQ(SLPubFun::SetLevel(line, 2), 0);
-    EXPECT_EQ(SLPubFun::GetLevel(line), -1);
-
     int mode = 7;
     double lower = 11, upper = 22;
     EXPECT_EQ(BGOpr::GetBGDefault(beam, mode, lower, upper), 0) << "no component";

@@ -100,10 +100,6 @@ int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids);
 
 // The level of a suite entity (CKvAcEntity::GetLevel); -1 for any other object.
 int GetLevel(AcDbObjectId id);
-// Gives the suite entity a level of its own, which GetLevel answers in place of the entity's.
-// A guess of the stand-in, whose drawings hold one level: the level is kept in the entity's
-// extended data. 1 when written.
-int SetLevel(AcDbObjectId id, int level);
 // Takes out of the list the objects not on the level; answers the number taken out.
 int RemoveEntNotOnSameLevel(AcDbObjectIdArray& ids, int level);
 
