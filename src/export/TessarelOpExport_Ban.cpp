@@ -9,9 +9,9 @@
 #include "cad/AcGeVector3d.h"
 #include "common/CommonLogic_Selection.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/NotBuilt.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
+#include "slab/BanCmds.h"
 #include "slab/BanLogic.h"
 #include "slab/BuildSteelBar.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -101,7 +101,7 @@ int CTessarelOpExport::GetBanOnBanJin(AcDbObjectId barId, const AcArray<AcDbObje
     return BanOfBanJin(barId, &candidates, slabIds);
 }
 
-void CTessarelOpExport::CheckBanJinArea() { TESSAREL_NOT_BUILT(); }
+void CTessarelOpExport::CheckBanJinArea() { CBanCmds::Instance()->CheckBanJinArea(); }
 
 int CTessarelOpExport::SelectBanJin(AcDbObjectId& barId)
 {

@@ -8,11 +8,11 @@
 
 #include "beam/commands/DiaoJinLinks.h"
 #include "cad/AcDbPolyline.h"
-#include "common/NotBuilt.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "mfc/CArray.h"
 #include "slab/BanLogic.h"
+#include "slab/CheckBanJinOverSCSX.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -31,6 +31,9 @@ const wchar_t* const kRepeated = L"构件重复";
 constexpr double kParallelTol = 0.0872664626;
 // Masonry-wall reinforcement repeats within this distance.
 constexpr double kQtjjRepeatTol = 10.0;
+// Chairs of slabs and of raft slabs.
+constexpr int kSlabChairs = 1108;
+constexpr int kRaftChairs = 1208;
 // The two-way double-layer bars, which repeat a bar across them too.
 constexpr int kTwoWayBars = 1104;
 // Slab-bar lines are parallel within these; outlines cover each other within kCoverTol.
@@ -209,9 +212,10 @@ void CTessarelOpExport::JudgeRepeat_Qtjj(std::vector<SLPubFun::ErrorInfo>& error
         });
 }
 
-void CTessarelOpExport::JudgeRepeat_CJ(int /*raft*/, std::vector<SLPubFun::ErrorInfo>& /*errors*/, AcDbDatabase* /*db*/)
+void CTessarelOpExport::JudgeRepeat_CJ(int raft, std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)
 {
-    TESSAREL_NOT_BUILT();
+    CCheckBanJinOverSCSX checker;
+    checker.CheckCJRepeat(raft ? kRaftChairs : kSlabChairs, errors, db);
 }
 
 void CTessarelOpExport::JudgeSteelRepeat_Comn(CRegistOpSingle::EOpSingle_T key,

@@ -144,6 +144,31 @@ TEST_F(TessarelOpExportRepeatTest, SteelRepeatComn_EveryParallelPairOfACluster)
     EXPECT_TRUE(errors.empty()) << "a key without members";
 }
 
+TEST_F(TessarelOpExportRepeatTest, CJ_SlabChairsOrRaftSlabChairsByTheFlag)
+{
+    const AcDbObjectId s = slab(component(401), rect(0, 0, 3000, 3000));
+    const AcDbObjectId m = mat(component(507), rect(5000, 0, 8000, 3000));
+    AcDbObjectId chair;
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(logic().CreateCJBy(component(1108), s, {1000, 1000, 0}, chair), 1);
+        ASSERT_EQ(logic().CreateFBCJBy(component(1208), m, {6000, 1000, 0}, chair), 1);
+    }
+    std::vector<SLPubFun::ErrorInfo> slabChairs, raftChairs, none;
+    CTessarelOpExport::JudgeRepeat_CJ(0, slabChairs, database.get());
+    CTessarelOpExport::JudgeRepeat_CJ(1, raftChairs, database.get());
+    ASSERT_EQ(slabChairs.size(), 1u);
+    ASSERT_EQ(raftChairs.size(), 1u);
+    auto kindOf = [](const SLPubFun::ErrorInfo& e) {
+        int type = 0;
+        SLPubFun::GetComTypeFromObjId(e.ids[0], type);
+        return type;
+    };
+    EXPECT_EQ(kindOf(slabChairs[0]), 1108);
+    EXPECT_EQ(kindOf(raftChairs[0]), 1208);
+    CTessarelOpExport::JudgeRepeat_CJ(1, none, nullptr);
+    EXPECT_TRUE(none.empty());
+}
+
 class TessarelOpExportJudgeRepeatTest : public SlabCommandFloor {
 protected:
     void SetUp() override
