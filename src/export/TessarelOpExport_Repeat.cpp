@@ -124,47 +124,55 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
         return 0;
     const bool twoWay = op->IsMyComType(kTwoWayBars) != 0;
     const bool slabBar = KvFun::ent::IsKindOf(barIds.first(), CKvAcBanJin::desc()) != 0;
-    auto areaOf = [op](AcDbObjectId id, CGeArea& area) {
-        AcDbPolyline outline;
-        return op->GetBoundary(id, outline) && area.ResignFrom(outline);
+    CBanLogic* logic = CBanLogic::Instance();
+    // What a bar gives the tests, read once however many bars it lies over.
+    struct Facts {
+        bool hasLine = false, hasArea = false;
+        CGeBorder line;
+        AcDbObjectIdArray slabs;
+        CGeArea area;
+    };
+    std::unordered_map<AcDbObjectId, Facts> known;
+    auto factsOf = [&](AcDbObjectId id) -> const Facts& {
+        auto [at, added] = known.try_emplace(id);
+        if (added) {
+            Facts& f = at->second;
+            f.hasLine = !slabBar || logic->GetBanJinLineBorder(id, 0, f.line);
+            logic->GetBanOnBanJin(id, f.slabs);
+            AcDbPolyline outline;
+            f.hasArea = op->GetBoundary(id, outline) && f.area.ResignFrom(outline);
+        }
+        return at->second;
     };
     SLPubFun::ObjInMap map;
     SLPubFun::GetObjIn(barIds, otherIds, map, 0.0);
-    CBanLogic* logic = CBanLogic::Instance();
     IdList erase;
     for (const auto& [b, candidates] : map) {
         // A bar already found to be a copy leaves its twins alone, so one copy stays.
         if (erase.Has(b))
             continue;
-        CGeBorder line, turned;
-        if (slabBar && (!logic->GetBanJinLineBorder(b, 0, line) || !logic->GetBanJinLineBorder(b, 1, turned)))
+        CGeBorder turned;
+        const Facts& fb = factsOf(b);
+        if (slabBar && (!fb.hasLine || !logic->GetBanJinLineBorder(b, 1, turned)))
             continue;
-        AcDbObjectIdArray slabsOfB;
-        logic->GetBanOnBanJin(b, slabsOfB);
-        CGeArea areaOfB;
-        const bool hasArea = areaOf(b, areaOfB);
+        const std::unordered_set<AcDbObjectId> slabsOfB(fb.slabs.begin(), fb.slabs.end());
         for (int i = 0; i < candidates.length(); ++i) {
             const AcDbObjectId x = candidates[i];
             if (x == b || erase.Has(x))
                 continue;
+            const Facts& fx = factsOf(x);
             if (slabBar) {
-                CGeBorder lineOfX;
-                if (!logic->GetBanJinLineBorder(x, 0, lineOfX))
-                    continue;
                 const CGeLineOpr* lines = CGeLineOpr::Instance();
-                if (!lines->IsParallel(line, lineOfX, kLineAngleTol, kLineDistTol) &&
-                    !(twoWay && lines->IsParallel(turned, lineOfX, kLineAngleTol, kLineDistTol)))
+                if (!fx.hasLine || (!lines->IsParallel(fb.line, fx.line, kLineAngleTol, kLineDistTol) &&
+                                    !(twoWay && lines->IsParallel(turned, fx.line, kLineAngleTol, kLineDistTol))))
                     continue;
             }
-            AcDbObjectIdArray slabsOfX;
-            logic->GetBanOnBanJin(x, slabsOfX);
-            const int count = slabsOfX.length();
-            for (int k = 0; k < slabsOfB.length(); ++k)
-                slabsOfX.remove(slabsOfB[k]);
-            if (slabsOfX.length() == count)
+            bool shared = false;
+            for (int k = 0; k < fx.slabs.length() && !shared; ++k)
+                shared = slabsOfB.count(fx.slabs[k]) != 0;
+            if (!shared)
                 continue;
-            CGeArea areaOfX;
-            if (hasArea && areaOf(x, areaOfX) && (areaOfB.IsCover(areaOfX, kCoverTol) || areaOfX.IsCover(areaOfB, kCoverTol)))
+            if (fb.hasArea && fx.hasArea && (fb.area.IsCover(fx.area, kCoverTol) || fx.area.IsCover(fb.area, kCoverTol)))
                 erase.Add(x);
         }
     }
