@@ -91,6 +91,8 @@ void CCalParmPreparer::CopyFrom(const CCalParmPreparer& other)
         copy->Copy(*rules);
         m_ruleIdMap[type] = copy;
     }
+    m_sgdIndexTable = nullptr;
+    m_sgdIndex.clear();
 }
 
 void CCalParmPreparer::SetSelEnt(AcDbObjectId id, AcGePoint3d point)

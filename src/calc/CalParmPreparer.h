@@ -22,6 +22,10 @@ class AcDbPolyline;
 class CCalParmJoined;
 class CEntInfoCache;
 class CGeArea;
+class CGJ_EntParm;
+class CGJ_ParmPreparer;
+class AcDbEntity;
+class CSQLDataSet;
 class CKvAcDuJi;
 class CKvEntParm;
 class CPropException;
@@ -88,10 +92,23 @@ public:
                           CArray<const CCalParmJoined*>& joined, CExtraCalInfo& extra, CArray<CCalError*>& errors);
     void GetCalParm(AcDbObjectId id, CKvEntParm* parm);
 
+    // Rebar side: one parameter per member, not joined. Each entry point empties parms (not
+    // errors) and fills it with new parameters the caller owns.
+    // Every member of the floor.
+    void GetCalParm_GJ(int floorId, CArray<const CGJ_EntParm*>& parms, CArray<CCalError*>& errors);
+    // The members of the component types.
+    void GetCalParm_GJ(int floorId, const CUIntArray& comTypes, CArray<const CGJ_EntParm*>& parms,
+                       CArray<CCalError*>& errors);
+    // One member's component with the members related to it inside the areas.
+    void GetOneCalParm_GJ(int floorId, int comId, AcDbObjectId id, const CArray<CGeArea>& areas,
+                          CArray<const CGJ_EntParm*>& parms, CArray<CCalError*>& errors);
+
     // Erases the sub-entities of the model space; 0 when it cannot be walked.
     static int DeleteSubEnt(AcDbDatabase* db);
 
 protected:
+    // What BuildAxisPos did with one member's position.
+    enum RETVALUE { kKept = 1, kStored = 2, kNotStored = 3 };
     enum class Entry { kWholeFloor, kComTypes, kHandles, kOneComponent };
     // What one quantity-side call asks for (the pointers its entry point holds).
     struct Request {
@@ -149,11 +166,36 @@ protected:
     double GetCTjZoomDist(AcDbDatabase* db, const CKvAcDuJi* footing);
     void RemoveZero(AcArray<double>& angles);
 
-    // Axis positions and construction segments, which the rebar-side work fills.
+    // Axis positions.
     void BuildAxisPos(int floorId, AcDbDatabase* db, CExtraCalInfo& extra, const AcArray<AcDbObjectId>& ids);
-    void BuildAxisPosJoined(KvArray<CCalParmJoined*>& items) const;
+    RETVALUE BuildAxisPos(const AcDbObjectId& id, int force);
+    int SetAxisInfoToExData(const AcDbObjectId& id, int i1, int i2, int i3, int i4, CString text);
     int GetAxisInfoFromExData(const AcDbObjectId& id, int& i1, int& i2, int& i3, int& i4, CString& text) const;
+    int GetZZAxisInfoFromExData(const AcDbObjectId& id, int& i1, int& i2, int& i3, int& i4, CString& text) const;
+    void BuildAxisPosJoined(KvArray<CCalParmJoined*>& items) const;
+
+    // Construction segments.
     void SetSgdInfo_SL(AcDbDatabase* db);
+    void SetSgdInfo_Gj(AcDbDatabase* db);
+    void GetSgdOrderMap(std::map<int, int>& order);
+    void InitRuleId(int comType);
+    void GetComtypeCanNotBreakSGD(AcArray<int>& types) const;
+    int GetForceSgd_Gj(CWorkSegInfo& info, const AcDbObjectId& id, int& segComId);
+    int IsSgdlbSuit(CSQLDataSet* table, int ruleId, int memberComId, int segComId) const;
+    int IsSgdlbSuit_Gj(CSQLDataSet* table, int memberComId, int segComId) const;
+    int IsSgdlbSuit_Gj(CSQLDataSet* table, AcDbObjectId member, AcDbObjectId segment) const;
+    int GetSgdSuit_SL(CSQLDataSet* table, int memberComId, int ruleId, const AcArray<AcDbObjectId>& segments,
+                      AcDbObjectId& found) const;
+    int GetSgdSuit_Gj(CSQLDataSet* table, int memberComId, const AcArray<AcDbObjectId>& segments,
+                      AcDbObjectId& found) const;
+
+    // Rebar side.
+    CGJ_EntParm* BuildCalParm_GJ(int floorId, AcDbDatabase* db, const AcDbObjectId& id,
+                                 const CGJ_ParmPreparer* preparer);
+    CGJ_EntParm* CreateCalParm_GJ(int floorId, const AcDbObjectId& id);
+    int NeedGetLiangZZ(int comId) const;
+    void GetLiangZZ(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& supports) const;
+    void SetHandle(CKvEntParm* parm, AcDbEntity* ent) const;
 
     int m_bSelEnt = 0;
     CProjectVar::RUNMODE m_runMode = CProjectVar::RUNMODE_SL;
@@ -176,6 +218,15 @@ protected:
     std::map<int, CArray<SGDInfo>*> m_ruleIdMap; // owns the arrays
 
 private:
+    enum class RebarEntry { kWholeFloor, kComTypes, kOneComponent };
+    void RunRebar(int floorId, RebarEntry entry, const CUIntArray* comTypes, int comId, AcDbObjectId id,
+                  const CArray<CGeArea>* areas, CArray<const CGJ_EntParm*>& parms, CArray<CCalError*>& errors);
+    // The rule table's rows by (component type, rule id) -> first row, for the table of the
+    // running assignment (IsSgdlbSuit answers other tables by a scan).
+    void IndexSgdLbTable(CSQLDataSet* table);
+    const CSQLDataSet* m_sgdIndexTable = nullptr;
+    std::map<std::pair<int, int>, int> m_sgdIndex;
+
     void FreeOwned();
     void CopyFrom(const CCalParmPreparer& other);
 };

@@ -12,6 +12,7 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcedCommandLine.h"
 #include "calc/BGInitForCal.h"
+#include "calc/CalRunScope.h"
 #include "calc/CalSelect.h"
 #include "calc/JoinRfqDe.h"
 #include "calc/PreTreatOpr.h"
@@ -32,68 +33,8 @@
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/CWorkSegInfo.h"
 
-namespace {
-
-// What a run must undo however it ends: its temporary sub-entities, the working database it
-// set, and a database it read from file (deleted unsaved when the run did not finish, so that
-// the file stays as it was).
-class RunScope {
-public:
-    RunScope(AcDbDatabase* db, int fromFile, AcArray<AcDbObjectId>& subEnts, AcArray<int>& types,
-             KvArray<AcDbHandle>& handles)
-        : m_db(db), m_fromFile(fromFile), m_subEnts(subEnts), m_types(types), m_handles(handles),
-          m_previousWorking(acdbHostApplicationServices()->workingDatabase())
-    {
-        // The helpers that read "the drawing" read the floor's.
-        acdbHostApplicationServices()->setWorkingDatabase(db);
-        m_lock.emplace(db);
-    }
-    ~RunScope()
-    {
-        EraseSubEnts();
-        m_lock.reset();
-        acdbHostApplicationServices()->setWorkingDatabase(m_previousWorking);
-        if (m_fromFile)
-            delete m_db;
-    }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-
-    void EraseSubEnts()
-    {
-        for (int i = 0; i < m_subEnts.length(); ++i)
-            KvFun::ent::Erase(m_subEnts[i]);
-        m_subEnts.setLogicalLength(0);
-        m_types.setLogicalLength(0);
-        m_handles.RemoveAll();
-    }
-    // The run's last step: a database read from file is saved under its own path.
-    void Finish()
-    {
-        EraseSubEnts();
-        if (!m_fromFile)
-            return;
-        const ACHAR* path = nullptr;
-        if (m_db->getFilename(path) == Acad::eOk && path)
-            m_db->saveAs(CString(path).GetString(), true, 29);
-    }
-
-private:
-    AcDbDatabase* m_db;
-    int m_fromFile;
-    AcArray<AcDbObjectId>& m_subEnts;
-    AcArray<int>& m_types;
-    KvArray<AcDbHandle>& m_handles;
-    AcDbDatabase* m_previousWorking;
-    std::optional<AcAxDocLock> m_lock;
-};
-
-CString openFailedText(int floorId)
-{
-    return L"打开该层楼（" + CString(std::to_wstring(floorId).c_str()) + L"）对应的数据库失败!";
-}
-
-} // namespace
+using tessarel::calc::RunScope;
+using tessarel::calc::openFailedText;
 
 void CCalParmPreparer::RunQuantity(int floorId, const Request& request, CArray<const CCalParmJoined*>& joined,
                                    CExtraCalInfo& extra, CArray<CCalError*>& errors)

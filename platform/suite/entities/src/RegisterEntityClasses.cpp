@@ -28,7 +28,7 @@ void registerEntityClasses()
         &CKvAcDwhEnt::rxInit, &CKvAcDoor::rxInit, &CKvAcWindow::rxInit, &CKvAcQiangHole::rxInit,
         &CKvAcPc::rxInit, &CKvAcPc_Diff::rxInit, &CKvAcSGD::rxInit, &CKvAcHeXinQu::rxInit,
         &CKvAcSteelBarEnt::rxInit, &CKvAcBanJin::rxInit, &CKvAcBanKBFJ::rxInit, &CKvAcZZSteel::rxInit,
-        &CKvAcFloorBoard::rxInit, &CKvAcDiaoJin::rxInit, &CKvAcZJGJ::rxInit, &CKvAcQTJJ::rxInit,
+        &CKvAcFloorBoard::rxInit, &CKvAcDiaoJin::rxInit, &CKvAcZJGJ::rxInit, &CKvAcQTJJ::rxInit, &CKvAcQtjj_Zj::rxInit,
         &CKvAcChengJin::rxInit, &CKvAcChengJin_FB::rxInit, &CKvAcFSJ::rxInit, &CKvAcUXFBJ::rxInit,
         &CKvAcBanJinArea::rxInit, &CKvAcKcEntContainer::rxInit,
         &CKvAcWinBan_Diff::rxInit, &CKvAcDwhFrame::rxInit, &CKvAcMenDuo::rxInit, &CKvAcGuoLiang::rxInit,

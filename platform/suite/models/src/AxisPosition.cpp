@@ -152,3 +152,37 @@ CString CAxisPosition::GetObjAxisPos(const AcDbObjectId& id) const
         return CString();
     return numberName(nearest(m_xs, (minX + maxX) / 2.0)) + L"/" + letterName(nearest(m_ys, (minY + maxY) / 2.0));
 }
+
+int CAxisPosition::CalMidPt(AcGePoint3d& mid) const
+{
+    if (m_xs.empty() || m_ys.empty())
+        return 0;
+    mid = AcGePoint3d((m_xs.front() + m_xs.back()) / 2.0, (m_ys.front() + m_ys.back()) / 2.0, 0.0);
+    return 1;
+}
+
+int CAxisPosition::CombinePos(const CArray<PosInfo>& infos, const CStringArray& /*texts*/, PosInfo& info,
+                              CString& text) const
+{
+    PosInfo combined;
+    bool any = false;
+    for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
+        const PosInfo& p = infos[i];
+        if (p.i1 < 0 || p.i2 < 0 || p.i3 < 0 || p.i4 < 0)
+            continue;
+        if (!any) {
+            combined = p;
+            any = true;
+            continue;
+        }
+        combined.i1 = std::min(combined.i1, p.i1);
+        combined.i2 = std::max(combined.i2, p.i2);
+        combined.i3 = std::min(combined.i3, p.i3);
+        combined.i4 = std::max(combined.i4, p.i4);
+    }
+    if (!any)
+        return 0;
+    info = combined;
+    text = rangeText(combined.i1, combined.i2, &numberName) + L"/" + rangeText(combined.i3, combined.i4, &letterName);
+    return 1;
+}

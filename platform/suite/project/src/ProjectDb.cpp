@@ -661,4 +661,91 @@ void ProjectDb::setCurrentComponent(int comId)
     m_impl->wrote();
 }
 
+namespace {
+
+WorkSegRecord readWorkSeg(const SqliteStatement& st)
+{
+    WorkSegRecord r;
+    r.comId = st.columnInt(0);
+    r.handle = st.columnText(1);
+    r.ruleId = st.columnInt(2);
+    r.segComId = st.columnInt(3);
+    r.forced = st.columnInt(4);
+    return r;
+}
+
+} // namespace
+
+std::optional<WorkSegRecord> ProjectDb::workSegment(int comId, const std::wstring& handle, int ruleId) const
+{
+    SqliteStatement st(m_impl->statements,
+                       "SELECT component_id, handle, rule_id, segment_id, forced FROM work_segments "
+                       "WHERE component_id = ? AND handle = ? AND rule_id = ?");
+    st.bind(1, comId).bind(2, handle).bind(3, ruleId);
+    if (!st.step())
+        return std::nullopt;
+    return readWorkSeg(st);
+}
+
+std::vector<WorkSegRecord> ProjectDb::workSegments(int comId, const std::wstring& handle) const
+{
+    SqliteStatement st(m_impl->statements,
+                       "SELECT component_id, handle, rule_id, segment_id, forced FROM work_segments "
+                       "WHERE component_id = ? AND handle = ? ORDER BY rule_id");
+    st.bind(1, comId).bind(2, handle);
+    std::vector<WorkSegRecord> records;
+    while (st.step())
+        records.push_back(readWorkSeg(st));
+    return records;
+}
+
+void ProjectDb::setWorkSegment(const WorkSegRecord& record)
+{
+    SqliteStatement st(m_impl->statements,
+                       "INSERT OR REPLACE INTO work_segments (component_id, handle, rule_id, segment_id, forced) "
+                       "VALUES (?, ?, ?, ?, ?)");
+    st.bind(1, record.comId).bind(2, record.handle).bind(3, record.ruleId);
+    st.bind(4, record.segComId).bind(5, record.forced).run();
+    m_impl->wrote();
+}
+
+void ProjectDb::replaceWorkSegOrder(const std::vector<std::pair<int, int>>& order)
+{
+    m_impl->asOneUnit([&] {
+        SqliteStatement(m_impl->statements, "DELETE FROM work_segment_order").run();
+        for (const auto& [segment, position] : order) {
+            SqliteStatement st(m_impl->statements,
+                               "INSERT OR REPLACE INTO work_segment_order (segment_id, ord) VALUES (?, ?)");
+            st.bind(1, segment).bind(2, position).run();
+        }
+        return 0;
+    });
+    m_impl->wrote();
+}
+
+std::vector<std::pair<int, int>> ProjectDb::workSegOrder() const
+{
+    SqliteStatement st(m_impl->statements, "SELECT segment_id, ord FROM work_segment_order ORDER BY segment_id");
+    std::vector<std::pair<int, int>> order;
+    while (st.step())
+        order.emplace_back(st.columnInt(0), st.columnInt(1));
+    return order;
+}
+
+std::vector<SgdLbRuleRecord> ProjectDb::sgdLbRules() const
+{
+    SqliteStatement st(m_impl->statements, "SELECT comtype, parmid, sgdlb FROM calrule_sgdlb ORDER BY rowid");
+    std::vector<SgdLbRuleRecord> rules;
+    while (st.step())
+        rules.push_back({st.columnInt(0), st.columnInt(1), st.columnText(2)});
+    return rules;
+}
+
+void ProjectDb::addSgdLbRule(const SgdLbRuleRecord& rule)
+{
+    SqliteStatement st(m_impl->statements, "INSERT INTO calrule_sgdlb (comtype, parmid, sgdlb) VALUES (?, ?, ?)");
+    st.bind(1, rule.comType).bind(2, rule.ruleId).bind(3, rule.category).run();
+    m_impl->wrote();
+}
+
 } // namespace tessarel::suite

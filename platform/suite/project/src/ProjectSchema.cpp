@@ -35,6 +35,12 @@ CREATE TABLE layer_info (
 CREATE TABLE floor_bg_mode (
     floor_id INTEGER NOT NULL, component_type INTEGER NOT NULL, mode INTEGER NOT NULL,
     PRIMARY KEY (floor_id, component_type));
+CREATE TABLE work_segments (
+    component_id INTEGER NOT NULL, handle TEXT NOT NULL, rule_id INTEGER NOT NULL,
+    segment_id INTEGER NOT NULL, forced INTEGER NOT NULL,
+    PRIMARY KEY (component_id, handle, rule_id));
+CREATE TABLE work_segment_order (segment_id INTEGER PRIMARY KEY, ord INTEGER NOT NULL);
+CREATE TABLE calrule_sgdlb (comtype INTEGER NOT NULL, parmid INTEGER NOT NULL, sgdlb TEXT NOT NULL);
 )sql";
 
 // Version 1 -> 2: the components table answers the column names of the suite's component
@@ -50,6 +56,16 @@ ALTER TABLE components ADD COLUMN floorid INTEGER GENERATED ALWAYS AS (floor_id)
 ALTER TABLE component_attributes ADD COLUMN invalid_msg TEXT NOT NULL DEFAULT '';
 CREATE INDEX components_type ON components(type);
 CREATE INDEX components_name_type_floor ON components(name, type, floor_id);
+)sql",
+    // Version 3 -> 4: the construction segment assigned to each member per calculation rule,
+    // the order of the segments, and the segment-category rules.
+    R"sql(
+CREATE TABLE IF NOT EXISTS work_segments (
+    component_id INTEGER NOT NULL, handle TEXT NOT NULL, rule_id INTEGER NOT NULL,
+    segment_id INTEGER NOT NULL, forced INTEGER NOT NULL,
+    PRIMARY KEY (component_id, handle, rule_id));
+CREATE TABLE IF NOT EXISTS work_segment_order (segment_id INTEGER PRIMARY KEY, ord INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS calrule_sgdlb (comtype INTEGER NOT NULL, parmid INTEGER NOT NULL, sgdlb TEXT NOT NULL);
 )sql",
 };
 const int kSchemaUpgradeCount = static_cast<int>(sizeof(kSchemaUpgradeSql) / sizeof(kSchemaUpgradeSql[0]));

@@ -8,6 +8,7 @@
 #include "suite/calc/KuaData.h"
 #include "suite/calc/MtjcBjm.h"
 #include "suite/entities/KvArray.h"
+#include "suite/geometry/GeBorder.h"
 
 // A beam line: its support object's component, beam pieces, flags, cantilevers and spans.
 class CGJ_LiangZZParm : public CGJ_ParmOf<CGJ_LiangZZParm> {
@@ -77,6 +78,8 @@ class CGJ_WallParm : public CGJ_ParmOf<CGJ_WallParm> {
 public:
     static CString desc() { return L"CGJ_WallParm"; }
     AcDbPolyline m_actualBound;
+    // The band of the wall's width about its axis, lengthened at both ends.
+    AcDbPolyline m_wallBound;
 };
 
 class CGJ_QTJJParm : public CGJ_ParmOf<CGJ_QTJJParm> {
@@ -121,4 +124,47 @@ public:
     AcGeDoubleArray m_aSlopes;
     AcDbPolyline m_bound;
     AcDbPolyline m_rangeBound;
+};
+
+// A beam: the handle of its support object (null when it has none), and for a ring beam the
+// border it occupies.
+class CGJ_LiangParm : public CGJ_ParmOf<CGJ_LiangParm> {
+public:
+    static CString desc() { return L"CGJ_LiangParm"; }
+    AcDbHandle m_zzHandle;
+    CGeBorder m_actualBorder;
+};
+
+// An isolated footing: its outline with the edge values, and the outline it is calculated by.
+class CGJ_DulijiParm : public CGJ_ParmOf<CGJ_DulijiParm> {
+public:
+    static CString desc() { return L"CGJ_DulijiParm"; }
+    KvOdPLine m_edgeInfo;
+    AcDbPolyline m_calBound;
+};
+
+// A slab support bar: its border.
+class CGJ_ZZSteelParm : public CGJ_ParmOf<CGJ_ZZSteelParm> {
+public:
+    static CString desc() { return L"CGJ_ZZSteelParm"; }
+    CGeBorder m_border;
+};
+
+// A pit: the handle of the mat foundation it belongs to (null when none).
+class CGJ_PitOfWellParm : public CGJ_ParmOf<CGJ_PitOfWellParm> {
+public:
+    static CString desc() { return L"CGJ_PitOfWellParm"; }
+    AcDbHandle m_mtjcHandle;
+};
+
+// Makes the rebar-side parameter of a component type.
+class CSerializeGJParm {
+public:
+    static CSerializeGJParm* Instance();
+    // A new parameter of the type's class, owned by the caller; null for a type the rebar side
+    // does not calculate. The types without a kind of their own get a plain CGJ_EntParm.
+    CGJ_EntParm* Create(int comType) const;
+
+private:
+    CSerializeGJParm() = default;
 };

@@ -12,6 +12,7 @@
 
 class AcDbPolyline;
 class CEntBG;
+struct CKvEntityData;
 class OdBGData;
 
 // Declares the run-time class, the class's field table and its filing through it.
@@ -197,6 +198,10 @@ public:
     // The extension data (EntExDataManager.h); the writable form needs the entity open for write.
     const tessarel::suite::entities::EntExData& GetExData() const { return m_exData; }
     tessarel::suite::entities::EntExData& ExData();
+
+    // Copies what a calculation parameter takes of the entity into data: its component id and
+    // type, and a point member's outline with its edge values. 0 for a null data.
+    virtual int GetEntData(CKvEntityData* data) const;
 
     // The reference point of the label (the middle of the member by default).
     virtual AcGePoint3d GetRefPoint() const;

@@ -142,4 +142,7 @@ public:
 class CKvAcQuanLiang : public CKvAcLiang {
 public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcQuanLiang);
+    // The border the ring beam occupies: its axis (the stand-in's ring beams keep no border of
+    // their own beside it).
+    CGeBorder GetActualBorder() const { return GetBorder(); }
 };

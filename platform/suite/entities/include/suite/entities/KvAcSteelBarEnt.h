@@ -347,6 +347,13 @@ private:
     double m_bulge = 0.0;
 };
 
+// One piece of a masonry-wall reinforcement line, between two of its supports.
+class CKvAcQtjj_Zj : public CKvAcQTJJ {
+public:
+    TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcQtjj_Zj);
+    CKvAcQtjj_Zj() = default;
+};
+
 // Chairs of slabs, and of raft slabs: one entity stands for the chairs of a slab, its bound the
 // slab's outline. It draws its symbol at the insert point, along its X direction, not its bound.
 class CKvAcChengJin : public CKvAcSteelBarEnt {

@@ -1,5 +1,6 @@
 #pragma once
 // Member actions of the kernel: widths, insert points, slope, support labels, group handles.
+#include <map>
 #include <vector>
 
 #include "cad/AcArray.h"
@@ -54,5 +55,18 @@ int GetGroupHandle(AcDbObjectId id, AcDbHandle& group);
 // The layer the members of the component are drawn on: the project's layer of its component
 // type, else the default (also for an unknown component).
 CString GetComLayer(int comId, const CString& defaultLayer);
+
+// The construction segments (CKvAcSGD) of db that contain each member: a member lies in a
+// segment when the middle of its extents is inside the segment's outline. Candidates come from
+// the drawing's R-tree. A member in at least one segment gets a new list in segments (owned by
+// the caller), the segments in drawing order; answers the number of members listed.
+int GetGjSGD(AcDbDatabase* db, const AcDbObjectIdArray& members,
+             std::map<AcDbObjectId, AcDbObjectIdArray*>& segments);
+// Puts segments in their order: by component id, then handle (the stand-in's order; the
+// suite's is its own).
+void SortBySgdOrder(AcDbObjectIdArray& segments);
+// The beams a support object carries: the other beam members of its group, in group order
+// (beams emptied first); answers their number.
+int GetLiangsInZZ(AcDbObjectId support, AcDbObjectIdArray& beams);
 
 } // namespace ComAct

@@ -13,6 +13,9 @@
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+#include "mfc/CArray.h"
+#include "mfc/Arrays.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
@@ -43,6 +46,13 @@ public:
     // The nearest numbered and lettered line to the member's middle ("1/A"); empty without a
     // grid or for a member that cannot be read.
     CString GetObjAxisPos(const AcDbObjectId& id) const;
+
+    // The middle of the grid (between its outermost lines of each direction): 1 with it; 0,
+    // mid untouched, when a direction has no line.
+    int CalMidPt(AcGePoint3d& mid) const;
+    // The position that spans the given ones (those with all four lines set), with its text:
+    // 1 when one at least was set; 0, info and text untouched, otherwise. The texts are not read.
+    int CombinePos(const CArray<PosInfo>& infos, const CStringArray& texts, PosInfo& info, CString& text) const;
 
 private:
     std::vector<double> m_xs; // numbered lines, ascending

@@ -1,15 +1,28 @@
 #pragma once
 // The construction segments the project assigns to members: for a member (its component and
-// handle text) the segment of each calculation rule. Nothing assigns segments yet, so every
-// member answers an empty map.
+// handle text) the segment of each calculation rule, with whether it was forced, kept in the
+// project database; and the order of the floor's segments. Without an open project nothing is
+// assigned and writes are dropped.
 #include <map>
 
 #include "mfc/CString.h"
 
 class CWorkSegInfo {
 public:
+    // The rule id of the rebar side's one assignment per member.
+    static constexpr int kRebarRule = 9999;
+
     CWorkSegInfo() = default;
 
-    // Rule id -> segment of the member, into segs (emptied first); answers the number of rules.
+    // Nonzero when the member has an assignment for the rule.
+    int HasAssignWorkSeg(int comId, const CString& handleText, int ruleId) const;
+    // Records the member's segment for the rule (segComId -1: none), replacing what was there.
+    void SetWorkSegComId(int comId, const CString& handleText, int ruleId, int segComId, int forced);
+    // The member's rebar-side segment; -1 when none is assigned.
+    int GetWorkSegInfo_GJ(int comId, const CString& handleText) const;
+    // Rule id -> segment of the member's quantity-side rules, into segs (emptied first); answers
+    // the number of rules.
     int GetWorkSegInfo_SL(int comId, const CString& handleText, std::map<int, int>& segs) const;
+    // The segments' order becomes exactly this (segment component id -> position).
+    void UpdateWorkSegOrder(const std::map<int, int>& order);
 };

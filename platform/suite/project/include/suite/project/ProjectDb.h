@@ -24,7 +24,7 @@ public:
 
 class ProjectDb {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     static constexpr const char* kFileName = "project.db";
 
     // Opens an existing project; throws ProjectError (and writes nothing) when the folder holds no
@@ -105,6 +105,18 @@ public:
 
     std::optional<int> floorBgMode(int floorId, int comType) const;
     void setFloorBgMode(int floorId, int comType, int mode);
+
+    // Construction segments: the segment assigned to a member (component id and handle text)
+    // for a calculation rule, and the order of the floor's segments.
+    std::optional<WorkSegRecord> workSegment(int comId, const std::wstring& handle, int ruleId) const;
+    std::vector<WorkSegRecord> workSegments(int comId, const std::wstring& handle) const; // by rule id
+    void setWorkSegment(const WorkSegRecord& record); // replaces the member's one for the rule
+    // The order becomes exactly these (segment component id, position), in one transaction.
+    void replaceWorkSegOrder(const std::vector<std::pair<int, int>>& order);
+    std::vector<std::pair<int, int>> workSegOrder() const; // by segment id
+    // The segment-category rules, in insertion order.
+    std::vector<SgdLbRuleRecord> sgdLbRules() const;
+    void addSgdLbRule(const SgdLbRuleRecord& rule);
 
     std::optional<std::wstring> projectInfo(const std::wstring& name) const;
     void setProjectInfo(const std::wstring& name, const std::wstring& value);

@@ -55,4 +55,21 @@ struct LayerInfoRecord {
     int color3d = 7;
 };
 
+// The construction segment of a member for one calculation rule: the segment's component id
+// (-1 none) and whether it was forced on the member.
+struct WorkSegRecord {
+    int comId = -1;
+    std::wstring handle;
+    int ruleId = 0;
+    int segComId = -1;
+    int forced = 0;
+};
+
+// A segment-category rule: segments of the category suit members of the type for the rule.
+struct SgdLbRuleRecord {
+    int comType = 0;
+    int ruleId = 0;
+    std::wstring category;
+};
+
 } // namespace tessarel::suite

@@ -1,0 +1,201 @@
+// The rebar-side parameter of one member: made for its kind, filled from its entity, then by
+// the initialiser registered for its component type.
+#include "calc/CalParmPreparer.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "beam/data/RemoveDuplicateIds.h"
+#include "beam/logic/LiangLogic.h"
+#include "cad/AcDbPolyline.h"
+#include "calc/BGInitForCal.h"
+#include "calc/ParmInitRegistry.h"
+#include "common/CommonLogic_Groups.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/calc/GJParms.h"
+#include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcFoundationParts.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/KvPoly.h"
+#include "suite/kernel/BGOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+
+namespace {
+
+constexpr double kWallExtend = 1000.0;
+
+// A plane whose normal points down is turned to point up.
+AcGePlane upward(const AcGePlane& plane)
+{
+    if (plane.normal().z < 0.0)
+        return AcGePlane(plane.pointOnPlane(), -plane.normal());
+    return plane;
+}
+
+// The member's top and bottom from its readings: nonzero when it has any.
+bool readElevations(const AcDbObjectId& id, CGJ_EntParm& parm)
+{
+    boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(id);
+    if (!bg)
+        return false;
+    AcGeDoubleArray bottoms, tops;
+    const bool hasBottom = bg->GetBG(1, 0, bottoms) && !bottoms.isEmpty();
+    const bool hasTop = bg->GetBG(2, 0, tops) && !tops.isEmpty();
+    if (!hasBottom && !hasTop)
+        return false;
+    bg->GenPlane();
+    if (const AcGePlane* top = bg->GetDingPlane(0))
+        parm.m_dingPlane = upward(*top);
+    if (const AcGePlane* bottom = bg->GetDiPlane())
+        parm.m_diPlane = upward(*bottom);
+    if (hasTop)
+        parm.m_dBGUp = *std::max_element(tops.begin(), tops.end());
+    if (hasBottom)
+        parm.m_dBGDown = *std::min_element(bottoms.begin(), bottoms.end());
+    parm.GetBGData() = *bg;
+    return true;
+}
+
+} // namespace
+
+CGJ_EntParm* CCalParmPreparer::BuildCalParm_GJ(int floorId, AcDbDatabase* db, const AcDbObjectId& id,
+                                               const CGJ_ParmPreparer* preparer)
+{
+    CGJ_EntParm* parm = CreateCalParm_GJ(floorId, id);
+    if (!parm)
+        return nullptr;
+    InitParmByComtype(preparer, floorId, db, id, parm);
+
+    CKvAcEntity* entity = nullptr;
+    TKvAcDbOpenAcTion<CKvAcEntity> open;
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+        return parm;
+    if (auto* bar = CKvAcZZSteel::cast(entity); bar && parm->IsKindOf(CGJ_ZZSteelParm::desc())) {
+        static_cast<CGJ_ZZSteelParm*>(parm)->m_border = bar->GetBorder();
+    } else if (CKvAcPitOfWell::cast(entity) && parm->IsKindOf(CGJ_PitOfWellParm::desc())) {
+        const AcDbObjectId host = entity->GetAttach();
+        AcDbHandle mat;
+        CKvAcMtjc* hostMat = nullptr;
+        TKvAcDbOpenAcTion<CKvAcMtjc> openHost;
+        if (!host.isNull() && openHost.Open(hostMat, host, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
+            mat = host.handle();
+        static_cast<CGJ_PitOfWellParm*>(parm)->m_mtjcHandle = mat;
+    }
+    return parm;
+}
+
+CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId& id)
+{
+    int type = -1;
+    SLPubFun::GetComTypeFromObjId(id, type);
+    std::unique_ptr<CGJ_EntParm> parm;
+    bool isSupport = false;
+    {
+        CKvAcLiangZZ* support = nullptr;
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        isSupport = open.Open(support, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk;
+    }
+    if (isSupport)
+        parm.reset(new CGJ_LiangZZParm(floorId));
+    else
+        parm.reset(CSerializeGJParm::Instance()->Create(type));
+    if (!parm)
+        return nullptr;
+
+    {
+        CKvAcEntity* entity = nullptr;
+        TKvAcDbOpenAcTion<CKvAcEntity> open;
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk ||
+            !entity->GetEntData(&parm->GetEntityData()))
+            return nullptr;
+        if (isSupport) {
+            parm->GetEntityData().comId = -1;
+            parm->GetEntityData().comType = 1015;
+        } else if (auto* ring = CKvAcQuanLiang::cast(entity)) {
+            if (parm->IsKindOf(CGJ_LiangParm::desc()))
+                static_cast<CGJ_LiangParm*>(parm.get())->m_actualBorder = ring->GetActualBorder();
+        } else if (auto* footing = CKvAcDuJi::cast(entity); footing && parm->IsKindOf(CGJ_DulijiParm::desc())) {
+            auto* duji = static_cast<CGJ_DulijiParm*>(parm.get());
+            duji->m_edgeInfo.CopyEdgeInfoFrom(parm->GetEntityData().edgeLine);
+            GetBound_CT(footing, duji->m_calBound);
+        } else if (auto* wall = CKvAcWall::cast(entity); wall && parm->IsKindOf(CGJ_WallParm::desc())) {
+            CGeBorder border = wall->GetBorder();
+            border.ExtendDist(kWallExtend, 1);
+            border.ExtendDist(kWallExtend, 0);
+            const double half = wall->GetWidth() / 2.0;
+            KvPoly::GenByBorderMove(border, half, half, static_cast<CGJ_WallParm*>(parm.get())->m_wallBound);
+        }
+        parm->ResignParentData();
+    }
+    if (parm->IsKindOf(CGJ_LiangParm::desc())) {
+        AcDbObjectId support;
+        if (CommonLogic::GetLiangZZOfGroup(id, support) && !support.isNull())
+            static_cast<CGJ_LiangParm*>(parm.get())->m_zzHandle = support.handle();
+    }
+
+    parm->m_handle = id.handle();
+    if (!isSupport) {
+        AcDbPolyline outline;
+        if (!SLPubFun::GetBound(id, outline))
+            return nullptr;
+        parm->m_bound.ResignFrom(outline);
+    }
+
+    if (!readElevations(id, *parm)) {
+        CKvAcEntity* entity = nullptr;
+        TKvAcDbOpenAcTion<CKvAcEntity> open;
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
+            if (CKvAcQtjj_Zj::cast(entity)) {
+                // A reinforcement piece has no height of its own: top below bottom says so.
+                parm->m_dBGUp = -99999.0;
+                parm->m_dBGDown = 99999.0;
+            } else if (CKvAcSTJSJ::cast(entity)) {
+                open.Close();
+                double top = 0.0, bottom = 0.0;
+                AcGeVector3d up(0, 0, 1);
+                if (CBGInitForCal::GetExDataBG(id, top, bottom)) {
+                    AcGePoint3dArray vertices;
+                    parm->m_bound.GetVertexs(vertices);
+                    const AcGePoint3d first = vertices.isEmpty() ? AcGePoint3d() : vertices[0];
+                    parm->m_dBGUp = top;
+                    parm->m_dBGDown = bottom;
+                    parm->m_dingPlane = AcGePlane(AcGePoint3d(first.x, first.y, top), up);
+                    parm->m_diPlane = AcGePlane(AcGePoint3d(first.x, first.y, bottom), up);
+                }
+            }
+        }
+    }
+
+    if (isSupport)
+        GetZZAxisInfoFromExData(id, parm->m_nAxis1, parm->m_nAxis2, parm->m_nAxis3, parm->m_nAxis4, parm->m_strAxis);
+    else
+        GetAxisInfoFromExData(id, parm->m_nAxis1, parm->m_nAxis2, parm->m_nAxis3, parm->m_nAxis4, parm->m_strAxis);
+    return parm.release();
+}
+
+int CCalParmPreparer::NeedGetLiangZZ(int comId) const
+{
+    switch (CSLComponentManager::Instance()->GetComType(comId)) {
+    case 101: case 102: case 104: case 107: case 111: case 113: case 116:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void CCalParmPreparer::GetLiangZZ(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& supports) const
+{
+    supports.setLogicalLength(0);
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbObjectId support;
+        if (CLiangLogic::Instance()->GetZZ(ids[i], support))
+            supports.append(support);
+    }
+    RemoveDuplicateIds(supports);
+}
+
+void CCalParmPreparer::SetHandle(CKvEntParm* /*parm*/, AcDbEntity* /*ent*/) const {}

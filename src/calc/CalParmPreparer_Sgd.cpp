@@ -1,0 +1,311 @@
+// Construction-segment assignment: for each member the segment it is calculated in, once per
+// calculation rule on the quantity side and once under the rebar side's own rule.
+#include "calc/CalParmPreparer.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/base/KvFormat.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CProjectConnectTransaction.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/project/CSQLDataSet.h"
+#include "suite/project/CWorkSegInfo.h"
+
+namespace {
+
+constexpr int kRebarRule = CWorkSegInfo::kRebarRule;
+constexpr int kBuildAreaType = 812;
+
+CString handleText(const AcDbObjectId& id) { return KvFormat::ToCStr(KvFun::cad::Id2Handle(id)); }
+
+// What the assignment reads of a member in one open.
+struct MemberOf {
+    bool isSuite = false;
+    bool isSegment = false;
+    int comId = -1;
+    int comType = -1;
+};
+
+MemberOf readMember(const AcDbObjectId& id)
+{
+    MemberOf m;
+    CKvAcEntity* entity = nullptr;
+    TKvAcDbOpenAcTion<CKvAcEntity> open;
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+        return m;
+    m.isSuite = true;
+    m.isSegment = CKvAcSGD::cast(entity) != nullptr;
+    m.comId = entity->GetComId();
+    m.comType = m.comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(m.comId);
+    return m;
+}
+
+// The members' segment lists, freed with the map.
+struct SegmentLists {
+    std::map<AcDbObjectId, AcDbObjectIdArray*> map;
+    ~SegmentLists()
+    {
+        for (auto& [id, list] : map)
+            delete list;
+    }
+    const AcDbObjectIdArray* of(const AcDbObjectId& id) const
+    {
+        auto found = map.find(id);
+        return found == map.end() ? nullptr : found->second;
+    }
+};
+
+} // namespace
+
+void CCalParmPreparer::GetComtypeCanNotBreakSGD(AcArray<int>& types) const
+{
+    static const int kTypes[] = {201, 202, 203, 204, 205, 317, 402, 403, 408, 503, 504, 505,
+                                 506, 508, 509, 512, 513, 601, 602, 603, 604, 605, 606, 607,
+                                 608, 609, 610, 1004, 1005, 806, 807, 816, 817, 901, 902, 903};
+    types.setLogicalLength(0);
+    for (int type : kTypes)
+        types.append(type);
+}
+
+void CCalParmPreparer::InitRuleId(int comType)
+{
+    auto* rules = new CArray<SGDInfo>;
+    const NDataModelDataSet* set = m_jsgzManager.GetDataSet();
+    // The last sorted row is left unread: the suite's rule files may end with a row that is no rule.
+    for (int row = 1; row < set->GetRowCount(); ++row) {
+        const int ruleId = set->GetAsInteger(1, row);
+        if (ruleId / 100 != comType)
+            continue;
+        SGDInfo info;
+        info.comType = comType;
+        info.ruleId = ruleId;
+        info.text = set->GetAsString(2, row);
+        info.flag = 0;
+        rules->Add(info);
+    }
+    if (!m_ruleIdMap.emplace(comType, rules).second)
+        delete rules;
+}
+
+void CCalParmPreparer::IndexSgdLbTable(CSQLDataSet* table)
+{
+    m_sgdIndex.clear();
+    m_sgdIndexTable = table;
+    if (!table)
+        return;
+    const int typeCol = table->GetColNum(L"comtype");
+    const int ruleCol = table->GetColNum(L"parmid");
+    for (int row = 1; row <= table->GetRowCount(); ++row)
+        m_sgdIndex.emplace(std::make_pair(table->GetAsInteger(typeCol, row), table->GetAsInteger(ruleCol, row)), row);
+}
+
+int CCalParmPreparer::IsSgdlbSuit(CSQLDataSet* table, int ruleId, int memberComId, int segComId) const
+{
+    if (!table)
+        return 0;
+    const int memberType = CSLComponentManager::Instance()->GetComType(memberComId);
+    CString category;
+    CComponentsContainer::GetComAttribute(segComId, L"SGDLB", category);
+    int row = 0;
+    if (table == m_sgdIndexTable) {
+        auto found = m_sgdIndex.find({memberType, ruleId});
+        row = found == m_sgdIndex.end() ? 0 : found->second;
+    } else {
+        for (int r = 1; r <= table->GetRowCount() && !row; ++r)
+            if (table->GetAsInteger(L"comtype", r) == memberType && table->GetAsInteger(L"parmid", r) == ruleId)
+                row = r;
+    }
+    if (!row)
+        return 0;
+    return table->GetAsString(L"sgdlb", row) == category ? 1 : 0;
+}
+
+int CCalParmPreparer::IsSgdlbSuit_Gj(CSQLDataSet* table, int memberComId, int segComId) const
+{
+    return IsSgdlbSuit(table, kRebarRule, memberComId, segComId);
+}
+
+int CCalParmPreparer::IsSgdlbSuit_Gj(CSQLDataSet* table, AcDbObjectId member, AcDbObjectId segment) const
+{
+    return IsSgdlbSuit_Gj(table, SLPubFun::GetComIdFromObjId(member), SLPubFun::GetComIdFromObjId(segment));
+}
+
+int CCalParmPreparer::GetSgdSuit_SL(CSQLDataSet* table, int memberComId, int ruleId,
+                                    const AcArray<AcDbObjectId>& segments, AcDbObjectId& found) const
+{
+    for (int i = 0; i < segments.length(); ++i) {
+        const int segComId = SLPubFun::GetComIdFromObjId(segments[i]);
+        if (IsSgdlbSuit(table, ruleId, memberComId, segComId) == 1) {
+            found = segments[i];
+            return segComId;
+        }
+    }
+    return -1;
+}
+
+int CCalParmPreparer::GetSgdSuit_Gj(CSQLDataSet* table, int memberComId, const AcArray<AcDbObjectId>& segments,
+                                    AcDbObjectId& found) const
+{
+    return GetSgdSuit_SL(table, memberComId, kRebarRule, segments, found);
+}
+
+int CCalParmPreparer::GetForceSgd_Gj(CWorkSegInfo& info, const AcDbObjectId& id, int& segComId)
+{
+    const int comId = SLPubFun::GetComIdFromObjId(id);
+    const CString text = handleText(id);
+    if (!info.HasAssignWorkSeg(comId, text, kRebarRule))
+        return 0;
+    segComId = info.GetWorkSegInfo_GJ(comId, text);
+    return 1;
+}
+
+void CCalParmPreparer::GetSgdOrderMap(std::map<int, int>& order)
+{
+    order.clear();
+    AcDbObjectIdArray segments;
+    SLPubFun::GetObjsOfClass(m_floorIds, CKvAcSGD::desc(), segments);
+    ComAct::SortBySgdOrder(segments);
+    for (int i = 0; i < segments.length(); ++i)
+        order.emplace(SLPubFun::GetComIdFromObjId(segments[i]), i);
+}
+
+void CCalParmPreparer::SetSgdInfo_SL(AcDbDatabase* db)
+{
+    if (m_ruleIdMap.empty() && m_jsgzManager.LoadXML(L"SysDefRule", L"")) {
+        NDataModelDataSet* rules = m_jsgzManager.GetDataSet();
+        rules->ResetSortField();
+        rules->AddSortField(L"id", 1);
+        rules->Sort();
+    }
+    CProjectConnectTransaction transaction; // one commit for the floor's records
+    CWorkSegInfo info;
+
+    // Building areas are cleared under their rules of type 812, which the rules below never
+    // list: the step finds no rule and records nothing.
+    auto buildAreaRules = m_ruleIdMap.find(kBuildAreaType);
+    if (buildAreaRules != m_ruleIdMap.end()) {
+        AcArray<int> types;
+        types.append(kBuildAreaType);
+        AcDbObjectIdArray areas;
+        SLPubFun::GetObjsOfComtype(m_floorIds, types, areas);
+        for (int i = 0; i < areas.length(); ++i)
+            for (INT_PTR r = 0; r < buildAreaRules->second->GetSize(); ++r)
+                info.SetWorkSegComId(SLPubFun::GetComIdFromObjId(areas[i]), handleText(areas[i]),
+                                     (*buildAreaRules->second)[r].ruleId, -1, 0);
+    }
+
+    AcArray<int> types;
+    GetComtypeCanNotBreakSGD(types);
+    AcDbObjectIdArray members;
+    SLPubFun::GetObjsOfComtype(m_floorIds, types, members);
+    SegmentLists lists;
+    ComAct::GetGjSGD(db, members, lists.map);
+    std::unique_ptr<CSQLDataSet> table(m_sgdLbTable.GetDataSet());
+    IndexSgdLbTable(table.get());
+    for (int i = 0; i < types.length(); ++i)
+        InitRuleId(types[i]);
+
+    for (int i = 0; i < members.length(); ++i) {
+        const MemberOf m = readMember(members[i]);
+        if (!m.isSuite || m.isSegment)
+            continue;
+        auto rules = m_ruleIdMap.find(m.comType);
+        if (rules == m_ruleIdMap.end())
+            continue;
+        const CString text = handleText(members[i]);
+        for (INT_PTR r = 0; r < rules->second->GetSize(); ++r) {
+            const int ruleId = (*rules->second)[r].ruleId;
+            if (info.HasAssignWorkSeg(m.comId, text, ruleId))
+                continue;
+            int segment = -1;
+            if (const AcDbObjectIdArray* list = lists.of(members[i])) {
+                AcDbObjectId found;
+                segment = GetSgdSuit_SL(table.get(), m.comId, ruleId, *list, found);
+            }
+            info.SetWorkSegComId(m.comId, text, ruleId, segment > 0 ? segment : -1, 0);
+        }
+    }
+    IndexSgdLbTable(nullptr);
+}
+
+void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
+{
+    CProjectConnectTransaction transaction; // one commit for the floor's records
+    CWorkSegInfo info;
+    SegmentLists lists;
+    ComAct::GetGjSGD(db, m_floorIds, lists.map);
+    std::unique_ptr<CSQLDataSet> table(m_sgdLbTable.GetDataSet());
+    IndexSgdLbTable(table.get());
+
+    AcDbObjectIdArray supports;
+    SLPubFun::GetObjsOfClass(m_floorIds, CKvAcLiangZZ::desc(), supports);
+    std::vector<AcDbObjectIdArray> beamsOf(supports.length());
+    std::set<AcDbObjectId> carried;
+    for (int i = 0; i < supports.length(); ++i) {
+        ComAct::GetLiangsInZZ(supports[i], beamsOf[i]);
+        for (int k = 0; k < beamsOf[i].length(); ++k)
+            carried.insert(beamsOf[i][k]);
+    }
+    const std::set<AcDbObjectId> supportSet(supports.begin(), supports.end());
+
+    for (int i = 0; i < m_floorIds.length(); ++i) {
+        const AcDbObjectId id = m_floorIds[i];
+        if (supportSet.count(id) || carried.count(id))
+            continue;
+        const MemberOf m = readMember(id);
+        const CString text = handleText(id);
+        if (!m.isSuite || m.isSegment || info.HasAssignWorkSeg(m.comId, text, kRebarRule))
+            continue;
+        int segment = -1;
+        if (const AcDbObjectIdArray* list = lists.of(id)) {
+            AcDbObjectId found;
+            segment = GetSgdSuit_Gj(table.get(), m.comId, *list, found);
+        }
+        info.SetWorkSegComId(m.comId, text, kRebarRule, segment > 0 ? segment : -1, 0);
+    }
+
+    // A support object is assigned as one member made of its beams.
+    for (int i = 0; i < supports.length(); ++i) {
+        AcDbObjectIdArray beams = beamsOf[i];
+        if (beams.isEmpty())
+            continue;
+        SortByHandle(beams);
+        const int comId = SLPubFun::GetComIdFromObjId(beams[0]);
+        CString keyText;
+        int forced = -1;
+        AcDbObjectIdArray suitable;
+        for (int k = 0; k < beams.length(); ++k) {
+            if (k > 0)
+                keyText += L"|";
+            keyText += handleText(beams[k]);
+            if (GetForceSgd_Gj(info, beams[k], forced) == 1)
+                break;
+            if (const AcDbObjectIdArray* list = lists.of(beams[k])) {
+                AcDbObjectId found;
+                if (GetSgdSuit_Gj(table.get(), comId, *list, found) > 0)
+                    suitable.append(found);
+            }
+        }
+        if (forced >= 1) {
+            info.SetWorkSegComId(comId, keyText, kRebarRule, forced, 1);
+        } else if (suitable.isEmpty()) {
+            info.SetWorkSegComId(comId, keyText, kRebarRule, -1, 0);
+        } else {
+            ComAct::SortBySgdOrder(suitable);
+            info.SetWorkSegComId(comId, keyText, kRebarRule, SLPubFun::GetComIdFromObjId(suitable[0]), 0);
+        }
+    }
+    IndexSgdLbTable(nullptr);
+
+    std::map<int, int> order;
+    GetSgdOrderMap(order);
+    info.UpdateWorkSegOrder(order);
+}
