@@ -12,6 +12,7 @@
 #include "suite/calc/ComputeData.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/CmdLogic.h"
+#include "suite/models/AxisPosition.h"
 #include "win32/Utf8.h"
 
 namespace {
@@ -107,9 +108,6 @@ TEST_F(CalParmRun, WholeFloor_OneParameterPerMemberWithItsFields)
     EXPECT_EQ(parms[0]->GetHandle(), c.handle());
     EXPECT_DOUBLE_EQ(parms[0]->GetBGHighMost(), columnBG.top);
     EXPECT_DOUBLE_EQ(parms[0]->GetBGLowMost(), columnBG.bottom);
-    // The steps other work builds say so once each.
-    for (const char* step : {"BuildAxisPos", "BuildAxisPosJoined", "GetAxisInfoFromExData", "SetSgdInfo_SL"})
-        EXPECT_THAT(log, ::testing::Contains(::testing::HasSubstr(step))) << step;
     EXPECT_EQ(CBuildPcWallReport::Filled().back().first, floorId);
     EXPECT_EQ(CCmdLogic::Instance()->RelationUpdates().back(), database.get());
     take(joined);
@@ -251,21 +249,34 @@ TEST_F(CalParmRun, CreateError_NamesTheMemberAndLogsTheRecord)
 
 TEST_F(CalParmRun, SelectedEntity_WholeFloorSkipsTheAxisPositionsAndTheTypeRunDoesNot)
 {
+    builder->addAxisGrid({0, 6000}, {0, 6000});
     const int wall = component(302);
-    builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
+    builder->addWall(wall, {0, 1000, 0}, {6000, 1000, 0}, 200);
     CCalParmPreparer preparer;
-    preparer.SetSelEnt(AcDbObjectId(), AcGePoint3d(1, 2, 0));
     CArray<const CCalParmJoined*> joined;
     CExtraCalInfo extra;
     CArray<CCalError*> errors;
+    // Without a selection the quantity side carries the positions.
+    preparer.GetCalParm(floorId, joined, extra, errors);
+    ASSERT_EQ(joined.GetSize(), 1);
+    int i1 = 0, i2 = 0, i3 = 0, i4 = 0;
+    CString text;
+    joined[0]->GetAxisInfo(i1, i2, i3, i4, text);
+    EXPECT_EQ(text, L"1-2/A-B");
+    take(joined);
+
+    preparer.SetSelEnt(AcDbObjectId(), AcGePoint3d(1, 2, 0));
+    extra.m_iAxisMid = 7;
     preparer.GetCalParm(floorId, joined, extra, errors);
     take(joined);
-    EXPECT_THAT(log, ::testing::Not(::testing::Contains(::testing::HasSubstr("::BuildAxisPos(int"))));
+    EXPECT_EQ(extra.m_iAxisMid, 7);
     CUIntArray types;
     types.Add(302);
     preparer.GetCalParm(floorId, types, joined, extra, errors);
     EXPECT_EQ(take(joined).size(), 1u);
-    EXPECT_THAT(log, ::testing::Contains(::testing::HasSubstr("::BuildAxisPos(int")));
+    EXPECT_EQ(extra.m_iAxisMid, 1);
+    EXPECT_EQ(extra.m_ptAxisMid, AcGePoint3d(3000, 3000, 0));
+    CAxisPosition::Release();
 }
 
 } // namespace

@@ -20,6 +20,17 @@
 class PreparerProbe : public CCalParmPreparer {
 public:
     using CCalParmPreparer::AnalyseTypeModify;
+    using CCalParmPreparer::BuildAxisPos;
+    using CCalParmPreparer::BuildAxisPosJoined;
+    using CCalParmPreparer::CreateCalParm_GJ;
+    using CCalParmPreparer::GetAxisInfoFromExData;
+    using CCalParmPreparer::GetZZAxisInfoFromExData;
+    using CCalParmPreparer::InitRuleId;
+    using CCalParmPreparer::SetAxisInfoToExData;
+    using CCalParmPreparer::SetSgdInfo_Gj;
+    using CCalParmPreparer::SetSgdInfo_SL;
+    using CCalParmPreparer::m_jsgzManager;
+    using CCalParmPreparer::m_ruleIdMap;
     using CCalParmPreparer::AppendAttachObj;
     using CCalParmPreparer::BuildGTRelation;
     using CCalParmPreparer::CreateError;

@@ -1,0 +1,187 @@
+// The rebar-side runs of the preparer: one parameter per member of the kind of its component,
+// filled from its entity; segments and progress of the whole-floor run; the one-member run.
+#include "PreparerFloor.h"
+
+#include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/KvFunCad.h"
+#include "suite/base/KvFormat.h"
+#include "suite/calc/GJParms.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/models/AxisPosition.h"
+#include "suite/project/CWorkSegInfo.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class CalParmGJ : public PreparerFloor {
+protected:
+    void TearDown() override
+    {
+        CAxisPosition::Release();
+        PreparerFloor::TearDown();
+    }
+    AcDbObjectId support(const AcDbObjectIdArray& beams)
+    {
+        const AcDbObjectId id = builder->addMember(new CKvAcLiangZZ);
+        AcDbObjectIdArray members = beams;
+        members.append(id);
+        AcDbObjectId group;
+        EXPECT_EQ(GroupFun::createGroup(members, L"", group), Acad::eOk);
+        return id;
+    }
+    // The parameters by handle; the caller's array is emptied and its parameters deleted.
+    static std::map<AcDbHandle, std::unique_ptr<const CGJ_EntParm>> take(CArray<const CGJ_EntParm*>& parms)
+    {
+        std::map<AcDbHandle, std::unique_ptr<const CGJ_EntParm>> byHandle;
+        for (INT_PTR i = 0; i < parms.GetSize(); ++i)
+            byHandle[parms[i]->m_handle].reset(parms[i]);
+        parms.RemoveAll();
+        return byHandle;
+    }
+    static std::vector<AcDbHandle> handles(const CArray<const CGJ_EntParm*>& parms)
+    {
+        std::vector<AcDbHandle> out;
+        for (INT_PTR i = 0; i < parms.GetSize(); ++i)
+            out.push_back(parms[i]->m_handle);
+        return out;
+    }
+};
+
+TEST_F(CalParmGJ, FloorWithoutDrawing_OneAlertAndNothingElse)
+{
+    CCalParmPreparer preparer;
+    CArray<const CGJ_EntParm*> parms;
+    CArray<CCalError*> errors;
+    preparer.GetCalParm_GJ(firstFloor, parms, errors);
+    EXPECT_THAT(tessarel::cad::alerts(),
+                ElementsAre(L"打开该层楼（" + std::to_wstring(firstFloor) + L"）对应的数据库失败!"));
+    EXPECT_EQ(parms.GetSize(), 0);
+    EXPECT_EQ(errors.GetSize(), 0);
+}
+
+TEST_F(CalParmGJ, WholeFloor_ParametersOfTheirKindsSegmentsAndOneProgressLine)
+{
+    builder->addAxisGrid({0, 6000}, {0, 6000});
+    const int column = component(201);
+    const int beamCom = component(101);
+    const AcDbObjectId c = builder->addColumn(column, {0, 0, 0}, 500, 500);
+    const AcDbObjectIdArray beams = builder->addBeam(beamCom, {{{0, 3000, 0}}, {{6000, 3000, 0}}}, 300, 600);
+    const AcDbObjectId zz = support(beams);
+
+    CCalParmPreparer preparer;
+    preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
+    preparer.SetSelEnt(AcDbObjectId(), AcGePoint3d());
+    CArray<const CGJ_EntParm*> parms;
+    CArray<CCalError*> errors;
+    ::testing::internal::CaptureStderr();
+    preparer.GetCalParm_GJ(floorId, parms, errors);
+    const std::string progress = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.GetSize(), 0);
+    EXPECT_EQ(progress, "正在准备3层钢筋计算用数据......\n");
+
+    auto byHandle = take(parms);
+    ASSERT_EQ(byHandle.size(), 3u);
+    const CGJ_EntParm* col = byHandle.at(c.handle()).get();
+    EXPECT_TRUE(col->IsKindOf(CGJ_PoleParm::desc()));
+    EXPECT_EQ(col->GetComId(), column);
+    EXPECT_EQ(col->GetComtype(), 201);
+    EXPECT_EQ(col->m_bound.GetBorderCount(), 4);
+    EXPECT_EQ(col->m_nAxis1, -1) << "a selection skips the axis positions";
+
+    const auto* line = dynamic_cast<const CGJ_LiangZZParm*>(byHandle.at(zz.handle()).get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetComtype(), 1015);
+    EXPECT_EQ(line->GetComId(), -1);
+    EXPECT_EQ(line->m_nFloorId, floorId);
+    const auto* beam = dynamic_cast<const CGJ_LiangParm*>(byHandle.at(beams[0].handle()).get());
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->m_zzHandle, zz.handle());
+
+    // Segments are assigned with a selection too: none here, so -1.
+    CWorkSegInfo info;
+    const CString text = KvFormat::ToCStr(KvFun::cad::Id2Handle(c));
+    EXPECT_EQ(info.HasAssignWorkSeg(column, text, 9999), 1);
+    EXPECT_EQ(info.GetWorkSegInfo_GJ(column, text), -1);
+}
+
+TEST_F(CalParmGJ, Positions_AreTheStoredOnesAndASupportCombinesItsBeams)
+{
+    builder->addAxisGrid({0, 6000, 12000}, {0, 6000});
+    const int beamCom = component(101);
+    const AcDbObjectIdArray beams =
+        builder->addBeam(beamCom, {{{0, 3000, 0}}, {{6000, 3000, 0}}, {{12000, 3000, 0}}}, 300, 600);
+    const AcDbObjectId zz = support(beams);
+    CCalParmPreparer preparer;
+    preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
+    CArray<const CGJ_EntParm*> parms;
+    CArray<CCalError*> errors;
+    ::testing::internal::CaptureStderr();
+    preparer.GetCalParm_GJ(floorId, parms, errors);
+    ::testing::internal::GetCapturedStderr();
+    auto byHandle = take(parms);
+    EXPECT_EQ(byHandle.at(beams[1].handle())->m_strAxis, L"2-3/A-B");
+    const CGJ_EntParm* line = byHandle.at(zz.handle()).get();
+    EXPECT_EQ(line->m_strAxis, L"1-3/A-B");
+    EXPECT_EQ((std::vector<int>{line->m_nAxis1, line->m_nAxis2, line->m_nAxis3, line->m_nAxis4}),
+              (std::vector<int>{0, 2, 0, 1}));
+}
+
+TEST_F(CalParmGJ, CreateCalParm_PitsTakeTheirMatAndAMemberWithoutOutlineGivesNone)
+{
+    const int pitCom = component(510);
+    const AcDbObjectId mat = builder->addMat(component(507), {{{-5000, -5000, 0}}, {{5000, -5000, 0}}, {{5000, 5000, 0}}, {{-5000, 5000, 0}}});
+    const AcDbObjectId inMat = areaMember<CKvAcPitOfWell>(pitCom, rect(0, 0, 1000, 1000));
+    edit<CKvAcEntity>(inMat, [&](CKvAcEntity& e) { e.SetAttach(mat); });
+    const AcDbObjectId loose = areaMember<CKvAcPitOfWell>(pitCom, rect(8000, 0, 1000, 1000));
+    const AcDbObjectId bare = place<CKvAcBan>(component(401), nullptr, [](CKvAcBan& slab) {
+        slab.SetPoly(AcDbPolyline());
+    });
+
+    CCalParmPreparer preparer;
+    preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
+    CUIntArray types;
+    types.Add(510);
+    CArray<const CGJ_EntParm*> parms;
+    CArray<CCalError*> errors;
+    preparer.GetCalParm_GJ(floorId, types, parms, errors);
+    EXPECT_EQ(errors.GetSize(), 0);
+    auto byHandle = take(parms);
+    ASSERT_EQ(byHandle.size(), 2u);
+    EXPECT_EQ(static_cast<const CGJ_PitOfWellParm*>(byHandle.at(inMat.handle()).get())->m_mtjcHandle, mat.handle());
+    EXPECT_TRUE(static_cast<const CGJ_PitOfWellParm*>(byHandle.at(loose.handle()).get())->m_mtjcHandle.isNull());
+
+    PreparerProbe probe;
+    EXPECT_EQ(probe.CreateCalParm_GJ(floorId, bare), nullptr);
+}
+
+TEST_F(CalParmGJ, OneMember_ABeamBringsItsSupportAndAColumnDoesNot)
+{
+    const int beamCom = component(101);
+    const int column = component(201);
+    const AcDbObjectIdArray beams = builder->addBeam(beamCom, {{{0, 0, 0}}, {{6000, 0, 0}}}, 300, 600);
+    const AcDbObjectId zz = support(beams);
+    const AcDbObjectId c = builder->addColumn(column, {0, 0, 0}, 500, 500);
+    CArray<CGeArea> areas;
+    CGeArea area;
+    area.ResignFrom(*polyline(rect(-1000, -1000, 8000, 2000), true));
+    areas.Add(area);
+
+    CCalParmPreparer preparer;
+    preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
+    CArray<const CGJ_EntParm*> parms;
+    CArray<CCalError*> errors;
+    preparer.GetOneCalParm_GJ(floorId, beamCom, beams[0], areas, parms, errors);
+    std::vector<AcDbHandle> got = handles(parms);
+    take(parms);
+    EXPECT_THAT(got, ElementsAre(beams[0].handle(), zz.handle()));
+    preparer.GetOneCalParm_GJ(floorId, column, c, areas, parms, errors);
+    got = handles(parms);
+    take(parms);
+    EXPECT_THAT(got, ElementsAre(c.handle()));
+    EXPECT_EQ(errors.GetSize(), 0);
+}
+
+} // namespace
