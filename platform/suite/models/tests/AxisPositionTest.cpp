@@ -54,3 +54,42 @@ TEST(AxisPosition, MembersAreNamedByTheGridLinesTheyLieBetween)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AxisPosition, MiddleOfTheGridAndCombinedPositions)
+{
+    tessarel::suite::registerEntityClasses();
+    AcDbDatabase db(true, true);
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    tessarel::suite::FloorBuilder builder(db);
+    CAxisPosition* grid = CAxisPosition::Instance();
+    grid->RegetAllAxis();
+    AcGePoint3d mid(1, 1, 1);
+    EXPECT_EQ(grid->CalMidPt(mid), 0);
+    EXPECT_EQ(mid, AcGePoint3d(1, 1, 1));
+    builder.addAxisGrid({0, 6000, 12000}, {0, 8000});
+    grid->RegetAllAxis();
+    EXPECT_EQ(grid->CalMidPt(mid), 1);
+    EXPECT_EQ(mid, AcGePoint3d(6000, 4000, 0));
+
+    CArray<CAxisPosition::PosInfo> infos;
+    CStringArray texts;
+    CAxisPosition::PosInfo combined;
+    CString text = L"keep";
+    infos.Add({-1, -1, -1, -1});
+    texts.Add(L"");
+    EXPECT_EQ(grid->CombinePos(infos, texts, combined, text), 0);
+    EXPECT_EQ(text, L"keep");
+    infos.Add({1, 2, 0, 0});
+    infos.Add({0, 1, 1, 1});
+    texts.Add(L"2-3/A");
+    texts.Add(L"1-2/B");
+    EXPECT_EQ(grid->CombinePos(infos, texts, combined, text), 1);
+    EXPECT_EQ((std::vector<int>{combined.i1, combined.i2, combined.i3, combined.i4}), (std::vector<int>{0, 2, 0, 1}));
+    EXPECT_EQ(text, L"1-3/A-B");
+    CAxisPosition::Release();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+} // namespace

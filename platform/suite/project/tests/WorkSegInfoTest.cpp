@@ -1,0 +1,108 @@
+// The construction segments a project keeps per member and rule, their order, the
+// segment-category rules, and the schema step that adds their tables.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sqlite3.h>
+
+#include "ProjectFolder.h"
+#include "suite/project/CAccessProject_CalRule_SgdLbTable.h"
+#include "suite/project/CSQLDataSet.h"
+#include "suite/project/CWorkSegInfo.h"
+#include "suite/project/ProjectDb.h"
+
+using tessarel::suite::ProjectDb;
+
+namespace {
+
+void exec(const std::filesystem::path& folder, const char* sql)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / ProjectDb::kFileName).c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+}
+
+int count(const std::filesystem::path& folder, const char* sql)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open((folder / ProjectDb::kFileName).c_str(), &raw);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw, sql, -1, &st, nullptr);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(raw);
+    return n;
+}
+
+constexpr const char* kToVersion3 = "DROP TABLE work_segments; DROP TABLE work_segment_order; DROP TABLE calrule_sgdlb;"
+                                    "UPDATE meta SET value = '3' WHERE key = 'schema_version';";
+
+class WorkSegInfo : public ::testing::Test {
+protected:
+    void SetUp() override { tessarel::suite::createProject(dir.path()); }
+    void TearDown() override { tessarel::suite::closeProject(); }
+    ProjectFolder dir;
+};
+
+} // namespace
+
+TEST_F(WorkSegInfo, Assignments_ReadBackPerRuleAndTheRebarRuleApart)
+{
+    CWorkSegInfo info;
+    EXPECT_EQ(info.HasAssignWorkSeg(7, L"1A", 20101), 0);
+    EXPECT_EQ(info.GetWorkSegInfo_GJ(7, L"1A"), -1);
+    const std::uint64_t before = tessarel::suite::currentProject()->dataGeneration();
+    info.SetWorkSegComId(7, L"1A", 20101, 30, 0);
+    info.SetWorkSegComId(7, L"1A", 20102, -1, 0);
+    info.SetWorkSegComId(7, L"1A", 9999, 31, 1);
+    info.SetWorkSegComId(7, L"1B", 20101, 32, 0);
+    EXPECT_NE(tessarel::suite::currentProject()->dataGeneration(), before);
+    EXPECT_EQ(info.HasAssignWorkSeg(7, L"1A", 20102), 1);
+    EXPECT_EQ(info.GetWorkSegInfo_GJ(7, L"1A"), 31);
+    std::map<int, int> rules;
+    EXPECT_EQ(info.GetWorkSegInfo_SL(7, L"1A", rules), 2);
+    EXPECT_EQ(rules, (std::map<int, int>{{20101, 30}, {20102, -1}}));
+    info.SetWorkSegComId(7, L"1A", 20101, 33, 0);
+    info.GetWorkSegInfo_SL(7, L"1A", rules);
+    EXPECT_EQ(rules.at(20101), 33);
+
+    info.UpdateWorkSegOrder({{30, 1}, {31, 0}});
+    info.UpdateWorkSegOrder({{32, 0}});
+    EXPECT_EQ(tessarel::suite::currentProject()->workSegOrder(), (std::vector<std::pair<int, int>>{{32, 0}}));
+}
+
+TEST_F(WorkSegInfo, SgdLbTable_RowsInStoredOrderWithTheirFields)
+{
+    tessarel::suite::currentProject()->addSgdLbRule({201, 9999, L"A"});
+    tessarel::suite::currentProject()->addSgdLbRule({101, 20101, L"地下"});
+    std::unique_ptr<CSQLDataSet> set(CAccessProject_CalRule_SgdLbTable().GetDataSet());
+    ASSERT_EQ(set->GetRowCount(), 2);
+    EXPECT_EQ(set->GetAsInteger(L"comtype", 2), 101);
+    EXPECT_EQ(set->GetAsInteger(L"parmid", 2), 20101);
+    EXPECT_EQ(set->GetAsString(L"sgdlb", 2), CString(L"地下"));
+    tessarel::suite::closeProject();
+    std::unique_ptr<CSQLDataSet> none(CAccessProject_CalRule_SgdLbTable().GetDataSet());
+    EXPECT_EQ(none->GetRowCount(), 0);
+    EXPECT_EQ(CWorkSegInfo().HasAssignWorkSeg(7, L"1A", 9999), 0);
+}
+
+TEST(WorkSegSchema, Version3Project_GainsTheTablesInOneTransaction)
+{
+    ProjectFolder dir;
+    ProjectDb::create(dir.path())->addFloor({0, L"首层", 1, 3600, 0, 1, 1, L"F1.dwg"});
+    exec(dir.path(), kToVersion3);
+    {
+        auto db = ProjectDb::open(dir.path());
+        EXPECT_EQ(db->schemaVersion(), 4);
+        db->setWorkSegment({1, L"2F", 9999, 5, 0});
+        EXPECT_EQ(db->workSegment(1, L"2F", 9999)->segComId, 5);
+        EXPECT_EQ(db->floors().size(), 1u);
+    }
+    // A step that fails half way leaves the file at version 3 without the tables made before it.
+    exec(dir.path(), kToVersion3);
+    exec(dir.path(), "CREATE INDEX calrule_sgdlb ON floors(name);");
+    EXPECT_THROW(ProjectDb::open(dir.path()), tessarel::suite::ProjectError);
+    EXPECT_EQ(count(dir.path(), "SELECT value FROM meta WHERE key = 'schema_version'"), 3);
+    EXPECT_EQ(count(dir.path(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'work_segments'"), 0);
+}
