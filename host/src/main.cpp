@@ -1,5 +1,6 @@
 // tessarel: the headless host. Loads the module as the CAD program loads an application, opens a
 // project's floor drawing, runs a command script, saves, exports.
+#include "CalcRun.h"
 #include "HostOptions.h"
 #include "HostRun.h"
 #include "ModuleSession.h"
@@ -75,6 +76,13 @@ int main(int argc, char** argv)
 
     auto* demo = app.add_subcommand("demo", "run the example project with its script");
 
+    CalcOptions calc;
+    std::string calcFloor;
+    auto* calcCmd = app.add_subcommand("calc", "write a floor's calculation parameters, both sides, as JSON");
+    calcCmd->add_option("project", calc.project, "project folder")->required();
+    calcCmd->add_option("--floor", calcFloor, "floor name")->required();
+    calcCmd->add_option("--out", calc.out, "write the JSON here instead of standard output");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -97,5 +105,9 @@ int main(int argc, char** argv)
     }
     if (*demo)
         return runDemo();
+    if (*calcCmd) {
+        calc.floor = tessarel::fromUtf8(calcFloor);
+        return runCalc(calc);
+    }
     return kExitScriptError;
 }

@@ -26,9 +26,9 @@ TEST(HostCalcParm, TestToStr_PrintsEveryParameterOfTheExampleFloor)
     ASSERT_EQ(run.status, 0) << run.err;
 
     // Every line is one parameter: its class, its member's handle, component and type, and the
-    // rest of its text form.
+    // rest of its text form; every member of the example floor lies in its axis grid.
     const std::regex parameter(R"(^CKvEntParm handle=[0-9A-F]+ comId=\d+ comtype=(\d+) mirror=0 private=0 )"
-                               R"(high=(-?[0-9.]+) low=(-?[0-9.]+) axis=-1,-1,-1,-1,"" bound=\[\(.+\] sgd=\[\] relative=\[.*\]$)");
+                               R"(high=(-?[0-9.]+) low=(-?[0-9.]+) axis=(-?\d+,){4}"[^"]+" bound=\[\(.+\] sgd=\[.*\] relative=\[.*\]$)");
     std::istringstream lines(run.out);
     std::string line;
     std::getline(lines, line);
