@@ -22,6 +22,7 @@ build: configure
 demo: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target tessarel_host
 	$(BUILD)/bin/tessarel demo
+	$(BUILD)/bin/tessarel calc "$${TMPDIR:-/tmp}/tessarel-demo/frame" --floor 首层
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
