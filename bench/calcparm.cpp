@@ -5,12 +5,25 @@
 // ("elevations, computed") and a later set-up that finds them unchanged ("elevations, cached"),
 // the quantity-side parameters of the whole floor ("GetCalParm, whole floor") and of its walls
 // and columns ("GetCalParm, component types"), beside one bare pass over the floor's entities
-// (open for read, getGeomExtents, close). Prints
-// the sizes, each row's time (the best of three passes), its growth per step (about four times
-// the members) and its ratio to the bare pass.
+// (open for read, getGeomExtents, close); the rebar-side parameters of the whole floor
+// ("GetCalParm_GJ, whole floor"), the construction segments of both sides over four segments
+// ("segments, both sides") and the axis positions of every member after the grid changed
+// ("axis positions, forced"). Prints the sizes, each row's time (the best of three passes), its
+// growth per step (about four times the members) and its ratio to the bare pass.
+//
+// With --callgrind the program runs itself under callgrind once per floor size and prints the
+// instructions of one pass of each row instead, which a loaded machine does not blur.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <sstream>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -35,7 +48,10 @@
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcOpeningParts.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/arxbase/KvNamedDict.h"
 #include "suite/project/CProjectVar.h"
+#include "suite/project/ProjectDb.h"
+#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -55,6 +71,16 @@ std::map<std::string, std::map<int, Result>>& results()
 }
 
 using bench::secondsSince;
+
+// The preparer's steps the rows time one by one.
+class StepPreparer : public CCalParmPreparer {
+public:
+    using CCalParmPreparer::BuildAxisPos;
+    using CCalParmPreparer::InitFromDb;
+    using CCalParmPreparer::SetSgdInfo_Gj;
+    using CCalParmPreparer::SetSgdInfo_SL;
+    using CCalParmPreparer::m_floorIds;
+};
 
 class CalcFloor : public bench::ProjectDrawing {
 public:
@@ -90,6 +116,25 @@ public:
                                      {{L"H", L"300", 0}});
 
         const tessarel::suite::GridFloorIds grid = tessarel::suite::buildGridFloor(builder, spec);
+        std::vector<double> lines;
+        for (int i = 0; i <= k; ++i)
+            lines.push_back(i * kSpan);
+        builder.addAxisGrid(lines, lines);
+        // Four construction segments over the quarters of the floor, of two categories; the
+        // columns, beams and walls suit the first.
+        const double half = k * kSpan / 2.0;
+        for (int q = 0; q < 4; ++q) {
+            const int segment = component(1002, {{L"", L"SGDLB", q % 2 ? L"B" : L"A"}});
+            auto* band = new CKvAcSGD;
+            band->SetComId(segment);
+            const double x = (q % 2) * half, y = (q / 2) * half + half / 2.0;
+            band->SetBorder(CGeBorder(AcGePoint3d(x, y, 0), AcGePoint3d(x + half, y, 0)));
+            band->SetWidth(half);
+            builder.addMember(band);
+        }
+        for (int type : {201, 101, 302})
+            project->addSgdLbRule({type, 9999, L"A"});
+        project->addSgdLbRule({201, 20101, L"A"});
         for (int j = 0; j < k; ++j)
             for (int i = 0; i < k; ++i) {
                 const double x = i * kSpan, y = j * kSpan;
@@ -158,6 +203,52 @@ public:
             delete errors[i];
         return seconds;
     }
+    // One rebar-side run over the floor; parms is the number of parameters it gave.
+    double calcParmGJ(int& parms) const
+    {
+        CCalParmPreparer preparer;
+        preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
+        CArray<const CGJ_EntParm*> out;
+        CArray<CCalError*> errors;
+        const auto start = std::chrono::steady_clock::now();
+        preparer.GetCalParm_GJ(floorId, out, errors);
+        const double seconds = secondsSince(start);
+        parms = static_cast<int>(out.GetSize());
+        for (INT_PTR i = 0; i < out.GetSize(); ++i)
+            delete out[i];
+        for (INT_PTR i = 0; i < errors.GetSize(); ++i)
+            delete errors[i];
+        return seconds;
+    }
+    // The segment assignment of both sides over a floor whose members have none yet (a member
+    // keeps its assignment, so only the first pass over a floor assigns).
+    double segments(int& records) const
+    {
+        StepPreparer quantity, rebar;
+        quantity.InitFromDb(floorId, db.get());
+        rebar.SetCalMode(CProjectVar::RUNMODE_GJ);
+        rebar.InitFromDb(floorId, db.get());
+        const auto start = std::chrono::steady_clock::now();
+        quantity.SetSgdInfo_SL(db.get());
+        rebar.SetSgdInfo_Gj(db.get());
+        const double seconds = secondsSince(start);
+        std::vector<std::wstring> columns;
+        std::vector<std::vector<std::optional<std::wstring>>> rows;
+        tessarel::suite::currentProject()->readQuery("SELECT COUNT(*) FROM work_segments", columns, rows);
+        records = rows.empty() || !rows[0][0] ? 0 : std::stoi(*rows[0][0]);
+        return seconds;
+    }
+    // Every member's axis position after the grid was marked changed.
+    double axisForced() const
+    {
+        StepPreparer preparer;
+        preparer.InitFromDb(floorId, db.get());
+        KvData::CKvDwgNamedDict::SetData(db.get(), L"axis", L"1");
+        CExtraCalInfo extra;
+        const auto start = std::chrono::steady_clock::now();
+        preparer.BuildAxisPos(floorId, db.get(), extra, preparer.m_floorIds);
+        return secondsSince(start);
+    }
     int stored() const
     {
         int count = 0;
@@ -197,6 +288,12 @@ void BM_Elevations(benchmark::State& state)
             bare = std::min(bare, floor->barePass());
         }
 
+        int records = 0;
+        const double segments = floor->segments(records);
+        double axis = floor->axisForced();
+        for (int pass = 1; pass < kPasses; ++pass)
+            axis = std::min(axis, floor->axisForced());
+
         int wholeItems = 0, typeItems = 0;
         double whole = floor->calcParm(false, wholeItems);
         double byTypes = floor->calcParm(true, typeItems);
@@ -205,7 +302,15 @@ void BM_Elevations(benchmark::State& state)
             byTypes = std::min(byTypes, floor->calcParm(true, typeItems));
         }
 
+        int rebarParms = 0;
+        double rebar = floor->calcParmGJ(rebarParms);
+        for (int pass = 1; pass < kPasses; ++pass)
+            rebar = std::min(rebar, floor->calcParmGJ(rebarParms));
+
         state.PauseTiming();
+        results()["GetCalParm_GJ, whole floor"][k] = {rebar, members, rebarParms};
+        results()["segments, both sides"][k] = {segments, members, records};
+        results()["axis positions, forced"][k] = {axis, members, members};
         results()["GetCalParm, whole floor"][k] = {whole, members, wholeItems};
         results()["GetCalParm, component types"][k] = {byTypes, members, typeItems};
         results()["bare pass"][k] = {bare, members, members};
@@ -219,16 +324,104 @@ void BM_Elevations(benchmark::State& state)
 }
 BENCHMARK(BM_Elevations)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The rows of the instruction count, in the order the child runs them on one floor.
+const char* const kCountedRows[] = {"bare pass", "elevations, computed", "segments, both sides", "axis positions, forced",
+                                    "GetCalParm, whole floor", "GetCalParm_GJ, whole floor"};
+
+// Under callgrind: builds the floor of k bays and runs each row once with collection on, dumping
+// the counts after each under the row's name.
+int callgrindChild(int k)
+{
+    tessarel::diag::setSink([](std::string_view) {});
+    bench::registerMemberClasses();
+    CalcFloor floor(k);
+    int unused = 0;
+    for (const char* row : kCountedRows) {
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+        if (!std::strcmp(row, "bare pass"))
+            bench::barePassSeconds(floor.members, 1);
+        else if (!std::strcmp(row, "elevations, computed"))
+            floor.setUp();
+        else if (!std::strcmp(row, "segments, both sides"))
+            floor.segments(unused);
+        else if (!std::strcmp(row, "axis positions, forced"))
+            floor.axisForced();
+        else if (!std::strcmp(row, "GetCalParm, whole floor"))
+            floor.calcParm(false, unused);
+        else
+            floor.calcParmGJ(unused);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(row);
+    }
+    return 0;
+}
+
+// Runs the child under callgrind for each floor size and prints the instructions of each row
+// with their growth per step and their ratio to the bare pass.
+int callgrindParent(const char* self)
+{
+    const std::string base = (std::filesystem::temp_directory_path() / "tessarel-calcparm.callgrind").string();
+    std::map<std::string, std::map<int, double>> counts;
+    for (int k : {5, 10, 20, 40}) {
+        const std::string out = base + "." + std::to_string(k);
+        const std::string command = "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=" + out +
+                                    " " + self + " --callgrind-child " + std::to_string(k) + " > /dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            std::fprintf(stderr, "bench_calcparm: valgrind failed for k = %d\n", k);
+            return 1;
+        }
+        for (int dump = 1; dump <= static_cast<int>(std::size(kCountedRows)); ++dump) {
+            const std::string file = out + "." + std::to_string(dump);
+            std::ifstream in(file);
+            std::string line, row;
+            double instructions = 0;
+            while (std::getline(in, line)) {
+                if (line.rfind("desc: Trigger: Client Request: ", 0) == 0)
+                    row = line.substr(std::strlen("desc: Trigger: Client Request: "));
+                else if (line.rfind("summary: ", 0) == 0 || line.rfind("totals: ", 0) == 0)
+                    instructions = std::atof(line.c_str() + line.find(' ') + 1);
+            }
+            in.close();
+            std::filesystem::remove(file);
+            if (!row.empty())
+                counts[row][k] = instructions;
+        }
+        std::filesystem::remove(out);
+    }
+    std::printf("%-28s %4s %16s %8s %9s\n", "row", "k", "instructions", "growth", "vs bare");
+    for (const char* row : kCountedRows) {
+        double previous = 0;
+        for (const auto& [k, n] : counts[row]) {
+            const double bare = counts["bare pass"][k];
+            std::printf("%-28s %4d %16.0f ", row, k, n);
+            if (previous > 0)
+                std::printf("%8.2f ", n / previous);
+            else
+                std::printf("%8s ", "-");
+            std::printf("%9.2f\n", bare > 0 ? n / bare : 0.0);
+            previous = n;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && !std::strcmp(argv[1], "--callgrind-child"))
+        return callgrindChild(std::atoi(argv[2]));
+    if (argc > 1 && !std::strcmp(argv[1], "--callgrind"))
+        return callgrindParent(argv[0]);
     bench::runBenchmarks(argc, argv);
-    // "stored": members carrying elevations, or for the GetCalParm rows the joined items.
+    // "stored": members carrying elevations, for the GetCalParm rows the joined items or the
+    // rebar-side parameters, for the segments the records written.
     std::printf("%-28s %4s %8s %8s %11s %8s %9s\n", "row", "k", "members", "stored", "time (s)", "growth",
                 "vs bare");
     for (const char* row : {"bare pass", "elevations, computed", "elevations, cached", "GetCalParm, whole floor",
-                            "GetCalParm, component types"}) {
+                            "GetCalParm, component types", "GetCalParm_GJ, whole floor", "segments, both sides",
+                            "axis positions, forced"}) {
         const Result* previous = nullptr;
         for (const auto& [k, r] : results()[row]) {
             const Result& bare = results()["bare pass"][k];
