@@ -157,6 +157,31 @@ TEST_F(CalParmGJ, CreateCalParm_PitsTakeTheirMatAndAMemberWithoutOutlineGivesNon
     EXPECT_EQ(probe.CreateCalParm_GJ(floorId, bare), nullptr);
 }
 
+TEST_F(CalParmGJ, MemberWithoutAParameterKind_OneRecordWithItsNameAndInsertPoint)
+{
+    const int finish = component(701);
+    const AcDbObjectId face = builder->addWall(finish, {1000, 2000, 0}, {3000, 2000, 0}, 20);
+    const int wall = component(302);
+    const AcDbObjectId w = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
+    CCalParmPreparer preparer;
+    preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
+    CUIntArray types;
+    types.Add(701);
+    types.Add(302);
+    CArray<const CGJ_EntParm*> parms;
+    CArray<CCalError*> errors;
+    log.clear();
+    preparer.GetCalParm_GJ(floorId, types, parms, errors);
+    EXPECT_THAT(handles(parms), ElementsAre(w.handle()));
+    take(parms);
+    ASSERT_EQ(errors.GetSize(), 1);
+    EXPECT_EQ(errors[0]->m_hdl, face.handle());
+    EXPECT_EQ(errors[0]->m_iComId, finish);
+    EXPECT_EQ(errors[0]->m_strMsg, L"BuildCalParm_GJ失败,构件名称:C701,插入点:(2000,2000,0)");
+    EXPECT_THAT(log, ::testing::Contains(::testing::HasSubstr("BuildCalParm_GJ失败"))) << "written to the error log";
+    deleteErrors(errors);
+}
+
 TEST_F(CalParmGJ, OneMember_ABeamBringsItsSupportAndAColumnDoesNot)
 {
     const int beamCom = component(101);
