@@ -74,7 +74,9 @@ CGJ_EntParm* CCalParmPreparer::BuildCalParm_GJ(int floorId, AcDbDatabase* db, co
     TKvAcDbOpenAcTion<CKvAcEntity> open;
     if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return parm;
-    if (CKvAcPitOfWell::cast(entity) && parm->IsKindOf(CGJ_PitOfWellParm::desc())) {
+    if (auto* bar = CKvAcZZSteel::cast(entity); bar && parm->IsKindOf(CGJ_ZZSteelParm::desc())) {
+        static_cast<CGJ_ZZSteelParm*>(parm)->m_border = bar->GetBorder();
+    } else if (CKvAcPitOfWell::cast(entity) && parm->IsKindOf(CGJ_PitOfWellParm::desc())) {
         const AcDbObjectId host = entity->GetAttach();
         AcDbHandle mat;
         CKvAcMtjc* hostMat = nullptr;

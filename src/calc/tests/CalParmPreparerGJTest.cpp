@@ -157,6 +157,32 @@ TEST_F(CalParmGJ, CreateCalParm_PitsTakeTheirMatAndAMemberWithoutOutlineGivesNon
     EXPECT_EQ(probe.CreateCalParm_GJ(floorId, bare), nullptr);
 }
 
+TEST_F(CalParmGJ, SupportBar_CarriesItsDrawnSegment)
+{
+    tessarel::suite::RebarSpec spec;
+    spec.kind = tessarel::suite::RebarKind::kSupportBar;
+    spec.comId = component(1105);
+    spec.begin = AcGePoint3d(0, 0, 0);
+    spec.end = AcGePoint3d(3000, 0, 0);
+    spec.left = spec.right = 800;
+    spec.outline = {{{-800, -100, 0}}, {{3800, -100, 0}}, {{3800, 100, 0}}, {{-800, 100, 0}}};
+    const AcDbObjectId bar = builder->addRebar(spec);
+    CCalParmPreparer preparer;
+    preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
+    CUIntArray types;
+    types.Add(1105);
+    CArray<const CGJ_EntParm*> parms;
+    CArray<CCalError*> errors;
+    preparer.GetCalParm_GJ(floorId, types, parms, errors);
+    EXPECT_EQ(errors.GetSize(), 0);
+    auto byHandle = take(parms);
+    ASSERT_EQ(byHandle.count(bar.handle()), 1u);
+    const auto* p = dynamic_cast<const CGJ_ZZSteelParm*>(byHandle.at(bar.handle()).get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_border.GetPointBegin(), AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(p->m_border.GetPointEnd(), AcGePoint3d(3000, 0, 0));
+}
+
 TEST_F(CalParmGJ, MemberWithoutAParameterKind_OneRecordWithItsNameAndInsertPoint)
 {
     const int finish = component(701);
