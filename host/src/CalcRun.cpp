@@ -134,7 +134,7 @@ ordered_json kindFields(const CGJ_EntParm& p)
         f["wallBound"] = polyline(wall->m_wallBound);
     } else if (auto* footing = dynamic_cast<const CGJ_DulijiParm*>(&p)) {
         f["calBound"] = polyline(footing->m_calBound);
-        f["edges"] = footing->m_edgeInfo.edgeInfo;
+        f["edges"] = footing->m_edgeInfo.GetEdgeInfo();
     } else if (auto* pit = dynamic_cast<const CGJ_PitOfWellParm*>(&p)) {
         f["matHandle"] = pit->m_mtjcHandle.isNull() ? "" : hex(pit->m_mtjcHandle);
     } else if (auto* bar = dynamic_cast<const CGJ_ZZSteelParm*>(&p)) {

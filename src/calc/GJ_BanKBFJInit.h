@@ -5,7 +5,8 @@
 #include "suite/entities/KvArray.h"
 
 class AcDbPolyline;
-struct CGJ_EntityData;
+struct CKvEntityData;
+using CGJ_EntityData = CKvEntityData;
 
 class CGJ_BanKBFJInit : public CGJ_ParmInit {
 public:

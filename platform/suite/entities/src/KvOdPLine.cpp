@@ -17,3 +17,12 @@ const FieldTable<KvOdPLine>& KvOdPLine::fieldTable()
     static const FieldTable<KvOdPLine> table = {field(L"outline", &KvOdPLine::m_outline)};
     return table;
 }
+
+int KvOdPLine::CopyEdgeInfoFrom(const KvOdPLine& other)
+{
+    if (other.m_edgeInfo.empty())
+        return 0;
+    m_outline = other.m_outline;
+    m_edgeInfo = other.m_edgeInfo;
+    return 1;
+}

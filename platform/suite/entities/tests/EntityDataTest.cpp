@@ -25,19 +25,24 @@ TEST(EntityData, GetEntData_ComponentAndAPointMembersOutlineWithEdgeValues)
     ASSERT_EQ(column.GetEntData(&data), 1);
     EXPECT_EQ(data.comId, 5);
     EXPECT_EQ(data.comType, 201);
-    EXPECT_EQ(data.edgeLine.pts.length(), 4);
-    EXPECT_EQ(data.edgeLine.edgeInfo, (std::vector<int>{0, 1, 2, 3}));
+    AcDbPolyline back;
+    ASSERT_EQ(data.edgeLine.GetPoly(back), 1);
+    EXPECT_EQ(back.numVerts(), 4u);
+    EXPECT_EQ(data.edgeLine.GetEdgeInfo(), (std::vector<int>{0, 1, 2, 3}));
 
     KvOdPLine copy;
     EXPECT_EQ(copy.CopyEdgeInfoFrom(KvOdPLine()), 0);
     ASSERT_EQ(copy.CopyEdgeInfoFrom(data.edgeLine), 1);
-    EXPECT_EQ(copy.pts[2], AcGePoint3d(500, 500, 0));
+    ASSERT_EQ(copy.GetPoly(back), 1);
+    AcGePoint3d corner;
+    back.getPointAt(2, corner);
+    EXPECT_EQ(corner, AcGePoint3d(500, 500, 0));
 
     CKvAcWall wall; // a line member hands its component only
     CKvEntityData wallData;
     ASSERT_EQ(wall.GetEntData(&wallData), 1);
     EXPECT_EQ(wallData.comId, -1);
-    EXPECT_TRUE(wallData.edgeLine.edgeInfo.empty());
+    EXPECT_TRUE(wallData.edgeLine.GetEdgeInfo().empty());
     CKvAcEntity::SetComtypeLookup({});
 
     CKvAcQtjj_Zj piece;
