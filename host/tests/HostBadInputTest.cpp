@@ -1,14 +1,10 @@
 // Bad projects, bad descriptions and bad scripts: each is refused with its reason and exit status,
 // and every file stays as it was.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -20,12 +16,6 @@ const char* kDescription = R"({
   "components": [ { "type": 101, "floor": "首层", "name": "KL1" } ]
 })";
 
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Every file under the folder (links not followed) by its path, with the hash of its bytes.
 std::map<std::string, size_t> hashesOf(const fs::path& folder)
 {
@@ -35,25 +25,9 @@ std::map<std::string, size_t> hashesOf(const fs::path& folder)
         if (it->is_symlink())
             hashes[name] = std::hash<std::string>{}("link to " + fs::read_symlink(it->path()).string());
         else if (it->is_regular_file())
-            hashes[name] = std::hash<std::string>{}(readBytes(it->path()));
+            hashes[name] = std::hash<std::string>{}(readFile(it->path()));
     }
     return hashes;
-}
-
-void execute(const fs::path& project, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((project / "project.db").string().c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
-fs::path buildProject(const ScratchDir& dir, const std::string& description = kDescription)
-{
-    fs::path project = dir.path() / "project";
-    auto built = runHost({"build", dir.write("floor.json", description).string(), project.string()});
-    EXPECT_EQ(built.status, 0) << built.err;
-    return project;
 }
 
 } // namespace
@@ -88,13 +62,13 @@ TEST(HostBadInput, BadProjectsAreRefusedAndNoFileChanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir dir("bad-project");
-        fs::path project = buildProject(dir);
+        fs::path project = buildProject(dir, kDescription);
         fs::path outside = dir.path() / "outside";
         fs::create_directories(outside);
         fs::path script = dir.write("run.scr", "; nothing\n");
         c.spoil(project, outside);
         const auto before = hashesOf(dir.path());
-        auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+        auto run = runScript(project, script);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_EQ(hashesOf(dir.path()), before);
@@ -181,9 +155,9 @@ TEST(HostBadInput, BuildLeavesWhatAFolderHoldsAndWritesNothingOutside)
 TEST(HostBadInput, ScriptThatIsAFolderIsAScriptError)
 {
     ScratchDir dir("script-folder");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     fs::create_directories(dir.path() / "scripts");
-    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", (dir.path() / "scripts").string()});
+    auto run = runScript(project, dir.path() / "scripts");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("cannot read the script"), std::string::npos) << run.err;
 }
@@ -193,7 +167,7 @@ TEST(HostBadInput, ScriptThatIsAFolderIsAScriptError)
 TEST(HostBadInput, UnknownCommandQuotesItsLineShortAndEscaped)
 {
     ScratchDir dir("unknown-line");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     const struct {
         std::string script, quoted;
     } cases[] = {
@@ -203,7 +177,7 @@ TEST(HostBadInput, UnknownCommandQuotesItsLineShortAndEscaped)
     };
     for (const auto& c : cases) {
         fs::path script = dir.write("bom.scr", c.script);
-        auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+        auto run = runScript(project, script);
         EXPECT_EQ(run.status, 2);
         const size_t at = run.err.find(c.quoted);
         ASSERT_NE(at, std::string::npos) << run.err.substr(0, 400);
@@ -217,16 +191,15 @@ TEST(HostBadInput, GuardedFaultKeepsThePreRunDrawingAsItsBak)
 {
     ScratchDir dir("guarded-fault");
     fs::path project = dir.path() / "frame";
-    auto built = runHost({"build", TESSAREL_EXAMPLES_DIR "/frame/frame.json", project.string()});
-    ASSERT_EQ(built.status, 0) << built.err;
-    const std::string before = readBytes(project / "首层.dwg");
+    ASSERT_TRUE(buildExample(project));
+    const std::string before = readFile(project / "首层.dwg");
     // The schedule's apply writes the columns' attributes: a database that refuses the write fails it.
     execute(project, "CREATE TRIGGER refused BEFORE INSERT ON component_attributes "
                      "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
     fs::path script = dir.write("apply.scr", "RECOGNISEZZ\n<select all>\nDOCMD_TABLEZHU\n<press 259>\n<press 212>\n"
                                              "<cell 262 0 jmcc 600*600>\n<menu 增加楼层(&F)>\n<press 257>\n");
-    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    auto run = runScript(project, script);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("CGUtilDb::SaveCurDb: saved"), std::string::npos) << run.err;
-    EXPECT_EQ(readBytes(project / "首层.bak"), before);
+    EXPECT_EQ(readFile(project / "首层.bak"), before);
 }

@@ -1,10 +1,9 @@
 // The beam support and combining commands run from host scripts on the example floor: what they
 // write on the command line and the message boxes the host shows with it, byte for byte.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -53,11 +52,8 @@ protected:
     {
         ScratchDir dir(name);
         const fs::path project = dir.path() / "frame";
-        const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-        const HostResult built = runHost({"build", description.string(), project.string()});
-        EXPECT_EQ(built.status, 0) << built.err;
-        const fs::path scriptFile = dir.write(name + ".scr", scriptOf(project));
-        HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", scriptFile.string()});
+        EXPECT_TRUE(buildExample(project));
+        HostResult run = runScript(project, dir.write(name + ".scr", scriptOf(project)));
         EXPECT_EQ(run.status, status) << run.err;
         if (after)
             after(project);
@@ -135,16 +131,10 @@ TEST_F(HostBeamCommands, CheckClearAndCorrect_FreshlyRecognisedFloorHasNothingTo
                               "\n");
 }
 
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // How often the saved drawing holds an object of the class.
 int objectsOfClass(const fs::path& drawing, const std::string& className)
 {
-    const std::string text = fileText(drawing);
+    const std::string text = readFile(drawing);
     const std::string tag = "\"class\":\"" + className + "\"";
     int count = 0;
     for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
@@ -155,13 +145,8 @@ int objectsOfClass(const fs::path& drawing, const std::string& className)
 // The handle of the drawing's first object of the class.
 std::string firstHandleOf(const fs::path& drawing, const std::string& className)
 {
-    const std::string text = fileText(drawing);
-    const std::string tag = "\"class\":\"" + className + "\",\"handle\":\"";
-    const size_t at = text.find(tag);
-    if (at == std::string::npos)
-        return "";
-    const size_t begin = at + tag.size();
-    return text.substr(begin, text.find('"', begin) - begin);
+    const std::vector<std::string> handles = handlesOf(drawing, className);
+    return handles.empty() ? std::string() : handles.front();
 }
 
 const std::string kGenDJ = "GENDJ\n<press IDOK>\n<select all>\n";
@@ -190,7 +175,7 @@ TEST_F(HostBeamCommands, GenDJ_OnlyWithACurrentComponent_TheExampleFloorGetsItsB
 // separates it from the next.
 std::vector<std::string> liveRecordsOf(const fs::path& drawing)
 {
-    std::istringstream lines(fileText(drawing));
+    std::istringstream lines(readFile(drawing));
     std::vector<std::string> records;
     for (std::string line; std::getline(lines, line);) {
         if (line.find("\"handle\":") == std::string::npos || line.find("\"erased\":true") != std::string::npos)
@@ -232,7 +217,7 @@ TEST_F(HostBeamCommands, TestZZ_ErasesInTheDatabaseItReads_AFileNotOpenStaysUnch
         [&](const fs::path& project) {
             const fs::path floor = project / "首层.dwg";
             fs::copy_file(floor, project / "副本.dwg");
-            copyBefore = fileText(project / "副本.dwg");
+            copyBefore = readFile(project / "副本.dwg");
             axisLine = firstHandleOf(floor, "AcDbLine");
             column = firstHandleOf(floor, "CKvAcPole");
             // Esc at the handle; a handle no object has; an object of the copy, which is not
@@ -241,8 +226,8 @@ TEST_F(HostBeamCommands, TestZZ_ErasesInTheDatabaseItReads_AFileNotOpenStaysUnch
                    "\n" + (project / "副本.dwg").string() + "\nTESTZZ\n" + column + "\n" + floor.string() + "\n";
         },
         [&](const fs::path& project) {
-            EXPECT_EQ(fileText(project / "副本.dwg"), copyBefore);
-            const std::string floor = fileText(project / "首层.dwg");
+            EXPECT_EQ(readFile(project / "副本.dwg"), copyBefore);
+            const std::string floor = readFile(project / "首层.dwg");
             // The drawing keeps erased objects, marked.
             EXPECT_EQ(floor.find("\"erased\":true,\"handle\":\"" + axisLine + "\""), std::string::npos);
             EXPECT_NE(floor.find("\"erased\":true,\"handle\":\"" + column + "\""), std::string::npos)
@@ -279,11 +264,9 @@ TEST(HostCoreZones, DrawThenChangeTheirRebar_TheZoneTakesTheDialogsValuesAndStay
     { "type": 101, "floor": "首层", "name": "BL1", "attributes": { "": { "componenttype": "114" } } },
     { "type": 116, "floor": "首层", "name": "HXQ1", "attributes": { "": { "componenttype": "151" } } } ] })");
     const fs::path project = dir.path() / "p";
-    const HostResult built = runHost({"build", description.string(), project.string()});
-    ASSERT_EQ(built.status, 0) << built.err;
+    ASSERT_TRUE(buildProject(description, project));
     auto run = [&](const std::string& name, const std::string& script) {
-        const fs::path file = dir.write(name, script);
-        const HostResult result = runHost({"run", project.string(), "--floor", "首层", "--script", file.string()});
+        const HostResult result = runScript(project, dir.write(name, script));
         EXPECT_EQ(result.status, 0) << result.err;
         return result;
     };
@@ -293,7 +276,7 @@ TEST(HostCoreZones, DrawThenChangeTheirRebar_TheZoneTakesTheDialogsValuesAndStay
     const std::string zone = firstHandleOf(project / "首层.dwg", "CKvAcHeXinQu");
     // The zone's record in the saved drawing, and the points it holds, in order.
     auto recordOfZone = [&]() {
-        const std::string text = fileText(project / "首层.dwg");
+        const std::string text = readFile(project / "首层.dwg");
         const size_t at = text.find("\"handle\":\"" + zone + "\"");
         return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
     };

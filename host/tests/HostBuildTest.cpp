@@ -1,15 +1,13 @@
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "cad/AcDbBlockTable.h"
-#include "cad/AcDbDatabase.h"
+#include "cad/AcDbEntity.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/project/ProjectDb.h"
-#include "win32/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -20,29 +18,13 @@ std::map<std::pair<std::wstring, std::wstring>, int> membersOf(const fs::path& d
                                                                const tessarel::suite::ProjectDb& project)
 {
     std::map<std::pair<std::wstring, std::wstring>, int> counts;
-    AcDbDatabase db(false, true);
-    EXPECT_EQ(db.readDwgFile(tessarel::fromUtf8(drawing.string()).c_str()), Acad::eOk);
-    AcDbBlockTable* table = nullptr;
-    AcDbBlockTableRecord* space = nullptr;
-    if (db.getBlockTable(table) != Acad::eOk)
-        return counts;
-    table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
-    table->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    for (; !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity) != Acad::eOk)
-            continue;
+    forEachEntity(drawing, [&](AcDbEntity* entity) {
         std::wstring component;
         if (auto* member = CKvAcEntity::cast(entity))
             if (auto record = project.component(member->GetComId()))
                 component = record->name;
         ++counts[{entity->isA()->name(), component}];
-        entity->close();
-    }
-    delete it;
-    space->close();
+    });
     return counts;
 }
 
@@ -53,8 +35,7 @@ TEST(HostBuild, ExampleDescriptionWritesTheFloorDrawingWithItsMembers)
     tessarel::suite::registerEntityClasses();
     ScratchDir dir("build-example");
     fs::path folder = dir.path() / "frame";
-    auto built = runHost({"build", TESSAREL_SOURCE_DIR "/examples/frame/frame.json", folder.string()});
-    ASSERT_EQ(built.status, 0) << built.err;
+    ASSERT_TRUE(buildExample(folder));
 
     auto project = tessarel::suite::ProjectDb::open(folder);
     ASSERT_EQ(project->floors().size(), 2u);

@@ -1,6 +1,6 @@
 // "KVTESTTOSTR" run from a host script on the example floor: the text form of every parameter
 // of every joined item of the floor, one line each.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gmock/gmock.h>
 
@@ -19,10 +19,8 @@ TEST(HostCalcParm, TestToStr_PrintsEveryParameterOfTheExampleFloor)
 {
     ScratchDir dir("kvtesttostr");
     const fs::path project = dir.path() / "frame";
-    const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-    ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
-    const fs::path script = dir.write("tostr.scr", "KVTESTTOSTR\n");
-    const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    ASSERT_TRUE(buildExample(project));
+    const HostResult run = runScript(project, dir.write("tostr.scr", "KVTESTTOSTR\n"));
     ASSERT_EQ(run.status, 0) << run.err;
 
     // Every line is one parameter: its class, its member's handle, component and type, and the
@@ -73,9 +71,8 @@ TEST(HostCalcParm, TestToStr_GivesEachMemberTheElevationsItsDescriptionGives)
     { "type": 302, "floor": "首层", "name": "Q1", "attributes": { "": { "qh": "200" } } },
     { "type": 401, "floor": "首层", "name": "B1", "attributes": { "": { "bh": "120" } } } ]
 })");
-    ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
-    const fs::path script = dir.write("tostr.scr", "KVTESTTOSTR\n");
-    const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    ASSERT_TRUE(buildProject(description, project));
+    const HostResult run = runScript(project, dir.write("tostr.scr", "KVTESTTOSTR\n"));
     ASSERT_EQ(run.status, 0) << run.err;
 
     // The sloped beam's bottom lies its height, measured square to its slope, below its top.

@@ -1,6 +1,6 @@
 // `tessarel calc` playing the calculation engine on the example floor: both sides as one JSON
 // document, to a file or to standard output, and a usage error for an unknown floor.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -14,16 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HostCalc : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-        ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
-    }
-    ScratchDir dir{"calc"};
-    fs::path project = dir.path() / "frame";
-};
+class HostCalc : public ExampleProjectTest {};
 
 TEST_F(HostCalc, ExampleFloor_BothSidesAndTheQuantitySideOfTheTextForm)
 {
@@ -51,8 +42,7 @@ TEST_F(HostCalc, ExampleFloor_BothSidesAndTheQuantitySideOfTheTextForm)
     EXPECT_EQ(rebarClasses.count("CGJ_WallParm"), 5u);
 
     // The text form of the quantity side lists the same parameters in the same order.
-    const fs::path script = dir.write("tostr.scr", "KVTESTTOSTR\n");
-    const HostResult tostr = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    const HostResult tostr = run("tostr.scr", "KVTESTTOSTR\n");
     ASSERT_EQ(tostr.status, 0) << tostr.err;
     std::vector<std::string> listed;
     const std::regex handle(R"(^CKvEntParm handle=([0-9A-F]+) )");

@@ -1,4 +1,4 @@
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include "win32/Utf8.h"
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -20,15 +19,6 @@ const char* kDescription = R"({
   "floors": [ { "name": "首层", "storeyHeight": 3600 } ],
   "components": [ { "type": 101, "floor": "首层", "name": "KL1", "attributes": { "": { "jm": "300*600" } } } ]
 })";
-
-// A project folder with one floor, built through the host itself.
-fs::path buildProject(const ScratchDir& dir)
-{
-    fs::path project = dir.path() / "project";
-    auto built = runHost({"build", dir.write("floor.json", kDescription).string(), project.string()});
-    EXPECT_EQ(built.status, 0) << built.err;
-    return project;
-}
 
 } // namespace
 
@@ -52,8 +42,8 @@ TEST(HostCommands, NothingStaysRegisteredAfterUnload)
 TEST(HostRun, MissingScriptIsAScriptError)
 {
     ScratchDir dir("missing-script");
-    fs::path project = buildProject(dir);
-    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", (dir.path() / "none.scr").string()});
+    fs::path project = buildProject(dir, kDescription);
+    auto run = runScript(project, dir.path() / "none.scr");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("none.scr"), std::string::npos) << run.err;
 }
@@ -61,47 +51,40 @@ TEST(HostRun, MissingScriptIsAScriptError)
 TEST(HostRun, UnknownFloorAndMissingProjectAreErrors)
 {
     ScratchDir dir("unknown-floor");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("empty.scr", "");
-    auto unknownFloor = runHost({"run", project.string(), "--floor", "屋面", "--script", script.string()});
+    auto unknownFloor = runScript(project, script, {}, "屋面");
     EXPECT_EQ(unknownFloor.status, 2);
     EXPECT_NE(unknownFloor.err.find("屋面"), std::string::npos) << unknownFloor.err;
-    auto noProject = runHost({"run", (dir.path() / "nowhere").string(), "--floor", "首层", "--script", script.string()});
+    auto noProject = runScript(dir.path() / "nowhere", script);
     EXPECT_EQ(noProject.status, 2);
 }
 
 TEST(HostRun, UnknownCommandNamesFileAndLine)
 {
     ScratchDir dir("unknown-command");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("bad.scr", "; first line is a comment\n\nNOSUCHCOMMAND\n");
-    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    auto run = runScript(project, script);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("bad.scr:3"), std::string::npos) << run.err;
-}
-
-std::string bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 TEST(HostRun, ScriptErrorAtTheLastLine_LeavesTheDrawingAsItWasAndReportsOnce)
 {
     ScratchDir dir("script-error");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     fs::path empty = dir.write("empty.scr", "");
-    ASSERT_EQ(runHost({"run", project.string(), "--floor", "首层", "--script", empty.string()}).status, 0);
+    ASSERT_EQ(runScript(project, empty).status, 0);
     fs::remove(project / "首层.bak");
-    const std::string before = bytesOf(project / "首层.dwg");
+    const std::string before = readFile(project / "首层.dwg");
 
     // A command that changes the drawing, then a line that fits no prompt.
     const fs::path line = dir.path() / "line.dxf";
     fs::path script = dir.write("bad.scr", "RECOGNISEZZ\n<select all>\nCHECKZZSTATE\nnot a selection\n");
-    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string(), "--dxf",
-                        line.string()});
+    auto run = runScript(project, script, {"--dxf", line.string()});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(bytesOf(project / "首层.dwg"), before);
+    EXPECT_EQ(readFile(project / "首层.dwg"), before);
     EXPECT_FALSE(fs::exists(project / "首层.bak"));
     EXPECT_FALSE(fs::exists(line)) << "nothing is exported either";
     const std::string where = "bad.scr:4:";
@@ -114,9 +97,9 @@ TEST(HostRun, ScriptErrorAtTheLastLine_LeavesTheDrawingAsItWasAndReportsOnce)
 TEST(HostRun, EnterAndEscAtTheBareCommandLineDoNothing)
 {
     ScratchDir dir("bare-esc");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("idle.scr", "\n<esc>\n  \n<esc>\n");
-    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    auto run = runScript(project, script);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "\n");
 }
@@ -124,13 +107,13 @@ TEST(HostRun, EnterAndEscAtTheBareCommandLineDoNothing)
 TEST(HostRun, SavesTheFloorDrawingAndReadsItBack)
 {
     ScratchDir dir("save");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("empty.scr", "; nothing to do\n");
-    auto first = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    auto first = runScript(project, script);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_TRUE(fs::exists(project / "首层.dwg"));
-    auto second = runHost({"run", project.string(), "--floor", "首层", "--script", script.string(), "--out",
-                           (dir.path() / "copy.dwg").string(), "--dxf", (dir.path() / "copy.dxf").string()});
+    auto second = runScript(project, script,
+                            {"--out", (dir.path() / "copy.dwg").string(), "--dxf", (dir.path() / "copy.dxf").string()});
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(fs::exists(dir.path() / "copy.dwg"));
     EXPECT_TRUE(fs::exists(dir.path() / "copy.dxf"));
@@ -139,7 +122,7 @@ TEST(HostRun, SavesTheFloorDrawingAndReadsItBack)
 TEST(HostBuild, RefusesAFolderThatHoldsAProject)
 {
     ScratchDir dir("rebuild");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     auto again = runHost({"build", dir.write("floor2.json", kDescription).string(), project.string()});
     EXPECT_EQ(again.status, 2);
     EXPECT_NE(again.err.find("already holds a project"), std::string::npos) << again.err;
@@ -148,7 +131,7 @@ TEST(HostBuild, RefusesAFolderThatHoldsAProject)
 TEST(HostRun, ExportsWhatTheEntitiesDrawAsSvgAndDxf)
 {
     ScratchDir dir("export");
-    fs::path project = buildProject(dir);
+    fs::path project = buildProject(dir, kDescription);
     {
         AcDbDatabase db;
         AcDbBlockTableRecord* space = nullptr;
@@ -161,13 +144,11 @@ TEST(HostRun, ExportsWhatTheEntitiesDrawAsSvgAndDxf)
         ASSERT_EQ(db.saveAs(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
     }
     fs::path script = dir.write("empty.scr", "");
-    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string(), "--svg",
-                        (dir.path() / "floor.svg").string(), "--dxf", (dir.path() / "floor.dxf").string()});
+    auto run = runScript(project, script,
+                         {"--svg", (dir.path() / "floor.svg").string(), "--dxf", (dir.path() / "floor.dxf").string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    std::ifstream svg(dir.path() / "floor.svg");
-    std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    const std::string text = readFile(dir.path() / "floor.svg");
     EXPECT_NE(text.find("<path d=\"M0,-0 L6000,-0\""), std::string::npos) << text;
-    std::ifstream dxf(dir.path() / "floor.dxf");
-    std::string dxfText((std::istreambuf_iterator<char>(dxf)), std::istreambuf_iterator<char>());
+    const std::string dxfText = readFile(dir.path() / "floor.dxf");
     EXPECT_NE(dxfText.find("LINE"), std::string::npos);
 }

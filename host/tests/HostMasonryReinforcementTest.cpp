@@ -1,17 +1,14 @@
 // Re-binding masonry-wall reinforcement to its walls from a host script: unbound pieces take the
 // masonry wall they lie on, a piece bound to another object keeps it.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "cad/AcDbBlockTable.h"
-#include "cad/AcDbDatabase.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/entities/RegisterEntityClasses.h"
-#include "win32/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -47,28 +44,12 @@ struct Drawn {
 Drawn drawnIn(const fs::path& drawing)
 {
     Drawn out;
-    AcDbDatabase db(false, true);
-    EXPECT_EQ(db.readDwgFile(tessarel::fromUtf8(drawing.string()).c_str()), Acad::eOk);
-    AcDbBlockTable* table = nullptr;
-    AcDbBlockTableRecord* space = nullptr;
-    if (db.getBlockTable(table) != Acad::eOk)
-        return out;
-    table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
-    table->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    for (; !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity) != Acad::eOk)
-            continue;
+    forEachEntity(drawing, [&](AcDbEntity* entity) {
         if (CKvAcWall::cast(entity))
             out.walls.push_back(entity->objectId().handle());
         if (auto* piece = CKvAcQTJJ::cast(entity))
             out.pieceWalls.push_back(piece->GetWallHdl().IsEmpty() ? AcDbHandle() : AcDbHandle(piece->GetWallHdl().GetString()));
-        entity->close();
-    }
-    delete it;
-    space->close();
+    });
     return out;
 }
 
@@ -79,15 +60,14 @@ TEST(HostMasonryReinforcement, QJJJADAPTWALLHdl_BindsUnboundPiecesAndKeepsOneBou
     tessarel::suite::registerEntityClasses();
     ScratchDir dir("masonry-rebind");
     const fs::path project = dir.path() / "masonry";
-    const HostResult built = runHost({"build", dir.write("masonry.json", kFloor).string(), project.string()});
-    ASSERT_EQ(built.status, 0) << built.err;
+    ASSERT_TRUE(buildProject(dir.write("masonry.json", kFloor), project));
     const Drawn before = drawnIn(project / "首层.dwg");
     ASSERT_EQ(before.walls.size(), 3u);
     ASSERT_EQ(before.pieceWalls.size(), 3u);
     EXPECT_TRUE(before.pieceWalls[0].isNull());
 
     const fs::path script = dir.write("rebind.scr", "QJJJADAPTWALLHdl\n");
-    const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    const HostResult run = runScript(project, script);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "\n") << "the command writes nothing";
 

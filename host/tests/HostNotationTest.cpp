@@ -1,6 +1,6 @@
 // The plane-notation tables of the example floor from a host run: one block per support object
 // with the table's columns, written after the script.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
@@ -45,17 +45,14 @@ std::vector<std::vector<std::string>> blocksOf(const fs::path& file)
 
 } // namespace
 
-TEST(HostNotation, RecognisedExampleFloor_EverySupportsTableWithItsElevations)
+class HostNotation : public ExampleProjectTest {};
+
+TEST_F(HostNotation, RecognisedExampleFloor_EverySupportsTableWithItsElevations)
 {
-    ScratchDir dir("notation");
-    const fs::path project = dir.path() / "frame";
-    const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-    ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
-    const fs::path script = dir.write("notation.scr", "RECOGNISEZZ\n<select all>\nUPDATEKUAINFO\n");
     const fs::path tsv = dir.path() / "frame.tsv";
-    const HostResult run = runHost(
-        {"run", project.string(), "--floor", "首层", "--script", script.string(), "--notation", tsv.string()});
-    ASSERT_EQ(run.status, 0) << run.err;
+    const HostResult result =
+        run("notation.scr", "RECOGNISEZZ\n<select all>\nUPDATEKUAINFO\n", {"--notation", tsv.string()});
+    ASSERT_EQ(result.status, 0) << result.err;
 
     const auto blocks = blocksOf(tsv);
     ASSERT_GT(blocks.size(), 3u);

@@ -1,7 +1,7 @@
 // A run never loses the project's files: outputs that would replace them are refused, a script
 // error leaves every file as it was, and a locked, full or badly typed project database is said
 // so with the project left whole.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,12 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Every file under the folder (links not followed) with its bytes.
 std::map<std::string, std::string> filesOf(const fs::path& folder)
@@ -33,35 +26,20 @@ std::map<std::string, std::string> filesOf(const fs::path& folder)
         if (it->is_symlink())
             files[name] = "link to " + fs::read_symlink(it->path()).string();
         else if (it->is_regular_file())
-            files[name] = readBytes(it->path());
+            files[name] = readFile(it->path());
     }
     return files;
-}
-
-void execute(const fs::path& project, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((project / "project.db").string().c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
 }
 
 // The example project, built in the scratch folder and run once so each floor has its drawing.
 fs::path buildFrame(const ScratchDir& dir)
 {
     const fs::path project = dir.path() / "frame";
-    EXPECT_EQ(runHost({"build", TESSAREL_EXAMPLES_DIR "/frame/frame.json", project.string()}).status, 0);
+    EXPECT_TRUE(buildExample(project));
     const fs::path script = dir.write("nothing.scr", "; nothing\n");
     for (const char* floor : {"首层", "第2层"})
-        EXPECT_EQ(runHost({"run", project.string(), "--floor", floor, "--script", script.string()}).status, 0);
+        EXPECT_EQ(runScript(project, script, {}, floor).status, 0);
     return project;
-}
-
-HostResult runOn(const fs::path& project, const fs::path& script, std::vector<std::string> extra = {})
-{
-    std::vector<std::string> args = {"run", project.string(), "--floor", "首层", "--script", script.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return runHost(args);
 }
 
 TEST(HostProjectFiles, OutputOntoAFileOfTheProject_IsAScriptErrorBeforeTheScript)
@@ -87,7 +65,7 @@ TEST(HostProjectFiles, OutputOntoAFileOfTheProject_IsAScriptErrorBeforeTheScript
         for (const auto& t : targets) {
             SCOPED_TRACE(std::string(option) + " " + t.target);
             const fs::path target = project / t.target;
-            const HostResult run = runOn(project, script, {option, target.string()});
+            const HostResult run = runScript(project, script, {option, target.string()});
             EXPECT_EQ(run.status, 2);
             EXPECT_NE(run.err.find(std::string(option) + " " + target.string() + ": would replace " + t.replaced),
                       std::string::npos)
@@ -96,7 +74,7 @@ TEST(HostProjectFiles, OutputOntoAFileOfTheProject_IsAScriptErrorBeforeTheScript
         }
     }
     for (const char* option : {"--dxf", "--svg", "--notation"}) {
-        const HostResult run = runOn(project, script, {option, (project / "首层.dwg").string()});
+        const HostResult run = runScript(project, script, {option, (project / "首层.dwg").string()});
         EXPECT_EQ(run.status, 2) << option;
     }
     EXPECT_TRUE(filesOf(dir.path()) == before);
@@ -110,7 +88,7 @@ TEST(HostProjectFiles, ScriptErrorAfterAScheduleApply_LeavesEveryFileAsItWas)
                                                    "<menu 增加楼层(&F)>\n<press 257>\n<ok>\n<press 1>\n<press 2>\n"
                                                    "NOSUCHCOMMAND\n");
     const auto before = filesOf(project);
-    const HostResult run = runOn(project, script);
+    const HostResult run = runScript(project, script);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_NE(run.out.find("[message box] 应用成功！ <ok>"), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("apply.scr:10: unknown command \"NOSUCHCOMMAND\""), std::string::npos) << run.err;
@@ -121,11 +99,11 @@ TEST(HostProjectFiles, RunThatChangesNothing_LeavesTheDatabaseAlone)
 {
     ScratchDir dir("unchanged");
     const fs::path project = buildFrame(dir);
-    ASSERT_EQ(runOn(project, dir.path() / "nothing.scr").status, 0); // makes its floor current
-    const std::string database = readBytes(project / "project.db");
-    const HostResult run = runOn(project, dir.path() / "nothing.scr");
+    ASSERT_EQ(runScript(project, dir.path() / "nothing.scr").status, 0); // makes its floor current
+    const std::string database = readFile(project / "project.db");
+    const HostResult run = runScript(project, dir.path() / "nothing.scr");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(readBytes(project / "project.db") == database);
+    EXPECT_TRUE(readFile(project / "project.db") == database);
 }
 
 // A write the database refuses while a command runs (as a full disk refuses it) ends the command
@@ -135,18 +113,18 @@ TEST(HostProjectFiles, TwoGuardedFaults_KeepThePreRunDrawingAsItsBak)
 {
     ScratchDir dir("two-faults");
     const fs::path project = buildFrame(dir);
-    const std::string opened = readBytes(project / "首层.dwg");
+    const std::string opened = readFile(project / "首层.dwg");
     execute(project, "CREATE TRIGGER refused BEFORE INSERT ON component_attributes "
                      "BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END");
     const std::string apply = "DOCMD_TABLEZHU\n<press 259>\n<press 212>\n<cell 262 0 jmcc 600*600>\n"
                               "<menu 增加楼层(&F)>\n<press 257>\n";
     const fs::path script =
         dir.write("twice.scr", "RECOGNISEZZ\n<select all>\n" + apply + "<component DJ1>\nGENDJ\n<press IDOK>\n<select all>\n" + apply);
-    const HostResult run = runOn(project, script);
+    const HostResult run = runScript(project, script);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("project database: step: disk I/O error"), std::string::npos) << run.err;
-    EXPECT_TRUE(readBytes(project / "首层.bak") == opened);
-    EXPECT_FALSE(readBytes(project / "首层.dwg") == opened);
+    EXPECT_TRUE(readFile(project / "首层.bak") == opened);
+    EXPECT_FALSE(readFile(project / "首层.dwg") == opened);
 }
 
 TEST(HostProjectFiles, DanglingLinkAsTheDrawing_IsADrawingThatCannotBeRead)
@@ -156,7 +134,7 @@ TEST(HostProjectFiles, DanglingLinkAsTheDrawing_IsADrawingThatCannotBeRead)
     fs::remove(project / "首层.dwg");
     fs::create_symlink("gone.dwg", project / "首层.dwg");
     const auto before = filesOf(dir.path());
-    const HostResult run = runOn(project, dir.path() / "nothing.scr");
+    const HostResult run = runScript(project, dir.path() / "nothing.scr");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("首层.dwg: cannot read the drawing (a link that leads nowhere)"), std::string::npos) << run.err;
     EXPECT_TRUE(filesOf(dir.path()) == before);
@@ -183,7 +161,7 @@ TEST(HostProjectFiles, BadOrBusyDatabase_IsSaidSoAndLeftWhole)
         const fs::path project = buildFrame(dir);
         c.spoil(project);
         const auto before = filesOf(dir.path());
-        const HostResult run = runOn(project, dir.path() / "nothing.scr");
+        const HostResult run = runScript(project, dir.path() / "nothing.scr");
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_TRUE(filesOf(dir.path()) == before);
@@ -194,7 +172,7 @@ TEST(HostProjectFiles, BadOrBusyDatabase_IsSaidSoAndLeftWhole)
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((project / "project.db").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    const HostResult run = runOn(project, dir.path() / "nothing.scr");
+    const HostResult run = runScript(project, dir.path() / "nothing.scr");
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(run.status, 2);
@@ -206,7 +184,7 @@ TEST(HostProjectFiles, FullDiskBeforeTheScript_IsAProjectItCannotWrite)
 {
     ScratchDir dir("full-disk");
     const fs::path project = buildFrame(dir);
-    const std::string database = readBytes(project / "project.db");
+    const std::string database = readFile(project / "project.db");
     // The run on the other floor has to make its floor current.
     const std::vector<std::string> args = {"run", project.string(), "--floor", "首层", "--script",
                                            (dir.path() / "nothing.scr").string()};
@@ -224,7 +202,7 @@ TEST(HostProjectFiles, FullDiskBeforeTheScript_IsAProjectItCannotWrite)
     }
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_NE(run.err.find("cannot write the project"), std::string::npos) << run.err;
-    EXPECT_TRUE(readBytes(project / "project.db") == database);
+    EXPECT_TRUE(readFile(project / "project.db") == database);
     EXPECT_EQ(runHost(args).status, 0) << "the database still opens";
 }
 

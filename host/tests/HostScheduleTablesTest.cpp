@@ -1,12 +1,10 @@
 // The five member schedules opened from host scripts on a built project: extracted, edited,
 // applied, saved and closed, the schedule files left in the project folder.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "suite/project/ProjectDb.h"
@@ -16,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 struct Schedule {
     const char* command;
     const char* file;
@@ -32,7 +22,9 @@ struct Schedule {
     const char* inFile;  // a text the saved schedule holds
 };
 
-TEST(HostScheduleTables, EachScheduleExtractsAppliesSavesAndCloses)
+class HostScheduleTables : public ExampleProjectTest {};
+
+TEST_F(HostScheduleTables, EachScheduleExtractsAppliesSavesAndCloses)
 {
     // Each schedule is extracted, a member added by its button, a value of it typed in, a floor
     // row added through the grid's menu, and the whole applied.
@@ -44,36 +36,26 @@ TEST(HostScheduleTables, EachScheduleExtractsAppliesSavesAndCloses)
         {"DOCMD_TABLEDULIJICHU", "dulijichutabledata.xml", "<cell 262 0 djc 1500>\n", "应用成功！", "1500"},
         {"DOCMD_TABLELIANLIANG", "LianLiangtabledata.xml", "<cell 262 0 jmcc 250*550>\n", "应用成功！", "250*550"},
     };
-    ScratchDir dir("schedules");
-    const fs::path project = dir.path() / "frame";
-    const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-    ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
     for (const Schedule& s : schedules) {
         SCOPED_TRACE(s.command);
-        const fs::path script = dir.write(std::string(s.file) + ".scr", std::string(s.command) +
-                                                                            "\n<press 259>\n<press 212>\n" + s.edits +
-                                                                            "<menu 增加楼层(&F)>\n"
-                                                                            "<press 257>\n<ok>\n<press 1>\n<press 2>\n");
-        const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
-        ASSERT_EQ(run.status, 0) << run.err << run.out;
-        EXPECT_NE(run.out.find(std::string("[message box] ") + s.applied + " <ok>"), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("REFRESHCOMTYPE2"), std::string::npos) << run.out;
+        const HostResult result = run(std::string(s.file) + ".scr", std::string(s.command) +
+                                                                        "\n<press 259>\n<press 212>\n" + s.edits +
+                                                                        "<menu 增加楼层(&F)>\n"
+                                                                        "<press 257>\n<ok>\n<press 1>\n<press 2>\n");
+        ASSERT_EQ(result.status, 0) << result.err << result.out;
+        EXPECT_NE(result.out.find(std::string("[message box] ") + s.applied + " <ok>"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("REFRESHCOMTYPE2"), std::string::npos) << result.out;
         EXPECT_NE(readFile(project / s.file).find(s.inFile), std::string::npos) << s.file;
     }
 }
 
 // The example's own script: the column extract lists the example's column KZ1, the column the
 // script adds is KZ2, and the apply leaves KZ1 with the section its drawing shows.
-TEST(HostScheduleTables, ExampleScript_ExtractsTheColumnsAndKeepsTheirSections)
+TEST_F(HostScheduleTables, ExampleScript_ExtractsTheColumnsAndKeepsTheirSections)
 {
-    ScratchDir dir("schedules-example");
-    const fs::path project = dir.path() / "frame";
-    const fs::path examples = fs::path(TESSAREL_EXAMPLES_DIR) / "frame";
-    ASSERT_EQ(runHost({"build", (examples / "frame.json").string(), project.string()}).status, 0);
-    const HostResult run =
-        runHost({"run", project.string(), "--floor", "首层", "--script", (examples / "demo.scr").string()});
-    ASSERT_EQ(run.status, 0) << run.err << run.out;
-    EXPECT_NE(run.out.find("[message box] 应用成功！ <ok>"), std::string::npos) << run.out;
+    const HostResult result = runScript(project, exampleDescription().parent_path() / "demo.scr");
+    ASSERT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_NE(result.out.find("[message box] 应用成功！ <ok>"), std::string::npos) << result.out;
 
     const std::string schedule = readFile(project / "zhutabledata.xml");
     EXPECT_NE(schedule.find(R"(v="KZ1")"), std::string::npos) << schedule;

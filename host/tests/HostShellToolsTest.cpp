@@ -1,37 +1,16 @@
 // The dual viewport, its status-bar pane, the object-snap settings, the floor tidy-up and the
 // single-member adjustment run from host scripts on the example project.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string fileText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The handles of the drawing's objects of the class, in file order.
-std::vector<std::string> handlesOf(const fs::path& drawing, const std::string& className)
-{
-    const std::string text = fileText(drawing);
-    const std::string tag = "\"class\":\"" + className + "\",\"handle\":\"";
-    std::vector<std::string> handles;
-    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
-        const size_t begin = at + tag.size();
-        handles.push_back(text.substr(begin, text.find('"', begin) - begin));
-    }
-    return handles;
-}
 
 size_t count(const std::string& text, const std::string& what)
 {
@@ -49,9 +28,7 @@ protected:
     {
         ScratchDir dir(name);
         const fs::path project = dir.path() / "frame";
-        const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-        const HostResult built = runHost({"build", description.string(), project.string()});
-        EXPECT_EQ(built.status, 0) << built.err;
+        EXPECT_TRUE(buildExample(project));
         const fs::path script = dir.write(name + ".scr", scriptOf(project));
         HostResult result =
             runHost({"--verbose", "run", project.string(), "--floor", "首层", "--script", script.string()});
@@ -74,9 +51,8 @@ TEST_F(HostShellTools, PaneLine_ATextNoPaneShows_IsAScriptErrorNamingTheLine)
 {
     ScratchDir dir("nopane");
     const fs::path project = dir.path() / "frame";
-    runHost({"build", (fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json").string(), project.string()});
-    const fs::path script = dir.write("nopane.scr", "<pane 三视口>\n");
-    const HostResult result = runHost({"run", project.string(), "--floor", "首层", "--script", script.string()});
+    buildExample(project);
+    const HostResult result = runScript(project, dir.write("nopane.scr", "<pane 三视口>\n"));
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("nopane.scr:1: the status bar has no pane \"三视口\""), std::string::npos) << result.err;
 }

@@ -1,11 +1,9 @@
 // The straight-bar commands run from a host script on the example floor: their prompts byte for
 // byte, and the bars they leave in the SVG export.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -24,12 +22,10 @@ std::string path(int x0, int y0, int x1, int y1)
     return "<path d=\"M" + std::to_string(x0) + "," + y(y0) + " L" + std::to_string(x1) + "," + y(y1) + "\"";
 }
 
-TEST(HostSlabCommands, EachStraightBarCommand_PromptsAndBars)
+class HostSlabCommands : public ExampleProjectTest {};
+
+TEST_F(HostSlabCommands, EachStraightBarCommand_PromptsAndBars)
 {
-    ScratchDir dir("slabcmds");
-    const fs::path project = dir.path() / "frame";
-    const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-    ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
     const std::string script = "<component BDJ1>\n"
                                "DRAWSLGJ_X\n<pick @ 3000,3000>\n\n"
                                "DRAWSLGJ_Y\n<pick @ 10000,2000>\n\n"
@@ -40,18 +36,12 @@ TEST(HostSlabCommands, EachStraightBarCommand_PromptsAndBars)
                                "KVG_FB_DRAWSLGJ_Y\n<esc>\n"
                                "KVG_FB_DRAWSLGJ_XY\n\n"
                                "KVG_FB_DRAWSLGJ_FREE\n<esc>\n";
-    const fs::path svg = dir.path() / "floor.svg";
-    const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script",
-                                    dir.write("bars.scr", script).string(), "--svg", svg.string()});
+    const auto [run, drawn] = runWithSvg(dir, project, "bars.scr", script);
     ASSERT_EQ(run.status, 0) << run.err;
     // The floor has no raft slab: each raft command's pick takes nothing and ends it.
     EXPECT_EQ(run.out, kSlab + kSlab + kSlab + kSlab + kSlab + kSlab + kSlab + kPoint + kPoint + kSlab + kRaft + kRaft +
                            kRaft + kRaft + "\n");
 
-    std::ifstream in(svg);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string drawn = text.str();
     struct Bar {
         const char* what;
         std::string path;

@@ -1,24 +1,14 @@
 // The suite's steel-diagram callbacks run from host scripts on the example floor: a free bar drawn
 // and picked back, saved with the floor and shown as its band in the SVG.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const std::string kStartPoint = "\n 请拾取起点:";
 const std::string kNextPoint = "\n指定下一点或 [圆弧(A)/放弃(U)/闭合(C)]:";
@@ -26,24 +16,14 @@ const std::string kSelectObjects = "\n选择对象: ";
 
 } // namespace
 
-class HostSuiteLines : public ::testing::Test {
+class HostSuiteLines : public ExampleProjectTest {
 protected:
-    void SetUp() override
-    {
-        project = dir.path() / "frame";
-        const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-        const HostResult built = runHost({"build", description.string(), project.string()});
-        ASSERT_EQ(built.status, 0) << built.err;
-    }
     HostResult run(const fs::path& script, const std::string& svg, int status = 0)
     {
-        HostResult result = runHost({"run", project.string(), "--floor", "首层", "--script", script.string(), "--svg",
-                                     (dir.path() / svg).string()});
+        HostResult result = runScript(project, script, {"--svg", (dir.path() / svg).string()});
         EXPECT_EQ(result.status, status) << result.err;
         return result;
     }
-    ScratchDir dir{"suitelines"};
-    fs::path project;
 };
 
 TEST_F(HostSuiteLines, ExampleScript_DrawsAFreeBarAndPicksItBack_TheBandShowsAfterReopening)
@@ -62,10 +42,10 @@ TEST_F(HostSuiteLines, ExampleScript_DrawsAFreeBarAndPicksItBack_TheBandShowsAft
                              "\n");
     const std::string band = "<path d=\"M0,3000 L2000,3000 L2000,2000\" fill=\"none\" stroke=\"#ff9f80\" "
                              "stroke-width=\"50\"/>";
-    EXPECT_NE(readAll(dir.path() / "drawn.svg").find(band), std::string::npos);
+    EXPECT_NE(readFile(dir.path() / "drawn.svg").find(band), std::string::npos);
 
     run(dir.write("nothing.scr", "; the floor as it was saved\n"), "reopened.svg");
-    EXPECT_NE(readAll(dir.path() / "reopened.svg").find(band), std::string::npos);
+    EXPECT_NE(readFile(dir.path() / "reopened.svg").find(band), std::string::npos);
 }
 
 TEST_F(HostSuiteLines, PickUpLinesAndZoom_PrintWhatTheCallbacksAnswer_BadLinesAreScriptErrors)

@@ -1,11 +1,9 @@
 // The support-bar label commands run from a host script: their prompts byte for byte, and the
 // labels they leave in the SVG export.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -41,8 +39,7 @@ TEST(HostSupportBarLabels, TheSevenLabelCommands_PromptsAndLabels)
 {
     ScratchDir dir("zzlabels");
     const fs::path project = dir.path() / "labels";
-    const HostResult built = runHost({"build", dir.write("labels.json", kFloor).string(), project.string()});
-    ASSERT_EQ(built.status, 0) << built.err;
+    ASSERT_TRUE(buildProject(dir.write("labels.json", kFloor), project));
     const std::string script = "DOCMD_ZZBZSZ\n<pick @ 3020,-480>\n<pick @ 3020,520>\n<pick @ 3020,2520>\n\n"
                                "<set 225 1500>\n<press IDOK>\n"
                                "DOCMD_ZYHHBZ\n<pick @ 3020,2520>\n\n<esc>\n"
@@ -51,17 +48,11 @@ TEST(HostSupportBarLabels, TheSevenLabelCommands_PromptsAndLabels)
                                "KV_FB_DZZBZSZ\n<esc>\n"
                                "FB_DOCMD_ZYHHBZ\n<esc>\n"
                                "YWLABEL\n<pick @ 3000,12000>\n<esc>\n";
-    const fs::path svg = dir.path() / "floor.svg";
-    const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script",
-                                    dir.write("labels.scr", script).string(), "--svg", svg.string()});
+    const auto [run, drawn] = runWithSvg(dir, project, "labels.scr", script);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, repeat(kPickLabel, 4) + repeat(kSelectBars, 3) + repeat(kPickLabel, 5) + kSelectBars +
                            repeat(kSelectSlabBar, 2) + "\n");
 
-    std::ifstream in(svg);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string drawn = text.str();
     struct Label {
         const char* what;
         std::string text;

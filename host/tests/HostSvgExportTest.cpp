@@ -1,6 +1,6 @@
 // The SVG export draws every arc where the drawing has it: the midpoint of each SVG arc, worked
 // out from the path's own flags, is the model's arc midpoint.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include "win32/Utf8.h"
 
 #include <cmath>
-#include <fstream>
 #include <regex>
 #include <vector>
 
@@ -69,7 +68,7 @@ TEST(HostRun, SvgExport_DrawsEachArcOnTheSideOfItsChordWhereTheDrawingHasIt)
     ScratchDir dir("svg-arcs");
     const fs::path project = dir.path() / "project";
     const char* description = R"({ "floors": [ { "name": "首层", "storeyHeight": 3600 } ], "components": [] })";
-    ASSERT_EQ(runHost({"build", dir.write("floor.json", description).string(), project.string()}).status, 0);
+    ASSERT_TRUE(buildProject(dir.write("floor.json", description), project));
 
     struct Segment {
         Pt a, b;
@@ -110,12 +109,8 @@ TEST(HostRun, SvgExport_DrawsEachArcOnTheSideOfItsChordWhereTheDrawingHasIt)
         space->close();
         ASSERT_EQ(db.saveAs(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
     }
-    const fs::path svg = dir.path() / "floor.svg";
-    auto run = runHost({"run", project.string(), "--floor", "首层", "--script", dir.write("empty.scr", "").string(),
-                        "--svg", svg.string()});
+    const auto [run, text] = runWithSvg(dir, project, "empty.scr", "");
     ASSERT_EQ(run.status, 0) << run.err;
-    std::ifstream in(svg);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
     const std::vector<Pt> got = arcMidpoints(text);
     ASSERT_EQ(got.size(), want.size()) << text;

@@ -1,18 +1,15 @@
 // The wall commands run from host scripts on the example floor: what each prints, byte for byte,
 // and the members they add to the saved drawing.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "cad/AcDbBlockTable.h"
-#include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcRxClass.h"
 #include "suite/entities/RegisterEntityClasses.h"
-#include "win32/Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -24,25 +21,7 @@ const std::string kSelectObjects = "\n选择对象: ";
 std::map<std::wstring, int> classesIn(const fs::path& drawing)
 {
     std::map<std::wstring, int> counts;
-    AcDbDatabase db(false, true);
-    EXPECT_EQ(db.readDwgFile(tessarel::fromUtf8(drawing.string()).c_str()), Acad::eOk);
-    AcDbBlockTable* table = nullptr;
-    AcDbBlockTableRecord* space = nullptr;
-    if (db.getBlockTable(table) != Acad::eOk)
-        return counts;
-    table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
-    table->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    for (; !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity) != Acad::eOk)
-            continue;
-        ++counts[entity->isA()->name()];
-        entity->close();
-    }
-    delete it;
-    space->close();
+    forEachEntity(drawing, [&](AcDbEntity* entity) { ++counts[entity->isA()->name()]; });
     return counts;
 }
 
@@ -81,11 +60,9 @@ TEST(HostWallCommands, EachCommandFromAScript_PrintsItsPromptsAndAddsItsMembers)
         SCOPED_TRACE(c.name);
         ScratchDir dir(std::string("wall-") + c.name);
         const fs::path project = dir.path() / "frame";
-        const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-        ASSERT_EQ(runHost({"build", description.string(), project.string()}).status, 0);
+        ASSERT_TRUE(buildExample(project));
         const std::map<std::wstring, int> before = classesIn(project / "首层.dwg");
-        const HostResult run = runHost({"run", project.string(), "--floor", "首层", "--script",
-                                        dir.write(std::string(c.name) + ".scr", c.script).string()});
+        const HostResult run = runScript(project, dir.write(std::string(c.name) + ".scr", c.script));
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, c.printed);
         std::map<std::wstring, int> after = classesIn(project / "首层.dwg");

@@ -1,13 +1,11 @@
 // The column type commands run from host scripts on the example floor: the dialog driven by its
 // script lines, the recognition of the rest, and the columns' colours in the SVG export.
-#include "HostProcess.h"
+#include "HostProject.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <regex>
-#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -25,27 +23,13 @@ int strokes(const std::string& svg, const std::string& rgb)
     return static_cast<int>(std::distance(std::sregex_iterator(svg.begin(), svg.end(), stroke), std::sregex_iterator()));
 }
 
-struct FloorRun {
-    HostResult result;
-    std::string svg;
-};
-
-FloorRun runOnExampleFloor(const std::string& name, const std::string& script)
+SvgRun runOnExampleFloor(const std::string& name, const std::string& script)
 {
     ScratchDir dir(name);
     const fs::path project = dir.path() / "frame";
-    const fs::path description = fs::path(TESSAREL_EXAMPLES_DIR) / "frame" / "frame.json";
-    const HostResult built = runHost({"build", description.string(), project.string()});
-    EXPECT_EQ(built.status, 0) << built.err;
-    const fs::path svg = dir.path() / "floor.svg";
-    FloorRun run;
-    run.result = runHost({"run", project.string(), "--floor", "首层", "--script",
-                          dir.write(name + ".scr", script).string(), "--svg", svg.string()});
+    EXPECT_TRUE(buildExample(project));
+    SvgRun run = runWithSvg(dir, project, name + ".scr", script);
     EXPECT_EQ(run.result.status, 0) << run.result.err;
-    std::ifstream in(svg);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.svg = text.str();
     return run;
 }
 
@@ -53,7 +37,7 @@ TEST(HostZhuCommands, SetByHandInTheDialogThenRecognised_ColumnsShowTheirTypeCol
 {
     // The corner column at the origin becomes an edge column on its H side by hand; the
     // recognition types the other corners (3), the edges (231) and leaves the middle two by layer.
-    const FloorRun run = runOnExampleFloor("zhulx", "TRQ_ZHULXSZ\n<select window -300,-300 300,300>\n<press 219>\n"
+    const SvgRun run = runOnExampleFloor("zhulx", "TRQ_ZHULXSZ\n<select window -300,-300 300,300>\n<press 219>\n"
                                                "<choose 255 H边>\n<press 215>\n<ok>\n<press IDOK>\n"
                                                "TRQ_AJZHULX\n<ok>\n");
     EXPECT_EQ(run.result.out, kSelectObjects + box("修改成功！") + box("识别完成！") + "\n");
@@ -63,7 +47,7 @@ TEST(HostZhuCommands, SetByHandInTheDialogThenRecognised_ColumnsShowTheirTypeCol
 
 TEST(HostZhuCommands, CancelledSelection_EndsWithoutADialog)
 {
-    const FloorRun run = runOnExampleFloor("zhulx-cancel", "TRQ_ZHULXSZ\n<esc>\n");
+    const SvgRun run = runOnExampleFloor("zhulx-cancel", "TRQ_ZHULXSZ\n<esc>\n");
     EXPECT_EQ(run.result.out, kSelectObjects + "\n");
     EXPECT_EQ(strokes(run.svg, "#00a000"), 0);
 }
