@@ -10,20 +10,8 @@ class CGridCtrlForDuLiJiChuTable : public CGridCtrlForGJTableData {
 public:
     CGridCtrlForDuLiJiChuTable();
 
-    void SetInputMode() override;
-    CString GetEditText(CGridCell cell) const override;
-    void EditButtonPress(CGridCell cell) override;
-    void SetEditText(CGridCell cell, CString& text) override;
-    CString GetCellText(CGridCell cell) const override;
-    void SetDataSet(NDataModelDataSet* set) override;
-
     int AddMember() override;
-    int AddFloorRow() override;
     void InitFloorRow(int newRow, int headRow, int floorIndex) override;
-    void InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex) override;
-    int IsCellEditable(CGridCell cell) const override;
-    int FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const override;
-    void SetFollowingValue(const CString& field, int row, const CString& value) override;
 
     // The name prefix and the defaults of new members for a foundation component type; 0 for
     // any other type.
@@ -32,13 +20,11 @@ public:
 
     // The defaults of new members, in the order BBG, DJC, DJW, DJH1, DJH2, JCHJ, JCZJ.
     static constexpr int kDefaultCount = 7;
-    const CString& GetDefault(int index) const { return m_defaults[index]; }
 
 protected:
-    afx_msg void OnRButtonDown(UINT flags, CPoint point);
-    DECLARE_MESSAGE_MAP()
+    // Footings stand only on the floors that hold foundations.
+    bool TakesFloorRow(int floorIndex) const override;
 
 private:
     int m_comType = 0;
-    CString m_defaults[kDefaultCount];
 };

@@ -1,10 +1,12 @@
 #include "tables/GridCtrlForGJTableData.h"
 
 #include "mfc/Arrays.h"
+#include "suite/base/BgLimitOpr.h"
 #include "suite/base/KvRegOpr.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "suite/project/CAccessProject_FloorTable.h"
+#include "suite/ui/UIFunction.h"
 #include "win32/Crt.h"
 
 #include <cwctype>
@@ -12,8 +14,17 @@
 
 IMPLEMENT_DYNCREATE(CGridCtrlForGJTableData, CGridCtrlForDataSet)
 
-CGridCtrlForGJTableData::CGridCtrlForGJTableData()
-    : m_headField(CKvZhuTable::ISJZBZ), m_nameField(CKvZhuTable::ZHUNAME), m_namePrefix(L"GJ")
+namespace {
+
+const ScheduleGridKind kPlainKind{.nameField = CKvZhuTable::ZHUNAME};
+
+} // namespace
+
+CGridCtrlForGJTableData::CGridCtrlForGJTableData() : CGridCtrlForGJTableData(kPlainKind) {}
+
+CGridCtrlForGJTableData::CGridCtrlForGJTableData(const ScheduleGridKind& kind)
+    : m_kind(kind), m_headField(CKvScheduleFields::ISJZBZ), m_nameField(kind.nameField), m_namePrefix(kind.namePrefix),
+      m_defaults(kind.defaultValues.begin(), kind.defaultValues.end())
 {
     CAccessProject_FloorTable floorTable;
     m_floors = floorTable.GetSortDataSet();
@@ -192,9 +203,19 @@ int CGridCtrlForGJTableData::FloorNumberOf(const CString& floorText)
     return _wtoi(part);
 }
 
+bool CGridCtrlForGJTableData::IsOneOf(const CString& caption, const std::vector<const wchar_t*>& fields)
+{
+    for (const wchar_t* field : fields)
+        if (IsField(caption, field))
+            return true;
+    return false;
+}
+
 void CGridCtrlForGJTableData::SetInputMode()
 {
     CGridCtrlForDataSet::SetInputMode();
+    if (m_kind.codeField)
+        SetCodeListInput(m_kind.codeField, m_kind.codeList);
 }
 
 void CGridCtrlForGJTableData::SetCursor(CGridCell cell, BOOL select, BOOL show)
@@ -205,7 +226,7 @@ void CGridCtrlForGJTableData::SetCursor(CGridCell cell, BOOL select, BOOL show)
 
 CString CGridCtrlForGJTableData::GetEditText(CGridCell cell) const
 {
-    return CGridCtrlForDataSet::GetEditText(cell);
+    return ShownText(cell, CGridCtrlForDataSet::GetEditText(cell), false);
 }
 
 void CGridCtrlForGJTableData::EditButtonPress(CGridCell cell)
@@ -215,21 +236,51 @@ void CGridCtrlForGJTableData::EditButtonPress(CGridCell cell)
 
 void CGridCtrlForGJTableData::SetEditText(CGridCell cell, CString& text)
 {
-    CGridCtrlForDataSet::SetEditText(cell, text);
+    CellEdit edit;
+    if (BeginEdit(cell, text, edit) && PrepareEdit(edit, text))
+        StoreCheckedEdit(cell, text, edit.caption, edit.row, edit.old);
+}
+
+bool CGridCtrlForGJTableData::BeginEdit(CGridCell cell, CString& text, CellEdit& edit)
+{
+    NDataModelDataSet* set = GetDataSet();
+    if (!set)
+        return false;
+    edit.caption = CaptionOf(cell);
+    edit.row = cell.r + 1;
+    edit.old = set->GetAsString(edit.caption, edit.row);
+    if (!KeepsNameEdit(edit.caption, edit.row, text, edit.old))
+        return false;
+    if (m_kind.codeField && IsField(edit.caption, m_kind.codeField))
+        text = GetListValue(text);
+    if (IsOneOf(edit.caption, m_kind.upperFields))
+        text.MakeUpper();
+    if (IsOneOf(edit.caption, m_kind.elevationFields) && !(CBgLimitOpr::GetInstance().*m_kind.elevationCheck)(text)) {
+        UIFunction::KVMessageBox(CBgLimitOpr::GetInstance().GetHintMsg(), L"", 0);
+        return false;
+    }
+    return true;
+}
+
+bool CGridCtrlForGJTableData::PrepareEdit(const CellEdit&, CString&)
+{
+    return true;
+}
+
+void CGridCtrlForGJTableData::BalanceAndFormatElevation(const CellEdit& edit, CString& text) const
+{
+    BalanceBrackets(text);
+    if (IsOneOf(edit.caption, m_kind.elevationFields) && IsValueValid(edit.caption, edit.row, text))
+        text = ElevationText(_wtof(text));
 }
 
 CString CGridCtrlForGJTableData::GetCellText(CGridCell cell) const
 {
-    return CGridCtrlForDataSet::GetCellText(cell);
+    return ShownText(cell, CGridCtrlForDataSet::GetCellText(cell), true);
 }
 
 void CGridCtrlForGJTableData::CellClick(CGridCell cell)
 {
     CGridCtrlForDataSet::CellClick(cell);
     SetAllowEdit(IsCellEditable(cell));
-}
-
-void CGridCtrlForGJTableData::SetDataSet(NDataModelDataSet* set)
-{
-    CGridCtrlForDataSet::SetDataSet(set);
 }

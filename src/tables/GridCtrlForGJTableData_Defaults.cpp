@@ -41,3 +41,12 @@ void CGridCtrlForGJTableData::WriteTableDefault(const wchar_t* section, const wc
         return;
     KvMfc::Fun::WriteIniFileInfo(section, key, value, defaultsFile(folder));
 }
+
+void CGridCtrlForGJTableData::ReadKindDefaults(const wchar_t* section)
+{
+    const wchar_t* nameKey[] = {m_kind.nameField};
+    const wchar_t* nameDefault[] = {m_kind.namePrefix};
+    ReadTableDefaults(section, nameKey, nameDefault, &m_namePrefix, 1, m_kind.valueSize);
+    ReadTableDefaults(section, m_kind.defaultKeys.data(), m_kind.defaultValues.data(), m_defaults.data(),
+                      static_cast<int>(m_defaults.size()), m_kind.valueSize);
+}

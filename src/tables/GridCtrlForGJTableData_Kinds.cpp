@@ -37,19 +37,6 @@ int CGridCtrlForGJTableData::InsertFloorRow(int insertRow, int headRow, int floo
     return newRow;
 }
 
-int CGridCtrlForGJTableData::AddMemberWithDefaults(const wchar_t* const* keys, const CString* values, int count)
-{
-    const int row = CGridCtrlForGJTableData::AddMember();
-    if (row < 0)
-        return row;
-    NDataModelDataSet* set = GetDataSet();
-    set->SetAsString(CKvScheduleFields::FloorID, row, L"-10000");
-    set->SetAsString(CKvScheduleFields::FLOORSHOWID, row, L"-10000");
-    for (int i = 0; i < count; ++i)
-        set->SetAsString(keys[i], row, values[i]);
-    return row;
-}
-
 void CGridCtrlForGJTableData::WriteFloorFields(int row, int floorIndex)
 {
     NDataModelDataSet* set = GetDataSet();
@@ -58,11 +45,11 @@ void CGridCtrlForGJTableData::WriteFloorFields(int row, int floorIndex)
     set->SetAsString(CKvScheduleFields::LCBH, row, m_floors->GetAsString(Floor::lcmc, floorIndex));
 }
 
-void CGridCtrlForGJTableData::FollowHeadFields(int newRow, int headRow, const wchar_t* const* fields, int count)
+void CGridCtrlForGJTableData::FollowHeadFields(int newRow, int headRow, const std::vector<const wchar_t*>& fields)
 {
     NDataModelDataSet* set = GetDataSet();
-    for (int i = 0; i < count; ++i)
-        SetFieldValue(fields[i], newRow, set->GetAsString(fields[i], headRow), 1);
+    for (const wchar_t* field : fields)
+        SetFieldValue(field, newRow, set->GetAsString(field, headRow), 1);
 }
 
 void CGridCtrlForGJTableData::WriteOneStoreyElevations(int row, int floorIndex, const wchar_t* bottomField,
@@ -100,12 +87,6 @@ bool CGridCtrlForGJTableData::AddHelpTableRules(int helpType)
     return true;
 }
 
-void CGridCtrlForGJTableData::WriteFollowingValue(const CString& field, int row, const CString& value)
-{
-    const bool plain = value.IsEmpty() || IsField(field, m_nameField);
-    GetDataSet()->SetAsString(field, row, plain ? value : L"[" + value + L"]");
-}
-
 bool CGridCtrlForGJTableData::KeepsNameEdit(const CString& caption, int row, CString& text, const CString& old) const
 {
     if (!IsField(caption, m_nameField))
@@ -130,7 +111,7 @@ void CGridCtrlForGJTableData::BalanceBrackets(CString& text)
     }
 }
 
-CString CGridCtrlForGJTableData::TextWithDefaultLabel(CGridCell cell, const CString& libraryText) const
+CString CGridCtrlForGJTableData::ShownText(CGridCell cell, const CString& libraryText, bool setsList) const
 {
     const NDataModelDataSet* set = GetDataSet();
     const int row = cell.r + 1;
@@ -138,12 +119,14 @@ CString CGridCtrlForGJTableData::TextWithDefaultLabel(CGridCell cell, const CStr
         return libraryText;
     const CString caption = CaptionOf(cell);
     if (IsHeadRow(row)) {
-        if (IsField(caption, CKvScheduleFields::BBG))
+        if (m_kind.labelsDefaults && IsField(caption, CKvScheduleFields::BBG))
             return GetMemberName(row) + L"默认值";
-        if (IsField(caption, CKvScheduleFields::TBG))
+        if (IsOneOf(caption, m_kind.headHidden))
             return CString();
     } else if (IsField(caption, m_nameField)) {
         return CString();
+    } else if (m_kind.codeField && IsField(caption, m_kind.codeField)) {
+        return NameOfCode(set->GetAsString(m_kind.codeField, row), setsList ? m_kind.codeList : nullptr);
     }
     return libraryText;
 }

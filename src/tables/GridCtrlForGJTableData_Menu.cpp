@@ -69,6 +69,7 @@ void CGridCtrlForGJTableData::TrackTableMenu(const std::map<UINT, CString>& rena
 
 void CGridCtrlForGJTableData::OnRButtonDown(UINT flags, CPoint point)
 {
+    TrackTableMenu(m_kind.menuTexts);
     CGridCtrlForDataSet::OnRButtonDown(flags, point);
 }
 

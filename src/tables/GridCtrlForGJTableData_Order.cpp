@@ -5,6 +5,7 @@
 #include "common/RebarNotation.h"
 #include "mfc/Arrays.h"
 #include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/ScheduleTables.h"
 
 #include <unordered_map>
 
@@ -24,11 +25,14 @@ void sortByTwo(NDataModelDataSet& table, const wchar_t* first, const wchar_t* se
 
 } // namespace
 
-void CGridCtrlForGJTableData::BindOrdered(NDataModelDataSet* set, const wchar_t* indexField, const wchar_t* showIdField)
+using F = CKvScheduleFields;
+
+void CGridCtrlForGJTableData::SetDataSet(NDataModelDataSet* set)
 {
+    // The rows are ordered by member (natural name order), then by floor.
     if (set) {
         const int headCol = set->GetColNum(m_headField), nameCol = set->GetColNum(m_nameField);
-        const int indexCol = set->GetColNum(indexField);
+        const int indexCol = set->GetColNum(F::INDEX1);
         CStringArray heads;
         for (int row = 1; row <= set->GetRowCount(); ++row)
             if (set->GetAsInteger(headCol, row) != 0)
@@ -50,25 +54,23 @@ void CGridCtrlForGJTableData::BindOrdered(NDataModelDataSet* set, const wchar_t*
             }
             set->SetAsInteger(indexCol, row, index);
         }
-        sortByTwo(*set, indexField, showIdField);
+        sortByTwo(*set, F::INDEX1, F::FLOORSHOWID);
     }
     CGridCtrlForDataSet::SetDataSet(set);
 }
 
-void CGridCtrlForGJTableData::RegroupTableRows(NDataModelDataSet* table, const wchar_t* nameField,
-                                               const wchar_t* showIdField, const wchar_t* headField,
-                                               const wchar_t* floorTextField, const wchar_t* floorIdField)
+void CGridCtrlForGJTableData::RegroupTableRows(NDataModelDataSet* table, const wchar_t* nameField)
 {
     if (!table || table->GetRowCount() == 0)
         return;
-    sortByTwo(*table, nameField, showIdField);
+    sortByTwo(*table, nameField, F::FLOORSHOWID);
     const int nameCol = table->GetColNum(nameField);
     std::vector<int> firsts;
     for (int row = 1; row <= table->GetRowCount(); ++row)
         if (row == 1 || table->GetAsString(nameCol, row) != table->GetAsString(nameCol, row - 1))
             firsts.push_back(row);
-    const int floorTextCol = table->GetColNum(floorTextField), floorIdCol = table->GetColNum(floorIdField);
-    const int showIdCol = table->GetColNum(showIdField), headCol = table->GetColNum(headField);
+    const int floorTextCol = table->GetColNum(F::LCBH), floorIdCol = table->GetColNum(F::FloorID);
+    const int showIdCol = table->GetColNum(F::FLOORSHOWID), headCol = table->GetColNum(F::ISJZBZ);
     for (int source : firsts) {
         const int head = table->InsertRow(0);
         for (int col = 0; col < table->GetFieldCount(); ++col)
@@ -78,5 +80,5 @@ void CGridCtrlForGJTableData::RegroupTableRows(NDataModelDataSet* table, const w
         table->SetAsString(showIdCol, head, L"-10000");
         table->SetAsString(headCol, head, L"1");
     }
-    sortByTwo(*table, nameField, showIdField);
+    sortByTwo(*table, nameField, F::FLOORSHOWID);
 }

@@ -2,6 +2,7 @@
 #include "tables/GridCtrlForGJTableData.h"
 
 #include "suite/dataset/NDataModelDataSet.h"
+#include "suite/dataset/ScheduleTables.h"
 #include "suite/dataset/TableFieldInfo.h"
 #include "suite/ui/UIFunction.h"
 #include "win32/MessageBox.h"
@@ -19,6 +20,19 @@ void copyRowFields(NDataModelDataSet& set, int from, int to)
 } // namespace
 
 int CGridCtrlForGJTableData::AddMember()
+{
+    const int row = AddHeadRow();
+    if (row < 0)
+        return row;
+    NDataModelDataSet* set = GetDataSet();
+    set->SetAsString(CKvScheduleFields::FloorID, row, L"-10000");
+    set->SetAsString(CKvScheduleFields::FLOORSHOWID, row, L"-10000");
+    for (size_t i = 0; i < m_kind.defaultKeys.size(); ++i)
+        set->SetAsString(m_kind.defaultKeys[i], row, m_defaults[i]);
+    return row;
+}
+
+int CGridCtrlForGJTableData::AddHeadRow()
 {
     NDataModelDataSet* set = GetDataSet();
     if (!set)
@@ -52,20 +66,14 @@ void CGridCtrlForGJTableData::GetMemberRange(int row, int& first, int& last) con
     last = count;
 }
 
-int CGridCtrlForGJTableData::FindFloorToInsert(int, int, int&, int&) const
-{
-    return 0;
-}
-
-int CGridCtrlForGJTableData::FindFloorByText(const wchar_t* floorTextField, int row, int last, int& floorIndex,
-                                             int& insertRow) const
+int CGridCtrlForGJTableData::FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const
 {
     const NDataModelDataSet* set = GetDataSet();
     const int floors = m_floors ? m_floors->GetRowCount() : 0;
     bool found = IsHeadRow(row) != 0;
     int i = 1;
     for (int j = found ? row + 1 : row; j <= last; ++j) {
-        const int v = FloorNumberOf(set->GetAsString(floorTextField, j));
+        const int v = FloorNumberOf(set->GetAsString(CKvScheduleFields::LCBH, j));
         while (i <= floors) {
             const int e = FloorNumberOf(m_floors->GetAsString(CProject_FloorTable::CFieldInfo::lcmc, i));
             ++i;
@@ -93,23 +101,47 @@ int CGridCtrlForGJTableData::AddFloorRow()
     if (!set || set->GetRowCount() == 0)
         return -1;
     int first = 0, floorIndex = 0, insertRow = 0;
-    if (!FindFloorForNewRow(first, floorIndex, insertRow))
+    if (!FindFloorForNewRow(first, floorIndex, insertRow) || !TakesFloorRow(floorIndex))
         return -1;
     return InsertFloorRow(insertRow, first, floorIndex);
 }
 
-void CGridCtrlForGJTableData::InitFloorRow(int newRow, int headRow, int)
+bool CGridCtrlForGJTableData::TakesFloorRow(int) const
 {
-    if (NDataModelDataSet* set = GetDataSet())
-        set->SetAsString(m_nameField, newRow, set->GetAsString(m_nameField, headRow));
-    SetHeadFlag(newRow, 0);
+    return true;
 }
 
-void CGridCtrlForGJTableData::InitCopiedFloorRow(int newRow, int sourceRow, int)
+void CGridCtrlForGJTableData::InitFloorRow(int newRow, int headRow, int floorIndex)
 {
-    if (NDataModelDataSet* set = GetDataSet())
-        copyRowFields(*set, sourceRow, newRow);
+    NDataModelDataSet* set = GetDataSet();
+    if (!set)
+        return;
+    set->SetAsString(m_nameField, newRow, set->GetAsString(m_nameField, headRow));
     SetHeadFlag(newRow, 0);
+    FollowHeadFields(newRow, headRow, m_kind.followingFields);
+    for (const wchar_t* field : m_kind.copiedFields)
+        set->SetAsString(field, newRow, set->GetAsString(field, headRow));
+    WriteFloorFields(newRow, floorIndex);
+    if (!m_kind.topField)
+        return;
+    double level = 0.0, storey = 0.0;
+    int storeys = 0;
+    GetFloorFigures(floorIndex, level, storey, storeys);
+    if (m_kind.bottomField)
+        set->SetAsString(m_kind.bottomField, newRow, ElevationText(level));
+    set->SetAsString(m_kind.topField, newRow, ElevationText(level + storey * storeys));
+}
+
+void CGridCtrlForGJTableData::InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex)
+{
+    NDataModelDataSet* set = GetDataSet();
+    if (!set)
+        return;
+    copyRowFields(*set, sourceRow, newRow);
+    SetHeadFlag(newRow, 0);
+    WriteFloorFields(newRow, floorIndex);
+    if (m_kind.copyTakesOneStorey)
+        WriteOneStoreyElevations(newRow, floorIndex, m_kind.bottomField, m_kind.topField);
 }
 
 int CGridCtrlForGJTableData::DeleteCurrent()

@@ -22,9 +22,15 @@ bool inBrackets(const CString& value)
 
 } // namespace
 
-int CGridCtrlForGJTableData::IsCellEditable(CGridCell) const
+int CGridCtrlForGJTableData::IsCellEditable(CGridCell cell) const
 {
-    return 1;
+    const NDataModelDataSet* set = GetDataSet();
+    if (!set || cell.r < 0 || cell.r >= set->GetRowCount())
+        return 1;
+    const CString caption = CaptionOf(cell);
+    if (IsField(caption, CKvScheduleFields::LCBH))
+        return 0;
+    return IsOneOf(caption, IsHeadRow(cell.r + 1) ? m_kind.headLocked : m_kind.floorLocked) ? 0 : 1;
 }
 
 int CGridCtrlForGJTableData::IsValueValid(const CString& field, int row, const CString& value) const
@@ -77,7 +83,12 @@ int CGridCtrlForGJTableData::FollowsHead(const CString& field, int, const CStrin
     return field == m_nameField || IsField(field, CKvZhuTable::KJZH) || value.IsEmpty() || inBrackets(value) ? 1 : 0;
 }
 
-void CGridCtrlForGJTableData::SetFollowingValue(const CString&, int, const CString&) {}
+void CGridCtrlForGJTableData::SetFollowingValue(const CString& field, int row, const CString& value)
+{
+    // A renamed member's floor rows follow it; a new head value reaches the cells that follow.
+    const bool plain = value.IsEmpty() || IsField(field, m_nameField);
+    GetDataSet()->SetAsString(field, row, plain ? value : L"[" + value + L"]");
+}
 
 int CGridCtrlForGJTableData::PropagateEdit(const CString& field, int row, const CString& value)
 {

@@ -9,19 +9,7 @@ class CGridCtrlForGZHTable : public CGridCtrlForGJTableData {
 public:
     CGridCtrlForGZHTable();
 
-    void SetInputMode() override;
-    CString GetEditText(CGridCell cell) const override;
     void EditButtonPress(CGridCell cell) override;
-    void SetEditText(CGridCell cell, CString& text) override;
-    CString GetCellText(CGridCell cell) const override;
-    void SetDataSet(NDataModelDataSet* set) override;
-
-    int AddMember() override;
-    void InitFloorRow(int newRow, int headRow, int floorIndex) override;
-    void InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex) override;
-    int IsCellEditable(CGridCell cell) const override;
-    int FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const override;
-    void SetFollowingValue(const CString& field, int row, const CString& value) override;
 
     // The read the pile dialog applies with: the value without brackets, always 1.
     int GetUncheckedValue(const CString& field, int row, CString& value);
@@ -29,12 +17,7 @@ public:
 
     // The defaults of new piles, in the order D, KCCD, L, HC1, HC2, HB, TCZJ, JQZJ, LXGJ, JQGJ.
     static constexpr int kDefaultCount = 10;
-    const CString& GetDefault(int index) const { return m_defaults[index]; }
 
 protected:
-    afx_msg void OnRButtonDown(UINT flags, CPoint point);
-    DECLARE_MESSAGE_MAP()
-
-private:
-    CString m_defaults[kDefaultCount];
+    bool PrepareEdit(const CellEdit& edit, CString& text) override;
 };

@@ -12,19 +12,8 @@ class CGridCtrlForLianLiangTable : public CGridCtrlForGJTableData {
 public:
     CGridCtrlForLianLiangTable();
 
-    void SetInputMode() override;
-    CString GetEditText(CGridCell cell) const override;
-    void EditButtonPress(CGridCell cell) override;
     void SetEditText(CGridCell cell, CString& text) override;
-    CString GetCellText(CGridCell cell) const override;
-    void SetDataSet(NDataModelDataSet* set) override;
-
-    int AddMember() override;
-    void InitFloorRow(int newRow, int headRow, int floorIndex) override;
     void InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex) override;
-    int IsCellEditable(CGridCell cell) const override;
-    int FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const override;
-    void SetFollowingValue(const CString& field, int row, const CString& value) override;
     // The first and last storey codes an elevation range (metres) crosses; 0 when none.
     virtual int GetRangeStoreys(const CString& range, int& firstStorey, int& lastStorey);
 
@@ -42,17 +31,10 @@ public:
 
     // The defaults of new beams, in the order JMCC, SBZJ, XBZJ, YJ, KJ.
     static constexpr int kDefaultCount = 5;
-    const CString& GetDefault(int index) const { return m_defaults[index]; }
-
-protected:
-    afx_msg void OnRButtonDown(UINT flags, CPoint point);
-    DECLARE_MESSAGE_MAP()
 
 private:
     // LCBH and FLOORSHOWID of a row from the storeys of a range; false when it crosses none.
     bool PlaceOnRange(const CString& range, int row);
 
     int m_liangType = 111;
-    CString m_defaults[kDefaultCount];
-    CString m_section;
 };

@@ -23,20 +23,14 @@ const wchar_t* const kInvalid = L"警告：您输入的值不合法！";
 
 void CGridCtrlForLianLiangTable::SetEditText(CGridCell cell, CString& text)
 {
-    NDataModelDataSet* set = GetDataSet();
-    if (!set)
+    CellEdit edit;
+    if (!BeginEdit(cell, text, edit))
         return;
-    const CString caption = CaptionOf(cell);
-    const int row = cell.r + 1;
-    const CString old = set->GetAsString(caption, row);
-    if (!KeepsNameEdit(caption, row, text, old))
-        return;
-    for (const wchar_t* bars : {LL::SBZJ, LL::XBZJ, LL::YJ, LL::KJ})
-        if (IsField(caption, bars))
-            text.MakeUpper();
+    const CString& caption = edit.caption;
+    const int row = edit.row;
     if (!IsValueValid(GetRuleKey(caption), row, text)) {
-        text = old;
-        SetFocusedEditText(old);
+        text = edit.old;
+        SetFocusedEditText(edit.old);
         UIFunction::KVMessageBox(kInvalid, L"", 0);
         return;
     }
@@ -51,7 +45,7 @@ void CGridCtrlForLianLiangTable::SetEditText(CGridCell cell, CString& text)
             return;
         }
     }
-    CGridCtrlForGJTableData::SetEditText(cell, text);
+    CGridCtrlForDataSet::SetEditText(cell, text);
     PropagateEdit(caption, row, text);
 }
 

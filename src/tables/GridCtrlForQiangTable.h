@@ -10,20 +10,6 @@ class CGridCtrlForQiangTable : public CGridCtrlForGJTableData {
 public:
     CGridCtrlForQiangTable();
 
-    void SetInputMode() override;
-    CString GetEditText(CGridCell cell) const override;
-    void EditButtonPress(CGridCell cell) override;
-    void SetEditText(CGridCell cell, CString& text) override;
-    CString GetCellText(CGridCell cell) const override;
-    void SetDataSet(NDataModelDataSet* set) override;
-
-    int AddMember() override;
-    void InitFloorRow(int newRow, int headRow, int floorIndex) override;
-    void InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex) override;
-    int IsCellEditable(CGridCell cell) const override;
-    int FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const override;
-    void SetFollowingValue(const CString& field, int row, const CString& value) override;
-
     // The name prefix and the defaults of new walls for a wall kind code; 0 for any other code.
     int LoadRowDefaults(int kindCode);
     // DiBG and DingBG of the row from a range text; a text that is no range changes nothing.
@@ -33,16 +19,10 @@ public:
     // The defaults of new walls, in the order DiBG, DingBG, ComType, BGFW, ps, QH, SPGJ, SPGJ1,
     // SXGJ, SXGJ1, LJJ.
     static constexpr int kDefaultCount = 11;
-    const CString& GetDefault(int index) const { return m_defaults[index]; }
 
 protected:
-    afx_msg void OnRButtonDown(UINT flags, CPoint point);
-    DECLARE_MESSAGE_MAP()
+    bool PrepareEdit(const CellEdit& edit, CString& text) override;
 
 private:
-    CString ShownText(CGridCell cell, const CString& libraryText, bool setsList) const;
-
-    CString m_defaults[kDefaultCount];
     int m_kindCode = 313;
-    CString m_section;
 };

@@ -1,46 +1,44 @@
 #include "tables/GridCtrlForZhuTable.h"
 
+#include "suite/base/BgLimitOpr.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
-#include "suite/dataset/TableFieldInfo.h"
 
 IMPLEMENT_DYNCREATE(CGridCtrlForZhuTable, CGridCtrlForGJTableData)
-
-BEGIN_MESSAGE_MAP(CGridCtrlForZhuTable, CGridCtrlForGJTableData)
-ON_WM_RBUTTONDOWN()
-END_MESSAGE_MAP()
 
 namespace {
 
 using Zhu = CKvZhuTable;
 
 constexpr int kHelpTable = 211;
-const wchar_t* const kDefaultKeys[CGridCtrlForZhuTable::kDefaultCount] = {
-    Zhu::JMCC, Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ, Zhu::KJZH, Zhu::JDYGJ};
-const wchar_t* const kDefaultValues[CGridCtrlForZhuTable::kDefaultCount] = {
-    L"300*500", L"", L"4B20", L"2B18", L"2B18", L"A8@100/200", L"2*2", L"A8@100/200"};
+
+const ScheduleGridKind kColumns{
+    .nameField = Zhu::ZHUNAME,
+    .namePrefix = L"KZ",
+    .defaultKeys = {Zhu::JMCC, Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ, Zhu::KJZH, Zhu::JDYGJ},
+    .defaultValues = {L"300*500", L"", L"4B20", L"2B18", L"2B18", L"A8@100/200", L"2*2", L"A8@100/200"},
+    .followingFields = {Zhu::JMCC, Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ, Zhu::KJZH, Zhu::KJZHLX},
+    .copiedFields = {Zhu::QTGJ, Zhu::QTGJ_IM, Zhu::JDYGJ},
+    .bottomField = Zhu::BBG,
+    .topField = Zhu::TBG,
+    .copyTakesOneStorey = true,
+    .headLocked = {Zhu::BBG, Zhu::TBG},
+    .headHidden = {Zhu::TBG},
+    .floorLocked = {Zhu::ZHUNAME},
+    .labelsDefaults = true,
+    .upperFields = {Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ},
+    .elevationFields = {Zhu::BBG, Zhu::TBG},
+    .elevationCheck = &CBgLimitOpr::CheckstrBgM,
+    // The column grid keeps the menu's own texts.
+    .menuTexts = {},
+};
 
 } // namespace
 
-CGridCtrlForZhuTable::CGridCtrlForZhuTable()
+CGridCtrlForZhuTable::CGridCtrlForZhuTable() : CGridCtrlForGJTableData(kColumns)
 {
-    m_headField = Zhu::ISJZBZ;
-    m_nameField = Zhu::ZHUNAME;
     AddHelpTableRules(kHelpTable);
-    const wchar_t* nameKey[] = {Zhu::ZHUNAME};
-    const wchar_t* nameDefault[] = {L"KZ"};
-    ReadTableDefaults(L"ZhuTable", nameKey, nameDefault, &m_namePrefix, 1, 31);
-    ReadTableDefaults(L"ZhuTable", kDefaultKeys, kDefaultValues, m_defaults, kDefaultCount, 31);
-}
-
-CString CGridCtrlForZhuTable::GetEditText(CGridCell cell) const
-{
-    return TextWithDefaultLabel(cell, CGridCtrlForGJTableData::GetEditText(cell));
-}
-
-CString CGridCtrlForZhuTable::GetCellText(CGridCell cell) const
-{
-    return TextWithDefaultLabel(cell, CGridCtrlForGJTableData::GetCellText(cell));
+    ReadKindDefaults(L"ZhuTable");
 }
 
 void CGridCtrlForZhuTable::SetInputMode()
@@ -51,62 +49,20 @@ void CGridCtrlForZhuTable::SetInputMode()
         column->SetEditStyle(GRID_EDIT_BUTTON);
 }
 
-void CGridCtrlForZhuTable::SetDataSet(NDataModelDataSet* set)
-{
-    BindOrdered(set, Zhu::INDEX1, Zhu::FLOORSHOWID);
-}
-
 void CGridCtrlForZhuTable::RegroupRows(NDataModelDataSet* table)
 {
-    RegroupTableRows(table, Zhu::ZHUNAME, Zhu::FLOORSHOWID, Zhu::ISJZBZ, Zhu::LCBH, Zhu::FloorID);
-}
-
-int CGridCtrlForZhuTable::AddMember()
-{
-    return AddMemberWithDefaults(kDefaultKeys, m_defaults, kDefaultCount);
-}
-
-void CGridCtrlForZhuTable::InitFloorRow(int newRow, int headRow, int floorIndex)
-{
-    CGridCtrlForGJTableData::InitFloorRow(newRow, headRow, floorIndex);
-    NDataModelDataSet* set = GetDataSet();
-    FollowHeadFields(newRow, headRow,
-                     {Zhu::JMCC, Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ, Zhu::KJZH, Zhu::KJZHLX});
-    for (const wchar_t* field : {Zhu::QTGJ, Zhu::QTGJ_IM, Zhu::JDYGJ})
-        set->SetAsString(field, newRow, set->GetAsString(field, headRow));
-    WriteFloorFields(newRow, floorIndex);
-    double level = 0.0, storey = 0.0;
-    int storeys = 0;
-    GetFloorFigures(floorIndex, level, storey, storeys);
-    set->SetAsString(Zhu::BBG, newRow, ElevationText(level));
-    set->SetAsString(Zhu::TBG, newRow, ElevationText(level + storey * storeys));
-}
-
-void CGridCtrlForZhuTable::InitCopiedFloorRow(int newRow, int sourceRow, int floorIndex)
-{
-    CGridCtrlForGJTableData::InitCopiedFloorRow(newRow, sourceRow, floorIndex);
-    WriteFloorFields(newRow, floorIndex);
-    WriteOneStoreyElevations(newRow, floorIndex, Zhu::BBG, Zhu::TBG);
-}
-
-int CGridCtrlForZhuTable::FindFloorToInsert(int row, int last, int& floorIndex, int& insertRow) const
-{
-    return FindFloorByText(Zhu::LCBH, row, last, floorIndex, insertRow);
+    RegroupTableRows(table, Zhu::ZHUNAME);
 }
 
 int CGridCtrlForZhuTable::IsCellEditable(CGridCell cell) const
 {
+    if (!CGridCtrlForGJTableData::IsCellEditable(cell))
+        return 0;
     const NDataModelDataSet* set = GetDataSet();
     if (!set || cell.r >= set->GetRowCount() || cell.r < 0)
-        return CGridCtrlForGJTableData::IsCellEditable(cell);
+        return 1;
     const int row = cell.r + 1;
     const CString caption = CaptionOf(cell);
-    if (IsHeadRow(row)) {
-        if (IsField(caption, Zhu::BBG) || IsField(caption, Zhu::TBG) || IsField(caption, Zhu::LCBH))
-            return 0;
-    } else if (IsField(caption, Zhu::ZHUNAME) || IsField(caption, Zhu::LCBH)) {
-        return 0;
-    }
     const bool empty = set->GetAsString(caption, row).IsEmpty();
     if (IsField(caption, Zhu::JJ) || IsField(caption, Zhu::BBZBJ) || IsField(caption, Zhu::HBZBJ))
         return empty && !set->GetAsString(Zhu::QBZJ, row).IsEmpty() ? 0 : 1;

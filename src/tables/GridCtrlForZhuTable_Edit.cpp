@@ -1,13 +1,10 @@
-// Committing an edit of the column schedule, its two buttons and its context menu.
+// Committing an edit of the column schedule, and its two buttons.
 #include "tables/GridCtrlForZhuTable.h"
 
-#include "suite/base/BgLimitOpr.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "suite/ui/KvCommonUIInterface.h"
 #include "suite/ui/SL_UIFunction.h"
-#include "suite/ui/UIFunction.h"
-#include "win32/Crt.h"
 
 namespace {
 
@@ -15,33 +12,13 @@ using Zhu = CKvZhuTable;
 
 } // namespace
 
-void CGridCtrlForZhuTable::SetEditText(CGridCell cell, CString& text)
+bool CGridCtrlForZhuTable::PrepareEdit(const CellEdit& edit, CString& text)
 {
-    NDataModelDataSet* set = GetDataSet();
-    if (!set)
-        return;
-    const CString caption = CaptionOf(cell);
-    const int row = cell.r + 1;
-    const CString old = set->GetAsString(caption, row);
-    if (!KeepsNameEdit(caption, row, text, old))
-        return;
-    const bool elevation = IsField(caption, Zhu::BBG) || IsField(caption, Zhu::TBG);
-    if (elevation && !CBgLimitOpr::GetInstance().CheckstrBgM(text)) {
-        UIFunction::KVMessageBox(CBgLimitOpr::GetInstance().GetHintMsg(), L"", 0);
-        return;
-    }
-    if (IsField(caption, Zhu::QTGJ_IM))
-        return;
-    for (const wchar_t* bars : {Zhu::QBZJ, Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ, Zhu::KJ})
-        if (IsField(caption, bars))
-            text.MakeUpper();
-    BalanceBrackets(text);
-    if (elevation && IsValueValid(caption, row, text)) {
-        CString formatted;
-        formatted.Format(L"%.3f", _wtof(text));
-        text = formatted;
-    }
-    StoreCheckedEdit(cell, text, caption, row, old);
+    // The other stirrups change through their button only.
+    if (IsField(edit.caption, Zhu::QTGJ_IM))
+        return false;
+    BalanceAndFormatElevation(edit, text);
+    return true;
 }
 
 void CGridCtrlForZhuTable::EditButtonPress(CGridCell cell)
@@ -92,11 +69,4 @@ void CGridCtrlForZhuTable::PressStirrupLegs(CGridCell cell, int row)
     GetDataSet()->SetAsString(Zhu::KJZHLX, row, type);
     SetEditText(cell, value);
     Invalidate();
-}
-
-void CGridCtrlForZhuTable::OnRButtonDown(UINT flags, CPoint point)
-{
-    // The column grid keeps the menu's own texts.
-    TrackTableMenu({});
-    CGridCtrlForGJTableData::OnRButtonDown(flags, point);
 }
