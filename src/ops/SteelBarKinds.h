@@ -34,12 +34,25 @@ enum class SingleRefresh {
     kFloorBoard, // opened as a floor-board band: UpdateFromDb, no redraw
     kChair,      // as kRebar, then re-attached to its hosts when the flags hold 8
     kHangerBar,  // as kRebar, then re-linked against every beam of its drawing
+    kRadial,     // count, name and description from the component on flags 1 or 2
 };
 
 enum class Attach {
     kSlabHosts,   // CBanLogic::UpdateAttachBanJin per bar
     kHangerBeams, // UpdateDJLinks over the bars
     kMasonryWall, // CQiangLogic::AttachQTJJWall per reinforcement
+    kRadialHosts, // CBanLogic::UpdateAttachFSJ per bar
+};
+
+// Bars whose widths follow the beams and walls that carry them, and whose tooltip shows the
+// values at their two ends. The list refresh refreshes bar by bar, then the widths; the
+// refresh by related members does both for the related members.
+enum class Widths {
+    kNone,                // the kernel's list refresh and refresh by related members, no tooltip
+    kNegative,            // negative-bar widths
+    kNegativeListOnly,    // negative-bar widths after a list refresh; the kernel's refresh by related members
+    kSupport,             // support-bar widths
+    kSupportKernelList,   // support-bar widths; the list refresh goes through the kernel's
 };
 
 struct SteelBarKind {
@@ -54,6 +67,7 @@ struct SteelBarKind {
     Outline outline;
     SingleRefresh refresh;
     Attach attach;
+    Widths widths;
 };
 
 // The row of the operation key; null for a key without one.

@@ -21,6 +21,7 @@ using tessarel::ops::EntTest;
 using tessarel::ops::FilterForm;
 using tessarel::ops::Outline;
 using tessarel::ops::SingleRefresh;
+using tessarel::ops::Widths;
 
 namespace {
 
@@ -155,6 +156,8 @@ int CSteelBarOpBase::UpDateFromDbImp(AcDbObjectId id, int flags)
         band->UpdateFromDb(flags);
         return 1;
     }
+    if (form == SingleRefresh::kRadial)
+        return RefreshRadialBar(id, flags);
     if (!RefreshBar(id, flags))
         return 0;
     if (form == SingleRefresh::kChair && (flags & kReattachFlag))
@@ -181,5 +184,52 @@ void CSteelBarOpBase::UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbOb
         for (int i = 0; i < ids.length(); ++i)
             CQiangLogic::Instance()->AttachQTJJWall(ids[i], hosts);
         return;
+    case Attach::kRadialHosts:
+        for (int i = 0; i < ids.length(); ++i)
+            CBanLogic::Instance()->UpdateAttachFSJ(ids[i], hosts);
+        return;
     }
+}
+
+// Slab support bars refresh through the kernel's list refresh, raft support bars bar by bar.
+int CSteelBarOpBase::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
+{
+    const Widths widths = m_kind ? m_kind->widths : Widths::kNone;
+    if (widths == Widths::kNone)
+        return CGjOp::UpDateFromDbImp(ids, flags);
+    if (widths == Widths::kSupportKernelList)
+        CGjOp::UpDateFromDbImp(ids, flags);
+    else
+        RefreshBars(ids, flags);
+    if (widths == Widths::kNegative || widths == Widths::kNegativeListOnly)
+        CBanLogic::Instance()->UpdateKBFJWidth(ids, flags);
+    else
+        CBanLogic::Instance()->UpdateZZSteelWidth(ids, flags);
+    return 1;
+}
+
+int CSteelBarOpBase::UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags,
+                                              const AcDbObjectIdArray& related)
+{
+    const Widths widths = m_kind ? m_kind->widths : Widths::kNone;
+    if (widths == Widths::kNone || widths == Widths::kNegativeListOnly)
+        return CGjOp::UpDateGeoFromRelativeImp(ids, flags, related);
+    RefreshBars(ids, flags);
+    if (widths == Widths::kNegative)
+        CBanLogic::Instance()->UpdateKBFJWidthBy(ids, flags, related);
+    else
+        CBanLogic::Instance()->UpdateZZSteelWidthBy(ids, flags, related);
+    return 1;
+}
+
+int CSteelBarOpBase::GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4)
+{
+    switch (m_kind ? m_kind->widths : Widths::kNone) {
+    case Widths::kNone: return CGjOp::GetTipInfoImp(id, text1, text2, text3, text4);
+    case Widths::kNegative:
+    case Widths::kNegativeListOnly: return NegativeBarTip(id, text2);
+    case Widths::kSupport:
+    case Widths::kSupportKernelList: return SupportBarTip(id, text2);
+    }
+    return 0;
 }

@@ -15,13 +15,15 @@ struct SteelBarKind;
 class CSteelBarOpBase : public CGjOp {
 public:
     using CGjOp::GetBoundary;
-    using CGjOp::UpDateFromDbImp;
     int IsMyEnt(AcDbObjectId id) override;
     int IsMyComType(int comType) override;
     int GetSelFilter(resbuf*& filter) override;
     int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges) override;
     int SetUseDefaultBG(AcDbObjectId id) override;
     int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
+    int UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags, const AcDbObjectIdArray& related) override;
+    int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
     void UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts) override;
 
 protected:
@@ -39,11 +41,10 @@ protected:
     // 0 with the text untouched when the bar does not open as a negative or support bar.
     int NegativeBarTip(AcDbObjectId id, CString& text);
     int SupportBarTip(AcDbObjectId id, CString& text);
-    // Radial bars: count, name and description from the component on flags 1 or 2.
-    int RefreshRadialBar(AcDbObjectId id, int flags);
-    static void AttachRadialBars(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts);
 
 private:
+    // Radial bars: count, name and description from the component on flags 1 or 2.
+    int RefreshRadialBar(AcDbObjectId id, int flags);
     int WriteEndValuesTip(AcDbObjectId id, double left, double right, CString& text);
 
     const tessarel::ops::SteelBarKind* m_kind = nullptr;
@@ -101,11 +102,6 @@ public:
     static CSteelBarOpBase_KBFJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
-    int UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags, const AcDbObjectIdArray& related) override;
-    int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
-
 private:
     CSteelBarOpBase_KBFJ();
     static CSteelBarOpBase_KBFJ* m_pInstance;
@@ -139,11 +135,6 @@ public:
     static CSteelBarOpBase_ZZJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
-    int UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags, const AcDbObjectIdArray& related) override;
-    int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
-
 private:
     CSteelBarOpBase_ZZJ();
     static CSteelBarOpBase_ZZJ* m_pInstance;
@@ -176,10 +167,6 @@ class CSteelBarOpBase_FSJ : public CSteelBarOpBase {
 public:
     static CSteelBarOpBase_FSJ* Instance();
     static void Release();
-
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int UpDateFromDbImp(AcDbObjectId id, int flags) override;
-    void UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts) override;
 
 private:
     CSteelBarOpBase_FSJ();
@@ -225,10 +212,6 @@ public:
     static CSteelBarOpBase_FBKBFJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
-    int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
-
 private:
     CSteelBarOpBase_FBKBFJ();
     static CSteelBarOpBase_FBKBFJ* m_pInstance;
@@ -251,10 +234,6 @@ public:
     static CSteelBarOpBase_FBFSJ* Instance();
     static void Release();
 
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int UpDateFromDbImp(AcDbObjectId id, int flags) override;
-    void UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts) override;
-
 private:
     CSteelBarOpBase_FBFSJ();
     static CSteelBarOpBase_FBFSJ* m_pInstance;
@@ -276,11 +255,6 @@ class CSteelBarOpBase_FBZZJ : public CSteelBarOpBase {
 public:
     static CSteelBarOpBase_FBZZJ* Instance();
     static void Release();
-
-    using CSteelBarOpBase::UpDateFromDbImp;
-    int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
-    int UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags, const AcDbObjectIdArray& related) override;
-    int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
 
 private:
     CSteelBarOpBase_FBZZJ();
@@ -315,7 +289,6 @@ public:
     static CSteelBarOpBase_QTJJOld* Instance();
     static void Release();
 
-    using CSteelBarOpBase::UpDateFromDbImp;
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;
     int UpDateFromDbImp(AcDbObjectId id, int flags) override;
 

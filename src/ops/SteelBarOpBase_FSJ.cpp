@@ -3,7 +3,6 @@
 #include "common/KvAcDbOpenAction.h"
 #include "common/RebarNotation.h"
 #include "ops/SteelBarOpBase.h"
-#include "slab/BanLogic.h"
 #include "suite/base/CParms.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/project/CComponentsContainer.h"
@@ -37,24 +36,4 @@ int CSteelBarOpBase::RefreshRadialBar(AcDbObjectId id, int flags)
         bar->SetDesc(desc);
     }
     return 1;
-}
-
-void CSteelBarOpBase::AttachRadialBars(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts)
-{
-    for (int i = 0; i < ids.length(); ++i)
-        CBanLogic::Instance()->UpdateAttachFSJ(ids[i], hosts);
-}
-
-int CSteelBarOpBase_FSJ::UpDateFromDbImp(AcDbObjectId id, int flags) { return RefreshRadialBar(id, flags); }
-
-void CSteelBarOpBase_FSJ::UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts)
-{
-    AttachRadialBars(ids, hosts);
-}
-
-int CSteelBarOpBase_FBFSJ::UpDateFromDbImp(AcDbObjectId id, int flags) { return RefreshRadialBar(id, flags); }
-
-void CSteelBarOpBase_FBFSJ::UpdateAttachImp(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& hosts)
-{
-    AttachRadialBars(ids, hosts);
 }

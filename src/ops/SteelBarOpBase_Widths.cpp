@@ -2,7 +2,6 @@
 // their tooltips show the values at their two ends.
 #include "common/KvAcDbOpenAction.h"
 #include "ops/SteelBarOpBase.h"
-#include "slab/BanLogic.h"
 #include "suite/base/CParms.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/project/CComsService.h"
@@ -63,77 +62,4 @@ int CSteelBarOpBase::WriteEndValuesTip(AcDbObjectId id, double left, double righ
         parms.SetValue(L"ywz", intText(right));
     text = parms.GetParmsInfo(0);
     return 1;
-}
-
-int CSteelBarOpBase_KBFJ::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
-{
-    RefreshBars(ids, flags);
-    CBanLogic::Instance()->UpdateKBFJWidth(ids, flags);
-    return 1;
-}
-
-int CSteelBarOpBase_KBFJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags,
-                                                    const AcDbObjectIdArray& related)
-{
-    RefreshBars(ids, flags);
-    CBanLogic::Instance()->UpdateKBFJWidthBy(ids, flags, related);
-    return 1;
-}
-
-int CSteelBarOpBase_KBFJ::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&)
-{
-    return NegativeBarTip(id, text2);
-}
-
-int CSteelBarOpBase_FBKBFJ::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
-{
-    RefreshBars(ids, flags);
-    CBanLogic::Instance()->UpdateKBFJWidth(ids, flags);
-    return 1;
-}
-
-int CSteelBarOpBase_FBKBFJ::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&)
-{
-    return NegativeBarTip(id, text2);
-}
-
-// Slab support bars refresh through the kernel's list refresh, raft support bars bar by bar.
-int CSteelBarOpBase_ZZJ::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
-{
-    CGjOp::UpDateFromDbImp(ids, flags);
-    CBanLogic::Instance()->UpdateZZSteelWidth(ids, flags);
-    return 1;
-}
-
-int CSteelBarOpBase_ZZJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags,
-                                                   const AcDbObjectIdArray& related)
-{
-    RefreshBars(ids, flags);
-    CBanLogic::Instance()->UpdateZZSteelWidthBy(ids, flags, related);
-    return 1;
-}
-
-int CSteelBarOpBase_ZZJ::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&)
-{
-    return SupportBarTip(id, text2);
-}
-
-int CSteelBarOpBase_FBZZJ::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
-{
-    RefreshBars(ids, flags);
-    CBanLogic::Instance()->UpdateZZSteelWidth(ids, flags);
-    return 1;
-}
-
-int CSteelBarOpBase_FBZZJ::UpDateGeoFromRelativeImp(const AcDbObjectIdArray& ids, int flags,
-                                                     const AcDbObjectIdArray& related)
-{
-    RefreshBars(ids, flags);
-    CBanLogic::Instance()->UpdateZZSteelWidthBy(ids, flags, related);
-    return 1;
-}
-
-int CSteelBarOpBase_FBZZJ::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&)
-{
-    return SupportBarTip(id, text2);
 }
