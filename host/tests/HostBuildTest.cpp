@@ -54,3 +54,21 @@ TEST(HostBuild, ExampleDescriptionWritesTheFloorDrawingWithItsMembers)
     // The second floor has no members, but its drawing is written.
     EXPECT_TRUE(fs::exists(folder / "第2层.dwg"));
 }
+
+TEST(HostBuild, TwinMembers_AreWarnedOfOnStandardErrorAndTheProjectIsWritten)
+{
+    ScratchDir dir("build-twins");
+    const fs::path description = dir.write("floor.json", R"({
+  "floors": [ { "name": "首层",
+    "columns": [ { "component": "KZ1", "at": [0, 0], "width": 500, "depth": 500 },
+                 { "component": "KZ1", "at": [0, 0], "width": 500, "depth": 500 } ] } ],
+  "components": [ { "type": 201, "floor": "首层", "name": "KZ1" } ] })");
+    const fs::path folder = dir.path() / "p";
+    const HostResult built = runHost({"build", description.string(), folder.string()});
+    ASSERT_EQ(built.status, 0) << built.err;
+    EXPECT_NE(built.err.find(description.string() +
+                             ": warning: member 2 of \"columns\" on floor \"首层\" has the outline and place of member 1\n"),
+              std::string::npos)
+        << built.err;
+    EXPECT_TRUE(fs::exists(folder / "首层.dwg"));
+}

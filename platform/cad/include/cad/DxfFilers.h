@@ -13,7 +13,21 @@ namespace dxf {
 struct Pair;
 }
 
-class DxfTextWriter : public AcDbDxfFiler {
+// The status and error message both filers keep.
+class DxfFilerBase : public AcDbDxfFiler {
+public:
+    AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+    Acad::ErrorStatus filerStatus() const override { return status_; }
+    void resetFilerStatus() override;
+    Acad::ErrorStatus setError(Acad::ErrorStatus status, const ACHAR* format, ...) override;
+    const std::wstring& errorMessage() const override { return message_; }
+
+protected:
+    Acad::ErrorStatus status_ = Acad::eOk;
+    std::wstring message_;
+};
+
+class DxfTextWriter : public DxfFilerBase {
 public:
     DxfTextWriter();
     ~DxfTextWriter() override;
@@ -21,12 +35,6 @@ public:
     // The text written so far (UTF-8).
     const std::string& text() const { return text_; }
     std::string& text() { return text_; }
-
-    AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
-    Acad::ErrorStatus filerStatus() const override { return status_; }
-    void resetFilerStatus() override;
-    Acad::ErrorStatus setError(Acad::ErrorStatus status, const ACHAR* format, ...) override;
-    const std::wstring& errorMessage() const override { return message_; }
 
     // A writer has nothing to read: these answer eNotApplicable / false.
     Acad::ErrorStatus readItem(resbuf* item) override;
@@ -60,24 +68,16 @@ private:
     Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
 
     std::string text_;
-    Acad::ErrorStatus status_ = Acad::eOk;
-    std::wstring message_;
 };
 
 // Reads the items of one object: the pairs [begin, end) of a parsed DXF text (the object's own
 // "0" pair excluded).
-class DxfItemReader : public AcDbDxfFiler {
+class DxfItemReader : public DxfFilerBase {
 public:
     DxfItemReader(const std::vector<dxf::Pair>& pairs, std::size_t begin, std::size_t end);
     ~DxfItemReader() override;
 
     std::size_t position() const { return next_; }
-
-    AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
-    Acad::ErrorStatus filerStatus() const override { return status_; }
-    void resetFilerStatus() override;
-    Acad::ErrorStatus setError(Acad::ErrorStatus status, const ACHAR* format, ...) override;
-    const std::wstring& errorMessage() const override { return message_; }
 
     // Points read as one item: a code 10 item takes the 20 and 30 items that follow it. Handle
     // codes give their hexadecimal text in rstring. A value that does not read as its code's type
@@ -113,8 +113,6 @@ private:
     std::size_t next_;
     std::size_t end_;
     std::size_t lastStart_ = static_cast<std::size_t>(-1);
-    Acad::ErrorStatus status_ = Acad::eOk;
-    std::wstring message_;
     std::wstring text_;          // the last text item's value
     std::vector<char> binary_;   // the last binary item's value
 };

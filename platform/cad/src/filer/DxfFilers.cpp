@@ -73,18 +73,13 @@ bool isNumericType(ValueType t)
 
 } // namespace
 
-// ---------------------------------------------------------------- writer
-
-DxfTextWriter::DxfTextWriter() = default;
-DxfTextWriter::~DxfTextWriter() = default;
-
-void DxfTextWriter::resetFilerStatus()
+void DxfFilerBase::resetFilerStatus()
 {
     status_ = Acad::eOk;
     message_.clear();
 }
 
-Acad::ErrorStatus DxfTextWriter::setError(Acad::ErrorStatus status, const ACHAR* format, ...)
+Acad::ErrorStatus DxfFilerBase::setError(Acad::ErrorStatus status, const ACHAR* format, ...)
 {
     va_list args;
     va_start(args, format);
@@ -92,6 +87,11 @@ Acad::ErrorStatus DxfTextWriter::setError(Acad::ErrorStatus status, const ACHAR*
     va_end(args);
     return status_ = status;
 }
+
+// ---------------------------------------------------------------- writer
+
+DxfTextWriter::DxfTextWriter() = default;
+DxfTextWriter::~DxfTextWriter() = default;
 
 Acad::ErrorStatus DxfTextWriter::readItem(resbuf*) { return Acad::eNotApplicable; }
 Acad::ErrorStatus DxfTextWriter::pushBackItem() { return Acad::eNotApplicable; }
@@ -233,21 +233,6 @@ DxfItemReader::DxfItemReader(const std::vector<dxf::Pair>& pairs, std::size_t be
 }
 
 DxfItemReader::~DxfItemReader() = default;
-
-void DxfItemReader::resetFilerStatus()
-{
-    status_ = Acad::eOk;
-    message_.clear();
-}
-
-Acad::ErrorStatus DxfItemReader::setError(Acad::ErrorStatus status, const ACHAR* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    message_ = formatMessage(format, args);
-    va_end(args);
-    return status_ = status;
-}
 
 Acad::ErrorStatus DxfItemReader::readItem(resbuf* item)
 {

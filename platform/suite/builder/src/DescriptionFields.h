@@ -16,7 +16,12 @@ namespace tessarel::suite::description {
 
 class DescriptionError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DescriptionError(const std::string& what, int line = 0) : std::runtime_error(what), m_line(line) {}
+    // The line of the description the reason stands on, from 1; 0 when it names none.
+    int line() const { return m_line; }
+
+private:
+    int m_line;
 };
 
 // What a length or a coordinate may be: drawings keep finite numbers, and products of two stay

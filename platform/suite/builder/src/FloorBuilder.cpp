@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "MemberOpen.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbLayerTable.h"
@@ -31,17 +32,6 @@ void fillPolyline(AcDbPolyline& poly, const std::vector<BuilderVertex>& outline)
     for (unsigned i = 0; i < outline.size(); ++i)
         poly.addVertexAt(i, AcGePoint2d(outline[i].pt.x, outline[i].pt.y), outline[i].bulge);
     poly.setClosed(true);
-}
-
-template <class T> T* openForWrite(AcDbObjectId id)
-{
-    AcDbObject* object = nullptr;
-    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk)
-        return nullptr;
-    if (T* typed = T::cast(object))
-        return typed;
-    object->close();
-    return nullptr;
 }
 
 void rectangleAbout(const AcGePoint3d& at, double width, double depth, AcDbPolyline& outline)

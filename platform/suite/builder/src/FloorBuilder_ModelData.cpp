@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "MemberOpen.h"
 #include "cad/AcDbObject.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -16,17 +17,6 @@
 
 namespace tessarel::suite {
 namespace {
-
-template <class T> T* openForWrite(AcDbObjectId id)
-{
-    AcDbObject* object = nullptr;
-    if (acdbOpenAcDbObject(object, id, AcDb::kForWrite) != Acad::eOk)
-        return nullptr;
-    if (T* typed = T::cast(object))
-        return typed;
-    object->close();
-    throw std::invalid_argument("the member is not of the kind asked for");
-}
 
 // Appends the id to the id list in slot 1 of the model's record on the object.
 void appendLink(AcDbObjectId on, const wchar_t* model, AcDbObjectId linked)
@@ -106,7 +96,7 @@ AcDbObjectId FloorBuilder::addPits(int comId, const std::vector<PitSpec>& pits)
     }
     const AcDbObjectId id = append(object, layerOf(comId));
     for (const PitSpec& pit : pits)
-        if (auto* mat = openForWrite<CKvAcMtjc>(pit.mat)) {
+        if (auto* mat = openForWrite<CKvAcMtjc>(pit.mat, true)) {
             mat->AppendJK(id);
             mat->close();
         }
@@ -115,7 +105,7 @@ AcDbObjectId FloorBuilder::addPits(int comId, const std::vector<PitSpec>& pits)
 
 void FloorBuilder::setDoorFrameHole(AcDbObjectId wall, double width, double height, double bottom)
 {
-    if (auto* mkq = openForWrite<CKvAcMKQ>(wall)) {
+    if (auto* mkq = openForWrite<CKvAcMKQ>(wall, true)) {
         mkq->SetRfqWidth(width);
         mkq->SetRfqHeight(height);
         mkq->SetRfqBottom(bottom);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cwchar>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,9 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "DescriptionFields.h"
+#include "DescriptionKeys.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcGeVector3d.h"
 #include "cad/DrawingFileNames.h"
+#include "suite/builder/ComponentTypeCodes.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/builder/ProjectFiles.h"
 #include "suite/entities/KvAcDotEnt.h"
@@ -75,24 +79,31 @@ RebarKind rebarKindOf(const std::string& kind)
     return it->second;
 }
 
+// Messages count members from 1, as people do; the indices a description gives count from 0.
+[[noreturn]] void refuseIndex(const Fields& m, const char* key, long long index, const char* list)
+{
+    m.refuse(key, std::to_string(index) + " names member " + std::to_string(index + 1) + " of \"" + list +
+                      "\", which the floor does not have (indices count from 0)");
+}
+
 // An index into another list of the floor.
-int checkedIndex(const Fields& m, const char* key, const char* what, size_t count)
+int checkedIndex(const Fields& m, const char* key, const char* list, size_t count)
 {
     const int index = m.whole(key, std::nullopt, 0);
     if (static_cast<size_t>(index) >= count)
-        throw DescriptionError(m.where() + " names " + what + " " + std::to_string(index) +
-                               ", which the floor does not have");
+        refuseIndex(m, key, index, list);
     return index;
 }
 
 // A list of indices into another list of the floor.
-void checkedIndices(const Fields& m, const char* key, const char* what, size_t count)
+void checkedIndices(const Fields& m, const char* key, const char* list, size_t count)
 {
-    for (const auto& index : m.list(key))
-        if (!index.is_number_integer() || index.get<long long>() < 0 ||
-            static_cast<unsigned long long>(index.get<long long>()) >= count)
-            throw DescriptionError(m.where() + " names in \"" + key + "\" a " + what +
-                                   " the floor does not have");
+    for (const auto& index : m.list(key)) {
+        if (!index.is_number_integer() || index.get<long long>() < 0)
+            m.refuse(key, std::string("must be a list of indices of \"") + list + "\"");
+        if (static_cast<unsigned long long>(index.get<long long>()) >= count)
+            refuseIndex(m, key, index.get<long long>(), list);
+    }
 }
 
 // An object field read as its own fields; none when the key is missing.
@@ -115,14 +126,18 @@ struct Plan {
     std::vector<std::pair<ComponentRecord, const json*>> components; // floorId holds the floor's index
     // Per floor index: component name -> component index.
     std::vector<std::map<std::wstring, size_t>> names;
+    // What is legal but most likely a slip.
+    std::vector<std::string> warnings;
 };
 
 const char* const kMemberLists[] = {"columns", "walls",    "footings", "foundations", "beams",
                                     "slabs",   "mats",     "openings", "rebar",       "pits"};
 
-// How many members of the lists a member may name by index.
+// How many members of the lists a member may name by index; the walls themselves, for the
+// openings in them.
 struct ListSizes {
     size_t walls = 0, beams = 0, slabs = 0, mats = 0;
+    const json* wallList = nullptr;
 };
 
 std::string inQuotes(const std::wstring& name)
@@ -176,6 +191,32 @@ FloorPlan floorOf(const json& f, size_t index)
     floor.record.drawing = named.text("drawing", floor.record.name + L".dwg");
     floor.members = &f;
     return floor;
+}
+
+std::string lengthText(double value)
+{
+    std::ostringstream text;
+    text << std::setprecision(12) << value;
+    return text.str();
+}
+
+// An opening is cut from a straight wall, within its length: a wider one, or one placed past the
+// wall's end, would stand outside the wall it cuts.
+void checkOpeningInWall(const Fields& m, int wall, double offset, double width, const json& w)
+{
+    const std::string which = "member " + std::to_string(wall + 1) + " of \"walls\"";
+    const Fields wallFields(w, which);
+    if (wallFields.number("bulge", 0.0, Extent::kCoordinate) != 0.0)
+        throw DescriptionError(m.where() + " stands in " + which + ", a curved wall; openings stand in straight walls only");
+    const double length = wallFields.point("from").distanceTo(wallFields.point("to"));
+    const double tolerance = 1e-6;
+    if (width > length + tolerance)
+        throw DescriptionError(m.where() + " is " + lengthText(width) + " wide, wider than its wall (" + which + ", " +
+                               lengthText(length) + " long)");
+    if (offset + width > length + tolerance)
+        throw DescriptionError(m.where() + " runs from " + lengthText(offset) + " to " + lengthText(offset + width) +
+                               " along its wall, beyond the wall's end (" + which + ", " + lengthText(length) +
+                               " long)");
 }
 
 // The member fields every list needs, checked before anything is drawn.
@@ -266,7 +307,7 @@ void checkMember(const char* list, const Fields& m, const ListSizes& sizes)
             const json& sections = m.list("sections");
             for (size_t i = 0; i < sections.size(); ++i) {
                 Fields section(sections[i], "section " + std::to_string(i + 1) + " of " + m.where());
-                checkedIndex(section, "mat", "mat", sizes.mats);
+                checkedIndex(section, "mat", "mats", sizes.mats);
                 section.whole("kind", 0);
                 section.whole("side", 0);
                 section.number("size", 0.0, Extent::kCoordinate);
@@ -274,12 +315,11 @@ void checkMember(const char* list, const Fields& m, const ListSizes& sizes)
         }
     } else if (kind == "openings") {
         openingKindOf(toUtf8(m.text("kind")));
-        int wall = m.whole("wall", std::nullopt, 0);
-        if (static_cast<size_t>(wall) >= walls)
-            throw DescriptionError("an opening names wall " + std::to_string(wall) + ", which the floor does not have");
-        m.number("offset", std::nullopt, Extent::kDistance);
-        m.number("width", std::nullopt, Extent::kLength);
+        const int wall = checkedIndex(m, "wall", "walls", walls);
+        const double offset = m.number("offset", std::nullopt, Extent::kDistance);
+        const double width = m.number("width", std::nullopt, Extent::kLength);
         m.whole("facing", 0, 0);
+        checkOpeningInWall(m, wall, offset, width, (*sizes.wallList)[static_cast<size_t>(wall)]);
     } else if (kind == "pits") {
         const json& pits = m.list("pits");
         if (pits.empty())
@@ -287,7 +327,7 @@ void checkMember(const char* list, const Fields& m, const ListSizes& sizes)
         for (size_t i = 0; i < pits.size(); ++i) {
             Fields pit(pits[i], "single pit " + std::to_string(i + 1) + " of " + m.where());
             pit.vertices("outline", 3);
-            checkedIndex(pit, "mat", "mat", sizes.mats);
+            checkedIndex(pit, "mat", "mats", sizes.mats);
             pit.number("bottom", std::nullopt, Extent::kCoordinate);
             for (const auto& slope : pit.list("slopes"))
                 if (!slope.is_number() || !std::isfinite(slope.get<double>()) || slope.get<double>() < 0 ||
@@ -311,11 +351,74 @@ void checkMember(const char* list, const Fields& m, const ListSizes& sizes)
         m.whole("type", 0);
         for (const char* key : {"main", "secondary"})
             if (m.has(key))
-                checkedIndex(m, key, "beam", beams);
+                checkedIndex(m, key, "beams", beams);
         if (m.has("wall"))
-            checkedIndex(m, "wall", "wall", walls);
-        checkedIndices(m, "slabs", "slab", sizes.slabs);
-        checkedIndices(m, "mats", "mat", sizes.mats);
+            checkedIndex(m, "wall", "walls", walls);
+        checkedIndices(m, "slabs", "slabs", sizes.slabs);
+        checkedIndices(m, "mats", "mats", sizes.mats);
+    }
+}
+
+// A copy with every number a double: 1000 and 1000.0 are one place.
+json withDoubles(const json& value)
+{
+    if (value.is_number())
+        return value.get<double>();
+    json copy = value;
+    if (value.is_structured())
+        for (auto& item : copy)
+            item = withDoubles(item);
+    return copy;
+}
+
+// What gives a member of the list its outline and its place; a line drawn the other way round
+// is the same line.
+std::string outlineKeyOf(std::string_view list, const json& member)
+{
+    static const std::map<std::string_view, std::vector<const char*>> keys = {
+        {"columns", {"at", "width", "depth"}},
+        {"walls", {"from", "to", "thickness", "bulge"}},
+        {"footings", {"at", "width", "depth", "from", "to", "bulge"}},
+        {"foundations", {"at", "width", "depth", "from", "to", "bulge"}},
+        {"beams", {"course", "width"}},
+        {"slabs", {"outline"}},
+        {"mats", {"outline"}},
+        {"pits", {"pits"}},
+        {"openings", {"wall", "offset", "width"}},
+        {"rebar", {"kind", "at", "dir", "outline", "begin", "end", "bulge", "left", "right", "angle", "main",
+                   "secondary", "wall"}},
+    };
+    json key = json::object();
+    for (const char* field : keys.at(list))
+        if (member.contains(field))
+            key[field] = withDoubles(member[field]);
+    const bool straight = key.value("bulge", 0.0) == 0.0;
+    if (straight && key.contains("from") && key.contains("to") && key["to"] < key["from"])
+        std::swap(key["from"], key["to"]);
+    if (key.contains("course")) {
+        json& course = key["course"];
+        const bool bulged = std::any_of(course.begin(), course.end(),
+                                        [](const json& p) { return p.size() > 2 && p[2].get<double>() != 0.0; });
+        json reversed = json::array();
+        for (auto p = course.rbegin(); p != course.rend(); ++p)
+            reversed.push_back(*p);
+        if (!bulged && reversed < course)
+            course = reversed;
+    }
+    return key.dump();
+}
+
+// Two members of one list with one outline at one place are legal in a drawing, and most
+// likely a slip of the one who wrote the description.
+void warnOfTwins(const char* list, const json& members, const std::string& floorName,
+                 std::vector<std::string>& warnings)
+{
+    std::map<std::string, size_t> first;
+    for (size_t i = 0; i < members.size(); ++i) {
+        auto [at, added] = first.emplace(outlineKeyOf(list, members[i]), i);
+        if (!added)
+            warnings.push_back("member " + std::to_string(i + 1) + " of \"" + list + "\" on floor " + floorName +
+                               " has the outline and place of member " + std::to_string(at->second + 1));
     }
 }
 
@@ -333,8 +436,9 @@ void checkContainers(const Fields& floor)
     }
 }
 
-Plan planOf(const json& doc)
+Plan planOf(const json& doc, std::string_view text)
 {
+    description::checkKnownKeys(doc, text);
     Fields top(doc, "the description");
     Plan plan;
     std::map<std::wstring, size_t> floorIndex;
@@ -355,6 +459,8 @@ Plan planOf(const json& doc)
         component.name = fields.text("name", L"");
         Fields named(c, "component " + inQuotes(component.name));
         component.type = named.whole("type", std::nullopt);
+        if (!isKnownComponentType(component.type))
+            named.refuse("type", std::to_string(component.type) + " is no component type the module knows");
         component.remark = named.text("remark", L"");
         std::wstring floorName = named.text("floor", L"");
         auto floor = floorIndex.find(floorName);
@@ -400,7 +506,7 @@ Plan planOf(const json& doc)
                         axes.refuse(key, "must be a list of numbers from -1000000000 to 1000000000");
         }
         const ListSizes sizes{floor.list("walls").size(), floor.list("beams").size(), floor.list("slabs").size(),
-                              floor.list("mats").size()};
+                              floor.list("mats").size(), &floor.list("walls")};
         for (const char* list : kMemberLists) {
             const json& members = floor.list(list);
             for (size_t i = 0; i < members.size(); ++i) {
@@ -408,11 +514,10 @@ Plan planOf(const json& doc)
                                               inQuotes(plan.floors[f].record.name));
                 std::wstring name = member.text("component", L"");
                 if (!plan.names[f].count(name))
-                    throw DescriptionError("a member of \"" + std::string(list) + "\" on floor " +
-                                           inQuotes(plan.floors[f].record.name) + " names an unknown component " +
-                                           inQuotes(name));
+                    throw DescriptionError(member.where() + " names an unknown component " + inQuotes(name));
                 checkMember(list, member, sizes);
             }
+            warnOfTwins(list, members, inQuotes(plan.floors[f].record.name), plan.warnings);
         }
         checkContainers(floor);
     }
@@ -623,9 +728,9 @@ void drawFloorOf(const Plan& plan, size_t f, AcDbDatabase& db, const std::vector
 
 // Reads and checks the description, and draws every floor in memory: what only drawing finds
 // (an opening in a curved wall) is refused before anything is written.
-Plan checkedPlanOf(const json& doc)
+Plan checkedPlanOf(const json& doc, std::string_view text)
 {
-    Plan plan = planOf(doc);
+    Plan plan = planOf(doc, text);
     std::vector<int> placeholderIds;
     for (size_t i = 0; i < plan.components.size(); ++i)
         placeholderIds.push_back(static_cast<int>(i) + 1);
@@ -711,33 +816,50 @@ void writeProject(const Plan& plan, const fs::path& folder, const std::vector<fs
     }
 }
 
+// A refusal, with the line it stands on when it names one.
+std::string reasonOf(const std::exception& e, const std::string& file)
+{
+    const auto* refused = dynamic_cast<const DescriptionError*>(&e);
+    std::string where = file;
+    if (refused && refused->line() > 0)
+        where += (where.empty() ? "line " : ":") + std::to_string(refused->line());
+    return where.empty() ? e.what() : where + ": " + e.what();
+}
+
 } // namespace
 
 std::string checkFloorDescription(std::string_view text)
 {
     try {
-        checkedPlanOf(json::parse(text));
+        checkedPlanOf(json::parse(text), text);
     } catch (const std::exception& e) {
-        return e.what();
+        return reasonOf(e, "");
     }
     return {};
 }
 
-std::string buildProjectFromDescription(const fs::path& description, const fs::path& folder)
+std::string buildProjectFromDescription(const fs::path& description, const fs::path& folder,
+                                        std::vector<std::string>* warnings)
 {
     std::error_code ec;
     std::ifstream in(description, std::ios::binary);
     // A folder opens as a stream on this system, and then fails to read with the library's words.
     if (!in || fs::is_directory(description, ec))
         return description.string() + ": cannot read the description";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return description.string() + ": cannot read the description";
     json doc;
     Plan plan;
     try {
-        doc = json::parse(in);
-        plan = checkedPlanOf(doc);
+        doc = json::parse(text);
+        plan = checkedPlanOf(doc, text);
     } catch (const std::exception& e) {
-        return description.string() + ": " + e.what();
+        return reasonOf(e, description.string());
     }
+    if (warnings)
+        for (const std::string& warning : plan.warnings)
+            warnings->push_back(description.string() + ": warning: " + warning);
     if (fs::exists(folder / ProjectDb::kFileName, ec))
         return folder.string() + ": already holds a project";
     // In a folder that exists already, links may lead elsewhere and files may stand in the way.

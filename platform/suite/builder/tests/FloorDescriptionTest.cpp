@@ -125,8 +125,23 @@ TEST_F(FloorDescription, RefusedDescriptionsWriteNothing)
     };
     const Case cases[] = {
         {"\"component\": \"KL1\"", "\"component\": \"KL9\"",
-         "a member of \"beams\" on floor \"首层\" names an unknown component \"KL9\""},
-        {"\"wall\": 0", "\"wall\": 3", "an opening names wall 3, which the floor does not have"},
+         "member 1 of \"beams\" on floor \"首层\" names an unknown component \"KL9\""},
+        {"\"wall\": 0", "\"wall\": 3",
+         "member 1 of \"openings\" on floor \"首层\": \"wall\" 3 names member 4 of \"walls\", which the floor does "
+         "not have"},
+        // A misspelled key is named with its line, wherever it stands.
+        {"\"beams\"", "\"beems\"", "floor.json:5: floor \"首层\": unknown key \"beems\""},
+        {"\"attributes\"", "\"atributes\"", "floor.json:9: component \"KL1\": unknown key \"atributes\""},
+        {"\"offset\"", "\"ofset\"", "floor.json:7: member 1 of \"openings\" on floor \"首层\": unknown key \"ofset\""},
+        // An opening stands within its wall, which is 6000 long.
+        {"\"offset\": 1000, \"width\": 1500", "\"offset\": 5000, \"width\": 1500",
+         "member 1 of \"openings\" on floor \"首层\" runs from 5000 to 6500 along its wall, beyond the wall's end "
+         "(member 1 of \"walls\", 6000 long)"},
+        {"\"offset\": 1000, \"width\": 1500", "\"offset\": 0, \"width\": 6000.5",
+         "member 1 of \"openings\" on floor \"首层\" is 6000.5 wide, wider than its wall (member 1 of \"walls\", 6000 long)"},
+        {"\"thickness\": 200", "\"thickness\": 200, \"bulge\": 0.3",
+         "member 1 of \"openings\" on floor \"首层\" stands in member 1 of \"walls\", a curved wall"},
+        {"\"type\": 602", "\"type\": 699", "component \"C1\": \"type\" 699 is no component type the module knows"},
         {"\"coupling\"", "\"bent\"", "unknown beam kind \"bent\""},
         {"\"width\": 200, \"height\": 800", "\"width\": 200, \"height\": 800, \"tops\": [[0, 0], [0, 0]]",
          "must hold one [start, end] pair per piece"},
@@ -143,6 +158,41 @@ TEST_F(FloorDescription, RefusedDescriptionsWriteNothing)
         std::string error = buildProjectFromDescription(write(text), project);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_FALSE(fs::exists(project));
+    }
+}
+
+// Two members of one list with one outline at one place are legal, and most likely a slip: the
+// build warns of the second and still writes the project.
+TEST_F(FloorDescription, TwinMembersAreWarnedOf)
+{
+    const std::string column = R"({ "component": "KZ1", "at": [0, 0], "width": 500, "depth": 500 })";
+    const std::string wall = R"({ "component": "Q1", "from": [0, 0], "to": [6000, 0], "thickness": 200 })";
+    struct Case {
+        std::string from, to, warning;
+    };
+    const Case cases[] = {
+        {column, column + R"(, { "component": "KZ1", "at": [0.0, 0], "width": 500.0, "depth": 500 })",
+         "member 2 of \"columns\" on floor \"首层\" has the outline and place of member 1"},
+        {wall, wall + R"(, { "component": "Q1", "from": [6000, 0], "to": [0, 0], "thickness": 200 })",
+         "member 2 of \"walls\" on floor \"首层\" has the outline and place of member 1"},
+        {column, column + R"(, { "component": "KZ1", "at": [6000, 0], "width": 500, "depth": 500 })", ""},
+        {wall, wall + R"(, { "component": "Q1", "from": [0, 0], "to": [6000, 0], "thickness": 200, "bulge": 0.2 })",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = kFloor;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        const fs::path project = dir / "project";
+        std::vector<std::string> warnings;
+        ASSERT_EQ(buildProjectFromDescription(write(text), project, &warnings), "");
+        if (c.warning.empty()) {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        } else {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0], (dir / "floor.json").string() + ": warning: " + c.warning);
+        }
+        fs::remove_all(project);
     }
 }
 
