@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -249,6 +251,64 @@ TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReaders
     unsigned long long seed = std::stoull(headerVars["$HANDSEED"], nullptr, 16);
     for (const std::string& h : handles)
         EXPECT_LT(std::stoull(h, nullptr, 16), seed) << h;
+}
+
+// An entity of a module's class carries what it draws, so that a reader that does not know the
+// class shows it: the graphics' byte count (92) and their bytes (310, at most 127 a chunk) among
+// the entity's common items. The platform's own entities carry none.
+TEST_F(DxfFileTest, DxfOut_AnEntityOfAModuleClassCarriesWhatItDrawsAsProxyGraphics)
+{
+    ASSERT_EQ(db->dxfOut(folder.wfile("floor.dxf").c_str()), Acad::eOk);
+    std::vector<Item> items;
+    std::string fault;
+    ASSERT_TRUE(parseDxf(readText(folder.file("floor.dxf")), items, fault)) << fault;
+    std::map<std::string, std::string> graphicsOf; // entity type -> bytes
+    std::map<std::string, long> countOf;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i].code != 0)
+            continue;
+        std::string subclass;
+        for (size_t k = i + 1; k < items.size() && items[k].code != 0; ++k) {
+            if (items[k].code == 100)
+                subclass = items[k].value;
+            else if (items[k].code == 92 && subclass == "AcDbEntity")
+                countOf[items[i].value] = std::stol(trimmed(items[k].value));
+            else if (items[k].code == 310 && subclass == "AcDbEntity") {
+                EXPECT_LE(items[k].value.size(), 254u);
+                for (size_t h = 0; h + 1 < items[k].value.size(); h += 2)
+                    graphicsOf[items[i].value].push_back(
+                        static_cast<char>(std::stoi(items[k].value.substr(h, 2), nullptr, 16)));
+            }
+        }
+    }
+    ASSERT_EQ(graphicsOf.size(), 1u) << "only the module's entity";
+    const std::string& bytes = graphicsOf["KVPROBESTEEL"];
+    ASSERT_EQ(countOf["KVPROBESTEEL"], static_cast<long>(bytes.size()));
+    auto word = [&](size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        return value;
+    };
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(word(0), bytes.size());
+    // Commands: size, kind, data. The layer's colour (7 on layer "0"), then the polyline's two points.
+    std::vector<std::uint32_t> kinds;
+    size_t at = 8;
+    for (std::uint32_t n = 0; n < word(4) && at + 8 <= bytes.size(); ++n) {
+        kinds.push_back(word(at + 4));
+        if (word(at + 4) == 14) {
+            EXPECT_EQ(word(at + 8), 7u);
+        }
+        if (word(at + 4) == 6) {
+            ASSERT_EQ(word(at + 8), 2u);
+            double xyz[6];
+            std::memcpy(xyz, bytes.data() + at + 12, sizeof xyz);
+            EXPECT_EQ(std::vector<double>(xyz, xyz + 6), (std::vector<double>{0, 0, 0, 0, 900, 0}));
+        }
+        at += word(at);
+    }
+    EXPECT_EQ(at, bytes.size());
+    EXPECT_EQ(kinds, (std::vector<std::uint32_t>{14, 6}));
 }
 
 TEST_F(DxfFileTest, DxfIn_ReadsBackWhatDxfOutWrote)

@@ -26,6 +26,7 @@
 #include "cad/AdsRb.h"
 #include "cad/DxfFilers.h"
 #include "filer/DxfClasses.h"
+#include "filer/DxfProxyGraphics.h"
 #include "cad/FiledValueJson.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/FileWrite.h"
@@ -93,6 +94,10 @@ private:
     void objects();
     void dictionary(AcDbObjectId id, AcDbHandle owner);
     void writeXData(const AcDbObject* object);
+    // An entity of a class of its own carries what it draws, for readers that do not know the
+    // class, at the end of its entity items.
+    void insertProxyGraphics(size_t itemsStart, AcDbEntity* entity);
+    int layerColor(AcDbObjectId layer);
 
     // A dimension's drawing lives in an anonymous block of its own ("*D1", ...).
     struct DimensionBlock {
@@ -111,6 +116,7 @@ private:
     std::uint64_t nextHandle_;
     AcDbHandle modelSpace_, paperSpace_;
     std::vector<DimensionBlock> dimensionBlocks_;
+    std::map<AcDbObjectId, int> layerColors_;
 };
 
 // The DXF name an object is written under: its class's, or the nearest parent's for a class that
@@ -380,6 +386,60 @@ void DxfOut::dimensionBlock(const DimensionBlock& b)
     blockEntityHead(L"ENDBLK", b.record, L"AcDbBlockEnd");
 }
 
+int DxfOut::layerColor(AcDbObjectId layerId)
+{
+    auto [at, added] = layerColors_.emplace(layerId, 7);
+    AcDbLayerTableRecord* layer = nullptr;
+    if (added && acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
+        at->second = layer->color().colorIndex();
+        layer->close();
+    }
+    return at->second;
+}
+
+// Where the items of the subclass whose marker starts at `marker` end: at the next subclass
+// marker, else at the end of the text. Pairs are a code line and a value line each.
+size_t subclassEnd(const std::string& text, size_t marker)
+{
+    size_t at = text.find('\n', text.find('\n', marker) + 1) + 1;
+    while (at < text.size()) {
+        const size_t codeEnd = text.find('\n', at);
+        if (codeEnd == std::string::npos)
+            break;
+        if (text.compare(at, codeEnd - at, "100") == 0)
+            return at;
+        at = text.find('\n', codeEnd + 1);
+        if (at == std::string::npos)
+            break;
+        ++at;
+    }
+    return text.size();
+}
+
+void DxfOut::insertProxyGraphics(size_t itemsStart, AcDbEntity* entity)
+{
+    std::string& text = w_.text();
+    const size_t marker = text.find("100\nAcDbEntity\n", itemsStart);
+    if (marker == std::string::npos)
+        return;
+    tessarel::cad::DrawRecorder drawn;
+    drawn.draw(entity);
+    if (drawn.primitives().empty())
+        return;
+    const std::string graphics =
+        tessarel::cad::proxyGraphicsOf(drawn.primitives(), [this](AcDbObjectId layer) { return layerColor(layer); });
+    DxfTextWriter items;
+    items.writeItem(code(92), static_cast<Adesk::Int32>(graphics.size()));
+    constexpr size_t kChunk = 127; // a binary item holds at most 127 bytes
+    for (size_t at = 0; at < graphics.size(); at += kChunk) {
+        ads_binary chunk;
+        chunk.clen = static_cast<short>(std::min(kChunk, graphics.size() - at));
+        chunk.buf = const_cast<char*>(graphics.data() + at);
+        items.writeItem(code(310), chunk);
+    }
+    text.insert(subclassEnd(text, marker), items.text());
+}
+
 void DxfOut::writeXData(const AcDbObject* object)
 {
     resbuf* xdata = object->xData();
@@ -410,6 +470,8 @@ Acad::ErrorStatus DxfOut::entities()
             Acad::ErrorStatus es = entity->dxfOutFields(&w_);
             if (AcDbDimension::cast(entity))
                 nameDimensionBlock(start, ids[i]);
+            else if (es == Acad::eOk && std::wstring_view(entity->isA()->appName()) != L"ACAD")
+                insertProxyGraphics(start, entity);
             if (es == Acad::eOk)
                 writeXData(entity);
             entity->close();
