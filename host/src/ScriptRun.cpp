@@ -7,10 +7,12 @@
 #include "cad/AcApStatusBar.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcedCommandLine.h"
 #include "cad/AcedSelection.h"
 #include "cad/CommandRunner.h"
 #include "cad/ScriptLine.h"
 #include "mfc/CWnd.h"
+#include "mfc/DialogScript.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/base/KVTryCatch.h"
 #include "suite/project/CFloorDwg_Control.h"
@@ -120,12 +122,32 @@ bool takePickFirstLine(const script::Line& line)
     return true;
 }
 
+// "<print>" inside a modal dialog writes to the command line, as "<print DIALOG-ID>" does for a
+// panel, for the lifetime of the run.
+class PrintedDialogs {
+public:
+    PrintedDialogs()
+        : previous_(mfc::setDialogPrinter([](const std::vector<std::wstring>& lines) {
+              for (const std::wstring& line : lines)
+                  cad::writeCommandLine(L"\n" + line);
+          }))
+    {
+    }
+    ~PrintedDialogs() { mfc::setDialogPrinter(std::move(previous_)); }
+    PrintedDialogs(const PrintedDialogs&) = delete;
+    PrintedDialogs& operator=(const PrintedDialogs&) = delete;
+
+private:
+    mfc::DialogPrinter previous_;
+};
+
 } // namespace
 
 ScriptResult runQueuedScript()
 {
     auto& queue = script::InputQueue::instance();
     ShownMessageBoxes shown;
+    PrintedDialogs printed;
     ScriptResult result;
     const auto faultsBefore = CKVTryCatch::Instance()->FaultCount();
     while (auto line = queue.next()) {

@@ -327,9 +327,16 @@ TEST_F(HostBeamCommands, LabelLiang_UnrecognisedBeamIsRecognised_ItsInputPanelTa
 {
     const HostResult run = runOnExampleFloor("labelliang", "LABELLIANG\n" + kBottomAxisPick +
                                                                "<panel 203 cell 1140 0 xbgj 3B22>\n<print 203>\n<esc>\n");
-    const std::string head = "跨号 | 通长筋 | 左支座钢筋 | 跨中钢筋 | 右支座钢筋 | 通长筋 | 下部钢筋 | 侧面钢筋 | 拉筋 | "
-                             "箍筋 | 附加箍筋 | 吊筋 | 腋长 | 腋高 | 腋宽 | 左腋筋 | 右腋筋 | 加腋类型 | 加腋位置 | 腋长 | "
-                             "腋高 | 腋宽 | 左腋筋 | 右腋筋 | 加腋类型 | 加腋位置 | 两端加腋 | 其他钢筋";
+    // Each column by its title, number and field; the hidden ones apart, counted in the numbers.
+    const std::string head =
+        "跨号 [0 kh] | 通长筋 [10 stcj] | 左支座钢筋 [11 sbzzzgj] | 跨中钢筋 [12 sbkzgj] | 右支座钢筋 [13 sbyzzgj] | "
+        "通长筋 [14 xbtcj] | 下部钢筋 [15 xbgj] | 侧面钢筋 [16 cmyj] | 拉筋 [17 cmlj] | 箍筋 [20 kj] | 附加箍筋 [23 cljj] | "
+        "吊筋 [24 dj] | 腋长 [25 yc] | 腋高 [26 yg] | 腋宽 [27 yk] | 左腋筋 [28 jygj] | 右腋筋 [29 jygj2] | "
+        "加腋类型 [30 jytype] | 加腋位置 [31 jyside] | 腋长 [32 yc2] | 腋高 [33 yg2] | 腋宽 [34 yk2] | 左腋筋 [35 jygj3] | "
+        "右腋筋 [36 jygj4] | 加腋类型 [37 jytype2] | 加腋位置 [38 jyside2] | 两端加腋 [39 jytwoside] | 其他钢筋 [40 qtgj]"
+        "\n    hidden: 标高(m) [1 bg] | [2 a1] | [3 a2] | [4 a3] | [5 a4] | 跨长 [6 kc] | 截面(B*H) [7 jm] | "
+        "截面类型 [8 jmlx] | 偏心距 [9 leftwidth] | 左端箍筋 [18 zkj] | 左加密长度 [19 zkjjmcd] | 右端箍筋 [21 ykj] | "
+        "右加密长度 [22 ykjjmcd]";
     EXPECT_EQ(run.out, "\n 请选择梁:\n 请选择梁:"
                        "\n[panel 203] \"平法设置\""
                        "\n  212 button \"复制跨\"\n  213 button \"粘贴跨\"\n  214 button \"输入列\""

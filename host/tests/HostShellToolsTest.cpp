@@ -61,7 +61,7 @@ TEST_F(HostShellTools, KVCatch_DialogAnswered_TheSettingsAreTaken)
 {
     const HostResult result =
         run("kvcatch", [](const fs::path&) { return std::string("TOOL_KVCATCH\n<check 269 1>\n<check 271 1>\n<press IDOK>\n"); });
-    EXPECT_NE(result.err.find("dialog 288 \""), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("[dialog 288] \""), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("cancelled"), std::string::npos) << result.err;
 }
 
@@ -94,7 +94,8 @@ TEST_F(HostShellTools, GBGJGJTZ_TwoWallsOfTheExampleFloor_TheDialogShowsTwoWalls
         EXPECT_GE(walls.size(), 2u);
         return "DOCMD_GBGJGJTZ\n<select " + walls.at(0) + " " + walls.at(1) + ">\n<press IDCANCEL>\n";
     });
-    EXPECT_NE(result.err.find("dialog 207 \"个别构件钢筋调整\" opened: 231 \"已选取2个墙构件\""), std::string::npos)
+    // The dialog as "<print>" writes it: the count of walls in its text.
+    EXPECT_NE(result.err.find("[dialog 207] \"个别构件钢筋调整\" opened\n  230 button \"选择构件(&X)\"\n  231 text \"已选取2个墙构件\""), std::string::npos)
         << result.err;
 }
 

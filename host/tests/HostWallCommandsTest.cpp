@@ -48,7 +48,7 @@ TEST(HostWallCommands, EachCommandFromAScript_PrintsItsPromptsAndAddsItsMembers)
         {"qtjj-cross", "<component Q1>\nKVG_Q_DRAWQTJJ_CROSS\n<select all>\n", "\n请选择砌体墙:" + kSelectObjects + "\n",
          nullptr, 0},
         {"checkdzq", "KV_WALL_CHECKDZQ\n<press 205>\n<print 290>\n",
-         "CheckDZQ\n[panel 290] \"短肢墙检查\"\n  458 CGridCtrl\n    head: 检查结果\n    0: 墙肢长度与厚度之比≤4\n"
+         "CheckDZQ\n[panel 290] \"短肢墙检查\"\n  458 CGridCtrl\n    head: 检查结果 [0 errinfo]\n    0: 墙肢长度与厚度之比≤4\n"
          "    1:   墙\n    2:     砼外墙\n    3:       Q2 （墙厚200）\n    4:         1-2/B-C \n"
          "  212 button \"设置私有属性\"\n  2 button \"取消\"\n",
          nullptr, 0},

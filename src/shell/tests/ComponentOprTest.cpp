@@ -19,7 +19,7 @@ protected:
         BeamCommandFloor::SetUp();
         tessarel::diag::setVerbose(true);
         tessarel::diag::setSink([this](std::string_view line) {
-            if (line.rfind("dialog 207 ", 0) == 0)
+            if (line.rfind("[dialog 207] ", 0) == 0)
                 opened.emplace_back(line);
         });
     }
@@ -29,7 +29,7 @@ protected:
         tessarel::diag::setSink([](std::string_view) {});
         BeamCommandFloor::TearDown();
     }
-    static std::string shown(const char* text) { return std::string("231 \"") + text + "\""; }
+    static std::string shown(const char* text) { return std::string("231 text \"") + text + "\""; }
 
     std::vector<std::string> opened;
 };

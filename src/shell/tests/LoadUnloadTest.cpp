@@ -238,7 +238,7 @@ TEST_F(LoadUnloadTest, GuardedBodyThatThrows_EndsTheCommand_SaveRoutineRuns)
     DiagCapture capture;
     bool thrown = false;
     capture.hook = [&thrown](const std::string& line) {
-        if (!thrown && line.find("dialog ") == 0 && line.find(" opened") != std::string::npos) {
+        if (!thrown && line.find("[dialog ") == 0 && line.find(" opened") != std::string::npos) {
             thrown = true;
             throw std::runtime_error("body failed");
         }

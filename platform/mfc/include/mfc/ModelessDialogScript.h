@@ -18,8 +18,9 @@ CDialog* findShownModelessDialog(UINT templateId);
 // would, then delivers what its handlers posted: "" when done, else why the line does not fit.
 std::string applyModelessDialogLine(CDialog& dialog, std::wstring_view line);
 
-// What the dialog shows: its template id and caption, then one line per shown control in tab
-// order (id, kind, text, check state, items, and a grid's header and rows).
+// What the dialog shows: "[panel ID]" (a modal dialog: "[dialog ID]") and its caption, then one
+// line per shown control in tab order (id, the name its template gives it, kind, text, check
+// state, items, and a grid's header and rows).
 std::vector<std::wstring> describeShownDialog(const CDialog& dialog);
 
 } // namespace tessarel::mfc

@@ -5,6 +5,7 @@
 #include "WindowState.h"
 #include "mfc/AfxModule.h"
 #include "mfc/DialogResources.h"
+#include "mfc/ModelessDialogScript.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
 #include "win32/Utf8.h"
@@ -81,21 +82,17 @@ void CDialog::FocusFirstTabStop()
 
 namespace {
 
-// With verbose tracing, what a modal dialog shows once it opened: its caption and the texts of
-// its visible static controls, so a script's reader sees what the dialog said.
-void traceOpened(HWND dialog, UINT templateId)
+// With verbose tracing, what a modal dialog shows once it opened, as "<print>" writes it, so a
+// script's reader sees the controls it offers.
+void traceOpened(const CDialog& dialog)
 {
-    if (!tessarel::diag::verbose() || !state(dialog))
+    if (!tessarel::diag::verbose() || !state(dialog.m_hWnd))
         return;
-    auto* record = state(dialog);
-    std::string line = "dialog " + std::to_string(templateId) + " \"" + tessarel::toUtf8(record->text.GetString()) + "\" opened";
-    for (HWND child : record->children) {
-        auto* control = state(child);
-        if (control && control->kind == tessarel::mfc::ControlKind::Static && (control->style & WS_VISIBLE) &&
-            !control->text.IsEmpty())
-            line += ": " + std::to_string(control->id) + " \"" + tessarel::toUtf8(control->text.GetString()) + "\"";
-    }
-    tessarel::diag::trace(line);
+    // One entry in the log, so a reader of the log gets the dialog whole.
+    std::wstring text;
+    for (const std::wstring& line : tessarel::mfc::describeShownDialog(dialog))
+        text += (text.empty() ? line + L" opened" : L"\n" + line);
+    tessarel::diag::trace(tessarel::toUtf8(text));
 }
 
 } // namespace
@@ -110,7 +107,7 @@ INT_PTR CDialog::DoModal()
         m_bModalRunning = false;
         return -1;
     }
-    traceOpened(m_hWnd, m_nIDTemplate);
+    traceOpened(*this);
     tessarel::mfc::detail::runModalScript(*this);
     m_bModalRunning = false;
     if (m_hWnd)

@@ -1,5 +1,7 @@
 #include "mfc/DialogScript.h"
 
+#include "win32/DiagnosticLog.h"
+
 namespace tessarel::mfc {
 namespace {
 
@@ -20,14 +22,21 @@ struct VerbName {
 constexpr VerbName kVerbs[] = {
     {L"set", DialogLine::Verb::Set},   {L"check", DialogLine::Verb::Check}, {L"choose", DialogLine::Verb::Choose},
     {L"cell", DialogLine::Verb::Cell}, {L"menu", DialogLine::Verb::Menu},   {L"press", DialogLine::Verb::Press},
+    {L"print", DialogLine::Verb::Print},
 };
+
+DialogPrinter& printer()
+{
+    static DialogPrinter installed;
+    return installed;
+}
 
 } // namespace
 
 std::variant<DialogLine, DialogLineError> parseDialogLine(std::wstring_view line)
 {
     if (line.size() < 2 || line.front() != L'<' || line.back() != L'>')
-        return DialogLineError{"expected a dialog line"};
+        return DialogLineError{"expected a dialog line", true};
     std::wstring_view rest = line.substr(1, line.size() - 2);
     std::wstring_view verbName = word(rest);
     const VerbName* known = nullptr;
@@ -35,7 +44,7 @@ std::variant<DialogLine, DialogLineError> parseDialogLine(std::wstring_view line
         if (verbName == v.name)
             known = &v;
     if (!known)
-        return DialogLineError{"expected a dialog line"};
+        return DialogLineError{"expected a dialog line", true};
 
     DialogLine parsed;
     parsed.verb = known->verb;
@@ -43,6 +52,11 @@ std::variant<DialogLine, DialogLineError> parseDialogLine(std::wstring_view line
         if (rest.empty())
             return DialogLineError{"<menu> needs an item"};
         parsed.value = rest;
+        return parsed;
+    }
+    if (parsed.verb == DialogLine::Verb::Print) {
+        if (!rest.empty())
+            return DialogLineError{"<print> inside a dialog takes nothing after it"};
         return parsed;
     }
     parsed.control = word(rest);
@@ -71,9 +85,27 @@ std::variant<DialogLine, DialogLineError> parseDialogLine(std::wstring_view line
             return DialogLineError{"<cell> needs a row and a column"};
         parsed.value = rest;
         break;
-    case DialogLine::Verb::Menu: break;
+    case DialogLine::Verb::Menu:
+    case DialogLine::Verb::Print: break;
     }
     return parsed;
+}
+
+DialogPrinter setDialogPrinter(DialogPrinter next)
+{
+    DialogPrinter previous = std::move(printer());
+    printer() = std::move(next);
+    return previous;
+}
+
+void printDialogLines(const std::vector<std::wstring>& lines)
+{
+    if (printer()) {
+        printer()(lines);
+        return;
+    }
+    for (const std::wstring& line : lines)
+        diag::write(line);
 }
 
 } // namespace tessarel::mfc

@@ -3,6 +3,7 @@
 #include "WindowState.h"
 #include "mfc/CDialog.h"
 #include "mfc/DialogScript.h"
+#include "mfc/ModelessDialogScript.h"
 #include "mfc/ScriptTargets.h"
 #include "win32/Cursor.h"
 #include "win32/ScriptQueue.h"
@@ -291,6 +292,26 @@ std::string contextMenu(HWND dialog, const std::wstring& item)
     return unused ? "no menu opened for <menu " + toUtf8(item) + ">" : "";
 }
 
+// Why a line that is none of the dialog's cannot go on while the dialog shows, naming the buttons
+// that end it.
+std::string stillOpen(CDialog& dialog, const std::wstring& line)
+{
+    std::string closers;
+    for (UINT id : {IDOK, IDCANCEL}) {
+        const std::optional<Target> target = resolve(dialog.m_hWnd, std::to_wstring(id));
+        HWND button = target ? target->window : nullptr;
+        WindowState* record = button ? state(button) : nullptr;
+        if (!record || record->kind != ControlKind::Button || !shown(button, dialog.m_hWnd))
+            continue;
+        closers += (closers.empty() ? "" : " or ") + ("<press " + std::to_string(id) + "> (\"" +
+                                                       toUtf8(record->text.GetString()) + "\")");
+    }
+    if (closers.empty())
+        closers = "<press IDCANCEL> (Esc)";
+    return "dialog " + std::to_string(dialog.m_nIDTemplate) + " \"" + toUtf8(state(dialog.m_hWnd)->text.GetString()) +
+           "\" is still open and takes no line \"" + toUtf8(line) + "\": " + closers + " closes it";
+}
+
 } // namespace
 
 std::string applyDialogLine(CDialog& dialog, const DialogLine& line)
@@ -298,6 +319,10 @@ std::string applyDialogLine(CDialog& dialog, const DialogLine& line)
     HWND window = dialog.m_hWnd;
     if (line.verb == Verb::Menu)
         return contextMenu(window, line.value);
+    if (line.verb == Verb::Print) {
+        printDialogLines(describeShownDialog(dialog));
+        return "";
+    }
     std::optional<Target> target = resolve(window, line.control);
     if (!target)
         return "the dialog has no control " + toUtf8(line.control);
@@ -311,7 +336,8 @@ std::string applyDialogLine(CDialog& dialog, const DialogLine& line)
     case Verb::Choose: return choose(window, *target, line.control, line.value);
     case Verb::Cell: return cell(window, *target, line.control, line);
     case Verb::Press:
-    case Verb::Menu: break;
+    case Verb::Menu:
+    case Verb::Print: break;
     }
     return "";
 }
@@ -338,7 +364,7 @@ void runModalScript(CDialog& dialog)
         auto parsed = parseDialogLine(line->text);
         std::string why;
         if (auto* error = std::get_if<DialogLineError>(&parsed))
-            why = error->reason;
+            why = error->foreign ? stillOpen(dialog, line->text) : error->reason;
         else
             why = applyDialogLine(dialog, std::get<DialogLine>(parsed));
         if (!why.empty()) {

@@ -34,11 +34,13 @@ std::wstring itemsText(const WindowState& record)
     return text + L"]";
 }
 
-// One control as a person sees it; nothing for a group box with no caption.
+// One control as a person sees it: its id, the name its template gives it, kind, text and value.
 void describeControl(HWND control, std::vector<std::wstring>& lines)
 {
     const WindowState& record = *state(control);
     std::wstring line = L"  " + std::to_wstring(record.id) + L" ";
+    if (!record.scriptName.IsEmpty())
+        line += L"(" + std::wstring(record.scriptName.GetString()) + L") ";
     switch (record.kind) {
     case ControlKind::Button: {
         const UINT type = record.style & BS_TYPEMASK;
@@ -118,7 +120,8 @@ std::vector<std::wstring> describeShownDialog(const CDialog& dialog)
     const WindowState* record = state(dialog.m_hWnd);
     if (!record)
         return lines;
-    lines.push_back(L"[panel " + std::to_wstring(dialog.m_nIDTemplate) + L"] " + quoted(record->text));
+    const wchar_t* kind = dialog.IsModalLoopRunning() ? L"[dialog " : L"[panel ";
+    lines.push_back(kind + std::to_wstring(dialog.m_nIDTemplate) + L"] " + quoted(record->text));
     describeChildren(dialog.m_hWnd, lines);
     return lines;
 }

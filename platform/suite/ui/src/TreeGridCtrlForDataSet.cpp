@@ -50,9 +50,10 @@ std::string CTreeGridCtrlForDataSet::scriptCellEdit(const std::wstring& row, con
         number = number && std::iswdigit(c);
     if (!number || std::stoi(row) >= GetRowCount())
         return "the grid has no row " + tessarel::toUtf8(row);
-    const int col = FindColumn(column);
+    std::string ambiguous;
+    const int col = FindColumn(column, &ambiguous);
     if (col < 0)
-        return "the grid has no column " + tessarel::toUtf8(column);
+        return ambiguous.empty() ? "the grid has no column " + tessarel::toUtf8(column) : ambiguous;
     SetCursor(CGridCell{col, std::stoi(row)}, TRUE, TRUE);
     return "";
 }
@@ -60,9 +61,11 @@ std::string CTreeGridCtrlForDataSet::scriptCellEdit(const std::wstring& row, con
 std::vector<std::wstring> CTreeGridCtrlForDataSet::scriptShownLines() const
 {
     std::vector<std::wstring> lines = CGridCtrlForDataSet::scriptShownLines();
-    for (size_t i = 1; i < lines.size(); ++i) {
+    // The rows follow the header's lines; data-set rows count from 1.
+    const size_t firstRow = lines.size() - static_cast<size_t>(GetRowCount());
+    for (size_t i = firstRow; i < lines.size(); ++i) {
         const size_t after = lines[i].find(L": ");
-        const int level = GetRowLevel(static_cast<int>(i));
+        const int level = GetRowLevel(static_cast<int>(i - firstRow) + 1);
         if (after != std::wstring::npos && level > 1)
             lines[i].insert(after + 2, std::wstring(2 * (level - 1), L' '));
     }

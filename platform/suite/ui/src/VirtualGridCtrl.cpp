@@ -181,17 +181,45 @@ bool CVirtualGridCtrl::CommitEdit()
     return accepted;
 }
 
-int CVirtualGridCtrl::FindColumn(const std::wstring& column) const
+namespace {
+
+bool isIndex(const std::wstring& text)
 {
-    bool number = !column.empty() && column.size() < 9;
-    for (wchar_t c : column)
+    bool number = !text.empty() && text.size() < 9;
+    for (wchar_t c : text)
         number = number && std::iswdigit(c);
-    if (number)
+    return number;
+}
+
+} // namespace
+
+CString CVirtualGridCtrl::ColumnTitle(int index) const
+{
+    const CGridHeaderSection* section = m_header.GetSection(index);
+    return section ? section->GetCaption() : m_columns[index]->GetCaption();
+}
+
+int CVirtualGridCtrl::FindColumn(const std::wstring& column, std::string* why) const
+{
+    // Numbers count every column, hidden ones too, as the grid numbers them.
+    if (isIndex(column))
         return GetColumn(std::stoi(column)) ? std::stoi(column) : -1;
     for (int i = 0; i < GetColumnCount(); ++i)
         if (_wcsicmp(m_columns[i]->GetCaption(), column.c_str()) == 0)
             return i;
-    return -1;
+    // A title a person reads in the header: a hidden column's only when no shown column has it.
+    std::vector<int> shown, hidden;
+    for (int i = 0; i < GetColumnCount(); ++i)
+        if (_wcsicmp(ColumnTitle(i), column.c_str()) == 0)
+            (m_columns[i]->GetVisible() ? shown : hidden).push_back(i);
+    const std::vector<int>& titled = shown.empty() ? hidden : shown;
+    if (titled.size() > 1 && why) {
+        *why = "the grid has columns " + std::to_string(titled[0]);
+        for (size_t i = 1; i < titled.size(); ++i)
+            *why += (i + 1 == titled.size() ? " and " : ", ") + std::to_string(titled[i]);
+        *why += " titled " + tessarel::toUtf8(column) + ": name one by its number or field";
+    }
+    return titled.size() == 1 ? titled[0] : -1;
 }
 
 int CVirtualGridCtrl::GetCellEditStyle(CGridCell cell) const
@@ -202,23 +230,30 @@ int CVirtualGridCtrl::GetCellEditStyle(CGridCell cell) const
 
 std::vector<std::wstring> CVirtualGridCtrl::scriptShownLines() const
 {
-    std::vector<int> shown;
+    std::vector<int> shown, hidden;
     for (int c = 0; c < GetColumnCount(); ++c)
-        if (m_columns[c]->GetVisible())
-            shown.push_back(c);
-    auto joined = [&](auto textOf) {
+        (m_columns[c]->GetVisible() ? shown : hidden).push_back(c);
+    auto joined = [](const std::vector<int>& columns, auto textOf) {
         std::wstring line;
-        for (size_t i = 0; i < shown.size(); ++i)
-            line += (i ? L" | " : L"") + std::wstring(textOf(shown[i]).GetString());
+        for (size_t i = 0; i < columns.size(); ++i)
+            line += (i ? L" | " : L"") + textOf(columns[i]);
         return line;
     };
+    // A column as a <cell> line may name it: its title (unless it is the field), its number and field.
+    auto named = [&](int c) {
+        const std::wstring title = ColumnTitle(c).GetString();
+        const std::wstring field = m_columns[c]->GetCaption().GetString();
+        const bool titled = !title.empty() && _wcsicmp(title.c_str(), field.c_str()) != 0;
+        return (titled ? title + L" " : L"") + L"[" + std::to_wstring(c) + L" " + field + L"]";
+    };
     std::vector<std::wstring> lines;
-    lines.push_back(L"head: " + joined([&](int c) {
-        const CGridHeaderSection* section = m_header.GetSection(c);
-        return section ? section->GetCaption() : m_columns[c]->GetCaption();
-    }));
+    lines.push_back(L"head: " + joined(shown, named));
+    if (!hidden.empty())
+        lines.push_back(L"hidden: " + joined(hidden, named));
     for (int r = 0; r < GetRowCount(); ++r)
-        lines.push_back(std::to_wstring(r) + L": " + joined([&](int c) { return GetCellText(CGridCell{c, r}); }));
+        lines.push_back(std::to_wstring(r) + L": " + joined(shown, [&](int c) {
+                            return std::wstring(GetCellText(CGridCell{c, r}).GetString());
+                        }));
     return lines;
 }
 
@@ -226,14 +261,12 @@ std::string CVirtualGridCtrl::scriptCellEdit(const std::wstring& row, const std:
                                              const std::wstring& text)
 {
     std::string where = "cell " + tessarel::toUtf8(row) + " " + tessarel::toUtf8(column);
-    bool number = !row.empty() && row.size() < 9;
-    for (wchar_t c : row)
-        number = number && std::iswdigit(c);
-    if (!number || std::stoi(row) >= GetRowCount())
+    if (!isIndex(row) || std::stoi(row) >= GetRowCount())
         return "the grid has no row " + tessarel::toUtf8(row);
-    int col = FindColumn(column);
+    std::string ambiguous;
+    int col = FindColumn(column, &ambiguous);
     if (col < 0)
-        return "the grid has no column " + tessarel::toUtf8(column);
+        return ambiguous.empty() ? "the grid has no column " + tessarel::toUtf8(column) : ambiguous;
     CGridColumn* gridColumn = GetColumn(col);
     if (!gridColumn->GetVisible())
         return where + " is in a hidden column";

@@ -29,6 +29,15 @@ const wchar_t* const kLayout = LR"(<GridSet FixedCount="1" FixedColor="ffffff" R
   </GridHeaderFace>
 </GridSet>)";
 
+// Two columns under one title, as the beam span grid has them.
+const wchar_t* const kTwinLayout = LR"(<GridSet>
+  <GridHeaderFace>
+    <Section Caption="设置名称" Column="parmdisplayname"/>
+    <Section Caption="钢筋" Column="parmvalue"/>
+    <Section Caption="钢筋" Column="qtgj"/>
+  </GridHeaderFace>
+</GridSet>)";
+
 void addRow(NDataModelDataSet& set, const wchar_t* display, const wchar_t* value)
 {
     int row = set.InsertRow(0);
@@ -43,6 +52,8 @@ public:
     CGridCtrl_ParmsValue m_grid;
     NDataModelDataSet m_set;
     std::vector<std::string> events;
+    const wchar_t* layout = kLayout;
+    CStringArray hidden; // fields whose columns the grid hides
 
     BOOL OnInitDialog() override
     {
@@ -52,7 +63,8 @@ public:
         m_set.AddField(L"qtgj", 15);
         addRow(m_set, L"截面", L"300*600");
         addRow(m_set, L"箍筋", L"A8@100/200(2)");
-        m_grid.LoadGridSet(kLayout);
+        m_grid.HideColumns(hidden);
+        m_grid.LoadGridSet(layout);
         m_grid.SetDataSet(&m_set);
         return TRUE;
     }
@@ -188,6 +200,57 @@ TEST_F(GridCtrlTest, CellLineTheGridCannotTake_FailsTheScript)
         ASSERT_TRUE(queue().failure().has_value()) << CString(c.line);
         EXPECT_EQ(queue().failure()->reason, c.reason);
     }
+}
+
+// A column is named by its number (hidden columns counted, as the grid numbers them), its field
+// or the title its header shows; a title several shown columns share names none of them.
+TEST_F(GridCtrlTest, CellColumn_ByNumberFieldOrTitle_HiddenColumnsCountedButNotEdited)
+{
+    struct Case {
+        const wchar_t* layout;
+        bool hideOther;
+        const wchar_t* line;
+        const char* reason; // "" when the second row's value takes the text
+    };
+    const Case cases[] = {
+        {kLayout, true, L"<cell 1141 1 设置值 a10@150>", ""},
+        {kLayout, true, L"<cell 1141 1 PARMVALUE a10@150>", ""},
+        {kLayout, true, L"<cell 1141 1 1 a10@150>", ""},
+        {kLayout, true, L"<cell 1141 0 其他 x>", "cell 0 其他 is in a hidden column"},
+        {kLayout, true, L"<cell 1141 0 2 x>", "cell 0 2 is in a hidden column"},
+        {kLayout, true, L"<cell 1141 0 3 x>", "the grid has no column 3"},
+        {kTwinLayout, false, L"<cell 1141 0 钢筋 x>",
+         "the grid has columns 1 and 2 titled 钢筋: name one by its number or field"},
+        {kTwinLayout, true, L"<cell 1141 1 钢筋 a10@150>", ""},
+    };
+    for (const Case& c : cases) {
+        queue().clear();
+        queue().push(c.line);
+        queue().push(L"<press IDOK>");
+        CParmsDialog dialog;
+        dialog.layout = c.layout;
+        if (c.hideOther)
+            dialog.hidden.Add(L"qtgj");
+        dialog.DoModal();
+        EXPECT_EQ(queue().failure() ? queue().failure()->reason : "", c.reason) << CString(c.line);
+        if (!*c.reason) {
+            EXPECT_EQ(dialog.m_set.GetAsString(L"parmvalue", 2), L"A10@150") << CString(c.line);
+        }
+    }
+}
+
+// What a script reads of the grid: each shown column by its title, number and field, the hidden
+// ones apart, then the rows of the shown columns.
+TEST_F(GridCtrlTest, ShownLines_GiveEachColumnsNumberAndFieldAndSetHiddenOnesApart)
+{
+    queue().push(L"<press IDOK>");
+    CParmsDialog dialog;
+    dialog.hidden.Add(L"qtgj");
+    dialog.DoModal();
+
+    EXPECT_EQ(dialog.m_grid.scriptShownLines(),
+              (std::vector<std::wstring>{L"head: 设置名称 [0 parmdisplayname] | 设置值 [1 parmvalue]",
+                                         L"hidden: 其他 [2 qtgj]", L"0: 截面 | 300*600", L"1: 箍筋 | A8@100/200(2)"}));
 }
 
 TEST(GridLayout, LoadGridSet_MakesColumnsFromTheLeafSectionsAndKeepsHiddenFields)

@@ -101,7 +101,7 @@ TEST_F(TreeGridCtrlTest, ReadOnlyGrid_AClickTellsTheParentTheDataSetRow_AndEdits
     EXPECT_FALSE(queue().failure().has_value());
     EXPECT_EQ(dialog.rows, (std::vector<int>{3, 5}));
     EXPECT_EQ(dialog.m_set.GetAsString(L"errinfo", 5), L"A-B/1 ");
-    EXPECT_EQ(dialog.shown, (std::vector<std::wstring>{L"head: 检查结果", L"0: 标题", L"1:   墙", L"2:     砼外墙",
+    EXPECT_EQ(dialog.shown, (std::vector<std::wstring>{L"head: 检查结果 [0 errinfo]", L"0: 标题", L"1:   墙", L"2:     砼外墙",
                                                        L"3:       Q1", L"4:         A-B/1 "}));
     EXPECT_EQ(dialog.m_grid.GetRowLevel(4), 4);
     EXPECT_EQ(dialog.m_grid.GetRowLevel(6), 0);

@@ -138,7 +138,7 @@ TEST_F(LabelLiangCommandTest, PositionClick_DataPanelShowsItsRows_ElevationInMet
     EXPECT_EQ(tessarel::cad::commandLine(), L"\n 请选择梁:\n 请选择梁:"
                                             L"\n[panel 200] \"\""
                                             L"\n  1139 CGridCtrl"
-                                            L"\n    head: 名称 | 数值"
+                                            L"\n    head: 名称 [0 chname] | 数值 [1 parmvalue]"
                                             L"\n    0: 右加密区 | "
                                             L"\n    1: 左加密区长度 | "
                                             L"\n    2: 楼层 顶标高(m) | 3.600"

@@ -188,7 +188,8 @@ public:
 
     std::string scriptCellEdit(const std::wstring& row, const std::wstring& column,
                                const std::wstring& text) override;
-    // The header titles of the shown columns, then one line per row: "ROW: text | text".
+    // The shown columns, each by its title, number and field ("跨号 [0 kh] | ..."), the hidden
+    // ones on a line of their own, then one line per row of the shown columns: "ROW: text | text".
     std::vector<std::wstring> scriptShownLines() const override;
 
 protected:
@@ -203,8 +204,11 @@ protected:
     // Sends a cell notification to the parent; answers its result. The text may come back
     // rewritten by the parent.
     LRESULT NotifyParent(int code, CGridCell cell, CString& text);
-    // A column by number or by caption (ignoring case); -1 when none.
-    int FindColumn(const std::wstring& column) const;
+    // A column by number (hidden ones counted), by field or by header title (ignoring case); -1
+    // when none, or when the title is that of several shown columns (then why says so).
+    int FindColumn(const std::wstring& column, std::string* why = nullptr) const;
+    // The column's header title; its field when it has no header section.
+    CString ColumnTitle(int index) const;
 
 private:
     std::vector<std::unique_ptr<CGridColumn>> m_columns;
