@@ -20,14 +20,13 @@ double wrapToHalfTurn(double a) {
 }
 } // namespace
 
-BorderTrack::BorderTrack(const CGeBorder &border) {
+void BorderTrack::setUp(const CGeBorder &border) {
   begin = border.GetPointBegin().convert2d();
   AcGePoint2d end = border.GetPointEnd().convert2d();
   AcGeVector2d chord = end - begin;
   arc = border.IsArc() && !chord.isZeroLength();
   if (!arc) {
-    length = chord.length();
-    dir = length > 0.0 ? chord / length : AcGeVector2d::kXAxis;
+    setChord(chord);
     return;
   }
   double bulge = border.GetBulge();

@@ -5,13 +5,23 @@
 
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGeVector2d.h"
+#include "suite/geometry/GeBorder.h"
 
-class CGeBorder;
+#include <cmath>
 
 namespace tessarel::geo {
 
 struct BorderTrack {
-  explicit BorderTrack(const CGeBorder &border);
+  // Straight borders, most of them, are set up inline: tracks are built by the million.
+  explicit BorderTrack(const CGeBorder &border) {
+    if (border.IsArc()) {
+      setUp(border);
+      return;
+    }
+    const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
+    begin = AcGePoint2d(b.x, b.y);
+    setChord(AcGePoint2d(e.x, e.y) - begin);
+  }
 
   bool arc = false;
   AcGePoint2d begin;
@@ -34,6 +44,13 @@ struct BorderTrack {
   // Bulge of the part of the track from s0 to s1 (negative sense when s1 < s0).
   double bulgeBetween(double s0, double s1) const;
   double fullTurn() const; // circumference of an arc's circle
+
+private:
+  void setUp(const CGeBorder &border);
+  void setChord(const AcGeVector2d &chord) {
+    length = std::hypot(chord.x, chord.y);
+    dir = length > 0.0 ? chord / length : AcGeVector2d::kXAxis;
+  }
 };
 
 } // namespace tessarel::geo

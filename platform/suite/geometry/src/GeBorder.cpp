@@ -81,7 +81,7 @@ AcGeVector3d CGeBorder::GetLeftVector() const {
 
 AcGePoint3d CGeBorder::GetClosestPoint(const AcGePoint3d &pt, int extended) const {
   BorderTrack t(*this);
-  AcGePoint2d p = pt.convert2d();
+  AcGePoint2d p(pt.x, pt.y);
   if (extended && t.arc) {
     AcGeVector2d v = p - t.centre;
     if (v.isZeroLength())
@@ -102,7 +102,8 @@ int CGeBorder::GetClosestPoint(const AcGePoint3d &pt, AcGePoint3d &out) const {
 }
 
 double CGeBorder::GetClosestDist(const AcGePoint3d &pt, int extended) const {
-  return GetClosestPoint(pt, extended).convert2d().distanceTo(pt.convert2d());
+  const AcGePoint3d c = GetClosestPoint(pt, extended);
+  return std::hypot(c.x - pt.x, c.y - pt.y); // the plan distance, as AcGePoint2d::distanceTo
 }
 
 int CGeBorder::GetClosestSide(const AcGePoint3d &pt) const {

@@ -4,9 +4,9 @@
 
 #include "BorderTrack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 using tessarel::geo::BorderTrack;
 
@@ -15,11 +15,37 @@ namespace {
 constexpr int kExtendBegin = 1;
 constexpr int kExtendEnd = 2;
 
-std::vector<AcGePoint2d> endsOf(const BorderTrack &a, const BorderTrack &b) {
+// The candidate points of two carriers: at most the four ends of an overlap. Kept on the stack,
+// as borders are crossed by the thousand.
+struct Points {
+  AcGePoint2d at[4];
+  int count = 0;
+  Points() = default;
+  Points(std::initializer_list<AcGePoint2d> pts) {
+    for (const AcGePoint2d &p : pts)
+      at[count++] = p;
+  }
+  const AcGePoint2d *begin() const { return at; }
+  const AcGePoint2d *end() const { return at + count; }
+  void push_back(const AcGePoint2d &p) { at[count++] = p; }
+};
+
+// Two straight borders whose end boxes lie farther apart than twice tol (and a margin for
+// rounding) have no point within tol of both.
+bool straightBoxesApart(const AcGePoint3d &a0, const AcGePoint3d &a1, const AcGePoint3d &b0,
+                        const AcGePoint3d &b1, double tol) {
+  const double gap = 2.0 * std::max(tol, 0.0) + 1e-6;
+  return std::min(a0.x, a1.x) > std::max(b0.x, b1.x) + gap ||
+         std::min(b0.x, b1.x) > std::max(a0.x, a1.x) + gap ||
+         std::min(a0.y, a1.y) > std::max(b0.y, b1.y) + gap ||
+         std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap;
+}
+
+Points endsOf(const BorderTrack &a, const BorderTrack &b) {
   return {a.pointAt(0.0), a.pointAt(a.length), b.pointAt(0.0), b.pointAt(b.length)};
 }
 
-std::vector<AcGePoint2d> lineLine(const BorderTrack &a, const BorderTrack &b, double tol) {
+Points lineLine(const BorderTrack &a, const BorderTrack &b, double tol) {
   double cross = a.dir.x * b.dir.y - a.dir.y * b.dir.x;
   AcGeVector2d w = b.begin - a.begin;
   if (std::fabs(cross) <= 1e-12) {
@@ -33,7 +59,7 @@ std::vector<AcGePoint2d> lineLine(const BorderTrack &a, const BorderTrack &b, do
   return {a.pointAt(s)};
 }
 
-std::vector<AcGePoint2d> lineCircle(const BorderTrack &line, const BorderTrack &circle,
+Points lineCircle(const BorderTrack &line, const BorderTrack &circle,
                                     double tol) {
   double s = (circle.centre - line.begin).dotProduct(line.dir);
   AcGePoint2d foot = line.pointAt(s);
@@ -47,12 +73,12 @@ std::vector<AcGePoint2d> lineCircle(const BorderTrack &line, const BorderTrack &
   return {line.pointAt(s - half), line.pointAt(s + half)};
 }
 
-std::vector<AcGePoint2d> circleCircle(const BorderTrack &a, const BorderTrack &b, double tol) {
+Points circleCircle(const BorderTrack &a, const BorderTrack &b, double tol) {
   AcGeVector2d cc = b.centre - a.centre;
   double d = cc.length();
   double r1 = a.radius, r2 = b.radius;
   if (d <= tol)
-    return std::fabs(r1 - r2) <= tol ? endsOf(a, b) : std::vector<AcGePoint2d>{};
+    return std::fabs(r1 - r2) <= tol ? endsOf(a, b) : Points{};
   if (d > r1 + r2 + tol || d < std::fabs(r1 - r2) - tol)
     return {};
   double along = (d * d + r1 * r1 - r2 * r2) / (2.0 * d);
@@ -88,8 +114,11 @@ int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther
   pts.removeAll();
   if (IsNull() || other.IsNull())
     return 0;
+  if (modeThis == 0 && modeOther == 0 && !IsArc() && !other.IsArc() &&
+      straightBoxesApart(begin_, end_, other.begin_, other.end_, tol))
+    return 0;
   BorderTrack a(*this), b(other);
-  std::vector<AcGePoint2d> cand;
+  Points cand;
   if (!a.arc && !b.arc)
     cand = lineLine(a, b, tol);
   else if (!a.arc)
@@ -99,7 +128,7 @@ int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther
   else
     cand = circleCircle(a, b, tol);
 
-  std::vector<AcGePoint2d> kept;
+  Points kept;
   for (const AcGePoint2d &p : cand) {
     if (!reaches(*this, a, modeThis, p, tol) || !reaches(other, b, modeOther, p, tol))
       continue;

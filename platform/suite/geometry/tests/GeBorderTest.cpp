@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -314,6 +315,54 @@ TEST(GeBorder, IntersectionsOfLinesAndArcs) {
     for (const AcGePoint3d &p : pts) {
       EXPECT_TRUE(c.a.IsPtOn(p, c.tol)) << c.name;
       EXPECT_TRUE(c.b.IsPtOn(p, c.tol)) << c.name;
+    }
+  }
+}
+
+// Crossings of borders that come near without touching, at gaps around the tolerance and around
+// the distance at which their boxes are too far apart for any point to lie within the tolerance
+// of both. Each answer is checked against the carriers' crossings (the whole lines) kept where
+// they lie within the tolerance of both borders.
+TEST(GeBorder, IntersectionOfNearBordersAgreesWithTheCarriersCrossings) {
+  auto reference = [](const CGeBorder &a, const CGeBorder &b, double tol) {
+    AcGePoint3dArray all, kept;
+    a.IntersectWith(b, 3, 3, tol, all);
+    for (const AcGePoint3d &p : all)
+      if (a.IsPtOn(p, tol) && b.IsPtOn(p, tol))
+        kept.append(p);
+    return kept;
+  };
+  auto check = [&](const CGeBorder &a, const CGeBorder &b, double tol, const std::string &name) {
+    const AcGePoint3dArray want = reference(a, b, tol);
+    for (int turn = 0; turn < 2; ++turn) {
+      const CGeBorder &x = turn ? b : a, &y = turn ? a : b;
+      AcGePoint3dArray pts;
+      int count = -1;
+      ASSERT_EQ(x.IntersectWith(y, count, pts, tol), want.length()) << name << " turn " << turn;
+      for (const AcGePoint3d &p : pts) {
+        bool found = false;
+        for (const AcGePoint3d &q : want)
+          found = found || near(p, q, tol + 1e-9); // a cluster within tol keeps its first point
+        EXPECT_TRUE(found) << name << " turn " << turn;
+      }
+    }
+  };
+  const double tols[] = {0.0, 1e-6, 0.25, 1.0};
+  const double slack = 1e-6;
+  for (double tol : tols) {
+    const double gaps[] = {0.0,         tol / 2,           tol,           tol + 1e-9,  2 * tol,
+                           2 * tol + slack / 2, 2 * tol + slack, 2 * tol + 2 * slack, 3 * tol + 1.0};
+    for (double g : gaps) {
+      const std::string at = " tol " + std::to_string(tol) + " gap " + std::to_string(g);
+      // Across the end of a line, along it, and diagonally off its corner, both ways round.
+      check(xLine(), CGeBorder({10 + g, -5, 0}, {10 + g, 5, 0}), tol, "across" + at);
+      check(xLine(), CGeBorder({10 + g, 0, 0}, {20, 0, 0}), tol, "collinear" + at);
+      check(xLine(), CGeBorder({10 + g, g, 0}, {20, 10, 0}), tol, "diagonal" + at);
+      check(xLine(), CGeBorder({-5, g, 0}, {15, g, 0}), tol, "parallel" + at);
+      check(CGeBorder({1e5, 2e5, 0}, {1e5 + 10, 2e5, 0}),
+            CGeBorder({1e5 + 10 + g, 2e5 - 5, 0}, {1e5 + 10 + g, 2e5 + 5, 0}), tol, "far away" + at);
+      // Arcs have no box test: the quarter arc's end at (0, 10) against a line past it.
+      check(quarterArc(), CGeBorder({-g, 5, 0}, {-g, 15, 0}), tol, "arc" + at);
     }
   }
 }

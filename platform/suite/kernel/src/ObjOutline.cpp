@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
@@ -49,29 +50,67 @@ bool inside(const CGeArea& area, const AcGePoint3d& pt)
     return area.IsPtOut(pt, 1e-6) == 0;
 }
 
-// Distance between the two outlines' borders. For borders that do not cross, the nearest points
-// are taken at each border's ends and middle against the other border: exact for straight
-// borders, and for arcs at those points.
-double borderDistance(const CGeArea& a, const CGeArea& b)
+// The plan box of a straight border's ends. Arcs have none here: a bulge reaches beyond its ends,
+// and arcs are few, so they go without the box test.
+struct BorderBox {
+    bool straight = false;
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
+
+BorderBox boxOf(const CGeBorder& b)
 {
-    double best = HUGE_VAL;
+    BorderBox box;
+    if (b.IsArc())
+        return box;
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    box.straight = true;
+    box.x0 = std::min(p.x, q.x);
+    box.x1 = std::max(p.x, q.x);
+    box.y0 = std::min(p.y, q.y);
+    box.y1 = std::max(p.y, q.y);
+    return box;
+}
+
+// Both boxes straight and farther apart than gap along x or y.
+bool boxesApart(const BorderBox& a, const BorderBox& b, double gap)
+{
+    return a.straight && b.straight &&
+           !(a.x0 <= b.x1 + gap && b.x0 <= a.x1 + gap && a.y0 <= b.y1 + gap && b.y0 <= a.y1 + gap);
+}
+
+// Whether the two outlines' borders cross or come within tol (tol >= 0). For borders that do not
+// cross, the nearest points are taken at each border's ends and middle against the other border:
+// exact for straight borders, and for arcs at those points. Straight borders whose boxes lie
+// farther apart than tol (or than the crossing test's own reach) can neither cross nor come
+// within tol, so they are passed over; the first pair that settles it ends the walk.
+bool bordersWithin(const CGeArea& a, const CGeArea& b, double tol)
+{
+    constexpr double kCrossTol = 1e-6;
+    const double gap = std::max(tol, 2.0 * kCrossTol) + kBoxSlack;
+    std::vector<BorderBox> boxesB;
+    boxesB.reserve(static_cast<std::size_t>(b.GetBorderCount()));
+    for (int j = 0; j < b.GetBorderCount(); ++j)
+        boxesB.push_back(boxOf(b.GetBorder(j)));
     AcGePoint3dArray pts;
     for (int i = 0; i < a.GetBorderCount(); ++i) {
         const CGeBorder ba = a.GetBorder(i);
+        const BorderBox boxA = boxOf(ba);
         for (int j = 0; j < b.GetBorderCount(); ++j) {
+            if (boxesApart(boxA, boxesB[static_cast<std::size_t>(j)], gap))
+                continue;
             const CGeBorder bb = b.GetBorder(j);
             int count = 0;
-            if (ba.IntersectWith(bb, count, pts, 1e-6) > 0)
-                return 0.0;
+            if (ba.IntersectWith(bb, count, pts, kCrossTol) > 0)
+                return true;
             for (const CGeBorder* from : {&ba, &bb}) {
                 const CGeBorder& to = from == &ba ? bb : ba;
-                best = std::min({best, to.GetClosestDist(from->GetPointBegin(), 0),
-                                 to.GetClosestDist(from->GetPointEnd(), 0),
-                                 to.GetClosestDist(from->GetPointLCent(), 0)});
+                if (to.GetClosestDist(from->GetPointBegin(), 0) <= tol || to.GetClosestDist(from->GetPointEnd(), 0) <= tol ||
+                    to.GetClosestDist(from->GetPointLCent(), 0) <= tol)
+                    return true;
             }
         }
     }
-    return best;
+    return false;
 }
 
 // Besides the outline's own points, a point just over depth inside each border's middle: two
@@ -183,13 +222,12 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
         return false;
     if (tol < 0.0)
         return reachesInto(a, b, -tol) || reachesInto(b, a, -tol);
-    AcGePoint3dArray va, vb;
-    a.area.GetVertexs(va);
-    b.area.GetVertexs(vb);
-    if ((vb.length() && (!boxed || boxHolds(a.box, vb[0])) && inside(a.area, vb[0])) ||
-        (va.length() && (!boxed || boxHolds(b.box, va[0])) && inside(b.area, va[0])))
+    // One outline's first vertex inside the other: the filled outlines overlap.
+    const AcGePoint3d firstA = a.area.GetBorder(0).GetPointBegin(), firstB = b.area.GetBorder(0).GetPointBegin();
+    if (((!boxed || boxHolds(a.box, firstB)) && inside(a.area, firstB)) ||
+        ((!boxed || boxHolds(b.box, firstA)) && inside(b.area, firstA)))
         return true;
-    return borderDistance(a.area, b.area) <= tol;
+    return bordersWithin(a.area, b.area, tol);
 }
 
 double distanceTo(const ObjOutline& a, const AcGePoint3d& pt)

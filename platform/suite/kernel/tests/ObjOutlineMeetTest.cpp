@@ -1,0 +1,116 @@
+// Whether two outlines meet within a tolerance, against the walk over every pair of borders that
+// the test skips pairs of (pairs of straight borders whose boxes lie too far apart).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../src/ObjOutline.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+
+namespace {
+
+using tessarel::suite::kernel::ObjOutline;
+using tessarel::suite::kernel::outlineOfPoly;
+using tessarel::suite::kernel::outlinesMeet;
+
+// Every pair of borders: crossing, else the nearest of each border's ends and middle to the other.
+double everyPairDistance(const CGeArea& a, const CGeArea& b)
+{
+    double best = HUGE_VAL;
+    AcGePoint3dArray pts;
+    for (int i = 0; i < a.GetBorderCount(); ++i) {
+        const CGeBorder ba = a.GetBorder(i);
+        for (int j = 0; j < b.GetBorderCount(); ++j) {
+            const CGeBorder bb = b.GetBorder(j);
+            int count = 0;
+            if (ba.IntersectWith(bb, count, pts, 1e-6) > 0)
+                return 0.0;
+            for (const CGeBorder* from : {&ba, &bb}) {
+                const CGeBorder& to = from == &ba ? bb : ba;
+                best = std::min({best, to.GetClosestDist(from->GetPointBegin(), 0),
+                                 to.GetClosestDist(from->GetPointEnd(), 0),
+                                 to.GetClosestDist(from->GetPointLCent(), 0)});
+            }
+        }
+    }
+    return best;
+}
+
+bool inside(const CGeArea& area, const AcGePoint3d& pt)
+{
+    return area.IsPtOut(pt, 1e-6) == 0;
+}
+
+// The same question answered without skipping a pair.
+bool meetByEveryPair(const ObjOutline& a, const ObjOutline& b, double tol)
+{
+    AcGePoint3dArray va, vb;
+    a.area.GetVertexs(va);
+    b.area.GetVertexs(vb);
+    if (inside(a.area, vb[0]) || inside(b.area, va[0]))
+        return true;
+    return everyPairDistance(a.area, b.area) <= tol;
+}
+
+ObjOutline outline(std::initializer_list<AcGePoint2d> pts, double bulgeOfFirst = 0.0)
+{
+    AcDbPolyline poly;
+    unsigned i = 0;
+    for (const AcGePoint2d& p : pts) {
+        poly.addVertexAt(i, p, i == 0 ? bulgeOfFirst : 0.0);
+        ++i;
+    }
+    poly.setClosed(true);
+    return outlineOfPoly(poly);
+}
+
+ObjOutline square(double x, double y, double side)
+{
+    return outline({{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}});
+}
+
+TEST(ObjOutlineMeet, AgreesWithEveryPairWalk_AtGapsAroundTheTolerance)
+{
+    const double tols[] = {0.0, 1e-6, 0.5, 1.0, 5.0};
+    const double slack = 1e-6;
+    const ObjOutline room = square(0, 0, 100);
+    // A triangle with its round side first (a half circle bulging out below its chord).
+    const ObjOutline rounded = outline({{0, 0}, {100, 0}, {50, 80}}, 1.0);
+    int met = 0, apart = 0;
+    for (double tol : tols) {
+        const double gaps[] = {-10.0, 0.0, tol / 2, tol, tol + 1e-9, tol + slack / 2, tol + slack,
+                               tol + 3 * slack, 2 * tol + 2e-6, tol + 1.0, 50.0};
+        for (double g : gaps) {
+            const std::string at = " tol " + std::to_string(tol) + " gap " + std::to_string(g);
+            const struct {
+                const char* name;
+                const ObjOutline& a;
+                ObjOutline b;
+            } cases[] = {
+                {"side by side", room, square(100 + g, 20, 30)},
+                {"corner to corner", room, square(100 + g, 100 + g, 30)},
+                {"above, overlapping in x", room, square(-10, 100 + g, 120)},
+                {"diamond at the corner", room, outline({{100 + g, 100}, {110 + g, 90}, {120 + g, 100}, {110 + g, 110}})},
+                {"nested", room, square(10 + g, 10 + g, 20)},
+                {"round side below", rounded, square(20, -50 - g - 30, 30)},
+                {"round side beside", rounded, square(100 + g, -60, 30)},
+                {"far from the origin", square(1e5, 2e5, 100), square(1e5 + 100 + g, 2e5 + 20, 30)},
+            };
+            for (const auto& c : cases) {
+                const bool want = meetByEveryPair(c.a, c.b, tol);
+                EXPECT_EQ(outlinesMeet(c.a, c.b, tol), want) << c.name << at;
+                EXPECT_EQ(outlinesMeet(c.b, c.a, tol), want) << c.name << at << " swapped";
+                ++(want ? met : apart);
+            }
+        }
+    }
+    // The gaps straddle the tolerance: both answers come up.
+    EXPECT_GT(met, 50);
+    EXPECT_GT(apart, 50);
+}
+
+} // namespace
