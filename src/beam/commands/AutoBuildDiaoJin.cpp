@@ -112,6 +112,7 @@ int CAutoBuildDiaoJin::Prepare()
 int CAutoBuildDiaoJin::Build()
 {
     m_secondaryOutlines.clear();
+    m_mainOutlines.clear();
     m_arrZhu.removeAll();
     m_arrQiang.removeAll();
     SLPubFun::GetObjsOfKey(EOp_Zhu, m_arrZhu);
@@ -150,6 +151,7 @@ int CAutoBuildDiaoJin::Build()
     RemoveDJRepeatedByOld(oldBars, newBars, 1);
     RemoveDJRepeatedAmongNew(newBars, 1);
     m_secondaryOutlines.clear();
+    m_mainOutlines.clear();
     return 1;
 }
 
@@ -158,8 +160,10 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, const AcDbObjectId
                                                AcDbObjectIdArray& newBars)
 {
     CArray<PosInfo> crossings, ends;
+    m_carriedBars.clear();
     FindCrossingDJPos(buildBoth, mainSet, otherSet, rule, gzzBlocks, crossings);
     FindEndDJPos(buildBoth, mainSet, otherSet, rule, gzzBlocks, crossings, ends);
+    m_carriedBars.clear(); // the bars made below change them
     CArray<PosInfo> merged;
     merged.Append(crossings);
     merged.Append(ends);

@@ -2,8 +2,8 @@
 // must pass.
 #include "beam/commands/AutoBuildDiaoJin.h"
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "beam/commands/LiangHIMOps.h"
@@ -16,6 +16,7 @@
 #include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/EntBG.h"
@@ -62,7 +63,7 @@ CGeBorder BorderOf(AcDbObjectId id)
 template <class Visit>
 void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet, Visit visit)
 {
-    std::map<AcDbObjectId, int> mainIndex;
+    std::unordered_map<AcDbObjectId, int> mainIndex;
     for (int a = mainSet.length() - 1; a >= 0; --a)
         mainIndex[mainSet[a]] = a;
     const CommonLogic::CIdExtentsIndex others(otherSet);
@@ -118,7 +119,7 @@ bool BGRangeAt(AcDbObjectId id, const AcGePoint3d& pt, double& bottom, double& t
 
 // The other beam pieces of the beam's group that meet one of its ends where that end lies inside
 // the outline.
-AcDbObjectIdArray PiecesJoinedInside(AcDbObjectId liang, const AcDbPolyline& outline)
+AcDbObjectIdArray PiecesJoinedInside(AcDbObjectId liang, const CKVPreparedOutline& outline)
 {
     AcDbObjectIdArray joined;
     AcDbObjectId group;
@@ -128,7 +129,7 @@ AcDbObjectIdArray PiecesJoinedInside(AcDbObjectId liang, const AcDbPolyline& out
     const CGeBorder own = BorderOf(liang);
     AcGePoint3dArray ends;
     for (const AcGePoint3d& end : {own.GetPointBegin(), own.GetPointEnd()})
-        if (CKVGeoOpr::IsPtIn(end, outline))
+        if (outline.IsPtIn(end))
             ends.append(end);
     for (int i = 0; i < members.length() && !ends.isEmpty(); ++i) {
         if (members[i] == liang || !KvFun::ent::IsKindOf(members[i], CKvAcLiang::desc()))
@@ -233,7 +234,7 @@ void CAutoBuildDiaoJin::FindEndDJPos(int buildBoth, const AcDbObjectIdArray& mai
 void CAutoBuildDiaoJin::RemoveRepeatedDJPos(CArray<PosInfo>& list)
 {
     // Only candidates of one main beam can repeat each other.
-    std::map<AcDbObjectId, std::vector<int>> byMain;
+    std::unordered_map<AcDbObjectId, std::vector<int>> byMain;
     for (int i = 0; i < list.GetSize(); ++i)
         byMain[list[i].mainLiang].push_back(i);
     std::vector<bool> removed(list.GetSize(), false);
@@ -275,8 +276,8 @@ int CAutoBuildDiaoJin::IsDJBGOverlap(AcDbObjectId mainLiang, AcDbObjectId second
 int CAutoBuildDiaoJin::IsValidDJPos(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt,
                                     int gzzBlocks)
 {
-    AcDbPolyline outline;
-    const bool inside = Boundary(EOp_Liang, mainLiang, outline) && CKVGeoOpr::IsPtIn(pt, outline);
+    const CKVPreparedOutline* outline = MainOutlineOf(mainLiang);
+    const bool inside = outline && outline->IsPtIn(pt);
     if (!inside && !IsOnJointOfGroup(mainLiang, secondaryLiang, pt))
         return 0;
     AcDbObjectIdArray near;
@@ -314,18 +315,27 @@ int CAutoBuildDiaoJin::IsOnJointOfGroup(AcDbObjectId mainLiang, AcDbObjectId sec
     return 0;
 }
 
+const std::vector<CAutoBuildDiaoJin::CarriedBar>& CAutoBuildDiaoJin::CarriedBarsOf(AcDbObjectId mainLiang)
+{
+    auto [at, added] = m_carriedBars.try_emplace(mainLiang);
+    if (added) {
+        AcDbObjectIdArray carried;
+        GetDJOfLiang(mainLiang, kDJMainSlot, carried);
+        for (int i = 0; i < carried.length(); ++i) {
+            TKvAcDbOpenAcTion<CKvAcDiaoJin> open;
+            CKvAcDiaoJin* bar = nullptr;
+            if (open.Open(bar, carried[i], AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
+                at->second.push_back({carried[i], bar->GetInsertPt()});
+        }
+    }
+    return at->second;
+}
+
 int CAutoBuildDiaoJin::HasDJNearPoint(AcDbObjectId mainLiang, const AcGePoint3d& pt, AcDbObjectIdArray& djIds)
 {
-    AcDbObjectIdArray carried;
-    GetDJOfLiang(mainLiang, kDJMainSlot, carried);
-    for (int i = 0; i < carried.length(); ++i) {
-        TKvAcDbOpenAcTion<CKvAcDiaoJin> open;
-        CKvAcDiaoJin* bar = nullptr;
-        if (open.Open(bar, carried[i], AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            continue;
-        if (bar->GetInsertPt().distanceTo(pt) < kNearDJ)
-            djIds.append(carried[i]);
-    }
+    for (const CarriedBar& bar : CarriedBarsOf(mainLiang))
+        if (bar.pt.distanceTo(pt) < kNearDJ)
+            djIds.append(bar.id);
     return djIds.isEmpty() ? 0 : 1;
 }
 
@@ -333,36 +343,48 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
 {
     auto [at, added] = m_secondaryOutlines.try_emplace(secondaryLiang);
     if (added) {
-        auto outline = std::make_shared<AcDbPolyline>();
-        if (SLPubFun::GetBound(secondaryLiang, *outline))
-            at->second.outline = std::move(outline);
+        auto poly = std::make_shared<AcDbPolyline>();
+        if (SLPubFun::GetBound(secondaryLiang, *poly)) {
+            at->second.outline = std::make_shared<CKVPreparedOutline>(*poly);
+            at->second.poly = std::move(poly);
+        }
     }
     return at->second;
+}
+
+const CKVPreparedOutline* CAutoBuildDiaoJin::MainOutlineOf(AcDbObjectId mainLiang)
+{
+    auto [at, added] = m_mainOutlines.try_emplace(mainLiang);
+    if (added) {
+        AcDbPolyline poly;
+        if (Boundary(EOp_Liang, mainLiang, poly))
+            at->second = std::make_shared<CKVPreparedOutline>(poly);
+    }
+    return at->second.get();
 }
 
 int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
 {
     SecondaryOutline& secondary = SecondaryOutlineOf(secondaryLiang);
-    if (!secondary.outline || !CKVGeoOpr::IsPtIn(pt, *secondary.outline))
+    if (!secondary.outline || !secondary.outline->IsPtIn(pt))
         return 0;
     if (!secondary.grownTried) {
         secondary.grownTried = true;
-        auto grown = std::make_shared<AcDbPolyline>();
-        if (CKVGeoOpr::MoveSimplePoly_Spec(*secondary.outline, kEndInSecMargin, *grown))
-            secondary.grown = std::move(grown);
+        AcDbPolyline grown;
+        if (CKVGeoOpr::MoveSimplePoly_Spec(*secondary.poly, kEndInSecMargin, grown))
+            secondary.grown = std::make_shared<CKVPreparedOutline>(grown);
     }
     if (!secondary.grown)
         return 0;
-    const AcDbPolyline& outline = *secondary.outline;
-    const AcDbPolyline& grown = *secondary.grown;
+    const CKVPreparedOutline& grown = *secondary.grown;
     AcGePoint3dArray pts;
-    int crossings = CKVGeoOpr::IntersectPoly(grown, BorderOf(mainLiang), pts);
+    int crossings = grown.IntersectWith(BorderOf(mainLiang), pts);
     // Where the main beam's own pieces join inside the secondary beam, the main beam goes on
     // through it: the joined line is what must cross the outline only once.
-    const AcDbObjectIdArray joined = PiecesJoinedInside(mainLiang, outline);
+    const AcDbObjectIdArray joined = PiecesJoinedInside(mainLiang, *secondary.outline);
     for (int i = 0; i < joined.length(); ++i) {
         AcGePoint3dArray more;
-        crossings += CKVGeoOpr::IntersectPoly(grown, BorderOf(joined[i]), more);
+        crossings += grown.IntersectWith(BorderOf(joined[i]), more);
     }
     return crossings == 1 ? 1 : 0;
 }

@@ -1,8 +1,5 @@
 #include "suite/arxbase/KVGeoOpr.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbObject.h"
 #include "cad/AcDbRegAppTable.h"
@@ -12,41 +9,11 @@
 #include "mfc/CString.h"
 #include "suite/geometry/GeArea.h"
 #include "OpenedObject.h"
+#include "OutlineBox.h"
 
 using tessarel::arxbase::OpenedObject;
 
 namespace {
-
-// Whether the point lies beyond the box of a plan outline's vertices, grown by what its arcs can
-// bulge out and by the tolerance: then it is out, and no area needs building.
-bool beyondOutlineBox(const AcGePoint3d& pt, const AcDbPolyline& poly, double tol)
-{
-    const unsigned count = poly.numVerts();
-    if (count == 0 || !poly.normal().isEqualTo(AcGeVector3d::kZAxis))
-        return false;
-    AcGePoint2d first;
-    poly.getPointAt(0, first);
-    double minX = first.x, maxX = first.x, minY = first.y, maxY = first.y, grow = 0.0;
-    for (unsigned i = 0; i < count; ++i) {
-        AcGePoint2d p, q;
-        double bulge = 0.0;
-        poly.getPointAt(i, p);
-        poly.getPointAt((i + 1) % count, q);
-        poly.getBulgeAt(i, bulge);
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-        bulge = std::fabs(bulge);
-        if (bulge > 0.0) {
-            // A minor arc keeps within its sagitta of the chord, a major one within its diameter.
-            const double chord = p.distanceTo(q);
-            grow = std::max(grow, bulge <= 1.0 ? bulge * chord / 2.0 : chord * (1.0 + bulge * bulge) / (2.0 * bulge));
-        }
-    }
-    grow += std::max(tol, 0.0) + 1e-9 * (1.0 + std::max(maxX - minX, maxY - minY));
-    return pt.x < minX - grow || pt.x > maxX + grow || pt.y < minY - grow || pt.y > maxY + grow;
-}
 
 void registerApplication(AcDbDatabase* db, const CString& appName)
 {
@@ -114,7 +81,7 @@ int CKVGeoOpr::IsPtIn(const AcGePoint3d& pt, const AcDbPolyline& poly) { return 
 
 int CKVGeoOpr::IsPtOut(const AcGePoint3d& pt, const AcDbPolyline& poly, double tol)
 {
-    if (beyondOutlineBox(pt, poly, tol))
+    if (tessarel::arxbase::OutlineBox::of(poly).beyond(pt, tol))
         return 1;
     CGeArea area;
     if (!area.ResignFrom(poly))

@@ -9,16 +9,17 @@
 #include "suite/geometry/KvPoly.h"
 #include "suite/geometry/MovePoly.h"
 
-namespace {
+#include "BorderCrossings.h"
 
-constexpr double kSamePoint = 1e-6;
+namespace tessarel::arxbase {
 
 void crossings(const CArray<CGeBorder>& a, const CArray<CGeBorder>& b, AcGePoint3dArray& pts)
 {
+    constexpr double kSamePoint = 1e-6;
     pts.removeAll();
+    AcGePoint3dArray found; // emptied by each crossing test
     for (INT_PTR i = 0; i < a.GetSize(); ++i)
         for (INT_PTR j = 0; j < b.GetSize(); ++j) {
-            AcGePoint3dArray found;
             int count = 0;
             a[i].IntersectWith(b[j], count, found, kSamePoint);
             pts.append(found);
@@ -27,7 +28,9 @@ void crossings(const CArray<CGeBorder>& a, const CArray<CGeBorder>& b, AcGePoint
     KvFun::ent::MoveSamePoints(pts, kSamePoint);
 }
 
-} // namespace
+} // namespace tessarel::arxbase
+
+using tessarel::arxbase::crossings;
 
 int CKVGeoOpr::IntersectPoly(const AcDbPolyline& poly, const AcDbPolyline& other, AcGePoint3dArray& pts)
 {

@@ -1,0 +1,74 @@
+// An outline prepared once answers every point and border as the one-shot operations on the same
+// polyline do: points on the outline, within and beyond the tolerance, beyond the box, round
+// sides, outlines too small to be areas, and borders through vertices or along sides.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KVPreparedOutline.h"
+#include "suite/geometry/GeBorder.h"
+
+namespace {
+
+std::unique_ptr<AcDbPolyline> outline(std::vector<AcGePoint2d> pts, std::vector<double> bulges = {})
+{
+    auto poly = std::make_unique<AcDbPolyline>();
+    for (unsigned i = 0; i < pts.size(); ++i)
+        poly->addVertexAt(i, pts[i], i < bulges.size() ? bulges[i] : 0.0);
+    poly->setClosed(true);
+    return poly;
+}
+
+TEST(CKVPreparedOutline, AnswersAsTheOneShotOperations)
+{
+    std::vector<std::pair<std::string, std::unique_ptr<AcDbPolyline>>> shapes;
+    shapes.emplace_back("square", outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}));
+    shapes.emplace_back("round bottom", outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {-1.0}));
+    shapes.emplace_back("major arc", outline({{0, 0}, {1000, 0}}, {3.0, 0.0}));
+    shapes.emplace_back("triangle far away", outline({{1e6, 1e6}, {1e6 + 500, 1e6}, {1e6, 1e6 + 300}}));
+    shapes.emplace_back("one vertex", outline({{10, 10}}));
+    shapes.emplace_back("flat", outline({{0, 0}, {1000, 0}, {500, 0}}));
+    {
+        auto below = outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        below->setNormal(AcGeVector3d(0, 0, -1));
+        shapes.emplace_back("seen from below", std::move(below));
+    }
+    const double tols[] = {-1.0, 0.0, 1e-6, 1.0, 50.0};
+    const double coords[] = {-600, -50.5, -50, -1, -1e-7, 0, 1e-7, 1, 10, 500, 999, 1000, 1000.5, 1051, 1700};
+    const std::vector<CGeBorder> borders = {
+        CGeBorder({-500, 500, 0}, {500, 500, 0}),     // into the square
+        CGeBorder({-100, -100, 0}, {1100, 1100, 0}),  // through two corners
+        CGeBorder({-100, 0, 0}, {1100, 0, 0}),        // along a side
+        CGeBorder({200, 200, 0}, {300, 300, 0}),      // inside, meeting nothing
+        CGeBorder({500, -800, 0}, {500, 2000, 0}),    // across the round side
+        CGeBorder({5, 5, 0}, {5, 5, 0}),              // null
+        CGeBorder({1e6 - 1, 1e6 + 100, 0}, {1e6 + 900, 1e6 + 100, 0}),
+    };
+    for (const auto& [name, poly] : shapes) {
+        const CKVPreparedOutline prepared(*poly);
+        const double dx = name == "triangle far away" ? 1e6 : 0.0;
+        for (double x : coords)
+            for (double y : coords) {
+                const AcGePoint3d pt(x + dx, y + dx, 0);
+                const std::string at = name + " at " + std::to_string(x) + ", " + std::to_string(y);
+                EXPECT_EQ(prepared.IsPtIn(pt), CKVGeoOpr::IsPtIn(pt, *poly)) << at;
+                for (double tol : tols)
+                    EXPECT_EQ(prepared.IsPtOut(pt, tol), CKVGeoOpr::IsPtOut(pt, *poly, tol)) << at << " tol " << tol;
+            }
+        for (std::size_t b = 0; b < borders.size(); ++b) {
+            AcGePoint3dArray got, want;
+            EXPECT_EQ(prepared.IntersectWith(borders[b], got), CKVGeoOpr::IntersectPoly(*poly, borders[b], want))
+                << name << " border " << b;
+            ASSERT_EQ(got.length(), want.length()) << name << " border " << b;
+            for (int i = 0; i < got.length(); ++i)
+                EXPECT_TRUE(got[i].isEqualTo(want[i])) << name << " border " << b;
+        }
+    }
+}
+
+} // namespace
