@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <typeinfo>
 
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
@@ -271,6 +272,39 @@ TEST(ScheduleTables, SharedFieldsHaveOneTextInEveryTable)
     std::unique_ptr<NDataModelDataSet> copy(zhu.Clone());
     EXPECT_EQ(copy->GetFieldCount(), zhu.GetFieldCount());
     EXPECT_NE(dynamic_cast<CKvZhuTable*>(copy.get()), nullptr);
+}
+
+// The fields of each schedule, in order, with their types: the schedule files carry them so.
+TEST(ScheduleTables, EachTableHasItsFieldsInFileOrder)
+{
+    const struct {
+        std::unique_ptr<NDataModelDataSet> table;
+        const wchar_t* name;
+        std::wstring own;
+    } cases[] = {
+        {std::make_unique<CKvZhuTable>(), L"zhuname",
+         L"bbg tbg jmcc qbzj jj bbzbj hbzbj kj kjzh kjzhlx jdygj qtgj qtgj_im"},
+        {std::make_unique<CKvDuLiJiChuTable>(), L"dulijichuname", L"dujijmtype bbg djc djw djh1 djh2 jchj jczj"},
+        {std::make_unique<CKvGZHTable>(), L"gzhname", L"bbg tbg d l kccd hc1 hc2 hb tczj jqzj lxgj jqgj"},
+        {std::make_unique<CKvLianLiangTable>(), L"liangname", L"tbg jmcc sbzj xbzj yj kj"},
+        {std::make_unique<CKvQiangTable>(), L"qiangname", L"comtype dibg dingbg bgfw qh spgj spgj1 sxgj sxgj1 ljj ps"},
+    };
+    for (const auto& c : cases) {
+        std::wstring want = std::wstring(L"isjzbz:3 ") + c.name + L":15 floorid:3 floorshowid:5 lcbh:15 index1:3";
+        for (size_t at = 0; at < c.own.size();) {
+            const size_t end = std::min(c.own.find(L' ', at), c.own.size());
+            want += L" " + c.own.substr(at, end - at) + L":15";
+            at = end + 1;
+        }
+        std::wstring got;
+        for (int col = 0; col < c.table->GetFieldCount(); ++col)
+            got += (col ? L" " : L"") + std::wstring(c.table->GetFieldName(col).GetString()) + L":" +
+                   std::to_wstring(c.table->GetFieldType(col));
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(c.table->InitFieldStr(), c.table->GetFieldCount()) << "a second call adds no field";
+        std::unique_ptr<NDataModelDataSet> copy(c.table->Clone());
+        EXPECT_EQ(typeid(*copy), typeid(*c.table));
+    }
 }
 
 namespace {

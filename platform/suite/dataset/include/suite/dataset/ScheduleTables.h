@@ -3,6 +3,8 @@
 // its floor rows. The field texts are at once grid captions, keys of "\TableDefData.ini" and
 // field names of the schedule files, so they are a file format: never rename one. The fields
 // every schedule shares have the same text in each table.
+#include <span>
+
 #include "suite/dataset/NDataModelDataSet.h"
 
 struct CKvScheduleFields {
@@ -15,91 +17,61 @@ struct CKvScheduleFields {
     static constexpr const wchar_t* TBG = L"tbg";                 // top elevation
 };
 
-class CKvZhuTable : public NDataModelDataSet, public CKvScheduleFields {
-public:
-    static constexpr const wchar_t* ZHUNAME = L"zhuname";
-    static constexpr const wchar_t* JMCC = L"jmcc";
-    static constexpr const wchar_t* QBZJ = L"qbzj";
-    static constexpr const wchar_t* JJ = L"jj";
-    static constexpr const wchar_t* BBZBJ = L"bbzbj";
-    static constexpr const wchar_t* HBZBJ = L"hbzbj";
-    static constexpr const wchar_t* KJ = L"kj";
-    static constexpr const wchar_t* KJZH = L"kjzh";
-    static constexpr const wchar_t* KJZHLX = L"kjzhlx";
-    static constexpr const wchar_t* JDYGJ = L"jdygj";
-    static constexpr const wchar_t* QTGJ = L"qtgj";
-    static constexpr const wchar_t* QTGJ_IM = L"qtgj_im";
+// Adds the shared head (head flag, member name, floor, order key), then the kind's own fields,
+// every one a text, in file order; answers the field count.
+int InitScheduleFields(NDataModelDataSet& set, const wchar_t* nameField, std::span<const wchar_t* const> ownFields);
 
-    CKvZhuTable() { InitFieldStr(); }
-    int InitFieldStr() override;
-    NDataModelDataSet* Clone() const override { return new CKvZhuTable(*this); }
+// A schedule kind: its member-name field (Kind::NameField) and its own fields after the head
+// (Kind::OwnFields) are its data; the data set itself is the same for every kind.
+template <class Kind>
+class CKvScheduleTable : public NDataModelDataSet, public CKvScheduleFields {
+public:
+    CKvScheduleTable() { InitFieldStr(); }
+    int InitFieldStr() override { return InitScheduleFields(*this, Kind::NameField, Kind::OwnFields); }
+    NDataModelDataSet* Clone() const override { return new Kind(static_cast<const Kind&>(*this)); }
 };
 
-class CKvDuLiJiChuTable : public NDataModelDataSet, public CKvScheduleFields {
+class CKvZhuTable : public CKvScheduleTable<CKvZhuTable> {
 public:
-    static constexpr const wchar_t* DULIJICHUNAME = L"dulijichuname";
-    static constexpr const wchar_t* DUJIJMType = L"dujijmtype";
-    static constexpr const wchar_t* DJC = L"djc";
-    static constexpr const wchar_t* DJW = L"djw";
-    static constexpr const wchar_t* DJH1 = L"djh1";
-    static constexpr const wchar_t* DJH2 = L"djh2";
-    static constexpr const wchar_t* JCHJ = L"jchj";
-    static constexpr const wchar_t* JCZJ = L"jczj";
-
-    CKvDuLiJiChuTable() { InitFieldStr(); }
-    int InitFieldStr() override;
-    NDataModelDataSet* Clone() const override { return new CKvDuLiJiChuTable(*this); }
+    static constexpr const wchar_t *ZHUNAME = L"zhuname", *JMCC = L"jmcc", *QBZJ = L"qbzj", *JJ = L"jj",
+                                   *BBZBJ = L"bbzbj", *HBZBJ = L"hbzbj", *KJ = L"kj", *KJZH = L"kjzh",
+                                   *KJZHLX = L"kjzhlx", *JDYGJ = L"jdygj", *QTGJ = L"qtgj", *QTGJ_IM = L"qtgj_im";
+    static constexpr const wchar_t* NameField = ZHUNAME;
+    static constexpr const wchar_t* OwnFields[] = {BBG, TBG,  JMCC,   QBZJ,  JJ,   BBZBJ,  HBZBJ,
+                                                   KJ,  KJZH, KJZHLX, JDYGJ, QTGJ, QTGJ_IM};
 };
 
-class CKvGZHTable : public NDataModelDataSet, public CKvScheduleFields {
+class CKvDuLiJiChuTable : public CKvScheduleTable<CKvDuLiJiChuTable> {
 public:
-    static constexpr const wchar_t* GZHNAME = L"gzhname";
-    static constexpr const wchar_t* D = L"d";
-    static constexpr const wchar_t* L = L"l";
-    static constexpr const wchar_t* KCCD = L"kccd";
-    static constexpr const wchar_t* HC1 = L"hc1";
-    static constexpr const wchar_t* HC2 = L"hc2";
-    static constexpr const wchar_t* HB = L"hb";
-    static constexpr const wchar_t* TCZJ = L"tczj";
-    static constexpr const wchar_t* JQZJ = L"jqzj";
-    static constexpr const wchar_t* LXGJ = L"lxgj";
-    static constexpr const wchar_t* JQGJ = L"jqgj";
-
-    CKvGZHTable() { InitFieldStr(); }
-    int InitFieldStr() override;
-    NDataModelDataSet* Clone() const override { return new CKvGZHTable(*this); }
+    static constexpr const wchar_t *DULIJICHUNAME = L"dulijichuname", *DUJIJMType = L"dujijmtype", *DJC = L"djc",
+                                   *DJW = L"djw", *DJH1 = L"djh1", *DJH2 = L"djh2", *JCHJ = L"jchj", *JCZJ = L"jczj";
+    static constexpr const wchar_t* NameField = DULIJICHUNAME;
+    static constexpr const wchar_t* OwnFields[] = {DUJIJMType, BBG, DJC, DJW, DJH1, DJH2, JCHJ, JCZJ};
 };
 
-class CKvLianLiangTable : public NDataModelDataSet, public CKvScheduleFields {
+class CKvGZHTable : public CKvScheduleTable<CKvGZHTable> {
 public:
-    static constexpr const wchar_t* LIANGNAME = L"liangname";
-    static constexpr const wchar_t* JMCC = L"jmcc";
-    static constexpr const wchar_t* SBZJ = L"sbzj";
-    static constexpr const wchar_t* XBZJ = L"xbzj";
-    static constexpr const wchar_t* YJ = L"yj";
-    static constexpr const wchar_t* KJ = L"kj"; // the stirrup key of the beam rules
-
-    CKvLianLiangTable() { InitFieldStr(); }
-    int InitFieldStr() override;
-    NDataModelDataSet* Clone() const override { return new CKvLianLiangTable(*this); }
+    static constexpr const wchar_t *GZHNAME = L"gzhname", *D = L"d", *L = L"l", *KCCD = L"kccd", *HC1 = L"hc1",
+                                   *HC2 = L"hc2", *HB = L"hb", *TCZJ = L"tczj", *JQZJ = L"jqzj", *LXGJ = L"lxgj",
+                                   *JQGJ = L"jqgj";
+    static constexpr const wchar_t* NameField = GZHNAME;
+    static constexpr const wchar_t* OwnFields[] = {BBG, TBG, D, L, KCCD, HC1, HC2, HB, TCZJ, JQZJ, LXGJ, JQGJ};
 };
 
-class CKvQiangTable : public NDataModelDataSet, public CKvScheduleFields {
+class CKvLianLiangTable : public CKvScheduleTable<CKvLianLiangTable> {
 public:
-    static constexpr const wchar_t* QiangNAME = L"qiangname";
-    static constexpr const wchar_t* ComType = L"comtype";
-    static constexpr const wchar_t* DiBG = L"dibg";
-    static constexpr const wchar_t* DingBG = L"dingbg";
-    static constexpr const wchar_t* BGFW = L"bgfw";
-    static constexpr const wchar_t* QH = L"qh";
-    static constexpr const wchar_t* SPGJ = L"spgj";
-    static constexpr const wchar_t* SPGJ1 = L"spgj1";
-    static constexpr const wchar_t* SXGJ = L"sxgj";
-    static constexpr const wchar_t* SXGJ1 = L"sxgj1";
-    static constexpr const wchar_t* LJJ = L"ljj";
-    static constexpr const wchar_t* ps = L"ps";
+    // KJ is the stirrup key of the beam rules.
+    static constexpr const wchar_t *LIANGNAME = L"liangname", *JMCC = L"jmcc", *SBZJ = L"sbzj", *XBZJ = L"xbzj",
+                                   *YJ = L"yj", *KJ = L"kj";
+    static constexpr const wchar_t* NameField = LIANGNAME;
+    static constexpr const wchar_t* OwnFields[] = {TBG, JMCC, SBZJ, XBZJ, YJ, KJ};
+};
 
-    CKvQiangTable() { InitFieldStr(); }
-    int InitFieldStr() override;
-    NDataModelDataSet* Clone() const override { return new CKvQiangTable(*this); }
+class CKvQiangTable : public CKvScheduleTable<CKvQiangTable> {
+public:
+    static constexpr const wchar_t *QiangNAME = L"qiangname", *ComType = L"comtype", *DiBG = L"dibg",
+                                   *DingBG = L"dingbg", *BGFW = L"bgfw", *QH = L"qh", *SPGJ = L"spgj", *SPGJ1 = L"spgj1",
+                                   *SXGJ = L"sxgj", *SXGJ1 = L"sxgj1", *LJJ = L"ljj", *ps = L"ps";
+    static constexpr const wchar_t* NameField = QiangNAME;
+    static constexpr const wchar_t* OwnFields[] = {ComType, DiBG, DingBG, BGFW, QH, SPGJ, SPGJ1, SXGJ, SXGJ1, LJJ, ps};
 };

@@ -4,61 +4,45 @@
 
 struct CKVGridStyleTable {
     struct CFieldInfo {
-        static constexpr const wchar_t* parmName = L"parmname";
-        static constexpr const wchar_t* parmValue = L"parmvalue";
+        static constexpr const wchar_t *parmName = L"parmname", *parmValue = L"parmvalue";
     };
 };
 
 struct CSysFaceHelpInfoTable {
     struct CFieldInfo {
-        static constexpr const wchar_t* chname = L"chname";
-        static constexpr const wchar_t* colname = L"colname";
-        static constexpr const wchar_t* exp = L"exp";
-        static constexpr const wchar_t* value = L"value";
+        static constexpr const wchar_t *chname = L"chname", *colname = L"colname", *exp = L"exp", *value = L"value";
     };
 };
 
 struct CSysComParamsSetTable {
     struct CFieldInfo {
-        static constexpr const wchar_t* ParmID = L"ParmID";
-        static constexpr const wchar_t* parmdisplayname = L"parmdisplayname";
-        static constexpr const wchar_t* parmname = L"parmname";
-        static constexpr const wchar_t* parmvalue = L"parmvalue";
-        static constexpr const wchar_t* Hide = L"Hide";
-        static constexpr const wchar_t* InputMode = L"inputmode";
-        static constexpr const wchar_t* InvalidMsg = L"invalidmsg";
+        static constexpr const wchar_t *ParmID = L"ParmID", *parmdisplayname = L"parmdisplayname",
+                                       *parmname = L"parmname", *parmvalue = L"parmvalue", *Hide = L"Hide",
+                                       *InputMode = L"inputmode", *InvalidMsg = L"invalidmsg";
     };
 };
 
 struct CProject_ProjectInfoTable {
     struct CFieldInfo {
-        static constexpr const wchar_t* id = L"id";
-        static constexpr const wchar_t* disparmname = L"disparmname";
-        static constexpr const wchar_t* parmvalue = L"parmvalue";
-        static constexpr const wchar_t* inputmode = L"inputmode";
-        static constexpr const wchar_t* listdata = L"listdata";
-        static constexpr const wchar_t* checkreg = L"checkreg";
+        static constexpr const wchar_t *id = L"id", *disparmname = L"disparmname", *parmvalue = L"parmvalue",
+                                       *inputmode = L"inputmode", *listdata = L"listdata", *checkreg = L"checkreg";
     };
 };
 
 struct CSysSteelDiagram_ParamsTable {
     struct CFieldInfo {
-        static constexpr const wchar_t* parmName = L"ParmName";
-        static constexpr const wchar_t* ParmValue = L"ParmValue";
+        static constexpr const wchar_t *parmName = L"ParmName", *ParmValue = L"ParmValue";
     };
 };
 
-// The project's floor table, as the sorted floor set carries it.
+// The project's floor table, as the sorted floor set carries it: the integer floor id, the float
+// that orders the floors, the floor name, the floor level and the storey height in mm (texts),
+// the number of storeys (integer), and this stand-in's own: the floor's order (integer), from
+// which its storeys are numbered.
 struct CProject_FloorTable {
     struct CFieldInfo {
-        static constexpr const wchar_t* id = L"id";         // integer floor id
-        static constexpr const wchar_t* showid = L"showid"; // float, orders the floors
-        static constexpr const wchar_t* lcmc = L"lcmc";     // floor name
-        static constexpr const wchar_t* ldmbg = L"ldmbg";   // floor level, mm (text)
-        static constexpr const wchar_t* cg = L"cg";         // storey height, mm (text)
-        static constexpr const wchar_t* cs = L"cs";         // number of storeys, integer
-        // This stand-in's own: the floor's order (integer), from which its storeys are numbered.
-        static constexpr const wchar_t* ord = L"ord";
+        static constexpr const wchar_t *id = L"id", *showid = L"showid", *lcmc = L"lcmc", *ldmbg = L"ldmbg",
+                                       *cg = L"cg", *cs = L"cs", *ord = L"ord";
     };
 };
 
