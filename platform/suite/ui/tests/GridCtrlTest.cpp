@@ -1,12 +1,9 @@
-#include "mfc/AfxModule.h"
+#include "GridDialogFixture.h"
 #include "mfc/Arrays.h"
 #include "mfc/CDialog.h"
-#include "mfc/DialogResources.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/ui/GridCtrl_ParmsValue.h"
 #include "suite/ui/UIFunction.h"
-#include "win32/MessageBox.h"
-#include "win32/ScriptQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 
 const wchar_t* const kLayout = LR"(<GridSet FixedCount="1" FixedColor="ffffff" RowHeight="22">
   <GridHeaderFace>
@@ -116,36 +109,9 @@ ON_NOTIFY(VGN_EDITFINISHED, 1141, &CParmsDialog::OnEditFinished)
 ON_NOTIFY(VGN_EDITBUTTON, 1141, &CParmsDialog::OnEditButton)
 END_MESSAGE_MAP()
 
-LRESULT gridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-class GridCtrlTest : public testing::Test {
+class GridCtrlTest : public GridDialogTest {
 protected:
-    void SetUp() override
-    {
-        queue().clear();
-        tessarel::win32::messageBoxLog().clear();
-        WNDCLASSW grid{};
-        grid.lpfnWndProc = &gridProc;
-        grid.lpszClassName = VIRTUAL_GRID_CLASS;
-        AfxRegisterClass(&grid);
-        ControlTemplate control;
-        control.id = 1141;
-        control.kind = ControlKind::Custom;
-        control.className = VIRTUAL_GRID_CLASS;
-        DialogTemplate dialog;
-        dialog.id = 218;
-        dialog.controls = {control};
-        tessarel::mfc::registerDialogTemplate(nullptr, dialog);
-    }
-    void TearDown() override
-    {
-        tessarel::mfc::clearDialogTemplates(nullptr);
-        queue().clear();
-    }
-    static tessarel::script::InputQueue& queue() { return tessarel::script::InputQueue::instance(); }
+    GridCtrlTest() : GridDialogTest(218, 1141) {}
 };
 
 TEST_F(GridCtrlTest, CellEdit_AcceptedIsStoredAndRefusedIsNot)

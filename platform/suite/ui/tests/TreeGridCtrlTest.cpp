@@ -1,12 +1,10 @@
 // The tree grid: rows at their levels, a read-only grid whose clicks tell the parent the
 // data-set row, its shown lines, and the findings face it loads.
-#include "mfc/AfxModule.h"
+#include "GridDialogFixture.h"
 #include "mfc/CDialog.h"
-#include "mfc/DialogResources.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/ui/CGridFaceManager.h"
 #include "suite/ui/TreeGridCtrlForDataSet.h"
-#include "win32/ScriptQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +12,6 @@
 #include <vector>
 
 namespace {
-
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 
 class CTreeDialog : public CDialog {
 public:
@@ -60,35 +54,9 @@ BEGIN_MESSAGE_MAP(CTreeDialog, CDialog)
 ON_NOTIFY(TGN_ITEMCHANGED, 458, &CTreeDialog::OnItemChanged)
 END_MESSAGE_MAP()
 
-LRESULT gridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-class TreeGridCtrlTest : public testing::Test {
+class TreeGridCtrlTest : public GridDialogTest {
 protected:
-    void SetUp() override
-    {
-        queue().clear();
-        WNDCLASSW grid{};
-        grid.lpfnWndProc = &gridProc;
-        grid.lpszClassName = VIRTUAL_GRID_CLASS;
-        AfxRegisterClass(&grid);
-        ControlTemplate control;
-        control.id = 458;
-        control.kind = ControlKind::Custom;
-        control.className = VIRTUAL_GRID_CLASS;
-        DialogTemplate dialog;
-        dialog.id = 290;
-        dialog.controls = {control};
-        tessarel::mfc::registerDialogTemplate(nullptr, dialog);
-    }
-    void TearDown() override
-    {
-        tessarel::mfc::clearDialogTemplates(nullptr);
-        queue().clear();
-    }
-    static tessarel::script::InputQueue& queue() { return tessarel::script::InputQueue::instance(); }
+    TreeGridCtrlTest() : GridDialogTest(290, 458) {}
 };
 
 TEST_F(TreeGridCtrlTest, ReadOnlyGrid_AClickTellsTheParentTheDataSetRow_AndEditsNothing)
