@@ -17,10 +17,6 @@
 namespace {
 
 constexpr const wchar_t* kSource = L"DlgShowData";
-constexpr LRESULT kAccept = 0;
-constexpr LRESULT kRefuse = 2;
-constexpr UINT kWarning = 48;
-constexpr const wchar_t* kInvalid = L"输入格式不对，具体格式察看平法表格中的帮助!";
 
 const wchar_t* const kName = CSysComParamsSetTable::CFieldInfo::parmname;
 const wchar_t* const kValue = CSysComParamsSetTable::CFieldInfo::parmvalue;
@@ -39,41 +35,43 @@ int CDlgShowData::SupportComId() const
 void CDlgShowData::OnGridBeforeEdit(NMHDR* header, LRESULT* result)
 {
     AcAxDocLock lock;
-    *result = kAccept;
+    *result = kAcceptEdit;
     auto* cell = reinterpret_cast<NMVGRIDCELL*>(header);
     if (!m_zzId.isValid()) {
-        *result = kRefuse;
+        *result = kRefuseEdit;
         return;
     }
     const int comId = SupportComId();
-    if (comId == -1 || !m_pDataSet)
+    const NDataModelDataSet* shown = m_grid.GetDataSet(0);
+    if (comId == -1 || !shown)
         return;
     const int row = cell->nRow + 1;
     cell->strText.MakeUpper();
-    if (CLiangLogic::Instance()->CheckReg(comId, m_pDataSet->GetAsString(kName, row), cell->strText))
+    if (CLiangLogic::Instance()->CheckReg(comId, shown->GetAsString(kName, row), cell->strText))
         return;
     // The editor gets the stored value back.
-    cell->strText = m_pDataSet->GetAsString(kValue, row);
+    cell->strText = shown->GetAsString(kValue, row);
     m_grid.SetFocusedEditText(cell->strText);
-    UIFunction::KVMessageBox(kInvalid, L"", kWarning);
+    UIFunction::KVMessageBox(kInvalidValue, L"", kWarning);
     m_grid.SetFocus();
-    *result = kRefuse;
+    *result = kRefuseEdit;
 }
 
 void CDlgShowData::OnGridAfterEdit(NMHDR* header, LRESULT* result)
 {
     AcAxDocLock lock;
-    *result = kAccept;
+    *result = kAcceptEdit;
     const auto* cell = reinterpret_cast<const NMVGRIDCELL*>(header);
     const int comId = m_zzId.isValid() ? SupportComId() : -1;
-    if (comId == -1 || !m_pDataSet)
+    const NDataModelDataSet* shown = m_grid.GetDataSet(0);
+    if (comId == -1 || !shown)
         return;
     const int row = cell->nRow + 1;
-    const CString name = m_pDataSet->GetAsString(kName, row);
-    CString value = m_pDataSet->GetAsString(kValue, row);
+    const CString name = shown->GetAsString(kName, row);
+    CString value = shown->GetAsString(kValue, row);
     value.MakeUpper();
     if (!CLiangLogic::Instance()->CheckReg(comId, name, value)) {
-        UIFunction::KVMessageBox(kInvalid, L"", kWarning);
+        UIFunction::KVMessageBox(kInvalidValue, L"", kWarning);
         return;
     }
     // Elevations are typed in metres and kept in millimetres.

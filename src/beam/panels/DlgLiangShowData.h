@@ -3,21 +3,14 @@
 // the drawing next to the position and edited there. A window region cuts the panel down to its
 // grid, clipped to the drawing window; Tab steps on to the next rebar position the spans show. It
 // receives the characters typed in the drawing while it shows.
-#include "cad/AcDbObjectId.h"
-#include "cad/AcGePoint3d.h"
-#include "cad/AcUiDialog.h"
-#include "tables/GridCtrlForShowData.h"
+#include "tables/ShowDataPanel.h"
 
-class CGridHeaderSection;
-class NDataModelDataSet;
 struct NMHDR;
 
-class CDlgLiangShowData : public CAcUiDialog {
+class CDlgLiangShowData : public CShowDataPanel {
     DECLARE_DYNAMIC(CDlgLiangShowData)
 
 public:
-    enum { IDD = 200, IDC_GRID = 1139 };
-
     CDlgLiangShowData();
     ~CDlgLiangShowData() override;
 
@@ -26,33 +19,26 @@ public:
     void ReadDefaultBG();
     // Shows the set (the panel owns it from now on and deletes the one it showed before). A set
     // of one row in a two-column layout shows only the value cell, headed by the row's caption.
-    void LoadDataSet(NDataModelDataSet* set);
+    void LoadDataSet(NDataModelDataSet* set) { ShowSet(set); }
     // Moves the panel so that the grid's first shown cell sits on the anchor and cuts it down to
     // what lies inside the drawing window; hidden when nothing does.
-    void PlaceAtAnchor();
-    void HidePanel();
-
-    BOOL PreTranslateMessage(MSG* message) override;
+    void PlaceAtAnchor() { PlaceAt(m_ptAnchor); }
 
     // Set by the panel manager before it loads and places the panel.
     AcGePoint3d m_ptAnchor;
-    AcDbObjectId m_zzId;
 
-    CGridCtrlForShowData& Grid() { return m_grid; }
     int GetElevationMode() const { return m_nBGMode; }
     double GetDefaultBG() const { return m_dDefaultBG; }
     int IsMouseInside() const { return m_nMouseInside; }
 
 protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
     void PostNcDestroy() override;
+    // The elevation row in the floor's form before the set is bound.
+    void PrepareSet(NDataModelDataSet* set) override { AdjustBGRow(set); }
+    void ShowNextSet(NDataModelDataSet* set) override;
+    LRESULT OnTab() override { return OnNextGJPos(0, 0); }
 
-    afx_msg void OnSize(UINT type, int cx, int cy);
-    afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg LRESULT OnKeepFocus(WPARAM, LPARAM);
-    afx_msg LRESULT OnChar(WPARAM character, LPARAM flags);
-    afx_msg void OnGridCellFocused(NMHDR* header, LRESULT* result);
     afx_msg void OnGridEditCheck(NMHDR* header, LRESULT* result);
     afx_msg void OnGridEditFinished(NMHDR* header, LRESULT* result);
     afx_msg LRESULT OnNextGJPos(WPARAM, LPARAM);
@@ -63,7 +49,7 @@ private:
     // the value in metres (absolute in project mode). 0 when nothing could be told.
     int AdjustBGRow(NDataModelDataSet* set);
     // Whether the content rectangle at the anchor leaves the drawing window.
-    bool IsOutsideDwgWindow() const;
+    bool IsOutsideDwgWindow() const { return IsOutsideAt(m_ptAnchor); }
     // The span under the anchor; -1 when none or the support object cannot be opened.
     int GetAnchorKua() const;
     // The value of every row of that parameter.
@@ -79,15 +65,7 @@ private:
     // A refused value: the editor and the notification get the stored value back.
     void RefuseValue(CString& text, int row);
 
-    int m_nGridTop = 0;      // grid window top minus panel window top
-    int m_nPlaceOffset = 0;  // panel window left to the first shown column
-    int m_nGridLeft = 0;     // grid window left minus panel window left
-    int m_nContentWidth = 0;
-    int m_nContentHeight = 0;
     double m_dDefaultBG = 0.0;
-    CGridHeaderSection* m_pValueSection = nullptr;
-    CString m_strValueCaption;
     int m_nBGMode = 0;
-    CGridCtrlForShowData m_grid;
     int m_nMouseInside = 0;
 };

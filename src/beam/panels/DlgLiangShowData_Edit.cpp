@@ -26,10 +26,6 @@
 namespace {
 
 constexpr const wchar_t* kSource = L"DlgLiangShowData_Edit";
-constexpr LRESULT kAccept = 0;
-constexpr LRESULT kRefuse = 2;
-constexpr UINT kWarning = 48;
-constexpr const wchar_t* kInvalid = L"输入格式不对，具体格式察看平法表格中的帮助!";
 
 const wchar_t* const kName = CSysComParamsSetTable::CFieldInfo::parmname;
 const wchar_t* const kValue = CSysComParamsSetTable::CFieldInfo::parmvalue;
@@ -118,7 +114,7 @@ void CDlgLiangShowData::RefuseValue(CString& text, int row)
     const CString stored = set ? set->GetAsString(kValue, row) : CString();
     text = stored;
     m_grid.SetFocusedEditText(stored);
-    UIFunction::KVMessageBox(kInvalid, L"", kWarning);
+    UIFunction::KVMessageBox(kInvalidValue, L"", kWarning);
     m_grid.SetFocus();
 }
 
@@ -132,18 +128,13 @@ int CDlgLiangShowData::GetAnchorKua() const
     return zz->GetClickedKua(m_ptAnchor, kua) ? kua : -1;
 }
 
-void CDlgLiangShowData::OnGridCellFocused(NMHDR*, LRESULT* result)
-{
-    *result = kAccept;
-}
-
 void CDlgLiangShowData::OnGridEditCheck(NMHDR* header, LRESULT* result)
 {
     AcAxDocLock lock;
-    *result = kAccept;
+    *result = kAcceptEdit;
     auto* cell = reinterpret_cast<NMVGRIDCELL*>(header);
     if (!m_zzId.isValid()) {
-        *result = kRefuse;
+        *result = kRefuseEdit;
         return;
     }
     int comId = -1;
@@ -155,7 +146,7 @@ void CDlgLiangShowData::OnGridEditCheck(NMHDR* header, LRESULT* result)
     cell->strText.MakeUpper();
     if (!IsValueValid(comId, name, cell->strText)) {
         RefuseValue(cell->strText, row);
-        *result = kRefuse;
+        *result = kRefuseEdit;
         return;
     }
     if (DrivesTieBars(name))
@@ -165,7 +156,7 @@ void CDlgLiangShowData::OnGridEditCheck(NMHDR* header, LRESULT* result)
 void CDlgLiangShowData::OnGridEditFinished(NMHDR* header, LRESULT* result)
 {
     AcAxDocLock lock;
-    *result = kAccept;
+    *result = kAcceptEdit;
     const auto* cell = reinterpret_cast<const NMVGRIDCELL*>(header);
     int comId = -1;
     NDataModelDataSet* set = m_grid.GetDataSet(0);
@@ -176,8 +167,8 @@ void CDlgLiangShowData::OnGridEditFinished(NMHDR* header, LRESULT* result)
     CString value = set->GetAsString(kValue, row);
     value.MakeUpper();
     if (!IsValueValid(comId, name, value)) {
-        UIFunction::KVMessageBox(kInvalid, L"", kWarning);
-        *result = kRefuse;
+        UIFunction::KVMessageBox(kInvalidValue, L"", kWarning);
+        *result = kRefuseEdit;
         return;
     }
     if (name == LiangPFKey::bg) {

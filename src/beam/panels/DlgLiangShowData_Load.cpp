@@ -1,5 +1,4 @@
-// Loading a parameter set into the beam data panel: the elevation row in the floor's form and the
-// size of what the grid shows.
+// Loading a parameter set into the beam data panel: the elevation row in the floor's form.
 #include "beam/panels/DlgLiangShowData.h"
 
 #include "beam/logic/LiangLogic.h"
@@ -58,38 +57,4 @@ int CDlgLiangShowData::AdjustBGRow(NDataModelDataSet* set)
         break;
     }
     return 1;
-}
-
-void CDlgLiangShowData::LoadDataSet(NDataModelDataSet* set)
-{
-    if (NDataModelDataSet* shown = m_grid.GetDataSet(0)) {
-        m_grid.SetEditing(FALSE);
-        m_grid.SetDataSet(nullptr);
-        // The same set loaded again stays: it is still the one shown.
-        if (shown != set)
-            delete shown;
-    }
-    AdjustBGRow(set);
-    m_grid.SetDataSet(set);
-
-    const int rows = m_grid.GetRowCount();
-    m_nContentHeight = m_grid.GetHeader()->GetHeight() + rows * m_grid.GetRowHeight();
-    m_nContentWidth = 0;
-    const int columns = m_grid.GetColumnCount();
-    if (set && rows == 1 && columns == 2) {
-        m_nPlaceOffset = m_grid.GetColumn(0)->GetWidth() + m_nGridLeft;
-        m_nContentWidth = m_grid.GetColumn(1)->GetWidth();
-        if (m_pValueSection)
-            m_pValueSection->SetCaption(set->GetAsString(m_grid.GetColumn(0)->GetCaption(), 1));
-    } else {
-        m_nPlaceOffset = m_nGridLeft;
-        if (m_pValueSection)
-            m_pValueSection->SetCaption(m_strValueCaption);
-        for (int c = 0; c < columns; ++c)
-            m_nContentWidth += m_grid.GetColumn(c)->GetWidth();
-    }
-    // The value column takes the cursor; a fresh set starts on its first row.
-    const int row = m_grid.GetRow() >= 0 && m_grid.GetRow() < rows ? m_grid.GetRow() : 0;
-    if (rows > 0)
-        m_grid.SetCursor(CGridCell{1, row}, TRUE, TRUE);
 }

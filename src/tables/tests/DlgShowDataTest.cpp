@@ -4,55 +4,16 @@
 
 #include <gmock/gmock.h>
 
-#include "beam/commands/tests/BeamCommandFloor.h"
-#include "beam/data/ChangeRelativeImp.h"
-#include "common/CommonLogic_View.h"
-#include "common/KvWinMsgHook.h"
-#include "common/ModuleResource.h"
-#include "mfc/CRect.h"
-#include "suite/dataset/NDataModelDataSet.h"
+#include "tables/tests/ShowDataPanelFloor.h"
 #include "win32/Cursor.h"
-#include "win32/MessageFilter.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 
 using Pos = CKvAcLiangKua::GJPOS;
+using namespace show_data_test;
 
-// The face's column widths and the grid's place in dialog 200.
-constexpr int kCaptionWidth = 90;
-constexpr int kValueWidth = 120;
-constexpr int kGridOffset = 7;
-constexpr int kLineHeight = 20;
-
-struct Parm {
-    const wchar_t* name;
-    const wchar_t* value;
-    const wchar_t* caption;
-};
-
-void noViewChange() {}
-
-class ShowDataPanel : public BeamCommandFloor {
+class ShowDataPanel : public ShowDataPanelFloor<CDlgShowData> {
 protected:
-    void SetUp() override
-    {
-        BeamCommandFloor::SetUp();
-        panel = new CDlgShowData;
-        CModuleResourceScope resources;
-        ASSERT_TRUE(panel->Create(CDlgShowData::IDD, nullptr));
-    }
-    void TearDown() override
-    {
-        if (panel)
-            panel->DestroyWindow();
-        SetViewChangeCallback(nullptr);
-        StopWinMsgFilter();
-        BeamCommandFloor::TearDown();
-    }
-
     // Columns at 0, 600 and 1200 along y = 500 and a frame beam through them, recognised.
     AcDbObjectId line()
     {
@@ -63,30 +24,6 @@ protected:
         EXPECT_EQ(RTNORM, r.result);
         return r.zzId;
     }
-    static AcGePoint3d centre(AcDbObjectId zzId, int kua, int pos)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        AcGePoint3dArray corners;
-        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
-            zz->GetKua(kua)->GetGJRect(pos, corners, 0);
-            zz->close();
-        }
-        EXPECT_EQ(4, corners.length());
-        return corners.length() == 4 ? corners[0] + (corners[2] - corners[0]) / 2.0 : AcGePoint3d();
-    }
-    static NDataModelDataSet* parms(const std::vector<Parm>& rows)
-    {
-        auto* set = new NDataModelDataSet;
-        for (const wchar_t* field : {L"parmname", L"parmvalue", L"chname", L"exp"})
-            set->AddField(field, 15);
-        for (const Parm& p : rows) {
-            const int row = set->InsertRow(0);
-            set->SetAsString(L"parmname", row, p.name);
-            set->SetAsString(L"parmvalue", row, p.value);
-            set->SetAsString(L"chname", row, p.caption);
-        }
-        return set;
-    }
     void show(NDataModelDataSet* set, AcDbObjectId zzId, const AcGePoint3d& pick)
     {
         panel->m_zzId = zzId;
@@ -94,39 +31,6 @@ protected:
         panel->m_ptPick = pick;
         panel->PlacePanel();
     }
-    NDataModelDataSet* shown() { return panel->Grid().GetDataSet(0); }
-    std::wstring shownValue(int row) { return std::wstring(shown()->GetAsString(L"parmvalue", row)); }
-    std::string type(int gridRow, const wchar_t* text)
-    {
-        return panel->Grid().scriptCellEdit(std::to_wstring(gridRow), L"1", text);
-    }
-    static std::wstring spanValue(AcDbObjectId zzId, int kua, const wchar_t* key)
-    {
-        CString value;
-        GetZZKuaValue(zzId, kua, key, value);
-        return std::wstring(value);
-    }
-    static POINT screenOf(const AcGePoint3d& world)
-    {
-        POINT p{0, 0};
-        CommonLogic::WorldToScreenPt(world, p);
-        return p;
-    }
-    CRect windowRect() const
-    {
-        CRect rect;
-        panel->GetWindowRect(&rect);
-        return rect;
-    }
-    CRect region() const
-    {
-        RECT rect{0, 0, 0, 0};
-        EXPECT_TRUE(tessarel::mfc::windowRegionRect(panel->m_hWnd, rect));
-        return CRect(rect);
-    }
-    static bool same(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < 1e-6; }
-
-    CDlgShowData* panel = nullptr;
 };
 
 TEST_F(ShowDataPanel, OneParameter_OnlyTheValueColumnHeadedByItsName_MoreUnderTheSavedCaption)

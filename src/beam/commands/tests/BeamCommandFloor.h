@@ -8,6 +8,7 @@
 #include "cad/AcedCommandLine.h"
 #include "cad/CommandRunner.h"
 #include "shell/TessarelEntry.h"
+#include "suite/entities/KvAcLiangZZ.h"
 #include "suite/base/KvConfig.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/MessageBox.h"
@@ -58,6 +59,24 @@ protected:
         for (int i = 0; i < ids.length(); ++i)
             line += L" " + handleText(ids[i]);
         return line + L">";
+    }
+    // The centre of a rebar position's band on a span, where a click hits it (foundation flag 0)
+    // or where it is drawn.
+    static AcGePoint3d centre(AcDbObjectId zzId, int kua, int pos, int foundation = 0)
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        AcGePoint3dArray corners;
+        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
+            zz->GetKua(kua)->GetGJRect(pos, corners, foundation);
+            zz->close();
+        }
+        EXPECT_EQ(4, corners.length());
+        return corners.length() == 4 ? corners[0] + (corners[2] - corners[0]) / 2.0 : AcGePoint3d();
+    }
+    // The script line that picks the entity at the point.
+    static std::wstring pickAt(AcDbObjectId id, const AcGePoint3d& pt)
+    {
+        return L"<pick " + handleText(id) + L" @ " + std::to_wstring(pt.x) + L"," + std::to_wstring(pt.y) + L">";
     }
     static std::vector<std::wstring> boxTexts()
     {

@@ -54,18 +54,6 @@ protected:
         zz->close();
         return out;
     }
-    // The centre of a position's band on the span, where a click hits it.
-    static AcGePoint3d centre(AcDbObjectId zzId, int kua, int pos)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        AcGePoint3dArray corners;
-        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
-            zz->GetKua(kua)->GetGJRect(pos, corners, 0);
-            zz->close();
-        }
-        EXPECT_EQ(4, corners.length());
-        return corners.length() == 4 ? corners[0] + (corners[2] - corners[0]) / 2.0 : AcGePoint3d();
-    }
     static std::vector<int> selectedFlags(AcDbObjectId zzId)
     {
         std::vector<int> out;

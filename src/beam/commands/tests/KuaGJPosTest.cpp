@@ -27,18 +27,6 @@ protected:
         EXPECT_EQ(RTNORM, r.result);
         return r.zzId;
     }
-    // The centre of a position's band, as the entity clicks it (foundation flag 0) or draws it.
-    static AcGePoint3d centre(AcDbObjectId zzId, int kua, int pos, int foundation = 0)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        AcGePoint3dArray corners;
-        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
-            zz->GetKua(kua)->GetGJRect(pos, corners, foundation);
-            zz->close();
-        }
-        EXPECT_EQ(4, corners.length());
-        return corners.length() == 4 ? corners[0] + (corners[2] - corners[0]) / 2.0 : AcGePoint3d();
-    }
     // The step from the clicked position: where it lands and the parameter names filled there.
     struct Step {
         int result = 0;

@@ -61,21 +61,6 @@ protected:
         }
         return out;
     }
-    static AcGePoint3d centre(AcDbObjectId zzId, int kua, int pos, int foundation = 0)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        AcGePoint3dArray corners;
-        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
-            zz->GetKua(kua)->GetGJRect(pos, corners, foundation);
-            zz->close();
-        }
-        EXPECT_EQ(4, corners.length());
-        return corners.length() == 4 ? corners[0] + (corners[2] - corners[0]) / 2.0 : AcGePoint3d();
-    }
-    static std::wstring pickAt(AcDbObjectId id, const AcGePoint3d& pt)
-    {
-        return L"<pick " + handleText(id) + L" @ " + std::to_wstring(pt.x) + L"," + std::to_wstring(pt.y) + L">";
-    }
     static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
     {
         CKvAcLiangZZ* zz = nullptr;

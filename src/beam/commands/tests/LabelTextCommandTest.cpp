@@ -27,21 +27,6 @@ protected:
         EXPECT_EQ(RTNORM, r.result);
         return r.zzId;
     }
-    static AcGePoint3d centre(AcDbObjectId zzId, int kua, int pos)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        AcGePoint3dArray corners;
-        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
-            zz->GetKua(kua)->GetGJRect(pos, corners, 0);
-            zz->close();
-        }
-        EXPECT_EQ(4, corners.length());
-        return corners.length() == 4 ? corners[0] + (corners[2] - corners[0]) / 2.0 : AcGePoint3d();
-    }
-    static std::wstring pickAt(AcDbObjectId id, const AcGePoint3d& pt)
-    {
-        return L"<pick " + handleText(id) + L" @ " + std::to_wstring(pt.x) + L"," + std::to_wstring(pt.y) + L">";
-    }
     static CString value(AcDbObjectId zzId, int kua, const wchar_t* key)
     {
         CKvAcLiangZZ* zz = nullptr;
