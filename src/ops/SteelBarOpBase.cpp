@@ -49,6 +49,9 @@ int CSteelBarOpBase::IsMyEnt(AcDbObjectId id)
     AcRxClass* cls = m_kind->entityClass();
     switch (m_kind->test) {
     case EntTest::kClassThenType: {
+        // The class is known from the id: objects of other classes are not opened.
+        if (!KvFun::ent::IsKindOf(id, cls))
+            return 0;
         int comId = -1;
         {
             TKvAcDbOpenAcTion<CKvAcEntity> open;

@@ -1,9 +1,13 @@
 // The public checks, their host map and the grouping of bars by slab level.
 #include "slab/CheckBanJinOverSCSX.h"
 
+#include <algorithm>
 #include <cmath>
-#include <set>
+#include <map>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "cad/AcGePlane.h"
 #include "common/OperationKeys.h"
@@ -102,17 +106,20 @@ void CCheckBanJinOverSCSX::RemoveNoAttach(AcDbObjectId slabId, AcArray<AcDbObjec
 
 // Each seed takes the later entries sharing a slab with it or whose first slab has its first
 // slab's top plane. The partners come from an index of the entries by slab and by plane, of
-// the entries of bars not yet grouped only, so a floor is not compared pair by pair.
+// the entries of bars not yet grouped only, so a floor is not compared pair by pair. The seeds
+// go in entry order and each takes every entry left in the lists it reads, so every entry left
+// in a list lies after the seed, and a list once read has nothing left for a later seed.
 void CCheckBanJinOverSCSX::SortByBG(const AcArray<AcDbObjectId>& bars, const HostMap& hosts,
                                     CArray<AcArray<AcDbObjectId>>& groups) const
 {
-    const std::set<AcDbObjectId> wanted(bars.begin(), bars.end());
+    const std::unordered_set<AcDbObjectId> wanted(bars.begin(), bars.end());
     const int count = hosts.GetSize();
-    std::map<AcDbObjectId, std::set<int>> bySlab;
+    std::unordered_map<AcDbObjectId, std::vector<int>> bySlab;
     std::map<PlaneKey, int> planeIndex;
     std::vector<const AcGePlane*> planes;
     std::vector<int> planeOf(count, -1);
-    std::vector<std::set<int>> byPlane;
+    std::vector<std::vector<int>> byPlane;
+    std::vector<bool> isWanted(count, false);
     for (int e = 0; e < count; ++e) {
         const AcArray<AcDbObjectId>& slabs = hosts.GetValueAt(e);
         if (slabs.isEmpty())
@@ -128,10 +135,14 @@ void CCheckBanJinOverSCSX::SortByBG(const AcArray<AcDbObjectId>& bars, const Hos
         }
         if (!wanted.count(hosts.GetKeyAt(e)))
             continue;
-        for (const AcDbObjectId& slab : slabs)
-            bySlab[slab].insert(e);
+        isWanted[e] = true;
+        for (const AcDbObjectId& slab : slabs) {
+            std::vector<int>& list = bySlab[slab];
+            if (list.empty() || list.back() != e)
+                list.push_back(e);
+        }
         if (planeOf[e] >= 0)
-            byPlane[planeOf[e]].insert(e);
+            byPlane[planeOf[e]].push_back(e);
     }
     // The distinct planes that count as one, each pair compared once.
     std::vector<std::vector<int>> samePlanes(planes.size());
@@ -141,36 +152,36 @@ void CCheckBanJinOverSCSX::SortByBG(const AcArray<AcDbObjectId>& bars, const Hos
                 samePlanes[p].push_back(static_cast<int>(q));
 
     std::vector<bool> done(count, false);
-    auto markDone = [&](int e) {
-        done[e] = true;
-        for (const AcDbObjectId& slab : hosts.GetValueAt(e))
-            bySlab[slab].erase(e);
-        if (planeOf[e] >= 0)
-            byPlane[planeOf[e]].erase(e);
-    };
+    std::vector<int> members;
     for (int seed = 0; seed < count; ++seed) {
         if (done[seed])
             continue;
-        std::set<int> members;
-        if (wanted.count(hosts.GetKeyAt(seed)))
-            members.insert(seed);
-        auto takeLater = [&](const std::set<int>& entries) {
-            for (auto it = entries.upper_bound(seed); it != entries.end(); ++it)
-                members.insert(*it);
+        members.clear();
+        auto take = [&](int e) {
+            if (!done[e]) {
+                done[e] = true;
+                members.push_back(e);
+            }
+        };
+        if (isWanted[seed])
+            take(seed);
+        auto takeAll = [&](std::vector<int>& entries) {
+            for (int e : entries)
+                take(e);
+            entries.clear();
         };
         for (const AcDbObjectId& slab : hosts.GetValueAt(seed)) {
             const auto found = bySlab.find(slab);
             if (found != bySlab.end())
-                takeLater(found->second);
+                takeAll(found->second);
         }
         if (planeOf[seed] >= 0)
             for (int q : samePlanes[planeOf[seed]])
-                takeLater(byPlane[q]);
+                takeAll(byPlane[q]);
+        std::sort(members.begin(), members.end());
         AcArray<AcDbObjectId> group;
-        for (int e : members) {
+        for (int e : members)
             group.append(hosts.GetKeyAt(e));
-            markDone(e);
-        }
         if (!group.isEmpty())
             groups.Add(group);
     }
@@ -180,7 +191,7 @@ void CCheckBanJinOverSCSX::CheckGroupsSCSX(const AcArray<AcDbObjectId>& combined
                                            const AcArray<AcDbObjectId>& scsxBars, const HostMap& hosts,
                                            ErrorList& errors, CArray<CGeArea>& areas) const
 {
-    const std::set<AcDbObjectId> scsx(scsxBars.begin(), scsxBars.end());
+    const std::unordered_set<AcDbObjectId> scsx(scsxBars.begin(), scsxBars.end());
     CArray<AcArray<AcDbObjectId>> groups;
     SortByBG(combined, hosts, groups);
     for (INT_PTR g = 0; g < groups.GetSize(); ++g) {

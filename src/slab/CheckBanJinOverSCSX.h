@@ -3,6 +3,7 @@
 // two-way bars, or chairs lying over the same piece of a slab in too many layers. Sibling
 // modules call it.
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -75,5 +76,5 @@ private:
                          const HostMap& hosts, ErrorList& errors, CArray<CGeArea>& areas) const;
 
     // Filled during one check only; every public check empties it first.
-    mutable std::map<AcDbObjectId, boost::shared_ptr<CEntBG>> m_entBG;
+    mutable std::unordered_map<AcDbObjectId, boost::shared_ptr<CEntBG>> m_entBG;
 };

@@ -1,6 +1,7 @@
 // The checks of one group of bars at one slab level: pieces covered by too many bars, and
 // double-layer two-way bars overlapped by others.
 #include "slab/CheckBanJinOverSCSX.h"
+#include "slab/CheckBanJinOverSCSX_Cover.h"
 
 #include <algorithm>
 #include <map>
@@ -63,6 +64,22 @@ bool IsAlong(const AcGeVector3d& along, CCheckBanJinOverSCSX::DirctionStyle dirc
     return kvcommon::IsSameDirc(along, axis, tol);
 }
 
+// An outline's vertices, bulges and plane: equal keys, equal outlines.
+std::vector<double> ShapeKey(const AcDbPolyline& outline)
+{
+    const AcGeVector3d normal = outline.normal();
+    std::vector<double> key = {outline.closed() ? 1.0 : 0.0, outline.elevation(), normal.x, normal.y, normal.z};
+    key.reserve(key.size() + 3 * outline.numVerts());
+    for (unsigned i = 0; i < outline.numVerts(); ++i) {
+        AcGePoint2d pt;
+        double bulge = 0.0;
+        outline.getPointAt(i, pt);
+        outline.getBulgeAt(i, bulge);
+        key.insert(key.end(), {pt.x, pt.y, bulge});
+    }
+    return key;
+}
+
 double AreaOf(const CArray<CGeArea>& pieces)
 {
     double sum = 0.0;
@@ -107,15 +124,18 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
 {
     if (group.length() < 2)
         return;
-    // Each bar is opened once: its outline, its region, its box in an R-tree of the group and
-    // its direction serve every piece.
+    // Each bar is opened once: its outline, its box in an R-tree of the group and its
+    // direction serve every piece. Bars with the same outline (those of one slab) share one
+    // region, so whether it covers a piece is asked once a piece.
     struct Member {
         AcDbObjectId id;
-        CGeArea region;
+        int shape = 0;
         AcGeVector3d along;
     };
     std::vector<Member> members;
+    std::vector<CGeArea> regions;
     std::vector<std::unique_ptr<AcDbPolyline>> outlines;
+    std::map<std::vector<double>, int> shapeOf;
     AcArray<AcDbPolyline*> outlineList;
     for (const AcDbObjectId& id : group) {
         CKvAcDbOpenAction open;
@@ -131,17 +151,23 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         }
         auto outline = std::make_unique<AcDbPolyline>();
         member->GetBound(*outline);
-        Member m{id, CGeArea(), AcGeVector3d()};
-        m.region.ResignFrom(*outline);
+        Member m{id, 0, AcGeVector3d()};
         if (const CKvAcBanJin* bar = CKvAcBanJin::cast(ent))
             m.along = bar->GetBorder().GetVectorLCent();
-        members.push_back(std::move(m));
-        outlineList.append(outline.get());
-        outlines.push_back(std::move(outline));
+        const auto [known, added] = shapeOf.emplace(ShapeKey(*outline), static_cast<int>(regions.size()));
+        m.shape = known->second;
+        if (added) {
+            regions.emplace_back();
+            regions.back().ResignFrom(*outline);
+            // Equal outlines give AnalyseAreas_Smallest nothing new: it keeps the first.
+            outlineList.append(outline.get());
+            outlines.push_back(std::move(outline));
+        }
+        members.push_back(m);
     }
     BoxTree boxes;
     for (size_t i = 0; i < members.size(); ++i)
-        boxes.insert({BoxOf(members[i].region, kCoverTol), static_cast<int>(i)});
+        boxes.insert({BoxOf(regions[members[i].shape], kCoverTol), static_cast<int>(i)});
     const double tol = 45 / 180.0 * std::numbers::pi;
     auto along = [&](const std::vector<int>& inside, DirctionStyle axis) {
         AcArray<AcDbObjectId> out;
@@ -165,9 +191,15 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         std::vector<std::pair<Box, int>> near;
         boxes.query(bg::index::contains(pieceBox), std::back_inserter(near));
         std::vector<int> inside;
-        for (const auto& [box, i] : near)
-            if (members[i].region.IsCover(pieces[p], kCoverTol))
+        std::map<int, bool> covers;
+        for (const auto& [box, i] : near) {
+            const int shape = members[i].shape;
+            auto [known, added] = covers.emplace(shape, false);
+            if (added)
+                known->second = banjincover::CoversPiece(regions[shape], pieces[p], kCoverTol);
+            if (known->second)
                 inside.push_back(i);
+        }
         std::sort(inside.begin(), inside.end());
 
         std::vector<AcArray<AcDbObjectId>> offending;

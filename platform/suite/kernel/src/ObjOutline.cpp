@@ -24,6 +24,9 @@ void samplePoints(const CGeArea& area, std::vector<AcGePoint3d>& pts)
 
 // What a box test allows beyond a box, for the rounding of the borders inside it.
 constexpr double kBoxSlack = 1e-6;
+// What the box test of a reach inside leaves to the exact test, well above the rounding of the
+// distances it decides on.
+constexpr double kDepthSlack = 1e-3;
 
 bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b, double gap)
 {
@@ -217,8 +220,11 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
     if (a.empty() || b.empty())
         return false;
     // Each outline lies in its box: boxes farther apart than the tolerance settle it at once.
+    // A point farther than -tol inside an outline lies as far inside its box, so boxes that
+    // overlap by less than that (neighbours sharing a side) cannot reach into each other.
     const bool boxed = !a.box.isEmpty() && !b.box.isEmpty();
-    if (boxed && !boxesMeet(a.box, b.box, std::max(tol, 0.0) + kBoxSlack))
+    const double gap = tol < 0.0 ? tol + kDepthSlack : tol + kBoxSlack;
+    if (boxed && !boxesMeet(a.box, b.box, gap))
         return false;
     if (tol < 0.0)
         return reachesInto(a, b, -tol) || reachesInto(b, a, -tol);

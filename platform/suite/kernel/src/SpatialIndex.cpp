@@ -432,9 +432,17 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
     auto it = state_->sets.find(name);
     if (it == state_->sets.end() || it->second.owner != owner) {
         PredicateSet set{owner, predicate, {}, {}, newSetVersion()};
-        // One pass over what is indexed; afterwards only the changed entities are asked again.
+        // One pass over what is indexed, in handle order, so the members go in at the end;
+        // afterwards only the changed entities are asked again.
+        std::vector<std::pair<Handle, AcDbObjectId>> all;
+        all.reserve(state_->entries.size());
         for (const auto& [h, e] : state_->entries)
-            set.pending.insert(h);
+            all.emplace_back(h, e.id);
+        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [h, id] : all)
+            if (set.predicate(id))
+                set.members.insert(set.members.end(), h);
+        set.version = newSetVersion();
         it = state_->sets.insert_or_assign(name, std::move(set)).first;
     }
     PredicateSet& set = it->second;

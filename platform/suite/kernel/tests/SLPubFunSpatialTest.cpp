@@ -118,6 +118,63 @@ TEST_F(GetObjInTest, ReachInside_DepthDecides_AlongStraightAndRoundSides)
     }
 }
 
+// Boxes that overlap by about the reach: the box test settles only what the exact test answers
+// the same (the answers below are those of the exact test alone), on the straight side, at a
+// corner, on the round side and for a member holding the room, the member outline both ways.
+TEST_F(GetObjInTest, ReachInside_BoxTestKeepsTheExactAnswerAtTheLimit)
+{
+    AcDbPolyline room;
+    room.addVertexAt(0, AcGePoint2d(0, 0));
+    room.addVertexAt(1, AcGePoint2d(1000, 0), 1.0);
+    room.addVertexAt(2, AcGePoint2d(1000, 1000));
+    room.addVertexAt(3, AcGePoint2d(0, 1000));
+    room.setClosed(true);
+    auto* wall = new CKvAcPole;
+    wall->SetInsertPt(AcGePoint3d(500, 500, 0));
+    wall->SetPoly(room);
+    const AcDbObjectId roomMember = floor.append(wall);
+    struct Case {
+        const char* name;
+        AcGePoint3d centre;
+        double half;
+        bool found;
+    } cases[] = {
+        {"left side, 4.998 in", {-95.002, 500, 0}, 100, false},
+        {"left side, 4.9995 in", {-95.0005, 500, 0}, 100, false},
+        {"left side, 5 in", {-95, 500, 0}, 100, false},
+        {"left side, 5.0005 in", {-94.9995, 500, 0}, 100, true},
+        {"left side, 5.001 in", {-94.999, 500, 0}, 100, true},
+        {"left side, 5.0015 in", {-94.9985, 500, 0}, 100, true},
+        {"left side, 5.002 in", {-94.998, 500, 0}, 100, true},
+        {"corners touching", {-100, -100, 0}, 100, false},
+        {"corner 6 by 6 in", {-94, -94, 0}, 100, true},
+        {"corner 4 by 8 in", {-96, -92, 0}, 100, false},
+        {"corner 5.0015 by 5.0015 in", {-94.9985, -94.9985, 0}, 100, true},
+        {"round side, 4.9995 in", {1595.0005, 500, 0}, 100, false},
+        {"round side, 5.0015 in", {1594.9985, 500, 0}, 100, true},
+        {"round side, 5.0015 in off the apex", {1594.9985, 560, 0}, 100, true},
+        {"holding the room", {500, 500, 0}, 2000, true},
+        {"same square as the straight part", {500, 500, 0}, 500, true},
+    };
+    for (const Case& c : cases) {
+        AcDbObjectIdArray candidates, out, outByMember, reverse;
+        for (int i = 0; i < 20; ++i) // enough candidates for the index to answer
+            candidates.append(floor.column({9000.0 + 400 * i, 500, 0}, 100));
+        const AcDbObjectId column = floor.column(c.centre, c.half);
+        candidates.append(column);
+        SLPubFun::GetObjIn(room, candidates, out, -5.0);
+        EXPECT_EQ(out.contains(column), c.found) << c.name;
+        SLPubFun::GetObjIn(roomMember, candidates, outByMember, -5.0);
+        EXPECT_EQ(outByMember.contains(column), c.found) << c.name << ", member form";
+        AcDbObjectIdArray rooms;
+        rooms.append(roomMember);
+        SLPubFun::GetObjIn(column, rooms, reverse, -5.0);
+        EXPECT_EQ(reverse.contains(roomMember), c.found) << c.name << ", the other way";
+        for (const AcDbObjectId& id : candidates)
+            ASSERT_TRUE(kerneltest::openedWrite<CKvAcPole>(id, [](CKvAcPole& p) { p.erase(); }));
+    }
+}
+
 TEST_F(GetObjInTest, IndexedAnswer_MatchesScanOnRandomFloors)
 {
     for (unsigned seed : {1u, 2u, 3u}) {
