@@ -9,7 +9,7 @@
 #include "cad/AcAxDocLock.h"
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
-#include "export/TessarelOpExport.h"
+#include "export/LiangPFDataSetFill.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -161,6 +161,14 @@ AcDbObjectIdArray RelatedOfPieces(const CComputeData* computeData, const AcDbObj
 
 } // namespace
 
+struct CGJ_LiangZZInit::KeptTable {
+    std::unique_ptr<NDataModelDataSet> set{CKvSpecialDataSet::GetPfliangDataSet()};
+    Columns col{*set};
+};
+
+CGJ_LiangZZInit::CGJ_LiangZZInit() = default;
+CGJ_LiangZZInit::~CGJ_LiangZZInit() = default;
+
 int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* entParm,
                               CComputeData* computeData)
 {
@@ -207,9 +215,11 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
     CParms pfParms;
     KvArray<AcDbHandle> kuaLiangs, zzs, liangs;
     KvArray<AcDbPolyline*> polys;
-    std::unique_ptr<NDataModelDataSet> set(
-        CTessarelOpExport::GetLiangPFDataSet(id, RelatedOfPieces(computeData, pieces), pfParms, kuaLiangs, zzs,
-                                             liangs, polys));
+    if (!m_kept)
+        m_kept = std::make_unique<KeptTable>();
+    NDataModelDataSet* set = m_kept->set.get();
+    const int built = FillLiangPFDataSet(id, RelatedOfPieces(computeData, pieces), pfParms, kuaLiangs, zzs, liangs,
+                                         polys, *set);
     struct PolysGone {
         KvArray<AcDbPolyline*>& polys;
         ~PolysGone()
@@ -218,7 +228,7 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
                 delete polys[i];
         }
     } polysGone{polys};
-    if (!set || zzs.GetSize() != set->GetRowCount() + 1)
+    if (!built || zzs.GetSize() != set->GetRowCount() + 1)
         return 0;
 
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
@@ -238,12 +248,12 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
     const double bulge = CGeLineOpr::Instance()->CreateBorder(pieces[0]).GetBulge();
     parm->m_parms.Add(L"ArcLiang", kvcommon::CompareDbl(bulge, 0) != 0 ? 1 : 0, L"是否为弧形梁,0直线,1弧线", 2);
 
-    FillCantileverZZGJ(comId, xtlx, set.get());
-    FillEmptyFromJZBZ(comId, xtlx, set.get());
+    FillCantileverZZGJ(comId, xtlx, set);
+    FillEmptyFromJZBZ(comId, xtlx, set);
 
     double leftXT = 0.0, rightXT = 0.0;
     const int rows = set->GetRowCount();
-    Columns col(*set);
+    Columns& col = m_kept->col;
     for (int row = 1; row <= rows; ++row) {
         if (row == 1)
             ReadBracketed(set->GetAsString(col(LiangPFKey::a1), row), leftXT);

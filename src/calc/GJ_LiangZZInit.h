@@ -2,6 +2,8 @@
 // The initialiser of a beam line's calculation parameters: the support object's component, the
 // beam pieces, the cantilevers and one span record per span of the plane-notation data set,
 // whose empty fields are completed first.
+#include <memory>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "calc/GJ_ParmInit.h"
@@ -13,6 +15,8 @@ class NDataModelDataSet;
 
 class CGJ_LiangZZInit : public CGJ_ParmInit {
 public:
+    CGJ_LiangZZInit();
+    ~CGJ_LiangZZInit() override;
     int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
                  CComputeData* computeData) override;
 
@@ -43,4 +47,9 @@ public:
     static double GetBanWidth(AcDbObjectId banId);
     // The beam's height; 650 when it cannot be opened.
     static double GetLiangHeight(AcDbObjectId liangId);
+
+private:
+    // The plane-notation table filled for each beam line in turn, with its columns found once.
+    struct KeptTable;
+    std::unique_ptr<KeptTable> m_kept;
 };

@@ -12,6 +12,7 @@
 #include "cad/AdsDefs.h"
 #include "common/ComponentAttributes.h"
 #include "common/KvAcDbOpenAction.h"
+#include "export/LiangPFDataSetFill.h"
 #include "export/TessarelOpExport.h"
 #include "suite/arxbase/KvLayer.h"
 #include "suite/base/CParms.h"
@@ -68,34 +69,65 @@ void CopyInto(const AcArray<T>& from, KvArray<T>& to)
         to.Add(from[i]);
 }
 
-// The common steps of both builds: the set, or null (deleted) when the beam has no support
-// object of its own component. build fills the set and answers the builder's result.
+// The common steps of both builds into set: 0 when the beam has no support object of its own
+// component. build fills the set and answers the builder's result.
 template <class Build>
-NDataModelDataSet* BuildPFDataSet(AcDbObjectId liangId, Build build)
+int BuildPFDataSetInto(AcDbObjectId liangId, NDataModelDataSet& set, Build build)
 {
     CTiming timing(L"CTessarelOpExport::GetLiangPFDataSet", L"CTessarelOpExport");
-    std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetPfliangDataSet());
-    if (!set)
-        return nullptr;
     CLiangLogic* logic = CLiangLogic::Instance();
     const AcDbObjectId zzId = ZZOf(liangId);
     AcDbObjectIdArray pieces;
     if (zzId.isNull() || !logic->GetLiang(liangId, pieces))
-        return nullptr;
+        return 0;
     int comId = -1;
     if (!logic->GetLiangZZComID(zzId, comId))
         comId = -1;
     if (comId <= 0)
-        return nullptr;
+        return 0;
     bool sameComponent = false;
     for (int i = 0; i < pieces.length() && !sameComponent; ++i)
         sameComponent = SLPubFun::GetComIdFromObjId(pieces[i]) == comId;
     if (!sameComponent)
+        return 0;
+    return build(zzId, comId, &set) ? 1 : 0;
+}
+
+// The same into a new set: null (deleted) when it was not built.
+template <class Build>
+NDataModelDataSet* BuildPFDataSet(AcDbObjectId liangId, Build build)
+{
+    std::unique_ptr<NDataModelDataSet> set(CKvSpecialDataSet::GetPfliangDataSet());
+    if (!set)
         return nullptr;
-    return build(zzId, comId, set.get()) ? set.release() : nullptr;
+    return BuildPFDataSetInto(liangId, *set, build) ? set.release() : nullptr;
+}
+
+// The build that also answers the handles and the span outlines.
+auto WithHandles(const AcArray<AcDbObjectId>& ids, CParms& parms, KvArray<AcDbHandle>& kuaLiangs,
+                 KvArray<AcDbHandle>& zzs, KvArray<AcDbHandle>& liangs, KvArray<AcDbPolyline*>& kuaPolys)
+{
+    return [&](AcDbObjectId zzId, int comId, NDataModelDataSet* set) {
+        AcArray<AcDbHandle> mains, supports, all;
+        AcArray<AcDbPolyline*> polys;
+        const int built = CLiangDatasetImp::Instance()->GetPFDataFromZZ(zzId, comId, ids, set, parms, mains, supports,
+                                                                         all, polys, 1);
+        CopyInto(mains, kuaLiangs);
+        CopyInto(supports, zzs);
+        CopyInto(all, liangs);
+        CopyInto(polys, kuaPolys);
+        return built;
+    };
 }
 
 } // namespace
+
+int FillLiangPFDataSet(AcDbObjectId liangId, const AcArray<AcDbObjectId>& ids, CParms& parms,
+                       KvArray<AcDbHandle>& kuaLiangs, KvArray<AcDbHandle>& zzs, KvArray<AcDbHandle>& liangs,
+                       KvArray<AcDbPolyline*>& kuaPolys, NDataModelDataSet& set)
+{
+    return BuildPFDataSetInto(liangId, set, WithHandles(ids, parms, kuaLiangs, zzs, liangs, kuaPolys));
+}
 
 void CTessarelOpExport::ReGetCache() { CLiangLogic::Instance()->ReGetZLQ(); }
 
@@ -112,17 +144,7 @@ NDataModelDataSet* CTessarelOpExport::GetLiangPFDataSet(AcDbObjectId liangId, co
                                                         KvArray<AcDbHandle>& zzs, KvArray<AcDbHandle>& liangs,
                                                         KvArray<AcDbPolyline*>& kuaPolys)
 {
-    return BuildPFDataSet(liangId, [&](AcDbObjectId zzId, int comId, NDataModelDataSet* set) {
-        AcArray<AcDbHandle> mains, supports, all;
-        AcArray<AcDbPolyline*> polys;
-        const int built = CLiangDatasetImp::Instance()->GetPFDataFromZZ(zzId, comId, ids, set, parms, mains, supports,
-                                                                         all, polys, 1);
-        CopyInto(mains, kuaLiangs);
-        CopyInto(supports, zzs);
-        CopyInto(all, liangs);
-        CopyInto(polys, kuaPolys);
-        return built;
-    });
+    return BuildPFDataSet(liangId, WithHandles(ids, parms, kuaLiangs, zzs, liangs, kuaPolys));
 }
 
 int CTessarelOpExport::RecogniseLiangGJ(AcDbObjectId liangId, const AcArray<AcDbObjectId>& liangIds)

@@ -1,5 +1,8 @@
 // Preparation of a build: the beams of a support object sorted along the line and cut into one
 // portion per span; span outlines and cantilever heights brought in step with the beams.
+#include <bit>
+#include <cstdint>
+
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbPolyline.h"
@@ -24,6 +27,24 @@ AcGePoint3d flat(AcGePoint3d pt)
 {
     pt.z = 0.0;
     return pt;
+}
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The beam already carries exactly these cantilever values: a write would change nothing but
+// would still re-file the beam in the drawing's index and drop its kept outline.
+bool HasXTinfo(AcDbObjectId liangId, int flags, double startHeight, double startLength, double endHeight,
+               double endLength)
+{
+    TKvAcDbOpenAcTion<CKvAcLiang> open;
+    CKvAcLiang* beam = nullptr;
+    if (open.Open(beam, liangId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return false;
+    int f = 0;
+    double sH = 0.0, sL = 0.0, eH = 0.0, eL = 0.0;
+    beam->GetXTinfo(f, sH, sL, eH, eL);
+    return f == flags && sameBits(sH, startHeight) && sameBits(sL, startLength) && sameBits(eH, endHeight) &&
+           sameBits(eL, endLength);
 }
 
 } // namespace
@@ -166,6 +187,8 @@ void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
             give(own.GetClosestSide(lineStart) == 1, startHeight, firstKua.GetLength());
         if (k == n - 1 && (flags & 2))
             give(own.GetClosestSide(lineEnd) != 2, endHeight, lastKua.GetLength());
+        if (HasXTinfo(liangId, bits, sH, sL, eH, eL))
+            continue;
         TKvAcDbOpenAcTion<CKvAcLiang> open;
         CKvAcLiang* beam = nullptr;
         if (open.Open(beam, liangId, AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk)
