@@ -4,6 +4,7 @@
 #include "win32/DiagnosticLog.h"
 #include "win32/Utf8.h"
 
+#include <charconv>
 #include <clocale>
 #include <cwchar>
 #include <locale.h>
@@ -191,7 +192,8 @@ private:
             case Size::Long64: break;
             default: value = static_cast<int>(value); break;
             }
-            emit(format, value);
+            if (!plainDecimal(spec, value))
+                emit(format, value);
         } else {
             unsigned long long value = arg->asUnsigned();
             switch (spec.size) {
@@ -200,8 +202,22 @@ private:
             case Size::Long64: break;
             default: value = static_cast<unsigned int>(value); break;
             }
-            emit(format, value);
+            if (spec.conversion != L'u' || !plainDecimal(spec, value))
+                emit(format, value);
         }
+    }
+
+    // A decimal conversion without flags, width or precision is only the digits: written without
+    // the runtime's formatter, which costs many times more. False when the spec asks for more.
+    template <class T>
+    bool plainDecimal(const Spec& spec, T value)
+    {
+        if (!spec.flags.empty() || spec.width >= 0 || spec.precision >= 0)
+            return false;
+        char digits[24];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+        out_.append(digits, written.ptr);
+        return true;
     }
 
     void real(const Spec& spec)

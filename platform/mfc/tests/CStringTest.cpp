@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -71,6 +72,42 @@ TEST(CStringFormat, FollowsTheUnicodeRulesOfTheConversionsTheModuleUses)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.want) << "expected " << CString(c.want);
+}
+
+// The plain decimal conversions are written without the runtime's formatter: the same text as
+// the runtime's conversion of the value cut to the conversion's size.
+TEST(CStringFormat, PlainDecimalConversionsMatchTheRuntime)
+{
+    auto runtime = [](const wchar_t* fmt, auto value) {
+        wchar_t buffer[64];
+        const int n = std::swprintf(buffer, 64, fmt, value);
+        return CString(buffer, n);
+    };
+    const long long values[] = {0, 1, -1, 9, 10, -10, 99, 100, 12345, -98765, 2147483647, -2147483647 - 1,
+                                2147483648LL, -2147483649LL, 4294967295LL, 4294967296LL, 1LL << 40, -(1LL << 40),
+                                9223372036854775807LL, -9223372036854775807LL - 1};
+    for (long long v : values) {
+        SCOPED_TRACE(v);
+        const int asInt = static_cast<int>(v);
+        const unsigned asUnsigned = static_cast<unsigned>(v);
+        EXPECT_EQ(format(L"%d", v), runtime(L"%d", asInt));
+        EXPECT_EQ(format(L"%i", v), runtime(L"%i", asInt));
+        EXPECT_EQ(format(L"%d", asInt), runtime(L"%d", asInt));
+        EXPECT_EQ(format(L"%u", v), runtime(L"%u", asUnsigned));
+        EXPECT_EQ(format(L"%u", static_cast<unsigned long long>(v)), runtime(L"%u", asUnsigned));
+        EXPECT_EQ(format(L"%lld", v), runtime(L"%lld", v));
+        EXPECT_EQ(format(L"%I64d", v), runtime(L"%lld", v));
+        EXPECT_EQ(format(L"%I64u", v), runtime(L"%llu", static_cast<unsigned long long>(v)));
+        EXPECT_EQ(format(L"%hd", v), runtime(L"%hd", static_cast<short>(v)));
+        EXPECT_EQ(format(L"%ld", v), runtime(L"%d", asInt));
+        EXPECT_EQ(format(L"<%d|%u>", v, v), L"<" + runtime(L"%d", asInt) + L"|" + runtime(L"%u", asUnsigned) + L">");
+        // Not plain: flags, width and precision still go through the runtime.
+        EXPECT_EQ(format(L"%+d", v), runtime(L"%+d", asInt));
+        EXPECT_EQ(format(L"%8d", v), runtime(L"%8d", asInt));
+        EXPECT_EQ(format(L"%.0d", v), runtime(L"%.0d", asInt));
+    }
+    EXPECT_EQ(format(L"%d", 'A'), L"65");
+    EXPECT_EQ(format(L"%u", true), L"1");
 }
 
 TEST(CStringFormat, MismatchedOrMissingArgumentIsReportedAndLeftOut)
