@@ -4,6 +4,7 @@
 // fills the rows of the data set it was given.
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "beam/data/KuaBorderGroup.h"
@@ -35,6 +36,13 @@ struct ZZCandidates {
     AcDbObjectIdArray fifth;    // L5, never filled
     AcDbObjectIdArray t501;     // L6, members of component type 501
     AcDbObjectIdArray openings; // L7, wall openings
+    // The component type of each candidate the classification read one of: the end analysis
+    // picks members by type again and again, each lookup opening the member.
+    std::unordered_map<AcDbObjectId, int> types;
+
+    // The ids of the list of that component type, in the list's order; an id not classified is
+    // looked up.
+    AcDbObjectIdArray OfComType(const AcDbObjectIdArray& ids, int type) const;
 };
 
 // What one span end finds of a beam's haunch records: the first haunch and maybe a second.

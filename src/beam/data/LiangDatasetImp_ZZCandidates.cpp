@@ -42,6 +42,7 @@ void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& 
         int t = 0;
         if (!SLPubFun::GetComTypeFromObjId(id, t))
             continue;
+        lists.types.try_emplace(id, t);
         if (t >= 201 && t <= 204) {
             c.append(id);
             if (t == 201)
@@ -127,6 +128,18 @@ void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& 
     default:
         break;
     }
+}
+
+AcDbObjectIdArray ZZCandidates::OfComType(const AcDbObjectIdArray& ids, int type) const
+{
+    AcDbObjectIdArray out;
+    for (int i = 0; i < ids.length(); ++i) {
+        auto known = types.find(ids[i]);
+        int t = 0;
+        if (known != types.end() ? known->second == type : SLPubFun::GetComTypeFromObjId(ids[i], t) && t == type)
+            out.append(ids[i]);
+    }
+    return out;
 }
 
 int CLiangDatasetImp::IsLianLiang162(AcDbObjectId id)

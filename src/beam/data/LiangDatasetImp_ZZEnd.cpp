@@ -67,12 +67,12 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
     AcDbObjectIdArray columns = near(pt, lists.columns), walls = near(pt, lists.walls);
     AcDbObjectIdArray beams = near(pt, lists.beams), t501 = near(pt, lists.t501);
     // Coupling and secondary beams come after the others.
-    const AcDbObjectIdArray b111 = IdsOfComTypes(beams, {111}), b102 = IdsOfComTypes(beams, {102});
+    const AcDbObjectIdArray b111 = lists.OfComType(beams, 111), b102 = lists.OfComType(beams, 102);
     KvFun::ent::RemoveObjIdArray(beams, b111);
     KvFun::ent::RemoveObjIdArray(beams, b102);
     AppendIds(beams, b111);
     AppendIds(beams, b102);
-    const AcDbObjectIdArray c202 = IdsOfComTypes(columns, {202});
+    const AcDbObjectIdArray c202 = lists.OfComType(columns, 202);
     KvFun::ent::RemoveObjIdArray(columns, c202);
 
     int found = 0;
@@ -103,7 +103,7 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
         }
     }
     // 2. A door-frame wall there is the support whatever was found, but lets later passes look on.
-    const AcDbObjectIdArray frames = IdsOfComTypes(walls, {317});
+    const AcDbObjectIdArray frames = lists.OfComType(walls, 317);
     AcDbObjectIdArray framesAt;
     if (!frames.isEmpty() && GetObjsAtPoint(kuaBorder, frames, pt, framesAt)) {
         double behind = 0.0, ahead = 0.0;
@@ -161,7 +161,7 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
     // 6. The beams across the span, secondary beams apart.
     AcDbObjectIdArray parallelBeams, crossBeams;
     SplitByParallel(kuaBorder, pt, beams, parallelBeams, crossBeams);
-    const AcDbObjectIdArray crossSecondary = IdsOfComTypes(crossBeams, {102});
+    const AcDbObjectIdArray crossSecondary = lists.OfComType(crossBeams, 102);
     KvFun::ent::RemoveObjIdArray(crossBeams, crossSecondary);
     CGjOp* beamOp = opOf(CRegistOpSingle::EOp_Liang);
     if (!found)

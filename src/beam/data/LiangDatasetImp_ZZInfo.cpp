@@ -186,8 +186,8 @@ int CLiangDatasetImp::GetMidZZInfo(int atStart, const CGeBorder& kuaBorder, cons
     kind = 0;
     const AcGePoint3d pt = atStart ? kuaBorder.GetPointBegin() : kuaBorder.GetPointEnd();
     const AcGeVector3d dir = atStart ? kuaBorder.GetVectorBegin() : kuaBorder.GetVectorEnd();
-    const AcDbObjectIdArray b111 = IdsOfComTypes(lists.beams, {111}), b102 = IdsOfComTypes(lists.beams, {102});
-    const AcDbObjectIdArray c202 = IdsOfComTypes(lists.columns, {202});
+    const AcDbObjectIdArray b111 = lists.OfComType(lists.beams, 111), b102 = lists.OfComType(lists.beams, 102);
+    const AcDbObjectIdArray c202 = lists.OfComType(lists.columns, 202);
     const AcDbObjectIdArray otherBeams = without(without(lists.beams, b111), b102);
     const AcDbObjectIdArray otherColumns = without(lists.columns, c202);
 

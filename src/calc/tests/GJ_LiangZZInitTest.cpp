@@ -189,6 +189,63 @@ TEST_F(GJ_LiangZZInitTest, TwoSpanLine_GivesComponentHandlesFlagsAndOneRecordPer
     EXPECT_EQ(run(pieces[1]).result, 1);
 }
 
+// Everything a run writes into the parameter, as text.
+CString Describe(int result, const CGJ_LiangZZParm& parm)
+{
+    CString out;
+    out.Format(L"%d %d %d %s %g %g\n", result, parm.m_nLiangComId, parm.m_nLiangComType, parm.m_strLiangHandles,
+               parm.m_dLeftXTLength, parm.m_dRightXTLength);
+    for (int i = 0; i < parm.m_parms.GetCount(); ++i)
+        out += parm.m_parms.GetAt(i).GetParmName() + L"=" + parm.m_parms.GetAt(i).GetParmValue() + L"\n";
+    for (INT_PTR i = 0; i < parm.m_aKuaData.GetSize(); ++i) {
+        const CKuaData& k = *parm.m_aKuaData[i];
+        out.AppendFormat(L"%s %s %s %g %g %g %g %g %g %d %g %d %d %d %d %g %g %g %g\n",
+                         KvFun::cad::Handle2Str(k.m_hLeftZZ), KvFun::cad::Handle2Str(k.m_hRightZZ),
+                         KvFun::cad::Handle2Str(k.m_hLiang), k.m_dBG, k.m_dA1, k.m_dA2, k.m_dA3, k.m_dA4, k.m_dKC,
+                         k.m_nJMLX, k.m_dLeftWidth, k.m_nZZZType, k.m_nYZZType, k.m_nZZZComId, k.m_nYZZComId,
+                         k.m_dZZCTJL, k.m_dYZCTJL, k.m_dZZZK, k.m_dYZZK);
+        for (const CString* text : {&k.m_strJM, &k.m_strSTCJ, &k.m_strSBZZZGJ, &k.m_strSBKZGJ, &k.m_strSBYZZGJ,
+                                    &k.m_strXBTCJ, &k.m_strXBGJ, &k.m_strCMYJ, &k.m_strCMLJ, &k.m_strKJ, &k.m_strQTGJ,
+                                    &k.m_strQTGJContent, &k.m_strZDInfo})
+            out += L"[" + *text + L"]";
+        out += L"\n";
+    }
+    return out;
+}
+
+// One initialiser fills the same kept table for one line after another: each line comes out as
+// a fresh initialiser gives it, whatever the line before held or answered.
+TEST_F(GJ_LiangZZInitTest, OneInitialiserOverManyLines_AsAFreshOneForEach)
+{
+    const Recognised a = twoSpans();
+    store(a.zzId, 0, L"stcj", L"4C25");
+    store(a.zzId, 1, L"cmyj", L"G4C12");
+    store(a.zzId, 1, L"a4", L"(1500)");
+    const Recognised b = line({20000, 26000}, {20000, 26000});
+    store(b.zzId, 0, L"sbzzzgj", L"6C22 4/2");
+    const AcDbObjectId column = builder->addColumn(zhu, AcGePoint3d(0, 5000, 0), 400, 400);
+    CComputeData computeData;
+    computeData.SetFloorId(1, database.get());
+    computeData.GetRelationUpdate().DoUpdate();
+    auto once = [&](CGJ_LiangZZInit& init, AcDbObjectId id) {
+        CGJ_LiangZZParm parm(1);
+        parm.SetComtype(1015);
+        const int result = init.InitParm(1, database.get(), id, &parm, &computeData);
+        return Describe(result, parm);
+    };
+    const AcDbObjectId order[] = {a.zzId, b.zzId, a.zzId, column, b.zzId, pieces[0], a.zzId};
+    // A first pass stores what the runs store on the lines, so that both passes below start alike.
+    CGJ_LiangZZInit first;
+    for (AcDbObjectId id : order)
+        once(first, id);
+    CGJ_LiangZZInit kept;
+    for (AcDbObjectId id : order) {
+        CGJ_LiangZZInit fresh;
+        EXPECT_EQ(once(fresh, id), once(kept, id));
+    }
+    EXPECT_NE(once(kept, a.zzId), once(kept, b.zzId));
+}
+
 TEST_F(GJ_LiangZZInitTest, ArcFirstPieceAndMultiStirrups_AreTheLinesFlags)
 {
     column(zhu, 0, 0, 100);

@@ -3,6 +3,7 @@
 #include "ZZFloor.h"
 #include "beam/data/WallPierBorders.h"
 #include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
 
 namespace {
 
@@ -64,6 +65,31 @@ TEST_F(ZZQueriesTest, ClassifyZZCandidates_ByTheBeamsTypeAndAttributes)
     EXPECT_EQ(ids({c}), pier.columns);
     EXPECT_EQ(ids({w}), pier.walls);
     EXPECT_EQ(ids({cl}), pier.beams);
+}
+
+// Picking members by type from the types the classification read gives what the lookup of each
+// member gives, also for a member that was no candidate.
+TEST_F(ZZQueriesTest, OfComType_AsTheLookupOfEachMember)
+{
+    const AcDbObjectId c = column(component(201), 0, 0), c202 = column(component(202), 3000, 0);
+    const AcDbObjectId w = wall(component(302), {0, -2000, 0}, {0, 2000, 0});
+    const AcDbObjectId frame = wall(component(317), {3000, -2000, 0}, {3000, 2000, 0});
+    const AcDbObjectId cl = beam(component(102), {{-2000, 1000, 0}, {2000, 1000, 0}})[0];
+    const AcDbObjectId ll = beam(component(111), {{-2000, 3000, 0}, {2000, 3000, 0}})[0];
+    const AcDbObjectId f = footingAt(component(503), 0, 0);
+    const AcDbObjectId outside = column(component(202), 6000, 0);
+    ZZCandidates lists;
+    CLiangDatasetImp::ClassifyZZCandidates(kjl, ids({f, ll, cl, frame, w, c202, c}), lists);
+    const AcDbObjectIdArray asked = ids({c, outside, ll, c202, frame, cl, w, f, c202, AcDbObjectId()});
+    for (int type : {111, 102, 202, 317, 201, 302, 503, 101, 0}) {
+        SCOPED_TRACE(type);
+        AcArray<int> wanted;
+        wanted.append(type);
+        AcDbObjectIdArray looked;
+        SLPubFun::GetObjsOfComtype(asked, wanted, looked);
+        EXPECT_EQ(looked, lists.OfComType(asked, type));
+    }
+    EXPECT_EQ(ids({outside, c202, c202}), lists.OfComType(asked, 202));
 }
 
 TEST_F(ZZQueriesTest, FirstCrossObjAt_NeverTheMemberAlongTheSpanThere)
