@@ -155,9 +155,27 @@ inline void printRow(const char* name, const Row& row, const Row* previous)
     summarise(name, row.members, ratio, growth);
 }
 
+// A result's Row: the Row itself, or the row member of a result that carries more figures.
+inline constexpr struct {
+    const Row& operator()(const Row& row) const { return row; }
+    template <class Result>
+    const Row& operator()(const Result& result) const
+    {
+        return result.row;
+    }
+} rowOf{};
+
+// The results of a program's jobs, by job and floor size, for the table it prints at its end.
+template <class Result>
+std::map<std::string, std::map<int, Result>>& results()
+{
+    static std::map<std::string, std::map<int, Result>> series;
+    return series;
+}
+
 // Floors shared with other work: each size keeps its fastest run; rowOf gives a result's Row.
-template <class Result, class RowOf>
-void keepFastest(std::map<int, Result>& sizes, int size, const Result& result, RowOf rowOf)
+template <class Result, class RowOf = decltype(rowOf)>
+void keepFastest(std::map<int, Result>& sizes, int size, const Result& result, RowOf rowOf = bench::rowOf)
 {
     auto [at, added] = sizes.try_emplace(size, result);
     if (!added && rowOf(result).seconds < rowOf(at->second).seconds)

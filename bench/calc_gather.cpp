@@ -40,11 +40,7 @@ struct Result {
     bench::Row row;
     std::string extra;
 };
-std::map<std::string, std::map<int, Result>>& results()
-{
-    static std::map<std::string, std::map<int, Result>> r;
-    return r;
-}
+constexpr auto results = bench::results<Result>;
 
 CGeArea bay(int i, int j)
 {
@@ -227,7 +223,7 @@ int main(int argc, char** argv)
     bench::printHeader();
     bench::printSeries({"gather GJ 1", "gather GJ 10", "gather GJ 100", "gather SL 1", "gather SL 10", "gather SL 100",
                         "pre-treat", "sort handles", "join"},
-                       results(), [](const Result& r) -> const bench::Row& { return r.row; },
+                       results(), bench::rowOf,
                        [](int, const Result& r) { std::printf("%s\n", r.extra.c_str()); });
     return 0;
 }

@@ -42,6 +42,7 @@
 #include "calc/CalParmPreparer.h"
 #include "mfc/Arrays.h"
 #include "suite/calc/EntParmFun.h"
+#include "suite/calc/GJEntParm.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcHaunches.h"
@@ -64,11 +65,7 @@ struct Result {
     int members = 0;
     int stored = 0;
 };
-std::map<std::string, std::map<int, Result>>& results()
-{
-    static std::map<std::string, std::map<int, Result>> r;
-    return r;
-}
+constexpr auto results = bench::results<Result>;
 
 using bench::secondsSince;
 

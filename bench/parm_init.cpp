@@ -15,6 +15,7 @@
 
 #include "BenchMain.h"
 #include "BenchReport.h"
+#include "MemberElevations.h"
 #include "ProjectDrawing.h"
 
 #include <chrono>
@@ -52,28 +53,7 @@ struct Result {
     int supports = 0;
     int filled = 0;
 };
-std::map<std::string, std::map<int, Result>>& results()
-{
-    static std::map<std::string, std::map<int, Result>> r;
-    return r;
-}
-
-// The member's elevations on the entity and as the calculation's set-up stores them.
-void setElevation(const AcDbObjectIdArray& ids, double bottom, double top)
-{
-    for (int i = 0; i < ids.length(); ++i) {
-        CKvAcEntity* entity = nullptr;
-        if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk)
-            continue;
-        entity->SetDiBG(bottom);
-        entity->SetDingBG(top);
-        CBGDotForCal stored;
-        stored.SetBG(bottom, top);
-        stored.SetMostBG(top, bottom);
-        CEntExDataManager::SetBGData(entity, stored);
-        entity->close();
-    }
-}
+constexpr auto results = bench::results<Result>;
 
 class ParmFloor : public bench::ProjectDrawing {
 public:
@@ -88,10 +68,9 @@ public:
         spec.wallComId = addComponent(builder, 302);
         spec.slabComId = addComponent(builder, 401, {{L"", L"Width", L"120"}});
         ids = tessarel::suite::buildGridFloor(builder, spec);
-        setElevation(ids.columns, -3000, 0);
-        setElevation(ids.walls, -3000, 0);
-        setElevation(ids.beams, -600, 0);
-        setElevation(ids.slabs, -120, 0);
+        // The members' elevations on the entities and as the calculation's set-up stores them.
+        bench::setGridElevations(ids, true);
+        bench::setElevation(ids.slabs, -120, 0, true);
 
         CLiangLogic* logic = CLiangLogic::Instance();
         logic->ReGetZLQ();
@@ -292,7 +271,7 @@ private:
         const AcDbObjectId mat = builder.addMat(matCom, box(0, 0, k * span, k * span));
         AcDbObjectIdArray mats;
         mats.append(mat);
-        setElevation(mats, -1000, 0);
+        bench::setElevation(mats, -1000, 0, true);
         family.push_back({mat, parmOf<CGJ_MtjcParm>(507)});
         const int pitCom = addComponent(builder, 511);
         const double quarterPi = 0.7853981633974483;

@@ -35,21 +35,12 @@ struct Result {
     bench::Row row;
     int others = 0;
 };
-std::map<std::string, std::map<int, Result>>& results()
-{
-    static std::map<std::string, std::map<int, Result>> r;
-    return r;
-}
+constexpr auto results = bench::results<Result>;
 using bench::secondsSince;
-
-const bench::Row& rowOf(const Result& result)
-{
-    return result.row;
-}
 
 void keepBest(const char* row, int n, const Result& result)
 {
-    bench::keepFastest(results()[row], n, result, rowOf);
+    bench::keepFastest(results()[row], n, result);
 }
 
 // A fresh project and drawing with the module loaded.
@@ -185,7 +176,7 @@ int main(int argc, char** argv)
     bench::registerMemberClasses();
     bench::runBenchmarks(argc, argv);
     bench::printHeader("beams or walls");
-    bench::printSeries({"junction bars", "masonry"}, results(), rowOf,
+    bench::printSeries({"junction bars", "masonry"}, results(), bench::rowOf,
                        [](int, const Result& r) { std::printf("%d\n", r.others); });
     return 0;
 }

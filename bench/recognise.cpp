@@ -8,6 +8,7 @@
 
 #include "BenchMain.h"
 #include "BenchReport.h"
+#include "MemberElevations.h"
 #include "ProjectDrawing.h"
 
 #include <chrono>
@@ -35,23 +36,7 @@ struct Result {
     int beams = 0;
 };
 // Per row, per k.
-std::map<std::string, std::map<int, Result>>& results()
-{
-    static std::map<std::string, std::map<int, Result>> r;
-    return r;
-}
-
-void setElevation(const AcDbObjectIdArray& ids, double bottom, double top)
-{
-    for (int i = 0; i < ids.length(); ++i) {
-        CKvAcEntity* entity = nullptr;
-        if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk)
-            continue;
-        entity->SetDiBG(bottom);
-        entity->SetDingBG(top);
-        entity->close();
-    }
-}
+constexpr auto results = bench::results<Result>;
 
 // A generated floor in a fresh project and document, the working drawing while it lives.
 class GridFloor : public bench::ProjectDrawing {
@@ -66,9 +51,7 @@ public:
         spec.columnComId = addComponent(builder, 201);
         spec.wallComId = addComponent(builder, 302);
         ids = tessarel::suite::buildGridFloor(builder, spec);
-        setElevation(ids.columns, -3000, 0);
-        setElevation(ids.walls, -3000, 0);
-        setElevation(ids.beams, -600, 0);
+        bench::setGridElevations(ids);
     }
     ~GridFloor() { CLiangLogic::Release(); }
 
@@ -173,7 +156,7 @@ int main(int argc, char** argv)
 {
     bench::runBenchmarks(argc, argv);
     bench::printHeader("    beams  per beam (ms)");
-    bench::printSeries({"recognition", "RECOGNISEZZ"}, results(), [](const Result& r) -> const bench::Row& { return r.row; },
+    bench::printSeries({"recognition", "RECOGNISEZZ"}, results(), bench::rowOf,
                        [](int, const Result& r) { std::printf("%8d %14.3f\n", r.beams, 1000.0 * r.row.seconds / r.beams); });
     return 0;
 }

@@ -19,6 +19,7 @@
 
 #include "BenchMain.h"
 #include "BenchReport.h"
+#include "MemberElevations.h"
 #include "ProjectDrawing.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/CommandRunner.h"
@@ -47,25 +48,9 @@ struct Result {
     int spans = 0;
     double netSeconds = 0.0; // the row's time less the opening and saving it includes
 };
-std::map<std::string, std::map<int, Result>>& results()
-{
-    static std::map<std::string, std::map<int, Result>> r;
-    return r;
-}
+constexpr auto results = bench::results<Result>;
 
 using bench::secondsSince;
-
-void setElevation(const AcDbObjectIdArray& ids, double bottom, double top)
-{
-    for (int i = 0; i < ids.length(); ++i) {
-        CKvAcEntity* entity = nullptr;
-        if (acdbOpenObject(entity, ids[i], AcDb::kForWrite) != Acad::eOk)
-            continue;
-        entity->SetDiBG(bottom);
-        entity->SetDingBG(top);
-        entity->close();
-    }
-}
 
 // A project of `floors` floors, each drawing the same recognised k x k floor, the module loaded.
 class SideBarProject : public bench::ProjectDrawing {
@@ -82,9 +67,7 @@ public:
         spec.slabComId = addComponent(builder, 401, {{L"", L"hd", L"120"}});
         const int raft = addComponent(builder, 507, {{L"", L"hd", L"300"}});
         const tessarel::suite::GridFloorIds ids = tessarel::suite::buildGridFloor(builder, spec);
-        setElevation(ids.columns, -3000, 0);
-        setElevation(ids.walls, -3000, 0);
-        setElevation(ids.beams, -600, 0);
+        bench::setGridElevations(ids);
         tessarel::suite::SlabTop foundation;
         foundation.top = -3000;
         for (int j = 0; j < k; ++j)

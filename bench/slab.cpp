@@ -21,8 +21,8 @@
 #include <string>
 
 #include "BenchMain.h"
+#include "BayFloor.h"
 #include "BenchReport.h"
-#include "ProjectDrawing.h"
 #include "cad/AcGeMatrix3d.h"
 #include "slab/BanLogic.h"
 #include "suite/builder/FloorBuilder.h"
@@ -41,44 +41,21 @@
 namespace {
 
 using bench::secondsSince;
-constexpr double kSpan = 6000.0;
-
-std::map<std::string, std::map<int, bench::Row>>& results()
-{
-    static std::map<std::string, std::map<int, bench::Row>> r;
-    return r;
-}
-
-const bench::Row& rowOf(const bench::Row& row)
-{
-    return row;
-}
 
 void keepBest(const char* row, int k, const bench::Row& result)
 {
-    bench::keepFastest(results()[row], k, result, rowOf);
+    bench::keepFastest(bench::results<bench::Row>()[row], k, result);
 }
 
 // A fresh project and drawing with the k x k grid drawn.
-class Floor : public bench::ProjectDrawing {
+class Floor : public bench::BayFloor {
 public:
-    explicit Floor(int k) : ProjectDrawing("slab")
+    explicit Floor(int k) : BayFloor("slab", k)
     {
-        builder = std::make_unique<tessarel::suite::FloorBuilder>(*db);
-        tessarel::suite::GridFloorSpec spec;
-        spec.bays = k;
-        spec.span = kSpan;
-        spec.columnComId = component(201);
-        spec.beamComId = component(101);
-        spec.wallComId = component(301);
-        spec.slabComId = component(401);
-        slabs = tessarel::suite::buildGridFloor(*builder, spec).slabs;
         bottomBars = component(1101);
         topBars = component(1102);
         tessarel::suite::kernel::DrawingIndex::of(db.get());
     }
-
-    int component(int type) { return addComponent(*builder, type); }
 
     AcDbObjectIdArray buildBars()
     {
@@ -95,8 +72,6 @@ public:
         return bars;
     }
 
-    std::unique_ptr<tessarel::suite::FloorBuilder> builder;
-    AcDbObjectIdArray slabs;
     int bottomBars = -1, topBars = -1;
 };
 
@@ -126,7 +101,7 @@ void BM_ReattachAll(benchmark::State& state)
         state.PauseTiming();
         auto floor = std::make_unique<Floor>(k);
         const AcDbObjectIdArray bars = floor->buildBars();
-        const AcGeMatrix3d oneBay = AcGeMatrix3d::translation(AcGeVector3d(kSpan, 0, 0));
+        const AcGeMatrix3d oneBay = AcGeMatrix3d::translation(AcGeVector3d(bench::kBaySpan, 0, 0));
         for (int i = 0; i < bars.length(); ++i) {
             CKvAcBanJin* bar = nullptr;
             if (acdbOpenObject(bar, bars[i], AcDb::kForWrite) == Acad::eOk) {
@@ -264,7 +239,7 @@ int main(int argc, char** argv)
     bench::runBenchmarks(argc, argv);
     bench::printHeader("bays");
     bench::printSeries({"bars in slabs", "re-attach all", "DRAWSLGJ_XY, every bay", "support bars on every wall",
-                        "support-bar widths"}, results(), rowOf,
+                        "support-bar widths"}, bench::results<bench::Row>(), bench::rowOf,
                        [](int k, const bench::Row&) { std::printf("%dx%d\n", k, k); });
     return 0;
 }

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "BenchMain.h"
+#include "BayFloor.h"
 #include "BenchReport.h"
-#include "ProjectDrawing.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbExtents.h"
 #include "shell/TessarelEntry.h"
@@ -31,48 +31,29 @@
 
 namespace {
 
+using bench::kBaySpan;
 using bench::secondsSince;
-constexpr double kSpan = 6000.0;
-
-std::map<std::string, std::map<int, bench::Row>>& results()
-{
-    static std::map<std::string, std::map<int, bench::Row>> r;
-    return r;
-}
-
-const bench::Row& rowOf(const bench::Row& row)
-{
-    return row;
-}
 
 void keepBest(const char* row, int k, const bench::Row& result)
 {
-    bench::keepFastest(results()[row], k, result, rowOf);
+    bench::keepFastest(bench::results<bench::Row>()[row], k, result);
 }
 
 // A fresh project and drawing with the k x k grid, its slabs (or raft slabs over its bays) and
 // their bars, with the module loaded so that the bar operations answer their keys.
-class Floor : public bench::ProjectDrawing {
+class Floor : public bench::BayFloor {
 public:
-    Floor(int k, bool raft) : ProjectDrawing("slab_checks")
+    Floor(int k, bool raft) : BayFloor("slab_checks", k, !raft)
     {
-        builder = std::make_unique<tessarel::suite::FloorBuilder>(*db);
-        tessarel::suite::GridFloorSpec spec;
-        spec.bays = k;
-        spec.span = kSpan;
-        spec.columnComId = component(201);
-        spec.beamComId = component(101);
-        spec.wallComId = component(301);
-        if (!raft)
-            spec.slabComId = component(401);
-        slabs = tessarel::suite::buildGridFloor(*builder, spec).slabs;
         if (raft) {
             const int matCom = component(507);
             for (int i = 0; i < k; ++i)
                 for (int j = 0; j < k; ++j) {
-                    const double x = i * kSpan, y = j * kSpan;
-                    slabs.append(builder->addMat(
-                        matCom, {{{x, y, 0}}, {{x + kSpan, y, 0}}, {{x + kSpan, y + kSpan, 0}}, {{x, y + kSpan, 0}}}));
+                    const double x = i * kBaySpan, y = j * kBaySpan;
+                    slabs.append(builder->addMat(matCom, {{{x, y, 0}},
+                                                          {{x + kBaySpan, y, 0}},
+                                                          {{x + kBaySpan, y + kBaySpan, 0}},
+                                                          {{x, y + kBaySpan, 0}}}));
                 }
         }
         tessarel::suite::kernel::DrawingIndex::of(db.get());
@@ -111,10 +92,6 @@ public:
         CBanLogic::Release();
     }
 
-    int component(int type) { return addComponent(*builder, type); }
-
-    std::unique_ptr<tessarel::suite::FloorBuilder> builder;
-    AcDbObjectIdArray slabs;
     int appId = 0;
 };
 
@@ -185,6 +162,6 @@ int main(int argc, char** argv)
     bench::runBenchmarks(argc, argv);
     bench::printHeader("bays");
     bench::printSeries({"layering check, slabs", "layering check, raft slabs", "chair repeat", "CHECKBANJINAREA"},
-                       results(), rowOf, [](int k, const bench::Row&) { std::printf("%dx%d\n", k, k); });
+                       bench::results<bench::Row>(), bench::rowOf, [](int k, const bench::Row&) { std::printf("%dx%d\n", k, k); });
     return 0;
 }
