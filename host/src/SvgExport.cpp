@@ -5,15 +5,30 @@
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbObject.h"
+#include "SvgLabels.h"
+#include "cad/AcDbLine.h"
 #include "cad/AcGiDrawRecorder.h"
+#include "suite/builder/ComponentTypeCodes.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/models/AxisExport.h"
+#include "suite/models/AxisPosition.h"
+#include "suite/project/CSLComponentManager.h"
 #include "win32/FileWrite.h"
 #include "win32/Utf8.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace tessarel::host {
@@ -44,31 +59,6 @@ std::string rgbOf(int index)
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(0), channel(120), channel(240));
     return text;
-}
-
-int layerColor(AcDbObjectId layerId)
-{
-    AcDbLayerTableRecord* layer = nullptr;
-    if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk)
-        return 7;
-    int index = layer->color().colorIndex();
-    layer->close();
-    return index;
-}
-
-std::string escapeXml(const std::wstring& text)
-{
-    std::string out;
-    for (char c : toUtf8(text)) {
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 struct Bounds {
@@ -140,21 +130,14 @@ std::string pathOf(const DrawnPrimitive& p)
     return d.str();
 }
 
-void writePrimitive(std::ostream& out, const DrawnPrimitive& p, double stroke)
+void writePrimitive(std::ostream& out, const DrawnPrimitive& p, const std::string& rgb, double stroke, bool light)
 {
-    int color = p.color == 256 ? layerColor(p.layerId) : p.color;
-    const std::string rgb = rgbOf(color);
     switch (p.kind) {
     case DrawnPrimitive::Kind::Circle:
         out << "<circle cx=\"" << p.center.x << "\" cy=\"" << -p.center.y << "\" r=\"" << p.radius
             << "\" fill=\"none\" stroke=\"" << rgb << "\" stroke-width=\"" << stroke << "\"/>\n";
         break;
-    case DrawnPrimitive::Kind::Text:
-        out << "<text x=\"" << p.center.x << "\" y=\"" << -p.center.y << "\" font-size=\"" << p.height
-            << "\" fill=\"" << rgb << "\" transform=\"rotate("
-            << -std::atan2(p.direction.y, p.direction.x) * 180.0 / M_PI << " " << p.center.x << " " << -p.center.y
-            << ")\">" << escapeXml(p.text) << "</text>\n";
-        break;
+    case DrawnPrimitive::Kind::Text: break; // written as labels
     case DrawnPrimitive::Kind::Ray:
         if (p.points.size() == 2)
             out << "<path d=\"M" << pt(p.points[0].x, p.points[0].y) << " L" << pt(p.points[1].x, p.points[1].y)
@@ -169,18 +152,123 @@ void writePrimitive(std::ostream& out, const DrawnPrimitive& p, double stroke)
             for (double w : p.endWidths)
                 band = std::max(band, std::fabs(w));
         }
-        out << "<path d=\"" << pathOf(p) << "\" fill=\""
-            << (p.fillType == kAcGiFillAlways ? rgb : std::string("none")) << "\" stroke=\"" << rgb
-            << "\" stroke-width=\"" << (band > 0.0 ? band : stroke) << "\"/>\n";
+        const bool filled = p.fillType == kAcGiFillAlways || light;
+        out << "<path d=\"" << pathOf(p) << "\" fill=\"" << (filled ? rgb : std::string("none"));
+        if (light)
+            out << "\" fill-opacity=\"0.12";
+        out << "\" stroke=\"" << rgb << "\" stroke-width=\"" << (band > 0.0 ? band : stroke) << "\"/>\n";
     }
     }
+}
+
+// One entity of model space as drawn: its primitives, and what the picture needs of it.
+struct DrawnEntity {
+    // kSpans: a support object or span, whose texts are its spans' labels and its beam's name.
+    enum class Kind { kOther, kMember, kBeam, kSpans, kSlab, kAxis } kind = Kind::kOther;
+    size_t first = 0, last = 0; // its primitives
+    AcDbObjectId layerId;
+    int comId = -1;
+};
+
+DrawnEntity::Kind kindOf(AcDbEntity* entity)
+{
+    using Kind = DrawnEntity::Kind;
+    if (CKvAcLiangKua::cast(entity) || CKvAcLiangZZ::cast(entity))
+        return Kind::kSpans;
+    if (CKvAcLiang::cast(entity))
+        return Kind::kBeam;
+    if (CKvAcBan::cast(entity))
+        return Kind::kSlab;
+    if (CKvAcEntity::cast(entity))
+        return Kind::kMember;
+    if (AcDbLine::cast(entity) && std::wstring_view(entity->layer()) == CAxisExport::kAxisLayer)
+        return Kind::kAxis;
+    return Kind::kOther;
+}
+
+// The longest straight run among the primitives: a member's axis, or a span's chord.
+bool longestRun(const std::vector<DrawnPrimitive>& primitives, const DrawnEntity& e, AcGePoint3d& from,
+                AcGePoint3d& to)
+{
+    double longest = 0.0;
+    for (size_t i = e.first; i < e.last; ++i) {
+        const auto& points = primitives[i].points;
+        if (primitives[i].kind == DrawnPrimitive::Kind::Text)
+            continue;
+        for (size_t k = 0; k + 1 < points.size(); ++k)
+            if (points[k].distanceTo(points[k + 1]) > longest) {
+                longest = points[k].distanceTo(points[k + 1]);
+                from = points[k], to = points[k + 1];
+            }
+    }
+    return longest > 0.0;
+}
+
+// The middle of the first outline an entity draws.
+bool middleOf(const std::vector<DrawnPrimitive>& primitives, const DrawnEntity& e, AcGePoint3d& middle)
+{
+    for (size_t i = e.first; i < e.last; ++i)
+        if (!primitives[i].points.empty()) {
+            Bounds b;
+            for (const auto& p : primitives[i].points)
+                b.add(p.x, p.y);
+            middle = AcGePoint3d((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0.0);
+            return true;
+        }
+    return false;
+}
+
+struct AxisBubble {
+    AcGePoint3d center;
+    std::wstring name;
+    std::string rgb;
+};
+
+// A bubble beyond the lower end of each numbered axis line and the left end of each lettered one,
+// named as the axis grid names its lines.
+std::vector<AxisBubble> axisBubbles(const std::vector<DrawnPrimitive>& primitives,
+                                    const std::vector<DrawnEntity>& entities, double radius,
+                                    const std::function<std::string(const DrawnPrimitive&)>& rgbOfPrimitive)
+{
+    struct Line {
+        AcGePoint3d a, b;
+        std::string rgb;
+    };
+    std::vector<Line> numbered, lettered;
+    for (const DrawnEntity& e : entities) {
+        if (e.kind != DrawnEntity::Kind::kAxis || e.first == e.last || primitives[e.first].points.size() != 2)
+            continue;
+        const auto& p = primitives[e.first];
+        const AcGePoint3d a = p.points[0], b = p.points[1];
+        if (std::fabs(a.x - b.x) <= 1.0)
+            numbered.push_back({a.y < b.y ? a : b, a.y < b.y ? b : a, rgbOfPrimitive(p)});
+        else if (std::fabs(a.y - b.y) <= 1.0)
+            lettered.push_back({a.x < b.x ? a : b, a.x < b.x ? b : a, rgbOfPrimitive(p)});
+    }
+    std::vector<AxisBubble> bubbles;
+    auto name = [&](std::vector<Line>& lines, bool isNumbered) {
+        const auto at = [&](const Line& l) { return isNumbered ? l.a.x : l.a.y; };
+        std::sort(lines.begin(), lines.end(), [&](const Line& l, const Line& m) { return at(l) < at(m); });
+        int index = -1;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i == 0 || at(lines[i]) - at(lines[i - 1]) > 1.0)
+                ++index;
+            const AcGeVector3d away = isNumbered ? AcGeVector3d(0, -radius, 0) : AcGeVector3d(-radius, 0, 0);
+            bubbles.push_back({lines[i].a + away, AxisLineName(isNumbered, index).GetString(), lines[i].rgb});
+        }
+    };
+    name(numbered, true);
+    name(lettered, false);
+    return bubbles;
 }
 
 } // namespace
 
 std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
 {
+    // One pass over the entities: each draws once, and the picture is laid out from what it drew.
     cad::DrawRecorder recorder;
+    std::vector<DrawnEntity> entities;
     AcDbBlockTableRecord* space = nullptr;
     if (acdbOpenObject(space, database.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
         return "cannot read model space";
@@ -192,26 +280,160 @@ std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
             continue;
+        DrawnEntity drawn;
+        drawn.kind = kindOf(entity);
+        drawn.first = recorder.primitives().size();
+        drawn.layerId = entity->layerId();
+        if (auto* member = CKvAcEntity::cast(entity))
+            drawn.comId = member->GetComId();
         recorder.draw(entity);
         entity->close();
+        drawn.last = recorder.primitives().size();
+        entities.push_back(drawn);
     }
+    const std::vector<DrawnPrimitive>& primitives = recorder.primitives();
+
+    std::map<AcDbObjectId, int> layerColors;
+    auto colorOfLayer = [&](AcDbObjectId layerId) {
+        auto [at, added] = layerColors.emplace(layerId, 7);
+        AcDbLayerTableRecord* layer = nullptr;
+        if (added && acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
+            at->second = layer->color().colorIndex();
+            layer->close();
+        }
+        return at->second;
+    };
+    auto rgbOfPrimitive = [&](const DrawnPrimitive& p) {
+        return rgbOf(p.color == 256 ? colorOfLayer(p.layerId) : p.color);
+    };
 
     Bounds bounds;
-    for (const auto& p : recorder.primitives())
+    for (const auto& p : primitives)
         addBounds(bounds, p);
     if (bounds.empty())
         bounds = Bounds{0, 0, 100, 100};
-    const double margin = 0.05 * std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
-    const double stroke = margin / 20.0;
+    const double extent = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
+    const double stroke = 0.05 * extent / 20.0;
 
+    // Texts become labels: spans' along their chords, beams' names off the other labels, slabs'
+    // names in their middle.
+    std::vector<SvgLabel> labels;
+    std::vector<size_t> labelOfPrimitive(primitives.size(), SIZE_MAX);
+    std::vector<MovableLabel> beamNames; // and slabs' names
+    std::vector<std::pair<size_t, size_t>> slabNames; // entity, label
+    for (size_t e = 0; e < entities.size(); ++e) {
+        const DrawnEntity& entity = entities[e];
+        AcGePoint3d from, to;
+        const bool hasRun = longestRun(primitives, entity, from, to);
+        // A span draws its chord, a two-point line, before its label; a text with no chord
+        // since the text before it is the beam's name.
+        const DrawnPrimitive* chord = nullptr;
+        for (size_t i = entity.first; i < entity.last; ++i) {
+            const DrawnPrimitive& p = primitives[i];
+            if (p.kind != DrawnPrimitive::Kind::Text) {
+                if (!chord && p.points.size() == 2 &&
+                    (p.kind == DrawnPrimitive::Kind::Polyline || p.kind == DrawnPrimitive::Kind::Pline))
+                    chord = &p;
+                continue;
+            }
+            labelOfPrimitive[i] = labels.size();
+            labels.push_back(labelOf(p, rgbOfPrimitive(p)));
+            const bool spans = entity.kind == DrawnEntity::Kind::kSpans;
+            if (spans && chord)
+                placeAlongSpan(labels.back(), chord->points[0], chord->points[1]);
+            else if ((spans || entity.kind == DrawnEntity::Kind::kBeam) && hasRun)
+                beamNames.push_back({labels.size() - 1, from, to});
+            chord = nullptr;
+        }
+        AcGePoint3d middle;
+        const CString name = entity.kind == DrawnEntity::Kind::kSlab && entity.comId >= 0
+                                 ? CSLComponentManager::Instance()->GetComName(entity.comId)
+                                 : CString();
+        if (!name.IsEmpty() && middleOf(primitives, entity, middle)) {
+            DrawnPrimitive text;
+            text.kind = DrawnPrimitive::Kind::Text;
+            text.text = name.GetString();
+            text.height = kKvLabelHeight;
+            text.center = middle;
+            SvgLabel label = labelOf(text, rgbOf(colorOfLayer(entity.layerId)));
+            label.at.x -= static_cast<double>(label.lines[0].size()) * 0.3 * kKvLabelHeight;
+            label.at.y -= kKvLabelHeight / 2;
+            slabNames.emplace_back(e, labels.size());
+            // Off the labels of the slab's beams, across the slab.
+            if (hasRun)
+                beamNames.push_back({labels.size(), middle - (to - from) / 2.0, middle + (to - from) / 2.0});
+            labels.push_back(label);
+        }
+    }
+    moveOffOthers(labels, beamNames);
+
+    const double bubbleRadius = 400.0;
+    const std::vector<AxisBubble> bubbles = axisBubbles(primitives, entities, bubbleRadius, rgbOfPrimitive);
+    for (const AxisBubble& b : bubbles) {
+        bounds.add(b.center.x - bubbleRadius, b.center.y - bubbleRadius);
+        bounds.add(b.center.x + bubbleRadius, b.center.y + bubbleRadius);
+    }
+
+    // The legend: each colour members show, with the layer they lie on, in the order the drawing
+    // first shows them.
+    std::vector<std::pair<std::wstring, std::string>> legend;
+    std::map<AcDbObjectId, std::wstring> layerNames;
+    for (const DrawnEntity& e : entities) {
+        if (e.kind == DrawnEntity::Kind::kOther || e.kind == DrawnEntity::Kind::kAxis || e.first == e.last)
+            continue;
+        auto [named, added] = layerNames.emplace(e.layerId, L"");
+        AcDbLayerTableRecord* layer = nullptr;
+        if (added && acdbOpenObject(layer, e.layerId, AcDb::kForRead) == Acad::eOk) {
+            named->second = layer->name();
+            layer->close();
+            for (const auto& code : suite::componentTypeCodes())
+                if (named->second == L"构件_" + std::to_wstring(code.code))
+                    named->second += L" " + fromUtf8(code.meaning);
+        }
+        const std::pair<std::wstring, std::string> entry(named->second, rgbOfPrimitive(primitives[e.first]));
+        if (std::find(legend.begin(), legend.end(), entry) == legend.end())
+            legend.push_back(entry);
+    }
+    const double legendText = std::max(kKvLabelHeight, extent / 60.0);
+    const double legendLeft = bounds.maxX + 2 * legendText;
+    double legendWidth = 0.0;
+    for (const auto& [text, rgb] : legend)
+        legendWidth = std::max(legendWidth, 2.0 * legendText + 0.6 * legendText * static_cast<double>(text.size()));
+    if (!legend.empty()) {
+        bounds.add(legendLeft + legendWidth, bounds.maxY);
+        bounds.add(legendLeft, bounds.maxY - 1.5 * legendText * static_cast<double>(legend.size()));
+    }
+
+    const double margin = 0.05 * std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
     std::ostringstream out;
     const double left = bounds.minX - margin, top = -bounds.maxY - margin;
     const double width = bounds.maxX - bounds.minX + 2 * margin, height = bounds.maxY - bounds.minY + 2 * margin;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << left << " " << top << " " << width << " "
         << height << "\">\n<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << width << "\" height=\""
         << height << "\" fill=\"white\"/>\n";
-    for (const auto& p : recorder.primitives())
-        writePrimitive(out, p, stroke);
+    for (const DrawnEntity& e : entities)
+        for (size_t i = e.first; i < e.last; ++i) {
+            if (labelOfPrimitive[i] != SIZE_MAX)
+                writeLabel(out, labels[labelOfPrimitive[i]]);
+            else
+                writePrimitive(out, primitives[i], rgbOfPrimitive(primitives[i]), stroke,
+                               e.kind == DrawnEntity::Kind::kSlab);
+        }
+    for (const auto& [entity, label] : slabNames)
+        writeLabel(out, labels[label]);
+    for (const AxisBubble& b : bubbles)
+        out << "<circle cx=\"" << b.center.x << "\" cy=\"" << -b.center.y << "\" r=\"" << bubbleRadius
+            << "\" fill=\"white\" stroke=\"" << b.rgb << "\" stroke-width=\"" << stroke << "\"/>\n<text x=\""
+            << b.center.x << "\" y=\"" << -b.center.y << "\" font-size=\"" << bubbleRadius
+            << "\" text-anchor=\"middle\" dominant-baseline=\"central\" fill=\"" << b.rgb << "\">"
+            << toUtf8(b.name) << "</text>\n";
+    for (size_t i = 0; i < legend.size(); ++i) {
+        const double y = -(bounds.maxY - margin / 2) + 1.5 * legendText * static_cast<double>(i);
+        out << "<rect x=\"" << legendLeft << "\" y=\"" << y << "\" width=\"" << legendText << "\" height=\""
+            << legendText << "\" fill=\"" << legend[i].second << "\"/>\n<text x=\"" << legendLeft + 1.5 * legendText
+            << "\" y=\"" << y + legendText << "\" font-size=\"" << legendText << "\" fill=\"#000000\">"
+            << escapeXml(legend[i].first) << "</text>\n";
+    }
     out << "</svg>\n";
     const std::string error = files::replaceFile(path, std::move(out).str());
     return error.empty() ? std::string() : path.string() + ": cannot write SVG (" + error + ")";

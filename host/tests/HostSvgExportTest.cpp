@@ -119,3 +119,94 @@ TEST(HostRun, SvgExport_DrawsEachArcOnTheSideOfItsChordWhereTheDrawingHasIt)
         EXPECT_NEAR(got[i].y, want[i].y, 1.0) << "arc " << i;
     }
 }
+
+namespace {
+
+struct SvgText {
+    double x, y;                     // where it stands, in model coordinates
+    std::string angle;               // its rotation
+    std::vector<std::string> lines;  // one a line (a tspan each when more than one, or fitted)
+};
+
+std::vector<SvgText> textsOf(const std::string& svg)
+{
+    const std::regex text("<text x=\"([-0-9.e+]+)\" y=\"([-0-9.e+]+)\"[^>]*?(?:transform=\"rotate\\(([-0-9.e+]+) "
+                          "[^\"]*\")?>(.*?)</text>");
+    const std::regex tspan("<tspan[^>]*>(.*?)</tspan>");
+    std::vector<SvgText> out;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+        SvgText t{std::stod((*it)[1]), -std::stod((*it)[2]), (*it)[3], {}};
+        const std::string body = (*it)[4];
+        for (auto line = std::sregex_iterator(body.begin(), body.end(), tspan); line != std::sregex_iterator(); ++line)
+            t.lines.push_back((*line)[1]);
+        if (t.lines.empty())
+            t.lines.push_back(body);
+        out.push_back(t);
+    }
+    return out;
+}
+
+int countOf(const std::string& svg, const std::string& what)
+{
+    int n = 0;
+    for (size_t at = svg.find(what); at != std::string::npos; at = svg.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+// The example floor with its supports recognised and its hanger bars generated, as a person
+// reads the picture: each span's notation one item a line, along its span; the beams' names
+// clear of the hanger labels; slabs lightly filled with their names; axis bubbles; a legend.
+TEST_F(ExampleProjectTest, SvgExport_LabelsOneItemALineAlongTheirSpans_NamesClearOfOtherLabels)
+{
+    const SvgRun run = runWithSvg(dir, project, "labels.scr",
+                                  "RECOGNISEZZ\n<select all>\n<component DJ1>\nGENDJ\n<press IDOK>\n<select all>\n");
+    ASSERT_EQ(run.result.status, 0) << run.result.err;
+    const std::vector<SvgText> texts = textsOf(run.svg);
+
+    int horizontal = 0, vertical = 0;
+    for (const SvgText& t : texts) {
+        if (t.lines.empty() || t.lines[0].rfind("bg:", 0) != 0)
+            continue;
+        for (const std::string& line : t.lines) {
+            EXPECT_EQ(std::count(line.begin(), line.end(), ':'), 1) << line;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        }
+        // Along the span: the axis-1 beam runs up the drawing, the axis-A beam across it.
+        if (std::fabs(t.x) < 1000 && t.y > 0 && t.y < 12000)
+            vertical += t.angle == "-90";
+        if (std::fabs(t.y) < 1000 && t.x > 0 && t.x < 18000)
+            horizontal += t.angle == "-0";
+    }
+    EXPECT_EQ(vertical, 2) << "the two spans along axis 1";
+    EXPECT_EQ(horizontal, 3) << "the three spans along axis A";
+
+    // The hanger bars where the secondary beams cross axis B carry labels (drawn where the beams'
+    // names stood); no beam's name stands under one (300 high, about 0.6 of that a character).
+    int hangers = 0;
+    for (const SvgText& h : texts) {
+        if (h.lines[0] != "DJ1 2C16")
+            continue;
+        ++hangers;
+        for (const SvgText& name : texts) {
+            if (name.lines[0] != "KL1")
+                continue;
+            const bool under = std::fabs(name.y - h.y) < 600 && name.x < h.x + 8 * 180 && name.x + 3 * 180 > h.x;
+            EXPECT_FALSE(under) << "KL1 at " << name.x << "," << name.y << ", the hanger label at " << h.x << ","
+                                << h.y;
+        }
+    }
+    EXPECT_EQ(hangers, 2);
+
+    int slabNames = 0, bubbles = 0;
+    for (const SvgText& t : texts) {
+        slabNames += t.lines[0] == "B1";
+        bubbles += t.lines[0] == "1" || t.lines[0] == "4" || t.lines[0] == "A" || t.lines[0] == "C";
+    }
+    EXPECT_EQ(slabNames, 6);
+    EXPECT_EQ(countOf(run.svg, "fill-opacity=\"0.12\""), 6) << "the six slabs";
+    EXPECT_EQ(bubbles, 4) << "axes 1 to 4 and A to C have their bubbles";
+    EXPECT_NE(run.svg.find(">构件_101 frame beam</text>"), std::string::npos) << "the legend";
+}

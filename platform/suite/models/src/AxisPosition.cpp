@@ -94,6 +94,11 @@ int nearest(const std::vector<double>& lines, double at)
 
 } // namespace
 
+CString AxisLineName(bool numbered, int index)
+{
+    return numbered ? numberName(index) : letterName(index);
+}
+
 CAxisPosition* CAxisPosition::Instance()
 {
     if (!instanceSlot())

@@ -20,6 +20,10 @@
 
 class AcDbDatabase;
 
+// The name of a grid line by the rule above: the index-th numbered line ("1", "2", ...) or
+// lettered line ("A", ... "Z", "AA", ...), counted from 0 in ascending order.
+CString AxisLineName(bool numbered, int index);
+
 class CAxisPosition {
 public:
     // The lines a member lies between: first and last numbered line, first and last lettered
