@@ -6,6 +6,16 @@ BUILD_FUZZ   ?= build-fuzz
 FUZZ_RUNS    ?= 1000000
 JOBS         ?= $(shell nproc)
 CMAKE_FLAGS  ?=
+GENERATOR    := Ninja
+MAKEFLAGS    += --no-print-directory
+
+# A build folder configured with another generator is configured afresh: its cache and CMakeFiles/
+# go, the sources and any other build output stay.
+define configure
+@if [ -f $(1)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=$(GENERATOR)' $(1)/CMakeCache.txt; then \
+  rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; fi
+@cmake -S . -B $(1) -G $(GENERATOR) $(2) >/dev/null
+endef
 
 .PHONY: bootstrap configure build demo test test-sanitize bench fuzz clean
 
@@ -13,7 +23,7 @@ bootstrap:
 	@scripts/bootstrap
 
 configure: bootstrap
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) >/dev/null
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS))
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -29,14 +39,13 @@ test: build
 
 # Each test program runs whole, once, so that state one test leaves behind shows up in another.
 test-sanitize: bootstrap
-	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DTESSAREL_SANITIZE=ON -DTESSAREL_TEST_WHOLE_PROGRAMS=ON \
-	  $(CMAKE_FLAGS) >/dev/null
+	$(call configure,$(BUILD_ASAN),-DCMAKE_BUILD_TYPE=Debug -DTESSAREL_SANITIZE=ON -DTESSAREL_TEST_WHOLE_PROGRAMS=ON $(CMAKE_FLAGS))
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS)
 
 bench: bootstrap
-	@cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DTESSAREL_TESTS=OFF -DTESSAREL_BENCH=ON >/dev/null
+	$(call configure,$(BUILD_BENCH),-DCMAKE_BUILD_TYPE=Release -DTESSAREL_TESTS=OFF -DTESSAREL_BENCH=ON $(CMAKE_FLAGS))
 	@cmake --build $(BUILD_BENCH) -j $(JOBS)
 	@rm -f $(BUILD_BENCH)/summary.tsv
 	@for b in $(BUILD_BENCH)/bin/bench_*; do \
@@ -45,8 +54,7 @@ bench: bootstrap
 
 # The fuzzers, built with clang, each run for FUZZ_RUNS inputs; a finding fails the target.
 fuzz: bootstrap
-	@cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DTESSAREL_FUZZ=ON -DTESSAREL_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	$(call configure,$(BUILD_FUZZ),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTESSAREL_FUZZ=ON -DTESSAREL_TESTS=OFF $(CMAKE_FLAGS))
 	@cmake --build $(BUILD_FUZZ) --target fuzzers -j $(JOBS)
 	@fuzz/run $(BUILD_FUZZ)/fuzz $(FUZZ_RUNS) $(JOBS)
 

@@ -1,6 +1,8 @@
 # The Debian packages scripts/bootstrap installs; a missing one stops the configure with its name.
 find_package(Threads REQUIRED)
 find_package(Boost 1.74 REQUIRED COMPONENTS regex)
+# Boost.Geometry itself still includes headers Boost has deprecated; the note they print is not ours.
+target_compile_definitions(Boost::headers INTERFACE BOOST_ALLOW_DEPRECATED_HEADERS)
 find_package(SQLite3 REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
