@@ -3,6 +3,8 @@
 // which side a haunch belongs, checks that it still bears on the column, and files one haunch
 // record per haunch inside the beam; it also deletes haunches of a whole beam or of one span.
 // One builder serves one action of the haunch dialog and keeps its parameters through it.
+#include <unordered_map>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
@@ -96,4 +98,14 @@ private:
 
     AcDbObjectIdArray m_arrCandidateZhu;
     bool m_bCandidatesKnown = false;
+
+    // KvFun::GetBGDefault of a component, read once per builder: an action changes no component,
+    // and every column and beam of a kind asks the same.
+    int DefaultBG(int comId, int& mode, double& bottom, double& top);
+    struct BGDefault {
+        int found = 0;
+        int mode = 0;
+        double bottom = 0.0, top = 0.0;
+    };
+    std::unordered_map<int, BGDefault> m_bgDefaults;
 };

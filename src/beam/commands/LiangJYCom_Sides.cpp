@@ -25,7 +25,8 @@ struct BeamRange {
     bool foundation = false;
 };
 
-bool ReadBeamRange(AcDbObjectId beam, BeamRange& range)
+// defaults answers as KvFun::GetBGDefault.
+template <class Defaults> bool ReadBeamRange(AcDbObjectId beam, BeamRange& range, Defaults&& defaults)
 {
     TKvAcDbOpenAcTion<CKvAcLiang> open;
     CKvAcLiang* liang = nullptr;
@@ -40,7 +41,7 @@ bool ReadBeamRange(AcDbObjectId beam, BeamRange& range)
 
     int kind = 0;
     double bottom = 0.0, top = 0.0;
-    if (!KvFun::GetBGDefault(comId, kind, bottom, top))
+    if (!defaults(comId, kind, bottom, top))
         return false;
     if (mode != 0) {
         bottom = ownBottom;
@@ -59,7 +60,7 @@ bool ReadBeamRange(AcDbObjectId beam, BeamRange& range)
 
 // The column's range; 0 and 0 for one that does not open as a column. False when its
 // component's defaults are unknown.
-bool ReadZhuRange(AcDbObjectId column, double& bottom, double& top)
+template <class Defaults> bool ReadZhuRange(AcDbObjectId column, double& bottom, double& top, Defaults&& defaults)
 {
     bottom = top = 0.0;
     TKvAcDbOpenAcTion<CKvAcPole> open;
@@ -67,7 +68,7 @@ bool ReadZhuRange(AcDbObjectId column, double& bottom, double& top)
     if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return true;
     int kind = 0;
-    if (!KvFun::GetBGDefault(pole->GetComId(), kind, bottom, top))
+    if (!defaults(pole->GetComId(), kind, bottom, top))
         return false;
     if (pole->GetBGMode() & CKvAcDotEnt::kOwnDiBG)
         bottom = pole->GetDiBG();
@@ -118,14 +119,31 @@ int CLiangJYCom::GetJiaYeMark(int type, int place, int side, int& mark)
     return 1;
 }
 
+int CLiangJYCom::DefaultBG(int comId, int& mode, double& bottom, double& top)
+{
+    auto [at, added] = m_bgDefaults.try_emplace(comId);
+    BGDefault& d = at->second;
+    if (added)
+        d.found = KvFun::GetBGDefault(comId, d.mode, d.bottom, d.top);
+    if (!d.found)
+        return 0;
+    mode = d.mode;
+    bottom = d.bottom;
+    top = d.top;
+    return d.found;
+}
+
 int CLiangJYCom::IsJiaYeOffZhu(int type, AcDbObjectId column, AcDbObjectId beam, const CGeBorder& line, int side)
 {
+    auto defaults = [this](int comId, int& mode, double& bottom, double& top) {
+        return DefaultBG(comId, mode, bottom, top);
+    };
     BeamRange range;
-    if (!ReadBeamRange(beam, range))
+    if (!ReadBeamRange(beam, range, defaults))
         return 0;
     if (type == JY_Vertical) {
         double bottom = 0.0, top = 0.0;
-        if (!ReadZhuRange(column, bottom, top))
+        if (!ReadZhuRange(column, bottom, top, defaults))
             return 0;
         const double edge = range.foundation ? range.top + m_dYG : range.bottom - m_dYG;
         return edge > top || bottom > edge ? 1 : 0;
