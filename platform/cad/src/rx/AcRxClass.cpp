@@ -51,7 +51,8 @@ bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
 {
     if (!other)
         return false;
-    for (const AcRxClass* c = this; c; c = c->myParent())
+    // A parent once found is read directly: the walk runs on every typed open.
+    for (const AcRxClass* c = this; c; c = c->parent_ ? c->parent_ : c->myParent())
         if (c == other)
             return true;
     return false;

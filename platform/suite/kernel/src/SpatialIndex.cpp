@@ -49,7 +49,10 @@ struct PredicateSet {
     const void* owner = nullptr;
     DrawingIndex::Predicate predicate;
     std::set<Handle> members;
-    std::set<Handle> pending; // changed since the last call: asked again then
+    // Changed since the last call, asked again then in handle order. Kept as a list, repeats and
+    // entities taken out since included: an entity is put after every write, and a list takes
+    // that without a node per handle.
+    std::vector<Handle> pending;
     std::uint64_t version = 0;
 };
 
@@ -132,7 +135,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         addToClass(e.cls, h);
         // The entity may be open for write now, so the predicate asks later.
         for (auto& [name, set] : sets)
-            set.pending.insert(h);
+            set.pending.push_back(h);
         return !added;
     }
 
@@ -144,10 +147,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (it->second.hasBox)
             ++stale;
         const AcRxClass* cls = it->second.cls;
-        for (auto& [name, set] : sets) {
-            set.members.erase(h);
-            set.pending.erase(h);
-        }
+        for (auto& [name, set] : sets)
+            set.members.erase(h); // its pending handle is passed over as no longer indexed
         entries.erase(it);
         takeFromClass(cls);
         return true;
@@ -446,14 +447,22 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
         it = state_->sets.insert_or_assign(name, std::move(set)).first;
     }
     PredicateSet& set = it->second;
+    // What changes while the predicate is asked waits for the next call.
+    std::vector<Handle> asking;
+    asking.swap(set.pending);
+    std::sort(asking.begin(), asking.end());
+    asking.erase(std::unique(asking.begin(), asking.end()), asking.end());
     bool changed = false;
-    for (Handle h : set.pending) {
-        if (set.predicate(state_->entries.at(h).id))
+    for (Handle h : asking) {
+        auto entry = state_->entries.find(h);
+        if (entry == state_->entries.end())
+            continue; // taken out since it changed
+        const AcDbObjectId id = entry->second.id;
+        if (set.predicate(id))
             changed |= set.members.insert(h).second;
         else
             changed |= set.members.erase(h) > 0;
     }
-    set.pending.clear();
     if (changed)
         set.version = newSetVersion();
     return set.version;

@@ -177,6 +177,58 @@ TEST_F(DrawingIndexTest, PredicateSet_AsksOnlyChangedEntitiesAgain)
     EXPECT_EQ(asked, 6) << "a new owner remakes the set";
 }
 
+// Between two calls an entity may change several times, or change and then go: each changed
+// entity still in the drawing is asked once, in drawing order, and one gone leaves the set.
+TEST_F(DrawingIndexTest, PredicateSet_ChangedTwiceAskedOnce_ErasedSinceNotAsked)
+{
+    std::vector<AcDbObjectId> beams;
+    for (int i = 0; i < 4; ++i)
+        beams.push_back(floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0}, 500));
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    std::vector<AcDbObjectId> asked;
+    auto wide = [&](const AcDbObjectId& id) {
+        asked.push_back(id);
+        CKvAcLiang* b = nullptr;
+        if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk)
+            return false;
+        const bool w = b->GetWidth() > 400;
+        b->close();
+        return w;
+    };
+    const int owner = 0;
+    EXPECT_EQ(index->idsOfSet(8, &owner, wide), beams);
+
+    auto setWidth = [](AcDbObjectId id, double width) {
+        kerneltest::openedWrite<CKvAcLiang>(id, [width](CKvAcLiang& b) { b.SetWidth(width); });
+    };
+    auto erase = [](AcDbObjectId id, bool erased) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite, true), Acad::eOk);
+        EXPECT_EQ(e->erase(erased), Acad::eOk);
+        e->close();
+    };
+    // Beam 3 twice (out, then back in), beam 1 narrowed, beam 2 changed and erased, beam 0 erased
+    // and brought back; each change read by a query between, as recognition does.
+    setWidth(beams[3], 200);
+    index->size();
+    setWidth(beams[3], 600);
+    setWidth(beams[1], 200);
+    index->size();
+    setWidth(beams[2], 300);
+    index->size();
+    erase(beams[2], true);
+    erase(beams[0], true);
+    index->size();
+    erase(beams[0], false);
+    asked.clear();
+    EXPECT_EQ(index->idsOfSet(8, &owner, wide), (std::vector<AcDbObjectId>{beams[0], beams[3]}));
+    EXPECT_EQ(asked, (std::vector<AcDbObjectId>{beams[0], beams[1], beams[3]}));
+
+    asked.clear();
+    EXPECT_EQ(index->idsOfSet(8, &owner, wide), (std::vector<AcDbObjectId>{beams[0], beams[3]}));
+    EXPECT_TRUE(asked.empty()) << "nothing changed since";
+}
+
 TEST_F(DrawingIndexTest, ChangesSince_GivesOnlyLaterChangesInOrder)
 {
     const AcDbObjectId first = floor.beam({0, 0, 0}, {6000, 0, 0});
