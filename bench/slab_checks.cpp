@@ -6,7 +6,8 @@
 // - "chair repeat": the chair repeat check of the slab chairs;
 // - "CHECKBANJINAREA": the command's work without its panel: every bar re-attached, then the
 //   slabs coloured for bottom bars both ways.
-// Prints per row the members, the time, one bare pass over the floor's entities (open for read,
+// Each check runs on a floor whose drawing index has taken in every bar. Prints per row the
+// members, the time, one bare pass over the floor's entities (open for read,
 // getGeomExtents, close) with the ratio to it, and the growth per four times the members.
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,9 @@ public:
             slab->close();
             logic.CreateCJBy(chair, slabs[i], box.minPoint() + (box.maxPoint() - box.minPoint()) / 2, id);
         }
+        // The drawing's index takes in the bars just drawn, as the first query after drawing
+        // them would, so that the rows time the checks alone.
+        tessarel::suite::kernel::DrawingIndex::of(db.get())->size();
     }
     ~Floor()
     {

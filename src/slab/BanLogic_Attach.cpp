@@ -10,6 +10,7 @@
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/project/CSLComponentManager.h"
 
 namespace {
@@ -17,6 +18,8 @@ namespace {
 const wchar_t* const kSource = L"BanLogic_Attach";
 // A found slab must hold more than this much of the bar's bound.
 constexpr double kReachInside = -5.0;
+// How near a host's outline a test point still lies on it.
+constexpr double kOnHostTol = 1e-6;
 
 // What re-attachment needs of a bar: its bound, its test point and the kind of its hosts.
 struct AttachInfo {
@@ -39,7 +42,8 @@ const AcRxClass* HostClassOf(int hostKey)
     return hostKey == EOp_FaBan ? CKvAcMtjc::desc() : CKvAcBan::desc();
 }
 
-// The linked hosts of the right class, one of which holds the point.
+// The linked hosts of the right class, one of which holds the point. Hosts are slabs and raft
+// slabs, whose outline is their bound: the kernel's kept outline of each answers for it.
 bool StillOnLinkedHost(CBanLogic& logic, AcDbObjectId id, const AttachInfo& info)
 {
     AcDbObjectIdArray linked;
@@ -47,21 +51,22 @@ bool StillOnLinkedHost(CBanLogic& logic, AcDbObjectId id, const AttachInfo& info
     for (int i = 0; i < linked.length(); ++i) {
         if (!KvFun::ent::IsKindOf(linked[i], HostClassOf(info.hostKey)))
             continue;
-        AcDbPolyline outline;
-        if (KvFun::GetPoly(linked[i], outline) && CKVGeoOpr::IsPtIn(info.testPt, outline))
+        if (SLPubFun::PtInBound(linked[i], info.testPt, kOnHostTol) == 1)
             return true;
     }
     return false;
 }
 
-// The bar's bound, test point and host kind; false when it cannot be read or has no host kind.
-bool ReadAttachInfo(AcDbObjectId id, AttachInfo& info)
+// The bar's bound (unless the caller needs only the rest), test point and host kind; false
+// when it cannot be read or has no host kind.
+bool ReadAttachInfo(AcDbObjectId id, AttachInfo& info, bool withBound = true)
 {
     TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
     CKvAcSteelBarEnt* bar = nullptr;
     if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return false;
-    bar->GetBound(info.bound);
+    if (withBound)
+        bar->GetBound(info.bound);
     if (CKvAcChengJin_FB::cast(bar)) {
         info.testPt = bar->GetInsertPt();
         info.hostKey = EOp_FaBan;
@@ -151,7 +156,7 @@ void CBanLogic::UpdateAttachAllBanJin(AcDbDatabase* db, int raft)
     SLPubFun::GetObjsOfKey(db, raft ? EOp_FaBan : EOp_Ban, hosts);
     for (const AcDbObjectId& bar : bars) {
         AttachInfo info;
-        if (ReadAttachInfo(bar, info) && StillOnLinkedHost(*this, bar, info))
+        if (ReadAttachInfo(bar, info, false) && StillOnLinkedHost(*this, bar, info))
             continue;
         AcDbObjectIdArray barHosts;
         if (SLPubFun::GetObjIn(bar, hosts, barHosts, 0.0))

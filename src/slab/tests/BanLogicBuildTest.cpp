@@ -5,7 +5,10 @@
 #include "cad/AcGeMatrix3d.h"
 #include "export/TessarelOpExport.h"
 #include "slab/tests/SlabFloor.h"
+#include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/arxbase/KvFunGeo.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "win32/MessageBox.h"
 
 namespace {
@@ -169,6 +172,33 @@ TEST_F(SlabBars, BarMovedIntoAnotherSlab_RelinkedThere_FormerSlabStillListsIt)
     EXPECT_EQ(slabs, ids({second}));
     logic().GetBanJinOnBan(first, bars);
     EXPECT_EQ(bars, ids({bar}));
+}
+
+// Whether a bar's test point still lies on a host: the kernel's kept outline of the host gives
+// the answer of the host's outline copied out and tested afresh, inside, on a side and a corner,
+// within and beyond the tolerance, about a round side, for slabs and raft slabs, moved or not.
+TEST_F(SlabBars, Reattach_HostOutlineKeptGivesTheAnswerOfTheOutlineCopied)
+{
+    std::vector<tessarel::suite::BuilderVertex> round = rect(0, 0, 1000, 1000);
+    round[1].bulge = 1.0; // the right side a half circle out to x 1500
+    const AcDbObjectIdArray hosts = ids({slab(component(401), round), builder->addMat(component(507), round)});
+    const AcGePoint3d points[] = {{500, 500, 0}, {0, 500, 0},      {0, 0, 0},        {-5e-7, 500, 0},
+                                  {-2e-6, 500, 0}, {1500, 500, 0}, {1500 + 5e-7, 500, 0}, {1500.001, 500, 0},
+                                  {1400, 900, 0}, {1400, 1000, 0}, {2000, 500, 0}};
+    for (int moved = 0; moved < 2; ++moved) {
+        for (const AcDbObjectId& host : hosts) {
+            for (const AcGePoint3d& pt : points) {
+                AcDbPolyline outline;
+                ASSERT_TRUE(KvFun::GetPoly(host, outline));
+                EXPECT_EQ(SLPubFun::PtInBound(host, pt, 1e-6) == 1, CKVGeoOpr::IsPtIn(pt, outline) != 0)
+                    << "point " << pt.x << ", " << pt.y << (moved ? ", host moved" : "");
+            }
+            CKvAcEntity* ent = nullptr;
+            ASSERT_EQ(acdbOpenObject(ent, host, AcDb::kForWrite), Acad::eOk);
+            ent->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0.5, 0, 0)));
+            ent->close();
+        }
+    }
 }
 
 TEST_F(SlabBars, Reattach_WrongHostClassRelinks_WholeDrawingTouchesSlabBarsOnly)

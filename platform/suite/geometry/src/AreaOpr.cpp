@@ -108,6 +108,7 @@ namespace {
 using BoxPoint = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
 using Box = boost::geometry::model::box<BoxPoint>;
 using Entry = std::pair<Box, std::size_t>;
+using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
 
 // A box that holds every border that can merge with this one: its ends (or its whole circle),
 // grown by the distance tolerance.
@@ -124,11 +125,70 @@ Box reachOf(const CGeBorder &b, double distTol) {
   const double grow = distTol + 1e-6;
   return Box(BoxPoint(x0 - grow, y0 - grow), BoxPoint(x1 + grow, y1 + grow));
 }
+
+// The borders sorted by what they can merge with: straight level borders by their direction
+// in sectors of the half turn wider than the angle allowed, so that two within it lie in one
+// sector or in neighbouring ones; arcs, which merge only with arcs; and the rest (sloping or
+// null borders), asked by and asking every border. A merged border's box reaches along its
+// whole line and so meets every border crossing that line: the sectors keep those out of its
+// candidates. Short lists keep one sector.
+class Sectors {
+public:
+  Sectors(std::size_t n, double angTol) {
+    constexpr std::size_t kShortList = 16;
+    if (n >= kShortList && angTol > 0.0)
+      count_ = std::max<std::size_t>(1, static_cast<std::size_t>(std::numbers::pi / (angTol * 1.001)));
+    if (count_ <= 3)
+      count_ = 1;
+    trees_.resize(count_ + 2);
+  }
+  std::size_t of(const CGeBorder &b) const {
+    if (b.IsArc())
+      return arcs();
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    if (p.z != q.z || b.IsNull())
+      return rest();
+    double angle = std::atan2(q.y - p.y, q.x - p.x);
+    if (angle < 0.0)
+      angle += std::numbers::pi;
+    if (angle >= std::numbers::pi)
+      angle -= std::numbers::pi;
+    return std::min(count_ - 1, static_cast<std::size_t>(angle / std::numbers::pi * static_cast<double>(count_)));
+  }
+  std::size_t size() const { return trees_.size(); }
+  Tree &tree(std::size_t sector) { return trees_[sector]; }
+  // Appends the entries of the sectors a border of the sector can merge with that meet box.
+  void query(std::size_t sector, const Box &box, std::vector<Entry> &hits) const {
+    auto ask = [&](std::size_t s) {
+      trees_[s].query(boost::geometry::index::intersects(box), std::back_inserter(hits));
+    };
+    if (sector == rest()) {
+      for (std::size_t s = 0; s < trees_.size(); ++s)
+        ask(s);
+      return;
+    }
+    ask(rest());
+    if (sector == arcs() || count_ == 1) {
+      ask(sector);
+      return;
+    }
+    ask((sector + count_ - 1) % count_);
+    ask(sector);
+    ask((sector + 1) % count_);
+  }
+
+private:
+  std::size_t arcs() const { return count_; }
+  std::size_t rest() const { return count_ + 1; }
+  std::size_t count_ = 1;
+  std::vector<Tree> trees_;
+};
 } // namespace
 
 // Merges the first mergeable pair in list order (i, then j > i) again and again, as a scan of
-// every pair would, but asks only the borders within reach of each: after a merge into i, the
-// earlier borders can only now merge with i, and i itself is scanned again.
+// every pair would, but asks only the borders within reach of each that can lie along it:
+// after a merge into i, the earlier borders can only now merge with i, and i itself is scanned
+// again.
 int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, double distTol,
                 double angTol) {
   std::vector<CGeBorder> list;
@@ -137,15 +197,19 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
   const std::size_t n = list.size();
   std::vector<bool> alive(n, true);
   std::vector<Box> boxes;
-  std::vector<Entry> entries;
+  Sectors sectors(n, angTol);
+  std::vector<std::size_t> sectorOf;
+  std::vector<std::vector<Entry>> entries(sectors.size());
   for (std::size_t i = 0; i < n; ++i) {
     boxes.push_back(reachOf(list[i], distTol));
-    entries.emplace_back(boxes[i], i);
+    sectorOf.push_back(sectors.of(list[i]));
+    entries[sectorOf[i]].emplace_back(boxes[i], i);
   }
-  boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>> index(entries); // packed
+  for (std::size_t s = 0; s < entries.size(); ++s)
+    sectors.tree(s) = Tree(entries[s]); // packed
   auto near = [&](std::size_t i) {
     std::vector<Entry> hits;
-    index.query(boost::geometry::index::intersects(boxes[i]), std::back_inserter(hits));
+    sectors.query(sectorOf[i], boxes[i], hits);
     std::vector<std::size_t> ids;
     for (const Entry &e : hits)
       if (e.second != i)
@@ -155,10 +219,11 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
   };
   auto absorb = [&](std::size_t into, std::size_t gone) {
     alive[gone] = false;
-    index.remove(Entry{boxes[gone], gone});
-    index.remove(Entry{boxes[into], into});
+    sectors.tree(sectorOf[gone]).remove(Entry{boxes[gone], gone});
+    sectors.tree(sectorOf[into]).remove(Entry{boxes[into], into});
     boxes[into] = reachOf(list[into], distTol);
-    index.insert({boxes[into], into});
+    sectorOf[into] = sectors.of(list[into]);
+    sectors.tree(sectorOf[into]).insert({boxes[into], into});
   };
   for (std::size_t x = 0; x < n;) {
     bool merged = false;

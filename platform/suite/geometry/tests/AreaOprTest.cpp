@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -216,3 +221,124 @@ TEST(GeLineOpr, ParallelAndParallelAtPoint) {
   EXPECT_TRUE(opr->IsRangeInsect(0, 3000, 2900, 3100, 0, 1.0));
 }
 } // namespace
+
+namespace {
+// The merge rule itself, on pairs only: the first mergeable pair in list order (i, then
+// j > i) merged into i, again and again; whether a pair merges, and into what, is MergeBorder's
+// answer for the two alone.
+Borders mergedPairByPair(const Borders &borders, int flag) {
+  std::vector<std::pair<int, CGeBorder>> items;
+  int nextId = 0;
+  for (const CGeBorder &b : borders)
+    items.emplace_back(nextId++, b);
+  std::map<std::pair<int, int>, std::optional<CGeBorder>> asked;
+  auto mergedOf = [&](std::size_t i, std::size_t j) -> const std::optional<CGeBorder> & {
+    auto [at, added] = asked.try_emplace({items[i].first, items[j].first});
+    if (added) {
+      CArray<CGeBorder> two, one;
+      fill(two, {items[i].second, items[j].second});
+      if (AreaOpr::MergeBorder(two, one, flag, 1.0, 0.087) == 1)
+        at->second = one[0];
+    }
+    return at->second;
+  };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < items.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < items.size() && !merged; ++j)
+        if (const std::optional<CGeBorder> &m = mergedOf(i, j)) {
+          items[i] = {nextId++, *m};
+          items.erase(items.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+  }
+  Borders out;
+  for (const auto &item : items)
+    out.push_back(item.second);
+  return out;
+}
+
+CGeBorder along(double x, double y, double angle, double length) {
+  return CGeBorder({x, y, 0}, {x + length * std::cos(angle), y + length * std::sin(angle), 0});
+}
+} // namespace
+
+// Long lists, where the candidates of a border are sorted by direction as well as by place:
+// the answer is the pair-by-pair one, border for border, on wall lines cut in pieces and
+// shuffled, directions about the angle allowed and across the half turn, offsets about the
+// distance allowed, arcs among straight pieces, sloping and null borders, with and without
+// overlaps merging.
+TEST(AreaOpr, MergeBorderOfLongListsKeepsThePairByPairAnswer) {
+  std::mt19937 rng(7);
+  auto shuffled = [&](Borders b) {
+    std::shuffle(b.begin(), b.end(), rng);
+    return b;
+  };
+  Borders grid;
+  for (int line = 0; line < 4; ++line)
+    for (int piece = 0; piece < 8; ++piece) {
+      const double at = piece * 1000.0, off = line * 3000.0;
+      grid.push_back(piece % 3 ? CGeBorder({at, off, 0}, {at + 1000, off, 0})
+                               : CGeBorder({at + 1000, off, 0}, {at, off, 0}));
+      grid.push_back(CGeBorder({off, at, 0}, {off, at + (piece % 4 ? 1000.0 : 1200.0), 0}));
+    }
+  Borders tilts;
+  const double sector = kPi / 36;
+  for (int i = 0; i < 20; ++i) {
+    // Directions across the sector bounds and the angle allowed: 0.0865 and 0.0875 apart.
+    const double base = (i % 5) * sector + (i % 2 ? -1e-4 : 1e-4);
+    tilts.push_back(along(i * 100.0, 0, base, 100));
+    tilts.push_back(along(i * 100.0 + 100 * std::cos(base), 100 * std::sin(base), base + (i % 3 ? 0.0865 : 0.0875), 50));
+  }
+  Borders wrap;
+  for (int i = 0; i < 20; ++i)
+    wrap.push_back(along(i * 100.0, 0, i % 2 ? 0.04 : kPi - 0.04 + kPi * (i % 4 == 0), 100));
+  Borders offsets;
+  for (int i = 0; i < 24; ++i)
+    offsets.push_back(CGeBorder({i * 500.0, (i % 3) * (i % 2 ? 0.9 : 1.1), 0}, {i * 500.0 + 520, (i % 3) * (i % 2 ? 0.9 : 1.1), 0}));
+  Borders arcs;
+  for (int i = 0; i < 8; ++i) {
+    const double a0 = i * kPi / 4, a1 = a0 + kPi / 4;
+    arcs.push_back(CGeBorder({1000 * std::cos(a0), 1000 * std::sin(a0), 0}, {1000 * std::cos(a1), 1000 * std::sin(a1), 0}, std::tan(kPi / 16)));
+    arcs.push_back(along(1000 * std::cos(a0) - 500, 1000 * std::sin(a0), 0, 1000));
+    arcs.push_back(along(1000 * std::cos(a0), 1000 * std::sin(a0) - 500, kPi / 2, 1000));
+  }
+  Borders sloping = grid;
+  for (int i = 0; i < 6; ++i) {
+    sloping.push_back(CGeBorder({i * 1000.0, 0, 0}, {i * 1000.0 + 1000, 0, 5}));
+    sloping.push_back(CGeBorder({i * 1000.0 + 300, 0, 0}, {i * 1000.0 + 300, 0, 0}));
+  }
+  Borders overlaps;
+  for (int i = 0; i < 20; ++i)
+    overlaps.push_back(along(i * 700.0, (i % 2) * 0.5, 0, 1000));
+  const struct {
+    const char *name;
+    Borders in;
+    int flag;
+  } cases[] = {
+      {"wall lines in pieces, shuffled", shuffled(grid), 1},
+      {"wall lines in pieces, in order", grid, 1},
+      {"directions about the angle allowed", shuffled(tilts), 1},
+      {"directions across the half turn", wrap, 1},
+      {"offsets about the distance allowed", shuffled(offsets), 1},
+      {"arcs among straight pieces", shuffled(arcs), 1},
+      {"sloping and null borders", shuffled(sloping), 1},
+      {"overlaps, merging", overlaps, 1},
+      {"overlaps, not merging", overlaps, 0},
+  };
+  for (const auto &c : cases) {
+    ASSERT_GE(c.in.size(), 16u) << c.name;
+    CArray<CGeBorder> in, out;
+    fill(in, c.in);
+    AreaOpr::MergeBorder(in, out, c.flag, 1.0, 0.087);
+    const Borders expected = mergedPairByPair(c.in, c.flag);
+    ASSERT_EQ(out.GetSize(), static_cast<INT_PTR>(expected.size())) << c.name;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const CGeBorder &got = out[static_cast<INT_PTR>(i)];
+      auto exact = [](const AcGePoint3d &p, const AcGePoint3d &q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+      EXPECT_TRUE(exact(got.GetPointBegin(), expected[i].GetPointBegin()) &&
+                  exact(got.GetPointEnd(), expected[i].GetPointEnd()) && got.GetBulge() == expected[i].GetBulge())
+          << c.name << ", border " << i;
+    }
+  }
+}
