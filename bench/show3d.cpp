@@ -14,12 +14,12 @@
 #include "BenchMain.h"
 #include "BenchReport.h"
 #include "ProjectDrawing.h"
-#include "shell/MultiViewport.h"
 #include "suite/arxbase/DisplayRecord.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/kernel/CmdLogic.h"
 #include "suite/ui/ProgressDlg.h"
+#include "tools/MultiViewport.h"
 
 namespace {
 

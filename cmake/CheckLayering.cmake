@@ -1,11 +1,13 @@
-# The module's layering: shell/ is the top, so no other folder of src/ includes it, and common/
-# is the bottom, so it includes no other folder of src/. Tests may reach up to load the module.
+# The module's layering: shell/, reactors/ and tools/ are the top, so no other folder of src/
+# includes any of them (the shell wires the other two in), and common/ is the bottom, so it
+# includes no other folder of src/. Tests may reach up to load the module.
 # Run with -DSOURCE_DIR=...
 cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.inl)
 list(FILTER sources EXCLUDE REGEX "/tests/")
 file(GLOB rooms RELATIVE ${SOURCE_DIR}/src LIST_DIRECTORIES true ${SOURCE_DIR}/src/*)
 list(FILTER rooms EXCLUDE REGEX "\\.")
+set(top shell reactors tools)
 set(faults "")
 foreach(src IN LISTS sources)
   file(RELATIVE_PATH rel ${SOURCE_DIR}/src ${src})
@@ -14,7 +16,7 @@ foreach(src IN LISTS sources)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE ".*\"([^\"]+)\".*" "\\1" target "${line}")
     string(REGEX REPLACE "/.*" "" target_room "${target}")
-    if(NOT room STREQUAL "shell" AND target_room STREQUAL "shell")
+    if(NOT room IN_LIST top AND target_room IN_LIST top)
       list(APPEND faults "${rel} includes ${target}")
     elseif(room STREQUAL "common" AND NOT target_room STREQUAL "common" AND target_room IN_LIST rooms)
       list(APPEND faults "${rel} includes ${target}")

@@ -4,12 +4,12 @@
 #include "common/ModuleExtensionRecord.h"
 #include "common/ModuleResource.h"
 #include "mfc/DialogResources.h"
-#include "shell/Dialog_KVCatchMode.h"
 #include "suite/arxbase/KVSystemVar.h"
 #include "suite/arxbase/KvMfcFun.h"
 #include "suite/arxbase/ManageKVOsnap.h"
 #include "suite/base/SoftInfo.h"
 #include "suite/ui/SL_UIFunction.h"
+#include "tools/Dialog_KVCatchMode.h"
 
 namespace {
 

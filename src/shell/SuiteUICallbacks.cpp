@@ -1,9 +1,9 @@
 #include "shell/SuiteUICallbacks.h"
 
-#include "shell/CsPlineJig.h"
-#include "shell/CsSteelPline.h"
-#include "shell/DrawingScale.h"
 #include "slab/CurTransactionManager.h"
+#include "tools/CsPlineJig.h"
+#include "tools/CsSteelPline.h"
+#include "tools/DrawingScale.h"
 
 #include "cad/AcDbLine.h"
 #include "cad/AcDbObjectAccess.h"

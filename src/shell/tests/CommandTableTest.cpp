@@ -3,11 +3,11 @@
 #include "beam/commands/LiangCmds.h"
 #include "cad/AcEdCommandStack.h"
 #include "shell/CommandHandlers.h"
-#include "shell/ComponentOpr.h"
 #include "shell/TessarelCommands.h"
 #include "slab/BanCmds.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/ProjectDb.h"
+#include "tools/ComponentOpr.h"
 #include "wall_column/ZhuCmds.h"
 
 #include <memory>

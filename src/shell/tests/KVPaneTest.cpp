@@ -4,12 +4,12 @@
 
 #include "cad/AcApStatusBar.h"
 #include "cad/CommandRunner.h"
-#include "shell/Dialog_KVCatchMode.h"
 #include "shell/KVPane.h"
 #include "suite/arxbase/KVSystemVar.h"
 #include "suite/arxbase/ManageKVOsnap.h"
 #include "suite/base/SoftInfo.h"
 #include "suite/ui/SL_UIFunction.h"
+#include "tools/Dialog_KVCatchMode.h"
 
 #include "win32/Utf8.h"
 

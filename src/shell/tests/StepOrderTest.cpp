@@ -7,15 +7,15 @@
 
 #include "cad/AcEdCommandStack.h"
 #include "cad/AcRxClass.h"
-#include "shell/AssocDbReactor.h"
+#include "reactors/AssocDbReactor.h"
 #include "shell/KVPane.h"
-#include "shell/MultiViewFilter.h"
 #include "shell/TessarelApp.h"
 #include "suite/arxbase/ManageKVOsnap.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/DataTransportManager.h"
 #include "suite/kernel/KvCommonUIInterface.h"
 #include "suite/project/CProjectVar.h"
+#include "tools/MultiViewFilter.h"
 #include "win32/MessageFilter.h"
 
 #include <algorithm>

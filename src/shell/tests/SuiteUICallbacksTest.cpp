@@ -1,5 +1,5 @@
 // The callbacks the suite's steel-diagram dialogs call, reached as the suite reaches them.
-#include "shell/tests/SteelBarFloor.h"
+#include "tools/tests/SteelBarFloor.h"
 
 #include "cad/AcApDocManager.h"
 #include "cad/AcDbLine.h"

@@ -1,3 +1,0 @@
-#pragma once
-// The templates of the shell's dialogs 207, 231 and 288, as the module's resources hold them.
-void RegisterShellDialogTemplates();
