@@ -31,6 +31,21 @@ void toAds(const AcGePoint3d& p, ads_point out)
     out[2] = p.z;
 }
 
+// A point from the editor's request, from the base point when there is one; point takes it
+// only when the request answers RTNORM.
+int askPoint(int (*request)(const ads_point, const ACHAR*, ads_point), const AcGePoint3d* base, const CString& prompt,
+             AcGePoint3d& point)
+{
+    ads_point from = {0, 0, 0};
+    if (base)
+        toAds(*base, from);
+    ads_point result = {0, 0, 0};
+    const int status = request(base ? from : nullptr, prompt.GetString(), result);
+    if (status == RTNORM)
+        point = AcGePoint3d(result[0], result[1], result[2]);
+    return status;
+}
+
 double realVar(const ACHAR* name)
 {
     resbuf rb{};
@@ -205,33 +220,17 @@ void FlashGraphics() { tessarel::arxbase::recordDisplayCall(L"FlashGraphics"); }
 
 int KvAcedGetPoint(const CString& prompt, AcGePoint3d& point)
 {
-    ads_point result = {0, 0, 0};
-    int status = acedGetPoint(nullptr, prompt.GetString(), result);
-    if (status == RTNORM)
-        point = AcGePoint3d(result[0], result[1], result[2]);
-    return status;
+    return askPoint(&acedGetPoint, nullptr, prompt, point);
 }
 
 int KvAcedGetPoint(const AcGePoint3d& base, const CString& prompt, AcGePoint3d& point)
 {
-    ads_point from;
-    toAds(base, from);
-    ads_point result = {0, 0, 0};
-    int status = acedGetPoint(from, prompt.GetString(), result);
-    if (status == RTNORM)
-        point = AcGePoint3d(result[0], result[1], result[2]);
-    return status;
+    return askPoint(&acedGetPoint, &base, prompt, point);
 }
 
 int KvAcedGetCorner(const AcGePoint3d& base, const CString& prompt, AcGePoint3d& point)
 {
-    ads_point from;
-    toAds(base, from);
-    ads_point result = {0, 0, 0};
-    int status = acedGetCorner(from, prompt.GetString(), result);
-    if (status == RTNORM)
-        point = AcGePoint3d(result[0], result[1], result[2]);
-    return status;
+    return askPoint(&acedGetCorner, &base, prompt, point);
 }
 
 int GetLineTypeBySysPath(const CString& name, AcDbObjectId& linetypeId, AcDbDatabase* db)

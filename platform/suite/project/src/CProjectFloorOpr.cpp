@@ -16,15 +16,22 @@ std::optional<FloorRecord> floorOf(int floorId)
     return project() ? project()->floor(floorId) : std::nullopt;
 }
 
-} // namespace
-
-BOOL CProjectFloorOpr::GetFloorLDMBG(int floorId, double& mm)
+// What read gives of the floor into value; FALSE, value untouched, when the project lacks it.
+template <class Value, class Read>
+BOOL readFloor(int floorId, Value& value, Read read)
 {
     auto floor = floorOf(floorId);
     if (!floor)
         return FALSE;
-    mm = floor->baseElevation;
+    value = read(*floor);
     return TRUE;
+}
+
+} // namespace
+
+BOOL CProjectFloorOpr::GetFloorLDMBG(int floorId, double& mm)
+{
+    return readFloor(floorId, mm, [](const FloorRecord& floor) { return floor.baseElevation; });
 }
 
 double CProjectFloorOpr::GetFloorLDMBG(int floorId)
@@ -36,11 +43,7 @@ double CProjectFloorOpr::GetFloorLDMBG(int floorId)
 
 BOOL CProjectFloorOpr::GetFloorCg(int floorId, int& mm)
 {
-    auto floor = floorOf(floorId);
-    if (!floor)
-        return FALSE;
-    mm = floor->storeyHeight;
-    return TRUE;
+    return readFloor(floorId, mm, [](const FloorRecord& floor) { return floor.storeyHeight; });
 }
 
 BOOL CProjectFloorOpr::GetFloorCg(int floorId, CString& mm)
@@ -54,28 +57,18 @@ BOOL CProjectFloorOpr::GetFloorCg(int floorId, CString& mm)
 
 BOOL CProjectFloorOpr::GetFloorTopBg(int floorId, double& mm)
 {
-    auto floor = floorOf(floorId);
-    if (!floor)
-        return FALSE;
     // A floor of several equal storeys tops out at its last storey.
-    mm = floor->baseElevation + static_cast<double>(floor->storeyHeight) * std::max(1, floor->storeyCount);
-    return TRUE;
+    return readFloor(floorId, mm, [](const FloorRecord& floor) {
+        return floor.baseElevation + static_cast<double>(floor.storeyHeight) * std::max(1, floor.storeyCount);
+    });
 }
 
 BOOL CProjectFloorOpr::GetFloorLCMC(int floorId, CString& name)
 {
-    auto floor = floorOf(floorId);
-    if (!floor)
-        return FALSE;
-    name = cstring(floor->name);
-    return TRUE;
+    return readFloor(floorId, name, [](const FloorRecord& floor) { return cstring(floor.name); });
 }
 
 BOOL CProjectFloorOpr::GetFloorShowId(int floorId, int& showId)
 {
-    auto floor = floorOf(floorId);
-    if (!floor)
-        return FALSE;
-    showId = floor->showId;
-    return TRUE;
+    return readFloor(floorId, showId, [](const FloorRecord& floor) { return floor.showId; });
 }

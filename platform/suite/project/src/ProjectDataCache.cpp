@@ -39,6 +39,25 @@ FloorRecord readFloor(const SqliteStatement& st)
     return f;
 }
 
+// The record of the id in a cache map, null when the map lacks it.
+template <class Map>
+const typename Map::mapped_type* recordOf(const Map& records, int id)
+{
+    auto it = records.find(id);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+// Every record of a cache map, in id order.
+template <class Map>
+std::vector<typename Map::mapped_type> recordsOf(const Map& records)
+{
+    std::vector<typename Map::mapped_type> out;
+    out.reserve(records.size());
+    for (const auto& [id, record] : records)
+        out.push_back(record);
+    return out;
+}
+
 } // namespace
 
 void ProjectDataCache::load(StatementCache& statements)
@@ -88,16 +107,12 @@ void ProjectDataCache::loadFloors(StatementCache& statements)
 
 const FloorRecord* ProjectDataCache::floor(int floorId) const
 {
-    auto it = m_floors.find(floorId);
-    return it == m_floors.end() ? nullptr : &it->second;
+    return recordOf(m_floors, floorId);
 }
 
 std::vector<FloorRecord> ProjectDataCache::floors() const
 {
-    std::vector<FloorRecord> out;
-    out.reserve(m_floors.size());
-    for (const auto& [id, f] : m_floors)
-        out.push_back(f);
+    std::vector<FloorRecord> out = recordsOf(m_floors);
     std::stable_sort(out.begin(), out.end(), [](const FloorRecord& a, const FloorRecord& b) { return a.order < b.order; });
     return out;
 }
@@ -114,17 +129,12 @@ void ProjectDataCache::reloadFloor(StatementCache& statements, int floorId)
 
 const ComponentRecord* ProjectDataCache::component(int comId) const
 {
-    auto it = m_components.find(comId);
-    return it == m_components.end() ? nullptr : &it->second;
+    return recordOf(m_components, comId);
 }
 
 std::vector<ComponentRecord> ProjectDataCache::components() const
 {
-    std::vector<ComponentRecord> out;
-    out.reserve(m_components.size());
-    for (const auto& [id, component] : m_components)
-        out.push_back(component);
-    return out;
+    return recordsOf(m_components);
 }
 
 void ProjectDataCache::putComponent(const ComponentRecord& component) { m_components[component.id] = component; }
