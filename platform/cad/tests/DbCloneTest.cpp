@@ -1,5 +1,6 @@
 // Copies: clone() makes an object of the same class and contents that belongs to no database.
 #include "DbTestFixture.h"
+#include "FilerTestSupport.h"
 
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbLayerTable.h"
@@ -12,13 +13,7 @@ namespace {
 
 TEST_F(DbTest, Clone_CopiesContentsButNotIdentity)
 {
-    AcDbLayerTable* layers = nullptr;
-    ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-    auto* layer = new AcDbLayerTableRecord;
-    layer->setName(L"梁");
-    layers->add(layer);
-    layer->close();
-    layers->close();
+    ASSERT_EQ(filertest::addLayer(db.get(), L"梁"), Acad::eOk);
     acdbRegApp(L"APP");
 
     AcDbObjectId id = addEntity(6.5);
@@ -62,16 +57,7 @@ namespace {
 
 TEST_F(DbTest, Wblock_CopiesEntitiesWithTheirRecordsAndOwnedData)
 {
-    AcDbLayerTable* layers = nullptr;
-    ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-    auto* layer = new AcDbLayerTableRecord;
-    layer->setName(L"ZZ");
-    AcCmColor green;
-    green.setColorIndex(3);
-    layer->setColor(green);
-    layers->add(layer);
-    layer->close();
-    layers->close();
+    ASSERT_EQ(filertest::addLayer(db.get(), L"ZZ", 3), Acad::eOk);
     acdbRegApp(L"APP");
 
     AcDbObjectId id = addEntity(4.5);

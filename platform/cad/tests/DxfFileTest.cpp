@@ -154,19 +154,7 @@ protected:
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
         db.reset();
     }
-    void addLayer(const wchar_t* name, int color)
-    {
-        AcDbLayerTable* layers = nullptr;
-        ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-        auto* layer = new AcDbLayerTableRecord;
-        layer->setName(name);
-        AcCmColor c;
-        c.setColorIndex(static_cast<Adesk::UInt16>(color));
-        layer->setColor(c);
-        layers->add(layer);
-        layer->close();
-        layers->close();
-    }
+    void addLayer(const wchar_t* name, int color) { ASSERT_EQ(filertest::addLayer(db.get(), name, color), Acad::eOk); }
 
     std::unique_ptr<AcDbDatabase> db;
     AcDbObjectId lineId;

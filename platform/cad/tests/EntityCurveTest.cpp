@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "PointAssertions.h"
 #include "cad/AcDbArc.h"
 #include "cad/AcDbCircle.h"
 #include "cad/AcDbDimension.h"
@@ -20,14 +21,6 @@
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9)
-{
-    if (a.distanceTo(b) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
-}
 } // namespace
 
 TEST(EntityCurveTest, RuntimeClasses_NamesDxfNamesAndParents)

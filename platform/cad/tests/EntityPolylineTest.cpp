@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 
+#include "PointAssertions.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeCircArc2d.h"
@@ -28,14 +29,6 @@ std::unique_ptr<AcDbPolyline> roundedOutline()
     p->addVertexAt(3, AcGePoint2d(0, 100));
     p->setClosed(true);
     return p;
-}
-
-::testing::AssertionResult near(const AcGePoint3d& a, const AcGePoint3d& b, double tol = 1e-9)
-{
-    if (a.distanceTo(b) <= tol)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x << ", "
-                                         << b.y << ", " << b.z << ")";
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "cad/AdsRb.h"
 #include "cad/AcDbObjectAccess.h"
 
+using filertest::addLayer;
 using filertest::appendToModelSpace;
 using filertest::modelSpaceIds;
 using filertest::Opened;
@@ -235,15 +236,7 @@ TEST_F(DrawingFileTest, RoundTrip_EveryEntityKindKeepsGeometryPropertiesHandleAn
 
 TEST_F(DrawingFileTest, RoundTrip_ObjectModelSurvives_LayersGroupsDictionariesXrecordsXdata)
 {
-    {
-        AcDbLayerTable* layers = nullptr;
-        ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-        auto* layer = new AcDbLayerTableRecord;
-        layer->setName(L"KV_轴网");
-        layers->add(layer);
-        layer->close();
-        layers->close();
-    }
+    ASSERT_EQ(addLayer(db.get(), L"KV_轴网"), Acad::eOk);
     ASSERT_EQ(acdbRegApp(L"TESSAREL"), RTNORM);
     auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
     line->setLayer(L"KV_轴网");
@@ -251,13 +244,7 @@ TEST_F(DrawingFileTest, RoundTrip_ObjectModelSurvives_LayersGroupsDictionariesXr
     // A layer made after the entity put on it: the layer comes later in handle order.
     AcDbObjectId laterId = appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0)));
     {
-        AcDbLayerTable* layers = nullptr;
-        ASSERT_EQ(db->getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
-        auto* layer = new AcDbLayerTableRecord;
-        layer->setName(L"后加");
-        layers->add(layer);
-        layer->close();
-        layers->close();
+        ASSERT_EQ(addLayer(db.get(), L"后加"), Acad::eOk);
         Opened<AcDbLine> later(laterId, AcDb::kForWrite);
         ASSERT_EQ(later->setLayer(L"后加"), Acad::eOk);
     }

@@ -8,6 +8,7 @@
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
+#include "cad/AcDbLayerTable.h"
 
 namespace filertest {
 
@@ -24,6 +25,30 @@ inline AcDbObjectId appendToModelSpace(AcDbDatabase* db, AcDbEntity* entity)
     space->close();
     entity->close();
     return id;
+}
+
+// Adds a layer of the name to db, of the colour index unless it is -1; answers the first failure
+// of opening the layer table and adding the layer.
+inline Acad::ErrorStatus addLayer(AcDbDatabase* db, const wchar_t* name, int colorIndex = -1)
+{
+    AcDbLayerTable* layers = nullptr;
+    Acad::ErrorStatus status = db->getLayerTable(layers, AcDb::kForWrite);
+    if (status != Acad::eOk)
+        return status;
+    auto* layer = new AcDbLayerTableRecord;
+    layer->setName(name);
+    if (colorIndex != -1) {
+        AcCmColor color;
+        color.setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
+        layer->setColor(color);
+    }
+    status = layers->add(layer);
+    if (status == Acad::eOk)
+        layer->close();
+    else
+        delete layer;
+    layers->close();
+    return status;
 }
 
 inline AcDbObjectIdArray modelSpaceIds(AcDbDatabase* db)
