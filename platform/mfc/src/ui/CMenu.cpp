@@ -102,6 +102,18 @@ std::optional<Found> locate(HMENU menu, UINT item, UINT flags)
     return std::nullopt;
 }
 
+// Sets the item's flags of the mask as flags has them; answers those it had, -1 for no such item.
+UINT replaceFlags(HMENU menu, UINT item, UINT flags, UINT mask)
+{
+    auto found = locate(menu, item, flags);
+    if (!found)
+        return static_cast<UINT>(-1);
+    UINT& held = found->menu->items[found->index].flags;
+    const UINT previous = held & mask;
+    held = (held & ~mask) | (flags & mask);
+    return previous;
+}
+
 MenuItem makeItem(UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
 {
     MenuItem item;
@@ -332,24 +344,12 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags)
 
 UINT CMenu::EnableMenuItem(UINT item, UINT enable)
 {
-    auto found = locate(m_hMenu, item, enable);
-    if (!found)
-        return static_cast<UINT>(-1);
-    UINT& flags = found->menu->items[found->index].flags;
-    UINT previous = flags & (MF_GRAYED | MF_DISABLED);
-    flags = (flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
-    return previous;
+    return replaceFlags(m_hMenu, item, enable, MF_GRAYED | MF_DISABLED);
 }
 
 UINT CMenu::CheckMenuItem(UINT item, UINT check)
 {
-    auto found = locate(m_hMenu, item, check);
-    if (!found)
-        return static_cast<UINT>(-1);
-    UINT& flags = found->menu->items[found->index].flags;
-    UINT previous = flags & MF_CHECKED;
-    flags = (flags & ~MF_CHECKED) | (check & MF_CHECKED);
-    return previous;
+    return replaceFlags(m_hMenu, item, check, MF_CHECKED);
 }
 
 UINT CMenu::GetMenuState(UINT item, UINT flags) const

@@ -41,6 +41,17 @@ std::vector<const TreeNode*> childrenOf(const WindowState& record, ULONG_PTR par
     return children;
 }
 
+// The sibling step places after (or, negative, before) the item; null past either end.
+HTREEITEM siblingOf(WindowState* record, HTREEITEM item, int step)
+{
+    TreeNode* node = find(record, item);
+    if (!node)
+        return nullptr;
+    auto siblings = childrenOf(*record, node->parent);
+    const auto at = std::find(siblings.begin(), siblings.end(), node) - siblings.begin() + step;
+    return at < 0 || at >= static_cast<std::ptrdiff_t>(siblings.size()) ? nullptr : handle(siblings[at]->handle);
+}
+
 void eraseSubtree(WindowState& record, ULONG_PTR item)
 {
     std::vector<ULONG_PTR> children;
@@ -127,24 +138,12 @@ HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const
 {
-    WindowState* record = state(m_hWnd);
-    TreeNode* node = find(record, item);
-    if (!node)
-        return nullptr;
-    auto siblings = childrenOf(*record, node->parent);
-    auto it = std::find(siblings.begin(), siblings.end(), node);
-    return it + 1 == siblings.end() ? nullptr : handle((*(it + 1))->handle);
+    return siblingOf(state(m_hWnd), item, 1);
 }
 
 HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const
 {
-    WindowState* record = state(m_hWnd);
-    TreeNode* node = find(record, item);
-    if (!node)
-        return nullptr;
-    auto siblings = childrenOf(*record, node->parent);
-    auto it = std::find(siblings.begin(), siblings.end(), node);
-    return it == siblings.begin() ? nullptr : handle((*(it - 1))->handle);
+    return siblingOf(state(m_hWnd), item, -1);
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const
