@@ -8,6 +8,20 @@ using KVData_Im::CDataOP;
 
 class ObjectData : public DrawingTest {};
 
+namespace {
+
+// Stores the bar as the one id of slot 1 of the record of the kind on the member.
+Acad::ErrorStatus storeBar(const wchar_t* kind, AcDbObjectId member, AcDbObjectId bar, AcDbDatabase* db)
+{
+    CDataOP data(kind, db);
+    AcDbObjectIdArray bars;
+    bars.append(bar);
+    data.SetObjIdArr(1, bars);
+    return data.SetDataToObj(member);
+}
+
+} // namespace
+
 TEST_F(ObjectData, EverySlotKind_SurvivesSaveAndReopen)
 {
     AcDbObjectId beam = line(), support = line(0, 500), bar1 = line(0, 900), bar2 = line(0, 1200);
@@ -114,11 +128,7 @@ TEST_F(ObjectData, WrongKindOrRemovedSlot_ReadsAsAbsent)
 TEST_F(ObjectData, ErasedIdsAreKept_TheCallerFiltersThem)
 {
     AcDbObjectId beam = line(), bar = line(0, 500);
-    CDataOP data(L"LiangOfGjModel", db.get());
-    AcDbObjectIdArray bars;
-    bars.append(bar);
-    data.SetObjIdArr(1, bars);
-    ASSERT_EQ(data.SetDataToObj(beam), Acad::eOk);
+    ASSERT_EQ(storeBar(L"LiangOfGjModel", beam, bar, db.get()), Acad::eOk);
     AcDbObject* object = nullptr;
     ASSERT_EQ(acdbOpenAcDbObject(object, bar, AcDb::kForWrite), Acad::eOk);
     object->erase();
@@ -147,11 +157,7 @@ TEST_F(ObjectData, StoreOnObjectOpenForWrite_AnswersTheOpenError)
 TEST_F(ObjectData, LoadFromAnObjectHeldOpenForWrite_ReadsItsRecord_TheIdCannot)
 {
     AcDbObjectId slab = line(), bar = line(0, 500);
-    CDataOP data(L"BanOfGjModel", db.get());
-    AcDbObjectIdArray bars;
-    bars.append(bar);
-    data.SetObjIdArr(1, bars);
-    ASSERT_EQ(data.SetDataToObj(slab), Acad::eOk);
+    ASSERT_EQ(storeBar(L"BanOfGjModel", slab, bar, db.get()), Acad::eOk);
 
     AcDbObject* object = nullptr;
     ASSERT_EQ(acdbOpenAcDbObject(object, slab, AcDb::kForWrite), Acad::eOk);
@@ -160,7 +166,9 @@ TEST_F(ObjectData, LoadFromAnObjectHeldOpenForWrite_ReadsItsRecord_TheIdCannot)
     ASSERT_EQ(back.GetDataFromObj(object), Acad::eOk);
     AcDbObjectIdArray ids;
     ASSERT_EQ(back.GetObjIdArr(1, ids), 1);
-    EXPECT_EQ(ids, bars);
+    AcDbObjectIdArray stored;
+    stored.append(bar);
+    EXPECT_EQ(ids, stored);
     object->close();
 
     EXPECT_EQ(back.GetDataFromObj(static_cast<const AcDbObject*>(nullptr)), Acad::eNullObjectPointer);
