@@ -1,6 +1,6 @@
 #include "shell/SuiteUICallbacks.h"
 
-#include "slab/CurTransactionManager.h"
+#include "common/CurTransactionManager.h"
 #include "tools/CsPlineJig.h"
 #include "tools/CsSteelPline.h"
 #include "tools/DrawingScale.h"

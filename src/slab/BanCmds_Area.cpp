@@ -1,13 +1,13 @@
 // Rebar areas over a drawn outline or rectangle, with the settings dialog of slabs or raft slabs.
 #include "cad/AcDbEntity.h"
 #include "cad/AdsDefs.h"
+#include "common/CurTransactionManager.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/ModuleResource.h"
 #include "slab/BanCmds.h"
 #include "slab/BanHIM.h"
 #include "slab/BanJinAreaDialog.h"
 #include "slab/BanLogic.h"
-#include "slab/CurTransactionManager.h"
 #include "suite/arxbase/KvLayer.h"
 #include "suite/kernel/EntScopes.h"
 

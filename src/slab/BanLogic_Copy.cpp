@@ -1,9 +1,9 @@
 // Copying slab bars: each clone is rebuilt as a straight bar of its component in the member found
 // at its shifted middle point, along its begin direction, spanning that member.
 #include "cad/AcDbPolyline.h"
+#include "common/CurTransactionManager.h"
 #include "common/KvAcDbOpenAction.h"
 #include "slab/BanLogic.h"
-#include "slab/CurTransactionManager.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"

@@ -2,12 +2,12 @@
 
 #include "cad/AcApDocManager.h"
 #include "cad/AcedCommandLine.h"
+#include "common/CurTransactionManager.h"
 #include "common/OperationKeys.h"
 #include "mfc/CDataExchange.h"
 #include "slab/BanLogic.h"
 #include "slab/BanPanelTemplates.h"
 #include "slab/CheckGJZone.h"
-#include "slab/CurTransactionManager.h"
 
 namespace {
 constexpr int kBothDirections = 3, kX = 1, kY = 2;

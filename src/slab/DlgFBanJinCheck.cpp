@@ -1,10 +1,10 @@
 #include "slab/DlgFBanJinCheck.h"
 
+#include "common/CurTransactionManager.h"
 #include "common/OperationKeys.h"
 #include "mfc/CDataExchange.h"
 #include "slab/BanLogic.h"
 #include "slab/BanPanelTemplates.h"
-#include "slab/CurTransactionManager.h"
 
 IMPLEMENT_DYNAMIC(CDlgFBanJinCheck, CAcUiDialog)
 

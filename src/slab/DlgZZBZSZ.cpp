@@ -2,12 +2,12 @@
 
 #include "cad/AcTransactionManager.h"
 #include "cad/AcedCommandLine.h"
+#include "common/CurTransactionManager.h"
 #include "common/EditFailureReport.h"
 #include "common/KvAcDbOpenAction.h"
 #include "mfc/Arrays.h"
 #include "mfc/CDataExchange.h"
 #include "slab/BanDialogTemplates.h"
-#include "slab/CurTransactionManager.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/ui/UIFunction.h"
 

@@ -4,8 +4,8 @@
 
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcAxDocLock.h"
+#include "common/CurTransactionManager.h"
 #include "common/KvAcDbOpenAction.h"
-#include "slab/CurTransactionManager.h"
 #include "suite/base/KvCommon.h"
 #include "suite/dataset/CKVLiangInputDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"

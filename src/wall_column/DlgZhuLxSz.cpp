@@ -2,8 +2,8 @@
 
 #include "cad/AcTransactionManager.h"
 #include "cad/AcedCommandLine.h"
+#include "common/CurTransactionManager.h"
 #include "mfc/CDataExchange.h"
-#include "slab/CurTransactionManager.h"
 #include "suite/models/KvPole.h"
 #include "suite/ui/UIFunction.h"
 #include "wall_column/ZhuDialogTemplates.h"

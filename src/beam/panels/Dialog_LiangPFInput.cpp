@@ -7,7 +7,7 @@
 #include "cad/AcTransactionManager.h"
 #include "cad/AcedCommandLine.h"
 #include "common/CommonLogic_Components.h"
-#include "slab/CurTransactionManager.h"
+#include "common/CurTransactionManager.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/project/CProjectVar.h"
 #include "suite/project/CSLComponentManager.h"

@@ -1,4 +1,4 @@
-#include "slab/CurTransactionManager.h"
+#include "common/CurTransactionManager.h"
 
 #include "cad/AcApDocManager.h"
 #include "cad/AcTransactionManager.h"
