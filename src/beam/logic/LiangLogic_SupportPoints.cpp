@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangCentreLines.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeTol.h"
 #include "common/CommonLogic_Borders.h"
@@ -189,11 +190,7 @@ void CLiangLogic::GetPolyByBorder(const CGeBorder& border, double extension, dou
 
 int CLiangLogic::IsLiangParallel(AcDbObjectId a, AcDbObjectId b)
 {
-    AcGePoint3d b1, e1, b2, e2;
-    double g1 = 0.0, g2 = 0.0;
-    CommonLogic::GetBorderPtsAndBulge(a, b1, e1, g1);
-    CommonLogic::GetBorderPtsAndBulge(b, b2, e2, g2);
-    return CGeLineOpr::Instance()->IsParallel(CGeBorder(b1, e1, g1), CGeBorder(b2, e2, g2), 0.087, 1.0) ? 1 : 0;
+    return CGeLineOpr::Instance()->IsParallel(CLiangCentreLines::Of(a), CLiangCentreLines::Of(b), 0.087, 1.0) ? 1 : 0;
 }
 
 void CLiangLogic::SetKua(CKvAcLiangKua* kua, const CGeBorder& border)

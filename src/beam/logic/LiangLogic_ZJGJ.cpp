@@ -2,8 +2,11 @@
 #include "beam/logic/LiangLogic.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
+#include "beam/logic/LiangCentreLines.h"
+#include "beam/logic/ZJGJCoverIndex.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
@@ -12,7 +15,6 @@
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Layers.h"
 #include "common/IdExtentsIndex.h"
-#include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr const wchar_t* kSource = L"LiangLogic";
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kIntersectTol = 1.0;
 constexpr double kAtEndTol = 1e-4;
@@ -36,56 +37,39 @@ constexpr double kTextPerHalfChar = 150.0;
 constexpr double kPairMargin = 2 * kIntersectTol;
 enum { kJointL = 1, kJointT = 2, kJointCross = 4 };
 
-// The extents of the junction bars a run may be covered by, indexed as the run's existing-bar
-// list grows, so the covered test looks only at bars near the new one.
-class CZJGJCoverIndex {
-public:
-    void Sync(const AcDbObjectIdArray& existing)
-    {
-        for (; m_indexed < existing.length(); ++m_indexed) {
-            AcDbExtents box;
-            if (ExtentsOfBar(existing[m_indexed], box)) {
-                m_index.Insert(m_indexed, box);
-                m_boxes.push_back(box);
-            } else {
-                m_boxes.emplace_back();
-            }
-        }
-    }
-    // Positions of the bars whose boxes meet the box.
-    std::vector<int> Near(const AcDbExtents& box) const { return m_index.Meeting(box); }
-    const AcDbExtents& BoxOf(int position) const { return m_boxes[position]; }
+// What a run keeps while it lasts: the bars it may find a new bar covered by, and the texts of
+// the component its bars carry (a run changes no component). Null outside GenZJGJ: the cover
+// test then reads every bar.
+struct CZJGJRun {
+    struct Texts {
+        CString name, layer, remark;
+    };
+    CZJGJCoverIndex cover;
+    std::unordered_map<int, Texts> texts;
+};
+CZJGJRun* g_run = nullptr;
 
-    static bool ExtentsOfBar(AcDbObjectId id, AcDbExtents& box)
-    {
-        TKvAcDbOpenAcTion<CKvAcZJGJ> open;
-        CKvAcZJGJ* bar = nullptr;
-        if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            return false;
-        AcDbPolyline poly;
-        return bar->GetBound(poly) && poly.getGeomExtents(box) == Acad::eOk;
-    }
-
-private:
-    int m_indexed = 0;
-    CommonLogic::CExtentsIndex m_index;
-    std::vector<AcDbExtents> m_boxes;
+struct CZJGJRunScope {
+    explicit CZJGJRunScope(CZJGJRun& run) { g_run = &run; }
+    ~CZJGJRunScope() { g_run = nullptr; }
+    CZJGJRunScope(const CZJGJRunScope&) = delete;
+    CZJGJRunScope& operator=(const CZJGJRunScope&) = delete;
 };
 
-// The index of the run in progress; null outside GenZJGJ (the test then reads every bar).
-CZJGJCoverIndex* g_coverIndex = nullptr;
-
-struct CCoverIndexScope {
-    explicit CCoverIndexScope(CZJGJCoverIndex& index) { g_coverIndex = &index; }
-    ~CCoverIndexScope() { g_coverIndex = nullptr; }
-    CCoverIndexScope(const CCoverIndexScope&) = delete;
-    CCoverIndexScope& operator=(const CCoverIndexScope&) = delete;
-};
-
-bool StrictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
+CZJGJRun::Texts ReadTexts(int comId)
 {
-    return inner.minPoint().x > outer.minPoint().x && inner.minPoint().y > outer.minPoint().y &&
-           inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
+    return {CommonLogic::GetComponentName(comId), CommonLogic::GetRebarLayerByComId(comId, L"0"),
+            CommonLogic::GetComponentBz(comId)};
+}
+
+CZJGJRun::Texts TextsOf(int comId)
+{
+    if (!g_run)
+        return ReadTexts(comId);
+    auto [at, added] = g_run->texts.try_emplace(comId);
+    if (added)
+        at->second = ReadTexts(comId);
+    return at->second;
 }
 
 // The ring beam's outline as an area of four borders, side, end, side, end, border 0 carrying
@@ -105,10 +89,7 @@ bool RingOutline(CGjOp* op, AcDbObjectId id, CGeArea& area)
 
 CGeBorder CentreLine(AcDbObjectId id)
 {
-    AcGePoint3d begin, end;
-    double bulge = 0.0;
-    CommonLogic::GetBorderPtsAndBulge(id, begin, end, bulge);
-    return CGeBorder(begin, end, bulge, id);
+    return CLiangCentreLines::Of(id);
 }
 
 bool FirstIntersection(const CGeBorder& a, const CGeBorder& b, AcGePoint3d& pt)
@@ -131,8 +112,9 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
         return 0;
     AcDbObjectIdArray existing;
     SLPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), CKvAcZJGJ::desc(), existing);
-    CZJGJCoverIndex cover;
-    const CCoverIndexScope coverScope(cover);
+    CZJGJRun run;
+    const CZJGJRunScope runScope(run);
+    const CLiangCentreLines centreLines; // no beam moves during the run
 
     std::vector<CGeArea> areas(qlIds.length());
     std::vector<bool> hasArea(qlIds.length(), false);
@@ -326,9 +308,10 @@ int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
 int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direction, double angle,
                             AcDbObjectId& id, const AcDbObjectIdArray& existing)
 {
-    const CString name = CommonLogic::GetComponentName(comId);
-    const CString layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
-    const CString remark = CommonLogic::GetComponentBz(comId);
+    const CZJGJRun::Texts texts = TextsOf(comId);
+    const CString& name = texts.name;
+    const CString& layer = texts.layer;
+    const CString& remark = texts.remark;
     direction.normalize();
     const AcGeVector3d side = AcGeVector3d(direction).rotateBy(kPi / 2, -AcGeVector3d::kZAxis);
     const AcGePoint3d base = pt + direction * kTextAlong;
@@ -365,16 +348,13 @@ int CLiangLogic::CheckZZJCover(const CKvAcZJGJ* bar, const AcDbObjectIdArray& ex
         return 0;
     const AcGeVector3d margin(kCoverMargin, kCoverMargin, 0.0);
     grown = AcDbExtents(grown.minPoint() - margin, grown.maxPoint() + margin);
-    if (g_coverIndex) {
-        g_coverIndex->Sync(existing);
-        for (int position : g_coverIndex->Near(grown))
-            if (StrictlyInside(g_coverIndex->BoxOf(position), grown))
-                return 1;
-        return 0;
+    if (g_run) {
+        g_run->cover.Sync(existing);
+        return g_run->cover.AnyStrictlyInside(grown) ? 1 : 0;
     }
     for (int i = 0; i < existing.length(); ++i) {
         AcDbExtents box;
-        if (CZJGJCoverIndex::ExtentsOfBar(existing[i], box) && StrictlyInside(box, grown))
+        if (CZJGJCoverIndex::ExtentsOfBar(existing[i], box) && CZJGJCoverIndex::StrictlyInside(box, grown))
             return 1;
     }
     return 0;

@@ -1,0 +1,37 @@
+#include "beam/logic/LiangCentreLines.h"
+
+#include "common/CommonLogic_Borders.h"
+
+namespace {
+
+CLiangCentreLines* g_kept = nullptr;
+
+CGeBorder ReadCentreLine(AcDbObjectId beam)
+{
+    AcGePoint3d begin, end;
+    double bulge = 0.0;
+    CommonLogic::GetBorderPtsAndBulge(beam, begin, end, bulge);
+    return CGeBorder(begin, end, bulge, beam);
+}
+
+} // namespace
+
+CLiangCentreLines::CLiangCentreLines() : m_outer(g_kept)
+{
+    g_kept = this;
+}
+
+CLiangCentreLines::~CLiangCentreLines()
+{
+    g_kept = m_outer;
+}
+
+CGeBorder CLiangCentreLines::Of(AcDbObjectId beam)
+{
+    if (!g_kept)
+        return ReadCentreLine(beam);
+    auto [at, added] = g_kept->m_lines.try_emplace(beam);
+    if (added)
+        at->second = ReadCentreLine(beam);
+    return at->second;
+}

@@ -1,0 +1,92 @@
+#include "beam/logic/ZJGJCoverIndex.h"
+
+#include <cmath>
+
+#include "cad/AcDbPolyline.h"
+#include "common/KvAcDbOpenAction.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+
+namespace {
+constexpr const wchar_t* kSource = L"LiangLogic";
+} // namespace
+
+void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
+{
+    for (; m_indexed < existing.length(); ++m_indexed) {
+        AcDbExtents box;
+        if (ExtentsOfBar(existing[m_indexed], box))
+            Add(box);
+    }
+}
+
+void CZJGJCoverIndex::Add(const AcDbExtents& box)
+{
+    const AcGePoint3d lo = box.minPoint();
+    // A box without a finite lower corner is strictly inside no box.
+    if (!std::isfinite(lo.x) || !std::isfinite(lo.y))
+        return;
+    m_cells[KeyOf(CellOf(lo.x), CellOf(lo.y))].push_back(static_cast<int>(m_boxes.size()));
+    m_boxes.push_back(box);
+}
+
+bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
+{
+    const AcGePoint3d lo = outer.minPoint(), hi = outer.maxPoint();
+    if (!(lo.x <= hi.x && lo.y <= hi.y))
+        return false; // empty, or not a number: nothing lies strictly inside
+    const bool finite = std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y);
+    const double cells = finite ? (std::floor(hi.x / kCell) - std::floor(lo.x / kCell) + 1) *
+                                      (std::floor(hi.y / kCell) - std::floor(lo.y / kCell) + 1)
+                                : HUGE_VAL;
+    if (cells > static_cast<double>(m_boxes.size())) {
+        // A box wider than the bars are many: every bar is looked at once.
+        for (const AcDbExtents& box : m_boxes)
+            if (Covers(box, outer))
+                return true;
+        return false;
+    }
+    for (std::int64_t cx = CellOf(lo.x); cx <= CellOf(hi.x); ++cx)
+        for (std::int64_t cy = CellOf(lo.y); cy <= CellOf(hi.y); ++cy) {
+            auto it = m_cells.find(KeyOf(cx, cy));
+            if (it == m_cells.end())
+                continue;
+            for (int position : it->second)
+                if (Covers(m_boxes[static_cast<std::size_t>(position)], outer))
+                    return true;
+        }
+    return false;
+}
+
+bool CZJGJCoverIndex::ExtentsOfBar(AcDbObjectId id, AcDbExtents& box)
+{
+    TKvAcDbOpenAcTion<CKvAcZJGJ> open;
+    CKvAcZJGJ* bar = nullptr;
+    if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return false;
+    AcDbPolyline poly;
+    return bar->GetBound(poly) && poly.getGeomExtents(box) == Acad::eOk;
+}
+
+bool CZJGJCoverIndex::StrictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)
+{
+    return inner.minPoint().x > outer.minPoint().x && inner.minPoint().y > outer.minPoint().y &&
+           inner.maxPoint().x < outer.maxPoint().x && inner.maxPoint().y < outer.maxPoint().y;
+}
+
+bool CZJGJCoverIndex::Covers(const AcDbExtents& inner, const AcDbExtents& outer)
+{
+    // The boxes meet in plan (as a box search finds them) and the one lies strictly inside.
+    const bool meet = inner.minPoint().x <= outer.maxPoint().x && inner.maxPoint().x >= outer.minPoint().x &&
+                      inner.minPoint().y <= outer.maxPoint().y && inner.maxPoint().y >= outer.minPoint().y;
+    return meet && StrictlyInside(inner, outer);
+}
+
+std::int64_t CZJGJCoverIndex::CellOf(double v)
+{
+    return static_cast<std::int64_t>(std::floor(v / kCell));
+}
+
+std::uint64_t CZJGJCoverIndex::KeyOf(std::int64_t cx, std::int64_t cy)
+{
+    return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xffffffffu);
+}

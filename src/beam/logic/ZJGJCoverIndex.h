@@ -1,0 +1,35 @@
+#pragma once
+// The boxes of the junction bars a run may find a new bar covered by, filed as the run's list of
+// bars grows: a bar is covered when the box of one filed lies strictly inside the new bar's box
+// (grown by a margin). A box strictly inside another has its lower corner inside it too, so the
+// boxes are filed by the grid cell of that corner and a question looks at the cells the box spans.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbObjectId.h"
+
+class CZJGJCoverIndex {
+public:
+    // Files the bars of existing not filed yet (those after the last one filed).
+    void Sync(const AcDbObjectIdArray& existing);
+    void Add(const AcDbExtents& box);
+    // Whether a filed box meets outer in plan and lies strictly inside it.
+    bool AnyStrictlyInside(const AcDbExtents& outer) const;
+
+    // The extents of the junction bar's outline; false when it has none.
+    static bool ExtentsOfBar(AcDbObjectId id, AcDbExtents& box);
+    static bool StrictlyInside(const AcDbExtents& inner, const AcDbExtents& outer);
+
+private:
+    static bool Covers(const AcDbExtents& inner, const AcDbExtents& outer);
+    static constexpr double kCell = 1000.0;
+    static std::int64_t CellOf(double v);
+    static std::uint64_t KeyOf(std::int64_t cx, std::int64_t cy);
+
+    int m_indexed = 0;
+    std::vector<AcDbExtents> m_boxes;                            // the filed ones
+    std::unordered_map<std::uint64_t, std::vector<int>> m_cells; // positions in m_boxes
+};
