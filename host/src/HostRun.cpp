@@ -4,6 +4,7 @@
 #include "ModuleSession.h"
 #include "ProjectBuilder.h"
 #include "RunOutputs.h"
+#include "RunSummary.h"
 #include "ScriptRun.h"
 
 #include "cad/AcedCommandLine.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -94,6 +96,25 @@ std::string keepOpenedDrawingAsBak(const fs::path& drawing)
     return files::replaceFile(cad::drawingBackupPath(drawing), *opened);
 }
 
+// The files the run wrote: those of the project folder as the journal saw them, by their names
+// inside it, then the outputs it was asked for outside the folder.
+std::vector<std::string> writtenFiles(const suite::ProjectDb& project, const RunOptions& options)
+{
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(project.folder(), ec), ec);
+    std::vector<std::string> names;
+    for (const fs::path& file : files::journalledFiles())
+        names.push_back(file.lexically_relative(folder).string());
+    for (const std::optional<fs::path>* output : {&options.out, &options.dxf, &options.svg, &options.notation}) {
+        if (!*output)
+            continue;
+        const fs::path inside = fs::weakly_canonical(fs::absolute(**output, ec), ec).lexically_relative(folder);
+        if (inside.empty() || *inside.begin() == "..")
+            names.push_back((*output)->string());
+    }
+    return names;
+}
+
 int runOpenProject(const RunOptions& options, suite::ProjectDb& project)
 {
     // A project database that opens may still lack what the host reads from it.
@@ -142,6 +163,7 @@ int runOpenProject(const RunOptions& options, suite::ProjectDb& project)
         attach(drawing.database());
     }
 
+    std::optional<RunSummary> summary(std::in_place, drawing.database());
     cad::setCommandLineEcho(true);
     ui::setProgressEcho(true);
     ScriptResult result = runQueuedScript();
@@ -166,6 +188,8 @@ int runOpenProject(const RunOptions& options, suite::ProjectDb& project)
         if (saveError.empty() && options.notation)
             saveError = module.writeNotation(*options.notation);
     }
+    summary->countEntities();
+    const std::vector<std::string> written = writtenFiles(project, options);
     drawing.close();
     module.unload();
     if (result.status == kExitScriptError) {
@@ -181,6 +205,8 @@ int runOpenProject(const RunOptions& options, suite::ProjectDb& project)
     }
     if (!saveError.empty())
         return fail(kExitCommandFailed, saveError);
+    if (result.status != kExitScriptError)
+        std::cerr << summary->text(project.tablesWritten(), written);
     return result.status;
 }
 

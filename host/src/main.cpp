@@ -97,10 +97,12 @@ int main(int argc, char** argv)
         return runProject(run);
     }
     if (*build) {
-        if (auto error = buildProject(description, buildFolder); !error.empty()) {
+        std::string built;
+        if (auto error = buildProject(description, buildFolder, &built); !error.empty()) {
             std::cerr << "tessarel: " << error << "\n";
             return kExitScriptError;
         }
+        std::cout << built;
         return kExitOk;
     }
     if (*demo)

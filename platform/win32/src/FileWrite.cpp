@@ -277,6 +277,14 @@ void endJournal()
     journal().originals.clear();
 }
 
+std::vector<fs::path> journalledFiles()
+{
+    std::vector<fs::path> files;
+    for (const auto& [file, original] : journal().originals)
+        files.push_back(file);
+    return files;
+}
+
 std::optional<std::string> journalOriginal(const fs::path& file)
 {
     std::error_code ec;

@@ -1,10 +1,15 @@
 #include "cad/AcedInput.h"
 
 #include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbObject.h"
 #include "cad/AdsDb.h"
+#include "db/DbInternal.h"
 #include "editor/DrawingEntities.h"
 #include "editor/InputPointNotice.h"
 #include "editor/PromptLine.h"
+#include "win32/DiagnosticLog.h"
+
+#include <sstream>
 
 namespace {
 
@@ -15,6 +20,25 @@ namespace prompt = tessarel::cad::prompt;
 
 unsigned entSels = 0;
 bool lastWasEnter = false;
+
+// A click that finds nothing the prompt takes leaves the prompt asking again: the diagnostic log
+// says what lay under the point, so the script's author sees what the click hit.
+void reportMissedClick(const prompt::Taken& taken, AcDbDatabase* database, const ScriptPoint& at)
+{
+    std::string under;
+    for (AcDbObjectId id : drawing::entitiesAt(database, at)) {
+        AcDbObject* object = nullptr;
+        if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        under += (under.empty() ? "" : ", ") + tessarel::cad::describe(object);
+        object->close();
+    }
+    std::ostringstream text;
+    text << (taken.source.source.empty() ? "script" : taken.source.source) << ":" << taken.source.number
+         << ": the click at " << at.x << "," << at.y << " finds nothing the prompt takes; "
+         << (under.empty() ? "nothing lies under the point" : "under the point, topmost first: " + under);
+    tessarel::diag::write(text.str());
+}
 
 } // namespace
 
@@ -62,6 +86,8 @@ int tessarel::cad::entSelAccepting(const ACHAR* promptText, ads_name entity, ads
         }
         at = *click;
         id = drawing::entityAt(database, at, accepts);
+        if (id.isNull() || (accepts && !accepts(id)))
+            reportMissedClick(taken, database, at);
     }
     ads_point point = {at.x, at.y, at.z};
     tessarel::cad::noticeInputPoint(point, nullptr);

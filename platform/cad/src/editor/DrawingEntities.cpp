@@ -113,6 +113,17 @@ AcDbObjectId entityAt(AcDbDatabase* database, const ScriptPoint& point, const Ac
     return topmost;
 }
 
+std::vector<AcDbObjectId> entitiesAt(AcDbDatabase* database, const ScriptPoint& point)
+{
+    std::vector<AcDbObjectId> ids = modelSpaceEntities(database);
+    const double aperture = screen::pickAperture();
+    std::vector<AcDbObjectId> hit;
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        if (passesNear(*it, point, aperture))
+            hit.push_back(*it);
+    return hit;
+}
+
 std::vector<AcDbObjectId> entitiesInBox(AcDbDatabase* database, const ScriptPoint& corner1,
                                         const ScriptPoint& corner2, bool crossing)
 {

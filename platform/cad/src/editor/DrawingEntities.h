@@ -24,6 +24,8 @@ using Accepts = std::function<bool(AcDbObjectId)>;
 // selection with a filter looks through what it does not take; when none is accepted, the
 // topmost entity hit (the prompt then refuses it); null when the click hits nothing.
 AcDbObjectId entityAt(AcDbDatabase* database, const ScriptPoint& point, const Accepts& accepts = {});
+// Every entity passing within the pick box of the point, the topmost first.
+std::vector<AcDbObjectId> entitiesAt(AcDbDatabase* database, const ScriptPoint& point);
 // All entities within the window (extents inside) or crossing it (extents overlapping and, for
 // curves, the curve reaching into the box), in drawing order.
 std::vector<AcDbObjectId> entitiesInBox(AcDbDatabase* database, const ScriptPoint& corner1,

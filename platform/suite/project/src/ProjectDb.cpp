@@ -1,6 +1,7 @@
 #include "suite/project/ProjectDb.h"
 
 #include <atomic>
+#include <set>
 
 #include <sqlite3.h>
 
@@ -26,7 +27,15 @@ std::uint64_t freshGeneration()
 
 class ProjectDb::Impl {
 public:
-    explicit Impl(sqlite3* db) : db(db), statements(db), generation(freshGeneration()) {}
+    explicit Impl(sqlite3* db) : db(db), statements(db), generation(freshGeneration())
+    {
+        sqlite3_update_hook(
+            db,
+            [](void* self, int, const char*, const char* table, sqlite3_int64) {
+                static_cast<Impl*>(self)->tablesWritten.insert(table);
+            },
+            this);
+    }
     ~Impl()
     {
         if (transactionDepth > 0)
@@ -87,6 +96,7 @@ public:
     bool loaded = false;
     bool floorsLoaded = false;
     std::uint64_t generation;
+    std::set<std::string> tablesWritten;
 };
 
 namespace {
@@ -259,6 +269,11 @@ int ProjectDb::schemaVersion() const
 }
 
 std::uint64_t ProjectDb::dataGeneration() const { return m_impl->generation; }
+
+std::vector<std::string> ProjectDb::tablesWritten() const
+{
+    return {m_impl->tablesWritten.begin(), m_impl->tablesWritten.end()};
+}
 
 int ProjectDb::addFloor(const FloorRecord& floor)
 {

@@ -166,6 +166,25 @@ TEST(ProjectDb, RemoveComponent_TakesItsAttributesAndVectorParms_CurrentBecomesN
     EXPECT_TRUE(db->component(kept).has_value());
 }
 
+// A project reopened has written nothing yet; each write names its table once, a read none.
+TEST(ProjectDb, TablesWritten_NameEachTableAWriteReachedSinceTheProjectOpened)
+{
+    ProjectFolder dir;
+    {
+        auto db = ProjectDb::create(dir.path());
+        db->addFloor({0, L"首层", 1, 3600, 0, 1, 1, L"F1.dwg"});
+    }
+    auto db = ProjectDb::open(dir.path());
+    db->floors();
+    EXPECT_TRUE(db->tablesWritten().empty());
+
+    const int comId = db->addComponent({0, 101, 1, L"KL1", L""});
+    db->setAttribute(comId, L"", L"Width", L"300");
+    db->setAttribute(comId, L"", L"Width", L"250");
+    db->removeComponent(comId);
+    EXPECT_EQ(db->tablesWritten(), (std::vector<std::string>{"component_attributes", "components"}));
+}
+
 TEST(ProjectDb, NoCurrentComponentOrFloor_AnswersMinusOne)
 {
     ProjectFolder dir;

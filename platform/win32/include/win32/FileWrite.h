@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessarel::files {
 
@@ -54,5 +55,7 @@ void endJournal();
 // What the file held when the journal first saw it change; nullopt when the journal did not
 // see it change or it did not exist then.
 std::optional<std::string> journalOriginal(const std::filesystem::path& file);
+// The files the open journal saw written, each once, by resolved path.
+std::vector<std::filesystem::path> journalledFiles();
 
 } // namespace tessarel::files

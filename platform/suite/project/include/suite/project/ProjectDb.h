@@ -43,6 +43,10 @@ public:
     // Moves on every write, and differs between any two projects of the process: whoever keeps
     // what it derived from the project compares it to know whether that still holds.
     std::uint64_t dataGeneration() const;
+    // The tables a row was inserted into, updated or deleted from since the project opened, by
+    // name (what a transaction later took back included; SQLite does not report a table emptied
+    // whole by a DELETE without a WHERE clause).
+    std::vector<std::string> tablesWritten() const;
 
     // Floors.
     int addFloor(const FloorRecord& floor);
