@@ -13,6 +13,7 @@
 #include "mfc/CArray.h"
 #include "slab/BanLogic.h"
 #include "slab/CheckBanJinOverSCSX.h"
+#include "slab/CheckBanJinOverSCSX_Cover.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -172,7 +173,9 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
                 shared = slabsOfB.count(fx.slabs[k]) != 0;
             if (!shared)
                 continue;
-            if (fb.hasArea && fx.hasArea && (fb.area.IsCover(fx.area, kCoverTol) || fx.area.IsCover(fb.area, kCoverTol)))
+            if (fb.hasArea && fx.hasArea &&
+                (banjincover::CoversPiece(fb.area, fx.area, kCoverTol) ||
+                 banjincover::CoversPiece(fx.area, fb.area, kCoverTol)))
                 erase.Add(x);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Whether a bar's region covers a piece of the layering check: most regions are rectangles
-// along the axes and most pieces lie in them, which their boxes settle without walking borders.
+// Whether a slab bar's region covers a piece (of the layering check, or another bar's region):
+// most regions are rectangles along the axes and most pieces lie in them, which their boxes
+// settle without walking borders.
 #include "suite/geometry/GeArea.h"
 
 namespace banjincover {

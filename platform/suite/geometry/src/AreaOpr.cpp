@@ -108,7 +108,7 @@ namespace {
 using BoxPoint = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
 using Box = boost::geometry::model::box<BoxPoint>;
 using Entry = std::pair<Box, std::size_t>;
-using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
+using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::quadratic<16>>;
 
 // A box that holds every border that can merge with this one: its ends (or its whole circle),
 // grown by the distance tolerance.
