@@ -2,6 +2,8 @@
 
 #include "cad/AcEditorReactor.h"
 #include "cad/AcedInput.h"
+#include "win32/DiagnosticLog.h"
+#include "win32/Utf8.h"
 
 #include <vector>
 
@@ -172,6 +174,30 @@ TEST_F(EditorSelection, PointPick_WithAFilterTakesTheTopmostItPasses)
     EXPECT_EQ(idOf(entity), lineA);
     ASSERT_EQ(tessarel::cad::entSelAccepting(nullptr, entity, point, [](AcDbObjectId) { return false; }), RTNORM);
     EXPECT_EQ(idOf(entity), lineB) << "a handle names its entity whatever the test says";
+}
+
+// A click that finds nothing the prompt takes is no failure of the script; the log says what lay
+// under the point, topmost first, so the script's author sees what the click hit.
+TEST_F(EditorSelection, ClickThePromptDoesNotTake_TheLogSaysWhatLayUnderThePoint)
+{
+    AcDbObjectId over = addLine(0, 0, 100, 0, L"柱");
+    std::vector<std::string> log;
+    auto previous = tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
+    ads_name entity;
+    ads_point point;
+    script({L"<pick @ 50,1>", L"<pick @ 150,150>", L"<pick @ 50,1>"});
+    const auto beams = [this](AcDbObjectId id) { return id == lineA || id == lineB; };
+
+    EXPECT_EQ(tessarel::cad::entSelAccepting(nullptr, entity, point, [](AcDbObjectId) { return false; }), RTNORM);
+    EXPECT_EQ(acedEntSel(nullptr, entity, point), RTERROR);
+    EXPECT_EQ(tessarel::cad::entSelAccepting(nullptr, entity, point, beams), RTNORM);
+    tessarel::diag::setSink(previous);
+    EXPECT_FALSE(queueFailed());
+    const auto named = [this](AcDbObjectId id) { return "AcDbLine " + tessarel::toUtf8(handleText(id)); };
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "script:0: the click at 50,1 finds nothing the prompt takes; under the point, topmost first: " +
+                           named(over) + ", " + named(lineA),
+                       "script:0: the click at 150,150 finds nothing the prompt takes; nothing lies under the point"}));
 }
 
 class PickFirstReactor : public AcEditorReactor {
