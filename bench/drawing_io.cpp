@@ -2,7 +2,8 @@
 // (k x k bays: a column at every node, beams in two pieces between nodes, perimeter walls): the
 // drawing read and written in this process, and the host program itself run on the floor with an
 // empty script (it opens the project, loads the module, reads the drawing, saves it), with its
-// peak resident memory per member, also net of the same run on an empty floor.
+// peak resident memory per member, also net of the same run on an empty floor; and the same run
+// exporting the floor as DXF and SVG.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Result {
-    bench::Row load, save, host;
+    bench::Row load, save, host, exported;
     long peakKb = 0;
     double fileMb = 0.0;
 };
@@ -71,8 +72,9 @@ void writeProject(const fs::path& folder, int k)
     std::ofstream(folder / "empty.scr");
 }
 
-// Runs the host on the project's floor; answers its wall time and peak resident memory.
-bool runHost(const fs::path& folder, double& seconds, long& peakKb)
+// Runs the host on the project's floor, exporting it when asked; answers its wall time and peak
+// resident memory.
+bool runHost(const fs::path& folder, double& seconds, long& peakKb, bool exporting = false)
 {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
@@ -82,8 +84,13 @@ bool runHost(const fs::path& folder, double& seconds, long& peakKb)
         ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
             std::_Exit(127);
-        ::execl(binary.c_str(), binary.c_str(), "run", project.c_str(), "--floor", "F1", "--script", script.c_str(),
-                static_cast<char*>(nullptr));
+        const std::string dxf = (folder / "F1.dxf").string(), svg = (folder / "F1.svg").string();
+        if (exporting)
+            ::execl(binary.c_str(), binary.c_str(), "run", project.c_str(), "--floor", "F1", "--script",
+                    script.c_str(), "--dxf", dxf.c_str(), "--svg", svg.c_str(), static_cast<char*>(nullptr));
+        else
+            ::execl(binary.c_str(), binary.c_str(), "run", project.c_str(), "--floor", "F1", "--script",
+                    script.c_str(), static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     int status = 0;
@@ -136,14 +143,19 @@ void BM_DrawingLoadSave(benchmark::State& state)
             state.SkipWithError("the host run failed");
             break;
         }
+        long exportPeakKb = 0;
+        if (!runHost(folder, result.exported.seconds, exportPeakKb, true)) {
+            state.SkipWithError("the host run with exports failed");
+            break;
+        }
         // The host saved the floor it read: a drawing of the same size, not an empty one.
         if (static_cast<double>(fs::file_size(drawing)) < 0.9 * result.fileMb * 1024.0 * 1024.0) {
             state.SkipWithError("the host did not save the floor it was given");
             break;
         }
     }
-    result.save.members = result.host.members = result.load.members;
-    result.save.bareSeconds = result.host.bareSeconds = result.load.bareSeconds;
+    result.save.members = result.host.members = result.exported.members = result.load.members;
+    result.save.bareSeconds = result.host.bareSeconds = result.exported.bareSeconds = result.load.bareSeconds;
     state.counters["members"] = result.load.members;
     results()[k] = result;
     fs::remove_all(folder);
@@ -156,15 +168,15 @@ int main(int argc, char** argv)
 {
     bench::runBenchmarks(argc, argv);
     bench::printHeader("  file (MB)  peak (MB)  KB/member  net KB/member");
-    for (const char* name : {"load", "save", "host run"}) {
+    using RowOf = bench::Row Result::*;
+    const std::pair<const char*, RowOf> rows[] = {
+        {"load", &Result::load}, {"save", &Result::save}, {"host run", &Result::host}, {"host export", &Result::exported}};
+    for (const auto& [name, rowOf] : rows) {
         const Result* previous = nullptr;
         for (const auto& [k, r] : results()) {
-            const bench::Row& row = name[0] == 'l' ? r.load : name[0] == 's' ? r.save : r.host;
-            const bench::Row* before =
-                previous ? (name[0] == 'l' ? &previous->load : name[0] == 's' ? &previous->save : &previous->host)
-                         : nullptr;
-            bench::printRow(name, row, before);
-            if (name[0] == 'h')
+            const bench::Row& row = r.*rowOf;
+            bench::printRow(name, row, previous ? &(previous->*rowOf) : nullptr);
+            if (rowOf == &Result::host)
                 std::printf("%10.1f %10.1f %10.2f %14.2f\n", r.fileMb, r.peakKb / 1024.0,
                             static_cast<double>(r.peakKb) / row.members,
                             static_cast<double>(r.peakKb - emptyFloorPeakKb()) / row.members);

@@ -3,8 +3,9 @@
 Usage: dxf_members.py TESSAREL DESCRIPTION
 
 Builds the described project in a scratch folder, exports its first floor as DXF, and checks,
-through the reader's proxy graphics, that each column, wall, beam piece, slab, slab hole and
-opening of the description shows its outline, and that every member entity shows something.
+through the reader's proxy graphics, that each column, wall, beam piece (an arc piece as a band
+along its arc), slab, slab hole and opening of the description shows its outline, and that every
+member entity shows something.
 """
 import json
 import math
@@ -32,8 +33,26 @@ def band(start, end, width):
     return corners([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)])
 
 
+def arc_of(start, end, bulge):
+    """Centre and radius of the arc from start to end with the bulge (counter-clockwise when
+    positive)."""
+    (x0, y0), (x1, y1) = start, end
+    chord = math.hypot(x1 - x0, y1 - y0)
+    angle = 4 * math.atan(bulge)
+    offset = chord / 2 / math.tan(angle / 2)  # the centre lies left of the chord for a positive bulge
+    cx = (x0 + x1) / 2 - (y1 - y0) / chord * offset
+    cy = (y0 + y1) / 2 + (x1 - x0) / chord * offset
+    return (cx, cy), math.hypot(x0 - cx, y0 - cy)
+
+
+def on_band(points, centre, radius, width):
+    """Whether the points, an arc's band, lie within half the width of the arc, its middle included."""
+    cx, cy = centre
+    return len(points) > 8 and all(abs(math.hypot(x - cx, y - cy) - radius) <= width / 2 + 1 for x, y in points)
+
+
 def expected_outlines(floor):
-    """(DXF name, corners, what) of every member of the floor."""
+    """(DXF name, corners or a test of points, what) of every member of the floor."""
     wanted = []
     for i, c in enumerate(floor.get("columns", [])):
         (x, y), w, d = c["at"], c["width"] / 2, c["depth"] / 2
@@ -44,7 +63,13 @@ def expected_outlines(floor):
     for i, b in enumerate(floor.get("beams", [])):
         course = b["course"]
         for k in range(len(course) - 1):
-            wanted.append(("beams", band(course[k][:2], course[k + 1][:2], b["width"]), f"{i} piece {k + 1}"))
+            bulge = course[k][2] if len(course[k]) > 2 else 0
+            if bulge:
+                centre, radius = arc_of(course[k][:2], course[k + 1][:2], bulge)
+                outline = lambda points, c=centre, r=radius, w=b["width"]: on_band(points, c, r, w)
+            else:
+                outline = band(course[k][:2], course[k + 1][:2], b["width"])
+            wanted.append(("beams", outline, f"{i} piece {k + 1}"))
     for i, s in enumerate(floor.get("slabs", [])):
         wanted.append(("slabs", corners(p[:2] for p in s["outline"]), i))
         for h in s.get("holes", []):
@@ -61,7 +86,7 @@ def expected_outlines(floor):
 
 
 def drawn_outlines(path):
-    """Per DXF name, the corner sets its entities' proxy graphics draw; and the member entities
+    """Per DXF name, the point lists its entities' proxy graphics draw; and the member entities
     that draw nothing."""
     doc = ezdxf.readfile(path)
     drawn, blank = {}, []
@@ -74,7 +99,7 @@ def drawn_outlines(path):
             blank.append(f"{name} {entity.dxf.handle}")
         for part in shown:
             if part.dxftype() in ("POLYLINE", "LWPOLYLINE"):
-                drawn.setdefault(name, set()).add(corners((p[0], p[1]) for p in part.points()))
+                drawn.setdefault(name, []).append([(p[0], p[1]) for p in part.points()])
     return drawn, blank
 
 
@@ -88,8 +113,14 @@ def main():
         subprocess.run([host, "run", str(project), "--floor", floor["name"], "--script", str(script),
                         "--dxf", str(dxf)], check=True, stdout=subprocess.DEVNULL)
         drawn, blank = drawn_outlines(dxf)
+    def shown(kind, outline):
+        found = drawn.get(DXF_NAMES[kind], [])
+        if callable(outline):
+            return any(outline(points) for points in found)
+        return any(corners(points) == outline for points in found)
+
     missing = [f"member {what} of \"{kind}\"" for kind, outline, what in expected_outlines(floor)
-               if outline not in drawn.get(DXF_NAMES[kind], set())]
+               if not shown(kind, outline)]
     for entity in blank:
         print(f"{entity}: no proxy graphics", file=sys.stderr)
     for member in missing:

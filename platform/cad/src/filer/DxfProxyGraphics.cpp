@@ -143,20 +143,17 @@ std::string proxyGraphicsOf(const std::vector<DrawnPrimitive>& primitives,
         case Kind::Polygon: vertices(out, kPolygon, p.points); break;
         case Kind::Pline: vertices(out, p.closed ? kPolygon : kPolyline, pointsOf(p)); break;
         case Kind::Circle:
-            out.begin(kCircle);
-            out.point(p.center);
-            out.number(p.radius);
-            out.vector(p.normal);
-            out.end();
-            break;
         case Kind::Arc:
-            out.begin(kCircularArc);
+            // An arc is a circle's data followed by where it starts and how far it turns.
+            out.begin(p.kind == Kind::Circle ? kCircle : kCircularArc);
             out.point(p.center);
             out.number(p.radius);
             out.vector(p.normal);
-            out.vector(p.startVector);
-            out.number(p.sweep);
-            out.number(static_cast<std::uint32_t>(p.arcType));
+            if (p.kind == Kind::Arc) {
+                out.vector(p.startVector);
+                out.number(p.sweep);
+                out.number(static_cast<std::uint32_t>(p.arcType));
+            }
             out.end();
             break;
         case Kind::Text:
