@@ -78,6 +78,8 @@ public:
 
 private:
     DrawnPrimitive& add(DrawnPrimitive::Kind kind);
+    DrawnPrimitive& addRound(DrawnPrimitive::Kind kind, const AcGePoint3d& center, double radius,
+                             const AcGeVector3d& normal);
 
     std::vector<DrawnPrimitive> primitives_;
     Adesk::UInt16 color_ = 256;

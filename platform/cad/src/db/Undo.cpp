@@ -60,31 +60,34 @@ void undoEntry(UndoEntry& entry)
         notify(object, ObjectEvent::Erased, entry.wasErased);
 }
 
+// Records the object's entry, filled by fill, in the group recording its database the first time
+// the group meets it; nothing when nothing records or the group holds the object already.
+template <class Fill>
+void record(AcDbObject* object, Fill fill)
+{
+    UndoGroup* group = recordingGroup(object);
+    AcDbStub* stub = ObjectAccess::stub(object);
+    if (!group || !group->recorded.insert(stub).second)
+        return;
+    UndoEntry entry;
+    entry.stub = stub;
+    fill(entry);
+    group->entries.push_back(std::move(entry));
+}
+
 } // namespace
 
 void recordWriteOpen(AcDbObject* object)
 {
-    UndoGroup* group = recordingGroup(object);
-    AcDbStub* stub = ObjectAccess::stub(object);
-    if (!group || !group->recorded.insert(stub).second)
-        return;
-    UndoEntry entry;
-    entry.stub = stub;
-    entry.wasErased = stub->erased;
-    entry.snapshot = snapshotOf(object);
-    group->entries.push_back(std::move(entry));
+    record(object, [object](UndoEntry& entry) {
+        entry.wasErased = entry.stub->erased;
+        entry.snapshot = snapshotOf(object);
+    });
 }
 
 void recordAppend(AcDbObject* object)
 {
-    UndoGroup* group = recordingGroup(object);
-    AcDbStub* stub = ObjectAccess::stub(object);
-    if (!group || !group->recorded.insert(stub).second)
-        return;
-    UndoEntry entry;
-    entry.stub = stub;
-    entry.appended = true;
-    group->entries.push_back(std::move(entry));
+    record(object, [](UndoEntry& entry) { entry.appended = true; });
 }
 
 } // namespace tessarel::cad

@@ -73,6 +73,30 @@ int getPoint(const ads_point base, const ACHAR* promptText, ads_point result)
     return RTNORM;
 }
 
+// The number a text line gives; none for another line.
+std::optional<double> numberOf(const prompt::Taken& taken)
+{
+    return taken.line.kind == ScriptLineKind::Text ? tessarel::cad::parseScriptNumber(taken.line.text) : std::nullopt;
+}
+
+// A number typed for the prompt that fits, in value when the answer is RTNORM; asked says what is
+// asked when the line gives no number that fits.
+template <class Fits>
+int askNumber(const ACHAR* promptText, double& value, Fits fits, const char* asked)
+{
+    prompt::InitGet init = prompt::takeInitGet();
+    prompt::Taken taken = prompt::take(promptText, init);
+    if (int common = commonAnswer(taken, init))
+        return common;
+    auto number = numberOf(taken);
+    if (!number || !fits(*number))
+        return otherInput(taken, init, asked);
+    if (int status = checkNumber(taken, init, *number); status != RTNORM)
+        return status;
+    value = *number;
+    return RTNORM;
+}
+
 } // namespace
 
 int acedInitGet(int flags, const ACHAR* keywords)
@@ -120,32 +144,19 @@ int acedGetCorner(const ads_point base, const ACHAR* promptText, ads_point resul
 
 int acedGetReal(const ACHAR* promptText, ads_real* result)
 {
-    prompt::InitGet init = prompt::takeInitGet();
-    prompt::Taken taken = prompt::take(promptText, init);
-    if (int common = commonAnswer(taken, init))
-        return common;
-    auto number = taken.line.kind == ScriptLineKind::Text ? tessarel::cad::parseScriptNumber(taken.line.text) : std::nullopt;
-    if (!number)
-        return otherInput(taken, init, "a number is asked");
-    if (int status = checkNumber(taken, init, *number); status != RTNORM)
-        return status;
-    *result = *number;
-    return RTNORM;
+    return askNumber(promptText, *result, [](double) { return true; }, "a number is asked");
 }
 
 int acedGetInt(const ACHAR* promptText, int* result)
 {
-    prompt::InitGet init = prompt::takeInitGet();
-    prompt::Taken taken = prompt::take(promptText, init);
-    if (int common = commonAnswer(taken, init))
-        return common;
-    auto number = taken.line.kind == ScriptLineKind::Text ? tessarel::cad::parseScriptNumber(taken.line.text) : std::nullopt;
-    if (!number || std::floor(*number) != *number || *number < -32768.0 || *number > 32767.0)
-        return otherInput(taken, init, "an integer between -32768 and 32767 is asked");
-    if (int status = checkNumber(taken, init, *number); status != RTNORM)
-        return status;
-    *result = static_cast<int>(*number);
-    return RTNORM;
+    double number = 0.0;
+    const int status = askNumber(
+        promptText, number,
+        [](double n) { return std::floor(n) == n && n >= -32768.0 && n <= 32767.0; },
+        "an integer between -32768 and 32767 is asked");
+    if (status == RTNORM)
+        *result = static_cast<int>(number);
+    return status;
 }
 
 int acedGetDist(const ads_point base, const ACHAR* promptText, ads_real* result)
@@ -155,7 +166,7 @@ int acedGetDist(const ads_point base, const ACHAR* promptText, ads_real* result)
     if (int common = commonAnswer(taken, init))
         return common;
     double distance = 0.0;
-    if (auto number = taken.line.kind == ScriptLineKind::Text ? tessarel::cad::parseScriptNumber(taken.line.text) : std::nullopt)
+    if (auto number = numberOf(taken))
         distance = *number;
     else if (auto point = pointOf(taken)) {
         ScriptPoint from;

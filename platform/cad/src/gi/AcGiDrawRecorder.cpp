@@ -44,6 +44,17 @@ DrawnPrimitive& DrawRecorder::add(DrawnPrimitive::Kind kind)
     return p;
 }
 
+// A circle or an arc: its centre, radius and normal.
+DrawnPrimitive& DrawRecorder::addRound(DrawnPrimitive::Kind kind, const AcGePoint3d& center, double radius,
+                                       const AcGeVector3d& normal)
+{
+    DrawnPrimitive& p = add(kind);
+    p.center = center;
+    p.radius = radius;
+    p.normal = normal;
+    return p;
+}
+
 Adesk::Boolean DrawRecorder::polyline(Adesk::UInt32 numVertices, const AcGePoint3d* vertices,
                                       const AcGeVector3d* normal, Adesk::LongPtr)
 {
@@ -64,20 +75,14 @@ Adesk::Boolean DrawRecorder::polygon(Adesk::UInt32 numVertices, const AcGePoint3
 
 Adesk::Boolean DrawRecorder::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal)
 {
-    DrawnPrimitive& p = add(DrawnPrimitive::Kind::Circle);
-    p.center = center;
-    p.radius = radius;
-    p.normal = normal;
+    addRound(DrawnPrimitive::Kind::Circle, center, radius, normal);
     return false;
 }
 
 Adesk::Boolean DrawRecorder::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                                          const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType)
 {
-    DrawnPrimitive& p = add(DrawnPrimitive::Kind::Arc);
-    p.center = center;
-    p.radius = radius;
-    p.normal = normal;
+    DrawnPrimitive& p = addRound(DrawnPrimitive::Kind::Arc, center, radius, normal);
     p.startVector = startVector;
     p.sweep = sweepAngle;
     p.arcType = arcType;
