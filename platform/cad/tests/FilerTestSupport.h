@@ -1,6 +1,8 @@
 #pragma once
 // Fixtures of the filing and entity tests (the suite's entity tests use them too): a fresh
 // drawing, entities appended to model space, scoped opens and a scratch folder.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -49,6 +51,21 @@ inline Acad::ErrorStatus addLayer(AcDbDatabase* db, const wchar_t* name, int col
         delete layer;
     layers->close();
     return status;
+}
+
+// As appendToModelSpace, each step expected to succeed.
+inline AcDbObjectId appendChecked(AcDbDatabase& db, AcDbEntity* entity)
+{
+    AcDbBlockTable* table = nullptr;
+    AcDbBlockTableRecord* space = nullptr;
+    AcDbObjectId id;
+    EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
+    table->close();
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    space->close();
+    return id;
 }
 
 inline AcDbObjectIdArray modelSpaceIds(AcDbDatabase* db)

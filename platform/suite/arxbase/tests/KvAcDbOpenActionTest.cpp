@@ -2,6 +2,7 @@
 // close that reaches the database.
 #include "suite/arxbase/KvAcDbOpenAction.h"
 
+#include "FilerTestSupport.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbDatabaseReactor.h"
@@ -43,17 +44,7 @@ protected:
 
     AcDbObjectId appendLine()
     {
-        AcDbBlockTable* table = nullptr;
-        AcDbBlockTableRecord* space = nullptr;
-        AcDbObjectId id;
-        EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
-        EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
-        table->close();
-        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
-        EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-        line->close();
-        space->close();
-        return id;
+        return filertest::appendChecked(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
     }
 
     // Whether the object is closed: only then does a write open succeed.

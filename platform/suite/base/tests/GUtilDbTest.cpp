@@ -3,6 +3,7 @@
 
 #include "LogCapture.h"
 #include "TempFolder.h"
+#include "FilerTestSupport.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
@@ -21,17 +22,7 @@ namespace {
 
 AcDbObjectId appendLine(AcDbDatabase& db)
 {
-    AcDbBlockTable* table = nullptr;
-    AcDbBlockTableRecord* space = nullptr;
-    AcDbObjectId id;
-    EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
-    table->close();
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
-    EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
-    line->close();
-    space->close();
-    return id;
+    return filertest::appendChecked(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
 }
 
 std::vector<AcDbObjectId> modelSpaceIds(AcDbDatabase* db)
