@@ -14,6 +14,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/ValueListFiler.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 #include "FilerTestSupport.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/RegisterEntityClasses.h"
@@ -32,6 +33,17 @@ inline std::unique_ptr<AcDbPolyline> rectangle(double x0, double y0, double x1, 
     p->addVertexAt(3, AcGePoint2d(x0, y1));
     p->setClosed(true);
     return p;
+}
+
+// A slab bar along y = 500 across the bay 6000 x 1000 at the origin, its bound the bay; not yet
+// in a drawing.
+inline CKvAcBanJin* slabBarAcrossBay()
+{
+    auto* bar = new CKvAcBanJin;
+    bar->AddPoint(AcGePoint3d(0, 500, 0), 0.0);
+    bar->AddPoint(AcGePoint3d(6000, 500, 0), 0.0);
+    bar->SetBound(*rectangle(0, 0, 6000, 1000));
+    return bar;
 }
 
 // What an object files through a copy filer, ids as handles: equal lists mean equal contents.

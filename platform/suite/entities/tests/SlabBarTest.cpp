@@ -17,10 +17,7 @@ namespace {
 
 TEST_F(EntityTest, SlabBar_LineAndBoundMoveTogether_BoundIsItsExtents)
 {
-    auto* bar = new CKvAcBanJin;
-    bar->AddPoint(AcGePoint3d(0, 500, 0), 0.0);
-    bar->AddPoint(AcGePoint3d(6000, 500, 0), 0.0);
-    bar->SetBound(*rectangle(0, 0, 6000, 1000));
+    auto* bar = slabBarAcrossBay();
     EXPECT_EQ(bar->SetPointAt(2, AcGePoint3d(1, 1, 0)), 0);
     const AcDbObjectId id = append(bar);
     {

@@ -11,10 +11,7 @@ namespace {
 
 TEST_F(EntityTest, SlabBar_ZoneShown_DrawsItsBoundInTheZoneColourAfterItsLine)
 {
-    auto* bar = new CKvAcBanJin;
-    bar->AddPoint(AcGePoint3d(0, 500, 0), 0.0);
-    bar->AddPoint(AcGePoint3d(6000, 500, 0), 0.0);
-    bar->SetBound(*rectangle(0, 0, 6000, 1000));
+    auto* bar = slabBarAcrossBay();
     bar->SetShowState(0);
     const AcDbObjectId id = append(bar);
     auto drawn = [&] {
