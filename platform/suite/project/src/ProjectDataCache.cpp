@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "SqliteStatement.h"
 
@@ -155,14 +156,8 @@ void ProjectDataCache::reloadAttributes(StatementCache& statements, int comId)
 
 const std::wstring* ProjectDataCache::attribute(int comId, const std::wstring& group, const std::wstring& name) const
 {
-    auto com = m_attributes.find(comId);
-    if (com == m_attributes.end())
-        return nullptr;
-    auto byName = com->second.byName.find(name);
-    if (byName == com->second.byName.end())
-        return nullptr;
-    auto row = byName->second.find(group);
-    return row == byName->second.end() ? nullptr : &com->second.rows[row->second].value;
+    const AttributeRecord* row = find(comId, group, name);
+    return row ? &row->value : nullptr;
 }
 
 const std::wstring* ProjectDataCache::attributeAnyGroup(int comId, const std::wstring& name) const
@@ -223,6 +218,11 @@ void ProjectDataCache::putAttributeRow(int comId, const AttributeRecord& row)
 }
 
 AttributeRecord* ProjectDataCache::find(int comId, const std::wstring& group, const std::wstring& name)
+{
+    return const_cast<AttributeRecord*>(std::as_const(*this).find(comId, group, name));
+}
+
+const AttributeRecord* ProjectDataCache::find(int comId, const std::wstring& group, const std::wstring& name) const
 {
     auto com = m_attributes.find(comId);
     if (com == m_attributes.end())

@@ -62,6 +62,7 @@ private:
         std::map<std::wstring, std::map<std::wstring, std::size_t>> byName;
     };
     static void append(Attributes& attributes, const AttributeRecord& attribute);
+    const AttributeRecord* find(int comId, const std::wstring& group, const std::wstring& name) const;
     AttributeRecord* find(int comId, const std::wstring& group, const std::wstring& name);
 
     std::map<int, FloorRecord> m_floors;
