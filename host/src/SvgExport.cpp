@@ -319,7 +319,7 @@ std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
     // names in their middle.
     std::vector<SvgLabel> labels;
     std::vector<size_t> labelOfPrimitive(primitives.size(), SIZE_MAX);
-    std::vector<MovableLabel> beamNames; // and slabs' names
+    std::vector<MovableLabel> beamNames; // and slabs' names and spans' labels
     std::vector<std::pair<size_t, size_t>> slabNames; // entity, label
     for (size_t e = 0; e < entities.size(); ++e) {
         const DrawnEntity& entity = entities[e];
@@ -339,8 +339,11 @@ std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
             labelOfPrimitive[i] = labels.size();
             labels.push_back(labelOf(p, rgbOfPrimitive(p)));
             const bool spans = entity.kind == DrawnEntity::Kind::kSpans;
-            if (spans && chord)
-                placeAlongSpan(labels.back(), chord->points[0], chord->points[1]);
+            if (spans && chord) {
+                // Along its span, off the labels of the members that meet it (hanger bars).
+                const double reach = placeAlongSpan(labels.back(), chord->points[0], chord->points[1]);
+                beamNames.push_back({labels.size() - 1, chord->points[0], chord->points[1], reach});
+            }
             else if ((spans || entity.kind == DrawnEntity::Kind::kBeam) && hasRun)
                 beamNames.push_back({labels.size() - 1, from, to});
             chord = nullptr;

@@ -139,12 +139,12 @@ SvgLabel labelOf(const cad::DrawnPrimitive& text, const std::string& rgb)
     return label;
 }
 
-void placeAlongSpan(SvgLabel& label, const AcGePoint3d& from, const AcGePoint3d& to)
+double placeAlongSpan(SvgLabel& label, const AcGePoint3d& from, const AcGePoint3d& to)
 {
     AcGeVector3d along = to - from;
     const double length = along.length();
     if (length <= 0.0)
-        return;
+        return 0.0;
     along = along.normal();
     if (along.x < -1e-9 || (std::fabs(along.x) <= 1e-9 && along.y < 0.0))
         along = -along;
@@ -156,6 +156,7 @@ void placeAlongSpan(SvgLabel& label, const AcGePoint3d& from, const AcGePoint3d&
     // Away from the chord on the label's side: a label below hangs from its first line's top.
     const double across = label.below ? side - label.height : side;
     label.at = middle - along * (longestLine(label) / 2.0) + upOf(along) * across;
+    return std::max(0.0, (label.fit - longestLine(label)) / 2.0);
 }
 
 void moveOffOthers(std::vector<SvgLabel>& labels, const std::vector<MovableLabel>& movable)
@@ -171,8 +172,8 @@ void moveOffOthers(std::vector<SvgLabel>& labels, const std::vector<MovableLabel
         if (!grid.overlapsOther(boxOf(label), m.label))
             continue;
         AcGeVector3d axis = m.to - m.from;
-        const double reach = axis.length() / 2.0;
-        if (reach <= 0.0)
+        const double reach = m.reach < 0.0 ? axis.length() / 2.0 : m.reach;
+        if (reach <= 0.0 || axis.length() <= 0.0)
             continue;
         axis = axis.normal();
         const AcGePoint3d start = label.at;

@@ -26,13 +26,14 @@ struct SvgLabel {
 
 SvgLabel labelOf(const cad::DrawnPrimitive& text, const std::string& rgb);
 // Centred on the span's chord, on the side the span drew it, reading left to right or upwards,
-// and no longer than the chord.
-void placeAlongSpan(SvgLabel& label, const AcGePoint3d& from, const AcGePoint3d& to);
-// Slides each label of `movable` along its own axis (from, to: the member it names) until it
-// overlaps none of the others, as far as the member reaches.
+// and no longer than the chord. Answers how far it may slide either way and stay on the chord.
+double placeAlongSpan(SvgLabel& label, const AcGePoint3d& from, const AcGePoint3d& to);
+// Slides each label of `movable` along its own axis (from, to: the member it names or lies on)
+// until it overlaps none of the others, by `reach` at most (a negative reach: half the member).
 struct MovableLabel {
     size_t label;
     AcGePoint3d from, to;
+    double reach = -1.0;
 };
 void moveOffOthers(std::vector<SvgLabel>& labels, const std::vector<MovableLabel>& movable);
 
