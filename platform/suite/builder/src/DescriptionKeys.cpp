@@ -232,11 +232,15 @@ private:
             object(f["axes"], kAxesKeys, "the axes of " + where);
             m_path.pop_back();
         }
-        for (const auto& [listName, keys] : memberKeys())
+        // Named references rather than a structured binding: the lambda captures them.
+        for (const auto& entry : memberKeys()) {
+            const std::string_view listName = entry.first;
+            const Keys& keys = entry.second;
             listIn(f, std::string(listName), [&](const json& m, size_t i) {
                 member(m, listName, keys, "member " + std::to_string(i + 1) + " of \"" + std::string(listName) +
                                                "\" on " + where);
             });
+        }
         listIn(f, "containers", [&](const json& c, size_t i) {
             object(c, kContainerKeys, "container " + std::to_string(i + 1) + " of " + where);
         });
