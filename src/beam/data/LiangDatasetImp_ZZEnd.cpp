@@ -64,14 +64,9 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
     const AcGePoint3d other = atStart ? kuaBorder.GetPointEnd() : kuaBorder.GetPointBegin();
     const double length = kuaBorder.GetLength();
 
+    // The members at the end point of the later passes are looked for only when a pass that
+    // needs them runs, that is while no support has been found.
     AcDbObjectIdArray columns = near(pt, lists.columns), walls = near(pt, lists.walls);
-    AcDbObjectIdArray beams = near(pt, lists.beams), t501 = near(pt, lists.t501);
-    // Coupling and secondary beams come after the others.
-    const AcDbObjectIdArray b111 = lists.OfComType(beams, 111), b102 = lists.OfComType(beams, 102);
-    KvFun::ent::RemoveObjIdArray(beams, b111);
-    KvFun::ent::RemoveObjIdArray(beams, b102);
-    AppendIds(beams, b111);
-    AppendIds(beams, b102);
     const AcDbObjectIdArray c202 = lists.OfComType(columns, 202);
     KvFun::ent::RemoveObjIdArray(columns, c202);
 
@@ -118,9 +113,12 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
         second = ahead;
     }
     // 3. The other walls, along and across the span.
-    AcDbObjectIdArray otherWalls = walls, parallelWalls, crossWalls;
-    KvFun::ent::RemoveObjIdArray(otherWalls, frames);
-    SplitByParallel(kuaBorder, pt, otherWalls, parallelWalls, crossWalls);
+    AcDbObjectIdArray parallelWalls, crossWalls;
+    if (!found) {
+        AcDbObjectIdArray otherWalls = walls;
+        KvFun::ent::RemoveObjIdArray(otherWalls, frames);
+        SplitByParallel(kuaBorder, pt, otherWalls, parallelWalls, crossWalls);
+    }
     CGjOp* wallOp = opOf(CRegistOpSingle::EOp_Qiang);
     // Passes 4 and 11: a member along the span, the first one that reaches more than 1 there.
     auto along = [&](const AcDbObjectIdArray& candidates, CGjOp* op, int k, bool wall) {
@@ -159,10 +157,19 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
     if (!found)
         across(crossWalls, wallOp, 2);
     // 6. The beams across the span, secondary beams apart.
-    AcDbObjectIdArray parallelBeams, crossBeams;
-    SplitByParallel(kuaBorder, pt, beams, parallelBeams, crossBeams);
-    const AcDbObjectIdArray crossSecondary = lists.OfComType(crossBeams, 102);
-    KvFun::ent::RemoveObjIdArray(crossBeams, crossSecondary);
+    AcDbObjectIdArray parallelBeams, crossBeams, crossSecondary;
+    if (!found) {
+        AcDbObjectIdArray beams = near(pt, lists.beams);
+        // Coupling and secondary beams come after the others.
+        const AcDbObjectIdArray b111 = lists.OfComType(beams, 111), b102 = lists.OfComType(beams, 102);
+        KvFun::ent::RemoveObjIdArray(beams, b111);
+        KvFun::ent::RemoveObjIdArray(beams, b102);
+        AppendIds(beams, b111);
+        AppendIds(beams, b102);
+        SplitByParallel(kuaBorder, pt, beams, parallelBeams, crossBeams);
+        crossSecondary = lists.OfComType(crossBeams, 102);
+        KvFun::ent::RemoveObjIdArray(crossBeams, crossSecondary);
+    }
     CGjOp* beamOp = opOf(CRegistOpSingle::EOp_Liang);
     if (!found)
         across(crossBeams, beamOp, 3);
@@ -176,7 +183,8 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
         across(crossSecondary, beamOp, 3);
     // 10. The members of type 501, outlined by their own operation.
     AcDbObjectIdArray parallel501, cross501;
-    SplitByParallel(kuaBorder, pt, t501, parallel501, cross501);
+    if (!found)
+        SplitByParallel(kuaBorder, pt, near(pt, lists.t501), parallel501, cross501);
     CGjOp* op501 = opOf(CRegistOpSingle::EOp_ZZ3);
     if (!found)
         along(parallel501, op501, 7, false);
