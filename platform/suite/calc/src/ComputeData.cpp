@@ -56,6 +56,7 @@ std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& boxes)
         return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xFFFFFFFFu);
     };
     std::unordered_map<std::uint64_t, std::vector<int>> cells;
+    cells.reserve(boxes.size());
     std::vector<int> large;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
@@ -129,6 +130,8 @@ int CComputeData::CRelationUpdate::DoUpdate()
     }
     const std::unordered_set<AcDbObjectId> limit(m_limit.asArrayPtr(), m_limit.asArrayPtr() + m_limit.length());
     const std::vector<std::vector<int>> overlapping = OverlappingBoxes(boxes);
+    // Buckets for every member at once: growing the map rehashes it again and again.
+    data.m_relative.reserve(members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (overlapping[i].empty() || (!limit.empty() && !limit.count(members[i])))
             continue;
