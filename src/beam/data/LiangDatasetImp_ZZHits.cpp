@@ -24,6 +24,7 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/models/LiangExport.h"
 
 namespace {
@@ -72,12 +73,14 @@ bool ontoOutline(const AcDbPolyline& outline, AcGePoint3d& pt, double reach)
     return true;
 }
 
-// A member taken at the point: the point inside its outline or less than 1 from it.
+// A member is taken at a point inside its outline or less than 1 from it.
+constexpr double kHoldReach = 1.0 - 1e-9;
+
 bool holdsPoint(const AcDbPolyline& outline, const AcGePoint3d& pt)
 {
     if (CKVGeoOpr::IsPtIn(pt, outline))
         return true;
-    return !CKVGeoOpr::IsPtOut(pt, outline, 1.0 - 1e-9);
+    return !CKVGeoOpr::IsPtOut(pt, outline, kHoldReach);
 }
 
 } // namespace
@@ -244,12 +247,12 @@ int CLiangDatasetImp::GetWallsAtPoint(const CGeBorder& border, CGjOp* op, const 
 int CLiangDatasetImp::GetObjsAtPoint(const CGeBorder& /*border*/, const AcDbObjectIdArray& candidates,
                                      const AcGePoint3d& pt, AcDbObjectIdArray& found)
 {
+    // holdsPoint on the member's outline: a point inside is within any positive distance of the
+    // area, so the test is the one against the area within 1, which the kernel answers from the
+    // outline it keeps for the member.
     int any = 0;
     for (int i = 0; i < candidates.length(); ++i) {
-        AcDbPolyline outline;
-        if (!SLPubFun::GetBound(candidates[i], outline))
-            continue;
-        if (holdsPoint(outline, pt)) {
+        if (SLPubFun::PtInBound(candidates[i], pt, kHoldReach) == 1) {
             found.append(candidates[i]);
             any = 1;
         }

@@ -4,6 +4,9 @@
 #include "beam/data/WallPierBorders.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeMatrix3d.h"
 
 namespace {
 
@@ -90,6 +93,65 @@ TEST_F(ZZQueriesTest, OfComType_AsTheLookupOfEachMember)
         EXPECT_EQ(looked, lists.OfComType(asked, type));
     }
     EXPECT_EQ(ids({outside, c202, c202}), lists.OfComType(asked, 202));
+}
+
+// The members at a point are those whose outline holds it (inside, or less than 1 from it), as
+// the outline read afresh and tested by inside-or-near says, also after a member moved.
+TEST_F(ZZQueriesTest, ObjsAtPoint_AsTheOutlineReadAfreshHoldsThePoint)
+{
+    const AcDbObjectId c = column(component(201), 0, 0, 500);
+    const AcDbObjectId w = wall(component(302), {1000, -2000, 0}, {1000, 2000, 0});
+    const AcDbObjectId b = beam(component(101), {{-3000, 2000, 0}, {3000, 2000, 0}})[0];
+    const AcDbObjectId arc = builder->addBeam(component(101), {{AcGePoint3d(-3000, -2000, 0), 0.3}, {AcGePoint3d(3000, -2000, 0)}}, 300, 600)[0];
+    const AcDbObjectId f = footingAt(component(503), -2000, 0);
+    const AcDbObjectIdArray all = ids({c, w, b, arc, f});
+    auto heldBefore = [&](const AcGePoint3d& pt) {
+        AcDbObjectIdArray out;
+        for (int i = 0; i < all.length(); ++i) {
+            AcDbPolyline outline;
+            if (SLPubFun::GetBound(all[i], outline) &&
+                (CKVGeoOpr::IsPtIn(pt, outline) || !CKVGeoOpr::IsPtOut(pt, outline, 1.0 - 1e-9)))
+                out.append(all[i]);
+        }
+        return out;
+    };
+    std::vector<AcGePoint3d> points;
+    for (double d : {0.0, 0.5, 0.999, 1.0 - 1e-9, 1.0, 1.001, 1.5, 100.0}) {
+        for (double sign : {-1.0, 1.0}) {
+            points.emplace_back(sign * (250 + d), 0, 0);     // beyond a side of the column
+            points.emplace_back(250 + d * 0.7071, sign * (250 + d * 0.7071), 0); // off its corner
+            points.emplace_back(1000 + sign * (100 + d), 500, 0); // beside the wall
+            points.emplace_back(0, 2000 + sign * (150 + d), 0);   // beside the beam
+            points.emplace_back(3000 + d, 2000, 0);                // beyond the beam's end
+            points.emplace_back(-2000 + sign * (600 + d), 0, 0);  // beside the footing
+        }
+    }
+    for (double x = -3500; x <= 3500; x += 250)
+        for (double y = -2600; y <= 2600; y += 200)
+            points.emplace_back(x, y, 0);
+    auto check = [&] {
+        int held = 0;
+        for (const AcGePoint3d& pt : points) {
+            SCOPED_TRACE(testing::Message() << pt.x << "," << pt.y);
+            AcDbObjectIdArray at;
+            const int any = CLiangDatasetImp::GetObjsAtPoint(CGeBorder(), all, pt, at);
+            const AcDbObjectIdArray want = heldBefore(pt);
+            EXPECT_EQ(want, at);
+            EXPECT_EQ(want.isEmpty() ? 0 : 1, any);
+            held += want.length();
+        }
+        EXPECT_GT(held, 100);
+    };
+    check();
+    {
+        CKvAcEntity* column = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(column, c, AcDb::kForWrite));
+        AcGeMatrix3d move;
+        move.setToTranslation(AcGeVector3d(0.6, 0.3, 0));
+        column->transformBy(move);
+        column->close();
+    }
+    check();
 }
 
 TEST_F(ZZQueriesTest, FirstCrossObjAt_NeverTheMemberAlongTheSpanThere)
