@@ -2,7 +2,6 @@
 
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
-#include "suite/arxbase/KvFunGeo.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcLineEnt.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -28,6 +27,17 @@ bool isBeamSupport(const AcDbObjectId& id)
 {
     const AcRxClass* cls = id.objectClass();
     return cls && cls->isDerivedFrom(CKvAcLiangZZ::desc());
+}
+
+// A line member's own outline, as KvFun::GetPoly reads it but without copying it through filing.
+int LineMemberBound(const AcDbObjectId& id, AcDbPolyline& outline)
+{
+    CKvAcEntity* member = nullptr;
+    if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const int has = member->GetBound(outline) ? 1 : 0;
+    member->close();
+    return has;
 }
 
 } // namespace
@@ -116,11 +126,12 @@ int CPreTreatOpr::IsPointEnt(const AcDbObjectId& id) const
     AcDbPolyline outline;
     const AcRxClass* cls = id.objectClass();
     const bool lineMember = cls && cls->isDerivedFrom(CKvAcLineEnt::desc());
-    const int has = lineMember ? KvFun::GetPoly(id, outline) : SLPubFun::GetBound(id, outline);
+    const int has = lineMember ? LineMemberBound(id, outline) : SLPubFun::GetBound(id, outline);
     if (!has)
         return 1;
     return KvPoly::IsPointPoly(outline, 1.0);
 }
+
 
 void CPreTreatOpr::TidyVertices(const AcDbObjectId& id) const
 {

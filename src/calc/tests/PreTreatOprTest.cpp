@@ -2,7 +2,10 @@
 #include "calc/PreTreatOpr.h"
 
 #include "ElevationFloor.h"
+#include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KvFunGeo.h"
+#include "suite/geometry/KvPoly.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
 
@@ -130,6 +133,27 @@ TEST_F(PreTreatOprTest, EachMemberIsRemovedOnceForItsFirstFailingCheck)
     check(members);
     EXPECT_THAT(toVector(removed), ElementsAre(pointWrongFloor, point, bowTie));
     EXPECT_THAT(toVector(reasons), ElementsAre(4, 1, 8));
+}
+
+// A line member is a point member as the outline GetPoly reads says, for walls from well below
+// to well above the point limit, straight and arced.
+TEST_F(PreTreatOprTest, PointLineMember_AsItsOutlineReadThroughGetPolySays)
+{
+    const int own = component(301);
+    CPreTreatOpr checker;
+    int points = 0;
+    for (double len : {0.0, 0.3, 0.5, 0.9, 1.0, 1.1, 2.0, 4000.0})
+        for (double width : {0.0, 0.5, 1.0, 1.5, 200.0})
+            for (double bulge : {0.0, 0.3}) {
+                SCOPED_TRACE(testing::Message() << len << " x " << width << " bulge " << bulge);
+                const AcDbObjectId id = wall(own, len, bulge, width);
+                AcDbPolyline outline;
+                const int before = KvFun::GetPoly(id, outline) ? KvPoly::IsPointPoly(outline, 1.0) : 1;
+                EXPECT_EQ(before, checker.IsPointEnt(id));
+                points += before;
+            }
+    EXPECT_GT(points, 0);
+    EXPECT_LT(points, 80);
 }
 
 TEST_F(PreTreatOprTest, VerticesAreTidiedOnlyOnMembersThatStay)
