@@ -3,7 +3,10 @@
 #include "calc/CalParmPreparer.h"
 
 #include <memory>
+#include <map>
 #include <set>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/KvAcDbOpenAction.h"
@@ -18,6 +21,7 @@
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/CSQLDataSet.h"
 #include "suite/project/CWorkSegInfo.h"
+#include "suite/project/ProjectDb.h"
 
 namespace {
 
@@ -47,6 +51,33 @@ MemberOf readMember(const AcDbObjectId& id)
     m.comType = m.comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(m.comId);
     return m;
 }
+
+// Which members of the floor already have a segment for a rule, as CWorkSegInfo::HasAssignWorkSeg
+// answers: read once per component instead of one query per member, and kept in step with the
+// assignments the run writes through Assign.
+class AssignedSegments {
+public:
+    bool Has(int comId, const CString& handle, int ruleId) { return HandlesOf(comId, ruleId).count(wide(handle)) > 0; }
+    void Assign(CWorkSegInfo& info, int comId, const CString& handle, int ruleId, int segComId, int forced)
+    {
+        info.SetWorkSegComId(comId, handle, ruleId, segComId, forced);
+        if (tessarel::suite::currentProject())
+            HandlesOf(comId, ruleId).insert(wide(handle));
+    }
+
+private:
+    static std::wstring wide(const CString& text) { return std::wstring(text.GetString(), text.GetLength()); }
+    std::unordered_set<std::wstring>& HandlesOf(int comId, int ruleId)
+    {
+        auto [at, added] = m_handles.try_emplace({comId, ruleId});
+        if (added)
+            if (const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject())
+                for (std::wstring& handle : project->workSegmentHandles(comId, ruleId))
+                    at->second.insert(std::move(handle));
+        return at->second;
+    }
+    std::map<std::pair<int, int>, std::unordered_set<std::wstring>> m_handles;
+};
 
 // The members' segment lists, freed with the map.
 struct SegmentLists {
@@ -213,6 +244,7 @@ void CCalParmPreparer::SetSgdInfo_SL(AcDbDatabase* db)
     for (int i = 0; i < types.length(); ++i)
         InitRuleId(types[i]);
 
+    AssignedSegments assigned;
     for (int i = 0; i < members.length(); ++i) {
         const MemberOf m = readMember(members[i]);
         if (!m.isSuite || m.isSegment)
@@ -223,14 +255,14 @@ void CCalParmPreparer::SetSgdInfo_SL(AcDbDatabase* db)
         const CString text = handleText(members[i]);
         for (INT_PTR r = 0; r < rules->second->GetSize(); ++r) {
             const int ruleId = (*rules->second)[r].ruleId;
-            if (info.HasAssignWorkSeg(m.comId, text, ruleId))
+            if (assigned.Has(m.comId, text, ruleId))
                 continue;
             int segment = -1;
             if (const AcDbObjectIdArray* list = lists.of(members[i])) {
                 AcDbObjectId found;
                 segment = GetSgdSuit_SL(table.get(), m.comId, ruleId, *list, found);
             }
-            info.SetWorkSegComId(m.comId, text, ruleId, segment > 0 ? segment : -1, 0);
+            assigned.Assign(info, m.comId, text, ruleId, segment > 0 ? segment : -1, 0);
         }
     }
     IndexSgdLbTable(nullptr);
@@ -256,20 +288,21 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
     }
     const std::set<AcDbObjectId> supportSet(supports.begin(), supports.end());
 
+    AssignedSegments assigned;
     for (int i = 0; i < m_floorIds.length(); ++i) {
         const AcDbObjectId id = m_floorIds[i];
         if (supportSet.count(id) || carried.count(id))
             continue;
         const MemberOf m = readMember(id);
         const CString text = handleText(id);
-        if (!m.isSuite || m.isSegment || info.HasAssignWorkSeg(m.comId, text, kRebarRule))
+        if (!m.isSuite || m.isSegment || assigned.Has(m.comId, text, kRebarRule))
             continue;
         int segment = -1;
         if (const AcDbObjectIdArray* list = lists.of(id)) {
             AcDbObjectId found;
             segment = GetSgdSuit_Gj(table.get(), m.comId, *list, found);
         }
-        info.SetWorkSegComId(m.comId, text, kRebarRule, segment > 0 ? segment : -1, 0);
+        assigned.Assign(info, m.comId, text, kRebarRule, segment > 0 ? segment : -1, 0);
     }
 
     // A support object is assigned as one member made of its beams.

@@ -714,6 +714,17 @@ std::vector<WorkSegRecord> ProjectDb::workSegments(int comId, const std::wstring
     return records;
 }
 
+std::vector<std::wstring> ProjectDb::workSegmentHandles(int comId, int ruleId) const
+{
+    SqliteStatement st(m_impl->statements,
+                       "SELECT handle FROM work_segments WHERE component_id = ? AND rule_id = ?");
+    st.bind(1, comId).bind(2, ruleId);
+    std::vector<std::wstring> handles;
+    while (st.step())
+        handles.push_back(st.columnText(0));
+    return handles;
+}
+
 void ProjectDb::setWorkSegment(const WorkSegRecord& record)
 {
     SqliteStatement st(m_impl->statements,

@@ -2,7 +2,10 @@
 // segment-category rules, and the schema step that adds their tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 #include <sqlite3.h>
 
 #include "ProjectFolder.h"
@@ -70,6 +73,35 @@ TEST_F(WorkSegInfo, Assignments_ReadBackPerRuleAndTheRebarRuleApart)
     info.UpdateWorkSegOrder({{30, 1}, {31, 0}});
     info.UpdateWorkSegOrder({{32, 0}});
     EXPECT_EQ(tessarel::suite::currentProject()->workSegOrder(), (std::vector<std::pair<int, int>>{{32, 0}}));
+}
+
+// The handles of a component's members assigned under a rule are those HasAssignWorkSeg says
+// are assigned, whatever their segment.
+TEST_F(WorkSegInfo, Handles_OfTheComponentAssignedUnderTheRule)
+{
+    CWorkSegInfo info;
+    ProjectDb* db = tessarel::suite::currentProject();
+    EXPECT_TRUE(db->workSegmentHandles(7, 9999).empty());
+    info.SetWorkSegComId(7, L"1A", 9999, 30, 0);
+    info.SetWorkSegComId(7, L"1B", 9999, -1, 0);
+    info.SetWorkSegComId(7, L"1C", 20101, 31, 0);
+    info.SetWorkSegComId(8, L"1D", 9999, 32, 1);
+    info.SetWorkSegComId(7, L"1A", 9999, 33, 1);
+    auto sorted = [](std::vector<std::wstring> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(db->workSegmentHandles(7, 9999)), (std::vector<std::wstring>{L"1A", L"1B"}));
+    EXPECT_EQ(db->workSegmentHandles(7, 20101), (std::vector<std::wstring>{L"1C"}));
+    EXPECT_EQ(db->workSegmentHandles(8, 9999), (std::vector<std::wstring>{L"1D"}));
+    EXPECT_TRUE(db->workSegmentHandles(8, 20101).empty());
+    for (int comId : {7, 8})
+        for (int rule : {9999, 20101})
+            for (const wchar_t* handle : {L"1A", L"1B", L"1C", L"1D", L"1a"}) {
+                const auto handles = db->workSegmentHandles(comId, rule);
+                const bool listed = std::find(handles.begin(), handles.end(), handle) != handles.end();
+                EXPECT_EQ(listed ? 1 : 0, info.HasAssignWorkSeg(comId, handle, rule)) << comId << " " << rule;
+            }
 }
 
 TEST_F(WorkSegInfo, SgdLbTable_RowsInStoredOrderWithTheirFields)
