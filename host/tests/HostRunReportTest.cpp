@@ -84,7 +84,8 @@ TEST_F(HostRunReport, RefusedGate_OneLineOnStandardErrorNamingTheComponentLine)
     EXPECT_THAT(opened.err, Not(HasSubstr("no component is current")));
 }
 
-// A click the prompt does not take: a column's corner under a slab, and empty ground.
+// A click the prompt does not take: a column's corner under a slab, and empty ground; and one
+// whose panel would open out of sight.
 TEST_F(HostRunReport, MissedClick_SaysWhatLayUnderThePoint)
 {
     const HostResult result = run("click.scr", "LABELLIANG\n<pick @ 6240,6240>\n<esc>\nLABELLIANG\n<pick @ 1500,-5000>\n<esc>\n");
@@ -94,6 +95,12 @@ TEST_F(HostRunReport, MissedClick_SaysWhatLayUnderThePoint)
     EXPECT_THAT(result.err, HasSubstr(", CKvAcPole "));
     EXPECT_THAT(result.err, HasSubstr("click.scr:5: the click at 1500,-5000 finds nothing the prompt takes; nothing "
                                       "lies under the point\n"));
+    // On a recognised beam's bottom axis the click takes its support object, whose data panel
+    // would show below the drawing window.
+    const HostResult onAxis = run("axis.scr", "RECOGNISEZZ\n<select all>\nLABELLIANG\n<pick @ 1500,0>\n<esc>\n");
+    ASSERT_EQ(onAxis.status, 0) << onAxis.err;
+    EXPECT_THAT(onAxis.err, HasSubstr("the data panel at 1500,0 lies outside the drawing window and stays hidden (a "
+                                      "zoom that shows the point shows it)\n"));
 }
 
 // The build names what it wrote: floors and components, then each floor's lists in the

@@ -11,8 +11,11 @@
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/ui/CGridFaceManager.h"
 #include "win32/Cursor.h"
+#include "win32/DiagnosticLog.h"
 #include "win32/Sleep.h"
 #include "win32/Window.h"
+
+#include <sstream>
 
 namespace {
 
@@ -116,8 +119,14 @@ void CShowDataPanel::PlaceAt(const AcGePoint3d& anchor)
 {
     AcAxDocLock lock;
     const FloatingPanelContent content{m_nLeftMargin, m_nGridTop, m_nContentWidth, m_nContentHeight};
-    if (!PlaceFloatingPanel(*this, anchor, content))
-        HidePanel();
+    if (PlaceFloatingPanel(*this, anchor, content))
+        return;
+    HidePanel();
+    // A person would see no panel at all: the log says where it would have shown.
+    std::ostringstream where;
+    where << "the data panel at " << anchor.x << "," << anchor.y
+          << " lies outside the drawing window and stays hidden (a zoom that shows the point shows it)";
+    tessarel::diag::write(where.str());
 }
 
 bool CShowDataPanel::IsOutsideAt(const AcGePoint3d& anchor) const
