@@ -1,6 +1,8 @@
 // GENDJ's builder: the options, the beam sets and the passes over pairs of beam kinds.
 #include "beam/commands/AutoBuildDiaoJin.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "beam/commands/DlgDJ.h"
@@ -8,7 +10,6 @@
 #include "cad/AdsDefs.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Components.h"
-#include "common/CommonLogic_Groups.h"
 #include "common/ComponentAttributes.h"
 #include "common/ComponentTypes.h"
 #include "common/ModuleResource.h"
@@ -120,9 +121,19 @@ int CAutoBuildDiaoJin::Build()
     if (CSLComponentManager::Instance()->GetCurComID() == -1)
         return 0;
 
+    // One look at each beam's component type files it under its kind (FilterIdsByComType's
+    // answer for each kind, in the selection's order).
     std::map<int, AcDbObjectIdArray> sets;
     for (int type : kDJLiangTypes)
-        CommonLogic::FilterIdsByComType(m_arrLiang, type, sets[type]);
+        sets[type];
+    for (int i = 0; i < m_arrLiang.length(); ++i) {
+        CGjOp* op = SLPubFun::GetGJOpSuitable(m_arrLiang[i]);
+        int type = 0;
+        if (!op || !op->GetComType(m_arrLiang[i], type))
+            continue;
+        if (std::find(std::begin(kDJLiangTypes), std::end(kDJLiangTypes), type) != std::end(kDJLiangTypes))
+            sets[type].append(m_arrLiang[i]);
+    }
     for (int i = 0; i < sets[ComType_JCL].length(); ++i) {
         const AcDbObjectId id = sets[ComType_JCL][i];
         const CString kind = ComponentKind(id);
