@@ -1,5 +1,7 @@
 // Re-attachment: a bar keeps its slabs while its test point lies in one of them, else takes the
 // slabs its bound meets.
+#include <map>
+
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
@@ -147,19 +149,25 @@ int CBanLogic::UpdateAttachCJ(AcDbObjectId id)
     return UpdateAttachBanJin(id, hosts);
 }
 
-// A bar still on a linked host keeps its links whatever it overlaps, so the spatial query of its
-// candidates is made only for the bars that moved off their hosts.
+// A bar still on a linked host keeps its links whatever it overlaps; any other takes the hosts
+// its bound reaches into, as UpdateAttachBanJin does with the hosts its outline meets: a host
+// reached into is met, so the hosts of the drawing that suit the bar's kind (found once a kind)
+// go to the one spatial query of the bound.
 void CBanLogic::UpdateAttachAllBanJin(AcDbDatabase* db, int raft)
 {
     AcDbObjectIdArray bars, hosts;
     SLPubFun::GetObjsOfKey(db, CKvAcBanJin::desc(), bars);
     SLPubFun::GetObjsOfKey(db, raft ? EOp_FaBan : EOp_Ban, hosts);
+    std::map<int, AcDbObjectIdArray> suitedOf;
     for (const AcDbObjectId& bar : bars) {
         AttachInfo info;
-        if (ReadAttachInfo(bar, info, false) && StillOnLinkedHost(*this, bar, info))
+        if (!ReadAttachInfo(bar, info, false) || StillOnLinkedHost(*this, bar, info) || !ReadAttachInfo(bar, info))
             continue;
-        AcDbObjectIdArray barHosts;
-        if (SLPubFun::GetObjIn(bar, hosts, barHosts, 0.0))
-            UpdateAttachBanJin(bar, barHosts);
+        auto [suited, added] = suitedOf.try_emplace(info.hostKey);
+        if (added)
+            SLPubFun::GetObjsSuitGjOp(info.hostKey, hosts, suited->second);
+        AcDbObjectIdArray found;
+        SLPubFun::GetObjIn(info.bound, suited->second, found, kReachInside);
+        Relink(*this, bar, found);
     }
 }

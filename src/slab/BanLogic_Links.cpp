@@ -42,14 +42,19 @@ int CBanLogic::SetIdArr(AcDbObjectId id, const AcDbObjectIdArray& ids, const CSt
     return data.SetDataToObj(id);
 }
 
+// One read of the object's data serves both the list and the write that keeps its other slots.
 int CBanLogic::AddIdToArr(AcDbObjectId id, AcDbObjectId added, const CString& modelName, int slot)
 {
-    AcDbObjectIdArray ids;
-    GetIdArr(id, ids, modelName, slot);
+    KVData_Im::CDataOP data(modelName, KvFun::ent::GetDbFromId(id));
+    AcDbObjectIdArray kept, ids;
+    if (data.GetDataFromObj(id) == Acad::eOk)
+        data.GetObjIdArr(slot, kept);
+    KvFun::ent::GetObjectValid(kept, ids);
     ids.append(added);
     KvFun::ent::RemoveSameObjs(ids);
     DropInvalidEntities(ids);
-    return SetIdArr(id, ids, modelName, slot);
+    data.SetObjIdArr(slot, ids);
+    return data.SetDataToObj(id);
 }
 
 int CBanLogic::RemoveIdsFromArr(AcDbObjectId id, const AcDbObjectIdArray& removed, const CString& modelName,

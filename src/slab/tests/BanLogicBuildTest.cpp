@@ -2,7 +2,9 @@
 // the exported slab query.
 #include <gtest/gtest.h>
 
+#include "cad/AcDbExtents.h"
 #include "cad/AcGeMatrix3d.h"
+#include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "slab/tests/SlabFloor.h"
 #include "suite/arxbase/KVGeoOpr.h"
@@ -199,6 +201,72 @@ TEST_F(SlabBars, Reattach_HostOutlineKeptGivesTheAnswerOfTheOutlineCopied)
             ent->close();
         }
     }
+}
+
+// The whole drawing re-attached at once gives every bar and slab the links that re-attaching
+// each bar on its own gives it with the slabs its outline meets: bars moved into a neighbour,
+// across two slabs, just short of and just past the reach inside, out of every slab, or kept.
+TEST_F(SlabBars, ReattachAll_GivesTheLinksOfEachBarReattachedOverTheSlabsItMeets)
+{
+    const int slabCom = component(401), barCom = component(1101);
+    AcDbObjectIdArray slabs, bars;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            slabs.append(slab(slabCom, rect(i * 1000.0, j * 1000.0, i * 1000.0 + 1000, j * 1000.0 + 1000)));
+    const double moves[] = {0, 1000, 600, 996, 994, -4, -6, 5000, 500};
+    for (int i = 0; i < slabs.length(); ++i) {
+        AcDbExtents box;
+        AcDbEntity* ent = nullptr;
+        ASSERT_EQ(acdbOpenAcDbEntity(ent, slabs[i], AcDb::kForRead), Acad::eOk);
+        ent->getGeomExtents(box);
+        ent->close();
+        AcGePoint3d pt = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2;
+        AcGeVector3d dir(1, 0, 0);
+        AcDbObjectId bar;
+        ASSERT_EQ(logic().BuildSLGJ(barCom, slabs[i], pt, 1, dir, bar), 1);
+        bars.append(bar);
+    }
+    for (int i = 0; i < bars.length(); ++i) {
+        CKvAcBanJin* ent = nullptr;
+        ASSERT_EQ(acdbOpenObject(ent, bars[i], AcDb::kForWrite), Acad::eOk);
+        ent->transformBy(AcGeMatrix3d::translation(AcGeVector3d(moves[i], 0, 0)));
+        ent->close();
+    }
+    std::vector<AcDbObjectIdArray> before(bars.length());
+    for (int i = 0; i < bars.length(); ++i)
+        logic().GetBanOnBanJin(bars[i], before[i]);
+
+    AcDbObjectIdArray hosts, order;
+    SLPubFun::GetObjsOfKey(database.get(), EOp_Ban, hosts);
+    SLPubFun::GetObjsOfKey(database.get(), CKvAcBanJin::desc(), order);
+    for (const AcDbObjectId& bar : order) {
+        AcDbObjectIdArray met;
+        if (SLPubFun::GetObjIn(bar, hosts, met, 0.0))
+            logic().UpdateAttachBanJin(bar, met);
+    }
+    std::vector<AcDbObjectIdArray> barLinks(bars.length()), slabLinks(slabs.length());
+    for (int i = 0; i < bars.length(); ++i) {
+        logic().GetBanOnBanJin(bars[i], barLinks[i]);
+        logic().SetBanOnBanJin(bars[i], before[i]);
+    }
+    for (int i = 0; i < slabs.length(); ++i)
+        logic().GetBanJinOnBan(slabs[i], slabLinks[i]);
+
+    logic().UpdateAttachAllBanJin(database.get(), 0);
+    for (int i = 0; i < bars.length(); ++i) {
+        AcDbObjectIdArray links;
+        logic().GetBanOnBanJin(bars[i], links);
+        EXPECT_EQ(links, barLinks[i]) << "bar moved by " << moves[i];
+    }
+    for (int i = 0; i < slabs.length(); ++i) {
+        AcDbObjectIdArray links;
+        logic().GetBanJinOnBan(slabs[i], links);
+        EXPECT_EQ(links, slabLinks[i]) << "slab " << i;
+    }
+    EXPECT_EQ(barLinks[1], ids({slabs[4]})) << "moved a bay along X";
+    EXPECT_EQ(barLinks[2], ids({slabs[2], slabs[5]})) << "across two slabs";
+    EXPECT_EQ(barLinks[7], before[7]) << "out of every slab: links kept";
+    EXPECT_EQ(barLinks[8], before[8]) << "its middle on the side of its slab: kept";
 }
 
 TEST_F(SlabBars, Reattach_WrongHostClassRelinks_WholeDrawingTouchesSlabBarsOnly)
