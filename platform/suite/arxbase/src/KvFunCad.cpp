@@ -14,15 +14,13 @@
 #include "suite/arxbase/KVSystemVar.h"
 #include "win32/Window.h"
 #include "OpenedObject.h"
+#include "WorkingDatabase.h"
 
 namespace KvFun::cad {
 
-namespace {
+using tessarel::arxbase::orWorking;
 
-AcDbDatabase* orWorking(AcDbDatabase* db)
-{
-    return db ? db : acdbHostApplicationServices()->workingDatabase();
-}
+namespace {
 
 void toAds(const AcGePoint3d& p, ads_point out)
 {

@@ -14,19 +14,12 @@
 #include "suite/base/GUtilDb.h"
 #include "suite/project/GjLayerParam.h"
 #include "OpenedObject.h"
+#include "WorkingDatabase.h"
 
 namespace KvLayer {
 
 using tessarel::arxbase::OpenedObject;
-
-namespace {
-
-AcDbDatabase* orWorking(AcDbDatabase* db)
-{
-    return db ? db : acdbHostApplicationServices()->workingDatabase();
-}
-
-} // namespace
+using tessarel::arxbase::orWorking;
 
 bool HasLayer(const CString& name, AcDbDatabase* db)
 {

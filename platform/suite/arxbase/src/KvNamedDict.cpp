@@ -7,19 +7,14 @@
 #include "cad/AdsRb.h"
 #include "mfc/CString.h"
 #include "OpenedObject.h"
+#include "WorkingDatabase.h"
 
 // An entry is an Xrecord under the key holding one text item (code 1).
 
 namespace KvData {
 
 using tessarel::arxbase::OpenedObject;
-
-namespace {
-AcDbDatabase* orWorking(AcDbDatabase* db)
-{
-    return db ? db : acdbHostApplicationServices()->workingDatabase();
-}
-} // namespace
+using tessarel::arxbase::orWorking;
 
 int CKvDwgNamedDict::SetData(AcDbDatabase* db, const CString& key, const CString& value)
 {
