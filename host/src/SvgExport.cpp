@@ -8,6 +8,7 @@
 #include "SvgLabels.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcGiDrawRecorder.h"
+#include "cad/LayerColors.h"
 #include "suite/builder/ComponentTypeCodes.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
@@ -293,16 +294,8 @@ std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
     }
     const std::vector<DrawnPrimitive>& primitives = recorder.primitives();
 
-    std::map<AcDbObjectId, int> layerColors;
-    auto colorOfLayer = [&](AcDbObjectId layerId) {
-        auto [at, added] = layerColors.emplace(layerId, 7);
-        AcDbLayerTableRecord* layer = nullptr;
-        if (added && acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
-            at->second = layer->color().colorIndex();
-            layer->close();
-        }
-        return at->second;
-    };
+    cad::LayerColors layerColors;
+    auto colorOfLayer = [&](AcDbObjectId layerId) { return layerColors.of(layerId); };
     auto rgbOfPrimitive = [&](const DrawnPrimitive& p) {
         return rgbOf(p.color == 256 ? colorOfLayer(p.layerId) : p.color);
     };

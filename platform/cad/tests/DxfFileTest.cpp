@@ -243,9 +243,16 @@ TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReaders
 
 // An entity of a module's class carries what it draws, so that a reader that does not know the
 // class shows it: the graphics' byte count (92) and their bytes (310, at most 127 a chunk) among
-// the entity's common items. The platform's own entities carry none.
+// the entity's common items, its colour the layer's when it follows the layer. The platform's own
+// entities carry none.
 TEST_F(DxfFileTest, DxfOut_AnEntityOfAModuleClassCarriesWhatItDrawsAsProxyGraphics)
 {
+    {
+        const AcDbObjectIdArray ids = modelSpaceIds(db.get());
+        Opened<AcDbEntity> steel(ids[ids.length() - 1], AcDb::kForWrite);
+        ASSERT_EQ(steel.status(), Acad::eOk);
+        steel->setLayer(L"KV_轴网");
+    }
     ASSERT_EQ(db->dxfOut(folder.wfile("floor.dxf").c_str()), Acad::eOk);
     std::vector<Item> items;
     std::string fault;
@@ -279,13 +286,13 @@ TEST_F(DxfFileTest, DxfOut_AnEntityOfAModuleClassCarriesWhatItDrawsAsProxyGraphi
     };
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(word(0), bytes.size());
-    // Commands: size, kind, data. The layer's colour (7 on layer "0"), then the polyline's two points.
+    // Commands: size, kind, data. The layer's colour (3), then the polyline's two points.
     std::vector<std::uint32_t> kinds;
     size_t at = 8;
     for (std::uint32_t n = 0; n < word(4) && at + 8 <= bytes.size(); ++n) {
         kinds.push_back(word(at + 4));
         if (word(at + 4) == 14) {
-            EXPECT_EQ(word(at + 8), 7u);
+            EXPECT_EQ(word(at + 8), 3u);
         }
         if (word(at + 4) == 6) {
             ASSERT_EQ(word(at + 8), 2u);

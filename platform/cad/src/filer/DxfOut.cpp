@@ -28,6 +28,7 @@
 #include "filer/DxfClasses.h"
 #include "filer/DxfProxyGraphics.h"
 #include "cad/FiledValueJson.h"
+#include "cad/LayerColors.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/FileWrite.h"
 #include "win32/Utf8.h"
@@ -97,7 +98,6 @@ private:
     // An entity of a class of its own carries what it draws, for readers that do not know the
     // class, at the end of its entity items.
     void insertProxyGraphics(size_t itemsStart, AcDbEntity* entity);
-    int layerColor(AcDbObjectId layer);
 
     // A dimension's drawing lives in an anonymous block of its own ("*D1", ...).
     struct DimensionBlock {
@@ -116,7 +116,7 @@ private:
     std::uint64_t nextHandle_;
     AcDbHandle modelSpace_, paperSpace_;
     std::vector<DimensionBlock> dimensionBlocks_;
-    std::map<AcDbObjectId, int> layerColors_;
+    tessarel::cad::LayerColors layerColors_;
 };
 
 // The DXF name an object is written under: its class's, or the nearest parent's for a class that
@@ -386,17 +386,6 @@ void DxfOut::dimensionBlock(const DimensionBlock& b)
     blockEntityHead(L"ENDBLK", b.record, L"AcDbBlockEnd");
 }
 
-int DxfOut::layerColor(AcDbObjectId layerId)
-{
-    auto [at, added] = layerColors_.emplace(layerId, 7);
-    AcDbLayerTableRecord* layer = nullptr;
-    if (added && acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
-        at->second = layer->color().colorIndex();
-        layer->close();
-    }
-    return at->second;
-}
-
 // Where the items of the subclass whose marker starts at `marker` end: at the next subclass
 // marker, else at the end of the text. Pairs are a code line and a value line each.
 size_t subclassEnd(const std::string& text, size_t marker)
@@ -427,7 +416,7 @@ void DxfOut::insertProxyGraphics(size_t itemsStart, AcDbEntity* entity)
     if (drawn.primitives().empty())
         return;
     const std::string graphics =
-        tessarel::cad::proxyGraphicsOf(drawn.primitives(), [this](AcDbObjectId layer) { return layerColor(layer); });
+        tessarel::cad::proxyGraphicsOf(drawn.primitives(), [this](AcDbObjectId layer) { return layerColors_.of(layer); });
     DxfTextWriter items;
     items.writeItem(code(92), static_cast<Adesk::Int32>(graphics.size()));
     constexpr size_t kChunk = 127; // a binary item holds at most 127 bytes
