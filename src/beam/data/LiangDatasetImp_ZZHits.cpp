@@ -73,6 +73,24 @@ bool ontoOutline(const AcDbPolyline& outline, AcGePoint3d& pt, double reach)
     return true;
 }
 
+// Where the whole line through at along unit crosses the outline's sides, sorted along it, with
+// at first moved onto the outline when at most reach outside it; false when it is farther off
+// or nothing crosses.
+bool outlineCrossings(const AcDbPolyline& outline, double reach, AcGePoint3d& at, const AcGeVector3d& unit,
+                      AcGePoint3dArray& hits)
+{
+    if (!ontoOutline(outline, at, reach))
+        return false;
+    CArray<CGeBorder> sides;
+    AreaOpr::GetBorderFrom(outline, sides);
+    crossings(at, unit, 3, sides, 0, hits);
+    KvFun::ent::MoveSamePoints(hits, 1e-6);
+    if (hits.isEmpty())
+        return false;
+    sortAlong(at, unit, hits);
+    return true;
+}
+
 // A member is taken at a point inside its outline or less than 1 from it.
 constexpr double kHoldReach = 1.0 - 1e-9;
 
@@ -289,17 +307,10 @@ int CLiangDatasetImp::GetOneLineSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, 
         return 0;
     }
     AcGePoint3d at = pt;
-    if (!ontoOutline(outline, at, 3.0))
-        return 0;
     const AcGeVector3d unit = dir.normal();
-    CArray<CGeBorder> sides;
-    AreaOpr::GetBorderFrom(outline, sides);
     AcGePoint3dArray hits;
-    crossings(at, unit, 3, sides, 0, hits);
-    KvFun::ent::MoveSamePoints(hits, 1e-6);
-    if (hits.isEmpty())
+    if (!outlineCrossings(outline, 3.0, at, unit, hits))
         return 0;
-    sortAlong(at, unit, hits);
     const int n = hits.length();
     auto distOf = [&](int i) { return (hits[i] - hits[0]).dotProduct(unit); };
     double t = (at - hits[0]).dotProduct(unit);
@@ -337,17 +348,10 @@ int CLiangDatasetImp::GetBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, Ac
     if (!SLPubFun::GetBound(memberId, outline))
         return 0;
     AcGePoint3d at = pt;
-    if (!ontoOutline(outline, at, 1.0))
-        return 0;
     const AcGeVector3d unit = dir.normal();
-    CArray<CGeBorder> sides;
-    AreaOpr::GetBorderFrom(outline, sides);
     AcGePoint3dArray hits;
-    crossings(at, unit, 3, sides, 0, hits);
-    KvFun::ent::MoveSamePoints(hits, 1e-6);
-    if (hits.isEmpty())
+    if (!outlineCrossings(outline, 1.0, at, unit, hits))
         return 0;
-    sortAlong(at, unit, hits);
     const int n = hits.length();
     const double t = (at - hits[0]).dotProduct(unit);
     auto distOf = [&](int i) { return (hits[i] - hits[0]).dotProduct(unit); };

@@ -252,11 +252,15 @@ protected:
     int RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
-    void GetFoundationBeamSeats(AcDbObjectId liangId, int comId, AcDbObjectIdArray& reached);
+    // The candidates of the members a foundation beam sits on.
+    void RecogniseZZ_FoundationSeats(const CGeBorder& border, CArray<ZZPt>& seats);
     int RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list, int flag);
     int RecogniseZZ_DealHeadAndTail(const CGeBorder& border, CArray<ZZPt>& list);
+    // The candidates of each support kind, ranked: the points an earlier kind covers dropped
+    // from every later one, then all appended in rank order and the ends dealt with.
+    int RecogniseZZ_Join(const CGeBorder& border, std::initializer_list<CArray<ZZPt>*> ranked, CArray<ZZPt>& list);
     void RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des);
     int RemoveDesIfPtIn_Range(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids, double range);
     int RemoveDesIfPtIn(CArray<ZZPt>& list, const AcGePoint3d& pt, AcDbObjectIdArray& ids);

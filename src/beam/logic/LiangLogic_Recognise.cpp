@@ -49,14 +49,6 @@ AcDbObjectIdArray concat(std::initializer_list<const AcDbObjectIdArray*> lists)
 
 void lessGroup(AcDbObjectIdArray& ids, const AcDbObjectIdArray& group) { KvFun::ent::RemoveObjIdArray(ids, group); }
 
-void appendLists(CArray<CLiangLogic::ZZPt>& to, std::initializer_list<const CArray<CLiangLogic::ZZPt>*> lists)
-{
-    for (const CArray<CLiangLogic::ZZPt>* from : lists) {
-        for (INT_PTR i = 0; i < from->GetSize(); ++i)
-            to.Add((*from)[i]);
-    }
-}
-
 double meanDingBG(AcDbObjectId id)
 {
     double start = 0.0, end = 0.0;
@@ -127,12 +119,7 @@ int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArra
     GetObjInWithBG(liangId, {LiangLogicRefill::kKJL}, reached);
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, b);
-    RemoveSrcInDes(c, w);
-    CArray<ZZPt> built;
-    appendLists(built, {&c, &w});
-    RemoveSrcInDes(built, b);
-    appendLists(list, {&c, &w, &b});
-    return RecogniseZZ_DealHeadAndTail(border, list);
+    return RecogniseZZ_Join(border, {&c, &w, &b}, list);
 }
 
 int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
@@ -153,59 +140,50 @@ int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray
     }
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, b);
-    RemoveSrcInDes(c, w);
-    RemoveSrcInDes(c, b);
-    RemoveSrcInDes(w, b);
-    appendLists(list, {&c, &w, &b});
-    return RecogniseZZ_DealHeadAndTail(border, list);
+    return RecogniseZZ_Join(border, {&c, &w, &b}, list);
 }
 
 int CLiangLogic::RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& /*groupIds*/, CArray<ZZPt>& list)
 {
     CArray<ZZPt> c, w;
     RecogniseZZ_ColumnsAndWalls(border, c, w);
-    RemoveSrcInDes(c, w);
-    appendLists(list, {&c, &w});
-    return RecogniseZZ_DealHeadAndTail(border, list);
+    return RecogniseZZ_Join(border, {&c, &w}, list);
 }
 
 // The members a foundation beam sits on: its foundations when "ctzz" is "1", else its columns
 // without the constructional ones.
-void CLiangLogic::GetFoundationBeamSeats(AcDbObjectId liangId, int comId, AcDbObjectIdArray& reached)
+void CLiangLogic::RecogniseZZ_FoundationSeats(const CGeBorder& border, CArray<ZZPt>& seats)
 {
-    if (attributeOf(comId, L"ctzz") == L"1") {
+    const AcDbObjectId liangId = border.GetAttachObj();
+    AcDbObjectIdArray reached;
+    if (attributeOf(CLiangExport::GetComId(liangId), L"ctzz") == L"1") {
         GetObjInWithBG(liangId, {LiangLogicRefill::kJiChu}, reached);
     } else {
         GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
         RemoveZZZ(reached);
     }
+    RecogniseZZ(border, reached, seats);
 }
 
 int CLiangLogic::RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
-    const int comId = CLiangExport::GetComId(liangId);
     AcDbObjectIdArray reached;
     CArray<ZZPt> s, m;
-    GetFoundationBeamSeats(liangId, comId, reached);
-    RecogniseZZ(border, reached, s);
+    RecogniseZZ_FoundationSeats(border, s);
     GetObjInWithBG(liangId, {LiangLogicRefill::kJCZL}, reached);
     RemoveLowBGLiang(liangId, reached);
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, m);
-    RemoveSrcInDes(s, m);
-    appendLists(list, {&s, &m});
-    return RecogniseZZ_DealHeadAndTail(border, list);
+    return RecogniseZZ_Join(border, {&s, &m}, list);
 }
 
 int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
-    const int comId = CLiangExport::GetComId(liangId);
     AcDbObjectIdArray reached;
     CArray<ZZPt> s, m;
-    GetFoundationBeamSeats(liangId, comId, reached);
-    RecogniseZZ(border, reached, s);
+    RecogniseZZ_FoundationSeats(border, s);
     GetObjInWithBG(liangId, {LiangLogicRefill::kJCZL}, reached);
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, m);
@@ -214,9 +192,7 @@ int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArr
     RemoveLowBGLiang(liangId, reached);
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, m);
-    RemoveSrcInDes(s, m);
-    appendLists(list, {&s, &m});
-    return RecogniseZZ_DealHeadAndTail(border, list);
+    return RecogniseZZ_Join(border, {&s, &m}, list);
 }
 
 int CLiangLogic::RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArray& /*groupIds*/, CArray<ZZPt>& list)
@@ -234,9 +210,7 @@ int CLiangLogic::RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArr
     RecogniseZZ(border, concat({&f, &c}), s);
     GetObjInWithBG(liangId, kWallSet, reached);
     RecogniseZZ(border, reached, w);
-    RemoveSrcInDes(s, w);
-    appendLists(list, {&s, &w});
-    return RecogniseZZ_DealHeadAndTail(border, list);
+    return RecogniseZZ_Join(border, {&s, &w}, list);
 }
 
 int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list,
@@ -289,10 +263,18 @@ int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArr
             reached.removeAt(i);
     }
     RecogniseZZ(border, reached, t);
-    RemoveSrcInDes(c, p);
-    RemoveSrcInDes(c, t);
-    RemoveSrcInDes(p, t);
-    appendLists(list, {&c, &p, &t});
+    return RecogniseZZ_Join(border, {&c, &p, &t}, list);
+}
+
+int CLiangLogic::RecogniseZZ_Join(const CGeBorder& border, std::initializer_list<CArray<ZZPt>*> ranked,
+                                  CArray<ZZPt>& list)
+{
+    for (auto earlier = ranked.begin(); earlier != ranked.end(); ++earlier)
+        for (auto later = earlier + 1; later != ranked.end(); ++later)
+            RemoveSrcInDes(**earlier, **later);
+    for (const CArray<ZZPt>* kind : ranked)
+        for (INT_PTR i = 0; i < kind->GetSize(); ++i)
+            list.Add((*kind)[i]);
     return RecogniseZZ_DealHeadAndTail(border, list);
 }
 
