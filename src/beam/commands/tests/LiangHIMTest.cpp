@@ -8,6 +8,7 @@
 #include "beam/commands/DlgZJGJ.h"
 #include "beam/commands/LiangHIM.h"
 #include "beam/commands/tests/BeamCommandFloor.h"
+#include "beam/logic/tests/FramedFloor.h"
 #include "cad/AcDbMText.h"
 #include "suite/kernel/SLPubFun.h"
 
@@ -22,14 +23,8 @@ void queueLines(const std::vector<std::wstring>& lines)
         queue.push(line);
 }
 
-class LiangHIMTest : public BeamCommandFloor {
+class LiangHIMTest : public FramedFloor<BeamCommandFloor> {
 protected:
-    void SetUp() override
-    {
-        BeamCommandFloor::SetUp();
-        kjl = component(101);
-        zhu = component(201);
-    }
     void TearDown() override
     {
         EXPECT_FALSE(tessarel::script::InputQueue::instance().failure().has_value());
@@ -48,8 +43,6 @@ protected:
     }
 
     CLiangHIM* him = CLiangHIM::Instance();
-    int kjl = 0;
-    int zhu = 0;
 };
 
 struct ZJGJCase {
@@ -136,12 +129,9 @@ TEST_F(LiangHIMTest, PickKua_UnrecognisedBeam_SaysSoAndAnswersError)
 
 TEST_F(LiangHIMTest, PickLiangByRecognition_ModeDecidesWhichBeamPasses)
 {
-    column(zhu, 0, 0);
-    column(zhu, 6000, 0);
-    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    const RecognisedSpan r = recogniseSpan();
     ASSERT_EQ(RTNORM, r.result);
-    AcDbObjectIdArray recognisedBeams;
-    CLiangLogic::Instance()->GetLiang(r.zzId, recognisedBeams);
+    const AcDbObjectIdArray& recognisedBeams = r.beams;
     const AcDbObjectIdArray loose = beam(kjl, {{0, 5000, 0}, {6000, 5000, 0}});
 
     struct Case {
@@ -165,12 +155,9 @@ TEST_F(LiangHIMTest, PickLiangByRecognition_ModeDecidesWhichBeamPasses)
 
 TEST_F(LiangHIMTest, SelectSameNameSource_UnrecognisedSourceRefusedThenScopeFromTheDialog)
 {
-    column(zhu, 0, 0);
-    column(zhu, 6000, 0);
-    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    const RecognisedSpan r = recogniseSpan();
     ASSERT_EQ(RTNORM, r.result);
-    AcDbObjectIdArray recognisedBeams;
-    CLiangLogic::Instance()->GetLiang(r.zzId, recognisedBeams);
+    const AcDbObjectIdArray& recognisedBeams = r.beams;
     const AcDbObjectIdArray loose = beam(kjl, {{0, 5000, 0}, {6000, 5000, 0}});
 
     queueLines({pickLine(loose[0], L"3000,5000"), pickLine(recognisedBeams[0], L"3000,0"),

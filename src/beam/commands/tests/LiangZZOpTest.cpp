@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "beam/commands/tests/BeamCommandFloor.h"
+#include "beam/logic/tests/FramedFloor.h"
 #include "cad/AcGeLinearEnt3d.h"
 #include "cad/AcGeMatrix3d.h"
 #include "ops/LiangZZOp.h"
@@ -9,19 +10,15 @@
 
 namespace {
 
-class LiangZZOpTest : public BeamCommandFloor {
+class LiangZZOpTest : public FramedFloor<BeamCommandFloor> {
 protected:
     void SetUp() override
     {
-        BeamCommandFloor::SetUp();
-        kjl = component(101);
-        zhu = component(201);
+        FramedFloor::SetUp();
         CGjOp* op = nullptr;
         ASSERT_TRUE(CRegistOpSingle::GetMe(-5, op));
         zzOp = op;
     }
-    int kjl = 0;
-    int zhu = 0;
     CGjOp* zzOp = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "beam/commands/tests/BeamCommandFloor.h"
+#include "beam/logic/tests/FramedFloor.h"
 #include "common/CommonLogic_Components.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/GroupFun.h"
@@ -21,15 +22,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class SupportCommandsTest : public BeamCommandFloor {
+class SupportCommandsTest : public FramedFloor<BeamCommandFloor> {
 protected:
-    void SetUp() override
-    {
-        BeamCommandFloor::SetUp();
-        kjl = component(101);
-        zhu = component(201);
-    }
-
     AcDbObjectIdArray groupedBeam(const std::vector<AcGePoint3d>& course)
     {
         AcDbObjectIdArray ids = beam(kjl, course);
@@ -68,8 +62,6 @@ protected:
         return marked;
     }
 
-    int kjl = 0;
-    int zhu = 0;
 };
 
 TEST_F(SupportCommandsTest, RecogniseZZ_ErasesPieceOf10_RecognisesPieceJustLonger)
@@ -188,12 +180,9 @@ TEST_F(SupportCommandsTest, CheckZZState_ShowsSpanCountCantileverAndPointCount)
 
 TEST_F(SupportCommandsTest, EditZZ_AllPointsOffOnOnePieceBeam_RemovesGroupErasesSupportUnmarksBeam)
 {
-    column(zhu, 0, 0);
-    column(zhu, 6000, 0);
-    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    const RecognisedSpan r = recogniseSpan();
     ASSERT_EQ(RTNORM, r.result);
-    AcDbObjectIdArray beams;
-    CLiangLogic::Instance()->GetLiang(r.zzId, beams);
+    const AcDbObjectIdArray& beams = r.beams;
     CCmdLogic::Instance()->ClearRecord();
     run(L"EDITZZ", {L"<pick " + handleText(beams[0]) + L" @ 3000,0>", L"0,0", L"6000,0", L"", L"<ok>", L"<esc>"});
 
@@ -208,12 +197,9 @@ TEST_F(SupportCommandsTest, EditZZ_AllPointsOffOnOnePieceBeam_RemovesGroupErases
 
 TEST_F(SupportCommandsTest, CheckLiangByKua_MarksSingleSpanOrUnrecognisedBeamsAndClearsTheFormerRun)
 {
-    column(zhu, 0, 0);
-    column(zhu, 6000, 0);
-    const Recognised single = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    const RecognisedSpan single = recogniseSpan();
     ASSERT_EQ(RTNORM, single.result);
-    AcDbObjectIdArray singleBeams;
-    CLiangLogic::Instance()->GetLiang(single.zzId, singleBeams);
+    const AcDbObjectIdArray& singleBeams = single.beams;
     const AcDbObjectIdArray loose = beam(kjl, {{0, 5000, 0}, {6000, 5000, 0}});
     tessarel::arxbase::clearHighlights();
 
@@ -230,12 +216,9 @@ TEST_F(SupportCommandsTest, CheckLiangByKua_MarksSingleSpanOrUnrecognisedBeamsAn
 
 TEST_F(SupportCommandsTest, EditZZ_PickNotNearAnyPoint_AsksToClickOnASupport)
 {
-    column(zhu, 0, 0);
-    column(zhu, 6000, 0);
-    const Recognised r = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}}));
+    const RecognisedSpan r = recogniseSpan();
     ASSERT_EQ(RTNORM, r.result);
-    AcDbObjectIdArray beams;
-    CLiangLogic::Instance()->GetLiang(r.zzId, beams);
+    const AcDbObjectIdArray& beams = r.beams;
     run(L"EDITZZ", {L"<pick " + handleText(beams[0]) + L" @ 3000,0>", L"3000,0", L"<ok>", L"<esc>"});
 
     EXPECT_THAT(boxTexts(), ElementsAre(L"请点击在支座位置！"));

@@ -1,7 +1,7 @@
 // The recognition driver: spans, support points and cantilever type of one beam group.
 #include <gmock/gmock.h>
 
-#include "RecogniseFloor.h"
+#include "beam/logic/tests/FramedFloor.h"
 #include "cad/AcDbBlockTable.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvLayer.h"
@@ -15,17 +15,7 @@ using ::testing::DoubleNear;
 
 namespace {
 
-class RecogniseZZTest : public RecogniseFloor {
-protected:
-    void SetUp() override
-    {
-        RecogniseFloor::SetUp();
-        kjl = component(101);
-        zhu = component(201);
-    }
-    int kjl = -1;
-    int zhu = -1;
-};
+class RecogniseZZTest : public FramedFloor<RecogniseFloor> {};
 
 TEST_F(RecogniseZZTest, OnePieceWithoutSupport_OneSpanEndsAsSupportsTypeZero)
 {

@@ -3,22 +3,12 @@
 
 #include <gmock/gmock.h>
 
-#include "RecogniseFloor.h"
+#include "beam/logic/tests/FramedFloor.h"
 #include "cad/AcDbPolyline.h"
 
 namespace {
 
-class SpanQueriesTest : public RecogniseFloor {
-protected:
-    void SetUp() override
-    {
-        RecogniseFloor::SetUp();
-        kjl = component(101);
-        zhu = component(201);
-    }
-    int kjl = -1;
-    int zhu = -1;
-};
+class SpanQueriesTest : public FramedFloor<RecogniseFloor> {};
 
 // The protected helpers, reached through a copy of the logic.
 struct SpanHelpers : CLiangLogic {

@@ -2,18 +2,12 @@
 // candidates are offered, and how the spans follow the support points.
 #include <gmock/gmock.h>
 
-#include "beam/logic/tests/RecogniseFloor.h"
+#include "beam/logic/tests/FramedFloor.h"
 
 namespace {
 
-class SupportEditingTest : public RecogniseFloor {
+class SupportEditingTest : public FramedFloor<RecogniseFloor> {
 protected:
-    void SetUp() override
-    {
-        RecogniseFloor::SetUp();
-        kjl = component(101);
-        zhu = component(201);
-    }
     // A beam from 0 to 6000 on columns at the given x.
     Recognised onColumns(const std::vector<double>& xs)
     {
@@ -54,8 +48,6 @@ protected:
         return n;
     }
 
-    int kjl = 0;
-    int zhu = 0;
 };
 
 TEST_F(SupportEditingTest, EditZZPt_PickExactly200Away_SwitchesNothing_199Point9SwitchesThePoint)
