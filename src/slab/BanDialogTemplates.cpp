@@ -1,7 +1,6 @@
 #include "slab/BanDialogTemplates.h"
 
 #include "common/DialogTemplateParts.h"
-#include "common/ModuleExtensionRecord.h"
 #include "slab/BanJinAreaDialog.h"
 #include "slab/DlgZZBZSZ.h"
 
@@ -48,11 +47,7 @@ void addAngleAndButtons(std::vector<ControlTemplate>& controls, int left, int to
 DialogTemplate slabAreaTemplate()
 {
     using D = CDlgBjSetting;
-    DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"板筋区域配筋设置";
-    dialog.style = WS_CAPTION | WS_SYSMENU;
-    dialog.rect = {0, 0, 258, 232};
+    DialogTemplate dialog = templateDialog(D::IDD, L"板筋区域配筋设置", {0, 0, 258, 232}, WS_CAPTION | WS_SYSMENU);
     constexpr int kWidth = 116;
     addXYGroup(dialog.controls, L"底筋", D::IDC_DJ_X, D::IDC_DJ_Y, 7, 7, kWidth);
     addXYGroup(dialog.controls, L"面筋", D::IDC_MJ_X, D::IDC_MJ_Y, 135, 7, kWidth);
@@ -67,11 +62,7 @@ DialogTemplate slabAreaTemplate()
 DialogTemplate raftAreaTemplate()
 {
     using D = CDlgFBanJinAreaGen;
-    DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"筏板筋区域配筋设置";
-    dialog.style = WS_CAPTION | WS_SYSMENU;
-    dialog.rect = {0, 0, 189, 169};
+    DialogTemplate dialog = templateDialog(D::IDD, L"筏板筋区域配筋设置", {0, 0, 189, 169}, WS_CAPTION | WS_SYSMENU);
     constexpr int kWidth = 85;
     addXYGroup(dialog.controls, L"筏板底筋", D::IDC_DJ_X, D::IDC_DJ_Y, 7, 7, kWidth);
     addXYGroup(dialog.controls, L"筏板面筋", D::IDC_MJ_X, D::IDC_MJ_Y, 7, 55, kWidth);
@@ -82,27 +73,20 @@ DialogTemplate raftAreaTemplate()
     return dialog;
 }
 
-// x, y, width, height in dialog units, as the resource gives them.
-RECT box(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
-
 DialogTemplate labelSettingsTemplate()
 {
     using D = CDlgZZBZSZ;
-    DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"标注设置";
-    dialog.style = WS_CAPTION | WS_SYSMENU;
-    dialog.rect = box(0, 0, 151, 109);
+    DialogTemplate dialog = templateDialog(D::IDD, L"标注设置", templateArea(0, 0, 151, 109), WS_CAPTION | WS_SYSMENU);
     dialog.controls = {
-        templateButton(D::IDC_SELECT, L"选择标注(&X)", box(6, 8, 50, 14)),
-        templateControl(ControlKind::Static, D::IDC_COUNT, L"Static", 0, box(64, 11, 78, 8)),
-        templateControl(ControlKind::Button, D::IDC_GROUP, L"", BS_GROUPBOX, box(10, 29, 131, 37)),
-        templateLabel(L"设置值：", box(14, 50, 33, 8)),
-        templateEdit(D::IDC_VALUE, box(57, 47, 77, 14)),
-        templateButton(D::IDC_FOLLOW, L"随属性", box(10, 71, 87, 12), BS_AUTOCHECKBOX),
-        templateButton(IDOK, L"确定(&O)", box(27, 90, 38, 14), BS_DEFPUSHBUTTON),
-        templateButton(IDCANCEL, L"取消(&C)", box(65, 90, 38, 14)),
-        templateButton(D::IDC_APPLY, L"应用(&A)", box(104, 90, 38, 14)),
+        templateButton(D::IDC_SELECT, L"选择标注(&X)", templateArea(6, 8, 50, 14)),
+        templateControl(ControlKind::Static, D::IDC_COUNT, L"Static", 0, templateArea(64, 11, 78, 8)),
+        templateControl(ControlKind::Button, D::IDC_GROUP, L"", BS_GROUPBOX, templateArea(10, 29, 131, 37)),
+        templateLabel(L"设置值：", templateArea(14, 50, 33, 8)),
+        templateEdit(D::IDC_VALUE, templateArea(57, 47, 77, 14)),
+        templateButton(D::IDC_FOLLOW, L"随属性", templateArea(10, 71, 87, 12), BS_AUTOCHECKBOX),
+        templateButton(IDOK, L"确定(&O)", templateArea(27, 90, 38, 14), BS_DEFPUSHBUTTON),
+        templateButton(IDCANCEL, L"取消(&C)", templateArea(65, 90, 38, 14)),
+        templateButton(D::IDC_APPLY, L"应用(&A)", templateArea(104, 90, 38, 14)),
     };
     return dialog;
 }
@@ -111,8 +95,5 @@ DialogTemplate labelSettingsTemplate()
 
 void RegisterBanDialogTemplates()
 {
-    const HINSTANCE module = theModuleExtension().moduleResourceHandle;
-    tessarel::mfc::registerDialogTemplate(module, slabAreaTemplate());
-    tessarel::mfc::registerDialogTemplate(module, raftAreaTemplate());
-    tessarel::mfc::registerDialogTemplate(module, labelSettingsTemplate());
+    registerModuleDialogs({slabAreaTemplate(), raftAreaTemplate(), labelSettingsTemplate()});
 }

@@ -1,7 +1,6 @@
 #include "tables/ScheduleDialogTemplates.h"
 
 #include "common/DialogTemplateParts.h"
-#include "common/ModuleExtensionRecord.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
 #include "suite/ui/VirtualGridCtrl.h"
@@ -9,6 +8,7 @@
 
 namespace {
 
+using namespace tessarel::module;
 using tessarel::mfc::ControlKind;
 using tessarel::mfc::ControlTemplate;
 using tessarel::mfc::DialogTemplate;
@@ -21,11 +21,7 @@ using D = CDlgTable_Base;
 // The buttons, the check box and the grid both templates share; the grid starts at top.
 DialogTemplate scheduleTemplate(UINT id, const wchar_t* caption, int top)
 {
-    DialogTemplate dialog;
-    dialog.id = id;
-    dialog.caption = caption;
-    dialog.style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    dialog.rect = {0, 0, 640, 360};
+    DialogTemplate dialog = templateDialog(id, caption, {0, 0, 640, 360}, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
     ControlTemplate grid =
         templateControl(ControlKind::Custom, D::IDC_GRID, L"", WS_TABSTOP | WS_BORDER, {15, top, 625, 310});
     grid.className = VIRTUAL_GRID_CLASS;
@@ -74,7 +70,5 @@ DialogTemplate beamTemplate()
 
 void RegisterScheduleDialogTemplates()
 {
-    const HINSTANCE module = theModuleExtension().moduleResourceHandle;
-    tessarel::mfc::registerDialogTemplate(module, columnTemplate());
-    tessarel::mfc::registerDialogTemplate(module, beamTemplate());
+    registerModuleDialogs({columnTemplate(), beamTemplate()});
 }

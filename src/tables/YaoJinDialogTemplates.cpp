@@ -1,6 +1,6 @@
 #include "tables/YaoJinDialogTemplates.h"
 
-#include "common/ModuleExtensionRecord.h"
+#include "common/DialogTemplateParts.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
 #include "suite/ui/VirtualGridCtrl.h"
@@ -9,47 +9,33 @@
 
 namespace {
 
+using namespace tessarel::module;
 using tessarel::mfc::ControlKind;
 using tessarel::mfc::ControlTemplate;
 using tessarel::mfc::DialogTemplate;
 
-ControlTemplate control(ControlKind kind, UINT id, const wchar_t* text, DWORD style, RECT rect, bool hidden = false)
-{
-    ControlTemplate made;
-    made.kind = kind;
-    made.id = id;
-    made.text = text;
-    made.style = style;
-    made.rect = rect;
-    made.hidden = hidden;
-    return made;
-}
-
 ControlTemplate button(UINT id, const wchar_t* text, RECT rect, DWORD style = BS_PUSHBUTTON, bool hidden = false)
 {
-    return control(ControlKind::Button, id, text, style | WS_TABSTOP, rect, hidden);
+    return templateControl(ControlKind::Button, id, text, style | WS_TABSTOP, rect, hidden);
 }
 
 ControlTemplate combo(UINT id, DWORD type, RECT rect)
 {
-    return control(ControlKind::ComboBox, id, L"", type | WS_VSCROLL | WS_TABSTOP, rect);
+    return templateControl(ControlKind::ComboBox, id, L"", type | WS_VSCROLL | WS_TABSTOP, rect);
 }
 
 DialogTemplate sideBarTableTemplate()
 {
     using D = CDlg_LiangYaoJin;
-    DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"腰筋表";
-    dialog.style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-    dialog.rect = {0, 0, 480, 300};
-    ControlTemplate grid = control(ControlKind::Custom, D::IDC_GRID, L"", WS_TABSTOP | WS_BORDER, {20, 52, 465, 250});
+    DialogTemplate dialog = templateDialog(D::IDD, L"腰筋表", {0, 0, 480, 300}, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
+    ControlTemplate grid =
+        templateControl(ControlKind::Custom, D::IDC_GRID, L"", WS_TABSTOP | WS_BORDER, {20, 52, 465, 250});
     grid.className = VIRTUAL_GRID_CLASS;
     dialog.controls = {
         button(D::IDC_ADD_HEIGHT, L"增加梁高", {20, 32, 70, 46}),
         button(D::IDC_MODIFY_HEIGHT, L"修改梁高", {75, 32, 125, 46}),
         button(D::IDC_DELETE_HEIGHT, L"删除梁高", {130, 32, 180, 46}),
-        control(ControlKind::Static, D::IDC_LEGEND, L"w:梁宽 / h:梁高 / hw:梁腹高  (单位均为:mm)", 0, {185, 35, 345, 45}),
+        templateControl(ControlKind::Static, D::IDC_LEGEND, L"w:梁宽 / h:梁高 / hw:梁腹高  (单位均为:mm)", 0, {185, 35, 345, 45}),
         button(D::IDC_DELETE_WIDTH, L"删除梁宽", {420, 32, 470, 46}),
         button(D::IDC_MODIFY_WIDTH, L"修改梁宽", {365, 32, 415, 46}),
         button(D::IDC_ADD_WIDTH, L"增加梁宽", {310, 32, 360, 46}),
@@ -69,10 +55,7 @@ DialogTemplate sideBarTableTemplate()
 DialogTemplate conditionTemplate()
 {
     using D = CDlg_LiangYaoJin_Tjsz;
-    DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"条件设置";
-    dialog.rect = {0, 0, 262, 52};
+    DialogTemplate dialog = templateDialog(D::IDD, L"条件设置", {0, 0, 262, 52});
     dialog.controls = {
         combo(D::IDC_LOWER_VALUE, CBS_DROPDOWN, {7, 7, 57, 120}),
         combo(D::IDC_LOWER_OPERATOR, CBS_DROPDOWNLIST, {61, 7, 96, 60}),
@@ -89,7 +72,5 @@ DialogTemplate conditionTemplate()
 
 void RegisterYaoJinDialogTemplates()
 {
-    const HINSTANCE module = theModuleExtension().moduleResourceHandle;
-    tessarel::mfc::registerDialogTemplate(module, sideBarTableTemplate());
-    tessarel::mfc::registerDialogTemplate(module, conditionTemplate());
+    registerModuleDialogs({sideBarTableTemplate(), conditionTemplate()});
 }

@@ -1,12 +1,13 @@
 #include "wall_column/ZhuDialogTemplates.h"
 
-#include "common/ModuleExtensionRecord.h"
+#include "common/DialogTemplateParts.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
 #include "wall_column/DlgZhuLxSz.h"
 
 namespace {
 
+using namespace tessarel::module;
 using tessarel::mfc::ControlKind;
 using tessarel::mfc::ControlTemplate;
 using tessarel::mfc::DialogTemplate;
@@ -14,22 +15,13 @@ using tessarel::mfc::DialogTemplate;
 // x, y, width and height in dialog units.
 ControlTemplate control(ControlKind kind, UINT id, const wchar_t* text, DWORD style, int x, int y, int w, int h)
 {
-    ControlTemplate made;
-    made.id = id;
-    made.kind = kind;
-    made.text = text;
-    made.style = style;
-    made.rect = {x, y, x + w, y + h};
-    return made;
+    return templateControl(kind, id, text, style, templateArea(x, y, w, h));
 }
 
 DialogTemplate zhuLxSzTemplate()
 {
     using D = CDlgZhuLxSz;
-    DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"柱类型设置";
-    dialog.rect = {0, 0, 158, 133};
+    DialogTemplate dialog = templateDialog(D::IDD, L"柱类型设置", {0, 0, 158, 133});
     ControlTemplate side = control(ControlKind::ComboBox, D::IDC_BIAN_SIDE, L"", CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP,
                                    108, 75, 30, 46);
     side.items = {L"B边", L"H边"};
@@ -54,5 +46,5 @@ DialogTemplate zhuLxSzTemplate()
 
 void RegisterZhuDialogTemplates()
 {
-    tessarel::mfc::registerDialogTemplate(theModuleExtension().moduleResourceHandle, zhuLxSzTemplate());
+    registerModuleDialogs({zhuLxSzTemplate()});
 }

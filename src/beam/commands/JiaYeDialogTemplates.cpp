@@ -2,48 +2,37 @@
 
 #include "beam/commands/DlgJiaYeCom.h"
 #include "beam/commands/DlgJiaYeMod.h"
-#include "common/ModuleExtensionRecord.h"
+#include "common/DialogTemplateParts.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
 
 namespace {
 
+using namespace tessarel::module;
 using tessarel::mfc::ControlKind;
 using tessarel::mfc::ControlTemplate;
 using tessarel::mfc::DialogTemplate;
 
 constexpr UINT kNoId = 0xFFFF;
 
-ControlTemplate control(ControlKind kind, UINT id, const wchar_t* text, DWORD style, RECT rect, bool hidden = false)
-{
-    ControlTemplate c;
-    c.kind = kind;
-    c.id = id;
-    c.text = text;
-    c.style = style;
-    c.rect = rect;
-    c.hidden = hidden;
-    return c;
-}
-
 ControlTemplate button(UINT id, const wchar_t* text, DWORD style, RECT rect, bool hidden = false)
 {
-    return control(ControlKind::Button, id, text, style, rect, hidden);
+    return templateControl(ControlKind::Button, id, text, style, rect, hidden);
 }
 
 ControlTemplate label(UINT id, const wchar_t* text, RECT rect)
 {
-    return control(ControlKind::Static, id, text, 0, rect);
+    return templateControl(ControlKind::Static, id, text, 0, rect);
 }
 
 ControlTemplate edit(UINT id, RECT rect)
 {
-    return control(ControlKind::Edit, id, L"", ES_AUTOHSCROLL | WS_TABSTOP, rect);
+    return templateControl(ControlKind::Edit, id, L"", ES_AUTOHSCROLL | WS_TABSTOP, rect);
 }
 
 ControlTemplate combo(UINT id, RECT rect)
 {
-    return control(ControlKind::ComboBox, id, L"", CBS_DROPDOWN | WS_TABSTOP, rect);
+    return templateControl(ControlKind::ComboBox, id, L"", CBS_DROPDOWN | WS_TABSTOP, rect);
 }
 
 constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
@@ -70,10 +59,7 @@ void appendSizeRows(std::vector<ControlTemplate>& controls, int y)
 DialogTemplate jiaYeComTemplate()
 {
     using D = CDlgJiaYeCom;
-    DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"梁加腋";
-    dialog.rect = {0, 0, 269, 184};
+    DialogTemplate dialog = templateDialog(D::IDD, L"梁加腋", {0, 0, 269, 184});
     dialog.controls = {
         button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {208, 12, 262, 26}),
         button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {208, 32, 262, 46}),
@@ -99,10 +85,7 @@ DialogTemplate jiaYeComTemplate()
 DialogTemplate jiaYeModTemplate()
 {
     using D = CDlgJiaYeCom;
-    DialogTemplate dialog;
-    dialog.id = CDlgJiaYeMod::IDD;
-    dialog.caption = L"查改";
-    dialog.rect = {0, 0, 269, 140};
+    DialogTemplate dialog = templateDialog(CDlgJiaYeMod::IDD, L"查改", {0, 0, 269, 140});
     dialog.controls = {
         button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {208, 12, 262, 26}),
         button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {208, 32, 262, 46}),
@@ -118,7 +101,5 @@ DialogTemplate jiaYeModTemplate()
 
 void RegisterJiaYeDialogTemplates()
 {
-    const HINSTANCE module = theModuleExtension().moduleResourceHandle;
-    tessarel::mfc::registerDialogTemplate(module, jiaYeComTemplate());
-    tessarel::mfc::registerDialogTemplate(module, jiaYeModTemplate());
+    registerModuleDialogs({jiaYeComTemplate(), jiaYeModTemplate()});
 }

@@ -6,7 +6,7 @@
 #include "beam/commands/DlgApplySameName.h"
 #include "beam/commands/DlgDJ.h"
 #include "beam/commands/DlgZJGJ.h"
-#include "common/ModuleExtensionRecord.h"
+#include "common/DialogTemplateParts.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
 
@@ -14,39 +14,19 @@
 
 namespace {
 
+using namespace tessarel::module;
 using tessarel::mfc::ControlKind;
 using tessarel::mfc::ControlTemplate;
 using tessarel::mfc::DialogTemplate;
 
 ControlTemplate button(UINT id, const wchar_t* text, DWORD style, RECT rect)
 {
-    ControlTemplate control;
-    control.id = id;
-    control.kind = ControlKind::Button;
-    control.text = text;
-    control.style = style;
-    control.rect = rect;
-    return control;
-}
-
-ControlTemplate control(ControlKind kind, UINT id, const wchar_t* text, DWORD style, RECT rect)
-{
-    ControlTemplate made = button(id, text, style, rect);
-    made.kind = kind;
-    return made;
-}
-
-ControlTemplate label(const wchar_t* text, RECT rect)
-{
-    return control(ControlKind::Static, 0xFFFF /* no id of its own */, text, 0, rect);
+    return templateControl(ControlKind::Button, id, text, style, rect);
 }
 
 DialogTemplate applySameNameTemplate()
 {
-    DialogTemplate dialog;
-    dialog.id = CDlgApplySameName::IDD;
-    dialog.caption = L"应用同名称梁";
-    dialog.rect = {0, 0, 176, 94};
+    DialogTemplate dialog = templateDialog(CDlgApplySameName::IDD, L"应用同名称梁", {0, 0, 176, 94});
     dialog.controls = {
         button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {119, 14, 169, 28}),
         button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {119, 36, 169, 50}),
@@ -65,10 +45,7 @@ DialogTemplate applySameNameTemplate()
 
 DialogTemplate zjgjTemplate()
 {
-    DialogTemplate dialog;
-    dialog.id = CDlgZJGJ::IDD;
-    dialog.caption = L"转角筋生成方式选择";
-    dialog.rect = {0, 0, 186, 96};
+    DialogTemplate dialog = templateDialog(CDlgZJGJ::IDD, L"转角筋生成方式选择", {0, 0, 186, 96});
     dialog.controls = {
         button(CDlgZJGJ::IDC_L_JOINT, L"圈梁L型相交时，生成转角筋", BS_AUTOCHECKBOX | WS_TABSTOP,
                {14, 12, 172, 24}),
@@ -84,10 +61,7 @@ DialogTemplate zjgjTemplate()
 
 DialogTemplate djTemplate()
 {
-    DialogTemplate dialog;
-    dialog.id = CDlgDJ::IDD;
-    dialog.caption = L"吊筋生成方式选择";
-    dialog.rect = {0, 0, 243, 198};
+    DialogTemplate dialog = templateDialog(CDlgDJ::IDD, L"吊筋生成方式选择", {0, 0, 243, 198});
     const DWORD check = BS_AUTOCHECKBOX | WS_TABSTOP;
     dialog.controls = {
         button(CDlgDJ::IDC_KJL_CL, L"框架梁与次梁相交，吊筋生成到贯通框架梁上", check, {10, 8, 233, 20}),
@@ -100,8 +74,8 @@ DialogTemplate djTemplate()
         button(0xFFFF, L"十字相交等高同类型梁", BS_GROUPBOX, {10, 120, 233, 144}),
         button(CDlgDJ::IDC_BUILD_NONE, L"都不生成吊筋", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, {20, 130, 110, 140}),
         button(CDlgDJ::IDC_BUILD_BOTH, L"都生成吊筋", BS_AUTORADIOBUTTON, {120, 130, 220, 140}),
-        label(L"＊当梁与梁相交处存在墙或柱时，不生成吊筋", {10, 148, 233, 158}),
-        label(L"＊基础梁设吊筋，框架梁表示基础主梁，次梁表示基础次梁", {10, 160, 233, 170}),
+        templateLabel(L"＊当梁与梁相交处存在墙或柱时，不生成吊筋", {10, 148, 233, 158}),
+        templateLabel(L"＊基础梁设吊筋，框架梁表示基础主梁，次梁表示基础次梁", {10, 160, 233, 170}),
         button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, {60, 176, 110, 190}),
         button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {130, 176, 180, 190}),
     };
@@ -110,12 +84,9 @@ DialogTemplate djTemplate()
 
 DialogTemplate heXinQuTabTemplate()
 {
-    DialogTemplate dialog;
-    dialog.id = CDialog_HeXinQu_Tab::IDD;
-    dialog.caption = L"核心区钢筋查改";
-    dialog.rect = {0, 0, 300, 170};
+    DialogTemplate dialog = templateDialog(CDialog_HeXinQu_Tab::IDD, L"核心区钢筋查改", {0, 0, 300, 170});
     dialog.controls = {
-        control(ControlKind::TabControl, CDialog_HeXinQu_Tab::IDC_TAB, L"", WS_TABSTOP, {7, 7, 293, 140}),
+        templateControl(ControlKind::TabControl, CDialog_HeXinQu_Tab::IDC_TAB, L"", WS_TABSTOP, {7, 7, 293, 140}),
         button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {180, 148, 230, 162}),
         button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {240, 148, 290, 162}),
     };
@@ -125,19 +96,15 @@ DialogTemplate heXinQuTabTemplate()
 // A page of three rebar edits with their captions and the hint below.
 DialogTemplate heXinQuPageTemplate(UINT id, const wchar_t* const captions[3], const wchar_t* hint)
 {
-    DialogTemplate page;
-    page.id = id;
-    page.style = WS_CHILD | WS_BORDER;
-    page.rect = {0, 0, 280, 105};
+    DialogTemplate page = templateDialog(id, L"", {0, 0, 280, 105}, WS_CHILD | WS_BORDER);
     const UINT edits[] = {CDialog_HeXinQu_Tab::IDC_EDIT_1, CDialog_HeXinQu_Tab::IDC_EDIT_2,
                           CDialog_HeXinQu_Tab::IDC_EDIT_3};
     for (int row = 0; row < 3; ++row) {
         const LONG top = 8 + 20 * row;
-        page.controls.push_back(label(captions[row], {8, top + 2, 90, top + 12}));
-        page.controls.push_back(
-            control(ControlKind::Edit, edits[row], L"", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, {95, top, 270, top + 14}));
+        page.controls.push_back(templateLabel(captions[row], {8, top + 2, 90, top + 12}));
+        page.controls.push_back(templateEdit(edits[row], {95, top, 270, top + 14}));
     }
-    page.controls.push_back(label(hint, {8, 70, 272, 100}));
+    page.controls.push_back(templateLabel(hint, {8, 70, 272, 100}));
     return page;
 }
 
@@ -145,17 +112,12 @@ DialogTemplate heXinQuPageTemplate(UINT id, const wchar_t* const captions[3], co
 
 void RegisterLiangDialogTemplates()
 {
-    const HINSTANCE module = theModuleExtension().moduleResourceHandle;
-    tessarel::mfc::registerDialogTemplate(module, applySameNameTemplate());
-    tessarel::mfc::registerDialogTemplate(module, zjgjTemplate());
-    tessarel::mfc::registerDialogTemplate(module, djTemplate());
-    tessarel::mfc::registerDialogTemplate(module, heXinQuTabTemplate());
     const wchar_t* const endSupport[3] = {L"竖向拉筋：", L"附加U形箍筋：", L"X向附加纵筋："};
     const wchar_t* const middleSupport[3] = {L"竖向拉筋：", L"X向附加纵筋：", L"Y向附加纵筋："};
-    tessarel::mfc::registerDialogTemplate(
-        module, heXinQuPageTemplate(CDialog_HXQ_DZZ::IDD, endSupport,
-                                    L"提示：竖向拉筋支持输入格式：A10；附加U形箍筋支持格式：4A10；附加纵筋支持输入格式：2*7C14(4)"));
-    tessarel::mfc::registerDialogTemplate(
-        module, heXinQuPageTemplate(CDialog_HXQ_ZJZZ::IDD, middleSupport,
-                                    L"提示：竖向拉筋支持输入格式：A10；附加纵筋支持输入格式：2*7C14(4)"));
+    registerModuleDialogs(
+        {applySameNameTemplate(), zjgjTemplate(), djTemplate(), heXinQuTabTemplate(),
+         heXinQuPageTemplate(CDialog_HXQ_DZZ::IDD, endSupport,
+                             L"提示：竖向拉筋支持输入格式：A10；附加U形箍筋支持格式：4A10；附加纵筋支持输入格式：2*7C14(4)"),
+         heXinQuPageTemplate(CDialog_HXQ_ZJZZ::IDD, middleSupport,
+                             L"提示：竖向拉筋支持输入格式：A10；附加纵筋支持输入格式：2*7C14(4)")});
 }

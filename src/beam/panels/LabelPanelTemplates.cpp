@@ -1,7 +1,6 @@
 #include "beam/panels/LabelPanelTemplates.h"
 
 #include "common/DialogTemplateParts.h"
-#include "common/ModuleExtensionRecord.h"
 #include "win32/MessageBox.h"
 #include "suite/ui/VirtualGridCtrl.h"
 
@@ -28,11 +27,7 @@ ControlTemplate named(ControlTemplate control, const wchar_t* name)
 // The two label panels: the grid fills the panel, which has a caption but no close box.
 DialogTemplate labelPanel(UINT id, const wchar_t* caption, UINT gridId, bool withButtons)
 {
-    DialogTemplate dialog;
-    dialog.id = id;
-    dialog.caption = caption;
-    dialog.style = WS_POPUP | WS_CAPTION;
-    dialog.rect = {0, 0, 159, 102};
+    DialogTemplate dialog = templateDialog(id, caption, {0, 0, 159, 102}, WS_POPUP | WS_CAPTION);
     dialog.controls = {custom(gridId, VIRTUAL_GRID_CLASS, {0, 0, 159, 102})};
     if (withButtons) {
         ControlTemplate ok = templateButton(IDOK, L"确定", {20, 80, 70, 94}, BS_DEFPUSHBUTTON);
@@ -46,13 +41,11 @@ DialogTemplate labelPanel(UINT id, const wchar_t* caption, UINT gridId, bool wit
 
 DialogTemplate recogniseLabelTemplate()
 {
-    DialogTemplate dialog;
-    dialog.id = 230;
-    dialog.caption = L"梁原位标注信息";
-    dialog.rect = {0, 0, 236, 110};
+    DialogTemplate dialog = templateDialog(230, L"梁原位标注信息", {0, 0, 236, 110});
     dialog.controls = {
         templateLabel(L"原位标注信息名称：", {10, 12, 90, 24}),
-        named(templateControl(ControlKind::ComboBox, 297, L"", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, {92, 10, 226, 80}),
+        named(templateControl(ControlKind::ComboBox, 297, L"", CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP,
+                              {92, 10, 226, 80}),
               L"name"),
         templateLabel(L"原位标注提取信息：", {10, 32, 90, 44}),
         named(templateEdit(298, {92, 30, 226, 44}), L"text"),
@@ -67,20 +60,14 @@ DialogTemplate recogniseLabelTemplate()
 // The in-place editor: a popup without caption holding one edit.
 DialogTemplate inPlaceEditorTemplate()
 {
-    DialogTemplate dialog;
-    dialog.id = 239;
-    dialog.style = WS_POPUP;
-    dialog.rect = {0, 0, 48, 12};
+    DialogTemplate dialog = templateDialog(239, L"", {0, 0, 48, 12}, WS_POPUP);
     dialog.controls = {named(templateEdit(320, {0, 0, 48, 12}), L"text")};
     return dialog;
 }
 
 DialogTemplate graphTemplate()
 {
-    DialogTemplate dialog;
-    dialog.id = 223;
-    dialog.caption = L"截面类型";
-    dialog.rect = {0, 0, 260, 200};
+    DialogTemplate dialog = templateDialog(223, L"截面类型", {0, 0, 260, 200});
     dialog.controls = {
         custom(200, L"CVectorView", {7, 7, 253, 170}),
         templateButton(IDOK, L"确定", {203, 178, 253, 192}, BS_DEFPUSHBUTTON),
@@ -92,10 +79,6 @@ DialogTemplate graphTemplate()
 
 void RegisterLabelPanelTemplates()
 {
-    const HINSTANCE module = theModuleExtension().moduleResourceHandle;
-    tessarel::mfc::registerDialogTemplate(module, labelPanel(218, L"集中标注设置", 1141, true));
-    tessarel::mfc::registerDialogTemplate(module, labelPanel(237, L"原位标注设置", 317, false));
-    tessarel::mfc::registerDialogTemplate(module, recogniseLabelTemplate());
-    tessarel::mfc::registerDialogTemplate(module, inPlaceEditorTemplate());
-    tessarel::mfc::registerDialogTemplate(module, graphTemplate());
+    registerModuleDialogs({labelPanel(218, L"集中标注设置", 1141, true), labelPanel(237, L"原位标注设置", 317, false),
+                           recogniseLabelTemplate(), inPlaceEditorTemplate(), graphTemplate()});
 }

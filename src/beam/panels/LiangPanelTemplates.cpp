@@ -3,13 +3,13 @@
 #include "beam/panels/Dialog_LiangPFInput.h"
 #include "beam/panels/DlgLiangShowData.h"
 #include "common/DialogTemplateParts.h"
-#include "common/ModuleExtensionRecord.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
 #include "suite/ui/VirtualGridCtrl.h"
 
 namespace {
 
+using namespace tessarel::module;
 using tessarel::mfc::ControlKind;
 using tessarel::mfc::ControlTemplate;
 using tessarel::mfc::DialogTemplate;
@@ -26,10 +26,7 @@ ControlTemplate hiddenButton(UINT id, const wchar_t* text, RECT rect)
 DialogTemplate pfInputTemplate()
 {
     using Dlg = CDialog_LiangPFInput;
-    DialogTemplate dialog;
-    dialog.id = Dlg::IDD;
-    dialog.caption = L"平法设置";
-    dialog.rect = {0, 0, 510, 111};
+    DialogTemplate dialog = templateDialog(Dlg::IDD, L"平法设置", {0, 0, 510, 111});
     ControlTemplate grid = templateControl(ControlKind::Custom, Dlg::IDC_GRID, L"", WS_TABSTOP, {3, 20, 507, 108});
     grid.className = VIRTUAL_GRID_CLASS;
     dialog.controls = {
@@ -54,10 +51,7 @@ DialogTemplate pfInputTemplate()
 // the grid.
 DialogTemplate showDataTemplate()
 {
-    DialogTemplate dialog;
-    dialog.id = CDlgLiangShowData::IDD;
-    dialog.style = WS_POPUP | WS_CAPTION;
-    dialog.rect = {0, 0, 160, 348};
+    DialogTemplate dialog = templateDialog(CDlgLiangShowData::IDD, L"", {0, 0, 160, 348}, WS_POPUP | WS_CAPTION);
     ControlTemplate grid =
         templateControl(ControlKind::Custom, CDlgLiangShowData::IDC_GRID, L"", WS_TABSTOP, {7, 7, 153, 341});
     grid.className = VIRTUAL_GRID_CLASS;
@@ -69,7 +63,5 @@ DialogTemplate showDataTemplate()
 
 void RegisterLiangPanelTemplates()
 {
-    const HINSTANCE module = theModuleExtension().moduleResourceHandle;
-    tessarel::mfc::registerDialogTemplate(module, pfInputTemplate());
-    tessarel::mfc::registerDialogTemplate(module, showDataTemplate());
+    registerModuleDialogs({pfInputTemplate(), showDataTemplate()});
 }
