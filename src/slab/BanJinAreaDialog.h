@@ -32,6 +32,15 @@ public:
     void OnOK() override;
     void OnBtnDefine();
 
+    // Both dialogs list the bottom, top and cross bars first, in X and then in Y.
+    int GetDJX() const { return GetEntry(0); }
+    int GetDJY() const { return GetEntry(1); }
+    int GetMJX() const { return GetEntry(2); }
+    int GetMJY() const { return GetEntry(3); }
+    int GetKBFJX() const { return GetEntry(4); }
+    int GetKBFJY() const { return GetEntry(5); }
+    int GetAngle() const { return GetAngleValue(); }
+
 protected:
     // definitionType: the component type the definition opens on.
     CBanJinAreaDialog(UINT templateId, CWnd* parent, std::vector<ListOf> lists, int definitionType);
@@ -63,17 +72,10 @@ public:
     };
     explicit CDlgBjSetting(CWnd* parent = nullptr);
 
-    int GetDJX() const { return GetEntry(0); }
-    int GetDJY() const { return GetEntry(1); }
-    int GetMJX() const { return GetEntry(2); }
-    int GetMJY() const { return GetEntry(3); }
-    int GetKBFJX() const { return GetEntry(4); }
-    int GetKBFJY() const { return GetEntry(5); }
     int GetWDJX() const { return GetEntry(6); }
     int GetWDJY() const { return GetEntry(7); }
     int GetSCSX() const { return GetEntry(8); }
     int GetCJ() const { return GetEntry(9); }
-    int GetAngle() const { return GetAngleValue(); }
 };
 
 // Dialog 220, "筏板筋区域配筋设置": raft-slab bottom, top, cross and middle-layer bars in X and Y,
@@ -87,14 +89,7 @@ public:
     };
     explicit CDlgFBanJinAreaGen(CWnd* parent = nullptr);
 
-    int GetDJX() const { return GetEntry(0); }
-    int GetDJY() const { return GetEntry(1); }
-    int GetMJX() const { return GetEntry(2); }
-    int GetMJY() const { return GetEntry(3); }
-    int GetKBFJX() const { return GetEntry(4); }
-    int GetKBFJY() const { return GetEntry(5); }
     int GetZCJX() const { return GetEntry(6); }
     int GetZCJY() const { return GetEntry(7); }
     int GetCJ() const { return GetEntry(8); }
-    int GetAngle() const { return GetAngleValue(); }
 };

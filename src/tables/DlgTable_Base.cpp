@@ -14,6 +14,7 @@
 #include "suite/ui/CGridFaceManager.h"
 #include "suite/ui/SL_UIFunction.h"
 #include "suite/ui/UIFunction.h"
+#include "tables/DialogRowLayout.h"
 #include "tables/ScheduleDialogTemplates.h"
 #include "tables/TableFileBackup.h"
 #include "win32/DiagnosticLog.h"
@@ -169,35 +170,12 @@ void CDlgTable_Base::OnDestroy()
 
 void CDlgTable_Base::LayoutControls()
 {
-    CRect bounds;
-    GetWindowRect(&bounds);
-    ScreenToClient(&bounds);
+    using namespace tessarel::tables;
+    const CRect bounds = DialogBounds(*this);
     const int baseline = bounds.bottom - 12;
-    auto place = [this, baseline](const CUIntArray& ids, int x, int step) {
-        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-            CWnd* control = GetDlgItem(static_cast<int>(ids[i]));
-            if (!control)
-                continue;
-            CRect rect;
-            control->GetWindowRect(&rect);
-            ScreenToClient(&rect);
-            const int width = rect.Width(), height = rect.Height();
-            const int left = step > 0 ? x : x - width;
-            control->MoveWindow(left, baseline - height, width, height);
-            x = step > 0 ? x + width + 5 : x - width - 5;
-        }
-    };
-    place(m_arrLeft, bounds.left + 15, 1);
-    place(m_arrRight, bounds.right - 15, -1);
-    CGridCtrlForGJTableData& grid = Grid();
-    if (grid.GetSafeHwnd()) {
-        CRect rect;
-        grid.GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        rect.right = bounds.right - 15;
-        rect.bottom = bounds.bottom - 50;
-        grid.MoveWindow(&rect);
-    }
+    PlaceControlRow(*this, m_arrLeft, bounds.left + 15, 1, -1, baseline);
+    PlaceControlRow(*this, m_arrRight, bounds.right - 15, -1, -1, baseline);
+    StretchGrid(*this, Grid(), bounds);
 }
 
 void CDlgTable_Base::OnSize(UINT type, int cx, int cy)

@@ -5,6 +5,7 @@
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/project/CConnectManager.h"
 #include "suite/ui/SL_UIFunction.h"
+#include "tables/DialogRowLayout.h"
 #include "tables/YaoJinDialogTemplates.h"
 
 BEGIN_MESSAGE_MAP(CDlg_LiangYaoJin, CDialog)
@@ -81,39 +82,13 @@ void CDlg_LiangYaoJin::BindTable(NDataModelDataSet* table)
 
 void CDlg_LiangYaoJin::LayoutControls()
 {
-    CRect bounds;
-    GetWindowRect(&bounds);
-    ScreenToClient(&bounds);
-    constexpr int kGap = 5;
-    // Places one group in a row: from x towards the right (step 1) or the left (step -1), the
-    // top edges at top, or the bottom edges at bottom when top is negative.
-    auto place = [this](const CUIntArray& ids, int x, int step, int top, int bottom) {
-        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-            CWnd* control = GetDlgItem(static_cast<int>(ids[i]));
-            if (!control)
-                continue;
-            CRect rect;
-            control->GetWindowRect(&rect);
-            ScreenToClient(&rect);
-            const int width = rect.Width(), height = rect.Height();
-            const int left = step > 0 ? x : x - width;
-            const int y = top >= 0 ? top : bottom - height;
-            control->MoveWindow(left, y, width, height);
-            x = step > 0 ? left + width + kGap : left - kGap;
-        }
-    };
-    place(m_arrTopLeft, bounds.left + 20, 1, bounds.top + 32, 0);
-    place(m_arrTopRight, bounds.right - 10, -1, bounds.top + 32, 0);
-    place(m_arrBottomLeft, bounds.left + 20, 1, -1, bounds.bottom - 22);
-    place(m_arrBottomRight, bounds.right - 10, -1, -1, bounds.bottom - 22);
-    if (m_grid.GetSafeHwnd()) {
-        CRect grid;
-        m_grid.GetWindowRect(&grid);
-        ScreenToClient(&grid);
-        grid.right = bounds.right - 15;
-        grid.bottom = bounds.bottom - 50;
-        m_grid.MoveWindow(&grid);
-    }
+    using namespace tessarel::tables;
+    const CRect bounds = DialogBounds(*this);
+    PlaceControlRow(*this, m_arrTopLeft, bounds.left + 20, 1, bounds.top + 32, 0);
+    PlaceControlRow(*this, m_arrTopRight, bounds.right - 10, -1, bounds.top + 32, 0);
+    PlaceControlRow(*this, m_arrBottomLeft, bounds.left + 20, 1, -1, bounds.bottom - 22);
+    PlaceControlRow(*this, m_arrBottomRight, bounds.right - 10, -1, -1, bounds.bottom - 22);
+    StretchGrid(*this, m_grid, bounds);
 }
 
 void CDlg_LiangYaoJin::OnSize(UINT type, int cx, int cy)

@@ -10,6 +10,9 @@
 #include "suite/project/GjParam.h"
 #include "tables/Zhu_LiangTableInfo_Shared.h"
 
+#include <initializer_list>
+#include <vector>
+
 using namespace tessarel::tables;
 
 namespace {
@@ -34,6 +37,20 @@ void ReadVector(const CProject_VectorParmsTable& table, const wchar_t* name, CSt
             value = table.GetAsString(V::parmvalue, row);
             return;
         }
+}
+
+// The project's components of the types, from the first id on, in the project's order.
+std::vector<int> ComponentsOf(std::initializer_list<UINT> types, int firstId)
+{
+    CUIntArray typeCodes, ids;
+    for (UINT type : types)
+        typeCodes.Add(type);
+    CAccessProject_ComponentsTable().GetComIDArr_ComTypeArr(typeCodes, ids);
+    std::vector<int> out;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
+        if (static_cast<int>(ids[i]) >= firstId)
+            out.push_back(static_cast<int>(ids[i]));
+    return out;
 }
 
 } // namespace
@@ -87,13 +104,7 @@ int CZhu_LiangTableInfo::GetLianLiangTableFromProject(int liangType, LianLiangRo
     const int code = RectSectionCode(liangType);
     if (code == 0)
         return 1;
-    CUIntArray types, ids;
-    types.Add(static_cast<UINT>(liangType));
-    CAccessProject_ComponentsTable().GetComIDArr_ComTypeArr(types, ids);
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-        const int comId = static_cast<int>(ids[i]);
-        if (comId < 101)
-            continue;
+    for (const int comId : ComponentsOf({static_cast<UINT>(liangType)}, 101)) {
         std::unique_ptr<NDataModelDataSet> set = ComParms(comId);
         CString vectorId;
         if (!set || (GetComParmValue(set.get(), CComParmsSet_ParmName::VectorID, vectorId),
@@ -118,13 +129,7 @@ int CZhu_LiangTableInfo::GetGZHTableFromProject(GZHRows& rows)
 {
     using P = GjParam::GZHParam;
     rows.RemoveAll();
-    CUIntArray types, ids;
-    types.Add(513);
-    CAccessProject_ComponentsTable().GetComIDArr_ComTypeArr(types, ids);
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-        const int comId = static_cast<int>(ids[i]);
-        if (comId < 101)
-            continue;
+    for (const int comId : ComponentsOf({513}, 101)) {
         CKvGZHTableInfo row;
         FillHead(row, comId);
         CProject_VectorParmsTable* raw = nullptr;
@@ -157,14 +162,7 @@ int CZhu_LiangTableInfo::GetQiangTableFromProject(QiangRows& rows)
 {
     using P = GjParam::WallParam;
     rows.RemoveAll();
-    CUIntArray types, ids;
-    for (UINT type : {302u, 303u, 308u})
-        types.Add(type);
-    CAccessProject_ComponentsTable().GetComIDArr_ComTypeArr(types, ids);
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-        const int comId = static_cast<int>(ids[i]);
-        if (comId < 102)
-            continue;
+    for (const int comId : ComponentsOf({302, 303, 308}, 102)) {
         CKvQiangTableInfo::CKvQiangTableData row;
         FillHead(row, comId);
         row.comType = CSLComponentManager::Instance()->GetComType(comId);
@@ -193,13 +191,7 @@ int CZhu_LiangTableInfo::GetQiangTableFromProject(QiangRows& rows)
 int CZhu_LiangTableInfo::GetDuLiJiChuTableFromProject(DuLiJiChuRows& rows)
 {
     rows.RemoveAll();
-    CUIntArray types, ids;
-    types.Add(503);
-    CAccessProject_ComponentsTable().GetComIDArr_ComTypeArr(types, ids);
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-        const int comId = static_cast<int>(ids[i]);
-        if (comId < 101)
-            continue;
+    for (const int comId : ComponentsOf({503}, 101)) {
         std::unique_ptr<NDataModelDataSet> set = ComParms(comId);
         if (!set)
             continue;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ElevationFloor.h"
+#include "OutlineChecks.h"
 #include "cad/AcDbExtents.h"
 #include "suite/arxbase/DataOP.h"
 #include "suite/calc/ComputeData.h"
@@ -17,14 +18,11 @@
 
 namespace {
 
+using namespace calc_test;
+
 using tessarel::suite::BuilderVertex;
 using tessarel::suite::RebarKind;
 using tessarel::suite::RebarSpec;
-
-std::vector<BuilderVertex> rectangle(double x0, double y0, double x1, double y1)
-{
-    return {{{x0, y0, 0}}, {{x1, y0, 0}}, {{x1, y1, 0}}, {{x0, y1, 0}}};
-}
 
 std::vector<AcDbHandle> handlesOf(const KvArray<AcDbHandle>& handles)
 {
@@ -167,12 +165,6 @@ protected:
         }
         for (double length : {300.0, 400.0, 100.0, 200.0})
             data.lengths.append(length);
-    }
-    static AcDbExtents extentsOf(const AcDbPolyline& poly)
-    {
-        AcDbExtents e;
-        poly.getGeomExtents(e);
-        return e;
     }
 };
 

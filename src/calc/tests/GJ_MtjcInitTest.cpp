@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ElevationFloor.h"
+#include "OutlineChecks.h"
 #include "cad/AcDbExtents.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/calc/ComputeData.h"
@@ -14,33 +15,13 @@
 
 namespace {
 
+using namespace calc_test;
+
 using tessarel::suite::BuilderVertex;
 using tessarel::suite::PitSpec;
 
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kHalfPi = 1.5707963267948966;
-
-std::vector<BuilderVertex> rectangle(double x0, double y0, double x1, double y1)
-{
-    return {{{x0, y0, 0}}, {{x1, y0, 0}}, {{x1, y1, 0}}, {{x0, y1, 0}}};
-}
-
-AcDbExtents extentsOf(const AcDbPolyline& poly)
-{
-    AcDbExtents e;
-    poly.getGeomExtents(e);
-    return e;
-}
-
-void expectBox(const AcDbPolyline& poly, double x0, double y0, double x1, double y1, const char* what)
-{
-    ASSERT_GT(poly.numVerts(), 0u) << what;
-    const AcDbExtents e = extentsOf(poly);
-    EXPECT_NEAR(e.minPoint().x, x0, 1e-3) << what;
-    EXPECT_NEAR(e.minPoint().y, y0, 1e-3) << what;
-    EXPECT_NEAR(e.maxPoint().x, x1, 1e-3) << what;
-    EXPECT_NEAR(e.maxPoint().y, y1, 1e-3) << what;
-}
 
 // A mat 1000 thick with its top at 0 (by its component's default) and its bottom at -1000.
 class GJ_MtjcInitTest : public ElevationFloor {
@@ -91,7 +72,7 @@ TEST_F(GJ_MtjcInitTest, VerticalSidesKeepTheOutlineAndGiveSlopesOf0)
     const AcDbObjectId pits = builder->addPits(pitCom, {pit(1000, 1000, -1500, {kHalfPi, kHalfPi, kHalfPi, kHalfPi})});
     CGJ_STJSJParm parm;
     ASSERT_EQ(init(pits, parm), 1);
-    expectBox(parm.m_bound, 1000, 1000, 2000, 2000, "outline");
+    expectBox(parm.m_bound, 1000, 1000, 2000, 2000, "outline", 1e-3);
     EXPECT_EQ(slopesOf(parm), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_EQ(parm.m_dUpBG, 0);
     EXPECT_EQ(parm.m_dDownBG, -1500);
@@ -100,7 +81,7 @@ TEST_F(GJ_MtjcInitTest, VerticalSidesKeepTheOutlineAndGiveSlopesOf0)
     const AcDbObjectId plain = builder->addPits(pitCom, {pit(3000, 1000, -1500, {})});
     CGJ_STJSJParm plainParm;
     ASSERT_EQ(init(plain, plainParm), 1);
-    expectBox(plainParm.m_bound, 3000, 1000, 4000, 2000, "outline without slopes");
+    expectBox(plainParm.m_bound, 3000, 1000, 4000, 2000, "outline without slopes", 1e-3);
     EXPECT_TRUE(slopesOf(plainParm).empty());
 }
 
@@ -122,8 +103,9 @@ TEST_F(GJ_MtjcInitTest, SlopedSidesMoveEveryEdgeAndWidenTheRange)
         const AcDbObjectId pits = builder->addPits(pitCom, {pit(1000, 1000, -1500, c.slopes)});
         CGJ_STJSJParm parm;
         ASSERT_EQ(init(pits, parm), 1) << c.name;
-        expectBox(parm.m_bound, 1000 - c.moved[0], 1000 - c.moved[1], 2000 + c.moved[2], 2000 + c.moved[3], c.name);
-        expectBox(parm.m_rangeBound, 1000 - margin, 1000 - margin, 2000 + margin, 2000 + margin, c.name);
+        expectBox(parm.m_bound, 1000 - c.moved[0], 1000 - c.moved[1], 2000 + c.moved[2], 2000 + c.moved[3], c.name,
+                  1e-3);
+        expectBox(parm.m_rangeBound, 1000 - margin, 1000 - margin, 2000 + margin, 2000 + margin, c.name, 1e-3);
         EXPECT_TRUE(parm.m_rangeBound.isClosed()) << c.name;
         EXPECT_EQ(parm.m_rangeBound.numVerts(), 4u) << c.name;
         ASSERT_EQ(parm.m_aSlopes.length(), 4) << c.name;
@@ -148,7 +130,7 @@ TEST_F(GJ_MtjcInitTest, PitsApartGiveTheFirstAreaAndARangeOverBoth)
     EXPECT_EQ(parm.m_dDownBG, -2000) << "the last single pit's bottom";
     // Margins: 500 over pi/2 for the first, 1000 over pi/2 for the second.
     expectBox(parm.m_rangeBound, 1000 - 500 / kHalfPi, 1000 - 500 / kHalfPi, 11000 + 1000 / kHalfPi,
-              6000 + 1000 / kHalfPi, "range");
+              6000 + 1000 / kHalfPi, "range", 1e-3);
 }
 
 TEST_F(GJ_MtjcInitTest, RangeMarginNeedsASlopeAndADepthBelowTheMat)

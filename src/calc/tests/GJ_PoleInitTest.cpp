@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ElevationFloor.h"
+#include "OutlineChecks.h"
 #include "cad/AcDbExtents.h"
 #include "suite/calc/ComputeData.h"
 #include "suite/calc/GJParms.h"
@@ -17,22 +18,7 @@
 
 namespace {
 
-AcDbExtents extentsOf(const AcDbPolyline& poly)
-{
-    AcDbExtents e;
-    poly.getGeomExtents(e);
-    return e;
-}
-
-void expectBox(const AcDbPolyline& poly, double x0, double y0, double x1, double y1, const char* what)
-{
-    ASSERT_GT(poly.numVerts(), 0u) << what;
-    const AcDbExtents e = extentsOf(poly);
-    EXPECT_NEAR(e.minPoint().x, x0, 1e-6) << what;
-    EXPECT_NEAR(e.minPoint().y, y0, 1e-6) << what;
-    EXPECT_NEAR(e.maxPoint().x, x1, 1e-6) << what;
-    EXPECT_NEAR(e.maxPoint().y, y1, 1e-6) << what;
-}
+using namespace calc_test;
 
 class GJ_PoleInitTest : public ElevationFloor {
 protected:

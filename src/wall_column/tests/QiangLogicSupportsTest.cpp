@@ -27,55 +27,46 @@ TEST_F(QiangLogicSupports, GetZZKind_ByComponentType)
     EXPECT_EQ(CQiangLogic::Instance()->GetZZKind(AcDbObjectId()), -1);
 }
 
-void lineFrom0To1000(AcDbPolyline& line)
-{
-    line.addVertexAt(0, AcGePoint2d(0, 0));
-    line.addVertexAt(1, AcGePoint2d(1000, 0));
-}
+// Points at x 700, 100 and 400 (the last one at the y given) with the ids a, b and c, and a
+// line from (0, 0) to (1000, 0).
+struct PointsAndLine {
+    explicit PointsAndLine(double lastY)
+    {
+        for (const AcGePoint3d& pt : {AcGePoint3d(700, 0, 0), AcGePoint3d(100, 0, 0), AcGePoint3d(400, lastY, 0)})
+            pts.append(pt);
+        for (AcDbObjectId id : {a, b, c})
+            ids.append(id);
+        line.addVertexAt(0, AcGePoint2d(0, 0));
+        line.addVertexAt(1, AcGePoint2d(1000, 0));
+    }
+    AcDbDatabase db{true};
+    const AcDbObjectId a = db.layerTableId(), b = db.blockTableId(), c = db.linetypeTableId();
+    AcGePoint3dArray pts;
+    AcArray<AcDbObjectId> ids;
+    AcDbPolyline line;
+};
 
 TEST(SortPointsAlongCurve, SortsPointsAndTheirIdsByParameter)
 {
-    AcDbDatabase db(true);
-    const AcDbObjectId a = db.layerTableId(), b = db.blockTableId(), c = db.linetypeTableId();
-    AcGePoint3dArray pts;
-    pts.append(AcGePoint3d(700, 0, 0));
-    pts.append(AcGePoint3d(100, 0, 0));
-    pts.append(AcGePoint3d(400, 0, 0));
-    AcArray<AcDbObjectId> ids;
-    ids.append(a);
-    ids.append(b);
-    ids.append(c);
-    AcDbPolyline line;
-    lineFrom0To1000(line);
-    EXPECT_EQ(SortPointsAlongCurve(pts, ids, line), 1);
-    EXPECT_EQ(pts[0], AcGePoint3d(100, 0, 0));
-    EXPECT_EQ(pts[1], AcGePoint3d(400, 0, 0));
-    EXPECT_EQ(pts[2], AcGePoint3d(700, 0, 0));
-    EXPECT_EQ(ids[0], b);
-    EXPECT_EQ(ids[1], c);
-    EXPECT_EQ(ids[2], a);
+    PointsAndLine s(0);
+    EXPECT_EQ(SortPointsAlongCurve(s.pts, s.ids, s.line), 1);
+    EXPECT_EQ(s.pts[0], AcGePoint3d(100, 0, 0));
+    EXPECT_EQ(s.pts[1], AcGePoint3d(400, 0, 0));
+    EXPECT_EQ(s.pts[2], AcGePoint3d(700, 0, 0));
+    EXPECT_EQ(s.ids[0], s.b);
+    EXPECT_EQ(s.ids[1], s.c);
+    EXPECT_EQ(s.ids[2], s.a);
 }
 
 TEST(SortPointsAlongCurve, PointOffTheCurve_LeavesPointsAndIdsAsTheyWere)
 {
-    AcDbDatabase db(true);
-    const AcDbObjectId a = db.layerTableId(), b = db.blockTableId(), c = db.linetypeTableId();
-    AcGePoint3dArray pts;
-    pts.append(AcGePoint3d(700, 0, 0));
-    pts.append(AcGePoint3d(100, 0, 0));
-    pts.append(AcGePoint3d(400, 300, 0));
-    AcArray<AcDbObjectId> ids;
-    ids.append(a);
-    ids.append(b);
-    ids.append(c);
-    AcDbPolyline line;
-    lineFrom0To1000(line);
-    EXPECT_EQ(SortPointsAlongCurve(pts, ids, line), 0);
-    EXPECT_EQ(pts[0], AcGePoint3d(700, 0, 0));
-    EXPECT_EQ(pts[2], AcGePoint3d(400, 300, 0));
-    EXPECT_EQ(ids[0], a);
-    EXPECT_EQ(ids[1], b);
-    EXPECT_EQ(ids[2], c);
+    PointsAndLine s(300);
+    EXPECT_EQ(SortPointsAlongCurve(s.pts, s.ids, s.line), 0);
+    EXPECT_EQ(s.pts[0], AcGePoint3d(700, 0, 0));
+    EXPECT_EQ(s.pts[2], AcGePoint3d(400, 300, 0));
+    EXPECT_EQ(s.ids[0], s.a);
+    EXPECT_EQ(s.ids[1], s.b);
+    EXPECT_EQ(s.ids[2], s.c);
 }
 
 } // namespace
