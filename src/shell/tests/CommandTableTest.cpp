@@ -11,6 +11,8 @@
 #include "wall_column/ZhuCmds.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -32,117 +34,71 @@ struct Row {
     int gate = 0;
 };
 
-// The command table in registration order.
-const Row kTable[] = {
-    {L"RECOGNISEZZ", W, 3, kBuilt},
-    {L"LABELLIANG", W, 3, kBuilt},
-    {L"wntShowDlg", W, 3, nullptr},
-    {L"TESTZZ", W, 3, kBuilt},
-    {L"EDITZZ", W, 3, kBuilt},
-    {L"GENDJ", W, 3, kBuilt, kGated},
-    {L"APPLYSAMENAME", W, 3, kBuilt},
-    {L"COPYDATA_GJ", W, 3, kBuilt},
-    {L"COPYDATA_KUA", W, 3, kBuilt},
-    {L"COPYDATA_LIANG", W, 3, kBuilt},
-    {L"PFLABEL", W, 3, kBuilt},
-    {L"COMBINELIANG", W, 3, kBuilt},
-    {L"BATCHCOMBINELIANG", W, 3, kBuilt},
-    {L"COMBINELIANGAREA", W, 3, kBuilt},
-    {L"DISGROUP", W, 3, kBuilt},
-    {L"DELETEZZ", W, 3, kBuilt},
-    {L"CHECKZZSTATE", W, 3, kBuilt},
-    {L"CHECKLIANGBYKUA", W, 3, kBuilt},
-    {L"CLEARILLEGALZZ", W, 3, kBuilt},
-    {L"GENZJGJ", W, 3, kBuilt, kGated},
-    {L"CORRECTZZ", W, 3, kBuilt},
-    {L"REFRESHJZBZ", W, 3, kBuilt},
-    {L"TESTINFORATION", W, 3, kBuilt},
-    {L"UPDATEKUAINFO", W, 3, kBuilt},
-    {L"KVG_L_DRAWANLIANG", W, 3, kBuilt, kGated},
-    {L"KV_L_JIAYECOMMON", W, 3, kBuilt},
-    {L"KV_L_JIAYEJCVERTI", W, 3, kBuilt},
-    {L"KV_L_DRAWHEXINQU", W, 3, kBuilt},
-    {L"KV_L_HEXINQUGJCG", W, 3, kBuilt},
-    {L"TRQ_ZHULXSZ", W, 3, kBuilt},
-    {L"TRQ_AJZHULX", W, 3, kBuilt},
-    {L"TRQ_ADZZJ", W, 3, kBuilt, kGated},
-    {L"TRQ_BZZJBW", W, 3, kBuilt, kGated},
-    {L"TRQ_BZZJBL", W, 3, kBuilt, kGated},
-    {L"TRQ_BZZJBB", W, 3, kBuilt, kGated},
-    {L"TRQ_ADLCBD", W, 3, kBuilt, kGated},
-    {L"TRQ_RDLCBD", W, 3, kBuilt, kGated},
-    {L"TRQ_BLCBDBB", W, 3, kBuilt, kGated},
-    {L"DRAWSLGJ_X", W, 3, kBuilt, kGated},
-    {L"DRAWSLGJ_Y", W, 3, kBuilt, kGated},
-    {L"DRAWSLGJ_XY", W, 3, kBuilt, kGated},
-    {L"DRAWSLGJ_PARALLEL", W, 3, kBuilt, kGated},
-    {L"DRAWSLGJ_FREE", W, 3, kBuilt, kGated},
-    {L"DRAWFSJ_AUTO", W, 3, kBuilt, kGated},
-    {L"DRAWFSJ_FREE", W, 3, kBuilt, kGated},
-    {L"DRAWFSJ_CORNER", W, 3, kBuilt, kGated},
-    {L"DRAWYXJ", W, 3, nullptr, kGated},
-    {L"COMBINEBANJIN", W, 3, kBuilt},
-    {L"COPYBANJIN", W, 3, kBuilt},
-    {L"DRAWBANJINAREA", W, 3, kBuilt},
-    {L"DRAWBANJINAREA_RECT", W, 3, kBuilt},
-    {L"CHECKBANJINAREA", W, 3, kBuilt},
-    {L"TRQ_DRAWCJ", W, 3, kBuilt, kGated},
-    {L"DOCMD_ZZBZSZ", W, 3, kBuilt},
-    {L"DOCMD_ZYHHBZ", W, 3, kBuilt},
-    {L"KV_BJ_DZZBZSZ", W, 3, kBuilt},
-    {L"KV_FB_DZZBZSZ", W, 3, kBuilt},
-    {L"YWLABEL", W, 3, kBuilt},
-    {L"KVG_FB_ADZZJ", W, 3, kBuilt, kGated},
-    {L"KVG_FB_BZZJBW", W, 3, kBuilt, kGated},
-    {L"KVG_FB_BZZJBL", W, 3, kBuilt, kGated},
-    {L"KVG_FB_BZZJBB", W, 3, kBuilt, kGated},
-    {L"KVG_FB_ADLCBD", W, 3, kBuilt, kGated},
-    {L"KVG_FB_RDLCBD", W, 3, kBuilt, kGated},
-    {L"KVG_FB_BLCBDBB", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWSLGJ_X", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWSLGJ_Y", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWSLGJ_XY", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWSLGJ_PARALLEL", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWSLGJ_FREE", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWFSJ_AUTO", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWFSJ_FREE", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWFSJ_CORNER", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWUXFBJ", W, 3, kBuilt, kGated},
-    {L"KVG_FB_DRAWUXFBJ_EDGE", W, 3, kBuilt, kGated},
-    {L"FB_DRAWYXJ", W, 3, nullptr},
-    {L"KVG_FB_COMBINEBANJIN", W, 3, kBuilt},
-    {L"KVG_FB_COPYBANJIN", W, 3, kBuilt},
-    {L"KVG_FB_DRAWBANJINAREA", W, 3, kBuilt},
-    {L"KVG_FB_DRAWBANJINAREA_RECT", W, 3, kBuilt},
-    {L"KVG_FB_CHECKBANJINAREA", W, 3, kBuilt},
-    {L"KVG_FB_TRQ_DRAWCJ", W, 3, kBuilt, kGated},
-    {L"FB_DOCMD_ZZBZSZ", W, 3, kBuilt},
-    {L"FB_DOCMD_ZYHHBZ", W, 3, kBuilt},
-    {L"KVG_L_DRAWLIANLIANGFREE", W, 3, kBuilt, kGated},
-    {L"KVG_L_DRAWLIANLIANGONHOLE", W, 3, kBuilt, kGated},
-    {L"KVG_Q_DRAWQTJJ_PT", W, 3, kBuilt, kGated},
-    {L"KVG_Q_DRAWQTJJ_ZHU", W, 3, kBuilt, kGated},
-    {L"KVG_Q_DRAWQTJJ_CROSS", W, 3, kBuilt, kGated},
-    {L"KV_WALL_CHECKDZQ", W, 3, kBuilt},
-    {L"DOCMD_GBGJGJTZ", W, 3, kBuilt},
-    {L"DOCMD_TABLEZHU", W, 3, kBuilt},
-    {L"DOCMD_TABLELIANLIANG", W, 3, kBuilt},
-    {L"DOCMD_TABLEGZH", W, 3, kBuilt},
-    {L"DOCMD_TABLEQIANG", W, 3, kBuilt},
-    {L"DOCMD_TABLEDULIJICHU", W, 3, kBuilt},
-    {L"RESETBG", W, 3, kBuilt},
-    {L"TESTPFInput", W, 3, kBuilt},
-    {L"bxr_testzhu", W, 3, nullptr},
-    {L"KvCmd_TableYaoJin", W, 3, kBuilt},
-    {L"KvCmd_RecogniseLiangLabel", W, 3, kBuilt},
-    {L"TestReFreshLiangZZ", W, 3, kBuilt},
-    {L"QJJJADAPTWALLHdl", W, 3, kBuilt},
-    {L"TOOL_MODIFYLJ", W, 3, kBuilt},
-    {L"VIEW_DOMULTIVIEWPORT", Q, 3, kBuilt},
-    {L"TOOL_FLOOR_RECTIFY", Q, 0x200000, kBuilt},
-    {L"TOOL_KVCATCH", Q, 3, kBuilt},
-    {L"KVTESTTOSTR", W, 3, kBuilt},
+// The command table in registration order, as runs of consecutive rows alike but for the name.
+struct Run {
+    const wchar_t* group;
+    int flags;
+    const char* body;
+    int gate;
+    std::vector<const wchar_t*> names;
 };
+
+const Run kRuns[] = {
+    {W, 3, kBuilt, 0, {L"RECOGNISEZZ", L"LABELLIANG"}},
+    {W, 3, nullptr, 0, {L"wntShowDlg"}},
+    {W, 3, kBuilt, 0, {L"TESTZZ", L"EDITZZ"}},
+    {W, 3, kBuilt, kGated, {L"GENDJ"}},
+    {W, 3, kBuilt, 0, {L"APPLYSAMENAME", L"COPYDATA_GJ", L"COPYDATA_KUA", L"COPYDATA_LIANG", L"PFLABEL",
+                       L"COMBINELIANG", L"BATCHCOMBINELIANG", L"COMBINELIANGAREA", L"DISGROUP", L"DELETEZZ",
+                       L"CHECKZZSTATE", L"CHECKLIANGBYKUA", L"CLEARILLEGALZZ"}},
+    {W, 3, kBuilt, kGated, {L"GENZJGJ"}},
+    {W, 3, kBuilt, 0, {L"CORRECTZZ", L"REFRESHJZBZ", L"TESTINFORATION", L"UPDATEKUAINFO"}},
+    {W, 3, kBuilt, kGated, {L"KVG_L_DRAWANLIANG"}},
+    {W, 3, kBuilt, 0, {L"KV_L_JIAYECOMMON", L"KV_L_JIAYEJCVERTI", L"KV_L_DRAWHEXINQU", L"KV_L_HEXINQUGJCG",
+                       L"TRQ_ZHULXSZ", L"TRQ_AJZHULX"}},
+    {W, 3, kBuilt, kGated, {L"TRQ_ADZZJ", L"TRQ_BZZJBW", L"TRQ_BZZJBL", L"TRQ_BZZJBB", L"TRQ_ADLCBD",
+                            L"TRQ_RDLCBD", L"TRQ_BLCBDBB", L"DRAWSLGJ_X", L"DRAWSLGJ_Y", L"DRAWSLGJ_XY",
+                            L"DRAWSLGJ_PARALLEL", L"DRAWSLGJ_FREE", L"DRAWFSJ_AUTO", L"DRAWFSJ_FREE",
+                            L"DRAWFSJ_CORNER"}},
+    {W, 3, nullptr, kGated, {L"DRAWYXJ"}},
+    {W, 3, kBuilt, 0, {L"COMBINEBANJIN", L"COPYBANJIN", L"DRAWBANJINAREA", L"DRAWBANJINAREA_RECT",
+                       L"CHECKBANJINAREA"}},
+    {W, 3, kBuilt, kGated, {L"TRQ_DRAWCJ"}},
+    {W, 3, kBuilt, 0, {L"DOCMD_ZZBZSZ", L"DOCMD_ZYHHBZ", L"KV_BJ_DZZBZSZ", L"KV_FB_DZZBZSZ", L"YWLABEL"}},
+    {W, 3, kBuilt, kGated, {L"KVG_FB_ADZZJ", L"KVG_FB_BZZJBW", L"KVG_FB_BZZJBL", L"KVG_FB_BZZJBB",
+                            L"KVG_FB_ADLCBD", L"KVG_FB_RDLCBD", L"KVG_FB_BLCBDBB", L"KVG_FB_DRAWSLGJ_X",
+                            L"KVG_FB_DRAWSLGJ_Y", L"KVG_FB_DRAWSLGJ_XY", L"KVG_FB_DRAWSLGJ_PARALLEL",
+                            L"KVG_FB_DRAWSLGJ_FREE", L"KVG_FB_DRAWFSJ_AUTO", L"KVG_FB_DRAWFSJ_FREE",
+                            L"KVG_FB_DRAWFSJ_CORNER", L"KVG_FB_DRAWUXFBJ", L"KVG_FB_DRAWUXFBJ_EDGE"}},
+    {W, 3, nullptr, 0, {L"FB_DRAWYXJ"}},
+    {W, 3, kBuilt, 0, {L"KVG_FB_COMBINEBANJIN", L"KVG_FB_COPYBANJIN", L"KVG_FB_DRAWBANJINAREA",
+                       L"KVG_FB_DRAWBANJINAREA_RECT", L"KVG_FB_CHECKBANJINAREA"}},
+    {W, 3, kBuilt, kGated, {L"KVG_FB_TRQ_DRAWCJ"}},
+    {W, 3, kBuilt, 0, {L"FB_DOCMD_ZZBZSZ", L"FB_DOCMD_ZYHHBZ"}},
+    {W, 3, kBuilt, kGated, {L"KVG_L_DRAWLIANLIANGFREE", L"KVG_L_DRAWLIANLIANGONHOLE", L"KVG_Q_DRAWQTJJ_PT",
+                            L"KVG_Q_DRAWQTJJ_ZHU", L"KVG_Q_DRAWQTJJ_CROSS"}},
+    {W, 3, kBuilt, 0, {L"KV_WALL_CHECKDZQ", L"DOCMD_GBGJGJTZ", L"DOCMD_TABLEZHU", L"DOCMD_TABLELIANLIANG",
+                       L"DOCMD_TABLEGZH", L"DOCMD_TABLEQIANG", L"DOCMD_TABLEDULIJICHU", L"RESETBG",
+                       L"TESTPFInput"}},
+    {W, 3, nullptr, 0, {L"bxr_testzhu"}},
+    {W, 3, kBuilt, 0, {L"KvCmd_TableYaoJin", L"KvCmd_RecogniseLiangLabel", L"TestReFreshLiangZZ",
+                       L"QJJJADAPTWALLHdl", L"TOOL_MODIFYLJ"}},
+    {Q, 3, kBuilt, 0, {L"VIEW_DOMULTIVIEWPORT"}},
+    {Q, 0x200000, kBuilt, 0, {L"TOOL_FLOOR_RECTIFY"}},
+    {Q, 3, kBuilt, 0, {L"TOOL_KVCATCH"}},
+    {W, 3, kBuilt, 0, {L"KVTESTTOSTR"}},
+};
+
+std::vector<Row> rowsOf(std::span<const Run> runs)
+{
+    std::vector<Row> rows;
+    for (const Run& run : runs)
+        for (const wchar_t* name : run.names)
+            rows.push_back({name, run.group, run.flags, run.body, run.gate});
+    return rows;
+}
+
+const std::vector<Row> kTable = rowsOf(kRuns);
 
 bool isModuleCommand(const AcEdCommand& command)
 {
@@ -169,6 +125,21 @@ std::string narrow(const wchar_t* text)
     return std::string(text, text + std::wcslen(text));
 }
 
+// A command's handler as the command stack must hold it.
+struct HandlerRow {
+    const wchar_t* name;
+    AcRxFunctionPtr expected;
+};
+
+// One marker, naming the row's body.
+void expectBodyMarker(const std::vector<std::string>& markers, const Row& row)
+{
+    EXPECT_EQ(markers.size(), 1u);
+    if (!markers.empty()) {
+        EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
+    }
+}
+
 class CommandTableTest : public tessarel::testing::ModuleTest {
 protected:
     // Runs one command's handler as the command stack holds it; answers the markers it wrote.
@@ -181,6 +152,16 @@ protected:
         DiagCapture capture;
         command->functionAddr()();
         return capture.notBuiltLines();
+    }
+
+    void expectHandlers(std::span<const HandlerRow> rows)
+    {
+        load();
+        for (const HandlerRow& row : rows) {
+            AcEdCommand* command = acedRegCmds->lookupGlobalCmd(row.name);
+            ASSERT_NE(command, nullptr) << narrow(row.name);
+            EXPECT_EQ(command->functionAddr(), row.expected) << narrow(row.name);
+        }
     }
 
     void chooseCurrentComponent()
@@ -239,10 +220,7 @@ TEST_F(CommandTableTest, WithoutCurrentComponent_GatedCommandsDoNothingAndPrintN
             EXPECT_TRUE(markers.empty());
             EXPECT_TRUE(tessarel::cad::commandLine().empty());
         } else {
-            EXPECT_EQ(markers.size(), 1u);
-            if (!markers.empty()) {
-                EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
-            }
+            expectBodyMarker(markers, row);
         }
     }
 }
@@ -259,10 +237,7 @@ TEST_F(CommandTableTest, WithCurrentComponent_EveryCommandRunsItsRowsBody)
         if (!row.body) {
             EXPECT_TRUE(markers.empty());
         } else {
-            EXPECT_EQ(markers.size(), 1u);
-            if (!markers.empty()) {
-                EXPECT_NE(markers[0].find(row.body), std::string::npos) << markers[0];
-            }
+            expectBodyMarker(markers, row);
         }
     }
 }
@@ -271,10 +246,6 @@ TEST_F(CommandTableTest, BuiltAndTestBodies_AreTheirRowsHandlers)
 {
     using tessarel::shell::guardedFunctionHandler;
     using tessarel::shell::guardedHandler;
-    struct HandlerRow {
-        const wchar_t* name;
-        AcRxFunctionPtr expected;
-    };
     const HandlerRow rows[] = {
         {L"RECOGNISEZZ", &guardedHandler<&CLiangCmds::RecogniseZZ>},
         {L"EDITZZ", &guardedHandler<&CLiangCmds::EditZZ>},
@@ -322,12 +293,7 @@ TEST_F(CommandTableTest, BuiltAndTestBodies_AreTheirRowsHandlers)
         {L"TOOL_FLOOR_RECTIFY", &guardedHandler<&CComponentOpr::ToolFloorRectify>},
         {L"TOOL_KVCATCH", &guardedHandler<&CComponentOpr::ToolKVCatch>},
     };
-    load();
-    for (const HandlerRow& row : rows) {
-        AcEdCommand* command = acedRegCmds->lookupGlobalCmd(row.name);
-        ASSERT_NE(command, nullptr) << narrow(row.name);
-        EXPECT_EQ(command->functionAddr(), row.expected) << narrow(row.name);
-    }
+    expectHandlers(rows);
 }
 
 // The shared slab and raft-slab routines are told the host kind: 20 for slabs, 4 for raft slabs;
@@ -336,11 +302,7 @@ TEST_F(CommandTableTest, SlabCommandsPass20_RaftSlabTwinsPass4)
 {
     using tessarel::shell::gatedHandler;
     using tessarel::shell::guardedHandler;
-    struct KindRow {
-        const wchar_t* name;
-        AcRxFunctionPtr expected;
-    };
-    const KindRow rows[] = {
+    const HandlerRow rows[] = {
         {L"DRAWSLGJ_X", &gatedHandler<&CBanCmds::DrawSLGJ_X, 20>},
         {L"KVG_FB_DRAWSLGJ_X", &gatedHandler<&CBanCmds::DrawSLGJ_X, 4>},
         {L"DRAWSLGJ_Y", &gatedHandler<&CBanCmds::DrawSLGJ_Y, 20>},
@@ -362,12 +324,7 @@ TEST_F(CommandTableTest, SlabCommandsPass20_RaftSlabTwinsPass4)
         {L"COPYBANJIN", &guardedHandler<&CBanCmds::CopyBanJin, 20>},
         {L"KVG_FB_COPYBANJIN", &guardedHandler<&CBanCmds::CopyBanJin, 4>},
     };
-    load();
-    for (const KindRow& row : rows) {
-        AcEdCommand* command = acedRegCmds->lookupGlobalCmd(row.name);
-        ASSERT_NE(command, nullptr) << narrow(row.name);
-        EXPECT_EQ(command->functionAddr(), row.expected) << narrow(row.name);
-    }
+    ASSERT_NO_FATAL_FAILURE(expectHandlers(rows));
     EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"TRQ_ADZZJ")->functionAddr(),
               acedRegCmds->lookupGlobalCmd(L"KVG_FB_ADZZJ")->functionAddr());
 }
