@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <string_view>
 
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
@@ -102,7 +103,10 @@ std::string SqliteStatement::wrongKind(int column, const char* expected) const
         sqlite3_column_type(m_stmt, 0) == SQLITE_INTEGER)
         row = "row with id " + std::to_string(sqlite3_column_int64(m_stmt, 0));
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    const std::string value = text ? "\"" + std::string(text).substr(0, 40) + "\"" : "NULL";
+    // Built by appends: GCC 12's -Wrestrict misreads a literal + temporary string at -O2.
+    std::string value = "NULL";
+    if (text)
+        value = std::string(1, '"').append(std::string_view(text).substr(0, 40)).append(1, '"');
     return "project database: table " + name(sqlite3_column_table_name(m_stmt, column)) + ", " + row + ", column " +
            name(sqlite3_column_origin_name(m_stmt, column)) + ": " + value + " is not " + expected;
 }
