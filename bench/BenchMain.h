@@ -9,11 +9,18 @@
 
 namespace bench {
 
-// Runs the cases the command line asks for with the diagnostic log silenced (the markers of
-// unbuilt steps would bury the table), then leaves a blank line before the table.
-inline void runBenchmarks(int& argc, char** argv)
+// What every benchmark program does first: silence the diagnostic log (the markers of unbuilt
+// steps would bury the table).
+inline void start()
 {
     tessarel::diag::setSink([](std::string_view) {});
+}
+
+// Runs the cases the command line asks for, after start(), then leaves a blank line before the
+// table.
+inline void runBenchmarks(int& argc, char** argv)
+{
+    start();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

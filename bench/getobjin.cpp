@@ -4,6 +4,7 @@
 // pass over the same entities with the ratio to it, and the growth per four times the members.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 
 #include <chrono>
@@ -100,10 +101,7 @@ BENCHMARK(BM_GetObjInWholeFloor)->Arg(500)->Arg(2000)->Arg(8000)->Arg(32000)->Un
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("us per query");
     const bench::Row* previous = nullptr;
     for (const auto& [members, row] : rows()) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
@@ -34,7 +35,6 @@
 #include "suite/kernel/SiblingOps.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/project/ProjectDb.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -250,14 +250,11 @@ BENCHMARK(BM_EraseThenEnd)->Arg(17)->Arg(35)->Arg(70)->Iterations(7)->Unit(bench
 
 int main(int argc, char** argv)
 {
-    tessarel::diag::setSink([](std::string_view) {});
+    bench::start();
     tessarel::suite::registerEntityClasses();
     tessarel::suite::registerLineMemberBorders();
     tessarel::suite::registerSiblingOperations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("holes / bays");
     for (const char* name : {"holes by floor", "erase"}) {
         const bench::Row* previous = nullptr;

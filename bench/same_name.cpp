@@ -5,6 +5,7 @@
 // growth per four times the members.
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 
 #include <atomic>
@@ -31,7 +32,6 @@
 #include "suite/entities/RegisterLineMemberBorders.h"
 #include "suite/kernel/SiblingOps.h"
 #include "suite/project/ProjectDb.h"
-#include "win32/DiagnosticLog.h"
 #include "win32/ScriptQueue.h"
 
 namespace {
@@ -222,12 +222,7 @@ BENCHMARK(BM_ApplySameNameCommand)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Iterat
 
 int main(int argc, char** argv)
 {
-    // The markers of unbuilt steps would bury the table.
-    tessarel::diag::setSink([](std::string_view) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    bench::runBenchmarks(argc, argv);
     bench::printHeader("     T   done  per beam (ms)");
     for (const char* row : {"same name", "APPLYSAMENAME"}) {
         const Result* previous = nullptr;

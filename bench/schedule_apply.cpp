@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "suite/dataset/CProject_VectorParmsTable.h"
 #include "suite/project/CGJ_UIControl.h"
@@ -222,6 +223,7 @@ void printDialogApply()
 
 int main()
 {
+    bench::start();
     std::printf("%-8s %12s %12s %12s %12s %9s %9s %9s\n", "members", "bare (ms)", "extract/row", "apply/row",
                 "create/row", "extract", "apply", "create");
     std::printf("%-8s %12s %12s %12s %12s %9s %9s %9s\n", "", "", "(us)", "(us)", "(us)", "x bare", "x bare",

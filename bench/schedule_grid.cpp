@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "BenchMain.h"
 #include "BenchReport.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "tables/GridCtrlForDuLiJiChuTable.h"
@@ -21,7 +21,6 @@
 #include "tables/GridCtrlForLianLiangTable.h"
 #include "tables/GridCtrlForQiangTable.h"
 #include "tables/GridCtrlForZhuTable.h"
-#include "win32/DiagnosticLog.h"
 
 namespace {
 
@@ -154,7 +153,7 @@ double runKind(const Kind& k)
 
 int main()
 {
-    tessarel::diag::setSink([](std::string_view) {});
+    bench::start();
     const Kind kinds[] = {
         kind<CKvZhuTable, CGridCtrlForZhuTable>(
             "column", L"KZ", CKvZhuTable::ZHUNAME,
