@@ -17,6 +17,7 @@ int CMovePoly::MovePolyClosed(const AcDbPolyline &poly, const AcGeDoubleArray &o
   // Outwards is right of the direction of travel on a counter-clockwise outline.
   double outwards = -area.GetPlaneVct().z;
   std::vector<CGeBorder> moved;
+  moved.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     CGeBorder b = area.GetBorder(i);
     double d = offsets[offsets.length() == 1 ? 0 : i];
@@ -25,7 +26,18 @@ int CMovePoly::MovePolyClosed(const AcDbPolyline &poly, const AcGeDoubleArray &o
     moved.push_back(b);
   }
   // Vertex i joins moved edge i - 1 to moved edge i; a parallel pair gets a bridging vertex.
-  std::vector<std::vector<AcGePoint3d>> joins(static_cast<std::size_t>(n));
+  // A join has one or two points: kept in place, as outlines are moved by the thousand.
+  struct Join {
+    AcGePoint3d at[2];
+    std::size_t count = 0;
+    void push_back(const AcGePoint3d &p) { at[count++] = p; }
+    const AcGePoint3d &front() const { return at[0]; }
+    const AcGePoint3d &back() const { return at[count - 1]; }
+    std::size_t size() const { return count; }
+    const AcGePoint3d &operator[](std::size_t k) const { return at[k]; }
+  };
+  std::vector<Join> joins(static_cast<std::size_t>(n));
+  AcGePoint3dArray pts; // emptied by each crossing
   for (int i = 0; i < n; ++i) {
     const CGeBorder &prev = moved[static_cast<std::size_t>((i + n - 1) % n)];
     const CGeBorder &next = moved[static_cast<std::size_t>(i)];
@@ -36,7 +48,6 @@ int CMovePoly::MovePolyClosed(const AcDbPolyline &poly, const AcGeDoubleArray &o
         join.push_back(next.GetPointBegin());
       continue;
     }
-    AcGePoint3dArray pts;
     if (next.IntersectWith(prev, 3, 3, 1e-6, pts) == 0)
       return 0;
     AcGePoint3d best = pts[0];
