@@ -6,6 +6,7 @@
 #include "cad/AcGiWorldDraw.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "BarLabelSwap.h"
 
 void CKvAcSteelBarEnt::GetOwnLabelKeys(std::vector<CString>&) const {}
 
@@ -167,12 +168,7 @@ int CKvAcBanKBFJ::GetLabelPoint(const CString& key, AcGePoint3d& pt) const
 
 int CKvAcBanKBFJ::SwapLabel()
 {
-    CString left, right;
-    GetLabelValue(LEFTLABEL, left);
-    GetLabelValue(RIGHTLABEL, right);
-    SetLabelValue(LEFTLABEL, right);
-    SetLabelValue(RIGHTLABEL, left);
-    return 1;
+    return tessarel::suite::entities::swapLabelTexts(*this, LEFTLABEL, RIGHTLABEL);
 }
 
 int CKvAcBanKBFJ::UpdateFromDbImp(int flags)
@@ -183,3 +179,13 @@ int CKvAcBanKBFJ::UpdateFromDbImp(int flags)
 }
 
 void CKvAcBanKBFJ::GetBZWZFromDb(int& code) const { ReadLabelCode(kLabelCodeKey, code); }
+
+int tessarel::suite::entities::swapLabelTexts(CKvAcSteelBarEnt& bar, const CString& left, const CString& right)
+{
+    CString leftText, rightText;
+    bar.GetLabelValue(left, leftText);
+    bar.GetLabelValue(right, rightText);
+    bar.SetLabelValue(left, rightText);
+    bar.SetLabelValue(right, leftText);
+    return 1;
+}

@@ -3,6 +3,7 @@
 #include "cad/AcGiWorldDraw.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "BarLabelSwap.h"
 
 using namespace tessarel::suite::entities;
 
@@ -165,12 +166,7 @@ int CKvAcZZSteel::GetLabelPoint(const CString& key, AcGePoint3d& pt) const
 
 int CKvAcZZSteel::SwapLabel()
 {
-    CString left, right;
-    GetLabelValue(LEFTLABEL, left);
-    GetLabelValue(RIGHTLABEL, right);
-    SetLabelValue(LEFTLABEL, right);
-    SetLabelValue(RIGHTLABEL, left);
-    return 1;
+    return tessarel::suite::entities::swapLabelTexts(*this, LEFTLABEL, RIGHTLABEL);
 }
 
 int CKvAcZZSteel::UpdateFromDbImp(int flags)
