@@ -165,9 +165,14 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         }
         members.push_back(m);
     }
-    BoxTree boxes;
+    // Packed at once, each shape's box worked out once.
+    std::vector<Box> shapeBoxes;
+    for (const CGeArea& region : regions)
+        shapeBoxes.push_back(BoxOf(region, kCoverTol));
+    std::vector<std::pair<Box, int>> entries;
     for (size_t i = 0; i < members.size(); ++i)
-        boxes.insert({BoxOf(regions[members[i].shape], kCoverTol), static_cast<int>(i)});
+        entries.emplace_back(shapeBoxes[members[i].shape], static_cast<int>(i));
+    const BoxTree boxes(entries);
     const double tol = 45 / 180.0 * std::numbers::pi;
     auto along = [&](const std::vector<int>& inside, DirctionStyle axis) {
         AcArray<AcDbObjectId> out;
