@@ -1,5 +1,7 @@
 // The support search queries: candidates sorted by what they are, the member crossing a span
 // end, rays and lines against member outlines, and the subtraction of border lists.
+#include <algorithm>
+
 #include "ZZFloor.h"
 #include "beam/data/WallPierBorders.h"
 #include "suite/kernel/RegistOpSingle.h"
@@ -236,17 +238,31 @@ TEST_F(ZZQueriesTest, BoundSpanAtPoint_TheCrossingsAroundThePoint)
         int found;
         double behind, ahead;
     };
-    for (const Case& k : {Case{0, 1, -250, 250}, Case{-250, 1, -250, 250}, Case{250, 1, -250, 250},
-                          Case{250.5, 1, -250, 250}, Case{252, 0, 0, 0}}) {
-        SCOPED_TRACE(k.x);
-        AcGePoint3d pt(k.x, 0, 0), behind, ahead;
-        AcGeVector3d dir(1, 0, 0);
-        ASSERT_EQ(k.found, CLiangDatasetImp::GetBoundSpanAtPoint(pt, dir, c, behind, ahead));
-        if (!k.found)
-            continue;
-        EXPECT_NEAR(k.behind, behind.x, 1e-6);
-        EXPECT_NEAR(k.ahead, ahead.x, 1e-6);
-    }
+    auto check = [&](double shift) {
+        for (const Case& k : {Case{0, 1, -250, 250}, Case{-250, 1, -250, 250}, Case{250, 1, -250, 250},
+                              Case{250.5, 1, -250, 250}, Case{-250.999, 1, -250, 250}, Case{252, 0, 0, 0},
+                              Case{-1000, 0, 0, 0}})
+            for (double y : {0.0, 120.0, -249.0}) {
+                SCOPED_TRACE(testing::Message() << shift << ": " << k.x << "," << y);
+                AcGePoint3d pt(k.x + shift, y, 0), behind, ahead;
+                AcGeVector3d dir(1, 0, 0);
+                ASSERT_EQ(k.found, CLiangDatasetImp::GetBoundSpanAtPoint(pt, dir, c, behind, ahead));
+                if (!k.found)
+                    continue;
+                EXPECT_NEAR(k.behind + shift, behind.x, 1e-6);
+                EXPECT_NEAR(k.ahead + shift, ahead.x, 1e-6);
+                EXPECT_NEAR(std::clamp(k.x, -250.0, 250.0) + shift, pt.x, 1e-6);
+            }
+    };
+    check(0);
+    // The column moved: the point tests follow its new outline.
+    CKvAcEntity* column = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(column, c, AcDb::kForWrite));
+    AcGeMatrix3d move;
+    move.setToTranslation(AcGeVector3d(1000, 0, 0));
+    column->transformBy(move);
+    column->close();
+    check(1000);
 }
 
 TEST_F(ZZQueriesTest, WallsAtPoint_SkipsAWallTheSpanLiesOnWholly)
