@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "beam/data/LiangPFKeys.h"
 #include "cad/AcAxDocLock.h"
 #include "cad/AcDbPolyline.h"
+#include "calc/FirstMetIds.h"
 #include "common/KvAcDbOpenAction.h"
 #include "export/LiangPFDataSetFill.h"
 #include "suite/arxbase/GroupFun.h"
@@ -147,13 +148,13 @@ CKuaData* MakeKuaData(const NDataModelDataSet& set, Columns& col, int row, const
 AcDbObjectIdArray RelatedOfPieces(const CComputeData* computeData, const AcDbObjectIdArray& pieces)
 {
     AcDbObjectIdArray all;
-    std::unordered_set<AcDbObjectId> seen;
+    FirstMetIds firstMet;
     for (int i = 0; i < pieces.length(); ++i) {
         AcDbObjectIdArray related;
         computeData->GetRelative(pieces[i], related);
         CGJ_LiangZZInit::FilterRelativeByBG(computeData, pieces[i], related);
         for (int k = 0; k < related.length(); ++k)
-            if (seen.insert(related[k]).second)
+            if (firstMet(related[k]))
                 all.append(related[k]);
     }
     return all;
@@ -276,9 +277,9 @@ void CGJ_LiangZZInit::FilterRelativeByBG(const CComputeData* computeData, AcDbOb
     if (!computeData || !computeData->GetBG(liangId, top, bottom))
         return;
     AcDbObjectIdArray kept;
-    std::unordered_set<AcDbObjectId> seen;
+    FirstMetIds firstMet;
     for (int i = 0; i < related.length(); ++i) {
-        if (!seen.insert(related[i]).second)
+        if (!firstMet(related[i]))
             continue;
         double otherTop = 0.0, otherBottom = 0.0;
         if (computeData->GetBG(related[i], otherTop, otherBottom) &&
