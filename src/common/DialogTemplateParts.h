@@ -8,6 +8,10 @@
 
 namespace tessarel::module {
 
+using tessarel::mfc::ControlKind;
+using tessarel::mfc::ControlTemplate;
+using tessarel::mfc::DialogTemplate;
+
 // A rectangle as a resource script gives it: left, top, width and height in dialog units.
 inline RECT templateArea(int left, int top, int width, int height)
 {

@@ -7,9 +7,6 @@
 namespace {
 
 using namespace tessarel::module;
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 
 // A group box of two lists, "X方向" above "Y方向", at the top left corner given.
 // Every group box of a dialog is as wide as its column.

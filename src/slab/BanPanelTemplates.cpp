@@ -10,9 +10,6 @@
 namespace {
 
 using namespace tessarel::module;
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 
 DialogTemplate banStyleTemplate()
 {

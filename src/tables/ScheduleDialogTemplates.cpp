@@ -9,9 +9,6 @@
 namespace {
 
 using namespace tessarel::module;
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 using tessarel::module::templateButton;
 using tessarel::module::templateControl;
 using tessarel::module::templateDropList;

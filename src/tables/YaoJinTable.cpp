@@ -1,5 +1,7 @@
 #include "tables/YaoJinTable.h"
 
+#include <utility>
+
 #include "mfc/Arrays.h"
 #include "suite/dataset/CKvSpecialDataSetOpr.h"
 #include "suite/dataset/CKvXml2DataSet.h"
@@ -14,23 +16,28 @@ NDataModelDataSet* NewCornerTable()
     return table;
 }
 
+namespace {
+
+// The comparison operators of a condition and the letters a field name holds them as; each pair
+// is replaced in this order, either way.
+const std::pair<const wchar_t*, const wchar_t*> kOperatorLetters[] = {
+    {L"<=", L"dd"}, {L"<", L"xx"}, {L">=", L"qq"}, {L">", L"mm"}};
+
+} // namespace
+
 CString EncodeFieldName(const CString& condition)
 {
     CString coded = condition;
-    coded.Replace(L"<=", L"dd");
-    coded.Replace(L"<", L"xx");
-    coded.Replace(L">=", L"qq");
-    coded.Replace(L">", L"mm");
+    for (const auto& [op, letters] : kOperatorLetters)
+        coded.Replace(op, letters);
     return coded;
 }
 
 CString DecodeFieldName(const CString& fieldName)
 {
     CString condition = fieldName;
-    condition.Replace(L"dd", L"<=");
-    condition.Replace(L"xx", L"<");
-    condition.Replace(L"qq", L">=");
-    condition.Replace(L"mm", L">");
+    for (const auto& [op, letters] : kOperatorLetters)
+        condition.Replace(letters, op);
     return condition;
 }
 

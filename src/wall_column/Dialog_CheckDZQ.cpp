@@ -6,7 +6,6 @@
 #include "common/ComponentTypes.h"
 #include "common/DialogTemplateParts.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/ModuleExtensionRecord.h"
 #include "common/OperationKeys.h"
 #include "mfc/CDataExchange.h"
 #include "suite/base/KvCommon.h"
@@ -22,11 +21,7 @@ void registerCheckDZQTemplate()
 {
     using namespace tessarel::module;
     using D = CDialog_CheckDZQ;
-    tessarel::mfc::DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"短肢墙检查";
-    dialog.style = WS_CAPTION | WS_SYSMENU;
-    dialog.rect = {0, 0, 250, 110};
+    tessarel::mfc::DialogTemplate dialog = templateDialog(D::IDD, L"短肢墙检查", {0, 0, 250, 110}, WS_CAPTION | WS_SYSMENU);
     dialog.controls = {
         templateButton(D::IDC_CHECK_RATIO, L"墙肢长度与厚度之比≤", {10, 10, 120, 22}, BS_AUTOCHECKBOX),
         templateControl(tessarel::mfc::ControlKind::ComboBox, D::IDC_COMBO_RATIO, L"",
@@ -36,7 +31,7 @@ void registerCheckDZQTemplate()
         templateButton(D::IDC_CHECK_SHORT, L"短肢剪力墙的单肢中心线长≤0.4m", {10, 50, 240, 62}, BS_AUTOCHECKBOX),
         templateButton(D::IDC_START, L"开始检查", {90, 84, 160, 100}),
     };
-    tessarel::mfc::registerDialogTemplate(theModuleExtension().moduleResourceHandle, dialog);
+    registerModuleDialogs({dialog});
 }
 
 // Thickness and centre-line length of a wall.

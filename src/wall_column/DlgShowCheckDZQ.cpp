@@ -11,7 +11,6 @@
 #include "cad/AcGePoint3dArray.h"
 #include "common/DialogTemplateParts.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/ModuleExtensionRecord.h"
 #include "mfc/Arrays.h"
 #include "mfc/CDataExchange.h"
 #include "suite/arxbase/KvFunCad.h"
@@ -32,11 +31,7 @@ void registerShowCheckDZQTemplate()
 {
     using namespace tessarel::module;
     using D = CDlgShowCheckDZQ;
-    tessarel::mfc::DialogTemplate dialog;
-    dialog.id = D::IDD;
-    dialog.caption = L"短肢墙检查";
-    dialog.style = WS_CAPTION | WS_SYSMENU;
-    dialog.rect = {0, 0, 260, 220};
+    tessarel::mfc::DialogTemplate dialog = templateDialog(D::IDD, L"短肢墙检查", {0, 0, 260, 220}, WS_CAPTION | WS_SYSMENU);
     tessarel::mfc::ControlTemplate ok = templateButton(IDOK, L"确定", {96, 198, 146, 212}, BS_DEFPUSHBUTTON);
     ok.hidden = true;
     tessarel::mfc::ControlTemplate grid =
@@ -48,7 +43,7 @@ void registerShowCheckDZQTemplate()
         ok,
         templateButton(IDCANCEL, L"取消", {204, 198, 254, 212}),
     };
-    tessarel::mfc::registerDialogTemplate(theModuleExtension().moduleResourceHandle, dialog);
+    registerModuleDialogs({dialog});
 }
 
 // A number as "%f" writes it, with "." whatever the locale.

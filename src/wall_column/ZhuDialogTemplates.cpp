@@ -8,9 +8,6 @@
 namespace {
 
 using namespace tessarel::module;
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 
 // x, y, width and height in dialog units.
 ControlTemplate control(ControlKind kind, UINT id, const wchar_t* text, DWORD style, int x, int y, int w, int h)

@@ -9,9 +9,6 @@
 namespace {
 
 using namespace tessarel::module;
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 
 constexpr UINT kNoId = 0xFFFF;
 

@@ -15,9 +15,6 @@
 namespace {
 
 using namespace tessarel::module;
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 
 ControlTemplate button(UINT id, const wchar_t* text, DWORD style, RECT rect)
 {

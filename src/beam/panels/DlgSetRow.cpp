@@ -4,7 +4,6 @@
 #include "beam/logic/LiangLogic.h"
 #include "beam/panels/LeftWidthOffset.h"
 #include "common/DialogTemplateParts.h"
-#include "common/ModuleExtensionRecord.h"
 #include "suite/ui/UIFunction.h"
 
 namespace {
@@ -13,10 +12,7 @@ using namespace tessarel::module;
 
 void registerSetRowTemplate()
 {
-    tessarel::mfc::DialogTemplate dialog;
-    dialog.id = CDlgSetRow::IDD;
-    dialog.caption = L"设置列数据";
-    dialog.rect = {0, 0, 170, 62};
+    tessarel::mfc::DialogTemplate dialog = templateDialog(CDlgSetRow::IDD, L"设置列数据", {0, 0, 170, 62});
     tessarel::mfc::ControlTemplate title = templateControl(tessarel::mfc::ControlKind::Static, CDlgSetRow::IDC_TITLE,
                                                            L"列名", 0, {10, 12, 60, 24});
     dialog.controls = {
@@ -26,7 +22,7 @@ void registerSetRowTemplate()
         templateButton(CDlgSetRow::IDC_CONFIRM, L"确定", {30, 38, 80, 52}, BS_DEFPUSHBUTTON),
         templateButton(CDlgSetRow::IDC_CANCELROW, L"取消", {90, 38, 140, 52}),
     };
-    tessarel::mfc::registerDialogTemplate(theModuleExtension().moduleResourceHandle, dialog);
+    registerModuleDialogs({dialog});
 }
 
 } // namespace

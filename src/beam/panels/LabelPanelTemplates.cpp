@@ -6,9 +6,6 @@
 
 namespace {
 
-using tessarel::mfc::ControlKind;
-using tessarel::mfc::ControlTemplate;
-using tessarel::mfc::DialogTemplate;
 using namespace tessarel::module;
 
 ControlTemplate custom(UINT id, const wchar_t* className, RECT rect)

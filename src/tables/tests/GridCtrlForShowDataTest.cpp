@@ -2,6 +2,8 @@
 // typing that starts an edit.
 #include "tables/GridCtrlForShowData.h"
 
+#include "GridDialogTemplate.h"
+
 #include "mfc/AfxModule.h"
 #include "mfc/CDialog.h"
 #include "mfc/DialogResources.h"
@@ -17,11 +19,6 @@ namespace {
 
 constexpr UINT kPanel = 30711;
 constexpr UINT kGrid = 1139;
-
-LRESULT gridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcW(window, message, wParam, lParam);
-}
 
 // The panel's part the grid talks to: it counts the requests to move on.
 class CShowDataPanel : public CDialog {
@@ -51,18 +48,7 @@ protected:
     {
         tessarel::script::InputQueue::instance().clear();
         tessarel::win32::messageBoxLog().clear();
-        WNDCLASSW gridClass{};
-        gridClass.lpfnWndProc = &gridProc;
-        gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
-        AfxRegisterClass(&gridClass);
-        tessarel::mfc::ControlTemplate control;
-        control.id = kGrid;
-        control.kind = tessarel::mfc::ControlKind::Custom;
-        control.className = VIRTUAL_GRID_CLASS;
-        tessarel::mfc::DialogTemplate dialog;
-        dialog.id = kPanel;
-        dialog.controls = {control};
-        tessarel::mfc::registerDialogTemplate(nullptr, dialog);
+        grid_dialog_test::registerGridDialog(kPanel, kGrid);
 
         for (const wchar_t* field : {L"parmname", L"parmvalue", L"exp"})
             set.AddField(field, 15);

@@ -1,7 +1,6 @@
 #include "ScheduleGridFixture.h"
 
-#include "mfc/WinStyles.h"
-#include "win32/Window.h"
+#include "GridDialogTemplate.h"
 
 namespace schedule_test {
 
@@ -15,31 +14,9 @@ ON_MESSAGE(WM_TABLE_APPLY, &CScheduleGridDialog::OnOther)
 ON_MESSAGE(WM_TABLE_CLEAR, &CScheduleGridDialog::OnOther)
 END_MESSAGE_MAP()
 
-namespace {
-
-LRESULT gridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-} // namespace
-
 void registerTestDialog()
 {
-    WNDCLASSW gridClass{};
-    gridClass.lpfnWndProc = &gridProc;
-    gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
-    AfxRegisterClass(&gridClass);
-    tessarel::mfc::ControlTemplate control;
-    control.id = kGrid;
-    control.kind = tessarel::mfc::ControlKind::Custom;
-    control.className = VIRTUAL_GRID_CLASS;
-    control.style = WS_TABSTOP;
-    control.name = L"grid";
-    tessarel::mfc::DialogTemplate dialog;
-    dialog.id = kDialog;
-    dialog.controls = {control};
-    tessarel::mfc::registerDialogTemplate(nullptr, dialog);
+    grid_dialog_test::registerGridDialog(kDialog, kGrid, WS_TABSTOP, L"grid");
 }
 
 } // namespace schedule_test
