@@ -32,16 +32,6 @@ protected:
         return L"<pick " + handleText(id) + L" @ " + std::to_wstring(static_cast<int>(x + 50)) + L"," +
                std::to_wstring(static_cast<int>(y + 50)) + L">";
     }
-    static CString label(AcDbObjectId id, const wchar_t* key)
-    {
-        CKvAcSteelBarEnt* bar = nullptr;
-        CString text;
-        if (acdbOpenObject(bar, id, AcDb::kForRead) == Acad::eOk) {
-            bar->GetLabelValue(key, text);
-            bar->close();
-        }
-        return text;
-    }
     // No label highlighted and no bar in the editing display.
     void expectDisplayRestored()
     {

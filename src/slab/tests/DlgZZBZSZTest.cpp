@@ -26,16 +26,6 @@ protected:
         for (const std::wstring& line : lines)
             tessarel::script::InputQueue::instance().push(line);
     }
-    static CString label(AcDbObjectId id, const wchar_t* key)
-    {
-        CKvAcSteelBarEnt* bar = nullptr;
-        CString text;
-        if (acdbOpenObject(bar, id, AcDb::kForRead) == Acad::eOk) {
-            bar->GetLabelValue(key, text);
-            bar->close();
-        }
-        return text;
-    }
     template <class Bar, class Read> static auto read(AcDbObjectId id, Read get)
     {
         Bar* bar = nullptr;

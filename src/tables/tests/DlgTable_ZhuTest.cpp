@@ -12,11 +12,7 @@ using namespace schedule_dialog_test;
 using Dialog = CKept<CDlgTable_Zhu>;
 using T = CKvZhuTable;
 
-const char* const kProject = R"({ "floors": [
-    { "name": "首层", "order": 1, "storeyHeight": 3000 },
-    { "name": "二层", "order": 2, "storeyHeight": 3000, "baseElevation": 3000 },
-    { "name": "三层", "order": 3, "storeyHeight": 3300, "baseElevation": 6000 },
-    { "name": "四层", "order": 4, "storeyHeight": 3600, "baseElevation": 9300 } ],
+const std::string kProject = std::string(kFourFloors) + R"(
   "components": [
     { "type": 201, "floor": "二层", "name": "KZ1",
       "attributes": { "": { "VectorMode": "2", "jm": "500*500", "dbg": "3000", "dibg": "0", "kj": "A8@100/200" } },

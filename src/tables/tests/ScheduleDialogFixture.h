@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogWithBefore.h"
 #include "ScheduleProject.h"
 #include "common/ModuleExtensionRecord.h"
 #include "common/ModuleResource.h"
@@ -23,6 +24,14 @@
 
 namespace schedule_dialog_test {
 
+// Four floors of a project description (the first at level 0; 3000, 3000, 3300 and 3600 high),
+// its components to follow.
+constexpr const char* kFourFloors = R"({ "floors": [
+    { "name": "首层", "order": 1, "storeyHeight": 3000 },
+    { "name": "二层", "order": 2, "storeyHeight": 3000, "baseElevation": 3000 },
+    { "name": "三层", "order": 3, "storeyHeight": 3300, "baseElevation": 6000 },
+    { "name": "四层", "order": 4, "storeyHeight": 3600, "baseElevation": 9300 } ],)";
+
 using Texts = std::vector<std::wstring>;
 
 inline std::wstring textOf(const CWnd* window)
@@ -34,20 +43,12 @@ inline std::wstring textOf(const CWnd* window)
 
 // A dialog of the kind that keeps its rows (field -> text per row) as they were when it closed.
 template <class Dialog>
-class CKept : public Dialog {
+class CKept : public CDialogWithBefore<Dialog, CKept<Dialog>> {
 public:
     std::vector<std::vector<std::wstring>> rows; // the fields asked for, row by row
     std::vector<const wchar_t*> fields;
-    std::function<void(CKept&)> before;
     std::function<void(CKept&)> atClose;
 
-    BOOL OnInitDialog() override
-    {
-        const BOOL result = Dialog::OnInitDialog();
-        if (before)
-            before(*this);
-        return result;
-    }
     void OnCancel() override
     {
         if (atClose)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogWithBefore.h"
 #include "common/ModuleExtensionRecord.h"
 #include "common/ModuleResource.h"
 #include "mfc/AfxModule.h"
@@ -64,18 +65,10 @@ inline TableShown show(const NDataModelDataSet* table)
 
 // The side-bar dialog that keeps its table, lists and grid columns as they were when it was left;
 // `before` runs once it is open, before the script's lines.
-class CKeptYaoJin : public CDlg_LiangYaoJin {
+class CKeptYaoJin : public CDialogWithBefore<CDlg_LiangYaoJin, CKeptYaoJin> {
 public:
     TableShown left;
-    std::function<void(CKeptYaoJin&)> before;
 
-    BOOL OnInitDialog() override
-    {
-        const BOOL result = CDlg_LiangYaoJin::OnInitDialog();
-        if (before)
-            before(*this);
-        return result;
-    }
     void OnCancel() override
     {
         left = show(m_grid.GetDataSet());
