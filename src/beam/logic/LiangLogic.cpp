@@ -1,7 +1,7 @@
 #include "beam/logic/LiangLogic.h"
 
 #include "beam/logic/LiangLogic_Refill.h"
-#include "cad/AcedCommandLine.h"
+#include "common/CommonLogic_Groups.h"
 #include "common/CommonLogic_Objects.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/GroupFun.h"
@@ -70,27 +70,8 @@ void CLiangLogic::Release()
 
 int CLiangLogic::GetZZ(AcDbObjectId id, AcDbObjectId& zzId)
 {
-    try {
-        if (!KvFun::ent::IsObjectValid(id))
-            return 0;
-        AcDbObjectIdArray members;
-        if (GroupFun::IsGroupId(id)) {
-            GroupFun::GetObjsInGroup(id, members);
-        } else {
-            AcDbObjectId group;
-            CLiangGroup::Instance()->GetGroup(id, group, members);
-        }
-        for (int i = 0; i < members.length(); ++i) {
-            if (CommonLogic::IsObjectKindOf(members[i], CKvAcLiangZZ::desc())) {
-                zzId = members[i];
-                return 1;
-            }
-        }
-        return 0;
-    } catch (...) {
-        acutPrintf(L"获取支座失败!");
-        return 0;
-    }
+    // An erased object has no support object, though its group may still list one.
+    return KvFun::ent::IsObjectValid(id) ? CommonLogic::GetLiangZZOfGroup(id, zzId) : 0;
 }
 
 int CLiangLogic::GetLiang(AcDbObjectId id, AcDbObjectIdArray& ids) const
