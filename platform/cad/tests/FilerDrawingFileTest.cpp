@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "FilerTestSupport.h"
@@ -359,6 +360,39 @@ TEST_F(DrawingFileTest, SaveOfAReadDrawing_WritesTheSameDocument)
     auto copy = reloaded("a.dwg");
     ASSERT_EQ(copy->saveAs(folder.wfile("b.dwg").c_str()), Acad::eOk);
     EXPECT_EQ(readText(folder.file("a.dwg")), readText(folder.file("b.dwg")));
+}
+
+// Each object is written on its own line exactly as the JSON serializer writes its record, an
+// erased object and texts that need escaping included.
+TEST_F(DrawingFileTest, Save_EachObjectLineIsTheSerializersFormOfItsRecord)
+{
+    ASSERT_EQ(addLayer(db.get(), L"KV_\"轴网\"\t"), Acad::eOk);
+    appendToModelSpace(db.get(), new AcDbText(AcGePoint3d(7, 8, 0), L"say \"hi\"\\\n", AcDbObjectId::kNull, 0.1, -0.0));
+    auto* pline = new AcDbPolyline;
+    pline->addVertexAt(0, AcGePoint2d(1e21, -2e-9), 1.0 / 3.0);
+    pline->addVertexAt(1, AcGePoint2d(-0.0, 123456.789));
+    appendToModelSpace(db.get(), pline);
+    const AcDbObjectId erased = appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    {
+        Opened<AcDbLine> line(erased, AcDb::kForWrite);
+        ASSERT_EQ(line.status(), Acad::eOk);
+        ASSERT_EQ(line->erase(), Acad::eOk);
+    }
+    ASSERT_EQ(db->saveAs(folder.wfile("a.dwg").c_str()), Acad::eOk);
+    std::istringstream text(readText(folder.file("a.dwg")));
+    int objects = 0;
+    bool sawErased = false;
+    for (std::string line; std::getline(text, line);) {
+        if (line.rfind("  {\"class\":", 0) != 0)
+            continue;
+        line = line.substr(2, line.back() == ',' ? line.size() - 3 : std::string::npos);
+        const nlohmann::json record = nlohmann::json::parse(line);
+        EXPECT_EQ(record.dump(), line);
+        sawErased = sawErased || record.value("erased", false);
+        ++objects;
+    }
+    EXPECT_GT(objects, 5);
+    EXPECT_TRUE(sawErased);
 }
 
 // A reader takes the document's members in any order: objects before the classes and header

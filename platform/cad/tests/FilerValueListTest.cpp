@@ -157,6 +157,46 @@ TEST(FilerValueListTest, DrawingFileForm_KeepsEveryKindOfValueExactly)
     EXPECT_TRUE(std::isnan(back.real[0]));
 }
 
+// The text written straight for the drawing file is the one the JSON serializer writes for the
+// same value, for every kind and the awkward numbers and texts.
+TEST(FilerValueListTest, DrawingFileForm_DirectTextIsTheSerializersText)
+{
+    const double reals[] = {0.0, -0.0, 1.0, -2.5, 0.1, 1.0 / 3.0, 1e21, 1e-7, 123456789012345678.0,
+                            5e-324, 1.7976931348623157e308, std::nan(""), HUGE_VAL, -HUGE_VAL};
+    const std::int64_t integers[] = {0, 1, -1, 127, -128, 40000, std::numeric_limits<std::int64_t>::min(),
+                                     std::numeric_limits<std::int64_t>::max()};
+    const wchar_t* texts[] = {L"", L"KL1(2) 300×600", L"第\"一\"\n行", L"\\P\t\b\f\r/", L"\x01\x1f\x7f", L"€😀"};
+    std::vector<FiledValue> values;
+    for (int k = 0; k <= static_cast<int>(FiledKind::Bytes); ++k) {
+        FiledValue v;
+        v.kind = static_cast<FiledKind>(k);
+        for (std::int64_t i : integers) {
+            v.integer = i;
+            values.push_back(v);
+        }
+        v.integer = 0;
+        for (size_t i = 0; i < std::size(reals); ++i) {
+            v.real = {reals[i], reals[(i + 5) % std::size(reals)], reals[(i + 9) % std::size(reals)]};
+            values.push_back(v);
+        }
+        v.real = {};
+        for (const wchar_t* t : texts) {
+            v.text = t;
+            values.push_back(v);
+        }
+        v.text.clear();
+        v.bytes = {0, 0x0A, 0x7F, 0xFF};
+        values.push_back(v);
+        v.bytes.clear();
+        values.push_back(v);
+    }
+    for (const FiledValue& v : values) {
+        std::string direct = "prefix";
+        tessarel::cad::appendFiledValueJson(v, direct);
+        EXPECT_EQ(direct, "prefix" + tessarel::cad::filedValueToJson(v).dump());
+    }
+}
+
 TEST(FilerValueListTest, DrawingFileForm_RefusesValuesThatDoNotFitTheirKind)
 {
     const char* bad[] = {R"(["int16", 40000])", R"(["uint8", -1])", R"(["point3d", [1, 2]])", R"(["handle", "XYZ"])",

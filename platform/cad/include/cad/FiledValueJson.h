@@ -7,6 +7,8 @@
 namespace tessarel::cad {
 
 nlohmann::json filedValueToJson(const FiledValue& value);
+// Appends the text filedValueToJson(value).dump() gives, without building the JSON value.
+void appendFiledValueJson(const FiledValue& value, std::string& out);
 // Answers false when the item is not a pair of a known kind and a value of that kind.
 bool filedValueFromJson(const nlohmann::json& item, FiledValue& value);
 

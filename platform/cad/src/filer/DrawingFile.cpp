@@ -81,6 +81,13 @@ FiledClassInfo classInfoOf(const AcDbObject* object)
     return info;
 }
 
+std::wstring classNameOf(const AcDbObject* object)
+{
+    if (AcDbProxyObject::cast(object) || AcDbProxyEntity::cast(object))
+        return classInfoOf(object).name;
+    return object->isA()->name();
+}
+
 json classToJson(const FiledClassInfo& info)
 {
     return {{"name", tessarel::toUtf8(info.name)},     {"parent", tessarel::toUtf8(info.parentName)},
@@ -129,8 +136,9 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::ostream& out)
     // The classes come first in the file: known from the objects themselves, without filing them.
     std::map<std::wstring, FiledClassInfo> classes;
     for (auto& [handle, stub] : stubs) {
-        FiledClassInfo info = classInfoOf(stub->object);
-        classes.emplace(info.name, info);
+        std::wstring name = classNameOf(stub->object);
+        if (!classes.count(name))
+            classes.emplace(std::move(name), classInfoOf(stub->object));
     }
     ObjectAccess::RootIds roots = ObjectAccess::rootIds(db);
     const json header = {{"dwgVersion", static_cast<int>(AcDb::kDHL_CURRENT)},
@@ -153,6 +161,8 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::ostream& out)
     out << (classes.empty() ? "" : "\n ") << "],\n";
     out << " " << json("objects").dump() << ": [";
     first = true;
+    std::map<std::wstring, std::string> quotedNames;
+    std::string line;
     for (auto& [handle, stub] : stubs) {
         AcDbObjectId id(stub);
         ReadAccess access(id);
@@ -169,16 +179,29 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::ostream& out)
             report("object " + tessarel::cad::handleToHex(handle) + " failed to file itself");
             return es;
         }
-        json values = json::array();
-        for (const FiledValue& v : filer.values())
-            values.push_back(tessarel::cad::filedValueToJson(v));
-        json record = {{"class", tessarel::toUtf8(classInfoOf(object).name)},
-                       {"handle", tessarel::cad::handleToHex(handle)},
-                       {"owner", hexOf(object->ownerId())}};
+        // The record as record.dump() would give it (keys in order), written straight to text.
+        const std::wstring className = classNameOf(object);
+        auto quoted = quotedNames.find(className);
+        if (quoted == quotedNames.end())
+            quoted = quotedNames.emplace(className, json(tessarel::toUtf8(className)).dump()).first;
+        line.assign("{\"class\":");
+        line += quoted->second;
         if (stub->erased)
-            record["erased"] = true;
-        record["values"] = std::move(values);
-        out << (first ? "\n  " : ",\n  ") << record.dump();
+            line += ",\"erased\":true";
+        line += ",\"handle\":\"";
+        line += tessarel::cad::handleToHex(handle);
+        line += "\",\"owner\":\"";
+        line += hexOf(object->ownerId());
+        line += "\",\"values\":[";
+        bool firstValue = true;
+        for (const FiledValue& v : filer.values()) {
+            if (!firstValue)
+                line += ',';
+            tessarel::cad::appendFiledValueJson(v, line);
+            firstValue = false;
+        }
+        line += "]}";
+        out << (first ? "\n  " : ",\n  ") << line;
         first = false;
     }
     out << (stubs.empty() ? "" : "\n ") << "]\n}\n";

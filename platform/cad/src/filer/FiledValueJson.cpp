@@ -126,6 +126,66 @@ json filedValueToJson(const FiledValue& value)
     return json::array({std::string(filedKindName(value.kind)), std::move(v)});
 }
 
+namespace {
+
+void appendReal(double v, std::string& out)
+{
+    if (std::isnan(v)) {
+        out += "\"nan\"";
+    } else if (std::isinf(v)) {
+        out += v > 0 ? "\"inf\"" : "\"-inf\"";
+    } else {
+        // The serializer's own shortest form, so the text is the one a dump writes.
+        char buf[64];
+        out.append(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, v));
+    }
+}
+
+template <typename Integer> void appendInteger(Integer v, std::string& out)
+{
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+} // namespace
+
+void appendFiledValueJson(const FiledValue& value, std::string& out)
+{
+    // Kind names, hex digits and numbers need no escaping; only texts go through the serializer.
+    out += "[\"";
+    out += filedKindName(value.kind);
+    out += "\",";
+    switch (value.kind) {
+    case FiledKind::Bool: out += value.integer != 0 ? "true" : "false"; break;
+    case FiledKind::UInt64: appendInteger(static_cast<std::uint64_t>(value.integer), out); break;
+    case FiledKind::Double: appendReal(value.real[0], out); break;
+    case FiledKind::String: out += json(toUtf8(value.text)).dump(); break;
+    case FiledKind::BinaryChunk:
+    case FiledKind::Bytes:
+        out += '"';
+        out += bytesToHex(value.bytes);
+        out += '"';
+        break;
+    default:
+        if (size_t n = coordinateCount(value.kind)) {
+            out += '[';
+            for (size_t i = 0; i < n; ++i) {
+                if (i)
+                    out += ',';
+                appendReal(value.real[i], out);
+            }
+            out += ']';
+        } else if (value.kind == FiledKind::Handle || isIdKind(value.kind)) {
+            out += '"';
+            out += handleToHex(static_cast<std::uint64_t>(value.integer));
+            out += '"';
+        } else {
+            appendInteger(value.integer, out);
+        }
+    }
+    out += ']';
+}
+
 bool filedValueFromJson(const json& item, FiledValue& value)
 {
     if (!item.is_array() || item.size() != 2 || !item[0].is_string())
