@@ -319,6 +319,7 @@ public:
     if (className.empty() || valuesIt == record.end() || !valuesIt->is_array())
         throw LoadError{Acad::eDwgNotRecoverable, "object " + tessarel::cad::handleToHex(handle) + " incomplete"};
     FiledValues values;
+    values.reserve(valuesIt->size());
     for (const json& item : *valuesIt) {
         FiledValue v;
         if (!tessarel::cad::filedValueFromJson(item, v))
@@ -329,7 +330,11 @@ public:
 
     AcRxClass* slot = nullptr;
     AcRxClass* cls = tessarel::cad::lookUpClass(className.c_str(), &slot);
-    FiledClassInfo info = classes_.count(className) ? classes_[className] : FiledClassInfo{className, {}, {}, {}, 0, false};
+    // The class as the document names it, needed only when the object is kept as a proxy.
+    auto infoOf = [&] {
+        auto known = classes_.find(className);
+        return known != classes_.end() ? known->second : FiledClassInfo{className, {}, {}, {}, 0, false};
+    };
     AcDbObject* object = nullptr;
     if (cls && cls->constructor()) {
         AcRxObject* made = cls->create();
@@ -342,6 +347,7 @@ public:
         Acad::ErrorStatus es = object->dwgInFields(&filer);
         if (es == Acad::eMakeMeProxy) {
             delete object;
+            FiledClassInfo info = infoOf();
             info.isEntity = info.isEntity || isEntityClass(cls);
             object = makeProxy(info, std::move(values), resolve_);
         } else if (es != Acad::eOk) {
@@ -351,7 +357,7 @@ public:
         }
     } else {
         tessarel::diag::trace("drawing file: class " + tessarel::toUtf8(className) + " unknown, kept as a proxy");
-        object = makeProxy(info, std::move(values), resolve_);
+        object = makeProxy(infoOf(), std::move(values), resolve_);
     }
     AcDbObjectId id;
     if (Acad::ErrorStatus es = ObjectAccess::attachObject(db_, object, AcDbHandle(handle), id); es != Acad::eOk) {
