@@ -12,11 +12,7 @@ protected:
     void SetUp() override
     {
         BeamCommandFloor::SetUp();
-        tessarel::suite::FloorRecord floor;
-        floor.name = L"首层";
-        floor.order = 1;
-        floor.storeyHeight = 3600;
-        floorId = project->addFloor(floor);
+        floorId = addFirstFloor(3600);
         CSLComponentManager::Instance()->SetCurFloorID(floorId);
         zhu = component(201);
     }

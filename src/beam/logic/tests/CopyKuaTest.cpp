@@ -14,11 +14,7 @@ protected:
     void SetUp() override
     {
         LabelFloor::SetUp();
-        tessarel::suite::FloorRecord floor;
-        floor.name = L"首层";
-        floor.order = 1;
-        floor.storeyHeight = 3000;
-        floorId = project->addFloor(floor);
+        floorId = addFirstFloor(3000);
         frame = floorComponent(101, L"3600");
     }
     void TearDown() override

@@ -65,6 +65,16 @@ protected:
         return comId;
     }
 
+    // The project's first floor "首层" (order 1) with its storey height in mm; its id.
+    int addFirstFloor(int storeyHeight)
+    {
+        tessarel::suite::FloorRecord floor;
+        floor.name = L"首层";
+        floor.order = 1;
+        floor.storeyHeight = storeyHeight;
+        return project->addFloor(floor);
+    }
+
     static void setElevation(AcDbObjectId id, double bottom, double top)
     {
         CKvAcEntity* entity = nullptr;
