@@ -2,6 +2,9 @@
 // code, subclass markers, pushing an item back, and the error an object sets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "cad/AcDbFilerTypes.h"
@@ -40,6 +43,28 @@ TEST(DxfFilerTest, Writer_WritesEachItemAsCodeLineAndValueLineByTheCodesType)
     EXPECT_EQ(w.text(), "100\nCBanJinNotifier\n 70\n     1\n 10\n1.5\n 20\n-2.0\n 30\n0.0\n"
                         " 10\n3.0\n 20\n4.0\n 40\n0.1\n  5\n2AF\n  1\n\xE6\xA2\x81\n");
     EXPECT_EQ(w.filerStatus(), Acad::eOk);
+}
+
+// Codes and integers are right-aligned as printf's "%3d" and "%6lld" align them, wider values
+// and negative ones included.
+TEST(DxfFilerTest, Writer_RightAlignsNumbersAsPrintfDoes)
+{
+    const long long values[] = {0, 1, -1, 9, 10, -10, 99, 100, 999, 1000, -999, 1071, 32767, -32768,
+                                99999, 100000, 999999, -99999, 1000000, 2147483647, -2147483647 - 1,
+                                std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    for (int width : {3, 6}) {
+        for (long long v : values) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%*lld", width, v);
+            char buf[32];
+            EXPECT_EQ(std::string(buf, tessarel::cad::dxf::formatRightAligned(buf, v, width)), expected)
+                << width << " " << v;
+        }
+    }
+    std::string pair = "x";
+    tessarel::cad::dxf::appendPair(pair, 8, "0");
+    tessarel::cad::dxf::appendPair(pair, 1071, "5");
+    EXPECT_EQ(pair, "x  8\n0\n1071\n5\n");
 }
 
 TEST(DxfFilerTest, Writer_RefusesAValueOfAnotherTypeThanItsCode)

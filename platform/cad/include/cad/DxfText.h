@@ -1,5 +1,6 @@
 #pragma once
 // ASCII DXF as text: pairs of a group-code line and a value line.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ struct Pair {
 enum class ValueType { String, Real, Point, Int16, Int32, Int64, Bool, Handle, Binary, Unknown };
 ValueType valueTypeOf(int code);
 
+// Writes the integer right-aligned in `width` columns (at most 24), as printf's "%*lld" does;
+// answers the length written to buf, which holds at least 32 characters.
+std::size_t formatRightAligned(char* buf, long long value, int width);
 // Appends one pair: the code right-aligned in three columns, then the value.
 void appendPair(std::string& out, int code, std::string_view value);
 // Shortest text that reads back as the same double, always with a decimal point.

@@ -127,8 +127,7 @@ Acad::ErrorStatus DxfTextWriter::writeNumber(int code, double real, long long in
     }
     long long v = isReal ? static_cast<long long>(real) : integer;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%6lld", v);
-    dxf::appendPair(text_, code, buf);
+    dxf::appendPair(text_, code, std::string_view(buf, dxf::formatRightAligned(buf, v, 6)));
     return status_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace tessarel::cad::dxf {
 
@@ -31,11 +32,22 @@ ValueType valueTypeOf(int code)
     return ValueType::Unknown;
 }
 
+std::size_t formatRightAligned(char* buf, long long value, int width)
+{
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
+    std::memset(buf, ' ', pad);
+    std::memcpy(buf + pad, digits, length);
+    return pad + length;
+}
+
 void appendPair(std::string& out, int code, std::string_view value)
 {
-    char head[16];
-    int n = std::snprintf(head, sizeof head, "%3d\n", code);
-    out.append(head, static_cast<size_t>(n));
+    char head[32];
+    out.append(head, formatRightAligned(head, code, 3));
+    out.push_back('\n');
     out.append(value);
     out.push_back('\n');
 }
