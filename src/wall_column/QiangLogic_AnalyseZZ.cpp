@@ -1,6 +1,7 @@
 // The supports of one masonry-wall line: the columns and concrete walls it meets at an
 // overlapping elevation, in order along it, and where the line enters and leaves each.
 #include <algorithm>
+#include <vector>
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -95,18 +96,39 @@ bool insideOutline(const AcGePoint3d& pt, const AcDbPolyline& outline)
     return CKVGeoOpr::IsPtIn(pt, outline) || KvFun::ent::GetParamAtPoint(outline, pt, param);
 }
 
-// The line's crossings with a support's outline, in order along the line; false when none.
-bool crossingsOf(const AcDbPolyline& line, AcDbObjectId supportId, AcGePoint3dArray& pts)
+// Where the line first and last crosses a support's outline; false when it does not.
+struct Crossings {
+    bool any = false;
+    AcGePoint3d first, last;
+};
+
+Crossings crossingsOf(const AcDbPolyline& line, AcDbObjectId supportId)
 {
+    Crossings c;
     CGjOp* op = SLPubFun::GetGJOpSuitable(supportId);
     AcDbPolyline outline;
     if (!op || !op->GetBoundary(supportId, outline))
-        return false;
+        return c;
+    AcGePoint3dArray pts;
     line.intersectWith(&outline, AcDb::kOnBothOperands, pts);
     if (pts.isEmpty())
-        return false;
+        return c;
     KvFun::ent::SortPoints(pts, line);
-    return true;
+    c = {true, pts.first(), pts.last()};
+    return c;
+}
+
+// Where the line leaves the first end and enters the second, as far as their crossings allow:
+// a support the line does not cross stops the pair there.
+void setCrossPoints(const Crossings& first, const Crossings& second, CQTJJZZ& a, CQTJJZZ& b)
+{
+    if (a.m_nType == 1) {
+        if (!first.any)
+            return;
+        a.m_ptOut = first.last;
+    }
+    if (b.m_nType == 1 && second.any)
+        b.m_ptIn = second.first;
 }
 
 CQTJJZZ freeEnd(const AcGePoint3d& pt)
@@ -211,8 +233,15 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
         CQTJJZZ finish = freeEnd(p1);
         found.Add(finish);
     }
-    for (INT_PTR i = 0; i + 1 < found.GetSize(); ++i)
-        SetZZCrossPoints(line, found[i], found[i + 1]);
+    // Each support's crossings serve both clear spans beside it.
+    std::vector<Crossings> crossings(static_cast<size_t>(found.GetSize()));
+    for (INT_PTR i = 0; i < found.GetSize(); ++i)
+        if (found[i].m_nType == 1)
+            crossings[static_cast<size_t>(i)] = crossingsOf(poly, found[i].m_id);
+    for (INT_PTR i = 0; i + 1 < found.GetSize(); ++i) {
+        const auto at = static_cast<size_t>(i);
+        setCrossPoints(crossings[at], crossings[at + 1], found[i], found[i + 1]);
+    }
     ends.Append(found);
     return 1;
 }
@@ -252,17 +281,12 @@ int CQiangLogic::SetZZCrossPoints(CGeBorder line, CQTJJZZ& first, CQTJJZZ& secon
 {
     AcDbPolyline poly;
     polylineOf(line, poly);
-    AcGePoint3dArray pts;
-    if (first.m_nType == 1) {
-        if (!crossingsOf(poly, first.m_id, pts))
-            return 0;
-        first.m_ptOut = pts.last();
-    }
-    if (second.m_nType == 1) {
-        pts.removeAll();
-        if (!crossingsOf(poly, second.m_id, pts))
-            return 0;
-        second.m_ptIn = pts.first();
-    }
-    return 1;
+    Crossings a, b;
+    if (first.m_nType == 1)
+        a = crossingsOf(poly, first.m_id);
+    const bool firstHolds = first.m_nType != 1 || a.any;
+    if (firstHolds && second.m_nType == 1)
+        b = crossingsOf(poly, second.m_id);
+    setCrossPoints(a, b, first, second);
+    return firstHolds && (second.m_nType != 1 || b.any) ? 1 : 0;
 }

@@ -86,6 +86,8 @@ int CQiangLogic::CreateQTJJ_Cross(const AcArray<AcDbObjectId>& qiangIds, AcArray
         AcDbObjectIdArray existing, created;
         SLPubFun::GetObjsOfKey(EOp_QTJJ, existing);
         CreateQTJJOfRange(ranges[r].ids, zhuIds, tqiangIds, created);
+        if (existing.isEmpty())
+            continue;
         SLPubFun::ObjInMap pairs;
         SLPubFun::GetObjIn(created, existing, pairs, 0.0);
         AcDbObjectIdArray repeats;

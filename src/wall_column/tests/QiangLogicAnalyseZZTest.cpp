@@ -167,4 +167,79 @@ TEST_F(QiangLogicAnalyseZZ, SupportAboveTheWallIsIgnored)
     EXPECT_EQ(ends.size(), 3u);
 }
 
+// Each support's crossings are found once for both clear spans beside it; the answer must be
+// the one the pair-by-pair rule gives, bit for bit.
+TEST_F(QiangLogicAnalyseZZ, EntryAndExitPointsMatchThePairByPairRule)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Members& columns, Members& walls)> build;
+    };
+    const Case cases[] = {
+        {"columns at both ends and between",
+         [&](Members& c, Members&) {
+             c["a"] = column(zhu, 0, 0);
+             c["b"] = column(zhu, 3000, 0);
+             c["c"] = column(zhu, 6000, 0);
+         }},
+        {"a row of columns close together",
+         [&](Members& c, Members&) {
+             for (int i = 0; i < 8; ++i)
+                 c[std::to_string(i)] = column(zhu, 700.0 + i * 600.0, 0);
+         }},
+        {"a column the line runs along the side of",
+         [&](Members& c, Members&) {
+             c["along"] = column(zhu, 3000, 250);
+             c["b"] = column(zhu, 4500, 0);
+         }},
+        {"a column the line only grazes at its side, with neighbours",
+         [&](Members& c, Members&) {
+             c["a"] = column(zhu, 1500, 0);
+             c["graze"] = column(zhu, 3000, 250.0000001);
+             c["b"] = column(zhu, 4500, 0);
+         }},
+        {"concrete walls across, one ending on the line, and a column",
+         [&](Members& c, Members& w) {
+             c["col"] = column(zhu, 1500, 0);
+             w["across"] = wall(shear, {3000, -2000, 0}, {3000, 2000, 0});
+             w["ending"] = wall(shear, {4500, 0, 0}, {4500, 2000, 0});
+             w["slanting"] = wall(shear, {5000, -1000, 0}, {5600, 1000, 0});
+         }},
+        {"a concrete wall along the line past its end",
+         [&](Members& c, Members& w) {
+             c["col"] = column(zhu, 2000, 0);
+             w["along"] = wall(shear, {5000, 0, 0}, {9000, 0, 0});
+         }},
+        {"one column in the middle only",
+         [&](Members& c, Members&) { c["mid"] = column(zhu, 3000, 0, 300); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Members columns, walls;
+        c.build(columns, walls);
+        std::vector<End> ends;
+        ASSERT_EQ(analyse(columns, walls, ends), 1);
+        CArray<CQTJJZZ, CQTJJZZ&> expected;
+        for (INT_PTR i = 0; i < lastFound.GetSize(); ++i) {
+            CQTJJZZ end;
+            end.m_nType = lastFound[i].m_nType;
+            end.m_id = lastFound[i].m_id;
+            end.m_pt = end.m_ptIn = end.m_ptOut = lastFound[i].m_pt;
+            if (end.m_nType == 1)
+                end.m_ptIn = end.m_ptOut = AcGePoint3d();
+            expected.Add(end);
+        }
+        const CGeBorder line({0, 0, 0}, {6000, 0, 0}, 0.0, masonryWall);
+        for (INT_PTR i = 0; i + 1 < expected.GetSize(); ++i)
+            CQiangLogic::Instance()->SetZZCrossPoints(line, expected[i], expected[i + 1]);
+        const auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) {
+            return a.x == b.x && a.y == b.y && a.z == b.z;
+        };
+        for (INT_PTR i = 0; i < expected.GetSize(); ++i) {
+            EXPECT_TRUE(same(lastFound[i].m_ptIn, expected[i].m_ptIn)) << "end " << i << " entry";
+            EXPECT_TRUE(same(lastFound[i].m_ptOut, expected[i].m_ptOut)) << "end " << i << " exit";
+        }
+    }
+}
+
 } // namespace
