@@ -161,6 +161,18 @@ struct NoTransform {
     static void transform(V&, const FieldTransform&, FieldRole) {}
 };
 
+// Reads the next DXF item, which must carry the code, into v through take(item); answers the
+// reader's status, v untouched unless it is eOk.
+template <class V, class Take>
+Acad::ErrorStatus dxfInItem(AcDbDxfFiler* f, int code, V& v, Take take)
+{
+    resbuf item;
+    Acad::ErrorStatus es = readDxfItem(f, code, item);
+    if (es == Acad::eOk)
+        v = take(item);
+    return es;
+}
+
 template <>
 struct FieldCodec<int> : NoTransform {
     static void dwgOut(AcDbDwgFiler* f, int v) { f->writeInt32(v); }
@@ -173,11 +185,7 @@ struct FieldCodec<int> : NoTransform {
     static void dxfOut(AcDbDxfFiler* f, int v) { f->writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(v)); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, int& v)
     {
-        resbuf item;
-        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfInt32, item);
-        if (es == Acad::eOk)
-            v = item.resval.rlong;
-        return es;
+        return dxfInItem(f, AcDb::kDxfInt32, v, [](const resbuf& item) { return item.resval.rlong; });
     }
 };
 
@@ -188,11 +196,7 @@ struct FieldCodec<bool> : NoTransform {
     static void dxfOut(AcDbDxfFiler* f, bool v) { f->writeItem(AcDb::kDxfBool, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, bool& v)
     {
-        resbuf item;
-        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfBool, item);
-        if (es == Acad::eOk)
-            v = item.resval.rint != 0;
-        return es;
+        return dxfInItem(f, AcDb::kDxfBool, v, [](const resbuf& item) { return item.resval.rint != 0; });
     }
 };
 
@@ -203,11 +207,7 @@ struct FieldCodec<double> {
     static void dxfOut(AcDbDxfFiler* f, double v) { f->writeItem(AcDb::kDxfReal, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, double& v)
     {
-        resbuf item;
-        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfReal, item);
-        if (es == Acad::eOk)
-            v = item.resval.rreal;
-        return es;
+        return dxfInItem(f, AcDb::kDxfReal, v, [](const resbuf& item) { return item.resval.rreal; });
     }
     static void transform(double& v, const FieldTransform& t, FieldRole role);
 };
@@ -224,11 +224,8 @@ struct FieldCodec<CString> : NoTransform {
     static void dxfOut(AcDbDxfFiler* f, const CString& v) { f->writeItem(AcDb::kDxfXTextString, v.GetString()); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, CString& v)
     {
-        resbuf item;
-        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfXTextString, item);
-        if (es == Acad::eOk)
-            v = CString(item.resval.rstring ? item.resval.rstring : L"");
-        return es;
+        return dxfInItem(f, AcDb::kDxfXTextString, v,
+                         [](const resbuf& item) { return CString(item.resval.rstring ? item.resval.rstring : L""); });
     }
 };
 
@@ -239,11 +236,9 @@ struct FieldCodec<AcGePoint3d> {
     static void dxfOut(AcDbDxfFiler* f, const AcGePoint3d& v) { f->writeItem(AcDb::kDxfXCoord, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcGePoint3d& v)
     {
-        resbuf item;
-        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfXCoord, item);
-        if (es == Acad::eOk)
-            v = {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
-        return es;
+        return dxfInItem(f, AcDb::kDxfXCoord, v, [](const resbuf& item) {
+            return AcGePoint3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+        });
     }
     static void transform(AcGePoint3d& v, const FieldTransform& t, FieldRole) { v.transformBy(t.matrix); }
 };
@@ -258,11 +253,9 @@ struct FieldCodec<AcGeVector3d> {
     }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcGeVector3d& v)
     {
-        resbuf item;
-        Acad::ErrorStatus es = readDxfItem(f, 11, item);
-        if (es == Acad::eOk)
-            v = {item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]};
-        return es;
+        return dxfInItem(f, 11, v, [](const resbuf& item) {
+            return AcGeVector3d(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
+        });
     }
     // Directions keep unit length when they had it.
     static void transform(AcGeVector3d& v, const FieldTransform& t, FieldRole);
@@ -275,11 +268,9 @@ struct FieldCodec<AcDbHandle> : NoTransform {
     static void dxfOut(AcDbDxfFiler* f, const AcDbHandle& v) { f->writeItem(AcDb::kDxfArbHandle, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcDbHandle& v)
     {
-        resbuf item;
-        Acad::ErrorStatus es = readDxfItem(f, AcDb::kDxfArbHandle, item);
-        if (es == Acad::eOk)
-            v = AcDbHandle(item.resval.rstring ? item.resval.rstring : L"");
-        return es;
+        return dxfInItem(f, AcDb::kDxfArbHandle, v, [](const resbuf& item) {
+            return AcDbHandle(item.resval.rstring ? item.resval.rstring : L"");
+        });
     }
 };
 
