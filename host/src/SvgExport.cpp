@@ -6,6 +6,7 @@
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbObject.h"
 #include "SvgLabels.h"
+#include "SvgNumber.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcGiDrawRecorder.h"
 #include "cad/LayerColors.h"
@@ -89,9 +90,7 @@ void addBounds(Bounds& bounds, const DrawnPrimitive& p)
 // the drawing runs clockwise in SVG's coordinates, towards decreasing angles: sweep flag 0.
 std::string pt(double x, double y)
 {
-    std::ostringstream s;
-    s << x << "," << -y;
-    return s.str();
+    return svgPoint(x, y);
 }
 
 std::string pathOf(const DrawnPrimitive& p)

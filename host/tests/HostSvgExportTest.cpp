@@ -1,6 +1,7 @@
 // The SVG export draws every arc where the drawing has it: the midpoint of each SVG arc, worked
 // out from the path's own flags, is the model's arc midpoint.
 #include "HostProject.h"
+#include "../src/SvgNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include "win32/Utf8.h"
 
 #include <cmath>
+#include <locale>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -209,4 +212,20 @@ TEST_F(ExampleProjectTest, SvgExport_LabelsOneItemALineAlongTheirSpans_NamesClea
     EXPECT_EQ(countOf(run.svg, "fill-opacity=\"0.12\""), 6) << "the six slabs";
     EXPECT_EQ(bubbles, 4) << "axes 1 to 4 and A to C have their bubbles";
     EXPECT_NE(run.svg.find(">构件_101 frame beam</text>"), std::string::npos) << "the legend";
+}
+
+// The SVG picture's points are written as a stream writes the two numbers, awkward ones included.
+TEST(HostRun, SvgExport_PointsAreWrittenAsAStreamWritesThem)
+{
+    const double values[] = {0.0, -0.0, 1.0, -1.5, 0.1, 1.0 / 3.0, 123456.0, 1234567.0, -9999995.0, 0.0001,
+                             0.00001, 1e-300, 5e-324, 1.7976931348623157e308, 12345.65, 6000.000001,
+                             std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (double x : values) {
+        for (double y : values) {
+            std::ostringstream stream;
+            stream.imbue(std::locale::classic());
+            stream << x << "," << -y;
+            EXPECT_EQ(tessarel::host::svgPoint(x, y), stream.str()) << x << " " << y;
+        }
+    }
 }
