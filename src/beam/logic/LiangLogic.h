@@ -248,6 +248,8 @@ protected:
     // The candidates of the framed kinds' columns (less the constructional ones where the beam's
     // rule drops them) and of their walls.
     void RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZPt>& columns, CArray<ZZPt>& walls);
+    // The candidates of the frame beams the beam's group does not hold.
+    void RecogniseZZ_FrameBeams(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& beams);
     int RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);

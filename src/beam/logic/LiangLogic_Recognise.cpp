@@ -110,15 +110,20 @@ void CLiangLogic::RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZ
     RecogniseZZ(border, reached, walls);
 }
 
+void CLiangLogic::RecogniseZZ_FrameBeams(const CGeBorder& border, const AcDbObjectIdArray& groupIds,
+                                         CArray<ZZPt>& beams)
+{
+    AcDbObjectIdArray reached;
+    GetObjInWithBG(border.GetAttachObj(), {LiangLogicRefill::kKJL}, reached);
+    lessGroup(reached, groupIds);
+    RecogniseZZ(border, reached, beams);
+}
+
 int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
 {
-    const AcDbObjectId liangId = border.GetAttachObj();
-    AcDbObjectIdArray reached;
     CArray<ZZPt> c, w, b;
     RecogniseZZ_ColumnsAndWalls(border, c, w);
-    GetObjInWithBG(liangId, {LiangLogicRefill::kKJL}, reached);
-    lessGroup(reached, groupIds);
-    RecogniseZZ(border, reached, b);
+    RecogniseZZ_FrameBeams(border, groupIds, b);
     return RecogniseZZ_Join(border, {&c, &w, &b}, list);
 }
 
@@ -128,9 +133,7 @@ int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray
     AcDbObjectIdArray reached;
     CArray<ZZPt> c, w, b;
     RecogniseZZ_ColumnsAndWalls(border, c, w);
-    GetObjInWithBG(liangId, {LiangLogicRefill::kKJL}, reached);
-    lessGroup(reached, groupIds);
-    RecogniseZZ(border, reached, b);
+    RecogniseZZ_FrameBeams(border, groupIds, b);
     GetObjInWithBG(liangId, {LiangLogicRefill::kCL}, reached);
     reached.remove(liangId);
     const double height = CLiangExport::GetHeight(liangId);
