@@ -31,28 +31,15 @@ protected:
         panel->m_ptPick = pick;
         panel->PlacePanel();
     }
+    void present(NDataModelDataSet* set, AcDbObjectId zzId, const AcGePoint3d& anchor) override
+    {
+        show(set, zzId, anchor);
+    }
 };
 
 TEST_F(ShowDataPanel, OneParameter_OnlyTheValueColumnHeadedByItsName_MoreUnderTheSavedCaption)
 {
-    const AcGePoint3d pick(400, 300, 0);
-    const POINT p = screenOf(pick);
-    show(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), AcDbObjectId(), pick);
-
-    EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"左支座钢筋");
-    EXPECT_TRUE(panel->IsWindowVisible());
-    const int margin = kCaptionWidth + kGridOffset;
-    const int height = kGridOffset + 2 * kLineHeight + 1;
-    EXPECT_EQ(windowRect(), CRect(p.x - margin, p.y - kGridOffset, p.x + kValueWidth + 1, p.y - kGridOffset + height));
-    EXPECT_EQ(region(), CRect(margin, kGridOffset, margin + kValueWidth + 1, height));
-    EXPECT_EQ(panel->IsOutsideDrawing(), 0);
-
-    show(parms({{L"kj", L"A8@100/200(2)", L"箍筋"}, {L"cmyj", L"G4B12", L"侧面纵筋"}}), AcDbObjectId(), pick);
-    EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"数值");
-    const int width = kGridOffset + kCaptionWidth + kValueWidth + 1;
-    EXPECT_EQ(windowRect(), CRect(p.x - kGridOffset, p.y - kGridOffset, p.x - kGridOffset + width,
-                                  p.y + 3 * kLineHeight + 1));
-    EXPECT_EQ(panel->Grid().GetCol(), 1);
+    expectOneThenTwoParameters([this] { EXPECT_EQ(panel->IsOutsideDrawing(), 0); });
 }
 
 TEST_F(ShowDataPanel, Placement_ClippedAtTheDrawingWindowsEdgeAndHiddenOutsideIt)

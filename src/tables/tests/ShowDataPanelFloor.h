@@ -1,6 +1,7 @@
 #pragma once
 // A beam floor with a member data panel created on it, and what the panel tests read of it: the
 // set shown, the panel's window and region, a value typed into the grid, a span's value.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,36 @@ protected:
     }
     // What the floor holds before the panel is created.
     virtual void PrepareFloor() {}
+    // The set shown at the anchor for the support object, as the panel's manager shows it.
+    virtual void present(NDataModelDataSet* set, AcDbObjectId zzId, const AcGePoint3d& anchor) = 0;
+
+    // One parameter shows only its value cell, headed by its caption (then afterOne runs); two
+    // show both columns under the face's own caption, the cursor in the value column.
+    void expectOneThenTwoParameters(const std::function<void()>& afterOne)
+    {
+        using namespace show_data_test;
+        const AcGePoint3d anchor(400, 300, 0);
+        const POINT p = screenOf(anchor);
+        present(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), AcDbObjectId(), anchor);
+
+        EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"左支座钢筋");
+        EXPECT_TRUE(panel->IsWindowVisible());
+        const int placement = kCaptionWidth + kGridOffset;
+        const int height = kGridOffset + 2 * kLineHeight + 1;
+        EXPECT_EQ(windowRect(),
+                  CRect(p.x - placement, p.y - kGridOffset, p.x + kValueWidth + 1, p.y - kGridOffset + height));
+        EXPECT_EQ(region(), CRect(placement, kGridOffset, placement + kValueWidth + 1, height));
+        if (afterOne)
+            afterOne();
+
+        present(parms({{L"kj", L"A8@100/200(2)", L"箍筋"}, {L"cmyj", L"G4B12", L"侧面纵筋"}}), AcDbObjectId(), anchor);
+        EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"数值");
+        const int width = kGridOffset + kCaptionWidth + kValueWidth + 1;
+        EXPECT_EQ(windowRect(), CRect(p.x - kGridOffset, p.y - kGridOffset, p.x - kGridOffset + width,
+                                      p.y + 3 * kLineHeight + 1));
+        EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset, width, kGridOffset + 3 * kLineHeight + 1));
+        EXPECT_EQ(panel->Grid().GetCol(), 1);
+    }
 
     // A parameter set as the spans give one: name, value and caption a row.
     static NDataModelDataSet* parms(const std::vector<show_data_test::Parm>& rows)

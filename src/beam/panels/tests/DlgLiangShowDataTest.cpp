@@ -55,6 +55,10 @@ protected:
         panel->m_ptAnchor = anchor;
         panel->PlaceAtAnchor();
     }
+    void present(NDataModelDataSet* set, AcDbObjectId zzId, const AcGePoint3d& anchor) override
+    {
+        popup(set, zzId, anchor);
+    }
     std::wstring shownCaption(int row) { return std::wstring(shown()->GetAsString(L"chname", row)); }
 
     int floorId = 0;
@@ -64,25 +68,7 @@ protected:
 
 TEST_F(LiangShowDataTest, OneParameter_ShowsOnlyTheValueCellHeadedByItsCaption)
 {
-    const AcGePoint3d anchor(400, 300, 0);
-    const POINT p = screenOf(anchor);
-    popup(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), AcDbObjectId(), anchor);
-
-    EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"左支座钢筋");
-    EXPECT_TRUE(panel->IsWindowVisible());
-    const int placement = kCaptionWidth + kGridOffset;
-    const int height = kGridOffset + 2 * kLineHeight + 1;
-    EXPECT_EQ(windowRect(), CRect(p.x - placement, p.y - kGridOffset, p.x + kValueWidth + 1, p.y - kGridOffset + height));
-    EXPECT_EQ(region(), CRect(placement, kGridOffset, placement + kValueWidth + 1, height));
-
-    // Two parameters: both columns show under the face's own caption.
-    popup(parms({{L"kj", L"A8@100/200(2)", L"箍筋"}, {L"cmyj", L"G4B12", L"侧面纵筋"}}), AcDbObjectId(), anchor);
-    EXPECT_EQ(panel->Grid().GetHeader()->GetSection(1)->GetCaption(), L"数值");
-    const int width = kGridOffset + kCaptionWidth + kValueWidth + 1;
-    EXPECT_EQ(windowRect(), CRect(p.x - kGridOffset, p.y - kGridOffset, p.x - kGridOffset + width,
-                                  p.y + 3 * kLineHeight + 1));
-    EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset, width, kGridOffset + 3 * kLineHeight + 1));
-    EXPECT_EQ(panel->Grid().GetCol(), 1);
+    expectOneThenTwoParameters({});
 }
 
 TEST_F(LiangShowDataTest, ElevationRow_CaptionAndValueInTheFormTheFloorUsesForTheType)
