@@ -85,6 +85,25 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// A file reads back whole, byte for byte, at and around the reader's block size, as a
+// character-by-character read gives it; a missing file reads as nothing.
+TEST_F(FileWrite, ReadFileGivesWhatACharacterByCharacterReadGives)
+{
+    std::mt19937 random(7);
+    for (std::size_t size : {0u, 1u, 2u, 65535u, 65536u, 65537u, 131072u, 200001u}) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random());
+        const fs::path file = root / ("bytes-" + std::to_string(size));
+        write(file, bytes);
+        const std::optional<std::string> got = readFile(file);
+        ASSERT_TRUE(got.has_value()) << size;
+        EXPECT_EQ(*got, read(file)) << size;
+        EXPECT_EQ(*got, bytes) << size;
+    }
+    EXPECT_FALSE(readFile(root / "missing.txt").has_value());
+}
+
 TEST_F(FileWrite, ReplacesTheFileAndLeavesNoTemporaryFile)
 {
     EXPECT_EQ(replaceFile(project / "notes.xml", "NEW"), "");
