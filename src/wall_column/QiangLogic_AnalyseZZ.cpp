@@ -1,8 +1,12 @@
 // The supports of one masonry-wall line: the columns and concrete walls it meets at an
 // overlapping elevation, in order along it, and where the line enters and leaves each.
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "common/CommonLogic_Objects.h"
@@ -90,10 +94,48 @@ double outlineArea(AcDbObjectId columnId)
     return area;
 }
 
-bool insideOutline(const AcGePoint3d& pt, const AcDbPolyline& outline)
+// Wider than the tolerances of the inside and on-outline tests (1e-6).
+constexpr double kBeyondBox = 1e-5;
+
+// A member's outline from one operation, with its box when seen from above.
+struct Outline {
+    bool valid = false;
+    bool boxed = false;
+    AcDbPolyline poly;
+    AcDbExtents box;
+};
+
+// The outlines asked for along one wall line, each read once from its operation.
+class Outlines {
+public:
+    const Outline& of(CGjOp* op, AcDbObjectId id)
+    {
+        auto [at, added] = m_kept.try_emplace({reinterpret_cast<std::uintptr_t>(op), id});
+        Outline& o = at->second;
+        if (added && op && op->GetBoundary(id, o.poly)) {
+            o.valid = true;
+            const AcGeVector3d normal = o.poly.normal();
+            o.boxed = normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0 &&
+                      o.poly.getGeomExtents(o.box) == Acad::eOk;
+        }
+        return o;
+    }
+
+private:
+    std::map<std::pair<std::uintptr_t, AcDbObjectId>, Outline> m_kept;
+};
+
+// A point beyond the outline's box is neither inside it nor on it: no area or pieces are built.
+bool insideOutline(const AcGePoint3d& pt, const Outline& outline)
 {
+    if (outline.boxed) {
+        const AcGePoint3d lo = outline.box.minPoint(), hi = outline.box.maxPoint();
+        if (pt.x < lo.x - kBeyondBox || pt.x > hi.x + kBeyondBox || pt.y < lo.y - kBeyondBox ||
+            pt.y > hi.y + kBeyondBox)
+            return false;
+    }
     double param = 0.0;
-    return CKVGeoOpr::IsPtIn(pt, outline) || KvFun::ent::GetParamAtPoint(outline, pt, param);
+    return CKVGeoOpr::IsPtIn(pt, outline.poly) || KvFun::ent::GetParamAtPoint(outline.poly, pt, param);
 }
 
 // Where the line first and last crosses a support's outline; false when it does not.
@@ -102,15 +144,14 @@ struct Crossings {
     AcGePoint3d first, last;
 };
 
-Crossings crossingsOf(const AcDbPolyline& line, AcDbObjectId supportId)
+Crossings crossingsOf(const AcDbPolyline& line, AcDbObjectId supportId, Outlines& outlines)
 {
     Crossings c;
-    CGjOp* op = SLPubFun::GetGJOpSuitable(supportId);
-    AcDbPolyline outline;
-    if (!op || !op->GetBoundary(supportId, outline))
+    const Outline& outline = outlines.of(SLPubFun::GetGJOpSuitable(supportId), supportId);
+    if (!outline.valid)
         return c;
     AcGePoint3dArray pts;
-    line.intersectWith(&outline, AcDb::kOnBothOperands, pts);
+    line.intersectWith(&outline.poly, AcDb::kOnBothOperands, pts);
     if (pts.isEmpty())
         return c;
     KvFun::ent::SortPoints(pts, line);
@@ -129,6 +170,38 @@ void setCrossPoints(const Crossings& first, const Crossings& second, CQTJJZZ& a,
     }
     if (b.m_nType == 1 && second.any)
         b.m_ptIn = second.first;
+}
+
+// Where a support meets the line: the end of the line inside it, else where the line crosses a
+// wall's centre line or passes closest to a column's insert point; 0 when it meets none.
+int pointOnLine(const CGeBorder& line, AcDbObjectId id, Outlines& outlines, AcGePoint3d& pt)
+{
+    const bool isWall = CQiangLogic::Instance()->GetZZKind(id) == 2;
+    const Outline& outline = outlines.of(opOf(isWall ? EOp_Qiang : EOp_Zhu), id);
+    if (!outline.valid)
+        return 0;
+    const AcGePoint3d p0 = line.GetPointBegin(), p1 = line.GetPointEnd();
+    const bool beginIn = insideOutline(p0, outline), endIn = insideOutline(p1, outline);
+    if (beginIn && endIn)
+        return 0;
+    if (beginIn || endIn) {
+        pt = beginIn ? p0 : p1;
+        return 1;
+    }
+    if (isWall) {
+        int count = 0;
+        AcGePoint3dArray crossings;
+        line.IntersectWith(CGeLineOpr::Instance()->CreateBorder(id), count, crossings, kCrossTol);
+        if (count <= 0)
+            return 0;
+        pt = crossings[0];
+        return 1;
+    }
+    AcGePoint3d insert;
+    if (!CommonLogic::GetDotEntInsertPt(id, insert))
+        return 0;
+    pt = line.GetClosestPoint(insert, 0);
+    return 1;
 }
 
 CQTJJZZ freeEnd(const AcGePoint3d& pt)
@@ -150,6 +223,7 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
     SLPubFun::GetObjIn(poly, qiangIds, walls, 0.0);
     SLPubFun::GetObjIn(poly, zhuIds, columns, 0.0);
     const Span lineSpan = spanOf(line.GetAttachObj());
+    Outlines outlines;
 
     // Walls that a column on them stands for are dropped; the others are noted by where the
     // line crosses their centre line.
@@ -191,7 +265,7 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
     AcDbObjectIdArray ids;
     for (int i = 0; i < columns.length(); ++i) {
         AcGePoint3d pt;
-        if (!overlaps(spanOf(columns[i]), lineSpan) || !GetZZPointOnLine(line, columns[i], pt))
+        if (!overlaps(spanOf(columns[i]), lineSpan) || !pointOnLine(line, columns[i], outlines, pt))
             continue;
         int near = -1;
         for (int k = 0; k < pts.length() && near < 0; ++k)
@@ -209,7 +283,7 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
     }
     for (int i = 0; i < walls.length(); ++i) {
         AcGePoint3d pt;
-        if (GetZZPointOnLine(line, walls[i], pt)) {
+        if (pointOnLine(line, walls[i], outlines, pt)) {
             pts.append(pt);
             ids.append(walls[i]);
         }
@@ -237,7 +311,7 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
     std::vector<Crossings> crossings(static_cast<size_t>(found.GetSize()));
     for (INT_PTR i = 0; i < found.GetSize(); ++i)
         if (found[i].m_nType == 1)
-            crossings[static_cast<size_t>(i)] = crossingsOf(poly, found[i].m_id);
+            crossings[static_cast<size_t>(i)] = crossingsOf(poly, found[i].m_id, outlines);
     for (INT_PTR i = 0; i + 1 < found.GetSize(); ++i) {
         const auto at = static_cast<size_t>(i);
         setCrossPoints(crossings[at], crossings[at + 1], found[i], found[i + 1]);
@@ -248,45 +322,21 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
 
 int CQiangLogic::GetZZPointOnLine(CGeBorder line, AcDbObjectId id, AcGePoint3d& pt)
 {
-    const bool isWall = GetZZKind(id) == 2;
-    CGjOp* op = opOf(isWall ? EOp_Qiang : EOp_Zhu);
-    AcDbPolyline outline;
-    if (!op || !op->GetBoundary(id, outline))
-        return 0;
-    const AcGePoint3d p0 = line.GetPointBegin(), p1 = line.GetPointEnd();
-    const bool beginIn = insideOutline(p0, outline), endIn = insideOutline(p1, outline);
-    if (beginIn && endIn)
-        return 0;
-    if (beginIn || endIn) {
-        pt = beginIn ? p0 : p1;
-        return 1;
-    }
-    if (isWall) {
-        int count = 0;
-        AcGePoint3dArray crossings;
-        line.IntersectWith(CGeLineOpr::Instance()->CreateBorder(id), count, crossings, kCrossTol);
-        if (count <= 0)
-            return 0;
-        pt = crossings[0];
-        return 1;
-    }
-    AcGePoint3d insert;
-    if (!CommonLogic::GetDotEntInsertPt(id, insert))
-        return 0;
-    pt = line.GetClosestPoint(insert, 0);
-    return 1;
+    Outlines outlines;
+    return pointOnLine(line, id, outlines, pt);
 }
 
 int CQiangLogic::SetZZCrossPoints(CGeBorder line, CQTJJZZ& first, CQTJJZZ& second)
 {
     AcDbPolyline poly;
     polylineOf(line, poly);
+    Outlines outlines;
     Crossings a, b;
     if (first.m_nType == 1)
-        a = crossingsOf(poly, first.m_id);
+        a = crossingsOf(poly, first.m_id, outlines);
     const bool firstHolds = first.m_nType != 1 || a.any;
     if (firstHolds && second.m_nType == 1)
-        b = crossingsOf(poly, second.m_id);
+        b = crossingsOf(poly, second.m_id, outlines);
     setCrossPoints(a, b, first, second);
     return firstHolds && (second.m_nType != 1 || b.any) ? 1 : 0;
 }

@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "beam/logic/tests/RecogniseFloor.h"
+#include "common/OperationKeys.h"
 #include "export/QTJJZZ.h"
 #include "mfc/CArray.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/geometry/GeBorder.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
 #include "wall_column/QiangLogic.h"
 
 namespace {
@@ -239,6 +244,51 @@ TEST_F(QiangLogicAnalyseZZ, EntryAndExitPointsMatchThePairByPairRule)
             EXPECT_TRUE(same(lastFound[i].m_ptIn, expected[i].m_ptIn)) << "end " << i << " entry";
             EXPECT_TRUE(same(lastFound[i].m_ptOut, expected[i].m_ptOut)) << "end " << i << " exit";
         }
+    }
+}
+
+// A line end beyond a column's box is answered without testing the outline: the answer must be
+// the one the full inside-or-on test gives, for ends on the outline, just within and just beyond
+// its tolerances, and far off.
+TEST_F(QiangLogicAnalyseZZ, LineEndsNearAColumnMatchTheFullOutlineTest)
+{
+    const AcDbObjectId col = column(zhu, 3000, 0); // sides at x 2750 / 3250, y -250 / 250
+    CGjOp* op = nullptr;
+    CRegistOpSingle::GetMe(EOp_Zhu, op);
+    ASSERT_NE(op, nullptr);
+    AcDbPolyline outline;
+    ASSERT_TRUE(op->GetBoundary(col, outline));
+    auto inOrOn = [&](const AcGePoint3d& pt) {
+        double param = 0.0;
+        return CKVGeoOpr::IsPtIn(pt, outline) || KvFun::ent::GetParamAtPoint(outline, pt, param);
+    };
+    const double offsets[] = {-1.0, -1e-6, 0.0, 5e-7, 1e-6, 1.5e-6, 2e-6, 9e-6, 1e-5, 1.1e-5, 1e-3, 1.0};
+    struct Line {
+        AcGePoint3d from, to;
+    };
+    std::vector<Line> lines;
+    for (double d : offsets) {
+        lines.push_back({{3250 + d, 0, 0}, {6000, 0, 0}});          // begins at the right side
+        lines.push_back({{0, 0, 0}, {2750 - d, 0, 0}});             // ends at the left side
+        lines.push_back({{3000, 250 + d, 0}, {3000, 3000, 0}});     // begins at the top side
+        lines.push_back({{3250 + d, 250 + d, 0}, {6000, 3000, 0}}); // begins at a corner
+        lines.push_back({{3250 + d, -100, 0}, {2750 - d, 100, 0}}); // both ends at the sides
+    }
+    for (const Line& l : lines) {
+        SCOPED_TRACE(::testing::Message() << "from " << l.from.x << "," << l.from.y << " to " << l.to.x << ","
+                                          << l.to.y);
+        const CGeBorder line(l.from, l.to, 0.0, masonryWall);
+        const bool beginIn = inOrOn(l.from), endIn = inOrOn(l.to);
+        AcGePoint3d pt(-1, -1, -1);
+        const int met = CQiangLogic::Instance()->GetZZPointOnLine(line, col, pt);
+        if (beginIn && endIn) {
+            EXPECT_EQ(met, 0);
+            continue;
+        }
+        ASSERT_EQ(met, 1);
+        const AcGePoint3d expected = beginIn ? l.from : endIn ? l.to : line.GetClosestPoint({3000, 0, 0}, 0);
+        EXPECT_TRUE(pt.x == expected.x && pt.y == expected.y && pt.z == expected.z)
+            << pt.x << "," << pt.y << " expected " << expected.x << "," << expected.y;
     }
 }
 
