@@ -28,8 +28,14 @@ void CCalError::operator=(const CCalError& other)
 
 void CCalError::PrintToErrorLog() const
 {
-    const CString text = m_strMsg + L",floorId:" + kvcommon::CStr(m_iFloorId) + L",m_iComId:" +
-                         kvcommon::CStr(m_iComId) + L",m_hdl:" + KvFormat::ToCStr(m_hdl);
+    // Appended in place: a floor's run can log hundreds of these.
+    CString text = m_strMsg;
+    text += L",floorId:";
+    text += kvcommon::CStr(m_iFloorId);
+    text += L",m_iComId:";
+    text += kvcommon::CStr(m_iComId);
+    text += L",m_hdl:";
+    text += KvFormat::ToCStr(m_hdl);
     KVERROR::PrintInfo(text, 1001);
 }
 

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "cad/AcDbArc.h"
 #include "cad/AcDbBlockTable.h"
@@ -174,25 +175,37 @@ void CCalParmPreparer::PreTreat(int floorId, AcDbDatabase* /*db*/, CArray<CCalEr
 
 void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
 {
+    // Each member's flags are taken from the open that wrote them (an id met again records its
+    // latest); flags already known before this call stay as first read.
+    const bool fresh = m_typeModifyMap.empty();
+    std::vector<char> recorded(ids.length(), 0);
     for (int i = 0; i < ids.length(); ++i) {
         const AcDbObjectId id = ids[i];
         auto current = std::make_unique<AcDbPolyline>();
         if (!SLPubFun::GetBound(id, *current))
             continue;
-        AcDbPolyline stored;
-        if (GetBoundInfoFromExData(id, stored) && KvPoly::IsFullSame(*current, stored, 1.0) == 1) {
-            CKvAcEntity* entity = nullptr;
-            TKvAcDbOpenAcTion<CKvAcEntity> open;
-            if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
+        // One write open serves the compare, the write (every member with an outline gets one)
+        // and the flags after it.
+        CKvAcEntity* entity = nullptr;
+        TKvAcDbOpenAcTion<CKvAcEntity> open;
+        if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
+            AcDbPolyline stored;
+            if (CEntExDataManager::GetBound(entity, stored) && KvPoly::IsFullSame(*current, stored, 1.0) == 1)
                 entity->RemoveTypeModify(11);
-        } else {
-            SetBoundInfoToExData(id, *current);
+            else
+                CEntExDataManager::SetBound(entity, *current);
+            if (fresh) {
+                m_typeModifyMap.insert_or_assign(id, entity->GetTypeModify());
+                recorded[i] = 1;
+            }
         }
         // An id met again keeps its first outline.
         if (m_boundMap.emplace(id, current.get()).second)
             current.release();
     }
     for (int i = 0; i < ids.length(); ++i) {
+        if (recorded[i])
+            continue;
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         if (open.Open(entity, ids[i], AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)

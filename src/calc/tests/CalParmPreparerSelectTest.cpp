@@ -151,4 +151,33 @@ TEST_F(CalParmSelect, AnalyseTypeModify_UnchangedOutlineLosesItsFlagsChangedOneK
     EXPECT_EQ(third.m_typeModifyMap.at(moved), 16);
 }
 
+TEST_F(CalParmSelect, AnalyseTypeModify_MemberMetTwiceShowsItsFlagsAfterBothWritesKnownFlagsStay)
+{
+    const int wall = component(302);
+    const AcDbObjectId moved = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
+    const AcDbObjectId known = builder->addWall(wall, {0, 3000, 0}, {6000, 3000, 0}, 200);
+    AcArray<AcDbObjectId> list;
+    list.append(moved);
+    list.append(known);
+    list.append(moved);
+    {
+        PreparerProbe first;
+        first.AnalyseTypeModify(list);
+    }
+    // The first visit stores the new outline, the second finds it unchanged and clears the flags.
+    for (const bool preset : {false, true}) {
+        SCOPED_TRACE(preset ? "flags known before" : "no flags known");
+        for (AcDbObjectId id : {moved, known})
+            edit<CKvAcEntity>(id, [](CKvAcEntity& e) { e.AppendTypeModify(2 | 8 | 16); });
+        const double y = preset ? 1000 : 500;
+        edit<CKvAcWall>(moved, [y](CKvAcWall& e) { e.SetBorder(CGeBorder({0, y, 0}, {6000, y, 0})); });
+        PreparerProbe run;
+        if (preset)
+            run.m_typeModifyMap[known] = 99;
+        run.AnalyseTypeModify(list);
+        EXPECT_EQ(run.m_typeModifyMap.at(moved), 16);
+        EXPECT_EQ(run.m_typeModifyMap.at(known), preset ? 99 : 16);
+    }
+}
+
 } // namespace

@@ -8,7 +8,11 @@ namespace KVERROR {
 
 void PrintInfo(LPCTSTR text, int code)
 {
-    std::wstring line = L"KVERROR " + std::to_wstring(code) + L": " + (text ? text : L"");
+    std::wstring line = L"KVERROR ";
+    line += std::to_wstring(code);
+    line += L": ";
+    if (text)
+        line += text;
     tessarel::diag::write(std::wstring_view(line));
 }
 
