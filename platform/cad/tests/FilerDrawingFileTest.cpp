@@ -8,6 +8,8 @@
 #include <numbers>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "FilerTestSupport.h"
 #include "cad/AcDbArc.h"
@@ -595,4 +597,58 @@ TEST_F(DrawingFileTest, ReadIntoAnOpenDatabase_ReplacesItsContents)
     Opened<AcDbLine> line(ids[0]);
     ASSERT_EQ(line.status(), Acad::eOk);
     EXPECT_EQ(line->endPoint(), AcGePoint3d(5, 0, 0));
+}
+
+TEST_F(DrawingFileTest, Linetype_EachNameComesBackFromTheDrawingFileAndFromDxf)
+{
+    // The linetype an entity is given, or none for the default.
+    const std::vector<std::vector<const wchar_t*>> givens = {
+        {}, {L"Continuous"}, {L"ByBlock"}, {L"byblock"}, {L"Continuous", L"ByLayer"}, {L"ByBlock", L"bylayer"},
+    };
+    std::vector<AcDbObjectId> ids;
+    std::vector<std::wstring> names;
+    for (const auto& given : givens) {
+        ids.push_back(appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))));
+        Opened<AcDbLine> line(ids.back(), AcDb::kForWrite);
+        for (const wchar_t* name : given)
+            EXPECT_EQ(line->setLinetype(name), Acad::eOk) << name;
+        names.emplace_back(line->linetype());
+        EXPECT_FALSE(line->linetypeId().isNull()) << names.back();
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"ByLayer", L"Continuous", L"ByBlock", L"ByBlock", L"ByLayer",
+                                                L"ByLayer"}));
+
+    auto expectNames = [&](AcDbDatabase* copy, const char* how) {
+        const AcDbObjectIdArray read = modelSpaceIds(copy);
+        ASSERT_EQ(read.length(), static_cast<int>(names.size())) << how;
+        for (int i = 0; i < read.length(); ++i) {
+            Opened<AcDbLine> line(read[i]);
+            ASSERT_EQ(line.status(), Acad::eOk) << how;
+            EXPECT_EQ(std::wstring(line->linetype()), names[i]) << how << " " << i;
+            EXPECT_FALSE(line->linetypeId().isNull()) << how << " " << i;
+        }
+    };
+    auto copy = reloaded();
+    expectNames(copy.get(), "drawing file");
+
+    ASSERT_EQ(db->dxfOut(folder.wfile("floor.dxf").c_str()), Acad::eOk);
+    auto fromDxf = std::make_unique<AcDbDatabase>(false, true);
+    acdbHostApplicationServices()->setWorkingDatabase(fromDxf.get());
+    ASSERT_EQ(fromDxf->dxfIn(folder.wfile("floor.dxf").c_str()), Acad::eOk);
+    expectNames(fromDxf.get(), "dxf");
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+}
+
+TEST_F(DrawingFileTest, Linetype_OfAnEntityOutsideEveryDatabaseIsKeptAsGiven)
+{
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    EXPECT_STREQ(line.linetype(), L"ByLayer");
+    for (const wchar_t* name : {L"Dashed", L"BYLAYER", L"ByLayer", L"Center"}) {
+        EXPECT_EQ(line.setLinetype(name), Acad::eOk);
+        EXPECT_STREQ(line.linetype(), name);
+    }
+    EXPECT_EQ(line.setLinetype(L""), Acad::eInvalidInput);
+    EXPECT_STREQ(line.linetype(), L"Center");
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
 }

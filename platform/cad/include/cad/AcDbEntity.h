@@ -78,7 +78,8 @@ public:
 private:
     friend struct tessarel::cad::ObjectAccess;
     std::wstring layerName_ = L"0";
-    std::wstring linetypeName_ = L"ByLayer";
+    // Empty while "ByLayer": most entities keep the default, and would allocate it each.
+    std::wstring linetypeName_;
     Adesk::UInt16 colorIndex_ = 256;
     AcDb::Visibility visibility_ = AcDb::kVisible;
 };

@@ -1,5 +1,7 @@
 #include "cad/AcDbEntity.h"
 
+#include <cwchar>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbLayerTable.h"
@@ -21,6 +23,17 @@ AcDbDatabase* lookupDatabase(const AcDbEntity* entity)
 const AcDbSymbolTableRecord* recordOf(AcDbObjectId id)
 {
     return id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
+}
+
+constexpr const ACHAR* kByLayer = L"ByLayer";
+
+// The default is kept as an empty name (see linetype()).
+void storeLinetype(std::wstring& slot, const ACHAR* name)
+{
+    if (std::wcscmp(name, kByLayer) == 0)
+        slot.clear();
+    else
+        slot = name;
 }
 
 } // namespace
@@ -81,14 +94,14 @@ Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color, bool)
 const ACHAR* AcDbEntity::linetype() const
 {
     assertReadEnabled();
-    return linetypeName_.c_str();
+    return linetypeName_.empty() ? kByLayer : linetypeName_.c_str();
 }
 
 AcDbObjectId AcDbEntity::linetypeId() const
 {
     assertReadEnabled();
     AcDbDatabase* db = lookupDatabase(this);
-    return db ? tessarel::cad::findRecord(db->linetypeTableId(), linetypeName_.c_str()) : AcDbObjectId();
+    return db ? tessarel::cad::findRecord(db->linetypeTableId(), linetype()) : AcDbObjectId();
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool)
@@ -98,7 +111,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool)
         return Acad::eInvalidInput;
     AcDbDatabase* db = lookupDatabase(this);
     if (!db) {
-        linetypeName_ = linetypeName;
+        storeLinetype(linetypeName_, linetypeName);
         return Acad::eOk;
     }
     AcDbObjectId id = tessarel::cad::findRecord(db->linetypeTableId(), linetypeName);
@@ -113,7 +126,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, bool)
     const auto* linetype = AcDbLinetypeTableRecord::cast(recordOf(linetypeId));
     if (!linetype || linetypeId.isErased())
         return Acad::eInvalidInput;
-    linetypeName_ = linetype->name();
+    storeLinetype(linetypeName_, linetype->name().c_str());
     return Acad::eOk;
 }
 

@@ -1,6 +1,7 @@
 // The filing of every entity's common properties: layer, linetype, colour and visibility.
 #include "cad/AcDbEntity.h"
 
+#include <cwchar>
 #include <string>
 
 #include "cad/AcDbFiler.h"
@@ -47,9 +48,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const
         return es;
     filer->writeItem(AcDb::kDxfSubclass, L"AcDbEntity");
     filer->writeItem(AcDb::kDxfLayerName, layer());
-    std::wstring type = linetype();
-    if (!type.empty() && type != L"ByLayer")
-        filer->writeItem(AcDb::kDxfLinetypeName, type.c_str());
+    const ACHAR* type = linetype();
+    if (*type && std::wcscmp(type, L"ByLayer") != 0)
+        filer->writeItem(AcDb::kDxfLinetypeName, type);
     if (colorIndex() != 256)
         filer->writeItem(AcDb::kDxfColor, static_cast<Adesk::Int16>(colorIndex()));
     if (visibility() == AcDb::kInvisible)

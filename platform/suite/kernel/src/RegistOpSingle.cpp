@@ -1,6 +1,7 @@
 #include "suite/kernel/RegistOpSingle.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,19 @@ int CRegistOpSingle::GetMeByComType(int comType, CGjOp*& op)
 {
     for (const auto& [key, registered] : entries()) {
         if (registered->IsMyComType(comType)) {
+            op = registered;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int CRegistOpSingle::GetMeByEnt(AcDbObjectId id, CGjOp*& op)
+{
+    // By place, not by iterator: an operation asked may look up others meanwhile.
+    for (std::size_t i = 0; i < entries().size(); ++i) {
+        CGjOp* registered = entries()[i].second;
+        if (registered && registered->IsMyEnt(id)) {
             op = registered;
             return 1;
         }

@@ -225,15 +225,8 @@ int GetCurDWGEntsBy(const ACHAR* typeName, AcDbObjectIdArray& ids)
 
 CGjOp* GetGJOpSuitable(AcDbObjectId id)
 {
-    if (!id.isValid())
-        return nullptr;
-    AcArray<CGjOp*> ops;
-    CRegistOpSingle::GetAllOps(ops);
-    for (int i = 0; i < ops.length(); ++i) {
-        if (ops[i] && ops[i]->IsMyEnt(id))
-            return ops[i];
-    }
-    return nullptr;
+    CGjOp* op = nullptr;
+    return id.isValid() && CRegistOpSingle::GetMeByEnt(id, op) ? op : nullptr;
 }
 
 int GetComIdFromObjId(AcDbObjectId id, int& comId)

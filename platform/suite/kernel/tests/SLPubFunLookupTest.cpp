@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <unistd.h>
 
 #include "KernelFloor.h"
@@ -129,6 +130,69 @@ TEST_F(SLPubFunLookup, ComponentType_OfSuiteEntityAsksNoOperation_SoAnOperationM
     EXPECT_EQ(SLPubFun::GetGJOpSuitable(secondary), &typedOp);
     CRegistOpSingle::UnRegistMe(kBeamKey, &typedOp);
     CRegistOpSingle::RegistMe(kBeamKey, &beamOp);
+}
+
+// The operation of an entity as found by walking a copy of the whole registry.
+CGjOp* operationByCopiedRegistry(AcDbObjectId id)
+{
+    if (!id.isValid())
+        return nullptr;
+    AcArray<CGjOp*> ops;
+    CRegistOpSingle::GetAllOps(ops);
+    for (int i = 0; i < ops.length(); ++i)
+        if (ops[i] && ops[i]->IsMyEnt(id))
+            return ops[i];
+    return nullptr;
+}
+
+TEST_F(SLPubFunLookup, OperationOfAnEntity_TheFirstRegisteredThatClaimsIt_AsAWalkOfACopiedRegistry)
+{
+    // Beams claimed by two operations; which answers depends on the order of registration.
+    TypedBeamOp secondaries(102);
+    constexpr int kSecondaryKey = 928;
+    const AcDbObjectId frame = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, frameBeam);
+    const AcDbObjectId secondary = floor.beam({0, 1000, 0}, {6000, 1000, 0}, 300, 0.0, secondaryBeam);
+    const AcDbObjectId bare = floor.beam({0, 2000, 0}, {6000, 2000, 0});
+    const AcDbObjectId column = floor.column({0, 0, 0});
+    const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+    const AcDbObjectId erased = floor.beam({0, 3000, 0}, {6000, 3000, 0}, 300, 0.0, secondaryBeam);
+    {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, erased, AcDb::kForWrite), Acad::eOk);
+        entity->erase();
+        entity->close();
+    }
+    const AcDbObjectId entities[] = {frame, secondary, bare, column, line, erased, AcDbObjectId()};
+
+    struct Order {
+        const char* name;
+        bool secondariesFirst;
+        CGjOp* secondaryAnswer;
+    } orders[] = {{"secondaries last", false, &beamOp}, {"secondaries first", true, &secondaries}};
+    for (const Order& order : orders) {
+        CRegistOpSingle::UnRegistMe(kBeamKey, &beamOp);
+        CRegistOpSingle::UnRegistMe(kColumnKey, &columnOp);
+        if (order.secondariesFirst)
+            CRegistOpSingle::RegistMe(kSecondaryKey, &secondaries);
+        CRegistOpSingle::RegistMe(kBeamKey, &beamOp);
+        CRegistOpSingle::RegistMe(kColumnKey, &columnOp);
+        if (!order.secondariesFirst)
+            CRegistOpSingle::RegistMe(kSecondaryKey, &secondaries);
+
+        for (int i = 0; i < static_cast<int>(std::size(entities)); ++i) {
+            const AcDbObjectId id = entities[i];
+            CGjOp* expected = operationByCopiedRegistry(id);
+            EXPECT_EQ(SLPubFun::GetGJOpSuitable(id), expected) << order.name << " " << i;
+            CGjOp* op = &columnOp;
+            EXPECT_EQ(CRegistOpSingle::GetMeByEnt(id, op), expected ? 1 : 0) << order.name << " " << i;
+            EXPECT_EQ(op, expected ? expected : &columnOp) << order.name << " " << i;
+        }
+        EXPECT_EQ(SLPubFun::GetGJOpSuitable(secondary), order.secondaryAnswer) << order.name;
+        EXPECT_EQ(SLPubFun::GetGJOpSuitable(frame), &beamOp) << order.name;
+        EXPECT_EQ(SLPubFun::GetGJOpSuitable(column), &columnOp) << order.name;
+        EXPECT_EQ(SLPubFun::GetGJOpSuitable(line), nullptr) << order.name;
+        CRegistOpSingle::UnRegistMe(kSecondaryKey, &secondaries);
+    }
 }
 
 TEST_F(SLPubFunLookup, ComponentIds_MinusOneOrUntouchedWhenNone)

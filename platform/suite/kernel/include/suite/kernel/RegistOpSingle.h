@@ -1,6 +1,7 @@
 #pragma once
 // The operation registry: one operation per key, kept in the order of registration.
 #include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
 
 class CGjOp;
 
@@ -45,6 +46,9 @@ public:
     static int GetMeByComId(int comId, CGjOp*& op);
     // The same for a component type.
     static int GetMeByComType(int comType, CGjOp*& op);
+    // The first operation (in order of registration) that takes the entity as its own; 0 and op
+    // left alone when none does. Walks the registry in place: called once per entity.
+    static int GetMeByEnt(AcDbObjectId id, CGjOp*& op);
     // 1 and the key of a registered operation; 0 and key left alone otherwise.
     static int GetOpType(const CGjOp* op, int& key);
 
