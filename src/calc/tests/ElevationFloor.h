@@ -2,49 +2,32 @@
 // A floor to set up elevations on: a fresh project with two floors (the first at level 0, the
 // second at level 3000, each 3000 high), a drawing, and members placed through the floor
 // builder with the elevation data a test gives them.
-#include <atomic>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "calc/BGInitForCal.h"
-#include "suite/builder/FloorBuilder.h"
+#include "common/tests/BuilderFloor.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcAreaEnt.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcLineEnt.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
-#include "suite/kernel/SiblingOps.h"
-#include "suite/project/ProjectDb.h"
 #include "win32/DiagnosticLog.h"
 
-class ElevationFloor : public ::testing::Test {
+class ElevationFloor : public BuilderFloor {
 protected:
+    ElevationFloor() : BuilderFloor("elevations", Display::kNone) {}
+
     void SetUp() override
     {
-        tessarel::suite::registerEntityClasses();
-        tessarel::suite::registerLineMemberBorders();
-        tessarel::suite::registerSiblingOperations();
-        database = std::make_unique<AcDbDatabase>(true);
-        acdbHostApplicationServices()->setWorkingDatabase(database.get());
-        builder = std::make_unique<tessarel::suite::FloorBuilder>(*database);
-        static std::atomic<int> counter{0};
-        projectFolder = std::filesystem::temp_directory_path() /
-                        ("tessarel-elevations-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(projectFolder);
-        project = &tessarel::suite::createProject(projectFolder);
+        BuilderFloor::SetUp();
         firstFloor = project->addFloor(floorRecord(L"首层", 1, 0));
         secondFloor = project->addFloor(floorRecord(L"二层", 2, 3000));
         floorId = firstFloor;
@@ -53,10 +36,7 @@ protected:
     void TearDown() override
     {
         tessarel::diag::setSink(previousSink);
-        builder.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(projectFolder);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        BuilderFloor::TearDown();
     }
 
     static tessarel::suite::FloorRecord floorRecord(const std::wstring& name, int order, int level)
@@ -183,10 +163,6 @@ protected:
         return s;
     }
 
-    std::unique_ptr<AcDbDatabase> database;
-    std::unique_ptr<tessarel::suite::FloorBuilder> builder;
-    std::filesystem::path projectFolder;
-    tessarel::suite::ProjectDb* project = nullptr;
     int firstFloor = 0;
     int secondFloor = 0;
     int floorId = 0;

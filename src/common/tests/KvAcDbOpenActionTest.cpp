@@ -6,11 +6,10 @@
 
 #include <stdexcept>
 
-#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
+#include "suite/builder/FloorBuilder.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
-#include "suite/entities/RegisterEntityClasses.h"
 
 namespace {
 
@@ -22,23 +21,9 @@ protected:
 
     void SetUp() override
     {
-        tessarel::suite::registerEntityClasses();
-        beam = append(new CKvAcLiang);
-        support = append(new CKvAcLiangZZ);
-    }
-
-    AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbBlockTable* table = nullptr;
-        AcDbBlockTableRecord* space = nullptr;
-        AcDbObjectId id;
-        EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
-        EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
-        table->close();
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
-        space->close();
-        return id;
+        tessarel::suite::FloorBuilder builder(db);
+        beam = builder.addMember(new CKvAcLiang);
+        support = builder.addMember(new CKvAcLiangZZ);
     }
 
     // Only a closed object opens for write.

@@ -7,6 +7,7 @@
 
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "cad/AcDbPolyline.h"
+#include "common/tests/SteelBarLabel.h"
 #include "slab/BanLogic.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/GjOp.h"
@@ -47,17 +48,7 @@ protected:
         bar->SetInfo(AcGePoint2d(from.x, from.y), AcGePoint2d(to.x, to.y), 0.0, left, right, L"ZJ");
         return append(bar);
     }
-    // The text of one label of a rebar entity; empty when it does not open.
-    static CString label(AcDbObjectId id, const wchar_t* key)
-    {
-        CKvAcSteelBarEnt* bar = nullptr;
-        CString text;
-        if (acdbOpenObject(bar, id, AcDb::kForRead) == Acad::eOk) {
-            bar->GetLabelValue(key, text);
-            bar->close();
-        }
-        return text;
-    }
+    static CString label(AcDbObjectId id, const wchar_t* key) { return steelBarLabel(id, key); }
     AcDbObjectId beamOf(int comId, AcGePoint3d from, AcGePoint3d to, double width)
     {
         AcDbObjectIdArray ids = builder->addBeam(comId, {{from}, {to}}, width, 600);

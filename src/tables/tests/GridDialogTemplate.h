@@ -1,7 +1,7 @@
 #pragma once
 // The grid's window class as the module registers it, and a dialog template of the host program
 // that holds nothing but one grid.
-#include "mfc/AfxModule.h"
+#include "common/tests/GridWindow.h"
 #include "mfc/DialogResources.h"
 #include "mfc/WinStyles.h"
 #include "suite/ui/VirtualGridCtrl.h"
@@ -9,18 +9,10 @@
 
 namespace grid_dialog_test {
 
-inline LRESULT gridProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 // The grid takes the style and the script name given.
 inline void registerGridDialog(UINT dialogId, UINT gridId, DWORD gridStyle = 0, const wchar_t* gridName = L"")
 {
-    WNDCLASSW gridClass{};
-    gridClass.lpfnWndProc = &gridProc;
-    gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
-    AfxRegisterClass(&gridClass);
+    registerGridWindowClass();
     tessarel::mfc::ControlTemplate control;
     control.id = gridId;
     control.kind = tessarel::mfc::ControlKind::Custom;

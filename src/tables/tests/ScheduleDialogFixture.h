@@ -12,6 +12,7 @@
 #include "ScheduleProject.h"
 #include "common/ModuleExtensionRecord.h"
 #include "common/ModuleResource.h"
+#include "common/tests/GridWindow.h"
 #include "mfc/AfxModule.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
@@ -71,14 +72,7 @@ protected:
         queue().clear();
         tessarel::win32::messageBoxLog().clear();
         tessarel::ui::sentCommandLines().clear();
-        WNDCLASSW gridClass{};
-        gridClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            return DefWindowProcW(window, message, wParam, lParam);
-        };
-        gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
-        // Under the module's instance, where the dialogs look for it, once the module is linked in.
-        gridClass.hInstance = theModuleExtension().moduleResourceHandle;
-        AfxRegisterClass(&gridClass);
+        registerGridWindowClass(theModuleExtension().moduleResourceHandle);
     }
     void TearDown() override
     {

@@ -17,6 +17,7 @@
 #include "DialogWithBefore.h"
 #include "common/ModuleExtensionRecord.h"
 #include "common/ModuleResource.h"
+#include "common/tests/GridWindow.h"
 #include "mfc/AfxModule.h"
 #include "mfc/CFileDialog.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -96,14 +97,7 @@ protected:
                  ("tessarel-yaojin-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(folder);
         tessarel::suite::createProject(folder);
-        WNDCLASSW gridClass{};
-        gridClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            return DefWindowProcW(window, message, wParam, lParam);
-        };
-        gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
-        // Under the module's instance, where the dialogs look for it, once the module is linked in.
-        gridClass.hInstance = theModuleExtension().moduleResourceHandle;
-        AfxRegisterClass(&gridClass);
+        registerGridWindowClass(theModuleExtension().moduleResourceHandle);
     }
     void TearDown() override
     {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "cad/AcDbBlockTable.h"
+#include "FilerTestSupport.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AdsRb.h"
@@ -57,19 +57,7 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    AcDbObjectId append(AcDbEntity* entity)
-    {
-        AcDbBlockTable* table = nullptr;
-        AcDbBlockTableRecord* space = nullptr;
-        AcDbObjectId id;
-        EXPECT_EQ(db.getBlockTable(table, AcDb::kForRead), Acad::eOk);
-        EXPECT_EQ(table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForWrite), Acad::eOk);
-        table->close();
-        EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
-        entity->close();
-        space->close();
-        return id;
-    }
+    AcDbObjectId append(AcDbEntity* entity) { return filertest::appendChecked(db, entity); }
 
     template <class T>
     AcDbObjectId appendLineMember(double bulge, int comId = -1)

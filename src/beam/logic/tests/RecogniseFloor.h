@@ -2,57 +2,28 @@
 // A floor to recognise supports on: a drawing shown in the current document, a fresh project with
 // the components the test makes, the sibling modules' operations, and members drawn through the
 // floor builder with their elevations (top at 0 unless given, bottom a member's depth below).
-#include <atomic>
-#include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "beam/logic/LiangLogic.h"
-#include "cad/AcApDocManager.h"
 #include "cad/AcDbBlockTable.h"
-#include "cad/AcDbDatabase.h"
-#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AdsDefs.h"
 #include "cad/AcDbPolyline.h"
-#include "cad/DocumentHost.h"
-#include "suite/builder/FloorBuilder.h"
+#include "common/tests/BuilderFloor.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
-#include "suite/entities/RegisterEntityClasses.h"
-#include "suite/entities/RegisterLineMemberBorders.h"
-#include "suite/kernel/SiblingOps.h"
-#include "suite/project/ProjectDb.h"
 
-class RecogniseFloor : public ::testing::Test {
+class RecogniseFloor : public BuilderFloor {
 protected:
-    void SetUp() override
-    {
-        tessarel::suite::registerEntityClasses();
-        tessarel::suite::registerLineMemberBorders();
-        tessarel::suite::registerSiblingOperations();
-        database = std::make_unique<AcDbDatabase>(true);
-        document = tessarel::cad::openDocument(database.get());
-        acdbHostApplicationServices()->setWorkingDatabase(database.get());
-        builder = std::make_unique<tessarel::suite::FloorBuilder>(*database);
-        static std::atomic<int> counter{0};
-        projectFolder = std::filesystem::temp_directory_path() /
-                        ("tessarel-recognise-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(projectFolder);
-        project = &tessarel::suite::createProject(projectFolder);
-    }
+    RecogniseFloor() : BuilderFloor("recognise", Display::kInDocument) {}
+
     void TearDown() override
     {
         CLiangLogic::Release();
-        builder.reset();
-        tessarel::suite::closeProject();
-        std::filesystem::remove_all(projectFolder);
-        tessarel::cad::closeDocument(document);
-        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        BuilderFloor::TearDown();
     }
 
     int component(int type, const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
@@ -168,11 +139,6 @@ protected:
         return out;
     }
 
-    std::unique_ptr<AcDbDatabase> database;
-    AcApDocument* document = nullptr;
-    std::unique_ptr<tessarel::suite::FloorBuilder> builder;
-    std::filesystem::path projectFolder;
-    tessarel::suite::ProjectDb* project = nullptr;
 };
 
 MATCHER_P2(NearPoint, x, y, "")

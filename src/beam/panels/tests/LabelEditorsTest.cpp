@@ -14,10 +14,10 @@
 #include "beam/panels/Dialog_RecogniseLable.h"
 #include "beam/panels/DlgDZZBZSZ.h"
 #include "common/ModuleResource.h"
+#include "common/tests/SteelBarLabel.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/dataset/SystemFolder.h"
 #include "suite/dataset/TableFieldInfo.h"
-#include "suite/entities/KvAcSteelBarEnt.h"
 
 namespace {
 
@@ -48,16 +48,7 @@ protected:
         made->close();
         return id;
     }
-    static CString label(AcDbObjectId id, const wchar_t* key)
-    {
-        CKvAcSteelBarEnt* bar = nullptr;
-        CString text;
-        if (acdbOpenObject(bar, id, AcDb::kForRead) == Acad::eOk) {
-            bar->GetLabelValue(key, text);
-            bar->close();
-        }
-        return text;
-    }
+    static CString label(AcDbObjectId id, const wchar_t* key) { return steelBarLabel(id, key); }
 };
 
 // The dialog as the command fills it: caption, key and rule per item.

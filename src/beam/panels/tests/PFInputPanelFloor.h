@@ -11,7 +11,7 @@
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/logic/tests/LabelFloor.h"
 #include "beam/panels/Dialog_LiangPFInput.h"
-#include "mfc/AfxModule.h"
+#include "common/tests/GridWindow.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/ScriptQueue.h"
@@ -28,12 +28,7 @@ protected:
     {
         LabelFloor::SetUp();
         queue().clear();
-        WNDCLASSW gridClass{};
-        gridClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            return DefWindowProcW(window, message, wParam, lParam);
-        };
-        gridClass.lpszClassName = VIRTUAL_GRID_CLASS;
-        AfxRegisterClass(&gridClass);
+        registerGridWindowClass();
     }
     void TearDown() override
     {
