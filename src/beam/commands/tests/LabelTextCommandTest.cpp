@@ -27,16 +27,6 @@ protected:
         EXPECT_EQ(RTNORM, r.result);
         return r.zzId;
     }
-    static CString value(AcDbObjectId zzId, int kua, const wchar_t* key)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        CString out;
-        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
-            zz->GetKuaValue(kua, key, out);
-            zz->close();
-        }
-        return out;
-    }
     static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* text)
     {
         CKvAcLiangZZ* zz = nullptr;
@@ -64,18 +54,17 @@ protected:
         EXPECT_FALSE(queue.failure().has_value());
         return result;
     }
-
 };
 
 TEST_F(LabelTextCommandTest, RecogniseLiangLabel_TextWithXBetweenBlanks_IsWrittenWithTheTimesSign)
 {
     const AcDbObjectId zz = spans(101, 2);
-    const AcDbObjectId label = text(L"  2x25 ");
+    const AcDbObjectId written = text(L"  2x25 ");
     run(L"KvCmd_RecogniseLiangLabel",
-        {L"<pick " + handleText(label) + L">", pickAt(zz, centre(zz, 0, Pos::GJPOS_3)),
+        {L"<pick " + handleText(written) + L">", pickAt(zz, centre(zz, 0, Pos::GJPOS_3)),
          pickAt(zz, centre(zz, 1, Pos::GJPOS_3)), L"<esc>", L"<esc>"});
-    EXPECT_EQ(value(zz, 0, LiangPFKey::jm), CString(L"2*25"));
-    EXPECT_EQ(value(zz, 1, LiangPFKey::jm), CString(L"2*25"));
+    EXPECT_EQ(label(zz, 0, LiangPFKey::jm), CString(L"2*25"));
+    EXPECT_EQ(label(zz, 1, LiangPFKey::jm), CString(L"2*25"));
 }
 
 TEST_F(LabelTextCommandTest, SetLabelByText_OneItem_FittingTextWithoutDialog_OtherTextThroughIt)
@@ -83,12 +72,12 @@ TEST_F(LabelTextCommandTest, SetLabelByText_OneItem_FittingTextWithoutDialog_Oth
     const AcDbObjectId zz = spans(101, 3);
     const AcGePoint3d bottom = centre(zz, 0, Pos::GJPOS_XB);
     EXPECT_EQ(1, setLabel(zz, 0, bottom, L"3B25"));
-    EXPECT_EQ(value(zz, 0, LiangPFKey::xbgj), CString(L"3B25"));
+    EXPECT_EQ(label(zz, 0, LiangPFKey::xbgj), CString(L"3B25"));
     // A text its rule refuses: cancelled writes nothing; corrected in the dialog it is written.
     EXPECT_EQ(0, setLabel(zz, 0, bottom, L"3*25", {L"<press IDCANCEL>"}));
-    EXPECT_EQ(value(zz, 0, LiangPFKey::xbgj), CString(L"3B25"));
+    EXPECT_EQ(label(zz, 0, LiangPFKey::xbgj), CString(L"3B25"));
     EXPECT_EQ(1, setLabel(zz, 0, bottom, L"3*25", {L"<set 298 4C22>", L"<press 1>"}));
-    EXPECT_EQ(value(zz, 0, LiangPFKey::xbgj), CString(L"4C22"));
+    EXPECT_EQ(label(zz, 0, LiangPFKey::xbgj), CString(L"4C22"));
 }
 
 TEST_F(LabelTextCommandTest, SetLabelByText_SupportTopBar_CarriedToTheNeighbourEndOnlyWhenEmpty)
@@ -98,11 +87,11 @@ TEST_F(LabelTextCommandTest, SetLabelByText_SupportTopBar_CarriedToTheNeighbourE
     EXPECT_EQ(1, setLabel(zz, 0, centre(zz, 0, Pos::GJPOS_YZZ), L"2B20"));
     EXPECT_EQ(1, setLabel(zz, 1, centre(zz, 1, Pos::GJPOS_YZZ), L"2B22"));
     EXPECT_EQ(1, setLabel(zz, 2, centre(zz, 2, Pos::GJPOS_YZZ), L"2B25"));
-    EXPECT_EQ(value(zz, 1, LiangPFKey::sbzzzgj), CString(L"2B20"));
-    EXPECT_EQ(value(zz, 2, LiangPFKey::sbzzzgj), CString(L"2B16"));
+    EXPECT_EQ(label(zz, 1, LiangPFKey::sbzzzgj), CString(L"2B20"));
+    EXPECT_EQ(label(zz, 2, LiangPFKey::sbzzzgj), CString(L"2B16"));
     // The left support's bars go back to the previous span's right end.
     EXPECT_EQ(1, setLabel(zz, 1, centre(zz, 1, Pos::GJPOS_ZZZ), L"3B18"));
-    EXPECT_EQ(value(zz, 0, LiangPFKey::sbyzzgj), CString(L"2B20"));
+    EXPECT_EQ(label(zz, 0, LiangPFKey::sbyzzgj), CString(L"2B20"));
 }
 
 TEST_F(LabelTextCommandTest, SetLabelByText_ElevationInMetres_StoredInMillimetresOnBothPaths)
@@ -122,7 +111,7 @@ TEST_F(LabelTextCommandTest, SetLabelByText_ElevationInMetres_StoredInMillimetre
         const std::vector<const wchar_t*> dialog =
             c.type == 101 ? std::vector<const wchar_t*>{L"<press 1>"} : std::vector<const wchar_t*>{};
         EXPECT_EQ(1, setLabel(zz, 0, centre(zz, 0, Pos::GJPOS_5), c.typed, dialog));
-        EXPECT_EQ(value(zz, 0, LiangPFKey::bg), CString(c.stored));
+        EXPECT_EQ(label(zz, 0, LiangPFKey::bg), CString(c.stored));
     }
 }
 
@@ -135,7 +124,7 @@ TEST_F(LabelTextCommandTest, SetLabelByText_ClickBesideEveryPosition_AnswersRTER
     support->GetKua(0)->SetWidth(300);
     support->close();
     EXPECT_EQ(RTERROR, setLabel(zz, 0, AcGePoint3d(3000, 20, 0), L"3B25"));
-    EXPECT_EQ(value(zz, 0, LiangPFKey::xbgj), CString());
+    EXPECT_EQ(label(zz, 0, LiangPFKey::xbgj), CString());
 }
 
 } // namespace

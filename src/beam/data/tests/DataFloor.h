@@ -36,12 +36,9 @@ protected:
     void SetUp() override
     {
         LabelFloor::SetUp();
-        kjl = component(101, {{L"", L"Width", L"300"},
-                              {L"", L"Length", L"600"},
-                              {L"", L"jm", L"300*600"},
-                              {L"", L"ljpz", L"A"},
-                              {L"", L"componenttype", L"7"},
-                              {L"SL_ParmType", L"dbg", L"-50"}});
+        kjl = component(101, section300x600({{L"", L"ljpz", L"A"},
+                                             {L"", L"componenttype", L"7"},
+                                             {L"SL_ParmType", L"dbg", L"-50"}}));
     }
     void TearDown() override
     {

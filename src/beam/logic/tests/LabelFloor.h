@@ -16,10 +16,7 @@ protected:
     void SetUp() override
     {
         RecogniseFloor::SetUp();
-        kjl = component(101, {{L"", L"Width", L"300"},
-                              {L"", L"Length", L"600"},
-                              {L"", L"jm", L"300*600"},
-                              {L"SL_ParmType", L"dbg", L"-50"}});
+        kjl = component(101, section300x600({{L"SL_ParmType", L"dbg", L"-50"}}));
         zhu = component(201);
         tessarel::win32::messageBoxLog().clear();
     }
@@ -57,17 +54,6 @@ protected:
         const CGeBorder b = CGeLineOpr::Instance()->CreateBorder(beamId);
         const double x0 = b.GetPointBegin().x, x1 = b.GetPointEnd().x;
         return x0 <= x1 ? std::make_pair(x0, x1) : std::make_pair(x1, x0);
-    }
-
-    static CString label(AcDbObjectId zzId, int kua, const wchar_t* field)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        CString value;
-        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
-            zz->GetKuaValue(kua, field, value);
-            zz->close();
-        }
-        return value;
     }
 
     static int hasError(AcDbObjectId zzId, int kua, const wchar_t* field)

@@ -12,6 +12,7 @@
 #include "cad/AdsDefs.h"
 #include "cad/AcDbPolyline.h"
 #include "common/tests/BuilderFloor.h"
+#include "mfc/CString.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
@@ -44,6 +45,16 @@ protected:
         floor.order = 1;
         floor.storeyHeight = storeyHeight;
         return project->addFloor(floor);
+    }
+
+    // The attributes of a 300*600 beam section (width, depth and section text), then those given.
+    static std::vector<tessarel::suite::AttributeRecord>
+    section300x600(const std::vector<tessarel::suite::AttributeRecord>& more = {})
+    {
+        std::vector<tessarel::suite::AttributeRecord> attributes = {
+            {L"", L"Width", L"300"}, {L"", L"Length", L"600"}, {L"", L"jm", L"300*600"}};
+        attributes.insert(attributes.end(), more.begin(), more.end());
+        return attributes;
     }
 
     static void setElevation(AcDbObjectId id, double bottom, double top)
@@ -128,6 +139,18 @@ protected:
             zz->close();
         }
         return out;
+    }
+
+    // The span's label of the field; empty where the support object does not open.
+    static CString label(AcDbObjectId zzId, int kua, const wchar_t* field)
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        CString value;
+        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
+            zz->GetKuaValue(kua, field, value);
+            zz->close();
+        }
+        return value;
     }
 
     // The x (or y for a vertical line) of each support point, in order.

@@ -72,8 +72,7 @@ protected:
         record.type = 104;
         record.floorId = floorId;
         record.name = L"JL1";
-        const int comId = project->addComponent(
-            record, {{L"", L"Width", L"300"}, {L"", L"Length", L"600"}, {L"", L"jm", L"300*600"}});
+        const int comId = project->addComponent(record, section300x600());
         builder->setComponentType(comId, 104);
         return comId;
     }

@@ -16,10 +16,7 @@ protected:
     void SetUp() override
     {
         PFInputPanelFloor::SetUp();
-        beamKind = component(101, {{L"", L"Width", L"300"},
-                                   {L"", L"Length", L"600"},
-                                   {L"", L"jm", L"300*600"},
-                                   {L"", L"VectorID", L"10101"}});
+        beamKind = component(101, section300x600({{L"", L"VectorID", L"10101"}}));
     }
     // Every field of the set, in field order.
     std::vector<CString> fields() const
