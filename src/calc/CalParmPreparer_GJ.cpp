@@ -7,6 +7,7 @@
 #include "beam/data/RemoveDuplicateIds.h"
 #include "cad/AcedCommandLine.h"
 #include "calc/BGInitForCal.h"
+#include "calc/CalFloorDatabase.h"
 #include "calc/CalRunScope.h"
 #include "calc/CalSelect.h"
 #include "calc/GJ_ParmInit.h"
@@ -25,6 +26,8 @@
 #include "suite/project/CFloorDwg_Control.h"
 #include "suite/project/CSLComponentManager.h"
 
+using tessarel::calc::floorDatabase;
+using tessarel::calc::loadFloorCache;
 using tessarel::calc::openFailedText;
 using tessarel::calc::RunScope;
 
@@ -52,26 +55,14 @@ void CCalParmPreparer::RunRebar(int floorId, RebarEntry entry, const CUIntArray*
     Reset();
     parms.RemoveAll();
 
-    AcDbDatabase* db = nullptr;
     int fromFile = 0;
-    if (entry == RebarEntry::kOneComponent) {
-        db = CDbBaker::Instance()->GetDb(floorId);
-    } else {
-        CString path;
-        if (CFloorDwg_Control::Instance()->GetDWGFilePath_FloorID(floorId, path)) {
-            fromFile = 1;
-            db = CFloorDwg_Control::Instance()->GetDWGFileDataBase(path, fromFile);
-        }
-    }
+    AcDbDatabase* db = floorDatabase(floorId, entry == RebarEntry::kOneComponent, fromFile);
     if (!db) {
         acedAlert(openFailedText(floorId));
         return;
     }
     RunScope scope(db, fromFile, m_subEntIds, m_tempTypes, m_tempHandles);
-
-    std::unique_ptr<NDataModelDataSet> floors(CAccessProject_FloorTable().GetSortDataSet());
-    (*CFloorCach::Instance())->LoadFloorSet(floors.get());
-    floors.reset();
+    loadFloorCache();
 
     CComputeData data;
     const AcArray<AcDbObjectId>* building = &m_floorIds;

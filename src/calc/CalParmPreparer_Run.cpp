@@ -12,6 +12,7 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcedCommandLine.h"
 #include "calc/BGInitForCal.h"
+#include "calc/CalFloorDatabase.h"
 #include "calc/CalRunScope.h"
 #include "calc/CalSelect.h"
 #include "calc/JoinRfqDe.h"
@@ -34,6 +35,8 @@
 #include "suite/project/CWorkSegInfo.h"
 
 using tessarel::calc::RunScope;
+using tessarel::calc::floorDatabase;
+using tessarel::calc::loadFloorCache;
 using tessarel::calc::openFailedText;
 
 void CCalParmPreparer::RunQuantity(int floorId, const Request& request, CArray<const CCalParmJoined*>& joined,
@@ -42,26 +45,14 @@ void CCalParmPreparer::RunQuantity(int floorId, const Request& request, CArray<c
     Reset();
     joined.RemoveAll();
 
-    AcDbDatabase* db = nullptr;
     int fromFile = 0;
-    if (request.entry == Entry::kOneComponent) {
-        db = CDbBaker::Instance()->GetDb(floorId);
-    } else {
-        CString path;
-        if (CFloorDwg_Control::Instance()->GetDWGFilePath_FloorID(floorId, path)) {
-            fromFile = 1;
-            db = CFloorDwg_Control::Instance()->GetDWGFileDataBase(path, fromFile);
-        }
-    }
+    AcDbDatabase* db = floorDatabase(floorId, request.entry == Entry::kOneComponent, fromFile);
     if (!db) {
         acedAlert(openFailedText(floorId));
         return;
     }
     RunScope scope(db, fromFile, m_subEntIds, m_tempTypes, m_tempHandles);
-
-    std::unique_ptr<NDataModelDataSet> floors(CAccessProject_FloorTable().GetSortDataSet());
-    (*CFloorCach::Instance())->LoadFloorSet(floors.get());
-    floors.reset();
+    loadFloorCache();
 
     const AcArray<AcDbObjectId>& building = ChooseAndPrepare(floorId, db, request, extra, errors);
 
