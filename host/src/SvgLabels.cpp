@@ -7,6 +7,7 @@
 
 #include "cad/AcGiDrawRecorder.h"
 #include "win32/Utf8.h"
+#include "win32/XmlText.h"
 
 namespace tessarel::host {
 namespace {
@@ -106,17 +107,7 @@ std::string number(double value)
 
 std::string escapeXml(const std::wstring& text)
 {
-    std::string out;
-    for (char c : toUtf8(text)) {
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return tessarel::escapeXml(std::wstring_view(text));
 }
 
 SvgLabel labelOf(const cad::DrawnPrimitive& text, const std::string& rgb)

@@ -1,6 +1,7 @@
 // UTF-8 read into wide text: what is no character reads as U+FFFD, so text read, written and read
 // again stays the same.
 #include "win32/Utf8.h"
+#include "win32/XmlText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,21 @@ TEST(Utf8, WhatIsNoCharacterReadsAsReplacement)
         SCOPED_TRACE(bytes);
         EXPECT_EQ(tessarel::fromUtf8(bytes), text);
         EXPECT_EQ(tessarel::fromUtf8(tessarel::toUtf8(tessarel::fromUtf8(bytes))), text);
+    }
+}
+
+TEST(XmlText, EscapesTheMarkupCharactersOnlyAndKeepsWideTextAsUtf8)
+{
+    const std::pair<std::wstring, std::string> cases[] = {
+        {L"", ""},
+        {L"KL1(2) 300*600", "KL1(2) 300*600"},
+        {L"a<b>c", "a&lt;b&gt;c"},
+        {L"\"&amp;\"", "&quot;&amp;amp;&quot;"},
+        {L"'梁'", "'\xE6\xA2\x81'"},
+    };
+    for (const auto& [text, xml] : cases) {
+        EXPECT_EQ(tessarel::escapeXml(std::wstring_view(text)), xml);
+        EXPECT_EQ(tessarel::escapeXml(std::string_view(tessarel::toUtf8(text))), xml);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "mfc/CMemFile.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "win32/Utf8.h"
+#include "win32/XmlText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,21 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string escapeXml(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // Maps drawing coordinates into the picture, y pointing down.
 struct View {
@@ -133,7 +119,7 @@ int COwnDrawVector::BuildCsSteelVector(const CVectorViewParm_Parms* parms, const
             label += ' ';
             label += tessarel::toUtf8(marks[static_cast<int>(i)].GetString());
         }
-        svg << "<text x=\"" << view.x(mx) << "\" y=\"" << view.y(my) << "\" font-size=\"12\">" << escapeXml(label)
+        svg << "<text x=\"" << view.x(mx) << "\" y=\"" << view.y(my) << "\" font-size=\"12\">" << tessarel::escapeXml(label)
             << "</text>\n";
     }
     svg << "</svg>\n";

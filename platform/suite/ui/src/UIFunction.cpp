@@ -4,6 +4,7 @@
 #include "win32/FileWrite.h"
 #include "win32/MessageBox.h"
 #include "win32/Utf8.h"
+#include "win32/XmlText.h"
 
 #include <sstream>
 #include <string>
@@ -13,17 +14,7 @@ namespace {
 
 std::string escaped(const CString& text)
 {
-    std::string out;
-    for (char c : tessarel::toUtf8(text.GetString())) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return tessarel::escapeXml(std::wstring_view(text.GetString()));
 }
 
 } // namespace
