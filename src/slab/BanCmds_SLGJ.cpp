@@ -46,8 +46,26 @@ struct Pass {
     bool eachGroup = false; // both directions: every group until one refuses
 };
 
-void BuildPass(const Pass& pass, const AcArray<AcDbObjectId>& slabs, AcGePoint3d& point,
-               std::vector<AcGeVector3d>& dirs, std::vector<AcDbObjectId>& ids)
+// A pass of the kind with the panel's single-slab choice and mode, for the current component.
+Pass PassFrom(int banHostKey, CDlgBanStyle& panel)
+{
+    Pass pass;
+    pass.kind = banHostKey;
+    pass.singleBan = panel.IsSingleBan();
+    pass.bgMode = panel.GetBGMode();
+    pass.comId = CommonLogic::GetCurComponentId();
+    return pass;
+}
+
+void AddValid(const std::vector<AcDbObjectId>& ids, AcDbObjectIdArray& newBars)
+{
+    for (const AcDbObjectId& id : ids)
+        if (id.isValid())
+            newBars.append(id);
+}
+
+void BuildPassIds(const Pass& pass, const AcArray<AcDbObjectId>& slabs, AcGePoint3d& point,
+                   std::vector<AcGeVector3d>& dirs, std::vector<AcDbObjectId>& ids)
 {
     CBanLogic& logic = *CBanLogic::Instance();
     ids.assign(dirs.size(), AcDbObjectId());
@@ -86,11 +104,13 @@ void BuildPass(const Pass& pass, const AcArray<AcDbObjectId>& slabs, AcGePoint3d
     }
 }
 
-void AddValid(const std::vector<AcDbObjectId>& ids, AcDbObjectIdArray& newBars)
+// The pass's bars, the valid ones added to newBars.
+void BuildPass(const Pass& pass, const AcArray<AcDbObjectId>& slabs, AcGePoint3d& point,
+               std::vector<AcGeVector3d>& dirs, AcDbObjectIdArray& newBars)
 {
-    for (const AcDbObjectId& id : ids)
-        if (id.isValid())
-            newBars.append(id);
+    std::vector<AcDbObjectId> ids;
+    BuildPassIds(pass, slabs, point, dirs, ids);
+    AddValid(ids, newBars);
 }
 
 void Finish(const AcDbObjectIdArray& newBars)
@@ -99,6 +119,21 @@ void Finish(const AcDbObjectIdArray& newBars)
     CBanCmds::AlignNewBars(newBars);
     CModelessDlgManager::Instance()->ShowDlgBanStyle(0);
     RepaintCurDocument();
+}
+
+// Shows the generation-style panel, lets each pick build its bars until a pick is cancelled, and
+// finishes the new bars together.
+template <class BuildFromPick> int BuildUntilCancelled(int banHostKey, BuildFromPick buildFromPick)
+{
+    CModelessDlgManager* panels = CModelessDlgManager::Instance();
+    panels->ShowDlgBanStyle(1);
+    const CString prompt = CBanCmds::GetSelBanPrompt(banHostKey);
+    CDlgBanStyle& panel = *panels->GetDlgBanStyle();
+    AcDbObjectIdArray newBars;
+    while (buildFromPick(prompt, panel, newBars)) {
+    }
+    Finish(newBars);
+    return 1;
 }
 
 } // namespace
@@ -120,23 +155,14 @@ int CBanCmds::DrawSLGJ_XY(int banHostKey)
 
 int CBanCmds::DrawSLGJ_Axes(int banHostKey, int orientation)
 {
-    CModelessDlgManager* panels = CModelessDlgManager::Instance();
-    panels->ShowDlgBanStyle(1);
     const int comType = CSLComponentManager::Instance()->GetCurComType();
     const CBanJinEdgeMananger edges(comType, orientation);
-    const CString prompt = GetSelBanPrompt(banHostKey);
-    CDlgBanStyle* panel = panels->GetDlgBanStyle();
-    AcDbObjectIdArray newBars;
-    for (;;) {
+    return BuildUntilCancelled(banHostKey, [&](const CString& prompt, CDlgBanStyle& panel, AcDbObjectIdArray& newBars) {
         AcArray<AcDbObjectId> slabs;
         AcGePoint3d point;
         if (CBanHIM::Instance()->GetBanAndPoint(banHostKey, prompt, slabs, point) != RTNORM)
-            break;
-        Pass pass;
-        pass.kind = banHostKey;
-        pass.singleBan = panel->IsSingleBan();
-        pass.bgMode = panel->GetBGMode();
-        pass.comId = CommonLogic::GetCurComponentId();
+            return false;
+        Pass pass = PassFrom(banHostKey, panel);
         pass.byBG = orientation == kOrientX && comType == kBottomBars;
         pass.eachGroup = orientation == kOrientXY;
         std::vector<AcGeVector3d> dirs;
@@ -144,32 +170,24 @@ int CBanCmds::DrawSLGJ_Axes(int banHostKey, int orientation)
             dirs.push_back(AcGeVector3d::kXAxis);
         if (orientation & kOrientY)
             dirs.push_back(AcGeVector3d::kYAxis);
-        std::vector<AcDbObjectId> ids;
-        BuildPass(pass, slabs, point, dirs, ids);
-        AddValid(ids, newBars);
-    }
-    Finish(newBars);
-    return 1;
+        BuildPass(pass, slabs, point, dirs, newBars);
+        return true;
+    });
 }
 
 int CBanCmds::DrawSLGJ_Parallel(int banHostKey)
 {
-    CModelessDlgManager* panels = CModelessDlgManager::Instance();
-    panels->ShowDlgBanStyle(1);
     const int comType = CSLComponentManager::Instance()->GetCurComType();
-    const CString prompt = GetSelBanPrompt(banHostKey);
-    CDlgBanStyle* panel = panels->GetDlgBanStyle();
     CBanLogic& logic = *CBanLogic::Instance();
-    AcDbObjectIdArray newBars;
-    for (;;) {
+    return BuildUntilCancelled(banHostKey, [&](const CString& prompt, CDlgBanStyle& panel, AcDbObjectIdArray& newBars) {
         AcArray<AcDbObjectId> slabs;
         AcGePoint3d point;
         CGeBorder edge;
         if (CBanHIM::Instance()->GetBanAndParallelEdge(banHostKey, prompt, slabs, point, edge) != RTNORM)
-            break;
+            return false;
         AcDbObjectId id;
-        const int mode = panel->GetBGMode();
-        if (panel->IsSingleBan()) {
+        const int mode = panel.GetBGMode();
+        if (panel.IsSingleBan()) {
             logic.BuildArcSLGJ(slabs[0], point, 1, edge, id);
         } else if (mode == kThrough) {
             logic.BuildArcSLGJ_MultiBan(slabs, point, 1, edge, id);
@@ -181,7 +199,7 @@ int CBanCmds::DrawSLGJ_Parallel(int banHostKey)
                                                        : logic.GroupBanByPlane(banHostKey, picked, groups);
             if (mode == kNoBuild && !grouped) {
                 ShowWhyNotGrouped(slabs);
-                continue;
+                return true;
             }
             for (INT_PTR g = 0; g < groups.GetSize(); ++g) {
                 AcArray<AcDbObjectId> group;
@@ -192,35 +210,23 @@ int CBanCmds::DrawSLGJ_Parallel(int banHostKey)
         }
         if (id.isValid())
             newBars.append(id);
-    }
-    Finish(newBars);
-    return 1;
+        return true;
+    });
 }
 
 int CBanCmds::DrawSLGJ_Free(int banHostKey)
 {
-    CModelessDlgManager* panels = CModelessDlgManager::Instance();
-    panels->ShowDlgBanStyle(1);
-    const CString prompt = GetSelBanPrompt(banHostKey);
-    CDlgBanStyle* panel = panels->GetDlgBanStyle();
-    AcDbObjectIdArray newBars;
-    for (;;) {
+    return BuildUntilCancelled(banHostKey, [&](const CString& prompt, CDlgBanStyle& panel, AcDbObjectIdArray& newBars) {
         AcArray<AcDbObjectId> slabs;
         AcGePoint3d point;
         AcGeVector3d direction;
         if (CBanHIM::Instance()->GetBanAndDirection(banHostKey, prompt, slabs, point, direction) != RTNORM)
-            break;
-        Pass pass;
-        pass.kind = banHostKey;
+            return false;
+        Pass pass = PassFrom(banHostKey, panel);
         // One slab takes the drawn line; several go by plane with the panel's mode.
         pass.singleBan = slabs.length() == 1;
-        pass.bgMode = panel->GetBGMode();
-        pass.comId = CommonLogic::GetCurComponentId();
         std::vector<AcGeVector3d> dirs = {direction};
-        std::vector<AcDbObjectId> ids;
-        BuildPass(pass, slabs, point, dirs, ids);
-        AddValid(ids, newBars);
-    }
-    Finish(newBars);
-    return 1;
+        BuildPass(pass, slabs, point, dirs, newBars);
+        return true;
+    });
 }

@@ -171,6 +171,24 @@ void MembersNear(AcDbDatabase* db, const AcDbExtents& box, std::initializer_list
         SLPubFun::GetObjsOfComtype(near, types, members);
 }
 
+// The members near the bars that may carry them: each bar readable adds what it reaches to the
+// box the drawing index is asked around.
+template <class Bar, class AddReach>
+AcDbObjectIdArray MembersNearBars(const AcArray<AcDbObjectId>& ids, std::initializer_list<int> keys,
+                                  std::initializer_list<int> comTypes, AddReach addReach)
+{
+    AcDbExtents reach;
+    for (int i = 0; i < ids.length(); ++i) {
+        TKvAcDbOpenAcTion<Bar> open;
+        Bar* bar = nullptr;
+        if (open.Open(bar, ids[i], AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
+            addReach(*bar, reach);
+    }
+    AcDbObjectIdArray members;
+    MembersNear(KvFun::ent::GetDbFromId(ids[0]), reach, keys, comTypes, members);
+    return members;
+}
+
 } // namespace
 
 void CBanLogic::GetMemberBorders(const AcArray<AcDbObjectId>& memberIds, const AcArray<int>& beamTypes,
@@ -266,16 +284,9 @@ int CBanLogic::UpdateZZSteelWidth(const AcArray<AcDbObjectId>& ids, int flags)
         return 0;
     if (!(flags & 1))
         return 0;
-    AcDbExtents reach;
-    for (int i = 0; i < ids.length(); ++i) {
-        TKvAcDbOpenAcTion<CKvAcZZSteel> open;
-        CKvAcZZSteel* bar = nullptr;
-        if (open.Open(bar, ids[i], AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
-            reach.addPoint(bar->GetSteelPt());
-    }
-    AcDbObjectIdArray members;
-    MembersNear(KvFun::ent::GetDbFromId(ids[0]), reach, {EOp_Qiang, EOp_Liang, EOp_QL, EOp_LianLiang, EOp_AnLiang},
-                {}, members);
+    const AcDbObjectIdArray members =
+        MembersNearBars<CKvAcZZSteel>(ids, {EOp_Qiang, EOp_Liang, EOp_QL, EOp_LianLiang, EOp_AnLiang}, {},
+                                      [](CKvAcZZSteel& bar, AcDbExtents& reach) { reach.addPoint(bar.GetSteelPt()); });
     return UpdateZZSteelWidthBy(ids, flags, members);
 }
 
@@ -347,21 +358,15 @@ int CBanLogic::UpdateKBFJWidth(const AcArray<AcDbObjectId>& ids, int flags)
         return 0;
     if (!(flags & 1))
         return 0;
-    AcDbExtents reach;
-    for (int i = 0; i < ids.length(); ++i) {
-        TKvAcDbOpenAcTion<CKvAcBanKBFJ> open;
-        CKvAcBanKBFJ* bar = nullptr;
-        if (open.Open(bar, ids[i], AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            continue;
-        AcDbPolyline bound;
-        AcDbExtents own;
-        if (bar->GetPoly(bound) && bound.getGeomExtents(own) == Acad::eOk)
-            reach.addExt(own);
-        reach.addPoint(bar->GetBorder().GetPointBegin());
-        reach.addPoint(bar->GetBorder().GetPointEnd());
-    }
-    AcDbObjectIdArray members;
-    MembersNear(KvFun::ent::GetDbFromId(ids[0]), reach, {EOp_Qiang}, {101, 102, 104, 105, 111, 112}, members);
+    const AcDbObjectIdArray members = MembersNearBars<CKvAcBanKBFJ>(
+        ids, {EOp_Qiang}, {101, 102, 104, 105, 111, 112}, [](CKvAcBanKBFJ& bar, AcDbExtents& reach) {
+            AcDbPolyline bound;
+            AcDbExtents own;
+            if (bar.GetPoly(bound) && bound.getGeomExtents(own) == Acad::eOk)
+                reach.addExt(own);
+            reach.addPoint(bar.GetBorder().GetPointBegin());
+            reach.addPoint(bar.GetBorder().GetPointEnd());
+        });
     return UpdateKBFJWidthBy(ids, flags, members);
 }
 
