@@ -69,7 +69,12 @@ int CBuildSteelBar::RemoveSameSteelBars(AcArray<CKvAcSteelBarEnt*>& bars, int de
     return 1;
 }
 
-int CBuildSteelBar::BuildAlong(const AcArray<AcDbObjectId>& entities, int dropEqual)
+CBuildSteelBar::CBuildSteelBar(int comId)
+    : m_comId(comId), m_comName(CommonLogic::GetComponentName(comId)), m_layer(LayerOf(comId))
+{
+}
+
+int CBuildSteelBar::BuildSteelBars(AcArray<AcDbObjectId>& entities, int dropEqual)
 {
     std::vector<CGeBorder> segments;
     for (int i = 0; i < entities.length(); ++i) {
@@ -122,8 +127,35 @@ double CBuildSteelBar::ReadWidth(int comId, const wchar_t* key, CString& text)
     return std::wcstod(text.GetString(), nullptr);
 }
 
-CBuildZZJ::CBuildZZJ(int comId)
-    : m_comId(comId), m_comName(CommonLogic::GetComponentName(comId)), m_layer(LayerOf(comId))
+template <class Bar>
+CBuildSteelBarOf<Bar>::CBuildSteelBarOf(int comId, const wchar_t* typeName)
+    : CBuildSteelBar(comId), m_typeName(typeName)
+{
+}
+
+template <class Bar> int CBuildSteelBarOf<Bar>::GetExistSteelBars(AcArray<AcDbObjectId>& ids)
+{
+    AcDbObjectIdArray found;
+    if (!CommonLogic::SelectAllByEntType(m_typeName, found) || found.isEmpty())
+        return 0;
+    ids = found;
+    return 1;
+}
+
+template <class Bar>
+int CBuildSteelBarOf<Bar>::IsSameSteelBar(const CKvAcSteelBarEnt* existing, const CKvAcSteelBarEnt* created)
+{
+    const Bar* a = Bar::cast(existing);
+    const Bar* b = Bar::cast(created);
+    return a && b && *a == *b ? 1 : 0;
+}
+
+template <class Bar> const AcRxClass* CBuildSteelBarOf<Bar>::BarClass() const { return Bar::desc(); }
+
+template class CBuildSteelBarOf<CKvAcZZSteel>;
+template class CBuildSteelBarOf<CKvAcFloorBoard>;
+
+CBuildZZJ::CBuildZZJ(int comId) : CBuildSteelBarOf(comId, CKvAcZZSteel::GetFilterNameForZZSteel())
 {
     CString text = L"1000.0";
     m_leftWidth = ReadWidth(comId, CKvAcZZSteel::LEFTWIDTHKEY, text);
@@ -141,32 +173,8 @@ CKvAcSteelBarEnt* CBuildZZJ::CreateSteelBar(const AcGePoint2d& begin, const AcGe
     return bar;
 }
 
-int CBuildZZJ::GetExistSteelBars(AcArray<AcDbObjectId>& ids)
-{
-    AcDbObjectIdArray found;
-    if (!CommonLogic::SelectAllByEntType(CKvAcZZSteel::GetFilterNameForZZSteel(), found) || found.isEmpty())
-        return 0;
-    ids = found;
-    return 1;
-}
-
-int CBuildZZJ::IsSameSteelBar(const CKvAcSteelBarEnt* existing, const CKvAcSteelBarEnt* created)
-{
-    const CKvAcZZSteel* a = CKvAcZZSteel::cast(existing);
-    const CKvAcZZSteel* b = CKvAcZZSteel::cast(created);
-    return a && b && *a == *b ? 1 : 0;
-}
-
-int CBuildZZJ::BuildSteelBars(AcArray<AcDbObjectId>& entities, int dropEqual)
-{
-    return BuildAlong(entities, dropEqual);
-}
-
-const AcRxClass* CBuildZZJ::BarClass() const { return CKvAcZZSteel::desc(); }
-
 CBuildLCBD::CBuildLCBD(int comId, int alignment)
-    : m_alignment(alignment), m_comId(comId), m_comName(CommonLogic::GetComponentName(comId)),
-      m_layer(LayerOf(comId))
+    : CBuildSteelBarOf(comId, CKvAcFloorBoard::KVDBFLOORBOARD), m_alignment(alignment)
 {
     CString text = L"3000.0";
     m_width = ReadWidth(comId, CKvAcFloorBoard::BDWIDTHKEY, text);
@@ -184,26 +192,3 @@ CKvAcSteelBarEnt* CBuildLCBD::CreateSteelBar(const AcGePoint2d& begin, const AcG
     band->InitTextPosition(100.0);
     return band;
 }
-
-int CBuildLCBD::GetExistSteelBars(AcArray<AcDbObjectId>& ids)
-{
-    AcDbObjectIdArray found;
-    if (!CommonLogic::SelectAllByEntType(CKvAcFloorBoard::KVDBFLOORBOARD, found) || found.isEmpty())
-        return 0;
-    ids = found;
-    return 1;
-}
-
-int CBuildLCBD::IsSameSteelBar(const CKvAcSteelBarEnt* existing, const CKvAcSteelBarEnt* created)
-{
-    const CKvAcFloorBoard* a = CKvAcFloorBoard::cast(existing);
-    const CKvAcFloorBoard* b = CKvAcFloorBoard::cast(created);
-    return a && b && *a == *b ? 1 : 0;
-}
-
-int CBuildLCBD::BuildSteelBars(AcArray<AcDbObjectId>& entities, int dropEqual)
-{
-    return BuildAlong(entities, dropEqual);
-}
-
-const AcRxClass* CBuildLCBD::BarClass() const { return CKvAcFloorBoard::desc(); }

@@ -9,7 +9,9 @@
 
 class AcRxClass;
 class CGeBorder;
+class CKvAcFloorBoard;
 class CKvAcSteelBarEnt;
+class CKvAcZZSteel;
 
 class CBuildSteelBar {
 public:
@@ -25,60 +27,61 @@ public:
     // answers 1. Only the drawing's bars whose extents meet a new bar's are compared: equal bars
     // have equal extents.
     int RemoveSameSteelBars(AcArray<CKvAcSteelBarEnt*>& bars, int del);
+    // Every segment of every entity, each built by BuildSteelBarOnBorder; RTNORM, whatever
+    // happened to single segments.
+    int BuildSteelBars(AcArray<AcDbObjectId>& entities, int dropEqual);
 
 protected:
+    // The component's name and rebar layer are read once, for every bar built.
+    explicit CBuildSteelBar(int comId);
     // The class of the builder's bars, for the extents query.
     virtual const AcRxClass* BarClass() const = 0;
-    // The common steps: every segment of every entity, each built by BuildSteelBarOnBorder.
-    int BuildAlong(const AcArray<AcDbObjectId>& entities, int dropEqual);
     // One segment: created, dropped when dropEqual finds an equal bar, appended and refreshed.
     void BuildSteelBarOnBorder(const CGeBorder& segment, int dropEqual);
     // The component's rebar layer, created when missing ("0" when it has none).
     static CString LayerOf(int comId);
     // A width from the component's attribute read into text (which keeps the last value read).
     static double ReadWidth(int comId, const wchar_t* key, CString& text);
+
+    int m_comId;
+    CString m_comName;
+    CString m_layer;
 };
 
-class CBuildZZJ : public CBuildSteelBar {
+// A builder of one entity class, which finds the drawing's bars by its type name and compares
+// two bars by its equality.
+template <class Bar> class CBuildSteelBarOf : public CBuildSteelBar {
+public:
+    int GetExistSteelBars(AcArray<AcDbObjectId>& ids) override;
+    int IsSameSteelBar(const CKvAcSteelBarEnt* existing, const CKvAcSteelBarEnt* created) override;
+
+protected:
+    CBuildSteelBarOf(int comId, const wchar_t* typeName);
+    const AcRxClass* BarClass() const override;
+
+private:
+    CString m_typeName;
+};
+
+class CBuildZZJ : public CBuildSteelBarOf<CKvAcZZSteel> {
 public:
     explicit CBuildZZJ(int comId);
 
     CKvAcSteelBarEnt* CreateSteelBar(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge) override;
-    int GetExistSteelBars(AcArray<AcDbObjectId>& ids) override;
-    int IsSameSteelBar(const CKvAcSteelBarEnt* existing, const CKvAcSteelBarEnt* created) override;
-
-    // RTNORM, whatever happened to single segments.
-    int BuildSteelBars(AcArray<AcDbObjectId>& entities, int dropEqual);
-
-protected:
-    const AcRxClass* BarClass() const override;
 
 private:
-    int m_comId;
-    CString m_comName;
-    CString m_layer;
     double m_leftWidth;
     double m_rightWidth;
 };
 
 // Bands lie on straight segments only; an arc segment gives none.
-class CBuildLCBD : public CBuildSteelBar {
+class CBuildLCBD : public CBuildSteelBarOf<CKvAcFloorBoard> {
 public:
     CBuildLCBD(int comId, int alignment);
 
     CKvAcSteelBarEnt* CreateSteelBar(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge) override;
-    int GetExistSteelBars(AcArray<AcDbObjectId>& ids) override;
-    int IsSameSteelBar(const CKvAcSteelBarEnt* existing, const CKvAcSteelBarEnt* created) override;
-
-    int BuildSteelBars(AcArray<AcDbObjectId>& entities, int dropEqual);
-
-protected:
-    const AcRxClass* BarClass() const override;
 
 private:
     int m_alignment;
-    int m_comId;
-    CString m_comName;
-    CString m_layer;
     double m_width;
 };
