@@ -88,6 +88,21 @@ int MergedArea(const AcArray<AcDbObjectId>& slabs, AcDbPolyline& outline)
     return slabcut::MergedOutline(ToIdArray(slabs), outline);
 }
 
+// The slabs picked and the one outline they form; slabs that do not join are told with the
+// message given and answer refused.
+int PickJoined(CBanHIM& him, int kind, const CString& prompt, AcArray<AcDbObjectId>& slabs, AcGePoint3d& point,
+               AcDbPolyline& outline, const wchar_t* apart, int refused)
+{
+    const int status = him.PickBan(kind, prompt, slabs, point);
+    if (status != RTNORM)
+        return status;
+    if (!MergedArea(slabs, outline)) {
+        UIFunction::KVMessageBox(apart, L"", 64);
+        return refused;
+    }
+    return RTNORM;
+}
+
 // The centre-to-point distance along which a corner bar may reach: both outline segments
 // through the corner, as borders leaving it; 0 unless there are exactly two.
 int CornerSides(const AcDbPolyline& outline, const AcGePoint3d& corner, AcGeVector3d& a, AcGeVector3d& b)
@@ -164,14 +179,10 @@ int CBanHIM::SelectBanEdges(int kind, AcDbObjectIdArray& picked, AcDbObjectIdArr
 int CBanHIM::GetBanAndParallelEdge(int kind, const CString& prompt, AcArray<AcDbObjectId>& slabs,
                                    AcGePoint3d& point, CGeBorder& edge)
 {
-    int status = PickBan(kind, prompt, slabs, point);
+    AcDbPolyline outline;
+    int status = PickJoined(*this, kind, prompt, slabs, point, outline, L"板不相邻，不能跨板布钢筋!", RTNONE);
     if (status != RTNORM)
         return status;
-    AcDbPolyline outline;
-    if (!MergedArea(slabs, outline)) {
-        UIFunction::KVMessageBox(L"板不相邻，不能跨板布钢筋!", L"", 64);
-        return RTNONE;
-    }
     AcDbObjectIdArray pieces;
     KvPoly::ExplorePoly(outline, pieces);
     KvCls::ent::CEraseEnt erasePieces(pieces);
@@ -205,14 +216,10 @@ int CBanHIM::GetBanAndParallelEdge(int kind, const CString& prompt, AcArray<AcDb
 int CBanHIM::GetBanAndArcEdge(int kind, const CString& prompt, AcArray<AcDbObjectId>& slabs, AcGePoint3d& point,
                               AcGePoint3d& centre, double& radius, CGeBorder& edge)
 {
-    int status = PickBan(kind, prompt, slabs, point);
+    AcDbPolyline outline;
+    int status = PickJoined(*this, kind, prompt, slabs, point, outline, L"板没有相邻，不能跨板布置钢筋", RTERROR);
     if (status != RTNORM)
         return status;
-    AcDbPolyline outline;
-    if (!MergedArea(slabs, outline)) {
-        UIFunction::KVMessageBox(L"板没有相邻，不能跨板布置钢筋", L"", 64);
-        return RTERROR;
-    }
     CArray<CGeBorder> segments;
     AreaOpr::GetBorderFrom(outline, segments);
     CGeBorder arc;
