@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cad/AcDbPolyline.h"
-#include "cad/AcGeTol.h"
 #include "common/CommonLogic_Layers.h"
 #include "common/OperationKeys.h"
 #include "mfc/AfxMessageBox.h"
@@ -53,9 +52,7 @@ int CreateArea(CBanLogic& logic, AcDbObjectId outlineId, const AreaForm& form, A
     AcDbPolyline outline;
     if (!KvFun::GetPoly(outlineId, outline) || KvPoly::IsPointPoly(outline, 1.0))
         return 0;
-    AcGeTol tol;
-    tol.setEqualPoint(1.0);
-    KvPoly::RemoveVertexNotNeed(outline, tol, 3);
+    slabrebar::DropNeedlessVertices(outline);
     AcDbPolyline search;
     if (!CMovePoly::MovePolyClosed(outline, kSearchOffset, search, 1, 0.087, 1.0))
         KvPoly::AssignPoly(outline, search);

@@ -1,7 +1,6 @@
 // Chairs of slabs and raft slabs: one entity per slab over the slab's outline, its symbol at a
 // point inside; and U-shaped raft edge bars along one border each.
 #include "cad/AcDbPolyline.h"
-#include "cad/AcGeTol.h"
 #include "common/CommonLogic_Components.h"
 #include "slab/BanLogic.h"
 #include "slab/BanLogic_Rebar.h"
@@ -27,9 +26,7 @@ int CreateChair(CBanLogic& logic, int comId, AcDbObjectId hostId, const AcGePoin
     AcDbPolyline bound;
     if (!SLPubFun::GetBound(hostId, bound) || KvPoly::IsPointPoly(bound, 1.0))
         return 0;
-    AcGeTol tol;
-    tol.setEqualPoint(1.0);
-    KvPoly::RemoveVertexNotNeed(bound, tol, 3);
+    slabrebar::DropNeedlessVertices(bound);
     auto* chair = new Chair;
     if (!chair->SetComId(comId)) {
         delete chair;

@@ -5,11 +5,11 @@
 
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
-#include "cad/AcGeTol.h"
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Layers.h"
 #include "slab/BanJinKinds.h"
 #include "slab/BanLogic.h"
+#include "slab/BanLogic_Rebar.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -31,9 +31,7 @@ constexpr double kTextOffset = 200.0;
 void CleanOutline(const AcDbPolyline& outline, AcDbPolyline& cleaned)
 {
     KvPoly::AssignPoly(outline, cleaned);
-    AcGeTol tol;
-    tol.setEqualPoint(1.0);
-    KvPoly::RemoveVertexNotNeed(cleaned, tol, 3);
+    slabrebar::DropNeedlessVertices(cleaned);
 }
 
 void MarkDrawnByCommand(CKvAcBanJin& bar)

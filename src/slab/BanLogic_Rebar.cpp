@@ -1,9 +1,12 @@
 #include "slab/BanLogic_Rebar.h"
 
 #include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeTol.h"
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Layers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
 
 namespace slabrebar {
@@ -23,6 +26,13 @@ void ComponentTexts::ApplyTo(CKvAcSteelBarEnt& entity) const
     entity.setLayer(layer.GetString(), true, false);
     entity.SetName(name);
     entity.SetDesc(desc);
+}
+
+void DropNeedlessVertices(AcDbPolyline& outline)
+{
+    AcGeTol tol;
+    tol.setEqualPoint(1.0);
+    KvPoly::RemoveVertexNotNeed(outline, tol, 3);
 }
 
 int AppendToWorkingDb(CKvAcSteelBarEnt* entity, AcDbObjectId& newId)

@@ -1,9 +1,10 @@
 #pragma once
-// What the slab rebar entities other than bars share at creation: the texts of their component
-// and the append that deletes an entity the drawing does not take.
+// What the slab rebar entities other than bars share at creation: the texts of their component,
+// the tidy outline they lie in and the append that deletes an entity the drawing does not take.
 #include "cad/AcDbObjectId.h"
 #include "mfc/CString.h"
 
+class AcDbPolyline;
 class CKvAcSteelBarEnt;
 
 namespace slabrebar {
@@ -24,6 +25,9 @@ struct ComponentTexts {
 // A rebar entity belongs to a component: without a current one (-1) none is made, although
 // the entity would take -1 as "no component".
 inline bool IsRebarComponent(int comId) { return comId > 0; }
+
+// Takes the outline's needless vertices out; points within 1 of each other count as one.
+void DropNeedlessVertices(AcDbPolyline& outline);
 
 // Appends the entity to the working drawing: 1 with newId set; 0 when refused, the entity deleted.
 int AppendToWorkingDb(CKvAcSteelBarEnt* entity, AcDbObjectId& newId);
