@@ -35,25 +35,42 @@ AcDbObjectId BuildRadial(const AcArray<AcDbObjectId>& slabs, AcGePoint3d& point,
     return id;
 }
 
+// What a radial pick gives: the slabs, the point, the circle and, along an arc edge, the edge's
+// point.
+struct RadialPick {
+    AcArray<AcDbObjectId> slabs;
+    AcGePoint3d point, centre;
+    double radius = 0.0;
+    AcGePoint3d edgePoint;
+};
+
+// Builds a radial bar from each pick until a pick is cancelled, then aligns the new bars.
+template <class Pick> void BuildRadialFromPicks(int banHostKey, int mode, Pick pick)
+{
+    const CString prompt = CBanCmds::GetSelBanPrompt(banHostKey);
+    AcDbObjectIdArray newBars;
+    for (;;) {
+        RadialPick picked;
+        if (pick(prompt, picked) != RTNORM)
+            break;
+        const AcDbObjectId id =
+            BuildRadial(picked.slabs, picked.point, picked.centre, picked.radius, mode, picked.edgePoint);
+        if (id.isValid())
+            newBars.append(id);
+    }
+    CBanCmds::AlignNewBars(newBars);
+}
+
 } // namespace
 
 int CBanCmds::DrawFSJ_Free(int banHostKey)
 {
     CModelessDlgManager* panels = CModelessDlgManager::Instance();
     panels->GetDlgBanStyle()->SetSingleBan(1);
-    const CString prompt = GetSelBanPrompt(banHostKey);
-    AcDbObjectIdArray newBars;
-    for (;;) {
-        AcArray<AcDbObjectId> slabs;
-        AcGePoint3d point, centre;
-        double radius = 0.0;
-        if (CBanHIM::Instance()->GetBanCenterRadius(banHostKey, prompt, slabs, point, centre, radius) != RTNORM)
-            break;
-        const AcDbObjectId id = BuildRadial(slabs, point, centre, radius, kFree, AcGePoint3d(0, 0, 0));
-        if (id.isValid())
-            newBars.append(id);
-    }
-    AlignNewBars(newBars);
+    BuildRadialFromPicks(banHostKey, kFree, [banHostKey](const CString& prompt, RadialPick& pick) {
+        return CBanHIM::Instance()->GetBanCenterRadius(banHostKey, prompt, pick.slabs, pick.point, pick.centre,
+                                                      pick.radius);
+    });
     panels->ShowDlgBanStyle(0);
     return 1;
 }
@@ -68,20 +85,14 @@ int CBanCmds::DrawFSJ_Auto(int banHostKey)
             shown.Add(type);
         layers.ShowLayersOnly(shown);
     }
-    const CString prompt = GetSelBanPrompt(banHostKey);
-    AcDbObjectIdArray newBars;
-    for (;;) {
-        AcArray<AcDbObjectId> slabs;
-        AcGePoint3d point, centre;
-        double radius = 0.0;
+    BuildRadialFromPicks(banHostKey, kAlongArcEdge, [banHostKey](const CString& prompt, RadialPick& pick) {
         CGeBorder edge;
-        if (CBanHIM::Instance()->GetBanAndArcEdge(banHostKey, prompt, slabs, point, centre, radius, edge) != RTNORM)
-            break;
-        const AcDbObjectId id = BuildRadial(slabs, point, centre, radius, kAlongArcEdge, edge.GetPointLCent());
-        if (id.isValid())
-            newBars.append(id);
-    }
-    AlignNewBars(newBars);
+        const int status = CBanHIM::Instance()->GetBanAndArcEdge(banHostKey, prompt, pick.slabs, pick.point,
+                                                                 pick.centre, pick.radius, edge);
+        if (status == RTNORM)
+            pick.edgePoint = edge.GetPointLCent();
+        return status;
+    });
     return 1;
 }
 
