@@ -18,16 +18,25 @@ int RunSelection(CGjSelBase& selection, bool single, AcDbObjectIdArray& ids)
     return status;
 }
 
+// A selection of the members of the registered operation, with the prompt; false when the key
+// has no operation.
+bool SelectionOf(int opKey, const CString& prompt, CGjSelBase& selection)
+{
+    CGjOp* op = nullptr;
+    if (!CRegistOpSingle::GetMe(opKey, op) || !op)
+        return false;
+    selection.SetGjOp(op);
+    selection.SetSelPromp(prompt);
+    return true;
+}
+
 } // namespace
 
 int SelectGjByOpKey(const CString& prompt, int opKey, bool single, AcDbObjectIdArray& ids)
 {
-    CGjOp* op = nullptr;
-    if (!CRegistOpSingle::GetMe(opKey, op) || !op)
-        return RTERROR;
     CGjSelBase selection;
-    selection.SetGjOp(op);
-    selection.SetSelPromp(prompt);
+    if (!SelectionOf(opKey, prompt, selection))
+        return RTERROR;
     return RunSelection(selection, single, ids);
 }
 
@@ -44,12 +53,9 @@ int SelectGjByOpKeys(const CString& prompt, const AcArray<int>& opKeys, bool sin
 
 int PickGjByOpKey(const CString& prompt, int opKey, AcDbObjectId& id, AcGePoint3d& pt)
 {
-    CGjOp* op = nullptr;
-    if (!CRegistOpSingle::GetMe(opKey, op) || !op)
-        return RTERROR;
     CGjSelBase selection;
-    selection.SetGjOp(op);
-    selection.SetSelPromp(prompt);
+    if (!SelectionOf(opKey, prompt, selection))
+        return RTERROR;
     selection.SetWCSelMod(0);
     const int status = selection.DoUserSingleSel(0);
     if (status == RTNORM) {

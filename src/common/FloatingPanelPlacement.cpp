@@ -7,15 +7,31 @@
 #include "mfc/Region.h"
 #include "mfc/WinStyles.h"
 
-bool PlaceFloatingPanel(CWnd& panel, const AcGePoint3d& anchor, const FloatingPanelContent& content)
-{
+namespace {
+
+// The anchor on the screen and the drawing window's screen rectangle.
+struct ScreenPlace {
     POINT p{0, 0};
-    CommonLogic::WorldToScreenPt(anchor, p);
     POINT topLeft{0, 0};
     int right = 0;
     int bottom = 0;
-    if (!CommonLogic::GetDwgWindowScreenRect(topLeft, right, bottom))
+};
+
+// False when there is no drawing window.
+bool ScreenPlaceOf(const AcGePoint3d& anchor, ScreenPlace& place)
+{
+    CommonLogic::WorldToScreenPt(anchor, place.p);
+    return CommonLogic::GetDwgWindowScreenRect(place.topLeft, place.right, place.bottom) != 0;
+}
+
+} // namespace
+
+bool PlaceFloatingPanel(CWnd& panel, const AcGePoint3d& anchor, const FloatingPanelContent& content)
+{
+    ScreenPlace place;
+    if (!ScreenPlaceOf(anchor, place))
         return false;
+    const auto& [p, topLeft, right, bottom] = place;
     const int visibleLeft = std::max<int>(p.x, topLeft.x);
     const int visibleTop = std::max<int>(p.y, topLeft.y);
     const int visibleRight = std::min<int>(p.x + content.width, right);
@@ -40,12 +56,9 @@ bool PlaceFloatingPanel(CWnd& panel, const AcGePoint3d& anchor, const FloatingPa
 
 bool IsFloatingPanelOutside(const AcGePoint3d& anchor, const FloatingPanelContent& content)
 {
-    POINT p{0, 0};
-    CommonLogic::WorldToScreenPt(anchor, p);
-    POINT topLeft{0, 0};
-    int right = 0;
-    int bottom = 0;
-    if (!CommonLogic::GetDwgWindowScreenRect(topLeft, right, bottom))
+    ScreenPlace place;
+    if (!ScreenPlaceOf(anchor, place))
         return false;
+    const auto& [p, topLeft, right, bottom] = place;
     return p.x < topLeft.x || p.y < topLeft.y || p.x + content.width > right || p.y + content.height > bottom;
 }

@@ -19,6 +19,7 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "wall_column/ZhuLx.h"
+#include "wall_column/ZhuLxRecognise_Extents.h"
 
 namespace {
 
@@ -32,15 +33,6 @@ AcDbPolyline* lineOf(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
     line->addVertexAt(0, AcGePoint2d(begin.x, begin.y), bulge);
     line->addVertexAt(1, AcGePoint2d(end.x, end.y), 0.0);
     return line;
-}
-
-bool extentsRect(const AcDbPolyline& poly, CRegionIntersect::Rect& rect)
-{
-    AcDbExtents extents;
-    if (poly.getGeomExtents(extents) != Acad::eOk)
-        return false;
-    rect = CRegionIntersect::FromExtents(extents);
-    return true;
 }
 
 } // namespace
@@ -105,7 +97,7 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
     CRegionIntersect lineIndex;
     for (int i = 0; i < lines.length(); ++i) {
         CRegionIntersect::Rect rect;
-        if (extentsRect(*lines[i], rect))
+        if (zhulx::ExtentsRect(*lines[i], rect))
             lineIndex.AddRegion(i, rect);
     }
     for (const AcDbObjectId& id : ids) {
@@ -137,7 +129,7 @@ void CZhuLxRecognise::FindLinesNearZhu(const CRegionIntersect& lineIndex, const 
 {
     found.setLogicalLength(0);
     CRegionIntersect::Rect rect;
-    if (extentsRect(boundary, rect))
+    if (zhulx::ExtentsRect(boundary, rect))
         lineIndex.GetIntersects(rect, -1, found);
 }
 

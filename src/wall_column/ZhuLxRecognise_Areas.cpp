@@ -19,20 +19,12 @@
 #include "suite/geometry/AreaOprFast.h"
 #include "suite/kernel/RegionIntersect.h"
 #include "wall_column/ZhuLx.h"
+#include "wall_column/ZhuLxRecognise_Extents.h"
 
 namespace {
 
 // A bulge below this is a straight segment; pieces and their comparisons use it as tolerance.
 constexpr double kTol = 1e-4;
-
-bool extentsRect(const AcDbPolyline& poly, CRegionIntersect::Rect& rect)
-{
-    AcDbExtents extents;
-    if (poly.getGeomExtents(extents) != Acad::eOk)
-        return false;
-    rect = CRegionIntersect::FromExtents(extents);
-    return true;
-}
 
 // Vertices and segments of the closed outline counted round: -1 is the last.
 int cyclic(int index, int count) { return count > 0 ? ((index % count) + count) % count : 0; }
@@ -164,7 +156,7 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
     std::vector<char> inWorking(static_cast<std::size_t>(infos.length()), 1);
     for (int i = 0; i < infos.length(); ++i) {
         CRegionIntersect::Rect rect;
-        if (infos[i]->pBoundary && extentsRect(*infos[i]->pBoundary, rect))
+        if (infos[i]->pBoundary && zhulx::ExtentsRect(*infos[i]->pBoundary, rect))
             zhuIndex.AddRegion(i, rect);
     }
     for (AcDbPolyline* area : areas) {
@@ -179,7 +171,7 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
             ZhuGeoInfo_* info = infos[at];
             AcGePoint3dArray points;
             CRegionIntersect::Rect rect;
-            if (extentsRect(*info->pBoundary, rect) && outline.meets(rect) &&
+            if (zhulx::ExtentsRect(*info->pBoundary, rect) && outline.meets(rect) &&
                 area->intersectWith(info->pBoundary, AcDb::kOnBothOperands, points) == Acad::eOk &&
                 points.length() > 0) {
                 JudgeInfos pieces;
@@ -227,7 +219,7 @@ void CZhuLxRecognise::FindZhuNearArea(const CRegionIntersect& zhuIndex, const Ge
     found.setLogicalLength(0);
     CRegionIntersect::Rect rect;
     AcArray<int> hits;
-    if (!extentsRect(area, rect) || !zhuIndex.GetIntersects(rect, -1, hits))
+    if (!zhulx::ExtentsRect(area, rect) || !zhuIndex.GetIntersects(rect, -1, hits))
         return;
     for (int at : hits)
         if (at < infos.length() && working[static_cast<std::size_t>(at)])
