@@ -51,6 +51,26 @@ int SelectGjByOpKeys(const CString& prompt, const AcArray<int>& opKeys, bool sin
     return RunSelection(selection, single, ids);
 }
 
+int SelectGjOfComTypes(const CString& prompt, int opKey, std::initializer_list<int> types,
+                       AcDbObjectIdArray& ids, AcGePoint3d& pt)
+{
+    CGjOp* op = nullptr;
+    CRegistOpSingle::GetMe(opKey, op);
+    AcArray<int> filter;
+    for (int type : types)
+        filter.append(type);
+    CGjSelBase selection;
+    selection.SetGjOp(op);
+    selection.SetSelPromp(prompt);
+    selection.SetFilterComTypeArr(filter);
+    const int status = selection.DoUserMultiSel();
+    if (status == RTNORM) {
+        pt = selection.GetClickPt();
+        selection.GetSelIdArr(ids);
+    }
+    return status;
+}
+
 int PickGjByOpKey(const CString& prompt, int opKey, AcDbObjectId& id, AcGePoint3d& pt)
 {
     CGjSelBase selection;

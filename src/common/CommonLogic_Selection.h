@@ -7,6 +7,8 @@
 #include "cad/AcGePoint3d.h"
 #include "mfc/CString.h"
 
+#include <initializer_list>
+
 class AcRxClass;
 class CGjOp;
 struct resbuf;
@@ -27,6 +29,10 @@ int SelectGjByOpKey(const CString& prompt, int opKey, bool single, AcDbObjectIdA
 int SelectGjByOpKeys(const CString& prompt, const AcArray<int>& opKeys, bool single,
                      AcDbObjectIdArray& ids);
 int PickGjByOpKey(const CString& prompt, int opKey, AcDbObjectId& id, AcGePoint3d& pt);
+// A multiple selection of the operation's objects whose component types are among types, with
+// the point picked.
+int SelectGjOfComTypes(const CString& prompt, int opKey, std::initializer_list<int> types,
+                       AcDbObjectIdArray& ids, AcGePoint3d& pt);
 // Picks until an entity one of the operations claims, or one of the classes, is picked; RTNONE
 // when the right button ends the input, RTCAN when cancelled.
 int PickComWithRightBtn(const CString& prompt, const AcArray<CGjOp*>& ops,

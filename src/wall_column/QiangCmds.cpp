@@ -7,13 +7,13 @@
 #include "cad/AcedCommandLine.h"
 #include "cad/AdsDefs.h"
 #include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Selection.h"
 #include "common/ComponentTypes.h"
 #include "common/ModuleResource.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvDisplayTools.h"
 #include "suite/base/KvCommon.h"
 #include "suite/kernel/GjOp.h"
-#include "suite/kernel/GjSelBase.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/models/LiangExport.h"
 #include "wall_column/Dialog_CheckDZQ.h"
@@ -36,19 +36,8 @@ constexpr int kFreeLianLiangRefresh = 19;
 int selectLevelBeams(const CString& prompt, std::initializer_list<int> types, AcArray<AcDbObjectId>& ids,
                      AcGePoint3d& pt)
 {
-    CGjOp* op = nullptr;
-    CRegistOpSingle::GetMe(EOp_Liang, op);
-    AcArray<int> filter;
-    for (int type : types)
-        filter.append(type);
-    CGjSelBase selection;
-    selection.SetGjOp(op);
-    selection.SetSelPromp(prompt);
-    selection.SetFilterComTypeArr(filter);
-    if (selection.DoUserMultiSel() != RTNORM)
+    if (CommonLogic::SelectGjOfComTypes(prompt, EOp_Liang, types, ids, pt) != RTNORM)
         return 0;
-    pt = selection.GetClickPt();
-    selection.GetSelIdArr(ids);
     bool sloped = false;
     for (int i = ids.length() - 1; i >= 0; --i) {
         double start = 0.0, end = 0.0;

@@ -19,8 +19,6 @@ namespace {
 
 using Field = CSysComParamsSetTable::CFieldInfo;
 
-constexpr const wchar_t* kName = L"ParmName";
-constexpr const wchar_t* kValue = L"ParmValue";
 // The wall's object data whose slot 15 says it carries parameters of its own.
 constexpr const wchar_t* kWallModel = L"ZxOfWallOfGjModel";
 constexpr int kOwnParmsSlot = 15;
@@ -68,10 +66,10 @@ int CQiangGraphiGJDataOp::FillDataSet(const CArxDbgHandle& table, NDataModelData
     if (!dataSet)
         return 0;
     for (int row = 1; row < table->getRowCount(); ++row) {
-        const CString name = GJTableCell(table, row, kName);
+        const CString name = GJTableCell(table, row, kGJParmName);
         for (int r = 1; r <= dataSet->GetRowCount(); ++r)
             if (dataSet->GetAsString(Field::parmname, r) == name) {
-                dataSet->SetAsString(Field::parmvalue, r, GJTableCell(table, row, kValue));
+                dataSet->SetAsString(Field::parmvalue, r, GJTableCell(table, row, kGJParmValue));
                 break;
             }
     }
@@ -91,8 +89,8 @@ int CQiangGraphiGJDataOp::SetDataToObj(const AcDbObjectId& id, NDataModelDataSet
             table->removeRow(row);
         for (int r = 1; r <= dataSet->GetRowCount(); ++r) {
             const int added = table->appendRow();
-            table->setValue(added, kName, dataSet->GetAsString(Field::parmname, r));
-            table->setValue(added, kValue, dataSet->GetAsString(Field::parmvalue, r));
+            table->setValue(added, kGJParmName, dataSet->GetAsString(Field::parmname, r));
+            table->setValue(added, kGJParmValue, dataSet->GetAsString(Field::parmvalue, r));
         }
     }
     return SaveGJTable(table, id);
@@ -105,7 +103,7 @@ SWallSteelData* CQiangGraphiGJDataOp::GetWallSteelDataFrom(const AcDbObjectId& i
         return nullptr;
     auto data = std::make_unique<SWallSteelData>();
     for (int row = 1; row < table->getRowCount(); ++row)
-        data->m_parms.Add(GJTableCell(table, row, kName), GJTableCell(table, row, kValue), CString(), 1);
+        data->m_parms.Add(GJTableCell(table, row, kGJParmName), GJTableCell(table, row, kGJParmValue), CString(), 1);
     return data.release();
 }
 

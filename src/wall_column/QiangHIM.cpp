@@ -11,8 +11,6 @@
 #include "suite/arxbase/KvLayer.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/kernel/ComAct.h"
-#include "suite/kernel/GjSelBase.h"
-#include "suite/kernel/RegistOpSingle.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/ui/UIFunction.h"
 
@@ -26,20 +24,8 @@ bool forbiddenSection(int kind) { return kind == 10511 || kind == 10611 || kind 
 // A multiple selection of the walls of the types, in the order given.
 int selectWalls(const CString& prompt, std::initializer_list<int> types, AcArray<AcDbObjectId>& ids)
 {
-    int status = RTNONE;
-    CGjOp* op = nullptr;
-    CRegistOpSingle::GetMe(EOp_Qiang, op);
-    AcArray<int> filter;
-    for (int type : types)
-        filter.append(type);
-    CGjSelBase selection;
-    selection.SetGjOp(op);
-    selection.SetFilterComTypeArr(filter);
-    selection.SetSelPromp(prompt);
-    status = selection.DoUserMultiSel();
-    if (status == RTNORM)
-        selection.GetSelIdArr(ids);
-    return status;
+    AcGePoint3d pt;
+    return CommonLogic::SelectGjOfComTypes(prompt, EOp_Qiang, types, ids, pt);
 }
 
 } // namespace

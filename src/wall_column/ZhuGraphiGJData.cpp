@@ -10,9 +10,9 @@ namespace KvData {
 void CZhuGraphiGJData::initFields()
 {
     CArxDbgTableData::initFields();
-    addField(L"ParmName", kText);
-    addField(L"ParmValue", kText);
-    addField(L"ParmBinaryValue", kBinary);
+    addField(kGJParmName, kText);
+    addField(kGJParmValue, kText);
+    addField(kGJParmBinaryValue, kBinary);
     setTableName(L"ZhuGraphiGJData");
 }
 

@@ -7,6 +7,12 @@ class AcDbObject;
 
 namespace KvData {
 
+// The fields of the column and wall tables' rows: a parameter's name and value, and in a column
+// table's last row the binary value.
+inline constexpr const wchar_t* kGJParmName = L"ParmName";
+inline constexpr const wchar_t* kGJParmValue = L"ParmValue";
+inline constexpr const wchar_t* kGJParmBinaryValue = L"ParmBinaryValue";
+
 // Columns "ParmName" (text), "ParmValue" (text) and "ParmBinaryValue" (binary, the last row's).
 class CZhuGraphiGJData : public CArxDbgTableData {
 public:

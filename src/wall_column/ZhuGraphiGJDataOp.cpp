@@ -22,9 +22,6 @@ namespace {
 
 using Field = CSysComParamsSetTable::CFieldInfo;
 
-constexpr const wchar_t* kName = L"ParmName";
-constexpr const wchar_t* kValue = L"ParmValue";
-constexpr const wchar_t* kBinary = L"ParmBinaryValue";
 constexpr const wchar_t* kVersion = L"VERSION";
 
 CString cell(const CArxDbgHandle& table, int row, const wchar_t* field) { return GJTableCell(table, row, field); }
@@ -104,7 +101,7 @@ int CZhuGraphiGJDataOp::SetDataToObj(const AcDbObjectId& id, int valid)
     AddParm(table, kVersion, kvcommon::CStr(1));
     if (valid && m_pDataSet) {
         for (int row = table->getRowCount() - 1; row >= 1; --row)
-            if (cell(table, row, kName) != kVersion)
+            if (cell(table, row, kGJParmName) != kVersion)
                 table->removeRow(row);
         SetToArxDbg(table, m_pDataSet, m_pSelfGanJin, m_nSelfGanJinLength);
     }
@@ -182,8 +179,8 @@ CString CZhuGraphiGJDataOp::GetCjgj() const { return GetDsValue(L"cjgj"); }
 int CZhuGraphiGJDataOp::GetParmValue(const CArxDbgHandle& table, CString name, CString& value)
 {
     for (int row = 1; row < table->getRowCount(); ++row)
-        if (cell(table, row, kName) == name) {
-            value = cell(table, row, kValue);
+        if (cell(table, row, kGJParmName) == name) {
+            value = cell(table, row, kGJParmValue);
             return 1;
         }
     return 0;
@@ -195,11 +192,11 @@ int CZhuGraphiGJDataOp::GetFromArxDbg(const CArxDbgHandle& table, NDataModelData
     if (!dataSet)
         return 0;
     for (int row = 1; row < table->getRowCount(); ++row) {
-        const CString name = cell(table, row, kName);
+        const CString name = cell(table, row, kGJParmName);
         if (name == SelfGanJin) {
             blob = nullptr;
             length = 0;
-            table->getBinary(row, kBinary, blob, length);
+            table->getBinary(row, kGJParmBinaryValue, blob, length);
             SetSelfGanJin(blob, length);
             delete[] static_cast<char*>(blob);
             blob = m_pSelfGanJin;
@@ -208,7 +205,7 @@ int CZhuGraphiGJDataOp::GetFromArxDbg(const CArxDbgHandle& table, NDataModelData
         }
         const int at = GetDsRow(dataSet, name);
         if (at >= 0)
-            dataSet->SetAsString(Field::parmvalue, at + 1, cell(table, row, kValue));
+            dataSet->SetAsString(Field::parmvalue, at + 1, cell(table, row, kGJParmValue));
     }
     return 1;
 }
@@ -217,13 +214,13 @@ int CZhuGraphiGJDataOp::SetToArxDbg(CArxDbgHandle& table, NDataModelDataSet* dat
 {
     for (int row = 1; dataSet && row <= dataSet->GetRowCount(); ++row) {
         const int added = table->appendRow();
-        table->setValue(added, kName, dataSet->GetAsString(Field::parmname, row));
-        table->setValue(added, kValue, dataSet->GetAsString(Field::parmvalue, row));
+        table->setValue(added, kGJParmName, dataSet->GetAsString(Field::parmname, row));
+        table->setValue(added, kGJParmValue, dataSet->GetAsString(Field::parmvalue, row));
     }
     const int last = table->appendRow();
-    table->setValue(last, kName, SelfGanJin);
-    table->setValue(last, kValue, SelfGanJin);
-    table->setBinary(last, kBinary, blob, blob ? length : 0);
+    table->setValue(last, kGJParmName, SelfGanJin);
+    table->setValue(last, kGJParmValue, SelfGanJin);
+    table->setBinary(last, kGJParmBinaryValue, blob, blob ? length : 0);
     return 1;
 }
 
@@ -234,12 +231,12 @@ int CZhuGraphiGJDataOp::SetValidDataInObjTag(CArxDbgHandle& table, int valid) { 
 int CZhuGraphiGJDataOp::AddParm(CArxDbgHandle& table, CString name, CString value)
 {
     int row = 1;
-    while (row < table->getRowCount() && cell(table, row, kName) != name)
+    while (row < table->getRowCount() && cell(table, row, kGJParmName) != name)
         ++row;
     if (row >= table->getRowCount())
         row = table->appendRow();
-    table->setValue(row, kName, name);
-    table->setValue(row, kValue, value);
+    table->setValue(row, kGJParmName, name);
+    table->setValue(row, kGJParmValue, value);
     return 1;
 }
 
