@@ -1,17 +1,27 @@
 #include "calc/CalParmPreparer.h"
 
-#include <memory>
-
-#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
+#include "common/ModelSpaceWalk.h"
 #include "suite/arxbase/KvDbBatDelCtrl.h"
-#include "suite/base/GUtilDb.h"
 #include "suite/base/KvCommon.h"
 #include "suite/base/KvError.h"
 #include "suite/base/KvFormat.h"
 #include "suite/entities/AcEntPubFun.h"
+
+namespace {
+
+// Deletes the objects a map owns and empties it.
+template <class Map>
+void deleteValues(Map& map)
+{
+    for (auto& [key, value] : map)
+        delete value;
+    map.clear();
+}
+
+} // namespace
 
 CCalError::CCalError(const CCalError& other)
     : m_iFloorId(other.m_iFloorId), m_iComId(other.m_iComId), m_hdl(other.m_hdl), m_strMsg(other.m_strMsg)
@@ -56,15 +66,9 @@ CCalParmPreparer::~CCalParmPreparer() { FreeOwned(); }
 
 void CCalParmPreparer::FreeOwned()
 {
-    for (auto& [id, list] : m_lineJoined)
-        delete list;
-    m_lineJoined.clear();
-    for (auto& [id, outline] : m_boundMap)
-        delete outline;
-    m_boundMap.clear();
-    for (auto& [type, rules] : m_ruleIdMap)
-        delete rules;
-    m_ruleIdMap.clear();
+    deleteValues(m_lineJoined);
+    deleteValues(m_boundMap);
+    deleteValues(m_ruleIdMap);
 }
 
 void CCalParmPreparer::CopyFrom(const CCalParmPreparer& other)
@@ -114,12 +118,8 @@ void CCalParmPreparer::Reset()
         list->setLogicalLength(0);
     m_tempTypes.setLogicalLength(0);
     m_tempHandles.RemoveAll();
-    for (auto& [id, list] : m_lineJoined)
-        delete list;
-    m_lineJoined.clear();
-    for (auto& [id, outline] : m_boundMap)
-        delete outline;
-    m_boundMap.clear();
+    deleteValues(m_lineJoined);
+    deleteValues(m_boundMap);
     m_typeModifyMap.clear();
 }
 
@@ -167,16 +167,9 @@ void CCalParmPreparer::GetCalParm(AcDbObjectId /*id*/, CKvEntParm* /*parm*/) {}
 int CCalParmPreparer::DeleteSubEnt(AcDbDatabase* db)
 {
     CKvDbBatDelCtrl batch;
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
-    if (!it)
-        return 0;
-    for (; !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
-            continue;
+    const bool walked = forEachModelSpaceEntity(db, [](AcDbEntity* entity) {
         if (AcEntPubFun::IsSubEnt(entity) && entity->upgradeOpen() == Acad::eOk)
             entity->erase();
-        entity->close();
-    }
-    return 1;
+    });
+    return walked ? 1 : 0;
 }

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "cad/AcDbArc.h"
-#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "calc/PreTreatOpr.h"
 #include "common/KvAcDbOpenAction.h"
+#include "common/ModelSpaceWalk.h"
 #include "mfc/Arrays.h"
-#include "suite/base/GUtilDb.h"
 #include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/EntExDataManager.h"
 #include "suite/entities/KvAcEntity.h"
@@ -34,27 +33,11 @@ bool isAxisLine(const AcDbEntity* entity)
     return (AcDbLine::cast(entity) || AcDbArc::cast(entity)) && std::wcscmp(entity->layer(), kAxisLayer) == 0;
 }
 
-// Walks model space once, opening each entity for read; the visitor sees it while it is open.
-template <class Visit>
-void forEachEntity(AcDbDatabase* db, Visit visit)
-{
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
-    if (!it)
-        return;
-    for (; !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
-            continue;
-        visit(entity);
-        entity->close();
-    }
-}
-
 } // namespace
 
 void CCalParmPreparer::InitFromDb(int /*floorId*/, AcDbDatabase* db)
 {
-    forEachEntity(db, [this](AcDbEntity* entity) {
+    forEachModelSpaceEntity(db, [this](AcDbEntity* entity) {
         const AcDbObjectId id = entity->objectId();
         if (CKvAcWQWBX::cast(entity)) {
             m_wqwbxIds.append(id);
@@ -87,7 +70,7 @@ void initByTest(AcDbDatabase* db, AcArray<AcDbObjectId>& wqwbx, AcArray<AcDbObje
                 AcArray<AcDbObjectId>& calIds, AcArray<AcDbObjectId>* banIds, AcArray<AcDbObjectId>& axisLines,
                 Takes takes)
 {
-    forEachEntity(db, [&](AcDbEntity* entity) {
+    forEachModelSpaceEntity(db, [&](AcDbEntity* entity) {
         const AcDbObjectId id = entity->objectId();
         int type = -1;
         if (CKvAcWQWBX::cast(entity)) {

@@ -29,22 +29,10 @@ public:
 };
 
 // Slab chairs.
-class CGJ_ChengJinIint : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
+TESSAREL_GJ_PARM_INIT(CGJ_ChengJinIint);
 
 // Raft-slab chairs.
-class CGJ_ChengJin_FBIint : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
+TESSAREL_GJ_PARM_INIT(CGJ_ChengJin_FBIint);
 
 // Corner radial bars.
-class CGJ_FSJInint : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
+TESSAREL_GJ_PARM_INIT(CGJ_FSJInint);

@@ -3,8 +3,4 @@
 // GJ_STJSJInit.h.
 #include "calc/GJ_ParmInit.h"
 
-class CGJ_MtjcInit : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
+TESSAREL_GJ_PARM_INIT(CGJ_MtjcInit);

@@ -14,6 +14,14 @@ public:
                          CComputeData* computeData);
 };
 
+// Declares the initialiser of a member kind that needs nothing besides its own InitParm.
+#define TESSAREL_GJ_PARM_INIT(CLASS_NAME)                                                          \
+    class CLASS_NAME : public CGJ_ParmInit {                                                       \
+    public:                                                                                        \
+        int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,     \
+                     CComputeData* computeData) override;                                          \
+    }
+
 class CGJ_ParmPreparer {
 public:
     CGJ_ParmPreparer() = default;

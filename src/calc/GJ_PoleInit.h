@@ -4,22 +4,10 @@
 #include "calc/GJ_ParmInit.h"
 
 // Columns.
-class CGJ_PoleInit : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
+TESSAREL_GJ_PARM_INIT(CGJ_PoleInit);
 
 // Walls.
-class CGJ_WallInit : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
+TESSAREL_GJ_PARM_INIT(CGJ_WallInit);
 
 // Masonry-wall reinforcement: the preparer's data is all its calculation needs.
-class CGJ_QTJJInit : public CGJ_ParmInit {
-public:
-    int InitParm(int floorId, AcDbDatabase* db, const AcDbObjectId& id, CGJ_EntParm* parm,
-                 CComputeData* computeData) override;
-};
+TESSAREL_GJ_PARM_INIT(CGJ_QTJJInit);

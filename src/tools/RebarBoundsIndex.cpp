@@ -1,10 +1,9 @@
 #include "tools/RebarBoundsIndex.h"
 
-#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
-#include "suite/base/GUtilDb.h"
+#include "common/ModelSpaceWalk.h"
 #include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcEntity.h"
 
@@ -94,18 +93,11 @@ int RebarBoundsIndex::Build(int key, AcDbDatabase* db)
 {
     Clear();
     m_key = key;
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
-    if (!it)
-        return 0;
-    for (; !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
-            continue;
+    const bool walked = forEachModelSpaceEntity(db, [this](AcDbEntity* entity) {
         if (!entity->isErased() && AcEntPubFun::IsKvGj(entity))
             Store(entity->objectId(), static_cast<CKvAcEntity*>(entity));
-        entity->close();
-    }
-    return 1;
+    });
+    return walked ? 1 : 0;
 }
 
 RebarBoundsEntry* RebarBoundsIndex::GetOrCreate(AcDbObjectId id)

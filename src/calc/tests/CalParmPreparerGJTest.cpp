@@ -41,6 +41,20 @@ protected:
         parms.RemoveAll();
         return byHandle;
     }
+    // A rebar-side run over the members of one kind of component: no error, the parameters by
+    // handle.
+    std::map<AcDbHandle, std::unique_ptr<const CGJ_EntParm>> parmsOfKind(UINT comType)
+    {
+        CCalParmPreparer preparer;
+        preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
+        CUIntArray types;
+        types.Add(comType);
+        CArray<const CGJ_EntParm*> parms;
+        CArray<CCalError*> errors;
+        preparer.GetCalParm_GJ(floorId, types, parms, errors);
+        EXPECT_EQ(errors.GetSize(), 0);
+        return take(parms);
+    }
     static std::vector<AcDbHandle> handles(const CArray<const CGJ_EntParm*>& parms)
     {
         std::vector<AcDbHandle> out;
@@ -140,15 +154,7 @@ TEST_F(CalParmGJ, CreateCalParm_PitsTakeTheirMatAndAMemberWithoutOutlineGivesNon
         slab.SetPoly(AcDbPolyline());
     });
 
-    CCalParmPreparer preparer;
-    preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
-    CUIntArray types;
-    types.Add(510);
-    CArray<const CGJ_EntParm*> parms;
-    CArray<CCalError*> errors;
-    preparer.GetCalParm_GJ(floorId, types, parms, errors);
-    EXPECT_EQ(errors.GetSize(), 0);
-    auto byHandle = take(parms);
+    auto byHandle = parmsOfKind(510);
     ASSERT_EQ(byHandle.size(), 2u);
     EXPECT_EQ(static_cast<const CGJ_PitOfWellParm*>(byHandle.at(inMat.handle()).get())->m_mtjcHandle, mat.handle());
     EXPECT_TRUE(static_cast<const CGJ_PitOfWellParm*>(byHandle.at(loose.handle()).get())->m_mtjcHandle.isNull());
@@ -167,15 +173,7 @@ TEST_F(CalParmGJ, SupportBar_CarriesItsDrawnSegment)
     spec.left = spec.right = 800;
     spec.outline = {{{-800, -100, 0}}, {{3800, -100, 0}}, {{3800, 100, 0}}, {{-800, 100, 0}}};
     const AcDbObjectId bar = builder->addRebar(spec);
-    CCalParmPreparer preparer;
-    preparer.SetCalMode(CProjectVar::RUNMODE_GJ);
-    CUIntArray types;
-    types.Add(1105);
-    CArray<const CGJ_EntParm*> parms;
-    CArray<CCalError*> errors;
-    preparer.GetCalParm_GJ(floorId, types, parms, errors);
-    EXPECT_EQ(errors.GetSize(), 0);
-    auto byHandle = take(parms);
+    auto byHandle = parmsOfKind(1105);
     ASSERT_EQ(byHandle.count(bar.handle()), 1u);
     const auto* p = dynamic_cast<const CGJ_ZZSteelParm*>(byHandle.at(bar.handle()).get());
     ASSERT_NE(p, nullptr);

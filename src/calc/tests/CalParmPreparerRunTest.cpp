@@ -53,7 +53,20 @@ protected:
     }
 };
 
-using CalParmRun = PreparerFloor;
+class CalParmRun : public PreparerFloor {
+protected:
+    // A whole-floor run of a new preparer that records no error: the handles of its items.
+    std::vector<std::vector<AcDbHandle>> wholeFloorRun()
+    {
+        CCalParmPreparer preparer;
+        CArray<const CCalParmJoined*> joined;
+        CExtraCalInfo extra;
+        CArray<CCalError*> errors;
+        preparer.GetCalParm(floorId, joined, extra, errors);
+        EXPECT_EQ(errors.GetSize(), 0);
+        return take(joined);
+    }
+};
 
 TEST_F(CalParmRun, FloorWithoutDrawing_OneAlertAndErrorsAsTheyWere)
 {
@@ -123,13 +136,7 @@ TEST_F(CalParmRun, SmallExtents_NoParameterAndNoErrorExceptForPointMembers)
     const AcDbObjectId point = place<CKvAcPole>(column, nullptr, [&](CKvAcPole& p) {
         p.SetPoly(*polyline(rect(200, 0, 2, 2), true));
     });
-    CCalParmPreparer preparer;
-    CArray<const CCalParmJoined*> joined;
-    CExtraCalInfo extra;
-    CArray<CCalError*> errors;
-    preparer.GetCalParm(floorId, joined, extra, errors);
-    EXPECT_EQ(errors.GetSize(), 0);
-    EXPECT_THAT(take(joined), ElementsAre(ElementsAre(enough.handle()), ElementsAre(point.handle())));
+    EXPECT_THAT(wholeFloorRun(), ElementsAre(ElementsAre(enough.handle()), ElementsAre(point.handle())));
     (void)small;
 }
 
@@ -168,26 +175,14 @@ TEST_F(CalParmRun, DrawingReadFromFile_SavedWithItsBackupAndTheEditorsIsNot)
 {
     const int wall = component(302);
     const AcDbObjectId w = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
-    {
-        CCalParmPreparer preparer;
-        CArray<const CCalParmJoined*> joined;
-        CExtraCalInfo extra;
-        CArray<CCalError*> errors;
-        preparer.GetCalParm(floorId, joined, extra, errors);
-        take(joined);
-    }
+    wholeFloorRun();
     EXPECT_FALSE(std::filesystem::exists(drawingPath)); // the editor's drawing stays unsaved
 
     const AcDbHandle handle = w.handle();
     closeDocument();
     ASSERT_EQ(database->saveAs(drawingPath.wstring().c_str()), Acad::eOk);
     std::filesystem::remove(projectFolder / "calc.bak");
-    CCalParmPreparer preparer;
-    CArray<const CCalParmJoined*> joined;
-    CExtraCalInfo extra;
-    CArray<CCalError*> errors;
-    preparer.GetCalParm(floorId, joined, extra, errors);
-    EXPECT_THAT(take(joined), ElementsAre(ElementsAre(handle)));
+    EXPECT_THAT(wholeFloorRun(), ElementsAre(ElementsAre(handle)));
     EXPECT_TRUE(std::filesystem::exists(projectFolder / "calc.bak"));
     // What the run stored on its members is in the file now.
     AcDbDatabase reread(false, true);

@@ -44,6 +44,25 @@ protected:
         space->close();
         return id;
     }
+    // Two walls of one component along y 0 and 3000, listed first, second, first.
+    AcArray<AcDbObjectId> twoWallsFirstMetTwice(AcDbObjectId& first, AcDbObjectId& second)
+    {
+        const int wall = component(302);
+        first = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
+        second = builder->addWall(wall, {0, 3000, 0}, {6000, 3000, 0}, 200);
+        AcArray<AcDbObjectId> list;
+        list.append(first);
+        list.append(second);
+        list.append(first);
+        return list;
+    }
+    // The analysis of a preparer's first run: the number of outlines it stored.
+    static std::size_t firstAnalysis(const AcArray<AcDbObjectId>& list)
+    {
+        PreparerProbe first;
+        first.AnalyseTypeModify(list);
+        return first.m_boundMap.size();
+    }
 };
 
 TEST_F(CalParmSelect, WholeFloor_ListsByKindAndRunMode)
@@ -126,18 +145,10 @@ TEST_F(CalParmSelect, PreTreat_RemovedMembersReachTheLogOnly)
 
 TEST_F(CalParmSelect, AnalyseTypeModify_UnchangedOutlineLosesItsFlagsChangedOneKeepsThem)
 {
-    const int wall = component(302);
-    const AcDbObjectId same = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
-    const AcDbObjectId moved = builder->addWall(wall, {0, 3000, 0}, {6000, 3000, 0}, 200);
-    AcArray<AcDbObjectId> list;
-    list.append(same);
-    list.append(moved);
-    list.append(same); // met twice: its first outline stays
-    {
-        PreparerProbe first;
-        first.AnalyseTypeModify(list);
-        EXPECT_EQ(first.m_boundMap.size(), 2u);
-    }
+    AcDbObjectId same, moved;
+    // The wall met twice keeps its first outline.
+    const AcArray<AcDbObjectId> list = twoWallsFirstMetTwice(same, moved);
+    EXPECT_EQ(firstAnalysis(list), 2u);
     for (AcDbObjectId id : {same, moved})
         edit<CKvAcEntity>(id, [](CKvAcEntity& e) { e.AppendTypeModify(2 | 8 | 16); });
     edit<CKvAcWall>(moved, [](CKvAcWall& e) { e.SetBorder(CGeBorder({0, 3500, 0}, {6000, 3500, 0})); });
@@ -153,17 +164,9 @@ TEST_F(CalParmSelect, AnalyseTypeModify_UnchangedOutlineLosesItsFlagsChangedOneK
 
 TEST_F(CalParmSelect, AnalyseTypeModify_MemberMetTwiceShowsItsFlagsAfterBothWritesKnownFlagsStay)
 {
-    const int wall = component(302);
-    const AcDbObjectId moved = builder->addWall(wall, {0, 0, 0}, {6000, 0, 0}, 200);
-    const AcDbObjectId known = builder->addWall(wall, {0, 3000, 0}, {6000, 3000, 0}, 200);
-    AcArray<AcDbObjectId> list;
-    list.append(moved);
-    list.append(known);
-    list.append(moved);
-    {
-        PreparerProbe first;
-        first.AnalyseTypeModify(list);
-    }
+    AcDbObjectId moved, known;
+    const AcArray<AcDbObjectId> list = twoWallsFirstMetTwice(moved, known);
+    firstAnalysis(list);
     // The first visit stores the new outline, the second finds it unchanged and clears the flags.
     for (const bool preset : {false, true}) {
         SCOPED_TRACE(preset ? "flags known before" : "no flags known");

@@ -166,15 +166,20 @@ protected:
         for (double length : {300.0, 400.0, 100.0, 200.0})
             data.lengths.append(length);
     }
+    // The parameter of a negative bar whose data holds the first points of the bar's line.
+    int initBar(CGJ_BanKBFJParm& parm, int points)
+    {
+        const AcDbObjectId id = bar(RebarKind::kNegativeBar, 1103);
+        fillBar(parm, points);
+        CGJ_BanKBFJInit init;
+        return init.InitParm(floorId, database.get(), id, &parm, &computeData);
+    }
 };
 
 TEST_F(GJ_BanKBFJInitTest, ZoneAcrossTheBarIsLengthenedByEachSidesSum)
 {
-    const AcDbObjectId id = bar(RebarKind::kNegativeBar, 1103);
     CGJ_BanKBFJParm parm;
-    fillBar(parm, 2);
-    CGJ_BanKBFJInit init;
-    ASSERT_EQ(init.InitParm(floorId, database.get(), id, &parm, &computeData), 1);
+    ASSERT_EQ(initBar(parm, 2), 1);
 
     // The bottom edge lies on the start side (100 + 300), the top edge on the end side (200 + 400);
     // the two edges along the bar get none.
@@ -208,11 +213,8 @@ TEST_F(GJ_BanKBFJInitTest, ZoneAcrossTheBarIsLengthenedByEachSidesSum)
 
 TEST_F(GJ_BanKBFJInitTest, BarDataOfOnePointGivesNoPolygonsAndStillAnswers1)
 {
-    const AcDbObjectId id = bar(RebarKind::kNegativeBar, 1103);
     CGJ_BanKBFJParm parm;
-    fillBar(parm, 1);
-    CGJ_BanKBFJInit init;
-    EXPECT_EQ(init.InitParm(floorId, database.get(), id, &parm, &computeData), 1);
+    EXPECT_EQ(initBar(parm, 1), 1);
     EXPECT_EQ(parm.m_aExtendPolys.GetSize(), 0);
     // The zone alone is still one area.
     const AcDbExtents e = extentsOf(parm.m_extendBound);

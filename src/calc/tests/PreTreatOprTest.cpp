@@ -10,6 +10,7 @@
 #include "suite/entities/KvAcMembers.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdint>
 
 namespace {
@@ -38,6 +39,21 @@ protected:
             w.SetBorder(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(len, 0, 0), bulge));
             w.SetWidth(width);
         });
+    }
+    // A component on the second floor; the test stays on the first.
+    int upstairsComponent(int type)
+    {
+        floorId = secondFloor;
+        const int id = component(type);
+        floorId = firstFloor;
+        return id;
+    }
+    static AcArray<AcDbObjectId> listOf(std::initializer_list<AcDbObjectId> ids)
+    {
+        AcArray<AcDbObjectId> list;
+        for (const AcDbObjectId& id : ids)
+            list.append(id);
+        return list;
     }
     // A wall that shrinks to a point within 1.
     AcDbObjectId pointWall(int comId) { return wall(comId, 0.5, 0.0, 0.5); }
@@ -74,10 +90,8 @@ protected:
 TEST_F(PreTreatOprTest, ComponentIdMustAgreeWithTheTableOnFloorAndType)
 {
     const int own = component(301);
-    floorId = secondFloor;
-    const int upstairs = component(301);
-    const int untyped = component(0);
-    floorId = firstFloor;
+    const int upstairs = upstairsComponent(301);
+    const int untyped = upstairsComponent(0);
     const int ground = [this] {
         tessarel::suite::ComponentRecord record{0, 301, 0, L"Q0", L""};
         const int id = project->addComponent(record);
@@ -90,9 +104,7 @@ TEST_F(PreTreatOprTest, ComponentIdMustAgreeWithTheTableOnFloorAndType)
     const AcDbObjectId noType = wall(untyped);
     const AcDbObjectId floorZero = wall(ground);
     const AcDbObjectId support = place<CKvAcLiangZZ>(-1, nullptr);
-    AcArray<AcDbObjectId> members;
-    for (const AcDbObjectId& id : {good, otherFloor, noType, floorZero, support})
-        members.append(id);
+    const AcArray<AcDbObjectId> members = listOf({good, otherFloor, noType, floorZero, support});
 
     check(members);
     EXPECT_THAT(toVector(removed), ElementsAre(otherFloor, noType, floorZero));
@@ -100,18 +112,14 @@ TEST_F(PreTreatOprTest, ComponentIdMustAgreeWithTheTableOnFloorAndType)
 
     // The row of floor 0 is read: a member of floor 0 passes.
     floorId = 0;
-    AcArray<AcDbObjectId> onlyGround;
-    onlyGround.append(floorZero);
-    check(onlyGround);
+    check(listOf({floorZero}));
     EXPECT_THAT(toVector(removed), IsEmpty());
 }
 
 TEST_F(PreTreatOprTest, EachMemberIsRemovedOnceForItsFirstFailingCheck)
 {
     const int own = component(301);
-    floorId = secondFloor;
-    const int upstairs = component(301);
-    floorId = firstFloor;
+    const int upstairs = upstairsComponent(301);
 
     const AcDbObjectId pointWrongFloor = pointWall(upstairs);
     const AcDbObjectId point = pointWall(own);
@@ -126,11 +134,7 @@ TEST_F(PreTreatOprTest, EachMemberIsRemovedOnceForItsFirstFailingCheck)
         ASSERT_EQ(open.Open(member, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__), Acad::eOk);
         crossOver(*member);
     }
-    AcArray<AcDbObjectId> members;
-    for (const AcDbObjectId& id : {pointWrongFloor, point, bowTie, bowTieArc})
-        members.append(id);
-
-    check(members);
+    check(listOf({pointWrongFloor, point, bowTie, bowTieArc}));
     EXPECT_THAT(toVector(removed), ElementsAre(pointWrongFloor, point, bowTie));
     EXPECT_THAT(toVector(reasons), ElementsAre(4, 1, 8));
 }
@@ -159,16 +163,10 @@ TEST_F(PreTreatOprTest, PointLineMember_AsItsOutlineReadThroughGetPolySays)
 TEST_F(PreTreatOprTest, VerticesAreTidiedOnlyOnMembersThatStay)
 {
     const int own = component(702);
-    floorId = secondFloor;
-    const int upstairs = component(702);
-    floorId = firstFloor;
+    const int upstairs = upstairsComponent(702);
     const AcDbObjectId kept = paddedArea(own);
     const AcDbObjectId dropped = paddedArea(upstairs);
-    AcArray<AcDbObjectId> members;
-    members.append(kept);
-    members.append(dropped);
-
-    check(members);
+    check(listOf({kept, dropped}));
     EXPECT_THAT(toVector(removed), ElementsAre(dropped));
     EXPECT_EQ(vertexCount(kept), 4);
     EXPECT_EQ(vertexCount(dropped), 5);
@@ -176,15 +174,11 @@ TEST_F(PreTreatOprTest, VerticesAreTidiedOnlyOnMembersThatStay)
 
 TEST_F(PreTreatOprTest, FailedComponentQuerySkipsTheIdCheckAndSaysSo)
 {
-    floorId = secondFloor;
-    const int upstairs = component(301);
-    floorId = firstFloor;
+    const int upstairs = upstairsComponent(301);
     const AcDbObjectId otherFloor = wall(upstairs);
     const int own = component(301);
     const AcDbObjectId point = pointWall(own);
-    AcArray<AcDbObjectId> members;
-    members.append(otherFloor);
-    members.append(point);
+    const AcArray<AcDbObjectId> members = listOf({otherFloor, point});
 
     log.clear();
     tessarel::suite::ProjectDb::failNextQuery() = true;

@@ -57,6 +57,15 @@ protected:
         EXPECT_TRUE(queue().empty());
         return result;
     }
+    // Hands the one row over through the loader, the dialog closed at once, and reads the
+    // schedule file back.
+    template <class Table, class Info>
+    std::vector<Texts> savedOne(int (*save)(const std::vector<Info*>&, int), Info& row, const wchar_t* fileName,
+                                std::initializer_list<const wchar_t*> fields)
+    {
+        EXPECT_EQ(handOver([&] { return save({&row}, 0); }), 1);
+        return stored<Table>(fileName, fields);
+    }
     std::wstring floorId(const wchar_t* name) const { return id(floorOf(name)); }
 };
 
@@ -154,8 +163,8 @@ TEST_F(ScheduleHandOff, PileNamingSeveralFloors_GivesOneRowOnTheFirst_WithItsTop
     pile.strD = L"800";
     pile.strKCCD = L"1200";
     pile.strTBG = L"-1.5+0.05";
-    EXPECT_EQ(handOver([&] { return TableRge::SaveData2GZHTable({&pile}, 0); }), 1);
-    const auto rows = stored<CKvGZHTable>(L"gzhtabledata.xml", {T::ISJZBZ, T::LCBH, T::FloorID, T::D, T::KCCD, T::TBG});
+    const auto rows = savedOne<CKvGZHTable>(TableRge::SaveData2GZHTable, pile, L"gzhtabledata.xml",
+                                            {T::ISJZBZ, T::LCBH, T::FloorID, T::D, T::KCCD, T::TBG});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1], (Texts{L"0", L"二层", floorId(L"二层"), L"800", L"1200", L"-1.5+0.05"}));
 }
@@ -180,8 +189,9 @@ TEST_F(ScheduleHandOff, FootingBottom_InMetresOrMillimetres_OrTheFloorsBottom)
         footing.strName = L"DJ1";
         footing.strBBG = c.bottom;
         footing.strLCBH = c.floorText;
-        EXPECT_EQ(handOver([&] { return TableRge::SaveData2DuLiJiChuTable({&footing}, 0); }), 1);
-        const auto rows = stored<CKvDuLiJiChuTable>(L"dulijichutabledata.xml", {T::BBG, T::LCBH, T::DJH1, T::DUJIJMType});
+        const auto rows = savedOne<CKvDuLiJiChuTable>(TableRge::SaveData2DuLiJiChuTable, footing,
+                                                      L"dulijichutabledata.xml",
+                                                      {T::BBG, T::LCBH, T::DJH1, T::DUJIJMType});
         ASSERT_GE(rows.size(), 2u) << c.bottom;
         EXPECT_EQ((Texts{rows[1][0], rows[1][1], rows[1][2]}), c.expected) << c.bottom << "|" << c.floorText;
         EXPECT_EQ(rows[1][3], L"50316");
@@ -215,9 +225,8 @@ TEST_F(ScheduleHandOff, ColumnRange_NamesItsSingleFloor_OrItsStoreys)
         column.strTBG = c.top;
         column.strJMCC = L"500×600";
         column.strKJZH = L"4 x 4";
-        EXPECT_EQ(handOver([&] { return TableRge::SaveData2ZhuTable({&column}, 0); }), 1);
-        const auto rows = stored<CKvZhuTable>(L"zhutabledata.xml",
-                                              {T::BBG, T::TBG, T::LCBH, T::FloorID, T::FLOORSHOWID, T::JMCC, T::KJZH});
+        const auto rows = savedOne<CKvZhuTable>(TableRge::SaveData2ZhuTable, column, L"zhutabledata.xml",
+                                                {T::BBG, T::TBG, T::LCBH, T::FloorID, T::FLOORSHOWID, T::JMCC, T::KJZH});
         ASSERT_EQ(rows.size(), 2u) << c.range;
         EXPECT_EQ((Texts{rows[1].begin(), rows[1].begin() + 5}), c.expected) << c.range << "|" << c.bottom;
         EXPECT_EQ((Texts{rows[1][5], rows[1][6]}), (Texts{L"500*600", L"4*4"}));
@@ -249,9 +258,8 @@ TEST_F(ScheduleHandOff, BeamTopAndFloor_CompleteEachOther)
         beam.strLCBH = c.floor;
         beam.strJMCC = L"300x700";
         beam.strYJ = L"2x3b12";
-        EXPECT_EQ(handOver([&] { return TableRge::SaveData2LianLiangTable({&beam}, 0); }), 1);
-        const auto rows =
-            stored<CKvLianLiangTable>(L"LianLiangtabledata.xml", {T::TBG, T::LCBH, T::FLOORSHOWID, T::JMCC, T::YJ, T::FloorID});
+        const auto rows = savedOne<CKvLianLiangTable>(TableRge::SaveData2LianLiangTable, beam, L"LianLiangtabledata.xml",
+                                                      {T::TBG, T::LCBH, T::FLOORSHOWID, T::JMCC, T::YJ, T::FloorID});
         ASSERT_EQ(rows.size(), 2u) << c.top << "|" << c.floor;
         EXPECT_EQ((Texts{rows[1][0], rows[1][1], rows[1][2]}), c.expected) << c.top << "|" << c.floor;
         EXPECT_EQ((Texts{rows[1][3], rows[1][4]}), (Texts{L"300*700", L"6B12"}));
