@@ -55,15 +55,20 @@ protected:
 
 class CalParmRun : public PreparerFloor {
 protected:
-    // A whole-floor run of a new preparer that records no error: the handles of its items.
-    std::vector<std::vector<AcDbHandle>> wholeFloorRun()
+    // A whole-floor run of a new preparer into the items given; it records no error.
+    void runWholeFloor(CArray<const CCalParmJoined*>& joined)
     {
         CCalParmPreparer preparer;
-        CArray<const CCalParmJoined*> joined;
         CExtraCalInfo extra;
         CArray<CCalError*> errors;
         preparer.GetCalParm(floorId, joined, extra, errors);
         EXPECT_EQ(errors.GetSize(), 0);
+    }
+    // The same run: the handles of its items.
+    std::vector<std::vector<AcDbHandle>> wholeFloorRun()
+    {
+        CArray<const CCalParmJoined*> joined;
+        runWholeFloor(joined);
         return take(joined);
     }
 };
@@ -94,12 +99,8 @@ TEST_F(CalParmRun, WholeFloor_OneParameterPerMemberWithItsFields)
         e.SetMirror(1);
         e.SetPrivateAttr(1);
     });
-    CCalParmPreparer preparer;
     CArray<const CCalParmJoined*> joined;
-    CExtraCalInfo extra;
-    CArray<CCalError*> errors;
-    preparer.GetCalParm(floorId, joined, extra, errors);
-    EXPECT_EQ(errors.GetSize(), 0);
+    runWholeFloor(joined);
     ASSERT_EQ(joined.GetSize(), 2);
     KvArray<const CKvEntParm*> parms;
     joined[1]->GetUnionArray(parms);
