@@ -14,11 +14,9 @@ protected:
     // A head row DJ1 and a floor row on floor "1" with the cone section.
     void footingWithFloorRow()
     {
-        row(L"DJ1");
-        row(L"DJ1", L"1", 1);
+        member(L"DJ1", {1});
         table.SetAsString(DJ::DUJIJMType, 2, L"50316");
     }
-    const std::vector<tessarel::win32::MessageBoxRecord>& boxes() const { return tessarel::win32::messageBoxLog(); }
 };
 using FootingDialog = schedule_test::InDialog<FootingGrid>;
 
@@ -48,15 +46,14 @@ TEST_F(FootingGrid, AddFloorRow_OnAFoundationFloorFollowsTheHead_OtherFloorsAreR
     addFloor(L"1", 1, 0);
     addFloor(L"2", 2, 3000);
     row(L"DJ1");
-    table.SetAsString(DJ::DUJIJMType, 1, L"50316");
-    table.SetAsString(DJ::DJC, 1, L"100");
+    setCells(1, {{DJ::DUJIJMType, L"50316"}, {DJ::DJC, L"100"}});
     CGridCtrlForDuLiJiChuTable& g = bind();
     current(1);
 
     ASSERT_EQ(g.AddFloorRow(), 2);
-    EXPECT_EQ(at(DJ::LCBH, 2), L"基础");
-    EXPECT_EQ(at(DJ::DJC, 2), L"[100]");
-    EXPECT_EQ(at(DJ::DUJIJMType, 2), L"50316") << "the section type is copied plain";
+    expectCells(2, {{DJ::LCBH, L"基础"},
+                    {DJ::DJC, L"[100]"},
+                    {DJ::DUJIJMType, L"50316", "the section type is copied plain"}});
     EXPECT_EQ(g.GetCellText(cell(DJ::DUJIJMType, 2)), L"锥形独基");
     EXPECT_EQ(at(DJ::BBG, 2), L"-1500") << "the floor level in whole millimetres";
     ASSERT_EQ(g.AddFloorRow(), 3);
@@ -79,8 +76,7 @@ TEST_F(FootingGrid, SectionType_PickedByNameStoredAsCode)
     CGridColumn* column = g.GetColumn(col(DJ::DUJIJMType));
     EXPECT_EQ(column->GetEditStyle(), GRID_EDIT_PICKLIST);
     EXPECT_EQ(column->GetPickList(), (std::vector<CString>{L"阶梯独基", L"锥形独基"}));
-    type(DJ::DUJIJMType, 2, L"阶梯独基");
-    EXPECT_EQ(at(DJ::DUJIJMType, 2), L"50315");
+    expectEdits(2, {{DJ::DUJIJMType, L"阶梯独基", L"50315"}});
     EXPECT_EQ(g.GetEditText(cell(DJ::DUJIJMType, 2)), L"阶梯独基");
 
     table.SetAsString(DJ::DUJIJMType, 2, L"50399");
@@ -95,14 +91,10 @@ TEST_F(FootingGrid, Edits_BarsUpperCasedAndRuled_ElevationInMillimetres)
     table.SetAsString(DJ::JCZJ, 2, L"[2B18]");
     bind();
 
-    type(DJ::JCHJ, 2, L"2b18+b12@150");
-    EXPECT_EQ(at(DJ::JCHJ, 2), L"2B18+B12@150");
-    type(DJ::JCZJ, 2, L"2X18");
-    EXPECT_EQ(at(DJ::JCZJ, 2), L"[2B18]");
-    type(DJ::BBG, 2, L"1200");
-    EXPECT_EQ(at(DJ::BBG, 2), L"1200") << "stored as typed";
-    type(DJ::BBG, 2, L"1.2m");
-    EXPECT_EQ(at(DJ::BBG, 2), L"1200");
+    expectEdits(2, {{DJ::JCHJ, L"2b18+b12@150", L"2B18+B12@150"},
+                    {DJ::JCZJ, L"2X18", L"[2B18]"},
+                    {DJ::BBG, L"1200", L"1200", "stored as typed"},
+                    {DJ::BBG, L"1.2m", L"1200"}});
     ASSERT_EQ(boxes().size(), 2u);
     EXPECT_EQ(boxes()[0].text, L"警告：您输入的值不合法！");
     EXPECT_EQ(boxes()[1].text, L"标高必须是-1000000到1000000之间的数值(单位:mm)!");

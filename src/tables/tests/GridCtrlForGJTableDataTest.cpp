@@ -9,15 +9,6 @@ using schedule_test::ScheduleGrid;
 using Zhu = CKvZhuTable;
 using Rows = std::vector<std::wstring>;
 
-namespace {
-
-const std::vector<tessarel::win32::MessageBoxRecord>& boxes()
-{
-    return tessarel::win32::messageBoxLog();
-}
-
-} // namespace
-
 TEST_F(ScheduleGrid, AddMember_InEmptyTableGivesKZ1WithTheDefaults)
 {
     CGridCtrlForZhuTable& g = bind();
@@ -107,9 +98,7 @@ TEST_F(ScheduleGrid, TableDefaults_FileWithoutTheSectionGivesBuiltInDefaults)
 TEST_F(ScheduleGrid, AddFloorRow_FindsTheMissingFloor)
 {
     addFourFloors();
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
-    row(L"KZ1", L"3", 3);
+    member(L"KZ1", {1, 3});
     row(L"KZ2");
     CGridCtrlForZhuTable& g = bind();
 
@@ -134,8 +123,7 @@ TEST_F(ScheduleGrid, AddFloorRow_MatchesAFloorRangeThroughItsTopNumber)
     addFloor(L"1", 1, 0);
     addFloor(L"2~5", 2, 3000);
     addFloor(L"6", 3, 15000);
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
+    member(L"KZ1", {1});
     row(L"KZ1", L"5", 2);
     CGridCtrlForZhuTable& g = bind();
 
@@ -149,11 +137,8 @@ TEST_F(ScheduleGrid, AddFloorRow_MatchesAFloorRangeThroughItsTopNumber)
 TEST_F(ScheduleGrid, DeleteCurrent_HeadRowTakesItsFloorRowsAndNoChangesNothing)
 {
     addFourFloors();
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
-    row(L"KZ1", L"2", 2);
-    row(L"KZ2");
-    row(L"KZ2", L"1", 1);
+    member(L"KZ1", {1, 2});
+    member(L"KZ2", {1});
     CGridCtrlForZhuTable& g = bind();
     current(1);
 
@@ -179,8 +164,7 @@ TEST_F(ScheduleGrid, DeleteCurrent_HeadRowTakesItsFloorRowsAndNoChangesNothing)
 TEST_F(ScheduleGrid, CopyCurrent_MemberGoesToTheEndUnderTheNextNameAndSortsOnRebind)
 {
     addFourFloors();
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
+    member(L"KZ1", {1});
     row(L"KZ10");
     row(L"KZ3");
     CGridCtrlForZhuTable& g = bind();
@@ -232,12 +216,8 @@ TEST_F(ScheduleGrid, RegroupRows_GivesEachMemberAHeadRowFromItsLowestFloor)
 
 TEST_F(ScheduleGrid, HeadValueEdit_ReachesFollowingFloorValuesOnly)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
-    row(L"KZ1", L"2", 2);
-    row(L"KZ1", L"3", 3);
-    row(L"KZ2");
-    row(L"KZ2", L"1", 1);
+    member(L"KZ1", {1, 2, 3});
+    member(L"KZ2", {1});
     table.SetAsString(Zhu::KJ, 1, L"A8@100");
     table.SetAsString(Zhu::KJ, 2, L"[A8@100]");
     table.SetAsString(Zhu::KJ, 3, L"A10@100");
@@ -260,15 +240,11 @@ TEST_F(ScheduleGrid, HeadValueEdit_ReachesFollowingFloorValuesOnly)
 
 TEST_F(ScheduleGrid, FloorEdit_EmptyBracketsTakeTheHeadValue)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
+    member(L"KZ1", {1});
     table.SetAsString(Zhu::KJ, 1, L"A8@100");
     CGridCtrlForZhuTable& g = bind();
 
-    type(Zhu::KJ, 2, L"[]");
-    EXPECT_EQ(at(Zhu::KJ, 2), L"[A8@100]");
-    type(Zhu::JDYGJ, 2, L"[]");
-    EXPECT_EQ(at(Zhu::JDYGJ, 2), L"[]") << "under an empty head value";
+    expectEdits(2, {{Zhu::KJ, L"[]", L"[A8@100]"}, {Zhu::JDYGJ, L"[]", L"[]", "under an empty head value"}});
 
     type(Zhu::KJ, 2, L"[[A8@100]]");
     CString value;
@@ -296,8 +272,7 @@ TEST_F(ScheduleGrid, InvalidEdit_WarnsAndKeepsTheOldText)
 
 TEST_F(ScheduleGrid, GetCheckedValue_NamesTheFieldByItsCaption)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
+    member(L"KZ1", {1});
     table.SetAsString(Zhu::JJ, 2, L"[4X20]");
     table.SetAsString(Zhu::JMCC, 2, L"abc");
     CGridCtrlForZhuTable& g = bind();
@@ -311,8 +286,7 @@ TEST_F(ScheduleGrid, GetCheckedValue_NamesTheFieldByItsCaption)
 
 TEST_F(ScheduleGrid, CellColors_HeadRowsGreyCellsAndTheFocusedCell)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
+    member(L"KZ1", {1});
     table.SetAsString(Zhu::QBZJ, 2, L"12B20");
     CGridCtrlForZhuTable& g = bind();
     g.SetCursor(cell(Zhu::KJ, 2), TRUE, TRUE);

@@ -11,7 +11,6 @@ namespace {
 class PileGrid : public schedule_test::ScheduleGridOf<CKvGZHTable, CGridCtrlForGZHTable> {
 protected:
     PileGrid() : ScheduleGridOf(GZH::GZHNAME) {}
-    const std::vector<tessarel::win32::MessageBoxRecord>& boxes() const { return tessarel::win32::messageBoxLog(); }
 };
 using PileDialog = schedule_test::InDialog<PileGrid>;
 
@@ -24,13 +23,18 @@ TEST_F(PileGrid, AddMember_GivesGZH1WithTheDefaultsAndTheLabelledHeadRow)
     ASSERT_EQ(g.AddMember(), 1);
 
     EXPECT_EQ(at(GZH::GZHNAME, 1), L"GZH1");
-    const wchar_t* fields[] = {GZH::D,  GZH::L,    GZH::KCCD, GZH::HC1,  GZH::HC2,
-                               GZH::HB, GZH::TCZJ, GZH::JQZJ, GZH::LXGJ, GZH::JQGJ};
-    const wchar_t* values[] = {L"800", L"10", L"500", L"1000", L"400", L"400", L"4B20", L"2B20", L"LA8@200/300", L"A10@200"};
-    for (size_t i = 0; i < std::size(fields); ++i)
-        EXPECT_EQ(at(fields[i], 1), values[i]) << CString(fields[i]);
-    EXPECT_EQ(at(GZH::FloorID, 1), L"-10000");
-    EXPECT_EQ(at(GZH::BBG, 1), L"") << "not written";
+    expectCells(1, {{GZH::D, L"800"},
+                    {GZH::L, L"10"},
+                    {GZH::KCCD, L"500"},
+                    {GZH::HC1, L"1000"},
+                    {GZH::HC2, L"400"},
+                    {GZH::HB, L"400"},
+                    {GZH::TCZJ, L"4B20"},
+                    {GZH::JQZJ, L"2B20"},
+                    {GZH::LXGJ, L"LA8@200/300"},
+                    {GZH::JQGJ, L"A10@200"},
+                    {GZH::FloorID, L"-10000"},
+                    {GZH::BBG, L"", "not written"}});
     EXPECT_EQ(g.GetCellText(cell(GZH::BBG, 1)), L"GZH1默认值");
     EXPECT_EQ(g.GetCellText(cell(GZH::TBG, 1)), L"");
     EXPECT_EQ(g.IsCellEditable(cell(GZH::BBG, 1)), 0);
@@ -47,38 +51,34 @@ TEST_F(PileGrid, FloorRows_SpanTheFloorsStoreysWhenAdded_OneStoreyWhenCopied)
     table.SetAsString(GZH::HB, 1, L"");
 
     ASSERT_EQ(g.AddFloorRow(), 2);
-    EXPECT_EQ(at(GZH::BBG, 2), L"3.000");
-    EXPECT_EQ(at(GZH::TBG, 2), L"6.600");
-    EXPECT_EQ(at(GZH::D, 2), L"[800]");
-    EXPECT_EQ(at(GZH::HB, 2), L"") << "an empty head value gives an empty floor value";
+    expectCells(2, {{GZH::BBG, L"3.000"},
+                    {GZH::TBG, L"6.600"},
+                    {GZH::D, L"[800]"},
+                    {GZH::HB, L"", "an empty head value gives an empty floor value"}});
     current(1);
     ASSERT_EQ(g.AddFloorRow(), 3);
     EXPECT_EQ(at(GZH::TBG, 3), L"17.400") << "three storeys";
 
     current(3);
     ASSERT_EQ(g.CopyCurrent(), 1);
-    EXPECT_EQ(at(GZH::LCBH, 4), L"5");
-    EXPECT_EQ(at(GZH::BBG, 4), L"17.400");
-    EXPECT_EQ(at(GZH::TBG, 4), L"20.400") << "the next floor's level plus one storey";
+    expectCells(4, {{GZH::LCBH, L"5"},
+                    {GZH::BBG, L"17.400"},
+                    {GZH::TBG, L"20.400", "the next floor's level plus one storey"}});
 
-    type(GZH::TBG, 2, L"3.5");
-    EXPECT_EQ(at(GZH::TBG, 2), L"3.500");
+    expectEdits(2, {{GZH::TBG, L"3.5", L"3.500"}});
 }
 
 TEST_F(PileGrid, Edits_BracketsCompleted_NamesKeptInFloorRowsAndAgainstTakenOnes)
 {
-    row(L"GZH1");
-    row(L"GZH1", L"1", 1);
+    member(L"GZH1", {1});
     row(L"GZH2");
     table.SetAsString(GZH::JQGJ, 1, L"A10@200");
     table.SetAsString(GZH::JQGJ, 2, L"[A10@200]");
     table.SetAsString(GZH::D, 2, L"900");
     bind();
 
-    type(GZH::JQGJ, 2, L"A10@150]");
-    EXPECT_EQ(at(GZH::JQGJ, 2), L"[A10@150]");
-    type(GZH::JQGJ, 2, L"a10@150");
-    EXPECT_EQ(at(GZH::JQGJ, 2), L"[A10@150]") << "no column is upper-cased, so the rule refuses it";
+    expectEdits(2, {{GZH::JQGJ, L"A10@150]", L"[A10@150]"},
+                    {GZH::JQGJ, L"a10@150", L"[A10@150]", "no column is upper-cased, so the rule refuses it"}});
     type(GZH::GZHNAME, 2, L"GZH7");
     type(GZH::GZHNAME, 3, L"GZH1");
     EXPECT_EQ(column(GZH::GZHNAME), (Rows{L"GZH1", L"GZH1", L"GZH2"}));
@@ -88,14 +88,13 @@ TEST_F(PileGrid, Edits_BracketsCompleted_NamesKeptInFloorRowsAndAgainstTakenOnes
     type(GZH::JQGJ, 1, L"A12@100");
     type(GZH::D, 1, L"1000");
     EXPECT_EQ(column(GZH::GZHNAME), (Rows{L"GZH5", L"GZH5", L"GZH2"})) << "a renamed pile keeps its floor rows";
-    EXPECT_EQ(at(GZH::JQGJ, 2), L"[A12@100]") << "a following cell takes the new head value";
-    EXPECT_EQ(at(GZH::D, 2), L"900") << "the floor's own value stays";
+    expectCells(2, {{GZH::JQGJ, L"[A12@100]", "a following cell takes the new head value"},
+                    {GZH::D, L"900", "the floor's own value stays"}});
 }
 
 TEST_F(PileGrid, GetUncheckedValue_ReadsWithoutBracketsAndNeverFails)
 {
-    row(L"GZH1");
-    row(L"GZH1", L"1", 1);
+    member(L"GZH1", {1});
     table.SetAsString(GZH::TCZJ, 2, L"[not a bar]");
     CGridCtrlForGZHTable& g = bind();
     CString value;

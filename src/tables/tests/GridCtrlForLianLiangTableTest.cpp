@@ -31,7 +31,6 @@ protected:
         GetPrivateProfileString(section, key, L"", buffer, 64, ini().c_str());
         return buffer;
     }
-    const std::vector<tessarel::win32::MessageBoxRecord>& boxes() const { return tessarel::win32::messageBoxLog(); }
 };
 using BeamDialog = schedule_test::InDialog<BeamGrid>;
 
@@ -86,8 +85,7 @@ TEST_F(BeamGrid, FloorRows_SpanTheFloorsStoreysWhenAdded_OneStoreyWhenCopied)
     ASSERT_EQ(g.AddFloorRow(), 2);
     current(1);
     ASSERT_EQ(g.AddFloorRow(), 3);
-    EXPECT_EQ(at(LL::TBG, 3), L"12.000");
-    EXPECT_EQ(at(LL::SBZJ, 3), L"[2B18]");
+    expectCells(3, {{LL::TBG, L"12.000"}, {LL::SBZJ, L"[2B18]"}});
     table.DeleteRow(3);
     current(2);
     ASSERT_EQ(g.CopyCurrent(), 1);
@@ -100,8 +98,7 @@ TEST_F(BeamGrid, TopElevation_ARangePlacesTheRowOnTheStoreysItCrosses)
     addFloor(L"1", 1, 0);
     addFloor(L"2", 2, 3000);
     addFloor(L"3", 3, 6000, 3000, 3);
-    row(L"KL1");
-    row(L"KL1", L"1", 1);
+    member(L"KL1", {1});
     CGridCtrlForLianLiangTable& g = bind();
 
     struct Case {
@@ -134,15 +131,12 @@ TEST_F(BeamGrid, TopElevation_ARangePlacesTheRowOnTheStoreysItCrosses)
 
 TEST_F(BeamGrid, Edits_BarsUpperCasedAndRuledUnderTheirNotationKeys)
 {
-    row(L"KL1");
-    row(L"KL1", L"1", 1);
+    member(L"KL1", {1});
     table.SetAsString(LL::JMCC, 2, L"[300*500]");
     CGridCtrlForLianLiangTable& g = bind();
 
-    type(LL::SBZJ, 2, L"2b20");
-    EXPECT_EQ(at(LL::SBZJ, 2), L"2B20");
-    type(LL::JMCC, 2, L"300x500");
-    EXPECT_EQ(at(LL::JMCC, 2), L"[300*500]") << "the section's rule is that of key jm";
+    expectEdits(2, {{LL::SBZJ, L"2b20", L"2B20"},
+                    {LL::JMCC, L"300x500", L"[300*500]", "the section's rule is that of key jm"}});
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(CGridCtrlForLianLiangTable::GetRuleKey(LL::XBZJ), L"xbgj");
     EXPECT_EQ(CGridCtrlForLianLiangTable::GetRuleKey(LL::YJ), L"cmyj");

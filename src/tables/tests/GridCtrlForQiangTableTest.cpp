@@ -21,7 +21,6 @@ protected:
         g.AddFloorRow();
         return g;
     }
-    const std::vector<tessarel::win32::MessageBoxRecord>& boxes() const { return tessarel::win32::messageBoxLog(); }
 };
 using WallDialog = schedule_test::InDialog<WallGrid>;
 
@@ -53,40 +52,31 @@ TEST_F(WallGrid, FloorRows_ShowTheKindAndTheFloorsElevations_CopiesKeepTheirOwn)
     CGridCtrlForQiangTable& g = wallWithFloorRow();
 
     EXPECT_EQ(g.GetCellText(cell(Q::ComType, 2)), L"砼外墙");
-    EXPECT_EQ(at(Q::ComType, 2), L"302");
-    EXPECT_EQ(at(Q::BGFW, 2), L"[0~3000]");
-    EXPECT_EQ(at(Q::QH, 2), L"[100]");
-    EXPECT_EQ(at(Q::DiBG, 2), L"3.000");
-    EXPECT_EQ(at(Q::DingBG, 2), L"15.000") << "four storeys";
+    expectCells(2, {{Q::ComType, L"302"},
+                    {Q::BGFW, L"[0~3000]"},
+                    {Q::QH, L"[100]"},
+                    {Q::DiBG, L"3.000"},
+                    {Q::DingBG, L"15.000", "four storeys"}});
     EXPECT_EQ(g.IsCellEditable(cell(Q::LCBH, 2)), 0);
 
     type(Q::BGFW, 2, L"1.2~4.5");
     current(2);
     ASSERT_EQ(g.CopyCurrent(), 1);
-    EXPECT_EQ(at(Q::LCBH, 3), L"5");
-    EXPECT_EQ(at(Q::DiBG, 3), L"1.200");
-    EXPECT_EQ(at(Q::DingBG, 3), L"4.500");
-    EXPECT_EQ(at(Q::BGFW, 3), L"1.2~4.5");
+    expectCells(3, {{Q::LCBH, L"5"}, {Q::DiBG, L"1.200"}, {Q::DingBG, L"4.500"}, {Q::BGFW, L"1.2~4.5"}});
 }
 
 TEST_F(WallGrid, RangeEdit_SetsBothElevationsOnlyWhenItReads)
 {
     wallWithFloorRow();
 
-    type(Q::BGFW, 2, L"1.2~4.5");
-    EXPECT_EQ(at(Q::BGFW, 2), L"1.2~4.5");
-    EXPECT_EQ(at(Q::DiBG, 2), L"1.200");
-    EXPECT_EQ(at(Q::DingBG, 2), L"4.500");
+    expectEdits(2, {{Q::BGFW, L"1.2~4.5", L"1.2~4.5"}});
+    expectCells(2, {{Q::DiBG, L"1.200"}, {Q::DingBG, L"4.500"}});
 
-    type(Q::BGFW, 2, L"底到顶");
-    EXPECT_EQ(at(Q::BGFW, 2), L"底到顶") << "stored as typed: the range has no rule";
-    EXPECT_EQ(at(Q::DiBG, 2), L"1.200") << "an unreadable range keeps the elevations";
-    EXPECT_EQ(at(Q::DingBG, 2), L"4.500");
+    expectEdits(2, {{Q::BGFW, L"底到顶", L"底到顶", "stored as typed: the range has no rule"}});
+    expectCells(2, {{Q::DiBG, L"1.200", "an unreadable range keeps the elevations"}, {Q::DingBG, L"4.500"}});
 
-    type(Q::DiBG, 2, L"-0.5");
-    EXPECT_EQ(at(Q::DiBG, 2), L"-0.5") << "typed elevations are not reformatted";
-    type(Q::DingBG, 2, L"1~2");
-    EXPECT_EQ(at(Q::DingBG, 2), L"4.500");
+    expectEdits(2, {{Q::DiBG, L"-0.5", L"-0.5", "typed elevations are not reformatted"},
+                    {Q::DingBG, L"1~2", L"4.500"}});
     EXPECT_EQ(boxes().size(), 1u);
 }
 
@@ -120,8 +110,7 @@ TEST_F(WallGrid, BarRule_AcceptsItemsJoinedByPlusOrSlash_OnlySomeFieldsAreUpperC
 TEST_F(WallDialog, KindPickListAndMenuTextsRunInTheDialog)
 {
     addFloor(L"1", 1, 0);
-    row(L"JLQ1");
-    row(L"JLQ1", L"1", 1);
+    member(L"JLQ1", {1});
     table.SetAsString(Q::ComType, 2, L"302");
     table.SetAsString(Q::ComType, 1, L"302");
     for (const wchar_t* line : {L"<cell grid 1 comtype 电梯井墙>", L"<menu 增加墙(&Z)>", L"<menu 提取墙属性(&P)>",

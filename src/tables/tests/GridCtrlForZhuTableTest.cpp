@@ -10,9 +10,7 @@ using Rows = std::vector<std::wstring>;
 
 TEST_F(ScheduleGrid, BarEdit_UpperCaseAndBalancedBrackets)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
-    row(L"KZ1", L"2", 2);
+    member(L"KZ1", {1, 2});
     bind();
 
     type(Zhu::JJ, 1, L"4b20");
@@ -24,8 +22,7 @@ TEST_F(ScheduleGrid, BarEdit_UpperCaseAndBalancedBrackets)
 
 TEST_F(ScheduleGrid, TotalBars_EmptyTheCornerAndSideBarsWhichThenCannotBeEdited)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
+    member(L"KZ1", {1});
     for (const wchar_t* field : {Zhu::JJ, Zhu::BBZBJ, Zhu::HBZBJ})
         table.SetAsString(field, 2, L"[4B20]");
     CGridCtrlForZhuTable& g = bind();
@@ -46,8 +43,7 @@ TEST_F(ScheduleGrid, TotalBars_EmptyTheCornerAndSideBarsWhichThenCannotBeEdited)
 
 TEST_F(ScheduleGrid, Editability_HeadAndFloorRowsLockTheirOwnColumns)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
+    member(L"KZ1", {1});
     CGridCtrlForZhuTable& g = bind();
 
     struct Case {
@@ -66,27 +62,21 @@ TEST_F(ScheduleGrid, Elevations_OfAddedAndCopiedFloorRows)
 {
     addFloor(L"1", 1, 0);
     const int third = addFloor(L"3", 2, 3000, 3000, 4);
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
+    member(L"KZ1", {1});
     CGridCtrlForZhuTable& g = bind();
 
     current(1);
     ASSERT_EQ(g.AddFloorRow(), 3);
-    EXPECT_EQ(at(Zhu::BBG, 3), L"3.000");
-    EXPECT_EQ(at(Zhu::TBG, 3), L"15.000") << "all four storeys";
-    EXPECT_EQ(at(Zhu::FloorID, 3), CString(std::to_wstring(third).c_str()));
+    expectCells(3, {{Zhu::BBG, L"3.000"},
+                    {Zhu::TBG, L"15.000", "all four storeys"},
+                    {Zhu::FloorID, std::to_wstring(third).c_str()}});
 
     table.DeleteRow(3);
     current(2);
     ASSERT_EQ(g.CopyCurrent(), 1);
-    EXPECT_EQ(at(Zhu::LCBH, 3), L"3");
-    EXPECT_EQ(at(Zhu::BBG, 3), L"3.000");
-    EXPECT_EQ(at(Zhu::TBG, 3), L"6.000") << "a copy spans one storey";
+    expectCells(3, {{Zhu::LCBH, L"3"}, {Zhu::BBG, L"3.000"}, {Zhu::TBG, L"6.000", "a copy spans one storey"}});
 
-    type(Zhu::BBG, 2, L"3.5");
-    EXPECT_EQ(at(Zhu::BBG, 2), L"3.500");
-    type(Zhu::BBG, 2, L"1e9");
-    EXPECT_EQ(at(Zhu::BBG, 2), L"3.500");
+    expectEdits(2, {{Zhu::BBG, L"3.5", L"3.500"}, {Zhu::BBG, L"1e9", L"3.500"}});
     ASSERT_EQ(tessarel::win32::messageBoxLog().size(), 1u);
     EXPECT_EQ(tessarel::win32::messageBoxLog()[0].text, L"标高必须是-1000到1000之间的数值(单位:m)!");
 }
@@ -95,28 +85,23 @@ TEST_F(ScheduleGrid, FloorRows_FollowTheHeadValuesAndCopyTheOtherStirrups)
 {
     addFourFloors();
     row(L"KZ1");
-    table.SetAsString(Zhu::KJ, 1, L"A8@100");
-    table.SetAsString(Zhu::KJZHLX, 1, L"矩形箍");
-    table.SetAsString(Zhu::QTGJ, 1, L"A6@200");
-    table.SetAsString(Zhu::JDYGJ, 1, L"A10@100");
+    setCells(1, {{Zhu::KJ, L"A8@100"}, {Zhu::KJZHLX, L"矩形箍"}, {Zhu::QTGJ, L"A6@200"}, {Zhu::JDYGJ, L"A10@100"}});
     CGridCtrlForZhuTable& g = bind();
 
     current(1);
     ASSERT_EQ(g.AddFloorRow(), 2);
 
-    EXPECT_EQ(at(Zhu::KJ, 2), L"[A8@100]");
-    EXPECT_EQ(at(Zhu::KJZHLX, 2), L"[矩形箍]");
-    EXPECT_EQ(at(Zhu::QBZJ, 2), L"");
-    EXPECT_EQ(at(Zhu::QTGJ, 2), L"A6@200");
-    EXPECT_EQ(at(Zhu::JDYGJ, 2), L"A10@100");
-    EXPECT_EQ(at(Zhu::ZHUNAME, 2), L"KZ1");
+    expectCells(2, {{Zhu::KJ, L"[A8@100]"},
+                    {Zhu::KJZHLX, L"[矩形箍]"},
+                    {Zhu::QBZJ, L""},
+                    {Zhu::QTGJ, L"A6@200"},
+                    {Zhu::JDYGJ, L"A10@100"},
+                    {Zhu::ZHUNAME, L"KZ1"}});
 }
 
 TEST_F(ScheduleGrid, HeadStirrupLegs_OverwriteEveryFloorRowByTyping)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
-    row(L"KZ1", L"2", 2);
+    member(L"KZ1", {1, 2});
     table.SetAsString(Zhu::KJZHLX, 1, L"菱形箍");
     table.SetAsString(Zhu::KJZH, 3, L"3*3");
     bind();
@@ -131,9 +116,7 @@ using ScheduleDialog = schedule_test::InDialog<ScheduleGrid>;
 
 TEST_F(ScheduleDialog, StirrupLegsButton_WritesLegsAndTypeIntoEveryFloorRow)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
-    row(L"KZ1", L"2", 2);
+    member(L"KZ1", {1, 2});
     table.SetAsString(Zhu::KJZH, 1, L"2*2");
     table.SetAsString(Zhu::KJZH, 3, L"3*3");
     for (const wchar_t* line : {L"<cell grid 0 kjzh <button>>", L"<set legs 5*5>", L"<choose type 圆形箍>",
@@ -150,9 +133,7 @@ TEST_F(ScheduleDialog, StirrupLegsButton_WritesLegsAndTypeIntoEveryFloorRow)
 
 TEST_F(ScheduleDialog, OtherStirrupsButton_OnAHeadRowWritesEveryFloorRow_AndTypingIsDiscarded)
 {
-    row(L"KZ1");
-    row(L"KZ1", L"1", 1);
-    row(L"KZ1", L"2", 2);
+    member(L"KZ1", {1, 2});
     row(L"KZ2");
     table.SetAsString(Zhu::QTGJ, 3, L"A6@100");
     for (const wchar_t* line : {L"<cell grid 0 qtgj_im <button>>", L"<set first 2A10>", L"<set second 2A10@100>",

@@ -4,6 +4,7 @@
 // grid's messages 1134 to 1140 as the schedule dialog does.
 #include <atomic>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -94,6 +95,7 @@ protected:
         queue().clear();
     }
     static tessarel::script::InputQueue& queue() { return tessarel::script::InputQueue::instance(); }
+    static const std::vector<tessarel::win32::MessageBoxRecord>& boxes() { return tessarel::win32::messageBoxLog(); }
 
     int addFloor(const wchar_t* name, int order, int level, int height = 3000, int storeys = 1)
     {
@@ -130,7 +132,46 @@ protected:
         table.SetAsString(CKvScheduleFields::FloorID, r, head ? L"-10000" : L"0");
         return r;
     }
+    // A member's head row and its rows on the floors given, each floor named by its number.
+    void member(const wchar_t* name, std::initializer_list<int> floors)
+    {
+        row(name);
+        for (int floor : floors)
+            row(name, std::to_wstring(floor).c_str(), floor);
+    }
     CString at(const wchar_t* field, int r) const { return table.GetAsString(field, r); }
+    // A field of a row and its text; why, when given, says what the text shows.
+    struct CellText {
+        const wchar_t* field;
+        const wchar_t* text;
+        const char* why = "";
+    };
+    void setCells(int r, std::initializer_list<CellText> cells)
+    {
+        for (const CellText& c : cells)
+            table.SetAsString(c.field, r, c.text);
+    }
+    // Each of the cells of row r holds its text.
+    void expectCells(int r, std::initializer_list<CellText> cells) const
+    {
+        for (const CellText& c : cells)
+            EXPECT_EQ(at(c.field, r), c.text) << CString(c.field) << " " << c.why;
+    }
+    // A text typed into a field of a row and the text the cell holds after.
+    struct CellEdit {
+        const wchar_t* field;
+        const wchar_t* typed;
+        const wchar_t* held;
+        const char* why = "";
+    };
+    // Types the edits into row r in turn, each cell checked after its edit.
+    void expectEdits(int r, std::initializer_list<CellEdit> edits)
+    {
+        for (const CellEdit& e : edits) {
+            type(e.field, r, e.typed);
+            EXPECT_EQ(at(e.field, r), e.held) << CString(e.field) << " " << e.why;
+        }
+    }
     std::vector<std::wstring> column(const wchar_t* field) const
     {
         std::vector<std::wstring> values;
