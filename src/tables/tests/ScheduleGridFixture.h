@@ -155,7 +155,7 @@ protected:
     void expectCells(int r, std::initializer_list<CellText> cells) const
     {
         for (const CellText& c : cells)
-            EXPECT_EQ(at(c.field, r), c.text) << CString(c.field) << " " << c.why;
+            EXPECT_EQ(at(c.field, r), CString(c.text)) << CString(c.field) << " " << c.why;
     }
     // A text typed into a field of a row and the text the cell holds after.
     struct CellEdit {
@@ -169,7 +169,7 @@ protected:
     {
         for (const CellEdit& e : edits) {
             type(e.field, r, e.typed);
-            EXPECT_EQ(at(e.field, r), e.held) << CString(e.field) << " " << e.why;
+            EXPECT_EQ(at(e.field, r), CString(e.held)) << CString(e.field) << " " << e.why;
         }
     }
     std::vector<std::wstring> column(const wchar_t* field) const
