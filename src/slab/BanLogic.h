@@ -36,12 +36,15 @@ public:
     int GetIdArr(AcDbObjectId id, AcDbObjectIdArray& ids, const CString& modelName, int slot);
     int SetIdArr(AcDbObjectId id, const AcDbObjectIdArray& ids, const CString& modelName, int slot);
     int AddIdToArr(AcDbObjectId id, AcDbObjectId added, const CString& modelName, int slot);
+    // The ids appended in their order, as one call of the single form each would leave them.
+    int AddIdsToArr(AcDbObjectId id, const AcDbObjectIdArray& added, const CString& modelName, int slot);
     int RemoveIdsFromArr(AcDbObjectId id, const AcDbObjectIdArray& removed, const CString& modelName, int slot);
     int KeepValidEntities(AcDbObjectId id, AcDbObjectIdArray& ids);
     int GetBanOnBanJin(AcDbObjectId barId, AcDbObjectIdArray& slabIds);
     int SetBanOnBanJin(AcDbObjectId barId, const AcDbObjectIdArray& slabIds);
     int GetBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& barIds);
     int AddBanJinToBan(AcDbObjectId slabId, AcDbObjectId barId);
+    int AddBanJinsToBan(AcDbObjectId slabId, const AcDbObjectIdArray& barIds);
     void AddBanJinToBans(const AcDbObjectIdArray& slabIds, AcDbObjectId barId);
 
     // Re-attachment of bars to the slabs they lie on.

@@ -1,6 +1,9 @@
 // Re-attachment: a bar keeps its slabs while its test point lies in one of them, else takes the
 // slabs its bound meets.
 #include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
@@ -159,6 +162,10 @@ void CBanLogic::UpdateAttachAllBanJin(AcDbDatabase* db, int raft)
     SLPubFun::GetObjsOfKey(db, CKvAcBanJin::desc(), bars);
     SLPubFun::GetObjsOfKey(db, raft ? EOp_FaBan : EOp_Ban, hosts);
     std::map<int, AcDbObjectIdArray> suitedOf;
+    // A slab's list is written once with every bar that came to it, in the order they came: the
+    // bars' own links never read the slabs' lists, so the loop sees the same drawing.
+    std::vector<std::pair<AcDbObjectId, AcDbObjectIdArray>> newBarsOf;
+    std::unordered_map<AcDbObjectId, std::size_t> slotOf;
     for (const AcDbObjectId& bar : bars) {
         AttachInfo info;
         if (!ReadAttachInfo(bar, info, false) || StillOnLinkedHost(*this, bar, info) || !ReadAttachInfo(bar, info))
@@ -168,6 +175,16 @@ void CBanLogic::UpdateAttachAllBanJin(AcDbDatabase* db, int raft)
             SLPubFun::GetObjsSuitGjOp(info.hostKey, hosts, suited->second);
         AcDbObjectIdArray found;
         SLPubFun::GetObjIn(info.bound, suited->second, found, kReachInside);
-        Relink(*this, bar, found);
+        if (found.isEmpty())
+            continue;
+        SetBanOnBanJin(bar, found);
+        for (const AcDbObjectId& host : found) {
+            auto [at, first] = slotOf.try_emplace(host, newBarsOf.size());
+            if (first)
+                newBarsOf.emplace_back(host, AcDbObjectIdArray());
+            newBarsOf[at->second].second.append(bar);
+        }
     }
+    for (const auto& [host, newBars] : newBarsOf)
+        AddBanJinsToBan(host, newBars);
 }

@@ -45,6 +45,13 @@ int CBanLogic::SetIdArr(AcDbObjectId id, const AcDbObjectIdArray& ids, const CSt
 // One read of the object's data serves both the list and the write that keeps its other slots.
 int CBanLogic::AddIdToArr(AcDbObjectId id, AcDbObjectId added, const CString& modelName, int slot)
 {
+    AcDbObjectIdArray one;
+    one.append(added);
+    return AddIdsToArr(id, one, modelName, slot);
+}
+
+int CBanLogic::AddIdsToArr(AcDbObjectId id, const AcDbObjectIdArray& added, const CString& modelName, int slot)
+{
     KVData_Im::CDataOP data(modelName, KvFun::ent::GetDbFromId(id));
     AcDbObjectIdArray kept, ids;
     if (data.GetDataFromObj(id) == Acad::eOk)
@@ -92,6 +99,11 @@ int CBanLogic::GetBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& barIds)
 int CBanLogic::AddBanJinToBan(AcDbObjectId slabId, AcDbObjectId barId)
 {
     return AddIdToArr(slabId, barId, kSlabModel, kLinkSlot);
+}
+
+int CBanLogic::AddBanJinsToBan(AcDbObjectId slabId, const AcDbObjectIdArray& barIds)
+{
+    return AddIdsToArr(slabId, barIds, kSlabModel, kLinkSlot);
 }
 
 void CBanLogic::AddBanJinToBans(const AcDbObjectIdArray& slabIds, AcDbObjectId barId)

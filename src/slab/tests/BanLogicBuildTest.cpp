@@ -153,6 +153,46 @@ TEST_F(SlabBars, LinkLists_AddingTwiceChangesNothing_ErasedIdsAreLeftOut)
     EXPECT_TRUE(listed.isEmpty());
 }
 
+// Appending several bars in one write leaves a slab's list as appending them one by one does:
+// first occurrences in order, ids already listed kept in place, erased ids left out.
+TEST_F(SlabBars, LinkLists_AddingSeveralAtOnceListsThemAsOneByOne)
+{
+    const int slabCom = component(401);
+    const AcDbObjectId a = slab(slabCom, rect(0, 0, 1000, 1000));
+    const AcDbObjectId b = slab(slabCom, rect(1000, 0, 2000, 1000));
+    const AcDbObjectId c = slab(slabCom, rect(2000, 0, 3000, 1000));
+    const AcDbObjectId erased = slab(slabCom, rect(3000, 0, 4000, 1000));
+    KvFun::ent::Erase(erased);
+    struct Case {
+        std::vector<AcDbObjectId> before, added;
+    };
+    const Case cases[] = {
+        {{}, {a, b}},
+        {{}, {b, a, b}},
+        {{c}, {a, c, b}},
+        {{a}, {erased, b}},
+        {{b, a}, {}},
+    };
+    for (const Case& test : cases) {
+        const AcDbObjectId oneByOne = slab(slabCom, rect(0, 2000, 1000, 3000));
+        const AcDbObjectId atOnce = slab(slabCom, rect(0, 2000, 1000, 3000));
+        for (const AcDbObjectId& id : test.before) {
+            logic().AddBanJinToBan(oneByOne, id);
+            logic().AddBanJinToBan(atOnce, id);
+        }
+        for (const AcDbObjectId& id : test.added)
+            logic().AddBanJinToBan(oneByOne, id);
+        AcDbObjectIdArray added;
+        for (const AcDbObjectId& id : test.added)
+            added.append(id);
+        logic().AddBanJinsToBan(atOnce, added);
+        AcDbObjectIdArray expected, listed;
+        logic().GetBanJinOnBan(oneByOne, expected);
+        logic().GetBanJinOnBan(atOnce, listed);
+        EXPECT_EQ(listed, expected) << test.before.size() << " listed, " << test.added.size() << " added";
+    }
+}
+
 TEST_F(SlabBars, BarMovedIntoAnotherSlab_RelinkedThere_FormerSlabStillListsIt)
 {
     const int slabCom = component(401);

@@ -231,16 +231,20 @@ Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
         std::visit(ChainValue{chain}, value);
     }
 
+    // The object and its dictionary are opened for write only to make what is missing: a record
+    // rewritten in place leaves its owner unmodified, as no property of the owner changed.
     Closer object;
-    if (Acad::ErrorStatus es = acdbOpenAcDbObject(object.object, id, AcDb::kForWrite); es != Acad::eOk)
+    if (Acad::ErrorStatus es = acdbOpenAcDbObject(object.object, id, AcDb::kForRead); es != Acad::eOk)
         return es;
     if (object.object->extensionDictionary().isNull()) {
+        if (Acad::ErrorStatus es = object.object->upgradeOpen(); es != Acad::eOk)
+            return es;
         if (Acad::ErrorStatus es = object.object->createExtensionDictionary(); es != Acad::eOk)
             return es;
     }
     Closer dictionary;
     if (Acad::ErrorStatus es = acdbOpenAcDbObject(dictionary.object, object.object->extensionDictionary(),
-                                                  AcDb::kForWrite);
+                                                  AcDb::kForRead);
         es != Acad::eOk)
         return es;
     auto* dict = AcDbDictionary::cast(dictionary.object);
@@ -254,6 +258,8 @@ Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
             return xrecord->setFromRbChain(*chain.chain());
         entry->erase(); // another kind of object under the model's key gives way to the record
     }
+    if (Acad::ErrorStatus es = dictionary.object->upgradeOpen(); es != Acad::eOk)
+        return es;
     auto* xrecord = new AcDbXrecord;
     xrecord->setFromRbChain(*chain.chain());
     AcDbObjectId recordId;
