@@ -26,9 +26,11 @@ AcGeVector3d GetSegLeftVct(const AcGePoint3d& a, const AcGePoint3d& b, double bu
     return CGeBorder(a, b, bulge).GetLeftVector();
 }
 
-int GetClosestPtOnEnt(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out)
+namespace {
+
+// The point of borders nearest to pt; 0 when no border answers one.
+int closestOn(const std::vector<CGeBorder>& borders, const AcGePoint3d& pt, AcGePoint3d& out)
 {
-    const std::vector<CGeBorder> borders = detail::SegmentBordersOf(id);
     double nearest = std::numeric_limits<double>::infinity();
     int found = 0;
     for (const CGeBorder& border : borders) {
@@ -45,12 +47,20 @@ int GetClosestPtOnEnt(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out)
     return found;
 }
 
+} // namespace
+
+int GetClosestPtOnEnt(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out)
+{
+    return closestOn(detail::SegmentBordersOf(id), pt, out);
+}
+
 int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out,
                           AcGeVector3d& tangent)
 {
-    if (!GetClosestPtOnEnt(pt, id, out))
-        return 0;
+    // One read of the borders serves the nearest point and its tangent.
     const std::vector<CGeBorder> borders = detail::SegmentBordersOf(id);
+    if (!closestOn(borders, pt, out))
+        return 0;
     for (const CGeBorder& border : borders) {
         if (!border.IsNull() && border.IsPtOn(out, 1.0)) {
             tangent = border.GetTanVct(out);

@@ -143,7 +143,8 @@ int NDataModelDataSet::InsertRow(int row)
     if (row < 1 || row > GetRowCount() + 1)
         return 0;
     for (std::vector<CString>& column : m_columns)
-        column.insert(column.begin() + (row - 1), CString());
+        if (!column.empty())
+            column.insert(column.begin() + (row - 1), CString());
     ++m_rowCount;
     return row;
 }
@@ -153,7 +154,8 @@ int NDataModelDataSet::DeleteRow(int row)
     if (!IsRowValid(row))
         return 0;
     for (std::vector<CString>& column : m_columns)
-        column.erase(column.begin() + (row - 1));
+        if (!column.empty())
+            column.erase(column.begin() + (row - 1));
     --m_rowCount;
     TouchRows();
     return 1;
@@ -167,12 +169,17 @@ void NDataModelDataSet::Reset()
     TouchRows();
 }
 
+bool NDataModelDataSet::HasColumn(int col) const
+{
+    return col >= 0 && col < static_cast<int>(m_columns.size()) && !m_columns[col].empty();
+}
+
 const CString* NDataModelDataSet::Cell(int col, int row) const
 {
     if (!IsRowValid(row) || col < 0 || col >= GetFieldCount())
         return nullptr;
     static const CString unset;
-    return col < static_cast<int>(m_columns.size()) ? &m_columns[col][row - 1] : &unset;
+    return HasColumn(col) ? &m_columns[col][row - 1] : &unset;
 }
 
 CString NDataModelDataSet::GetAsString(int col, int row) const
@@ -210,9 +217,11 @@ int NDataModelDataSet::SetAsString(int col, int row, const CString& value)
 {
     if (!Cell(col, row))
         return 0;
-    // Columns up to this one only: the fields after it may never be written.
+    // A column is made when a value is first written into it: most fields are never written.
     if (col >= static_cast<int>(m_columns.size()))
-        m_columns.resize(static_cast<size_t>(col) + 1, std::vector<CString>(static_cast<size_t>(m_rowCount)));
+        m_columns.resize(static_cast<size_t>(col) + 1);
+    if (m_columns[col].empty())
+        m_columns[col].resize(static_cast<size_t>(m_rowCount));
     m_columns[col][row - 1] = value;
     TouchField(col);
     return 1;
@@ -271,10 +280,11 @@ void NDataModelDataSet::Sort()
     std::vector<Key> table(rows * keys);
     for (size_t k = 0; k < keys; ++k) {
         const int col = m_sortFields[k].col;
-        const bool present = col < static_cast<int>(m_columns.size());
+        const bool present = HasColumn(col);
+        const bool text = GetFieldType(col) == NFIELD_TEXT;
         for (size_t r = 0; r < rows; ++r) {
-            const CString& text = present ? m_columns[col][r] : empty;
-            table[r * keys + k] = {text.GetString(), m_fields[col].type == NFIELD_TEXT ? std::nullopt : asNumber(text)};
+            const CString& value = present ? m_columns[col][r] : empty;
+            table[r * keys + k] = {value.GetString(), text ? std::nullopt : asNumber(value)};
         }
     }
     auto compareFrom = [&](size_t a, size_t b, size_t first) {
@@ -305,6 +315,8 @@ void NDataModelDataSet::Sort()
         std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(sorted), order.end(), less);
     }
     for (std::vector<CString>& column : m_columns) {
+        if (column.empty())
+            continue;
         std::vector<CString> reordered;
         reordered.reserve(rows);
         for (size_t r : order)
@@ -328,7 +340,7 @@ void NDataModelDataSet::ResetFilter() { m_filters.clear(); }
 bool NDataModelDataSet::Passes(int index) const
 {
     for (const Filter& filter : m_filters) {
-        CString value = filter.col < static_cast<int>(m_columns.size()) ? m_columns[filter.col][index] : CString();
+        CString value = HasColumn(filter.col) ? m_columns[filter.col][index] : CString();
         if (!holds(filter.op, compareValues(value, filter.value)))
             return false;
     }
@@ -342,6 +354,8 @@ void NDataModelDataSet::DoFilter()
     for (int index = 0; index < m_rowCount; ++index)
         kept += (keep[index] = Passes(index)) ? 1 : 0;
     for (std::vector<CString>& column : m_columns) {
+        if (column.empty())
+            continue;
         int to = 0;
         for (int index = 0; index < m_rowCount; ++index) {
             if (!keep[index])

@@ -26,7 +26,7 @@ int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("DataSet");
     pugi::xml_node fields = root.append_child("Fields");
-    for (const Field& field : m_fields) {
+    for (const Field& field : Fields()) {
         pugi::xml_node node = fields.append_child("Field");
         node.append_attribute("name") = utf8(field.name).c_str();
         node.append_attribute("type") = field.type;
@@ -36,11 +36,13 @@ int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const
     for (int index = 0; index < m_rowCount; ++index) {
         pugi::xml_node row = rows.append_child("Row");
         for (size_t col = 0; col < m_columns.size(); ++col) {
+            if (m_columns[col].empty())
+                continue;
             const CString& value = m_columns[col][index];
             if (value.IsEmpty())
                 continue;
             pugi::xml_node cell = row.append_child("C");
-            cell.append_attribute("n") = utf8(m_fields[col].name).c_str();
+            cell.append_attribute("n") = utf8(GetFieldName(static_cast<int>(col))).c_str();
             cell.append_attribute("v") = utf8(value).c_str();
         }
     }

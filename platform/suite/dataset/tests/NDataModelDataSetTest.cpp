@@ -470,3 +470,76 @@ TEST(NDataModelDataSet, SetAsString_ColumnsWrittenOutOfOrderKeepTheirValues)
     for (const Write& w : writes)
         EXPECT_EQ(back.GetAsString(CString(L"f") + CString(std::to_wstring(w.col).c_str()), w.row + 1), w.value);
 }
+
+// A field written in no row reads empty in every row through each row operation, and the written
+// fields beside it keep their values; the fields after a reset are written afresh.
+TEST(NDataModelDataSet, UnwrittenFieldsReadEmptyThroughEveryRowOperation)
+{
+    struct Case {
+        const char* name;
+        void (*apply)(NDataModelDataSet&);
+        const wchar_t* written; // the written field's column after the operation
+    };
+    const Case cases[] = {
+        {"insert at 1", [](NDataModelDataSet& s) { s.InsertRow(1); }, L";3;1;2;"},
+        {"append", [](NDataModelDataSet& s) { s.InsertRow(0); }, L"3;1;2;;"},
+        {"delete 2", [](NDataModelDataSet& s) { s.DeleteRow(2); }, L"3;2;"},
+        {"sort", [](NDataModelDataSet& s) { s.AddSortField(L"w"); s.Sort(); }, L"1;2;3;"},
+        {"sort by unwritten", [](NDataModelDataSet& s) { s.AddSortField(L"u1"); s.Sort(); }, L"3;1;2;"},
+        {"filter", [](NDataModelDataSet& s) { s.SetFilter(L"w", L">", L"1"); s.DoFilter(); }, L"3;2;"},
+        {"filter by unwritten", [](NDataModelDataSet& s) { s.SetFilter(L"u1", L"=", L""); s.DoFilter(); }, L"3;1;2;"},
+        {"filter all out", [](NDataModelDataSet& s) { s.SetFilter(L"w", L">", L"9"); s.DoFilter(); s.InsertRow(0); }, L";"},
+        {"reset and append", [](NDataModelDataSet& s) { s.Reset(); s.InsertRow(0); }, L";"},
+    };
+    for (const Case& c : cases) {
+        NDataModelDataSet set;
+        for (const wchar_t* name : {L"u0", L"w", L"u1", L"u2"})
+            set.AddField(name, NFIELD_INTEGER, 0);
+        for (const wchar_t* value : {L"3", L"1", L"2"})
+            set.SetAsString(L"w", set.InsertRow(0), value);
+        c.apply(set);
+        EXPECT_EQ(column(set, L"w"), c.written) << c.name;
+        for (const wchar_t* unwritten : {L"u0", L"u1", L"u2"})
+            for (int row = 1; row <= set.GetRowCount(); ++row)
+                EXPECT_EQ(set.GetAsString(unwritten, row), L"") << c.name << " " << row;
+        ASSERT_GE(set.GetRowCount(), 1) << c.name;
+        EXPECT_EQ(set.SetAsString(L"u2", set.GetRowCount(), L"z"), 1) << c.name;
+        EXPECT_EQ(set.GetAsString(L"u2", set.GetRowCount()), L"z") << c.name;
+        CString xml;
+        ASSERT_EQ(set.SaveDataSetXMLBuf(xml), 1) << c.name;
+        NDataModelDataSet back;
+        ASSERT_EQ(back.LoadDataSetXMLBuf(xml, 0), 1) << c.name;
+        EXPECT_EQ(column(back, L"w"), c.written) << c.name;
+        EXPECT_EQ(column(back, L"u0"), column(set, L"u0")) << c.name;
+        EXPECT_EQ(column(back, L"u2"), column(set, L"u2")) << c.name;
+    }
+}
+
+// Copies share their fields until one changes them: a field added or keyed in one is in it alone.
+TEST(NDataModelDataSet, CopiesChangeTheirFieldsApart)
+{
+    const NDataModelDataSet original = makeSet();
+    NDataModelDataSet added = original;
+    NDataModelDataSet keyed = original;
+    std::unique_ptr<NDataModelDataSet> clone(original.Clone());
+    const CString& name = original.GetFieldName(1);
+    EXPECT_EQ(added.AddField(L"extra", NFIELD_TEXT, 0), 3);
+    EXPECT_EQ(keyed.SetFieldPK(0), 1);
+    EXPECT_EQ(original.GetFieldCount(), 3);
+    EXPECT_EQ(clone->GetFieldCount(), 3);
+    EXPECT_EQ(keyed.GetFieldCount(), 3);
+    EXPECT_EQ(added.GetFieldCount(), 4);
+    EXPECT_EQ(added.GetFieldName(3), L"extra");
+    EXPECT_EQ(original.GetColNum(L"extra"), -1);
+    EXPECT_EQ(keyed.IsFieldPK(0), 1);
+    EXPECT_EQ(original.IsFieldPK(0), 0);
+    EXPECT_EQ(added.IsFieldPK(0), 0);
+    EXPECT_EQ(clone->IsFieldPK(0), 0);
+    EXPECT_EQ(name, L"name");
+    EXPECT_EQ(original.GetFieldName(7), L"");
+    NDataModelDataSet empty;
+    EXPECT_EQ(empty.GetFieldCount(), 0);
+    EXPECT_EQ(empty.GetFieldName(0), L"");
+    EXPECT_EQ(empty.GetColNum(L"id"), -1);
+    EXPECT_EQ(empty.AddField(L"id", NFIELD_TEXT, 0), 0);
+}

@@ -36,7 +36,7 @@ int FillDataSet2Obj(AcDbObjectId support, const NDataModelDataSet* table)
     for (int row = 1; row <= table->GetRowCount() && row <= zz->GetKuaCount(); ++row) {
         CKvAcLiangKua* span = zz->GetKua(row - 1);
         for (int col = 0; col < table->GetFieldCount(); ++col) {
-            const CString field = table->GetFieldName(col);
+            const CString& field = table->GetFieldName(col);
             const CString value = table->GetAsString(col, row);
             if (value.IsEmpty())
                 span->RemoveValue(field);

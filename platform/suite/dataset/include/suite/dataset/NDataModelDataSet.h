@@ -2,6 +2,7 @@
 // The suite's in-memory table: named, typed fields and rows numbered from 1 to GetRowCount().
 // Every value is held as text; a value never set reads as the empty text.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "mfc/CString.h"
@@ -20,8 +21,9 @@ public:
 
     // Appends a field and answers its position (from 0); -1 when a field of that name exists.
     int AddField(const CString& name, int type, int flag = 0);
-    int GetFieldCount() const { return static_cast<int>(m_fields.size()); }
-    CString GetFieldName(int col) const;
+    int GetFieldCount() const { return m_fields ? static_cast<int>(m_fields->size()) : 0; }
+    // The name of the field at col (the empty text out of range); valid until the fields change.
+    const CString& GetFieldName(int col) const;
     int GetFieldType(int col) const; // -1 for a position out of range
     // Position of a field, names compared regardless of case; -1 when absent.
     int GetColNum(const CString& name) const;
@@ -34,7 +36,13 @@ protected:
         int type = NFIELD_TEXT;
         bool primaryKey = false;
     };
-    std::vector<Field> m_fields;
+    const std::vector<Field>& Fields() const;
+
+private:
+    // Shared between copies until one of them changes its fields: a table copied from a
+    // template copies no field name.
+    std::shared_ptr<std::vector<Field>> m_fields;
+    std::vector<Field>& OwnFields();
 };
 
 class NDataModelDataSet : public NDataModelBaseDataSet {
@@ -103,6 +111,7 @@ private:
         CString op;
         CString value;
     };
+    bool HasColumn(int col) const;
     const CString* Cell(int col, int row) const;
     bool Passes(int index) const; // index from 0
     void TouchField(int col);
@@ -110,7 +119,7 @@ private:
     static std::uint64_t NewStamp();
 
     // The values by field, then row (from 0): a pass over one field reads one run of memory.
-    // A field added after rows has no column until a value is written into it; every column
+    // A field has no column (an empty one) until a value is written into it; every column
     // present holds one value per row.
     std::vector<std::vector<CString>> m_columns;
     int m_rowCount = 0;
