@@ -30,10 +30,25 @@ int CWorkSegInfo::GetWorkSegInfo_SL(int comId, const CString& handleText, std::m
     segs.clear();
     if (!project())
         return 0;
-    for (const tessarel::suite::WorkSegRecord& record : project()->workSegments(comId, wide(handleText)))
-        if (record.ruleId != kRebarRule)
-            segs[record.ruleId] = record.segComId;
+    const MemberRules& members = RulesOfComponent(comId);
+    auto found = members.find(wide(handleText));
+    if (found != members.end())
+        segs = found->second;
     return static_cast<int>(segs.size());
+}
+
+const CWorkSegInfo::MemberRules& CWorkSegInfo::RulesOfComponent(int comId) const
+{
+    const std::uint64_t now = project()->dataGeneration();
+    if (now != m_readAt) {
+        m_rules.clear();
+        m_readAt = now;
+    }
+    auto [at, added] = m_rules.try_emplace(comId);
+    if (added)
+        for (tessarel::suite::WorkSegRecord& record : project()->workSegmentsOfComponent(comId, kRebarRule))
+            at->second[std::move(record.handle)][record.ruleId] = record.segComId;
+    return at->second;
 }
 
 void CWorkSegInfo::UpdateWorkSegOrder(const std::map<int, int>& order)

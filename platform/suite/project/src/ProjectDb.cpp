@@ -714,6 +714,18 @@ std::vector<WorkSegRecord> ProjectDb::workSegments(int comId, const std::wstring
     return records;
 }
 
+std::vector<WorkSegRecord> ProjectDb::workSegmentsOfComponent(int comId, int exceptRuleId) const
+{
+    SqliteStatement st(m_impl->statements,
+                       "SELECT component_id, handle, rule_id, segment_id, forced FROM work_segments "
+                       "WHERE component_id = ? AND rule_id <> ? ORDER BY handle, rule_id");
+    st.bind(1, comId).bind(2, exceptRuleId);
+    std::vector<WorkSegRecord> records;
+    while (st.step())
+        records.push_back(readWorkSeg(st));
+    return records;
+}
+
 std::vector<std::wstring> ProjectDb::workSegmentHandles(int comId, int ruleId) const
 {
     SqliteStatement st(m_impl->statements,

@@ -104,6 +104,53 @@ TEST_F(WorkSegInfo, Handles_OfTheComponentAssignedUnderTheRule)
             }
 }
 
+// The rules one reader answers member after member are those the member's own query reads, also
+// after writes through another reader, the database itself or a transaction taken back.
+TEST_F(WorkSegInfo, RulesOfMembers_MatchTheMembersOwnQueryAcrossWrites)
+{
+    ProjectDb* db = tessarel::suite::currentProject();
+    CWorkSegInfo reader, writer;
+    auto expectSame = [&](const char* step) {
+        for (int comId : {7, 8, 9})
+            for (const wchar_t* handle : {L"1A", L"1B", L"1C", L"1a", L""}) {
+                std::map<int, int> expected;
+                for (const tessarel::suite::WorkSegRecord& record : db->workSegments(comId, handle))
+                    if (record.ruleId != CWorkSegInfo::kRebarRule)
+                        expected[record.ruleId] = record.segComId;
+                std::map<int, int> rules{{1, 1}};
+                EXPECT_EQ(reader.GetWorkSegInfo_SL(comId, handle, rules), static_cast<int>(expected.size()))
+                    << step << " " << comId;
+                EXPECT_EQ(rules, expected) << step << " " << comId;
+            }
+        // A component's records are its members' own, member by member, but the rule left out.
+        for (int comId : {7, 8, 9})
+            for (int except : {CWorkSegInfo::kRebarRule, 20101, 0}) {
+                std::vector<std::pair<std::wstring, int>> whole, byMember;
+                for (const tessarel::suite::WorkSegRecord& record : db->workSegmentsOfComponent(comId, except))
+                    whole.emplace_back(record.handle, record.ruleId);
+                for (const wchar_t* handle : {L"1A", L"1B", L"1C", L"1a"})
+                    for (const tessarel::suite::WorkSegRecord& record : db->workSegments(comId, handle))
+                        if (record.ruleId != except)
+                            byMember.emplace_back(record.handle, record.ruleId);
+                EXPECT_EQ(whole, byMember) << step << " " << comId << " " << except;
+            }
+    };
+    expectSame("empty");
+    writer.SetWorkSegComId(7, L"1A", 20101, 30, 0);
+    writer.SetWorkSegComId(7, L"1A", 9999, 31, 1);
+    writer.SetWorkSegComId(7, L"1B", 20102, -1, 0);
+    writer.SetWorkSegComId(8, L"1a", 20101, 32, 0);
+    expectSame("written");
+    writer.SetWorkSegComId(7, L"1A", 20101, 33, 1);
+    db->setWorkSegment({9, L"1C", 20103, 34, 0});
+    expectSame("rewritten");
+    db->beginTransaction();
+    writer.SetWorkSegComId(8, L"1B", 20101, 35, 0);
+    expectSame("in a transaction");
+    db->rollBackTransaction();
+    expectSame("taken back");
+}
+
 TEST_F(WorkSegInfo, SgdLbTable_RowsInStoredOrderWithTheirFields)
 {
     tessarel::suite::currentProject()->addSgdLbRule({201, 9999, L"A"});

@@ -114,6 +114,8 @@ public:
     // for a calculation rule, and the order of the floor's segments.
     std::optional<WorkSegRecord> workSegment(int comId, const std::wstring& handle, int ruleId) const;
     std::vector<WorkSegRecord> workSegments(int comId, const std::wstring& handle) const; // by rule id
+    // Every member's records of the component but those of one rule, by handle, then rule id.
+    std::vector<WorkSegRecord> workSegmentsOfComponent(int comId, int exceptRuleId) const;
     // The handle texts of the members of the component assigned a segment for the rule.
     std::vector<std::wstring> workSegmentHandles(int comId, int ruleId) const;
     void setWorkSegment(const WorkSegRecord& record); // replaces the member's one for the rule
