@@ -178,12 +178,13 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
             else
                 CEntExDataManager::SetBound(entity, *current);
             if (fresh) {
-                m_typeModifyMap.insert_or_assign(id, entity->GetTypeModify());
+                m_typeModifyMap.insert_or_assign(m_typeModifyMap.end(), id, entity->GetTypeModify());
                 recorded[i] = 1;
             }
         }
-        // An id met again keeps its first outline.
-        if (m_boundMap.emplace(id, current.get()).second)
+        // An id met again keeps its first outline. The ids come in drawing order, which is the
+        // maps' order: each goes in at the end without a search.
+        if (m_boundMap.try_emplace(m_boundMap.end(), id, current.get())->second == current.get())
             current.release();
     }
     for (int i = 0; i < ids.length(); ++i) {

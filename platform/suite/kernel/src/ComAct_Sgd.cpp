@@ -58,8 +58,9 @@ int GetGjSGD(AcDbDatabase* db, const AcDbObjectIdArray& members,
         }
         if (!found)
             continue;
-        auto [slot, inserted] = segments.emplace(members[i], found);
-        if (!inserted) {
+        // Members come in drawing order, the map's order: each goes in at the end without a search.
+        auto slot = segments.try_emplace(segments.end(), members[i], found);
+        if (slot->second != found) {
             delete slot->second;
             slot->second = found;
         } else {
