@@ -27,6 +27,7 @@ struct Vertex {
 
 std::vector<Vertex> verticesOf(const AcDbPolyline &poly) {
   std::vector<Vertex> v;
+  v.reserve(poly.numVerts());
   for (unsigned int i = 0; i < poly.numVerts(); ++i) {
     Vertex x{};
     poly.getPointAt(i, x.pt);
@@ -52,6 +53,7 @@ std::vector<CGeBorder> segmentsOf(const AcDbPolyline &poly) {
   std::vector<CGeBorder> s;
   std::size_t n = v.size();
   std::size_t count = poly.closed() ? n : (n > 0 ? n - 1 : 0);
+  s.reserve(n > 1 ? count : 0);
   for (std::size_t i = 0; i < count && n > 1; ++i) {
     const Vertex &a = v[i];
     const Vertex &b = v[(i + 1) % n];
@@ -93,9 +95,9 @@ bool IsSelfIntersect(const AcDbPolyline &poly) {
   std::erase_if(s, [](const CGeBorder &b) { return b.IsNull(); });
   std::size_t n = s.size();
   const double tol = 1e-6;
+  AcGePoint3dArray pts; // emptied by each intersection
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
-      AcGePoint3dArray pts;
       int count = 0;
       s[i].IntersectWith(s[j], count, pts, tol);
       bool next = j == i + 1;
