@@ -160,3 +160,90 @@ TEST(EntityIntersectTest, ArcAndBulgedSegment_CrossWhereBothCirclesMeetWithinBot
     EXPECT_TRUE(same(crossings(bulged, circle, AcDb::kOnBothOperands), {{7.5, h, 0}}));
     EXPECT_TRUE(same(crossings(upper, bulged, AcDb::kExtendThis), {{7.5, h, 0}}));
 }
+
+namespace {
+
+// Two segments' crossing by the carriers' crossing point kept when it lies within 1e-6 of both
+// segments (the test of every segment pair, with no box test before it).
+std::vector<AcGePoint3d> segmentCrossingByCarriers(const AcGePoint2d& a0, const AcGePoint2d& a1,
+                                                   const AcGePoint2d& b0, const AcGePoint2d& b1)
+{
+    constexpr double tol = 1e-6;
+    auto cross = [](const AcGeVector2d& u, const AcGeVector2d& v) { return u.x * v.y - u.y * v.x; };
+    auto within = [&](const AcGePoint2d& p0, const AcGePoint2d& p1, const AcGePoint2d& pt) {
+        AcGeVector2d d = p1 - p0;
+        double len = d.length();
+        if (len == 0.0)
+            return pt.distanceTo(p0) <= tol;
+        double s = (pt - p0).dotProduct(d) / (len * len);
+        if (s < 0.0 - tol / len || s > 1.0 + tol / len)
+            return false;
+        return std::abs(cross(d, pt - p0)) / len <= tol;
+    };
+    AcGeVector2d da = a1 - a0, db = b1 - b0;
+    double denom = cross(da, db);
+    double scale = da.length() * db.length();
+    if (scale == 0.0 || std::abs(denom) <= 1e-12 * scale)
+        return {};
+    AcGePoint2d pt = a0 + da * (cross(b0 - a0, db) / denom);
+    if (!within(a0, a1, pt) || !within(b0, b1, pt))
+        return {};
+    return {AcGePoint3d(pt.x, pt.y, 0.0)};
+}
+
+} // namespace
+
+// Segments whose boxes lie a little apart, touch or overlap cross exactly where the carriers'
+// crossing within both segments says, as lines and as sides of polylines.
+TEST(EntityIntersectTest, SegmentsNearEachOther_CrossAsTheCarriersCrossingWithinBoth)
+{
+    const double gaps[] = {-1.0, -1e-6, 0.0, 1e-7, 9e-7, 1e-6, 1.1e-6, 2e-6, 3e-6, 4e-6, 8e-6, 1e-5, 1.0};
+    const double tilts[] = {0.0, 1e-7, 0.3, -2.0};
+    struct Shape {
+        const char* name;
+        AcGePoint2d a0, a1;
+        // The other segment, placed by the gap g and the tilt t.
+        AcGePoint2d (*b0)(double g, double t);
+        AcGePoint2d (*b1)(double g, double t);
+    };
+    const Shape shapes[] = {
+        {"beyond the end", {0, 0}, {100, 0}, [](double g, double t) { return AcGePoint2d(100 + g, -5 - t); },
+         [](double g, double t) { return AcGePoint2d(100 + g + t, 5); }},
+        {"short of the side", {0, 0}, {100, 0}, [](double g, double) { return AcGePoint2d(50, g); },
+         [](double g, double t) { return AcGePoint2d(50 + t, 10 + g); }},
+        {"below the start", {3, 7}, {3, 70}, [](double g, double t) { return AcGePoint2d(-4, 7 - g - t); },
+         [](double g, double) { return AcGePoint2d(10, 7 - g); }},
+        {"slanted corner to corner", {0, 0}, {40, 30}, [](double g, double) { return AcGePoint2d(40 + g, 30 + g); },
+         [](double g, double t) { return AcGePoint2d(80 + g, 30 + g - 40 * t); }},
+        {"far coordinates", {1e5, 2e5}, {1e5 + 6000, 2e5}, [](double g, double) { return AcGePoint2d(1e5 + 6000 + g, 2e5 - 300); },
+         [](double g, double t) { return AcGePoint2d(1e5 + 6000 + g + t, 2e5 + 300); }},
+    };
+    for (const Shape& shape : shapes) {
+        for (double g : gaps) {
+            for (double t : tilts) {
+                const AcGePoint2d b0 = shape.b0(g, t), b1 = shape.b1(g, t);
+                const std::vector<AcGePoint3d> expected = segmentCrossingByCarriers(shape.a0, shape.a1, b0, b1);
+                AcDbLine a(AcGePoint3d(shape.a0.x, shape.a0.y, 0), AcGePoint3d(shape.a1.x, shape.a1.y, 0));
+                AcDbLine b(AcGePoint3d(b0.x, b0.y, 0), AcGePoint3d(b1.x, b1.y, 0));
+                AcGePoint3dArray points;
+                ASSERT_EQ(a.intersectWith(&b, AcDb::kOnBothOperands, points), Acad::eOk);
+                ASSERT_EQ(points.length(), static_cast<int>(expected.size())) << shape.name << " g=" << g << " t=" << t;
+                for (int i = 0; i < points.length(); ++i)
+                    EXPECT_TRUE(points[i].x == expected[i].x && points[i].y == expected[i].y)
+                        << shape.name << " g=" << g << " t=" << t;
+                // The same segments as one side of each of two polylines.
+                AcDbPolyline pa, pb;
+                pa.addVertexAt(0, shape.a0);
+                pa.addVertexAt(1, shape.a1);
+                pb.addVertexAt(0, b0);
+                pb.addVertexAt(1, b1);
+                AcGePoint3dArray sides;
+                ASSERT_EQ(pa.intersectWith(&pb, AcDb::kOnBothOperands, sides), Acad::eOk);
+                ASSERT_EQ(sides.length(), static_cast<int>(expected.size())) << shape.name << " g=" << g << " t=" << t;
+                for (int i = 0; i < sides.length(); ++i)
+                    EXPECT_TRUE(sides[i].x == expected[i].x && sides[i].y == expected[i].y)
+                        << shape.name << " g=" << g << " t=" << t;
+            }
+        }
+    }
+}

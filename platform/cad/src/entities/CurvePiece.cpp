@@ -36,8 +36,17 @@ void addUnique(std::vector<AcGePoint2d>& points, const AcGePoint2d& pt)
     points.push_back(pt);
 }
 
+// The at most two crossing points of two carriers, held without an allocation.
+struct Candidates {
+    AcGePoint2d pts[2];
+    int count = 0;
+    void push_back(const AcGePoint2d& pt) { pts[count++] = pt; }
+    const AcGePoint2d* begin() const { return pts; }
+    const AcGePoint2d* end() const { return pts + count; }
+};
+
 // Crossings of the carrier line of a straight piece with the circle of an arc piece.
-void lineCircle(const Piece& line, const Piece& circle, std::vector<AcGePoint2d>& out)
+void lineCircle(const Piece& line, const Piece& circle, Candidates& out)
 {
     AcGeVector2d d = line.p1 - line.p0;
     AcGeVector2d f = line.p0 - circle.centre;
@@ -61,7 +70,7 @@ void lineCircle(const Piece& line, const Piece& circle, std::vector<AcGePoint2d>
     out.push_back(line.p0 + d * ((-b + root) / (2.0 * a)));
 }
 
-void circleCircle(const Piece& p, const Piece& q, std::vector<AcGePoint2d>& out)
+void circleCircle(const Piece& p, const Piece& q, Candidates& out)
 {
     AcGeVector2d between = q.centre - p.centre;
     double dist = between.length();
@@ -81,6 +90,20 @@ void circleCircle(const Piece& p, const Piece& q, std::vector<AcGePoint2d>& out)
     AcGeVector2d n(-u.y, u.x);
     out.push_back(base + n * h);
     out.push_back(base - n * h);
+}
+
+// Whether two straight pieces within their ends lie too far apart for any point to be within
+// kOnCurveTol of both: a point contains accepts lies within 2 * kOnCurveTol of the piece's box on
+// each axis, so boxes more than twice that apart (with room for rounding) share none.
+bool apart(const Piece& a, const Piece& b)
+{
+    if (a.sMin != 0.0 || a.sMax != 1.0 || b.sMin != 0.0 || b.sMax != 1.0)
+        return false;
+    constexpr double gap = 8.0 * kOnCurveTol;
+    return std::min(a.p0.x, a.p1.x) - std::max(b.p0.x, b.p1.x) > gap ||
+           std::min(b.p0.x, b.p1.x) - std::max(a.p0.x, a.p1.x) > gap ||
+           std::min(a.p0.y, a.p1.y) - std::max(b.p0.y, b.p1.y) > gap ||
+           std::min(b.p0.y, b.p1.y) - std::max(a.p0.y, a.p1.y) > gap;
 }
 
 } // namespace
@@ -185,8 +208,10 @@ bool contains(const Piece& piece, const AcGePoint2d& pt, double tol)
 
 void intersect(const Piece& a, const Piece& b, std::vector<AcGePoint2d>& points)
 {
-    std::vector<AcGePoint2d> candidates;
+    Candidates candidates;
     if (!a.arc && !b.arc) {
+        if (apart(a, b))
+            return;
         AcGeVector2d da = a.p1 - a.p0, db = b.p1 - b.p0;
         double denom = cross(da, db);
         double scale = da.length() * db.length();

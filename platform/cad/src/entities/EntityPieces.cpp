@@ -40,13 +40,19 @@ std::vector<Piece> polylinePieces(const AcDbPolyline& polyline, bool extend)
     bool closed = polyline.isClosed();
     bool flipped = polyline.normal().z < 0;
     unsigned segments = closed ? n : n - 1;
+    pieces.reserve(segments);
+    // Each vertex is read once: a segment starts where the one before ended.
+    AcGePoint3d first, a;
+    polyline.getPointAt(0, first);
+    a = first;
     for (unsigned i = 0; i < segments; ++i) {
-        AcGePoint3d a, b;
+        AcGePoint3d b = first;
+        if (i + 1 < n)
+            polyline.getPointAt(i + 1, b);
         double bulge = 0.0;
-        polyline.getPointAt(i, a);
-        polyline.getPointAt((i + 1) % n, b);
         polyline.getBulgeAt(i, bulge);
         pieces.push_back(bulgePiece(flat(a), flat(b), flipped ? -bulge : bulge));
+        a = b;
     }
     // Extended, an open polyline goes on beyond its ends: a straight end segment along its line,
     // an arc end segment (a guess) around its whole circle.
@@ -118,10 +124,10 @@ Acad::ErrorStatus intersectEntities(const AcDbEntity* self, const AcDbEntity* ot
     double z = 0.0;
     if (!piecesOf(self, extendSelf, mine, &z) || !piecesOf(other, extendOther, theirs))
         return Acad::eNotImplementedYet;
-    std::vector<AcGePoint2d> found;
+    std::vector<AcGePoint2d> found, crossings;
     for (const Piece& a : mine) {
         for (const Piece& b : theirs) {
-            std::vector<AcGePoint2d> crossings;
+            crossings.clear();
             intersect(a, b, crossings);
             for (const AcGePoint2d& c : crossings) {
                 bool known = std::any_of(found.begin(), found.end(),
