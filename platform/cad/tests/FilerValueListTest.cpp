@@ -184,6 +184,13 @@ TEST(FilerValueListTest, DrawingFileForm_DirectTextIsTheSerializersText)
             v.text = t;
             values.push_back(v);
         }
+        // Code points no UTF-8 holds, and every control character.
+        v.text = {wchar_t(0xD800), L'a', wchar_t(0xDFFF), static_cast<wchar_t>(0x110000)};
+        values.push_back(v);
+        v.text.clear();
+        for (wchar_t c = 0; c < 0x20; ++c)
+            v.text += c;
+        values.push_back(v);
         v.text.clear();
         v.bytes = {0, 0x0A, 0x7F, 0xFF};
         values.push_back(v);
@@ -204,5 +211,29 @@ TEST(FilerValueListTest, DrawingFileForm_RefusesValuesThatDoNotFitTheirKind)
     for (const char* text : bad) {
         FiledValue v;
         EXPECT_FALSE(tessarel::cad::filedValueFromJson(nlohmann::json::parse(text), v)) << text;
+    }
+}
+
+// A kind is found by its name exactly as by comparing the name with every kind's in turn.
+TEST(FilerValueListTest, KindNames_FoundAsByComparingEveryName)
+{
+    std::vector<std::string> names = {"", "b", "i", "Bool", "int", "int1", "int128", "uint", "point", "point4d",
+                                      "hardowner", "softPointers", "chunky", "byte", "doublE"};
+    using tessarel::cad::filedKindFromName;
+    using tessarel::cad::filedKindName;
+    for (int k = 0; k <= static_cast<int>(FiledKind::Bytes); ++k) {
+        const std::string name(filedKindName(static_cast<FiledKind>(k)));
+        names.push_back(name);
+        names.push_back(name + "x");
+        names.push_back(name.substr(0, name.size() - 1));
+        names.push_back(std::string(1, name[0]) + "?" + name.substr(2));
+    }
+    names.push_back(std::string(70000, 'i'));
+    for (const std::string& name : names) {
+        std::optional<FiledKind> expected;
+        for (int k = 0; k <= static_cast<int>(FiledKind::Bytes); ++k)
+            if (filedKindName(static_cast<FiledKind>(k)) == name)
+                expected = static_cast<FiledKind>(k);
+        EXPECT_EQ(filedKindFromName(name), expected) << name;
     }
 }

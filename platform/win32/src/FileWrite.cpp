@@ -238,8 +238,19 @@ std::optional<std::string> readFile(const fs::path& file)
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
-    // Read in blocks: a character at a time costs tens of instructions a byte on a drawing.
-    std::string bytes;
+    // Read in blocks: a character at a time costs tens of instructions a byte on a drawing. The
+    // text takes the file's size at once; a file that grows meanwhile is read on to its end.
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    std::string bytes(ec ? 0 : static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        in.read(bytes.data() + got, static_cast<std::streamsize>(bytes.size() - got));
+        if (in.gcount() <= 0)
+            break;
+        got += static_cast<std::size_t>(in.gcount());
+    }
+    bytes.resize(got);
     char block[1 << 16];
     while (in.read(block, sizeof block), in.gcount() > 0)
         bytes.append(block, static_cast<std::size_t>(in.gcount()));

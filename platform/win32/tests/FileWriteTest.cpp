@@ -101,6 +101,12 @@ TEST_F(FileWrite, ReadFileGivesWhatACharacterByCharacterReadGives)
         EXPECT_EQ(*got, read(file)) << size;
         EXPECT_EQ(*got, bytes) << size;
     }
+    // A file whose size the system does not know ahead reads to its end all the same.
+    ASSERT_EQ(fs::file_size("/proc/self/cmdline"), 0u);
+    const std::optional<std::string> unsized = readFile("/proc/self/cmdline");
+    ASSERT_TRUE(unsized.has_value());
+    EXPECT_FALSE(unsized->empty());
+    EXPECT_EQ(*unsized, read("/proc/self/cmdline"));
     EXPECT_FALSE(readFile(root / "missing.txt").has_value());
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "filer/FiledValueText.h"
 #include "win32/Utf8.h"
 
 namespace tessarel::cad {
@@ -48,18 +49,7 @@ bool realFromJson(const json& j, double& v)
         v = j.get<double>();
         return true;
     }
-    if (!j.is_string())
-        return false;
-    const auto& s = j.get_ref<const std::string&>();
-    if (s == "nan")
-        v = std::nan("");
-    else if (s == "inf")
-        v = HUGE_VAL;
-    else if (s == "-inf")
-        v = -HUGE_VAL;
-    else
-        return false;
-    return true;
+    return j.is_string() && realFromText(j.get_ref<const std::string&>(), v);
 }
 
 std::string bytesToHex(const std::vector<std::uint8_t>& bytes)
@@ -73,7 +63,22 @@ std::string bytesToHex(const std::vector<std::uint8_t>& bytes)
     return text;
 }
 
-bool bytesFromHex(const std::string& text, std::vector<std::uint8_t>& bytes)
+} // namespace
+
+bool realFromText(std::string_view text, double& v)
+{
+    if (text == "nan")
+        v = std::nan("");
+    else if (text == "inf")
+        v = HUGE_VAL;
+    else if (text == "-inf")
+        v = -HUGE_VAL;
+    else
+        return false;
+    return true;
+}
+
+bool bytesFromHex(std::string_view text, std::vector<std::uint8_t>& bytes)
 {
     if (text.size() % 2)
         return false;
@@ -100,7 +105,16 @@ size_t coordinateCount(FiledKind kind)
     }
 }
 
-} // namespace
+bool integerFitsKind(FiledKind kind, std::int64_t value)
+{
+    static const std::pair<std::int64_t, std::int64_t> ranges[] = {
+        {0, 0}, {INT8_MIN, INT8_MAX}, {INT16_MIN, INT16_MAX}, {INT32_MIN, INT32_MAX}, {INT64_MIN, INT64_MAX},
+        {0, UINT8_MAX}, {0, UINT16_MAX}, {0, UINT32_MAX}};
+    auto index = static_cast<size_t>(kind);
+    if (index < std::size(ranges) && index > 0)
+        return value >= ranges[index].first && value <= ranges[index].second;
+    return true;
+}
 
 json filedValueToJson(const FiledValue& value)
 {
@@ -141,6 +155,36 @@ void appendReal(double v, std::string& out)
     }
 }
 
+// A text as the serializer dumps it: quotes, backslashes and control characters escaped, the
+// rest as its UTF-8 (always well formed from toUtf8, so the serializer would keep it as it is).
+void appendText(const std::wstring& text, std::string& out)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (char c : toUtf8(text)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && c != '"' && c != '\\') {
+            out += c;
+            continue;
+        }
+        out += '\\';
+        switch (c) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '\b': out += 'b'; break;
+        case '\t': out += 't'; break;
+        case '\n': out += 'n'; break;
+        case '\f': out += 'f'; break;
+        case '\r': out += 'r'; break;
+        default:
+            out += "u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+    out += '"';
+}
+
 template <typename Integer> void appendInteger(Integer v, std::string& out)
 {
     char buf[24];
@@ -151,7 +195,7 @@ template <typename Integer> void appendInteger(Integer v, std::string& out)
 
 void appendFiledValueJson(const FiledValue& value, std::string& out)
 {
-    // Kind names, hex digits and numbers need no escaping; only texts go through the serializer.
+    // Kind names, hex digits and numbers need no escaping.
     out += "[\"";
     out += filedKindName(value.kind);
     out += "\",";
@@ -159,7 +203,7 @@ void appendFiledValueJson(const FiledValue& value, std::string& out)
     case FiledKind::Bool: out += value.integer != 0 ? "true" : "false"; break;
     case FiledKind::UInt64: appendInteger(static_cast<std::uint64_t>(value.integer), out); break;
     case FiledKind::Double: appendReal(value.real[0], out); break;
-    case FiledKind::String: out += json(toUtf8(value.text)).dump(); break;
+    case FiledKind::String: appendText(value.text, out); break;
     case FiledKind::BinaryChunk:
     case FiledKind::Bytes:
         out += '"';
@@ -237,13 +281,7 @@ bool filedValueFromJson(const json& item, FiledValue& value)
         return false;
     value.integer = v.get<std::int64_t>();
     // The value must fit its kind, or a reader would silently get another number.
-    static const std::pair<std::int64_t, std::int64_t> ranges[] = {
-        {0, 0}, {INT8_MIN, INT8_MAX}, {INT16_MIN, INT16_MAX}, {INT32_MIN, INT32_MAX}, {INT64_MIN, INT64_MAX},
-        {0, UINT8_MAX}, {0, UINT16_MAX}, {0, UINT32_MAX}};
-    auto index = static_cast<size_t>(*kind);
-    if (index < std::size(ranges) && index > 0)
-        return value.integer >= ranges[index].first && value.integer <= ranges[index].second;
-    return true;
+    return integerFitsKind(*kind, value.integer);
 }
 
 } // namespace tessarel::cad

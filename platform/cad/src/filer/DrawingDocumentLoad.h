@@ -1,0 +1,63 @@
+#pragma once
+// What both readers of a drawing file hand over: the document's members other than its objects
+// (format, version, header, classes) as JSON, then each object record, built into an empty
+// scratch database one record at a time, then the header's roots once every object is in.
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cad/AcDbObjectId.h"
+#include "cad/AcDbProxyObject.h"
+#include "cad/AcadErrorStatus.h"
+#include "cad/FiledValue.h"
+#include "cad/ValueListFiler.h"
+
+class AcDbDatabase;
+class AcDbDictionary;
+
+namespace tessarel::cad {
+
+inline constexpr const char* kDrawingFormatName = "tessarel-drawing";
+inline constexpr int kDrawingFormatVersion = 1;
+
+// A fault of the document: the status the read answers and the reason logged.
+struct LoadError {
+    Acad::ErrorStatus status;
+    std::string reason;
+};
+
+// One object of the document, its values read.
+struct ObjectRecord {
+    std::uint64_t handle = 0;
+    std::uint64_t owner = 0;
+    std::wstring className;
+    FiledValues values;
+};
+
+class DocumentLoad {
+public:
+    explicit DocumentLoad(AcDbDatabase* db);
+
+    // The document's members read so far, at least its format, version, header and classes.
+    void begin(const nlohmann::json& document);
+    // An object record as the JSON reader gives it.
+    void object(const nlohmann::json& record);
+    // Each handle comes after the one before it.
+    void checkOrder(std::uint64_t handle);
+    // Builds the object of a record whose handle was checked; answers its id. The record's values
+    // are taken (kept by a proxy) or left to be used again.
+    AcDbObjectId build(ObjectRecord& record);
+    void end();
+
+private:
+    AcDbDatabase* db_;
+    ValueListFiler::IdResolver resolve_;
+    nlohmann::json header_;
+    std::map<std::wstring, FiledClassInfo> classes_;
+    std::vector<const AcDbDictionary*> dictionaries_;
+    std::uint64_t previous_ = 0;
+};
+
+} // namespace tessarel::cad

@@ -1,0 +1,232 @@
+// The two readers of a drawing file's text: the direct reader takes no text the general one
+// refuses, and a drawing it takes is the one the general reader builds (both saved, byte for
+// byte); readDwgFile answers as the general reader does.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "FilerTestSupport.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbObjectAccess.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcDbText.h"
+#include "cad/DrawingFileReaders.h"
+
+using filertest::addLayer;
+using filertest::appendToModelSpace;
+using filertest::Opened;
+
+namespace {
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The text with every `from` replaced; an edit that changes nothing is a fault of the case.
+std::string edited(std::string text, const std::string& from, const std::string& to)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+        ++count;
+    }
+    EXPECT_GT(count, 0u) << from;
+    return text;
+}
+
+// Spacing of every kind JSON allows after each comma and colon outside strings.
+std::string respaced(const std::string& text)
+{
+    std::string out;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        out.push_back(c);
+        if (inString) {
+            if (c == '\\')
+                out.push_back(text[++i]);
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',' || c == ':') {
+            out += " \t\r\n ";
+        }
+    }
+    return out;
+}
+
+class DrawingReadersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<AcDbDatabase>();
+        acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        ASSERT_EQ(addLayer(db.get(), L"KV_\"轴网\"\t/"), Acad::eOk);
+        appendToModelSpace(db.get(), new AcDbText(AcGePoint3d(7, 8, 0), L"say \"hi\"\\\n 𝄞 é", AcDbObjectId::kNull, 0.25, -0.0));
+        auto* pline = new AcDbPolyline;
+        pline->addVertexAt(0, AcGePoint2d(1e21, -2e-9), 1.0 / 3.0);
+        pline->addVertexAt(1, AcGePoint2d(-0.0, 123456.789));
+        appendToModelSpace(db.get(), pline);
+        const AcDbObjectId erased = appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+        {
+            Opened<AcDbLine> line(erased, AcDb::kForWrite);
+            ASSERT_EQ(line.status(), Acad::eOk);
+            ASSERT_EQ(line->erase(), Acad::eOk);
+        }
+        ASSERT_EQ(db->saveAs(folder.wfile("base.dwg").c_str()), Acad::eOk);
+        base = readText(folder.file("base.dwg"));
+    }
+    void TearDown() override
+    {
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+        db.reset();
+    }
+
+    // The drawing's text as saved after reading it with one reader, or "" when it was refused.
+    std::string savedAfter(const std::string& text, bool direct, Acad::ErrorStatus* status = nullptr)
+    {
+        auto read = std::make_unique<AcDbDatabase>(false, true);
+        std::istringstream in(text);
+        bool taken = false;
+        if (direct) {
+            taken = tessarel::cad::readDrawingDirect(read.get(), in);
+        } else {
+            const tessarel::cad::DrawingReadResult result = tessarel::cad::readDrawingGeneral(read.get(), in);
+            taken = result.status == Acad::eOk;
+            if (status)
+                *status = result.status;
+            EXPECT_EQ(taken, result.reason.empty()) << result.reason;
+        }
+        if (!taken)
+            return {};
+        EXPECT_EQ(read->saveAs(folder.wfile("saved.dwg").c_str()), Acad::eOk);
+        return readText(folder.file("saved.dwg"));
+    }
+
+    std::unique_ptr<AcDbDatabase> db;
+    filertest::ScratchFolder folder;
+    std::string base;
+};
+
+TEST_F(DrawingReadersTest, DirectReader_TakesWhatTheGeneralReaderTakesAndBuildsTheSameDrawing)
+{
+    const std::string objects = " \"objects\": [";
+    const std::size_t objectsAt = base.find(objects);
+    const std::size_t last = base.rfind(']');
+    ASSERT_NE(objectsAt, std::string::npos);
+    const std::string others = base.substr(2, objectsAt - 2);
+    const std::string objectsFirst =
+        "{\n" + base.substr(objectsAt, last + 1 - objectsAt) + ",\n" + others.substr(0, others.size() - 2) + "\n}\n";
+    const std::string firstRecord = "{\"class\":\"AcDbBlockTable\",\"handle\":\"1\",\"owner\":\"0\",";
+
+    struct Case {
+        const char* name;
+        std::string text;
+        bool direct;                // the direct reader takes it
+        Acad::ErrorStatus general;  // what the general reader answers
+    } cases[] = {
+        {"as saved", base, true, Acad::eOk},
+        {"spacing everywhere", respaced(base), true, Acad::eOk},
+        {"no spacing, a byte-order mark", "\xEF\xBB\xBF" + edited(edited(base, "\n", ""), ": ", ":"), true, Acad::eOk},
+        {"record keys in another order",
+         edited(base, firstRecord, "{\"owner\":\"0\",\"handle\":\"1\",\"class\":\"AcDbBlockTable\","), true, Acad::eOk},
+        {"erased false", edited(base, "\"handle\":\"1\",", "\"erased\":false,\"handle\":\"1\","), true, Acad::eOk},
+        {"escapes in keys, names and texts",
+         edited(edited(edited(base, "\"class\":\"AcDbText\"", "\"cl\\u0061ss\":\"AcDb\\u0054ext\""), "say", "\\u0073\\/ay"),
+                "é", "\\u00e9\\uD834\\uDD1E"),
+         true, Acad::eOk},
+        {"numbers in other forms", edited(edited(base, "[7.0,8.0,0.0]", "[7,8e0,-0]"), "0.25", "25E-2"), true, Acad::eOk},
+        {"integer past 64 bits as a double", edited(base, "[7.0,8.0,0.0]", "[7,18446744073709551616,-9223372036854775809]"),
+         true, Acad::eOk},
+        {"doubles JSON has no number for", edited(base, "0.25", "\"inf\""), true, Acad::eOk},
+        {"handles in lower case, with leading zeros", edited(edited(base, "\"owner\":\"A\"", "\"owner\":\"a\""), "\"handle\":\"1\"", "\"handle\":\"001\""), true, Acad::eOk},
+        {"unknown class kept as a proxy", edited(base, "AcDbText", "VendorThing"), true, Acad::eOk},
+        {"an unknown document member", edited(base, " \"classes\": [", " \"extra\": {\"a\":[[],{}]},\n \"classes\": ["),
+         true, Acad::eOk},
+        // Taken by the general reader only.
+        {"objects before the header and classes", objectsFirst, false, Acad::eOk},
+        {"a key repeated in a record", edited(base, firstRecord, firstRecord + "\"owner\":\"0\","), false, Acad::eOk},
+        {"an unknown key in a record", edited(base, firstRecord, firstRecord + "\"note\":[1,{\"a\":null}],"), false,
+         Acad::eOk},
+        {"a number below a double's range", edited(base, "0.25", "1e-400"), false, Acad::eOk},
+        {"a number of 2,000 digits", edited(base, "0.25", "0." + std::string(2000, '2')), false, Acad::eOk},
+        // Refused by both.
+        {"empty", "", false, Acad::eDwgNotRecoverable},
+        {"cut short", base.substr(0, base.size() / 2), false, Acad::eDwgNotRecoverable},
+        {"cut inside a string", base.substr(0, base.find("say") + 2), false, Acad::eDwgNotRecoverable},
+        {"an array", "[" + base + "]", false, Acad::eDwgNotRecoverable},
+        {"text after the document", base + "x", false, Acad::eDwgNotRecoverable},
+        {"a second document", base + base, false, Acad::eDwgNotRecoverable},
+        {"a comma before a bracket", edited(base, "]]}", "],]}"), false, Acad::eDwgNotRecoverable},
+        {"a half byte-order mark", "\xEF\xBB" + base, false, Acad::eDwgNotRecoverable},
+        {"a control character in a text", edited(base, "say", "s\x01y"), false, Acad::eDwgNotRecoverable},
+        {"an overlong UTF-8 form", edited(base, "say", "s\xC0\xAFy"), false, Acad::eDwgNotRecoverable},
+        {"a UTF-8 surrogate", edited(base, "say", "s\xED\xA0\x80y"), false, Acad::eDwgNotRecoverable},
+        {"UTF-8 past U+10FFFF", edited(base, "say", "s\xF4\x90\x80\x80y"), false, Acad::eDwgNotRecoverable},
+        {"a lone high surrogate", edited(base, "say", "\\uD834ay"), false, Acad::eDwgNotRecoverable},
+        {"a lone low surrogate", edited(base, "say", "\\uDD1Eay"), false, Acad::eDwgNotRecoverable},
+        {"a bad escape", edited(base, "say", "\\xay"), false, Acad::eDwgNotRecoverable},
+        {"a number past a double's range", edited(base, "0.25", "1e400"), false, Acad::eDwgNotRecoverable},
+        {"a leading zero", edited(base, "[7.0,8.0,0.0]", "[07,8,0]"), false, Acad::eDwgNotRecoverable},
+        {"a fraction without digits", edited(base, "[7.0,8.0,0.0]", "[7.,8,0]"), false, Acad::eDwgNotRecoverable},
+        {"an exponent without digits", edited(base, "[7.0,8.0,0.0]", "[7e+,8,0]"), false, Acad::eDwgNotRecoverable},
+        {"a literal misspelt", edited(base, "false", "flase"), false, Acad::eDwgNotRecoverable},
+        {"another format", edited(base, "tessarel-drawing", "other"), false, Acad::eDwgNotRecoverable},
+        {"another version", edited(base, "\"formatVersion\": 1", "\"formatVersion\": 2"), false,
+         Acad::eInvalidDwgVersion},
+        {"an unknown value kind", edited(base, "\"point3d\"", "\"point4d\""), false, Acad::eDwgNotRecoverable},
+        {"a point of two coordinates", edited(base, "[7.0,8.0,0.0]", "[7.0,8.0]"), false, Acad::eDwgNotRecoverable},
+        {"an integer past its kind", edited(base, "[\"int16\",0]", "[\"int16\",40000]"), false, Acad::eDwgNotRecoverable},
+        {"a fraction for an integer", edited(base, "[\"int16\",0]", "[\"int16\",0.5]"), false, Acad::eDwgNotRecoverable},
+        {"a negative uint64", edited(base, "[\"int16\",0]", "[\"uint64\",-1]"), false, Acad::eDwgNotRecoverable},
+        {"a handle of 17 digits", edited(base, "\"handle\":\"1\"", "\"handle\":\"10000000000000000\""), false,
+         Acad::eDwgNotRecoverable},
+        {"handles out of order", edited(base, "\"handle\":\"1\"", "\"handle\":\"FFFF\""), false, Acad::eDwgNotRecoverable},
+        {"erased not a boolean", edited(base, "\"handle\":\"1\",", "\"erased\":1,\"handle\":\"1\","), false,
+         Acad::eDwgNotRecoverable},
+        {"a root missing", edited(base, "\"blockTable\"", "\"elsewhere\""), false, Acad::eDwgNotRecoverable},
+        {"no objects", edited(base, " \"objects\": [", " \"things\": ["), false, Acad::eDwgNotRecoverable},
+    };
+    for (const Case& c : cases) {
+        Acad::ErrorStatus general = Acad::eOk;
+        const std::string generalSaved = savedAfter(c.text, false, &general);
+        EXPECT_EQ(general, c.general) << c.name;
+        const std::string directSaved = savedAfter(c.text, true);
+        EXPECT_EQ(!directSaved.empty(), c.direct) << c.name;
+        if (!directSaved.empty()) {
+            EXPECT_EQ(directSaved, generalSaved) << c.name;
+        }
+        // A drawing file reads as the general reader reads it, through either reader.
+        std::ofstream(folder.file("case.dwg"), std::ios::binary) << c.text;
+        auto read = std::make_unique<AcDbDatabase>(false, true);
+        EXPECT_EQ(read->readDwgFile(folder.wfile("case.dwg").c_str()), c.general) << c.name;
+    }
+}
+
+// A text of many of the direct reader's blocks, its tokens crossing their ends, reads the same as
+// through the general reader.
+TEST_F(DrawingReadersTest, DirectReader_TokensAcrossBlocksReadTheSame)
+{
+    for (int i = 0; i < 1500; ++i) {
+        const std::wstring line = L"第 \"" + std::to_wstring(i) + L"\" 行";
+        appendToModelSpace(db.get(), new AcDbText(AcGePoint3d(i / 7.0, -i * 1e-3, 0), line.c_str(), AcDbObjectId::kNull, 1.0 + i, 0.0));
+    }
+    ASSERT_EQ(db->saveAs(folder.wfile("long.dwg").c_str()), Acad::eOk);
+    const std::string text = readText(folder.file("long.dwg"));
+    ASSERT_GT(text.size(), 3u * 65536);
+    const std::string direct = savedAfter(text, true);
+    EXPECT_EQ(direct, text);
+    EXPECT_EQ(direct, savedAfter(text, false));
+}
+
+} // namespace
