@@ -93,7 +93,14 @@ std::string keepOpenedDrawingAsBak(const fs::path& drawing)
     const std::optional<std::string> opened = files::journalOriginal(drawing);
     if (!opened)
         return {};
-    return files::replaceFile(cad::drawingBackupPath(drawing), *opened);
+    const fs::path bak = cad::drawingBackupPath(drawing);
+    // A run's one save has just made the drawing it opened the backup, as a plain file of the
+    // folder: nothing to write again.
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(bak, ec)) && files::targetProblem(bak).empty() &&
+        files::readFile(bak) == opened)
+        return {};
+    return files::replaceFile(bak, *opened);
 }
 
 // The files the run wrote: those of the project folder as the journal saw them, by their names
