@@ -110,10 +110,20 @@ int CAutoBuildDiaoJin::Prepare()
     return 1;
 }
 
-int CAutoBuildDiaoJin::Build()
+void CAutoBuildDiaoJin::ForgetFloor()
 {
     m_secondaryOutlines.clear();
     m_mainOutlines.clear();
+    m_borders.clear();
+    for (auto& outlines : m_blockingOutlines)
+        outlines.clear();
+    m_blockedAt.clear();
+    m_carriedBars.clear();
+}
+
+int CAutoBuildDiaoJin::Build()
+{
+    ForgetFloor();
     m_arrZhu.removeAll();
     m_arrQiang.removeAll();
     SLPubFun::GetObjsOfKey(EOp_Zhu, m_arrZhu);
@@ -146,8 +156,10 @@ int CAutoBuildDiaoJin::Build()
 
     AcDbObjectIdArray oldBars, allLiang;
     SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), oldBars);
-    SLPubFun::GetObjsOfComtype(DJLiangTypes(), allLiang);
-    UpdateDJLinks(oldBars, allLiang);
+    if (!oldBars.isEmpty()) { // the beams matter only to bars already there
+        SLPubFun::GetObjsOfComtype(DJLiangTypes(), allLiang);
+        UpdateDJLinks(oldBars, allLiang);
+    }
 
     AcDbObjectIdArray newBars;
     for (const OptionPasses& option : kOptionPasses) {
@@ -161,8 +173,7 @@ int CAutoBuildDiaoJin::Build()
     }
     RemoveDJRepeatedByOld(oldBars, newBars, 1);
     RemoveDJRepeatedAmongNew(newBars, 1);
-    m_secondaryOutlines.clear();
-    m_mainOutlines.clear();
+    ForgetFloor();
     return 1;
 }
 
@@ -171,10 +182,9 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, const AcDbObjectId
                                                AcDbObjectIdArray& newBars)
 {
     CArray<PosInfo> crossings, ends;
-    m_carriedBars.clear();
-    FindCrossingDJPos(buildBoth, mainSet, otherSet, rule, gzzBlocks, crossings);
-    FindEndDJPos(buildBoth, mainSet, otherSet, rule, gzzBlocks, crossings, ends);
-    m_carriedBars.clear(); // the bars made below change them
+    const std::vector<NearPair> pairs = FindNearPairs(buildBoth, mainSet, otherSet, rule);
+    FindCrossingDJPos(pairs, gzzBlocks, crossings);
+    FindEndDJPos(pairs, gzzBlocks, crossings, ends);
     CArray<PosInfo> merged;
     merged.Append(crossings);
     merged.Append(ends);
@@ -187,7 +197,9 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, const AcDbObjectId
         if (!IsDJBGOverlap(pos.mainLiang, pos.secondaryLiang, pos.pt))
             continue;
         AcDbObjectId djId;
-        if (CreateDJOnLiang(comId, pos.pt, vctX, pos.mainLiang, pos.secondaryLiang, djId))
+        const int created = CreateDJOnLiang(comId, pos.pt, vctX, pos.mainLiang, pos.secondaryLiang, djId);
+        m_carriedBars.erase(pos.mainLiang); // the bar joins the beam's list
+        if (created)
             newBars.append(djId);
     }
 }

@@ -2,6 +2,8 @@
 // must pass.
 #include "beam/commands/AutoBuildDiaoJin.h"
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -52,11 +54,6 @@ int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
     return op ? op->GetBoundary(id, poly) : 0;
 }
 
-CGeBorder BorderOf(AcDbObjectId id)
-{
-    return CGeLineOpr::Instance()->CreateBorder(id);
-}
-
 // Every pair of the two sets the passes meet, in the sets' orders: each A of the main set with
 // each B of the other set whose extents come near A's; B == A is passed over, and so is B when
 // it stands in the main set before A (each unordered pair of one set once).
@@ -82,10 +79,10 @@ void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& 
 }
 
 // The end of the line lying inside the outline when exactly one does.
-bool OneEndIn(const CGeBorder& line, const AcDbPolyline& outline, AcGePoint3d& end)
+bool OneEndIn(const CGeBorder& line, const CKVPreparedOutline& outline, AcGePoint3d& end)
 {
-    const bool begin = CKVGeoOpr::IsPtIn(line.GetPointBegin(), outline) != 0;
-    const bool last = CKVGeoOpr::IsPtIn(line.GetPointEnd(), outline) != 0;
+    const bool begin = outline.IsPtIn(line.GetPointBegin()) != 0;
+    const bool last = outline.IsPtIn(line.GetPointEnd()) != 0;
     if (begin == last)
         return false;
     end = begin ? line.GetPointBegin() : line.GetPointEnd();
@@ -93,7 +90,7 @@ bool OneEndIn(const CGeBorder& line, const AcDbPolyline& outline, AcGePoint3d& e
 }
 
 // The bottom and top readings of the member at the point, linear along its border.
-bool BGRangeAt(AcDbObjectId id, const AcGePoint3d& pt, double& bottom, double& top)
+bool BGRangeAt(AcDbObjectId id, const CGeBorder& border, const AcGePoint3d& pt, double& bottom, double& top)
 {
     const boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(id);
     if (!bg)
@@ -109,7 +106,6 @@ bool BGRangeAt(AcDbObjectId id, const AcGePoint3d& pt, double& bottom, double& t
     double s1, e1, s2, e2;
     reading(2, s2, e2);
     reading(1, s1, e1);
-    const CGeBorder border = BorderOf(id);
     const double length = border.GetLength();
     const double t = length > 0.0 ? border.GetDistAtPoint(pt) / length : 0.0;
     bottom = s1 + (e1 - s1) * t;
@@ -118,15 +114,16 @@ bool BGRangeAt(AcDbObjectId id, const AcGePoint3d& pt, double& bottom, double& t
 }
 
 // The other beam pieces of the beam's group that meet one of its ends where that end lies inside
-// the outline.
-AcDbObjectIdArray PiecesJoinedInside(AcDbObjectId liang, const CKVPreparedOutline& outline)
+// the outline; borderOf gives a beam's centre line.
+template <class BorderOfFn>
+AcDbObjectIdArray PiecesJoinedInside(AcDbObjectId liang, const CKVPreparedOutline& outline, BorderOfFn borderOf)
 {
     AcDbObjectIdArray joined;
     AcDbObjectId group;
     AcDbObjectIdArray members;
     if (!CLiangGroup::Instance()->GetGroup(liang, group, members))
         return joined;
-    const CGeBorder own = BorderOf(liang);
+    const CGeBorder& own = borderOf(liang);
     AcGePoint3dArray ends;
     for (const AcGePoint3d& end : {own.GetPointBegin(), own.GetPointEnd()})
         if (outline.IsPtIn(end))
@@ -134,7 +131,7 @@ AcDbObjectIdArray PiecesJoinedInside(AcDbObjectId liang, const CKVPreparedOutlin
     for (int i = 0; i < members.length() && !ends.isEmpty(); ++i) {
         if (members[i] == liang || !KvFun::ent::IsKindOf(members[i], CKvAcLiang::desc()))
             continue;
-        const CGeBorder piece = BorderOf(members[i]);
+        const CGeBorder& piece = borderOf(members[i]);
         for (int e = 0; e < ends.length(); ++e)
             if (kvcommon::IsSamePt(piece.GetPointBegin(), ends[e], kSameTol) ||
                 kvcommon::IsSamePt(piece.GetPointEnd(), ends[e], kSameTol)) {
@@ -161,31 +158,43 @@ int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbO
     }
 }
 
-void CAutoBuildDiaoJin::FindCrossingDJPos(int buildBoth, const AcDbObjectIdArray& mainSet,
-                                          const AcDbObjectIdArray& otherSet, int rule, int gzzBlocks,
-                                          CArray<PosInfo>& list)
+std::vector<CAutoBuildDiaoJin::NearPair> CAutoBuildDiaoJin::FindNearPairs(int buildBoth,
+                                                                          const AcDbObjectIdArray& mainSet,
+                                                                          const AcDbObjectIdArray& otherSet, int rule)
 {
+    std::vector<NearPair> pairs;
     ForEachNearPair(mainSet, otherSet, [&](AcDbObjectId a, AcDbObjectId b) {
-        const int carries = WhoCarries(buildBoth, rule, a, b);
-        if (!carries)
+        NearPair pair;
+        pair.a = a;
+        pair.b = b;
+        pair.carries = WhoCarries(buildBoth, rule, a, b);
+        if (!pair.carries)
             return;
         int count = 0;
-        AcGePoint3dArray pts;
-        BorderOf(a).IntersectWith(BorderOf(b), count, pts);
+        BorderOf(a).IntersectWith(BorderOf(b), count, pair.crossings);
+        pairs.push_back(std::move(pair));
+    });
+    return pairs;
+}
+
+void CAutoBuildDiaoJin::FindCrossingDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, CArray<PosInfo>& list)
+{
+    for (const NearPair& pair : pairs) {
+        const AcDbObjectId a = pair.a, b = pair.b;
+        const AcGePoint3dArray& pts = pair.crossings;
         for (int i = 0; i < pts.length(); ++i) {
             const AcGePoint3d& pt = pts[i];
-            if ((carries & kACarriesB) && IsValidDJPos(a, b, pt, gzzBlocks))
+            if ((pair.carries & kACarriesB) && IsValidDJPos(a, b, pt, gzzBlocks))
                 list.Add({pt, BGOpr::GetDiBGAtPoint(b, pt, 0), a, b});
-            if ((carries & kBCarriesA) && IsValidDJPos(b, a, pt, gzzBlocks))
+            if ((pair.carries & kBCarriesA) && IsValidDJPos(b, a, pt, gzzBlocks))
                 list.Add({pt, BGOpr::GetDiBGAtPoint(a, pt, 0), b, a});
         }
-    });
+    }
     RemoveRepeatedDJPos(list);
     RemoveDJBGNotOverlap(list);
 }
 
-void CAutoBuildDiaoJin::FindEndDJPos(int buildBoth, const AcDbObjectIdArray& mainSet,
-                                     const AcDbObjectIdArray& otherSet, int rule, int gzzBlocks,
+void CAutoBuildDiaoJin::FindEndDJPos(const std::vector<NearPair>& pairs, int gzzBlocks,
                                      const CArray<PosInfo>& crossings, CArray<PosInfo>& list)
 {
     // Only crossings near an end point can cover it: they are looked up by position.
@@ -197,22 +206,18 @@ void CAutoBuildDiaoJin::FindEndDJPos(int buildBoth, const AcDbObjectIdArray& mai
             near.Add(crossings[i]);
     };
 
-    ForEachNearPair(mainSet, otherSet, [&](AcDbObjectId a, AcDbObjectId b) {
-        const int carries = WhoCarries(buildBoth, rule, a, b);
-        if (!carries)
-            return;
-        const CGeBorder borderA = BorderOf(a);
-        const CGeBorder borderB = BorderOf(b);
-        int count = 0;
-        AcGePoint3dArray pts;
-        if (borderA.IntersectWith(borderB, count, pts) > 0)
-            return;
+    for (const NearPair& pair : pairs) {
+        if (pair.crossings.length() > 0)
+            continue;
+        const AcDbObjectId a = pair.a, b = pair.b;
+        const CGeBorder& borderA = BorderOf(a);
+        const CGeBorder& borderB = BorderOf(b);
         // An end of the carried beam inside the carrying one's outline.
         auto tryEnd = [&](AcDbObjectId carrying, const CGeBorder& carryingBorder, AcDbObjectId carried,
                           const CGeBorder& carriedBorder) {
-            AcDbPolyline outline;
+            const SecondaryOutline& outline = SecondaryOutlineOf(carrying);
             AcGePoint3d end;
-            if (!SLPubFun::GetBound(carrying, outline) || !OneEndIn(carriedBorder, outline, end))
+            if (!outline.outline || !OneEndIn(carriedBorder, *outline.outline, end))
                 return;
             const double bottom = BGOpr::GetDiBGAtPoint(carried, end, 0);
             CArray<PosInfo> near;
@@ -222,11 +227,11 @@ void CAutoBuildDiaoJin::FindEndDJPos(int buildBoth, const AcDbObjectIdArray& mai
             if (IsValidDJPos(carrying, carried, end, gzzBlocks))
                 list.Add({end, bottom, carrying, carried});
         };
-        if (carries & kBCarriesA)
+        if (pair.carries & kBCarriesA)
             tryEnd(b, borderB, a, borderA);
-        if (carries & kACarriesB)
+        if (pair.carries & kACarriesB)
             tryEnd(a, borderA, b, borderB);
-    });
+    }
     RemoveRepeatedDJPos(list);
     RemoveDJBGNotOverlap(list);
 }
@@ -268,7 +273,8 @@ void CAutoBuildDiaoJin::RemoveDJBGNotOverlap(CArray<PosInfo>& list)
 int CAutoBuildDiaoJin::IsDJBGOverlap(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
 {
     double mainBottom, mainTop, secBottom, secTop;
-    if (!BGRangeAt(mainLiang, pt, mainBottom, mainTop) || !BGRangeAt(secondaryLiang, pt, secBottom, secTop))
+    if (!BGRangeAt(mainLiang, BorderOf(mainLiang), pt, mainBottom, mainTop) ||
+        !BGRangeAt(secondaryLiang, BorderOf(secondaryLiang), pt, secBottom, secTop))
         return 1;
     return CGeLineOpr::Instance()->IsRangeInsect(mainBottom, mainTop, secBottom, secTop, 0, 1.0) ? 1 : 0;
 }
@@ -283,9 +289,10 @@ int CAutoBuildDiaoJin::IsValidDJPos(AcDbObjectId mainLiang, AcDbObjectId seconda
     AcDbObjectIdArray near;
     if (HasDJNearPoint(mainLiang, pt, near))
         return 0;
-    if (IsMainLiangEndInSec(mainLiang, secondaryLiang, pt))
-        return 0;
+    // The tests only answer: the cheaper one goes first.
     if (IsInZhuOrQiang(pt, gzzBlocks))
+        return 0;
+    if (IsMainLiangEndInSec(mainLiang, secondaryLiang, pt))
         return 0;
     return 1;
 }
@@ -352,6 +359,14 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
     return at->second;
 }
 
+const CGeBorder& CAutoBuildDiaoJin::BorderOf(AcDbObjectId liang)
+{
+    auto [at, added] = m_borders.try_emplace(liang);
+    if (added)
+        at->second = CGeLineOpr::Instance()->CreateBorder(liang);
+    return at->second;
+}
+
 const CKVPreparedOutline* CAutoBuildDiaoJin::MainOutlineOf(AcDbObjectId mainLiang)
 {
     auto [at, added] = m_mainOutlines.try_emplace(mainLiang);
@@ -381,7 +396,10 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
     int crossings = grown.IntersectWith(BorderOf(mainLiang), pts);
     // Where the main beam's own pieces join inside the secondary beam, the main beam goes on
     // through it: the joined line is what must cross the outline only once.
-    const AcDbObjectIdArray joined = PiecesJoinedInside(mainLiang, *secondary.outline);
+    const AcDbObjectIdArray joined =
+        PiecesJoinedInside(mainLiang, *secondary.outline, [this](AcDbObjectId id) -> const CGeBorder& {
+            return BorderOf(id);
+        });
     for (int i = 0; i < joined.length(); ++i) {
         AcGePoint3dArray more;
         crossings += grown.IntersectWith(BorderOf(joined[i]), more);
@@ -405,23 +423,58 @@ int CAutoBuildDiaoJin::IsCoveredByCrossing(const CGeBorder& carrying, const CGeB
     return 0;
 }
 
+bool CAutoBuildDiaoJin::PointKey::operator==(const PointKey& other) const
+{
+    return bits[0] == other.bits[0] && bits[1] == other.bits[1] && bits[2] == other.bits[2] &&
+           gzzBlocks == other.gzzBlocks;
+}
+
+std::size_t CAutoBuildDiaoJin::PointKeyHash::operator()(const PointKey& key) const
+{
+    std::size_t h = std::hash<int>()(key.gzzBlocks);
+    for (std::uint64_t b : key.bits)
+        h = h * 1000003u ^ std::hash<std::uint64_t>()(b);
+    return h;
+}
+
 int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
 {
-    auto inOneOf = [&](int key, const AcDbObjectIdArray& members, bool skipGZZ) {
-        CGjOp* op = LiangHIMOps::OfKey(key);
+    PointKey key{{std::bit_cast<std::uint64_t>(pt.x), std::bit_cast<std::uint64_t>(pt.y),
+                  std::bit_cast<std::uint64_t>(pt.z)},
+                 gzzBlocks};
+    auto [known, added] = m_blockedAt.try_emplace(key, 0);
+    if (!added)
+        return known->second;
+    auto inOneOf = [&](int opKey, const AcDbObjectIdArray& members, bool skipGZZ,
+                       std::unordered_map<AcDbObjectId, BlockingOutline>& outlines) {
+        CGjOp* op = LiangHIMOps::OfKey(opKey);
         if (!op)
             return false;
         AcDbObjectIdArray near;
         SLPubFun::GetObjInByPoint(pt, 0.0, members, near);
         for (int i = 0; i < near.length(); ++i) {
-            int type = -1;
-            if (skipGZZ && op->GetComType(near[i], type) && type == ComType_GZZhu)
+            auto [at, fresh] = outlines.try_emplace(near[i]);
+            BlockingOutline& outline = at->second;
+            if (fresh) {
+                AcDbPolyline poly;
+                if (op->GetBoundary(near[i], poly))
+                    outline.outline = std::make_shared<CKVPreparedOutline>(poly);
+            }
+            if (skipGZZ && !outline.typeRead) {
+                outline.typeRead = true;
+                int type = -1;
+                outline.isGZZ = op->GetComType(near[i], type) && type == ComType_GZZhu;
+            }
+            if (skipGZZ && outline.isGZZ)
                 continue;
-            AcDbPolyline outline;
-            if (op->GetBoundary(near[i], outline) && CKVGeoOpr::IsPtIn(pt, outline))
+            if (outline.outline && outline.outline->IsPtIn(pt))
                 return true;
         }
         return false;
     };
-    return inOneOf(EOp_Zhu, m_arrZhu, gzzBlocks == 0) || inOneOf(EOp_Qiang, m_arrQiang, false) ? 1 : 0;
+    known->second = inOneOf(EOp_Zhu, m_arrZhu, gzzBlocks == 0, m_blockingOutlines[0]) ||
+                            inOneOf(EOp_Qiang, m_arrQiang, false, m_blockingOutlines[1])
+                        ? 1
+                        : 0;
+    return known->second;
 }

@@ -208,8 +208,12 @@ int CreateDJOnLiang(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, 
         width = kDefaultLiangWidth;
     const int created = CreateDJEntity(comId, pt, vctX, width / 2.0 + kTextBeyondSide, djId);
     if (created) {
-        SetDJLiang(djId, kDJMainSlot, mainLiang);
-        SetDJLiang(djId, kDJSecondarySlot, secondaryLiang);
+        // Both beams in one write of the new bar's record: what SetDJLiang twice leaves.
+        KVData_Im::CDataOP data(kDJModel, KvFun::ent::GetDbFromId(djId));
+        data.GetDataFromObj(djId);
+        data.SetObjId(kDJMainSlot, mainLiang);
+        data.SetObjId(kDJSecondarySlot, secondaryLiang);
+        data.SetDataToObj(djId);
         AddDJToLiang(mainLiang, kDJMainSlot, djId);
         AddDJToLiang(secondaryLiang, kDJSecondarySlot, djId);
     }

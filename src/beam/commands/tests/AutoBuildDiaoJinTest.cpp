@@ -217,6 +217,48 @@ TEST_F(AutoBuildDiaoJinTest, CrossingInsideAColumn_NoBar_InsideAConstructionalCo
     }
 }
 
+TEST_F(AutoBuildDiaoJinTest, CrossingNearAColumnOrWallSide_BarOnlyBeyondItsOutline)
+{
+    const int kz = component(201);
+    const int gzz = component(202);
+    const int q = component(302);
+    enum Kind { kColumn, kColumnCorner, kGZZ, kWall };
+    struct Case {
+        Kind kind;
+        double gap; // from the crossing to the near side of the outline; < 0: the crossing lies inside
+        size_t bars;
+    };
+    const Case cases[] = {
+        {kColumn, -1.0, 0},   {kColumn, 0.0, 0},    {kColumn, 4e-7, 1},   {kColumn, 1e-6, 1},
+        {kColumn, 1.5e-6, 1}, {kColumn, 3e-6, 1},   {kColumn, 0.5, 1},    {kColumn, 1.0, 1},
+        {kColumn, 1.5, 1},    {kColumnCorner, 0.0, 0}, {kColumnCorner, 1e-6, 1}, {kColumnCorner, 3e-6, 1},
+        {kColumnCorner, 0.7, 1}, {kGZZ, -1.0, 0},   {kGZZ, 0.0, 0},       {kGZZ, 3e-6, 1},
+        {kWall, -1.0, 0},     {kWall, 0.0, 0},      {kWall, 1e-6, 0},     {kWall, 3e-6, 1},
+        {kWall, 1.0, 1},
+    };
+    // Columns far off: a point search among this many goes through the drawing's index.
+    std::vector<AcDbObjectId> others;
+    for (int i = 0; i < 16; ++i)
+        others.push_back(column(kz, 50000 + 1000 * i, 50000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.gap);
+        AcDbObjectId blocking;
+        switch (c.kind) {
+        case kColumn: blocking = column(kz, 3000 + c.gap + 250, 0); break;
+        case kColumnCorner: blocking = column(kz, 3000 + c.gap + 250, c.gap + 250); break;
+        case kGZZ: blocking = column(gzz, 3000 + c.gap + 250, 0); break;
+        case kWall: blocking = wall(q, {3000 + c.gap + 100, -3000, 0}, {3000 + c.gap + 100, 3000, 0}); break;
+        }
+        const AcDbObjectId a = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+        const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+        genDJ(0x01);
+        EXPECT_EQ(bars().size(), c.bars);
+        clearCase({a, b, blocking});
+    }
+    for (AcDbObjectId id : others)
+        KvFun::ent::Erase(id);
+}
+
 TEST_F(AutoBuildDiaoJinTest, DialogOpens_ChecksTickedBut209_BothRadioSet_CancelMakesNothing)
 {
     beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
