@@ -2,6 +2,7 @@
 #include "beam/logic/LiangLogic.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct CZJGJRun {
     };
     CZJGJCoverIndex cover;
     std::unordered_map<int, Texts> texts;
+    // The extents of the outline of the bar CheckZZJCover last looked at (none: it had none).
+    std::optional<AcDbExtents> checkedBox;
 };
 CZJGJRun* g_run = nullptr;
 
@@ -337,6 +340,8 @@ int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direc
     const int appended = SLPubFun::AppendToDb(bar, id, acdbHostApplicationServices()->workingDatabase());
     if (!appended)
         delete bar;
+    else if (g_run && g_run->checkedBox)
+        g_run->cover.Remember(id, *g_run->checkedBox); // the bar's outline is its own fields'
     return appended;
 }
 
@@ -344,8 +349,12 @@ int CLiangLogic::CheckZZJCover(const CKvAcZJGJ* bar, const AcDbObjectIdArray& ex
 {
     AcDbPolyline poly;
     AcDbExtents grown;
+    if (g_run)
+        g_run->checkedBox.reset();
     if (!bar->GetBound(poly) || poly.getGeomExtents(grown) != Acad::eOk)
         return 0;
+    if (g_run)
+        g_run->checkedBox = grown;
     const AcGeVector3d margin(kCoverMargin, kCoverMargin, 0.0);
     grown = AcDbExtents(grown.minPoint() - margin, grown.maxPoint() + margin);
     if (g_run) {

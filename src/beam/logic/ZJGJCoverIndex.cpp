@@ -13,10 +13,21 @@ constexpr const wchar_t* kSource = L"LiangLogic";
 void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
 {
     for (; m_indexed < existing.length(); ++m_indexed) {
+        auto remembered = m_remembered.find(existing[m_indexed]);
+        if (remembered != m_remembered.end()) {
+            Add(remembered->second);
+            m_remembered.erase(remembered);
+            continue;
+        }
         AcDbExtents box;
         if (ExtentsOfBar(existing[m_indexed], box))
             Add(box);
     }
+}
+
+void CZJGJCoverIndex::Remember(AcDbObjectId id, const AcDbExtents& box)
+{
+    m_remembered[id] = box;
 }
 
 void CZJGJCoverIndex::Add(const AcDbExtents& box)

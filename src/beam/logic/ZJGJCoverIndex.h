@@ -15,6 +15,9 @@ class CZJGJCoverIndex {
 public:
     // Files the bars of existing not filed yet (those after the last one filed).
     void Sync(const AcDbObjectIdArray& existing);
+    // The extents of a bar made in the run, worked out before it was appended: Sync files them
+    // without opening the bar again.
+    void Remember(AcDbObjectId id, const AcDbExtents& box);
     void Add(const AcDbExtents& box);
     // Whether a filed box meets outer in plan and lies strictly inside it.
     bool AnyStrictlyInside(const AcDbExtents& outer) const;
@@ -30,6 +33,7 @@ private:
     static std::uint64_t KeyOf(std::int64_t cx, std::int64_t cy);
 
     int m_indexed = 0;
+    std::unordered_map<AcDbObjectId, AcDbExtents> m_remembered;
     std::vector<AcDbExtents> m_boxes;                            // the filed ones
     std::unordered_map<std::uint64_t, std::vector<int>> m_cells; // positions in m_boxes
 };

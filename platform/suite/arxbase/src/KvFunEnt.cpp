@@ -34,50 +34,43 @@ int countOf(const Points& pts)
 }
 
 template <class Points>
-std::vector<AcGePoint3d> toVector(const Points& pts)
+void truncate(Points& pts, int n)
 {
-    std::vector<AcGePoint3d> out;
-    for (int i = 0; i < countOf(pts); ++i)
-        out.push_back(pts[i]);
-    return out;
+    if constexpr (requires { pts.SetSize(n); })
+        pts.SetSize(n);
+    else
+        pts.setLogicalLength(n);
 }
 
-template <class Points>
-void assign(Points& pts, const std::vector<AcGePoint3d>& from)
-{
-    if constexpr (requires { pts.RemoveAll(); }) {
-        pts.RemoveAll();
-        for (const AcGePoint3d& p : from)
-            pts.Add(p);
-    } else {
-        pts.removeAll();
-        for (const AcGePoint3d& p : from)
-            pts.append(p);
-    }
-}
-
+// In place: the points are sorted and thinned by the thousand.
 template <class Points>
 int moveSame(Points& pts, double tol)
 {
-    std::vector<AcGePoint3d> kept;
-    for (const AcGePoint3d& p : toVector(pts))
-        if (std::none_of(kept.begin(), kept.end(), [&](const AcGePoint3d& k) { return k.distanceTo(p) <= tol; }))
-            kept.push_back(p);
-    assign(pts, kept);
-    return static_cast<int>(kept.size());
+    const int n = countOf(pts);
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+        const AcGePoint3d p = pts[i];
+        bool same = false;
+        for (int k = 0; k < kept && !same; ++k)
+            same = pts[k].distanceTo(p) <= tol;
+        if (!same)
+            pts[kept++] = p;
+    }
+    truncate(pts, kept);
+    return kept;
 }
 
 template <class Points, class Key>
 void sortByKey(Points& pts, Key key)
 {
+    const int n = countOf(pts);
     std::vector<std::pair<double, AcGePoint3d>> keyed;
-    for (const AcGePoint3d& p : toVector(pts))
-        keyed.emplace_back(key(p), p);
+    keyed.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        keyed.emplace_back(key(pts[i]), pts[i]);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<AcGePoint3d> sorted;
-    for (const auto& k : keyed)
-        sorted.push_back(k.second);
-    assign(pts, sorted);
+    for (int i = 0; i < n; ++i)
+        pts[i] = keyed[static_cast<std::size_t>(i)].second;
 }
 
 template <class Points>

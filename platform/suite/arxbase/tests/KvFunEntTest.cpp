@@ -2,8 +2,10 @@
 #include "suite/arxbase/KvFunEnt.h"
 
 #include "cad/AcDbLine.h"
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "cad/AcGeEllipArc3d.h"
 #include "cad/AcGeVector3d.h"
@@ -70,6 +72,78 @@ TEST_F(EntityHelpers, MoveSamePoints_KeepsTheFirstOfPointsWithinTolerance)
     AcGePoint3dArray pts = points({{0, 0, 0}, {1e-7, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}, {5, 5, 0}});
     EXPECT_EQ(MoveSamePoints(pts, 1e-6), 3);
     EXPECT_EQ(pts, points({{0, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}}));
+}
+
+namespace {
+// The rules as they were first written, through copies of the list: the lists worked on in place
+// must come out the same.
+std::vector<AcGePoint3d> KeptFirstOfSame(const std::vector<AcGePoint3d>& pts, double tol)
+{
+    std::vector<AcGePoint3d> kept;
+    for (const AcGePoint3d& p : pts)
+        if (std::none_of(kept.begin(), kept.end(), [&](const AcGePoint3d& k) { return k.distanceTo(p) <= tol; }))
+            kept.push_back(p);
+    return kept;
+}
+
+std::vector<AcGePoint3d> StablyByDistance(const std::vector<AcGePoint3d>& pts, const AcGePoint3d& base)
+{
+    std::vector<std::pair<double, AcGePoint3d>> keyed;
+    for (const AcGePoint3d& p : pts)
+        keyed.emplace_back(p.distanceTo(base), p);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<AcGePoint3d> out;
+    for (const auto& k : keyed)
+        out.push_back(k.second);
+    return out;
+}
+} // namespace
+
+TEST_F(EntityHelpers, MoveSamePointsAndSortByDist_InPlaceAsThroughCopies)
+{
+    // Clusters of near points, exact repeats, ties in distance, at several tolerances.
+    std::vector<std::vector<AcGePoint3d>> lists = {
+        {},
+        {{1, 2, 3}},
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{0, 0, 0}, {1e-7, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}, {5, 5, 0}},
+        {{3, 0, 0}, {0, 3, 0}, {-3, 0, 0}, {0, -3, 0}, {3, 0, 1e-6}, {2, 2, 0}},
+    };
+    std::vector<AcGePoint3d> walk;
+    for (int i = 0; i < 60; ++i)
+        walk.push_back({std::fmod(i * 7.0, 11.0) * 1e-6, std::fmod(i * 3.0, 5.0), (i % 4) * 5e-7});
+    lists.push_back(walk);
+    const AcGePoint3d bases[] = {{0, 0, 0}, {5, 5, 0}, {1e-6, 2, 0}};
+    for (double tol : {0.0, 5e-7, 1e-6, 2e-6, 1.0, 10.0})
+        for (std::size_t l = 0; l < lists.size(); ++l) {
+            SCOPED_TRACE(testing::Message() << "list " << l << " tol " << tol);
+            const std::vector<AcGePoint3d> expected = KeptFirstOfSame(lists[l], tol);
+            AcGePoint3dArray array;
+            CArray<AcGePoint3d> list;
+            for (const AcGePoint3d& p : lists[l]) {
+                array.append(p);
+                list.Add(p);
+            }
+            EXPECT_EQ(MoveSamePoints(array, tol), static_cast<int>(expected.size()));
+            EXPECT_EQ(MoveSamePoints(list, tol), static_cast<int>(expected.size()));
+            ASSERT_EQ(array.length(), static_cast<int>(expected.size()));
+            ASSERT_EQ(list.GetSize(), static_cast<INT_PTR>(expected.size()));
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(array[static_cast<int>(i)], expected[i]);
+                EXPECT_EQ(list[static_cast<INT_PTR>(i)], expected[i]);
+            }
+        }
+    for (const AcGePoint3d& base : bases)
+        for (const std::vector<AcGePoint3d>& pts : lists) {
+            const std::vector<AcGePoint3d> expected = StablyByDistance(pts, base);
+            AcGePoint3dArray array;
+            for (const AcGePoint3d& p : pts)
+                array.append(p);
+            SortByDist(array, base);
+            ASSERT_EQ(array.length(), static_cast<int>(expected.size()));
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                EXPECT_EQ(array[static_cast<int>(i)], expected[i]);
+        }
 }
 
 TEST_F(EntityHelpers, IdLists_RemoveGivenAndRepeatedAndDeadIds)
