@@ -96,6 +96,10 @@ private:
     // The rows anew from the width list after a row change; the changed row, when given, takes
     // the values kept of the row it replaces, by height condition.
     void RebuildTableRows(const CStringArray* keptValues);
+    // The grid's current column when it holds a height condition of a table with rows; else 0.
+    int ChosenHeightColumn();
+    // Takes the height list given, the table's columns rebuilt from the list it replaces.
+    void ReplaceHeightConditions(const CStringArray& heights, const CStringArray* keptValues);
     // A condition from the condition dialog: the list handed in and the mode; the list comes
     // back with the new condition in it. FALSE on Cancel.
     BOOL AskCondition(int mode, CStringArray& conditions, const CString* edited);

@@ -100,24 +100,38 @@ void CDlg_LiangYaoJin::RebuildTableRows(const CStringArray* keptValues)
     delete old;
 }
 
+int CDlg_LiangYaoJin::ChosenHeightColumn()
+{
+    const int column = m_grid.GetCol();
+    const NDataModelDataSet* table = Table();
+    if (column < 1 || !table || table->GetRowCount() < 1 || column > m_arrHeightCondition.GetSize())
+        return 0;
+    return column;
+}
+
+void CDlg_LiangYaoJin::ReplaceHeightConditions(const CStringArray& heights, const CStringArray* keptValues)
+{
+    CStringArray old;
+    old.Copy(m_arrHeightCondition);
+    m_arrHeightCondition.Copy(heights);
+    RebuildTableColumns(old, keptValues);
+}
+
 void CDlg_LiangYaoJin::OnAddHeight()
 {
     CStringArray heights;
     heights.Copy(m_arrHeightCondition);
     if (!AskCondition(CDlg_LiangYaoJin_Tjsz::MODE_HEIGHT, heights, nullptr))
         return;
-    CStringArray old;
-    old.Copy(m_arrHeightCondition);
-    m_arrHeightCondition.Copy(heights);
-    RebuildTableColumns(old, nullptr);
+    ReplaceHeightConditions(heights, nullptr);
 }
 
 void CDlg_LiangYaoJin::OnModifyHeight()
 {
-    const int column = m_grid.GetCol();
-    const NDataModelDataSet* table = Table();
-    if (column < 1 || !table || table->GetRowCount() < 1 || column > m_arrHeightCondition.GetSize())
+    const int column = ChosenHeightColumn();
+    if (!column)
         return;
+    const NDataModelDataSet* table = Table();
     CStringArray values;
     for (int r = 1; r <= table->GetRowCount(); ++r)
         values.Add(table->GetAsString(column, r));
@@ -126,22 +140,17 @@ void CDlg_LiangYaoJin::OnModifyHeight()
     CopyWithout(m_arrHeightCondition, column - 1, heights);
     if (!AskCondition(CDlg_LiangYaoJin_Tjsz::MODE_HEIGHT, heights, &condition))
         return;
-    CStringArray old;
-    old.Copy(m_arrHeightCondition);
-    m_arrHeightCondition.Copy(heights);
-    RebuildTableColumns(old, &values);
+    ReplaceHeightConditions(heights, &values);
 }
 
 void CDlg_LiangYaoJin::OnDeleteHeight()
 {
-    const int column = m_grid.GetCol();
-    const NDataModelDataSet* table = Table();
-    if (column < 1 || !table || table->GetRowCount() < 1 || column > m_arrHeightCondition.GetSize())
+    const int column = ChosenHeightColumn();
+    if (!column)
         return;
-    CStringArray old;
-    old.Copy(m_arrHeightCondition);
-    m_arrHeightCondition.RemoveAt(column - 1);
-    RebuildTableColumns(old, nullptr);
+    CStringArray heights;
+    CopyWithout(m_arrHeightCondition, column - 1, heights);
+    ReplaceHeightConditions(heights, nullptr);
 }
 
 void CDlg_LiangYaoJin::OnAddWidth()

@@ -3,6 +3,7 @@
 // reading, the message for appending and the hand-over of the table to its dialog.
 #include <vector>
 
+#include "common/ModuleResource.h"
 #include "mfc/CString.h"
 #include "suite/calc/TableRgeFloorInfo.h"
 
@@ -31,5 +32,31 @@ void TellAppendUnsupported(const wchar_t* loaderName, int bAppent);
 // message and no dialog, when the file could not be written. Runs inside the module's resource
 // scope.
 int HandOverTable(CDlgTable_Base& dialog, NDataModelDataSet& table);
+
+// A loader of one schedule kind: fill writes each row given (null ones are skipped) into a table
+// of the kind, the rows are regrouped as the kind's grid does, and the table is handed over to a
+// new dialog of the kind once prepare lets it.
+template <class Table, class Grid, class Dialog, class Info, class Fill, class Prepare>
+int LoadRecognisedRows(const wchar_t* loaderName, const std::vector<Info*>& rows, int bAppent, Fill fill,
+                       Prepare prepare)
+{
+    Table table;
+    for (const Info* from : rows)
+        if (from)
+            fill(table, from);
+    Grid::RegroupRows(&table);
+    TellAppendUnsupported(loaderName, bAppent);
+    CModuleResourceScope resources;
+    Dialog dialog(nullptr);
+    if (!prepare(dialog))
+        return 0;
+    return HandOverTable(dialog, table);
+}
+
+template <class Table, class Grid, class Dialog, class Info, class Fill>
+int LoadRecognisedRows(const wchar_t* loaderName, const std::vector<Info*>& rows, int bAppent, Fill fill)
+{
+    return LoadRecognisedRows<Table, Grid, Dialog>(loaderName, rows, bAppent, fill, [](Dialog&) { return true; });
+}
 
 } // namespace TableRge

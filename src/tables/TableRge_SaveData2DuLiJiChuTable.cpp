@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "common/ModuleResource.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "tables/DlgTable_Conversion.h"
 #include "tables/DlgTable_DuLiJiChu.h"
@@ -38,44 +37,37 @@ namespace TableRge {
 int SaveData2DuLiJiChuTable(const std::vector<DuLiJiChuTableInfo*>& rows, int bAppent)
 {
     using T = CKvDuLiJiChuTable;
-    CKvDuLiJiChuTable table;
     const CFloorInfo floors;
-    for (const DuLiJiChuTableInfo* from : rows) {
-        if (!from)
-            continue;
-        const CString& elevation = from->strBBG;
-        std::vector<BGINFO> records;
-        double low = 0.0, high = 0.0;
-        if (!elevation.IsEmpty() && ParseRangeValues(elevation, low, high)) {
-            floors.SplitBgInfoByFloor(low, high, records);
-        } else if (elevation.IsEmpty() && !from->strLCBH.IsEmpty()) {
-            CString floorText = from->strLCBH;
-            floorText.Remove(L' ');
-            floorText.Replace(L"～", L"~");
-            floorText.Replace(L"－", L"~");
-            CStringArray texts;
-            texts.Add(floorText);
-            floors.GetBgInfo(texts, records);
-        }
-        OrCurrentFloor(floors, records);
-        for (const BGINFO& floor : records) {
-            const int r = AppendFloorRow(table, floor);
-            table.SetAsString(T::DUJIJMType, r, kRectangularSection);
-            table.SetAsString(T::DULIJICHUNAME, r, from->strName);
-            table.SetAsString(T::DJC, r, from->strDJC);
-            table.SetAsString(T::DJW, r, from->strDJW);
-            table.SetAsString(T::DJH1, r, orZero(from->strDJH1));
-            table.SetAsString(T::DJH2, r, orZero(from->strDJH2));
-            table.SetAsString(T::JCHJ, r, from->strJCHJ);
-            table.SetAsString(T::JCZJ, r, from->strJCZJ);
-            table.SetAsString(T::BBG, r, bottomOf(elevation, floor));
-        }
-    }
-    CGridCtrlForDuLiJiChuTable::RegroupRows(&table);
-    TellAppendUnsupported(L"SaveData2DuLiJiChuTable", bAppent);
-    CModuleResourceScope resources;
-    CDlgTable_DuLiJiChu dialog(nullptr);
-    return HandOverTable(dialog, table);
+    return LoadRecognisedRows<CKvDuLiJiChuTable, CGridCtrlForDuLiJiChuTable, CDlgTable_DuLiJiChu>(
+        L"SaveData2DuLiJiChuTable", rows, bAppent, [&](CKvDuLiJiChuTable& table, const DuLiJiChuTableInfo* from) {
+            const CString& elevation = from->strBBG;
+            std::vector<BGINFO> records;
+            double low = 0.0, high = 0.0;
+            if (!elevation.IsEmpty() && ParseRangeValues(elevation, low, high)) {
+                floors.SplitBgInfoByFloor(low, high, records);
+            } else if (elevation.IsEmpty() && !from->strLCBH.IsEmpty()) {
+                CString floorText = from->strLCBH;
+                floorText.Remove(L' ');
+                floorText.Replace(L"～", L"~");
+                floorText.Replace(L"－", L"~");
+                CStringArray texts;
+                texts.Add(floorText);
+                floors.GetBgInfo(texts, records);
+            }
+            OrCurrentFloor(floors, records);
+            for (const BGINFO& floor : records) {
+                const int r = AppendFloorRow(table, floor);
+                table.SetAsString(T::DUJIJMType, r, kRectangularSection);
+                table.SetAsString(T::DULIJICHUNAME, r, from->strName);
+                table.SetAsString(T::DJC, r, from->strDJC);
+                table.SetAsString(T::DJW, r, from->strDJW);
+                table.SetAsString(T::DJH1, r, orZero(from->strDJH1));
+                table.SetAsString(T::DJH2, r, orZero(from->strDJH2));
+                table.SetAsString(T::JCHJ, r, from->strJCHJ);
+                table.SetAsString(T::JCZJ, r, from->strJCZJ);
+                table.SetAsString(T::BBG, r, bottomOf(elevation, floor));
+            }
+        });
 }
 
 } // namespace TableRge

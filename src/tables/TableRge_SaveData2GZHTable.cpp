@@ -2,7 +2,6 @@
 // first floor its floor text names.
 #include "tables/TableRge.h"
 
-#include "common/ModuleResource.h"
 #include "suite/dataset/ScheduleTables.h"
 #include "tables/DlgTable_GZH.h"
 #include "tables/GridCtrlForGZHTable.h"
@@ -13,37 +12,30 @@ namespace TableRge {
 int SaveData2GZHTable(const std::vector<GZHTableInfo*>& rows, int bAppent)
 {
     using T = CKvGZHTable;
-    CKvGZHTable table;
     const CFloorInfo floors;
-    for (const GZHTableInfo* from : rows) {
-        if (!from)
-            continue;
-        std::vector<BGINFO> records;
-        if (!from->strLCBH.IsEmpty()) {
-            CStringArray texts;
-            texts.Add(from->strLCBH);
-            floors.GetBgInfo(texts, records);
-        }
-        OrCurrentFloor(floors, records);
-        const int r = AppendFloorRow(table, records.front());
-        table.SetAsString(T::GZHNAME, r, from->strName);
-        table.SetAsString(T::D, r, from->strD);
-        table.SetAsString(T::L, r, from->strL);
-        table.SetAsString(T::KCCD, r, from->strKCCD);
-        table.SetAsString(T::HC1, r, from->strHC1);
-        table.SetAsString(T::HC2, r, from->strHC2);
-        table.SetAsString(T::HB, r, from->strHB);
-        table.SetAsString(T::TCZJ, r, from->strTCZJ);
-        table.SetAsString(T::JQZJ, r, from->strJQZJ);
-        table.SetAsString(T::LXGJ, r, from->strLXGJ);
-        table.SetAsString(T::JQGJ, r, from->strJQGJ);
-        table.SetAsString(T::TBG, r, from->strTBG);
-    }
-    CGridCtrlForGZHTable::RegroupRows(&table);
-    TellAppendUnsupported(L"SaveData2GZHTable", bAppent);
-    CModuleResourceScope resources;
-    CDlgTable_GZH dialog(nullptr);
-    return HandOverTable(dialog, table);
+    return LoadRecognisedRows<CKvGZHTable, CGridCtrlForGZHTable, CDlgTable_GZH>(
+        L"SaveData2GZHTable", rows, bAppent, [&](CKvGZHTable& table, const GZHTableInfo* from) {
+            std::vector<BGINFO> records;
+            if (!from->strLCBH.IsEmpty()) {
+                CStringArray texts;
+                texts.Add(from->strLCBH);
+                floors.GetBgInfo(texts, records);
+            }
+            OrCurrentFloor(floors, records);
+            const int r = AppendFloorRow(table, records.front());
+            table.SetAsString(T::GZHNAME, r, from->strName);
+            table.SetAsString(T::D, r, from->strD);
+            table.SetAsString(T::L, r, from->strL);
+            table.SetAsString(T::KCCD, r, from->strKCCD);
+            table.SetAsString(T::HC1, r, from->strHC1);
+            table.SetAsString(T::HC2, r, from->strHC2);
+            table.SetAsString(T::HB, r, from->strHB);
+            table.SetAsString(T::TCZJ, r, from->strTCZJ);
+            table.SetAsString(T::JQZJ, r, from->strJQZJ);
+            table.SetAsString(T::LXGJ, r, from->strLXGJ);
+            table.SetAsString(T::JQGJ, r, from->strJQGJ);
+            table.SetAsString(T::TBG, r, from->strTBG);
+        });
 }
 
 } // namespace TableRge

@@ -2,7 +2,6 @@
 // text complete each other, the one missing taken from the floors of the other.
 #include "tables/TableRge.h"
 
-#include "common/ModuleResource.h"
 #include "mfc/Arrays.h"
 #include "suite/base/KvCommon.h"
 #include "suite/base/KvRegOpr.h"
@@ -110,45 +109,38 @@ int SaveData2LianLiangTable(const std::vector<LianLiangTableInfo*>& rows, int bA
     // Storeys are read afresh: the table may name floors added since the table was last loaded.
     ReleaseSharedFloorCC();
     using T = CKvLianLiangTable;
-    CKvLianLiangTable table;
     const CFloorCC& floorCC = *GetSharedFloorCC();
-    for (const LianLiangTableInfo* from : rows) {
-        if (!from)
-            continue;
-        CString elevation = withoutBlanks(from->strTBG);
-        elevation.Replace(L"－", L"-");
-        CKvRegDataContainer items;
-        if (!kvcommon::IsNumeric(elevation) &&
-            !CKvRegOpr::CheckValue(CKvRegOpr::RULE_ELEVATION_RANGE, elevation, items))
-            elevation.Empty();
-        CString floorText = withoutBlanks(from->strLCBH);
-        floorText.Replace(L"－", L"~");
-        CStringArray parts;
-        if (!kvcommon::IsNumeric(floorText) && !CKvRegOpr::getValue(L"\\d+[~]\\d+", floorText, parts))
-            floorText.Empty();
-        const BeamPlace place = placeOf(floorCC, elevation, floorText);
+    return LoadRecognisedRows<CKvLianLiangTable, CGridCtrlForLianLiangTable, CDlgTable_LianLiang>(
+        L"SaveData2LianLiangTable", rows, bAppent,
+        [&](CKvLianLiangTable& table, const LianLiangTableInfo* from) {
+            CString elevation = withoutBlanks(from->strTBG);
+            elevation.Replace(L"－", L"-");
+            CKvRegDataContainer items;
+            if (!kvcommon::IsNumeric(elevation) &&
+                !CKvRegOpr::CheckValue(CKvRegOpr::RULE_ELEVATION_RANGE, elevation, items))
+                elevation.Empty();
+            CString floorText = withoutBlanks(from->strLCBH);
+            floorText.Replace(L"－", L"~");
+            CStringArray parts;
+            if (!kvcommon::IsNumeric(floorText) && !CKvRegOpr::getValue(L"\\d+[~]\\d+", floorText, parts))
+                floorText.Empty();
+            const BeamPlace place = placeOf(floorCC, elevation, floorText);
 
-        const int r = table.InsertRow(0);
-        CString section;
-        ExtractSizeText(from->strJMCC, section, 1);
-        table.SetAsString(T::LIANGNAME, r, from->strName);
-        table.SetAsString(T::JMCC, r, section);
-        table.SetAsString(T::SBZJ, r, from->strSBZJ);
-        table.SetAsString(T::XBZJ, r, from->strXBZJ);
-        table.SetAsString(T::YJ, r, CalcLiangGJ_YJ(from->strYJ));
-        table.SetAsString(T::KJ, r, from->strKJ);
-        table.SetAsString(CKvZhuTable::TBG, r, place.top);
-        table.SetAsString(CKvZhuTable::LCBH, r, place.floors);
-        table.SetAsString(CKvZhuTable::FLOORSHOWID, r, kvcommon::CStr(place.showId));
-        table.SetAsString(CKvZhuTable::ISJZBZ, r, L"0");
-    }
-    CGridCtrlForLianLiangTable::RegroupRows(&table);
-    TellAppendUnsupported(L"SaveData2LianLiangTable", bAppent);
-    CModuleResourceScope resources;
-    CDlgTable_LianLiang dialog(nullptr);
-    if (!dialog.SetLiangType(111))
-        return 0;
-    return HandOverTable(dialog, table);
+            const int r = table.InsertRow(0);
+            CString section;
+            ExtractSizeText(from->strJMCC, section, 1);
+            table.SetAsString(T::LIANGNAME, r, from->strName);
+            table.SetAsString(T::JMCC, r, section);
+            table.SetAsString(T::SBZJ, r, from->strSBZJ);
+            table.SetAsString(T::XBZJ, r, from->strXBZJ);
+            table.SetAsString(T::YJ, r, CalcLiangGJ_YJ(from->strYJ));
+            table.SetAsString(T::KJ, r, from->strKJ);
+            table.SetAsString(CKvZhuTable::TBG, r, place.top);
+            table.SetAsString(CKvZhuTable::LCBH, r, place.floors);
+            table.SetAsString(CKvZhuTable::FLOORSHOWID, r, kvcommon::CStr(place.showId));
+            table.SetAsString(CKvZhuTable::ISJZBZ, r, L"0");
+        },
+        [](CDlgTable_LianLiang& dialog) { return dialog.SetLiangType(111) != 0; });
 }
 
 } // namespace TableRge

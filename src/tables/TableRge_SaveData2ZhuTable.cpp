@@ -1,7 +1,6 @@
 // The hand-off of a column table recognised in a drawing.
 #include "tables/TableRge.h"
 
-#include "common/ModuleResource.h"
 #include "suite/base/KvCommon.h"
 #include "suite/calc/FloorCC.h"
 #include "suite/dataset/ScheduleTables.h"
@@ -46,46 +45,39 @@ namespace TableRge {
 int SaveData2ZhuTable(const std::vector<ZhuTableInfo*>& rows, int bAppent)
 {
     using T = CKvZhuTable;
-    CKvZhuTable table;
     const CFloorInfo floors;
     const CFloorCC& floorCC = *GetSharedFloorCC();
-    for (const ZhuTableInfo* from : rows) {
-        if (!from)
-            continue;
-        CString elevations = from->strBG;
-        elevations.Replace(L"～", L"~");
-        if (elevations.IsEmpty())
-            elevations = from->strBBG + L"~" + from->strTBG;
-        std::vector<BGINFO> records;
-        double low = 0.0, high = 0.0;
-        if (ParseRangeValues(elevations, low, high))
-            floors.SplitBgInfoByFloor(low, high, records);
-        OrCurrentFloor(floors, records);
-        double bottom = 0.0, top = 0.0;
-        ReadRangeRule(elevations, bottom, top);
+    return LoadRecognisedRows<CKvZhuTable, CGridCtrlForZhuTable, CDlgTable_Zhu>(
+        L"SaveData2ZhuTable", rows, bAppent, [&](CKvZhuTable& table, const ZhuTableInfo* from) {
+            CString elevations = from->strBG;
+            elevations.Replace(L"～", L"~");
+            if (elevations.IsEmpty())
+                elevations = from->strBBG + L"~" + from->strTBG;
+            std::vector<BGINFO> records;
+            double low = 0.0, high = 0.0;
+            if (ParseRangeValues(elevations, low, high))
+                floors.SplitBgInfoByFloor(low, high, records);
+            OrCurrentFloor(floors, records);
+            double bottom = 0.0, top = 0.0;
+            ReadRangeRule(elevations, bottom, top);
 
-        const int r = AppendFloorRow(table, records.front());
-        table.SetAsString(T::LCBH, r, floorTextOf(floorCC, bottom, top, records.front().strFloor));
-        table.SetAsString(T::ZHUNAME, r, from->strName);
-        CString section, legs;
-        ExtractSizeText(from->strJMCC, section, 1);
-        ExtractSizeText(from->strKJZH, legs, 0);
-        table.SetAsString(T::JMCC, r, section);
-        table.SetAsString(T::QBZJ, r, from->strQBZJ);
-        table.SetAsString(T::JJ, r, from->strJJ);
-        table.SetAsString(T::BBZBJ, r, from->strBBZBJ);
-        table.SetAsString(T::HBZBJ, r, from->strHBZBJ);
-        table.SetAsString(T::KJ, r, from->strKJ);
-        table.SetAsString(T::JDYGJ, r, from->strJDYGJ);
-        table.SetAsString(T::KJZH, r, legs);
-        table.SetAsString(T::BBG, r, ScheduleElevationText(bottom));
-        table.SetAsString(T::TBG, r, ScheduleElevationText(top));
-    }
-    CGridCtrlForZhuTable::RegroupRows(&table);
-    TellAppendUnsupported(L"SaveData2ZhuTable", bAppent);
-    CModuleResourceScope resources;
-    CDlgTable_Zhu dialog(nullptr);
-    return HandOverTable(dialog, table);
+            const int r = AppendFloorRow(table, records.front());
+            table.SetAsString(T::LCBH, r, floorTextOf(floorCC, bottom, top, records.front().strFloor));
+            table.SetAsString(T::ZHUNAME, r, from->strName);
+            CString section, legs;
+            ExtractSizeText(from->strJMCC, section, 1);
+            ExtractSizeText(from->strKJZH, legs, 0);
+            table.SetAsString(T::JMCC, r, section);
+            table.SetAsString(T::QBZJ, r, from->strQBZJ);
+            table.SetAsString(T::JJ, r, from->strJJ);
+            table.SetAsString(T::BBZBJ, r, from->strBBZBJ);
+            table.SetAsString(T::HBZBJ, r, from->strHBZBJ);
+            table.SetAsString(T::KJ, r, from->strKJ);
+            table.SetAsString(T::JDYGJ, r, from->strJDYGJ);
+            table.SetAsString(T::KJZH, r, legs);
+            table.SetAsString(T::BBG, r, ScheduleElevationText(bottom));
+            table.SetAsString(T::TBG, r, ScheduleElevationText(top));
+        });
 }
 
 } // namespace TableRge
