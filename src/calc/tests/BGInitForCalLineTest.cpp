@@ -41,14 +41,20 @@ protected:
     {
         return std::vector<double>(a.asArrayPtr(), a.asArrayPtr() + a.length());
     }
+    // A host placed on the refreshed floor with its elevations stored, as the members on it read them.
+    template <class T>
+    AcDbObjectId storedHost(int comId, std::unique_ptr<OdBGData> data, std::function<void(T&)> setup = {})
+    {
+        const AcDbObjectId id = place<T>(comId, std::move(data), std::move(setup));
+        refresh();
+        store(id);
+        return id;
+    }
     // A wall along x from 0 to 4000 whose stored tops run from startTop to endTop.
     AcDbObjectId storedWall(double startTop, double endTop, double bottom = 0)
     {
         const int comId = component(302, {{L"dibg", L"0"}, {L"dbg", L"3000"}});
-        const AcDbObjectId id = place<CKvAcWall>(comId, line(3, bottom, bottom, startTop, endTop));
-        refresh();
-        store(id);
-        return id;
+        return storedHost<CKvAcWall>(comId, line(3, bottom, bottom, startTop, endTop));
     }
     CBGInitForCal init;
 };
@@ -88,9 +94,7 @@ TEST_F(LineRules, DefaultRule_WithNothingGiven_HangsFromTheDefaultTop)
 TEST_F(LineRules, Lintel_StandsOnItsOpeningsStoredTop)
 {
     const int door = component(601, {{L"dibg", L"0"}, {L"dbg", L"2100"}});
-    const AcDbObjectId opening = place<CKvAcDoor>(door, dot());
-    refresh();
-    store(opening);
+    const AcDbObjectId opening = storedHost<CKvAcDoor>(door, dot());
     const int lintel = component(106, {{L"dbg", L"$qdkdbg"}, {L"hd", L"200"}});
     const AcDbObjectId id = place<CKvAcGuoLiang>(lintel, line(), [&](CKvAcGuoLiang& g) { g.SetAttach(opening); });
     const AcDbObjectId orphan = place<CKvAcGuoLiang>(lintel, line());
@@ -102,9 +106,7 @@ TEST_F(LineRules, Lintel_StandsOnItsOpeningsStoredTop)
 TEST_F(LineRules, ColumnFinish_TakesItsColumnsStoredTopAndBottom)
 {
     const int columnCom = component(201, {{L"dibg", L"-100"}, {L"dbg", L"2900"}});
-    const AcDbObjectId column = place<CKvAcPole>(columnCom, dot());
-    refresh();
-    store(column);
+    const AcDbObjectId column = storedHost<CKvAcPole>(columnCom, dot());
     const int finish = component(707, {{L"jdbg", L"$qzbwdingbg"}, {L"dibg", L"$qzbwdibg"}});
     const AcDbObjectId id = place<CKvAcPoleDerocate>(finish, line(), [&](CKvAcPoleDerocate& f) { f.SetAttach(column); });
     refresh();
@@ -168,11 +170,9 @@ TEST_F(LineRules, WallFinish_ReadsTheFirstStoreyBottomOnlyForItsTypes_SkirtingsA
 TEST_F(LineRules, Insulation_OnADoorFrameWall_StandsTheFramesHeightAboveItsBottom)
 {
     const int comId = component(317, {{L"dibg", L"0"}, {L"dbg", L"3000"}});
-    const AcDbObjectId mkq = place<CKvAcMKQ>(comId, line(3, 100, 100, 3000, 3000), [](CKvAcMKQ& m) {
+    const AcDbObjectId mkq = storedHost<CKvAcMKQ>(comId, line(3, 100, 100, 3000, 3000), [](CKvAcMKQ& m) {
         m.SetRfqHeight(2400);
     });
-    refresh();
-    store(mkq);
     const int bwc = component(710, {{L"jdbg", L"$qzbwdingbg"}, {L"scdibg", L"$qzbwdibg"}});
     const AcDbObjectId id = place<CKvAcBwc>(bwc, line(), [&](CKvAcBwc& b) { b.SetAttach(mkq); });
     refresh();

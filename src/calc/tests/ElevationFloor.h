@@ -67,6 +67,17 @@ protected:
         return comId;
     }
 
+    // Runs work while the object is held open for write, as by another part of the program; the
+    // object is let go after.
+    template <class Work>
+    static void whileOpenForWrite(AcDbObjectId id, Work work)
+    {
+        AcDbObject* held = nullptr;
+        ASSERT_EQ(acdbOpenObject(held, id, AcDb::kForWrite), Acad::eOk);
+        work();
+        held->close();
+    }
+
     static std::unique_ptr<AcDbPolyline> polyline(const std::vector<AcGePoint3d>& pts, bool closed)
     {
         auto poly = std::make_unique<AcDbPolyline>();

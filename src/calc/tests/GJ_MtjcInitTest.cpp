@@ -184,12 +184,11 @@ TEST_F(GJ_MtjcInitTest, MatKeepsVariableSectionsOfMatsAndItsPits)
 TEST_F(GJ_MtjcInitTest, MatThatDoesNotOpenAnswers1WithoutPits)
 {
     builder->addPits(pitCom, {pit(1000, 1000, -1500, {})});
-    CKvAcMtjc* held = nullptr;
-    ASSERT_EQ(acdbOpenObject(held, mat, AcDb::kForWrite), Acad::eOk);
     CGJ_MtjcInit initialiser;
     CGJ_MtjcParm parm;
-    EXPECT_EQ(initialiser.InitParm(floorId, database.get(), mat, &parm, &computeData), 1);
-    held->close();
+    ASSERT_NO_FATAL_FAILURE(whileOpenForWrite(mat, [&] {
+        EXPECT_EQ(initialiser.InitParm(floorId, database.get(), mat, &parm, &computeData), 1);
+    }));
     EXPECT_EQ(parm.m_aPitHandles.GetSize(), 0);
 }
 

@@ -76,12 +76,11 @@ TEST_F(GJ_PoleInitTest, ColumnTakesItsModelIntegersWithDefaultsAndItsOutline)
 TEST_F(GJ_PoleInitTest, ColumnThatDoesNotOpenKeepsItsIntegersAndAnswers0)
 {
     const AcDbObjectId column = builder->addColumn(component(201), {0, 0, 0}, 400, 400);
-    CKvAcPole* held = nullptr;
-    ASSERT_EQ(acdbOpenObject(held, column, AcDb::kForWrite), Acad::eOk);
     CGJ_PoleParm parm;
     CGJ_PoleInit init;
-    EXPECT_EQ(init.InitParm(floorId, database.get(), column, &parm, &computeData), 0);
-    held->close();
+    ASSERT_NO_FATAL_FAILURE(whileOpenForWrite(column, [&] {
+        EXPECT_EQ(init.InitParm(floorId, database.get(), column, &parm, &computeData), 0);
+    }));
     EXPECT_EQ(parm.m_nData4, 1);
     EXPECT_EQ(parm.m_nData5, 0);
     EXPECT_EQ(parm.m_nData6, 0);

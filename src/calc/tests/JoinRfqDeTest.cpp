@@ -155,10 +155,7 @@ TEST_F(JoinRfqDeTest, AWallThatCannotBeOpenedKeepsItsFinishesInTheList)
     const AcDbObjectId wall = frameWall();
     const CKvEntParm* l1 = finish(704, wall, 0, 1000, 100);
     const CKvEntParm* r1 = finish(704, wall, 0, 1000, -100);
-    CKvAcMKQ* held = nullptr;
-    ASSERT_EQ(acdbOpenObject(held, wall, AcDb::kForWrite), Acad::eOk);
-    join({l1, r1});
-    held->close();
+    ASSERT_NO_FATAL_FAILURE(whileOpenForWrite(wall, [&] { join({l1, r1}); }));
     EXPECT_THAT(items(), IsEmpty());
     EXPECT_THAT(left(), ElementsAre(l1, r1));
 }
