@@ -1,5 +1,7 @@
 // Construction segments of the members and the beams of a support object.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "OpenEntity.h"
 #include "cad/AcDbExtents.h"
@@ -17,12 +19,63 @@ using tessarel::suite::kernel::OpenEntity;
 
 namespace ComAct {
 
+namespace {
+
+// Up to this many segments on a floor, a member's middle is tested against each segment's box;
+// past it the index is asked.
+constexpr std::size_t kFewSegments = 64;
+
+// The floor's segments whose boxes hold a point, in drawing order: what the index's query of the
+// point answers for the segment class.
+class SegmentsAround {
+public:
+    SegmentsAround(const DrawingIndex& index, std::vector<AcDbObjectId> segments) : index_(index)
+    {
+        if (segments.size() > kFewSegments)
+            return;
+        for (const AcDbObjectId& id : segments) {
+            AcDbExtents box;
+            if (index.extentsOf(id, box))
+                boxes_.emplace_back(id, box);
+        }
+        few_ = true;
+    }
+    std::vector<AcDbObjectId> of(const AcGePoint3d& point) const
+    {
+        AcDbExtents at;
+        at.addPoint(point);
+        if (!few_)
+            return index_.queryOfClass(at, CKvAcSGD::desc());
+        std::vector<AcDbObjectId> out;
+        if (at.isEmpty())
+            return out;
+        const AcGePoint3d& p = at.minPoint();
+        for (const auto& [id, box] : boxes_) {
+            // Closed boxes, compared as the index compares them.
+            const AcGePoint3d& lo = box.minPoint();
+            const AcGePoint3d& hi = box.maxPoint();
+            if (!(hi.x < p.x || p.x < lo.x || hi.y < p.y || p.y < lo.y))
+                out.push_back(id);
+        }
+        return out;
+    }
+
+private:
+    const DrawingIndex& index_;
+    bool few_ = false;
+    std::vector<std::pair<AcDbObjectId, AcDbExtents>> boxes_;
+};
+
+} // namespace
+
 int GetGjSGD(AcDbDatabase* db, const AcDbObjectIdArray& members,
              std::map<AcDbObjectId, AcDbObjectIdArray*>& segments)
 {
     DrawingIndex* index = DrawingIndex::of(db);
-    if (!index || index->idsOfClass(CKvAcSGD::desc()).empty())
+    std::vector<AcDbObjectId> floorSegments = index ? index->idsOfClass(CKvAcSGD::desc()) : std::vector<AcDbObjectId>();
+    if (floorSegments.empty())
         return 0;
+    const SegmentsAround around(*index, std::move(floorSegments));
     std::map<AcDbObjectId, CGeArea> outlines; // each segment's outline, read once
     auto outlineOf = [&outlines](const AcDbObjectId& segment) -> const CGeArea* {
         auto found = outlines.find(segment);
@@ -43,10 +96,8 @@ int GetGjSGD(AcDbDatabase* db, const AcDbObjectIdArray& members,
             continue;
         const AcGePoint3d middle((extents.minPoint().x + extents.maxPoint().x) / 2.0,
                                  (extents.minPoint().y + extents.maxPoint().y) / 2.0, 0.0);
-        AcDbExtents at;
-        at.addPoint(middle);
         AcDbObjectIdArray* found = nullptr;
-        for (const AcDbObjectId& segment : index->queryOfClass(at, CKvAcSGD::desc())) {
+        for (const AcDbObjectId& segment : around.of(middle)) {
             if (segment == members[i])
                 continue;
             const CGeArea* area = outlineOf(segment);

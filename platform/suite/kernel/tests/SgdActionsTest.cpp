@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "KernelFloor.h"
+#include "cad/AcDbExtents.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/geometry/GeArea.h"
 #include "suite/kernel/ComAct.h"
+#include "suite/kernel/SpatialIndex.h"
 
 namespace {
 
@@ -57,6 +60,76 @@ TEST_F(SgdActions, GetGjSGD_TheSegmentsAroundEachMembersMiddle)
     EXPECT_EQ(ordered, idsOf({narrow, wide})) << "by component id";
     for (auto& [id, list] : found)
         delete list;
+}
+
+// The segments each member's middle lies in, found by asking the drawing index for the segments
+// around the middle, member by member.
+std::map<AcDbObjectId, std::vector<AcDbObjectId>> queriedSegments(AcDbDatabase& db, const AcDbObjectIdArray& members)
+{
+    using tessarel::suite::kernel::DrawingIndex;
+    std::map<AcDbObjectId, std::vector<AcDbObjectId>> out;
+    DrawingIndex* index = DrawingIndex::of(&db);
+    for (int i = 0; i < members.length(); ++i) {
+        AcDbExtents extents;
+        if (!index->extentsOf(members[i], extents))
+            continue;
+        const AcGePoint3d middle((extents.minPoint().x + extents.maxPoint().x) / 2.0,
+                                 (extents.minPoint().y + extents.maxPoint().y) / 2.0, 0.0);
+        AcDbExtents at;
+        at.addPoint(middle);
+        for (const AcDbObjectId& segment : index->queryOfClass(at, CKvAcSGD::desc())) {
+            CKvAcSGD* open = nullptr;
+            AcDbPolyline outline;
+            CGeArea area;
+            if (segment == members[i] || acdbOpenObject(open, segment, AcDb::kForRead) != Acad::eOk)
+                continue;
+            if (open->GetBound(outline))
+                area.ResignFrom(outline);
+            open->close();
+            if (!area.IsEmpty() && !area.IsPtOut(middle))
+                out[members[i]].push_back(segment);
+        }
+    }
+    return out;
+}
+
+// Few segments and more than the index is skipped for, with members on the segments' edges and
+// ends, the segments themselves among the members and an erased segment.
+TEST_F(SgdActions, GetGjSGD_FindsWhatTheIndexQueryOfEachMiddleFinds)
+{
+    for (int count : {3, 64, 70}) {
+        SCOPED_TRACE(count);
+        kerneltest::Floor floor;
+        AcDbObjectIdArray members;
+        for (int i = 0; i < count; ++i) {
+            const double x0 = (i / 10) * 1500.0, mid = (i % 10) * 1000.0, half = 400.0 + (i % 3) * 100.0;
+            auto* s = new CKvAcSGD;
+            s->SetBorder(CGeBorder(AcGePoint3d(x0, mid, 0), AcGePoint3d(x0 + 3000.0, mid, 0)));
+            s->SetWidth(2 * half);
+            s->SetComId(i + 1);
+            members.append(floor.append(s));
+        }
+        for (double x = 0; x <= 12000; x += 1500)
+            for (double y = -500; y <= 10000; y += 500)
+                members.append(floor.column({x, y, 0}, 100));
+        for (double y = 0; y <= 9000; y += 900)
+            members.append(floor.beam({-750, y, 0}, {9750, y + 450, 0}));
+        AcDbEntity* gone = nullptr;
+        ASSERT_EQ(acdbOpenObject(gone, members[1], AcDb::kForWrite), Acad::eOk);
+        gone->erase();
+        gone->close();
+
+        const auto expected = queriedSegments(floor.db, members);
+        std::map<AcDbObjectId, AcDbObjectIdArray*> found;
+        EXPECT_EQ(ComAct::GetGjSGD(&floor.db, members, found), static_cast<int>(expected.size()));
+        std::map<AcDbObjectId, std::vector<AcDbObjectId>> got;
+        for (auto& [id, list] : found) {
+            got[id].assign(list->asArrayPtr(), list->asArrayPtr() + list->length());
+            delete list;
+        }
+        EXPECT_EQ(got, expected);
+        EXPECT_GT(expected.size(), count < 10 ? 10u : 100u); // the floor meets the segments
+    }
 }
 
 TEST_F(SgdActions, GetLiangsInZZ_TheBeamsOfTheSupportsGroup)
