@@ -26,6 +26,12 @@ CString CStr(double v, int digits) {
     digits = 0;
   double r = GetNear(v, digits);
   char buf[64];
+  // A whole number prints as its digits alone (every fraction digit is a trailing zero): written
+  // as an integer, without the fixed-point formatting.
+  if (std::fabs(r) < 1e15 && r == std::trunc(r)) {
+    const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(r));
+    return CString(buf, static_cast<int>(written.ptr - buf));
+  }
   // to_chars writes what printf writes (exact digits, ties to even) at a fraction of the cost;
   // printf still cuts a text too long for the buffer as it always has.
   std::string s;

@@ -1,6 +1,7 @@
 #include "suite/base/KvError.h"
 
 #include "win32/DiagnosticLog.h"
+#include "win32/Utf8.h"
 
 #include <string>
 
@@ -8,12 +9,14 @@ namespace KVERROR {
 
 void PrintInfo(LPCTSTR text, int code)
 {
-    std::wstring line = L"KVERROR ";
-    line += std::to_wstring(code);
-    line += L": ";
+    // Built as the UTF-8 the log takes: a wide line would only be converted, and a wide number
+    // is formatted through the C library.
+    std::string line = "KVERROR ";
+    line += std::to_string(code);
+    line += ": ";
     if (text)
-        line += text;
-    tessarel::diag::write(std::wstring_view(line));
+        line += tessarel::toUtf8(text);
+    tessarel::diag::write(std::string_view(line));
 }
 
 } // namespace KVERROR

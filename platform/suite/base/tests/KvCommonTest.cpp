@@ -65,25 +65,27 @@ TEST(KvCommonNumbers, GetNearAndTexts) {
   EXPECT_EQ(kvcommon::CStr(1.0 / 3.0), CString(L"0.333333"));
 }
 
+// The text printf gives for the rounded value, trailing zeros and a lone "-0" dropped.
+CString byPrintf(double v, int digits) {
+  if (digits < 0)
+    digits = 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, kvcommon::GetNear(v, digits));
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0')
+      s.pop_back();
+    if (s.back() == '.')
+      s.pop_back();
+  }
+  if (s == "-0")
+    s = "0";
+  return CString(s.c_str());
+}
+
 // The text is the one printf gives for the rounded value, trailing zeros and a lone "-0" dropped:
 // halves, signs, large and tiny values, values past the 63-character buffer, and non-numbers.
 TEST(KvCommonNumbers, CStrAgreesWithPrintfOfTheRoundedValue) {
-  auto byPrintf = [](double v, int digits) {
-    if (digits < 0)
-      digits = 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", digits, kvcommon::GetNear(v, digits));
-    std::string s = buf;
-    if (s.find('.') != std::string::npos) {
-      while (s.back() == '0')
-        s.pop_back();
-      if (s.back() == '.')
-        s.pop_back();
-    }
-    if (s == "-0")
-      s = "0";
-    return CString(s.c_str());
-  };
   const double values[] = {0.0,     -0.0,    0.5,      -0.5,     1.5,       2.5,        0.125,  2.675,
                            -2.675,  1e-7,    -1e-7,    0.1 + 0.2, 1.0 / 3.0, 12345.6789, 3600.0, 4.76837158203125e-07,
                            1e15,    -1e15,   1e22,     1.5e40,   -3.25e60,  1e300,      5e-324, 123456789.0625,
@@ -93,6 +95,21 @@ TEST(KvCommonNumbers, CStrAgreesWithPrintfOfTheRoundedValue) {
       SCOPED_TRACE(testing::Message() << v << " at " << digits);
       EXPECT_EQ(kvcommon::CStr(v, digits), byPrintf(v, digits));
     }
+}
+
+// Whole numbers, and values that round to one, up to and past the largest written as an integer.
+TEST(KvCommonNumbers, CStrOfWholeNumbersAgreesWithPrintf) {
+  const double values[] = {1.0,    -1.0,    7.0,     -7.0,    10.0,   6000.0,  -6000.0, 240000.0,
+                           999999.9999999, 2.9999999999, -0.4,  0.49,   -0.5000000001, 1e14,   -1e14,
+                           999999999999999.0, -999999999999999.0, 1e15 - 0.5, 1e15, 1e15 + 2, 9007199254740992.0,
+                           2147483648.0, -2147483649.0, 123456789012.0};
+  for (double v : values)
+    for (int digits : {-1, 0, 1, 2, 3, 6, 10}) {
+      SCOPED_TRACE(testing::Message() << v << " at " << digits);
+      EXPECT_EQ(kvcommon::CStr(v, digits), byPrintf(v, digits));
+    }
+  for (int i = -1000; i <= 1000; ++i)
+    EXPECT_EQ(kvcommon::CStr(i), byPrintf(i, 6)) << i;
 }
 
 TEST(KvCommonText, IsNumeric) {
