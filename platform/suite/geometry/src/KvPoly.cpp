@@ -89,6 +89,22 @@ AcGeVector3d GetPolyDirc(const AcDbPolyline &poly) {
   return area.GetPlaneVct();
 }
 
+namespace {
+// Two straight segments, the first ending where the second begins, at an angle whose sine is at
+// least this: their lines meet at that vertex alone, so they cannot cross anywhere else.
+constexpr double kClearSine = 0.1;
+
+bool meetOnlyAtJoint(const CGeBorder &first, const CGeBorder &second) {
+  const AcGePoint3d joint = first.GetPointEnd(), next = second.GetPointBegin();
+  if (first.IsArc() || second.IsArc() || joint.x != next.x || joint.y != next.y)
+    return false;
+  const AcGeVector3d u = joint - first.GetPointBegin();
+  const AcGeVector3d v = second.GetPointEnd() - next;
+  const double lu = std::hypot(u.x, u.y), lv = std::hypot(v.x, v.y);
+  return lu > 0.0 && lv > 0.0 && std::fabs(u.x * v.y - u.y * v.x) >= kClearSine * lu * lv;
+}
+} // namespace
+
 bool IsSelfIntersect(const AcDbPolyline &poly) {
   std::vector<CGeBorder> s = segmentsOf(poly);
   // A repeated vertex does not separate neighbours.
@@ -98,10 +114,12 @@ bool IsSelfIntersect(const AcDbPolyline &poly) {
   AcGePoint3dArray pts; // emptied by each intersection
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
-      int count = 0;
-      s[i].IntersectWith(s[j], count, pts, tol);
       bool next = j == i + 1;
       bool wrap = poly.closed() && i == 0 && j == n - 1;
+      if ((next && meetOnlyAtJoint(s[i], s[j])) || (wrap && meetOnlyAtJoint(s[j], s[i])))
+        continue;
+      int count = 0;
+      s[i].IntersectWith(s[j], count, pts, tol);
       for (const AcGePoint3d &p : pts) {
         // Neighbours meet at their shared vertex; anything else is a crossing.
         if (next && p.distanceTo(s[i].GetPointEnd()) <= tol)

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <vector>
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -104,6 +105,76 @@ TEST(KvPoly, SelfIntersection) {
     fill(poly, c.vertices, c.closed);
     EXPECT_EQ(KvPoly::IsSelfIntersect(poly), c.crosses) << c.name;
   }
+}
+
+// Every pair of segments crossed, neighbours excused at their shared vertex only.
+bool crossesPairByPair(const AcDbPolyline &poly) {
+  std::vector<CGeBorder> s;
+  const unsigned n = poly.numVerts();
+  for (unsigned i = 0; n > 1 && i < (poly.closed() ? n : n - 1); ++i) {
+    AcGePoint2d a, b;
+    double bulge = 0.0;
+    poly.getPointAt(i, a);
+    poly.getPointAt((i + 1) % n, b);
+    poly.getBulgeAt(i, bulge);
+    s.emplace_back(a.convert3d(), b.convert3d(), bulge);
+  }
+  std::erase_if(s, [](const CGeBorder &b) { return b.IsNull(); });
+  for (std::size_t i = 0; i < s.size(); ++i)
+    for (std::size_t j = i + 1; j < s.size(); ++j) {
+      AcGePoint3dArray pts;
+      int count = 0;
+      s[i].IntersectWith(s[j], count, pts, 1e-6);
+      for (const AcGePoint3d &p : pts)
+        if (!(j == i + 1 && p.distanceTo(s[i].GetPointEnd()) <= 1e-6) &&
+            !(poly.closed() && i == 0 && j == s.size() - 1 && p.distanceTo(s[i].GetPointBegin()) <= 1e-6))
+          return true;
+    }
+  return false;
+}
+
+// Outlines of members far from the origin and near it, turning at right, sharp and shallow angles,
+// doubling back, with repeated and nearly repeated vertices, arcs, and open chains.
+TEST(KvPoly, SelfIntersectionAgreesWithTheCheckOfEveryPair) {
+  const std::vector<std::vector<Vertex>> shapes = {
+      {{0, 0, 0}, {6000, 0, 0}, {6000, 300, 0}, {0, 300, 0}},
+      {{0, 0, 0}, {6000, 0, 0}, {0, 300, 0}, {6000, 300, 0}},
+      {{0, 0, 0}, {6000, 0, 0}, {6000, 3, 0}, {1, 0.0000001, 0}},
+      {{0, 0, 0}, {6000, 0, 0}, {12000, 0.0000001, 0}, {6000, 300, 0}},
+      {{0, 0, 0}, {6000, 0, 0}, {3000, 0, 0}, {3000, 300, 0}},
+      {{0, 0, 0}, {6000, 0, 0}, {6000, 0.0000004, 0}, {6000, 300, 0}, {0, 300, 0}},
+      {{0, 0, 0}, {6000, 0, 0}, {6000, 0, 0}, {6000, 300, 0}, {0, 300, 0}},
+      {{0, 0, 0}, {6000, 0, 0}, {6000, 300, 0}, {3000, -1, 0}, {0, 300, 0}},
+      {{0, 0, 0}, {6000, 0, 0}, {5999, 600, 0}, {6001, 600, 0}, {0, 300, 0}},
+      {{0, 0, 0}, {6000, 0, 0.5}, {6000, 300, 0}, {0, 300, -0.3}},
+      {{0, 0, 0}, {6000, 0, 0}, {600, 5, 0}},
+      {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {50, -20, 0}, {0, 100, 0}},
+      {{0, 0, 0}, {100, 0, 0}, {100, 10, 0}, {200, 10, 0}, {200, 110, 0}, {0, 110, 0}},
+      {{0, 0, 0}, {1e-7, 0, 0}, {1e-7, 1e-7, 0}, {0, 1e-7, 0}},
+  };
+  const double offsets[] = {0.0, -2.5e5, 1.234e6, 3e8};
+  const double angles[] = {0.0, 0.3, 1.5707963267948966, 2.9};
+  int crossing = 0, total = 0;
+  for (const std::vector<Vertex> &shape : shapes)
+    for (double offset : offsets)
+      for (double angle : angles)
+        for (bool closed : {true, false}) {
+          AcDbPolyline poly;
+          for (const Vertex &v : shape) {
+            const double x = v.x * std::cos(angle) - v.y * std::sin(angle) + offset;
+            const double y = v.x * std::sin(angle) + v.y * std::cos(angle) - offset / 3;
+            poly.addVertexAt(poly.numVerts(), AcGePoint2d(x, y), v.bulge);
+          }
+          poly.setClosed(closed);
+          const bool expected = crossesPairByPair(poly);
+          EXPECT_EQ(KvPoly::IsSelfIntersect(poly), expected)
+              << "shape " << (&shape - shapes.data()) << " offset " << offset << " angle " << angle << " closed "
+              << closed;
+          crossing += expected;
+          ++total;
+        }
+  EXPECT_GT(crossing, total / 4); // both answers are met
+  EXPECT_LT(crossing, total * 3 / 4);
 }
 
 TEST(KvPoly, RemoveVertexNotNeedByMode) {
