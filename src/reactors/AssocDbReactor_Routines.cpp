@@ -1,13 +1,12 @@
 #include "reactors/AssocDbReactor_Routines.h"
 
 #include "cad/AcDbArc.h"
-#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "common/ModelSpaceWalk.h"
 #include "reactors/AssocDbReactor.h"
 #include "suite/arxbase/KvFunEnt.h"
-#include "suite/base/GUtilDb.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
@@ -22,33 +21,7 @@
 #include "suite/arxbase/GroupFun.h"
 
 #include <cmath>
-#include <memory>
 #include <unordered_set>
-
-namespace {
-
-// Calls visit with each model-space entity (open for read) and its id; false when model space
-// cannot be walked.
-template <class F>
-bool forEachModelSpaceEntity(AcDbDatabase* db, F&& visit)
-{
-    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
-    if (!it)
-        return false;
-    for (; !it->done(); it->step()) {
-        AcDbObjectId id;
-        if (it->getEntityId(id) != Acad::eOk)
-            continue;
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-            continue;
-        visit(id, entity);
-        entity->close();
-    }
-    return true;
-}
-
-} // namespace
 
 int CollectEntities(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectId excluded, AcDbObjectIdArray& ids)
 {
@@ -67,9 +40,9 @@ int CollectEntities(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectId exclude
 
 int CollectOtherEntities(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectIdArray& ids)
 {
-    return forEachModelSpaceEntity(db, [&](AcDbObjectId id, AcDbEntity* entity) {
+    return forEachModelSpaceEntity(db, [&](AcDbEntity* entity) {
                if (!entity->isA() || !entity->isA()->isDerivedFrom(cls))
-                   ids.append(id);
+                   ids.append(entity->objectId());
            })
                ? 1
                : 0;
@@ -88,12 +61,12 @@ int CollectByComTypes(AcDbDatabase* db, const AcArray<int>& comTypes, AcDbObject
     std::unordered_set<int> types;
     for (int i = 0; i < comTypes.length(); ++i)
         types.insert(comTypes[i]);
-    return forEachModelSpaceEntity(db, [&](AcDbObjectId id, AcDbEntity* entity) {
+    return forEachModelSpaceEntity(db, [&](AcDbEntity* entity) {
                const auto* member = CKvAcEntity::cast(entity);
                if (!member || entity->isErased() || member->GetComId() <= 0)
                    return;
                if (types.count(CSLComponentManager::Instance()->GetComType(member->GetComId())))
-                   ids.append(id);
+                   ids.append(entity->objectId());
            })
                ? 1
                : 0;
