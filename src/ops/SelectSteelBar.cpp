@@ -1,10 +1,9 @@
 #include "ops/SelectSteelBar.h"
 
-#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbObjectId.h"
-#include "suite/base/GUtilDb.h"
+#include "common/ModelSpaceWalk.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/DataTransportManager.h"
 
@@ -19,21 +18,13 @@ CSelectSteelBar::~CSelectSteelBar() = default;
 int CSelectSteelBar::GetSteelBarIds(AcArray<AcDbObjectId>& ids, AcArray<int>& comIds)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecordIterator* it = db ? CGUtilDb::GetModelSpaceRecordIterator(db) : nullptr;
-    if (!it)
-        return 0;
-    for (; !it->done(); it->step(true, true)) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead, false) != Acad::eOk)
-            continue;
+    const bool walked = forEachModelSpaceEntity(db, [&](AcDbEntity* entity) {
         if (entity->isKindOf(CKvAcSteelBarEnt::desc()) || entity->isKindOf(CKvAcFloorBoard::desc())) {
             ids.append(entity->objectId());
             comIds.append(static_cast<CKvAcEntity*>(entity)->GetComId());
         }
-        entity->close();
-    }
-    delete it;
-    return 1;
+    });
+    return walked ? 1 : 0;
 }
 
 void RegisterSelectSteelBar()
