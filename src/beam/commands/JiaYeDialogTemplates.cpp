@@ -11,6 +11,8 @@ namespace {
 using namespace tessarel::module;
 
 constexpr UINT kNoId = 0xFFFF;
+// Both dialogs use the haunch dialog's control ids.
+using D = CDlgJiaYeCom;
 
 ControlTemplate button(UINT id, const wchar_t* text, DWORD style, RECT rect, bool hidden = false)
 {
@@ -34,11 +36,29 @@ ControlTemplate combo(UINT id, RECT rect)
 
 constexpr DWORD kFirstRadio = BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP;
 
+struct RadioChoice {
+    UINT id;
+    const wchar_t* text;
+};
+
+// A frame of radio buttons in one row, the frame's top at y: the first button starts the group,
+// each is width wide and the next starts step to the right.
+void appendRadioRow(std::vector<ControlTemplate>& controls, const wchar_t* caption, DWORD frameStyle, int y,
+                    int width, int step, std::initializer_list<RadioChoice> choices)
+{
+    controls.push_back(button(kNoId, caption, BS_GROUPBOX | frameStyle, {7, y, 196, y + 23}));
+    int left = 13;
+    for (const RadioChoice& choice : choices) {
+        const DWORD style = left == 13 ? kFirstRadio : BS_AUTORADIOBUTTON;
+        controls.push_back(button(choice.id, choice.text, style, {left, y + 9, left + width, y + 19}));
+        left += step;
+    }
+}
+
 // The size rows of both dialogs: length, width (combo and edit at one place), height (likewise)
 // and bars, in the frame "加腋参数" whose top is at y.
 void appendSizeRows(std::vector<ControlTemplate>& controls, int y)
 {
-    using D = CDlgJiaYeCom;
     controls.push_back(button(kNoId, L"加腋参数", BS_GROUPBOX | WS_GROUP, {7, y, 196, y + 78}));
     controls.push_back(label(kNoId, L"腋长(mm):", {15, y + 14, 60, y + 24}));
     controls.push_back(edit(D::IDC_EDIT_YC, {64, y + 12, 186, y + 24}));
@@ -53,26 +73,32 @@ void appendSizeRows(std::vector<ControlTemplate>& controls, int y)
     controls.push_back(edit(D::IDC_EDIT_JYGJ, {64, y + 60, 186, y + 72}));
 }
 
-DialogTemplate jiaYeComTemplate()
+// Both dialogs are as wide, OK and Cancel at the top of their right edge.
+DialogTemplate dialogWithOkCancel(UINT id, const wchar_t* caption, int height)
 {
-    using D = CDlgJiaYeCom;
-    DialogTemplate dialog = templateDialog(D::IDD, L"梁加腋", {0, 0, 269, 184});
+    DialogTemplate dialog = templateDialog(id, caption, {0, 0, 269, height});
     dialog.controls = {
         button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {208, 12, 262, 26}),
         button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {208, 32, 262, 46}),
-        button(kNoId, L"加腋类型", BS_GROUPBOX, {7, 7, 196, 30}),
-        button(D::IDC_RADIO_SHUXIANG, L"竖向加腋构造", kFirstRadio, {13, 16, 83, 26}),
-        button(D::IDC_RADIO_SHUIPING, L"水平加腋构造", BS_AUTORADIOBUTTON, {88, 16, 158, 26}),
-        button(D::IDC_CHECK_TWOSIDE, L"两边", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, {160, 16, 192, 26}),
-        button(kNoId, L"加腋形式", BS_GROUPBOX | WS_GROUP, {7, 34, 196, 57}),
-        button(D::IDC_RADIO_KUASTART, L"跨始端加", kFirstRadio, {13, 43, 70, 53}),
-        button(D::IDC_RADIO_KUAEND, L"跨末端加", BS_AUTORADIOBUTTON, {74, 43, 131, 53}),
-        button(D::IDC_RADIO_KUABOTH, L"跨两端加", BS_AUTORADIOBUTTON, {135, 43, 192, 53}),
-        button(kNoId, L"加腋构造", BS_GROUPBOX | WS_GROUP, {7, 61, 196, 84}),
-        button(D::IDC_RADIO_WHOLE, L"整体布置", kFirstRadio, {13, 70, 70, 80}),
-        button(D::IDC_RADIO_BYKUA, L"按跨布置", BS_AUTORADIOBUTTON, {74, 70, 131, 80}),
-        button(D::IDC_RADIO_MULTIKUA, L"多跨布置", BS_AUTORADIOBUTTON, {135, 70, 192, 80}),
     };
+    return dialog;
+}
+
+DialogTemplate jiaYeComTemplate()
+{
+    DialogTemplate dialog = dialogWithOkCancel(D::IDD, L"梁加腋", 184);
+    appendRadioRow(dialog.controls, L"加腋类型", 0, 7, 70, 75,
+                   {{D::IDC_RADIO_SHUXIANG, L"竖向加腋构造"}, {D::IDC_RADIO_SHUIPING, L"水平加腋构造"}});
+    dialog.controls.push_back(
+        button(D::IDC_CHECK_TWOSIDE, L"两边", BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, {160, 16, 192, 26}));
+    appendRadioRow(dialog.controls, L"加腋形式", WS_GROUP, 34, 57, 61,
+                   {{D::IDC_RADIO_KUASTART, L"跨始端加"},
+                    {D::IDC_RADIO_KUAEND, L"跨末端加"},
+                    {D::IDC_RADIO_KUABOTH, L"跨两端加"}});
+    appendRadioRow(dialog.controls, L"加腋构造", WS_GROUP, 61, 57, 61,
+                   {{D::IDC_RADIO_WHOLE, L"整体布置"},
+                    {D::IDC_RADIO_BYKUA, L"按跨布置"},
+                    {D::IDC_RADIO_MULTIKUA, L"多跨布置"}});
     appendSizeRows(dialog.controls, 88);
     dialog.controls.push_back(button(D::IDC_BTN_DELETE, L"删除", BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, {208, 52, 262, 66}));
     dialog.controls.push_back(button(D::IDC_BTN_MODIFY, L"查改", BS_PUSHBUTTON | WS_TABSTOP, {208, 72, 262, 86}, true));
@@ -81,15 +107,9 @@ DialogTemplate jiaYeComTemplate()
 
 DialogTemplate jiaYeModTemplate()
 {
-    using D = CDlgJiaYeCom;
-    DialogTemplate dialog = templateDialog(CDlgJiaYeMod::IDD, L"查改", {0, 0, 269, 140});
-    dialog.controls = {
-        button(IDOK, L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, {208, 12, 262, 26}),
-        button(IDCANCEL, L"取消", BS_PUSHBUTTON | WS_TABSTOP, {208, 32, 262, 46}),
-        button(kNoId, L"加腋构造", BS_GROUPBOX, {7, 7, 196, 30}),
-        button(D::IDC_RADIO_WHOLE, L"整体布置", kFirstRadio, {13, 16, 70, 26}),
-        button(D::IDC_RADIO_BYKUA, L"按跨布置", BS_AUTORADIOBUTTON, {74, 16, 131, 26}),
-    };
+    DialogTemplate dialog = dialogWithOkCancel(CDlgJiaYeMod::IDD, L"查改", 140);
+    appendRadioRow(dialog.controls, L"加腋构造", 0, 7, 57, 61,
+                   {{D::IDC_RADIO_WHOLE, L"整体布置"}, {D::IDC_RADIO_BYKUA, L"按跨布置"}});
     appendSizeRows(dialog.controls, 34);
     return dialog;
 }

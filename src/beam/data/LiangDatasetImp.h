@@ -45,17 +45,18 @@ struct ZZCandidates {
     AcDbObjectIdArray OfComType(const AcDbObjectIdArray& ids, int type) const;
 };
 
-// What one span end finds of a beam's haunch records: the first haunch and maybe a second.
-struct JYAtEnd {
+// One haunch a span end takes of a beam's haunch records.
+struct JYFace {
     int found = 0;
-    int type = 0; // of the last haunch taken: 0 for marks 1 and 2, else 1
     int side = 0;
     double length = 0.0, width = 0.0, height = 0.0;
     CString bars;
-    int found2 = 0;
-    int side2 = 0;
-    double length2 = 0.0, width2 = 0.0, height2 = 0.0;
-    CString bars2;
+};
+
+// What one span end finds of a beam's haunch records: the first haunch and maybe a second.
+struct JYAtEnd {
+    int type = 0; // of the last haunch taken: 0 for marks 1 and 2, else 1
+    JYFace faces[2];
 };
 
 class CLiangDatasetImp {

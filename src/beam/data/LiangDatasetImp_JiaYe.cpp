@@ -46,6 +46,23 @@ CString Int(int v)
     return kvcommon::CStr(v);
 }
 
+// The columns of one haunch face.
+struct JYFaceKeys {
+    const wchar_t* type;
+    const wchar_t* side;
+    const wchar_t* length;
+    const wchar_t* width;
+    const wchar_t* height;
+    const wchar_t* startBars;
+    const wchar_t* endBars;
+};
+constexpr JYFaceKeys kFaceKeys[2] = {
+    {LiangPFKey::jytype, LiangPFKey::jyside, LiangPFKey::yc, LiangPFKey::yk, LiangPFKey::yg, LiangPFKey::jygj,
+     LiangPFKey::jygj2},
+    {LiangPFKey::jytype2, LiangPFKey::jyside2, LiangPFKey::yc2, LiangPFKey::yk2, LiangPFKey::yg2, LiangPFKey::jygj3,
+     LiangPFKey::jygj4},
+};
+
 // start "|" end, each part only when its end has it.
 CString TwoEnded(bool atStart, const CString& start, bool atEnd, const CString& end)
 {
@@ -103,7 +120,7 @@ void CLiangDatasetImp::ConvertOldJYData()
 int CLiangDatasetImp::FindJYAtEnd(const KvArray<CJiaYeCommByZhu*>& records, AcDbDatabase* db, const AcGePoint3d& pt,
                                   int atStart, JYAtEnd& out)
 {
-    out.found2 = 0;
+    out.faces[1].found = 0;
     const CJiaYeCommByZhu* match = nullptr;
     for (INT_PTR i = 0; i < records.GetSize() && !match; ++i) {
         AcDbObjectId columnId;
@@ -126,25 +143,17 @@ int CLiangDatasetImp::FindJYAtEnd(const KvArray<CJiaYeCommByZhu*>& records, AcDb
         if (atStart ? !IsStartMark(mark) : !IsEndMark(mark))
             continue;
         out.type = mark == 1 || mark == 2 ? 0 : 1;
-        if (taken == 0) {
-            out.found = 1;
-            out.side = p.GetJiaYeCommSide();
-            out.length = p.GetJiaYeCommL();
-            out.width = p.GetJiaYeCommW();
-            out.height = p.GetJiaYeCommH();
-            out.bars = p.GetJiaYeGJ();
-        } else {
-            out.found2 = 1;
-            out.side2 = p.GetJiaYeCommSide();
-            out.length2 = p.GetJiaYeCommL();
-            out.width2 = p.GetJiaYeCommW();
-            out.height2 = p.GetJiaYeCommH();
-            out.bars2 = p.GetJiaYeGJ();
-        }
+        JYFace& face = out.faces[taken];
+        face.found = 1;
+        face.side = p.GetJiaYeCommSide();
+        face.length = p.GetJiaYeCommL();
+        face.width = p.GetJiaYeCommW();
+        face.height = p.GetJiaYeCommH();
+        face.bars = p.GetJiaYeGJ();
         ++taken;
     }
     FreeJiaYeCommParms(parms);
-    return out.found;
+    return out.faces[0].found;
 }
 
 void CLiangDatasetImp::FillJYData()
@@ -170,29 +179,29 @@ void CLiangDatasetImp::FillJYData()
             JYAtEnd s, e;
             FindJYAtEnd(records, db, group->GetBeginPoint(), 1, s);
             FindJYAtEnd(records, db, group->GetEndPoint(), 0, e);
-            if (!s.found && !e.found)
+            if (!s.faces[0].found && !e.faces[0].found)
                 continue;
             const int row = group->m_nKuaIndex + 1;
             auto put = [&](const wchar_t* key, const CString& value) { m_pDataSet->SetAsString(key, row, value); };
-            const bool a = s.found != 0, b = e.found != 0;
-            put(LiangPFKey::jytype, TwoEnded(a, Int(s.type), b, Int(e.type)));
-            put(LiangPFKey::jyside, TwoEnded(a, Int(s.side), b, Int(e.side)));
-            put(LiangPFKey::yc, TwoEnded(a, Len(s.length), b, Len(e.length)));
-            put(LiangPFKey::yk, TwoEnded(a, Len(s.width), b, Len(e.width)));
-            put(LiangPFKey::yg, TwoEnded(a, Len(s.height), b, Len(e.height)));
-            put(LiangPFKey::jygj, a ? s.bars : CString());
-            put(LiangPFKey::jygj2, b ? e.bars : CString());
-            put(LiangPFKey::jytwoside, Int(s.found2) + L"|" + Int(e.found2));
-            if (!s.found2 && !e.found2)
+            // Both ends' haunch of one face, in that face's columns; the type is each end's.
+            auto putFace = [&](int f) {
+                const JYFaceKeys& keys = kFaceKeys[f];
+                const JYFace& sf = s.faces[f];
+                const JYFace& ef = e.faces[f];
+                const bool a = sf.found != 0, b = ef.found != 0;
+                put(keys.type, TwoEnded(a, Int(s.type), b, Int(e.type)));
+                put(keys.side, TwoEnded(a, Int(sf.side), b, Int(ef.side)));
+                put(keys.length, TwoEnded(a, Len(sf.length), b, Len(ef.length)));
+                put(keys.width, TwoEnded(a, Len(sf.width), b, Len(ef.width)));
+                put(keys.height, TwoEnded(a, Len(sf.height), b, Len(ef.height)));
+                put(keys.startBars, a ? sf.bars : CString());
+                put(keys.endBars, b ? ef.bars : CString());
+            };
+            putFace(0);
+            put(LiangPFKey::jytwoside, Int(s.faces[1].found) + L"|" + Int(e.faces[1].found));
+            if (!s.faces[1].found && !e.faces[1].found)
                 continue;
-            const bool a2 = s.found2 != 0, b2 = e.found2 != 0;
-            put(LiangPFKey::jytype2, TwoEnded(a2, Int(s.type), b2, Int(e.type)));
-            put(LiangPFKey::jyside2, TwoEnded(a2, Int(s.side2), b2, Int(e.side2)));
-            put(LiangPFKey::yc2, TwoEnded(a2, Len(s.length2), b2, Len(e.length2)));
-            put(LiangPFKey::yk2, TwoEnded(a2, Len(s.width2), b2, Len(e.width2)));
-            put(LiangPFKey::yg2, TwoEnded(a2, Len(s.height2), b2, Len(e.height2)));
-            put(LiangPFKey::jygj3, a2 ? s.bars2 : CString());
-            put(LiangPFKey::jygj4, b2 ? e.bars2 : CString());
+            putFace(1);
         }
         for (INT_PTR k = 0; k < records.GetSize(); ++k)
             delete records[k];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_KuaRead.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/base/KvCommon.h"
@@ -11,7 +12,6 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/models/LiangExport.h"
 #include "suite/models/LiangGroup.h"
-#include "suite/ui/UIFunction.h"
 
 namespace {
 
@@ -38,20 +38,10 @@ void replaceByPieces(AcDbObjectIdArray& beams, AcDbObjectId broken, const AcDbOb
 
 int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua)
 {
-    AcGePoint3d p1, p2;
-    {
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            return 0;
-        if (kua < 0 || kua >= zz->GetKuaCount()) {
-            open.Close();
-            UIFunction::KVMessageBox(L"界面更新失败!", L"", 64);
-            return 0;
-        }
-        p1 = zz->GetKua(kua)->GetBeginPoint();
-        p2 = zz->GetKua(kua)->GetEndPoint();
-    }
+    LiangLogicKua::KuaLine line;
+    if (!LiangLogicKua::ReadKuaLine(zzId, kua, line))
+        return 0;
+    const AcGePoint3d p1 = line.begin, p2 = line.end;
     AcDbObjectIdArray beams;
     if (!GetLiang(zzId, beams))
         return 0;

@@ -1,6 +1,7 @@
 // Spans fitted back onto their beam pieces, the section text of spans on variable-section
 // beams, and small readings of a chain of beam borders.
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_KuaRead.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AdsDefs.h"
 #include "common/CommonLogic_Groups.h"
@@ -38,13 +39,8 @@ AcDbObjectIdArray piecesOfGroup(AcDbObjectId id, AcDbObjectId& group)
 int CLiangLogic::SetBJMJM(const AcDbObjectId& zzId)
 {
     int count = 0;
-    {
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            return 0;
-        count = zz->GetKuaCount();
-    }
+    if (!LiangLogicKua::ReadKuaCount(zzId, count))
+        return 0;
     AcDbObjectId group;
     const AcDbObjectIdArray pieces = piecesOfGroup(zzId, group);
     if (group.isNull())

@@ -1,6 +1,7 @@
 // Label values on the spans of a support object; "jm" and "bg" change the beams under the span.
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_KuaRead.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/CParms.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -83,13 +84,8 @@ int CLiangLogic::RemoveKuaLabel(AcDbObjectId zzId, int kua, const CString& field
 int CLiangLogic::SetDataFromLabel(AcDbObjectId zzId)
 {
     int count = 0;
-    {
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            return 0;
-        count = zz->GetKuaCount();
-    }
+    if (!LiangLogicKua::ReadKuaCount(zzId, count))
+        return 0;
     for (int k = 0; k < count; ++k)
         SetDataFromLabel(zzId, k);
     return 1;

@@ -2,13 +2,13 @@
 #include <cmath>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_KuaRead.h"
 #include "beam/logic/LiangLogic_Regroup.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/GeLineOpr.h"
-#include "suite/ui/UIFunction.h"
 
 namespace {
 constexpr const wchar_t* kSource = L"LiangLogic";
@@ -16,17 +16,10 @@ constexpr const wchar_t* kSource = L"LiangLogic";
 
 int CLiangLogic::GetLeftDirc(AcDbObjectId zzId, int kua, AcGeVector3d& dir)
 {
-    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-    CKvAcLiangZZ* zz = nullptr;
-    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+    LiangLogicKua::KuaLine line;
+    if (!LiangLogicKua::ReadKuaLine(zzId, kua, line))
         return 0;
-    if (kua < 0 || kua >= zz->GetKuaCount()) {
-        open.Close();
-        UIFunction::KVMessageBox(L"界面更新失败!", L"", 64);
-        return 0;
-    }
-    const CKvAcLiangKua* span = zz->GetKua(kua);
-    dir = CommonLogic::GetSegLeftVct(span->GetBeginPoint(), span->GetEndPoint(), span->GetBulge());
+    dir = CommonLogic::GetSegLeftVct(line.begin, line.end, line.bulge);
     return 1;
 }
 

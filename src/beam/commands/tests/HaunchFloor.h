@@ -26,13 +26,7 @@ protected:
 
     int storeyComponent(int type, const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
     {
-        tessarel::suite::ComponentRecord record;
-        record.type = type;
-        record.floorId = floorId;
-        record.name = L"S" + std::to_wstring(type) + L"-" + std::to_wstring(++made);
-        const int comId = project->addComponent(record, attributes);
-        builder->setComponentType(comId, type);
-        return comId;
+        return componentOn(floorId, type, L"S" + std::to_wstring(type) + L"-" + std::to_wstring(++made), attributes);
     }
 
     // A column of `size` at (x, y) in the storey; own elevations as given.

@@ -25,18 +25,13 @@ protected:
     // A component of the floor with its default top elevation.
     int floorComponent(int type, const wchar_t* dbg)
     {
-        tessarel::suite::ComponentRecord record;
-        record.type = type;
-        record.floorId = floorId;
-        record.name = L"F" + std::to_wstring(type);
-        const int comId = project->addComponent(record, {{L"", L"Width", L"300"},
-                                                         {L"", L"jm", L"300*600"},
-                                                         {L"", L"stcj", L"2B20"},
-                                                         {L"", L"xbtcj", L"3B22"},
-                                                         {L"SL_ParmType", L"dbg", dbg},
-                                                         {L"SL_ParmType", L"jdbg", dbg}});
-        builder->setComponentType(comId, type);
-        return comId;
+        return componentOn(floorId, type, L"F" + std::to_wstring(type),
+                           {{L"", L"Width", L"300"},
+                            {L"", L"jm", L"300*600"},
+                            {L"", L"stcj", L"2B20"},
+                            {L"", L"xbtcj", L"3B22"},
+                            {L"SL_ParmType", L"dbg", dbg},
+                            {L"SL_ParmType", L"jdbg", dbg}});
     }
     // Columns of 100 at the xs along y, one beam of the component from x0 to x1, recognised.
     AcDbObjectId lineAt(int comId, double y, const std::vector<double>& columns, double x0, double x1)

@@ -29,9 +29,16 @@ protected:
 
     int component(int type, const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
     {
+        return componentOn(0, type, L"C" + std::to_wstring(type), attributes);
+    }
+    // A component of the type on the floor (0: of no floor) under the name; its id.
+    int componentOn(int floorId, int type, const std::wstring& name,
+                    const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
+    {
         tessarel::suite::ComponentRecord record;
         record.type = type;
-        record.name = L"C" + std::to_wstring(type);
+        record.floorId = floorId;
+        record.name = name;
         const int comId = project->addComponent(record, attributes);
         builder->setComponentType(comId, type);
         return comId;

@@ -68,13 +68,7 @@ protected:
         floor.name = L"基础层";
         floor.baseElevation = 3600;
         floorId = project->addFloor(floor);
-        tessarel::suite::ComponentRecord record;
-        record.type = 104;
-        record.floorId = floorId;
-        record.name = L"JL1";
-        const int comId = project->addComponent(record, section300x600());
-        builder->setComponentType(comId, 104);
-        return comId;
+        return componentOn(floorId, 104, L"JL1", section300x600());
     }
     // The axis of the beam under a span, as (begin, end).
     std::pair<AcGePoint3d, AcGePoint3d> axisOf(AcDbObjectId zzId, int kua)

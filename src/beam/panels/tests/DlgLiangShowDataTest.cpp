@@ -6,7 +6,6 @@
 
 #include "suite/arxbase/DisplayRecord.h"
 #include "tables/tests/ShowDataPanelFloor.h"
-#include "win32/Cursor.h"
 
 namespace {
 
@@ -28,13 +27,8 @@ protected:
 
     int floorComponent(int type, const std::vector<tessarel::suite::AttributeRecord>& attributes = {})
     {
-        tessarel::suite::ComponentRecord record;
-        record.type = type;
-        record.floorId = floorId;
-        record.name = L"C" + std::to_wstring(type) + L"-" + std::to_wstring(++components);
-        const int comId = project->addComponent(record, attributes);
-        builder->setComponentType(comId, type);
-        return comId;
+        return componentOn(floorId, type, L"C" + std::to_wstring(type) + L"-" + std::to_wstring(++components),
+                           attributes);
     }
     // Columns at 0, 600 and 1200 along y and a beam of the component through them, recognised:
     // two spans, both inside the drawing window.
@@ -46,19 +40,14 @@ protected:
         EXPECT_EQ(RTNORM, r.result);
         return r.zzId;
     }
-    // What the panel manager does when it pops the panel up.
-    void popup(NDataModelDataSet* set, AcDbObjectId zzId, const AcGePoint3d& anchor)
+    AcGePoint3d& anchor() override { return panel->m_ptAnchor; }
+    // The panel manager reads the component's default elevation before it loads the set.
+    void load(NDataModelDataSet* set) override
     {
-        panel->m_zzId = zzId;
         panel->ReadDefaultBG();
         panel->LoadDataSet(set);
-        panel->m_ptAnchor = anchor;
-        panel->PlaceAtAnchor();
     }
-    void present(NDataModelDataSet* set, AcDbObjectId zzId, const AcGePoint3d& anchor) override
-    {
-        popup(set, zzId, anchor);
-    }
+    void place() override { panel->PlaceAtAnchor(); }
     std::wstring shownCaption(int row) { return std::wstring(shown()->GetAsString(L"chname", row)); }
 
     int floorId = 0;
@@ -95,7 +84,7 @@ TEST_F(LiangShowDataTest, ElevationRow_CaptionAndValueInTheFormTheFloorUsesForTh
         if (c.floorMode >= 0)
             project->setFloorBgMode(floorId, c.type, c.floorMode);
         const AcDbObjectId zzId = line(comId, y += 2000);
-        popup(parms({{L"jm", L"300*600", L"截面"}, {L"bg", c.value, L"标高"}}), zzId, AcGePoint3d(400, 300, 0));
+        present(parms({{L"jm", L"300*600", L"截面"}, {L"bg", c.value, L"标高"}}), zzId, AcGePoint3d(400, 300, 0));
 
         EXPECT_EQ(shownCaption(2), c.caption) << c.type;
         EXPECT_EQ(shownValue(2), c.shown) << c.type;
@@ -106,15 +95,12 @@ TEST_F(LiangShowDataTest, ElevationRow_CaptionAndValueInTheFormTheFloorUsesForTh
 
 TEST_F(LiangShowDataTest, PlaceAtAnchor_ClipsToTheDrawingWindowAndHidesOutsideIt)
 {
-    POINT topLeft{0, 0};
-    int right = 0, bottom = 0;
-    ASSERT_EQ(1, CommonLogic::GetDwgWindowScreenRect(topLeft, right, bottom));
-    popup(parms({{L"kj", L"A8@200", L"箍筋"}, {L"cmyj", L"", L"侧面纵筋"}}), AcDbObjectId(), AcGePoint3d(400, 300, 0));
-    const int width = kGridOffset + kCaptionWidth + kValueWidth + 1;
-    const int height = kGridOffset + 3 * kLineHeight + 1;
+    DrawingWindow window;
+    ASSERT_EQ(1, readDrawingWindow(window));
+    presentTwoRows();
 
     // 50 pixels of the grid lie left of the window's right edge, 30 above its bottom.
-    const POINT edge{right - 50, bottom - 30};
+    const POINT edge{window.right - 50, window.bottom - 30};
     AcGePoint3d anchor;
     CommonLogic::ScreenToWorldPt(edge, anchor);
     panel->m_ptAnchor = anchor;
@@ -122,25 +108,23 @@ TEST_F(LiangShowDataTest, PlaceAtAnchor_ClipsToTheDrawingWindowAndHidesOutsideIt
     ASSERT_TRUE(panel->IsWindowVisible());
     const POINT p = screenOf(anchor);
     EXPECT_EQ(windowRect().TopLeft(), CPoint(p.x - kGridOffset, p.y - kGridOffset));
-    EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset, width - (p.x + kCaptionWidth + kValueWidth - right),
-                              height - (p.y + 3 * kLineHeight - bottom)));
+    EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset,
+                              kTwoRowWidth - (p.x + kCaptionWidth + kValueWidth - window.right),
+                              kTwoRowHeight - (p.y + 3 * kLineHeight - window.bottom)));
 
     // Wholly outside: hidden; back in view: shown again.
-    CommonLogic::ScreenToWorldPt(POINT{right + 10, topLeft.y + 100}, anchor);
-    panel->m_ptAnchor = anchor;
-    panel->PlaceAtAnchor();
-    EXPECT_FALSE(panel->IsWindowVisible());
+    expectHiddenRightOf(window);
     panel->m_ptAnchor = AcGePoint3d(400, 300, 0);
     panel->PlaceAtAnchor();
     EXPECT_TRUE(panel->IsWindowVisible());
-    EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset, width, height));
+    EXPECT_EQ(region(), CRect(kGridOffset, kGridOffset, kTwoRowWidth, kTwoRowHeight));
 }
 
 TEST_F(LiangShowDataTest, Keys_EscDoesNothing_KeyReleasesAreSwallowed_OtherCharactersStartAnEdit)
 {
     const AcDbObjectId zzId = line(floorComponent(101));
     const AcGePoint3d anchor = centre(zzId, 0, Pos::GJPOS_ZZZ);
-    popup(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), zzId, anchor);
+    present(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), zzId, anchor);
     NDataModelDataSet* before = shown();
 
     EXPECT_EQ(panel->SendMessage(WM_CHAR, 27, 1), 0);
@@ -148,10 +132,7 @@ TEST_F(LiangShowDataTest, Keys_EscDoesNothing_KeyReleasesAreSwallowed_OtherChara
     EXPECT_TRUE(same(panel->m_ptAnchor, anchor));
     EXPECT_FALSE(panel->Grid().GetEditing());
 
-    MSG key{};
-    key.hwnd = panel->m_hWnd;
-    key.wParam = 'A';
-    key.message = WM_KEYUP;
+    MSG key = keyMessage(panel->m_hWnd, WM_KEYUP, 'A');
     EXPECT_TRUE(panel->PreTranslateMessage(&key));
     key.message = WM_KEYDOWN;
     EXPECT_FALSE(panel->PreTranslateMessage(&key));
@@ -163,14 +144,12 @@ TEST_F(LiangShowDataTest, Keys_EscDoesNothing_KeyReleasesAreSwallowed_OtherChara
 
 TEST_F(LiangShowDataTest, KeepFocus_AnswersTrueAndSetsOnlyThePanelsOwnFlag)
 {
-    popup(parms({{L"kj", L"A8@200", L"箍筋"}, {L"cmyj", L"", L"侧面纵筋"}}), AcDbObjectId(), AcGePoint3d(400, 300, 0));
+    presentTwoRows();
     const CRect window = windowRect();
-    SetCursorPos(window.left + 10, window.top + 10);
-    EXPECT_EQ(panel->SendMessage(WM_ACAD_KEEPFOCUS), TRUE);
+    EXPECT_EQ(keepFocusWithCursorAt(window.left + 10, window.top + 10), TRUE);
     EXPECT_EQ(panel->IsMouseInside(), 1);
     EXPECT_EQ(panel->Grid().GetSkipFlag(), 0) << "Tab and Enter on the last row always step on";
-    SetCursorPos(window.right + 10, window.top + 10);
-    panel->SendMessage(WM_ACAD_KEEPFOCUS);
+    keepFocusWithCursorAt(window.right + 10, window.top + 10);
     EXPECT_EQ(panel->IsMouseInside(), 0);
 }
 
@@ -178,7 +157,7 @@ TEST_F(LiangShowDataTest, Tab_StepsToTheNextShownPositionAndTheViewFilterFollows
 {
     const AcDbObjectId zzId = line(floorComponent(101));
     SetViewChangeCallback(&noViewChange);
-    popup(parms({{L"sbyzzgj", L"2B20", L"右支座钢筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_YZZ));
+    present(parms({{L"sbyzzgj", L"2B20", L"右支座钢筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_YZZ));
     tessarel::arxbase::clearDisplayCalls();
 
     EXPECT_EQ(panel->SendMessage(WM_CHAR, 9, 1), 1);
@@ -196,12 +175,7 @@ TEST_F(LiangShowDataTest, Tab_StepsToTheNextShownPositionAndTheViewFilterFollows
     EXPECT_TRUE(same(panel->m_ptAnchor, centre(zzId, 1, Pos::GJPOS_ZZZ)));
 
     // Beside every position there is no next one: the panel stays and keeps following the view.
-    panel->m_ptAnchor = AcGePoint3d(600, 5000, 0);
-    NDataModelDataSet* before = shown();
-    panel->SendMessage(WM_CHAR, 9, 1);
-    EXPECT_EQ(shown(), before);
-    EXPECT_TRUE(same(panel->m_ptAnchor, AcGePoint3d(600, 5000, 0)));
-    EXPECT_TRUE(tessarel::win32::hasMessageFilter(&FilterWinMsg));
+    expectNoNextPosition();
 }
 
 TEST_F(LiangShowDataTest, Tab_ToAPositionOutOfViewCentresTheViewOnIt)
@@ -211,7 +185,7 @@ TEST_F(LiangShowDataTest, Tab_ToAPositionOutOfViewCentresTheViewOnIt)
         column(zhu, x, 500, 100);
     const Recognised r = recognise(beam(comId, {AcGePoint3d(0, 500, 0), AcGePoint3d(12000, 500, 0)}));
     ASSERT_EQ(RTNORM, r.result);
-    popup(parms({{L"xbgj", L"", L"下部钢筋"}}), r.zzId, centre(r.zzId, 0, Pos::GJPOS_XB));
+    present(parms({{L"xbgj", L"", L"下部钢筋"}}), r.zzId, centre(r.zzId, 0, Pos::GJPOS_XB));
     tessarel::arxbase::clearDisplayCalls();
 
     panel->SendMessage(WM_CHAR, 9, 1);
@@ -242,7 +216,7 @@ TEST_F(LiangShowDataTest, Elevation_WrittenInMillimetresRelativeToTheFloor)
         const int comId = floorComponent(c.type, {{L"", L"dbg", L"-80"}});
         const AcDbObjectId zzId = line(comId, y += 2000);
         const std::wstring firstSpan = spanValue(zzId, 0, L"bg");
-        popup(parms({{L"bg", L"", L"标高"}}), zzId, centre(zzId, 1, Pos::GJPOS_KZ));
+        present(parms({{L"bg", L"", L"标高"}}), zzId, centre(zzId, 1, Pos::GJPOS_KZ));
         EXPECT_EQ(panel->GetDefaultBG(), -80.0);
 
         tessarel::cad::editorCommandCalls().clear();
@@ -262,31 +236,14 @@ TEST_F(LiangShowDataTest, Elevation_WrittenInMillimetresRelativeToTheFloor)
 TEST_F(LiangShowDataTest, InvalidValue_RefusedWithTheFormatMessageAndNothingWritten)
 {
     const AcDbObjectId zzId = line(floorComponent(101));
-    popup(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_ZZZ));
+    present(parms({{L"sbzzzgj", L"2B20", L"左支座钢筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_ZZZ));
 
-    EXPECT_EQ(type(0, L"xx"), "");
-
-    ASSERT_EQ(tessarel::win32::messageBoxLog().size(), 1u);
-    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].text, L"输入格式不对，具体格式察看平法表格中的帮助!");
-    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].caption, L"");
-    EXPECT_EQ(tessarel::win32::messageBoxLog()[0].flags, 48u);
-    EXPECT_EQ(shownValue(1), L"2B20");
-    EXPECT_EQ(spanValue(zzId, 0, L"sbzzzgj"), L"");
-
-    // A valid value is stored upper-cased, in the grid and on the span; the panel hides while
-    // the editor writes it and shows again.
+    ASSERT_NO_FATAL_FAILURE(expectFormatRefused(zzId));
+    // The panel hides while the editor writes the value and shows again.
     ASSERT_TRUE(panel->IsWindowVisible());
-    EXPECT_EQ(type(0, L"3b22"), "");
-    EXPECT_EQ(shownValue(1), L"3B22");
-    EXPECT_EQ(spanValue(zzId, 0, L"sbzzzgj"), L"3B22");
+    expectStoredUpperCased(zzId);
     EXPECT_TRUE(panel->IsWindowVisible());
-
-    // Without a support object every edit is refused, silently.
-    tessarel::win32::messageBoxLog().clear();
-    panel->m_zzId = AcDbObjectId();
-    EXPECT_EQ(type(0, L"4B25"), "");
-    EXPECT_EQ(shownValue(1), L"3B22");
-    EXPECT_TRUE(tessarel::win32::messageBoxLog().empty());
+    expectRefusedWithoutSupport();
 }
 
 TEST_F(LiangShowDataTest, TypedStirrups_RefillTheTieBarsAtOnce)
@@ -294,18 +251,18 @@ TEST_F(LiangShowDataTest, TypedStirrups_RefillTheTieBarsAtOnce)
     const AcDbObjectId zzId = line(floorComponent(101, {{L"", L"Width", L"300"}, {L"", L"ljpz", L"A"}}));
     // No span under the anchor: what the grid shows is the panel's own refill, nothing is written.
     const AcGePoint3d beside(600, 5000, 0);
-    popup(parms({{L"kj", L"", L"箍筋"}, {L"cmyj", L"G4B12", L"侧面纵筋"}, {L"cmlj", L"", L"拉筋"}}), zzId, beside);
+    present(parms({{L"kj", L"", L"箍筋"}, {L"cmyj", L"G4B12", L"侧面纵筋"}, {L"cmlj", L"", L"拉筋"}}), zzId, beside);
     EXPECT_EQ(type(0, L"a8@100/200(2)"), "");
     EXPECT_EQ(shownValue(3), L"A6@400");
     EXPECT_EQ(spanValue(zzId, 0, L"kj"), L"");
 
-    popup(parms({{L"kj", L"", L"箍筋"}, {L"cmyj", L"", L"侧面纵筋"}, {L"cmlj", L"A6@400", L"拉筋"}}), zzId, beside);
+    present(parms({{L"kj", L"", L"箍筋"}, {L"cmyj", L"", L"侧面纵筋"}, {L"cmlj", L"A6@400", L"拉筋"}}), zzId, beside);
     EXPECT_EQ(type(0, L"A8@100/200(2)"), "");
     EXPECT_EQ(shownValue(3), L"") << "without side bars there are no tie bars";
 
     // On a span the row then shows the tie bars the span derived.
     CLiangLogic::Instance()->SetKuaLabelOnly(zzId, 0, L"cmyj", L"G4B12");
-    popup(parms({{L"kj", L"", L"箍筋"}, {L"cmlj", L"", L"拉筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_KZ));
+    present(parms({{L"kj", L"", L"箍筋"}, {L"cmlj", L"", L"拉筋"}}), zzId, centre(zzId, 0, Pos::GJPOS_KZ));
     EXPECT_EQ(type(0, L"A8@100/200(2)"), "");
     EXPECT_EQ(spanValue(zzId, 0, L"kj"), L"A8@100/200(2)");
     EXPECT_EQ(shownValue(2), spanValue(zzId, 0, L"cmlj"));

@@ -50,13 +50,7 @@ protected:
         floor.baseElevation = baseElevation;
         const int floorId = project->addFloor(floor);
         project->setFloorBgMode(floorId, type, 1);
-        tessarel::suite::ComponentRecord record;
-        record.type = type;
-        record.floorId = floorId;
-        record.name = L"L" + std::to_wstring(type);
-        const int comId = project->addComponent(record, attributes);
-        builder->setComponentType(comId, type);
-        return comId;
+        return componentOn(floorId, type, L"L" + std::to_wstring(type), attributes);
     }
 
     // Three spans of the component along y = yLine, between columns at x = 0, 6000, 12000, 18000.

@@ -1,0 +1,39 @@
+#include "beam/logic/LiangLogic_KuaRead.h"
+
+#include "common/KvAcDbOpenAction.h"
+#include "suite/entities/KvAcLiangZZ.h"
+#include "suite/ui/UIFunction.h"
+
+namespace LiangLogicKua {
+
+constexpr const wchar_t* kSource = L"LiangLogic";
+
+int ReadKuaLine(AcDbObjectId zzId, int kua, KuaLine& line)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    if (kua < 0 || kua >= zz->GetKuaCount()) {
+        open.Close();
+        UIFunction::KVMessageBox(L"界面更新失败!", L"", 64);
+        return 0;
+    }
+    const CKvAcLiangKua* span = zz->GetKua(kua);
+    line.begin = span->GetBeginPoint();
+    line.end = span->GetEndPoint();
+    line.bulge = span->GetBulge();
+    return 1;
+}
+
+int ReadKuaCount(AcDbObjectId zzId, int& count)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    count = zz->GetKuaCount();
+    return 1;
+}
+
+} // namespace LiangLogicKua
