@@ -138,13 +138,6 @@ protected:
         r.result = CGJ_LiangZZInit().InitParm(1, database.get(), memberId, r.parm.get(), &computeData);
         return r;
     }
-    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
-        zz->GetKua(kua)->AddValue(key, value);
-        zz->close();
-    }
     static std::vector<CString> parmNames(const CParms& parms)
     {
         std::vector<CString> names;

@@ -65,6 +65,16 @@ protected:
         return out;
     }
 
+    // The one bar made, at the point, on the main beam under the secondary one.
+    static void expectOneBar(double x, double y, AcDbObjectId main, AcDbObjectId secondary)
+    {
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_THAT(made[0].pt, NearPoint(x, y));
+        EXPECT_EQ(made[0].mainLiang, main);
+        EXPECT_EQ(made[0].secondaryLiang, secondary);
+    }
+
     // Erases the members of one case and every hanger bar, for the next case.
     static void clearCase(std::initializer_list<AcDbObjectId> members)
     {
@@ -84,11 +94,7 @@ TEST_F(AutoBuildDiaoJinTest, FrameCrossingSecondary_OnlyFirstOption_OneBarOnTheF
     const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600)[0];
     const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}}, 800)[0];
     genDJ(0x01);
-    const std::vector<Bar> made = bars();
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_THAT(made[0].pt, NearPoint(3000, 0));
-    EXPECT_EQ(made[0].mainLiang, frame);
-    EXPECT_EQ(made[0].secondaryLiang, secondary);
+    ASSERT_NO_FATAL_FAILURE(expectOneBar(3000, 0, frame, secondary));
 
     genDJ(0x01);
     EXPECT_EQ(bars().size(), 1u) << "a second run adds no bar at the same place";
@@ -152,11 +158,7 @@ TEST_F(AutoBuildDiaoJinTest, SecondaryEndingInsideTheFrameBeam_OneBarAtItsEnd_LC
     // Meets the frame beam's centre line at their common end.
     beam(cl, {{0, 0, 0}, {0, -3000, 0}});
     genDJ(0x01);
-    const std::vector<Bar> made = bars();
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_THAT(made[0].pt, NearPoint(3000, 100));
-    EXPECT_EQ(made[0].mainLiang, frame);
-    EXPECT_EQ(made[0].secondaryLiang, tee);
+    expectOneBar(3000, 100, frame, tee);
 }
 
 TEST_F(AutoBuildDiaoJinTest, FrameBeamInPiecesJoinedAtTheCrossing_OneBarAsInOnePiece_ARealEndThereNone)

@@ -33,13 +33,6 @@ protected:
     {
         return L"<pick " + handleText(id) + L" @ " + std::to_wstring(x) + L"," + std::to_wstring(y) + L">";
     }
-    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
-        zz->GetKua(kua)->AddValue(key, value);
-        zz->close();
-    }
     static std::vector<CString> values(AcDbObjectId zzId, const wchar_t* key)
     {
         std::vector<CString> out;

@@ -61,13 +61,6 @@ protected:
         }
         return out;
     }
-    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
-        zz->GetKua(kua)->AddValue(key, value);
-        zz->close();
-    }
     // The support's centralized label: its text at the point (else it lies on the spans' start);
     // answers a point inside it.
     static AcGePoint3d placeLabel(AcDbObjectId zzId, const AcGePoint3d& at)

@@ -27,13 +27,6 @@ protected:
         EXPECT_EQ(RTNORM, r.result);
         return r.zzId;
     }
-    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* text)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
-        zz->GetKua(kua)->AddValue(key, text);
-        zz->close();
-    }
     AcDbObjectId text(const wchar_t* contents)
     {
         auto* entity = new AcDbText(AcGePoint3d(0, -5000, 0), contents);

@@ -55,5 +55,18 @@ protected:
         return table;
     }
 
+    // Columns at 0, 6000 and 12000 reaching the beams' top, one beam piece per span with its top
+    // at the elevation, recognised.
+    Recognised twoSpans(double top = 0)
+    {
+        for (double x : {0.0, 6000.0, 12000.0})
+            setElevation(column(zhu, x, 0, 100), top - 3000, top);
+        pieces = beam(kjl, {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)}, 600, top);
+        pieces.append(beam(kjl, {AcGePoint3d(6000, 0, 0), AcGePoint3d(12000, 0, 0)}, 600, top));
+        const Recognised r = recognise(pieces);
+        EXPECT_EQ(RTNORM, r.result);
+        return r;
+    }
+
     static CGeBorder borderOf(AcDbObjectId liangId) { return CGeLineOpr::Instance()->CreateBorder(liangId); }
 };

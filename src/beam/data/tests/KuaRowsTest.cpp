@@ -13,18 +13,6 @@ namespace {
 
 class KuaRowsTest : public DataFloor {
 protected:
-    // Columns at 0, 6000 and 12000, one beam piece per span with its top at the elevation.
-    Recognised twoSpans(double top)
-    {
-        // The columns reach the beams' top.
-        for (double x : {0.0, 6000.0, 12000.0})
-            setElevation(column(zhu, x, 0, 100), top - 3000, top);
-        pieces = beam(kjl, {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)}, 600, top);
-        pieces.append(beam(kjl, {AcGePoint3d(6000, 0, 0), AcGePoint3d(12000, 0, 0)}, 600, top));
-        const Recognised r = recognise(pieces);
-        EXPECT_EQ(RTNORM, r.result);
-        return r;
-    }
     // Prepares the support object and runs the fill on a fresh table; the table stays.
     NDataModelDataSet& fill(AcDbObjectId zzId, void (*run)(CLiangDatasetImp&))
     {

@@ -9,27 +9,7 @@
 
 namespace {
 
-class PFDataBuildTest : public DataFloor {
-protected:
-    Recognised twoSpans(double top = 0)
-    {
-        // The columns reach the beams' top.
-        for (double x : {0.0, 6000.0, 12000.0})
-            setElevation(column(zhu, x, 0, 100), top - 3000, top);
-        pieces = beam(kjl, {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)}, 600, top);
-        pieces.append(beam(kjl, {AcGePoint3d(6000, 0, 0), AcGePoint3d(12000, 0, 0)}, 600, top));
-        const Recognised r = recognise(pieces);
-        EXPECT_EQ(RTNORM, r.result);
-        return r;
-    }
-    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
-        zz->GetKua(kua)->AddValue(key, value);
-        zz->close();
-    }
-};
+class PFDataBuildTest : public DataFloor {};
 
 TEST_F(PFDataBuildTest, Recognition_GivesEveryNewSpanTheElevationOfItsLevelBeam)
 {

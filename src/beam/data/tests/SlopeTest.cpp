@@ -20,16 +20,28 @@ protected:
         return b;
     }
     static constexpr double kTilt = std::numbers::pi / 6;
+
+    // Three half-circle beams: one on a plane tilted by kTilt about x, one rising 1000 along the
+    // arc, one level at the height.
+    struct ArcBeams {
+        AcDbObjectId elliptic, linear, level;
+    };
+    ArcBeams arcBeams(double levelTop)
+    {
+        ArcBeams made;
+        made.elliptic = arcBeam();
+        builder->setBeamTopPlane(made.elliptic, 0, 0, AcGeVector3d(0, std::sin(kTilt), std::cos(kTilt)));
+        made.linear = arcBeam(5000);
+        builder->setBeamTops(made.linear, 0, 1000);
+        made.level = arcBeam(10000);
+        builder->setBeamTops(made.level, levelTop, levelTop);
+        return made;
+    }
 };
 
 TEST_F(SlopeTest, SlopeFactorAtEnd_OnlyCurvedSlopedSpansHaveOne)
 {
-    const AcDbObjectId elliptic = arcBeam();
-    builder->setBeamTopPlane(elliptic, 0, 0, AcGeVector3d(0, std::sin(kTilt), std::cos(kTilt)));
-    const AcDbObjectId linear = arcBeam(5000);
-    builder->setBeamTops(linear, 0, 1000);
-    const AcDbObjectId level = arcBeam(10000);
-    builder->setBeamTops(level, 0, 0);
+    const auto [elliptic, linear, level] = arcBeams(0);
     const AcDbObjectId straight = beam(kjl, {{0, 15000, 0}, {2000, 15000, 0}})[0];
     builder->setBeamTops(straight, 0, 1000);
 
@@ -47,12 +59,7 @@ TEST_F(SlopeTest, SlopeFactorAtEnd_OnlyCurvedSlopedSpansHaveOne)
 
 TEST_F(SlopeTest, CorrectArcKuaLength_TheProjectedEllipseOrTheLineFactor)
 {
-    const AcDbObjectId elliptic = arcBeam();
-    builder->setBeamTopPlane(elliptic, 0, 0, AcGeVector3d(0, std::sin(kTilt), std::cos(kTilt)));
-    const AcDbObjectId linear = arcBeam(5000);
-    builder->setBeamTops(linear, 0, 1000);
-    const AcDbObjectId level = arcBeam(10000);
-    builder->setBeamTops(level, 500, 500);
+    const auto [elliptic, linear, level] = arcBeams(500);
     const double plan = 1000 * std::numbers::pi;
 
     // Half the ellipse of semi-axes 1000 / cos 30 and 1000 (Ramanujan's second formula).

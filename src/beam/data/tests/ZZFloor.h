@@ -1,6 +1,8 @@
 #pragma once
 // A floor for the support-end analysis: recognised beam lines whose spans come from small
 // columns left out of the candidates, and the members a test offers as candidate supports.
+#include <utility>
+
 #include "DataFloor.h"
 #include "beam/data/LiangPFKeys.h"
 #include "suite/entities/KvAcMembers.h"
@@ -52,20 +54,19 @@ protected:
         imp->SetCurDataSet(table.get());
         imp->FillKuaZZInfo(zzId, out.startKind, out.endKind);
         using Field = LiangPFKey::Field;
+        static constexpr std::pair<CString Ends::*, const wchar_t*> kTexts[] = {
+            {&Ends::a1, LiangPFKey::a1},       {&Ends::a2, LiangPFKey::a2},
+            {&Ends::a3, LiangPFKey::a3},       {&Ends::a4, LiangPFKey::a4},
+            {&Ends::zzzType, Field::zzzType}, {&Ends::yzzType, Field::yzzType},
+            {&Ends::zzctjl, Field::zzctjl},   {&Ends::yzctjl, Field::yzctjl},
+            {&Ends::zzzk, Field::zzzk},       {&Ends::yzzk, Field::yzzk},
+        };
         for (int row = 1; row <= table->GetRowCount(); ++row) {
             Ends e;
-            e.a1 = table->GetAsString(LiangPFKey::a1, row);
-            e.a2 = table->GetAsString(LiangPFKey::a2, row);
-            e.a3 = table->GetAsString(LiangPFKey::a3, row);
-            e.a4 = table->GetAsString(LiangPFKey::a4, row);
-            e.zzzType = table->GetAsString(Field::zzzType, row);
-            e.yzzType = table->GetAsString(Field::yzzType, row);
+            for (const auto& [member, key] : kTexts)
+                e.*member = table->GetAsString(key, row);
             e.zzzcomid = table->GetAsInteger(Field::zzzcomid, row);
             e.yzzcomid = table->GetAsInteger(Field::yzzcomid, row);
-            e.zzctjl = table->GetAsString(Field::zzctjl, row);
-            e.yzctjl = table->GetAsString(Field::yzctjl, row);
-            e.zzzk = table->GetAsString(Field::zzzk, row);
-            e.yzzk = table->GetAsString(Field::yzzk, row);
             out.rows.push_back(e);
         }
         return out;
@@ -73,15 +74,11 @@ protected:
 
     AcDbObjectId doorFrameWall(int comId, AcGePoint3d from, AcGePoint3d to, double thickness = 200)
     {
-        const AcDbObjectId id = builder->addDoorFrameWall(comId, from, to, thickness);
-        setElevation(id, -3000, 0);
-        return id;
+        return inStorey(builder->addDoorFrameWall(comId, from, to, thickness));
     }
     AcDbObjectId footingAt(int comId, double x, double y, double size = 1200)
     {
-        const AcDbObjectId id = builder->addFooting(comId, AcGePoint3d(x, y, 0), size, size);
-        setElevation(id, -3000, 0);
-        return id;
+        return inStorey(builder->addFooting(comId, AcGePoint3d(x, y, 0), size, size));
     }
     static std::string text(const CString& s) { return tessarel::toUtf8(s.GetString()); }
 

@@ -8,7 +8,6 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "cad/AcDbPolyline.h"
-#include "cad/AcGeMatrix3d.h"
 
 namespace {
 
@@ -145,14 +144,7 @@ TEST_F(ZZQueriesTest, ObjsAtPoint_AsTheOutlineReadAfreshHoldsThePoint)
         EXPECT_GT(held, 100);
     };
     check();
-    {
-        CKvAcEntity* column = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(column, c, AcDb::kForWrite));
-        AcGeMatrix3d move;
-        move.setToTranslation(AcGeVector3d(0.6, 0.3, 0));
-        column->transformBy(move);
-        column->close();
-    }
+    ASSERT_NO_FATAL_FAILURE(moveBy(c, AcGeVector3d(0.6, 0.3, 0)));
     check();
 }
 
@@ -256,12 +248,7 @@ TEST_F(ZZQueriesTest, BoundSpanAtPoint_TheCrossingsAroundThePoint)
     };
     check(0);
     // The column moved: the point tests follow its new outline.
-    CKvAcEntity* column = nullptr;
-    ASSERT_EQ(Acad::eOk, acdbOpenObject(column, c, AcDb::kForWrite));
-    AcGeMatrix3d move;
-    move.setToTranslation(AcGeVector3d(1000, 0, 0));
-    column->transformBy(move);
-    column->close();
+    ASSERT_NO_FATAL_FAILURE(moveBy(c, AcGeVector3d(1000, 0, 0)));
     check(1000);
 }
 

@@ -57,13 +57,7 @@ TEST_F(BreakOnKuaTest, OrdinaryLine_BreaksOnlyWhereTheSpanEndsFarFromTheBeamsEnd
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const double y = 5000.0 * row++;
-        for (double x : c.columns)
-            column(zhu, x, y, 100);
-        std::vector<AcGePoint3d> pts;
-        for (double x : c.course)
-            pts.emplace_back(x, y, 0);
-        const Recognised r = recognise(beam(kjl, pts));
+        const Recognised r = lineOnRow(row++, c.columns, c.course);
         ASSERT_EQ(RTNORM, r.result);
         AcDbObjectIdArray toCombine, inKua;
         ASSERT_EQ(1, CLiangLogic::Instance()->BreakLiangOnKua(r.zzId, c.kua, toCombine, inKua));
@@ -165,14 +159,10 @@ TEST_F(BreakOnKuaTest, SlopedTwoBeams_SpanPiecesByWhereTheSpanEnds)
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const double y = 5000.0 * row++;
-        for (double x : c.columns)
-            column(zhu, x, y, 100);
-        const AcDbObjectIdArray line = beam(kjl, {{0, y, 0}, {3000, y, 0}, {6000, y, 0}});
-        const Recognised r = recognise(line);
+        const Recognised r = lineOnRow(row++, c.columns, {0, 3000, 6000});
         ASSERT_EQ(RTNORM, r.result);
-        CLiangExport::SetBG(line[0], 0, 300);
-        CLiangExport::SetBG(line[1], 300, 600);
+        CLiangExport::SetBG(pieces[0], 0, 300);
+        CLiangExport::SetBG(pieces[1], 300, 600);
         AcDbObjectIdArray all, inKua;
         ASSERT_EQ(1, CLiangLogic::Instance()->BreakLiangOnKua(r.zzId, c.kua, all, inKua));
         EXPECT_EQ(c.inKua, extents(inKua));

@@ -50,13 +50,6 @@ protected:
             xs.push_back(6000.0 * k);
         return lineAt(comId, y, xs, 0, 6000.0 * count);
     }
-    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
-    {
-        CKvAcLiangZZ* zz = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
-        zz->GetKua(kua)->AddValue(key, value);
-        zz->close();
-    }
 
     int floorId = 0;
     int frame = 0;

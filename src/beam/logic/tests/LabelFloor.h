@@ -21,19 +21,25 @@ protected:
         tessarel::win32::messageBoxLog().clear();
     }
 
-    // Columns of the given size at the xs along y = 0, then one beam through the course points
-    // along y = 0, recognised.
-    Recognised line(const std::vector<double>& columns, const std::vector<double>& course, double columnSize = 100)
+    // Columns of the given size at the xs along y, then one beam through the course points
+    // along y, recognised.
+    Recognised line(const std::vector<double>& columns, const std::vector<double>& course, double columnSize = 100,
+                    double y = 0)
     {
         for (double x : columns)
-            column(zhu, x, 0, columnSize);
+            column(zhu, x, y, columnSize);
         std::vector<AcGePoint3d> pts;
         for (double x : course)
-            pts.emplace_back(x, 0, 0);
+            pts.emplace_back(x, y, 0);
         pieces = beam(kjl, pts);
         Recognised r = recognise(pieces);
         EXPECT_EQ(RTNORM, r.result);
         return r;
+    }
+    // The same on a row of a floor of cases, the rows 5000 apart.
+    Recognised lineOnRow(int row, const std::vector<double>& columns, const std::vector<double>& course)
+    {
+        return line(columns, course, 100, 5000.0 * row);
     }
 
     // The live beam pieces of the support object's line, in line order, as [x0, x1] of their axes.

@@ -11,6 +11,7 @@
 #include "cad/AcDbBlockTable.h"
 #include "cad/AdsDefs.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGeMatrix3d.h"
 #include "common/tests/BuilderFloor.h"
 #include "mfc/CString.h"
 #include "suite/entities/KvAcEntity.h"
@@ -64,6 +65,14 @@ protected:
         return attributes;
     }
 
+    // Writes the value under the key onto the span.
+    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
+    {
+        CKvAcLiangZZ* zz = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
+        zz->GetKua(kua)->AddValue(key, value);
+        zz->close();
+    }
     static void setElevation(AcDbObjectId id, double bottom, double top)
     {
         CKvAcEntity* entity = nullptr;
@@ -73,17 +82,30 @@ protected:
         entity->close();
     }
 
-    AcDbObjectId column(int comId, double x, double y, double size = 500)
+    // Moves the member by the vector.
+    static void moveBy(AcDbObjectId id, const AcGeVector3d& offset)
     {
-        const AcDbObjectId id = builder->addColumn(comId, AcGePoint3d(x, y, 0), size, size);
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite));
+        AcGeMatrix3d move;
+        move.setToTranslation(offset);
+        entity->transformBy(move);
+        entity->close();
+    }
+
+    // The member standing in the storey under 0: its bottom at -3000, its top at 0.
+    static AcDbObjectId inStorey(AcDbObjectId id)
+    {
         setElevation(id, -3000, 0);
         return id;
     }
+    AcDbObjectId column(int comId, double x, double y, double size = 500)
+    {
+        return inStorey(builder->addColumn(comId, AcGePoint3d(x, y, 0), size, size));
+    }
     AcDbObjectId wall(int comId, AcGePoint3d from, AcGePoint3d to, double thickness = 200)
     {
-        const AcDbObjectId id = builder->addWall(comId, from, to, thickness);
-        setElevation(id, -3000, 0);
-        return id;
+        return inStorey(builder->addWall(comId, from, to, thickness));
     }
     // An isolated footing of the size, square about the point.
     AcDbObjectId footing(int comId, double x, double y, double size = 1200)
@@ -105,8 +127,7 @@ protected:
         space->appendAcDbEntity(id, f);
         space->close();
         f->close();
-        setElevation(id, -3000, 0);
-        return id;
+        return inStorey(id);
     }
     // A beam in pieces along the points, its top at `top`.
     AcDbObjectIdArray beam(int comId, const std::vector<AcGePoint3d>& course, double height = 600, double top = 0,
@@ -168,7 +189,13 @@ protected:
             out.push_back(vertical ? p.y : p.x);
         return out;
     }
-
+    // The support points recognised on the beam pieces, along the line.
+    std::vector<double> supportsOf(const AcDbObjectIdArray& ids)
+    {
+        const Recognised r = recognise(ids);
+        EXPECT_EQ(RTNORM, r.result);
+        return along(r.points);
+    }
 };
 
 MATCHER_P2(NearPoint, x, y, "")

@@ -9,12 +9,6 @@ namespace {
 
 class RefillFollowsProjectTest : public RecogniseFloor {
 protected:
-    std::vector<double> supportsOf(const AcDbObjectIdArray& ids)
-    {
-        const Recognised r = recognise(ids);
-        EXPECT_EQ(RTNORM, r.result);
-        return along(r.points);
-    }
     // The same with a fresh beam logic, whose first refill reads everything.
     std::vector<double> supportsAfterFullRefill(const AcDbObjectIdArray& ids)
     {

@@ -14,15 +14,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class SupportKindsTest : public RecogniseFloor {
-protected:
-    std::vector<double> supportsOf(const AcDbObjectIdArray& ids)
-    {
-        const Recognised r = recognise(ids);
-        EXPECT_EQ(RTNORM, r.result);
-        return along(r.points);
-    }
-};
+class SupportKindsTest : public RecogniseFloor {};
 
 MATCHER_P(Along, want, "")
 {
