@@ -179,6 +179,16 @@ public:
     void GetJCLLZZInfo(int atStart, int& found, const CGeBorder& kuaBorder, const AcGePoint3d& pt,
                        const AcGeVector3d& dir, const AcDbObjectIdArray& columns, const AcDbObjectIdArray& footings,
                        double& first, double& second, int& kind, AcDbObjectId& memberId);
+    // A member measured across a span end: how far it reaches behind and ahead of the point.
+    struct EndMeasure {
+        bool found = false;
+        double behind = 0.0, ahead = 0.0;
+        AcDbObjectId id;
+    };
+    // A tie beam's end takes the footing there, the column standing on it giving the end's
+    // extent and width; without a footing, the column. False when neither was measured.
+    bool TakeFootingOrColumn(int atStart, const EndMeasure& footing, const EndMeasure& column, double& first,
+                             double& second, int& kind, AcDbObjectId& memberId);
     // The wall piece under an end of a coupling beam between openings: 1 found.
     static int GetWallPierZZ(int atStart, const CGeBorder& kuaBorder, const CArray<CGeBorder>& pieces, double& first,
                              double& second, int& kind, AcDbObjectId& memberId);

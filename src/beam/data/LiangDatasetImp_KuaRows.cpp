@@ -1,5 +1,7 @@
 // Span rows of the plane-notation table: section, elevation, length, span and row numbers and
 // the derived side tie bars, each from the beams under the span.
+#include <optional>
+
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
@@ -44,6 +46,26 @@ CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt)
     return jm;
 }
 
+// The span's start (side 1) or end (side 2), where the section shows a cantilever's end
+// height; none for another side.
+std::optional<AcGePoint3d> SectionTestPoint(const KuaBorderGroup& group, int side)
+{
+    if (side == 1)
+        return group.GetBeginPoint();
+    if (side == 2)
+        return group.GetEndPoint();
+    return std::nullopt;
+}
+
+// The side of the k-th of `count` spans at an end of the line: the first span's start, the
+// last span's end.
+int LineEndSide(size_t k, size_t count)
+{
+    if (k == 0)
+        return 1;
+    return k + 1 == count ? 2 : 0;
+}
+
 } // namespace
 
 void CLiangDatasetImp::FillKuaJM()
@@ -53,17 +75,10 @@ void CLiangDatasetImp::FillKuaJM()
     const size_t count = m_aKuaGroups.size();
     for (size_t k = 0; k < count; ++k) {
         const KuaBorderGroup& group = *m_aKuaGroups[k];
-        AcGePoint3d pt;
-        const AcGePoint3d* testPt = nullptr;
-        if (k == 0) {
-            pt = group.GetBeginPoint();
-            testPt = &pt;
-        } else if (k + 1 == count) {
-            pt = group.GetEndPoint();
-            testPt = &pt;
-        }
+        const std::optional<AcGePoint3d> testPt = SectionTestPoint(group, LineEndSide(k, count));
         const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
-        m_pDataSet->SetAsString(LiangPFKey::jm, group.m_nKuaIndex + 1, SectionText(liangId, testPt));
+        m_pDataSet->SetAsString(LiangPFKey::jm, group.m_nKuaIndex + 1,
+                                SectionText(liangId, testPt ? &*testPt : nullptr));
     }
 }
 
@@ -74,35 +89,23 @@ void CLiangDatasetImp::FillKuaJMOfZZ()
     const size_t count = m_aKuaGroups.size();
     for (size_t k = 0; k < count; ++k) {
         const KuaBorderGroup& group = *m_aKuaGroups[k];
-        AcGePoint3d pt;
-        const AcGePoint3d* testPt = nullptr;
+        int side = LineEndSide(k, count);
         if (count == 1) {
             // A single span tests the end its cantilever is at.
+            side = 0;
             TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
             CKvAcLiangZZ* zz = nullptr;
             if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
                 const CKvAcLiangKua* kua = zz->GetKua(group.m_nKuaIndex);
-                const int xtlx = kua ? kua->GetXTLX() : 0;
-                if (xtlx == 1) {
-                    pt = group.GetBeginPoint();
-                    testPt = &pt;
-                } else if (xtlx == 2) {
-                    pt = group.GetEndPoint();
-                    testPt = &pt;
-                }
+                side = kua ? kua->GetXTLX() : 0;
             }
-        } else if (k == 0) {
-            pt = group.GetBeginPoint();
-            testPt = &pt;
-        } else if (k + 1 == count) {
-            pt = group.GetEndPoint();
-            testPt = &pt;
         }
+        const std::optional<AcGePoint3d> testPt = SectionTestPoint(group, side);
         const int row = group.m_nKuaIndex + 1;
         if (!m_pDataSet->IsRowValid(row))
             continue;
         const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
-        m_pDataSet->SetAsString(LiangPFKey::jm, row, SectionText(liangId, testPt));
+        m_pDataSet->SetAsString(LiangPFKey::jm, row, SectionText(liangId, testPt ? &*testPt : nullptr));
     }
 }
 

@@ -204,31 +204,44 @@ void CLiangDatasetImp::GetJCLLZZInfo(int atStart, int& found, const CGeBorder& k
                                      AcDbObjectId& memberId)
 {
     kind = 0;
-    AcDbObjectIdArray columnsAt, footingsAt;
-    double cBehind = 0.0, cAhead = 0.0, fBehind = 0.0, fAhead = 0.0;
-    const bool column = GetObjsAtPoint(kuaBorder, columns, pt, columnsAt) &&
-                        boundSpan(columnsAt[0], pt, dir, cBehind, cAhead);
-    const bool footing = GetObjsAtPoint(kuaBorder, footings, pt, footingsAt) &&
-                         boundSpan(footingsAt[0], pt, dir, fBehind, fAhead);
-    if (column || footing)
+    auto measure = [&](const AcDbObjectIdArray& members) {
+        EndMeasure m;
+        AcDbObjectIdArray at;
+        m.found = GetObjsAtPoint(kuaBorder, members, pt, at) && boundSpan(at[0], pt, dir, m.behind, m.ahead);
+        if (m.found)
+            m.id = at[0];
+        return m;
+    };
+    const EndMeasure column = measure(columns);
+    const EndMeasure footing = measure(footings);
+    if (column.found || footing.found)
         found = 1;
-    if (footing) {
-        first = fBehind;
-        second = fAhead;
-        kind = 4;
-        memberId = footingsAt[0];
-        if (column) {
-            (atStart ? m_dStartExtent : m_dEndExtent) = atStart ? cAhead : cBehind;
-            (atStart ? m_dStartWidth : m_dEndWidth) = cBehind + cAhead;
-        }
-    } else if (column) {
-        first = cBehind;
-        second = cAhead;
-        kind = 0;
-        memberId = columnsAt[0];
-    } else {
+    if (!TakeFootingOrColumn(atStart, footing, column, first, second, kind, memberId))
         kind = 8;
+}
+
+bool CLiangDatasetImp::TakeFootingOrColumn(int atStart, const EndMeasure& footing, const EndMeasure& column,
+                                           double& first, double& second, int& kind, AcDbObjectId& memberId)
+{
+    if (footing.found) {
+        first = footing.behind;
+        second = footing.ahead;
+        kind = 4;
+        memberId = footing.id;
+        if (column.found) {
+            (atStart ? m_dStartExtent : m_dEndExtent) = atStart ? column.ahead : column.behind;
+            (atStart ? m_dStartWidth : m_dEndWidth) = column.behind + column.ahead;
+        }
+        return true;
     }
+    if (column.found) {
+        first = column.behind;
+        second = column.ahead;
+        kind = 0;
+        memberId = column.id;
+        return true;
+    }
+    return false;
 }
 
 bool CLiangDatasetImp::IsOutsideKua(const AcGePoint3d& pt, const AcGePoint3d& other, AcDbObjectId memberId)

@@ -73,21 +73,45 @@ bool ontoOutline(const AcDbPolyline& outline, AcGePoint3d& pt, double reach)
     return true;
 }
 
-// Where the whole line through at along unit crosses the outline's sides, sorted along it, with
-// at first moved onto the outline when at most reach outside it; false when it is farther off
-// or nothing crosses.
-bool outlineCrossings(const AcDbPolyline& outline, double reach, AcGePoint3d& at, const AcGeVector3d& unit,
-                      AcGePoint3dArray& hits)
+// A line through a member's outline: its point, its unit direction and where it crosses the
+// outline's sides, sorted along it.
+struct LineCrossings {
+    AcGePoint3d at;
+    AcGeVector3d unit;
+    AcGePoint3dArray hits;
+
+    // How far the crossing, and the point, lie along the line beyond the first crossing.
+    double along(int i) const { return (hits[i] - hits[0]).dotProduct(unit); }
+    double alongAt() const { return (at - hits[0]).dotProduct(unit); }
+    // The span queries' answer: the point and direction of the line, the span between the two
+    // crossings.
+    int answer(int behindIndex, int aheadIndex, AcGePoint3d& pt, AcGeVector3d& dir, AcGePoint3d& behind,
+               AcGePoint3d& ahead) const
+    {
+        pt = at;
+        dir = unit;
+        behind = hits[behindIndex];
+        ahead = hits[aheadIndex];
+        return 1;
+    }
+};
+
+// The whole line through pt along dir and its crossings, with the point first moved onto the
+// outline when at most reach outside it; false when it is farther off or nothing crosses.
+bool outlineCrossings(const AcDbPolyline& outline, double reach, const AcGePoint3d& pt, const AcGeVector3d& dir,
+                      LineCrossings& line)
 {
-    if (!ontoOutline(outline, at, reach))
+    line.at = pt;
+    line.unit = dir.normal();
+    if (!ontoOutline(outline, line.at, reach))
         return false;
     CArray<CGeBorder> sides;
     AreaOpr::GetBorderFrom(outline, sides);
-    crossings(at, unit, 3, sides, 0, hits);
-    KvFun::ent::MoveSamePoints(hits, 1e-6);
-    if (hits.isEmpty())
+    crossings(line.at, line.unit, 3, sides, 0, line.hits);
+    KvFun::ent::MoveSamePoints(line.hits, 1e-6);
+    if (line.hits.isEmpty())
         return false;
-    sortAlong(at, unit, hits);
+    sortAlong(line.at, line.unit, line.hits);
     return true;
 }
 
@@ -306,20 +330,17 @@ int CLiangDatasetImp::GetOneLineSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, 
     } else if (!op || !op->GetBoundary(memberId, outline)) {
         return 0;
     }
-    AcGePoint3d at = pt;
-    const AcGeVector3d unit = dir.normal();
-    AcGePoint3dArray hits;
-    if (!outlineCrossings(outline, 3.0, at, unit, hits))
+    LineCrossings line;
+    if (!outlineCrossings(outline, 3.0, pt, dir, line))
         return 0;
-    const int n = hits.length();
-    auto distOf = [&](int i) { return (hits[i] - hits[0]).dotProduct(unit); };
-    double t = (at - hits[0]).dotProduct(unit);
+    const int n = line.hits.length();
+    double t = line.alongAt();
     for (int i = 0; i < n; ++i)
-        if (hits[i].distanceTo(at) < kSameTol)
-            t = distOf(i);
+        if (line.hits[i].distanceTo(line.at) < kSameTol)
+            t = line.along(i);
     int k = -1;
     for (int i = 0; i < n; ++i) {
-        const double d = distOf(i);
+        const double d = line.along(i);
         if (std::fabs(d - t) <= kSameTol) {
             if (i == n - 1)
                 k = i;
@@ -332,11 +353,7 @@ int CLiangDatasetImp::GetOneLineSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, 
     }
     if (k <= 0)
         return 0;
-    pt = at;
-    dir = unit;
-    behind = hits[k - 1];
-    ahead = hits[k];
-    return 1;
+    return line.answer(k - 1, k, pt, dir, behind, ahead);
 }
 
 int CLiangDatasetImp::GetBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, AcDbObjectId memberId,
@@ -347,22 +364,15 @@ int CLiangDatasetImp::GetBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, Ac
     AcDbPolyline outline;
     if (!SLPubFun::GetBound(memberId, outline))
         return 0;
-    AcGePoint3d at = pt;
-    const AcGeVector3d unit = dir.normal();
-    AcGePoint3dArray hits;
-    if (!outlineCrossings(outline, 1.0, at, unit, hits))
+    LineCrossings line;
+    if (!outlineCrossings(outline, 1.0, pt, dir, line))
         return 0;
-    const int n = hits.length();
-    const double t = (at - hits[0]).dotProduct(unit);
-    auto distOf = [&](int i) { return (hits[i] - hits[0]).dotProduct(unit); };
+    const int n = line.hits.length();
+    const double t = line.alongAt();
     int a = 0, b = n - 1;
-    for (int i = 0; i < n && distOf(i) < t - kSameTol; ++i)
+    for (int i = 0; i < n && line.along(i) < t - kSameTol; ++i)
         a = i;
-    for (int i = n - 1; i >= 0 && distOf(i) > t + kSameTol; --i)
+    for (int i = n - 1; i >= 0 && line.along(i) > t + kSameTol; --i)
         b = i;
-    pt = at;
-    dir = unit;
-    behind = hits[a];
-    ahead = hits[b];
-    return 1;
+    return line.answer(a, b, pt, dir, behind, ahead);
 }

@@ -95,6 +95,14 @@ void CLiangDatasetImp::FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& 
     const int groups = static_cast<int>(m_aKuaGroups.size());
     if (m_pDataSet->GetRowCount() != groups)
         return;
+    // An end off the wall piers: the line's own end, else one between two spans.
+    auto supportAt = [&](int atStart, bool lineEnd, const CGeBorder& border, double& first, double& second,
+                         int& kind, AcDbObjectId& id) {
+        if (lineEnd)
+            GetEndZZInfo(atStart, border, lists, first, second, kind, id);
+        else
+            GetMidZZInfo(atStart, border, lists, first, second, kind, id);
+    };
     for (int g = 0; g < groups; ++g) {
         const KuaBorderGroup& group = *m_aKuaGroups[g];
         const bool firstGroup = g == 0, lastGroup = g == groups - 1;
@@ -110,23 +118,15 @@ void CLiangDatasetImp::FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& 
         if (t == 0 || t == 2) {
             const int found = pier && (firstGroup ? GetWallPierZZAtEnd(1, firstBorder, pieces, s1, s2, sKind, sId)
                                                   : GetWallPierZZ(1, firstBorder, pieces, s1, s2, sKind, sId));
-            if (!found) {
-                if (firstGroup)
-                    GetEndZZInfo(1, firstBorder, lists, s1, s2, sKind, sId);
-                else
-                    GetMidZZInfo(1, firstBorder, lists, s1, s2, sKind, sId);
-            }
+            if (!found)
+                supportAt(1, firstGroup, firstBorder, s1, s2, sKind, sId);
             if (firstGroup)
                 startKind = sKind;
         }
         if (t == 0 || t == 1) {
             const int found = pier && GetWallPierZZ(0, lastBorder, pieces, e1, e2, eKind, eId);
-            if (!found) {
-                if (lastGroup)
-                    GetEndZZInfo(0, lastBorder, lists, e1, e2, eKind, eId);
-                else
-                    GetMidZZInfo(0, lastBorder, lists, e1, e2, eKind, eId);
-            }
+            if (!found)
+                supportAt(0, lastGroup, lastBorder, e1, e2, eKind, eId);
             if (lastGroup)
                 endKind = eKind;
         }
@@ -222,31 +222,19 @@ int CLiangDatasetImp::GetMidZZInfo(int atStart, const CGeBorder& kuaBorder, cons
 
     if (GetLiangComType() == 107 && (kind == 0 || kind == 4)) {
         // A tie beam on a footing measures the footing, and the column standing on it.
-        AcDbObjectId column, footing;
-        double cBehind = 0.0, cAhead = 0.0;
-        bool columnMeasured = false;
-        if (GetFirstCrossObjAt(pt, kuaBorder, lists.columns, column) && SLPubFun::GetGJOpSuitable(column)) {
-            cBehind = reach(column, pt, -dir);
-            cAhead = reach(column, pt, dir);
-            columnMeasured = true;
-        }
-        if (GetFirstCrossObjAt(pt, kuaBorder, lists.footings, footing) && SLPubFun::GetGJOpSuitable(footing)) {
-            first = reach(footing, pt, -dir);
-            second = reach(footing, pt, dir);
-            kind = 4;
-            memberId = footing;
-            if (columnMeasured) {
-                (atStart ? m_dStartExtent : m_dEndExtent) = atStart ? cAhead : cBehind;
-                (atStart ? m_dStartWidth : m_dEndWidth) = cBehind + cAhead;
+        auto measure = [&](const AcDbObjectIdArray& members) {
+            EndMeasure m;
+            if (GetFirstCrossObjAt(pt, kuaBorder, members, m.id) && SLPubFun::GetGJOpSuitable(m.id)) {
+                m.behind = reach(m.id, pt, -dir);
+                m.ahead = reach(m.id, pt, dir);
+                m.found = true;
             }
-        } else if (columnMeasured) {
-            first = cBehind;
-            second = cAhead;
-            kind = 0;
-            memberId = column;
-        } else {
+            return m;
+        };
+        const EndMeasure column = measure(lists.columns);
+        const EndMeasure footing = measure(lists.footings);
+        if (!TakeFootingOrColumn(atStart, footing, column, first, second, kind, memberId))
             memberId = member;
-        }
         return 1;
     }
     if (!member.isNull() && SLPubFun::GetGJOpSuitable(member)) {

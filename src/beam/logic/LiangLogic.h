@@ -73,6 +73,9 @@ public:
     // The support points of every border of the chain, by piece.
     int RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectIdArray& ids,
                       CArray<CLiangZZPtsOfPiece>& ptsByPiece, int& head, int& tail, int edit);
+    // The same with the chain's own pieces as the group.
+    int RecogniseZZPt(const CArray<CGeBorder>& chain, CArray<CLiangZZPtsOfPiece>& ptsByPiece, int& head, int& tail,
+                      int edit);
     // Every candidate support point of one beam piece (support editing).
     int EditZZ(const CGeBorder& border, AcGePoint3dArray& pts);
 
@@ -248,8 +251,11 @@ protected:
     // The candidates of the framed kinds' columns (less the constructional ones where the beam's
     // rule drops them) and of their walls.
     void RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZPt>& columns, CArray<ZZPt>& walls);
-    // The candidates of the frame beams the beam's group does not hold.
-    void RecogniseZZ_FrameBeams(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& beams);
+    // The candidates of the beams of the refill lists that reach the beam, those of its group left
+    // out, and as `without` says the beam itself and the beams lower than it.
+    enum ReachedWithout { kKeepReached = 0, kWithoutSelf = 1, kWithoutLower = 2 };
+    void RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initializer_list<unsigned> lists,
+                                  const AcDbObjectIdArray& groupIds, int without, CArray<ZZPt>& beams);
     int RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);

@@ -39,6 +39,14 @@ void MarkRecognised(const AcDbObjectIdArray& pieces)
     }
 }
 
+AcDbObjectIdArray piecesOf(const CArray<CGeBorder>& chain)
+{
+    AcDbObjectIdArray ids;
+    for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+        ids.append(chain[i].GetAttachObj());
+    return ids;
+}
+
 } // namespace
 
 int CLiangLogic::GetXTLX(const CArray<CGeBorder>& chain, const AcGePoint3dArray& pts, int& head, int& tail)
@@ -69,6 +77,12 @@ int CLiangLogic::RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectI
     return ptsByPiece.IsEmpty() ? RTNONE : RTNORM;
 }
 
+int CLiangLogic::RecogniseZZPt(const CArray<CGeBorder>& chain, CArray<CLiangZZPtsOfPiece>& ptsByPiece, int& head,
+                               int& tail, int edit)
+{
+    return RecogniseZZPt(chain, piecesOf(chain), ptsByPiece, head, tail, edit);
+}
+
 int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
 {
     if (ids.isEmpty())
@@ -87,9 +101,7 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
     if (!SortLiang(ids, chain, 1) || chain.GetSize() != ids.length())
         return RTERROR;
 
-    AcDbObjectIdArray chainIds;
-    for (INT_PTR i = 0; i < chain.GetSize(); ++i)
-        chainIds.append(chain[i].GetAttachObj());
+    const AcDbObjectIdArray chainIds = piecesOf(chain);
     CArray<CLiangZZPtsOfPiece> ptsByPiece;
     int head = 0, tail = 0;
     if (const int result = RecogniseZZPt(chain, chainIds, ptsByPiece, head, tail, 0); result != RTNORM)

@@ -1,6 +1,7 @@
 // Support editing: offering every candidate support point of a beam, switching points on and
 // off, and applying or restoring the edit.
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_KuaRead.h"
 #include "beam/logic/LiangLogic_CurveSort.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeCircArc3d.h"
@@ -173,22 +174,14 @@ int CLiangLogic::ShowAllPtCanBeZZ(AcDbObjectId liangId, AcGePoint3dArray& pts, A
         if (const int result = RecogniseZZ(pieces, zzId); result != RTNORM)
             return result;
     }
-    AcDbObjectIdArray chainIds;
-    for (INT_PTR i = 0; i < chain.GetSize(); ++i)
-        chainIds.append(chain[i].GetAttachObj());
     CArray<CLiangZZPtsOfPiece> ptsByPiece;
     int head = 0, tail = 0;
-    if (const int result = RecogniseZZPt(chain, chainIds, ptsByPiece, head, tail, 1); result != RTNORM)
+    if (const int result = RecogniseZZPt(chain, ptsByPiece, head, tail, 1); result != RTNORM)
         return result;
 
     AcGePoint3dArray projectedZZ;
-    {
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            return RTERROR;
-        zz->GetZZPoint(pts);
-    }
+    if (!LiangLogicKua::ReadZZPoints(zzId, pts))
+        return RTERROR;
     for (int i = 0; i < pts.length(); ++i)
         projectedZZ.append(curve.Project(pts[i]));
 
@@ -256,13 +249,8 @@ int CLiangLogic::EditZZPt(const AcDbObjectId zzId, const AcGePoint3d& pt) const
 int CLiangLogic::EditZZ(AcDbObjectId zzId)
 {
     AcGePoint3dArray pts;
-    {
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            return RTERROR;
-        zz->GetZZPoint(pts);
-    }
+    if (!LiangLogicKua::ReadZZPoints(zzId, pts))
+        return RTERROR;
     if (!pts.isEmpty()) {
         AcDbObjectIdArray pieces;
         GetLiang(zzId, pieces);

@@ -36,4 +36,14 @@ int ReadKuaCount(AcDbObjectId zzId, int& count)
     return 1;
 }
 
+int ReadZZPoints(AcDbObjectId zzId, AcGePoint3dArray& pts)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    zz->GetZZPoint(pts);
+    return 1;
+}
+
 } // namespace LiangLogicKua

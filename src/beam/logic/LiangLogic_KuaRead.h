@@ -2,6 +2,7 @@
 // What the edits of a support object's spans read of it first.
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "cad/AcGePoint3dArray.h"
 
 namespace LiangLogicKua {
 
@@ -17,5 +18,8 @@ int ReadKuaLine(AcDbObjectId zzId, int kua, KuaLine& line);
 
 // The number of spans; 0 when the support object cannot be read.
 int ReadKuaCount(AcDbObjectId zzId, int& count);
+
+// The support points; 0 when the support object cannot be read.
+int ReadZZPoints(AcDbObjectId zzId, AcGePoint3dArray& pts);
 
 } // namespace LiangLogicKua

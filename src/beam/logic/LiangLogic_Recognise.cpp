@@ -110,11 +110,16 @@ void CLiangLogic::RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZ
     RecogniseZZ(border, reached, walls);
 }
 
-void CLiangLogic::RecogniseZZ_FrameBeams(const CGeBorder& border, const AcDbObjectIdArray& groupIds,
-                                         CArray<ZZPt>& beams)
+void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initializer_list<unsigned> lists,
+                                           const AcDbObjectIdArray& groupIds, int without, CArray<ZZPt>& beams)
 {
+    const AcDbObjectId liangId = border.GetAttachObj();
     AcDbObjectIdArray reached;
-    GetObjInWithBG(border.GetAttachObj(), {LiangLogicRefill::kKJL}, reached);
+    GetObjInWithBG(liangId, lists, reached);
+    if (without & kWithoutSelf)
+        reached.remove(liangId);
+    if (without & kWithoutLower)
+        RemoveLowBGLiang(liangId, reached);
     lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, beams);
 }
@@ -123,7 +128,7 @@ int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArra
 {
     CArray<ZZPt> c, w, b;
     RecogniseZZ_ColumnsAndWalls(border, c, w);
-    RecogniseZZ_FrameBeams(border, groupIds, b);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kKJL}, groupIds, kKeepReached, b);
     return RecogniseZZ_Join(border, {&c, &w, &b}, list);
 }
 
@@ -133,7 +138,7 @@ int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray
     AcDbObjectIdArray reached;
     CArray<ZZPt> c, w, b;
     RecogniseZZ_ColumnsAndWalls(border, c, w);
-    RecogniseZZ_FrameBeams(border, groupIds, b);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kKJL}, groupIds, kKeepReached, b);
     GetObjInWithBG(liangId, {LiangLogicRefill::kCL}, reached);
     reached.remove(liangId);
     const double height = CLiangExport::GetHeight(liangId);
@@ -170,31 +175,18 @@ void CLiangLogic::RecogniseZZ_FoundationSeats(const CGeBorder& border, CArray<ZZ
 
 int CLiangLogic::RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
 {
-    const AcDbObjectId liangId = border.GetAttachObj();
-    AcDbObjectIdArray reached;
     CArray<ZZPt> s, m;
     RecogniseZZ_FoundationSeats(border, s);
-    GetObjInWithBG(liangId, {LiangLogicRefill::kJCZL}, reached);
-    RemoveLowBGLiang(liangId, reached);
-    lessGroup(reached, groupIds);
-    RecogniseZZ(border, reached, m);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCZL}, groupIds, kWithoutLower, m);
     return RecogniseZZ_Join(border, {&s, &m}, list);
 }
 
 int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
 {
-    const AcDbObjectId liangId = border.GetAttachObj();
-    AcDbObjectIdArray reached;
     CArray<ZZPt> s, m;
     RecogniseZZ_FoundationSeats(border, s);
-    GetObjInWithBG(liangId, {LiangLogicRefill::kJCZL}, reached);
-    lessGroup(reached, groupIds);
-    RecogniseZZ(border, reached, m);
-    GetObjInWithBG(liangId, {LiangLogicRefill::kJCCL}, reached);
-    reached.remove(liangId);
-    RemoveLowBGLiang(liangId, reached);
-    lessGroup(reached, groupIds);
-    RecogniseZZ(border, reached, m);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCZL}, groupIds, kKeepReached, m);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCCL}, groupIds, kWithoutSelf | kWithoutLower, m);
     return RecogniseZZ_Join(border, {&s, &m}, list);
 }
 
