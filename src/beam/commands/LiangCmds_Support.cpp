@@ -1,6 +1,7 @@
 // The support commands: recognise, edit, delete, inspect, check and repair supports.
 #include <unordered_set>
 
+#include "beam/commands/KeywordPrompt.h"
 #include "beam/commands/LiangCmdGuards.h"
 #include "beam/commands/LiangCmds.h"
 #include "beam/commands/LiangHIM.h"
@@ -165,13 +166,8 @@ int CLiangCmds::CheckZZState()
 
 int CLiangCmds::CheckLiangByKua()
 {
-    acedInitGet(0, L"A B");
-    ACHAR answer[512] = {};
-    const int status = acedGetKword(L"\n 检测梁跨[未识别梁(A)/单跨梁(B)]<B>:", answer);
     wchar_t choice = L'B';
-    if (status == RTNORM)
-        choice = answer[0];
-    else if (status != RTNONE)
+    if (!AskKeyword(L"A B", L"\n 检测梁跨[未识别梁(A)/单跨梁(B)]<B>:", choice))
         return 0;
 
     AcDbObjectIdArray allBeams;

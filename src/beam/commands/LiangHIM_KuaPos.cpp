@@ -2,6 +2,7 @@
 // a clicked position) and the selected flags of spans.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "beam/commands/LiangHIM.h"
 #include "beam/data/LiangDatasetImp.h"
@@ -47,6 +48,22 @@ const wchar_t* KeyOfPos(int pos)
     default:
         return nullptr;
     }
+}
+
+// Marks the spans of the support object, or only the one given, selected or not and redraws it.
+void markSpans(AcDbObjectId zzId, int selected, std::optional<int> only)
+{
+    if (!zzId.isValid())
+        return;
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+        return;
+    for (int k = 0; k < zz->GetKuaCount(); ++k)
+        if (!only || k == *only)
+            if (CKvAcLiangKua* span = zz->GetKua(k))
+                span->SetSelected(selected);
+    zz->Invalidate();
 }
 
 } // namespace
@@ -134,29 +151,12 @@ int CLiangHIM::GetNextGJPos(AcDbObjectId zzId, const AcGePoint3d& pt, AcDbObject
 
 void CLiangHIM::SetKuaSelected(AcDbObjectId zzId, int kua, int selected)
 {
-    if (!zzId.isValid())
-        return;
-    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-    CKvAcLiangZZ* zz = nullptr;
-    if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
-        return;
-    if (CKvAcLiangKua* span = zz->GetKua(kua))
-        span->SetSelected(selected);
-    zz->Invalidate();
+    markSpans(zzId, selected, kua);
 }
 
 void CLiangHIM::SetAllKuaSelected(AcDbObjectId zzId, int selected)
 {
-    if (!zzId.isValid())
-        return;
-    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-    CKvAcLiangZZ* zz = nullptr;
-    if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
-        return;
-    for (int k = 0; k < zz->GetKuaCount(); ++k)
-        if (CKvAcLiangKua* span = zz->GetKua(k))
-            span->SetSelected(selected);
-    zz->Invalidate();
+    markSpans(zzId, selected, std::nullopt);
 }
 
 int CLiangHIM::SetKuaGJValue(AcDbObjectId zzId, const AcGePoint3d& pt)

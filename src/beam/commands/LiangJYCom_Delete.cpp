@@ -1,6 +1,7 @@
 // The haunch builder's deletion: every haunch of a picked beam, or those of the span under the pick.
 #include "beam/commands/LiangJYCom.h"
 
+#include "beam/commands/KeywordPrompt.h"
 #include "cad/AcedCommandLine.h"
 #include "cad/AcedInput.h"
 #include "cad/AdsDefs.h"
@@ -19,13 +20,8 @@ constexpr int kStartSideHaunches = 2;
 
 int CLiangJYCom::DeleteJiaYe()
 {
-    acedInitGet(0, L"A B");
-    ACHAR answer[512] = {};
-    const int status = acedGetKword(L"\n 请选择加腋的删除方式[整根梁(A)/某跨梁(B)]<默认（A）>:", answer);
     wchar_t way = L'A';
-    if (status == RTNORM)
-        way = answer[0];
-    else if (status != RTNONE) {
+    if (!AskKeyword(L"A B", L"\n 请选择加腋的删除方式[整根梁(A)/某跨梁(B)]<默认（A）>:", way)) {
         acutPrintf(L"\n无有效命令！请按提示输入！\n");
         return 0;
     }

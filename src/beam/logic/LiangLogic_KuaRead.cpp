@@ -6,44 +6,52 @@
 
 namespace LiangLogicKua {
 
+namespace {
+
 constexpr const wchar_t* kSource = L"LiangLogic";
 
-int ReadKuaLine(AcDbObjectId zzId, int kua, KuaLine& line)
+// What read answers of the support object opened for read; 0 when it cannot be opened.
+template <class Read> int readZZ(AcDbObjectId zzId, Read read)
 {
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
     CKvAcLiangZZ* zz = nullptr;
     if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return 0;
-    if (kua < 0 || kua >= zz->GetKuaCount()) {
-        open.Close();
-        UIFunction::KVMessageBox(L"界面更新失败!", L"", 64);
-        return 0;
-    }
-    const CKvAcLiangKua* span = zz->GetKua(kua);
-    line.begin = span->GetBeginPoint();
-    line.end = span->GetEndPoint();
-    line.bulge = span->GetBulge();
-    return 1;
+    return read(open, *zz);
+}
+
+} // namespace
+
+int ReadKuaLine(AcDbObjectId zzId, int kua, KuaLine& line)
+{
+    return readZZ(zzId, [&](TKvAcDbOpenAcTion<CKvAcLiangZZ>& open, const CKvAcLiangZZ& zz) {
+        if (kua < 0 || kua >= zz.GetKuaCount()) {
+            open.Close();
+            UIFunction::KVMessageBox(L"界面更新失败!", L"", 64);
+            return 0;
+        }
+        const CKvAcLiangKua* span = zz.GetKua(kua);
+        line.begin = span->GetBeginPoint();
+        line.end = span->GetEndPoint();
+        line.bulge = span->GetBulge();
+        return 1;
+    });
 }
 
 int ReadKuaCount(AcDbObjectId zzId, int& count)
 {
-    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-    CKvAcLiangZZ* zz = nullptr;
-    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-        return 0;
-    count = zz->GetKuaCount();
-    return 1;
+    return readZZ(zzId, [&](TKvAcDbOpenAcTion<CKvAcLiangZZ>&, const CKvAcLiangZZ& zz) {
+        count = zz.GetKuaCount();
+        return 1;
+    });
 }
 
 int ReadZZPoints(AcDbObjectId zzId, AcGePoint3dArray& pts)
 {
-    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-    CKvAcLiangZZ* zz = nullptr;
-    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-        return 0;
-    zz->GetZZPoint(pts);
-    return 1;
+    return readZZ(zzId, [&](TKvAcDbOpenAcTion<CKvAcLiangZZ>&, const CKvAcLiangZZ& zz) {
+        zz.GetZZPoint(pts);
+        return 1;
+    });
 }
 
 } // namespace LiangLogicKua
