@@ -211,11 +211,11 @@ CString Describe(int result, const CGJ_LiangZZParm& parm)
 TEST_F(GJ_LiangZZInitTest, OneInitialiserOverManyLines_AsAFreshOneForEach)
 {
     const Recognised a = twoSpans();
-    store(a.zzId, 0, L"stcj", L"4C25");
-    store(a.zzId, 1, L"cmyj", L"G4C12");
-    store(a.zzId, 1, L"a4", L"(1500)");
+    storeKuaValue(a.zzId, 0, L"stcj", L"4C25");
+    storeKuaValue(a.zzId, 1, L"cmyj", L"G4C12");
+    storeKuaValue(a.zzId, 1, L"a4", L"(1500)");
     const Recognised b = line({20000, 26000}, {20000, 26000});
-    store(b.zzId, 0, L"sbzzzgj", L"6C22 4/2");
+    storeKuaValue(b.zzId, 0, L"sbzzzgj", L"6C22 4/2");
     const AcDbObjectId column = builder->addColumn(zhu, AcGePoint3d(0, 5000, 0), 400, 400);
     CComputeData computeData;
     computeData.SetFloorId(1, database.get());
@@ -311,7 +311,7 @@ TEST_F(GJ_LiangZZInitTest, FreeStartInBrackets_IsTheLeftCantileverAndItsSupportB
     for (int i = 0; i < wide.length(); ++i)
         setElevation(wide[i], -600, 0);
     ASSERT_EQ(RTNORM, recognise(wide).result);
-    store(r.zzId, 0, LiangPFKey::sbkzgj, L"2B25+(2B12)");
+    storeKuaValue(r.zzId, 0, LiangPFKey::sbkzgj, L"2B25+(2B12)");
     const Run out = run(r.zzId);
     ASSERT_EQ(out.result, 1);
     EXPECT_EQ(out.parm->m_dLeftXTLength, 1500);
@@ -323,8 +323,8 @@ TEST_F(GJ_LiangZZInitTest, FreeStartInBrackets_IsTheLeftCantileverAndItsSupportB
 TEST_F(GJ_LiangZZInitTest, SideBarsBySpacing_CountOverTheFaceTheSlabLeavesFree)
 {
     const Recognised r = twoSpans();
-    store(r.zzId, 0, LiangPFKey::cmyj, L"B12@100");
-    store(r.zzId, 1, LiangPFKey::cmyj, L"B12@100");
+    storeKuaValue(r.zzId, 0, LiangPFKey::cmyj, L"B12@100");
+    storeKuaValue(r.zzId, 1, LiangPFKey::cmyj, L"B12@100");
     // A slab 120 thick with its top at the beams' over the first span only.
     const int ban = component(401, {{L"", L"Width", L"120"}});
     const AcDbObjectId slab = builder->addSlab(

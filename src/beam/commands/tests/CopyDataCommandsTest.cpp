@@ -66,9 +66,9 @@ TEST_F(CopyDataCommandsTest, CopyDataLiang_ThreeSpansOntoFive_CopiesSpans0To2Onl
 {
     const Line source = spans(frame, 0, 3);
     const Line target = spans(frame, 20000, 5);
-    store(source.zz, 0, LiangPFKey::xbgj, L"3B20");
-    store(source.zz, 1, LiangPFKey::xbgj, L"4B22");
-    store(source.zz, 2, LiangPFKey::xbgj, L"5B25");
+    storeKuaValue(source.zz, 0, LiangPFKey::xbgj, L"3B20");
+    storeKuaValue(source.zz, 1, LiangPFKey::xbgj, L"4B22");
+    storeKuaValue(source.zz, 2, LiangPFKey::xbgj, L"5B25");
     run(L"COPYDATA_LIANG", {pickAt(source.beam, 3000, 0), pickAt(target.beam, 27000, 20000), L"<esc>"});
     EXPECT_THAT(values(target.zz, LiangPFKey::xbgj), ::testing::ElementsAre(L"3B20", L"4B22", L"5B25", L"", L""));
     EXPECT_EQ(tessarel::cad::commandLine(), L"\n 请选择源梁:\n 请选择目标梁:\n 请选择目标梁:");
@@ -81,7 +81,7 @@ TEST_F(CopyDataCommandsTest, CopyDataLiang_FoundationBeamOntoFrameBeam_IsRefused
 {
     const Line source = spans(floorComponent(104, L"JL1"), 0, 2);
     const Line target = spans(frame, 20000, 2);
-    store(source.zz, 0, LiangPFKey::xbgj, L"3B20");
+    storeKuaValue(source.zz, 0, LiangPFKey::xbgj, L"3B20");
     run(L"COPYDATA_LIANG", {pickAt(source.beam, 3000, 0), pickAt(target.beam, 3000, 20000), L"<ok>", L"<esc>"});
     EXPECT_THAT(boxTexts(), ::testing::ElementsAre(L"非基础梁和基础梁之间不能复制！"));
     EXPECT_THAT(values(target.zz, LiangPFKey::xbgj), ::testing::ElementsAre(L"", L""));
@@ -91,7 +91,7 @@ TEST_F(CopyDataCommandsTest, CopyDataKua_SourceSpanOntoEachPickedSpan_ItsMarkCle
 {
     const Line line = spans(frame, 0, 3);
     const Line other = spans(frame, 20000, 2);
-    store(line.zz, 1, LiangPFKey::sbkzgj, L"2B18");
+    storeKuaValue(line.zz, 1, LiangPFKey::sbkzgj, L"2B18");
     run(L"COPYDATA_KUA", {pickAt(line.beam, 9000, 0), pickAt(line.beam, 3000, 0), pickAt(other.beam, 9000, 20000),
                           L"<esc>"});
     EXPECT_THAT(values(line.zz, LiangPFKey::sbkzgj), ::testing::ElementsAre(L"2B18", L"2B18", L""));
@@ -102,7 +102,7 @@ TEST_F(CopyDataCommandsTest, CopyDataKua_SourceSpanOntoEachPickedSpan_ItsMarkCle
 TEST_F(CopyDataCommandsTest, CopyDataGJ_PositionValuesOntoTheClickedPosition_SourceMarkClearedAtTheEnd)
 {
     const Line line = spans(frame, 0, 2);
-    store(line.zz, 0, LiangPFKey::xbgj, L"4B25");
+    storeKuaValue(line.zz, 0, LiangPFKey::xbgj, L"4B25");
     const AcGePoint3d from = centre(line.zz, 0, CKvAcLiangKua::GJPOS_XB);
     const AcGePoint3d to = centre(line.zz, 1, CKvAcLiangKua::GJPOS_XB);
     run(L"COPYDATA_GJ", {pickAt(line.zz, from.x, from.y), pickAt(line.zz, to.x, to.y), L"<esc>"});
@@ -118,7 +118,7 @@ TEST_F(CopyDataCommandsTest, ApplySameName_StrictCopy_LinesOfAnotherSpanCountAre
     const Line source = spans(frame, 0, 2);
     const Line same = spans(frame, 20000, 2);
     const Line longer = spans(frame, 40000, 3);
-    store(source.zz, 0, LiangPFKey::xbgj, L"3B20");
+    storeKuaValue(source.zz, 0, LiangPFKey::xbgj, L"3B20");
     run(L"APPLYSAMENAME", {L"<pick " + handleText(source.beam) + L">", L"<press IDOK>"});
     EXPECT_THAT(values(same.zz, LiangPFKey::xbgj), ::testing::ElementsAre(L"3B20", L""));
     EXPECT_THAT(values(longer.zz, LiangPFKey::xbgj), ::testing::ElementsAre(L"", L"", L""));
@@ -131,7 +131,7 @@ TEST_F(CopyDataCommandsTest, ApplySameName_UnrecognisedSourceIsRefused_Cancelled
 {
     const Line source = spans(frame, 0, 2);
     const Line same = spans(frame, 20000, 2);
-    store(source.zz, 0, LiangPFKey::xbgj, L"3B20");
+    storeKuaValue(source.zz, 0, LiangPFKey::xbgj, L"3B20");
     const AcDbObjectIdArray loose = beam(frame, {AcGePoint3d(0, 40000, 0), AcGePoint3d(6000, 40000, 0)});
     run(L"APPLYSAMENAME",
         {L"<pick " + handleText(loose[0]) + L">", L"<pick " + handleText(source.beam) + L">", L"<press IDCANCEL>"});

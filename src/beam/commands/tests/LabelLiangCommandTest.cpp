@@ -107,8 +107,8 @@ TEST_F(LabelLiangCommandTest, PositionClick_DataPanelShowsItsRows_ElevationInMet
 {
     const Line l = line(kl1, kInView, true, kShortSpan);
     placeLabel(l.zz, kAwayFromSpans);
-    store(l.zz, 0, LiangPFKey::bg, L"3600");
-    store(l.zz, 0, LiangPFKey::cmlj, L"()");
+    storeKuaValue(l.zz, 0, LiangPFKey::bg, L"3600");
+    storeKuaValue(l.zz, 0, LiangPFKey::cmlj, L"()");
     tessarel::suite::setDiagnosticFolder(projectFolder / "diagnostics");
     run(L"LABELLIANG", {pickAt(l.zz, centre(l.zz, 0, Pos::GJPOS_5)), L"<print 200>", L"<esc>"});
     // The stored millimetres show as metres (the panel captions the elevation in the floor's
@@ -130,7 +130,7 @@ TEST_F(LabelLiangCommandTest, FoundationBeamBottomBars_AreCaptionedAsTopBars)
 {
     const Line l = line(floorComponent(104, L"JL1"), kInView, true, kShortSpan);
     placeLabel(l.zz, kAwayFromSpans);
-    store(l.zz, 0, LiangPFKey::xbgj, L"3B25");
+    storeKuaValue(l.zz, 0, LiangPFKey::xbgj, L"3B25");
     run(L"LABELLIANG", {pickAt(l.zz, centre(l.zz, 0, Pos::GJPOS_XB, 1)), L"<print 200>", L"<esc>"});
     EXPECT_THAT(tessarel::cad::commandLine(), HasSubstr(L"上部钢筋 | 3B25"));
 }

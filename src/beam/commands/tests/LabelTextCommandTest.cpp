@@ -76,7 +76,7 @@ TEST_F(LabelTextCommandTest, SetLabelByText_OneItem_FittingTextWithoutDialog_Oth
 TEST_F(LabelTextCommandTest, SetLabelByText_SupportTopBar_CarriedToTheNeighbourEndOnlyWhenEmpty)
 {
     const AcDbObjectId zz = spans(101, 3);
-    store(zz, 2, LiangPFKey::sbzzzgj, L"2B16");
+    storeKuaValue(zz, 2, LiangPFKey::sbzzzgj, L"2B16");
     EXPECT_EQ(1, setLabel(zz, 0, centre(zz, 0, Pos::GJPOS_YZZ), L"2B20"));
     EXPECT_EQ(1, setLabel(zz, 1, centre(zz, 1, Pos::GJPOS_YZZ), L"2B22"));
     EXPECT_EQ(1, setLabel(zz, 2, centre(zz, 2, Pos::GJPOS_YZZ), L"2B25"));

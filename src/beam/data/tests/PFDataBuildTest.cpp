@@ -23,8 +23,8 @@ TEST_F(PFDataBuildTest, Recognition_GivesEveryNewSpanTheElevationOfItsLevelBeam)
 TEST_F(PFDataBuildTest, UpdateKuaInfo_ElevationKindClearsASlopeLeaves)
 {
     const Recognised r = twoSpans(3600);
-    store(r.zzId, 0, LiangPFKey::bg, L"123");
-    store(r.zzId, 1, LiangPFKey::bg, L"123");
+    storeKuaValue(r.zzId, 0, LiangPFKey::bg, L"123");
+    storeKuaValue(r.zzId, 1, LiangPFKey::bg, L"123");
     {
         CKvAcLiang* liang = nullptr;
         ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, pieces[0], AcDb::kForWrite));
@@ -48,7 +48,7 @@ TEST_F(PFDataBuildTest, UpdateKuaInfo_AVaryingCantileverEndStoresItsSection)
     ASSERT_EQ(RTNORM, r.result);
     ASSERT_TRUE(CLiangExport::SetRightXT(pieces[0], 300, 2000));
     // The preparation carries the span's end height onto the beam; the span holds it too.
-    store(r.zzId, 1, LiangPFKey::jm, L"300*600/300");
+    storeKuaValue(r.zzId, 1, LiangPFKey::jm, L"300*600/300");
     ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl));
     EXPECT_EQ(CString(L"300*600/300"), label(r.zzId, 1, LiangPFKey::jm));
     EXPECT_EQ(CString(), label(r.zzId, 0, LiangPFKey::jm));
@@ -57,8 +57,8 @@ TEST_F(PFDataBuildTest, UpdateKuaInfo_AVaryingCantileverEndStoresItsSection)
 TEST_F(PFDataBuildTest, RefreshLiangCMLJ_AUsersTieBarsStayUnwrapped)
 {
     const Recognised r = twoSpans();
-    store(r.zzId, 0, LiangPFKey::cmlj, L"A8@400");
-    store(r.zzId, 1, LiangPFKey::cmlj, L"()");
+    storeKuaValue(r.zzId, 0, LiangPFKey::cmlj, L"A8@400");
+    storeKuaValue(r.zzId, 1, LiangPFKey::cmlj, L"()");
     ASSERT_EQ(1, CLiangDatasetImp::Instance()->RefreshLiangCMLJ(r.zzId));
     EXPECT_EQ(CString(L"A8@400"), label(r.zzId, 0, LiangPFKey::cmlj));
     const CString derived = label(r.zzId, 1, LiangPFKey::cmlj);

@@ -60,7 +60,7 @@ TEST_F(CopyKuaTest, ApplyGJToLiang_RefusesDifferentCantileverEnds)
     // Supported from 2000 on: a cantilever at the start.
     const AcDbObjectId source = lineAt(frame, 0, {2000, 8000}, 0, 8000);
     const AcDbObjectId target = lineAt(frame, 20000, {0, 6000}, 0, 6000);
-    store(source, 0, LiangPFKey::xbgj, L"2B25");
+    storeKuaValue(source, 0, LiangPFKey::xbgj, L"2B25");
     EXPECT_EQ(0, CLiangLogic::Instance()->ApplyGJToLiang(source, target, 0));
     EXPECT_EQ(CString(), label(target, 0, LiangPFKey::xbgj));
 }
@@ -70,13 +70,13 @@ TEST_F(CopyKuaTest, ApplyGJToLiang_ModeZeroCopiesTheCommonSpansSameNameRefusesTh
     const AcDbObjectId source = spans(frame, 0, 3);
     const AcDbObjectId target = spans(frame, 20000, 5);
     for (int k = 0; k < 3; ++k)
-        store(source, k, LiangPFKey::xbgj, L"2B25");
+        storeKuaValue(source, k, LiangPFKey::xbgj, L"2B25");
     for (int k = 0; k < 5; ++k)
-        store(target, k, LiangPFKey::xbgj, L"4B18");
+        storeKuaValue(target, k, LiangPFKey::xbgj, L"4B18");
     // An empty source value is copied as it stands; the haunch width never travels.
-    store(target, 0, LiangPFKey::sbkzgj, L"2B16");
-    store(source, 0, LiangPFKey::yk, L"300|300");
-    store(source, 0, LiangPFKey::yc, L"500|500");
+    storeKuaValue(target, 0, LiangPFKey::sbkzgj, L"2B16");
+    storeKuaValue(source, 0, LiangPFKey::yk, L"300|300");
+    storeKuaValue(source, 0, LiangPFKey::yc, L"500|500");
 
     AcDbObjectIdArray sourcePieces;
     CLiangLogic::Instance()->GetLiang(source, sourcePieces);
@@ -101,7 +101,7 @@ TEST_F(CopyKuaTest, CopyKua_AnElevationEqualToTheTargetsDefaultIsNoLabel)
     const AcDbObjectId source = spans(frame, 0, 1);
     const AcDbObjectId target = spans(floorComponent(101, L"1001"), 20000, 1);
     const AcDbObjectId other = spans(floorComponent(101, L"3000"), 40000, 1);
-    store(target, 0, LiangPFKey::bg, L"");
+    storeKuaValue(target, 0, LiangPFKey::bg, L"");
     // The source's beams are drawn at 3600: the copy carries "3600.000".
     ASSERT_EQ(1, CLiangLogic::Instance()->CopyKua(source, 0, other, 0));
     EXPECT_EQ(CString(L"3600.000"), label(other, 0, LiangPFKey::bg));
@@ -145,7 +145,7 @@ TEST_F(CopyKuaTest, CouldCopy_FoundationBeamsOnlyWithFoundationBeams)
 TEST_F(CopyKuaTest, ApplySameName_OneCopyPerBeamGroupOfTheComponent)
 {
     const AcDbObjectId source = spans(frame, 0, 2);
-    store(source, 1, LiangPFKey::sbkzgj, L"2B20");
+    storeKuaValue(source, 1, LiangPFKey::sbkzgj, L"2B20");
     AcDbObjectIdArray targets;
     for (int g = 1; g <= 3; ++g)
         targets.append(spans(frame, 20000.0 * g, 2));
@@ -162,10 +162,10 @@ TEST_F(CopyKuaTest, ApplySameName_OneCopyPerBeamGroupOfTheComponent)
 TEST_F(CopyKuaTest, JudgeGJXXIsSame_AnEmptyValueStandsForTheThroughBars)
 {
     const AcDbObjectId zzId = spans(frame, 0, 2);
-    store(zzId, 0, LiangPFKey::xbgj, L"");
-    store(zzId, 1, LiangPFKey::xbgj, L"3B22");
+    storeKuaValue(zzId, 0, LiangPFKey::xbgj, L"");
+    storeKuaValue(zzId, 1, LiangPFKey::xbgj, L"3B22");
     EXPECT_EQ(1, CLiangLogic::Instance()->JudgeGJXXIsSame(zzId));
-    store(zzId, 1, LiangPFKey::sbkzgj, L"2B16");
+    storeKuaValue(zzId, 1, LiangPFKey::sbkzgj, L"2B16");
     EXPECT_EQ(0, CLiangLogic::Instance()->JudgeGJXXIsSame(zzId));
 }
 

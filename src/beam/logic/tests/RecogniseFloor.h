@@ -66,7 +66,7 @@ protected:
     }
 
     // Writes the value under the key onto the span.
-    static void store(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
+    static void storeKuaValue(AcDbObjectId zzId, int kua, const wchar_t* key, const wchar_t* value)
     {
         CKvAcLiangZZ* zz = nullptr;
         ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForWrite));
