@@ -93,4 +93,20 @@ TEST(AdsRbTest, GroupCodes_MapToTheirValueTypes)
         EXPECT_EQ(acdbGroupCodeToType(c.code), c.type) << c.code;
 }
 
+TEST(AdsRbTest, GroupCodes_FarAndNearTheEndsOfTheRangesInUse)
+{
+    struct Case {
+        int code;
+        AcDb::DwgDataType type;
+    };
+    for (const Case& c : {Case{-32768, AcDb::kDwgNotRecognized}, Case{-6, AcDb::kDwgNotRecognized},
+                          Case{-5, AcDb::kDwgText}, Case{-4, AcDb::kDwgText}, Case{-3, AcDb::kDwgNull},
+                          Case{-2, AcDb::kDwgSoftPointerId}, Case{-1, AcDb::kDwgSoftPointerId},
+                          Case{9, AcDb::kDwgText}, Case{17, AcDb::kDwg3Real}, Case{18, AcDb::kDwgReal},
+                          Case{160, AcDb::kDwgInt64}, Case{299, AcDb::kDwgInt16}, Case{999, AcDb::kDwgText},
+                          Case{1004, AcDb::kDwgBChunk}, Case{1060, AcDb::kDwgNotRecognized},
+                          Case{1072, AcDb::kDwgNotRecognized}, Case{32767, AcDb::kDwgNotRecognized}})
+        EXPECT_EQ(acdbGroupCodeToType(c.code), c.type) << c.code;
+}
+
 } // namespace

@@ -78,6 +78,16 @@ void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& 
     }
 }
 
+// The candidates not marked, in their order: one pass, as the lists run to thousands.
+void KeepUnmarked(CArray<CAutoBuildDiaoJin::PosInfo>& list, const std::vector<bool>& marked)
+{
+    INT_PTR kept = 0;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        if (!marked[static_cast<std::size_t>(i)])
+            list[kept++] = list[i];
+    list.SetSize(kept);
+}
+
 // The end of the line lying inside the outline when exactly one does.
 bool OneEndIn(const CGeBorder& line, const CKVPreparedOutline& outline, AcGePoint3d& end)
 {
@@ -258,16 +268,15 @@ void CAutoBuildDiaoJin::RemoveRepeatedDJPos(CArray<PosInfo>& list)
                 removed[j] = true;
         }
     }
-    for (int i = static_cast<int>(list.GetSize()) - 1; i >= 0; --i)
-        if (removed[i])
-            list.RemoveAt(i);
+    KeepUnmarked(list, removed);
 }
 
 void CAutoBuildDiaoJin::RemoveDJBGNotOverlap(CArray<PosInfo>& list)
 {
+    std::vector<bool> removed(list.GetSize(), false);
     for (int i = static_cast<int>(list.GetSize()) - 1; i >= 0; --i)
-        if (!IsDJBGOverlap(list[i].mainLiang, list[i].secondaryLiang, list[i].pt))
-            list.RemoveAt(i);
+        removed[i] = !IsDJBGOverlap(list[i].mainLiang, list[i].secondaryLiang, list[i].pt);
+    KeepUnmarked(list, removed);
 }
 
 int CAutoBuildDiaoJin::IsDJBGOverlap(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)

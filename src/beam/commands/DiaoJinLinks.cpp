@@ -124,8 +124,11 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
 {
     mainLiang = AcDbObjectId();
     secondaryLiang = AcDbObjectId();
-    GetDJLiang(djId, kDJMainSlot, mainLiang);
-    GetDJLiang(djId, kDJSecondarySlot, secondaryLiang);
+    // One read of the bar's record for both slots (GetDJLiang once each).
+    KVData_Im::CDataOP data(kDJModel, KvFun::ent::GetDbFromId(djId));
+    data.GetDataFromObj(djId);
+    data.GetObjId(kDJMainSlot, mainLiang);
+    data.GetObjId(kDJSecondarySlot, secondaryLiang);
     return 1;
 }
 

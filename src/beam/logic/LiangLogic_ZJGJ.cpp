@@ -121,22 +121,18 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
 
     std::vector<CGeArea> areas(qlIds.length());
     std::vector<bool> hasArea(qlIds.length(), false);
+    std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
     CommonLogic::CExtentsIndex outlines;
     for (int i = 0; i < qlIds.length(); ++i) {
         hasArea[i] = RingOutline(op, qlIds[i], areas[i]);
         AcDbPolyline poly;
-        AcDbExtents box;
-        if (hasArea[i] && areas[i].GetPoly(poly) && poly.getGeomExtents(box) == Acad::eOk)
-            outlines.Insert(i, box);
+        if (hasArea[i] && areas[i].GetPoly(poly) && poly.getGeomExtents(boxes[i]) == Acad::eOk)
+            outlines.Insert(i, boxes[i]);
     }
     for (int i = 0; i < qlIds.length(); ++i) {
         if (!hasArea[i])
             continue;
-        AcDbPolyline poly;
-        AcDbExtents box;
-        areas[i].GetPoly(poly);
-        poly.getGeomExtents(box);
-        for (int j : outlines.Meeting(CommonLogic::GrownExtents(box, kPairMargin))) {
+        for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
             if (j <= i || IsLiangParallel(qlIds[i], qlIds[j]) == 1)
                 continue;
             AcDbObjectIdArray made;
@@ -257,9 +253,8 @@ int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
         return 0;
     const AcGeVector3d u = AcGeVector3d(ex).rotateBy(kPi / 2, x.GetPlaneVct());
     const AcGeVector3d v = AcGeVector3d(ey).rotateBy(kPi / 2, y.GetPlaneVct());
-    const CGeArea copy = y;
     AcGePoint3dArray pts;
-    if (copy.IntersectWith(x, pts) <= 0)
+    if (y.IntersectWith(x, pts) <= 0)
         return 0;
     KvFun::ent::SortByDist(pts, p);
     return MakeCornerBar(comId, pts[pts.length() - 1], u, v, newIds, existing);

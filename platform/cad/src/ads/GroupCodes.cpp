@@ -1,7 +1,11 @@
 #include "cad/AcDb.h"
 
+#include <array>
+
+namespace {
+
 // The value types of the DXF group-code ranges.
-AcDb::DwgDataType acdbGroupCodeToType(int code)
+AcDb::DwgDataType typeOfCode(int code)
 {
     auto in = [code](int lo, int hi) { return code >= lo && code <= hi; };
     if (code == -1 || code == -2)
@@ -38,4 +42,22 @@ AcDb::DwgDataType acdbGroupCodeToType(int code)
     if (in(360, 369))
         return AcDb::kDwgHardOwnershipId;
     return AcDb::kDwgNotRecognized;
+}
+
+} // namespace
+
+// Every copy and release of a result buffer asks for its type: the codes in use are read from a
+// table of the ranges' answers.
+AcDb::DwgDataType acdbGroupCodeToType(int code)
+{
+    constexpr int kFirst = -5, kLast = 1071;
+    static const auto table = [] {
+        std::array<AcDb::DwgDataType, kLast - kFirst + 1> t{};
+        for (int c = kFirst; c <= kLast; ++c)
+            t[static_cast<std::size_t>(c - kFirst)] = typeOfCode(c);
+        return t;
+    }();
+    if (code < kFirst || code > kLast)
+        return typeOfCode(code);
+    return table[static_cast<std::size_t>(code - kFirst)];
 }
