@@ -10,6 +10,7 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
 #include "calc/PreTreatOpr.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/ModelSpaceWalk.h"
@@ -31,6 +32,23 @@ constexpr const wchar_t* kAxisLayer = L"KV_轴网";
 bool isAxisLine(const AcDbEntity* entity)
 {
     return (AcDbLine::cast(entity) || AcDbArc::cast(entity)) && std::wcscmp(entity->layer(), kAxisLayer) == 0;
+}
+
+// The member's own outline as SLPubFun::GetBound answers it: its vertices and bulges, closed.
+bool ownOutline(const CKvAcEntity& member, AcDbPolyline& outline)
+{
+    AcDbPolyline bound;
+    if (!member.GetBound(bound))
+        return false;
+    for (unsigned i = 0; i < bound.numVerts(); ++i) {
+        AcGePoint2d point;
+        double bulge = 0.0;
+        bound.getPointAt(i, point);
+        bound.getBulgeAt(i, bulge);
+        outline.addVertexAt(i, point, bulge);
+    }
+    outline.setClosed(true);
+    return true;
 }
 
 } // namespace
@@ -165,13 +183,22 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
     for (int i = 0; i < ids.length(); ++i) {
         const AcDbObjectId id = ids[i];
         auto current = std::make_unique<AcDbPolyline>();
-        if (!SLPubFun::GetBound(id, *current))
-            continue;
-        // One write open serves the compare, the write (every member with an outline gets one)
-        // and the flags after it.
+        // The outline is read in an open for read that is then raised for the compare, the write
+        // (every member with an outline gets one) and the flags after it; an outline only the
+        // member's operation gives is read apart, before the write open.
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
+        bool writing = false;
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk &&
+            ownOutline(*entity, *current)) {
+            writing = entity->upgradeOpen() == Acad::eOk;
+        } else {
+            open.Close();
+            if (!SLPubFun::GetBound(id, *current))
+                continue;
+            writing = open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk;
+        }
+        if (writing) {
             AcDbPolyline stored;
             if (CEntExDataManager::GetBound(entity, stored) && KvPoly::IsFullSame(*current, stored, 1.0) == 1)
                 entity->RemoveTypeModify(11);

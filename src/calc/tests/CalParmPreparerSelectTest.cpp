@@ -10,6 +10,7 @@
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
 
 namespace {
 
@@ -180,6 +181,51 @@ TEST_F(CalParmSelect, AnalyseTypeModify_MemberMetTwiceShowsItsFlagsAfterBothWrit
         run.AnalyseTypeModify(list);
         EXPECT_EQ(run.m_typeModifyMap.at(moved), 16);
         EXPECT_EQ(run.m_typeModifyMap.at(known), preset ? 99 : 16);
+    }
+}
+
+// The outline kept of each member is the one SLPubFun::GetBound reads, vertex for vertex: walls
+// straight and arced, a beam course with an arc piece, a column, a slab with an arc edge and a
+// foundation.
+TEST_F(CalParmSelect, AnalyseTypeModify_KeepsTheOutlineTheMembersBoundReadGives)
+{
+    AcArray<AcDbObjectId> list;
+    list.append(builder->addWall(component(302), {0, 0, 0}, {6000, 0, 0}, 200));
+    list.append(builder->addWall(component(302), {0, 3000, 0}, {6000, 3000, 0}, 240, 0.4));
+    const AcDbObjectIdArray beams =
+        builder->addBeam(component(101), {{{0, 6000, 0}, 0.0}, {{6000, 6000, 0}, -0.3}, {{9000, 9000, 0}}}, 300, 600);
+    list.append(beams);
+    list.append(builder->addColumn(component(201), {6000, 0, 0}, 500, 400));
+    list.append(builder->addSlab(component(1001),
+                                 {{{0, 0, 0}, 0.0}, {{6000, 0, 0}, 0.25}, {{6000, 6000, 0}, 0.0}, {{0, 6000, 0}, 0.0}}));
+    list.append(builder->addFooting(component(501), {0, 0, 0}, 1200, 1000));
+    PreparerProbe run;
+    run.AnalyseTypeModify(list);
+    ASSERT_EQ(run.m_boundMap.size(), static_cast<std::size_t>(list.length()));
+    for (int i = 0; i < list.length(); ++i) {
+        SCOPED_TRACE(i);
+        AcDbPolyline expected;
+        ASSERT_TRUE(SLPubFun::GetBound(list[i], expected));
+        const AcDbPolyline& kept = *run.m_boundMap.at(list[i]);
+        EXPECT_EQ(kept.closed(), expected.closed());
+        EXPECT_EQ(kept.elevation(), expected.elevation());
+        ASSERT_EQ(kept.numVerts(), expected.numVerts());
+        for (unsigned v = 0; v < kept.numVerts(); ++v) {
+            AcGePoint2d a, b;
+            double bulgeA = 0.0, bulgeB = 0.0, startA = 0.0, startB = 0.0, endA = 0.0, endB = 0.0;
+            kept.getPointAt(v, a);
+            expected.getPointAt(v, b);
+            kept.getBulgeAt(v, bulgeA);
+            expected.getBulgeAt(v, bulgeB);
+            kept.getWidthsAt(v, startA, endA);
+            expected.getWidthsAt(v, startB, endB);
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.y, b.y);
+            EXPECT_EQ(bulgeA, bulgeB);
+            EXPECT_EQ(startA, startB);
+            EXPECT_EQ(endA, endB);
+        }
+        EXPECT_EQ(run.m_typeModifyMap.count(list[i]), 1u);
     }
 }
 
