@@ -53,6 +53,8 @@ CKvEntParm* CCalParmPreparer::CreateCalParm(int floorId, AcDbObjectId id, const 
         bool mayBeKcSub = false;
         double highest = 0.0;
         double lowest = 0.0;
+        int axis[4] = {-1, -1, -1, -1};
+        CString axisText;
     } m;
     {
         CKvAcEntity* entity = nullptr;
@@ -69,6 +71,7 @@ CKvEntParm* CCalParmPreparer::CreateCalParm(int floorId, AcDbObjectId id, const 
         m.isPoint = CKvAcDotEnt::cast(entity) != nullptr;
         m.mayBeKcSub = CKvAcLiang::cast(entity) && !entity->GetAttach().isNull();
         CEntExDataManager::GetBGInfo(entity, m.highest, m.lowest);
+        CEntExDataManager::GetAxisInfo(entity, m.axisText, m.axis[0], m.axis[1], m.axis[2], m.axis[3]);
     }
     std::unique_ptr<CKvEntParm> parm(CDataTransportManager::Instance()->GetCalParm(m.comType, floorId, id));
     if (!parm)
@@ -107,10 +110,7 @@ CKvEntParm* CCalParmPreparer::CreateCalParm(int floorId, AcDbObjectId id, const 
     parm->SetBGHighMost(m.highest);
     parm->SetBGLowMost(m.lowest);
 
-    int axis[4] = {-1, -1, -1, -1};
-    CString axisText;
-    GetAxisInfoFromExData(id, axis[0], axis[1], axis[2], axis[3], axisText);
-    parm->SetAxisInfo(axis[0], axis[1], axis[2], axis[3], axisText);
+    parm->SetAxisInfo(m.axis[0], m.axis[1], m.axis[2], m.axis[3], m.axisText);
 
     auto joined = m_lineJoined.find(id);
     if (joined != m_lineJoined.end()) {

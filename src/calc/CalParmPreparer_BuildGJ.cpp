@@ -14,6 +14,7 @@
 #include "common/KvAcDbOpenAction.h"
 #include "suite/calc/GJParms.h"
 #include "suite/entities/EntBG.h"
+#include "suite/entities/EntExDataManager.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
@@ -94,24 +95,26 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
     SLPubFun::GetComTypeFromObjId(id, type);
     std::unique_ptr<CGJ_EntParm> parm;
     bool isSupport = false;
-    {
-        CKvAcLiangZZ* support = nullptr;
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        isSupport = open.Open(support, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk;
-    }
-    if (isSupport)
-        parm.reset(new CGJ_LiangZZParm(floorId));
-    else
-        parm.reset(CSerializeGJParm::Instance()->Create(type));
-    if (!parm)
-        return nullptr;
-
+    // The member's axis position as its extension data holds it, read in the one open below.
+    struct {
+        bool held = false;
+        int i1 = -1, i2 = -1, i3 = -1, i4 = -1;
+        CString text;
+    } axis;
     {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk ||
-            !entity->GetEntData(&parm->GetEntityData()))
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return nullptr;
+        isSupport = CKvAcLiangZZ::cast(entity) != nullptr;
+        if (isSupport)
+            parm.reset(new CGJ_LiangZZParm(floorId));
+        else
+            parm.reset(CSerializeGJParm::Instance()->Create(type));
+        if (!parm || !entity->GetEntData(&parm->GetEntityData()))
+            return nullptr;
+        if (!isSupport)
+            axis.held = CEntExDataManager::GetAxisInfo(entity, axis.text, axis.i1, axis.i2, axis.i3, axis.i4) != 0;
         if (isSupport) {
             parm->GetEntityData().comId = -1;
             parm->GetEntityData().comType = 1015;
@@ -170,10 +173,15 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
         }
     }
 
-    if (isSupport)
+    if (isSupport) {
         GetZZAxisInfoFromExData(id, parm->m_nAxis1, parm->m_nAxis2, parm->m_nAxis3, parm->m_nAxis4, parm->m_strAxis);
-    else
-        GetAxisInfoFromExData(id, parm->m_nAxis1, parm->m_nAxis2, parm->m_nAxis3, parm->m_nAxis4, parm->m_strAxis);
+    } else if (axis.held) {
+        parm->m_nAxis1 = axis.i1;
+        parm->m_nAxis2 = axis.i2;
+        parm->m_nAxis3 = axis.i3;
+        parm->m_nAxis4 = axis.i4;
+        parm->m_strAxis = axis.text;
+    }
     return parm.release();
 }
 

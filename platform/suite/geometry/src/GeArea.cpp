@@ -43,6 +43,7 @@ int CGeArea::ResignFrom(const AcDbPolyline &poly) {
   unsigned int n = poly.numVerts();
   if (n < 2)
     return 0;
+  borders_.reserve(n);
   double z = poly.elevation();
   auto vertex = [&](unsigned int i) {
     AcGePoint2d p;
