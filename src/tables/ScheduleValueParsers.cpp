@@ -43,13 +43,33 @@ bool isNameCharacter(wchar_t c)
     return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
 }
 
+CString withoutSpaces(const CString& text)
+{
+    CString plain = text;
+    plain.Remove(L' ');
+    plain.Replace(L"～", L"~");
+    return plain;
+}
+
 } // namespace
+
+CString PlainRangeText(const CString& text)
+{
+    CString plain = withoutSpaces(text);
+    plain.Replace(L"－", L"-");
+    return plain;
+}
+
+CString PlainFloorText(const CString& text)
+{
+    CString plain = withoutSpaces(text);
+    plain.Replace(L"－", L"~");
+    return plain;
+}
 
 int ParseRangeText(CString text, CString& low, CString& high)
 {
-    text.Remove(L' ');
-    text.Replace(L"～", L"~");
-    text.Replace(L"－", L"-");
+    text = PlainRangeText(text);
     if (kvcommon::IsNumeric(text)) {
         CString single = text;
         text.Format(L"%s-%s", single.GetString(), single.GetString());

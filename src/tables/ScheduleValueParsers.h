@@ -5,6 +5,10 @@
 
 class CKvRegDataContainer;
 
+// A typed range without its spaces, "～" as "~" and "－" as "-".
+CString PlainRangeText(const CString& text);
+// A typed floor text without its spaces, "～" and "－" as "~".
+CString PlainFloorText(const CString& text);
 // 1 when the text is a range (or a single number, taken as the range from it to itself) and both
 // bound texts were set; 0 leaves them as they were.
 int ParseRangeText(CString text, CString& low, CString& high);

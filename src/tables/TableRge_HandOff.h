@@ -34,8 +34,8 @@ void TellAppendUnsupported(const wchar_t* loaderName, int bAppent);
 int HandOverTable(CDlgTable_Base& dialog, NDataModelDataSet& table);
 
 // A loader of one schedule kind: fill writes each row given (null ones are skipped) into a table
-// of the kind, the rows are regrouped as the kind's grid does, and the table is handed over to a
-// new dialog of the kind once prepare lets it.
+// of the kind, the rows are regrouped as the kind's grid does, appending is told to be
+// unsupported, and the table is handed over to a new dialog of the kind once prepare lets it.
 template <class Table, class Grid, class Dialog, class Info, class Fill, class Prepare>
 int LoadRecognisedRows(const wchar_t* loaderName, const std::vector<Info*>& rows, int bAppent, Fill fill,
                        Prepare prepare)

@@ -46,12 +46,8 @@ int SaveData2DuLiJiChuTable(const std::vector<DuLiJiChuTableInfo*>& rows, int bA
             if (!elevation.IsEmpty() && ParseRangeValues(elevation, low, high)) {
                 floors.SplitBgInfoByFloor(low, high, records);
             } else if (elevation.IsEmpty() && !from->strLCBH.IsEmpty()) {
-                CString floorText = from->strLCBH;
-                floorText.Remove(L' ');
-                floorText.Replace(L"～", L"~");
-                floorText.Replace(L"－", L"~");
                 CStringArray texts;
-                texts.Add(floorText);
+                texts.Add(PlainFloorText(from->strLCBH));
                 floors.GetBgInfo(texts, records);
             }
             OrCurrentFloor(floors, records);

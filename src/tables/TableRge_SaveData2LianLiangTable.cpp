@@ -92,14 +92,6 @@ BeamPlace placeOf(const CFloorCC& floorCC, const CString& elevation, const CStri
     return place;
 }
 
-CString withoutBlanks(const CString& text)
-{
-    CString plain = text;
-    plain.Remove(L' ');
-    plain.Replace(L"～", L"~");
-    return plain;
-}
-
 } // namespace
 
 namespace TableRge {
@@ -113,14 +105,12 @@ int SaveData2LianLiangTable(const std::vector<LianLiangTableInfo*>& rows, int bA
     return LoadRecognisedRows<CKvLianLiangTable, CGridCtrlForLianLiangTable, CDlgTable_LianLiang>(
         L"SaveData2LianLiangTable", rows, bAppent,
         [&](CKvLianLiangTable& table, const LianLiangTableInfo* from) {
-            CString elevation = withoutBlanks(from->strTBG);
-            elevation.Replace(L"－", L"-");
+            CString elevation = PlainRangeText(from->strTBG);
             CKvRegDataContainer items;
             if (!kvcommon::IsNumeric(elevation) &&
                 !CKvRegOpr::CheckValue(CKvRegOpr::RULE_ELEVATION_RANGE, elevation, items))
                 elevation.Empty();
-            CString floorText = withoutBlanks(from->strLCBH);
-            floorText.Replace(L"－", L"~");
+            CString floorText = PlainFloorText(from->strLCBH);
             CStringArray parts;
             if (!kvcommon::IsNumeric(floorText) && !CKvRegOpr::getValue(L"\\d+[~]\\d+", floorText, parts))
                 floorText.Empty();
