@@ -68,6 +68,17 @@ public:
         return id;
     }
 
+    // The project's first floor "首层", of the storey height, kept in the drawing file named.
+    int addFirstFloor(int storeyHeight, const std::wstring& drawing = L"")
+    {
+        tessarel::suite::FloorRecord floor;
+        floor.name = L"首层";
+        floor.order = 1;
+        floor.storeyHeight = storeyHeight;
+        floor.drawing = drawing;
+        return project->addFloor(floor);
+    }
+
     std::filesystem::path folder;
     tessarel::suite::ProjectDb* project = nullptr;
     std::unique_ptr<AcDbDatabase> db;

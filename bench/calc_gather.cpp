@@ -60,11 +60,7 @@ class GatherFloor : public bench::ProjectDrawing {
 public:
     explicit GatherFloor(int k) : ProjectDrawing("calcgather", false)
     {
-        tessarel::suite::FloorRecord floor;
-        floor.name = L"首层";
-        floor.order = 1;
-        floor.storeyHeight = 3000;
-        floorId = project->addFloor(floor);
+        floorId = addFirstFloor(3000);
         tessarel::suite::FloorBuilder builder(*db);
         auto component = [&](int type) { return addComponent(builder, type, {}, floorId); };
         tessarel::suite::GridFloorSpec spec;

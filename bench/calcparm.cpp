@@ -83,12 +83,7 @@ class CalcFloor : public bench::ProjectDrawing {
 public:
     explicit CalcFloor(int k) : ProjectDrawing("calcparm", false)
     {
-        tessarel::suite::FloorRecord floor;
-        floor.name = L"首层";
-        floor.order = 1;
-        floor.storeyHeight = kStoreyHeight;
-        floor.drawing = L"calc.dwg";
-        floorId = project->addFloor(floor);
+        floorId = addFirstFloor(kStoreyHeight, L"calc.dwg");
 
         tessarel::suite::FloorBuilder builder(*db);
         builder.setStorey(0, kStoreyHeight);

@@ -69,8 +69,7 @@ TEST(HostBadInput, BadProjectsAreRefusedAndNoFileChanges)
         c.spoil(project, outside);
         const auto before = hashesOf(dir.path());
         auto run = runScript(project, script);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        expectRefused(run, c.reason);
         EXPECT_EQ(hashesOf(dir.path()), before);
     }
 }
@@ -122,8 +121,7 @@ TEST(HostBadInput, BadDescriptionsAreRefusedAndNothingIsWritten)
         fs::path description = dir.write("floor.json", c.description);
         const auto before = hashesOf(dir.path());
         auto built = runHost({"build", description.string(), (dir.path() / "project").string()});
-        EXPECT_EQ(built.status, 2);
-        EXPECT_NE(built.err.find(c.reason), std::string::npos) << built.err;
+        expectRefused(built, c.reason);
         EXPECT_EQ(hashesOf(dir.path()), before);
     }
 }
@@ -146,8 +144,7 @@ TEST(HostBadInput, BuildLeavesWhatAFolderHoldsAndWritesNothingOutside)
         fs::path file = dir.write("floor.json", description);
         const auto before = hashesOf(dir.path());
         auto built = runHost({"build", file.string(), project.string()});
-        EXPECT_EQ(built.status, 2);
-        EXPECT_NE(built.err.find(reason), std::string::npos) << built.err;
+        expectRefused(built, reason);
         EXPECT_EQ(hashesOf(dir.path()), before);
     }
 }
@@ -158,8 +155,7 @@ TEST(HostBadInput, ScriptThatIsAFolderIsAScriptError)
     fs::path project = buildProject(dir, kDescription);
     fs::create_directories(dir.path() / "scripts");
     auto run = runScript(project, dir.path() / "scripts");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("cannot read the script"), std::string::npos) << run.err;
+    expectRefused(run, "cannot read the script");
 }
 
 // A byte-order mark is no part of the first command; an unknown command's line is quoted short,

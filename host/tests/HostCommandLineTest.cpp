@@ -44,8 +44,7 @@ TEST(HostRun, MissingScriptIsAScriptError)
     ScratchDir dir("missing-script");
     fs::path project = buildProject(dir, kDescription);
     auto run = runScript(project, dir.path() / "none.scr");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("none.scr"), std::string::npos) << run.err;
+    expectRefused(run, "none.scr");
 }
 
 TEST(HostRun, UnknownFloorAndMissingProjectAreErrors)
@@ -54,8 +53,7 @@ TEST(HostRun, UnknownFloorAndMissingProjectAreErrors)
     fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("empty.scr", "");
     auto unknownFloor = runScript(project, script, {}, "屋面");
-    EXPECT_EQ(unknownFloor.status, 2);
-    EXPECT_NE(unknownFloor.err.find("屋面"), std::string::npos) << unknownFloor.err;
+    expectRefused(unknownFloor, "屋面");
     auto noProject = runScript(dir.path() / "nowhere", script);
     EXPECT_EQ(noProject.status, 2);
 }
@@ -66,8 +64,7 @@ TEST(HostRun, UnknownCommandNamesFileAndLine)
     fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("bad.scr", "; first line is a comment\n\nNOSUCHCOMMAND\n");
     auto run = runScript(project, script);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("bad.scr:3"), std::string::npos) << run.err;
+    expectRefused(run, "bad.scr:3");
 }
 
 TEST(HostRun, ScriptErrorAtTheLastLine_LeavesTheDrawingAsItWasAndReportsOnce)
@@ -124,8 +121,7 @@ TEST(HostBuild, RefusesAFolderThatHoldsAProject)
     ScratchDir dir("rebuild");
     fs::path project = buildProject(dir, kDescription);
     auto again = runHost({"build", dir.write("floor2.json", kDescription).string(), project.string()});
-    EXPECT_EQ(again.status, 2);
-    EXPECT_NE(again.err.find("already holds a project"), std::string::npos) << again.err;
+    expectRefused(again, "already holds a project");
 }
 
 TEST(HostRun, ExportsWhatTheEntitiesDrawAsSvgAndDxf)

@@ -45,6 +45,12 @@ HostResult runScript(const fs::path& project, const fs::path& script, const std:
     return runHost(args);
 }
 
+void expectRefused(const HostResult& run, const std::string& named)
+{
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+}
+
 std::string readFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -28,6 +28,9 @@ std::filesystem::path buildProject(const ScratchDir& dir, const std::string& des
 HostResult runScript(const std::filesystem::path& project, const std::filesystem::path& script,
                      const std::vector<std::string>& extra = {}, const std::string& floor = "首层");
 
+// A run the host refused as bad input (exit status 2), its error text naming what.
+void expectRefused(const HostResult& run, const std::string& named);
+
 // The bytes of a file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& file);
 

@@ -66,10 +66,7 @@ TEST(HostProjectFiles, OutputOntoAFileOfTheProject_IsAScriptErrorBeforeTheScript
             SCOPED_TRACE(std::string(option) + " " + t.target);
             const fs::path target = project / t.target;
             const HostResult run = runScript(project, script, {option, target.string()});
-            EXPECT_EQ(run.status, 2);
-            EXPECT_NE(run.err.find(std::string(option) + " " + target.string() + ": would replace " + t.replaced),
-                      std::string::npos)
-                << run.err;
+            expectRefused(run, std::string(option) + " " + target.string() + ": would replace " + t.replaced);
             EXPECT_EQ(run.out, "") << "the script did not run";
         }
     }
@@ -135,8 +132,7 @@ TEST(HostProjectFiles, DanglingLinkAsTheDrawing_IsADrawingThatCannotBeRead)
     fs::create_symlink("gone.dwg", project / "首层.dwg");
     const auto before = filesOf(dir.path());
     const HostResult run = runScript(project, dir.path() / "nothing.scr");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("首层.dwg: cannot read the drawing (a link that leads nowhere)"), std::string::npos) << run.err;
+    expectRefused(run, "首层.dwg: cannot read the drawing (a link that leads nowhere)");
     EXPECT_TRUE(filesOf(dir.path()) == before);
 }
 
@@ -162,8 +158,7 @@ TEST(HostProjectFiles, BadOrBusyDatabase_IsSaidSoAndLeftWhole)
         c.spoil(project);
         const auto before = filesOf(dir.path());
         const HostResult run = runScript(project, dir.path() / "nothing.scr");
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        expectRefused(run, c.reason);
         EXPECT_TRUE(filesOf(dir.path()) == before);
     }
 
@@ -175,8 +170,7 @@ TEST(HostProjectFiles, BadOrBusyDatabase_IsSaidSoAndLeftWhole)
     const HostResult run = runScript(project, dir.path() / "nothing.scr");
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("another program holds the project"), std::string::npos) << run.err;
+    expectRefused(run, "another program holds the project");
 }
 
 // A file-size limit stands in for a full disk: the database cannot take the current floor.

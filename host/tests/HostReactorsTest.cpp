@@ -77,8 +77,7 @@ TEST_F(HostReactors, ErasingASupportEndsWithTheLabelRefreshAndUndoBringsItBackWi
 TEST_F(HostReactors, APickFirstHandleTheDrawingLacksIsAScriptError)
 {
     const HostResult result = run("<pickfirst FFFFFF>\n");
-    EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("the drawing has no entity FFFFFF"), std::string::npos) << result.err;
+    expectRefused(result, "the drawing has no entity FFFFFF");
 }
 
 } // namespace

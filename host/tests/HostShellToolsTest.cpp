@@ -53,8 +53,7 @@ TEST_F(HostShellTools, PaneLine_ATextNoPaneShows_IsAScriptErrorNamingTheLine)
     const fs::path project = dir.path() / "frame";
     buildExample(project);
     const HostResult result = runScript(project, dir.write("nopane.scr", "<pane 三视口>\n"));
-    EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("nopane.scr:1: the status bar has no pane \"三视口\""), std::string::npos) << result.err;
+    expectRefused(result, "nopane.scr:1: the status bar has no pane \"三视口\"");
 }
 
 TEST_F(HostShellTools, KVCatch_DialogAnswered_TheSettingsAreTaken)
