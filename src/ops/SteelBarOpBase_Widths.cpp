@@ -11,13 +11,16 @@ namespace {
 constexpr const wchar_t* kSource = L"SteelBarOpBase";
 
 // The values at the bar's two ends, read through the bar's class; 0 when it does not open as one.
-template <class Bar, class Read> int readEnds(AcDbObjectId id, Read read, double& left, double& right)
+template <class Bar>
+int readEnds(AcDbObjectId id, double (Bar::*leftOf)() const, double (Bar::*rightOf)() const, double& left,
+             double& right)
 {
     TKvAcDbOpenAcTion<Bar> open;
     Bar* bar = nullptr;
     if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return 0;
-    read(*bar, left, right);
+    left = (bar->*leftOf)();
+    right = (bar->*rightOf)();
     return 1;
 }
 
@@ -33,21 +36,17 @@ CString intText(double value)
 int CSteelBarOpBase::NegativeBarTip(AcDbObjectId id, CString& text)
 {
     double left = 0.0, right = 0.0;
-    auto read = [](const CKvAcBanKBFJ& bar, double& l, double& r) {
-        l = bar.GetValueLeft();
-        r = bar.GetValueRight();
-    };
-    return readEnds<CKvAcBanKBFJ>(id, read, left, right) ? WriteEndValuesTip(id, left, right, text) : 0;
+    return readEnds(id, &CKvAcBanKBFJ::GetValueLeft, &CKvAcBanKBFJ::GetValueRight, left, right)
+               ? WriteEndValuesTip(id, left, right, text)
+               : 0;
 }
 
 int CSteelBarOpBase::SupportBarTip(AcDbObjectId id, CString& text)
 {
     double left = 0.0, right = 0.0;
-    auto read = [](const CKvAcZZSteel& bar, double& l, double& r) {
-        l = bar.GetLeftWidth();
-        r = bar.GetRigthWidth();
-    };
-    return readEnds<CKvAcZZSteel>(id, read, left, right) ? WriteEndValuesTip(id, left, right, text) : 0;
+    return readEnds(id, &CKvAcZZSteel::GetLeftWidth, &CKvAcZZSteel::GetRigthWidth, left, right)
+               ? WriteEndValuesTip(id, left, right, text)
+               : 0;
 }
 
 int CSteelBarOpBase::WriteEndValuesTip(AcDbObjectId id, double left, double right, CString& text)
