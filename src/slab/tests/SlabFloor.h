@@ -7,6 +7,7 @@
 
 #include "beam/logic/tests/RecogniseFloor.h"
 #include "cad/AcDbPolyline.h"
+#include "common/tests/IdArray.h"
 #include "slab/BanLogic.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -78,13 +79,7 @@ protected:
         CString text;
         return CKVGeoOpr::GetSimpleInfo(id, app, v1, v2, text) ? CString(app) : CString();
     }
-    static AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> list)
-    {
-        AcDbObjectIdArray out;
-        for (AcDbObjectId id : list)
-            out.append(id);
-        return out;
-    }
+    static AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> list) { return idArray(list); }
 };
 
 using SlabFloor = SlabFloorOn<RecogniseFloor>;

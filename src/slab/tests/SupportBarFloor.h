@@ -7,6 +7,7 @@
 
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "cad/AcDbPolyline.h"
+#include "common/tests/IdArray.h"
 #include "common/tests/SteelBarLabel.h"
 #include "slab/BanLogic.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -78,11 +79,5 @@ protected:
         SLPubFun::GetObjsOfKey(T::desc(), ids);
         return ids;
     }
-    static AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> list)
-    {
-        AcDbObjectIdArray out;
-        for (AcDbObjectId id : list)
-            out.append(id);
-        return out;
-    }
+    static AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> list) { return idArray(list); }
 };

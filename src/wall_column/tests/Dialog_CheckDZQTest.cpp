@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "beam/panels/ModelessDlgManager.h"
+#include "common/tests/IdArray.h"
 #include "suite/arxbase/DisplayRecord.h"
 #include "suite/arxbase/HighlightRecord.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -63,13 +64,6 @@ protected:
         dialog.FindShortLegWalls(found[2]);
         return found;
     }
-    static AcDbObjectIdArray ids(std::initializer_list<AcDbObjectId> list)
-    {
-        AcDbObjectIdArray out;
-        for (AcDbObjectId id : list)
-            out.append(id);
-        return out;
-    }
     // Runs the check command with the dialog's lines; the result panel it shows.
     CDlgShowCheckDZQ* check(const std::vector<std::wstring>& lines)
     {
@@ -119,9 +113,9 @@ TEST_F(CheckDZQTest, Criteria_FlagTheWallsByLengthAndThickness)
     (void)thick, (void)masonry, (void)masonry305;
 
     const std::vector<AcDbObjectIdArray> found = flagged(4);
-    EXPECT_EQ(found[0], ids({equalRatio, ratio4, short400})) << "L equal to or below 4 t";
-    EXPECT_EQ(found[1], ids({longer, ratio8})) << "t below 300, 4 t < L <= 8 t";
-    EXPECT_EQ(found[2], ids({short400})) << "L up to 400";
+    EXPECT_EQ(found[0], idArray({equalRatio, ratio4, short400})) << "L equal to or below 4 t";
+    EXPECT_EQ(found[1], idArray({longer, ratio8})) << "t below 300, 4 t < L <= 8 t";
+    EXPECT_EQ(found[2], idArray({short400})) << "L up to 400";
     EXPECT_EQ(flagged(0)[0], AcDbObjectIdArray()) << "ratio 0 flags only walls of no length";
 }
 
@@ -168,19 +162,19 @@ TEST_F(CheckDZQTest, Panel_AFindingIsHighlightedAndZoomedTo_ATypeRowCollectsItsW
     const int member = rowOf(panel, L"C302 （墙厚200）");
     ASSERT_GT(member, 0);
     select(panel, member + 1);
-    EXPECT_EQ(tessarel::arxbase::highlightedIds(), ids({first}));
+    EXPECT_EQ(tessarel::arxbase::highlightedIds(), idArray({first}));
     ASSERT_EQ(tessarel::ui::sentCommandLines().size(), 1u);
     EXPECT_EQ(tessarel::ui::sentCommandLines()[0].text, L"Zoom w 0.000000,2900.000000,0.000000 300.000000,3100.000000,0.000000");
-    EXPECT_EQ(panel->GetSelIds(), ids({first}));
+    EXPECT_EQ(panel->GetSelIds(), idArray({first}));
 
     select(panel, rowOf(panel, L"砼外墙"));
     EXPECT_TRUE(tessarel::arxbase::highlightedIds().isEmpty()) << "the walls of a type row are not highlighted";
-    EXPECT_EQ(panel->GetSelIds(), ids({first, other}));
+    EXPECT_EQ(panel->GetSelIds(), idArray({first, other}));
     panel->OnSetPrivateAttr();
-    EXPECT_EQ(got, ids({first, other}));
+    EXPECT_EQ(got, idArray({first, other}));
 
     select(panel, rowOf(panel, L"C303 （墙厚250）"));
-    EXPECT_EQ(panel->GetSelIds(), ids({third}));
+    EXPECT_EQ(panel->GetSelIds(), idArray({third}));
     const AcDbObjectIdArray before = panel->GetSelIds();
     select(panel, 1); // a title row changes nothing
     select(panel, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cad/AcedCommandLine.h"
+#include "common/tests/IdArray.h"
 #include "suite/arxbase/DisplayRecord.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
@@ -35,13 +36,7 @@ protected:
         tessarel::arxbase::clearDisplayCalls();
         HaunchFloor::TearDown();
     }
-    static std::wstring pickAll(std::initializer_list<AcDbObjectId> ids)
-    {
-        AcDbObjectIdArray list;
-        for (AcDbObjectId id : ids)
-            list.append(id);
-        return selectLine(list);
-    }
+    static std::wstring pickAll(std::initializer_list<AcDbObjectId> ids) { return selectLine(idArray(ids)); }
     static void makeCurrent(int comId) { CSLComponentManager::Instance()->SetCurComID(comId); }
     static AcDbObjectIdArray ofClass(const AcRxClass* cls)
     {

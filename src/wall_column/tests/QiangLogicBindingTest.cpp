@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 
 #include "beam/logic/tests/RecogniseFloor.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcedCommandLine.h"
+#include "common/tests/IdArray.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "wall_column/QiangCmds.h"
@@ -53,13 +53,6 @@ protected:
         bar->close();
         return hdl;
     }
-    static AcDbObjectIdArray idList(std::initializer_list<AcDbObjectId> ids)
-    {
-        AcDbObjectIdArray out;
-        for (AcDbObjectId id : ids)
-            out.append(id);
-        return out;
-    }
     static CString hdl(AcDbObjectId id) { return KvFun::cad::Handle2Str(id); }
 
     int masonry = 0, concrete = 0, qtjj = 0;
@@ -70,7 +63,7 @@ TEST_F(QiangLogicBinding, AdaptQTJJWall_UnboundPieceWithOneWallInsideItsBound_Ta
     const AcDbObjectId w = wall(masonry, {0, 0, 0}, {3000, 0, 0});
     const AcDbObjectId p = piece({500, 0, 0}, {1500, 0, 0});
     tessarel::cad::clearCommandLine();
-    CQiangLogic::Instance()->AdaptQTJJWall(idList({p}));
+    CQiangLogic::Instance()->AdaptQTJJWall(idArray({p}));
     EXPECT_EQ(wallOf(p), hdl(w));
     EXPECT_EQ(tessarel::cad::commandLine(), L"给砌体加筋关联合适的墙");
 }
@@ -82,7 +75,7 @@ TEST_F(QiangLogicBinding, AdaptQTJJWall_PieceOnAConcreteWall_RebindsAndOneOnAMas
     const AcDbObjectId shear = wall(concrete, {0, 9000, 0}, {3000, 9000, 0});
     const AcDbObjectId wrong = piece({500, 0, 0}, {1500, 0, 0}, 0, 0, shear);
     const AcDbObjectId kept = piece({1600, 0, 0}, {2500, 0, 0}, 0, 0, other);
-    CQiangLogic::Instance()->AdaptQTJJWall(idList({wrong, kept}));
+    CQiangLogic::Instance()->AdaptQTJJWall(idArray({wrong, kept}));
     EXPECT_EQ(wallOf(wrong), hdl(w));
     EXPECT_EQ(wallOf(kept), hdl(other)) << "a masonry wall is kept wherever it lies";
 }
@@ -93,7 +86,7 @@ TEST_F(QiangLogicBinding, AdaptQTJJWall_TwoWallsInsideTheBound_PairedByAscending
     const AcDbObjectId shortWall = wall(masonry, {0, 100, 0}, {1000, 100, 0});
     const AcDbObjectId longPiece = piece({0, 0, 0}, {1000, 0, 0}, 500, 400);
     const AcDbObjectId shortPiece = piece({0, 50, 0}, {1000, 50, 0}, 100, 200);
-    CQiangLogic::Instance()->AdaptQTJJWall(idList({longPiece, shortPiece}));
+    CQiangLogic::Instance()->AdaptQTJJWall(idArray({longPiece, shortPiece}));
     EXPECT_EQ(wallOf(shortPiece), hdl(shortWall));
     EXPECT_EQ(wallOf(longPiece), hdl(longWall));
 }
@@ -105,12 +98,12 @@ TEST_F(QiangLogicBinding, MatchQTJJWall_MorePiecesThanWalls_ExtraPiecesTakeTheSh
     const AcDbObjectId a = piece({0, 0, 0}, {100, 0, 0}, 100, 0);
     const AcDbObjectId b = piece({0, 0, 0}, {100, 0, 0}, 200, 0);
     const AcDbObjectId c = piece({0, 0, 0}, {100, 0, 0}, 300, 0);
-    EXPECT_EQ(CQiangLogic::Instance()->MatchQTJJWall(idList({c, b, a}), idList({longWall, shortWall})), 1);
+    EXPECT_EQ(CQiangLogic::Instance()->MatchQTJJWall(idArray({c, b, a}), idArray({longWall, shortWall})), 1);
     EXPECT_EQ(wallOf(a), hdl(shortWall));
     EXPECT_EQ(wallOf(b), hdl(longWall));
     EXPECT_EQ(wallOf(c), hdl(shortWall));
     const AcDbObjectId alone = piece({0, 0, 0}, {100, 0, 0});
-    EXPECT_EQ(CQiangLogic::Instance()->MatchQTJJWall(idList({alone}), AcDbObjectIdArray()), 1);
+    EXPECT_EQ(CQiangLogic::Instance()->MatchQTJJWall(idArray({alone}), AcDbObjectIdArray()), 1);
     EXPECT_EQ(wallOf(alone), CString()) << "no wall: the handle stays";
 }
 
@@ -132,7 +125,7 @@ TEST_F(QiangLogicBinding, AttachQTJJWall_KeepsAWallWithinHalfItsWidthElseMovesTo
         const AcDbObjectId across = wall(masonry, {1000, -1000, 0}, {1000, 1000, 0}, 200);
         const AcDbObjectId other = wall(masonry, {0, -100, 0}, {2000, -100, 0}, 200);
         const AcDbObjectId p = piece({500, 0, 0}, {1500, 0, 0}, 0, 0, bound);
-        CQiangLogic::Instance()->AttachQTJJWall(p, idList({shear, across, other}));
+        CQiangLogic::Instance()->AttachQTJJWall(p, idArray({shear, across, other}));
         EXPECT_EQ(wallOf(p), hdl(c.moves ? other : bound));
     }
 }
@@ -141,7 +134,7 @@ TEST_F(QiangLogicBinding, AttachQTJJWall_NoFittingCandidate_HandleStays)
 {
     const AcDbObjectId far = wall(masonry, {0, 500, 0}, {2000, 500, 0}, 200);
     const AcDbObjectId p = piece({500, 0, 0}, {1500, 0, 0}, 0, 0, far);
-    CQiangLogic::Instance()->AttachQTJJWall(p, idList({far}));
+    CQiangLogic::Instance()->AttachQTJJWall(p, idArray({far}));
     EXPECT_EQ(wallOf(p), hdl(far));
 }
 

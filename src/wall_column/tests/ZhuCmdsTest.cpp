@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/ModuleResource.h"
+#include "common/tests/IdArray.h"
 #include "cad/AcDbDictionary.h"
 #include "wall_column/DlgZhuLxSz.h"
 #include "wall_column/ZhuCmds.h"
@@ -22,13 +23,6 @@ protected:
     {
         CZhuCmds::Release();
         ZhuFloor::TearDown();
-    }
-    static AcDbObjectIdArray list(std::initializer_list<AcDbObjectId> ids)
-    {
-        AcDbObjectIdArray out;
-        for (AcDbObjectId id : ids)
-            out.append(id);
-        return out;
     }
     // Runs the command and answers what it asks; the lines it leaves unread come back.
     std::vector<std::wstring> runLeaving(const wchar_t* command, const std::vector<std::wstring>& lines)
@@ -66,7 +60,7 @@ TEST_F(ZhuCmdsTest, ZhuLxSz_CancelledOrOnlyConstructionalColumns_EndsWithoutADia
 {
     const AcDbObjectId gzz = zhu(0, 0, constructional);
     EXPECT_EQ(runLeaving(L"TRQ_ZHULXSZ", {L"<esc>", L"<press IDOK>"}), std::vector<std::wstring>{L"<press IDOK>"});
-    EXPECT_EQ(runLeaving(L"TRQ_ZHULXSZ", {selectLine(list({gzz})), L"<press IDOK>"}),
+    EXPECT_EQ(runLeaving(L"TRQ_ZHULXSZ", {selectLine(idArray({gzz})), L"<press IDOK>"}),
               std::vector<std::wstring>{L"<press IDOK>"});
     EXPECT_EQ(KvPole::IsHasZhuLx(gzz), 0);
 }
@@ -78,7 +72,7 @@ TEST_F(ZhuCmdsTest, Dialog_OpensWithTheCountAndTheFirstColumnsType)
     KvPole::SetZhuLx(b, 3);
     CModuleResourceScope resources;
     ShownZhuLxSz dialog;
-    dialog.m_ids = list({a, b});
+    dialog.m_ids = idArray({a, b});
     tessarel::script::InputQueue::instance().push(L"<press IDCANCEL>");
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.text, CString(L"已选中2个柱构件"));
@@ -89,7 +83,7 @@ TEST_F(ZhuCmdsTest, Dialog_OpensWithTheCountAndTheFirstColumnsType)
 TEST_F(ZhuCmdsTest, EdgeRadioThenSideChangedThenOK_AppliesTheSideAsItStandsBySetByHand)
 {
     const AcDbObjectId a = zhu(0, 0), b = zhu(3000, 0);
-    run(L"TRQ_ZHULXSZ", {selectLine(list({a, b})), L"<press 219>", L"<choose 255 H边>", L"<press IDOK>"});
+    run(L"TRQ_ZHULXSZ", {selectLine(idArray({a, b})), L"<press 219>", L"<choose 255 H边>", L"<press IDOK>"});
     for (AcDbObjectId id : {a, b}) {
         EXPECT_EQ(zhuLx(id), 3);
         EXPECT_EQ(colorOf(id), 231);
@@ -104,7 +98,7 @@ TEST_F(ZhuCmdsTest, EdgeRadioThenSideChangedThenOK_AppliesTheSideAsItStandsBySet
 TEST_F(ZhuCmdsTest, SelectButton_SelectsAgainAndApplyReportsSuccess)
 {
     const AcDbObjectId a = zhu(0, 0), b = zhu(3000, 0);
-    run(L"TRQ_ZHULXSZ", {selectLine(list({a})), L"<press 212>", selectLine(list({b})), L"<press 218>",
+    run(L"TRQ_ZHULXSZ", {selectLine(idArray({a})), L"<press 212>", selectLine(idArray({b})), L"<press 218>",
                          L"<press 215>", L"<ok>", L"<press IDCANCEL>"});
     EXPECT_EQ(KvPole::IsHasZhuLx(a), 0);
     EXPECT_EQ(zhuLx(b), 1);
@@ -117,11 +111,11 @@ TEST_F(ZhuCmdsTest, RestoreDefault_GivesTheColumnsBackToTheRecognition)
     const AcDbObjectId a = zhu(0, 0);
     qiangAt({-3000, 0, 0}, {3000, 0, 0});
     storeParms(a, {{L"jj", L"4C25"}});
-    run(L"TRQ_ZHULXSZ", {selectLine(list({a})), L"<press 218>", L"<press IDOK>"});
+    run(L"TRQ_ZHULXSZ", {selectLine(idArray({a})), L"<press 218>", L"<press IDOK>"});
     ASSERT_EQ(zhuLx(a), 1);
     ASSERT_EQ(storedValue(a, L"jj"), CString(L"#4C25"));
 
-    run(L"TRQ_ZHULXSZ", {selectLine(list({a})), L"<check 302 1>", L"<ok>", L"<press IDOK>"});
+    run(L"TRQ_ZHULXSZ", {selectLine(idArray({a})), L"<check 302 1>", L"<ok>", L"<press IDOK>"});
     EXPECT_EQ(zhuLx(a), 0);
     EXPECT_EQ(colorOf(a), 256);
     EXPECT_EQ(storedValue(a, L"jj"), CString(L"4C25"));
@@ -178,7 +172,7 @@ TEST_F(ZhuCmdsTest, FailedWriteOfTheMarks_ShowsModifyFailedAndKeepsTheDialogOpen
     AcDbDictionary* dictionary = nullptr;
     ASSERT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(MarkZhuSideParms(a, 1), 0);
-    run(L"TRQ_ZHULXSZ", {selectLine(list({a})), L"<press 218>", L"<press IDOK>", L"<ok>", L"<press IDCANCEL>"});
+    run(L"TRQ_ZHULXSZ", {selectLine(idArray({a})), L"<press 218>", L"<press IDOK>", L"<ok>", L"<press IDCANCEL>"});
     dictionary->close();
     EXPECT_EQ(boxTexts(), std::vector<std::wstring>{L"修改失败！"});
     EXPECT_EQ(zhuLx(a), 1) << "the type is set all the same";
