@@ -8,6 +8,7 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "common/EntBorders.h"
+#include "common/PolylineSegments.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/geometry/GeBorder.h"
 
@@ -146,23 +147,13 @@ AcDbCurve* MakeSegmentCurve(const AcGePoint3d& p0, const AcGePoint3d& p1, double
 
 int ExplodePolyToCurves(const AcDbPolyline& poly, AcArray<AcDbCurve*>& curves)
 {
-    const unsigned int count = poly.numVerts();
-    if (count < 2)
-        return 0;
-    const unsigned int segments = poly.isClosed() ? count : count - 1;
     int made = 0;
-    for (unsigned int i = 0; i < segments; ++i) {
-        AcGePoint3d p0;
-        AcGePoint3d p1;
-        double bulge = 0.0;
-        poly.getPointAt(i, p0);
-        poly.getPointAt((i + 1) % count, p1);
-        poly.getBulgeAt(i, bulge);
+    ForEachPolylineSegment(poly, [&](const AcGePoint3d& p0, const AcGePoint3d& p1, double bulge) {
         if (AcDbCurve* curve = MakeSegmentCurve(p0, p1, bulge, 0.0001)) {
             curves.append(curve);
             ++made;
         }
-    }
+    });
     return made > 0 ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "common/PolylineSegments.h"
 #include "suite/arxbase/KvAcDbOpenAction.h"
 #include "suite/geometry/GeLineOpr.h"
 
@@ -11,17 +12,9 @@ namespace {
 
 void AddPolylineBorders(const AcDbPolyline& poly, AcDbObjectId id, std::vector<CGeBorder>& borders)
 {
-    const unsigned int count = poly.numVerts();
-    const unsigned int segments = poly.isClosed() ? count : (count > 0 ? count - 1 : 0);
-    for (unsigned int i = 0; i < segments && count >= 2; ++i) {
-        AcGePoint3d begin;
-        AcGePoint3d end;
-        double bulge = 0.0;
-        poly.getPointAt(i, begin);
-        poly.getPointAt((i + 1) % count, end);
-        poly.getBulgeAt(i, bulge);
+    ForEachPolylineSegment(poly, [&](const AcGePoint3d& begin, const AcGePoint3d& end, double bulge) {
         borders.push_back(CGeBorder(begin, end, bulge, id));
-    }
+    });
 }
 
 } // namespace
