@@ -103,14 +103,24 @@ protected:
         store = nullptr;
         SteelBarFloor::TearDown();
     }
-    // Runs the dialog on the walls with the script lines; answers its end code.
-    int runOnWalls(ShownDialog& dialog, const std::vector<std::wstring>& lines)
+    // The calls the dialog reads and writes a wall's parameters through.
+    struct WallCalls {
+        CDlgGBGJGJTZ::WallReader read;
+        CDlgGBGJGJTZ::WallWriter write;
+        CDlgGBGJGJTZ::WallDefaults defaults;
+    };
+    static constexpr WallCalls kTestStore{&readWall, &writeWall, &wallDefaults};
+    static constexpr WallCalls kWallCommands{&CQiangCmds::GetQiangGjData, &CQiangCmds::SetQiangGjData,
+                                            &CQiangCmds::GetQiangGjDefaultData};
+
+    // Runs the dialog on the walls through the calls with the script lines; answers its end code.
+    int runOnWalls(ShownDialog& dialog, const std::vector<std::wstring>& lines, const WallCalls& calls = kTestStore)
     {
         dialog.m_ids = wallIds;
         dialog.m_nComId = wallCom;
-        dialog.m_pGetQiangGjData = &readWall;
-        dialog.m_pSetQiangGjData = &writeWall;
-        dialog.m_pGetQiangGjDefaultData = &wallDefaults;
+        dialog.m_pGetQiangGjData = calls.read;
+        dialog.m_pSetQiangGjData = calls.write;
+        dialog.m_pGetQiangGjDefaultData = calls.defaults;
         queue(lines);
         CModuleResourceScope resources;
         return static_cast<int>(dialog.DoModal());
@@ -258,16 +268,9 @@ TEST_F(DlgGBGJGJTZTest, Wall_ThroughTheWallStore_SavesTheEditsAndOpensOnThemNext
 {
     project->addDefaultParm(302, tessarel::suite::DefaultParmRecord{L"spj", L"水平筋", L"B10@200", false, L"1"});
     ShownDialog dialog;
-    dialog.m_ids = wallIds;
-    dialog.m_nComId = wallCom;
-    dialog.m_pGetQiangGjData = &CQiangCmds::GetQiangGjData;
-    dialog.m_pSetQiangGjData = &CQiangCmds::SetQiangGjData;
-    dialog.m_pGetQiangGjDefaultData = &CQiangCmds::GetQiangGjDefaultData;
-    queue({L"<check 256 0>", L"<cell 1141 0 parmvalue B12@150>", L"<press IDOK>"});
-    {
-        CModuleResourceScope resources;
-        EXPECT_EQ(dialog.DoModal(), IDOK);
-    }
+    EXPECT_EQ(runOnWalls(dialog, {L"<check 256 0>", L"<cell 1141 0 parmvalue B12@150>", L"<press IDOK>"},
+                         kWallCommands),
+              IDOK);
     EXPECT_EQ(failure(), "");
     for (int i = 0; i < wallIds.length(); ++i) {
         NDataModelDataSet* set = nullptr;
@@ -279,13 +282,6 @@ TEST_F(DlgGBGJGJTZTest, Wall_ThroughTheWallStore_SavesTheEditsAndOpensOnThemNext
     }
 
     ShownDialog again;
-    again.m_ids = wallIds;
-    again.m_nComId = wallCom;
-    again.m_pGetQiangGjData = &CQiangCmds::GetQiangGjData;
-    again.m_pSetQiangGjData = &CQiangCmds::SetQiangGjData;
-    again.m_pGetQiangGjDefaultData = &CQiangCmds::GetQiangGjDefaultData;
-    queue({L"<press IDCANCEL>"});
-    CModuleResourceScope resources;
-    EXPECT_EQ(again.DoModal(), IDCANCEL);
+    EXPECT_EQ(runOnWalls(again, {L"<press IDCANCEL>"}, kWallCommands), IDCANCEL);
     EXPECT_EQ(again.followAtOpen, 0) << "the walls carry their own parameters now";
 }
