@@ -15,7 +15,22 @@
 
 namespace {
 
-using SlabBars = SlabFloor;
+class SlabBars : public SlabFloor {
+protected:
+    // A bottom bar along X through (500, 500), in the slab or across the slabs; the build's answer.
+    int bottomBarAlongX(AcDbObjectId host, AcDbObjectId& id)
+    {
+        AcGePoint3d pt(500, 500, 0);
+        AcGeVector3d dir(1, 0, 0);
+        return logic().BuildSLGJ(component(1101), host, pt, 1, dir, id);
+    }
+    int bottomBarAlongX(const AcDbObjectIdArray& slabs, AcDbObjectId& id, int message)
+    {
+        AcGePoint3d pt(500, 500, 0);
+        AcGeVector3d dir(1, 0, 0);
+        return logic().BuildSLGJ_MultiBan(component(1101), slabs, pt, 1, dir, id, message);
+    }
+};
 
 TEST_F(SlabBars, PointOutsideTheSlab_PlacesBottomAtTwoThirdsTopAtOneThird_AndWritesThePointBack)
 {
@@ -62,12 +77,10 @@ TEST_F(SlabBars, SlabsSharingNoEdge_NoBar_MessageOnlyWithTheFlag)
 {
     const int slabCom = component(401);
     const AcDbObjectIdArray apart = ids({slab(slabCom, rect(0, 0, 1000, 1000)), slab(slabCom, rect(2000, 0, 3000, 1000))});
-    AcGePoint3d pt(500, 500, 0);
-    AcGeVector3d dir(1, 0, 0);
     AcDbObjectId id;
-    EXPECT_EQ(logic().BuildSLGJ_MultiBan(component(1101), apart, pt, 1, dir, id, 0), 0);
+    EXPECT_EQ(bottomBarAlongX(apart, id, 0), 0);
     EXPECT_TRUE(tessarel::win32::messageBoxLog().empty());
-    EXPECT_EQ(logic().BuildSLGJ_MultiBan(component(1101), apart, pt, 1, dir, id, 1), 0);
+    EXPECT_EQ(bottomBarAlongX(apart, id, 1), 0);
     ASSERT_EQ(tessarel::win32::messageBoxLog().size(), 1u);
     EXPECT_EQ(tessarel::win32::messageBoxLog()[0].text, std::wstring(L"板不相邻，不能跨板布钢筋!"));
 }
@@ -76,10 +89,8 @@ TEST_F(SlabBars, RunOfTouchingSlabs_OneBarListedByEverySlab)
 {
     const int slabCom = component(401);
     const AcDbObjectIdArray run = ids({slab(slabCom, rect(0, 0, 1000, 1000)), slab(slabCom, rect(1000, 0, 2500, 1000))});
-    AcGePoint3d pt(500, 500, 0);
-    AcGeVector3d dir(1, 0, 0);
     AcDbObjectId id;
-    ASSERT_EQ(logic().BuildSLGJ_MultiBan(component(1101), run, pt, 1, dir, id, 1), 1);
+    ASSERT_EQ(bottomBarAlongX(run, id, 1), 1);
     const Bar bar = readBar(id);
     EXPECT_NEAR(bar.begin.x, 0, 1e-6);
     EXPECT_NEAR(bar.end.x, 2500, 1e-6);
@@ -198,10 +209,8 @@ TEST_F(SlabBars, BarMovedIntoAnotherSlab_RelinkedThere_FormerSlabStillListsIt)
     const int slabCom = component(401);
     const AcDbObjectId first = slab(slabCom, rect(0, 0, 1000, 1000));
     const AcDbObjectId second = slab(slabCom, rect(3000, 0, 4000, 1000));
-    AcGePoint3d pt(500, 500, 0);
-    AcGeVector3d dir(1, 0, 0);
     AcDbObjectId bar;
-    ASSERT_EQ(logic().BuildSLGJ(component(1101), first, pt, 1, dir, bar), 1);
+    ASSERT_EQ(bottomBarAlongX(first, bar), 1);
     EXPECT_EQ(logic().UpdateAttachBanJin(bar, ids({first, second})), 1) << "still in its slab";
 
     CKvAcBanJin* ent = nullptr;
@@ -313,10 +322,8 @@ TEST_F(SlabBars, Reattach_WrongHostClassRelinks_WholeDrawingTouchesSlabBarsOnly)
 {
     const AcDbObjectId s = slab(component(401), rect(0, 0, 1000, 1000));
     const AcDbObjectId mat = builder->addMat(component(507), rect(0, 0, 1000, 1000));
-    AcGePoint3d pt(500, 500, 0);
-    AcGeVector3d dir(1, 0, 0);
     AcDbObjectId bar;
-    ASSERT_EQ(logic().BuildSLGJ(component(1101), s, pt, 1, dir, bar), 1);
+    ASSERT_EQ(bottomBarAlongX(s, bar), 1);
     logic().SetBanOnBanJin(bar, ids({mat}));
     EXPECT_EQ(logic().UpdateAttachBanJin(bar, ids({s, mat})), 1);
     AcDbObjectIdArray hosts;
