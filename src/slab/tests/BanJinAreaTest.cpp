@@ -89,6 +89,19 @@ protected:
         SLPubFun::GetObjsOfKey(database.get(), CKvAcBanJinArea::desc(), found);
         return found;
     }
+    // The one area the drawing holds, with its application name, layer and area type.
+    void expectOneArea(const wchar_t* app, const wchar_t* layer, int type, AcDbObjectId& id) const
+    {
+        const AcDbObjectIdArray found = areas();
+        ASSERT_EQ(found.length(), 1);
+        id = found[0];
+        EXPECT_EQ(appOf(id, app), CString(app));
+        EXPECT_EQ(layerOf(id), CString(layer));
+        CKvAcBanJinArea* area = nullptr;
+        ASSERT_EQ(acdbOpenObject(area, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(area->GetAreaType(), type);
+        area->close();
+    }
     static CString layerOf(AcDbObjectId id)
     {
         AcDbEntity* entity = nullptr;
@@ -122,13 +135,10 @@ TEST_F(RebarAreas, EveryListBlank_StillMakesTheArea_NoBars_AnswersOne)
     AcDbObjectIdArray made;
     EXPECT_EQ(logic().CreateBanJinArea(outline(1000, 1000, 5000, 5000), settings, made), 1);
     EXPECT_TRUE(made.isEmpty());
-    const AcDbObjectIdArray found = areas();
-    ASSERT_EQ(found.length(), 1);
-    EXPECT_EQ(appOf(found[0], L"BANJINAREA"), CString(L"BANJINAREA"));
-    EXPECT_EQ(layerOf(found[0]), CString(L"KV_板筋区域"));
+    AcDbObjectId areaId;
+    ASSERT_NO_FATAL_FAILURE(expectOneArea(L"BANJINAREA", L"KV_板筋区域", 0, areaId));
     CKvAcBanJinArea* area = nullptr;
-    ASSERT_EQ(acdbOpenObject(area, found[0], AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(area->GetAreaType(), 0);
+    ASSERT_EQ(acdbOpenObject(area, areaId, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(area->GetComId(), -1);
     area->close();
     AcDbObjectIdArray links;
@@ -224,14 +234,8 @@ TEST_F(RebarAreas, RaftArea_OverRaftSlabsOnly_TypeOneLayerAndName_ItsChairIsARaf
         logic().GetBanOnBanJin(made[i], hosts);
         EXPECT_EQ(hosts, ids({mat})) << i;
     }
-    const AcDbObjectIdArray found = areas();
-    ASSERT_EQ(found.length(), 1);
-    EXPECT_EQ(appOf(found[0], L"FBANJINAREA"), CString(L"FBANJINAREA"));
-    EXPECT_EQ(layerOf(found[0]), CString(L"KV_筏板筋区域"));
-    CKvAcBanJinArea* area = nullptr;
-    ASSERT_EQ(acdbOpenObject(area, found[0], AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(area->GetAreaType(), 1);
-    area->close();
+    AcDbObjectId areaId;
+    ASSERT_NO_FATAL_FAILURE(expectOneArea(L"FBANJINAREA", L"KV_筏板筋区域", 1, areaId));
 }
 
 TEST_F(RebarAreas, SpiralSlabInside_RefusedWithItsMessage_NoArea)
