@@ -5,7 +5,19 @@
 
 namespace {
 
-using SlabBarEntities = SlabFloor;
+class SlabBarEntities : public SlabFloor {
+protected:
+    // A bottom bar of the bulge drawn right to left across a 9000 x 900 slab outline; the points
+    // come back as the logic leaves them.
+    int drawnRightToLeft(double bulge, AcGePoint3d& begin, AcGePoint3d& end, AcDbObjectId& id)
+    {
+        AcDbPolyline outline;
+        polyOf(rect(0, 0, 9000, 900), outline);
+        begin = AcGePoint3d(9000, 450, 0);
+        end = AcGePoint3d(0, 450, 0);
+        return logic().CreateBanJin(outline, component(1101), begin, end, bulge, id);
+    }
+};
 
 void expectPoint(const AcGePoint3d& got, const AcGePoint3d& want, const char* what = "")
 {
@@ -48,11 +60,9 @@ TEST_F(SlabBarEntities, KindDecidesClassAndApplicationName)
 
 TEST_F(SlabBarEntities, StraightBarDrawnRightToLeft_StoredLeftToRightWithTextAbove)
 {
-    AcDbPolyline outline;
-    polyOf(rect(0, 0, 9000, 900), outline);
-    AcGePoint3d begin(9000, 450, 0), end(0, 450, 0);
+    AcGePoint3d begin, end;
     AcDbObjectId id;
-    ASSERT_EQ(logic().CreateBanJin(outline, component(1101), begin, end, 0.0, id), 1);
+    ASSERT_EQ(drawnRightToLeft(0.0, begin, end, id), 1);
     Bar bar = readBar(id);
     expectPoint(bar.begin, {0, 450, 0});
     expectPoint(bar.end, {9000, 450, 0});
@@ -60,8 +70,8 @@ TEST_F(SlabBarEntities, StraightBarDrawnRightToLeft_StoredLeftToRightWithTextAbo
     expectPoint(bar.text, {4500, 650, 0});
     expectPoint(begin, {0, 450, 0}, "the caller's points come back swapped");
 
-    AcGePoint3d from(9000, 450, 0), to(0, 450, 0);
-    ASSERT_EQ(logic().CreateBanJin(outline, component(1101), from, to, 0.01, id), 1);
+    AcGePoint3d from, to;
+    ASSERT_EQ(drawnRightToLeft(0.01, from, to, id), 1);
     bar = readBar(id);
     expectPoint(bar.begin, {0, 450, 0}, "|bulge| 0.01 counts as straight");
     EXPECT_NEAR(bar.bulge, -0.01, 1e-12);
@@ -69,11 +79,9 @@ TEST_F(SlabBarEntities, StraightBarDrawnRightToLeft_StoredLeftToRightWithTextAbo
 
 TEST_F(SlabBarEntities, ArcBarAboveStraightLimit_KeepsItsDrawnEnds)
 {
-    AcDbPolyline outline;
-    polyOf(rect(0, 0, 9000, 900), outline);
-    AcGePoint3d begin(9000, 450, 0), end(0, 450, 0);
+    AcGePoint3d begin, end;
     AcDbObjectId id;
-    ASSERT_EQ(logic().CreateBanJin(outline, component(1101), begin, end, 0.02, id), 1);
+    ASSERT_EQ(drawnRightToLeft(0.02, begin, end, id), 1);
     const Bar bar = readBar(id);
     expectPoint(bar.begin, {9000, 450, 0});
     EXPECT_DOUBLE_EQ(bar.bulge, 0.02);
