@@ -93,22 +93,34 @@ std::string pt(double x, double y)
     return svgPoint(x, y);
 }
 
+// The path's text is built in place, each number as the stream writes it.
 std::string pathOf(const DrawnPrimitive& p)
 {
-    std::ostringstream d;
+    std::string d;
+    auto arcTo = [&d](double radius, bool large, bool clockwise, const std::string& end) {
+        d += " A";
+        appendSvgNumber(d, radius);
+        d += ',';
+        appendSvgNumber(d, radius);
+        d += large ? " 0 1," : " 0 0,";
+        d += clockwise ? "1 " : "0 ";
+        d += end;
+    };
     const size_t n = p.points.size();
     if (p.kind == DrawnPrimitive::Kind::Arc) {
         double a0 = std::atan2(p.startVector.y, p.startVector.x);
         double sweep = p.normal.z < 0 ? -p.sweep : p.sweep;
         double a1 = a0 + sweep;
-        d << "M" << pt(p.center.x + p.radius * std::cos(a0), p.center.y + p.radius * std::sin(a0)) << " A"
-          << p.radius << "," << p.radius << " 0 " << (std::fabs(sweep) > M_PI ? 1 : 0) << "," << (sweep > 0 ? 0 : 1)
-          << " " << pt(p.center.x + p.radius * std::cos(a1), p.center.y + p.radius * std::sin(a1));
-        return d.str();
+        d += 'M';
+        d += pt(p.center.x + p.radius * std::cos(a0), p.center.y + p.radius * std::sin(a0));
+        arcTo(p.radius, std::fabs(sweep) > M_PI, !(sweep > 0),
+              pt(p.center.x + p.radius * std::cos(a1), p.center.y + p.radius * std::sin(a1)));
+        return d;
     }
     if (n == 0)
         return {};
-    d << "M" << pt(p.points[0].x, p.points[0].y);
+    d += 'M';
+    d += pt(p.points[0].x, p.points[0].y);
     const bool closed = p.closed || p.kind == DrawnPrimitive::Kind::Polygon;
     const size_t segments = closed ? n : n - 1;
     for (size_t i = 0; i < segments; ++i) {
@@ -116,32 +128,50 @@ std::string pathOf(const DrawnPrimitive& p)
         const auto& b = p.points[(i + 1) % n];
         double bulge = i < p.bulges.size() ? p.bulges[i] : 0.0;
         if (std::fabs(bulge) < 1e-12) {
-            d << " L" << pt(b.x, b.y);
+            d += " L";
+            d += pt(b.x, b.y);
             continue;
         }
         double chord = std::hypot(b.x - a.x, b.y - a.y);
         double angle = 4.0 * std::atan(bulge);
         double radius = chord / (2.0 * std::fabs(std::sin(angle / 2.0)));
-        d << " A" << radius << "," << radius << " 0 " << (std::fabs(angle) > M_PI ? 1 : 0) << ","
-          << (bulge > 0 ? 0 : 1) << " " << pt(b.x, b.y);
+        arcTo(radius, std::fabs(angle) > M_PI, !(bulge > 0), pt(b.x, b.y));
     }
     if (closed)
-        d << " Z";
-    return d.str();
+        d += " Z";
+    return d;
 }
 
-void writePrimitive(std::ostream& out, const DrawnPrimitive& p, const std::string& rgb, double stroke, bool light)
+void writePrimitive(std::string& out, const DrawnPrimitive& p, const std::string& rgb, double stroke, bool light)
 {
+    auto strokeOf = [&](double width) {
+        out += "\" stroke=\"";
+        out += rgb;
+        out += "\" stroke-width=\"";
+        appendSvgNumber(out, width);
+        out += "\"/>\n";
+    };
     switch (p.kind) {
     case DrawnPrimitive::Kind::Circle:
-        out << "<circle cx=\"" << p.center.x << "\" cy=\"" << -p.center.y << "\" r=\"" << p.radius
-            << "\" fill=\"none\" stroke=\"" << rgb << "\" stroke-width=\"" << stroke << "\"/>\n";
+        out += "<circle cx=\"";
+        appendSvgNumber(out, p.center.x);
+        out += "\" cy=\"";
+        appendSvgNumber(out, -p.center.y);
+        out += "\" r=\"";
+        appendSvgNumber(out, p.radius);
+        out += "\" fill=\"none";
+        strokeOf(stroke);
         break;
     case DrawnPrimitive::Kind::Text: break; // written as labels
     case DrawnPrimitive::Kind::Ray:
-        if (p.points.size() == 2)
-            out << "<path d=\"M" << pt(p.points[0].x, p.points[0].y) << " L" << pt(p.points[1].x, p.points[1].y)
-                << "\" fill=\"none\" stroke=\"" << rgb << "\" stroke-width=\"" << stroke << "\"/>\n";
+        if (p.points.size() == 2) {
+            out += "<path d=\"M";
+            out += pt(p.points[0].x, p.points[0].y);
+            out += " L";
+            out += pt(p.points[1].x, p.points[1].y);
+            out += "\" fill=\"none";
+            strokeOf(stroke);
+        }
         break;
     default: {
         // A polyline with widths shows as its band: a stroke as wide as its widest segment.
@@ -153,10 +183,13 @@ void writePrimitive(std::ostream& out, const DrawnPrimitive& p, const std::strin
                 band = std::max(band, std::fabs(w));
         }
         const bool filled = p.fillType == kAcGiFillAlways || light;
-        out << "<path d=\"" << pathOf(p) << "\" fill=\"" << (filled ? rgb : std::string("none"));
+        out += "<path d=\"";
+        out += pathOf(p);
+        out += "\" fill=\"";
+        out += filled ? rgb : std::string("none");
         if (light)
-            out << "\" fill-opacity=\"0.12";
-        out << "\" stroke=\"" << rgb << "\" stroke-width=\"" << (band > 0.0 ? band : stroke) << "\"/>\n";
+            out += "\" fill-opacity=\"0.12";
+        strokeOf(band > 0.0 ? band : stroke);
     }
     }
 }
@@ -406,13 +439,16 @@ std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << left << " " << top << " " << width << " "
         << height << "\">\n<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << width << "\" height=\""
         << height << "\" fill=\"white\"/>\n";
+    std::string drawn;
     for (const DrawnEntity& e : entities)
         for (size_t i = e.first; i < e.last; ++i) {
-            if (labelOfPrimitive[i] != SIZE_MAX)
+            if (labelOfPrimitive[i] != SIZE_MAX) {
                 writeLabel(out, labels[labelOfPrimitive[i]]);
-            else
-                writePrimitive(out, primitives[i], rgbOfPrimitive(primitives[i]), stroke,
-                               e.kind == DrawnEntity::Kind::kSlab);
+                continue;
+            }
+            drawn.clear();
+            writePrimitive(drawn, primitives[i], rgbOfPrimitive(primitives[i]), stroke, e.kind == DrawnEntity::Kind::kSlab);
+            out << drawn;
         }
     for (const auto& [entity, label] : slabNames)
         writeLabel(out, labels[label]);

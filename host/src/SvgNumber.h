@@ -16,4 +16,11 @@ inline std::string svgPoint(double x, double y)
     return std::string(buf, end);
 }
 
+// Appends one number, as the stream writes it.
+inline void appendSvgNumber(std::string& out, double v)
+{
+    char buf[32];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr);
+}
+
 } // namespace tessarel::host

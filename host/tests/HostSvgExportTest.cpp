@@ -229,3 +229,19 @@ TEST(HostRun, SvgExport_PointsAreWrittenAsAStreamWritesThem)
         }
     }
 }
+
+// So are its radii, widths and centres, one number at a time.
+TEST(HostRun, SvgExport_NumbersAreWrittenAsAStreamWritesThem)
+{
+    const double values[] = {0.0, -0.0, 1.0, -1.5, 0.1, 1.0 / 3.0, 123456.0, 1234567.0, -9999995.0, 0.0001,
+                             0.00001, 1e-300, 5e-324, 1.7976931348623157e308, 12345.65, 6000.000001, 0.0125,
+                             std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (double v : values) {
+        std::ostringstream stream;
+        stream.imbue(std::locale::classic());
+        stream << v;
+        std::string text = "prefix";
+        tessarel::host::appendSvgNumber(text, v);
+        EXPECT_EQ(text, "prefix" + stream.str()) << v;
+    }
+}

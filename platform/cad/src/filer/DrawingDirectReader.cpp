@@ -82,23 +82,28 @@ private:
         bool erased = false;
         scan_.expect('{');
         do {
-            scan_.readString(key_);
-            scan_.expect(':');
+            const std::string_view name = scan_.readText();
             unsigned key = 0;
-            if (key_ == "class") {
+            if (name == "class")
                 key = kClass;
-                scan_.readString(className_);
-            } else if (key_ == "erased") {
+            else if (name == "erased")
                 key = kErased;
-                erased = scan_.readBool();
-            } else if (key_ == "handle") {
+            else if (name == "handle")
                 key = kHandle;
-                record_.handle = handle();
-            } else if (key_ == "owner") {
+            else if (name == "owner")
                 key = kOwner;
-                record_.owner = handle();
-            } else if (key_ == "values") {
+            else if (name == "values")
                 key = kValues;
+            scan_.expect(':');
+            if (key == kClass) {
+                scan_.readString(className_);
+            } else if (key == kErased) {
+                erased = scan_.readBool();
+            } else if (key == kHandle) {
+                record_.handle = handle();
+            } else if (key == kOwner) {
+                record_.owner = handle();
+            } else if (key == kValues) {
                 values();
             }
             if (key == 0 || (seen & key))
@@ -119,9 +124,8 @@ private:
 
     std::uint64_t handle()
     {
-        scan_.readString(text_);
         std::uint64_t h = 0;
-        if (!handleFromHex(text_, h))
+        if (!handleFromHex(scan_.readText(), h))
             throw Untaken{};
         return h;
     }
@@ -152,8 +156,7 @@ private:
     void value(FiledValue& v)
     {
         scan_.expect('[');
-        scan_.readString(text_);
-        const std::optional<FiledKind> kind = filedKindFromName(text_);
+        const std::optional<FiledKind> kind = filedKindFromName(scan_.readText());
         if (!kind)
             throw Untaken{};
         v.kind = *kind;
@@ -161,14 +164,10 @@ private:
         switch (*kind) {
         case FiledKind::Bool: v.integer = scan_.readBool() ? 1 : 0; break;
         case FiledKind::Double: v.real[0] = real(); break;
-        case FiledKind::String:
-            scan_.readString(text_);
-            v.text = fromUtf8(text_);
-            break;
+        case FiledKind::String: v.text = fromUtf8(scan_.readText()); break;
         case FiledKind::BinaryChunk:
         case FiledKind::Bytes:
-            scan_.readString(text_);
-            if (!bytesFromHex(text_, v.bytes))
+            if (!bytesFromHex(scan_.readText(), v.bytes))
                 throw Untaken{};
             break;
         case FiledKind::UInt64: {
@@ -203,9 +202,8 @@ private:
     {
         if (scan_.peek() != '"')
             return scan_.readNumber().toDouble();
-        scan_.readString(text_);
         double v = 0.0;
-        if (!realFromText(text_, v))
+        if (!realFromText(scan_.readText(), v))
             throw Untaken{};
         return v;
     }

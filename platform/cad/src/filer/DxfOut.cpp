@@ -19,12 +19,14 @@
 #include "cad/AcDbGroup.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbLinetypeTable.h"
+#include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbProxyObject.h"
 #include "cad/AcDbRegAppTable.h"
 #include "cad/AcDbXrecord.h"
 #include "cad/AcGiDrawRecorder.h"
 #include "cad/AdsRb.h"
 #include "cad/DxfFilers.h"
+#include "db/DatabaseState.h"
 #include "filer/DxfClasses.h"
 #include "filer/DxfProxyGraphics.h"
 #include "cad/FiledValueJson.h"
@@ -41,7 +43,12 @@ AcDb::DxfCode code(int c) { return static_cast<AcDb::DxfCode>(c); }
 
 class DxfOut {
 public:
-    DxfOut(AcDbDatabase* db) : db_(db), nextHandle_(db->handseed().value()) {}
+    DxfOut(AcDbDatabase* db) : db_(db), nextHandle_(db->handseed().value())
+    {
+        // A floor's DXF runs a little longer than its drawing's text: the room is taken at once.
+        const std::size_t drawing = tessarel::cad::ObjectAccess::state(db).documentSize;
+        w_.text().reserve(drawing + drawing / 2);
+    }
 
     Acad::ErrorStatus write();
     const std::string& text() const { return w_.text(); }

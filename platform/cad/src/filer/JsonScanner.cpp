@@ -80,6 +80,35 @@ bool isNumber(std::string_view s, bool& whole)
     return i == n;
 }
 
+// The length of the UTF-8 character at p when it is one the library takes and lies whole before
+// end; 0 otherwise.
+std::size_t wellFormedLength(const char* p, const char* end)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(p[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(end - p) < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
 void appendUtf8(unsigned codepoint, std::string& out)
 {
     if (codepoint < 0x80) {
@@ -166,9 +195,56 @@ std::string_view JsonScanner::word()
     return word_;
 }
 
+// A whole number of up to 18 digits, or a decimal of up to 15 digits without exponent, that lies
+// whole in the block, read where it stands. The decimal is its digits over a power of ten, both
+// exact doubles, so the one division rounds as a full conversion does. Any other form goes the
+// general way.
+bool JsonScanner::quickNumber(JsonNumber& number)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = pos_;
+    const bool negative = p < end_ && *p == '-';
+    if (negative)
+        ++p;
+    const char* digits = p;
+    std::uint64_t mantissa = 0;
+    auto digit = [&] { return p < end_ && *p >= '0' && *p <= '9'; };
+    while (digit() && p - digits < 19)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    const std::ptrdiff_t whole = p - digits;
+    if (whole == 0 || whole > 18 || (whole > 1 && *digits == '0'))
+        return false;
+    std::ptrdiff_t fraction = -1;
+    if (p < end_ && *p == '.') {
+        const char* first = ++p;
+        while (digit() && (p - first) + whole < 16)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+        fraction = p - first;
+        if (fraction == 0 || whole + fraction > 15)
+            return false;
+    }
+    // The number must end here, before the block does, on no character a number goes on with.
+    if (p == end_ || isWordChar(*p))
+        return false;
+    pos_ = p;
+    if (fraction >= 0) {
+        const double value = static_cast<double>(mantissa) / kPowers[fraction];
+        number.type = JsonNumber::Type::Float;
+        number.floatValue = negative ? -value : value;
+    } else if (negative) {
+        number.type = JsonNumber::Type::Signed;
+        number.signedValue = -static_cast<std::int64_t>(mantissa);
+    } else {
+        number.unsignedValue = mantissa;
+    }
+    return true;
+}
+
 JsonNumber JsonScanner::readNumber()
 {
     skipSpace();
+    if (JsonNumber number; quickNumber(number))
+        return number;
     const std::string_view run = word();
     bool whole = false;
     if (run.size() > kLongestWord || !isNumber(run, whole))
@@ -206,8 +282,35 @@ bool JsonScanner::readBool()
 
 void JsonScanner::readString(std::string& out)
 {
-    out.clear();
+    out.assign(readText());
+}
+
+std::string_view JsonScanner::readText()
+{
     expect('"');
+    // Most strings lie whole in the block with no escape: they are answered where they stand.
+    for (const char* p = pos_;;) {
+        while (p < end_ && isPlain(*p))
+            ++p;
+        if (p == end_)
+            break;
+        if (*p == '"') {
+            const std::string_view text(pos_, static_cast<std::size_t>(p - pos_));
+            pos_ = p + 1;
+            return text;
+        }
+        const std::size_t length = wellFormedLength(p, end_);
+        if (length == 0) // an escape, a control character, or a character the block cuts or that is not UTF-8
+            break;
+        p += length;
+    }
+    text_.clear();
+    readStringRest(text_);
+    return text_;
+}
+
+void JsonScanner::readStringRest(std::string& out)
+{
     for (;;) {
         const char* p = pos_;
         while (p < end_ && isPlain(*p))

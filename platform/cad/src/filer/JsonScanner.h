@@ -57,6 +57,8 @@ public:
     }
     // A string, its escapes decoded (UTF-8).
     void readString(std::string& out);
+    // The same, good until the next read.
+    std::string_view readText();
     JsonNumber readNumber();
     bool readBool();
     // The next value's text as it stands, whatever it holds, for a JSON reader to parse.
@@ -84,6 +86,8 @@ private:
     static bool isSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
     // The run of characters a number or literal is made of, copied when it crosses a block.
     std::string_view word();
+    bool quickNumber(JsonNumber& number);
+    void readStringRest(std::string& out);
     void readEscape(std::string& out);
     void readMultiByte(int lead, std::string& out);
     void captureString(std::string& out);
@@ -94,6 +98,7 @@ private:
     const char* end_ = nullptr;
     bool ended_ = false;
     std::string word_;
+    std::string text_;
 };
 
 } // namespace tessarel::cad
