@@ -200,6 +200,10 @@ TEST_F(DrawingReadersTest, DirectReader_TakesWhatTheGeneralReaderTakesAndBuildsT
          Acad::eDwgNotRecoverable},
         {"a root missing", edited(base, "\"blockTable\"", "\"elsewhere\""), false, Acad::eDwgNotRecoverable},
         {"no objects", edited(base, " \"objects\": [", " \"things\": ["), false, Acad::eDwgNotRecoverable},
+        {"values nested deeper than any drawing's", edited(base, " \"classes\": [", " \"extra\": {\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "},\n \"classes\": ["),
+         false, Acad::eDwgNotRecoverable},
+        {"values nested as deep as any drawing's may", edited(base, " \"classes\": [", " \"extra\": {\"a\":" + std::string(900, '[') + std::string(900, ']') + "},\n \"classes\": ["),
+         false, Acad::eOk},
     };
     for (const Case& c : cases) {
         Acad::ErrorStatus general = Acad::eOk;

@@ -14,6 +14,9 @@ namespace tessarel::cad {
 
 namespace {
 
+// Far deeper than any drawing nests (a value of a record is five deep).
+constexpr std::size_t kDeepest = 1000;
+
 // The document's members other than "objects" are kept whole (they are small). Records that come
 // before the members the load needs wait until the end.
 class DocumentReader : public nlohmann::json_sax<json> {
@@ -123,6 +126,9 @@ private:
     }
     bool open(json&& v)
     {
+        // A value nested this deep is no drawing's, and copying or freeing it would recurse as deep.
+        if (stack_.size() >= kDeepest)
+            throw LoadError{Acad::eDwgNotRecoverable, "not a drawing file (values nested too deep)"};
         stack_.push_back(place(std::move(v)));
         keys_.emplace_back();
         return true;
