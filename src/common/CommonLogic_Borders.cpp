@@ -1,6 +1,9 @@
 #include "common/CommonLogic_Borders.h"
 
+#include <cstddef>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "common/EntBorders.h"
 #include "suite/geometry/GeBorder.h"
@@ -28,12 +31,12 @@ AcGeVector3d GetSegLeftVct(const AcGePoint3d& a, const AcGePoint3d& b, double bu
 
 namespace {
 
-// The point of borders nearest to pt; 0 when no border answers one.
-int closestOn(const std::vector<CGeBorder>& borders, const AcGePoint3d& pt, AcGePoint3d& out)
+// The point of the borders nearest to pt; 0 when no border answers one.
+int closestOn(const CGeBorder* borders, std::size_t count, const AcGePoint3d& pt, AcGePoint3d& out)
 {
     double nearest = std::numeric_limits<double>::infinity();
     int found = 0;
-    for (const CGeBorder& border : borders) {
+    for (const CGeBorder& border : std::span(borders, count)) {
         AcGePoint3d closest;
         if (border.IsNull() || !border.GetClosestPoint(pt, closest))
             continue;
@@ -47,11 +50,27 @@ int closestOn(const std::vector<CGeBorder>& borders, const AcGePoint3d& pt, AcGe
     return found;
 }
 
+// The nearest point and the tangent of the first border it lies on.
+int closestAndTangent(const CGeBorder* borders, std::size_t count, const AcGePoint3d& pt, AcGePoint3d& out,
+                      AcGeVector3d& tangent)
+{
+    if (!closestOn(borders, count, pt, out))
+        return 0;
+    for (const CGeBorder& border : std::span(borders, count)) {
+        if (!border.IsNull() && border.IsPtOn(out, 1.0)) {
+            tangent = border.GetTanVct(out);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int GetClosestPtOnEnt(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out)
 {
-    return closestOn(detail::SegmentBordersOf(id), pt, out);
+    const std::vector<CGeBorder> borders = detail::SegmentBordersOf(id);
+    return closestOn(borders.data(), borders.size(), pt, out);
 }
 
 int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out,
@@ -59,15 +78,13 @@ int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& o
 {
     // One read of the borders serves the nearest point and its tangent.
     const std::vector<CGeBorder> borders = detail::SegmentBordersOf(id);
-    if (!closestOn(borders, pt, out))
-        return 0;
-    for (const CGeBorder& border : borders) {
-        if (!border.IsNull() && border.IsPtOn(out, 1.0)) {
-            tangent = border.GetTanVct(out);
-            return 1;
-        }
-    }
-    return 0;
+    return closestAndTangent(borders.data(), borders.size(), pt, out, tangent);
+}
+
+int GetClosestPtAndTanVct(const AcGePoint3d& pt, const CArray<CGeBorder>& segments, AcGePoint3d& out,
+                          AcGeVector3d& tangent)
+{
+    return closestAndTangent(segments.GetData(), static_cast<std::size_t>(segments.GetSize()), pt, out, tangent);
 }
 
 } // namespace CommonLogic

@@ -3,6 +3,9 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
+#include "mfc/CArray.h"
+
+class CGeBorder;
 
 namespace CommonLogic {
 
@@ -18,6 +21,10 @@ int GetClosestPtOnEnt(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out);
 // GetClosestPtOnEnt, and the tangent of the first segment the point lies on; 0 (tangent
 // untouched) when there is none.
 int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out,
+                          AcGeVector3d& tangent);
+// The same over a member's segments read before (CGeLineOpr::CreateBorder's, which the entity's
+// segments are whenever it answers any).
+int GetClosestPtAndTanVct(const AcGePoint3d& pt, const CArray<CGeBorder>& segments, AcGePoint3d& out,
                           AcGeVector3d& tangent);
 
 } // namespace CommonLogic

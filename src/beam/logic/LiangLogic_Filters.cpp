@@ -97,8 +97,12 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
 {
     out.removeAll();
     DrawingIndex* index = DrawingIndex::of(liangId.database());
+    RefillState& state = *m_refill;
+    // Unchanged since the last question about the same beam, the index answers as it did then.
+    const bool asked = index && state.filled && state.nearIndex == index && state.nearOf == liangId &&
+                       state.nearGeneration == index->generation();
     AcDbExtents extents;
-    if (!index || !m_refill->filled || !index->extentsOf(liangId, extents)) {
+    if (!asked && (!index || !state.filled || !index->extentsOf(liangId, extents))) {
         // No index to narrow by: the lists as they stand.
         const AcDbObjectIdArray* const byList[LiangLogicRefill::kListCount] = {
             &m_aZhu, &m_aJiChu, &m_aLiang, &m_aQiang, &m_aZZ3, &m_aLianLiang,
@@ -112,10 +116,15 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
         return;
     }
     // Members near the beam in drawing order; each list keeps that order, lists follow each other.
-    const std::vector<AcDbObjectId> near = index->query(extents, kNearMargin);
+    if (!asked) {
+        state.near = index->query(extents, kNearMargin);
+        state.nearIndex = index;
+        state.nearOf = liangId;
+        state.nearGeneration = index->generation();
+    }
     AcDbObjectIdArray candidates;
     for (unsigned list : lists) {
-        for (const AcDbObjectId& id : near) {
+        for (const AcDbObjectId& id : state.near) {
             auto it = m_refill->lists.find(id.stub());
             if (it != m_refill->lists.end() && (it->second.lists & (1u << list)))
                 candidates.append(id);

@@ -5,6 +5,7 @@
 // support objects last seen carrying a component's centralised notation.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbHandle.h"
@@ -60,4 +61,10 @@ struct CLiangLogic::RefillState {
     // and the drawing it was seen in.
     AcDbDatabase* carriersDb = nullptr;
     std::unordered_map<int, AcDbHandle> carriers;
+    // The members near the beam asked about last, read from the index at its generation: the
+    // support search asks for each kind of support of one beam while the drawing stays as it is.
+    const void* nearIndex = nullptr;
+    std::uint64_t nearGeneration = 0;
+    AcDbObjectId nearOf;
+    std::vector<AcDbObjectId> near;
 };

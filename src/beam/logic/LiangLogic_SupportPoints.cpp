@@ -30,6 +30,17 @@ void addVertex(AcDbPolyline& poly, const AcGePoint3d& pt, double bulge)
     poly.addVertexAt(poly.numVerts(), AcGePoint2d(pt.x, pt.y), bulge, -1, -1);
 }
 
+// The member's segments as CGeLineOpr::CreateBorder reads them, and its border, the first of
+// them (the empty border when it has none), as CreateBorder of the member alone answers.
+CGeBorder firstBorder(AcDbObjectId id, CArray<CGeBorder>& segments)
+{
+    if (!CGeLineOpr::Instance()->CreateBorder(id, segments))
+        return CGeBorder();
+    CGeBorder border = segments[0];
+    border.SetAttachObj(id);
+    return border;
+}
+
 } // namespace
 
 int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
@@ -50,8 +61,16 @@ int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dAr
 
 int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, AcGePoint3dArray& pts)
 {
-    const CGeBorder mine = CGeLineOpr::Instance()->CreateBorder(liangId);
-    const CGeBorder other = CGeLineOpr::Instance()->CreateBorder(otherId);
+    // Each member's segments are read once: its border is the first of them, and the nearest
+    // points and tangents at the crossings come from them.
+    CArray<CGeBorder> mineAll, otherAll;
+    const CGeBorder mine = firstBorder(liangId, mineAll);
+    const CGeBorder other = firstBorder(otherId, otherAll);
+    auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const CArray<CGeBorder>& segments,
+                                AcGePoint3d& out, AcGeVector3d& tangent) {
+        return segments.IsEmpty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)
+                                  : CommonLogic::GetClosestPtAndTanVct(pt, segments, out, tangent);
+    };
     int count = 0;
     AcGePoint3dArray crossings;
     mine.IntersectWith(other, count, crossings, 1.0);
@@ -60,8 +79,8 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
     for (int i = 0; i < crossings.length(); ++i) {
         AcGePoint3d p1, p2;
         AcGeVector3d t1, t2;
-        if (CommonLogic::GetClosestPtAndTanVct(crossings[i], liangId, p1, t1) &&
-            CommonLogic::GetClosestPtAndTanVct(crossings[i], otherId, p2, t2) && !t1.isParallelTo(t2, tol))
+        if (closestAndTangent(crossings[i], liangId, mineAll, p1, t1) &&
+            closestAndTangent(crossings[i], otherId, otherAll, p2, t2) && !t1.isParallelTo(t2, tol))
             pts.append(crossings[i]);
     }
     // Both ends are tested against the other member's outline, which the support search meets
