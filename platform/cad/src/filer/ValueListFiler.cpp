@@ -43,7 +43,12 @@ bool readableAs(FiledKind written, FiledKind wanted)
 
 } // namespace
 
-ValueListFiler::ValueListFiler(AcDb::FilerType type) : type_(type) {}
+ValueListFiler::ValueListFiler(AcDb::FilerType type) : type_(type)
+{
+    // Room for the values of a member entity written whole, taken in one allocation instead of
+    // growing through half a dozen.
+    values_.reserve(64);
+}
 
 ValueListFiler::ValueListFiler(FiledValues values, AcDb::FilerType type, IdResolver resolver)
     : type_(type), values_(std::move(values)), resolver_(std::move(resolver))
