@@ -15,9 +15,11 @@ public:
     TKvAcDbOpenAcTion& operator=(const TKvAcDbOpenAcTion&) = delete;
 
     // Closes what is open, then opens id. eOk with object set; the open's own failure or
-    // eNotThatKindOfClass with object left as it was (and nothing open).
+    // eNotThatKindOfClass with object left as it was (and nothing open). The source is a name
+    // (CString) or text that outlives the guard (a literal), as the guard takes it.
+    template <class Source>
     Acad::ErrorStatus Open(T*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
-                           const CString& sourceFile, int sourceLine)
+                           const Source& sourceFile, int sourceLine)
     {
         m_guard.CloseAction();
         AcDbObject* opened = nullptr;

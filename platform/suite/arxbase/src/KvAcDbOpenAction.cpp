@@ -16,9 +16,9 @@ std::string handleText(AcDbObjectId id)
     return tessarel::toUtf8(buffer);
 }
 
-std::string where(const CString& sourceFile, int sourceLine)
+std::string where(const wchar_t* sourceFile, int sourceLine)
 {
-    return tessarel::toUtf8(sourceFile.GetString()) + ":" + std::to_string(sourceLine);
+    return tessarel::toUtf8(sourceFile) + ":" + std::to_string(sourceLine);
 }
 
 } // namespace
@@ -32,38 +32,91 @@ Acad::ErrorStatus CKvAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectI
                                                 AcDb::OpenMode mode, bool openErased,
                                                 const CString& sourceFile, int sourceLine)
 {
-    CloseAction();
-    AcDbObject* opened = nullptr;
-    Acad::ErrorStatus status = acdbOpenAcDbObject(opened, id, mode, openErased);
-    status = finishOpen(status, opened, id, mode, sourceFile, sourceLine);
-    if (status == Acad::eOk)
-        object = opened;
-    return status;
+    closeFor(sourceFile);
+    return openObject(object, id, mode, openErased, sourceLine);
 }
 
 Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectId id,
                                                 AcDb::OpenMode mode, bool openErased,
                                                 const CString& sourceFile, int sourceLine)
 {
+    closeFor(sourceFile);
+    return openEntity(entity, id, mode, openErased, sourceLine);
+}
+
+Acad::ErrorStatus CKvAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectId id,
+                                                AcDb::OpenMode mode, bool openErased,
+                                                const wchar_t* sourceFile, int sourceLine)
+{
+    closeFor(sourceFile);
+    return openObject(object, id, mode, openErased, sourceLine);
+}
+
+Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectId id,
+                                                AcDb::OpenMode mode, bool openErased,
+                                                const wchar_t* sourceFile, int sourceLine)
+{
+    closeFor(sourceFile);
+    return openEntity(entity, id, mode, openErased, sourceLine);
+}
+
+// What the guard held is closed (its trace naming where it was opened) before the new source is
+// kept.
+void CKvAcDbOpenAction::closeFor(const CString& sourceFile)
+{
     CloseAction();
+    sourceFile_ = sourceFile;
+    sourceText_ = nullptr;
+}
+
+void CKvAcDbOpenAction::closeFor(const wchar_t* sourceFile)
+{
+    CloseAction();
+    sourceText_ = sourceFile ? sourceFile : L"";
+}
+
+Acad::ErrorStatus CKvAcDbOpenAction::openObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                                bool openErased, int sourceLine)
+{
+    AcDbObject* opened = nullptr;
+    const Acad::ErrorStatus opening = acdbOpenAcDbObject(opened, id, mode, openErased);
+    const Acad::ErrorStatus status = finishOpen(opening, opened, id, mode, sourceLine);
+    if (status == Acad::eOk)
+        object = opened;
+    return status;
+}
+
+Acad::ErrorStatus CKvAcDbOpenAction::openEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                                bool openErased, int sourceLine)
+{
     AcDbEntity* opened = nullptr;
-    Acad::ErrorStatus status = acdbOpenAcDbEntity(opened, id, mode, openErased);
-    status = finishOpen(status, opened, id, mode, sourceFile, sourceLine);
+    const Acad::ErrorStatus opening = acdbOpenAcDbEntity(opened, id, mode, openErased);
+    const Acad::ErrorStatus status = finishOpen(opening, opened, id, mode, sourceLine);
     if (status == Acad::eOk)
         entity = opened;
     return status;
 }
 
-Acad::ErrorStatus CKvAcDbOpenAction::finishOpen(Acad::ErrorStatus status, AcDbObject* opened,
-                                                AcDbObjectId id, AcDb::OpenMode mode,
-                                                const CString& sourceFile, int sourceLine)
+const wchar_t* CKvAcDbOpenAction::sourceText() const
 {
-    sourceFile_ = sourceFile;
+    return sourceText_ ? sourceText_ : sourceFile_.GetString();
+}
+
+const CString& CKvAcDbOpenAction::GetSourceFile() const
+{
+    if (sourceText_)
+        sourceFile_ = sourceText_;
+    return sourceFile_;
+}
+
+Acad::ErrorStatus CKvAcDbOpenAction::finishOpen(Acad::ErrorStatus status, AcDbObject* opened,
+                                                AcDbObjectId id, AcDb::OpenMode mode, int sourceLine)
+{
     sourceLine_ = sourceLine;
     if (tessarel::diag::verbose()) {
         std::string what = std::string("CKvAcDbOpenAction open ") + handleText(id) +
                            (mode == AcDb::kForWrite ? " for write" : " for read") + " at " +
-                           where(sourceFile, sourceLine);
+                           where(sourceText(), sourceLine);
         if (status != Acad::eOk)
             what += ": error " + std::to_string(static_cast<int>(status));
         tessarel::diag::trace(what);
@@ -81,6 +134,6 @@ void CKvAcDbOpenAction::CloseAction()
     object_ = nullptr;
     if (tessarel::diag::verbose())
         tessarel::diag::trace("CKvAcDbOpenAction close " + handleText(held->objectId()) +
-                              " opened at " + where(sourceFile_, sourceLine_));
+                              " opened at " + where(sourceText(), sourceLine_));
     held->close();
 }

@@ -70,6 +70,42 @@ TEST_F(OpenGuard, OpenRecordsSourceFileAndLine)
     EXPECT_EQ(guard.GetSourceLine(), 269);
 }
 
+// The source of the last open, whether named by a kept literal or by a name copied in, also
+// after a failed open and across opens of both kinds by one guard.
+TEST_F(OpenGuard, SourceOfTheLastOpenByTextOrByName)
+{
+    CKvAcDbOpenAction guard;
+    AcDbObject* object = nullptr;
+    const CString named(L"LiangDatasetImp_WriteBack");
+    struct Step {
+        const wchar_t* text; // null: the name
+        int line;
+        bool fails;
+        const wchar_t* source;
+    };
+    const Step steps[] = {
+        {L"TessarelCommands", 1, false, L"TessarelCommands"},
+        {nullptr, 2, false, L"LiangDatasetImp_WriteBack"},
+        {L"ab", 3, true, L"ab"},
+        {L"", 4, false, L""},
+        {nullptr, 5, true, L"LiangDatasetImp_WriteBack"},
+        {L"LiangLogic", 6, false, L"LiangLogic"},
+    };
+    for (const Step& step : steps) {
+        const AcDbObjectId id = step.fails ? AcDbObjectId() : line1;
+        const Acad::ErrorStatus es = step.text ? guard.OpenObject(object, id, AcDb::kForRead, false, step.text, step.line)
+                                               : guard.OpenObject(object, id, AcDb::kForRead, false, named, step.line);
+        EXPECT_EQ(es == Acad::eOk, !step.fails) << step.line;
+        EXPECT_EQ(guard.GetSourceFile(), CString(step.source)) << step.line;
+        EXPECT_EQ(guard.GetSourceLine(), step.line);
+    }
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(guard.OpenEntity(entity, line1, AcDb::kForRead, false, named, 7), Acad::eOk);
+    EXPECT_EQ(guard.GetSourceFile(), named);
+    ASSERT_EQ(guard.OpenEntity(entity, line1, AcDb::kForRead, false, L"KuaZZHelpers", 8), Acad::eOk);
+    EXPECT_EQ(guard.GetSourceFile(), CString(L"KuaZZHelpers"));
+}
+
 TEST_F(OpenGuard, VerboseTraceShowsWhereEachOpenWasAskedFor)
 {
     std::vector<std::string> log;
@@ -96,6 +132,31 @@ TEST_F(OpenGuard, VerboseTraceShowsWhereEachOpenWasAskedFor)
     ASSERT_EQ(guardLines.size(), 2u);
     EXPECT_EQ(guardLines[0], "CKvAcDbOpenAction open " + handle + " for write at LiangCmds:653");
     EXPECT_EQ(guardLines[1], "CKvAcDbOpenAction close " + handle + " opened at LiangCmds:653");
+}
+
+// A guard opened again traces the close of the first open with the first open's source.
+TEST_F(OpenGuard, VerboseTraceOfAReusedGuardKeepsEachOpensSource)
+{
+    std::vector<std::string> log;
+    auto previous = tessarel::diag::setSink([&](std::string_view line) { log.emplace_back(line); });
+    bool wasVerbose = tessarel::diag::verbose();
+    tessarel::diag::setVerbose(true);
+    {
+        CKvAcDbOpenAction guard;
+        AcDbObject* object = nullptr;
+        guard.OpenObject(object, line1, AcDb::kForRead, false, L"LiangCmds", 1);
+        guard.OpenObject(object, line1, AcDb::kForRead, false, CString(L"BanCmds"), 2);
+        guard.OpenObject(object, line1, AcDb::kForRead, false, L"ZhuCmds", 3);
+    }
+    tessarel::diag::setVerbose(wasVerbose);
+    tessarel::diag::setSink(previous);
+    std::vector<std::string> places;
+    for (const auto& line : log)
+        if (line.rfind("CKvAcDbOpenAction", 0) == 0)
+            places.push_back(line.substr(line.rfind(' ') + 1));
+    const std::vector<std::string> expected = {"LiangCmds:1", "LiangCmds:1", "BanCmds:2",
+                                               "BanCmds:2",   "ZhuCmds:3",   "ZhuCmds:3"};
+    EXPECT_EQ(places, expected);
 }
 
 TEST_F(OpenGuard, CloseWithNothingOpenDoesNothing)

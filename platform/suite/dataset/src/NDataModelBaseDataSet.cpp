@@ -3,19 +3,26 @@
 #include <cstddef>
 #include <string_view>
 
+namespace {
+// Lists from this many fields on answer a name by a look-up instead of a walk.
+constexpr std::size_t kIndexedFields = 16;
+} // namespace
+
 const std::vector<NDataModelBaseDataSet::Field>& NDataModelBaseDataSet::Fields() const
 {
     static const std::vector<Field> none;
-    return m_fields ? *m_fields : none;
+    return m_fields ? m_fields->fields : none;
 }
 
 std::vector<NDataModelBaseDataSet::Field>& NDataModelBaseDataSet::OwnFields()
 {
     if (!m_fields)
-        m_fields = std::make_shared<std::vector<Field>>();
+        m_fields = std::make_shared<FieldList>();
     else if (m_fields.use_count() > 1)
-        m_fields = std::make_shared<std::vector<Field>>(*m_fields);
-    return *m_fields;
+        m_fields = std::make_shared<FieldList>(FieldList{m_fields->fields, {}});
+    // The names may move: the look-up is made again when next asked.
+    m_fields->byName.clear();
+    return m_fields->fields;
 }
 
 int NDataModelBaseDataSet::AddField(const CString& name, int type, int /*flag*/)
@@ -30,12 +37,12 @@ int NDataModelBaseDataSet::AddField(const CString& name, int type, int /*flag*/)
 const CString& NDataModelBaseDataSet::GetFieldName(int col) const
 {
     static const CString none;
-    return col >= 0 && col < GetFieldCount() ? (*m_fields)[col].name : none;
+    return col >= 0 && col < GetFieldCount() ? m_fields->fields[col].name : none;
 }
 
 int NDataModelBaseDataSet::GetFieldType(int col) const
 {
-    return col >= 0 && col < GetFieldCount() ? (*m_fields)[col].type : -1;
+    return col >= 0 && col < GetFieldCount() ? m_fields->fields[col].type : -1;
 }
 
 int NDataModelBaseDataSet::GetColNum(const CString& name) const
@@ -44,11 +51,21 @@ int NDataModelBaseDataSet::GetColNum(const CString& name) const
     // equal, so a field found here is the one the comparisons below find.
     const std::vector<Field>& fields = Fields();
     const std::wstring_view wanted(name.GetString(), static_cast<std::size_t>(name.GetLength()));
-    for (int i = 0; i < GetFieldCount(); ++i) {
-        const CString& field = fields[i].name;
-        if (field.GetLength() == name.GetLength() &&
-            std::wstring_view(field.GetString(), static_cast<std::size_t>(field.GetLength())) == wanted)
-            return i;
+    auto textOf = [](const CString& text) {
+        return std::wstring_view(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    };
+    if (fields.size() >= kIndexedFields) {
+        // A long list answers the same text by its look-up, made from the names once.
+        auto& byName = m_fields->byName;
+        if (byName.empty())
+            for (int i = 0; i < GetFieldCount(); ++i)
+                byName.emplace(textOf(fields[i].name), i);
+        if (auto it = byName.find(wanted); it != byName.end())
+            return it->second;
+    } else {
+        for (int i = 0; i < GetFieldCount(); ++i)
+            if (textOf(fields[i].name) == wanted)
+                return i;
     }
     for (int i = 0; i < GetFieldCount(); ++i)
         if (fields[i].name == name)
@@ -69,5 +86,5 @@ int NDataModelBaseDataSet::SetFieldPK(int col, int isKey)
 
 int NDataModelBaseDataSet::IsFieldPK(int col) const
 {
-    return col >= 0 && col < GetFieldCount() && (*m_fields)[col].primaryKey ? 1 : 0;
+    return col >= 0 && col < GetFieldCount() && m_fields->fields[col].primaryKey ? 1 : 0;
 }

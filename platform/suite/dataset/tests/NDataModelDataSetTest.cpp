@@ -543,3 +543,44 @@ TEST(NDataModelDataSet, CopiesChangeTheirFieldsApart)
     EXPECT_EQ(empty.GetColNum(L"id"), -1);
     EXPECT_EQ(empty.AddField(L"id", NFIELD_TEXT, 0), 0);
 }
+
+// Long field lists answer a name as the comparisons in order do, also after fields are added or
+// keyed, in the set asked before and in its copies.
+TEST(NDataModelDataSet, GetColNum_OfLongListsAgreesWithTheComparisons)
+{
+    auto byComparison = [](const NDataModelDataSet& set, const CString& name) {
+        for (int i = 0; i < set.GetFieldCount(); ++i)
+            if (set.GetFieldName(i).Compare(name) == 0)
+                return i;
+        for (int i = 0; i < set.GetFieldCount(); ++i)
+            if (set.GetFieldName(i).CompareNoCase(name) == 0)
+                return i;
+        return -1;
+    };
+    const std::vector<CString> asked = {L"f0", L"F0", L"f15", L"F15", L"f16", L"f39", L"zz", L"ZZ", L"Zz", L"jm",
+                                        L"JM", L"名称", L"", L"f", L"f100", L"qtgjcontent", L"QTGJCONTENT"};
+    auto agree = [&](const NDataModelDataSet& set, const char* when) {
+        for (const CString& name : asked)
+            EXPECT_EQ(set.GetColNum(name), byComparison(set, name)) << when << " " << set.GetFieldCount();
+    };
+    for (int count : {8, 15, 16, 17, 40}) {
+        NDataModelDataSet set;
+        set.AddField(L"ZZ", NFIELD_TEXT, 0);
+        set.AddField(L"Jm", NFIELD_TEXT, 0);
+        for (int i = 0; set.GetFieldCount() < count; ++i)
+            set.AddField(CString(L"f") + CString(std::to_wstring(i).c_str()), NFIELD_TEXT, 0);
+        agree(set, "made");
+        NDataModelDataSet copy = set;
+        EXPECT_EQ(copy.AddField(L"zz", NFIELD_TEXT, 0), count);
+        EXPECT_EQ(copy.AddField(L"名称", NFIELD_TEXT, 0), count + 1);
+        agree(copy, "copy with fields added");
+        agree(set, "original after its copy grew");
+        EXPECT_EQ(set.GetColNum(L"zz"), 0);
+        EXPECT_EQ(copy.GetColNum(L"zz"), count);
+        set.SetFieldPK(1);
+        set.AddField(L"jm", NFIELD_TEXT, 0);
+        agree(set, "keyed and grown");
+        EXPECT_EQ(set.GetColNum(L"jm"), count);
+        EXPECT_EQ(set.GetColNum(L"JM"), 1);
+    }
+}

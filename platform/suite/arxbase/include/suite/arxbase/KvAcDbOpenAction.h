@@ -25,20 +25,35 @@ public:
     // As OpenObject, and the object must be an entity (acdbOpenAcDbEntity answers the error).
     Acad::ErrorStatus OpenEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased, const CString& sourceFile, int sourceLine);
+    // The same with the source named by text that outlives the guard (a literal): the name is
+    // kept as given, not copied, as every open of a scan would copy it.
+    Acad::ErrorStatus OpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased, const wchar_t* sourceFile, int sourceLine);
+    Acad::ErrorStatus OpenEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                 bool openErased, const wchar_t* sourceFile, int sourceLine);
     // Closes what the guard holds; a write open closed here reaches the database (its
     // modification is notified). Nothing held: nothing happens.
     void CloseAction();
 
     // What the guard holds (null when nothing) and where the last open was asked for.
     AcDbObject* GetObject() const { return object_; }
-    const CString& GetSourceFile() const { return sourceFile_; }
+    const CString& GetSourceFile() const;
     int GetSourceLine() const { return sourceLine_; }
 
 private:
+    void closeFor(const CString& sourceFile);
+    void closeFor(const wchar_t* sourceFile);
+    Acad::ErrorStatus openObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                 int sourceLine);
+    Acad::ErrorStatus openEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                 int sourceLine);
     Acad::ErrorStatus finishOpen(Acad::ErrorStatus status, AcDbObject* opened, AcDbObjectId id,
-                                 AcDb::OpenMode mode, const CString& sourceFile, int sourceLine);
+                                 AcDb::OpenMode mode, int sourceLine);
+    const wchar_t* sourceText() const;
 
     AcDbObject* object_ = nullptr;
-    CString sourceFile_;
+    // The source as given: the kept text, else the copied name.
+    const wchar_t* sourceText_ = nullptr;
+    mutable CString sourceFile_;
     int sourceLine_ = 0;
 };

@@ -3,6 +3,8 @@
 // Every value is held as text; a value never set reads as the empty text.
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "mfc/CString.h"
@@ -21,7 +23,7 @@ public:
 
     // Appends a field and answers its position (from 0); -1 when a field of that name exists.
     int AddField(const CString& name, int type, int flag = 0);
-    int GetFieldCount() const { return m_fields ? static_cast<int>(m_fields->size()) : 0; }
+    int GetFieldCount() const { return m_fields ? static_cast<int>(m_fields->fields.size()) : 0; }
     // The name of the field at col (the empty text out of range); valid until the fields change.
     const CString& GetFieldName(int col) const;
     int GetFieldType(int col) const; // -1 for a position out of range
@@ -39,9 +41,14 @@ protected:
     const std::vector<Field>& Fields() const;
 
 private:
+    struct FieldList {
+        std::vector<Field> fields;
+        // Position by exact name, made on the first look-up of a long list; emptied by any change.
+        std::unordered_map<std::wstring_view, int> byName;
+    };
     // Shared between copies until one of them changes its fields: a table copied from a
     // template copies no field name.
-    std::shared_ptr<std::vector<Field>> m_fields;
+    std::shared_ptr<FieldList> m_fields;
     std::vector<Field>& OwnFields();
 };
 
