@@ -33,6 +33,21 @@ Box boxOf(const CRegionIntersect::Rect& r)
 struct CRegionIntersect::Index {
     bgi::rtree<Entry, bgi::rstar<16>> tree;
     std::vector<int> ids;
+    // Regions added since the last question: a tree asked for the first time is packed from all
+    // of them at once, cheaper than inserting each; regions added later go in one by one. The
+    // answer does not depend on the tree's shape: hits are put in the order added.
+    std::vector<Entry> pending;
+
+    void fileAdded()
+    {
+        if (pending.empty())
+            return;
+        if (tree.empty())
+            tree = bgi::rtree<Entry, bgi::rstar<16>>(pending.begin(), pending.end());
+        else
+            tree.insert(pending.begin(), pending.end());
+        pending.clear();
+    }
 };
 
 CRegionIntersect::Rect CRegionIntersect::FromExtents(const AcDbExtents& extents)
@@ -45,13 +60,14 @@ CRegionIntersect::~CRegionIntersect() = default;
 
 void CRegionIntersect::AddRegion(int id, const Rect& rect)
 {
-    m_index->tree.insert(Entry(boxOf(rect), m_index->ids.size()));
+    m_index->pending.emplace_back(boxOf(rect), m_index->ids.size());
     m_index->ids.push_back(id);
 }
 
 int CRegionIntersect::GetIntersects(const Rect& rect, int excluded, AcArray<int>& ids) const
 {
     ids.setLogicalLength(0);
+    m_index->fileAdded();
     std::vector<std::size_t> hits;
     // "intersects" counts shared boundary points, so touching rectangles meet.
     m_index->tree.query(bgi::intersects(boxOf(rect)),
