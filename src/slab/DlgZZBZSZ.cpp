@@ -19,20 +19,7 @@ constexpr const wchar_t* kSource = L"DlgZZBZSZ";
 template <class Change> int ChangeEachBar(const CArray<CDlgZZBZSZ::ZZBZInfo, CDlgZZBZSZ::ZZBZInfo&>& labels,
                                           CStringArray& failures, Change change)
 {
-    int result = 1;
-    for (INT_PTR i = 0; i < labels.GetSize(); ++i) {
-        TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
-        CKvAcSteelBarEnt* bar = nullptr;
-        const Acad::ErrorStatus es = open.Open(bar, labels[i].objId, AcDb::kForWrite, false, kSource, __LINE__);
-        if (es != Acad::eOk) {
-            failures.Add(EditFailureLine(labels[i].objId, es));
-            result = 0;
-            continue;
-        }
-        if (!change(*bar, labels[i]))
-            result = 0;
-    }
-    return result;
+    return EditEachEntity<CKvAcSteelBarEnt>(labels, kSource, failures, change);
 }
 
 } // namespace

@@ -121,24 +121,15 @@ CString CDialog_HeXinQu_Tab::GetHeXinQuDesc(AcDbObjectId id)
 int CDialog_HeXinQu_Tab::ApplyToHeXinQu(CStringArray& errors)
 {
     errors.RemoveAll();
-    int allWritten = 1;
-    for (INT_PTR i = 0; i < m_arrHXQInfo.GetSize(); ++i) {
-        const HXQInfo& info = m_arrHXQInfo[i];
-        TKvAcDbOpenAcTion<CKvAcHeXinQu> open;
-        CKvAcHeXinQu* zone = nullptr;
-        const Acad::ErrorStatus es = open.Open(zone, info.objId, AcDb::kForWrite, false, kSource, __LINE__);
-        if (es != Acad::eOk) {
-            errors.Add(EditFailureLine(info.objId, es));
-            allWritten = 0;
-            continue;
-        }
+    auto write = [this](CKvAcHeXinQu& zone, const HXQInfo& info) {
         if (info.comType == kEndSupport)
-            zone->SetDesc(m_pDZZ->m_strLaJin, m_pDZZ->m_strUGuJin, m_pDZZ->m_strXZongJin, L"0");
+            zone.SetDesc(m_pDZZ->m_strLaJin, m_pDZZ->m_strUGuJin, m_pDZZ->m_strXZongJin, L"0");
         else
-            zone->SetDesc(m_pZJZZ->m_strLaJin, L"0", m_pZJZZ->m_strXZongJin, m_pZJZZ->m_strYZongJin);
-        zone->SetMode();
-    }
-    return allWritten;
+            zone.SetDesc(m_pZJZZ->m_strLaJin, L"0", m_pZJZZ->m_strXZongJin, m_pZJZZ->m_strYZongJin);
+        zone.SetMode();
+        return true;
+    };
+    return EditEachEntity<CKvAcHeXinQu>(m_arrHXQInfo, kSource, errors, write);
 }
 
 void CDialog_HeXinQu_Tab::OnBnClickedOk()

@@ -59,19 +59,13 @@ void CDlgDZZBZSZ::ApplyText()
     CString text;
     GetDlgItemText(IDC_TEXT, text);
     CStringArray failures;
-    for (INT_PTR i = 0; i < m_arrInfo.GetSize(); ++i) {
-        const DZZBZInfo& info = m_arrInfo[i];
-        TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
-        CKvAcSteelBarEnt* bar = nullptr;
-        const Acad::ErrorStatus es = open.Open(bar, info.objId, AcDb::kForWrite, false, kSource, __LINE__);
-        if (es != Acad::eOk) {
-            failures.Add(EditFailureLine(info.objId, es));
-            continue;
-        }
-        bar->SetLabelValue(info.labelKey, text);
-        if (CKvAcZZSteel* support = CKvAcZZSteel::cast(bar))
+    auto write = [&text](CKvAcSteelBarEnt& bar, const DZZBZInfo& info) {
+        bar.SetLabelValue(info.labelKey, text);
+        if (CKvAcZZSteel* support = CKvAcZZSteel::cast(&bar))
             support->SetFollowPro(false);
-    }
+        return true;
+    };
+    EditEachEntity<CKvAcSteelBarEnt>(m_arrInfo, kSource, failures, write);
     if (failures.GetSize() > 0) {
         ShowEditFailures(failures);
         return;
