@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cad/AcDbPolyline.h"
-#include "cad/AcGePoint2d.h"
 #include "calc/BGInitForCal.h"
+#include "common/tests/RectangleOutline.h"
 #include "suite/geometry/GeBorder.h"
 
 namespace {
@@ -71,11 +71,7 @@ TEST(BGInitForCalCommon, InterpolateAlongBorder_FromTheStartsValueToTheEnds)
 TEST(BGInitForCalCommon, PlaneExtreme_OverTheOutline)
 {
     AcDbPolyline outline;
-    outline.addVertexAt(0, AcGePoint2d(0, 0));
-    outline.addVertexAt(1, AcGePoint2d(4000, 0));
-    outline.addVertexAt(2, AcGePoint2d(4000, 3000));
-    outline.addVertexAt(3, AcGePoint2d(0, 3000));
-    outline.setClosed(true);
+    rectangleOutline(outline, 0, 0, 4000, 3000);
     CBGInitForCal init;
     double k = 0;
     const AcGePoint3d p1(0, 0, 3000), p2(4000, 0, 0), p3(4000, 3000, 0);

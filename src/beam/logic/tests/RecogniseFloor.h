@@ -13,6 +13,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeMatrix3d.h"
 #include "common/tests/BuilderFloor.h"
+#include "common/tests/RectangleOutline.h"
 #include "mfc/CString.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -115,11 +116,7 @@ protected:
         f->SetInsertPt(AcGePoint3d(x, y, 0));
         AcDbPolyline outline;
         const double h = size / 2;
-        outline.addVertexAt(0, AcGePoint2d(x - h, y - h));
-        outline.addVertexAt(1, AcGePoint2d(x + h, y - h));
-        outline.addVertexAt(2, AcGePoint2d(x + h, y + h));
-        outline.addVertexAt(3, AcGePoint2d(x - h, y + h));
-        outline.setClosed(true);
+        rectangleOutline(outline, x - h, y - h, x + h, y + h);
         f->SetPoly(outline);
         AcDbBlockTableRecord* space = nullptr;
         AcDbObjectId id;

@@ -7,6 +7,7 @@
 #include "LabelFloor.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "cad/AcDbPolyline.h"
+#include "common/tests/RectangleOutline.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/CParms.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -210,11 +211,7 @@ TEST_F(SpanParmsTest, SetBJMJM_WritesTheSectionOfVariableSectionBeamsIntoTheSpan
         CKvAcLiang* liang = nullptr;
         ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, two[1], AcDb::kForWrite));
         AcDbPolyline own;
-        own.addVertexAt(0, AcGePoint2d(8000, 4800));
-        own.addVertexAt(1, AcGePoint2d(12000, 4800));
-        own.addVertexAt(2, AcGePoint2d(12000, 5200));
-        own.addVertexAt(3, AcGePoint2d(8000, 5200));
-        own.setClosed(true);
+        rectangleOutline(own, 8000, 4800, 12000, 5200);
         liang->SetBoundActual(own);
         liang->close();
     }
