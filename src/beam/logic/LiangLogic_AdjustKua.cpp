@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_GroupEdit.h"
 #include "beam/logic/LiangLogic_CurveSort.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Borders.h"
@@ -358,13 +359,8 @@ void CLiangLogic::SetGroupColorByLayer(const AcDbObjectId id) const
 {
     AcDbObjectId groupId;
     AcDbObjectIdArray members;
-    CLiangGroup::Instance()->GetGroup(id, groupId, members);
-    for (int i = 0; i < members.length(); ++i) {
-        TKvAcDbOpenAcTion<AcDbEntity> open;
-        AcDbEntity* ent = nullptr;
-        if (open.Open(ent, members[i], AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk)
-            ent->setColorIndex(256, true);
-    }
+    LiangLogicGroup::EditMembers<AcDbEntity>(id, groupId, members,
+                                             [](AcDbEntity& ent) { ent.setColorIndex(256, true); });
 }
 
 int CLiangLogic::IsZliangKua(AcDbObjectId zzId, int index) const

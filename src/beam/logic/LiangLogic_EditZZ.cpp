@@ -1,6 +1,7 @@
 // Support editing: offering every candidate support point of a beam, switching points on and
 // off, and applying or restoring the edit.
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_GroupEdit.h"
 #include "beam/logic/LiangLogic_KuaRead.h"
 #include "beam/logic/LiangLogic_CurveSort.h"
 #include "cad/AcDbPolyline.h"
@@ -273,13 +274,8 @@ int CLiangLogic::EditZZ(AcDbObjectId zzId)
 
     AcDbObjectId groupId;
     AcDbObjectIdArray members;
-    CLiangGroup::Instance()->GetGroup(zzId, groupId, members);
-    for (int i = 0; i < members.length(); ++i) {
-        TKvAcDbOpenAcTion<CKvAcLiang> open;
-        CKvAcLiang* liang = nullptr;
-        if (open.Open(liang, members[i], AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk)
-            liang->SetRecognise(0);
-    }
+    LiangLogicGroup::EditMembers<CKvAcLiang>(zzId, groupId, members,
+                                             [](CKvAcLiang& liang) { liang.SetRecognise(0); });
     if (members.length() < 3) {
         // Erased first: a group dissolved with its members kept would otherwise leave the
         // support object loose in the drawing.

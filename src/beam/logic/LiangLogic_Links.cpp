@@ -10,20 +10,26 @@ const wchar_t* const kLiangModel = L"LiangOfGjModel";
 constexpr int kZZSlot = 3;
 const wchar_t* const kZZModel = L"LiangZZOfGjModel";
 constexpr int kLiangSlot = 1;
+// The object data of the model, loaded from the object.
+struct LoadedData : KVData_Im::CDataOP {
+    LoadedData(const wchar_t* model, AcDbObjectId id) : KVData_Im::CDataOP(model, KvFun::ent::GetDbFromId(id))
+    {
+        GetDataFromObj(id);
+    }
+};
+
 } // namespace
 
 int CLiangLogic::AddZZToLiang(AcDbObjectId liangId, AcDbObjectId zzId)
 {
-    KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
-    data.GetDataFromObj(liangId);
+    LoadedData data(kLiangModel, liangId);
     data.SetObjId(kZZSlot, zzId);
     return data.SetDataToObj(liangId) == Acad::eOk ? 1 : 0;
 }
 
 int CLiangLogic::GetZZOnLiang(AcDbObjectId liangId, AcDbObjectId& zzId)
 {
-    KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
-    data.GetDataFromObj(liangId);
+    LoadedData data(kLiangModel, liangId);
     data.GetObjId(kZZSlot, zzId);
     return KvFun::ent::IsObjectValid(zzId) ? 1 : 0;
 }
@@ -38,16 +44,14 @@ int CLiangLogic::RemoveZZOnLiang(AcDbObjectId liangId)
 
 int CLiangLogic::AddLiangToZZ(AcDbObjectId zzId, AcDbObjectIdArray ids)
 {
-    KVData_Im::CDataOP data(kZZModel, KvFun::ent::GetDbFromId(zzId));
-    data.GetDataFromObj(zzId);
+    LoadedData data(kZZModel, zzId);
     data.SetObjIdArr(kLiangSlot, ids);
     return data.SetDataToObj(zzId) == Acad::eOk ? 1 : 0;
 }
 
 int CLiangLogic::GetLiangOnZZ(AcDbObjectId zzId, AcDbObjectIdArray& ids)
 {
-    KVData_Im::CDataOP data(kZZModel, KvFun::ent::GetDbFromId(zzId));
-    data.GetDataFromObj(zzId);
+    LoadedData data(kZZModel, zzId);
     AcDbObjectIdArray stored, live;
     data.GetObjIdArr(kLiangSlot, stored);
     KvFun::ent::GetObjectValid(stored, live);
