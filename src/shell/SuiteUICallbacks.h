@@ -1,13 +1,8 @@
 #pragma once
 // The four services the suite's common user interface asks of the module: its main window, a
-// freely drawn steel shape, the zoom tool and steel shapes picked from the drawing.
-class CWnd;
-class CMemFile;
-class CString;
-class CStringArray;
-class NDataModelDataSet;
-template <class TYPE, class ARG_TYPE>
-class CArray;
+// freely drawn steel shape, the zoom tool and steel shapes picked from the drawing, each of the
+// interface's callback type.
+#include "suite/kernel/KvCommonUIInterface.h"
 
 CWnd* MainWndCallback();
 int DrawFreeCallback(CMemFile* image, CString& formula, NDataModelDataSet*& parameters);
