@@ -20,6 +20,13 @@ const char* kDescription = R"({
   "components": [ { "type": 101, "floor": "首层", "name": "KL1", "attributes": { "": { "jm": "300*600" } } } ]
 })";
 
+// A run on the described project, built afresh in a scratch folder named after the test.
+class HostRunOnProject : public ::testing::Test {
+protected:
+    ScratchDir dir{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    const fs::path project = buildProject(dir, kDescription);
+};
+
 } // namespace
 
 TEST(HostCommands, ListsEachCommandAsGroupNameAndHexFlags)
@@ -39,18 +46,14 @@ TEST(HostCommands, NothingStaysRegisteredAfterUnload)
     EXPECT_EQ(listed.out, "");
 }
 
-TEST(HostRun, MissingScriptIsAScriptError)
+TEST_F(HostRunOnProject, MissingScriptIsAScriptError)
 {
-    ScratchDir dir("missing-script");
-    fs::path project = buildProject(dir, kDescription);
     auto run = runScript(project, dir.path() / "none.scr");
     expectRefused(run, "none.scr");
 }
 
-TEST(HostRun, UnknownFloorAndMissingProjectAreErrors)
+TEST_F(HostRunOnProject, UnknownFloorAndMissingProjectAreErrors)
 {
-    ScratchDir dir("unknown-floor");
-    fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("empty.scr", "");
     auto unknownFloor = runScript(project, script, {}, "屋面");
     expectRefused(unknownFloor, "屋面");
@@ -58,19 +61,15 @@ TEST(HostRun, UnknownFloorAndMissingProjectAreErrors)
     EXPECT_EQ(noProject.status, 2);
 }
 
-TEST(HostRun, UnknownCommandNamesFileAndLine)
+TEST_F(HostRunOnProject, UnknownCommandNamesFileAndLine)
 {
-    ScratchDir dir("unknown-command");
-    fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("bad.scr", "; first line is a comment\n\nNOSUCHCOMMAND\n");
     auto run = runScript(project, script);
     expectRefused(run, "bad.scr:3");
 }
 
-TEST(HostRun, ScriptErrorAtTheLastLine_LeavesTheDrawingAsItWasAndReportsOnce)
+TEST_F(HostRunOnProject, ScriptErrorAtTheLastLine_LeavesTheDrawingAsItWasAndReportsOnce)
 {
-    ScratchDir dir("script-error");
-    fs::path project = buildProject(dir, kDescription);
     fs::path empty = dir.write("empty.scr", "");
     ASSERT_EQ(runScript(project, empty).status, 0);
     fs::remove(project / "首层.bak");
@@ -91,20 +90,16 @@ TEST(HostRun, ScriptErrorAtTheLastLine_LeavesTheDrawingAsItWasAndReportsOnce)
     EXPECT_EQ(run.err.find("does not fit"), std::string::npos) << run.err;
 }
 
-TEST(HostRun, EnterAndEscAtTheBareCommandLineDoNothing)
+TEST_F(HostRunOnProject, EnterAndEscAtTheBareCommandLineDoNothing)
 {
-    ScratchDir dir("bare-esc");
-    fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("idle.scr", "\n<esc>\n  \n<esc>\n");
     auto run = runScript(project, script);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "\n");
 }
 
-TEST(HostRun, SavesTheFloorDrawingAndReadsItBack)
+TEST_F(HostRunOnProject, SavesTheFloorDrawingAndReadsItBack)
 {
-    ScratchDir dir("save");
-    fs::path project = buildProject(dir, kDescription);
     fs::path script = dir.write("empty.scr", "; nothing to do\n");
     auto first = runScript(project, script);
     ASSERT_EQ(first.status, 0) << first.err;
@@ -124,10 +119,8 @@ TEST(HostBuild, RefusesAFolderThatHoldsAProject)
     expectRefused(again, "already holds a project");
 }
 
-TEST(HostRun, ExportsWhatTheEntitiesDrawAsSvgAndDxf)
+TEST_F(HostRunOnProject, ExportsWhatTheEntitiesDrawAsSvgAndDxf)
 {
-    ScratchDir dir("export");
-    fs::path project = buildProject(dir, kDescription);
     {
         AcDbDatabase db;
         AcDbBlockTableRecord* space = nullptr;
