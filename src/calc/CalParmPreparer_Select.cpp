@@ -10,7 +10,7 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
-#include "cad/AcGePoint2d.h"
+#include "calc/MemberOutline.h"
 #include "calc/PreTreatOpr.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/ModelSpaceWalk.h"
@@ -32,23 +32,6 @@ constexpr const wchar_t* kAxisLayer = L"KV_轴网";
 bool isAxisLine(const AcDbEntity* entity)
 {
     return (AcDbLine::cast(entity) || AcDbArc::cast(entity)) && std::wcscmp(entity->layer(), kAxisLayer) == 0;
-}
-
-// The member's own outline as SLPubFun::GetBound answers it: its vertices and bulges, closed.
-bool ownOutline(const CKvAcEntity& member, AcDbPolyline& outline)
-{
-    AcDbPolyline bound;
-    if (!member.GetBound(bound))
-        return false;
-    for (unsigned i = 0; i < bound.numVerts(); ++i) {
-        AcGePoint2d point;
-        double bulge = 0.0;
-        bound.getPointAt(i, point);
-        bound.getBulgeAt(i, bulge);
-        outline.addVertexAt(i, point, bulge);
-    }
-    outline.setClosed(true);
-    return true;
 }
 
 } // namespace
@@ -190,7 +173,7 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         bool writing = false;
         if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk &&
-            ownOutline(*entity, *current)) {
+            tessarel::calc::readOwnOutline(*entity, *current)) {
             writing = entity->upgradeOpen() == Acad::eOk;
         } else {
             open.Close();

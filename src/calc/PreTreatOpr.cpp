@@ -1,6 +1,7 @@
 #include "calc/PreTreatOpr.h"
 
 #include "cad/AcDbPolyline.h"
+#include "calc/MemberOutline.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcLineEnt.h"
@@ -40,6 +41,35 @@ int LineMemberBound(const AcDbObjectId& id, AcDbPolyline& outline)
     return has;
 }
 
+// What the id and point checks read of a member, in one open.
+struct CheckedMember {
+    int comId = -1;
+    int comtype = -1;
+    int hasOutline = 0;
+    AcDbPolyline outline;
+};
+
+// Reads the member for the id and point checks as they read it themselves; false when it cannot
+// be opened or its outline is only its operation's, which the checks then read on their own.
+bool readForChecks(const AcDbObjectId& id, CheckedMember& m)
+{
+    const AcRxClass* cls = id.objectClass();
+    const bool lineMember = cls && cls->isDerivedFrom(CKvAcLineEnt::desc());
+    CKvAcEntity* member = nullptr;
+    TKvAcDbOpenAcTion<CKvAcEntity> open;
+    if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+        return false;
+    m.comId = member->GetComId();
+    m.comtype = member->GetComtype();
+    if (lineMember)
+        m.hasOutline = member->GetBound(m.outline) ? 1 : 0;
+    else if (tessarel::calc::readOwnOutline(*member, m.outline))
+        m.hasOutline = 1;
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcArray<AcDbObjectId>& removed,
@@ -59,12 +89,15 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
         const AcDbObjectId& id = members[i];
         if (isBeamSupport(id))
             continue;
-        if (checkComId && !IsComIdValid(floorId, id)) {
+        CheckedMember m;
+        const bool read = (checkComId || (m_flags & PreTreat_PointEnt)) && readForChecks(id, m);
+        if (checkComId && !(read ? IsComIdValid(floorId, m.comId, m.comtype) : IsComIdValid(floorId, id))) {
             removed.append(id);
             reasons.append(PreTreat_ComId);
             continue;
         }
-        if ((m_flags & PreTreat_PointEnt) && IsPointEnt(id)) {
+        if ((m_flags & PreTreat_PointEnt) &&
+            (read ? !m.hasOutline || KvPoly::IsPointPoly(m.outline, 1.0) : IsPointEnt(id))) {
             removed.append(id);
             reasons.append(PreTreat_PointEnt);
             continue;
@@ -112,6 +145,11 @@ int CPreTreatOpr::IsComIdValid(int floorId, const AcDbObjectId& id) const
         comId = entity->GetComId();
         comtype = entity->GetComtype();
     }
+    return IsComIdValid(floorId, comId, comtype);
+}
+
+int CPreTreatOpr::IsComIdValid(int floorId, int comId, int comtype) const
+{
     if (comtype == -1)
         return 0;
     auto floor = m_comFloors.find(comId);

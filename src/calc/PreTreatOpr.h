@@ -37,6 +37,9 @@ public:
     int IsOutlineSelfIntersect(const AcDbObjectId& id) const;
 
 private:
+    // The id check of a member whose component id and type were read.
+    int IsComIdValid(int floorId, int comId, int comtype) const;
+
     int m_flags = -1;
     std::map<int, int> m_comFloors; // component id -> floor id
     std::map<int, int> m_comTypes;  // component id -> component type

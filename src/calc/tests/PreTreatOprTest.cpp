@@ -160,6 +160,46 @@ TEST_F(PreTreatOprTest, PointLineMember_AsItsOutlineReadThroughGetPolySays)
     EXPECT_LT(points, 80);
 }
 
+// The list takes out what the id check and the point check, asked member by member, take out:
+// line and area members from points to full size, on this floor and the next, and a support.
+TEST_F(PreTreatOprTest, IdAndPointChecksOfTheListAgreeWithEachMembersOwnChecks)
+{
+    const int own = component(301);
+    const int upstairs = upstairsComponent(301);
+    const int slabs = component(702);
+    AcArray<AcDbObjectId> members;
+    for (int comId : {own, upstairs})
+        for (double len : {0.0, 0.5, 0.9, 1.1, 4000.0})
+            for (double width : {0.5, 0.9, 200.0})
+                members.append(wall(comId, len, len > 1.0 ? 0.3 : 0.0, width));
+    for (double size : {0.0, 0.6, 0.9, 1.5, 3000.0})
+        members.append(place<CKvAcBan>(slabs, nullptr, [size](CKvAcBan& ban) {
+            ban.SetPoly(*polyline({{0, 0, 0}, {size, 0, 0}, {size, size, 0}, {0, size, 0}}, true));
+        }));
+    members.append(place<CKvAcLiangZZ>(-1, nullptr));
+    CPreTreatOpr checker;
+    checker.SetFlags(CPreTreatOpr::PreTreat_ComId | CPreTreatOpr::PreTreat_PointEnt);
+    checker.Check(floorId, members, removed, reasons);
+
+    CPreTreatOpr one;
+    ASSERT_EQ(one.LoadComponentTable(), 1);
+    std::vector<AcDbObjectId> expected;
+    std::vector<int> why;
+    for (int i = 0; i + 1 < members.length(); ++i) {
+        if (!one.IsComIdValid(floorId, members[i])) {
+            expected.push_back(members[i]);
+            why.push_back(CPreTreatOpr::PreTreat_ComId);
+        } else if (one.IsPointEnt(members[i])) {
+            expected.push_back(members[i]);
+            why.push_back(CPreTreatOpr::PreTreat_PointEnt);
+        }
+    }
+    EXPECT_EQ(toVector(removed), expected);
+    EXPECT_EQ(toVector(reasons), why);
+    EXPECT_GT(std::count(why.begin(), why.end(), CPreTreatOpr::PreTreat_PointEnt), 2);
+    EXPECT_LT(expected.size(), static_cast<std::size_t>(members.length()) - 3);
+}
+
 TEST_F(PreTreatOprTest, VerticesAreTidiedOnlyOnMembersThatStay)
 {
     const int own = component(702);
