@@ -2,6 +2,22 @@
 
 #include "beam/commands/LiangDialogTemplates.h"
 
+namespace {
+
+// The range buttons: their controls, the members they fill and the ranges they choose.
+struct Range {
+    UINT id;
+    int CDlgApplySameName::*member;
+    int range;
+};
+constexpr Range kRanges[] = {
+    {CDlgApplySameName::IDC_RECOGNISED, &CDlgApplySameName::m_nRecognised, 1},
+    {CDlgApplySameName::IDC_UNRECOGNISED, &CDlgApplySameName::m_nUnrecognised, 2},
+    {CDlgApplySameName::IDC_ALL, &CDlgApplySameName::m_nAll, 3},
+};
+
+} // namespace
+
 CDlgApplySameName::CDlgApplySameName(CWnd* parent) : CAcUiDialog(IDD, parent)
 {
     RegisterLiangDialogTemplates();
@@ -9,21 +25,17 @@ CDlgApplySameName::CDlgApplySameName(CWnd* parent) : CAcUiDialog(IDD, parent)
 
 int CDlgApplySameName::GetApplyRange() const
 {
-    if (m_nRecognised)
-        return 1;
-    if (m_nUnrecognised)
-        return 2;
-    if (m_nAll)
-        return 3;
+    for (const Range& range : kRanges)
+        if (this->*range.member)
+            return range.range;
     return 0;
 }
 
 void CDlgApplySameName::DoDataExchange(CDataExchange* dx)
 {
     CAcUiDialog::DoDataExchange(dx);
-    DDX_Check(dx, IDC_RECOGNISED, m_nRecognised);
-    DDX_Check(dx, IDC_UNRECOGNISED, m_nUnrecognised);
-    DDX_Check(dx, IDC_ALL, m_nAll);
+    for (const Range& range : kRanges)
+        DDX_Check(dx, range.id, this->*range.member);
 }
 
 void CDlgApplySameName::OnOK()

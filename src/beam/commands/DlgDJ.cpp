@@ -2,6 +2,26 @@
 
 #include "beam/commands/LiangDialogTemplates.h"
 
+namespace {
+
+// The option checks: their controls, the members they fill and the bits they give.
+struct Option {
+    UINT id;
+    int CDlgDJ::*member;
+    int bit;
+};
+constexpr Option kOptions[] = {
+    {CDlgDJ::IDC_KJL_CL, &CDlgDJ::m_nKJLAndCL, 0x01},
+    {CDlgDJ::IDC_CL_CL, &CDlgDJ::m_nCLAndCL, 0x02},
+    {CDlgDJ::IDC_KJL_KJL, &CDlgDJ::m_nKJLAndKJL, 0x04},
+    {CDlgDJ::IDC_DKL_DKL, &CDlgDJ::m_nDKLAndDKL, 0x08},
+    {CDlgDJ::IDC_JCLL_JCLL, &CDlgDJ::m_nJCLLAndJCLL, 0x10},
+    {CDlgDJ::IDC_DKL_CL, &CDlgDJ::m_nDKLAndCL, 0x20},
+    {CDlgDJ::IDC_GZZ, &CDlgDJ::m_nGZZ, 0x40},
+};
+
+} // namespace
+
 CDlgDJ::CDlgDJ(CWnd* parent) : CDialog(IDD, parent)
 {
     RegisterLiangDialogTemplates();
@@ -9,15 +29,10 @@ CDlgDJ::CDlgDJ(CWnd* parent) : CDialog(IDD, parent)
 
 int CDlgDJ::GetDJFlags() const
 {
-    const struct {
-        int checked;
-        int bit;
-    } checks[] = {{m_nKJLAndCL, 0x01},   {m_nCLAndCL, 0x02},  {m_nKJLAndKJL, 0x04}, {m_nDKLAndDKL, 0x08},
-                  {m_nJCLLAndJCLL, 0x10}, {m_nDKLAndCL, 0x20}, {m_nGZZ, 0x40}};
     int flags = 0;
-    for (const auto& check : checks)
-        if (check.checked)
-            flags |= check.bit;
+    for (const Option& option : kOptions)
+        if (this->*option.member)
+            flags |= option.bit;
     return flags;
 }
 
@@ -29,13 +44,8 @@ int CDlgDJ::IsBuildBoth() const
 void CDlgDJ::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Check(dx, IDC_KJL_CL, m_nKJLAndCL);
-    DDX_Check(dx, IDC_CL_CL, m_nCLAndCL);
-    DDX_Check(dx, IDC_KJL_KJL, m_nKJLAndKJL);
-    DDX_Check(dx, IDC_DKL_DKL, m_nDKLAndDKL);
-    DDX_Check(dx, IDC_JCLL_JCLL, m_nJCLLAndJCLL);
-    DDX_Check(dx, IDC_DKL_CL, m_nDKLAndCL);
-    DDX_Check(dx, IDC_GZZ, m_nGZZ);
+    for (const Option& option : kOptions)
+        DDX_Check(dx, option.id, this->*option.member);
     DDX_Check(dx, IDC_BUILD_NONE, m_nBuildNone);
     DDX_Check(dx, IDC_BUILD_BOTH, m_nBuildBoth);
 }

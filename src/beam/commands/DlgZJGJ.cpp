@@ -2,6 +2,22 @@
 
 #include "beam/commands/LiangDialogTemplates.h"
 
+namespace {
+
+// The joint checks: their controls, the members they fill and the flags they give.
+struct Joint {
+    UINT id;
+    int CDlgZJGJ::*member;
+    int flag;
+};
+constexpr Joint kJoints[] = {
+    {CDlgZJGJ::IDC_L_JOINT, &CDlgZJGJ::m_nL, CDlgZJGJ::ZJ_L},
+    {CDlgZJGJ::IDC_T_JOINT, &CDlgZJGJ::m_nT, CDlgZJGJ::ZJ_T},
+    {CDlgZJGJ::IDC_CROSS_JOINT, &CDlgZJGJ::m_nCross, CDlgZJGJ::ZJ_CROSS},
+};
+
+} // namespace
+
 CDlgZJGJ::CDlgZJGJ(CWnd* parent) : CDialog(IDD, parent)
 {
     RegisterLiangDialogTemplates();
@@ -10,21 +26,17 @@ CDlgZJGJ::CDlgZJGJ(CWnd* parent) : CDialog(IDD, parent)
 int CDlgZJGJ::GetZJFlags() const
 {
     int flags = 0;
-    if (m_nL)
-        flags |= ZJ_L;
-    if (m_nT)
-        flags |= ZJ_T;
-    if (m_nCross)
-        flags |= ZJ_CROSS;
+    for (const Joint& joint : kJoints)
+        if (this->*joint.member)
+            flags |= joint.flag;
     return flags;
 }
 
 void CDlgZJGJ::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Check(dx, IDC_L_JOINT, m_nL);
-    DDX_Check(dx, IDC_T_JOINT, m_nT);
-    DDX_Check(dx, IDC_CROSS_JOINT, m_nCross);
+    for (const Joint& joint : kJoints)
+        DDX_Check(dx, joint.id, this->*joint.member);
 }
 
 void CDlgZJGJ::OnOK()
