@@ -115,6 +115,33 @@ TEST_F(DbTest, Xrecord_HoldsAChainWithBinaryChunks)
     delete copy;
 }
 
+TEST_F(DbTest, Xrecord_ChainInPlaceIsWhatTheCopyHolds_NullWhenEmpty)
+{
+    AcDbXrecord empty;
+    EXPECT_EQ(empty.chainInPlace(), nullptr);
+    AcDbXrecord record;
+    const double point[3] = {1, 2, 3};
+    resbuf* data = acutBuildList(70, 1, 90, 7, 1005, L"2A", 10, point, 0);
+    ASSERT_EQ(record.setFromRbChain(*data), Acad::eOk);
+    acutRelRb(data);
+    resbuf* copy = nullptr;
+    ASSERT_EQ(record.rbChain(&copy), Acad::eOk);
+    const resbuf* in = record.chainInPlace();
+    int items = 0;
+    for (const resbuf* c = copy; c; c = c->rbnext, in = in->rbnext, ++items) {
+        ASSERT_NE(in, nullptr);
+        EXPECT_NE(in, c);
+        EXPECT_EQ(in->restype, c->restype);
+    }
+    EXPECT_EQ(in, nullptr);
+    EXPECT_EQ(items, 4);
+    const resbuf* second = record.chainInPlace()->rbnext;
+    EXPECT_EQ(second->resval.rlong, 7);
+    EXPECT_STREQ(second->rbnext->resval.rstring, L"2A");
+    EXPECT_EQ(second->rbnext->rbnext->resval.rpoint[2], 3.0);
+    acutRelRb(copy);
+}
+
 TEST_F(DbTest, Xrecord_RefusesCodesWithoutAValueType)
 {
     AcDbXrecord record;

@@ -115,8 +115,11 @@ void CAutoBuildDiaoJin::ForgetFloor()
     m_secondaryOutlines.clear();
     m_mainOutlines.clear();
     m_borders.clear();
-    for (auto& outlines : m_blockingOutlines)
-        outlines.clear();
+    for (Blocking& blocking : m_blocking) {
+        blocking.outlines.clear();
+        blocking.extents.Clear();
+        blocking.indexed = blocking.anyUnindexed = false;
+    }
     m_blockedAt.clear();
     m_carriedBars.clear();
 }

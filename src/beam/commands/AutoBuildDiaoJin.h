@@ -11,6 +11,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
+#include "common/ExtentsIndex.h"
 #include "mfc/CArray.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/SLPubFun.h"
@@ -104,7 +105,13 @@ private:
         std::shared_ptr<CKVPreparedOutline> outline; // null: none
         bool typeRead = false, isGZZ = false;
     };
-    std::unordered_map<AcDbObjectId, BlockingOutline> m_blockingOutlines[2]; // columns, walls
+    // The columns or the walls: their outlines, and their extents as the drawing indexes them.
+    struct Blocking {
+        std::unordered_map<AcDbObjectId, BlockingOutline> outlines;
+        CommonLogic::CExtentsIndex extents;
+        bool indexed = false, anyUnindexed = false;
+    };
+    Blocking m_blocking[2]; // columns, walls
     // IsInZhuOrQiang's answers by point (its bits) and option: the beams meeting at a node all
     // ask for the node.
     struct PointKey {

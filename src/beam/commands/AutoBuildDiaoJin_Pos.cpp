@@ -47,6 +47,9 @@ constexpr double kSameTol = 1.0;
 constexpr double kRepeatAngle = 0.017453292519943295;
 // Beam extents closer than this may meet: the pairs are taken from those.
 constexpr double kPairMargin = 1.0;
+// Far beyond the point tests' tolerances: columns and walls whose extents lie farther from a
+// point cannot hold it.
+constexpr double kBlockingReach = 1.0;
 
 int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
 {
@@ -454,11 +457,24 @@ int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
     auto [known, added] = m_blockedAt.try_emplace(key, 0);
     if (!added)
         return known->second;
-    auto inOneOf = [&](int opKey, const AcDbObjectIdArray& members, bool skipGZZ,
-                       std::unordered_map<AcDbObjectId, BlockingOutline>& outlines) {
+    auto inOneOf = [&](int opKey, const AcDbObjectIdArray& members, bool skipGZZ, Blocking& blocking) {
         CGjOp* op = LiangHIMOps::OfKey(opKey);
         if (!op)
             return false;
+        if (!blocking.indexed) {
+            blocking.indexed = true;
+            for (int i = 0; i < members.length(); ++i) {
+                AcDbExtents box;
+                if (CommonLogic::GetIndexedExtents(members[i], box))
+                    blocking.extents.Insert(i, box);
+                else
+                    blocking.anyUnindexed = true;
+            }
+        }
+        // An outline lies in its extents: with none of them near, the point search finds nothing.
+        if (!blocking.anyUnindexed && blocking.extents.Meeting(CommonLogic::PointExtents(pt, kBlockingReach)).empty())
+            return false;
+        std::unordered_map<AcDbObjectId, BlockingOutline>& outlines = blocking.outlines;
         AcDbObjectIdArray near;
         SLPubFun::GetObjInByPoint(pt, 0.0, members, near);
         for (int i = 0; i < near.length(); ++i) {
@@ -481,8 +497,8 @@ int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
         }
         return false;
     };
-    known->second = inOneOf(EOp_Zhu, m_arrZhu, gzzBlocks == 0, m_blockingOutlines[0]) ||
-                            inOneOf(EOp_Qiang, m_arrQiang, false, m_blockingOutlines[1])
+    known->second = inOneOf(EOp_Zhu, m_arrZhu, gzzBlocks == 0, m_blocking[0]) ||
+                            inOneOf(EOp_Qiang, m_arrQiang, false, m_blocking[1])
                         ? 1
                         : 0;
     return known->second;

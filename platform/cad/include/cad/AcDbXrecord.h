@@ -11,6 +11,9 @@ public:
 
     // A copy of the chain (null when empty); the caller frees it with acutRelRb.
     Acad::ErrorStatus rbChain(resbuf** chain, AcDbDatabase* auxDb = nullptr) const;
+    // The chain itself (null when empty), valid while the record stays open and unchanged: the
+    // stand-in's own read for the suite's record readers, which read records by the thousand.
+    const resbuf* chainInPlace() const;
     // Replaces the data with a copy of the chain starting at first; the record must be open for
     // write. eInvalidResBuf for an item whose code carries no known value type.
     Acad::ErrorStatus setFromRbChain(const resbuf& first, AcDbDatabase* auxDb = nullptr);

@@ -18,6 +18,12 @@ Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase*) const
     return Acad::eOk;
 }
 
+const resbuf* AcDbXrecord::chainInPlace() const
+{
+    assertReadEnabled();
+    return data_;
+}
+
 Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& first, AcDbDatabase*)
 {
     assertWriteEnabled();

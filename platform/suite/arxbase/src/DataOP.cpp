@@ -215,10 +215,7 @@ Acad::ErrorStatus CDataOP::GetDataFromObj(const AcDbObject* object)
     auto* xrecord = AcDbXrecord::cast(entry);
     if (!xrecord)
         return Acad::eKeyNotFound;
-    resbuf* chain = nullptr;
-    xrecord->rbChain(&chain);
-    readChain(chain, db_ ? db_ : object->database(), record_->slots);
-    acutRelRb(chain);
+    readChain(xrecord->chainInPlace(), db_ ? db_ : object->database(), record_->slots);
     return Acad::eOk;
 }
 

@@ -68,6 +68,7 @@ int CGeArea::ResignFrom(const AcDbPolyline &poly) {
 
 void CGeArea::Set(const CArray<CGeBorder, const CGeBorder &> &borders) {
   borders_.clear();
+  borders_.reserve(static_cast<std::size_t>(borders.GetSize()));
   for (INT_PTR i = 0; i < borders.GetSize(); ++i)
     borders_.push_back(borders[i]);
 }
