@@ -13,14 +13,21 @@ struct CKVPreparedOutline::Shape {
     tessarel::arxbase::OutlineBox box;
     CGeArea area;
     bool hasArea = false;
-    CArray<CGeBorder> borders; // as AreaOpr::GetBorderFrom gives them
+    // As AreaOpr::GetBorderFrom gives them. Of a closed outline that is an area they are the
+    // area's borders (the same vertices, bulges and height, null ones left out), taken only when
+    // a border is first asked about: most outlines are only asked about points.
+    mutable CArray<CGeBorder> borders;
+    mutable bool bordersTaken = false;
 };
 
 CKVPreparedOutline::CKVPreparedOutline(const AcDbPolyline& poly) : shape_(std::make_unique<Shape>())
 {
     shape_->box = tessarel::arxbase::OutlineBox::of(poly);
     shape_->hasArea = shape_->area.ResignFrom(poly) != 0;
-    AreaOpr::GetBorderFrom(poly, shape_->borders);
+    if (!poly.closed() || !shape_->hasArea) {
+        AreaOpr::GetBorderFrom(poly, shape_->borders);
+        shape_->bordersTaken = true;
+    }
 }
 
 CKVPreparedOutline::~CKVPreparedOutline() = default;
@@ -39,6 +46,12 @@ int CKVPreparedOutline::IsPtOut(const AcGePoint3d& pt, double tol) const
 
 int CKVPreparedOutline::IntersectWith(const CGeBorder& border, AcGePoint3dArray& pts) const
 {
+    if (!shape_->bordersTaken) {
+        shape_->borders.SetSize(0);
+        for (int i = 0; i < shape_->area.GetBorderCount(); ++i)
+            shape_->borders.Add(shape_->area.GetBorder(i));
+        shape_->bordersTaken = true;
+    }
     CArray<CGeBorder> other;
     if (!border.IsNull())
         other.Add(border);

@@ -71,4 +71,42 @@ TEST(CKVPreparedOutline, AnswersAsTheOneShotOperations)
     }
 }
 
+TEST(CKVPreparedOutline, BordersAsTheOneShotOperationOfOpenRaisedAndRepeatedVertexOutlines)
+{
+    std::vector<std::pair<std::string, std::unique_ptr<AcDbPolyline>>> shapes;
+    {
+        auto open = outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {0.0, 0.0, 0.0, 0.7});
+        open->setClosed(false);
+        shapes.emplace_back("open", std::move(open));
+    }
+    {
+        auto raised = outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {0.0, 0.4, 0.0, -0.3});
+        raised->setElevation(2500.0);
+        shapes.emplace_back("raised, round closing side", std::move(raised));
+    }
+    shapes.emplace_back("repeated vertex", outline({{0, 0}, {1000, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}));
+    shapes.emplace_back("last on first", outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}));
+    const std::vector<CGeBorder> borders = {
+        CGeBorder({-500, 500, 0}, {1500, 500, 0}),
+        CGeBorder({-500, 500, 2500}, {1500, 500, 2500}),
+        CGeBorder({-100, -100, 0}, {1100, 1100, 0}),
+        CGeBorder({-300, 900, 0}, {300, 1300, 0}),
+        CGeBorder({1000, -100, 0}, {1000, 1100, 0}),
+    };
+    for (const auto& [name, poly] : shapes) {
+        const CKVPreparedOutline prepared(*poly);
+        for (int round = 0; round < 2; ++round) // the borders are taken once, then kept
+            for (std::size_t b = 0; b < borders.size(); ++b) {
+                AcGePoint3dArray got, want;
+                EXPECT_EQ(prepared.IntersectWith(borders[b], got), CKVGeoOpr::IntersectPoly(*poly, borders[b], want))
+                    << name << " border " << b;
+                ASSERT_EQ(got.length(), want.length()) << name << " border " << b;
+                for (int i = 0; i < got.length(); ++i)
+                    EXPECT_TRUE(got[i].isEqualTo(want[i])) << name << " border " << b;
+            }
+        for (const AcGePoint3d& pt : {AcGePoint3d(500, 500, 0), AcGePoint3d(0, 1000, 0), AcGePoint3d(-1, 500, 0)})
+            EXPECT_EQ(prepared.IsPtIn(pt), CKVGeoOpr::IsPtIn(pt, *poly)) << name;
+    }
+}
+
 } // namespace
