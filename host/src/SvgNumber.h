@@ -20,7 +20,7 @@ inline std::string svgPoint(double x, double y)
 inline void appendSvgNumber(std::string& out, double v)
 {
     char buf[32];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr);
+    out.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr - buf));
 }
 
 } // namespace tessarel::host

@@ -151,7 +151,9 @@ void appendReal(double v, std::string& out)
     } else {
         // The serializer's own shortest form, so the text is the one a dump writes.
         char buf[64];
-        out.append(buf, nlohmann::detail::to_chars(buf, buf + sizeof buf, v));
+        // By length: a pair of pointers would append through a temporary string.
+        const char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, static_cast<std::size_t>(end - buf));
     }
 }
 
@@ -188,7 +190,7 @@ void appendText(const std::wstring& text, std::string& out)
 template <typename Integer> void appendInteger(Integer v, std::string& out)
 {
     char buf[24];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    out.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
 }
 
 } // namespace

@@ -181,13 +181,13 @@ std::string_view JsonScanner::word()
         return run;
     }
     // The run reaches the end of the block: gather it across blocks.
-    word_.assign(pos_, p);
+    word_.assign(pos_, static_cast<std::size_t>(p - pos_));
     pos_ = p;
     while (fill()) {
         p = pos_;
         while (p < end_ && isWordChar(*p) && word_.size() + static_cast<std::size_t>(p - pos_) <= kLongestWord)
             ++p;
-        word_.append(pos_, p);
+        word_.append(pos_, static_cast<std::size_t>(p - pos_));
         pos_ = p;
         if (p < end_)
             break;
@@ -315,7 +315,7 @@ void JsonScanner::readStringRest(std::string& out)
         const char* p = pos_;
         while (p < end_ && isPlain(*p))
             ++p;
-        out.append(pos_, p);
+        out.append(pos_, static_cast<std::size_t>(p - pos_));
         pos_ = p;
         const int c = next();
         if (c == '"')

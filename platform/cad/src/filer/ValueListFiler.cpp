@@ -41,6 +41,14 @@ bool readableAs(FiledKind written, FiledKind wanted)
     return w > 0 && integerWidth(written) == w;
 }
 
+// A text is filed in place, copied once.
+void appendText(FiledValues& values, std::wstring_view text)
+{
+    FiledValue& v = values.emplace_back();
+    v.kind = FiledKind::String;
+    v.text = text;
+}
+
 } // namespace
 
 ValueListFiler::ValueListFiler(AcDb::FilerType type) : type_(type)
@@ -253,20 +261,25 @@ Acad::ErrorStatus ValueListFiler::append(FiledValue value)
     return status_;
 }
 
+// Numbers are filed in place: a value built beside the list and moved in costs its text's move.
 Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t value)
 {
-    FiledValue v;
-    v.kind = kind;
-    v.integer = value;
-    return append(std::move(v));
+    if (status_ == Acad::eOk) {
+        FiledValue& v = values_.emplace_back();
+        v.kind = kind;
+        v.integer = value;
+    }
+    return status_;
 }
 
 Acad::ErrorStatus ValueListFiler::appendCoordinates(FiledKind kind, double x, double y, double z)
 {
-    FiledValue v;
-    v.kind = kind;
-    v.real = {x, y, z};
-    return append(std::move(v));
+    if (status_ == Acad::eOk) {
+        FiledValue& v = values_.emplace_back();
+        v.kind = kind;
+        v.real = {x, y, z};
+    }
+    return status_;
 }
 
 Acad::ErrorStatus ValueListFiler::appendId(FiledKind kind, const AcDbObjectId& id)
@@ -312,14 +325,15 @@ Acad::ErrorStatus ValueListFiler::writeScale3d(const AcGeScale3d& value)
 }
 Acad::ErrorStatus ValueListFiler::writeString(const ACHAR* value)
 {
-    return writeString(std::wstring(value ? value : L""));
+    if (status_ == Acad::eOk)
+        appendText(values_, value ? value : L"");
+    return status_;
 }
 Acad::ErrorStatus ValueListFiler::writeString(const std::wstring& value)
 {
-    FiledValue v;
-    v.kind = FiledKind::String;
-    v.text = value;
-    return append(std::move(v));
+    if (status_ == Acad::eOk)
+        appendText(values_, value);
+    return status_;
 }
 Acad::ErrorStatus ValueListFiler::writeAcDbHandle(const AcDbHandle& value)
 {
