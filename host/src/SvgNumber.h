@@ -2,17 +2,36 @@
 // Coordinates in the SVG picture: a number as a stream in the classic locale writes it (six
 // significant digits, as printf's "%g"), written without building a stream for each point.
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace tessarel::host {
+
+// Writes the number at buf. A whole number below a million, as most of a floor's coordinates are,
+// is its digits under "%g": it is written as an integer, off the slower six-digit conversion.
+inline char* writeSvgNumber(char* buf, char* end, double v)
+{
+    if (v > -1e6 && v < 1e6) {
+        const auto whole = static_cast<long long>(v);
+        if (static_cast<double>(whole) == v) {
+            if (whole == 0 && std::signbit(v)) {
+                *buf++ = '-';
+                *buf++ = '0';
+                return buf;
+            }
+            return std::to_chars(buf, end, whole).ptr;
+        }
+    }
+    return std::to_chars(buf, end, v, std::chars_format::general, 6).ptr;
+}
 
 // The point "x,-y": SVG's y runs down.
 inline std::string svgPoint(double x, double y)
 {
     char buf[64];
-    char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 6).ptr;
+    char* end = writeSvgNumber(buf, buf + sizeof buf, x);
     *end++ = ',';
-    end = std::to_chars(end, buf + sizeof buf, -y, std::chars_format::general, 6).ptr;
+    end = writeSvgNumber(end, buf + sizeof buf, -y);
     return std::string(buf, end);
 }
 
@@ -20,7 +39,7 @@ inline std::string svgPoint(double x, double y)
 inline void appendSvgNumber(std::string& out, double v)
 {
     char buf[32];
-    out.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr - buf));
+    out.append(buf, static_cast<std::size_t>(writeSvgNumber(buf, buf + sizeof buf, v) - buf));
 }
 
 } // namespace tessarel::host

@@ -235,6 +235,7 @@ TEST(HostRun, SvgExport_NumbersAreWrittenAsAStreamWritesThem)
 {
     const double values[] = {0.0, -0.0, 1.0, -1.5, 0.1, 1.0 / 3.0, 123456.0, 1234567.0, -9999995.0, 0.0001,
                              0.00001, 1e-300, 5e-324, 1.7976931348623157e308, 12345.65, 6000.000001, 0.0125,
+                             42000.0, -250.0, 5.0, 100000.0, 999999.0, -999999.0, 999999.5, 1e6, -1e6, 1e15,
                              std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL};
     for (double v : values) {
         std::ostringstream stream;
