@@ -15,6 +15,7 @@
 #include "cad/AdsRb.h"
 #include "cad/DocumentHost.h"
 #include "win32/ScriptQueue.h"
+#include "TestPolylines.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +81,7 @@ protected:
     AcDbObjectId addRectangle(double x0, double y0, double x1, double y1, double width, const wchar_t* layer = nullptr)
     {
         auto* pline = new AcDbPolyline;
-        pline->addVertexAt(0, AcGePoint2d(x0, y0));
-        pline->addVertexAt(1, AcGePoint2d(x1, y0));
-        pline->addVertexAt(2, AcGePoint2d(x1, y1));
-        pline->addVertexAt(3, AcGePoint2d(x0, y1));
-        pline->setClosed(true);
+        testpolylines::setRectangle(*pline, x0, y0, x1, y1);
         pline->setConstantWidth(width);
         return append(pline, layer);
     }

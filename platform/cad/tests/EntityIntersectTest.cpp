@@ -14,6 +14,7 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcDbRay.h"
+#include "TestPolylines.h"
 
 namespace {
 
@@ -94,11 +95,7 @@ TEST(EntityIntersectTest, PolylineWithBulgeAndLine_CrossesStraightAndArcSegments
 {
     // A square 0..100 whose right side bulges out to x = 150.
     AcDbPolyline outline;
-    outline.addVertexAt(0, AcGePoint2d(0, 0));
-    outline.addVertexAt(1, AcGePoint2d(100, 0), 1.0);
-    outline.addVertexAt(2, AcGePoint2d(100, 100));
-    outline.addVertexAt(3, AcGePoint2d(0, 100));
-    outline.setClosed(true);
+    testpolylines::setSquareWithRoundRightSide(outline, 100);
     AcDbLine across(AcGePoint3d(-50, 50, 0), AcGePoint3d(200, 50, 0));
     EXPECT_TRUE(same(crossings(outline, across, AcDb::kOnBothOperands), {{0, 50, 0}, {150, 50, 0}}));
     AcDbLine inside(AcGePoint3d(20, 50, 0), AcGePoint3d(60, 50, 0));

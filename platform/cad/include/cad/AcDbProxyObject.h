@@ -26,6 +26,10 @@ class ProxyData {
 public:
     const FiledClassInfo& originalClass() const { return class_; }
     const FiledValues& originalValues() const { return values_; }
+    const ACHAR* originalClassName() const { return originalClass().name.c_str(); }
+    const ACHAR* originalDxfName() const { return originalClass().dxfName.c_str(); }
+    const ACHAR* originalAppName() const { return originalClass().appName.c_str(); }
+    int proxyFlags() const { return originalClass().proxyFlags; }
     void setOriginal(FiledClassInfo info, FiledValues values);
 
 protected:
@@ -47,11 +51,6 @@ public:
     AcDbProxyObject();
     ~AcDbProxyObject() override;
 
-    const ACHAR* originalClassName() const { return originalClass().name.c_str(); }
-    const ACHAR* originalDxfName() const { return originalClass().dxfName.c_str(); }
-    const ACHAR* originalAppName() const { return originalClass().appName.c_str(); }
-    int proxyFlags() const { return originalClass().proxyFlags; }
-
     // Writes the original values and nothing else.
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -63,11 +62,6 @@ public:
 
     AcDbProxyEntity();
     ~AcDbProxyEntity() override;
-
-    const ACHAR* originalClassName() const { return originalClass().name.c_str(); }
-    const ACHAR* originalDxfName() const { return originalClass().dxfName.c_str(); }
-    const ACHAR* originalAppName() const { return originalClass().appName.c_str(); }
-    int proxyFlags() const { return originalClass().proxyFlags; }
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;

@@ -33,7 +33,7 @@ Acad::ErrorStatus CKvAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectI
                                                 const CString& sourceFile, int sourceLine)
 {
     closeFor(sourceFile);
-    return openObject(object, id, mode, openErased, sourceLine);
+    return openWith<AcDbObject>(acdbOpenAcDbObject, object, id, mode, openErased, sourceLine);
 }
 
 Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectId id,
@@ -41,7 +41,7 @@ Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectI
                                                 const CString& sourceFile, int sourceLine)
 {
     closeFor(sourceFile);
-    return openEntity(entity, id, mode, openErased, sourceLine);
+    return openWith<AcDbEntity>(acdbOpenAcDbEntity, entity, id, mode, openErased, sourceLine);
 }
 
 Acad::ErrorStatus CKvAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectId id,
@@ -49,7 +49,7 @@ Acad::ErrorStatus CKvAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectI
                                                 const wchar_t* sourceFile, int sourceLine)
 {
     closeFor(sourceFile);
-    return openObject(object, id, mode, openErased, sourceLine);
+    return openWith<AcDbObject>(acdbOpenAcDbObject, object, id, mode, openErased, sourceLine);
 }
 
 Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectId id,
@@ -57,7 +57,7 @@ Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectI
                                                 const wchar_t* sourceFile, int sourceLine)
 {
     closeFor(sourceFile);
-    return openEntity(entity, id, mode, openErased, sourceLine);
+    return openWith<AcDbEntity>(acdbOpenAcDbEntity, entity, id, mode, openErased, sourceLine);
 }
 
 // What the guard held is closed (its trace naming where it was opened) before the new source is
@@ -75,25 +75,16 @@ void CKvAcDbOpenAction::closeFor(const wchar_t* sourceFile)
     sourceText_ = sourceFile ? sourceFile : L"";
 }
 
-Acad::ErrorStatus CKvAcDbOpenAction::openObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
-                                                bool openErased, int sourceLine)
+template <class T>
+Acad::ErrorStatus CKvAcDbOpenAction::openWith(Acad::ErrorStatus (*open)(T*&, AcDbObjectId, AcDb::OpenMode, bool),
+                                              T*& out, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                              int sourceLine)
 {
-    AcDbObject* opened = nullptr;
-    const Acad::ErrorStatus opening = acdbOpenAcDbObject(opened, id, mode, openErased);
+    T* opened = nullptr;
+    const Acad::ErrorStatus opening = open(opened, id, mode, openErased);
     const Acad::ErrorStatus status = finishOpen(opening, opened, id, mode, sourceLine);
     if (status == Acad::eOk)
-        object = opened;
-    return status;
-}
-
-Acad::ErrorStatus CKvAcDbOpenAction::openEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
-                                                bool openErased, int sourceLine)
-{
-    AcDbEntity* opened = nullptr;
-    const Acad::ErrorStatus opening = acdbOpenAcDbEntity(opened, id, mode, openErased);
-    const Acad::ErrorStatus status = finishOpen(opening, opened, id, mode, sourceLine);
-    if (status == Acad::eOk)
-        entity = opened;
+        out = opened;
     return status;
 }
 

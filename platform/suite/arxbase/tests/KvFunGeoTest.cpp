@@ -9,17 +9,11 @@
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KvFunGeo.h"
 #include "suite/geometry/GeBorder.h"
+#include "TestPolylines.h"
 
 namespace {
 
-void rectangle(AcDbPolyline& poly, double x0, double y0, double x1, double y1)
-{
-    poly.addVertexAt(0, AcGePoint2d(x0, y0));
-    poly.addVertexAt(1, AcGePoint2d(x1, y0));
-    poly.addVertexAt(2, AcGePoint2d(x1, y1));
-    poly.addVertexAt(3, AcGePoint2d(x0, y1));
-    poly.setClosed(true);
-}
+using testpolylines::setRectangle;
 
 AcGePoint2d vertex(const AcDbPolyline& poly, unsigned int i)
 {
@@ -71,7 +65,7 @@ TEST(KvFunGeo, ProjectionDist_SignedAlongDirectionInPlan)
 TEST(CKVGeoOpr, IntersectPoly_EachCrossingOnceAlsoAtVertices)
 {
     AcDbPolyline square;
-    rectangle(square, 0, 0, 1000, 1000);
+    setRectangle(square, 0, 0, 1000, 1000);
     AcGePoint3dArray pts;
     // A centre line ending inside crosses the outline once.
     EXPECT_EQ(CKVGeoOpr::IntersectPoly(square, CGeBorder({-500, 500, 0}, {500, 500, 0}), pts), 1);
@@ -79,7 +73,7 @@ TEST(CKVGeoOpr, IntersectPoly_EachCrossingOnceAlsoAtVertices)
     // A diagonal through two corners: each corner once though two edges meet there.
     EXPECT_EQ(CKVGeoOpr::IntersectPoly(square, CGeBorder({-100, -100, 0}, {1100, 1100, 0}), pts), 2);
     AcDbPolyline other;
-    rectangle(other, 500, 500, 1500, 1500);
+    setRectangle(other, 500, 500, 1500, 1500);
     EXPECT_EQ(CKVGeoOpr::IntersectPoly(square, other, pts), 2);
     EXPECT_EQ(CKVGeoOpr::IntersectPoly(square, CGeBorder({200, 200, 0}, {300, 300, 0}), pts), 0);
 }
@@ -87,7 +81,7 @@ TEST(CKVGeoOpr, IntersectPoly_EachCrossingOnceAlsoAtVertices)
 TEST(CKVGeoOpr, MoveSimplePoly_OutwardsPositiveInwardsNegativeWhicheverWayRound)
 {
     AcDbPolyline ccw, cw;
-    rectangle(ccw, 0, 0, 1000, 400);
+    setRectangle(ccw, 0, 0, 1000, 400);
     for (int i = 3; i >= 0; --i)
         cw.addVertexAt(cw.numVerts(), vertex(ccw, static_cast<unsigned int>(i)));
     cw.setClosed(true);
@@ -103,7 +97,7 @@ TEST(CKVGeoOpr, MoveSimplePoly_OutwardsPositiveInwardsNegativeWhicheverWayRound)
     }
     // Shrinking past the middle fails and leaves the outline as it was.
     AcDbPolyline poly;
-    rectangle(poly, 0, 0, 1000, 400);
+    setRectangle(poly, 0, 0, 1000, 400);
     EXPECT_EQ(CKVGeoOpr::MoveSimplePoly_Spec(poly, -300), 0);
     EXPECT_TRUE(vertex(poly, 2).isEqualTo(AcGePoint2d(1000, 400)));
 }
@@ -112,7 +106,7 @@ TEST(CKVGeoOpr, MovePoly_PerEdgeLengthensTheEndsOnly)
 {
     // A beam outline whose sides 0-1 and 2-3 are the long ones.
     AcDbPolyline beam;
-    rectangle(beam, 0, 0, 6000, 300);
+    setRectangle(beam, 0, 0, 6000, 300);
     AcGeDoubleArray dists;
     for (double d : {0.0, 5.0, 0.0, 5.0})
         dists.append(d);

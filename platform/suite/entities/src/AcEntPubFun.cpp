@@ -1,6 +1,8 @@
 #include "suite/entities/AcEntPubFun.h"
 
+#include "PolylineVertices.h"
 #include "cad/AcDbEntity.h"
+#include "cad/AcDbPolyline.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -24,6 +26,21 @@ int GetComtype(const AcDbEntity* entity, int& type)
     if (found <= 0)
         return 0;
     type = found;
+    return 1;
+}
+
+int GetClosedBound(AcDbObjectId id, AcDbPolyline& outline)
+{
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    AcDbPolyline bound;
+    const int has = entity->GetBound(bound);
+    entity->close();
+    if (!has)
+        return 0;
+    tessarel::suite::entities::replaceVertices(bound, outline);
+    outline.setClosed(true);
     return 1;
 }
 

@@ -25,30 +25,6 @@ void CBGExData::dwgInOwnFields(AcDbDwgFiler* filer) { FieldCodec<CBGExData>::dwg
 void CBGExData::dxfOutOwnFields(AcDbDxfFiler* filer) const { FieldCodec<CBGExData>::dxfOut(filer, *this); }
 Acad::ErrorStatus CBGExData::dxfInOwnFields(AcDbDxfFiler* filer) { return FieldCodec<CBGExData>::dxfIn(filer, *this); }
 
-// Each kind files the common fields first, then its own table.
-#define TESSAREL_BGEXDATA_FILING(KIND)                                                                               \
-    void KIND::dwgOutOwnFields(AcDbDwgFiler* filer) const                                                            \
-    {                                                                                                                \
-        CBGExData::dwgOutOwnFields(filer);                                                                           \
-        FieldCodec<KIND>::dwgOut(filer, *this);                                                                      \
-    }                                                                                                                \
-    void KIND::dwgInOwnFields(AcDbDwgFiler* filer)                                                                   \
-    {                                                                                                                \
-        CBGExData::dwgInOwnFields(filer);                                                                            \
-        FieldCodec<KIND>::dwgIn(filer, *this);                                                                       \
-    }                                                                                                                \
-    void KIND::dxfOutOwnFields(AcDbDxfFiler* filer) const                                                            \
-    {                                                                                                                \
-        CBGExData::dxfOutOwnFields(filer);                                                                           \
-        FieldCodec<KIND>::dxfOut(filer, *this);                                                                      \
-    }                                                                                                                \
-    Acad::ErrorStatus KIND::dxfInOwnFields(AcDbDxfFiler* filer)                                                      \
-    {                                                                                                                \
-        if (Acad::ErrorStatus es = CBGExData::dxfInOwnFields(filer); es != Acad::eOk)                                \
-            return es;                                                                                               \
-        return FieldCodec<KIND>::dxfIn(filer, *this);                                                                \
-    }
-
 const FieldTable<CBGDotForCal>& CBGDotForCal::fieldTable()
 {
     static const FieldTable<CBGDotForCal> table = {
@@ -57,7 +33,7 @@ const FieldTable<CBGDotForCal>& CBGDotForCal::fieldTable()
     };
     return table;
 }
-TESSAREL_BGEXDATA_FILING(CBGDotForCal)
+TESSAREL_KINDED_RECORD_FILING(CBGDotForCal, CBGExData)
 
 void CBGLineForCal::SetBG(double startDi, double startDing, double endDi, double endDing)
 {
@@ -77,7 +53,7 @@ const FieldTable<CBGLineForCal>& CBGLineForCal::fieldTable()
     };
     return table;
 }
-TESSAREL_BGEXDATA_FILING(CBGLineForCal)
+TESSAREL_KINDED_RECORD_FILING(CBGLineForCal, CBGExData)
 
 namespace {
 std::vector<double> toVector(const AcGeDoubleArray& values)
@@ -110,7 +86,7 @@ const FieldTable<CBGLine_JDForCal>& CBGLine_JDForCal::fieldTable()
     };
     return table;
 }
-TESSAREL_BGEXDATA_FILING(CBGLine_JDForCal)
+TESSAREL_KINDED_RECORD_FILING(CBGLine_JDForCal, CBGExData)
 
 void CBGAreaForCal::SetBG(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
 {
@@ -143,7 +119,7 @@ const FieldTable<CBGAreaForCal>& CBGAreaForCal::fieldTable()
     };
     return table;
 }
-TESSAREL_BGEXDATA_FILING(CBGAreaForCal)
+TESSAREL_KINDED_RECORD_FILING(CBGAreaForCal, CBGExData)
 void CBGAreaForCal::transformOwnFields(const FieldTransform& transform)
 {
     transformTable(fieldTable(), *this, transform);
@@ -162,8 +138,7 @@ int CBGDataReader::Read(const AcDbObjectId& id)
 
 namespace tessarel::suite::entities {
 
-namespace {
-std::unique_ptr<CBGExData> makeBGExData(int kind)
+std::unique_ptr<CBGExData> FieldCodec<std::unique_ptr<CBGExData>>::make(int kind)
 {
     switch (kind) {
     case CBGExData::kDot: return std::make_unique<CBGDotForCal>();
@@ -172,46 +147,6 @@ std::unique_ptr<CBGExData> makeBGExData(int kind)
     case CBGExData::kArea: return std::make_unique<CBGAreaForCal>();
     default: return nullptr;
     }
-}
-} // namespace
-
-void FieldCodec<std::unique_ptr<CBGExData>>::dwgOut(AcDbDwgFiler* f, const std::unique_ptr<CBGExData>& p)
-{
-    FieldCodec<int>::dwgOut(f, p ? p->GetKind() : 0);
-    if (p)
-        p->dwgOutOwnFields(f);
-}
-
-void FieldCodec<std::unique_ptr<CBGExData>>::dwgIn(AcDbDwgFiler* f, std::unique_ptr<CBGExData>& p)
-{
-    int kind = 0;
-    FieldCodec<int>::dwgIn(f, kind);
-    p = makeBGExData(kind);
-    if (p)
-        p->dwgInOwnFields(f);
-}
-
-void FieldCodec<std::unique_ptr<CBGExData>>::dxfOut(AcDbDxfFiler* f, const std::unique_ptr<CBGExData>& p)
-{
-    FieldCodec<int>::dxfOut(f, p ? p->GetKind() : 0);
-    if (p)
-        p->dxfOutOwnFields(f);
-}
-
-Acad::ErrorStatus FieldCodec<std::unique_ptr<CBGExData>>::dxfIn(AcDbDxfFiler* f, std::unique_ptr<CBGExData>& p)
-{
-    int kind = 0;
-    if (Acad::ErrorStatus es = FieldCodec<int>::dxfIn(f, kind); es != Acad::eOk)
-        return es;
-    p = makeBGExData(kind);
-    return p ? p->dxfInOwnFields(f) : Acad::eOk;
-}
-
-void FieldCodec<std::unique_ptr<CBGExData>>::transform(std::unique_ptr<CBGExData>& p, const FieldTransform& t,
-                                                      FieldRole)
-{
-    if (p)
-        p->transformOwnFields(t);
 }
 
 } // namespace tessarel::suite::entities

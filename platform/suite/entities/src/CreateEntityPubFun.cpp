@@ -1,7 +1,7 @@
 #include "suite/entities/CreateEntityPubFun.h"
 
+#include "PolylineVertices.h"
 #include "cad/AcDbPolyline.h"
-#include "cad/AcGePoint2d.h"
 
 #include <map>
 #include <memory>
@@ -27,14 +27,7 @@ int GetSectionPolyLine(int comId, AcDbPolyline& poly)
     if (it == sections().end())
         return 0;
     const AcDbPolyline& section = *it->second;
-    poly.reset(false, 0);
-    for (unsigned i = 0; i < section.numVerts(); ++i) {
-        AcGePoint2d pt;
-        double bulge = 0.0;
-        section.getPointAt(i, pt);
-        section.getBulgeAt(i, bulge);
-        poly.addVertexAt(i, pt, bulge);
-    }
+    tessarel::suite::entities::replaceVertices(section, poly);
     poly.setClosed(section.isClosed());
     return 1;
 }

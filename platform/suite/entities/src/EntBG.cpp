@@ -22,32 +22,6 @@ void OdBGData::dwgInOwnFields(AcDbDwgFiler* filer) { FieldCodec<OdBGData>::dwgIn
 void OdBGData::dxfOutOwnFields(AcDbDxfFiler* filer) const { FieldCodec<OdBGData>::dxfOut(filer, *this); }
 Acad::ErrorStatus OdBGData::dxfInOwnFields(AcDbDxfFiler* filer) { return FieldCodec<OdBGData>::dxfIn(filer, *this); }
 
-// Each kind files the common fields first, then its own table.
-#define TESSAREL_BGDATA_FILING(KIND)                                                                                 \
-    void KIND::dwgOutOwnFields(AcDbDwgFiler* filer) const                                                            \
-    {                                                                                                                \
-        OdBGData::dwgOutOwnFields(filer);                                                                            \
-        FieldCodec<KIND>::dwgOut(filer, *this);                                                                      \
-    }                                                                                                                \
-    void KIND::dwgInOwnFields(AcDbDwgFiler* filer)                                                                   \
-    {                                                                                                                \
-        OdBGData::dwgInOwnFields(filer);                                                                             \
-        FieldCodec<KIND>::dwgIn(filer, *this);                                                                       \
-    }                                                                                                                \
-    void KIND::dxfOutOwnFields(AcDbDxfFiler* filer) const                                                            \
-    {                                                                                                                \
-        OdBGData::dxfOutOwnFields(filer);                                                                            \
-        FieldCodec<KIND>::dxfOut(filer, *this);                                                                      \
-    }                                                                                                                \
-    Acad::ErrorStatus KIND::dxfInOwnFields(AcDbDxfFiler* filer)                                                      \
-    {                                                                                                                \
-        if (Acad::ErrorStatus es = OdBGData::dxfInOwnFields(filer); es != Acad::eOk)                                 \
-            return es;                                                                                               \
-        return FieldCodec<KIND>::dxfIn(filer, *this);                                                                \
-    }
-
-std::unique_ptr<OdBGData> OdBGDot::Clone() const { return std::make_unique<OdBGDot>(*this); }
-
 const FieldTable<OdBGDot>& OdBGDot::fieldTable()
 {
     static const FieldTable<OdBGDot> table = {
@@ -56,14 +30,12 @@ const FieldTable<OdBGDot>& OdBGDot::fieldTable()
     };
     return table;
 }
-TESSAREL_BGDATA_FILING(OdBGDot)
+TESSAREL_KINDED_RECORD_FILING(OdBGDot, OdBGData)
 
 OdBGLine::OdBGLine(double startDing, double endDing, bool eclipse, const AcGeVector3d& vectorDing)
     : m_startDing(startDing), m_endDing(endDing), m_eclipse(eclipse), m_vectorDing(vectorDing)
 {
 }
-
-std::unique_ptr<OdBGData> OdBGLine::Clone() const { return std::make_unique<OdBGLine>(*this); }
 
 namespace {
 // Elevations are whole millimetres: below a thousandth two values count as level.
@@ -92,10 +64,8 @@ const FieldTable<OdBGLine>& OdBGLine::fieldTable()
     };
     return table;
 }
-TESSAREL_BGDATA_FILING(OdBGLine)
+TESSAREL_KINDED_RECORD_FILING(OdBGLine, OdBGData)
 void OdBGLine::transformOwnFields(const FieldTransform& transform) { transformTable(fieldTable(), *this, transform); }
-
-std::unique_ptr<OdBGData> OdBGLine_JD::Clone() const { return std::make_unique<OdBGLine_JD>(*this); }
 
 bool OdBGLine_JD::IsLean() const { return anyDiffers(m_dingBG) || anyDiffers(m_diBG); }
 
@@ -129,9 +99,7 @@ const FieldTable<OdBGLine_JD>& OdBGLine_JD::fieldTable()
     };
     return table;
 }
-TESSAREL_BGDATA_FILING(OdBGLine_JD)
-
-std::unique_ptr<OdBGData> OdBGArea::Clone() const { return std::make_unique<OdBGArea>(*this); }
+TESSAREL_KINDED_RECORD_FILING(OdBGLine_JD, OdBGData)
 
 bool OdBGArea::IsLean() const
 {
@@ -159,7 +127,7 @@ const FieldTable<OdBGArea>& OdBGArea::fieldTable()
     };
     return table;
 }
-TESSAREL_BGDATA_FILING(OdBGArea)
+TESSAREL_KINDED_RECORD_FILING(OdBGArea, OdBGData)
 void OdBGArea::transformOwnFields(const FieldTransform& transform) { transformTable(fieldTable(), *this, transform); }
 
 void CEntBG::Set(int kind, double start, double end)
@@ -228,8 +196,7 @@ const AcGePlane* CEntBG::GetDiPlane() const { return m_hasPlanes ? &m_di : nullp
 
 namespace tessarel::suite::entities {
 
-namespace {
-std::unique_ptr<OdBGData> makeBGData(int kind)
+std::unique_ptr<OdBGData> FieldCodec<std::unique_ptr<OdBGData>>::make(int kind)
 {
     switch (kind) {
     case OdBGData::kPlain: return std::make_unique<OdBGData>();
@@ -239,45 +206,6 @@ std::unique_ptr<OdBGData> makeBGData(int kind)
     case OdBGData::kArea: return std::make_unique<OdBGArea>();
     default: return nullptr;
     }
-}
-} // namespace
-
-void FieldCodec<std::unique_ptr<OdBGData>>::dwgOut(AcDbDwgFiler* f, const std::unique_ptr<OdBGData>& p)
-{
-    FieldCodec<int>::dwgOut(f, p ? p->GetKind() : 0);
-    if (p)
-        p->dwgOutOwnFields(f);
-}
-
-void FieldCodec<std::unique_ptr<OdBGData>>::dwgIn(AcDbDwgFiler* f, std::unique_ptr<OdBGData>& p)
-{
-    int kind = 0;
-    FieldCodec<int>::dwgIn(f, kind);
-    p = makeBGData(kind);
-    if (p)
-        p->dwgInOwnFields(f);
-}
-
-void FieldCodec<std::unique_ptr<OdBGData>>::dxfOut(AcDbDxfFiler* f, const std::unique_ptr<OdBGData>& p)
-{
-    FieldCodec<int>::dxfOut(f, p ? p->GetKind() : 0);
-    if (p)
-        p->dxfOutOwnFields(f);
-}
-
-Acad::ErrorStatus FieldCodec<std::unique_ptr<OdBGData>>::dxfIn(AcDbDxfFiler* f, std::unique_ptr<OdBGData>& p)
-{
-    int kind = 0;
-    if (Acad::ErrorStatus es = FieldCodec<int>::dxfIn(f, kind); es != Acad::eOk)
-        return es;
-    p = makeBGData(kind);
-    return p ? p->dxfInOwnFields(f) : Acad::eOk;
-}
-
-void FieldCodec<std::unique_ptr<OdBGData>>::transform(std::unique_ptr<OdBGData>& p, const FieldTransform& t, FieldRole)
-{
-    if (p)
-        p->transformOwnFields(t);
 }
 
 } // namespace tessarel::suite::entities

@@ -2,6 +2,7 @@
 
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcAreaEnt.h"
 #include "suite/entities/KvAcDotEnt.h"
@@ -39,28 +40,6 @@ int lineMemberBorders(AcDbObjectId id, CArray<CGeBorder>& borders)
     }
     entity->close();
     return added;
-}
-
-int memberOutline(AcDbObjectId id, AcDbPolyline& outline)
-{
-    CKvAcEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-        return 0;
-    AcDbPolyline bound;
-    const int has = entity->GetBound(bound);
-    entity->close();
-    if (!has)
-        return 0;
-    outline.reset(false, 0);
-    for (unsigned i = 0; i < bound.numVerts(); ++i) {
-        AcGePoint2d pt;
-        double bulge = 0.0;
-        bound.getPointAt(i, pt);
-        bound.getBulgeAt(i, bulge);
-        outline.addVertexAt(i, pt, bulge);
-    }
-    outline.setClosed(true);
-    return 1;
 }
 
 // Reads the shape of kind (1 a multi-border member's axis, 2 an area or outlined point member's
@@ -128,7 +107,7 @@ const bool registeredOnLoad = (registerLineMemberBorders(), true);
 void registerLineMemberBorders()
 {
     geometry::setLineBordersProvider(&lineMemberBorders);
-    geometry::setOutlineProvider(&memberOutline);
+    geometry::setOutlineProvider(&AcEntPubFun::GetClosedBound);
     geometry::setVertexTidier(&tidyVertices);
 }
 

@@ -16,6 +16,7 @@
 #include "cad/ValueListFiler.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "FilerTestSupport.h"
+#include "TestPolylines.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/RegisterEntityClasses.h"
 
@@ -27,11 +28,7 @@ using filertest::Opened;
 inline std::unique_ptr<AcDbPolyline> rectangle(double x0, double y0, double x1, double y1)
 {
     auto p = std::make_unique<AcDbPolyline>();
-    p->addVertexAt(0, AcGePoint2d(x0, y0));
-    p->addVertexAt(1, AcGePoint2d(x1, y0));
-    p->addVertexAt(2, AcGePoint2d(x1, y1));
-    p->addVertexAt(3, AcGePoint2d(x0, y1));
-    p->setClosed(true);
+    testpolylines::setRectangle(*p, x0, y0, x1, y1);
     return p;
 }
 

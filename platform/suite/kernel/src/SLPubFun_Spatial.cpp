@@ -11,6 +11,7 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
 #include "mfc/CArray.h"
+#include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/GjOp.h"
@@ -227,25 +228,8 @@ namespace SLPubFun {
 
 int GetBound(AcDbObjectId id, AcDbPolyline& poly)
 {
-    CKvAcEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) == Acad::eOk) {
-        AcDbPolyline bound;
-        const int has = entity->GetBound(bound);
-        entity->close();
-        if (has) {
-            bound.setClosed(true);
-            poly.reset(false, 0);
-            for (unsigned i = 0; i < bound.numVerts(); ++i) {
-                AcGePoint2d pt;
-                double bulge = 0.0;
-                bound.getPointAt(i, pt);
-                bound.getBulgeAt(i, bulge);
-                poly.addVertexAt(i, pt, bulge);
-            }
-            poly.setClosed(true);
-            return 1;
-        }
-    }
+    if (AcEntPubFun::GetClosedBound(id, poly))
+        return 1;
     CGjOp* op = GetGJOpSuitable(id);
     if (op && op->GetBoundary(id, poly)) {
         poly.setClosed(true);

@@ -14,6 +14,7 @@
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/GjOp.h"
+#include "TestPolylines.h"
 
 namespace kerneltest {
 
@@ -72,21 +73,11 @@ public:
         auto* c = new CKvAcPole;
         c->SetInsertPt(centre);
         AcDbPolyline outline;
-        rect(outline, centre.x - half, centre.y - half, centre.x + half, centre.y + half);
+        testpolylines::setRectangle(outline, centre.x - half, centre.y - half, centre.x + half, centre.y + half);
         c->SetPoly(outline);
         if (comId != -1)
             c->SetComId(comId);
         return append(c);
-    }
-
-    static void rect(AcDbPolyline& poly, double x0, double y0, double x1, double y1)
-    {
-        poly.reset(false, 0);
-        poly.addVertexAt(0, AcGePoint2d(x0, y0));
-        poly.addVertexAt(1, AcGePoint2d(x1, y0));
-        poly.addVertexAt(2, AcGePoint2d(x1, y1));
-        poly.addVertexAt(3, AcGePoint2d(x0, y1));
-        poly.setClosed(true);
     }
 
     // Random beams (some arcs) and columns over a square of side extent.

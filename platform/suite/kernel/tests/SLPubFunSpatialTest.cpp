@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KernelFloor.h"
+#include "TestPolylines.h"
 #include "cad/AcDbExtents.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/kernel/SLPubFun.h"
@@ -32,7 +33,7 @@ protected:
 TEST_F(GetObjInTest, Outline_TolerancesDecideWhatIsNearEnough)
 {
     AcDbPolyline room;
-    kerneltest::Floor::rect(room, 0, 0, 1000, 1000);
+    testpolylines::setRectangle(room, 0, 0, 1000, 1000);
     struct Case {
         double gap; // from the room's right side to the beam's outline (negative: overlap)
         double tol;
@@ -57,7 +58,7 @@ TEST_F(GetObjInTest, Outline_TolerancesDecideWhatIsNearEnough)
 TEST_F(GetObjInTest, Outline_FindsWhollyInsideAndCoveringCandidates)
 {
     AcDbPolyline room;
-    kerneltest::Floor::rect(room, 0, 0, 1000, 1000);
+    testpolylines::setRectangle(room, 0, 0, 1000, 1000);
     AcDbObjectIdArray candidates, out;
     const AcDbObjectId inside = floor.column({500, 500, 0}, 100);
     const AcDbObjectId covering = floor.column({500, 500, 0}, 3000);
@@ -74,7 +75,7 @@ TEST_F(GetObjInTest, Outline_FindsWhollyInsideAndCoveringCandidates)
 TEST_F(GetObjInTest, ReachInside_SameOutlineFound_SharedEdgeOnlyNot)
 {
     AcDbPolyline room;
-    kerneltest::Floor::rect(room, 0, 0, 1000, 1000);
+    testpolylines::setRectangle(room, 0, 0, 1000, 1000);
     AcDbObjectIdArray candidates, out;
     const AcDbObjectId same = floor.column({500, 500, 0}, 500);
     const AcDbObjectId beside = floor.column({1500, 500, 0}, 500);
@@ -89,11 +90,7 @@ TEST_F(GetObjInTest, ReachInside_SameOutlineFound_SharedEdgeOnlyNot)
 TEST_F(GetObjInTest, ReachInside_DepthDecides_AlongStraightAndRoundSides)
 {
     AcDbPolyline room;
-    room.addVertexAt(0, AcGePoint2d(0, 0));
-    room.addVertexAt(1, AcGePoint2d(1000, 0), 1.0);
-    room.addVertexAt(2, AcGePoint2d(1000, 1000));
-    room.addVertexAt(3, AcGePoint2d(0, 1000));
-    room.setClosed(true);
+    testpolylines::setSquareWithRoundRightSide(room, 1000);
     struct Case {
         const char* name;
         double x; // column centre; half side 100
@@ -124,11 +121,7 @@ TEST_F(GetObjInTest, ReachInside_DepthDecides_AlongStraightAndRoundSides)
 TEST_F(GetObjInTest, ReachInside_BoxTestKeepsTheExactAnswerAtTheLimit)
 {
     AcDbPolyline room;
-    room.addVertexAt(0, AcGePoint2d(0, 0));
-    room.addVertexAt(1, AcGePoint2d(1000, 0), 1.0);
-    room.addVertexAt(2, AcGePoint2d(1000, 1000));
-    room.addVertexAt(3, AcGePoint2d(0, 1000));
-    room.setClosed(true);
+    testpolylines::setSquareWithRoundRightSide(room, 1000);
     auto* wall = new CKvAcPole;
     wall->SetInsertPt(AcGePoint3d(500, 500, 0));
     wall->SetPoly(room);
@@ -185,7 +178,7 @@ TEST_F(GetObjInTest, IndexedAnswer_MatchesScanOnRandomFloors)
             for (int q = 0; q < 10; ++q) {
                 const double x = at(rng), y = at(rng);
                 AcDbPolyline outline;
-                kerneltest::Floor::rect(outline, x, y, x + size(rng), y + size(rng));
+                testpolylines::setRectangle(outline, x, y, x + size(rng), y + size(rng));
                 AcDbObjectIdArray indexed;
                 SLPubFun::GetObjIn(outline, members, indexed, tol);
                 const AcDbObjectIdArray scanned = scan(
@@ -211,7 +204,7 @@ TEST_F(GetObjInTest, IndexedAnswer_FollowsMovedAndErasedCandidates)
 {
     AcDbObjectIdArray members = floor.randomMembers(200, 20000, 9);
     AcDbPolyline outline;
-    kerneltest::Floor::rect(outline, 5000, 5000, 15000, 15000);
+    testpolylines::setRectangle(outline, 5000, 5000, 15000, 15000);
     AcDbObjectIdArray before;
     SLPubFun::GetObjIn(outline, members, before, 0);
     ASSERT_FALSE(before.isEmpty());
@@ -277,8 +270,8 @@ TEST_F(GetObjInTest, GridFloor_IndexedMatchesScanBeforeAndAfterEdits)
         e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(3000, 0, 0)));
     });
     AcDbPolyline oldPlace, newPlace;
-    kerneltest::Floor::rect(oldPlace, was.minPoint().x, was.minPoint().y, was.maxPoint().x, was.maxPoint().y);
-    kerneltest::Floor::rect(newPlace, was.minPoint().x + 3000, was.minPoint().y, was.maxPoint().x + 3000,
+    testpolylines::setRectangle(oldPlace, was.minPoint().x, was.minPoint().y, was.maxPoint().x, was.maxPoint().y);
+    testpolylines::setRectangle(newPlace, was.minPoint().x + 3000, was.minPoint().y, was.maxPoint().x + 3000,
                             was.maxPoint().y);
     AcDbObjectIdArray atOld, atNew, metAfter;
     EXPECT_EQ(SLPubFun::GetObjIn(oldPlace, alone, atOld, 0.0), 0);
@@ -299,7 +292,7 @@ TEST_F(GetObjInTest, CandidateListChangedInPlace_IsReadAgain)
     AcDbObjectIdArray members = floor.randomMembers(100, 20000, 4);
     const AcDbObjectId inside = floor.column({50000, 50000, 0});
     AcDbPolyline outline;
-    kerneltest::Floor::rect(outline, 49000, 49000, 51000, 51000);
+    testpolylines::setRectangle(outline, 49000, 49000, 51000, 51000);
     AcDbObjectIdArray first;
     EXPECT_EQ(SLPubFun::GetObjIn(outline, members, first, 0), 0);
     // Same list object, same length, one entry replaced, then two swapped back and forth.

@@ -28,7 +28,7 @@ protected:
     {
         auto* member = new T;
         AcDbPolyline outline;
-        kerneltest::Floor::rect(outline, x0, y0, x1, y1);
+        testpolylines::setRectangle(outline, x0, y0, x1, y1);
         member->SetPoly(outline);
         member->SetDingBG(top);
         member->SetDiBG(top);

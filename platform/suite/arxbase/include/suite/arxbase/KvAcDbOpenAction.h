@@ -43,10 +43,10 @@ public:
 private:
     void closeFor(const CString& sourceFile);
     void closeFor(const wchar_t* sourceFile);
-    Acad::ErrorStatus openObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
-                                 int sourceLine);
-    Acad::ErrorStatus openEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
-                                 int sourceLine);
+    // Both opens: opens through open and, on success, holds the object and hands it out.
+    template <class T>
+    Acad::ErrorStatus openWith(Acad::ErrorStatus (*open)(T*&, AcDbObjectId, AcDb::OpenMode, bool), T*& out,
+                               AcDbObjectId id, AcDb::OpenMode mode, bool openErased, int sourceLine);
     Acad::ErrorStatus finishOpen(Acad::ErrorStatus status, AcDbObject* opened, AcDbObjectId id,
                                  AcDb::OpenMode mode, int sourceLine);
     const wchar_t* sourceText() const;

@@ -3,7 +3,9 @@
 #include "cad/AcadErrorStatus.h"
 
 class AcDbObject;
+class AcDbObjectId;
 class AcDbEntity;
+class AcDbPolyline;
 
 namespace AcEntPubFun {
 
@@ -23,6 +25,9 @@ int IsShow3D(const AcDbEntity* entity);
 int GetComtype(const AcDbEntity* entity, int& type);
 // True for an entity drawn as part of another one (a hole marked as a sub-entity).
 bool IsSubEnt(const AcDbEntity* entity);
+// 1 with the suite member's bound (CKvAcEntity::GetBound) in outline, closed; 0, outline
+// untouched, when the id opens no member or the member has no bound.
+int GetClosedBound(AcDbObjectId id, AcDbPolyline& outline);
 
 // The show-state bit that holds the 3-D show flag.
 inline constexpr int kShow3DBit = 0x1000;

@@ -10,6 +10,7 @@
 #include "cad/AcGeDoubleArray.h"
 #include "cad/AcGePoint3d.h"
 #include "suite/entities/FieldTable.h"
+#include "suite/entities/KindedRecordFiling.h"
 
 class CKvAcEntity;
 
@@ -43,18 +44,10 @@ private:
     double m_bottom = 0.0;
 };
 
-#define TESSAREL_BGEXDATA_DECLARE(CLASS_NAME)                                                                        \
-    std::unique_ptr<CBGExData> Clone() const override { return std::make_unique<CLASS_NAME>(*this); }               \
-    static const tessarel::suite::entities::FieldTable<CLASS_NAME>& fieldTable();                                  \
-    void dwgOutOwnFields(AcDbDwgFiler* filer) const override;                                                        \
-    void dwgInOwnFields(AcDbDwgFiler* filer) override;                                                               \
-    void dxfOutOwnFields(AcDbDxfFiler* filer) const override;                                                        \
-    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override
-
 class CBGDotForCal : public CBGExData {
 public:
     int GetKind() const override { return kDot; }
-    TESSAREL_BGEXDATA_DECLARE(CBGDotForCal);
+    TESSAREL_KINDED_RECORD_DECLARE(CBGDotForCal, CBGExData);
 
     void SetBG(double diBG, double dingBG)
     {
@@ -72,7 +65,7 @@ private:
 class CBGLineForCal : public CBGExData {
 public:
     int GetKind() const override { return kLine; }
-    TESSAREL_BGEXDATA_DECLARE(CBGLineForCal);
+    TESSAREL_KINDED_RECORD_DECLARE(CBGLineForCal, CBGExData);
 
     void SetBG(double startDi, double startDing, double endDi, double endDing);
     double GetStartDiBG() const { return m_startDi; }
@@ -90,7 +83,7 @@ private:
 class CBGLine_JDForCal : public CBGExData {
 public:
     int GetKind() const override { return kLineJD; }
-    TESSAREL_BGEXDATA_DECLARE(CBGLine_JDForCal);
+    TESSAREL_KINDED_RECORD_DECLARE(CBGLine_JDForCal, CBGExData);
 
     void SetBG(const AcGeDoubleArray& diBG, const AcGeDoubleArray& dingBG);
     AcGeDoubleArray GetDiBGArr() const;
@@ -105,7 +98,7 @@ private:
 class CBGAreaForCal : public CBGExData {
 public:
     int GetKind() const override { return kArea; }
-    TESSAREL_BGEXDATA_DECLARE(CBGAreaForCal);
+    TESSAREL_KINDED_RECORD_DECLARE(CBGAreaForCal, CBGExData);
     void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform) override;
 
     void SetBG(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3);
@@ -136,13 +129,8 @@ private:
 };
 
 namespace tessarel::suite::entities {
-// The object files its kind first (0 none) and then its own fields.
 template <>
-struct FieldCodec<std::unique_ptr<CBGExData>> {
-    static void dwgOut(AcDbDwgFiler* f, const std::unique_ptr<CBGExData>& p);
-    static void dwgIn(AcDbDwgFiler* f, std::unique_ptr<CBGExData>& p);
-    static void dxfOut(AcDbDxfFiler* f, const std::unique_ptr<CBGExData>& p);
-    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::unique_ptr<CBGExData>& p);
-    static void transform(std::unique_ptr<CBGExData>& p, const FieldTransform& t, FieldRole);
+struct FieldCodec<std::unique_ptr<CBGExData>> : KindedRecordCodec<CBGExData> {
+    static std::unique_ptr<CBGExData> make(int kind);
 };
 } // namespace tessarel::suite::entities

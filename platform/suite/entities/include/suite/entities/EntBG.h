@@ -15,6 +15,7 @@
 #include "cad/AcGePlane.h"
 #include "cad/AcGePoint3dArray.h"
 #include "suite/entities/FieldTable.h"
+#include "suite/entities/KindedRecordFiling.h"
 
 class OdBGData {
 public:
@@ -51,17 +52,12 @@ public:
     OdBGDot(double diBG, double dingBG) : m_diBG(diBG), m_dingBG(dingBG) {}
 
     int GetKind() const override { return kDot; }
-    std::unique_ptr<OdBGData> Clone() const override;
 
     double GetDiBG() const { return m_diBG; }
     double GetDingBG() const { return m_dingBG; }
     void SetBG(double diBG, double dingBG) { m_diBG = diBG; m_dingBG = dingBG; }
 
-    static const tessarel::suite::entities::FieldTable<OdBGDot>& fieldTable();
-    void dwgOutOwnFields(AcDbDwgFiler* filer) const override;
-    void dwgInOwnFields(AcDbDwgFiler* filer) override;
-    void dxfOutOwnFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;
+    TESSAREL_KINDED_RECORD_DECLARE(OdBGDot, OdBGData);
 
 private:
     double m_diBG = 0.0;
@@ -75,7 +71,6 @@ public:
              const AcGeVector3d& vectorDing = AcGeVector3d::kZAxis);
 
     int GetKind() const override { return kLine; }
-    std::unique_ptr<OdBGData> Clone() const override;
     bool IsLean() const override;
 
     bool IsEclipse() const { return m_eclipse; }
@@ -88,11 +83,7 @@ public:
     // Normal of the top plane (the vertical for a flat top).
     AcGeVector3d GetVectorDing() const { return m_vectorDing; }
 
-    static const tessarel::suite::entities::FieldTable<OdBGLine>& fieldTable();
-    void dwgOutOwnFields(AcDbDwgFiler* filer) const override;
-    void dwgInOwnFields(AcDbDwgFiler* filer) override;
-    void dxfOutOwnFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;
+    TESSAREL_KINDED_RECORD_DECLARE(OdBGLine, OdBGData);
     void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform) override;
 
 private:
@@ -108,18 +99,13 @@ private:
 class OdBGLine_JD : public OdBGData {
 public:
     int GetKind() const override { return kLineJD; }
-    std::unique_ptr<OdBGData> Clone() const override;
     bool IsLean() const override;
 
     AcGeDoubleArray GetDiBGArr() const;
     AcGeDoubleArray GetDingBGArr() const;
     void SetBG(const AcGeDoubleArray& diBG, const AcGeDoubleArray& dingBG);
 
-    static const tessarel::suite::entities::FieldTable<OdBGLine_JD>& fieldTable();
-    void dwgOutOwnFields(AcDbDwgFiler* filer) const override;
-    void dwgInOwnFields(AcDbDwgFiler* filer) override;
-    void dxfOutOwnFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;
+    TESSAREL_KINDED_RECORD_DECLARE(OdBGLine_JD, OdBGData);
 
 private:
     std::vector<double> m_diBG;
@@ -131,7 +117,6 @@ private:
 class OdBGArea : public OdBGData {
 public:
     int GetKind() const override { return kArea; }
-    std::unique_ptr<OdBGData> Clone() const override;
     // Sloped: the points of a plane type do not all lie at one elevation.
     bool IsLean() const override;
 
@@ -148,11 +133,7 @@ public:
     double GetDingBG() const { return m_dingBG; }
     void SetBG(double diBG, double dingBG) { m_diBG = diBG; m_dingBG = dingBG; }
 
-    static const tessarel::suite::entities::FieldTable<OdBGArea>& fieldTable();
-    void dwgOutOwnFields(AcDbDwgFiler* filer) const override;
-    void dwgInOwnFields(AcDbDwgFiler* filer) override;
-    void dxfOutOwnFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;
+    TESSAREL_KINDED_RECORD_DECLARE(OdBGArea, OdBGData);
     void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform) override;
 
 private:
@@ -194,13 +175,8 @@ private:
 };
 
 namespace tessarel::suite::entities {
-// The record files its kind first (0 none) and then its own fields.
 template <>
-struct FieldCodec<std::unique_ptr<OdBGData>> {
-    static void dwgOut(AcDbDwgFiler* f, const std::unique_ptr<OdBGData>& p);
-    static void dwgIn(AcDbDwgFiler* f, std::unique_ptr<OdBGData>& p);
-    static void dxfOut(AcDbDxfFiler* f, const std::unique_ptr<OdBGData>& p);
-    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::unique_ptr<OdBGData>& p);
-    static void transform(std::unique_ptr<OdBGData>& p, const FieldTransform& t, FieldRole);
+struct FieldCodec<std::unique_ptr<OdBGData>> : KindedRecordCodec<OdBGData> {
+    static std::unique_ptr<OdBGData> make(int kind);
 };
 } // namespace tessarel::suite::entities

@@ -1,0 +1,90 @@
+#pragma once
+// Filing of a record held through a pointer to its base class (a member's elevation records): the
+// pointer files the record's kind first (0 for none), then the record its base's fields and its
+// kind's own. The base declares GetKind, Clone and the virtual *OwnFields; the codec of its
+// pointer derives from KindedRecordCodec and makes an empty record of a filed kind.
+#include <memory>
+
+#include "suite/entities/FieldTable.h"
+
+// In the class of a kind of BASE: its copy and its own filing.
+#define TESSAREL_KINDED_RECORD_DECLARE(CLASS_NAME, BASE)                                                             \
+    std::unique_ptr<BASE> Clone() const override { return std::make_unique<CLASS_NAME>(*this); }                    \
+    static const tessarel::suite::entities::FieldTable<CLASS_NAME>& fieldTable();                                  \
+    void dwgOutOwnFields(AcDbDwgFiler* filer) const override;                                                        \
+    void dwgInOwnFields(AcDbDwgFiler* filer) override;                                                               \
+    void dxfOutOwnFields(AcDbDxfFiler* filer) const override;                                                        \
+    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override
+
+// Defines a kind's filing: the fields of BASE first, then the kind's own table.
+#define TESSAREL_KINDED_RECORD_FILING(KIND, BASE)                                                                    \
+    void KIND::dwgOutOwnFields(AcDbDwgFiler* filer) const                                                            \
+    {                                                                                                                \
+        BASE::dwgOutOwnFields(filer);                                                                                \
+        tessarel::suite::entities::FieldCodec<KIND>::dwgOut(filer, *this);                                           \
+    }                                                                                                                \
+    void KIND::dwgInOwnFields(AcDbDwgFiler* filer)                                                                   \
+    {                                                                                                                \
+        BASE::dwgInOwnFields(filer);                                                                                 \
+        tessarel::suite::entities::FieldCodec<KIND>::dwgIn(filer, *this);                                            \
+    }                                                                                                                \
+    void KIND::dxfOutOwnFields(AcDbDxfFiler* filer) const                                                            \
+    {                                                                                                                \
+        BASE::dxfOutOwnFields(filer);                                                                                \
+        tessarel::suite::entities::FieldCodec<KIND>::dxfOut(filer, *this);                                           \
+    }                                                                                                                \
+    Acad::ErrorStatus KIND::dxfInOwnFields(AcDbDxfFiler* filer)                                                      \
+    {                                                                                                                \
+        if (Acad::ErrorStatus es = BASE::dxfInOwnFields(filer); es != Acad::eOk)                                     \
+            return es;                                                                                               \
+        return tessarel::suite::entities::FieldCodec<KIND>::dxfIn(filer, *this);                                     \
+    }
+
+namespace tessarel::suite::entities {
+
+// The codec of std::unique_ptr<Base>, which derives from it and declares
+// `static std::unique_ptr<Base> make(int kind)` (null for a kind it does not know).
+template <class Base>
+struct KindedRecordCodec {
+    using Codec = FieldCodec<std::unique_ptr<Base>>;
+
+    static void dwgOut(AcDbDwgFiler* f, const std::unique_ptr<Base>& p)
+    {
+        FieldCodec<int>::dwgOut(f, p ? p->GetKind() : 0);
+        if (p)
+            p->dwgOutOwnFields(f);
+    }
+
+    static void dwgIn(AcDbDwgFiler* f, std::unique_ptr<Base>& p)
+    {
+        int kind = 0;
+        FieldCodec<int>::dwgIn(f, kind);
+        p = Codec::make(kind);
+        if (p)
+            p->dwgInOwnFields(f);
+    }
+
+    static void dxfOut(AcDbDxfFiler* f, const std::unique_ptr<Base>& p)
+    {
+        FieldCodec<int>::dxfOut(f, p ? p->GetKind() : 0);
+        if (p)
+            p->dxfOutOwnFields(f);
+    }
+
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::unique_ptr<Base>& p)
+    {
+        int kind = 0;
+        if (Acad::ErrorStatus es = FieldCodec<int>::dxfIn(f, kind); es != Acad::eOk)
+            return es;
+        p = Codec::make(kind);
+        return p ? p->dxfInOwnFields(f) : Acad::eOk;
+    }
+
+    static void transform(std::unique_ptr<Base>& p, const FieldTransform& t, FieldRole)
+    {
+        if (p)
+            p->transformOwnFields(t);
+    }
+};
+
+} // namespace tessarel::suite::entities
