@@ -1,19 +1,11 @@
 #pragma once
-// Outlines the platform's tests draw in many places.
+// Outlines the platform's tests draw in many places (the rectangle is the platform's own).
 #include "cad/AcDbPolyline.h"
+#include "cad/PolylineShapes.h"
 
 namespace testpolylines {
 
-// poly becomes the closed rectangle x0..x1 by y0..y1 (bulges 0), from (x0, y0) through (x1, y0).
-inline void setRectangle(AcDbPolyline& poly, double x0, double y0, double x1, double y1)
-{
-    poly.reset(false, 0);
-    poly.addVertexAt(0, AcGePoint2d(x0, y0));
-    poly.addVertexAt(1, AcGePoint2d(x1, y0));
-    poly.addVertexAt(2, AcGePoint2d(x1, y1));
-    poly.addVertexAt(3, AcGePoint2d(x0, y1));
-    poly.setClosed(true);
-}
+using tessarel::cad::setRectangle;
 
 // poly becomes the closed square 0..side whose right side bulges out to a half circle (reaching
 // x = 1.5 side).

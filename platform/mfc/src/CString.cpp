@@ -388,47 +388,22 @@ void CString::AppendFormatArgs(LPCTSTR format, std::initializer_list<tessarel::m
     text_ += out;
 }
 
-CString operator+(const CString& a, const CString& b)
+namespace {
+template <class A, class B>
+CString joined(const A& a, const B& b)
 {
     CString out(a);
     out += b;
     return out;
 }
+} // namespace
 
-CString operator+(const CString& a, const wchar_t* b)
-{
-    CString out(a);
-    out += b;
-    return out;
-}
-
-CString operator+(const wchar_t* a, const CString& b)
-{
-    CString out(a);
-    out += b;
-    return out;
-}
-
-CString operator+(const CString& a, wchar_t b)
-{
-    CString out(a);
-    out += b;
-    return out;
-}
-
-CString operator+(wchar_t a, const CString& b)
-{
-    CString out(a);
-    out += b;
-    return out;
-}
-
-CString operator+(const CString& a, char b)
-{
-    CString out(a);
-    out += b;
-    return out;
-}
+CString operator+(const CString& a, const CString& b) { return joined(a, b); }
+CString operator+(const CString& a, const wchar_t* b) { return joined(a, b); }
+CString operator+(const wchar_t* a, const CString& b) { return joined(a, b); }
+CString operator+(const CString& a, wchar_t b) { return joined(a, b); }
+CString operator+(wchar_t a, const CString& b) { return joined(a, b); }
+CString operator+(const CString& a, char b) { return joined(a, b); }
 
 std::ostream& operator<<(std::ostream& out, const CString& text)
 {

@@ -42,27 +42,36 @@ private:
     FiledValues values_;
 };
 
+// A proxy of an object or of an entity: it writes the original values and nothing else.
+template <class Base>
+class Proxy : public Base, public ProxyData {
+public:
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
+    {
+        this->assertReadEnabled();
+        return writeOriginal(filer, this->database());
+    }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override
+    {
+        this->assertWriteEnabled();
+        return readOriginal(filer);
+    }
+};
+
 } // namespace tessarel::cad
 
-class AcDbProxyObject : public AcDbObject, public tessarel::cad::ProxyData {
+class AcDbProxyObject : public tessarel::cad::Proxy<AcDbObject> {
 public:
     ACRX_DECLARE_MEMBERS(AcDbProxyObject);
 
     AcDbProxyObject();
     ~AcDbProxyObject() override;
-
-    // Writes the original values and nothing else.
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 };
 
-class AcDbProxyEntity : public AcDbEntity, public tessarel::cad::ProxyData {
+class AcDbProxyEntity : public tessarel::cad::Proxy<AcDbEntity> {
 public:
     ACRX_DECLARE_MEMBERS(AcDbProxyEntity);
 
     AcDbProxyEntity();
     ~AcDbProxyEntity() override;
-
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 };

@@ -41,29 +41,5 @@ Acad::ErrorStatus ProxyData::readOriginal(AcDbDwgFiler* filer)
 AcDbProxyObject::AcDbProxyObject() = default;
 AcDbProxyObject::~AcDbProxyObject() = default;
 
-Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const
-{
-    assertReadEnabled();
-    return writeOriginal(filer, database());
-}
-
-Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer)
-{
-    assertWriteEnabled();
-    return readOriginal(filer);
-}
-
 AcDbProxyEntity::AcDbProxyEntity() = default;
 AcDbProxyEntity::~AcDbProxyEntity() = default;
-
-Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const
-{
-    assertReadEnabled();
-    return writeOriginal(filer, database());
-}
-
-Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer)
-{
-    assertWriteEnabled();
-    return readOriginal(filer);
-}

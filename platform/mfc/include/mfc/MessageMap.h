@@ -58,8 +58,10 @@ LRESULT plain(CCmdTarget* t, WPARAM, LPARAM)
     return 0;
 }
 
+// (wParam, low word, high word of lParam): a size (type, width, height) or a key (code, repeat
+// count, flags).
 template <auto Fn>
-LRESULT size(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
+LRESULT uintAndWords(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
 {
     (target<Fn>(t)->*Fn)(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
     return 0;
@@ -69,13 +71,6 @@ template <auto Fn>
 LRESULT showWindow(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
 {
     (target<Fn>(t)->*Fn)(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
-    return 0;
-}
-
-template <auto Fn>
-LRESULT key(CCmdTarget* t, WPARAM wParam, LPARAM lParam)
-{
-    (target<Fn>(t)->*Fn)(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
     return 0;
 }
 
@@ -164,12 +159,12 @@ protected:                                                                      
      &tessarel::mfc::msgmap::notifyEx<memberFxn>},
 #define ON_MESSAGE(msg, memberFxn)                                                                 \
     {static_cast<UINT>(msg), 0, 0, 0, &tessarel::mfc::msgmap::message<memberFxn>},
-#define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &tessarel::mfc::msgmap::size<&ThisClass::OnSize>},
+#define ON_WM_SIZE() {WM_SIZE, 0, 0, 0, &tessarel::mfc::msgmap::uintAndWords<&ThisClass::OnSize>},
 #define ON_WM_SHOWWINDOW()                                                                         \
     {WM_SHOWWINDOW, 0, 0, 0, &tessarel::mfc::msgmap::showWindow<&ThisClass::OnShowWindow>},
 // Keys: (character or key code, repeat count, flags). Mouse: (key state, client point).
-#define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, &tessarel::mfc::msgmap::key<&ThisClass::OnChar>},
-#define ON_WM_KEYUP() {WM_KEYUP, 0, 0, 0, &tessarel::mfc::msgmap::key<&ThisClass::OnKeyUp>},
+#define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, &tessarel::mfc::msgmap::uintAndWords<&ThisClass::OnChar>},
+#define ON_WM_KEYUP() {WM_KEYUP, 0, 0, 0, &tessarel::mfc::msgmap::uintAndWords<&ThisClass::OnKeyUp>},
 #define ON_WM_LBUTTONDOWN()                                                                        \
     {WM_LBUTTONDOWN, 0, 0, 0, &tessarel::mfc::msgmap::mouse<&ThisClass::OnLButtonDown>},
 #define ON_WM_RBUTTONDOWN()                                                                        \

@@ -62,6 +62,19 @@ struct FloorDescription : ::testing::Test {
         std::ofstream(file) << text;
         return file;
     }
+    // Each edit (a part of text and what replaces it) makes a description the builder refuses,
+    // leaving no project behind.
+    template <std::size_t N>
+    void expectRefused(const std::string& text, const std::pair<std::string, std::string> (&edits)[N])
+    {
+        for (const auto& [from, to] : edits) {
+            std::string bad = text;
+            bad.replace(bad.find(from), from.size(), to);
+            fs::path other = dir / "refused";
+            EXPECT_NE(buildProjectFromDescription(write(bad), other), "") << to;
+            EXPECT_FALSE(fs::exists(other)) << to;
+        }
+    }
 };
 
 } // namespace
@@ -487,13 +500,7 @@ TEST_F(FloorDescription, RebarAndContainers_PlacedWithTheirApplicationNamesLinks
 
     const std::pair<std::string, std::string> refused[] = {
         {"\"main\": 0", "\"main\": 5"}, {"\"kind\": \"slabBar\"", "\"kind\": \"bar\""}, {"[0, 2]", "[0, 9]"}};
-    for (const auto& [from, to] : refused) {
-        std::string bad = text;
-        bad.replace(bad.find(from), from.size(), to);
-        fs::path other = dir / "refused";
-        EXPECT_NE(buildProjectFromDescription(write(bad), other), "") << to;
-        EXPECT_FALSE(fs::exists(other)) << to;
-    }
+    expectRefused(text, refused);
 }
 
 // Support and negative bars on their lines with extension labels set by hand.
@@ -610,11 +617,5 @@ TEST_F(FloorDescription, ModelDataOfBarsColumnsFrameWallsOpeningsMatsAndPits)
         {"\"slopes\": [0.7", "\"slopes\": [-0.7"},
         {"\"thickness\": 200 },", "\"thickness\": 200, \"hole\": { \"width\": 900, \"height\": 2100 } },"},
     };
-    for (const auto& [from, to] : refused) {
-        std::string bad = text;
-        bad.replace(bad.find(from), from.size(), to);
-        fs::path other = dir / "refused";
-        EXPECT_NE(buildProjectFromDescription(write(bad), other), "") << to;
-        EXPECT_FALSE(fs::exists(other)) << to;
-    }
+    expectRefused(text, refused);
 }

@@ -3,19 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-// Boost.Geometry's rescale policy trips a false uninitialised-use warning of GCC at -O2.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/geometry.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "suite/geometry/BoostGeometry.h"
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;

@@ -20,10 +20,7 @@ const FieldTable<CBGExData>& CBGExData::fieldTable()
     return table;
 }
 
-void CBGExData::dwgOutOwnFields(AcDbDwgFiler* filer) const { FieldCodec<CBGExData>::dwgOut(filer, *this); }
-void CBGExData::dwgInOwnFields(AcDbDwgFiler* filer) { FieldCodec<CBGExData>::dwgIn(filer, *this); }
-void CBGExData::dxfOutOwnFields(AcDbDxfFiler* filer) const { FieldCodec<CBGExData>::dxfOut(filer, *this); }
-Acad::ErrorStatus CBGExData::dxfInOwnFields(AcDbDxfFiler* filer) { return FieldCodec<CBGExData>::dxfIn(filer, *this); }
+TESSAREL_KINDED_RECORD_BASE_FILING(CBGExData)
 
 const FieldTable<CBGDotForCal>& CBGDotForCal::fieldTable()
 {

@@ -17,10 +17,7 @@ const FieldTable<OdBGData>& OdBGData::fieldTable()
     return table;
 }
 
-void OdBGData::dwgOutOwnFields(AcDbDwgFiler* filer) const { FieldCodec<OdBGData>::dwgOut(filer, *this); }
-void OdBGData::dwgInOwnFields(AcDbDwgFiler* filer) { FieldCodec<OdBGData>::dwgIn(filer, *this); }
-void OdBGData::dxfOutOwnFields(AcDbDxfFiler* filer) const { FieldCodec<OdBGData>::dxfOut(filer, *this); }
-Acad::ErrorStatus OdBGData::dxfInOwnFields(AcDbDxfFiler* filer) { return FieldCodec<OdBGData>::dxfIn(filer, *this); }
+TESSAREL_KINDED_RECORD_BASE_FILING(OdBGData)
 
 const FieldTable<OdBGDot>& OdBGDot::fieldTable()
 {

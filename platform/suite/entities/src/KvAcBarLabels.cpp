@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "cad/AcDbPolyline.h"
+#include "cad/PolylineShapes.h"
 #include "cad/AcGiWorldDraw.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -131,11 +132,7 @@ void CKvAcSteelBarEnt::drawPlacedLabels(AcGiWorldDraw* draw) const
         if (m_editing) {
             GetLabelBox(at, text, min, max);
             AcDbPolyline frame;
-            frame.addVertexAt(0, AcGePoint2d(min.x, min.y));
-            frame.addVertexAt(1, AcGePoint2d(max.x, min.y));
-            frame.addVertexAt(2, AcGePoint2d(max.x, max.y));
-            frame.addVertexAt(3, AcGePoint2d(min.x, max.y));
-            frame.setClosed(true);
+            tessarel::cad::setRectangle(frame, min.x, min.y, max.x, max.y);
             draw->geometry().pline(frame);
         }
         draw->subEntityTraits().setColor(colour);

@@ -1,6 +1,7 @@
 #include "suite/entities/KvAcMembers.h"
 
 #include "cad/AcDbPolyline.h"
+#include "cad/PolylineShapes.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGeVector2d.h"
 
@@ -118,12 +119,7 @@ int CKvAcMKQ::GetSpecialHolePly(const AcGePoint3d& pt, AcDbPolyline& poly) const
     const double at = GetBorder().GetDistAtPoint(pt);
     const double x0 = at - m_rfqWidth / 2, x1 = at + m_rfqWidth / 2;
     const double y0 = m_rfqBottom, y1 = m_rfqBottom + m_rfqHeight;
-    poly.reset(false, 0);
-    poly.addVertexAt(0, AcGePoint2d(x0, y0));
-    poly.addVertexAt(1, AcGePoint2d(x1, y0));
-    poly.addVertexAt(2, AcGePoint2d(x1, y1));
-    poly.addVertexAt(3, AcGePoint2d(x0, y1));
-    poly.setClosed(true);
+    tessarel::cad::setRectangle(poly, x0, y0, x1, y1);
     return 1;
 }
 
@@ -343,11 +339,7 @@ void CKvAcHeXinQu::SetInfo(const AcGePoint3d& p1, const AcGePoint3d& p2, const C
 {
     assertWriteEnabled();
     AcDbPolyline rect;
-    rect.addVertexAt(0, AcGePoint2d(p1.x, p1.y));
-    rect.addVertexAt(1, AcGePoint2d(p2.x, p1.y));
-    rect.addVertexAt(2, AcGePoint2d(p2.x, p2.y));
-    rect.addVertexAt(3, AcGePoint2d(p1.x, p2.y));
-    rect.setClosed(true);
+    tessarel::cad::setRectangle(rect, p1.x, p1.y, p2.x, p2.y);
     rect.setElevation(p1.z);
     SetPoly(rect);
     m_p1 = p1;

@@ -1,5 +1,7 @@
 #include "suite/geometry/AreaOpr.h"
 
+#include "ClosestBorder.h"
+
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -286,20 +288,9 @@ int ProjectBorder(const CGeBorder &border, const CGeBorder &onto, CGeBorder &out
 
 int GetClosestBorder(const AcGePoint3d &pt, const CArray<CGeBorder> &borders, AcGePoint3d &closest,
                      int fromLast) {
-  int n = static_cast<int>(borders.GetSize());
-  int best = -1;
-  double bestDist = 0.0;
-  for (int k = 0; k < n; ++k) {
-    int i = fromLast ? n - 1 - k : k;
-    AcGePoint3d c = borders[i].GetClosestPoint(pt, 0);
-    double d = c.convert2d().distanceTo(pt.convert2d());
-    if (best < 0 || d < bestDist) {
-      best = i;
-      bestDist = d;
-      closest = c;
-    }
-  }
-  return best;
+  return tessarel::suite::geometry::closestBorder(
+      pt, static_cast<int>(borders.GetSize()), [&](int i) -> const CGeBorder & { return borders[i]; }, closest,
+      fromLast != 0);
 }
 
 int GetMaxBorder(const CArray<CGeBorder> &borders) {

@@ -9,18 +9,7 @@
 #include "suite/geometry/AreaOpr.h"
 #include "cad/AcDbPolyline.h"
 
-// Boost.Geometry's rescale policy trips a false uninitialised-use warning of GCC at -O2.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "suite/geometry/BoostGeometry.h"
 
 #include <cmath>
 #include <map>

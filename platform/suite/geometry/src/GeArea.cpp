@@ -1,6 +1,7 @@
 #include "suite/geometry/GeArea.h"
 
 #include "BorderTrack.h"
+#include "ClosestBorder.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -173,18 +174,9 @@ bool CGeArea::IsPtOn(const AcGePoint3d &pt, double tol) const {
 }
 
 int CGeArea::GetClosestPoint(const AcGePoint3d &pt, AcGePoint3d &closest) const {
-  int best = -1;
-  double bestDist = 0.0;
-  for (int i = 0; i < GetBorderCount(); ++i) {
-    AcGePoint3d c = borders_[static_cast<std::size_t>(i)].GetClosestPoint(pt, 0);
-    double d = c.convert2d().distanceTo(pt.convert2d());
-    if (best < 0 || d < bestDist) {
-      best = i;
-      bestDist = d;
-      closest = c;
-    }
-  }
-  return best;
+  return tessarel::suite::geometry::closestBorder(
+      pt, GetBorderCount(), [&](int i) -> const CGeBorder & { return borders_[static_cast<std::size_t>(i)]; },
+      closest, false);
 }
 
 int CGeArea::GetClosestPoint(const AcGePoint3d &pt, int &index, AcGePoint3d &closest) const {

@@ -35,11 +35,19 @@ bool read(AcDbObjectId id, Readings& r, const AcGePoint3d* at = nullptr)
     return true;
 }
 
+// The start and end values of a reading kind (1 the bottom, 2 the top) of the member, the rest of
+// its readings in r; false when the member does not give both.
+bool endValues(AcDbObjectId id, int kind, int referenceMode, AcGeDoubleArray& values, Readings& r,
+               const AcGePoint3d* at = nullptr)
+{
+    return read(id, r, at) && r.bg.GetBG(kind, referenceMode, values) && values.length() >= 2;
+}
+
 double valueAt(AcDbObjectId id, int kind, const AcGePoint3d& pt, int referenceMode)
 {
     Readings r;
     AcGeDoubleArray values;
-    if (!read(id, r, &pt) || !r.bg.GetBG(kind, referenceMode, values) || values.length() < 2)
+    if (!endValues(id, kind, referenceMode, values, r, &pt))
         return 0.0;
     return values[0] + (values[1] - values[0]) * (r.hasAxis ? r.param : 0.0);
 }
@@ -105,18 +113,14 @@ double GetDingBG(AcDbObjectId id, int referenceMode)
 {
     Readings r;
     AcGeDoubleArray top;
-    if (!read(id, r) || !r.bg.GetBG(2, referenceMode, top) || top.length() < 2)
-        return 0.0;
-    return std::max(top[0], top[1]);
+    return endValues(id, 2, referenceMode, top, r) ? std::max(top[0], top[1]) : 0.0;
 }
 
 double GetDiBG(AcDbObjectId id, int referenceMode)
 {
     Readings r;
     AcGeDoubleArray bottom;
-    if (!read(id, r) || !r.bg.GetBG(1, referenceMode, bottom) || bottom.length() < 2)
-        return 0.0;
-    return std::min(bottom[0], bottom[1]);
+    return endValues(id, 1, referenceMode, bottom, r) ? std::min(bottom[0], bottom[1]) : 0.0;
 }
 
 double GetDiBGAtPoint(AcDbObjectId id, const AcGePoint3d& pt, int referenceMode)

@@ -6,6 +6,7 @@
 
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/PolylineShapes.h"
 #include "mfc/CArray.h"
 #include "suite/kernel/SLPubFun.h"
 
@@ -180,11 +181,7 @@ ObjOutline outlineOfBox(const AcDbExtents& box)
         return o;
     const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
     AcDbPolyline poly;
-    poly.addVertexAt(0, AcGePoint2d(lo.x, lo.y));
-    poly.addVertexAt(1, AcGePoint2d(hi.x, lo.y));
-    poly.addVertexAt(2, AcGePoint2d(hi.x, hi.y));
-    poly.addVertexAt(3, AcGePoint2d(lo.x, hi.y));
-    poly.setClosed(true);
+    tessarel::cad::setRectangle(poly, lo.x, lo.y, hi.x, hi.y);
     o.box = box;
     if (!o.area.ResignFrom(poly)) {
         // A box without width (a point or a segment): a zero-length outline is not an area,

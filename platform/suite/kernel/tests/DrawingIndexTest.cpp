@@ -29,6 +29,17 @@ void moveBeam(AcDbObjectId id, AcGePoint3d from, AcGePoint3d to)
     kerneltest::openedWrite<CKvAcLiang>(id, [&](CKvAcLiang& b) { b.SetBorder(CGeBorder(from, to)); });
 }
 
+// The predicate of the predicate sets below: a beam wider than 400.
+bool isWideBeam(AcDbObjectId id)
+{
+    CKvAcLiang* b = nullptr;
+    if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const bool w = b->GetWidth() > 400;
+    b->close();
+    return w;
+}
+
 class DrawingIndexTest : public ::testing::Test {
 protected:
     kerneltest::Floor floor;
@@ -152,12 +163,7 @@ TEST_F(DrawingIndexTest, PredicateSet_AsksOnlyChangedEntitiesAgain)
     int asked = 0;
     auto wide = [&](const AcDbObjectId& id) {
         ++asked;
-        CKvAcLiang* b = nullptr;
-        if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk)
-            return false;
-        const bool w = b->GetWidth() > 400;
-        b->close();
-        return w;
+        return isWideBeam(id);
     };
     const int owner = 0;
     EXPECT_TRUE(index->idsOfSet(7, &owner, wide).empty());
@@ -188,12 +194,7 @@ TEST_F(DrawingIndexTest, PredicateSet_ChangedTwiceAskedOnce_ErasedSinceNotAsked)
     std::vector<AcDbObjectId> asked;
     auto wide = [&](const AcDbObjectId& id) {
         asked.push_back(id);
-        CKvAcLiang* b = nullptr;
-        if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk)
-            return false;
-        const bool w = b->GetWidth() > 400;
-        b->close();
-        return w;
+        return isWideBeam(id);
     };
     const int owner = 0;
     EXPECT_EQ(index->idsOfSet(8, &owner, wide), beams);

@@ -32,12 +32,7 @@ public:
     double GetMostDingBG() const { return m_top; }
     double GetMostDiBG() const { return m_bottom; }
 
-    static const tessarel::suite::entities::FieldTable<CBGExData>& fieldTable();
-    virtual void dwgOutOwnFields(AcDbDwgFiler* filer) const;
-    virtual void dwgInOwnFields(AcDbDwgFiler* filer);
-    virtual void dxfOutOwnFields(AcDbDxfFiler* filer) const;
-    virtual Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer);
-    virtual void transformOwnFields(const tessarel::suite::entities::FieldTransform&) {}
+    TESSAREL_KINDED_RECORD_BASE_DECLARE(CBGExData);
 
 private:
     double m_top = 0.0;

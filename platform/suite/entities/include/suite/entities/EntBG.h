@@ -34,12 +34,7 @@ public:
     int IsDefault() const { return m_default ? 1 : 0; }
     void SetDefault(int isDefault) { m_default = isDefault != 0; }
 
-    static const tessarel::suite::entities::FieldTable<OdBGData>& fieldTable();
-    virtual void dwgOutOwnFields(AcDbDwgFiler* filer) const;
-    virtual void dwgInOwnFields(AcDbDwgFiler* filer);
-    virtual void dxfOutOwnFields(AcDbDxfFiler* filer) const;
-    virtual Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer);
-    virtual void transformOwnFields(const tessarel::suite::entities::FieldTransform&) {}
+    TESSAREL_KINDED_RECORD_BASE_DECLARE(OdBGData);
 
 private:
     int m_mode = 0;

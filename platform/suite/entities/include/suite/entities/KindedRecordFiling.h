@@ -7,6 +7,35 @@
 
 #include "suite/entities/FieldTable.h"
 
+// In the base class: its own fields and the filing every kind overrides; a kind moves nothing under
+// a transformation unless it says so.
+#define TESSAREL_KINDED_RECORD_BASE_DECLARE(BASE)                                                                    \
+    static const tessarel::suite::entities::FieldTable<BASE>& fieldTable();                                        \
+    virtual void dwgOutOwnFields(AcDbDwgFiler* filer) const;                                                         \
+    virtual void dwgInOwnFields(AcDbDwgFiler* filer);                                                                \
+    virtual void dxfOutOwnFields(AcDbDxfFiler* filer) const;                                                         \
+    virtual Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer);                                                   \
+    virtual void transformOwnFields(const tessarel::suite::entities::FieldTransform&) {}
+
+// Defines the base's filing: its own table.
+#define TESSAREL_KINDED_RECORD_BASE_FILING(BASE)                                                                     \
+    void BASE::dwgOutOwnFields(AcDbDwgFiler* filer) const                                                            \
+    {                                                                                                                \
+        tessarel::suite::entities::FieldCodec<BASE>::dwgOut(filer, *this);                                           \
+    }                                                                                                                \
+    void BASE::dwgInOwnFields(AcDbDwgFiler* filer)                                                                   \
+    {                                                                                                                \
+        tessarel::suite::entities::FieldCodec<BASE>::dwgIn(filer, *this);                                            \
+    }                                                                                                                \
+    void BASE::dxfOutOwnFields(AcDbDxfFiler* filer) const                                                            \
+    {                                                                                                                \
+        tessarel::suite::entities::FieldCodec<BASE>::dxfOut(filer, *this);                                           \
+    }                                                                                                                \
+    Acad::ErrorStatus BASE::dxfInOwnFields(AcDbDxfFiler* filer)                                                      \
+    {                                                                                                                \
+        return tessarel::suite::entities::FieldCodec<BASE>::dxfIn(filer, *this);                                     \
+    }
+
 // In the class of a kind of BASE: its copy and its own filing.
 #define TESSAREL_KINDED_RECORD_DECLARE(CLASS_NAME, BASE)                                                             \
     std::unique_ptr<BASE> Clone() const override { return std::make_unique<CLASS_NAME>(*this); }                    \
