@@ -17,6 +17,7 @@
 #include "suite/kernel/KvCommonUIInterface.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/project/CProjectVar.h"
+#include "suite/project/testsupport/ProjectVarChecks.h"
 #include "win32/Cursor.h"
 
 #include <fstream>
@@ -111,18 +112,7 @@ TEST_F(LoadUnloadTest, Load_SetsGroupSelectionInPickStyle_KeepingItsOtherBits)
 TEST_F(LoadUnloadTest, Load_WithoutAnnotationSettings_PassesTheDefaults)
 {
     load();
-    CProjectVar::JZBZConfig jzbz = CProjectVar::GetJZBZConfig();
-    EXPECT_EQ(jzbz.textSize, 150);
-    EXPECT_EQ(jzbz.textSpan, 50);
-    EXPECT_DOUBLE_EQ(jzbz.textDistXRate, 0.33);
-    EXPECT_EQ(jzbz.textDistY, 150);
-    EXPECT_EQ(jzbz.textColor, 256);
-    CProjectVar::YWBZConfig ywbz = CProjectVar::GetYWBZConfig();
-    EXPECT_EQ(ywbz.textSize, 150);
-    EXPECT_EQ(ywbz.textSpan, 50);
-    EXPECT_EQ(ywbz.textDist, 150);
-    EXPECT_EQ(ywbz.textColor, 256);
-    EXPECT_EQ(ywbz.distToSupportPoint, 400);
+    projecttest::expectAnnotationSettings({150, 50, 0.33, 150, 256}, {150, 50, 150, 256, 400});
 }
 
 TEST_F(LoadUnloadTest, Load_StoredTextSizeWithoutSpan_SpanIsAThirdOfTheSize)

@@ -1,5 +1,6 @@
 // AcDbPolyline as a curve: parameters, points, distances, closest points, offsets and area.
 #include "cad/AcDbPolyline.h"
+#include "cad/PolylineSegment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,12 +22,8 @@ std::vector<curve::Piece> planarPieces(const AcDbPolyline& polyline)
     unsigned n = polyline.numVerts();
     unsigned segments = n == 0 ? 0 : (polyline.isClosed() ? n : n - 1);
     for (unsigned i = 0; i < segments; ++i) {
-        AcGePoint2d from, to;
-        double bulge = 0.0;
-        polyline.getPointAt(i, from);
-        polyline.getPointAt((i + 1) % n, to);
-        polyline.getBulgeAt(i, bulge);
-        pieces.push_back(curve::bulgePiece(from, to, bulge));
+        const tessarel::cad::PolylineSegment segment = tessarel::cad::polylineSegment(polyline, i);
+        pieces.push_back(curve::bulgePiece(segment.from, segment.to, segment.bulge));
     }
     return pieces;
 }

@@ -6,6 +6,7 @@
 #include "cad/AcDbXrecord.h"
 #include "cad/AdsRb.h"
 #include "OpenedObject.h"
+#include "XrecordChain.h"
 
 // Form of a stored table: an Xrecord in the object's extension dictionary under
 // "KVTABLE_" + the table name. Chain: 70 format version (1), 300 table name, 90 column count,
@@ -187,13 +188,8 @@ int CConArxDbgXrecond::read(CArxDbgTableData& table) const
     if (!object || object->extensionDictionary().isNull())
         return 0;
     OpenedObject<AcDbDictionary> dictionary(object->extensionDictionary(), AcDb::kForRead);
-    AcDbObject* entry = nullptr;
-    if (!dictionary || dictionary->getAt(keyOf(table).c_str(), entry, AcDb::kForRead) != Acad::eOk)
-        return 0;
-    OpenedObject<AcDbObject> opened(entry);
-    auto* xrecord = AcDbXrecord::cast(entry);
     resbuf* chain = nullptr;
-    if (!xrecord || xrecord->rbChain(&chain) != Acad::eOk)
+    if (!dictionary || !tessarel::arxbase::readXrecordChain(dictionary.get(), keyOf(table).c_str(), chain))
         return 0;
 
     Reader in{chain};

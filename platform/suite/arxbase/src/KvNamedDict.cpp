@@ -7,6 +7,7 @@
 #include "cad/AdsRb.h"
 #include "mfc/CString.h"
 #include "OpenedObject.h"
+#include "XrecordChain.h"
 #include "WorkingDatabase.h"
 
 // An entry is an Xrecord under the key holding one text item (code 1).
@@ -51,13 +52,8 @@ int CKvDwgNamedDict::GetData(AcDbDatabase* db, const CString& key, CString& valu
     if (!db || db->getNamedObjectsDictionary(dictionary, AcDb::kForRead) != Acad::eOk)
         return 0;
     OpenedObject<AcDbDictionary> named(dictionary);
-    AcDbObject* entry = nullptr;
-    if (named->getAt(key.GetString(), entry, AcDb::kForRead) != Acad::eOk)
-        return 0;
-    OpenedObject<AcDbObject> opened(entry);
-    auto* xrecord = AcDbXrecord::cast(entry);
     resbuf* chain = nullptr;
-    if (!xrecord || xrecord->rbChain(&chain) != Acad::eOk)
+    if (!tessarel::arxbase::readXrecordChain(named.get(), key.GetString(), chain))
         return 0;
     int found = 0;
     for (resbuf* rb = chain; rb; rb = rb->rbnext)

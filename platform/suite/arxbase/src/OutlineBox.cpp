@@ -5,6 +5,7 @@
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "cad/PolylineSegment.h"
 
 namespace tessarel::arxbase {
 
@@ -20,16 +21,14 @@ OutlineBox OutlineBox::of(const AcDbPolyline& poly)
     box.minX = box.maxX = first.x;
     box.minY = box.maxY = first.y;
     for (unsigned i = 0; i < count; ++i) {
-        AcGePoint2d p, q;
-        double bulge = 0.0;
-        poly.getPointAt(i, p);
-        poly.getPointAt((i + 1) % count, q);
-        poly.getBulgeAt(i, bulge);
+        const tessarel::cad::PolylineSegment segment = tessarel::cad::polylineSegment(poly, i);
+        const AcGePoint2d& p = segment.from;
+        const AcGePoint2d& q = segment.to;
         box.minX = std::min(box.minX, p.x);
         box.maxX = std::max(box.maxX, p.x);
         box.minY = std::min(box.minY, p.y);
         box.maxY = std::max(box.maxY, p.y);
-        bulge = std::fabs(bulge);
+        const double bulge = std::fabs(segment.bulge);
         if (bulge > 0.0) {
             // A minor arc keeps within its sagitta of the chord, a major one within its diameter.
             const double chord = p.distanceTo(q);

@@ -14,19 +14,10 @@
 #include "suite/entities/RegisterEntityClasses.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeBorder.h"
+#include "ArrayOf.h"
 #include "DrawingFixture.h"
 
 using namespace KvFun::ent;
-
-namespace {
-AcGePoint3dArray points(std::initializer_list<AcGePoint3d> list)
-{
-    AcGePoint3dArray out;
-    for (const AcGePoint3d& p : list)
-        out.append(p);
-    return out;
-}
-} // namespace
 
 class EntityHelpers : public DrawingTest {};
 
@@ -34,9 +25,9 @@ TEST_F(EntityHelpers, SortPoints_FollowsThePolylineNotTheCoordinates)
 {
     // An L: along x to (100, 0), then back up the y axis side; x order would differ.
     std::unique_ptr<AcDbPolyline> path(polyline({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, false));
-    AcGePoint3dArray pts = points({{10, 100, 0}, {100, 50, 0}, {60, 0, 0}, {90, 100.5, 0}, {5, 0, 0}});
+    AcGePoint3dArray pts = pointArray({{10, 100, 0}, {100, 50, 0}, {60, 0, 0}, {90, 100.5, 0}, {5, 0, 0}});
     ASSERT_EQ(SortPoints(pts, *path), 1);
-    AcGePoint3dArray expected = points({{5, 0, 0}, {60, 0, 0}, {100, 50, 0}, {90, 100.5, 0}, {10, 100, 0}});
+    AcGePoint3dArray expected = pointArray({{5, 0, 0}, {60, 0, 0}, {100, 50, 0}, {90, 100.5, 0}, {10, 100, 0}});
     EXPECT_EQ(pts, expected);
 
     CArray<AcGePoint3d> list;
@@ -51,27 +42,27 @@ TEST_F(EntityHelpers, SortPoints_FollowsThePolylineNotTheCoordinates)
 
 TEST_F(EntityHelpers, SortPoints_ByDirectionAndByDistance)
 {
-    AcGePoint3dArray pts = points({{0, 30, 0}, {0, -10, 0}, {5, 10, 0}});
+    AcGePoint3dArray pts = pointArray({{0, 30, 0}, {0, -10, 0}, {5, 10, 0}});
     SortPoints(pts, AcGeVector3d(0, 1, 0));
-    EXPECT_EQ(pts, points({{0, -10, 0}, {5, 10, 0}, {0, 30, 0}}));
+    EXPECT_EQ(pts, pointArray({{0, -10, 0}, {5, 10, 0}, {0, 30, 0}}));
     SortByDist(pts, AcGePoint3d(0, 40, 0));
-    EXPECT_EQ(pts, points({{0, 30, 0}, {5, 10, 0}, {0, -10, 0}}));
+    EXPECT_EQ(pts, pointArray({{0, 30, 0}, {5, 10, 0}, {0, -10, 0}}));
 }
 
 TEST_F(EntityHelpers, SortByAng_CountsCounterClockwiseFromTheReference)
 {
-    AcGePoint3dArray pts = points({{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}});
+    AcGePoint3dArray pts = pointArray({{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}});
     SortByAng(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGePoint3d(0, 2, 0), pts);
-    EXPECT_EQ(pts, points({{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 0}}));
+    EXPECT_EQ(pts, pointArray({{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 0}}));
     SortByAng(AcGePoint3d::kOrigin, -AcGeVector3d::kZAxis, AcGePoint3d(0, 2, 0), pts);
-    EXPECT_EQ(pts, points({{0, 1, 0}, {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}})) << "seen from below";
+    EXPECT_EQ(pts, pointArray({{0, 1, 0}, {1, 0, 0}, {0, -1, 0}, {-1, 0, 0}})) << "seen from below";
 }
 
 TEST_F(EntityHelpers, MoveSamePoints_KeepsTheFirstOfPointsWithinTolerance)
 {
-    AcGePoint3dArray pts = points({{0, 0, 0}, {1e-7, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}, {5, 5, 0}});
+    AcGePoint3dArray pts = pointArray({{0, 0, 0}, {1e-7, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}, {5, 5, 0}});
     EXPECT_EQ(MoveSamePoints(pts, 1e-6), 3);
-    EXPECT_EQ(pts, points({{0, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}}));
+    EXPECT_EQ(pts, pointArray({{0, 0, 0}, {5, 5, 0}, {0, 2e-6, 0}}));
 }
 
 namespace {

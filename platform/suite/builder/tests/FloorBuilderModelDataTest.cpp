@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ArrayOf.h"
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "suite/arxbase/DataOP.h"
@@ -60,19 +62,11 @@ TEST_F(ModelData, SlabBarsAreLinkedToTheirHostsBothWays)
     const AcDbObjectId second = builder.addRebar(spec);
     const AcDbObjectId unlinked = builder.addRebar(tessarel::suite::RebarSpec{});
 
-    AcDbObjectIdArray expected;
-    expected.append(slab);
-    expected.append(mat);
-    EXPECT_EQ(linked(first, L"BanJinOfGjModel"), expected);
-    expected.removeLast();
-    EXPECT_EQ(linked(second, L"BanJinOfGjModel"), expected);
+    EXPECT_EQ(linked(first, L"BanJinOfGjModel"), idArray({slab, mat}));
+    EXPECT_EQ(linked(second, L"BanJinOfGjModel"), idArray({slab}));
     EXPECT_TRUE(linked(unlinked, L"BanJinOfGjModel").isEmpty());
-    AcDbObjectIdArray bars;
-    bars.append(first);
-    bars.append(second);
-    EXPECT_EQ(linked(slab, L"BanOfGjModel"), bars);
-    bars.removeLast();
-    EXPECT_EQ(linked(mat, L"BanOfGjModel"), bars);
+    EXPECT_EQ(linked(slab, L"BanOfGjModel"), idArray({first, second}));
+    EXPECT_EQ(linked(mat, L"BanOfGjModel"), idArray({first}));
 }
 
 TEST_F(ModelData, ColumnIntegersMatSectionsPitsAndFrameHoles)

@@ -5,6 +5,7 @@
 #include "EntityTestSupport.h"
 #include "cad/AcDbArc.h"
 #include "cad/AcDbLine.h"
+#include "cad/PolylineShapes.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/RegisterLineMemberBorders.h"
@@ -30,11 +31,7 @@ protected:
     {
         auto* c = new CKvAcPole;
         AcDbPolyline outline;
-        outline.addVertexAt(0, AcGePoint2d(x - 250, y - 250));
-        outline.addVertexAt(1, AcGePoint2d(x + 250, y - 250));
-        outline.addVertexAt(2, AcGePoint2d(x + 250, y + 250));
-        outline.addVertexAt(3, AcGePoint2d(x - 250, y + 250));
-        outline.setClosed(true);
+        tessarel::cad::setRectangle(outline, x - 250, y - 250, x + 250, y + 250);
         c->SetPoly(outline);
         c->SetInsertPt(AcGePoint3d(x, y, 0));
         return append(c);

@@ -6,6 +6,8 @@
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
 
+#include "ArrayOf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -389,19 +391,13 @@ TEST(GeBorderSplit, PiecesInOrderWithoutZeroLength) {
     AcGePoint3dArray cuts;
     int pieces;
   };
-  auto pts = [](std::initializer_list<AcGePoint3d> list) {
-    AcGePoint3dArray a;
-    for (const AcGePoint3d &p : list)
-      a.append(p);
-    return a;
-  };
   const Case cases[] = {
-      {"no points", xLine(), pts({}), 1},
-      {"ends do not cut", xLine(), pts({{0, 0, 0}, {10, 0, 0}}), 1},
-      {"unsorted points", xLine(), pts({{7, 0, 0}, {2, 0, 0}, {5, 0, 0}}), 4},
-      {"repeated point", xLine(), pts({{5, 0, 0}, {5, 0, 0}, {5 + 1e-9, 0, 0}}), 2},
-      {"arc at its middle", quarterArc(), pts({quarterArc().GetPointLCent()}), 2},
-      {"near an end", xLine(), pts({{1e-9, 0, 0}, {10 - 1e-9, 0, 0}}), 1},
+      {"no points", xLine(), pointArray({}), 1},
+      {"ends do not cut", xLine(), pointArray({{0, 0, 0}, {10, 0, 0}}), 1},
+      {"unsorted points", xLine(), pointArray({{7, 0, 0}, {2, 0, 0}, {5, 0, 0}}), 4},
+      {"repeated point", xLine(), pointArray({{5, 0, 0}, {5, 0, 0}, {5 + 1e-9, 0, 0}}), 2},
+      {"arc at its middle", quarterArc(), pointArray({quarterArc().GetPointLCent()}), 2},
+      {"near an end", xLine(), pointArray({{1e-9, 0, 0}, {10 - 1e-9, 0, 0}}), 1},
   };
   for (const Case &c : cases) {
     CArray<CGeBorder> pieces;

@@ -26,14 +26,15 @@ AcDbObjectIdArray scan(const std::function<void(const AcDbObjectIdArray&, AcDbOb
 
 class GetObjInTest : public ::testing::Test {
 protected:
+    GetObjInTest() { testpolylines::setRectangle(squareRoom, 0, 0, 1000, 1000); }
+
     kerneltest::Floor floor;
+    AcDbPolyline squareRoom; // 0..1000 by 0..1000
 };
 
 // A 1000 x 1000 room; beams lying at known distances from its right side.
 TEST_F(GetObjInTest, Outline_TolerancesDecideWhatIsNearEnough)
 {
-    AcDbPolyline room;
-    testpolylines::setRectangle(room, 0, 0, 1000, 1000);
     struct Case {
         double gap; // from the room's right side to the beam's outline (negative: overlap)
         double tol;
@@ -49,7 +50,7 @@ TEST_F(GetObjInTest, Outline_TolerancesDecideWhatIsNearEnough)
             candidates.append(floor.beam({x + 5000 + 400 * i, 0, 0}, {x + 5000 + 400 * i, 1000, 0}));
         const AcDbObjectId beam = floor.beam({x, 200, 0}, {x, 800, 0});
         candidates.append(beam);
-        SLPubFun::GetObjIn(room, candidates, out, c.tol);
+        SLPubFun::GetObjIn(squareRoom, candidates, out, c.tol);
         EXPECT_EQ(out.contains(beam), c.found) << "gap " << c.gap << " tol " << c.tol;
         EXPECT_EQ(out.length(), c.found ? 1 : 0);
     }
@@ -57,8 +58,6 @@ TEST_F(GetObjInTest, Outline_TolerancesDecideWhatIsNearEnough)
 
 TEST_F(GetObjInTest, Outline_FindsWhollyInsideAndCoveringCandidates)
 {
-    AcDbPolyline room;
-    testpolylines::setRectangle(room, 0, 0, 1000, 1000);
     AcDbObjectIdArray candidates, out;
     const AcDbObjectId inside = floor.column({500, 500, 0}, 100);
     const AcDbObjectId covering = floor.column({500, 500, 0}, 3000);
@@ -66,7 +65,7 @@ TEST_F(GetObjInTest, Outline_FindsWhollyInsideAndCoveringCandidates)
     candidates.append(outside);
     candidates.append(covering);
     candidates.append(inside);
-    EXPECT_EQ(SLPubFun::GetObjIn(room, candidates, out, 0), 2);
+    EXPECT_EQ(SLPubFun::GetObjIn(squareRoom, candidates, out, 0), 2);
     ASSERT_EQ(out.length(), 2);
     EXPECT_EQ(out[0], covering) << "the candidates' order is kept";
     EXPECT_EQ(out[1], inside);
@@ -74,14 +73,12 @@ TEST_F(GetObjInTest, Outline_FindsWhollyInsideAndCoveringCandidates)
 
 TEST_F(GetObjInTest, ReachInside_SameOutlineFound_SharedEdgeOnlyNot)
 {
-    AcDbPolyline room;
-    testpolylines::setRectangle(room, 0, 0, 1000, 1000);
     AcDbObjectIdArray candidates, out;
     const AcDbObjectId same = floor.column({500, 500, 0}, 500);
     const AcDbObjectId beside = floor.column({1500, 500, 0}, 500);
     candidates.append(beside);
     candidates.append(same);
-    EXPECT_EQ(SLPubFun::GetObjIn(room, candidates, out, -5.0), 1);
+    EXPECT_EQ(SLPubFun::GetObjIn(squareRoom, candidates, out, -5.0), 1);
     EXPECT_TRUE(out.contains(same));
 }
 

@@ -2,6 +2,7 @@
 // beams a support object carries.
 #include <gtest/gtest.h>
 
+#include "ArrayOf.h"
 #include "KernelFloor.h"
 #include "cad/AcDbExtents.h"
 #include "suite/arxbase/GroupFun.h"
@@ -11,14 +12,6 @@
 #include "suite/kernel/SpatialIndex.h"
 
 namespace {
-
-AcDbObjectIdArray idsOf(std::initializer_list<AcDbObjectId> ids)
-{
-    AcDbObjectIdArray out;
-    for (const AcDbObjectId& id : ids)
-        out.append(id);
-    return out;
-}
 
 class SgdActions : public ::testing::Test {
 protected:
@@ -50,14 +43,14 @@ TEST_F(SgdActions, GetGjSGD_TheSegmentsAroundEachMembersMiddle)
     std::map<AcDbObjectId, AcDbObjectIdArray*> found;
     EXPECT_EQ(ComAct::GetGjSGD(&floor.db, members, found), 3);
     ASSERT_EQ(found.count(inBoth), 1u);
-    EXPECT_EQ(*found.at(inBoth), idsOf({wide, narrow}));
-    EXPECT_EQ(*found.at(inWide), idsOf({wide}));
-    EXPECT_EQ(*found.at(nearNarrow), idsOf({wide}));
+    EXPECT_EQ(*found.at(inBoth), idArray({wide, narrow}));
+    EXPECT_EQ(*found.at(inWide), idArray({wide}));
+    EXPECT_EQ(*found.at(nearNarrow), idArray({wide}));
     EXPECT_EQ(found.count(outside), 0u);
 
     AcDbObjectIdArray ordered = *found.at(inBoth);
     ComAct::SortBySgdOrder(ordered);
-    EXPECT_EQ(ordered, idsOf({narrow, wide})) << "by component id";
+    EXPECT_EQ(ordered, idArray({narrow, wide})) << "by component id";
     for (auto& [id, list] : found)
         delete list;
 }
@@ -139,10 +132,10 @@ TEST_F(SgdActions, GetLiangsInZZ_TheBeamsOfTheSupportsGroup)
     const AcDbObjectId column = floor.column({0, 0, 0});
     const AcDbObjectId zz = floor.append(new CKvAcLiangZZ);
     AcDbObjectId group;
-    ASSERT_EQ(GroupFun::createGroup(idsOf({a, zz, column, b}), L"", group), Acad::eOk);
-    AcDbObjectIdArray beams = idsOf({column});
+    ASSERT_EQ(GroupFun::createGroup(idArray({a, zz, column, b}), L"", group), Acad::eOk);
+    AcDbObjectIdArray beams = idArray({column});
     EXPECT_EQ(ComAct::GetLiangsInZZ(zz, beams), 2);
-    EXPECT_EQ(beams, idsOf({a, b}));
+    EXPECT_EQ(beams, idArray({a, b}));
     EXPECT_EQ(ComAct::GetLiangsInZZ(floor.append(new CKvAcLiangZZ), beams), 0);
     EXPECT_TRUE(beams.isEmpty());
 }

@@ -1,23 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "suite/project/CProjectVar.h"
+#include "suite/project/testsupport/ProjectVarChecks.h"
 
 TEST(CProjectVar, RecordsTheAnnotationSettingsItIsGiven)
 {
     CProjectVar::SetJZBZConfig(150, 50, 0.33, 150, 256);
     CProjectVar::SetYWBZConfig(200, 66, 150, 256, 400);
-    CProjectVar::JZBZConfig jzbz = CProjectVar::GetJZBZConfig();
-    EXPECT_EQ(jzbz.textSize, 150);
-    EXPECT_EQ(jzbz.textSpan, 50);
-    EXPECT_DOUBLE_EQ(jzbz.textDistXRate, 0.33);
-    EXPECT_EQ(jzbz.textDistY, 150);
-    EXPECT_EQ(jzbz.textColor, 256);
-    CProjectVar::YWBZConfig ywbz = CProjectVar::GetYWBZConfig();
-    EXPECT_EQ(ywbz.textSize, 200);
-    EXPECT_EQ(ywbz.textSpan, 66);
-    EXPECT_EQ(ywbz.textDist, 150);
-    EXPECT_EQ(ywbz.textColor, 256);
-    EXPECT_EQ(ywbz.distToSupportPoint, 400);
+    projecttest::expectAnnotationSettings({150, 50, 0.33, 150, 256}, {200, 66, 150, 256, 400});
 }
 
 TEST(CProjectVar, DbReactorHide_MutesForTheScopeAndRestores)
