@@ -137,21 +137,34 @@ const ACHAR* dxfNameOf(const AcDbObject* object)
     return L"";
 }
 
+// Opens each object the owner lists (a table's records, a block's entities) for read in turn and
+// hands it to fn, until fn answers false; one that does not open (erased) is passed over.
+template <class Owner, class Item, class Fn>
+void forEachOwned(AcDbObjectId ownerId, const AcDbObjectIdArray& (Owner::*idsOf)() const, Fn fn)
+{
+    Owner* owner = nullptr;
+    if (acdbOpenObject(owner, ownerId, AcDb::kForRead) != Acad::eOk)
+        return;
+    AcDbObjectIdArray ids = (owner->*idsOf)();
+    owner->close();
+    for (int i = 0; i < ids.length(); ++i) {
+        Item* item = nullptr;
+        if (acdbOpenObject(item, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        const bool goOn = fn(item);
+        item->close();
+        if (!goOn)
+            return;
+    }
+}
+
 template <class Table, class Record, class Fn>
 void forEachRecord(AcDbObjectId tableId, Fn fn)
 {
-    Table* table = nullptr;
-    if (acdbOpenObject(table, tableId, AcDb::kForRead) != Acad::eOk)
-        return;
-    AcDbObjectIdArray ids = table->recordIds();
-    table->close();
-    for (int i = 0; i < ids.length(); ++i) {
-        Record* record = nullptr;
-        if (acdbOpenObject(record, ids[i], AcDb::kForRead) != Acad::eOk)
-            continue; // erased records are not written
+    forEachOwned<Table, Record>(tableId, &Table::recordIds, [&](Record* record) {
         fn(record);
-        record->close();
-    }
+        return true;
+    });
 }
 
 template <class Table>
@@ -323,18 +336,12 @@ void DxfOut::blocks()
 
 void DxfOut::collectDimensions()
 {
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
-        return;
-    AcDbObjectIdArray ids = space->entityIds();
-    space->close();
-    for (int i = 0; i < ids.length(); ++i) {
-        AcDbDimension* dimension = nullptr;
-        if (acdbOpenObject(dimension, ids[i], AcDb::kForRead) != Acad::eOk)
-            continue;
-        dimension->close();
-        dimensionBlocks_.push_back({ids[i], L"*D" + std::to_wstring(dimensionBlocks_.size() + 1), newHandle()});
-    }
+    forEachOwned<AcDbBlockTableRecord, AcDbDimension>(
+        db_->modelSpaceId(), &AcDbBlockTableRecord::entityIds, [&](AcDbDimension* dimension) {
+            dimensionBlocks_.push_back(
+                {dimension->objectId(), L"*D" + std::to_wstring(dimensionBlocks_.size() + 1), newHandle()});
+            return true;
+        });
 }
 
 void DxfOut::nameDimensionBlock(size_t itemsStart, AcDbObjectId dimension)
@@ -447,34 +454,28 @@ void DxfOut::writeXData(const AcDbObject* object)
 Acad::ErrorStatus DxfOut::entities()
 {
     section(L"ENTITIES");
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForRead) == Acad::eOk) {
-        AcDbObjectIdArray ids = space->entityIds();
-        space->close();
-        for (int i = 0; i < ids.length(); ++i) {
-            AcDbEntity* entity = nullptr;
-            if (acdbOpenAcDbEntity(entity, ids[i], AcDb::kForRead) != Acad::eOk)
-                continue; // erased
+    Acad::ErrorStatus failed = Acad::eOk;
+    forEachOwned<AcDbBlockTableRecord, AcDbEntity>(
+        db_->modelSpaceId(), &AcDbBlockTableRecord::entityIds, [&](AcDbEntity* entity) {
             // Proxies carry no DXF data of their own: they stay out of the file.
             if (AcDbProxyEntity::cast(entity)) {
                 tessarel::diag::trace("dxf out: " + tessarel::toUtf8(entity->isA()->name()) + " left out");
-                entity->close();
-                continue;
+                return true;
             }
             pair(0, dxfNameOf(entity));
             size_t start = w_.text().size();
             Acad::ErrorStatus es = entity->dxfOutFields(&w_);
             if (AcDbDimension::cast(entity))
-                nameDimensionBlock(start, ids[i]);
+                nameDimensionBlock(start, entity->objectId());
             else if (es == Acad::eOk && std::wstring_view(entity->isA()->appName()) != L"ACAD")
                 insertProxyGraphics(start, entity);
             if (es == Acad::eOk)
                 writeXData(entity);
-            entity->close();
-            if (es != Acad::eOk || w_.filerStatus() != Acad::eOk)
-                return es != Acad::eOk ? es : w_.filerStatus();
-        }
-    }
+            failed = es != Acad::eOk ? es : w_.filerStatus();
+            return failed == Acad::eOk;
+        });
+    if (failed != Acad::eOk)
+        return failed;
     endSection();
     return Acad::eOk;
 }
