@@ -7,6 +7,7 @@
 #include "beam/panels/ModelessDlgManager.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AdsDefs.h"
+#include "cad/testsupport/EntityChecks.h"
 #include "slab/DlgBanStyle.h"
 #include "slab/tests/SlabCommandFloor.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -38,15 +39,6 @@ protected:
     {
         const auto& queue = tessarel::script::InputQueue::instance();
         return queue.empty() && !queue.failure();
-    }
-    static bool visible(AcDbObjectId id)
-    {
-        AcDbEntity* entity = nullptr;
-        if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
-            return false;
-        const bool shown = entity->visibility() == AcDb::kVisible;
-        entity->close();
-        return shown;
     }
     // A 6000 x 3000 slab whose right side bulges out by 750 as an arc.
     AcDbObjectId arcSlab()
@@ -193,7 +185,7 @@ TEST_F(BanHIMTest, ParallelEdge_ThePickedPieceOfTheJoinedOutline)
     EXPECT_NEAR(edge.GetLength(), 6000, 1e-6) << "the top side of the two slabs together";
     EXPECT_NEAR(edge.GetPointBegin().y, 3000, 1e-6);
     EXPECT_TRUE(pt.isEqualTo(AcGePoint3d(2000, 1000, 0)));
-    EXPECT_TRUE(visible(a) && visible(b)) << "shown again";
+    EXPECT_TRUE(cadtest::isVisible(a) && cadtest::isVisible(b)) << "shown again";
     AcDbObjectIdArray pieces;
     KvFun::ent::GetObjectsOfKind(L"LINE,ARC,LWPOLYLINE", pieces);
     EXPECT_TRUE(pieces.isEmpty()) << "the pieces and the red copy are erased";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "KernelFloor.h"
+#include "cad/testsupport/EntityChecks.h"
 #include "suite/kernel/BanJinEdgeMananger.h"
 #include "suite/kernel/ChangeEntDrawOrder.h"
 #include "suite/kernel/EntScopes.h"
@@ -145,15 +146,7 @@ TEST(EdgeManagerScope, RecordsEachManagerAndLivesForItsScope)
 
 namespace {
 
-bool visible(AcDbObjectId id)
-{
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk)
-        return false;
-    const bool shown = entity->visibility() == AcDb::kVisible;
-    entity->close();
-    return shown;
-}
+using cadtest::isVisible;
 
 TEST_F(Scopes, HideEnt_HidesForItsScopeAndShowsOnlyWhatItHid)
 {
@@ -168,10 +161,10 @@ TEST_F(Scopes, HideEnt_HidesForItsScopeAndShowsOnlyWhatItHid)
     both.append(b);
     {
         KvCls::ent::CHideEnt hide(both);
-        EXPECT_FALSE(visible(a));
+        EXPECT_FALSE(isVisible(a));
     }
-    EXPECT_TRUE(visible(a));
-    EXPECT_FALSE(visible(b)) << "hidden before the scope, hidden after";
+    EXPECT_TRUE(isVisible(a));
+    EXPECT_FALSE(isVisible(b)) << "hidden before the scope, hidden after";
 }
 
 TEST_F(Scopes, EraseEnt_ErasesWhatItHoldsWhenItGoes)
