@@ -29,6 +29,8 @@ using Box = bg::model::box<Point>;
 using Handle = std::uint64_t;
 using RtreeValue = std::pair<Box, Handle>;
 using Rtree = bgi::rtree<RtreeValue, bgi::quadratic<16>>;
+// Entities told of at once from which the R-tree is packed anew rather than added to.
+constexpr std::size_t kPackedBatch = 256;
 
 struct Entry {
     AcDbObjectId id;
@@ -91,6 +93,11 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // entity; so a query passes over stale values, and the tree is packed anew from the live
     // entries once they outnumber the live ones.
     std::size_t stale = 0;
+    // While many entities are put in at once their boxes stay out of the R-tree, which is packed
+    // anew from the entries afterwards: several times faster than one insertion after another,
+    // and a query finds the same live boxes either way.
+    bool packing = false;
+    std::size_t unpacked = 0;
     std::map<const AcRxClass*, ClassList> byClass;
     std::map<int, PredicateSet> sets;
     std::uint64_t generation = 0;
@@ -130,8 +137,12 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         e.hasBox = hasBox;
         if (moved)
             e.box = box; // else the R-tree keeps the box it holds
-        if (moved && e.hasBox)
-            rtree.insert(RtreeValue(e.box, h));
+        if (moved && e.hasBox) {
+            if (packing)
+                ++unpacked;
+            else
+                rtree.insert(RtreeValue(e.box, h));
+        }
         addToClass(e.cls, h);
         // The entity may be open for write now, so the predicate asks later.
         for (auto& [name, set] : sets)
@@ -228,13 +239,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     {
         if (stale < 64 || stale * 2 < rtree.size())
             return;
-        std::vector<RtreeValue> values;
-        values.reserve(entries.size());
-        for (const auto& [h, e] : entries)
-            if (e.hasBox)
-                values.emplace_back(e.box, h);
-        rtree = Rtree(values.begin(), values.end());
-        stale = 0;
+        pack();
     }
 
     void fill()
@@ -244,6 +249,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             return;
         const AcDbObjectIdArray ids = space->entityIds();
         space->close();
+        packing = true;
         for (const AcDbObjectId& id : ids) {
             AcDbEntity* entity = nullptr;
             if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
@@ -251,6 +257,28 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             put(*entity);
             entity->close();
         }
+        packed();
+    }
+
+    // Ends putting in at once: the R-tree is packed from the entries when any box waits.
+    void packed()
+    {
+        packing = false;
+        if (unpacked == 0)
+            return;
+        unpacked = 0;
+        pack();
+    }
+
+    void pack()
+    {
+        std::vector<RtreeValue> values;
+        values.reserve(entries.size());
+        for (const auto& [h, e] : entries)
+            if (e.hasBox)
+                values.emplace_back(e.box, h);
+        rtree = Rtree(values.begin(), values.end());
+        stale = 0;
     }
 
     void added(const AcDbObject* object)
@@ -276,6 +304,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // Reads what the notifications named; an entity still open for write elsewhere waits.
     void refresh()
     {
+        // A batch as large as a fair part of the tree is put in at once.
+        packing = dirty.size() >= kPackedBatch && dirty.size() * 4 >= rtree.size();
         for (auto it = dirty.begin(); it != dirty.end();) {
             AcDbEntity* entity = nullptr;
             const Acad::ErrorStatus es = acdbOpenObject(entity, it->second, AcDb::kForRead);
@@ -290,6 +320,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             }
             it = dirty.erase(it);
         }
+        packed();
     }
 
     void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { added(object); }

@@ -2,6 +2,9 @@
 // notifications, with a log of what changed since a generation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "KernelFloor.h"
 #include "cad/AcDbExtents.h"
 #include "suite/kernel/SpatialIndex.h"
@@ -153,6 +156,58 @@ TEST_F(DrawingIndexTest, ManyErasuresAndMovesBack_LeaveQueriesAndClassSetsExact)
     EXPECT_EQ(index->idsOfClass(CKvAcEntity::desc()), live);
     EXPECT_EQ(index->query(box(2900, 4990, 3100, 5010)), std::vector<AcDbObjectId>{beams[5]});
     EXPECT_TRUE(index->query(box(2900, 5990, 3100, 6010)).empty()) << "an erased beam";
+}
+
+TEST_F(DrawingIndexTest, BatchesPutInAtOnceOrOneByOne_QueriesAnswerAsAScanOfTheExtents)
+{
+    // A first fill, then a batch large enough to be packed, then small batches added one by one,
+    // with moves back and forth and erasures between: every query answers the entities whose
+    // extents meet the box, in drawing order, each once.
+    std::vector<AcDbObjectId> all;
+    auto beamsAt = [&](int count, double y0) {
+        for (int i = 0; i < count; ++i)
+            all.push_back(floor.beam({0, y0 + 700.0 * i, 0}, {4000.0 + 37 * (i % 11), y0 + 700.0 * i, 0}));
+    };
+    beamsAt(150, 0);
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    std::vector<AcDbObjectId> erased;
+    auto check = [&](const char* stage) {
+        for (double x : {-500.0, 0.0, 1999.0, 4000.0, 4370.0, 9000.0})
+            for (double y : {-1000.0, 0.0, 349.0, 700.0, 52500.0, 104950.0, 300000.0})
+                for (double size : {0.0, 10.0, 5000.0}) {
+                    const AcDbExtents where = box(x, y, x + size, y + size);
+                    std::vector<AcDbObjectId> scanned;
+                    for (const AcDbObjectId& id : all) {
+                        if (std::find(erased.begin(), erased.end(), id) != erased.end())
+                            continue;
+                        AcDbEntity* entity = nullptr;
+                        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+                        AcDbExtents ext;
+                        const bool has = entity->getGeomExtents(ext) == Acad::eOk;
+                        entity->close();
+                        if (has && ext.minPoint().x <= where.maxPoint().x && ext.maxPoint().x >= where.minPoint().x &&
+                            ext.minPoint().y <= where.maxPoint().y && ext.maxPoint().y >= where.minPoint().y)
+                            scanned.push_back(id);
+                    }
+                    EXPECT_EQ(index->query(where), scanned) << stage << " at " << x << ", " << y << " size " << size;
+                }
+    };
+    check("filled");
+    beamsAt(400, 105000); // a batch as large as the tree
+    check("large batch");
+    for (int round = 0; round < 3; ++round) {
+        beamsAt(20, 400000 + 20000.0 * round);
+        moveBeam(all[static_cast<std::size_t>(round)], {0, -3000, 0}, {6000, -3000, 0});
+        index->query(box(0, 0, 1, 1));
+        moveBeam(all[static_cast<std::size_t>(round)], {0, 700.0 * round, 0}, {4000, 700.0 * round, 0});
+        check("small batch");
+    }
+    for (int i = 10; i < 40; ++i) {
+        kerneltest::openedWrite<AcDbEntity>(all[static_cast<std::size_t>(i)], [](AcDbEntity& e) { e.erase(true); });
+        erased.push_back(all[static_cast<std::size_t>(i)]);
+    }
+    beamsAt(300, 600000); // packed again, the erased ones left out
+    check("erased and packed");
 }
 
 TEST_F(DrawingIndexTest, PredicateSet_AsksOnlyChangedEntitiesAgain)
