@@ -30,7 +30,15 @@ std::optional<FiledKind> filedKindFromName(std::string_view name)
 {
     // A drawing file names a kind for every value it holds: a name is found by its length, first
     // and last but one letters (the cases would clash if two kinds shared them), then checked whole.
-    auto is = [name](FiledKind kind) { return filedKindName(kind) == name ? std::optional(kind) : std::nullopt; };
+    auto is = [name](FiledKind kind) -> std::optional<FiledKind> {
+        const std::string_view known = kNames[static_cast<size_t>(kind)];
+        if (known.size() != name.size())
+            return std::nullopt;
+        for (size_t i = 0; i < known.size(); ++i) // names of a few letters: no call to compare them
+            if (known[i] != name[i])
+                return std::nullopt;
+        return kind;
+    };
     switch (keyOf(name)) {
     case keyOf("bool"): return is(FiledKind::Bool);
     case keyOf("int8"): return is(FiledKind::Int8);

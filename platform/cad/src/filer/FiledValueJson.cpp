@@ -1,5 +1,6 @@
 #include "cad/FiledValueJson.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -197,10 +198,14 @@ template <typename Integer> void appendInteger(Integer v, std::string& out)
 
 void appendFiledValueJson(const FiledValue& value, std::string& out)
 {
-    // Kind names, hex digits and numbers need no escaping.
-    out += "[\"";
-    out += filedKindName(value.kind);
-    out += "\",";
+    // Kind names, hex digits and numbers need no escaping. Each kind's opening, made once.
+    static const auto openings = [] {
+        std::array<std::string, static_cast<size_t>(FiledKind::Bytes) + 1> texts;
+        for (size_t k = 0; k < texts.size(); ++k)
+            texts[k] = "[\"" + std::string(filedKindName(static_cast<FiledKind>(k))) + "\",";
+        return texts;
+    }();
+    out += openings[static_cast<size_t>(value.kind)];
     switch (value.kind) {
     case FiledKind::Bool: out += value.integer != 0 ? "true" : "false"; break;
     case FiledKind::UInt64: appendInteger(static_cast<std::uint64_t>(value.integer), out); break;
