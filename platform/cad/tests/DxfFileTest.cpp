@@ -31,6 +31,7 @@
 using filertest::appendToModelSpace;
 using filertest::modelSpaceIds;
 using filertest::Opened;
+using filertest::readText;
 
 // A module entity: a polyline of its own DXF name and application, filed in DXF as a polyline.
 class DxfProbeSteel : public AcDbPolyline {
@@ -88,14 +89,6 @@ bool parseDxf(const std::string& text, std::vector<Item>& items, std::string& fa
         items.push_back({code, valueLine});
     }
     return true;
-}
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 std::string trimmed(const std::string& s)

@@ -35,16 +35,9 @@ using filertest::addLayer;
 using filertest::appendToModelSpace;
 using filertest::modelSpaceIds;
 using filertest::Opened;
+using filertest::readText;
 
 namespace {
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeText(const std::filesystem::path& path, const std::string& text)
 {
@@ -368,18 +361,8 @@ TEST_F(DrawingFileTest, SaveOfAReadDrawing_WritesTheSameDocument)
 // erased object and texts that need escaping included.
 TEST_F(DrawingFileTest, Save_EachObjectLineIsTheSerializersFormOfItsRecord)
 {
-    ASSERT_EQ(addLayer(db.get(), L"KV_\"轴网\"\t"), Acad::eOk);
-    appendToModelSpace(db.get(), new AcDbText(AcGePoint3d(7, 8, 0), L"say \"hi\"\\\n", AcDbObjectId::kNull, 0.1, -0.0));
-    auto* pline = new AcDbPolyline;
-    pline->addVertexAt(0, AcGePoint2d(1e21, -2e-9), 1.0 / 3.0);
-    pline->addVertexAt(1, AcGePoint2d(-0.0, 123456.789));
-    appendToModelSpace(db.get(), pline);
-    const AcDbObjectId erased = appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
-    {
-        Opened<AcDbLine> line(erased, AcDb::kForWrite);
-        ASSERT_EQ(line.status(), Acad::eOk);
-        ASSERT_EQ(line->erase(), Acad::eOk);
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        filertest::addHardToFileContents(db.get(), L"KV_\"轴网\"\t", L"say \"hi\"\\\n", 0.1));
     ASSERT_EQ(db->saveAs(folder.wfile("a.dwg").c_str()), Acad::eOk);
     std::istringstream text(readText(folder.file("a.dwg")));
     int objects = 0;

@@ -20,16 +20,9 @@
 using filertest::addLayer;
 using filertest::appendToModelSpace;
 using filertest::Opened;
+using filertest::readText;
 
 namespace {
-
-std::string readText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The text with every `from` replaced; an edit that changes nothing is a fault of the case.
 std::string edited(std::string text, const std::string& from, const std::string& to)
@@ -71,18 +64,8 @@ protected:
     {
         db = std::make_unique<AcDbDatabase>();
         acdbHostApplicationServices()->setWorkingDatabase(db.get());
-        ASSERT_EQ(addLayer(db.get(), L"KV_\"轴网\"\t/"), Acad::eOk);
-        appendToModelSpace(db.get(), new AcDbText(AcGePoint3d(7, 8, 0), L"say \"hi\"\\\n 𝄞 é", AcDbObjectId::kNull, 0.25, -0.0));
-        auto* pline = new AcDbPolyline;
-        pline->addVertexAt(0, AcGePoint2d(1e21, -2e-9), 1.0 / 3.0);
-        pline->addVertexAt(1, AcGePoint2d(-0.0, 123456.789));
-        appendToModelSpace(db.get(), pline);
-        const AcDbObjectId erased = appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
-        {
-            Opened<AcDbLine> line(erased, AcDb::kForWrite);
-            ASSERT_EQ(line.status(), Acad::eOk);
-            ASSERT_EQ(line->erase(), Acad::eOk);
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            filertest::addHardToFileContents(db.get(), L"KV_\"轴网\"\t/", L"say \"hi\"\\\n 𝄞 é", 0.25));
         ASSERT_EQ(db->saveAs(folder.wfile("base.dwg").c_str()), Acad::eOk);
         base = readText(folder.file("base.dwg"));
     }

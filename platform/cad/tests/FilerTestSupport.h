@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -11,6 +13,9 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbLayerTable.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcDbText.h"
 
 namespace filertest {
 
@@ -122,5 +127,31 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The file's bytes.
+inline std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Adds what a drawing file finds hardest to write and read back: a layer and a text whose names
+// need escaping, a polyline with huge, tiny and negative-zero coordinates and a bulge of a third,
+// and an erased line.
+inline void addHardToFileContents(AcDbDatabase* db, const wchar_t* layer, const wchar_t* text, double textHeight)
+{
+    ASSERT_EQ(addLayer(db, layer), Acad::eOk);
+    appendToModelSpace(db, new AcDbText(AcGePoint3d(7, 8, 0), text, AcDbObjectId::kNull, textHeight, -0.0));
+    auto* pline = new AcDbPolyline;
+    pline->addVertexAt(0, AcGePoint2d(1e21, -2e-9), 1.0 / 3.0);
+    pline->addVertexAt(1, AcGePoint2d(-0.0, 123456.789));
+    appendToModelSpace(db, pline);
+    const AcDbObjectId erased = appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0)));
+    Opened<AcDbLine> line(erased, AcDb::kForWrite);
+    ASSERT_EQ(line.status(), Acad::eOk);
+    ASSERT_EQ(line->erase(), Acad::eOk);
+}
 
 } // namespace filertest

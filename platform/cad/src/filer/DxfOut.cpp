@@ -311,23 +311,13 @@ void DxfOut::blocks()
     for (auto [name, owner] : {std::pair{ACDB_MODEL_SPACE, modelSpace_}, std::pair{ACDB_PAPER_SPACE, paperSpace_}}) {
         if (owner.isNull())
             continue;
-        pair(0, L"BLOCK");
-        pair(5, newHandle());
-        pair(330, owner);
-        pair(100, L"AcDbEntity");
-        pair(8, L"0");
-        pair(100, L"AcDbBlockBegin");
+        blockEntityHead(L"BLOCK", owner, L"AcDbBlockBegin");
         pair(2, name);
         pair(70, static_cast<Adesk::Int16>(0));
         pair(10, AcGePoint3d::kOrigin);
         pair(3, name);
         pair(1, L"");
-        pair(0, L"ENDBLK");
-        pair(5, newHandle());
-        pair(330, owner);
-        pair(100, L"AcDbEntity");
-        pair(8, L"0");
-        pair(100, L"AcDbBlockEnd");
+        blockEntityHead(L"ENDBLK", owner, L"AcDbBlockEnd");
     }
     for (const DimensionBlock& b : dimensionBlocks_)
         dimensionBlock(b);

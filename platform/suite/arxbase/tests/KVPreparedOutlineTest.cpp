@@ -24,6 +24,17 @@ std::unique_ptr<AcDbPolyline> outline(std::vector<AcGePoint2d> pts, std::vector<
     return poly;
 }
 
+// The prepared outline meets the border where the one-shot crossing of the polyline does.
+void expectCrossingsAsOneShot(const CKVPreparedOutline& prepared, const AcDbPolyline& poly, const CGeBorder& border,
+                              const std::string& what)
+{
+    AcGePoint3dArray got, want;
+    EXPECT_EQ(prepared.IntersectWith(border, got), CKVGeoOpr::IntersectPoly(poly, border, want)) << what;
+    ASSERT_EQ(got.length(), want.length()) << what;
+    for (int i = 0; i < got.length(); ++i)
+        EXPECT_TRUE(got[i].isEqualTo(want[i])) << what;
+}
+
 TEST(CKVPreparedOutline, AnswersAsTheOneShotOperations)
 {
     std::vector<std::pair<std::string, std::unique_ptr<AcDbPolyline>>> shapes;
@@ -60,14 +71,9 @@ TEST(CKVPreparedOutline, AnswersAsTheOneShotOperations)
                 for (double tol : tols)
                     EXPECT_EQ(prepared.IsPtOut(pt, tol), CKVGeoOpr::IsPtOut(pt, *poly, tol)) << at << " tol " << tol;
             }
-        for (std::size_t b = 0; b < borders.size(); ++b) {
-            AcGePoint3dArray got, want;
-            EXPECT_EQ(prepared.IntersectWith(borders[b], got), CKVGeoOpr::IntersectPoly(*poly, borders[b], want))
-                << name << " border " << b;
-            ASSERT_EQ(got.length(), want.length()) << name << " border " << b;
-            for (int i = 0; i < got.length(); ++i)
-                EXPECT_TRUE(got[i].isEqualTo(want[i])) << name << " border " << b;
-        }
+        for (std::size_t b = 0; b < borders.size(); ++b)
+            ASSERT_NO_FATAL_FAILURE(
+                expectCrossingsAsOneShot(prepared, *poly, borders[b], name + " border " + std::to_string(b)));
     }
 }
 
@@ -96,14 +102,9 @@ TEST(CKVPreparedOutline, BordersAsTheOneShotOperationOfOpenRaisedAndRepeatedVert
     for (const auto& [name, poly] : shapes) {
         const CKVPreparedOutline prepared(*poly);
         for (int round = 0; round < 2; ++round) // the borders are taken once, then kept
-            for (std::size_t b = 0; b < borders.size(); ++b) {
-                AcGePoint3dArray got, want;
-                EXPECT_EQ(prepared.IntersectWith(borders[b], got), CKVGeoOpr::IntersectPoly(*poly, borders[b], want))
-                    << name << " border " << b;
-                ASSERT_EQ(got.length(), want.length()) << name << " border " << b;
-                for (int i = 0; i < got.length(); ++i)
-                    EXPECT_TRUE(got[i].isEqualTo(want[i])) << name << " border " << b;
-            }
+            for (std::size_t b = 0; b < borders.size(); ++b)
+                ASSERT_NO_FATAL_FAILURE(
+                    expectCrossingsAsOneShot(prepared, *poly, borders[b], name + " border " + std::to_string(b)));
         for (const AcGePoint3d& pt : {AcGePoint3d(500, 500, 0), AcGePoint3d(0, 1000, 0), AcGePoint3d(-1, 500, 0)})
             EXPECT_EQ(prepared.IsPtIn(pt), CKVGeoOpr::IsPtIn(pt, *poly)) << name;
     }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ protected:
             return false;
         object->cancel();
         return true;
+    }
+
+    // The guard's lines of the verbose trace while work runs; verbosity and the sink are restored.
+    static std::vector<std::string> guardTrace(const std::function<void()>& work)
+    {
+        std::vector<std::string> log;
+        auto previous = tessarel::diag::setSink([&](std::string_view line) { log.emplace_back(line); });
+        bool wasVerbose = tessarel::diag::verbose();
+        tessarel::diag::setVerbose(true);
+        work();
+        tessarel::diag::setVerbose(wasVerbose);
+        tessarel::diag::setSink(previous);
+        std::vector<std::string> guardLines;
+        for (const auto& line : log)
+            if (line.rfind("CKvAcDbOpenAction", 0) == 0)
+                guardLines.push_back(line);
+        return guardLines;
     }
 };
 
@@ -108,27 +126,17 @@ TEST_F(OpenGuard, SourceOfTheLastOpenByTextOrByName)
 
 TEST_F(OpenGuard, VerboseTraceShowsWhereEachOpenWasAskedFor)
 {
-    std::vector<std::string> log;
-    auto previous = tessarel::diag::setSink([&](std::string_view line) { log.emplace_back(line); });
-    bool wasVerbose = tessarel::diag::verbose();
-    tessarel::diag::setVerbose(true);
-    {
+    const std::vector<std::string> guardLines = guardTrace([&] {
         CKvAcDbOpenAction guard;
         AcDbObject* object = nullptr;
         guard.OpenObject(object, line1, AcDb::kForWrite, false, L"LiangCmds", 653);
-    }
-    tessarel::diag::setVerbose(wasVerbose);
-    tessarel::diag::setSink(previous);
+    });
 
     std::string handle = [&] {
         wchar_t buffer[32] = {};
         line1.handle().getIntoAsciiBuffer(buffer, 32);
         return std::string(buffer, buffer + wcslen(buffer));
     }();
-    std::vector<std::string> guardLines;
-    for (const auto& line : log)
-        if (line.rfind("CKvAcDbOpenAction", 0) == 0)
-            guardLines.push_back(line);
     ASSERT_EQ(guardLines.size(), 2u);
     EXPECT_EQ(guardLines[0], "CKvAcDbOpenAction open " + handle + " for write at LiangCmds:653");
     EXPECT_EQ(guardLines[1], "CKvAcDbOpenAction close " + handle + " opened at LiangCmds:653");
@@ -137,23 +145,16 @@ TEST_F(OpenGuard, VerboseTraceShowsWhereEachOpenWasAskedFor)
 // A guard opened again traces the close of the first open with the first open's source.
 TEST_F(OpenGuard, VerboseTraceOfAReusedGuardKeepsEachOpensSource)
 {
-    std::vector<std::string> log;
-    auto previous = tessarel::diag::setSink([&](std::string_view line) { log.emplace_back(line); });
-    bool wasVerbose = tessarel::diag::verbose();
-    tessarel::diag::setVerbose(true);
-    {
+    const std::vector<std::string> guardLines = guardTrace([&] {
         CKvAcDbOpenAction guard;
         AcDbObject* object = nullptr;
         guard.OpenObject(object, line1, AcDb::kForRead, false, L"LiangCmds", 1);
         guard.OpenObject(object, line1, AcDb::kForRead, false, CString(L"BanCmds"), 2);
         guard.OpenObject(object, line1, AcDb::kForRead, false, L"ZhuCmds", 3);
-    }
-    tessarel::diag::setVerbose(wasVerbose);
-    tessarel::diag::setSink(previous);
+    });
     std::vector<std::string> places;
-    for (const auto& line : log)
-        if (line.rfind("CKvAcDbOpenAction", 0) == 0)
-            places.push_back(line.substr(line.rfind(' ') + 1));
+    for (const auto& line : guardLines)
+        places.push_back(line.substr(line.rfind(' ') + 1));
     const std::vector<std::string> expected = {"LiangCmds:1", "LiangCmds:1", "BanCmds:2",
                                                "BanCmds:2",   "ZhuCmds:3",   "ZhuCmds:3"};
     EXPECT_EQ(places, expected);

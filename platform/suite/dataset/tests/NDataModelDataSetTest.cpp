@@ -416,6 +416,23 @@ TEST(NDataModelDataSet, FieldStamp_MovesWhenTheFieldsValuesMayChange)
     EXPECT_EQ(set.GetFieldStamp(99), 0u);
 }
 
+namespace {
+
+// The field a name picks by the two comparisons in order: the same text, else the first field
+// equal regardless of case; -1 for none.
+int byComparison(const NDataModelDataSet& set, const CString& name)
+{
+    for (int i = 0; i < set.GetFieldCount(); ++i)
+        if (set.GetFieldName(i).Compare(name) == 0)
+            return i;
+    for (int i = 0; i < set.GetFieldCount(); ++i)
+        if (set.GetFieldName(i).CompareNoCase(name) == 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
 // Field lookup answers what the two comparisons in order answer: the same text, else the first
 // field equal regardless of case, else -1.
 TEST(NDataModelDataSet, GetColNum_AgreesWithExactThenCaseBlindComparison)
@@ -423,19 +440,10 @@ TEST(NDataModelDataSet, GetColNum_AgreesWithExactThenCaseBlindComparison)
     NDataModelDataSet set;
     for (const wchar_t* name : {L"a", L"AB", L"ab", L"abc", L"Len", L"名称", L"id", L""})
         set.AddField(name, NFIELD_TEXT, 0);
-    auto byComparison = [&set](const CString& name) {
-        for (int i = 0; i < set.GetFieldCount(); ++i)
-            if (set.GetFieldName(i).Compare(name) == 0)
-                return i;
-        for (int i = 0; i < set.GetFieldCount(); ++i)
-            if (set.GetFieldName(i).CompareNoCase(name) == 0)
-                return i;
-        return -1;
-    };
     for (const wchar_t* name : {L"a", L"A", L"AB", L"ab", L"Ab", L"aB", L"abc", L"ABC", L"ab ", L"len", L"LEN", L"Len",
                                 L"名称", L"名", L"ID", L"", L"abcd", L"x"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(set.GetColNum(name), byComparison(name));
+        EXPECT_EQ(set.GetColNum(name), byComparison(set, name));
     }
     EXPECT_EQ(set.GetColNum(L"ab"), 2);
     EXPECT_EQ(set.GetColNum(L"Ab"), 1);
@@ -548,15 +556,6 @@ TEST(NDataModelDataSet, CopiesChangeTheirFieldsApart)
 // keyed, in the set asked before and in its copies.
 TEST(NDataModelDataSet, GetColNum_OfLongListsAgreesWithTheComparisons)
 {
-    auto byComparison = [](const NDataModelDataSet& set, const CString& name) {
-        for (int i = 0; i < set.GetFieldCount(); ++i)
-            if (set.GetFieldName(i).Compare(name) == 0)
-                return i;
-        for (int i = 0; i < set.GetFieldCount(); ++i)
-            if (set.GetFieldName(i).CompareNoCase(name) == 0)
-                return i;
-        return -1;
-    };
     const std::vector<CString> asked = {L"f0", L"F0", L"f15", L"F15", L"f16", L"f39", L"zz", L"ZZ", L"Zz", L"jm",
                                         L"JM", L"名称", L"", L"f", L"f100", L"qtgjcontent", L"QTGJCONTENT"};
     auto agree = [&](const NDataModelDataSet& set, const char* when) {
