@@ -101,13 +101,8 @@ private:
 tessarel::mfc::ControlTemplate control(tessarel::mfc::ControlKind kind, UINT id, const wchar_t* text,
                                        const wchar_t* name, RECT rect)
 {
-    tessarel::mfc::ControlTemplate made;
-    made.id = id;
-    made.kind = kind;
-    made.text = text;
+    tessarel::mfc::ControlTemplate made = tessarel::mfc::templateControl(kind, id, text, WS_TABSTOP, rect);
     made.name = name;
-    made.style = WS_TABSTOP;
-    made.rect = rect;
     return made;
 }
 

@@ -29,18 +29,7 @@ inline tessarel::mfc::DialogTemplate templateDialog(UINT id, const wchar_t* capt
     return made;
 }
 
-inline tessarel::mfc::ControlTemplate templateControl(tessarel::mfc::ControlKind kind, UINT id, const wchar_t* text,
-                                                      DWORD style, RECT rect, bool hidden = false)
-{
-    tessarel::mfc::ControlTemplate made;
-    made.kind = kind;
-    made.id = id;
-    made.text = text;
-    made.style = style;
-    made.rect = rect;
-    made.hidden = hidden;
-    return made;
-}
+using tessarel::mfc::templateControl;
 
 inline tessarel::mfc::ControlTemplate templateButton(UINT id, const wchar_t* text, RECT rect,
                                                      DWORD style = BS_PUSHBUTTON)

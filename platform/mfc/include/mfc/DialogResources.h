@@ -33,6 +33,20 @@ struct ControlTemplate {
     std::wstring name;               // a name script lines may use for the id
 };
 
+// A control of the kind with its id, text, style and rectangle, shown unless hidden.
+inline ControlTemplate templateControl(ControlKind kind, UINT id, const wchar_t* text, DWORD style, RECT rect,
+                                       bool hidden = false)
+{
+    ControlTemplate made;
+    made.kind = kind;
+    made.id = id;
+    made.text = text;
+    made.style = style;
+    made.rect = rect;
+    made.hidden = hidden;
+    return made;
+}
+
 struct DialogTemplate {
     UINT id = 0;
     std::wstring caption;
