@@ -22,21 +22,17 @@ protected:
     };
     static Chair readChair(AcDbObjectId id)
     {
-        Chair chair;
-        CKvAcChengJin* ent = nullptr;
-        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk)
-            return chair;
-        chair.found = true;
-        chair.cls = ent->isA();
-        chair.at = ent->GetInsertPt();
-        chair.dirX = ent->GetVctX();
-        AcDbPolyline bound;
-        if (ent->GetBound(bound)) {
-            chair.boundVerts = static_cast<int>(bound.numVerts());
-            bound.getPointAt(0, chair.firstVertex);
-        }
-        ent->close();
-        return chair;
+        return readEntity<CKvAcChengJin>(id, Chair{}, [](const CKvAcChengJin& ent, Chair& chair) {
+            chair.found = true;
+            chair.cls = ent.isA();
+            chair.at = ent.GetInsertPt();
+            chair.dirX = ent.GetVctX();
+            AcDbPolyline bound;
+            if (ent.GetBound(bound)) {
+                chair.boundVerts = static_cast<int>(bound.numVerts());
+                bound.getPointAt(0, chair.firstVertex);
+            }
+        });
     }
     static void setCurrent(int comId) { CSLComponentManager::Instance()->SetCurComID(comId); }
     int count(const AcRxClass* cls) const

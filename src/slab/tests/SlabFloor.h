@@ -8,6 +8,7 @@
 #include "beam/logic/tests/RecogniseFloor.h"
 #include "cad/AcDbPolyline.h"
 #include "common/tests/IdArray.h"
+#include "common/tests/ReadEntity.h"
 #include "slab/BanLogic.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -56,22 +57,18 @@ protected:
     };
     static Bar readBar(AcDbObjectId id)
     {
-        Bar bar;
-        CKvAcBanJin* ent = nullptr;
-        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk)
-            return bar;
-        bar.found = true;
-        bar.cls = ent->isA();
-        const CGeBorder border = ent->GetBorder();
-        bar.begin = border.GetPointBegin();
-        bar.end = border.GetPointEnd();
-        bar.bulge = border.GetBulge();
-        bar.text = ent->GetTextPosition();
-        bar.closed = ent->IsClosed() != 0;
-        bar.name = ent->GetName();
-        bar.desc = ent->GetDesc();
-        ent->close();
-        return bar;
+        return readEntity<CKvAcBanJin>(id, Bar{}, [](const CKvAcBanJin& ent, Bar& bar) {
+            bar.found = true;
+            bar.cls = ent.isA();
+            const CGeBorder border = ent.GetBorder();
+            bar.begin = border.GetPointBegin();
+            bar.end = border.GetPointEnd();
+            bar.bulge = border.GetBulge();
+            bar.text = ent.GetTextPosition();
+            bar.closed = ent.IsClosed() != 0;
+            bar.name = ent.GetName();
+            bar.desc = ent.GetDesc();
+        });
     }
     static CString appOf(AcDbObjectId id, const wchar_t* app)
     {

@@ -8,6 +8,7 @@
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "cad/AcDbPolyline.h"
 #include "common/tests/IdArray.h"
+#include "common/tests/ReadEntity.h"
 #include "common/tests/SteelBarLabel.h"
 #include "slab/BanLogic.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -63,15 +64,11 @@ protected:
     };
     static Support readSupport(AcDbObjectId id)
     {
-        Support out;
-        CKvAcZZSteel* bar = nullptr;
-        if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk)
-            return out;
-        double bulge = 0.0;
-        out.zzWidth = bar->GetZZWidth();
-        bar->GetMainAxisInfo(out.axisBegin, out.axisEnd, bulge);
-        bar->close();
-        return out;
+        return readEntity<CKvAcZZSteel>(id, Support{}, [](const CKvAcZZSteel& bar, Support& out) {
+            double bulge = 0.0;
+            out.zzWidth = bar.GetZZWidth();
+            bar.GetMainAxisInfo(out.axisBegin, out.axisEnd, bulge);
+        });
     }
     template <class T> static AcDbObjectIdArray allOf()
     {

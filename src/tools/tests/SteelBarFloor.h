@@ -11,6 +11,7 @@
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcGiDrawRecorder.h"
+#include "common/tests/ReadEntity.h"
 #include "suite/kernel/SLPubFun.h"
 #include "tools/CsSteelPline.h"
 
@@ -65,22 +66,18 @@ protected:
     };
     static BarShape shape(AcDbObjectId id)
     {
-        BarShape result;
-        CCsSteelPline* bar = nullptr;
-        if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk)
-            return result;
-        for (unsigned int i = 0; i < bar->numVerts(); ++i) {
-            AcGePoint2d pt;
-            double bulge = 0.0;
-            bar->getPointAt(i, pt);
-            bar->getBulgeAt(i, bulge);
-            result.points.push_back(pt);
-            result.bulges.push_back(bulge);
-        }
-        result.closed = bar->closed();
-        result.width = bar->GetWidth();
-        bar->close();
-        return result;
+        return readEntity<CCsSteelPline>(id, BarShape{}, [](const CCsSteelPline& bar, BarShape& result) {
+            for (unsigned int i = 0; i < bar.numVerts(); ++i) {
+                AcGePoint2d pt;
+                double bulge = 0.0;
+                bar.getPointAt(i, pt);
+                bar.getBulgeAt(i, bulge);
+                result.points.push_back(pt);
+                result.bulges.push_back(bulge);
+            }
+            result.closed = bar.closed();
+            result.width = bar.GetWidth();
+        });
     }
 
     // What the entity draws.

@@ -10,6 +10,7 @@
 
 #include "cad/AcedCommandLine.h"
 #include "common/tests/IdArray.h"
+#include "common/tests/ReadEntity.h"
 #include "suite/arxbase/DisplayRecord.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
@@ -61,17 +62,13 @@ protected:
     };
     static Beam beamOf(AcDbObjectId id)
     {
-        Beam out;
-        CKvAcLiang* beam = nullptr;
-        if (acdbOpenObject(beam, id, AcDb::kForRead) != Acad::eOk)
-            return out;
-        out.begin = beam->GetBorder().GetPointBegin();
-        out.end = beam->GetBorder().GetPointEnd();
-        out.comId = beam->GetComId();
-        out.layer = beam->layer();
-        out.color = beam->colorIndex();
-        beam->close();
-        return out;
+        return readEntity<CKvAcLiang>(id, Beam{}, [](const CKvAcLiang& beam, Beam& out) {
+            out.begin = beam.GetBorder().GetPointBegin();
+            out.end = beam.GetBorder().GetPointEnd();
+            out.comId = beam.GetComId();
+            out.layer = beam.layer();
+            out.color = beam.colorIndex();
+        });
     }
 
     int lianLiang = 0, shearWall = 0, masonryWall = 0;
