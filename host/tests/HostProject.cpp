@@ -4,10 +4,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
+#include "suite/base/GUtilDb.h"
 #include "win32/Utf8.h"
 
 namespace fs = std::filesystem;
@@ -73,23 +75,14 @@ void forEachEntity(const fs::path& drawing, const std::function<void(AcDbEntity*
 {
     AcDbDatabase db(false, true);
     EXPECT_EQ(db.readDwgFile(tessarel::fromUtf8(drawing.string()).c_str()), Acad::eOk);
-    AcDbBlockTable* table = nullptr;
-    AcDbBlockTableRecord* space = nullptr;
-    if (db.getBlockTable(table) != Acad::eOk)
-        return;
-    table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead);
-    table->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    for (; !it->done(); it->step()) {
+    std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(&db));
+    for (; it && !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity) != Acad::eOk)
             continue;
         visit(entity);
         entity->close();
     }
-    delete it;
-    space->close();
 }
 
 void execute(const fs::path& project, const std::string& sql)
@@ -107,4 +100,16 @@ SvgRun runWithSvg(const ScratchDir& dir, const fs::path& project, const std::str
     run.result = runScript(project, dir.write(name, script), {"--svg", svg.string()});
     run.svg = readFile(svg);
     return run;
+}
+
+void expectRunDraws(const ScratchDir& dir, const fs::path& project, const std::string& name, const std::string& script,
+                    const std::string& out, const std::vector<DrawnPiece>& pieces)
+{
+    const auto [run, drawn] = runWithSvg(dir, project, name, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, out);
+    for (const DrawnPiece& piece : pieces) {
+        SCOPED_TRACE(piece.what);
+        EXPECT_NE(drawn.find(piece.svg), std::string::npos) << piece.svg;
+    }
 }

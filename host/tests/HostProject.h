@@ -52,6 +52,16 @@ struct SvgRun {
 SvgRun runWithSvg(const ScratchDir& dir, const std::filesystem::path& project, const std::string& name,
                   const std::string& script);
 
+// A piece of SVG a run must have drawn, and what it shows.
+struct DrawnPiece {
+    const char* what;
+    std::string svg;
+};
+// Runs the script, written into the scratch folder under the name, with the SVG export: the run
+// ends well, its command line is `out` and each piece stands in what it drew.
+void expectRunDraws(const ScratchDir& dir, const std::filesystem::path& project, const std::string& name,
+                    const std::string& script, const std::string& out, const std::vector<DrawnPiece>& pieces);
+
 // A test on the example project, built afresh in a scratch folder named after the test.
 class ExampleProjectTest : public ::testing::Test {
 protected:

@@ -36,24 +36,15 @@ TEST_F(HostSlabCommands, EachStraightBarCommand_PromptsAndBars)
                                "KVG_FB_DRAWSLGJ_Y\n<esc>\n"
                                "KVG_FB_DRAWSLGJ_XY\n\n"
                                "KVG_FB_DRAWSLGJ_FREE\n<esc>\n";
-    const auto [run, drawn] = runWithSvg(dir, project, "bars.scr", script);
-    ASSERT_EQ(run.status, 0) << run.err;
     // The floor has no raft slab: each raft command's pick takes nothing and ends it.
-    EXPECT_EQ(run.out, kSlab + kSlab + kSlab + kSlab + kSlab + kSlab + kSlab + kPoint + kPoint + kSlab + kRaft + kRaft +
-                           kRaft + kRaft + "\n");
-
-    struct Bar {
-        const char* what;
-        std::string path;
-    };
-    for (const Bar& bar : {Bar{"X through the picked point", path(0, 3000, 6000, 3000)},
-                           Bar{"Y through the picked point", path(10000, 0, 10000, 6000)},
-                           Bar{"XY: X at its place in each slab", path(6000, 10000, 12000, 10000)},
-                           Bar{"XY: Y at its place", path(4000, 6000, 4000, 12000)},
-                           Bar{"free, along the two points", path(12000, 0, 18000, 6000)}}) {
-        SCOPED_TRACE(bar.what);
-        EXPECT_NE(drawn.find(bar.path), std::string::npos) << bar.path;
-    }
+    const std::string out = kSlab + kSlab + kSlab + kSlab + kSlab + kSlab + kSlab + kPoint + kPoint + kSlab + kRaft +
+                            kRaft + kRaft + kRaft + "\n";
+    expectRunDraws(dir, project, "bars.scr", script, out,
+                   {{"X through the picked point", path(0, 3000, 6000, 3000)},
+                    {"Y through the picked point", path(10000, 0, 10000, 6000)},
+                    {"XY: X at its place in each slab", path(6000, 10000, 12000, 10000)},
+                    {"XY: Y at its place", path(4000, 6000, 4000, 12000)},
+                    {"free, along the two points", path(12000, 0, 18000, 6000)}});
 }
 
 } // namespace

@@ -48,24 +48,15 @@ TEST(HostSupportBarLabels, TheSevenLabelCommands_PromptsAndLabels)
                                "KV_FB_DZZBZSZ\n<esc>\n"
                                "FB_DOCMD_ZYHHBZ\n<esc>\n"
                                "YWLABEL\n<pick @ 3000,12000>\n<esc>\n";
-    const auto [run, drawn] = runWithSvg(dir, project, "labels.scr", script);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, repeat(kPickLabel, 4) + repeat(kSelectBars, 3) + repeat(kPickLabel, 5) + kSelectBars +
-                           repeat(kSelectSlabBar, 2) + "\n");
-
-    struct Label {
-        const char* what;
-        std::string text;
-    };
-    for (const Label& l : {Label{"settings: the carried bar's left", label(3000, -500, "1500")},
-                           Label{"settings: its right", label(3000, 500, "1500")},
-                           Label{"swapped: the other bar's left", label(3000, 2500, "1000")},
-                           Label{"swapped: its right", label(3000, 3500, "1500")},
-                           Label{"edited in place", label(0, 6000, "1250")},
-                           Label{"untouched: the negative bar's right value", label(0, 9000, "900")}}) {
-        SCOPED_TRACE(l.what);
-        EXPECT_NE(drawn.find(l.text), std::string::npos) << l.text;
-    }
+    const std::string out = repeat(kPickLabel, 4) + repeat(kSelectBars, 3) + repeat(kPickLabel, 5) + kSelectBars +
+                            repeat(kSelectSlabBar, 2) + "\n";
+    expectRunDraws(dir, project, "labels.scr", script, out,
+                   {{"settings: the carried bar's left", label(3000, -500, "1500")},
+                    {"settings: its right", label(3000, 500, "1500")},
+                    {"swapped: the other bar's left", label(3000, 2500, "1000")},
+                    {"swapped: its right", label(3000, 3500, "1500")},
+                    {"edited in place", label(0, 6000, "1250")},
+                    {"untouched: the negative bar's right value", label(0, 9000, "900")}});
 }
 
 } // namespace
