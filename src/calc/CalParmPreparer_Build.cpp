@@ -144,9 +144,11 @@ CCalError* CCalParmPreparer::GetErrorMsg(int floorId, AcDbObjectId id, CString m
 CCalError* CCalParmPreparer::CreateError(int floorId, const AcDbObjectId& id, CString msg) const
 {
     CCalError* record = GetErrorMsg(floorId, id, msg);
-    const int comId = SLPubFun::GetComIdFromObjId(id);
-    record->m_strMsg += L",构件名称:" + CSLComponentManager::Instance()->GetComName(comId);
-    record->m_strMsg += L",插入点:" + KvFormat::ToCStr(ComAct::GetInsertPt(id));
+    // Appended in place: a floor's pre-treatment can record hundreds of these.
+    record->m_strMsg += L",构件名称:";
+    record->m_strMsg += CSLComponentManager::Instance()->GetComName(record->m_iComId);
+    record->m_strMsg += L",插入点:";
+    record->m_strMsg += KvFormat::ToCStr(ComAct::GetInsertPt(id));
     record->PrintToErrorLog();
     return record;
 }

@@ -92,8 +92,6 @@ CGJ_EntParm* CCalParmPreparer::BuildCalParm_GJ(int floorId, AcDbDatabase* db, co
 
 CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId& id)
 {
-    int type = -1;
-    SLPubFun::GetComTypeFromObjId(id, type);
     std::unique_ptr<CGJ_EntParm> parm;
     bool isSupport = false;
     // The member's axis position as its extension data holds it, read in the one open below.
@@ -107,6 +105,9 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
             return nullptr;
+        // The component's type, as SLPubFun::GetComTypeFromObjId answers it for a suite entity.
+        const int comId = entity->GetComId();
+        const int type = comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(comId);
         isSupport = CKvAcLiangZZ::cast(entity) != nullptr;
         if (isSupport)
             parm.reset(new CGJ_LiangZZParm(floorId));

@@ -8,7 +8,15 @@ namespace KvFormat {
 
 CString ToCStr(const AcGePoint3d& pt)
 {
-    return L"(" + kvcommon::CStr(pt.x) + L"," + kvcommon::CStr(pt.y) + L"," + kvcommon::CStr(pt.z) + L")";
+    // Appended in place: an error record of every member of a floor may name its point.
+    CString text(L"(");
+    text += kvcommon::CStr(pt.x);
+    text += L",";
+    text += kvcommon::CStr(pt.y);
+    text += L",";
+    text += kvcommon::CStr(pt.z);
+    text += L")";
+    return text;
 }
 
 CString ToCStr(const AcDbHandle& handle)

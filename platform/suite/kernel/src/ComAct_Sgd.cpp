@@ -40,15 +40,18 @@ public:
         }
         few_ = true;
     }
-    std::vector<AcDbObjectId> of(const AcGePoint3d& point) const
+    // Into out, which a caller keeps for every point of a run.
+    void of(const AcGePoint3d& point, std::vector<AcDbObjectId>& out) const
     {
         AcDbExtents at;
         at.addPoint(point);
-        if (!few_)
-            return index_.queryOfClass(at, CKvAcSGD::desc());
-        std::vector<AcDbObjectId> out;
+        if (!few_) {
+            out = index_.queryOfClass(at, CKvAcSGD::desc());
+            return;
+        }
+        out.clear();
         if (at.isEmpty())
-            return out;
+            return;
         const AcGePoint3d& p = at.minPoint();
         for (const auto& [id, box] : boxes_) {
             // Closed boxes, compared as the index compares them.
@@ -57,7 +60,6 @@ public:
             if (!(hi.x < p.x || p.x < lo.x || hi.y < p.y || p.y < lo.y))
                 out.push_back(id);
         }
-        return out;
     }
 
 private:
@@ -75,7 +77,7 @@ int GetGjSGD(AcDbDatabase* db, const AcDbObjectIdArray& members,
     std::vector<AcDbObjectId> floorSegments = index ? index->idsOfClass(CKvAcSGD::desc()) : std::vector<AcDbObjectId>();
     if (floorSegments.empty())
         return 0;
-    const SegmentsAround around(*index, std::move(floorSegments));
+    const SegmentsAround floorSegmentsAround(*index, std::move(floorSegments));
     std::map<AcDbObjectId, CGeArea> outlines; // each segment's outline, read once
     auto outlineOf = [&outlines](const AcDbObjectId& segment) -> const CGeArea* {
         auto found = outlines.find(segment);
@@ -90,6 +92,7 @@ int GetGjSGD(AcDbDatabase* db, const AcDbObjectIdArray& members,
         return found->second.IsEmpty() ? nullptr : &found->second;
     };
     int listed = 0;
+    std::vector<AcDbObjectId> around;
     for (int i = 0; i < members.length(); ++i) {
         AcDbExtents extents;
         if (!index->extentsOf(members[i], extents))
@@ -97,7 +100,8 @@ int GetGjSGD(AcDbDatabase* db, const AcDbObjectIdArray& members,
         const AcGePoint3d middle((extents.minPoint().x + extents.maxPoint().x) / 2.0,
                                  (extents.minPoint().y + extents.maxPoint().y) / 2.0, 0.0);
         AcDbObjectIdArray* found = nullptr;
-        for (const AcDbObjectId& segment : around.of(middle)) {
+        floorSegmentsAround.of(middle, around);
+        for (const AcDbObjectId& segment : around) {
             if (segment == members[i])
                 continue;
             const CGeArea* area = outlineOf(segment);
