@@ -2,6 +2,8 @@
 // when the grid or the member changed.
 #include "calc/CalParmPreparer.h"
 
+#include <iterator>
+
 #include "cad/AcDbDatabase.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/SourceFileText.h"
@@ -34,14 +36,27 @@ void CCalParmPreparer::BuildAxisPos(int /*floorId*/, AcDbDatabase* db, CExtraCal
         KvData::CKvDwgNamedDict::SetData(db, L"axis", L"0");
         force = 1;
     }
-    for (int i = 0; i < ids.length(); ++i)
-        BuildAxisPos(ids[i], force);
+    // The members come in drawing order, the flags' order: a member's flags are mostly the entry
+    // after the last one's, found without a search.
+    auto next = m_typeModifyMap.cbegin();
+    for (int i = 0; i < ids.length(); ++i) {
+        const AcDbObjectId& id = ids[i];
+        auto flags = next != m_typeModifyMap.cend() && next->first == id ? next : m_typeModifyMap.find(id);
+        if (flags != m_typeModifyMap.cend())
+            next = std::next(flags);
+        BuildAxisPos(id, force, flags == m_typeModifyMap.cend() ? nullptr : &flags->second);
+    }
 }
 
 CCalParmPreparer::RETVALUE CCalParmPreparer::BuildAxisPos(const AcDbObjectId& id, int force)
 {
     auto flags = m_typeModifyMap.find(id);
-    if (flags != m_typeModifyMap.end() && (flags->second & kAxisChanged))
+    return BuildAxisPos(id, force, flags == m_typeModifyMap.end() ? nullptr : &flags->second);
+}
+
+CCalParmPreparer::RETVALUE CCalParmPreparer::BuildAxisPos(const AcDbObjectId& id, int force, const int* flags)
+{
+    if (flags && (*flags & kAxisChanged))
         force = 1;
     int i1 = -1, i2 = -1, i3 = -1, i4 = -1;
     CString text;

@@ -91,6 +91,35 @@ TEST_F(CalParmAxisSgd, AxisKeyOne_RecomputesEveryMemberOnceAndReadsZeroAfterward
     CAxisPosition::Release();
 }
 
+// The floor's positions go by each member's own flags whatever the order of the list: members
+// marked and not, members the flags do not know, listed backwards, twice and in drawing order.
+TEST_F(CalParmAxisSgd, FloorPositions_FollowEachMembersFlagsInAnyOrderOfTheList)
+{
+    builder->addAxisGrid({0, 6000, 12000}, {0, 6000});
+    const int wall = component(302);
+    std::vector<AcDbObjectId> walls;
+    for (int i = 0; i < 6; ++i)
+        walls.push_back(builder->addWall(wall, {1000.0 + i * 1500, 1000, 0}, {1500.0 + i * 1500, 1000, 0}, 200));
+    const std::vector<std::vector<int>> orders = {{0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {0, 2, 2, 4, 1, 5, 3, 0}};
+    for (const std::vector<int>& order : orders) {
+        PreparerProbe preparer;
+        preparer.InitFromDb(floorId, database.get());
+        AcArray<AcDbObjectId> list;
+        for (int i : order)
+            list.append(walls[static_cast<std::size_t>(i)]);
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            ASSERT_EQ(preparer.SetAxisInfoToExData(walls[i], 9, 9, 9, 9, L"旧"), 1);
+            if (i % 3 != 2) // the third of each three is not in the flags
+                preparer.m_typeModifyMap[walls[i]] = i % 3 == 0 ? 2 : 16;
+        }
+        CExtraCalInfo extra;
+        preparer.BuildAxisPos(floorId, database.get(), extra, list);
+        for (std::size_t i = 0; i < walls.size(); ++i)
+            EXPECT_EQ(storedAxis(preparer, walls[i]).text, i % 3 == 0 ? L"1-2/A-B" : L"旧") << i;
+    }
+    CAxisPosition::Release();
+}
+
 TEST_F(CalParmAxisSgd, SupportObject_CombinesItsBeamsAndWithoutThemLeavesTheOutputs)
 {
     const int beamCom = component(101);
