@@ -1,5 +1,6 @@
 #include "cad/DxfFilers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -214,11 +215,12 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary&
     if (status_ != Acad::eOk)
         return status_;
     static const char digits[] = "0123456789ABCDEF";
-    std::string hex;
+    // Sized at once: a chunk of proxy graphics is up to 127 bytes, and every member has some.
+    std::string hex(2 * static_cast<std::size_t>(std::max<short>(value.clen, 0)), '\0');
     for (short i = 0; i < value.clen; ++i) {
         auto b = static_cast<unsigned char>(value.buf[i]);
-        hex.push_back(digits[b >> 4]);
-        hex.push_back(digits[b & 15]);
+        hex[2 * static_cast<std::size_t>(i)] = digits[b >> 4];
+        hex[2 * static_cast<std::size_t>(i) + 1] = digits[b & 15];
     }
     dxf::appendPair(text_, code, hex);
     return status_;

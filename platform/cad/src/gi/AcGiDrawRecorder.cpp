@@ -102,6 +102,10 @@ Adesk::Boolean DrawRecorder::pline(const AcDbPolyline& polyline, Adesk::UInt32 f
     unsigned vertexCount = wholeClosed ? n : last - fromIndex + 1;
     p.closed = wholeClosed;
     p.normal = polyline.normal();
+    p.points.reserve(vertexCount);
+    p.bulges.reserve(vertexCount);
+    p.startWidths.reserve(vertexCount);
+    p.endWidths.reserve(vertexCount);
     for (unsigned k = 0; k < vertexCount; ++k) {
         unsigned i = (fromIndex + k) % n;
         AcGePoint3d pt;
