@@ -10,7 +10,6 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
-#include "calc/MemberOutline.h"
 #include "calc/PreTreatOpr.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/SourceFileText.h"
@@ -174,7 +173,7 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         bool writing = false;
         if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk &&
-            tessarel::calc::readOwnOutline(*entity, *current)) {
+            AcEntPubFun::GetClosedBoundOf(*entity, *current)) {
             writing = entity->upgradeOpen() == Acad::eOk;
         } else {
             open.Close();

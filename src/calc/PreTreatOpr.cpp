@@ -1,9 +1,9 @@
 #include "calc/PreTreatOpr.h"
 
 #include "cad/AcDbPolyline.h"
-#include "calc/MemberOutline.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/SourceFileText.h"
+#include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcLineEnt.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -64,7 +64,7 @@ bool readForChecks(const AcDbObjectId& id, CheckedMember& m)
     m.comtype = member->GetComtype();
     if (lineMember)
         m.hasOutline = member->GetBound(m.outline) ? 1 : 0;
-    else if (tessarel::calc::readOwnOutline(*member, m.outline))
+    else if (AcEntPubFun::GetClosedBoundOf(*member, m.outline))
         m.hasOutline = 1;
     else
         return false;

@@ -34,10 +34,15 @@ int GetClosedBound(AcDbObjectId id, AcDbPolyline& outline)
     CKvAcEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
         return 0;
-    AcDbPolyline bound;
-    const int has = entity->GetBound(bound);
+    const int has = GetClosedBoundOf(*entity, outline);
     entity->close();
-    if (!has)
+    return has;
+}
+
+int GetClosedBoundOf(const CKvAcEntity& member, AcDbPolyline& outline)
+{
+    AcDbPolyline bound;
+    if (!member.GetBound(bound))
         return 0;
     tessarel::suite::entities::replaceVertices(bound, outline);
     outline.setClosed(true);

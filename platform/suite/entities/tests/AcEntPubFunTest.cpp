@@ -2,6 +2,7 @@
 
 #include "EntityTestSupport.h"
 #include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
 #include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
@@ -105,4 +106,48 @@ TEST_F(EntityTest, FootingPileCapData_FilesWithTheFooting)
     ASSERT_EQ(a2.length(), 1);
     EXPECT_DOUBLE_EQ(height, 400.0);
     EXPECT_DOUBLE_EQ(extra, 50.0);
+}
+
+TEST_F(EntityTest, GetClosedBound_TheMembersOutlineClosed_ByIdOrOpen_UntouchedWithoutOne)
+{
+    AcDbPolyline drawn;
+    drawn.addVertexAt(0, AcGePoint2d(0, 0), 0.5);
+    drawn.addVertexAt(1, AcGePoint2d(4000, 0));
+    drawn.addVertexAt(2, AcGePoint2d(4000, 3000));
+    auto* slab = new CKvAcBan;
+    slab->SetPoly(drawn);
+    const AcDbObjectId slabId = append(slab);
+    const AcDbObjectId emptyId = append(new CKvAcBan);
+
+    const auto expectDrawn = [](const AcDbPolyline& outline, const char* how) {
+        ASSERT_EQ(outline.numVerts(), 3u) << how;
+        EXPECT_TRUE(outline.isClosed()) << how;
+        AcGePoint2d corner;
+        double bulge = 0.0;
+        outline.getPointAt(2, corner);
+        outline.getBulgeAt(0, bulge);
+        EXPECT_EQ(corner, AcGePoint2d(4000, 3000)) << how;
+        EXPECT_DOUBLE_EQ(bulge, 0.5) << how;
+    };
+    AcDbPolyline byId;
+    EXPECT_EQ(AcEntPubFun::GetClosedBound(slabId, byId), 1);
+    expectDrawn(byId, "by id");
+    {
+        Opened<CKvAcBan> open(slabId);
+        ASSERT_NE(open.get(), nullptr);
+        AcDbPolyline ofOpen;
+        EXPECT_EQ(AcEntPubFun::GetClosedBoundOf(*open.get(), ofOpen), 1);
+        expectDrawn(ofOpen, "of the open member");
+    }
+
+    AcDbPolyline kept;
+    kept.addVertexAt(0, AcGePoint2d(1, 1));
+    EXPECT_EQ(AcEntPubFun::GetClosedBound(emptyId, kept), 0);
+    {
+        Opened<CKvAcBan> open(emptyId);
+        ASSERT_NE(open.get(), nullptr);
+        EXPECT_EQ(AcEntPubFun::GetClosedBoundOf(*open.get(), kept), 0);
+    }
+    EXPECT_EQ(AcEntPubFun::GetClosedBound(AcDbObjectId(), kept), 0);
+    EXPECT_EQ(kept.numVerts(), 1u);
 }

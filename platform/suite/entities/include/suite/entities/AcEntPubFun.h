@@ -6,6 +6,7 @@ class AcDbObject;
 class AcDbObjectId;
 class AcDbEntity;
 class AcDbPolyline;
+class CKvAcEntity;
 
 namespace AcEntPubFun {
 
@@ -28,6 +29,8 @@ bool IsSubEnt(const AcDbEntity* entity);
 // 1 with the suite member's bound (CKvAcEntity::GetBound) in outline, closed; 0, outline
 // untouched, when the id opens no member or the member has no bound.
 int GetClosedBound(AcDbObjectId id, AcDbPolyline& outline);
+// The same of a member already open, for callers that read other things of it in that open.
+int GetClosedBoundOf(const CKvAcEntity& member, AcDbPolyline& outline);
 
 // The show-state bit that holds the 3-D show flag.
 inline constexpr int kShow3DBit = 0x1000;
