@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "cad/AcDbBlockTable.h"
@@ -68,10 +69,10 @@ std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& boxes)
             for (std::int64_t cy = cellY(b.y0); cy <= cellY(b.y1); ++cy)
                 cells[key(cx, cy)].push_back(static_cast<int>(i));
     }
-    auto relate = [&](int a, int b) {
-        overlapping[static_cast<std::size_t>(a)].push_back(b);
-        overlapping[static_cast<std::size_t>(b)].push_back(a);
-    };
+    // The pairs are gathered in one list and handed out to the boxes once counted: growing a list
+    // per box allocates again and again.
+    std::vector<std::pair<int, int>> pairs;
+    auto relate = [&](int a, int b) { pairs.emplace_back(a, b); };
     for (const auto& [at, inCell] : cells)
         for (std::size_t m = 0; m < inCell.size(); ++m)
             for (std::size_t n = m + 1; n < inCell.size(); ++n) {
@@ -88,6 +89,17 @@ std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& boxes)
             if (static_cast<int>(i) != l && (!isLarge[i] || static_cast<int>(i) > l) &&
                 Overlap(boxes[static_cast<std::size_t>(l)], boxes[i]))
                 relate(l, static_cast<int>(i));
+    std::vector<std::size_t> counts(boxes.size(), 0);
+    for (const auto& [a, b] : pairs) {
+        ++counts[static_cast<std::size_t>(a)];
+        ++counts[static_cast<std::size_t>(b)];
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        overlapping[i].reserve(counts[i]);
+    for (const auto& [a, b] : pairs) {
+        overlapping[static_cast<std::size_t>(a)].push_back(b);
+        overlapping[static_cast<std::size_t>(b)].push_back(a);
+    }
     for (std::vector<int>& list : overlapping)
         std::sort(list.begin(), list.end());
     return overlapping;

@@ -6,6 +6,7 @@
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/RegisterEntityClasses.h"
@@ -78,6 +79,47 @@ TEST_F(ComputeDataTest, AMemberOverTheWholeFloorMeetsEveryOneAndForeignEntitiesN
     for (const AcDbObjectId& id : small)
         EXPECT_EQ(relatedOf(data, id), (std::vector<AcDbObjectId>{mat}));
     EXPECT_TRUE(relatedOf(data, lineId).empty());
+}
+
+// Members of many sizes, overlapping, touching and apart, two mats among them: each member's
+// relations are what a test of every pair of grown extents finds, in drawing order.
+TEST_F(ComputeDataTest, RelationsAreWhatATestOfEveryPairFinds)
+{
+    std::vector<AcDbObjectId> ids;
+    unsigned seed = 2027;
+    auto next = [&seed](unsigned range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % range);
+    };
+    for (int i = 0; i < 240; ++i)
+        ids.push_back(i % 120 == 7 ? at(next(20000), next(20000), 15000) : at(next(30000), next(30000), 20 + next(1200)));
+    for (int i = 0; i < 8; ++i)
+        ids.push_back(at(40000 + i * 102.0, 0)); // grown by 1, each touches the next
+    CComputeData data;
+    update(data);
+
+    std::vector<AcDbExtents> grown;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        AcDbExtents e;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(entity->getGeomExtents(e), Acad::eOk);
+        entity->close();
+        grown.emplace_back(AcGePoint3d(e.minPoint().x - 1.0, e.minPoint().y - 1.0, 0),
+                           AcGePoint3d(e.maxPoint().x + 1.0, e.maxPoint().y + 1.0, 0));
+    }
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        std::vector<AcDbObjectId> expected;
+        for (std::size_t j = 0; j < ids.size(); ++j)
+            if (j != i && grown[i].minPoint().x <= grown[j].maxPoint().x &&
+                grown[j].minPoint().x <= grown[i].maxPoint().x && grown[i].minPoint().y <= grown[j].maxPoint().y &&
+                grown[j].minPoint().y <= grown[i].maxPoint().y)
+                expected.push_back(ids[j]);
+        EXPECT_EQ(relatedOf(data, ids[i]), expected) << i;
+        pairs += expected.size();
+    }
+    EXPECT_GT(pairs, ids.size());
 }
 
 TEST_F(ComputeDataTest, ALimitKeepsTheRelationsOfItsMembersOnly)
