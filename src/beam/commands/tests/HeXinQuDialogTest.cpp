@@ -4,6 +4,7 @@
 
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "common/ComponentAttributes.h"
+#include "common/tests/ReadEntity.h"
 #include "suite/base/KvRegOpr.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/SLPubFun.h"
@@ -31,12 +32,8 @@ protected:
     }
     static CString descOf(AcDbObjectId id)
     {
-        CKvAcHeXinQu* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-            return L"<not a zone>";
-        const CString desc = entity->GetDesc();
-        entity->close();
-        return desc;
+        return readEntity<CKvAcHeXinQu>(id, CString(L"<not a zone>"),
+                                        [](const CKvAcHeXinQu& zone, CString& desc) { desc = zone.GetDesc(); });
     }
     // The description a zone written with these values gives.
     static CString composed(const wchar_t* tie, const wchar_t* stirrups, const wchar_t* x, const wchar_t* y)

@@ -5,6 +5,7 @@
 #include "beam/logic/tests/FramedFloor.h"
 #include "common/CommonLogic_Components.h"
 #include "common/OperationKeys.h"
+#include "common/tests/ReadEntity.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/HighlightRecord.h"
 #include "suite/arxbase/KvFunCad.h"
@@ -54,12 +55,8 @@ protected:
 
     static bool isMarkedRecognised(AcDbObjectId id)
     {
-        CKvAcLiang* liang = nullptr;
-        if (acdbOpenObject(liang, id, AcDb::kForRead) != Acad::eOk)
-            return false;
-        const bool marked = liang->IsRecognise() != 0;
-        liang->close();
-        return marked;
+        return readEntity<CKvAcLiang>(id, false,
+                                      [](const CKvAcLiang& liang, bool& marked) { marked = liang.IsRecognise() != 0; });
     }
 
 };
