@@ -94,11 +94,9 @@ int GetGjSGD(AcDbDatabase* db, const AcDbObjectIdArray& members,
     int listed = 0;
     std::vector<AcDbObjectId> around;
     for (int i = 0; i < members.length(); ++i) {
-        AcDbExtents extents;
-        if (!index->extentsOf(members[i], extents))
+        AcGePoint3d middle;
+        if (!index->middleOf(members[i], middle))
             continue;
-        const AcGePoint3d middle((extents.minPoint().x + extents.maxPoint().x) / 2.0,
-                                 (extents.minPoint().y + extents.maxPoint().y) / 2.0, 0.0);
         AcDbObjectIdArray* found = nullptr;
         floorSegmentsAround.of(middle, around);
         for (const AcDbObjectId& segment : around) {

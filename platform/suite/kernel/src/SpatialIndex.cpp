@@ -420,6 +420,16 @@ bool DrawingIndex::extentsOf(const AcDbObjectId& id, AcDbExtents& out) const
     return true;
 }
 
+bool DrawingIndex::middleOf(const AcDbObjectId& id, AcGePoint3d& out) const
+{
+    AcDbExtents extents;
+    if (!extentsOf(id, extents))
+        return false;
+    out = AcGePoint3d((extents.minPoint().x + extents.maxPoint().x) / 2.0,
+                      (extents.minPoint().y + extents.maxPoint().y) / 2.0, 0.0);
+    return true;
+}
+
 bool DrawingIndex::contains(const AcDbObjectId& id) const
 {
     state_->refresh();

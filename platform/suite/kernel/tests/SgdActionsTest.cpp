@@ -63,11 +63,9 @@ std::map<AcDbObjectId, std::vector<AcDbObjectId>> queriedSegments(AcDbDatabase& 
     std::map<AcDbObjectId, std::vector<AcDbObjectId>> out;
     DrawingIndex* index = DrawingIndex::of(&db);
     for (int i = 0; i < members.length(); ++i) {
-        AcDbExtents extents;
-        if (!index->extentsOf(members[i], extents))
+        AcGePoint3d middle;
+        if (!index->middleOf(members[i], middle))
             continue;
-        const AcGePoint3d middle((extents.minPoint().x + extents.maxPoint().x) / 2.0,
-                                 (extents.minPoint().y + extents.maxPoint().y) / 2.0, 0.0);
         AcDbExtents at;
         at.addPoint(middle);
         for (const AcDbObjectId& segment : index->queryOfClass(at, CKvAcSGD::desc())) {

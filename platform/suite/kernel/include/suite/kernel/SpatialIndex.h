@@ -17,6 +17,7 @@
 class AcDbDatabase;
 class AcDbEntity;
 class AcDbExtents;
+class AcGePoint3d;
 class AcRxClass;
 
 namespace tessarel::suite::kernel {
@@ -49,6 +50,8 @@ public:
     std::vector<AcDbObjectId> queryOfClass(const AcDbExtents& box, const AcRxClass* cls, double margin = 0.0) const;
     // The indexed extents of id; false when id is not indexed (erased, foreign, no extents).
     bool extentsOf(const AcDbObjectId& id, AcDbExtents& out) const;
+    // The middle of those extents in plan (at z 0); false as extentsOf.
+    bool middleOf(const AcDbObjectId& id, AcGePoint3d& out) const;
     bool contains(const AcDbObjectId& id) const;
     std::size_t size() const;
 
