@@ -1,8 +1,11 @@
 #include "DrawingContents.h"
 
+#include <gtest/gtest.h>
+
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "suite/entities/KvAcEntity.h"
+#include "suite/models/BanExport.h"
 
 std::vector<DrawnMember> drawnMembers(AcDbDatabase& db)
 {
@@ -41,4 +44,14 @@ int countOf(const std::vector<DrawnMember>& members, const std::wstring& classNa
     for (const auto& m : members)
         n += m.className == className;
     return n;
+}
+
+void expectFirstMatSection(AcDbObjectId mat, AcDbObjectId other, double size)
+{
+    AcDbObjectIdArray ids;
+    AcGeIntArray kinds, sides;
+    AcGeDoubleArray sizes;
+    ASSERT_EQ(CBanExport::GetMTJCBJMInfo(mat, ids, kinds, sides, sizes), 1);
+    EXPECT_EQ(ids[0], other);
+    EXPECT_EQ(sizes[0], size);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What a drawing's model space holds, read back for the builder's tests.
+// What a drawing holds, read back for the builder's tests: the members of its model space and the
+// variable sections of a mat.
 #include <string>
 #include <vector>
 
@@ -16,3 +17,6 @@ struct DrawnMember {
 
 std::vector<DrawnMember> drawnMembers(AcDbDatabase& db);
 int countOf(const std::vector<DrawnMember>& members, const std::wstring& className);
+
+// Expects the mat's first variable section, as CBanExport reads it, to meet other with the size.
+void expectFirstMatSection(AcDbObjectId mat, AcDbObjectId other, double size);

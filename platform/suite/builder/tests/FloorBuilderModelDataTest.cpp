@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ArrayOf.h"
+#include "DrawingContents.h"
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
@@ -13,7 +14,6 @@
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/entities/KvAcFoundationParts.h"
 #include "suite/entities/KvAcMembers.h"
-#include "suite/models/BanExport.h"
 
 using tessarel::suite::BuilderVertex;
 
@@ -83,12 +83,7 @@ TEST_F(ModelData, ColumnIntegersMatSectionsPitsAndFrameHoles)
     const AcDbObjectId mat = builder.addMat(2, square(0, 0, 6000));
     const AcDbObjectId other = builder.addMat(2, square(6000, 0, 6000));
     builder.setMatSections(mat, {{other, 1, 2, 300.0}});
-    AcDbObjectIdArray ids;
-    AcGeIntArray kinds, sides;
-    AcGeDoubleArray sizes;
-    ASSERT_EQ(CBanExport::GetMTJCBJMInfo(mat, ids, kinds, sides, sizes), 1);
-    EXPECT_EQ(ids[0], other);
-    EXPECT_EQ(sizes[0], 300);
+    ASSERT_NO_FATAL_FAILURE(expectFirstMatSection(mat, other, 300));
 
     const AcDbObjectId pits = builder.addPits(4, {{square(1000, 1000, 1000), mat, -2000, {0.5, 0.5, 0.5, 0.5}},
                                                   {square(8000, 1000, 1000), other, -2500, {}}});

@@ -19,7 +19,6 @@
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/entities/EntBG.h"
-#include "suite/models/BanExport.h"
 #include "suite/models/LiangExport.h"
 #include "cad/AdsRb.h"
 #include "suite/project/ProjectDb.h"
@@ -585,12 +584,7 @@ TEST_F(FloorDescription, ModelDataOfBarsColumnsFrameWallsOpeningsMatsAndPits)
     EXPECT_EQ(hosts[0], byClass[L"CKvAcBan"].at(0));
     EXPECT_EQ(hosts[1], otherMat);
 
-    AcDbObjectIdArray ids;
-    AcGeIntArray kinds, sides;
-    AcGeDoubleArray sizes;
-    ASSERT_EQ(CBanExport::GetMTJCBJMInfo(mat, ids, kinds, sides, sizes), 1);
-    EXPECT_EQ(ids[0], otherMat);
-    EXPECT_EQ(sizes[0], 300);
+    ASSERT_NO_FATAL_FAILURE(expectFirstMatSection(mat, otherMat, 300));
 
     CKvAcSTJSJ* pits = nullptr;
     ASSERT_EQ(acdbOpenObject(pits, byClass[L"CKvAcSTJSJ"].at(0), AcDb::kForRead), Acad::eOk);
