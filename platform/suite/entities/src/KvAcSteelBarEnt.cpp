@@ -4,6 +4,7 @@
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "cad/PolylineShapes.h"
 
 #include <algorithm>
 
@@ -96,12 +97,8 @@ int CKvAcBanKBFJ::GetBoundExtend(AcDbPolyline& poly) const
     const auto corner = [&](double u, double v) {
         return AcGePoint2d(u * along.x + v * across.x, u * along.y + v * across.y);
     };
-    poly.reset(false, 0);
-    poly.addVertexAt(0, corner(uMin, vMin));
-    poly.addVertexAt(1, corner(uMax, vMin));
-    poly.addVertexAt(2, corner(uMax, vMax));
-    poly.addVertexAt(3, corner(uMin, vMax));
-    poly.setClosed(true);
+    tessarel::cad::setQuadrilateral(poly, corner(uMin, vMin), corner(uMax, vMin), corner(uMax, vMax),
+                                    corner(uMin, vMax));
     return 1;
 }
 
