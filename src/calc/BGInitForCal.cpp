@@ -6,7 +6,6 @@
 
 #include "cad/AcDbObject.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/arxbase/KvNamedDict.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/EntExDataManager.h"
@@ -123,7 +122,7 @@ int CBGInitForCal::InitEntBG(const AcDbObjectId& id)
         {
             CKvAcEntity* entity = nullptr;
             TKvAcDbOpenAcTion<CKvAcEntity> open;
-            if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk) {
+            if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
                 if (entity->isKindOf(CKvAcWallDerocate::desc()) || entity->isKindOf(CKvAcBwc::desc()) ||
                     entity->isKindOf(CKvAcBaseRoom::desc()))
                     reusable = m_outdoorChanged == 0;
@@ -143,7 +142,7 @@ int CBGInitForCal::GetExDataBG(const AcDbObjectId& id, double& top, double& bott
 {
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return 0;
     return CEntExDataManager::GetBGInfo(entity, top, bottom);
 }
@@ -183,7 +182,7 @@ void CBGInitForCal::PropagateTypeModify(const AcDbObjectId& id)
     {
         CKvAcEntity* member = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(member, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return;
         host = member->GetAttach();
     }
@@ -192,7 +191,7 @@ void CBGInitForCal::PropagateTypeModify(const AcDbObjectId& id)
         CKvAcEntity* hostEntity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         if (host.isNull() ||
-            open.Open(hostEntity, host, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+            open.Open(hostEntity, host, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return;
         flags = hostEntity->GetTypeModify();
     }
@@ -200,6 +199,6 @@ void CBGInitForCal::PropagateTypeModify(const AcDbObjectId& id)
         return;
     CKvAcEntity* member = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(member, id, AcDb::kForWrite, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk)
+    if (open.Open(member, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
         member->AppendTypeModify(4);
 }

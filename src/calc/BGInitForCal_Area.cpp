@@ -8,7 +8,6 @@
 #include "calc/BGInitForCal_Text.h"
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/arxbase/KvFunBG.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
@@ -56,7 +55,7 @@ int CBGInitForCal::GetDefaultAreaBG(const AcDbObjectId& id, int& lean, int& area
     {
         CKvAcAreaEnt* member = nullptr;
         TKvAcDbOpenAcTion<CKvAcAreaEnt> open;
-        if (open.Open(member, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         const auto* area = dynamic_cast<const OdBGArea*>(member->GetBGData());
         if (!area)
@@ -107,7 +106,7 @@ int CBGInitForCal::CalcSlabPlaneBG(const AcDbObjectId& id, const wchar_t* symbol
     {
         CKvAcAreaEnt* member = nullptr;
         TKvAcDbOpenAcTion<CKvAcAreaEnt> open;
-        if (open.Open(member, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         comId = member->GetComId();
         followsDefault = member->GetBGData() && member->GetBGData()->IsDefault();
@@ -167,7 +166,7 @@ int CBGInitForCal::CalcPitOfWellBG(const AcDbObjectId& id, double& top, double& 
     {
         CKvAcPitOfWell* pit = nullptr;
         TKvAcDbOpenAcTion<CKvAcPitOfWell> open;
-        if (open.Open(pit, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk) {
+        if (open.Open(pit, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
             pit->GetMj(hosts);
             depth = bgcal::TextNumber(bgcal::Attribute(pit->GetComId(), L"KS"));
         }
@@ -178,7 +177,7 @@ int CBGInitForCal::CalcPitOfWellBG(const AcDbObjectId& id, double& top, double& 
         {
             CKvAcMtjc* mat = nullptr;
             TKvAcDbOpenAcTion<CKvAcMtjc> open;
-            if (open.Open(mat, hosts[i], AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk) {
+            if (open.Open(mat, hosts[i], AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
                 v = mat->GetBGMode() ? mat->GetDingBG() : KvFun::GetBGDefault(mat->GetComId());
                 found = true;
             }
@@ -186,7 +185,7 @@ int CBGInitForCal::CalcPitOfWellBG(const AcDbObjectId& id, double& top, double& 
         if (!found) {
             CKvAcDuJi* footing = nullptr;
             TKvAcDbOpenAcTion<CKvAcDuJi> open;
-            if (open.Open(footing, hosts[i], AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk) {
+            if (open.Open(footing, hosts[i], AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
                 const int footingCom = footing->GetComId();
                 v = (footing->GetBGMode() ? footing->GetDiBG() : KvFun::GetBGDefault(footingCom)) +
                     SLPubFun::GetHeight(footingCom);
@@ -209,7 +208,7 @@ int CBGInitForCal::CalcBanHoleBG(const AcDbObjectId& id, double& top, double& bo
     {
         CKvAcBanHole* hole = nullptr;
         TKvAcDbOpenAcTion<CKvAcBanHole> open;
-        if (open.Open(hole, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(hole, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         hole->GetBound(outline);
         hole->GetBan(slabs);
@@ -222,7 +221,7 @@ int CBGInitForCal::CalcBanHoleBG(const AcDbObjectId& id, double& top, double& bo
         {
             CKvAcBan* slab = nullptr;
             TKvAcDbOpenAcTion<CKvAcBan> open;
-            if (open.Open(slab, slabs[i], AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+            if (open.Open(slab, slabs[i], AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
                 continue;
             t = GetEntThickness(slab);
             a = firstVertex(*slab);

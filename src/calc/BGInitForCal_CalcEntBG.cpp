@@ -6,7 +6,6 @@
 #include "calc/BGInitForCal_Geometry.h"
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/entities/BGExData.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcFoundationParts.h"
@@ -28,7 +27,7 @@ Member classify(const AcDbObjectId& id)
     Member m;
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return m;
     m.cls = entity->isA();
     if (const OdBGData* data = entity->GetBGData()) {
@@ -115,7 +114,7 @@ int CBGInitForCal::CalcEntBG(const AcDbObjectId& id, double& top, double& bottom
             {
                 CKvAcEntity* entity = nullptr;
                 TKvAcDbOpenAcTion<CKvAcEntity> open;
-                if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk) {
+                if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
                     entity->GetBound(outline);
                     projectMode = entity->GetBGModeProject();
                 }
@@ -160,7 +159,7 @@ int CBGInitForCal::CalcEntBG(const AcDbObjectId& id, double& top, double& bottom
     if (success) {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, id, AcDb::kForWrite, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk) {
+        if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
             stored->SetMostBG(top, bottom);
             success = stored->WriteToEnt(entity) ? 1 : 0;
         }

@@ -6,7 +6,6 @@
 #include "calc/BGInitForCal_Geometry.h"
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/base/CParms.h"
 #include "suite/base/KvCommon.h"
 #include "suite/calc/FastBG.h"
@@ -63,7 +62,7 @@ double CBGInitForCal::GetThickness(const AcDbObjectId& id) const
 {
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return 0.0;
     return GetEntThickness(entity);
 }

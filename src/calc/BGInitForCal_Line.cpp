@@ -6,7 +6,6 @@
 #include "calc/BGInitForCal_Geometry.h"
 #include "calc/BGInitForCal_Text.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/BGExData.h"
@@ -52,7 +51,7 @@ bool readLineMember(const AcDbObjectId& id, LineMember& m)
 {
     T* member = nullptr;
     TKvAcDbOpenAcTion<T> open;
-    if (open.Open(member, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return false;
     m.comId = member->GetComId();
     m.host = member->GetAttach();
@@ -98,7 +97,7 @@ int CBGInitForCal::GetDefaultLineBG(const AcDbObjectId& id, double& startTop, do
     {
         CKvAcOneLineEnt* member = nullptr;
         TKvAcDbOpenAcTion<CKvAcOneLineEnt> open;
-        if (open.Open(member, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         const auto* line = dynamic_cast<const OdBGLine*>(member->GetBGData());
         if (!line)
@@ -233,7 +232,7 @@ int CBGInitForCal::ResolveFromHost(const AcDbObjectId& host, const CGeBorder& ow
             frameHeight = 3000.0;
             CKvAcMKQ* mkq = nullptr;
             TKvAcDbOpenAcTion<CKvAcMKQ> open;
-            if (open.Open(mkq, host, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk)
+            if (open.Open(mkq, host, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
                 frameHeight = mkq->GetRfqHeight();
         }
         start = end = stored->GetMostDiBG() + frameHeight;
@@ -340,7 +339,7 @@ int CBGInitForCal::CalcLiangDerocateBG(const AcDbObjectId& id, double& startTop,
     {
         CKvAcLiangDerocate* finish = nullptr;
         TKvAcDbOpenAcTion<CKvAcLiangDerocate> open;
-        if (open.Open(finish, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(finish, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         beamHandle = finish->GetLianghd();
         axis = finish->GetLiangbrd();
@@ -356,7 +355,7 @@ int CBGInitForCal::CalcLiangDerocateBG(const AcDbObjectId& id, double& startTop,
     endTop = BGOpr::GetDingBGAtPoint(beam, axis.GetPointEnd(), 0);
     CKvAcLiang* liang = nullptr;
     TKvAcDbOpenAcTion<CKvAcLiang> open;
-    if (open.Open(liang, beam, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk && liang->IsGLiang()) {
+    if (open.Open(liang, beam, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk && liang->IsGLiang()) {
         startTop += liang->GetGongGao();
         endTop += liang->GetGongGao();
     }

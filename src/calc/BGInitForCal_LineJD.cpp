@@ -3,7 +3,6 @@
 #include "calc/BGInitForCal.h"
 #include "calc/BGInitForCal_Text.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/EntBG.h"
@@ -44,7 +43,7 @@ int CBGInitForCal::GetDefaultMultiLineBG(const AcDbObjectId& id, AcGeDoubleArray
     {
         CKvAcMultiLineEnt* member = nullptr;
         TKvAcDbOpenAcTion<CKvAcMultiLineEnt> open;
-        if (open.Open(member, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         const auto* data = dynamic_cast<const OdBGLine_JD*>(member->GetBGData());
         if (!data)
@@ -101,7 +100,7 @@ int CBGInitForCal::CalcSlabHaunchBG(const AcDbObjectId& id, int downwardType, Ac
     {
         CKvAcMultiLineEnt* haunch = nullptr;
         TKvAcDbOpenAcTion<CKvAcMultiLineEnt> open;
-        if (open.Open(haunch, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(haunch, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         comId = haunch->GetComId();
         followsDefault = haunch->GetBGData() && haunch->GetBGData()->IsDefault();

@@ -9,7 +9,6 @@
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AdsRb.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/arxbase/KvFunBG.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -101,7 +100,7 @@ int CBGInitForCal::CalcDotBG(const AcDbObjectId& id, double& bottom, double& top
     if (KvFun::ent::IsKindOf(id, CKvAcJieYe::desc())) {
         CKvAcJieYe* haunch = nullptr;
         TKvAcDbOpenAcTion<CKvAcJieYe> open;
-        if (open.Open(haunch, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(haunch, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         top = haunch->GetDingBG();
         bottom = top - haunch->GetHigth();
@@ -122,7 +121,7 @@ int CBGInitForCal::GetDefaultDotBG(const AcDbObjectId& id, double& bottom, doubl
     {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         const auto* dot = dynamic_cast<const OdBGDot*>(entity->GetBGData());
         if (!dot)
@@ -166,7 +165,7 @@ int CBGInitForCal::CalcMenDuoBG(const AcDbObjectId& id, double& bottom, double& 
     {
         CKvAcEntity* pier = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(pier, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(pier, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         comId = pier->GetComId();
         flags = pier->GetBGMode();
@@ -208,7 +207,7 @@ int CBGInitForCal::CalcDwhFrameBG(const AcDbObjectId& id, double& bottom, double
     {
         CKvAcDwhFrame* frame = nullptr;
         TKvAcDbOpenAcTion<CKvAcDwhFrame> open;
-        if (open.Open(frame, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(frame, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         h = frame->GetDwhHeight();
         frameB = frame->GetFrameB();
@@ -236,7 +235,7 @@ int CBGInitForCal::CalcWinBanBG(const AcDbObjectId& id, double& bottom, double& 
     {
         CKvAcEntity* board = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(board, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(board, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         comId = board->GetComId();
         followsDefault = board->GetBGData() && board->GetBGData()->IsDefault();
@@ -270,7 +269,7 @@ int CBGInitForCal::CalcJiaYeQQBG(const AcDbObjectId& id, double& bottom, double&
     {
         CKvAcJiaYe_QQ* haunch = nullptr;
         TKvAcDbOpenAcTion<CKvAcJiaYe_QQ> open;
-        if (open.Open(haunch, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(haunch, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         comId = haunch->GetComId();
         followsDefault = haunch->GetBGData() && haunch->GetBGData()->IsDefault();
@@ -306,7 +305,7 @@ int CBGInitForCal::CalcSTJSJBG(const AcDbObjectId& id, double& top, double& bott
     {
         CKvAcSTJSJ* sump = nullptr;
         TKvAcDbOpenAcTion<CKvAcSTJSJ> open;
-        if (open.Open(sump, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(sump, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         db = sump->database() ? sump->database() : acdbHostApplicationServices()->workingDatabase();
         for (int i = 0; i < sump->GetSingleJSJNum(); ++i)
@@ -322,7 +321,7 @@ int CBGInitForCal::CalcSTJSJBG(const AcDbObjectId& id, double& top, double& bott
         CKvAcMtjc* mat = nullptr;
         TKvAcDbOpenAcTion<CKvAcMtjc> open;
         if (!KvFun::cad::Str2Id(pits[i].second, matId, db) ||
-            open.Open(mat, matId, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+            open.Open(mat, matId, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             continue;
         const int matCom = mat->GetComId();
         const double t = mat->GetBGMode() ? mat->GetDingBG() : KvFun::GetBGDefault(matCom);
@@ -338,7 +337,7 @@ int CBGInitForCal::CalcTWindowBG(const AcDbObjectId& id, double& top, double& bo
 {
     CKvAcTWindow* window = nullptr;
     TKvAcDbOpenAcTion<CKvAcTWindow> open;
-    if (open.Open(window, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(window, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return 0;
     bottom = window->GetDiBG_InsertPt();
     top = bottom + GetEntThickness(window);

@@ -6,7 +6,6 @@
 
 #include "cad/AcDbDatabase.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvNamedDict.h"
 #include "suite/calc/KvEntParm.h"
@@ -71,7 +70,7 @@ int CCalParmPreparer::SetAxisInfoToExData(const AcDbObjectId& id, int i1, int i2
 {
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForWrite, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return 0;
     return CEntExDataManager::SetAxisInfo(entity, text, i1, i2, i3, i4);
 }
@@ -81,7 +80,7 @@ int CCalParmPreparer::GetAxisInfoFromExData(const AcDbObjectId& id, int& i1, int
 {
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return 0;
     return CEntExDataManager::GetAxisInfo(entity, text, i1, i2, i3, i4);
 }

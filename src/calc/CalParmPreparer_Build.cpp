@@ -8,7 +8,6 @@
 #include "cad/AcDbPolyline.h"
 #include "calc/PreTreatOpr.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/base/KvFormat.h"
 #include "suite/base/PropException.h"
@@ -60,7 +59,7 @@ CKvEntParm* CCalParmPreparer::CreateCalParm(int floorId, AcDbObjectId id, const 
     {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return nullptr;
         m.comId = entity->GetComId();
         // The component's type, as SLPubFun::GetComTypeFromObjId answers it for a suite entity.

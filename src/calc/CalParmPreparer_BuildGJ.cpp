@@ -12,7 +12,6 @@
 #include "calc/ParmInitRegistry.h"
 #include "common/CommonLogic_Groups.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/calc/GJParms.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/EntExDataManager.h"
@@ -74,7 +73,7 @@ CGJ_EntParm* CCalParmPreparer::BuildCalParm_GJ(int floorId, AcDbDatabase* db, co
 
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return parm;
     if (auto* bar = CKvAcZZSteel::cast(entity); bar && parm->IsKindOf(CGJ_ZZSteelParm::desc())) {
         static_cast<CGJ_ZZSteelParm*>(parm)->m_border = bar->GetBorder();
@@ -83,7 +82,7 @@ CGJ_EntParm* CCalParmPreparer::BuildCalParm_GJ(int floorId, AcDbDatabase* db, co
         AcDbHandle mat;
         CKvAcMtjc* hostMat = nullptr;
         TKvAcDbOpenAcTion<CKvAcMtjc> openHost;
-        if (!host.isNull() && openHost.Open(hostMat, host, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk)
+        if (!host.isNull() && openHost.Open(hostMat, host, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
             mat = host.handle();
         static_cast<CGJ_PitOfWellParm*>(parm)->m_mtjcHandle = mat;
     }
@@ -103,7 +102,7 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
     {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return nullptr;
         // The component's type, as SLPubFun::GetComTypeFromObjId answers it for a suite entity.
         const int comId = entity->GetComId();
@@ -153,7 +152,7 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
     if (!readElevations(id, *parm)) {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk) {
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {
             if (CKvAcQtjj_Zj::cast(entity)) {
                 // A reinforcement piece has no height of its own: top below bottom says so.
                 parm->m_dBGUp = -99999.0;

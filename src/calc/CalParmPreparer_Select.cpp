@@ -12,7 +12,6 @@
 #include "cad/AcDbPolyline.h"
 #include "calc/PreTreatOpr.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "common/ModelSpaceWalk.h"
 #include "mfc/Arrays.h"
 #include "suite/entities/AcEntPubFun.h"
@@ -172,14 +171,14 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         bool writing = false;
-        if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk &&
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk &&
             AcEntPubFun::GetClosedBoundOf(*entity, *current)) {
             writing = entity->upgradeOpen() == Acad::eOk;
         } else {
             open.Close();
             if (!SLPubFun::GetBound(id, *current))
                 continue;
-            writing = open.Open(entity, id, AcDb::kForWrite, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk;
+            writing = open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk;
         }
         if (writing) {
             AcDbPolyline stored;
@@ -202,7 +201,7 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
             continue;
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, ids[i], AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) == Acad::eOk)
+        if (open.Open(entity, ids[i], AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
             m_typeModifyMap.emplace(ids[i], entity->GetTypeModify());
     }
 }
@@ -211,7 +210,7 @@ int CCalParmPreparer::SetBoundInfoToExData(const AcDbObjectId& id, const AcDbPol
 {
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForWrite, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return 0;
     return CEntExDataManager::SetBound(entity, outline);
 }
@@ -220,7 +219,7 @@ int CCalParmPreparer::GetBoundInfoFromExData(const AcDbObjectId& id, AcDbPolylin
 {
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return 0;
     return CEntExDataManager::GetBound(entity, outline);
 }
@@ -229,7 +228,7 @@ int CCalParmPreparer::IsBoundChanged(AcDbObjectId id) const
 {
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForWrite, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return 0;
     return (entity->GetTypeModify() & 8) ? 1 : 0;
 }

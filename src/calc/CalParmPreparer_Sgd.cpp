@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/base/KvFormat.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -44,7 +43,7 @@ MemberOf readMember(const AcDbObjectId& id)
     MemberOf m;
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return m;
     m.isSuite = true;
     m.isSegment = CKvAcSGD::cast(entity) != nullptr;

@@ -2,7 +2,6 @@
 
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 #include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcLineEnt.h"
@@ -58,7 +57,7 @@ bool readForChecks(const AcDbObjectId& id, CheckedMember& m)
     const bool lineMember = cls && cls->isDerivedFrom(CKvAcLineEnt::desc());
     CKvAcEntity* member = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
-    if (open.Open(member, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+    if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
         return false;
     m.comId = member->GetComId();
     m.comtype = member->GetComtype();
@@ -141,7 +140,7 @@ int CPreTreatOpr::IsComIdValid(int floorId, const AcDbObjectId& id) const
     {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
-        if (open.Open(entity, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         comId = entity->GetComId();
         comtype = entity->GetComtype();
@@ -193,7 +192,7 @@ int CPreTreatOpr::IsOutlineSelfIntersect(const AcDbObjectId& id) const
     {
         CKvAcTrimableEnt* member = nullptr;
         TKvAcDbOpenAcTion<CKvAcTrimableEnt> open;
-        if (open.Open(member, id, AcDb::kForRead, false, TESSAREL_SOURCE_FILE, __LINE__) != Acad::eOk)
+        if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return 0;
         if (member->IsArc())
             return 0;

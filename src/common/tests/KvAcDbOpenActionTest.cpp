@@ -1,7 +1,6 @@
 // The typed scoped open: the class check, what a failed open leaves alone, and that whatever the
 // guard opened is closed again on every way out.
 #include "common/KvAcDbOpenAction.h"
-#include "common/SourceFileText.h"
 
 #include <gtest/gtest.h>
 
@@ -105,21 +104,6 @@ TEST_F(TypedOpen, Close_WithNothingOpenDoesNothingAndLetsGoOfAnOpenObject)
     EXPECT_TRUE(isClosed(beam));
     guard.Close();
     EXPECT_TRUE(isClosed(beam));
-}
-
-// The source file an open names: the text TEXT(__FILE__) gives, one text for every pass of a
-// place of call.
-TEST(SourceFileText, IsTheFileNameMadeOncePerPlace)
-{
-    const CString* first = nullptr;
-    for (int pass = 0; pass < 3; ++pass) {
-        const CString& file = TESSAREL_SOURCE_FILE;
-        EXPECT_EQ(file, CString(TEXT(__FILE__)));
-        if (!first)
-            first = &file;
-        EXPECT_EQ(&file, first);
-    }
-    EXPECT_EQ(TESSAREL_SOURCE_FILE, *first);
 }
 
 } // namespace
