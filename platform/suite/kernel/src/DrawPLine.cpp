@@ -2,26 +2,19 @@
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
-#include "cad/AcedInput.h"
 #include "cad/AdsDefs.h"
+#include "suite/arxbase/KvFunCad.h"
 #include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
 
 namespace {
 
+// A corner is always asked from its first corner.
 int GetPoint(const AcGePoint3d* base, const wchar_t* prompt, AcGePoint3d& pt, bool corner = false)
 {
-    ads_point from = {0, 0, 0};
-    if (base) {
-        from[0] = base->x;
-        from[1] = base->y;
-        from[2] = base->z;
-    }
-    ads_point out = {0, 0, 0};
-    const int rc = corner ? acedGetCorner(from, prompt, out) : acedGetPoint(base ? from : nullptr, prompt, out);
-    if (rc == RTNORM)
-        pt = AcGePoint3d(out[0], out[1], out[2]);
-    return rc;
+    if (corner)
+        return KvFun::cad::KvAcedGetCorner(*base, prompt, pt);
+    return base ? KvFun::cad::KvAcedGetPoint(*base, prompt, pt) : KvFun::cad::KvAcedGetPoint(prompt, pt);
 }
 
 void FillPolyline(const std::vector<AcGePoint3d>& points, AcDbPolyline& poly)
