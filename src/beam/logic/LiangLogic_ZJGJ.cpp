@@ -95,10 +95,17 @@ CGeBorder CentreLine(AcDbObjectId id)
     return CLiangCentreLines::Of(id);
 }
 
+// The points of a crossing test, kept between tests: a run tests the borders of every joint.
+AcGePoint3dArray& CrossingPoints()
+{
+    thread_local AcGePoint3dArray pts;
+    return pts;
+}
+
 bool FirstIntersection(const CGeBorder& a, const CGeBorder& b, AcGePoint3d& pt)
 {
     int count = 0;
-    AcGePoint3dArray pts;
+    AcGePoint3dArray& pts = CrossingPoints();
     if (a.IntersectWith(b, count, pts, kIntersectTol) <= 0)
         return false;
     pt = pts[0];
@@ -153,7 +160,7 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
 int CLiangLogic::IsTIntersect(CGeBorder a, CGeBorder b)
 {
     int count = 0;
-    AcGePoint3dArray pts;
+    AcGePoint3dArray& pts = CrossingPoints();
     if (a.IntersectWith(b, count, pts, kIntersectTol) <= 0)
         return 0;
     auto atEnd = [&](const AcGePoint3d& pt) {
@@ -317,21 +324,19 @@ int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direc
     const AcGePoint3d textPos = side.x < 0 ? base + offset : base - offset;
 
     auto* bar = new CKvAcZJGJ;
-    if (!bar->SetComId(comId)) {
-        delete bar;
-        return 0;
-    }
+    // The outline the cover check reads is the bar's point, direction and angle: a covered bar
+    // is given nothing else.
     bar->SetInsertPt(pt);
     bar->SetVctX(direction);
     bar->SetAngle(angle);
+    if (CheckZZJCover(bar, existing) || !bar->SetComId(comId)) {
+        delete bar;
+        return 0;
+    }
     bar->setLayer(layer, true, false);
     bar->SetName(name);
     bar->SetDesc(remark);
     bar->SetTextPos(textPos);
-    if (CheckZZJCover(bar, existing)) {
-        delete bar;
-        return 0;
-    }
     const int appended = SLPubFun::AppendToDb(bar, id, acdbHostApplicationServices()->workingDatabase());
     if (!appended)
         delete bar;

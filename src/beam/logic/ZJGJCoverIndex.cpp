@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cad/AcDbPolyline.h"
+#include "common/IdExtentsIndex.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
@@ -19,8 +20,9 @@ void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
             m_remembered.erase(remembered);
             continue;
         }
+        // The drawing indexes a bar by the extents of its outline; a bar it does not hold is read.
         AcDbExtents box;
-        if (ExtentsOfBar(existing[m_indexed], box))
+        if (CommonLogic::GetIndexedExtents(existing[m_indexed], box) || ExtentsOfBar(existing[m_indexed], box))
             Add(box);
     }
 }

@@ -64,6 +64,16 @@ template <class Points, class Key>
 void sortByKey(Points& pts, Key key)
 {
     const int n = countOf(pts);
+    if (n < 2)
+        return;
+    if (n == 2) { // the stable sort's one comparison, most lists being a pair
+        if (key(pts[1]) < key(pts[0])) {
+            const AcGePoint3d first = pts[0];
+            pts[0] = pts[1];
+            pts[1] = first;
+        }
+        return;
+    }
     std::vector<std::pair<double, AcGePoint3d>> keyed;
     keyed.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)

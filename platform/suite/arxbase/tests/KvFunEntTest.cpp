@@ -4,6 +4,7 @@
 #include "cad/AcDbLine.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -135,6 +136,26 @@ TEST_F(EntityHelpers, MoveSamePointsAndSortByDist_InPlaceAsThroughCopies)
             for (std::size_t i = 0; i < expected.size(); ++i)
                 EXPECT_EQ(array[static_cast<int>(i)], expected[i]);
         }
+}
+
+TEST_F(EntityHelpers, SortByDist_PairsAsTheStableSort)
+{
+    const double nan = std::nan("");
+    const std::vector<std::vector<AcGePoint3d>> pairs = {
+        {{1, 0, 0}, {2, 0, 0}}, {{2, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {1, 0, 0}}, {{1, 0, 0}, {0, 1, 0}},
+        {{3, 3, 0}, {3, 3, 0}}, {{nan, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {nan, 0, 0}}, {{0, 0, 1e-9}, {0, 0, 0}},
+    };
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+        const std::vector<AcGePoint3d> expected = StablyByDistance(pairs[p], AcGePoint3d::kOrigin);
+        AcGePoint3dArray array;
+        for (const AcGePoint3d& pt : pairs[p])
+            array.append(pt);
+        SortByDist(array, AcGePoint3d::kOrigin);
+        ASSERT_EQ(array.length(), 2);
+        for (int i = 0; i < 2; ++i) // compared bit for bit: a NaN stays where it was
+            EXPECT_EQ(std::memcmp(&array[i], &expected[static_cast<std::size_t>(i)], sizeof(AcGePoint3d)), 0)
+                << "pair " << p << " point " << i;
+    }
 }
 
 TEST_F(EntityHelpers, IdLists_RemoveGivenAndRepeatedAndDeadIds)

@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "beam/logic/ZJGJCoverIndex.h"
 #include "beam/logic/tests/RecogniseFloor.h"
 #include "cad/AcDbPolyline.h"
+#include "common/IdExtentsIndex.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -99,6 +101,39 @@ TEST_F(JunctionBarsTest, RingBeamOutline_SideEndSideEnd)
         EXPECT_NEAR(area.GetBorder(i).GetLength(), 6000, 1e-6) << "border " << i << " is a side";
     for (int i : {1, 3})
         EXPECT_NEAR(area.GetBorder(i).GetLength(), 300, 1e-6) << "border " << i << " is an end";
+}
+
+TEST_F(JunctionBarsTest, BarBoxes_TheDrawingsIndexedExtentsAreTheOutlinesExtentsInPlan)
+{
+    // The cover check files bars made before by the drawing's indexed extents: in plan they are the
+    // extents of the bar's outline, for legs at any angle and the outline of a bar too flat for legs.
+    const double angles[] = {0.0, 1e-9, 0.3, kPi / 2, 2.0, kPi, 4.5, 2 * kPi - 1e-9, 2 * kPi};
+    const double directions[] = {0.0, 33.0, 90.0, 181.5, 300.0};
+    AcDbObjectIdArray made;
+    for (double angle : angles)
+        for (double degrees : directions) {
+            auto* bar = new CKvAcZJGJ;
+            ASSERT_TRUE(bar->SetComId(zjgj));
+            bar->SetInsertPt(AcGePoint3d(1000 * angle, 700 + degrees, 250));
+            bar->SetVctX(polar(1, degrees).asVector());
+            bar->SetAngle(angle);
+            AcDbObjectId id;
+            ASSERT_TRUE(SLPubFun::AppendToDb(bar, id));
+            made.append(id);
+        }
+    for (int i = 0; i < made.length(); ++i) {
+        AcDbExtents own, indexed;
+        const bool hasOwn = CZJGJCoverIndex::ExtentsOfBar(made[i], own);
+        ASSERT_EQ(CommonLogic::GetIndexedExtents(made[i], indexed), hasOwn) << i;
+        if (!hasOwn)
+            continue;
+        EXPECT_EQ(indexed.minPoint().x, own.minPoint().x) << i;
+        EXPECT_EQ(indexed.minPoint().y, own.minPoint().y) << i;
+        EXPECT_EQ(indexed.maxPoint().x, own.maxPoint().x) << i;
+        EXPECT_EQ(indexed.maxPoint().y, own.maxPoint().y) << i;
+    }
+    for (AcDbObjectId id : made)
+        KvFun::ent::Erase(id);
 }
 
 TEST_F(JunctionBarsTest, LJoint_OneBarAtTheInnerCornerAlongTheBisector_OnlyForKindL)
