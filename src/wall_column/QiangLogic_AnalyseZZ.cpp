@@ -1,7 +1,6 @@
 // The supports of one masonry-wall line: the columns and concrete walls it meets at an
 // overlapping elevation, in order along it, and where the line enters and leaves each.
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -110,7 +109,7 @@ class Outlines {
 public:
     const Outline& of(CGjOp* op, AcDbObjectId id)
     {
-        auto [at, added] = m_kept.try_emplace({reinterpret_cast<std::uintptr_t>(op), id});
+        auto [at, added] = m_kept.try_emplace({op, id.stub()});
         Outline& o = at->second;
         if (added && op && op->GetBoundary(id, o.poly)) {
             o.valid = true;
@@ -122,7 +121,8 @@ public:
     }
 
 private:
-    std::map<std::pair<std::uintptr_t, AcDbObjectId>, Outline> m_kept;
+    // By the id's stub: comparing ids would look each stub up again.
+    std::map<std::pair<const CGjOp*, const AcDbStub*>, Outline> m_kept;
 };
 
 // A point beyond the outline's box is neither inside it nor on it: no area or pieces are built.

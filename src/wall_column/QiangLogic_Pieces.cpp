@@ -2,6 +2,7 @@
 // the clear spans beside it, which supports share a piece, and the entity of each piece.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "cad/AdsDefs.h"
 #include "common/CommonLogic_Components.h"
@@ -113,6 +114,48 @@ PieceCourse courseOf(const CGeBorder& line, const CQTJJBorder& piece)
     return c;
 }
 
+// What every piece of a component carries: its name, rebar layer (made when missing) and remark.
+struct PieceTexts {
+    CString name, layer, remark;
+};
+
+PieceTexts textsOf(int comId)
+{
+    PieceTexts t;
+    t.name = CommonLogic::GetComponentName(comId);
+    t.layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
+    t.remark = CommonLogic::GetComponentBz(comId);
+    return t;
+}
+
+int makePiece(const PieceTexts& texts, int comId, int kind, const AcGePoint3d& start, const AcGePoint3d& end,
+              double bulge, double width, double left, double right, const CString& wallHdl, AcDbObjectId& newId)
+{
+    const CGeBorder piece(start, end, bulge);
+    if (piece.IsNull())
+        return 0;
+    auto* bar = new CKvAcQTJJ(kind, start, end, bulge);
+    if (!bar->SetComId(comId)) {
+        delete bar;
+        return 0;
+    }
+    bar->SetWidth(width);
+    bar->setLayer(texts.layer.GetString(), true, false);
+    bar->SetName(texts.name);
+    bar->SetDesc(texts.remark);
+    bar->SetZSRCD(left);
+    bar->SetYSRCD(right);
+    bar->SetWallHdl(wallHdl);
+    bar->SetInsertPt(kind == 0 ? start : piece.GetPointLCent());
+    bar->SetVctX(kind == 0 ? piece.GetVectorBegin() : piece.GetVectorLCent());
+    bar->InitTextPosition(100.0);
+    if (SLPubFun::AppendToDb(bar, newId) != 1) {
+        delete bar;
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
@@ -123,6 +166,8 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
     const int comId = CommonLogic::GetCurComponentId();
     const CString qsrcd = attributeOf(comId, L"S_qsrcd");
     const CString gsrcd = attributeOf(comId, L"S_gsrcd");
+    // Read once, at the first piece: its rebar layer is made then when missing.
+    std::optional<PieceTexts> texts;
     for (INT_PTR l = 0; l < lines.GetSize(); ++l) {
         const CGeBorder& line = lines[l];
         const AcDbObjectId wallId = line.GetAttachObj();
@@ -143,9 +188,12 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
         groupEnds(ends, met, pieces);
         for (INT_PTR p = 0; p < pieces.GetSize(); ++p) {
             const PieceCourse c = courseOf(line, pieces[p]);
+            if (c.kind < 0)
+                continue;
+            if (!texts)
+                texts = textsOf(comId);
             AcDbObjectId id;
-            if (c.kind >= 0 &&
-                CreateQTJJEnt(comId, c.kind, c.start, c.end, c.bulge, width, c.left, c.right, wallHdl, id))
+            if (makePiece(*texts, comId, c.kind, c.start, c.end, c.bulge, width, c.left, c.right, wallHdl, id))
                 newIds.append(id);
         }
     }
@@ -176,32 +224,7 @@ int CQiangLogic::CreateQTJJEnt(int comId, int kind, const AcGePoint3d& start, co
                                double width, double left, double right, const CString& wallHdl,
                                AcDbObjectId& newId)
 {
-    const CString name = CommonLogic::GetComponentName(comId);
-    const CString layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
-    const CString remark = CommonLogic::GetComponentBz(comId);
-    const CGeBorder piece(start, end, bulge);
-    if (piece.IsNull())
-        return 0;
-    auto* bar = new CKvAcQTJJ(kind, start, end, bulge);
-    if (!bar->SetComId(comId)) {
-        delete bar;
-        return 0;
-    }
-    bar->SetWidth(width);
-    bar->setLayer(layer.GetString(), true, false);
-    bar->SetName(name);
-    bar->SetDesc(remark);
-    bar->SetZSRCD(left);
-    bar->SetYSRCD(right);
-    bar->SetWallHdl(wallHdl);
-    bar->SetInsertPt(kind == 0 ? start : piece.GetPointLCent());
-    bar->SetVctX(kind == 0 ? piece.GetVectorBegin() : piece.GetVectorLCent());
-    bar->InitTextPosition(100.0);
-    if (SLPubFun::AppendToDb(bar, newId) != 1) {
-        delete bar;
-        return 0;
-    }
-    return 1;
+    return makePiece(textsOf(comId), comId, kind, start, end, bulge, width, left, right, wallHdl, newId);
 }
 
 int CQiangLogic::IsSameQTJJ(AcDbObjectId first, AcDbObjectId second)

@@ -1,7 +1,9 @@
 // Lookups by key, class and component type, and the component id and operation of an object.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -50,6 +52,30 @@ int appendAll(const std::vector<AcDbObjectId>& from, AcDbObjectIdArray& to)
     return static_cast<int>(from.size());
 }
 
+// The component type of a suite entity; none for another object or one without a type.
+std::optional<int> comTypeOfEntity(const AcDbObjectId& id)
+{
+    const AcRxClass* cls = id.objectClass();
+    int comType = 0;
+    if (cls && cls->isDerivedFrom(CKvAcEntity::desc()) && SLPubFun::GetComTypeFromObjId(id, comType))
+        return comType;
+    return std::nullopt;
+}
+
+// While one lookup brings the sets of several types in step, each entity asked is read once for
+// all of them: nothing changes the drawing or the project in between. Null outside such a lookup
+// (the sets keep their predicates for later calls).
+std::unordered_map<const AcDbStub*, std::optional<int>>* typesRead = nullptr;
+
+struct TypesRead {
+    std::unordered_map<const AcDbStub*, std::optional<int>> types;
+    decltype(typesRead) before = std::exchange(typesRead, &types);
+    TypesRead() = default;
+    TypesRead(const TypesRead&) = delete;
+    TypesRead& operator=(const TypesRead&) = delete;
+    ~TypesRead() { typesRead = before; }
+};
+
 // The suite entities of one component type in drawing order, kept per drawing while the index's
 // set of the type keeps its members. Component types live in the project, not the drawing: the
 // set asks only the entities changed since, and is remade when another project is current.
@@ -64,10 +90,12 @@ const AcDbObjectIdArray& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int
     if (kept.size() > 256)
         kept.clear();
     const auto predicate = [type](const AcDbObjectId& id) {
-        const AcRxClass* cls = id.objectClass();
-        int comType = 0;
-        return cls && cls->isDerivedFrom(CKvAcEntity::desc()) && SLPubFun::GetComTypeFromObjId(id, comType) &&
-               comType == type;
+        if (!typesRead)
+            return comTypeOfEntity(id) == type;
+        auto [at, added] = typesRead->try_emplace(id.stub());
+        if (added)
+            at->second = comTypeOfEntity(id);
+        return at->second == type;
     };
     const void* owner = tessarel::suite::currentProject();
     const std::uint64_t version = index.refreshSet(kComTypeSetBase + type, owner, predicate);
@@ -201,9 +229,12 @@ int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdAr
         return out.length();
     }
     std::vector<AcDbObjectId> found;
-    for (int type : distinct) {
-        const AcDbObjectIdArray& ofType = idsOfComType(*db, *index, type);
-        found.insert(found.end(), ofType.asArrayPtr(), ofType.asArrayPtr() + ofType.length());
+    {
+        TypesRead read;
+        for (int type : distinct) {
+            const AcDbObjectIdArray& ofType = idsOfComType(*db, *index, type);
+            found.insert(found.end(), ofType.asArrayPtr(), ofType.asArrayPtr() + ofType.length());
+        }
     }
     // Several types: back into drawing order, the order of the handles.
     if (distinct.size() > 1)
