@@ -3,6 +3,7 @@
 // which side a haunch belongs, checks that it still bears on the column, and files one haunch
 // record per haunch inside the beam; it also deletes haunches of a whole beam or of one span.
 // One builder serves one action of the haunch dialog and keeps its parameters through it.
+#include <memory>
 #include <unordered_map>
 
 #include "cad/AcArray.h"
@@ -11,6 +12,8 @@
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
 #include "suite/geometry/GeBorder.h"
+
+class AcDbPolyline;
 
 class CLiangJYCom {
 public:
@@ -108,4 +111,13 @@ private:
         double bottom = 0.0, top = 0.0;
     };
     std::unordered_map<int, BGDefault> m_bgDefaults;
+
+    // A column's outline and insert point, read once per builder: an action writes its beams
+    // only. An outline the column does not give stays unkept.
+    struct ColumnSeen {
+        std::shared_ptr<AcDbPolyline> outline; // null: not kept
+        AcGePoint3d insertPt;
+    };
+    const ColumnSeen& SeenZhu(AcDbObjectId column);
+    std::unordered_map<AcDbObjectId, ColumnSeen> m_columnsSeen;
 };

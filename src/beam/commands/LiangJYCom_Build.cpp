@@ -110,17 +110,30 @@ int CLiangJYCom::BuildOn(Run run)
     return 1;
 }
 
-int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore)
+const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
 {
-    AcDbPolyline outline;
-    SLPubFun::GetBound(column, outline);
-    AcGePoint3d insertPt; // the origin for a column that cannot be opened
-    {
+    auto [at, added] = m_columnsSeen.try_emplace(column);
+    ColumnSeen& seen = at->second;
+    if (added) {
+        auto outline = std::make_shared<AcDbPolyline>();
+        if (SLPubFun::GetBound(column, *outline))
+            seen.outline = std::move(outline);
         TKvAcDbOpenAcTion<CKvAcPole> open;
         CKvAcPole* pole = nullptr;
         if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
-            insertPt = pole->GetInsertPt();
+            seen.insertPt = pole->GetInsertPt();
     }
+    return seen;
+}
+
+int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore)
+{
+    const ColumnSeen& seen = SeenZhu(column);
+    AcDbPolyline unkept;
+    if (!seen.outline)
+        SLPubFun::GetBound(column, unkept);
+    const AcDbPolyline& outline = seen.outline ? *seen.outline : unkept;
+    const AcGePoint3d insertPt = seen.insertPt; // the origin for a column that cannot be opened
     if (IsJiaYeOffZhu(m_nJYType, column, m_idLiang, m_borderLiang, side))
         return 1;
     bore = true;
