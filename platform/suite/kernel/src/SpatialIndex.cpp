@@ -392,8 +392,12 @@ std::vector<AcDbObjectId> DrawingIndex::queryOfClass(const AcDbExtents& box, con
                 Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
     state_->packIfStale();
     std::vector<RtreeValue> hits;
-    state_->rtree.query(bgi::intersects(q) && bgi::satisfies([&](const RtreeValue& v) { return state_->live(v); }),
-                        std::back_inserter(hits));
+    // Without values left behind every value is live: the hits need not be looked up in the tree.
+    if (state_->stale == 0)
+        state_->rtree.query(bgi::intersects(q), std::back_inserter(hits));
+    else
+        state_->rtree.query(bgi::intersects(q) && bgi::satisfies([&](const RtreeValue& v) { return state_->live(v); }),
+                            std::back_inserter(hits));
     std::sort(hits.begin(), hits.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.second < b.second; });
     // An entity moved back to a box it had is held twice.
     hits.erase(std::unique(hits.begin(), hits.end(),
