@@ -228,18 +228,26 @@ int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdAr
         out = idsOfComType(*db, *index, distinct[0]);
         return out.length();
     }
+    // Several types: back into drawing order, the order of the handles, each handle read once.
     std::vector<AcDbObjectId> found;
+    std::vector<std::pair<AcDbHandle, AcDbObjectId>> byHandle;
     {
         TypesRead read;
         for (int type : distinct) {
             const AcDbObjectIdArray& ofType = idsOfComType(*db, *index, type);
-            found.insert(found.end(), ofType.asArrayPtr(), ofType.asArrayPtr() + ofType.length());
+            if (distinct.size() == 1)
+                found.insert(found.end(), ofType.asArrayPtr(), ofType.asArrayPtr() + ofType.length());
+            else
+                for (int i = 0; i < ofType.length(); ++i)
+                    byHandle.emplace_back(ofType[i].handle(), ofType[i]);
         }
     }
-    // Several types: back into drawing order, the order of the handles.
-    if (distinct.size() > 1)
-        std::sort(found.begin(), found.end(),
-                  [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); });
+    if (distinct.size() > 1) {
+        std::sort(byHandle.begin(), byHandle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        found.reserve(byHandle.size());
+        for (const auto& [handle, id] : byHandle)
+            found.push_back(id);
+    }
     return appendAll(found, out);
 }
 
