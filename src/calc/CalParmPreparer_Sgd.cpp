@@ -54,15 +54,24 @@ MemberOf readMember(const AcDbObjectId& id)
 
 // Which members of the floor already have a segment for a rule, as CWorkSegInfo::HasAssignWorkSeg
 // answers: read once per component instead of one query per member, and kept in step with the
-// assignments the run writes through Assign.
+// assignments the run makes through Assign. Those are written together by Flush (SQLite takes
+// many rows in one statement for far less than one statement per row), and before any read.
 class AssignedSegments {
 public:
     bool Has(int comId, const CString& handle, int ruleId) { return HandlesOf(comId, ruleId).count(wide(handle)) > 0; }
-    void Assign(CWorkSegInfo& info, int comId, const CString& handle, int ruleId, int segComId, int forced)
+    void Assign(int comId, const CString& handle, int ruleId, int segComId, int forced)
     {
-        info.SetWorkSegComId(comId, handle, ruleId, segComId, forced);
-        if (tessarel::suite::currentProject())
-            HandlesOf(comId, ruleId).insert(wide(handle));
+        if (!tessarel::suite::currentProject())
+            return;
+        std::wstring text = wide(handle);
+        HandlesOf(comId, ruleId).insert(text);
+        m_pending.push_back({comId, std::move(text), ruleId, segComId, forced});
+    }
+    void Flush()
+    {
+        if (tessarel::suite::ProjectDb* project = tessarel::suite::currentProject(); project && !m_pending.empty())
+            project->setWorkSegments(m_pending);
+        m_pending.clear();
     }
 
 private:
@@ -70,13 +79,15 @@ private:
     std::unordered_set<std::wstring>& HandlesOf(int comId, int ruleId)
     {
         auto [at, added] = m_handles.try_emplace({comId, ruleId});
-        if (added)
-            if (const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject())
-                for (std::wstring& handle : project->workSegmentHandles(comId, ruleId))
-                    at->second.insert(std::move(handle));
+        if (added && tessarel::suite::currentProject()) {
+            Flush();
+            for (std::wstring& handle : tessarel::suite::currentProject()->workSegmentHandles(comId, ruleId))
+                at->second.insert(std::move(handle));
+        }
         return at->second;
     }
     std::map<std::pair<int, int>, std::unordered_set<std::wstring>> m_handles;
+    std::vector<tessarel::suite::WorkSegRecord> m_pending;
 };
 
 // The members' segment lists, freed with the map.
@@ -262,9 +273,10 @@ void CCalParmPreparer::SetSgdInfo_SL(AcDbDatabase* db)
                 AcDbObjectId found;
                 segment = GetSgdSuit_SL(table.get(), m.comId, ruleId, *list, found);
             }
-            assigned.Assign(info, m.comId, text, ruleId, segment > 0 ? segment : -1, 0);
+            assigned.Assign(m.comId, text, ruleId, segment > 0 ? segment : -1, 0);
         }
     }
+    assigned.Flush();
     IndexSgdLbTable(nullptr);
 }
 
@@ -302,8 +314,9 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
             AcDbObjectId found;
             segment = GetSgdSuit_Gj(table.get(), m.comId, *list, found);
         }
-        assigned.Assign(info, m.comId, text, kRebarRule, segment > 0 ? segment : -1, 0);
+        assigned.Assign(m.comId, text, kRebarRule, segment > 0 ? segment : -1, 0);
     }
+    assigned.Flush();
 
     // A support object is assigned as one member made of its beams.
     for (int i = 0; i < supports.length(); ++i) {

@@ -1,7 +1,9 @@
 #include "suite/project/ProjectDb.h"
 
 #include <atomic>
+#include <cstddef>
 #include <set>
+#include <string>
 
 #include <sqlite3.h>
 
@@ -744,6 +746,38 @@ void ProjectDb::setWorkSegment(const WorkSegRecord& record)
                        "VALUES (?, ?, ?, ?, ?)");
     st.bind(1, record.comId).bind(2, record.handle).bind(3, record.ruleId);
     st.bind(4, record.segComId).bind(5, record.forced).run();
+    m_impl->wrote();
+}
+
+void ProjectDb::setWorkSegments(const std::vector<WorkSegRecord>& records)
+{
+    // Rows go in statements of many rows: SQLite spends more on a statement than on a row.
+    constexpr std::size_t kRows = 64;
+    static const std::string manyRows = [] {
+        std::string sql = "INSERT OR REPLACE INTO work_segments (component_id, handle, rule_id, segment_id, forced) "
+                          "VALUES (?, ?, ?, ?, ?)";
+        for (std::size_t row = 1; row < kRows; ++row)
+            sql += ", (?, ?, ?, ?, ?)";
+        return sql;
+    }();
+    if (records.empty())
+        return;
+    m_impl->asOneUnit([&] {
+        std::size_t at = 0;
+        for (; records.size() - at >= kRows; at += kRows) {
+            SqliteStatement st(m_impl->statements, manyRows.c_str());
+            for (std::size_t row = 0; row < kRows; ++row) {
+                const WorkSegRecord& record = records[at + row];
+                const int first = static_cast<int>(row * 5);
+                st.bind(first + 1, record.comId).bind(first + 2, record.handle).bind(first + 3, record.ruleId);
+                st.bind(first + 4, record.segComId).bind(first + 5, record.forced);
+            }
+            st.run();
+        }
+        for (; at < records.size(); ++at)
+            setWorkSegment(records[at]);
+        return 0;
+    });
     m_impl->wrote();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <sqlite3.h>
@@ -149,6 +150,55 @@ TEST_F(WorkSegInfo, RulesOfMembers_MatchTheMembersOwnQueryAcrossWrites)
     expectSame("in a transaction");
     db->rollBackTransaction();
     expectSame("taken back");
+}
+
+// Records written together leave the rows, row ids included, that writing them one by one
+// leaves: runs shorter and longer than one statement's rows, keys repeated within the run and
+// rows there before. A run that fails part way writes none of its records.
+TEST_F(WorkSegInfo, RecordsWrittenTogether_MatchOneByOneOrNoneOnAFailure)
+{
+    ProjectDb* db = tessarel::suite::currentProject();
+    auto rows = [&] {
+        std::vector<std::wstring> columns;
+        std::vector<std::vector<std::optional<std::wstring>>> table;
+        EXPECT_TRUE(db->readQuery("SELECT rowid, * FROM work_segments ORDER BY rowid", columns, table));
+        return table;
+    };
+    auto records = [](int n) {
+        std::vector<tessarel::suite::WorkSegRecord> list;
+        for (int i = 0; i < n; ++i)
+            list.push_back({7 + i % 2, std::to_wstring(i % 41), (i / 7) % 2 ? 20101 : 9999, 30 + i, i % 3 == 0});
+        return list;
+    };
+    auto seed = [&] {
+        exec(dir.path(), "DELETE FROM work_segments");
+        db->setWorkSegment({7, L"0", 9999, 5, 1});
+        db->setWorkSegment({9, L"1A", 20101, 6, 0});
+    };
+    for (int n : {0, 1, 2, 63, 64, 65, 128, 150}) {
+        seed();
+        db->beginTransaction();
+        for (const tessarel::suite::WorkSegRecord& record : records(n))
+            db->setWorkSegment(record);
+        db->endTransaction();
+        const auto oneByOne = rows();
+        seed();
+        const std::uint64_t before = db->dataGeneration();
+        db->setWorkSegments(records(n));
+        EXPECT_EQ(rows(), oneByOne) << n;
+        EXPECT_EQ(db->dataGeneration() != before, n > 0) << n;
+    }
+    for (int bad : {0, 40, 64, 99}) {
+        seed();
+        const auto before = rows();
+        exec(dir.path(), "CREATE TRIGGER refuse BEFORE INSERT ON work_segments WHEN NEW.handle = 'bad' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        auto list = records(100);
+        list[bad].handle = L"bad";
+        EXPECT_THROW(db->setWorkSegments(list), tessarel::suite::ProjectError) << bad;
+        exec(dir.path(), "DROP TRIGGER refuse");
+        EXPECT_EQ(rows(), before) << bad;
+    }
 }
 
 TEST_F(WorkSegInfo, SgdLbTable_RowsInStoredOrderWithTheirFields)

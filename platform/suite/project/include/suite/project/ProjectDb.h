@@ -119,6 +119,8 @@ public:
     // The handle texts of the members of the component assigned a segment for the rule.
     std::vector<std::wstring> workSegmentHandles(int comId, int ruleId) const;
     void setWorkSegment(const WorkSegRecord& record); // replaces the member's one for the rule
+    // Each record in turn as setWorkSegment would, all of them or (on a failure) none.
+    void setWorkSegments(const std::vector<WorkSegRecord>& records);
     // The order becomes exactly these (segment component id, position), in one transaction.
     void replaceWorkSegOrder(const std::vector<std::pair<int, int>>& order);
     std::vector<std::pair<int, int>> workSegOrder() const; // by segment id
