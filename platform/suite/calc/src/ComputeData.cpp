@@ -16,6 +16,7 @@
 #include "suite/base/GUtilDb.h"
 #include "suite/entities/EntExDataManager.h"
 #include "suite/entities/KvAcEntity.h"
+#include "suite/kernel/SpatialIndex.h"
 
 namespace {
 int& updateCount()
@@ -124,17 +125,21 @@ int CComputeData::CRelationUpdate::DoUpdate()
     std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(data.m_db));
     if (!it)
         return 0;
+    // The members' extents come from the drawing's index, which keeps them in step with every
+    // write: computing each member's outline again costs more than the rest of the update.
+    tessarel::suite::kernel::DrawingIndex* index = tessarel::suite::kernel::DrawingIndex::of(data.m_db);
+    const std::vector<AcDbObjectId> suite = index->idsOfClass(CKvAcEntity::desc());
+    const std::unordered_set<AcDbObjectId> isSuite(suite.begin(), suite.end());
     std::vector<AcDbObjectId> members;
     std::vector<Box> boxes;
+    members.reserve(suite.size());
+    boxes.reserve(suite.size());
     for (; !it->done(); it->step()) {
-        AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
+        AcDbObjectId id;
+        if (it->getEntityId(id) != Acad::eOk)
             continue;
         AcDbExtents extents;
-        const bool placed = CKvAcEntity::cast(entity) && entity->getGeomExtents(extents) == Acad::eOk;
-        const AcDbObjectId id = entity->objectId();
-        entity->close();
-        if (!placed)
+        if (!isSuite.count(id) || !index->extentsOf(id, extents))
             continue;
         boxes.push_back({extents.minPoint().x - 1.0, extents.minPoint().y - 1.0, extents.maxPoint().x + 1.0,
                          extents.maxPoint().y + 1.0});

@@ -7,6 +7,7 @@
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbExtents.h"
+#include "cad/AcGeMatrix3d.h"
 #include "cad/AcDbLine.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/entities/RegisterEntityClasses.h"
@@ -32,6 +33,33 @@ protected:
     {
         data.SetFloorId(1, &db);
         return data.GetRelationUpdate().DoUpdate();
+    }
+
+    // Expects each member's relations to be what a test of every pair of grown extents finds, in
+    // the order of ids (drawing order); pairs counts the relations.
+    void expectEveryPair(const CComputeData& data, const std::vector<AcDbObjectId>& ids, std::size_t& pairs) const
+    {
+        std::vector<AcDbExtents> grown;
+        for (const AcDbObjectId& id : ids) {
+            AcDbEntity* entity = nullptr;
+            AcDbExtents e;
+            ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+            ASSERT_EQ(entity->getGeomExtents(e), Acad::eOk);
+            entity->close();
+            grown.emplace_back(AcGePoint3d(e.minPoint().x - 1.0, e.minPoint().y - 1.0, 0),
+                               AcGePoint3d(e.maxPoint().x + 1.0, e.maxPoint().y + 1.0, 0));
+        }
+        pairs = 0;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            std::vector<AcDbObjectId> expected;
+            for (std::size_t j = 0; j < ids.size(); ++j)
+                if (j != i && grown[i].minPoint().x <= grown[j].maxPoint().x &&
+                    grown[j].minPoint().x <= grown[i].maxPoint().x && grown[i].minPoint().y <= grown[j].maxPoint().y &&
+                    grown[j].minPoint().y <= grown[i].maxPoint().y)
+                    expected.push_back(ids[j]);
+            EXPECT_EQ(relatedOf(data, ids[i]), expected) << i;
+            pairs += expected.size();
+        }
     }
 
     AcDbDatabase db{true};
@@ -97,29 +125,49 @@ TEST_F(ComputeDataTest, RelationsAreWhatATestOfEveryPairFinds)
         ids.push_back(at(40000 + i * 102.0, 0)); // grown by 1, each touches the next
     CComputeData data;
     update(data);
-
-    std::vector<AcDbExtents> grown;
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntity* entity = nullptr;
-        AcDbExtents e;
-        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
-        ASSERT_EQ(entity->getGeomExtents(e), Acad::eOk);
-        entity->close();
-        grown.emplace_back(AcGePoint3d(e.minPoint().x - 1.0, e.minPoint().y - 1.0, 0),
-                           AcGePoint3d(e.maxPoint().x + 1.0, e.maxPoint().y + 1.0, 0));
-    }
     std::size_t pairs = 0;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        std::vector<AcDbObjectId> expected;
-        for (std::size_t j = 0; j < ids.size(); ++j)
-            if (j != i && grown[i].minPoint().x <= grown[j].maxPoint().x &&
-                grown[j].minPoint().x <= grown[i].maxPoint().x && grown[i].minPoint().y <= grown[j].maxPoint().y &&
-                grown[j].minPoint().y <= grown[i].maxPoint().y)
-                expected.push_back(ids[j]);
-        EXPECT_EQ(relatedOf(data, ids[i]), expected) << i;
-        pairs += expected.size();
-    }
+    expectEveryPair(data, ids, pairs);
     EXPECT_GT(pairs, ids.size());
+}
+
+// The relations stay those of the members' current extents after the drawing changed between two
+// updates: members moved, erased, un-erased, shrunk and added.
+TEST_F(ComputeDataTest, RelationsFollowTheMembersAsTheyChange)
+{
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < 60; ++i)
+        ids.push_back(at((i % 10) * 101.0, (i / 10) * 150.0, 100 + (i % 3) * 30));
+    CComputeData data;
+    update(data);
+    auto change = [&](AcDbObjectId id, auto&& work) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite, true), Acad::eOk);
+        work(*entity);
+        entity->close();
+    };
+    auto moveBy = [](double dx, double dy) {
+        return [=](AcDbEntity& e) { e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0))); };
+    };
+    change(ids[0], moveBy(5000, 0));
+    change(ids[11], moveBy(0.5, 49.5));
+    change(ids[12], moveBy(-1, -1));
+    change(ids[23], [](AcDbEntity& e) { e.erase(); });
+    change(ids[24], [](AcDbEntity& e) { e.erase(); });
+    change(ids[24], [](AcDbEntity& e) { e.erase(false); });
+    change(ids[35], [](AcDbEntity& e) {
+        e.transformBy(AcGeMatrix3d::scaling(0.01, AcGePoint3d(400, 500, 0)));
+    });
+    ids.push_back(at(5050, 0));
+    ids.push_back(at(300, 300, 400));
+    std::vector<AcDbObjectId> live;
+    for (const AcDbObjectId& id : ids)
+        if (id != ids[23])
+            live.push_back(id);
+    update(data);
+    std::size_t pairs = 0;
+    expectEveryPair(data, live, pairs);
+    EXPECT_GT(pairs, live.size());
+    EXPECT_TRUE(relatedOf(data, ids[23]).empty());
 }
 
 TEST_F(ComputeDataTest, ALimitKeepsTheRelationsOfItsMembersOnly)
