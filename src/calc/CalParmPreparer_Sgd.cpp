@@ -67,6 +67,12 @@ public:
         HandlesOf(comId, ruleId).insert(text);
         m_pending.push_back({comId, std::move(text), ruleId, segComId, forced});
     }
+    // Has answers true from now on: the member's record follows through Assign.
+    void Mark(int comId, const CString& handle, int ruleId)
+    {
+        if (tessarel::suite::currentProject())
+            HandlesOf(comId, ruleId).insert(wide(handle));
+    }
     void Flush()
     {
         if (tessarel::suite::ProjectDb* project = tessarel::suite::currentProject(); project && !m_pending.empty())
@@ -284,8 +290,6 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
 {
     CProjectConnectTransaction transaction; // one commit for the floor's records
     CWorkSegInfo info;
-    SegmentLists lists;
-    ComAct::GetGjSGD(db, m_floorIds, lists.map);
     std::unique_ptr<CSQLDataSet> table(m_sgdLbTable.GetDataSet());
     IndexSgdLbTable(table.get());
 
@@ -300,21 +304,39 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
     }
     const std::set<AcDbObjectId> supportSet(supports.begin(), supports.end());
 
+    // The segments around a member are looked for only where they are needed: for the members
+    // without an assignment yet and the supports' beams (a floor calculated before has few).
+    struct Unassigned {
+        AcDbObjectId id;
+        int comId;
+        CString text;
+    };
+    std::vector<Unassigned> unassigned;
+    AcDbObjectIdArray needLists;
     AssignedSegments assigned;
     for (int i = 0; i < m_floorIds.length(); ++i) {
         const AcDbObjectId id = m_floorIds[i];
+        if (carried.count(id))
+            needLists.append(id);
         if (supportSet.count(id) || carried.count(id))
             continue;
         const MemberOf m = readMember(id);
         const CString text = handleText(id);
         if (!m.isSuite || m.isSegment || assigned.Has(m.comId, text, kRebarRule))
             continue;
+        assigned.Mark(m.comId, text, kRebarRule);
+        unassigned.push_back({id, m.comId, text});
+        needLists.append(id);
+    }
+    SegmentLists lists;
+    ComAct::GetGjSGD(db, needLists, lists.map);
+    for (const Unassigned& member : unassigned) {
         int segment = -1;
-        if (const AcDbObjectIdArray* list = lists.of(id)) {
+        if (const AcDbObjectIdArray* list = lists.of(member.id)) {
             AcDbObjectId found;
-            segment = GetSgdSuit_Gj(table.get(), m.comId, *list, found);
+            segment = GetSgdSuit_Gj(table.get(), member.comId, *list, found);
         }
-        assigned.Assign(m.comId, text, kRebarRule, segment > 0 ? segment : -1, 0);
+        assigned.Assign(member.comId, member.text, kRebarRule, segment > 0 ? segment : -1, 0);
     }
     assigned.Flush();
 
