@@ -57,31 +57,79 @@ std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& boxes)
     auto key = [](std::int64_t cx, std::int64_t cy) {
         return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xFFFFFFFFu);
     };
-    std::unordered_map<std::uint64_t, std::vector<int>> cells;
-    cells.reserve(boxes.size());
+    auto isLargeBox = [&](const Box& b) {
+        return b.x1 - b.x0 > kMaxCellsAcross * cell || b.y1 - b.y0 > kMaxCellsAcross * cell;
+    };
     std::vector<int> large;
+    std::int64_t columns = 0, rows = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
-        if (b.x1 - b.x0 > kMaxCellsAcross * cell || b.y1 - b.y0 > kMaxCellsAcross * cell) {
+        if (isLargeBox(b)) {
             large.push_back(static_cast<int>(i));
             continue;
         }
-        for (std::int64_t cx = cellX(b.x0); cx <= cellX(b.x1); ++cx)
-            for (std::int64_t cy = cellY(b.y0); cy <= cellY(b.y1); ++cy)
-                cells[key(cx, cy)].push_back(static_cast<int>(i));
+        columns = std::max(columns, cellX(b.x1) + 1);
+        rows = std::max(rows, cellY(b.y1) + 1);
     }
     // The pairs are gathered in one list and handed out to the boxes once counted: growing a list
     // per box allocates again and again.
     std::vector<std::pair<int, int>> pairs;
     auto relate = [&](int a, int b) { pairs.emplace_back(a, b); };
-    for (const auto& [at, inCell] : cells)
-        for (std::size_t m = 0; m < inCell.size(); ++m)
-            for (std::size_t n = m + 1; n < inCell.size(); ++n) {
+    // The pairs of one cell's boxes (in list order) whose overlap's low corner is in that cell.
+    auto relateInCell = [&](const int* inCell, std::size_t count, auto&& lowCornerHere) {
+        for (std::size_t m = 0; m < count; ++m)
+            for (std::size_t n = m + 1; n < count; ++n) {
                 const Box& a = boxes[static_cast<std::size_t>(inCell[m])];
                 const Box& b = boxes[static_cast<std::size_t>(inCell[n])];
-                if (Overlap(a, b) && key(cellX(std::max(a.x0, b.x0)), cellY(std::max(a.y0, b.y0))) == at)
+                if (Overlap(a, b) && lowCornerHere(std::max(a.x0, b.x0), std::max(a.y0, b.y0)))
                     relate(inCell[m], inCell[n]);
             }
+    };
+    const auto gridCap = static_cast<std::int64_t>(4 * boxes.size() + 1024);
+    if (columns <= gridCap && rows <= gridCap / std::max<std::int64_t>(columns, 1)) {
+        // A floor's boxes fill their grid: the cells are one array, each box listed in its cells
+        // by a count and a pass (no list per cell).
+        const auto cellsCount = static_cast<std::size_t>(columns * rows);
+        std::vector<int> start(cellsCount + 1, 0);
+        auto forCells = [&](const Box& b, auto&& visit) {
+            for (std::int64_t cx = cellX(b.x0); cx <= cellX(b.x1); ++cx)
+                for (std::int64_t cy = cellY(b.y0); cy <= cellY(b.y1); ++cy)
+                    visit(static_cast<std::size_t>(cy * columns + cx));
+        };
+        for (const Box& b : boxes)
+            if (!isLargeBox(b))
+                forCells(b, [&](std::size_t c) { ++start[c + 1]; });
+        for (std::size_t c = 0; c < cellsCount; ++c)
+            start[c + 1] += start[c];
+        std::vector<int> listed(static_cast<std::size_t>(start[cellsCount]));
+        std::vector<int> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (!isLargeBox(boxes[i]))
+                forCells(boxes[i], [&](std::size_t c) { listed[static_cast<std::size_t>(next[c]++)] = static_cast<int>(i); });
+        for (std::size_t c = 0; c < cellsCount; ++c) {
+            const auto count = static_cast<std::size_t>(start[c + 1] - start[c]);
+            if (count < 2)
+                continue;
+            const std::int64_t cx = static_cast<std::int64_t>(c) % columns, cy = static_cast<std::int64_t>(c) / columns;
+            relateInCell(listed.data() + start[c], count,
+                         [&](double x, double y) { return cellX(x) == cx && cellY(y) == cy; });
+        }
+    } else {
+        // Boxes far apart: only the cells met are kept.
+        std::unordered_map<std::uint64_t, std::vector<int>> cells;
+        cells.reserve(boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            if (isLargeBox(b))
+                continue;
+            for (std::int64_t cx = cellX(b.x0); cx <= cellX(b.x1); ++cx)
+                for (std::int64_t cy = cellY(b.y0); cy <= cellY(b.y1); ++cy)
+                    cells[key(cx, cy)].push_back(static_cast<int>(i));
+        }
+        for (const auto& [at, inCell] : cells)
+            relateInCell(inCell.data(), inCell.size(),
+                         [&, at = at](double x, double y) { return key(cellX(x), cellY(y)) == at; });
+    }
     std::vector<bool> isLarge(boxes.size(), false);
     for (int l : large)
         isLarge[static_cast<std::size_t>(l)] = true;

@@ -130,6 +130,46 @@ TEST_F(ComputeDataTest, RelationsAreWhatATestOfEveryPairFinds)
     EXPECT_GT(pairs, ids.size());
 }
 
+// Floors whose boxes fill their grid and floors with members far apart (a grid mostly empty): the
+// relations are what a test of every pair finds on each.
+TEST_F(ComputeDataTest, RelationsOnTightAndScatteredFloorsAreWhatATestOfEveryPairFinds)
+{
+    struct Layout {
+        const char* name;
+        int count;
+        double step;    // between neighbours along a row of ten
+        double far;     // the last two members' distance from the others
+        bool related;   // whether any two meet
+    };
+    const Layout layouts[] = {
+        {"touching", 100, 101.0, 0.0, true},
+        {"overlapping", 100, 60.0, 0.0, true},
+        {"apart", 50, 250.0, 0.0, false},
+        {"far away", 40, 45.0, 1.0e7, true},
+        {"farther", 30, 101.0, 5.0e5, true},
+    };
+    for (const Layout& layout : layouts) {
+        std::vector<AcDbObjectId> ids;
+        for (int i = 0; i < layout.count; ++i)
+            ids.push_back(at((i % 10) * layout.step, (i / 10) * layout.step, 100 + (i % 4) * 20));
+        if (layout.far > 0) {
+            ids.push_back(at(layout.far, layout.far));
+            ids.push_back(at(layout.far + 50, layout.far + 50));
+        }
+        CComputeData data;
+        update(data);
+        std::size_t pairs = 0;
+        expectEveryPair(data, ids, pairs);
+        EXPECT_EQ(pairs > 0, layout.related) << layout.name;
+        for (const AcDbObjectId& id : ids) {
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+            entity->erase();
+            entity->close();
+        }
+    }
+}
+
 // The relations stay those of the members' current extents after the drawing changed between two
 // updates: members moved, erased, un-erased, shrunk and added.
 TEST_F(ComputeDataTest, RelationsFollowTheMembersAsTheyChange)
