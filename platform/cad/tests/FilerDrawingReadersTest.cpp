@@ -220,4 +220,26 @@ TEST_F(DrawingReadersTest, DirectReader_TokensAcrossBlocksReadTheSame)
     EXPECT_EQ(direct, savedAfter(text, false));
 }
 
+// A drawing file may have a dictionary hold itself: it reads, and its DXF export writes the
+// dictionary once instead of following it without end (a fuzzer's finding).
+TEST_F(DrawingReadersTest, DictionaryHoldingItself_ReadsAndExportsAsDxf)
+{
+    const std::string head = "{\"class\":\"AcDbDictionary\",\"handle\":\"";
+    const std::size_t at = base.find(head + "D\",\"owner\":\"5\"");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = base.find("]}", at);
+    ASSERT_EQ(base.substr(end - 11, 11), "[\"int32\",0]");
+    const std::string text =
+        base.substr(0, end - 11) + "[\"int32\",1],[\"string\",\"SELF\"],[\"hardOwner\",\"D\"]" + base.substr(end);
+    std::ofstream(folder.file("self.dwg"), std::ios::binary) << text;
+    auto read = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_EQ(read->readDwgFile(folder.wfile("self.dwg").c_str()), Acad::eOk);
+    ASSERT_EQ(read->dxfOut(folder.wfile("self.dxf").c_str()), Acad::eOk);
+    const std::string dxf = readText(folder.file("self.dxf"));
+    std::size_t written = 0;
+    for (std::size_t p = dxf.find("\n  5\nD\n"); p != std::string::npos; p = dxf.find("\n  5\nD\n", p + 1))
+        ++written;
+    EXPECT_EQ(written, 1u);
+}
+
 } // namespace

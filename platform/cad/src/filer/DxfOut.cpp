@@ -5,6 +5,7 @@
 // space in drawing order, each through its dxfOutFields, then its extended data), OBJECTS (the named-object dictionary, its dictionaries, groups and
 // Xrecords) and EOF. Records this platform does not keep (viewport, text style, dimension style,
 // block begin and end) get handles above the drawing's handle seed.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -123,6 +124,7 @@ private:
     std::uint64_t nextHandle_;
     AcDbHandle modelSpace_, paperSpace_;
     std::vector<DimensionBlock> dimensionBlocks_;
+    std::vector<AcDbObjectId> writing_; // the dictionaries being written, outermost first
     tessarel::cad::LayerColors layerColors_;
 };
 
@@ -475,8 +477,13 @@ Acad::ErrorStatus DxfOut::entities()
 void DxfOut::dictionary(AcDbObjectId id, AcDbHandle owner)
 {
     AcDbDictionary* dict = nullptr;
+    // A dictionary that holds itself, or one of those it lies in, is written once: a drawing file
+    // can say so, and following it would never end.
+    if (std::find(writing_.begin(), writing_.end(), id) != writing_.end())
+        return;
     if (acdbOpenObject(dict, id, AcDb::kForRead) != Acad::eOk)
         return;
+    writing_.push_back(id);
     std::vector<std::pair<std::wstring, AcDbObjectId>> entries;
     AcDbDictionaryIterator* it = dict->newIterator();
     for (; !it->done(); it->next())
@@ -531,6 +538,7 @@ void DxfOut::dictionary(AcDbObjectId id, AcDbHandle owner)
         }
         object->close();
     }
+    writing_.pop_back();
 }
 
 void DxfOut::objects()
