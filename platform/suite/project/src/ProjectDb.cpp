@@ -691,6 +691,15 @@ WorkSegRecord readWorkSeg(const SqliteStatement& st)
     return r;
 }
 
+// Every row the statement's query gives, in its order.
+std::vector<WorkSegRecord> readWorkSegs(SqliteStatement& st)
+{
+    std::vector<WorkSegRecord> records;
+    while (st.step())
+        records.push_back(readWorkSeg(st));
+    return records;
+}
+
 } // namespace
 
 std::optional<WorkSegRecord> ProjectDb::workSegment(int comId, const std::wstring& handle, int ruleId) const
@@ -710,10 +719,7 @@ std::vector<WorkSegRecord> ProjectDb::workSegments(int comId, const std::wstring
                        "SELECT component_id, handle, rule_id, segment_id, forced FROM work_segments "
                        "WHERE component_id = ? AND handle = ? ORDER BY rule_id");
     st.bind(1, comId).bind(2, handle);
-    std::vector<WorkSegRecord> records;
-    while (st.step())
-        records.push_back(readWorkSeg(st));
-    return records;
+    return readWorkSegs(st);
 }
 
 std::vector<WorkSegRecord> ProjectDb::workSegmentsOfComponent(int comId, int exceptRuleId) const
@@ -722,10 +728,7 @@ std::vector<WorkSegRecord> ProjectDb::workSegmentsOfComponent(int comId, int exc
                        "SELECT component_id, handle, rule_id, segment_id, forced FROM work_segments "
                        "WHERE component_id = ? AND rule_id <> ? ORDER BY handle, rule_id");
     st.bind(1, comId).bind(2, exceptRuleId);
-    std::vector<WorkSegRecord> records;
-    while (st.step())
-        records.push_back(readWorkSeg(st));
-    return records;
+    return readWorkSegs(st);
 }
 
 std::vector<std::wstring> ProjectDb::workSegmentHandles(int comId, int ruleId) const
