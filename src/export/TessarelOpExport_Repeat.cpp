@@ -2,6 +2,7 @@
 // with those lying over them (the kernel's candidate map, through its R-tree) and tests each
 // pair once; the lists of handled and erased members keep a hash set beside them, so the
 // membership tests stay constant-time on a whole floor.
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -234,14 +235,37 @@ void CTessarelOpExport::JudgeSteelRepeat_Comn(CRegistOpSingle::EOpSingle_T key,
 {
     // Every pair of a cluster is reported: the scan of a member's candidates goes on.
     const SLPubFun::ObjInMap map = CandidatesOfKey(db, key, -10.0);
+    // The check writes nothing: each member's direction is read once, however many lie over it.
+    std::unordered_map<AcDbObjectId, AcGeVector3d> directions;
+    directions.reserve(map.size());
+    auto directionOf = [&directions](AcDbObjectId id) -> const AcGeVector3d& {
+        auto [at, added] = directions.try_emplace(id);
+        if (added)
+            at->second = ComAct::GetVectorX(id);
+        return at->second;
+    };
     IdList handled;
+    std::vector<std::pair<AcDbObjectId, AcDbObjectId>> found;
     for (const auto& [b, candidates] : map) {
         handled.Add(b);
-        const AcGeVector3d dirB = ComAct::GetVectorX(b);
+        const AcGeVector3d dirB = directionOf(b);
         for (int i = 0; i < candidates.length(); ++i) {
             const AcDbObjectId x = candidates[i];
-            if (!handled.Has(x) && kvcommon::IsParallel(ComAct::GetVectorX(x), dirB, kParallelTol))
-                errors.push_back(Finding(b, x));
+            if (!handled.Has(x) && kvcommon::IsParallel(directionOf(x), dirB, kParallelTol))
+                found.emplace_back(b, x);
         }
+    }
+    // A cluster's pairs run to the square of its members: the findings are made in place, in
+    // one sized list, their shared text copied.
+    const CString text(kRepeated);
+    const std::size_t need = errors.size() + found.size();
+    if (errors.capacity() < need)
+        errors.reserve(std::max(need, 2 * errors.capacity()));
+    for (const auto& [b, x] : found) {
+        SLPubFun::ErrorInfo& info = errors.emplace_back();
+        info.text = text;
+        info.ids.setPhysicalLength(2);
+        info.ids.append(b);
+        info.ids.append(x);
     }
 }

@@ -117,29 +117,55 @@ bool bordersWithin(const CGeArea& a, const CGeArea& b, double tol)
     return false;
 }
 
-// Besides the outline's own points, a point just over depth inside each border's middle: two
-// outlines that run along each other (a bar bounded by its slab's outline) meet deep inside
-// though none of their own points does.
-// A point beyond an outline's box is outside it: the box settles most points of a floor before
-// the exact test walks the borders.
-bool reachesInto(const ObjOutline& into, const ObjOutline& from, double depth)
+// Farther than depth from every border. A border whose distance is not a number is passed
+// over, as the nearest of all borders' distances passes it over.
+bool fartherThan(const CGeArea& area, const AcGePoint3d& pt, double depth)
 {
-    std::vector<AcGePoint3d> pts;
-    samplePoints(from.area, pts);
+    for (int i = 0; i < area.GetBorderCount(); ++i)
+        if (area.GetBorder(i).GetClosestDist(pt, 0) <= depth)
+            return false;
+    return true;
+}
+
+// The outline's own points and, besides them, a point just over depth inside each border's
+// middle: two outlines that run along each other (a bar bounded by its slab's outline) meet
+// deep inside though none of their own points does.
+const std::vector<AcGePoint3d>& reachPoints(const ObjOutline& from, double depth)
+{
+    ObjOutline::Reach& reach = from.reach;
+    if (reach.depth == depth)
+        return reach.points;
+    reach.points.clear();
+    samplePoints(from.area, reach.points);
     const double inward = from.area.GetPlaneVct().z < 0 ? -1.0 : 1.0;
-    const bool fromBoxed = !from.box.isEmpty(), intoBoxed = !into.box.isEmpty();
+    const bool fromBoxed = !from.box.isEmpty();
     for (int i = 0; i < from.area.GetBorderCount(); ++i) {
         const CGeBorder b = from.area.GetBorder(i);
         const AcGePoint3d deeper = b.GetPointLCent() + b.GetLeftVector() * (inward * (depth + 1e-3));
         if ((!fromBoxed || boxHolds(from.box, deeper)) && inside(from.area, deeper))
-            pts.push_back(deeper);
+            reach.points.push_back(deeper);
     }
-    for (const AcGePoint3d& p : pts) {
-        if (intoBoxed && !boxHolds(into.box, p))
+    reach.depth = depth;
+    return reach.points;
+}
+
+// A point beyond an outline's box is outside it: the box settles most points of a floor before
+// the exact test walks the borders. A point inside a closed outline and farther than depth from
+// it lies as far inside the outline's box (a ray from it to the box's side crosses the outline
+// first), so the box drawn in by depth, less a slack well above the rounding of the distances,
+// settles the points near the box's sides too.
+bool reachesInto(const ObjOutline& into, const ObjOutline& from, double depth)
+{
+    const bool intoBoxed = !into.box.isEmpty();
+    const double inset = depth - kDepthSlack;
+    const AcGePoint3d lo = into.box.minPoint(), hi = into.box.maxPoint();
+    for (const AcGePoint3d& p : reachPoints(from, depth)) {
+        if (intoBoxed && (!boxHolds(into.box, p) || p.x < lo.x + inset || p.x > hi.x - inset ||
+                          p.y < lo.y + inset || p.y > hi.y - inset))
             continue;
         // Farther than depth from every border, the point lies on none: the winding alone
         // (a test with no tolerance for borders) tells inside from outside.
-        if (outlineDistance(into.area, p) > depth && into.area.IsPtOut(p, -1.0) == 0)
+        if (fartherThan(into.area, p, depth) && into.area.IsPtOut(p, -1.0) == 0)
             return true;
     }
     return false;

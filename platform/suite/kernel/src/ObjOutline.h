@@ -6,6 +6,9 @@
 #include "cad/AcDbObjectId.h"
 #include "suite/geometry/GeArea.h"
 
+#include <limits>
+#include <vector>
+
 class AcDbPolyline;
 
 namespace tessarel::suite::kernel {
@@ -15,6 +18,14 @@ struct ObjOutline {
     AcDbExtents box;
     bool exact = false; // the area is the outline itself, not a stand-in of its extents
     bool empty() const { return area.IsEmpty(); }
+
+    // The points standing for the outline in the reach test at one depth, made at the first
+    // test there: a whole-floor query meets the same outline once per neighbour.
+    struct Reach {
+        double depth = std::numeric_limits<double>::quiet_NaN();
+        std::vector<AcGePoint3d> points;
+    };
+    mutable Reach reach;
 };
 
 ObjOutline outlineOfPoly(const AcDbPolyline& poly);

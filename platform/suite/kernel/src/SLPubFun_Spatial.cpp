@@ -105,6 +105,12 @@ public:
     {
         if (const ObjOutline* own = ownOf(id, index, database))
             return *own;
+        return standIn(id, ext);
+    }
+
+    // The outline of an entity that gives none of itself (ownOf answered null).
+    const ObjOutline& standIn(const AcDbObjectId& id, const AcDbExtents* ext)
+    {
         return scratch_ = tessarel::suite::kernel::outlineOfObject(id, ext);
     }
 
@@ -174,17 +180,29 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         return hits;
     AcDbDatabase* db = candidates[0].database();
     DrawingIndex* index = DrawingIndex::of(db);
-    auto test = [&](int i, const AcDbExtents* ext) {
-        if (candidates[i] == self)
+    // A candidate the R-tree gave stands, when it gives no outline of itself, as its indexed
+    // extents: they are looked up only then.
+    auto test = [&](int i, bool fromTree) {
+        const AcDbObjectId& id = candidates[i];
+        if (id == self)
             return;
-        const bool accepted = index ? accepts(outlines().of(candidates[i], ext, *index, db->serialNumber()))
-                                    : accepts(tessarel::suite::kernel::outlineOfObject(candidates[i], ext));
+        bool accepted = false;
+        if (!index) {
+            accepted = accepts(tessarel::suite::kernel::outlineOfObject(id, nullptr));
+        } else if (const ObjOutline* own = outlines().ownOf(id, *index, db->serialNumber())) {
+            accepted = accepts(*own);
+        } else {
+            AcDbExtents ext;
+            if (fromTree)
+                index->extentsOf(id, ext);
+            accepted = accepts(outlines().standIn(id, fromTree ? &ext : nullptr));
+        }
         if (accepted)
             hits.push_back(i);
     };
     if (!index || candidates.length() < 16) {
         for (int i = 0; i < candidates.length(); ++i)
-            test(i, nullptr);
+            test(i, false);
         return hits;
     }
     static CandidatePositions cache;
@@ -193,12 +211,10 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         auto at = positions.at.find(id.stub());
         if (at == positions.at.end() || candidates[at->second] != id)
             continue;
-        AcDbExtents ext;
-        index->extentsOf(id, ext);
-        test(at->second, &ext);
+        test(at->second, true);
     }
     for (int i : positions.outsiders)
-        test(i, nullptr);
+        test(i, false);
     std::sort(hits.begin(), hits.end());
     hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
     return hits;

@@ -1,5 +1,6 @@
 // Whether two outlines meet within a tolerance, against the walk over every pair of borders that
-// the test skips pairs of (pairs of straight borders whose boxes lie too far apart).
+// the test skips pairs of (pairs of straight borders whose boxes lie too far apart); and whether
+// one reaches into the other, against the test of every standing point without box shortcuts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +57,34 @@ bool meetByEveryPair(const ObjOutline& a, const ObjOutline& b, double tol)
     return everyPairDistance(a.area, b.area) <= tol;
 }
 
+// One reaches more than depth into the other: every point standing for from (vertices, border
+// middles, and the points just over depth inside each middle that lie inside from) tested
+// against the whole of into, with no box shortcut.
+bool reachesByEveryPoint(const ObjOutline& into, const ObjOutline& from, double depth)
+{
+    std::vector<AcGePoint3d> pts;
+    const double inward = from.area.GetPlaneVct().z < 0 ? -1.0 : 1.0;
+    for (int i = 0; i < from.area.GetBorderCount(); ++i) {
+        const CGeBorder b = from.area.GetBorder(i);
+        pts.push_back(b.GetPointBegin());
+        pts.push_back(b.GetPointLCent());
+    }
+    for (int i = 0; i < from.area.GetBorderCount(); ++i) {
+        const CGeBorder b = from.area.GetBorder(i);
+        const AcGePoint3d deeper = b.GetPointLCent() + b.GetLeftVector() * (inward * (depth + 1e-3));
+        if (inside(from.area, deeper))
+            pts.push_back(deeper);
+    }
+    for (const AcGePoint3d& p : pts) {
+        double nearest = HUGE_VAL;
+        for (int i = 0; i < into.area.GetBorderCount(); ++i)
+            nearest = std::min(nearest, into.area.GetBorder(i).GetClosestDist(p, 0));
+        if (nearest > depth && into.area.IsPtOut(p, -1.0) == 0)
+            return true;
+    }
+    return false;
+}
+
 ObjOutline outline(std::initializer_list<AcGePoint2d> pts, double bulgeOfFirst = 0.0)
 {
     AcDbPolyline poly;
@@ -109,6 +138,50 @@ TEST(ObjOutlineMeet, AgreesWithEveryPairWalk_AtGapsAroundTheTolerance)
         }
     }
     // The gaps straddle the tolerance: both answers come up.
+    EXPECT_GT(met, 50);
+    EXPECT_GT(apart, 50);
+}
+
+// Two outlines, asked both ways round.
+struct ReachCase {
+    const char* name;
+    const ObjOutline& a;
+    ObjOutline b;
+};
+
+TEST(ObjOutlineMeet, ReachInsideAgreesWithEveryPointTest_AtDepthsAroundTheOffset)
+{
+    // Each outline is asked at several depths in turn, and again at the first: what it keeps
+    // of one depth must not answer for another.
+    const double depths[] = {1e-4, 0.5, 10.0, 10.0 - 1e-3, 10.0 + 1e-3, 40.0, 10.0};
+    const ObjOutline bar = square(0, 0, 100);
+    // An L whose inner corner stands near the middle of its box, and a half circle on a chord.
+    const ObjOutline ell = outline({{0, 0}, {100, 0}, {100, 30}, {30, 30}, {30, 100}, {0, 100}});
+    const ObjOutline rounded = outline({{0, 0}, {100, 0}}, 1.0);
+    const ObjOutline clockwise = outline({{0, 0}, {0, 100}, {100, 100}, {100, 0}});
+    int met = 0, apart = 0;
+    for (double depth : depths) {
+        const double shifts[] = {0.0, 0.1, depth / 2, depth - 1e-6, depth, depth + 1e-6, 2 * depth, 50.0, 95.0, 101.0};
+        for (double d : shifts) {
+            const std::string at = " depth " + std::to_string(depth) + " shift " + std::to_string(d);
+            const ReachCase cases[] = {
+                {"bars side by side", bar, square(d, 0, 100)},
+                {"bars corner to corner", bar, square(d, d, 100)},
+                {"thin bar over a wide one", bar, outline({{d, 40}, {d + 100, 40}, {d + 100, 60}, {d, 60}})},
+                {"bar into the arm of an L", ell, square(d - 20, 35, 20)},
+                {"bar in the L's inner corner", ell, square(30 + d / 4, 30 + d / 4, 30)},
+                {"bar under the round side", rounded, square(20, -d, 60)},
+                {"clockwise outline", clockwise, square(d, 0, 100)},
+                {"far from the origin", square(1e5, 2e5, 100), square(1e5 + d, 2e5 + 20, 30)},
+            };
+            for (const auto& c : cases) {
+                const bool want = reachesByEveryPoint(c.a, c.b, depth) || reachesByEveryPoint(c.b, c.a, depth);
+                EXPECT_EQ(outlinesMeet(c.a, c.b, -depth), want) << c.name << at;
+                EXPECT_EQ(outlinesMeet(c.b, c.a, -depth), want) << c.name << at << " swapped";
+                ++(want ? met : apart);
+            }
+        }
+    }
     EXPECT_GT(met, 50);
     EXPECT_GT(apart, 50);
 }
