@@ -266,4 +266,18 @@ double distanceTo(const ObjOutline& a, const AcGePoint3d& pt)
     return inside(a.area, pt) ? 0.0 : outlineDistance(a.area, pt);
 }
 
+bool comesWithin(const ObjOutline& a, const AcGePoint3d& pt, double radius)
+{
+    // The box holds the borders' first points and their arcs; a border's end lies at the next
+    // one's first point or within a null border's length of it, which the slack covers.
+    constexpr double kEndSlack = 1e-3;
+    if (!a.box.isEmpty()) {
+        const double reach = radius + kEndSlack;
+        const AcGePoint3d lo = a.box.minPoint(), hi = a.box.maxPoint();
+        if (pt.x < lo.x - reach || pt.x > hi.x + reach || pt.y < lo.y - reach || pt.y > hi.y + reach)
+            return false;
+    }
+    return distanceTo(a, pt) <= radius;
+}
+
 } // namespace tessarel::suite::kernel

@@ -39,5 +39,8 @@ ObjOutline outlineOfObject(AcDbObjectId id, const AcDbExtents* indexed = nullptr
 bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol);
 // Distance from pt to the filled outline (0 inside or on it).
 double distanceTo(const ObjOutline& a, const AcGePoint3d& pt);
+// distanceTo(a, pt) <= radius, a point beyond the outline's box by more than radius settled by
+// the box alone.
+bool comesWithin(const ObjOutline& a, const AcGePoint3d& pt, double radius);
 
 } // namespace tessarel::suite::kernel

@@ -320,7 +320,7 @@ int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArra
                           AcGePoint3d(pt.x + radius, pt.y + radius, pt.z));
     return appendHits(acceptedAround(box, 0.0, candidates, AcDbObjectId(),
                                      [&](const ObjOutline& outline) {
-                                         return tessarel::suite::kernel::distanceTo(outline, pt) <= radius;
+                                         return tessarel::suite::kernel::comesWithin(outline, pt, radius);
                                      }),
                       candidates, out);
 }

@@ -14,7 +14,10 @@
 
 namespace {
 
+using tessarel::suite::kernel::comesWithin;
+using tessarel::suite::kernel::distanceTo;
 using tessarel::suite::kernel::ObjOutline;
+using tessarel::suite::kernel::outlineOfBox;
 using tessarel::suite::kernel::outlineOfPoly;
 using tessarel::suite::kernel::outlinesMeet;
 
@@ -184,6 +187,41 @@ TEST(ObjOutlineMeet, ReachInsideAgreesWithEveryPointTest_AtDepthsAroundTheOffset
     }
     EXPECT_GT(met, 50);
     EXPECT_GT(apart, 50);
+}
+
+// The box settles only points beyond it by more than the radius: every answer is the distance's.
+TEST(ObjOutlineMeet, ComesWithin_AsTheDistanceToTheOutline)
+{
+    const ObjOutline room = square(0, 0, 100);
+    const ObjOutline rounded = outline({{0, 0}, {100, 0}, {50, 80}}, 1.0); // bulges to y = -50
+    const ObjOutline repeated = outline({{0, 0}, {0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}});
+    const ObjOutline segment = outlineOfBox(AcDbExtents(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
+    const ObjOutline dot = outlineOfBox(AcDbExtents(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0)));
+    const struct {
+        const char* name;
+        const ObjOutline& o;
+    } outlines[] = {{"square", room}, {"round side", rounded}, {"repeated vertices", repeated},
+                    {"segment box", segment}, {"point box", dot}, {"none", ObjOutline()}};
+    const double radii[] = {-1.0, 0.0, 1e-6, 1.0, 5.0, 100.0};
+    int near = 0, far = 0;
+    for (const auto& c : outlines)
+        for (double r : radii)
+            for (double off : {-r - 1.0, -r, -1e-9, 0.0, 1e-9, r / 2, r - 1e-9, r, r + 1e-9, r + 5e-4, r + 1e-3,
+                               r + 2e-3, r + 1.0, 1e4}) {
+                // Points beyond each side and corner of the box (0..100 square), at off from it,
+                // and inside it.
+                const AcGePoint3d pts[] = {{100 + off, 50, 0}, {-off, 50, 0},        {50, 100 + off, 0},
+                                           {50, -off, 0},      {50, -50 - off, 0},   {100 + off, 100 + off, 0},
+                                           {-off, -off, 0},    {50, 50, 0},          {1e5 + off, 0, 0}};
+                for (const AcGePoint3d& p : pts) {
+                    const bool want = distanceTo(c.o, p) <= r;
+                    EXPECT_EQ(comesWithin(c.o, p, r), want)
+                        << c.name << " radius " << r << " at " << p.x << "," << p.y;
+                    ++(want ? near : far);
+                }
+            }
+    EXPECT_GT(near, 100);
+    EXPECT_GT(far, 100);
 }
 
 } // namespace
