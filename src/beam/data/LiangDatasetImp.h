@@ -4,7 +4,6 @@
 // fills the rows of the data set it was given.
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "beam/data/KuaBorderGroup.h"
@@ -36,9 +35,10 @@ struct ZZCandidates {
     AcDbObjectIdArray fifth;    // L5, never filled
     AcDbObjectIdArray t501;     // L6, members of component type 501
     AcDbObjectIdArray openings; // L7, wall openings
-    // The component type of each candidate the classification read one of: the end analysis
-    // picks members by type again and again, each lookup opening the member.
-    std::unordered_map<AcDbObjectId, int> types;
+    // The component type of each candidate the classification read one of, in candidate order
+    // (the first entry of an id counts): the end analysis picks members by type again and again,
+    // each lookup opening the member. A support has few candidates: a list serves.
+    std::vector<std::pair<AcDbObjectId, int>> types;
 
     // The ids of the list of that component type, in the list's order; an id not classified is
     // looked up.

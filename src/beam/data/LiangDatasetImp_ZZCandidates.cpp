@@ -34,96 +34,120 @@ int componentTypeAttribute(int comId)
 
 } // namespace
 
+namespace {
+
+// The kinds a candidate's component type sorts it into.
+enum CandidateKind { kColumn, kWall, kBeam101, kBeam102, kBeam104, kBeam107, kBeam111, kBeam113, kFooting, kT501,
+                     kOpening, kOpening605, kOther };
+
+CandidateKind kindOfType(int t)
+{
+    if (t >= 201 && t <= 204)
+        return kColumn;
+    if (t == 302 || t == 303 || t == 308 || t == 317)
+        return kWall;
+    switch (t) {
+    case 101: return kBeam101;
+    case 102: return kBeam102;
+    case 104: return kBeam104;
+    case 107: return kBeam107;
+    case 111: return kBeam111;
+    case 113: return kBeam113;
+    case 503:
+    case 504:
+    case 509: return kFooting;
+    case 501: return kT501;
+    case 605: return kOpening605;
+    default: return t >= 601 && t <= 604 ? kOpening : kOther;
+    }
+}
+
+struct TypedCandidate {
+    AcDbObjectId id;
+    int type = 0;
+    CandidateKind kind = kOther;
+    bool pier = false; // a coupling beam of the wall-pier kind
+};
+
+// Appends to the list the candidates, in their order, that pass the test.
+template <class Test>
+void appendWhere(AcDbObjectIdArray& to, const std::vector<TypedCandidate>& typed, Test test)
+{
+    for (const TypedCandidate& c : typed)
+        if (test(c))
+            to.append(c.id);
+}
+
+} // namespace
+
 void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& candidates, ZZCandidates& lists)
 {
-    AcDbObjectIdArray c, c201, c203, w, b101, b102, b104, b107, b111, b162, b113, f, t501, o, o605;
+    // One pass reads each candidate's type; the lists then take their kinds in candidate order.
+    std::vector<TypedCandidate> typed;
+    typed.reserve(static_cast<std::size_t>(candidates.length()));
+    lists.types.reserve(lists.types.size() + static_cast<std::size_t>(candidates.length()));
     for (int i = 0; i < candidates.length(); ++i) {
         const AcDbObjectId id = candidates[i];
         int t = 0;
         if (!SLPubFun::GetComTypeFromObjId(id, t))
             continue;
-        lists.types.try_emplace(id, t);
-        if (t >= 201 && t <= 204) {
-            c.append(id);
-            if (t == 201)
-                c201.append(id);
-            if (t == 203)
-                c203.append(id);
-        } else if (t == 302 || t == 303 || t == 308 || t == 317) {
-            w.append(id);
-        } else if (t == 101) {
-            b101.append(id);
-        } else if (t == 102) {
-            b102.append(id);
-        } else if (t == 104) {
-            b104.append(id);
-        } else if (t == 107) {
-            b107.append(id);
-        } else if (t == 111) {
-            b111.append(id);
-            if (IsLianLiang162(id))
-                b162.append(id);
-        } else if (t == 113) {
-            b113.append(id);
-        } else if (t == 503 || t == 504 || t == 509) {
-            f.append(id);
-        } else if (t == 501) {
-            t501.append(id);
-        } else if (t >= 601 && t <= 604) {
-            o.append(id);
-        } else if (t == 605) {
-            o605.append(id);
-        }
+        lists.types.emplace_back(id, t);
+        TypedCandidate c{id, t, kindOfType(t), false};
+        if (c.kind == kBeam111)
+            c.pier = IsLianLiang162(id) != 0;
+        typed.push_back(c);
     }
+    auto of = [&](CandidateKind k) { return [k](const TypedCandidate& c) { return c.kind == k; }; };
+    // Beams of the given kinds, the kinds' lists one after the other.
+    auto beams = [&](std::initializer_list<CandidateKind> kinds) {
+        for (CandidateKind k : kinds)
+            appendWhere(lists.beams, typed, of(k));
+    };
     const int kind = componentTypeAttribute(comId);
     switch (CSLComponentManager::Instance()->GetComType(comId)) {
     case 101:
-        AppendIds(lists.columns, c);
-        AppendIds(lists.walls, w);
-        for (const AcDbObjectIdArray* l : {&b101, &b111, &b102})
-            AppendIds(lists.beams, *l);
+        appendWhere(lists.columns, typed, of(kColumn));
+        appendWhere(lists.walls, typed, of(kWall));
+        beams({kBeam101, kBeam111, kBeam102});
         break;
     case 102:
-        AppendIds(lists.columns, c);
-        AppendIds(lists.walls, w);
-        for (const AcDbObjectIdArray* l : {&b101, &b102, &b111})
-            AppendIds(lists.beams, *l);
+        appendWhere(lists.columns, typed, of(kColumn));
+        appendWhere(lists.walls, typed, of(kWall));
+        beams({kBeam101, kBeam102, kBeam111});
         break;
     case 104: {
-        AppendIds(lists.columns, c);
-        AppendIds(lists.walls, w);
-        AppendIds(lists.beams, b104);
+        appendWhere(lists.columns, typed, of(kColumn));
+        appendWhere(lists.walls, typed, of(kWall));
+        beams({kBeam104});
         // Only a main or secondary foundation beam says whether its footings carry it.
         CString onFootings;
         if ((kind == 131 || kind == 132) && CComponentsContainer::GetComAttribute(comId, L"ctzz", onFootings) &&
             onFootings == L"1")
-            AppendIds(lists.footings, f);
+            appendWhere(lists.footings, typed, of(kFooting));
         break;
     }
     case 107:
-        AppendIds(lists.columns, c);
-        AppendIds(lists.walls, w);
-        AppendIds(lists.beams, b104);
-        AppendIds(lists.beams, b107);
-        AppendIds(lists.footings, f);
-        AppendIds(lists.t501, t501);
+        appendWhere(lists.columns, typed, of(kColumn));
+        appendWhere(lists.walls, typed, of(kWall));
+        beams({kBeam104, kBeam107});
+        appendWhere(lists.footings, typed, of(kFooting));
+        appendWhere(lists.t501, typed, of(kT501));
         break;
     case 111:
         if (kind != 162)
             break;
-        AppendIds(lists.columns, c201);
-        AppendIds(lists.columns, c203);
-        AppendIds(lists.walls, w);
-        for (const AcDbObjectIdArray* l : {&b101, &b102, &b162})
-            AppendIds(lists.beams, *l);
-        AppendIds(lists.openings, o);
-        AppendIds(lists.openings, o605);
+        appendWhere(lists.columns, typed, [](const TypedCandidate& c) { return c.type == 201; });
+        appendWhere(lists.columns, typed, [](const TypedCandidate& c) { return c.type == 203; });
+        appendWhere(lists.walls, typed, of(kWall));
+        beams({kBeam101, kBeam102});
+        appendWhere(lists.beams, typed, [](const TypedCandidate& c) { return c.pier; });
+        appendWhere(lists.openings, typed, of(kOpening));
+        appendWhere(lists.openings, typed, of(kOpening605));
         break;
     case 113:
-        AppendIds(lists.columns, c);
-        AppendIds(lists.walls, w);
-        for (const AcDbObjectIdArray* l : {&b104, &b107, &b113})
-            AppendIds(lists.beams, *l);
+        appendWhere(lists.columns, typed, of(kColumn));
+        appendWhere(lists.walls, typed, of(kWall));
+        beams({kBeam104, kBeam107, kBeam113});
         break;
     default:
         break;
@@ -134,7 +158,7 @@ AcDbObjectIdArray ZZCandidates::OfComType(const AcDbObjectIdArray& ids, int type
 {
     AcDbObjectIdArray out;
     for (int i = 0; i < ids.length(); ++i) {
-        auto known = types.find(ids[i]);
+        auto known = std::find_if(types.begin(), types.end(), [&](const auto& k) { return k.first == ids[i]; });
         int t = 0;
         if (known != types.end() ? known->second == type : SLPubFun::GetComTypeFromObjId(ids[i], t) && t == type)
             out.append(ids[i]);

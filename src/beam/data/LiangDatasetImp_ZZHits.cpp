@@ -35,16 +35,25 @@ constexpr double kSameTol = 0.001;
 
 // Crossings of the line (extension bits of CGeBorder::IntersectWith: 2 a ray, 3 the whole
 // line) with the borders, the borders themselves extended by their own bits.
-void crossings(const AcGePoint3d& pt, const AcGeVector3d& dir, int lineMode, const CArray<CGeBorder>& borders,
-               int borderMode, AcGePoint3dArray& hits)
+// borderAt(i) gives the i-th of count borders.
+template <class BorderAt>
+void crossingsOf(const AcGePoint3d& pt, const AcGeVector3d& dir, int lineMode, int count, BorderAt borderAt,
+                 int borderMode, AcGePoint3dArray& hits)
 {
     const CGeBorder line(pt, pt + dir);
-    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
-        AcGePoint3dArray pts;
-        line.IntersectWith(borders[i], lineMode, borderMode, 1e-6, pts);
+    AcGePoint3dArray pts; // IntersectWith empties it first
+    for (int i = 0; i < count; ++i) {
+        line.IntersectWith(borderAt(i), lineMode, borderMode, 1e-6, pts);
         for (int k = 0; k < pts.length(); ++k)
             hits.append(pts[k]);
     }
+}
+
+void crossings(const AcGePoint3d& pt, const AcGeVector3d& dir, int lineMode, const CArray<CGeBorder>& borders,
+               int borderMode, AcGePoint3dArray& hits)
+{
+    crossingsOf(pt, dir, lineMode, static_cast<int>(borders.GetSize()),
+                [&](int i) -> const CGeBorder& { return borders[i]; }, borderMode, hits);
 }
 
 void sortAlong(const AcGePoint3d& pt, const AcGeVector3d& dir, AcGePoint3dArray& hits)
@@ -58,14 +67,14 @@ void sortAlong(const AcGePoint3d& pt, const AcGeVector3d& dir, AcGePoint3dArray&
         hits.append(p);
 }
 
-// The outline's closest point to pt when pt lies outside it: moved when at most reach away.
-bool ontoOutline(const AcDbPolyline& outline, AcGePoint3d& pt, double reach)
+// The closest point to pt of the outline's area when pt lies outside it: moved when at most
+// reach away. The area is the outline's (an outline that gives none holds no point).
+bool ontoOutline(const CGeArea& area, AcGePoint3d& pt, double reach)
 {
-    if (CKVGeoOpr::IsPtIn(pt, outline))
-        return true;
-    CGeArea area;
-    if (!area.ResignFrom(outline))
+    if (area.IsEmpty())
         return false;
+    if (!area.IsPtOut(pt, 1e-6))
+        return true;
     AcGePoint3d closest;
     if (area.GetClosestPoint(pt, closest) < 0 || closest.distanceTo(pt) > reach)
         return false;
@@ -103,11 +112,19 @@ bool outlineCrossings(const AcDbPolyline& outline, double reach, const AcGePoint
 {
     line.at = pt;
     line.unit = dir.normal();
-    if (!ontoOutline(outline, line.at, reach))
+    CGeArea area;
+    area.ResignFrom(outline);
+    if (!ontoOutline(area, line.at, reach))
         return false;
-    CArray<CGeBorder> sides;
-    AreaOpr::GetBorderFrom(outline, sides);
-    crossings(line.at, line.unit, 3, sides, 0, line.hits);
+    if (outline.closed()) {
+        // A closed outline's area has its sides, in their order.
+        crossingsOf(line.at, line.unit, 3, area.GetBorderCount(), [&](int i) { return area.GetBorder(i); }, 0,
+                    line.hits);
+    } else {
+        CArray<CGeBorder> sides;
+        AreaOpr::GetBorderFrom(outline, sides);
+        crossings(line.at, line.unit, 3, sides, 0, line.hits);
+    }
     KvFun::ent::MoveSamePoints(line.hits, 1e-6);
     if (line.hits.isEmpty())
         return false;

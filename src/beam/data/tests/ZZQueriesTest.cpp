@@ -71,6 +71,54 @@ TEST_F(ZZQueriesTest, ClassifyZZCandidates_ByTheBeamsTypeAndAttributes)
     EXPECT_EQ(ids({cl}), pier.beams);
 }
 
+// Each list takes its kinds one after the other, each kind in the candidates' order, as the
+// beam's component type asks; members of no kind it asks for stay out.
+TEST_F(ZZQueriesTest, ClassifyZZCandidates_ListsInKindThenCandidateOrder)
+{
+    const AcDbObjectId b102 = beam(component(102), {{-2000, 1000, 0}, {2000, 1000, 0}})[0];
+    const AcDbObjectId c203 = column(component(203), 0, 0);
+    const AcDbObjectId b101 = beam(component(101), {{-2000, 2000, 0}, {2000, 2000, 0}})[0];
+    const AcDbObjectId w303 = wall(component(303), {0, -2000, 0}, {0, 2000, 0});
+    const AcDbObjectId c201 = column(component(201), 3000, 0);
+    const AcDbObjectId b111 = beam(component(111), {{-2000, 3000, 0}, {2000, 3000, 0}})[0];
+    const AcDbObjectId f503 = footingAt(component(503), 6000, 0);
+    const AcDbObjectId b104 = beam(component(104), {{-2000, 4000, 0}, {2000, 4000, 0}})[0];
+    const AcDbObjectId w302 = wall(component(302), {9000, -2000, 0}, {9000, 2000, 0});
+    const AcDbObjectId b107 = beam(component(107), {{-2000, 5000, 0}, {2000, 5000, 0}})[0];
+    const AcDbObjectId b113 = beam(component(113), {{-2000, 6000, 0}, {2000, 6000, 0}})[0];
+    const AcDbObjectId c202 = column(component(202), 12000, 0);
+    const AcDbObjectIdArray all = ids({b102, c203, b101, w303, c201, b111, f503, b104, w302, b107, b113, c202});
+
+    const AcDbObjectIdArray columns = ids({c203, c201, c202}), walls = ids({w303, w302}), none;
+    struct Case {
+        const char* name;
+        int comId;
+        AcDbObjectIdArray columns, walls, beams, footings;
+    };
+    const Case cases[] = {
+        {"frame beam", component(101), columns, walls, ids({b101, b111, b102}), none},
+        {"secondary beam", component(102), columns, walls, ids({b101, b102, b111}), none},
+        {"foundation beam", component(104), columns, walls, ids({b104}), none},
+        {"main foundation beam on footings", component(104, {{L"", L"componenttype", L"131"}, {L"", L"ctzz", L"1"}}),
+         columns, walls, ids({b104}), ids({f503})},
+        {"footing tie beam", component(107), columns, walls, ids({b104, b107}), ids({f503})},
+        {"wall-pier coupling beam", component(111, {{L"", L"componenttype", L"162"}}), ids({c201, c203}), walls,
+         ids({b101, b102}), none},
+        {"raft beam", component(113), columns, walls, ids({b104, b107, b113}), none},
+        {"slab", component(401), none, none, none, none},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ZZCandidates lists;
+        CLiangDatasetImp::ClassifyZZCandidates(k.comId, all, lists);
+        EXPECT_EQ(k.columns, lists.columns);
+        EXPECT_EQ(k.walls, lists.walls);
+        EXPECT_EQ(k.beams, lists.beams);
+        EXPECT_EQ(k.footings, lists.footings);
+        EXPECT_TRUE(lists.openings.isEmpty());
+    }
+}
+
 // Picking members by type from the types the classification read gives what the lookup of each
 // member gives, also for a member that was no candidate.
 TEST_F(ZZQueriesTest, OfComType_AsTheLookupOfEachMember)
