@@ -90,15 +90,17 @@ void readWholeProject(const suite::ProjectDb& project)
 // The crash guard's saves may each have kept a backup: the backup is the drawing as the run found it.
 std::string keepOpenedDrawingAsBak(const fs::path& drawing)
 {
-    const std::optional<std::string> opened = files::journalOriginal(drawing);
-    if (!opened)
-        return {};
     const fs::path bak = cad::drawingBackupPath(drawing);
     // A run's one save has just made the drawing it opened the backup, as a plain file of the
     // folder: nothing to write again.
     std::error_code ec;
-    if (fs::is_regular_file(fs::symlink_status(bak, ec)) && files::targetProblem(bak).empty() &&
-        files::readFile(bak) == opened)
+    const bool plainBak = fs::is_regular_file(fs::symlink_status(bak, ec)) && files::targetProblem(bak).empty();
+    if (plainBak && files::journalOriginalIsAt(drawing, bak))
+        return {};
+    const std::optional<std::string> opened = files::journalOriginal(drawing);
+    if (!opened)
+        return {};
+    if (plainBak && files::readFile(bak) == opened)
         return {};
     return files::replaceFile(bak, *opened);
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -27,11 +28,69 @@ std::optional<WriteGuard>& guardSlot()
     return guard;
 }
 
+// What a file held when the journal first saw it written: the file itself, kept open. A write
+// here never changes a file in place (it renames a new one over it), so the bytes stay on disk
+// and are read only when asked for, instead of copying every drawing the run saves.
+class KeptFile {
+public:
+    KeptFile() = default; // the file did not exist
+    explicit KeptFile(const fs::path& file)
+    {
+        fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ >= 0 && (::fstat(fd_, &seen_) != 0 || !S_ISREG(seen_.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    KeptFile(KeptFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), seen_(other.seen_) {}
+    KeptFile& operator=(KeptFile&&) = delete;
+    ~KeptFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    bool existed() const { return fd_ >= 0; }
+    // Still the bytes it held then: no other program wrote into it since.
+    bool unchanged() const
+    {
+        struct stat now {};
+        return existed() && ::fstat(fd_, &now) == 0 && now.st_size == seen_.st_size &&
+               now.st_mtim.tv_sec == seen_.st_mtim.tv_sec && now.st_mtim.tv_nsec == seen_.st_mtim.tv_nsec;
+    }
+    bool isAt(const fs::path& file) const
+    {
+        struct stat there {};
+        return unchanged() && ::stat(file.c_str(), &there) == 0 && there.st_dev == seen_.st_dev &&
+               there.st_ino == seen_.st_ino;
+    }
+    std::optional<std::string> bytes() const
+    {
+        if (!unchanged())
+            return std::nullopt;
+        std::string text(static_cast<std::size_t>(seen_.st_size), '\0');
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::pread(fd_, text.data() + got, text.size() - got, static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return std::nullopt;
+            got += static_cast<std::size_t>(n);
+        }
+        return text;
+    }
+
+private:
+    int fd_ = -1;
+    struct stat seen_ {};
+};
+
 struct Journal {
     bool open = false;
     fs::path folder; // resolved
-    // Resolved path -> what it held (nullopt: it did not exist).
-    std::map<fs::path, std::optional<std::string>> originals;
+    // Resolved path -> what it held.
+    std::map<fs::path, KeptFile> originals;
 };
 
 Journal& journal()
@@ -79,7 +138,10 @@ void remember(const fs::path& file)
     if (!j.open || j.originals.count(file) || !staysInside(file.lexically_relative(j.folder)))
         return;
     std::error_code ec;
-    j.originals[file] = fs::is_regular_file(file, ec) ? readFile(file) : std::nullopt;
+    if (fs::is_regular_file(file, ec))
+        j.originals.emplace(file, KeptFile(file));
+    else
+        j.originals.emplace(file, KeptFile());
 }
 
 // The temporary file, created new: whatever holds its name (a file an earlier save left, a link
@@ -275,8 +337,10 @@ std::string rollBackJournal()
     for (const auto& [file, original] : j.originals) {
         std::error_code ec;
         std::string problem;
-        if (original)
-            problem = writeResolved(file, *original, std::nullopt);
+        if (const std::optional<std::string> bytes = original.bytes())
+            problem = writeResolved(file, *bytes, std::nullopt);
+        else if (original.existed())
+            problem = "cannot put back " + file.string() + " (another program wrote into it since)";
         else if (fs::remove(file, ec); ec)
             problem = "cannot remove " + file.string() + " (" + ec.message() + ")";
         if (!problem.empty())
@@ -305,7 +369,15 @@ std::optional<std::string> journalOriginal(const fs::path& file)
     std::error_code ec;
     const fs::path resolved = resolveLinks(file, ec);
     const auto it = journal().originals.find(resolved);
-    return it == journal().originals.end() ? std::nullopt : it->second;
+    return it == journal().originals.end() ? std::nullopt : it->second.bytes();
+}
+
+bool journalOriginalIsAt(const fs::path& file, const fs::path& other)
+{
+    std::error_code ec;
+    const fs::path resolved = resolveLinks(file, ec);
+    const auto it = journal().originals.find(resolved);
+    return it != journal().originals.end() && it->second.isAt(other);
 }
 
 } // namespace tessarel::files

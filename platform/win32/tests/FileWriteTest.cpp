@@ -212,4 +212,38 @@ TEST_F(FileWrite, RollingBackTheJournalPutsEveryFileBack)
     EXPECT_EQ(read(project / "notes.xml"), "LATER");
 }
 
+// The journal keeps a replaced file without copying it: the bytes must survive the file losing
+// every name, and a backup that took its place is known as it.
+TEST_F(FileWrite, TheJournalKeepsAReplacedFileThatLostItsName)
+{
+    write(project / "首层.bak", "OLDBAK");
+    beginJournal(project);
+    ASSERT_EQ(replaceFile(project / "首层.dwg", "DWG2", {project / "首层.bak"}), "");
+    EXPECT_TRUE(journalOriginalIsAt(project / "首层.dwg", project / "首层.bak"));
+    EXPECT_FALSE(journalOriginalIsAt(project / "首层.dwg", project / "首层.dwg"));
+    EXPECT_FALSE(journalOriginalIsAt(project / "notes.xml", project / "notes.xml")) << "not written";
+    // The second save's backup drops the first: the opened drawing has no name left.
+    ASSERT_EQ(replaceFile(project / "首层.dwg", "DWG3", {project / "首层.bak"}), "");
+    EXPECT_FALSE(journalOriginalIsAt(project / "首层.dwg", project / "首层.bak"));
+    EXPECT_EQ(journalOriginal(project / "首层.dwg"), "DWG");
+    EXPECT_EQ(journalOriginal(project / "首层.bak"), "OLDBAK");
+    EXPECT_EQ(rollBackJournal(), "");
+    EXPECT_EQ(read(project / "首层.dwg"), "DWG");
+    EXPECT_EQ(read(project / "首层.bak"), "OLDBAK");
+}
+
+// Another program writing into a kept file leaves the journal nothing true to put back: the
+// rollback says so instead of writing the other program's bytes as the original.
+TEST_F(FileWrite, AKeptFileWrittenIntoByAnotherProgramIsNotPutBack)
+{
+    beginJournal(project);
+    ASSERT_EQ(replaceFile(project / "首层.dwg", "DWG2", {project / "首层.bak"}), "");
+    { std::ofstream(project / "首层.bak", std::ios::binary | std::ios::app) << "+OTHER"; }
+    EXPECT_FALSE(journalOriginalIsAt(project / "首层.dwg", project / "首层.bak"));
+    EXPECT_FALSE(journalOriginal(project / "首层.dwg").has_value());
+    EXPECT_EQ(rollBackJournal(), "cannot put back " + (fs::weakly_canonical(project) / "首层.dwg").string() +
+                                     " (another program wrote into it since)");
+    EXPECT_EQ(read(project / "首层.dwg"), "DWG2");
+}
+
 } // namespace

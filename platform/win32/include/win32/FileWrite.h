@@ -53,8 +53,11 @@ void beginJournal(const std::filesystem::path& folder);
 std::string rollBackJournal();
 void endJournal();
 // What the file held when the journal first saw it change; nullopt when the journal did not
-// see it change or it did not exist then.
+// see it change, it did not exist then, or another program has written into it since.
 std::optional<std::string> journalOriginal(const std::filesystem::path& file);
+// Whether the other path names, unchanged, the very file the journal recorded for this one (as
+// when a backup took the previous file's place): its bytes are then the original's.
+bool journalOriginalIsAt(const std::filesystem::path& file, const std::filesystem::path& other);
 // The files the open journal saw written, each once, by resolved path.
 std::vector<std::filesystem::path> journalledFiles();
 
