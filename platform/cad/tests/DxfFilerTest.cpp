@@ -67,6 +67,55 @@ TEST(DxfFilerTest, Writer_RightAlignsNumbersAsPrintfDoes)
     EXPECT_EQ(pair, "x  8\n0\n1071\n5\n");
 }
 
+// A pair is written as printf writes "%3d\n%s\n", for codes inside and outside the ones the
+// format names and for values around the length a pair is put together in.
+TEST(DxfFilerTest, Writer_PairsAreTheCodeAlignedAndTheValueAsPrintfWritesThem)
+{
+    for (int code : {-1071, -5, 0, 9, 10, 99, 100, 999, 1000, 1071, 1072, 99999}) {
+        for (std::size_t length : {0, 1, 15, 16, 57, 58, 59, 60, 61, 62, 63, 64, 200}) {
+            std::string value(length, 'v');
+            if (length > 2)
+                value[length / 2] = '\xE6';
+            std::vector<char> expected(length + 32);
+            std::snprintf(expected.data(), expected.size(), "%3d\n%s\n", code, value.c_str());
+            std::string pair = "head";
+            tessarel::cad::dxf::appendPair(pair, code, value);
+            EXPECT_EQ(pair, "head" + std::string(expected.data())) << code << " " << length;
+        }
+    }
+}
+
+// A real is the shortest text that reads back as it, with ".0" where that text has no decimal
+// point or exponent; a value's line breaks become spaces; a binary chunk is upper-case hex.
+TEST(DxfFilerTest, Writer_RealsTextsAndBinaryChunksAsTheirLinesSay)
+{
+    const std::pair<double, const char*> reals[] = {
+        {0.0, "0.0"}, {-0.0, "-0.0"}, {1.0, "1.0"}, {-2.0, "-2.0"}, {0.1, "0.1"}, {1e21, "1e+21"},
+        {123456789012345680.0, "123456789012345680.0"}, {1e-7, "1e-07"}, {-1.5e300, "-1.5e+300"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        {std::numeric_limits<double>::infinity(), "inf"}, {-std::numeric_limits<double>::infinity(), "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"}};
+    for (const auto& [value, text] : reals) {
+        EXPECT_EQ(tessarel::cad::dxf::formatReal(value), text);
+        DxfTextWriter w;
+        w.writeItem(AcDb::kDxfReal, value);
+        EXPECT_EQ(w.text(), std::string(" 40\n") + text + "\n");
+    }
+    DxfTextWriter w;
+    w.writeItem(AcDb::kDxfText, L"a\nb\r\nc");
+    w.writeItem(AcDb::kDxfXTextString, L"");
+    const char bytes[] = {'\x00', '\x0F', '\x10', '\xAB', '\xFF'};
+    ads_binary chunk;
+    chunk.clen = sizeof bytes;
+    chunk.buf = const_cast<char*>(bytes);
+    w.writeItem(AcDb::kDxfBinaryChunk, chunk);
+    chunk.clen = 0;
+    w.writeItem(AcDb::kDxfBinaryChunk, chunk);
+    EXPECT_EQ(w.text(), "  1\na b  c\n300\n\n310\n000F10ABFF\n310\n\n");
+    EXPECT_EQ(w.filerStatus(), Acad::eOk);
+}
+
 TEST(DxfFilerTest, Writer_RefusesAValueOfAnotherTypeThanItsCode)
 {
     DxfTextWriter w;

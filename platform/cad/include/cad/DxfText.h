@@ -23,6 +23,9 @@ std::size_t formatRightAligned(char* buf, long long value, int width);
 void appendPair(std::string& out, int code, std::string_view value);
 // Shortest text that reads back as the same double, always with a decimal point.
 std::string formatReal(double value);
+// The same into buf, which holds kRealChars; answers the length.
+constexpr std::size_t kRealChars = 64;
+std::size_t formatReal(char* buf, double value);
 
 // Splits DXF text into pairs. Answers false, with the 1-based line of the fault in errorLine,
 // when a code line is not an integer or the text ends after a code line.

@@ -105,12 +105,12 @@ Acad::ErrorStatus DxfTextWriter::writeText(int code, const std::string& value)
     if (t != ValueType::String && t != ValueType::Handle)
         return status_ = Acad::eInvalidDxfCode;
     // A value is one line of the file: line breaks cannot be filed.
-    std::string line = value;
-    for (char& c : line) {
-        if (c == '\n' || c == '\r')
-            c = ' ';
+    dxf::appendPair(text_, code, value);
+    const std::size_t end = text_.size() - 1;
+    for (std::size_t at = end - value.size(); at < end; ++at) {
+        if (text_[at] == '\n' || text_[at] == '\r')
+            text_[at] = ' ';
     }
-    dxf::appendPair(text_, code, line);
     return status_;
 }
 
@@ -123,7 +123,8 @@ Acad::ErrorStatus DxfTextWriter::writeNumber(int code, double real, long long in
     if (!isNumericType(t) && !(t == ValueType::Point && isReal))
         return status_ = Acad::eInvalidDxfCode;
     if (t == ValueType::Real || t == ValueType::Point) {
-        dxf::appendPair(text_, code, dxf::formatReal(isReal ? real : static_cast<double>(integer)));
+        char buf[dxf::kRealChars];
+        dxf::appendPair(text_, code, std::string_view(buf, dxf::formatReal(buf, isReal ? real : static_cast<double>(integer))));
         return status_;
     }
     long long v = isReal ? static_cast<long long>(real) : integer;
@@ -138,8 +139,9 @@ Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, i
         return status_;
     if (dxf::valueTypeOf(code) != ValueType::Point)
         return status_ = Acad::eInvalidDxfCode;
+    char buf[dxf::kRealChars];
     for (int axis = 0; axis < count; ++axis)
-        dxf::appendPair(text_, pointFollowCode(code, axis), dxf::formatReal(xyz[axis]));
+        dxf::appendPair(text_, pointFollowCode(code, axis), std::string_view(buf, dxf::formatReal(buf, xyz[axis])));
     return status_;
 }
 
@@ -215,14 +217,20 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary&
     if (status_ != Acad::eOk)
         return status_;
     static const char digits[] = "0123456789ABCDEF";
-    // Sized at once: a chunk of proxy graphics is up to 127 bytes, and every member has some.
-    std::string hex(2 * static_cast<std::size_t>(std::max<short>(value.clen, 0)), '\0');
-    for (short i = 0; i < value.clen; ++i) {
+    // The hex digits go straight into the text: a chunk of proxy graphics is up to 127 bytes,
+    // and every member has some.
+    const auto bytes = static_cast<std::size_t>(std::max<short>(value.clen, 0));
+    dxf::appendPair(text_, code, std::string_view());
+    text_.pop_back(); // the empty value line's end
+    const std::size_t at = text_.size();
+    text_.resize(at + 2 * bytes);
+    char* hex = text_.data() + at;
+    for (std::size_t i = 0; i < bytes; ++i) {
         auto b = static_cast<unsigned char>(value.buf[i]);
-        hex[2 * static_cast<std::size_t>(i)] = digits[b >> 4];
-        hex[2 * static_cast<std::size_t>(i) + 1] = digits[b & 15];
+        hex[2 * i] = digits[b >> 4];
+        hex[2 * i + 1] = digits[b & 15];
     }
-    dxf::appendPair(text_, code, hex);
+    text_.push_back('\n');
     return status_;
 }
 

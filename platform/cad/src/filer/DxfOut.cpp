@@ -126,6 +126,8 @@ private:
     std::vector<DimensionBlock> dimensionBlocks_;
     std::vector<AcDbObjectId> writing_; // the dictionaries being written, outermost first
     tessarel::cad::LayerColors layerColors_;
+    tessarel::cad::DrawRecorder proxyDrawn_;
+    DxfTextWriter proxyItems_;
 };
 
 // The DXF name an object is written under: its class's, or the nearest parent's for a class that
@@ -417,13 +419,17 @@ void DxfOut::insertProxyGraphics(size_t itemsStart, AcDbEntity* entity)
     const size_t marker = text.find("100\nAcDbEntity\n", itemsStart);
     if (marker == std::string::npos)
         return;
-    tessarel::cad::DrawRecorder drawn;
+    tessarel::cad::DrawRecorder& drawn = proxyDrawn_;
+    drawn.clear();
     drawn.draw(entity);
     if (drawn.primitives().empty())
         return;
     const std::string graphics =
         tessarel::cad::proxyGraphicsOf(drawn.primitives(), [this](AcDbObjectId layer) { return layerColors_.of(layer); });
-    DxfTextWriter items;
+    // One writer for every entity's items: its text keeps its room.
+    DxfTextWriter& items = proxyItems_;
+    items.text().clear();
+    items.resetFilerStatus();
     items.writeItem(code(92), static_cast<Adesk::Int32>(graphics.size()));
     constexpr size_t kChunk = 127; // a binary item holds at most 127 bytes
     for (size_t at = 0; at < graphics.size(); at += kChunk) {

@@ -1,12 +1,15 @@
 #include "cad/DxfText.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 
 namespace tessarel::cad::dxf {
 
-ValueType valueTypeOf(int code)
+namespace {
+
+constexpr ValueType typeByCodeRanges(int code)
 {
     auto in = [code](int lo, int hi) { return code >= lo && code <= hi; };
     // 1004 lies inside the extended-data text range but holds a binary chunk.
@@ -32,34 +35,110 @@ ValueType valueTypeOf(int code)
     return ValueType::Unknown;
 }
 
+// Every code up to the last one with a type, answered by one look-up: a DXF export asks for
+// each of its pairs.
+constexpr int kTabledCodes = 1072;
+constexpr std::array<ValueType, kTabledCodes> kTypeOfCode = [] {
+    std::array<ValueType, kTabledCodes> types{};
+    for (int code = 0; code < kTabledCodes; ++code)
+        types[static_cast<std::size_t>(code)] = typeByCodeRanges(code);
+    return types;
+}();
+
+} // namespace
+
+ValueType valueTypeOf(int code)
+{
+    return code >= 0 && code < kTabledCodes ? kTypeOfCode[static_cast<std::size_t>(code)] : typeByCodeRanges(code);
+}
+
 std::size_t formatRightAligned(char* buf, long long value, int width)
 {
+    // Digits from the last one back; a few characters each, so plain loops instead of library
+    // calls of a size known only here.
     char digits[24];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto length = static_cast<std::size_t>(end - digits);
-    const std::size_t pad = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
-    std::memset(buf, ' ', pad);
-    std::memcpy(buf + pad, digits, length);
-    return pad + length;
+    char* first = digits + sizeof digits;
+    unsigned long long rest = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest);
+    if (value < 0)
+        *--first = '-';
+    const auto length = static_cast<std::size_t>(digits + sizeof digits - first);
+    std::size_t at = 0;
+    for (; at + length < static_cast<std::size_t>(width); ++at)
+        buf[at] = ' ';
+    for (std::size_t i = 0; i < length; ++i)
+        buf[at++] = first[i];
+    return at;
 }
+
+namespace {
+
+// The code lines of every tabled code ("  0\n" ... "1071\n"), made once: a DXF export writes one
+// for each of its pairs.
+struct CodeLine {
+    char text[8];
+    unsigned char length;
+};
+const std::array<CodeLine, kTabledCodes>& codeLines()
+{
+    static const std::array<CodeLine, kTabledCodes> lines = [] {
+        std::array<CodeLine, kTabledCodes> made{};
+        for (int code = 0; code < kTabledCodes; ++code) {
+            CodeLine& line = made[static_cast<std::size_t>(code)];
+            std::size_t length = formatRightAligned(line.text, code, 3);
+            line.text[length++] = '\n';
+            line.length = static_cast<unsigned char>(length);
+        }
+        return made;
+    }();
+    return lines;
+}
+
+} // namespace
 
 void appendPair(std::string& out, int code, std::string_view value)
 {
-    char head[32];
-    out.append(head, formatRightAligned(head, code, 3));
-    out.push_back('\n');
+    // The pair is put together here and appended at once when it is short, as nearly all are.
+    char pair[64];
+    std::size_t length = 0;
+    if (code >= 0 && code < kTabledCodes) {
+        const CodeLine& line = codeLines()[static_cast<std::size_t>(code)];
+        std::memcpy(pair, line.text, sizeof line.text);
+        length = line.length;
+    } else {
+        length = formatRightAligned(pair, code, 3);
+        pair[length++] = '\n';
+    }
+    if (value.size() < sizeof pair - length) {
+        for (char c : value)
+            pair[length++] = c;
+        pair[length++] = '\n';
+        out.append(pair, length);
+        return;
+    }
+    out.append(pair, length);
     out.append(value);
     out.push_back('\n');
 }
 
+std::size_t formatReal(char* buf, double value)
+{
+    auto [end, ec] = std::to_chars(buf, buf + kRealChars - 2, value);
+    std::size_t length = ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0;
+    if (std::string_view(buf, length).find_first_of(".eEn") == std::string_view::npos) { // "nan"/"inf" stay
+        buf[length++] = '.';
+        buf[length++] = '0';
+    }
+    return length;
+}
+
 std::string formatReal(double value)
 {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    std::string text(buf, ec == std::errc() ? end : buf);
-    if (text.find_first_of(".eEn") == std::string::npos) // "nan"/"inf" stay as they are
-        text += ".0";
-    return text;
+    char buf[kRealChars];
+    return std::string(buf, formatReal(buf, value));
 }
 
 namespace {
