@@ -13,6 +13,7 @@
 #include "common/CommonLogic_Groups.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/calc/GJParms.h"
+#include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/EntExDataManager.h"
 #include "suite/entities/KvAcLiang.h"
@@ -99,6 +100,8 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
         int i1 = -1, i2 = -1, i3 = -1, i4 = -1;
         CString text;
     } axis;
+    AcDbPolyline outline;
+    bool ownOutline = false;
     {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
@@ -134,6 +137,10 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
             KvPoly::GenByBorderMove(border, half, half, static_cast<CGJ_WallParm*>(parm.get())->m_wallBound);
         }
         parm->ResignParentData();
+        // A member's own outline is read in this open: SLPubFun::GetBound below asks for the
+        // operation's boundary only when there is none.
+        if (!isSupport)
+            ownOutline = AcEntPubFun::GetClosedBoundOf(*entity, outline) != 0;
     }
     if (parm->IsKindOf(CGJ_LiangParm::desc())) {
         AcDbObjectId support;
@@ -143,8 +150,7 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
 
     parm->m_handle = id.handle();
     if (!isSupport) {
-        AcDbPolyline outline;
-        if (!SLPubFun::GetBound(id, outline))
+        if (!ownOutline && !SLPubFun::GetBound(id, outline))
             return nullptr;
         parm->m_bound.ResignFrom(outline);
     }

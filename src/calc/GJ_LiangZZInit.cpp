@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "beam/data/LiangPFKeys.h"
@@ -487,13 +488,37 @@ int CGJ_LiangZZInit::ParseSpacingNotation(const CString& notation, int& legs, CS
 {
     if (notation.IsEmpty())
         return 0;
-    CKvWhat what;
-    if (!CKvRegOpr::getValueForSteel(L"[NG]?(\\d+)?([A-G])(\\d+\\.?\\d*)@(\\d+\\.?\\d*)", notation, what))
+    // A floor repeats a few notations over and over: each is matched once.
+    struct Parsed {
+        bool ok = false;
+        int legs = 0;
+        CString grade, diameter;
+        double spacing = 0.0;
+    };
+    thread_local std::unordered_map<std::wstring, Parsed> parsed;
+    std::wstring key(notation.GetString(), static_cast<std::size_t>(notation.GetLength()));
+    auto known = parsed.find(key);
+    if (known == parsed.end()) {
+        Parsed fresh;
+        CKvWhat what;
+        if (CKvRegOpr::getValueForSteel(L"[NG]?(\\d+)?([A-G])(\\d+\\.?\\d*)@(\\d+\\.?\\d*)", notation, what)) {
+            fresh.ok = true;
+            fresh.legs = what[1].IsEmpty() ? 2 : _wtoi(what[1].GetString());
+            fresh.grade = what[2];
+            fresh.diameter = what[3];
+            fresh.spacing = _wtof(what[4].GetString());
+        }
+        if (parsed.size() >= 4096)
+            parsed.clear();
+        known = parsed.emplace(std::move(key), std::move(fresh)).first;
+    }
+    const Parsed& p = known->second;
+    if (!p.ok)
         return 0;
-    legs = what[1].IsEmpty() ? 2 : _wtoi(what[1].GetString());
-    grade = what[2];
-    diameter = what[3];
-    spacing = _wtof(what[4].GetString());
+    legs = p.legs;
+    grade = p.grade;
+    diameter = p.diameter;
+    spacing = p.spacing;
     return 1;
 }
 

@@ -2,7 +2,10 @@
 // and a recognised beam line turned into its calculation parameter.
 #include "calc/GJ_LiangZZInit.h"
 
+#include <cwchar>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "beam/data/LiangPFKeys.h"
 #include "beam/data/tests/DataFloor.h"
@@ -55,6 +58,31 @@ TEST(GJ_LiangZZInitTexts, ParseSpacingNotation_ReadsLegsGradeDiameterAndSpacing)
     legs = 9;
     EXPECT_EQ(CGJ_LiangZZInit::ParseSpacingNotation(L"B12@", legs, grade, diameter, spacing), 0);
     EXPECT_EQ(legs, 9);
+}
+
+TEST(GJ_LiangZZInitTexts, ParseSpacingNotation_AnswersAlikeWhenAskedAgain)
+{
+    // Each notation is read once and kept: asked again, in any order, it answers as the first
+    // time. The answer as "legs grade diameter spacing", or "-" when the notation does not parse.
+    auto parsed = [](const wchar_t* notation) {
+        int legs = -1;
+        CString grade, diameter;
+        double spacing = -1;
+        if (!CGJ_LiangZZInit::ParseSpacingNotation(notation, legs, grade, diameter, spacing))
+            return legs == -1 && spacing == -1 ? std::wstring(L"-") : std::wstring(L"touched");
+        wchar_t text[64];
+        std::swprintf(text, std::size(text), L"%d %ls %ls %g", legs, grade.GetString(), diameter.GetString(), spacing);
+        return std::wstring(text);
+    };
+    const TextCase cases[] = {
+        {L"N4C16.5@150", L"4 C 16.5 150"}, {L"B12@200", L"2 B 12 200"}, {L"B12@", L"-"},
+        {L"G2B12@200.5", L"2 B 12 200.5"}, {L"abc@xyz", L"-"},          {L"3A8@100", L"3 A 8 100"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const TextCase& c = cases[round ? std::size(cases) - 1 - k : k];
+            EXPECT_EQ(parsed(c.in), std::wstring(c.out)) << tessarel::toUtf8(c.in) << " round " << round;
+        }
 }
 
 TEST(GJ_LiangZZInitTexts, RemoveBrackets_DropsEveryGroupAndTheLeftOverPlus)

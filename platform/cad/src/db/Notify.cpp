@@ -3,6 +3,7 @@
 // already; erased ones skipped), then the database's reactors. A reactor removed by an earlier
 // one during the same firing is not called.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -111,10 +112,21 @@ void notify(AcDbObject* object, ObjectEvent event, bool flag)
 
     if (AcDbDatabase* db = object->database()) {
         const std::vector<AcDbDatabaseReactor*>& reactors = stateOf(db).reactors;
-        if (!reactors.empty())
+        // A drawing has a few database reactors (its index among them) and fires for every
+        // write: their copy sits on the stack unless there are many.
+        constexpr std::size_t kFew = 8;
+        if (reactors.size() <= kFew) {
+            std::array<AcDbDatabaseReactor*, kFew> few;
+            const std::size_t count = reactors.size();
+            std::copy(reactors.begin(), reactors.end(), few.begin());
+            for (std::size_t i = 0; i < count; ++i)
+                if (stillIn(reactors, few[i]))
+                    tellDatabaseReactor(few[i], db, object, event, flag);
+        } else {
             for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(reactors))
                 if (stillIn(reactors, r))
                     tellDatabaseReactor(r, db, object, event, flag);
+        }
     }
 }
 

@@ -102,10 +102,13 @@ Acad::ErrorStatus AcDbPolyline::getParamAtPoint(const AcGePoint3d& point, double
         param = 0.0;
         return Acad::eOk;
     }
-    std::vector<curve::Piece> pieces = planarPieces(*this);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (curve::contains(pieces[i], p)) {
-            param = static_cast<double>(i) + curve::closestFraction(pieces[i], p, false);
+    // Segment by segment, as planarPieces makes them: the first that holds the point answers.
+    const unsigned segments = segmentCount();
+    for (unsigned i = 0; i < segments; ++i) {
+        const tessarel::cad::PolylineSegment segment = tessarel::cad::polylineSegment(*this, i);
+        const curve::Piece piece = curve::bulgePiece(segment.from, segment.to, segment.bulge);
+        if (curve::contains(piece, p)) {
+            param = static_cast<double>(i) + curve::closestFraction(piece, p, false);
             return Acad::eOk;
         }
     }

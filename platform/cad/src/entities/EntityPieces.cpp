@@ -34,13 +34,20 @@ Piece planarArc(const AcGePoint3d& centre, const AcGeVector3d& normal, double ra
 std::vector<Piece> polylinePieces(const AcDbPolyline& polyline, bool extend)
 {
     std::vector<Piece> pieces;
+    appendPolylinePieces(polyline, extend, pieces);
+    return pieces;
+}
+
+void appendPolylinePieces(const AcDbPolyline& polyline, bool extend, std::vector<Piece>& pieces)
+{
     unsigned n = polyline.numVerts();
     if (n < 2)
-        return pieces;
+        return;
     bool closed = polyline.isClosed();
     bool flipped = polyline.normal().z < 0;
     unsigned segments = closed ? n : n - 1;
-    pieces.reserve(segments);
+    const std::size_t start = pieces.size();
+    pieces.reserve(start + segments);
     // Each vertex is read once: a segment starts where the one before ended.
     AcGePoint3d first, a;
     polyline.getPointAt(0, first);
@@ -57,7 +64,7 @@ std::vector<Piece> polylinePieces(const AcDbPolyline& polyline, bool extend)
     // Extended, an open polyline goes on beyond its ends: a straight end segment along its line,
     // an arc end segment (a guess) around its whole circle.
     if (extend && !closed) {
-        Piece& first = pieces.front();
+        Piece& first = pieces[start];
         if (first.arc)
             first.fullCircle = true;
         else
@@ -68,14 +75,20 @@ std::vector<Piece> polylinePieces(const AcDbPolyline& polyline, bool extend)
         else
             last.sMax = kInfinity;
     }
-    return pieces;
 }
 
 bool piecesOf(const AcDbEntity* entity, bool extend, std::vector<Piece>& pieces, double* planeZ)
 {
     pieces.clear();
     double z = 0.0;
-    if (const AcDbLine* line = AcDbLine::cast(entity)) {
+    // Outlines are polylines mostly: their exact class is told without walking the class tree.
+    if (entity && entity->isA() == AcDbPolyline::desc()) {
+        const auto* polyline = static_cast<const AcDbPolyline*>(entity);
+        appendPolylinePieces(*polyline, extend, pieces);
+        AcGePoint3d first;
+        if (polyline->getPointAt(0, first) == Acad::eOk)
+            z = first.z;
+    } else if (const AcDbLine* line = AcDbLine::cast(entity)) {
         Piece p = straightPiece(flat(line->startPoint()), flat(line->endPoint()));
         if (extend) {
             p.sMin = -kInfinity;
@@ -101,7 +114,7 @@ bool piecesOf(const AcDbEntity* entity, bool extend, std::vector<Piece>& pieces,
         pieces.push_back(p);
         z = circle->center().z;
     } else if (const AcDbPolyline* polyline = AcDbPolyline::cast(entity)) {
-        pieces = polylinePieces(*polyline, extend);
+        appendPolylinePieces(*polyline, extend, pieces);
         AcGePoint3d first;
         if (polyline->getPointAt(0, first) == Acad::eOk)
             z = first.z;
@@ -120,11 +133,14 @@ Acad::ErrorStatus intersectEntities(const AcDbEntity* self, const AcDbEntity* ot
         return Acad::eNullEntityPointer;
     bool extendSelf = type == AcDb::kExtendThis || type == AcDb::kExtendBoth;
     bool extendOther = type == AcDb::kExtendArg || type == AcDb::kExtendBoth;
-    std::vector<Piece> mine, theirs;
+    // Scratch kept between calls: a floor-wide loop intersects many small outlines, and the lists
+    // would otherwise be allocated anew for each pair. Nothing below calls back in here.
+    thread_local std::vector<Piece> mine, theirs;
+    thread_local std::vector<AcGePoint2d> found, crossings;
     double z = 0.0;
     if (!piecesOf(self, extendSelf, mine, &z) || !piecesOf(other, extendOther, theirs))
         return Acad::eNotImplementedYet;
-    std::vector<AcGePoint2d> found, crossings;
+    found.clear();
     for (const Piece& a : mine) {
         for (const Piece& b : theirs) {
             crossings.clear();

@@ -18,6 +18,8 @@ namespace tessarel::cad::curve {
 // false for any other entity. planeZ receives the height the entity lies at.
 bool piecesOf(const AcDbEntity* entity, bool extend, std::vector<Piece>& pieces, double* planeZ = nullptr);
 std::vector<Piece> polylinePieces(const AcDbPolyline& polyline, bool extend = false);
+// The same appended to pieces (whose storage a caller may keep from one call to the next).
+void appendPolylinePieces(const AcDbPolyline& polyline, bool extend, std::vector<Piece>& pieces);
 
 // intersectWith for the platform's curves: the crossing points in the XY plane, at the height of
 // `self`. eNotImplementedYet when either entity is not a curve the platform knows.

@@ -39,6 +39,7 @@ KvOutline KvOutline::fromPolyline(const AcDbPolyline& poly)
 {
     KvOutline outline;
     outline.closed = poly.isClosed();
+    outline.vertices.reserve(poly.numVerts());
     for (unsigned i = 0; i < poly.numVerts(); ++i) {
         KvVertex v;
         poly.getPointAt(i, v.pt);

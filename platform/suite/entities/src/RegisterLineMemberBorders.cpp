@@ -16,29 +16,29 @@ namespace {
 
 int lineMemberBorders(AcDbObjectId id, CArray<CGeBorder>& borders)
 {
-    // A plain line (an axis line) gives its one segment.
-    AcDbLine* line = nullptr;
-    if (acdbOpenObject(line, id, AcDb::kForRead) == Acad::eOk) {
-        borders.Add(CGeBorder(line->startPoint(), line->endPoint(), 0.0, id));
-        line->close();
-        return 1;
-    }
-    CKvAcEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+    // One open serves both kinds: a plain line (an axis line) or a suite member.
+    AcDbEntity* opened = nullptr;
+    if (acdbOpenObject(opened, id, AcDb::kForRead) != Acad::eOk)
         return 0;
     int added = 0;
-    if (auto* one = CKvAcOneLineEnt::cast(entity)) {
-        borders.Add(one->GetBorder());
+    if (auto* line = AcDbLine::cast(opened)) {
+        // A plain line gives its one segment.
+        borders.Add(CGeBorder(line->startPoint(), line->endPoint(), 0.0, id));
         added = 1;
-    } else if (auto* multi = CKvAcMultiLineEnt::cast(entity)) {
-        for (int i = 0; i < multi->GetBorderCount(); ++i, ++added)
-            borders.Add(multi->GetBorderAt(i));
-    } else if (auto* qtjj = CKvAcQTJJ::cast(entity)) {
-        // Masonry-wall reinforcement runs along its own piece.
-        borders.Add(CGeBorder(qtjj->GetBeginPt(), qtjj->GetEndPt(), qtjj->GetBulge(), id));
-        added = 1;
+    } else if (auto* entity = CKvAcEntity::cast(opened)) {
+        if (auto* one = CKvAcOneLineEnt::cast(entity)) {
+            borders.Add(one->GetBorder());
+            added = 1;
+        } else if (auto* multi = CKvAcMultiLineEnt::cast(entity)) {
+            for (int i = 0; i < multi->GetBorderCount(); ++i, ++added)
+                borders.Add(multi->GetBorderAt(i));
+        } else if (auto* qtjj = CKvAcQTJJ::cast(entity)) {
+            // Masonry-wall reinforcement runs along its own piece.
+            borders.Add(CGeBorder(qtjj->GetBeginPt(), qtjj->GetEndPt(), qtjj->GetBulge(), id));
+            added = 1;
+        }
     }
-    entity->close();
+    opened->close();
     return added;
 }
 

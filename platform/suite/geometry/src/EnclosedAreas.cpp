@@ -52,13 +52,13 @@ std::vector<CGeBorder> cutAtCrossings(const std::vector<CGeBorder> &lines) {
     entries.emplace_back(boxOf(lines[i]), i);
   const bgi::rtree<std::pair<Box, std::size_t>, bgi::rstar<16>> tree(entries.begin(), entries.end());
   std::vector<CGeBorder> pieces;
+  AcGePoint3dArray pts;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     AcGePoint3dArray cuts;
     tree.query(bgi::intersects(entries[i].first),
                boost::make_function_output_iterator([&](const std::pair<Box, std::size_t> &hit) {
                  if (hit.second == i)
                    return;
-                 AcGePoint3dArray pts;
                  int count = 0;
                  lines[i].IntersectWith(lines[hit.second], count, pts, kJoinTol);
                  cuts.append(pts);
