@@ -347,11 +347,10 @@ int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direc
 
 int CLiangLogic::CheckZZJCover(const CKvAcZJGJ* bar, const AcDbObjectIdArray& existing)
 {
-    AcDbPolyline poly;
     AcDbExtents grown;
     if (g_run)
         g_run->checkedBox.reset();
-    if (!bar->GetBound(poly) || poly.getGeomExtents(grown) != Acad::eOk)
+    if (bar->getGeomExtents(grown) != Acad::eOk) // the extents of its outline
         return 0;
     if (g_run)
         g_run->checkedBox = grown;

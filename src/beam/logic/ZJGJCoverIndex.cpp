@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "cad/AcDbPolyline.h"
 #include "common/IdExtentsIndex.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -76,8 +75,7 @@ bool CZJGJCoverIndex::ExtentsOfBar(AcDbObjectId id, AcDbExtents& box)
     CKvAcZJGJ* bar = nullptr;
     if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return false;
-    AcDbPolyline poly;
-    return bar->GetBound(poly) && poly.getGeomExtents(box) == Acad::eOk;
+    return bar->getGeomExtents(box) == Acad::eOk; // the extents of its outline
 }
 
 bool CZJGJCoverIndex::StrictlyInside(const AcDbExtents& inner, const AcDbExtents& outer)

@@ -1,8 +1,11 @@
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,27 +20,65 @@ AcGeVector3d rotated(const AcGeVector3d& v, double angle)
 
 } // namespace
 
-int CKvAcZJGJ::GetBound(AcDbPolyline& poly) const
+bool CKvAcZJGJ::StripCorners(AcGePoint3d (&pts)[6]) const
 {
     const double half = m_angle / 2.0;
     AcGeVector3d w = GetVctX();
     w.z = 0.0;
     if (m_angle < kMinAngle || m_angle > 2.0 * M_PI - kMinAngle || w.length() == 0.0)
-        return CKvAcSteelBarEnt::GetBound(poly);
+        return false;
     w = w / w.length();
     const AcGePoint3d p = GetInsertPt();
     // Legs at +half and -half from the bisector; each strip lies on the side away from it.
     const AcGeVector3d leg1 = rotated(w, half), leg2 = rotated(w, -half);
     const AcGeVector3d out1 = rotated(leg1, M_PI / 2.0), out2 = rotated(leg2, -M_PI / 2.0);
     const double back = kWidth / std::sin(half);
-    const AcGePoint3d pts[] = {
-        p + leg1 * kLegLength, p + leg1 * kLegLength + out1 * kWidth, p - w * back,
-        p + leg2 * kLegLength + out2 * kWidth, p + leg2 * kLegLength, p,
-    };
+    pts[0] = p + leg1 * kLegLength;
+    pts[1] = p + leg1 * kLegLength + out1 * kWidth;
+    pts[2] = p - w * back;
+    pts[3] = p + leg2 * kLegLength + out2 * kWidth;
+    pts[4] = p + leg2 * kLegLength;
+    pts[5] = p;
+    return true;
+}
+
+int CKvAcZJGJ::GetBound(AcDbPolyline& poly) const
+{
+    AcGePoint3d pts[6];
+    if (!StripCorners(pts))
+        return CKvAcSteelBarEnt::GetBound(poly);
     poly.reset(false, 0);
     for (unsigned i = 0; i < 6; ++i)
         poly.addVertexAt(i, AcGePoint2d(pts[i].x, pts[i].y));
-    poly.setElevation(p.z);
+    poly.setElevation(pts[5].z);
     poly.setClosed(true);
     return 1;
+}
+
+Acad::ErrorStatus CKvAcZJGJ::getGeomExtents(AcDbExtents& extents) const
+{
+    assertReadEnabled();
+    AcGePoint3d pts[6];
+    if (!StripCorners(pts))
+        return CKvAcSteelBarEnt::getGeomExtents(extents);
+    // The outline is straight: its extents are its corners', each taken to the world as a
+    // polyline in the world plane takes its vertices at its elevation (the same sums, so the
+    // same bits).
+    const double z = pts[5].z;
+    auto world = [z](const AcGePoint3d& v) {
+        return AcGePoint3d(0.0 + ((v.x + 0.0 * v.y) + 0.0 * z), 0.0 + ((0.0 * v.x + v.y) + 0.0 * z),
+                           0.0 + ((0.0 * v.x + 0.0 * v.y) + z));
+    };
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
+    for (const AcGePoint3d& v : pts) {
+        const AcGePoint3d w = world(v);
+        min.x = std::min(min.x, w.x);
+        min.y = std::min(min.y, w.y);
+        max.x = std::max(max.x, w.x);
+        max.y = std::max(max.y, w.y);
+    }
+    const double elevation = world(pts[0]).z;
+    extents = AcDbExtents(AcGePoint3d(min.x, min.y, elevation), AcGePoint3d(max.x, max.y, elevation));
+    return Acad::eOk;
 }

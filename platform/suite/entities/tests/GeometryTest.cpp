@@ -1,6 +1,8 @@
 // Extents and transformations of a beam, a column and a slab with a hole, as the module's spatial
 // queries and the host's move, rotate and mirror commands rely on them.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "EntityTestSupport.h"
@@ -169,4 +171,45 @@ TEST_F(EntityTest, ZJGJOutline_TwoLegsAlongTheCornerSides_StripsAwayFromTheBisec
 
     CKvAcZJGJ unplaced; // no angle: the polygon it was given, here none
     EXPECT_EQ(unplaced.GetBound(poly), 0);
+}
+
+// The extents a corner bar answers are those of its outline's polyline, to the bit: bars found
+// covered by the extents the drawing indexes must be the bars the outline covers.
+TEST_F(EntityTest, ZJGJExtents_TheOutlinePolylinesExtentsToTheBit)
+{
+    const double angles[] = {0.0, 1e-7, 0.3, std::numbers::pi / 2, 2.0, std::numbers::pi, 4.5,
+                             2 * std::numbers::pi - 1e-5, 2 * std::numbers::pi};
+    const AcGeVector3d directions[] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {3, 4, 0},
+                                       {-0.0, -2, 5}, {1e-9, -1e-9, 0}, {0, 0, 1}};
+    const AcGePoint3d points[] = {{0, 0, 0}, {-0.0, -0.0, -0.0}, {1000, 2000, 250}, {-1e7, 3e6, -40},
+                                  {123.456, -789.012, 1e-12}};
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    int outlines = 0;
+    for (double angle : angles)
+        for (const AcGeVector3d& direction : directions)
+            for (const AcGePoint3d& point : points)
+                for (bool withPolygon : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << angle << " (" << direction.x << "," << direction.y << ","
+                                                    << direction.z << ") (" << point.x << "," << point.y << ","
+                                                    << point.z << ") " << withPolygon);
+                    CKvAcZJGJ bar;
+                    bar.SetInsertPt(point);
+                    bar.SetVctX(direction);
+                    bar.SetAngle(angle);
+                    if (withPolygon)
+                        bar.SetBound(*rectangle(-5, -7, 11, 13));
+                    AcDbPolyline poly;
+                    AcDbExtents want, got;
+                    const bool hasOutline = bar.GetBound(poly) && poly.getGeomExtents(want) == Acad::eOk;
+                    ASSERT_EQ(bar.getGeomExtents(got) == Acad::eOk, hasOutline);
+                    if (!hasOutline)
+                        continue;
+                    ++outlines;
+                    for (const auto& [a, b] : {std::pair(got.minPoint(), want.minPoint()), std::pair(got.maxPoint(), want.maxPoint())}) {
+                        EXPECT_EQ(bits(a.x), bits(b.x));
+                        EXPECT_EQ(bits(a.y), bits(b.y));
+                        EXPECT_EQ(bits(a.z), bits(b.z));
+                    }
+                }
+    EXPECT_GT(outlines, 300);
 }

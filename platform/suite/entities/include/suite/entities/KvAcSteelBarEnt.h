@@ -297,8 +297,14 @@ public:
     void SetAngle(double angle) { assertWriteEnabled(); m_angle = angle; }
     void SetTextPos(const AcGePoint3d& pt) { SetTextPosition(pt); }
     int GetBound(AcDbPolyline& poly) const override;
+    // The extents of the outline (GetBound), worked out from its corners without the polyline:
+    // bars are checked and indexed by the thousand.
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
 private:
+    // The six corners of the two strips, false when the bar has no legs.
+    bool StripCorners(AcGePoint3d (&pts)[6]) const;
+
     double m_angle = 0.0;
 };
 
