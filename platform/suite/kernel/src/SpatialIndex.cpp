@@ -304,21 +304,26 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // Reads what the notifications named; an entity still open for write elsewhere waits.
     void refresh()
     {
+        if (dirty.empty())
+            return;
         // A batch as large as a fair part of the tree is put in at once.
         packing = dirty.size() >= kPackedBatch && dirty.size() * 4 >= rtree.size();
-        for (auto it = dirty.begin(); it != dirty.end();) {
+        // In drawing order, so that each entity joins the end of its class's list: a batch of new
+        // entities taken as the table holds them would insert each one into the middle.
+        std::vector<std::pair<Handle, AcDbObjectId>> named(dirty.begin(), dirty.end());
+        std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [h, id] : named) {
             AcDbEntity* entity = nullptr;
-            const Acad::ErrorStatus es = acdbOpenObject(entity, it->second, AcDb::kForRead);
+            const Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead);
             if (es == Acad::eOk) {
                 put(*entity);
                 entity->close();
             } else if (es != Acad::eWasOpenForWrite) {
-                take(it->first);
+                take(h);
             } else {
-                ++it;
                 continue;
             }
-            it = dirty.erase(it);
+            dirty.erase(h);
         }
         packed();
     }

@@ -210,6 +210,29 @@ TEST_F(DrawingIndexTest, BatchesPutInAtOnceOrOneByOne_QueriesAnswerAsAScanOfTheE
     check("erased and packed");
 }
 
+// Entities appended after the fill, read at the next question all at once or a few at a time,
+// join the class lists in drawing order whatever order they were told of in.
+TEST_F(DrawingIndexTest, EntitiesAppendedAfterTheFill_ClassListsInDrawingOrder)
+{
+    std::vector<AcDbObjectId> beams{floor.beam({0, 0, 0}, {6000, 0, 0})};
+    std::vector<AcDbObjectId> all = beams;
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    for (int batch : {700, 3, 300}) {
+        for (int i = 0; i < batch; ++i) {
+            const double y = 1000.0 * static_cast<double>(all.size());
+            if (i % 3 == 2) {
+                all.push_back(floor.column({0, y, 0}));
+                continue;
+            }
+            beams.push_back(floor.beam({0, y, 0}, {6000, y, 0}));
+            all.push_back(beams.back());
+        }
+        EXPECT_EQ(index->idsOfClass(CKvAcLiang::desc()), beams) << batch;
+        EXPECT_EQ(index->idsOfClass(CKvAcEntity::desc()), all) << batch;
+        EXPECT_EQ(index->query(box(-1e9, -1e9, 1e9, 1e9)), all) << batch;
+    }
+}
+
 TEST_F(DrawingIndexTest, PredicateSet_AsksOnlyChangedEntitiesAgain)
 {
     for (int i = 0; i < 5; ++i)
