@@ -53,4 +53,10 @@ private:
   }
 };
 
+// CGeBorder::GetClosestPoint and IsPtOn of border with its track t at hand (t as BorderTrack(border)
+// builds it): crossings test their candidates on tracks they have built already.
+AcGePoint3d closestPoint(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt,
+                         int extended);
+bool isPtOn(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt, double tol);
+
 } // namespace tessarel::geo

@@ -95,8 +95,9 @@ bool reaches(const CGeBorder &border, const BorderTrack &t, int mode, const AcGe
              double tol) {
   AcGePoint3d p3(p.x, p.y, 0.0);
   if (mode == 0)
-    return border.IsPtOn(p3, tol);
-  if (border.GetClosestDist(p3, 1) > tol)
+    return tessarel::geo::isPtOn(border, t, p3, tol);
+  const AcGePoint3d c = tessarel::geo::closestPoint(border, t, p3, 1);
+  if (std::hypot(c.x - p3.x, c.y - p3.y) > tol) // as GetClosestDist
     return false;
   if (t.arc)
     return true;
@@ -112,10 +113,11 @@ bool reaches(const CGeBorder &border, const BorderTrack &t, int mode, const AcGe
 int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther, double tol,
                              AcGePoint3dArray &pts) const {
   pts.removeAll();
-  if (IsNull() || other.IsNull())
-    return 0;
+  // Most pairs asked are apart: settled before the null test.
   if (modeThis == 0 && modeOther == 0 && !IsArc() && !other.IsArc() &&
       straightBoxesApart(begin_, end_, other.begin_, other.end_, tol))
+    return 0;
+  if (IsNull() || other.IsNull())
     return 0;
   BorderTrack a(*this), b(other);
   Points cand;
