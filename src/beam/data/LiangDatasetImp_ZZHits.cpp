@@ -105,31 +105,48 @@ struct LineCrossings {
     }
 };
 
-// The whole line through pt along dir and its crossings, with the point first moved onto the
-// outline when at most reach outside it; false when it is farther off or nothing crosses.
-bool outlineCrossings(const AcDbPolyline& outline, double reach, const AcGePoint3d& pt, const AcGeVector3d& dir,
-                      LineCrossings& line)
+// The line's crossings, points within 1e-6 as one, sorted along it; false when there are none.
+bool sortedCrossings(LineCrossings& line)
 {
-    line.at = pt;
-    line.unit = dir.normal();
-    CGeArea area;
-    area.ResignFrom(outline);
-    if (!ontoOutline(area, line.at, reach))
-        return false;
-    if (outline.closed()) {
-        // A closed outline's area has its sides, in their order.
-        crossingsOf(line.at, line.unit, 3, area.GetBorderCount(), [&](int i) { return area.GetBorder(i); }, 0,
-                    line.hits);
-    } else {
-        CArray<CGeBorder> sides;
-        AreaOpr::GetBorderFrom(outline, sides);
-        crossings(line.at, line.unit, 3, sides, 0, line.hits);
-    }
     KvFun::ent::MoveSamePoints(line.hits, 1e-6);
     if (line.hits.isEmpty())
         return false;
     sortAlong(line.at, line.unit, line.hits);
     return true;
+}
+
+// The whole line through pt along dir and its crossings with the sides of a closed outline's
+// area, with the point first moved onto the area when at most reach outside it; false when it is
+// farther off or nothing crosses.
+bool areaCrossings(const CGeArea& area, double reach, const AcGePoint3d& pt, const AcGeVector3d& dir,
+                   LineCrossings& line)
+{
+    line.at = pt;
+    line.unit = dir.normal();
+    if (!ontoOutline(area, line.at, reach))
+        return false;
+    // A closed outline's area has its sides, in their order.
+    crossingsOf(line.at, line.unit, 3, area.GetBorderCount(), [&](int i) { return area.GetBorder(i); }, 0,
+                line.hits);
+    return sortedCrossings(line);
+}
+
+// The same for an outline, closed or not.
+bool outlineCrossings(const AcDbPolyline& outline, double reach, const AcGePoint3d& pt, const AcGeVector3d& dir,
+                      LineCrossings& line)
+{
+    CGeArea area;
+    area.ResignFrom(outline);
+    if (outline.closed())
+        return areaCrossings(area, reach, pt, dir, line);
+    line.at = pt;
+    line.unit = dir.normal();
+    if (!ontoOutline(area, line.at, reach))
+        return false;
+    CArray<CGeBorder> sides;
+    AreaOpr::GetBorderFrom(outline, sides);
+    crossings(line.at, line.unit, 3, sides, 0, line.hits);
+    return sortedCrossings(line);
 }
 
 // A member is taken at a point inside its outline or less than 1 from it.
@@ -378,11 +395,13 @@ int CLiangDatasetImp::GetBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, Ac
 {
     if (dir.isZeroLength())
         return 0;
-    AcDbPolyline outline;
-    if (!SLPubFun::GetBound(memberId, outline))
+    // GetBound's outline is closed: its area has its sides. An outline that bounds no area
+    // holds no point.
+    CGeArea area;
+    if (!SLPubFun::GetBoundArea(memberId, area))
         return 0;
     LineCrossings line;
-    if (!outlineCrossings(outline, 1.0, pt, dir, line))
+    if (!areaCrossings(area, 1.0, pt, dir, line))
         return 0;
     const int n = line.hits.length();
     const double t = line.alongAt();

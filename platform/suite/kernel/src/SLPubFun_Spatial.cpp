@@ -260,6 +260,21 @@ int GetBound(AcDbObjectId id, CGeArea& area)
     return GetBound(id, poly) && area.ResignFrom(poly) ? 1 : 0;
 }
 
+int GetBoundArea(AcDbObjectId id, CGeArea& area)
+{
+    // The kept outline is the area of the member's own bound closed, at the bound's elevation;
+    // GetBound's polyline has the bound's vertices at elevation 0, so a kept area in that plane
+    // is the one GetBound gives.
+    AcDbDatabase* db = id.database();
+    DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
+    const ObjOutline* own = index ? outlines().ownOf(id, *index, db->serialNumber()) : nullptr;
+    if (own && own->exact && own->area.GetBorderCount() > 0 && own->area.GetBorder(0).GetPointBegin().z == 0.0) {
+        area = own->area;
+        return 1;
+    }
+    return GetBound(id, area);
+}
+
 int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
 {
     AcDbDatabase* db = id.database();

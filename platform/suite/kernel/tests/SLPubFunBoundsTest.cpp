@@ -72,4 +72,41 @@ TEST_F(PtInBoundTest, FollowsAMovedMemberAndAnswersNoneWithoutAnOutline)
     EXPECT_EQ(builtAnswer(line, {50, 0, 0}, 1e-6), -1);
 }
 
+// The area of GetBoundArea, kept or built, is GetBound's to the last border: for straight and
+// round outlines, one raised off the plane, one that moved since it was kept, and none at all.
+TEST_F(PtInBoundTest, BoundArea_IsTheAreaGetBoundGives)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId arc = floor.beam({0, 2000, 0}, {4000, 2000, 0}, 300, 0.5);
+    const AcDbObjectId raised = floor.beam({0, 4000, 3000}, {6000, 4000, 3000});
+    const AcDbObjectId column = floor.column({8000, 0, 0}, 250);
+    const AcDbObjectId line = floor.append(new AcDbLine({0, 0, 0}, {100, 0, 0}));
+    auto sameAsBuilt = [](AcDbObjectId id, const char* name) {
+        CGeArea kept, built;
+        const int has = SLPubFun::GetBoundArea(id, kept);
+        ASSERT_EQ(has, SLPubFun::GetBound(id, built)) << name;
+        ASSERT_EQ(kept.GetBorderCount(), built.GetBorderCount()) << name;
+        for (int i = 0; i < kept.GetBorderCount(); ++i) {
+            const CGeBorder a = kept.GetBorder(i), b = built.GetBorder(i);
+            EXPECT_TRUE(a.GetPointBegin() == b.GetPointBegin() && a.GetPointEnd() == b.GetPointEnd() &&
+                        a.GetBulge() == b.GetBulge())
+                << name << " border " << i;
+        }
+    };
+    const struct {
+        const char* name;
+        AcDbObjectId id;
+    } members[] = {{"beam", beam}, {"arc beam", arc}, {"raised beam", raised}, {"column", column}, {"line", line}};
+    for (int round = 0; round < 2; ++round) // built, then kept
+        for (const auto& m : members) {
+            sameAsBuilt(m.id, m.name);
+            SLPubFun::PtInBound(m.id, {0, 0, 0});
+        }
+    ASSERT_TRUE(kerneltest::openedWrite<CKvAcLiang>(
+        beam, [](CKvAcLiang& b) { b.SetBorder(CGeBorder({0, 5000, 0}, {6000, 5000, 0}, 0.0)); }));
+    sameAsBuilt(beam, "moved beam");
+    CGeArea none;
+    EXPECT_EQ(SLPubFun::GetBoundArea(line, none), 0);
+}
+
 } // namespace

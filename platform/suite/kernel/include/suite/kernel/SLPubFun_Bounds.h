@@ -3,11 +3,17 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 
+class CGeArea;
+
 namespace SLPubFun {
 
 // Whether pt lies in the object's outline (GetBound) or within tol of it: 1 in, 0 out, -1 when
 // the object has no outline that bounds an area. An indexed member's own outline comes from the
 // kernel's cache, and a point beyond the outline's box is answered without its borders.
 int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol = 1e-6);
+
+// The area GetBound(id, area) gives, taken from the kernel's kept outline of an indexed member
+// when it is that very area.
+int GetBoundArea(AcDbObjectId id, CGeArea& area);
 
 } // namespace SLPubFun
