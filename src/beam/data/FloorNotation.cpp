@@ -27,6 +27,9 @@ int BuildFloorNotation(AcDbDatabase* db,
 
     CLiangLogic* logic = CLiangLogic::Instance();
     CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
+    // One table serves every support: emptied before each build (a build that fails early does
+    // not empty it), its columns keep their room for the next support's rows.
+    std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
     for (int i = 0; i < supports.length(); ++i) {
         const AcDbObjectId zzId = supports[i];
         AcDbObjectIdArray own, related;
@@ -40,7 +43,7 @@ int BuildFloorNotation(AcDbDatabase* db,
                 if (seen.insert(found->second[k]).second)
                     related.append(found->second[k]);
         }
-        std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
+        table->Reset();
         CParms parms;
         const int built = imp->GetPFDataFromZZ(zzId, SLPubFun::GetComIdFromObjId(zzId), related, table.get(), parms, 1);
         imp->SetCurDataSet(nullptr);
