@@ -5,6 +5,7 @@
 #include "win32/Utf8.h"
 
 #include <charconv>
+#include <cmath>
 #include <clocale>
 #include <cwchar>
 #include <locale.h>
@@ -183,7 +184,8 @@ private:
         const FormatArg* arg = take();
         if (!arg || !isIntegral(*arg))
             return mismatch(spec, arg);
-        std::wstring format = prefix(spec) + L"ll" + spec.conversion;
+        // Built only for the runtime's formatter: plain decimals are written without it.
+        auto format = [&] { return prefix(spec) + L"ll" + spec.conversion; };
         if (isSigned) {
             long long value = arg->asSigned();
             switch (spec.size) {
@@ -193,7 +195,7 @@ private:
             default: value = static_cast<int>(value); break;
             }
             if (!plainDecimal(spec, value))
-                emit(format, value);
+                emit(format(), value);
         } else {
             unsigned long long value = arg->asUnsigned();
             switch (spec.size) {
@@ -203,7 +205,7 @@ private:
             default: value = static_cast<unsigned int>(value); break;
             }
             if (spec.conversion != L'u' || !plainDecimal(spec, value))
-                emit(format, value);
+                emit(format(), value);
         }
     }
 
@@ -220,11 +222,30 @@ private:
         return true;
     }
 
+    // A fixed conversion without flags or width of a finite value is only its digits, which
+    // to_chars writes as the C locale's printf does, for many times less. False otherwise.
+    bool plainFixed(const Spec& spec, double value)
+    {
+        if ((spec.conversion != L'f' && spec.conversion != L'F') || !spec.flags.empty() || spec.width >= 0 ||
+            !std::isfinite(value))
+            return false;
+        const int precision = spec.precision >= 0 ? spec.precision : 6;
+        char digits[400];
+        const std::to_chars_result written =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, precision);
+        if (written.ec != std::errc())
+            return false;
+        out_.append(digits, written.ptr);
+        return true;
+    }
+
     void real(const Spec& spec)
     {
         const FormatArg* arg = take();
         if (!arg || arg->kind() != FormatArg::Kind::Real)
             return mismatch(spec, arg);
+        if (plainFixed(spec, arg->real()))
+            return;
         locale_t previous = uselocale(cLocale());
         emit(prefix(spec) + spec.conversion, arg->real());
         uselocale(previous);

@@ -1,10 +1,12 @@
 #include "mfc/CString.h"
 
 #include "win32/DiagnosticLog.h"
+#include "win32/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -108,6 +110,34 @@ TEST(CStringFormat, PlainDecimalConversionsMatchTheRuntime)
     }
     EXPECT_EQ(format(L"%d", 'A'), L"65");
     EXPECT_EQ(format(L"%u", true), L"1");
+}
+
+// Fixed conversions without flags or width are written without the runtime's formatter: the
+// same text as the runtime's, ties and the last digits included; anything else still asks it.
+TEST(CStringFormat, PlainFixedConversionsMatchTheRuntime)
+{
+    auto runtime = [](const wchar_t* fmt, double value) {
+        wchar_t buffer[512];
+        const int n = std::swprintf(buffer, 512, fmt, value);
+        return CString(buffer, n);
+    };
+    const double values[] = {0.0,     -0.0,    0.5,       1.5,       2.5,        -2.5,   0.125,  0.375,
+                             2.675,   0.1236,  -0.0005,   0.0005,    1.0 / 3.0,  1e-7,   -1e-7,  123456.789,
+                             1e15,    1e16,    123456789012345678.0, 1e300, -1e300, 5e-324, 1.7976931348623157e308,
+                             9.995,   -9.995,  0.45,      1e21,      std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    const wchar_t* formats[] = {L"%f",    L"%.0f",  L"%.1f", L"%.2f", L"%.3f", L"%.6f", L"%.15f", L"%.17f",
+                                L"%.20f", L"%.40f", L"%F",   L"%.3F", L"%lf",  L"%Lf",
+                                // Not plain: flags and width still go through the runtime.
+                                L"%+.3f", L"%8.2f", L"%-8.1f|", L"%08.3f", L"% f", L"%#.0f"};
+    for (double v : values)
+        for (const wchar_t* fmt : formats) {
+            SCOPED_TRACE(tessarel::toUtf8(fmt));
+            SCOPED_TRACE(v);
+            const wchar_t* asked = std::wcscmp(fmt, L"%Lf") == 0 ? L"%f" : fmt;
+            EXPECT_EQ(format(fmt, v), runtime(asked, v));
+            EXPECT_EQ(format(L"<%.3f|%d>", v, 7), L"<" + runtime(L"%.3f", v) + L"|7>");
+        }
 }
 
 TEST(CStringFormat, MismatchedOrMissingArgumentIsReportedAndLeftOut)
