@@ -365,6 +365,16 @@ private:
 
     CLiangLogic();
     bool ApplyChangesSinceLastRefill();
+
+    // What copies from one source read of it, read once for the spans and targets that follow
+    // (LiangLogic_KuaCopySource.h).
+    struct KuaCopySource;
+    int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, int targetKua);
+    int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);
+    // The values of fields[first, last) onto the span in one open, each as SetLabel writes a field
+    // that changes no beam.
+    void SetKuaLabels(AcDbObjectId zzId, int kua, const CStringArray& fields, const CStringArray& values,
+                      INT_PTR first, INT_PTR last);
     // GetObjInWithBG over the concatenation of candidate lists (given by their refill list
     // numbers), narrowed first through the drawing's R-tree to the members near the beam.
     void GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,

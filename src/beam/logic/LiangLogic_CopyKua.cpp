@@ -8,6 +8,7 @@
 #include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangKua2LiangId.h"
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_KuaCopySource.h"
 #include "common/CommonLogic_Components.h"
 #include "common/ComponentTypes.h"
 #include "common/KvAcDbOpenAction.h"
@@ -83,18 +84,23 @@ CString CLiangLogic::GetNameValue(const CString& field, int comId)
     return value;
 }
 
-int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target, int targetKua)
+void CLiangLogic::KuaCopySource::Read(CLiangLogic& logic)
 {
+    read = true;
+    usable = false;
+    zz = AcDbObjectId();
+    beams.removeAll();
+    fields.RemoveAll();
+    rows.clear();
     CopyDataSet data(source);
-    AcDbObjectId sourceZZ;
-    AcDbObjectIdArray sourceBeams;
-    if (!GetZZ(source, sourceZZ) || !GetLiang(source, sourceBeams) || sourceBeams.isEmpty())
-        return 0;
-    const int comId = CLiangExport::GetComId(sourceBeams[0]);
-    const int comType = CSLComponentManager::Instance()->GetComType(comId);
+    if (!logic.GetZZ(source, zz) || !logic.GetLiang(source, beams) || beams.isEmpty())
+        return;
+    usable = true;
+    comId = CLiangExport::GetComId(beams[0]);
+    comType = CSLComponentManager::Instance()->GetComType(comId);
 
     CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
-    imp->LoadZZ(sourceZZ, comId);
+    imp->LoadZZ(zz, comId);
     imp->SetCurDataSet(data.get());
     // The stored table holds only the fields some span has: the section and elevation are
     // written from the drawing whether stored or not.
@@ -105,40 +111,80 @@ int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target
     imp->FillKuaJM();
     imp->FillKuaBG();
 
-    NDataModelDataSet* set = data.get();
-    if (!set || sourceKua < 0 || sourceKua >= set->GetRowCount())
+    const NDataModelDataSet* set = data.get();
+    if (!set)
+        return;
+    logic.GetFieldsCanCopy(fields);
+    for (int row = 1; row <= set->GetRowCount(); ++row) {
+        CStringArray& values = rows.emplace_back();
+        for (INT_PTR f = 0; f < fields.GetSize(); ++f)
+            values.Add(set->GetAsString(fields[f], row));
+    }
+}
+
+bool CLiangLogic::KuaCopySource::SharedWith(AcDbObjectId targetZZ, const AcDbObjectIdArray& targetBeams) const
+{
+    if (targetZZ == zz)
+        return true;
+    for (const AcDbObjectId& id : targetBeams)
+        if (beams.contains(id))
+            return true;
+    return false;
+}
+
+int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target, int targetKua)
+{
+    KuaCopySource copy(source);
+    return CopyKua(copy, sourceKua, target, targetKua);
+}
+
+int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, int targetKua)
+{
+    if (!source.read)
+        source.Read(*this);
+    if (!source.usable || sourceKua < 0 || sourceKua >= static_cast<int>(source.rows.size()))
         return 0;
-    CStringArray fields;
-    GetFieldsCanCopy(fields);
     AcDbObjectId targetZZ;
     GetZZ(target, targetZZ);
     AcDbObjectIdArray targetBeams;
     if (!GetLiang(target, targetBeams) || targetBeams.isEmpty())
         return 0;
+    // This copy may write what was read: the next one reads the source again.
+    if (source.SharedWith(targetZZ, targetBeams))
+        source.read = false;
 
     double floorBG = 0.0;
     int floorId = -1;
-    if (!CSLComponentManager::Instance()->GetFloorId(comId, floorId))
+    if (!CSLComponentManager::Instance()->GetFloorId(source.comId, floorId))
         return 0;
     if (!(CLiangExport::GetLiangType(targetBeams[0]) & CLiangExport::kArch) &&
         !CProjectFloorOpr::GetFloorLDMBG(floorId, floorBG))
         return 0;
 
+    const CStringArray& fields = source.fields;
+    const CStringArray& values = source.rows[static_cast<std::size_t>(sourceKua)];
+    // The fields that change no beam go onto the span together, before the next one that does.
+    INT_PTR unwritten = 0;
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
         const CString& field = fields[f];
-        CString value = set->GetAsString(field, sourceKua + 1);
+        if (field != LiangPFKey::jm && field != LiangPFKey::bg)
+            continue;
+        if (unwritten < f)
+            SetKuaLabels(target, targetKua, fields, values, unwritten, f);
+        unwritten = f + 1;
+        CString value = values[f];
         if (field == LiangPFKey::bg) {
             const double x = _wtof(value.GetString()) * 1000.0;
             value.Format(L"%0.3f", x);
             double e = 0.0;
             if (GetBG(target, e)) {
-                if (IsFoundationKind(comType))
+                if (IsFoundationKind(source.comType))
                     e -= kvcommon::GetNear(floorBG, 3);
                 // Compared in the digits the label is written in: the same value read from text
                 // and from the component may differ in their last binary digits.
                 if (kvcommon::GetNear(x, 3) == kvcommon::GetNear(e, 3)) {
                     CGjOp* op = nullptr;
-                    if (CRegistOpSingle::GetMeByComId(comId, op) && op) {
+                    if (CRegistOpSingle::GetMeByComId(source.comId, op) && op) {
                         CLiangKua2LiangId map(targetZZ, target, targetKua);
                         AcDbObjectIdArray pieces;
                         map.GetLiangIdsInKua(pieces);
@@ -152,6 +198,8 @@ int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target
         }
         SetLabel(target, targetKua, field, value);
     }
+    if (unwritten < fields.GetSize())
+        SetKuaLabels(target, targetKua, fields, values, unwritten, fields.GetSize());
     return 1;
 }
 
@@ -169,6 +217,13 @@ int CLiangLogic::JudgeISXT(const AcDbObjectId zzId, int& head, int& tail)
 
 int CLiangLogic::ApplyGJToLiang(AcDbObjectId source, AcDbObjectId target, int mode)
 {
+    KuaCopySource copy(source);
+    return ApplyGJToLiang(copy, target, mode);
+}
+
+int CLiangLogic::ApplyGJToLiang(KuaCopySource& copy, AcDbObjectId target, int mode)
+{
+    const AcDbObjectId source = copy.source;
     int sourceHead = 0, sourceTail = 0, targetHead = 0, targetTail = 0;
     if (!JudgeISXT(source, sourceHead, sourceTail) || !JudgeISXT(target, targetHead, targetTail))
         return 0;
@@ -181,7 +236,7 @@ int CLiangLogic::ApplyGJToLiang(AcDbObjectId source, AcDbObjectId target, int mo
     CommonLogic::SetZZMultiGJ(target, CommonLogic::IsZZMultiGJ(source));
     int copied = 0;
     for (int k = 0; k < std::min(sourceCount, targetCount); ++k)
-        if (CopyKua(source, k, target, k))
+        if (CopyKua(copy, k, target, k))
             copied = 1;
     return copied;
 }

@@ -3,6 +3,7 @@
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_KuaRead.h"
 #include "common/KvAcDbOpenAction.h"
+#include "mfc/Arrays.h"
 #include "suite/base/CParms.h"
 #include "suite/entities/KvAcLiangZZ.h"
 
@@ -32,6 +33,21 @@ int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, cons
     else if (field == L"bg")
         ModifyBGPhy(zzId, kua, value);
     return written;
+}
+
+void CLiangLogic::SetKuaLabels(AcDbObjectId zzId, int kua, const CStringArray& fields, const CStringArray& values,
+                               INT_PTR first, INT_PTR last)
+{
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
+        return;
+    if (CKvAcLiangKua* span = zz->GetKua(kua))
+        for (INT_PTR f = first; f < last; ++f) {
+            span->AddValue(fields[f], values[f]);
+            span->RemoveFieldError(fields[f]);
+        }
+    zz->Invalidate();
 }
 
 int CLiangLogic::SetLabel(AcDbObjectId zzId, const AcGePoint3d& pt, const CString& field, const CString& value)

@@ -2,6 +2,7 @@
 #include <unordered_set>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_KuaCopySource.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcLiang.h"
@@ -72,20 +73,23 @@ void CLiangLogic::ApplySameName(int scope, AcDbObjectId liangId, AcDbObjectIdArr
     AcDbObjectIdArray kept;
     if (!SameNameTargets(this, liangId, sourceZZ, kept, &CLiangLogic::SortObjects))
         return;
+    KuaCopySource copy(sourceZZ);
     for (int i = 0; i < kept.length(); ++i) {
         AcDbObjectId zz;
         const bool has = GetZZ(kept[i], zz) != 0;
         int result = 0;
         if ((scope & 1) && has) {
-            result = ApplyGJToLiang(sourceZZ, zz, 1);
+            result = ApplyGJToLiang(copy, zz, 1);
         } else if ((scope & 2) && !has) {
             const AcDbObjectIdArray members = GroupOf(kept[i]);
             AcDbObjectId made;
             RecogniseZZ(members, made);
+            // Recognition may have changed members the source stands on.
+            copy.read = false;
             AcDbObjectId found;
             if (GetZZ(members[0], found)) {
                 zz = found;
-                result = ApplyGJToLiang(sourceZZ, zz, 1);
+                result = ApplyGJToLiang(copy, zz, 1);
             }
         }
         if (result)
@@ -102,12 +106,13 @@ void CLiangLogic::ApplySameCondition(AcDbObjectId liangId, int flag)
     if (!SameNameTargets(this, liangId, sourceZZ, kept, &CLiangLogic::SortObjects))
         return;
     const int count = GetKuaCount(sourceZZ);
+    KuaCopySource copy(sourceZZ);
     for (int i = 0; i < kept.length(); ++i) {
         AcDbObjectId zz;
         if (!GetZZ(kept[i], zz) || GetKuaCount(zz) != count)
             continue;
         if (flag) {
-            ApplyGJToLiang(sourceZZ, zz, 0);
+            ApplyGJToLiang(copy, zz, 0);
             continue;
         }
         ApplyGJToLiang(zz, sourceZZ, 0);

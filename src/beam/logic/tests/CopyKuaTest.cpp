@@ -1,10 +1,13 @@
 // Plane-notation data copied between beams: refusals, which fields travel, the span elevation
 // carried against the target's default elevation, and one copy per beam group of a component.
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "LabelFloor.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
+#include "suite/base/CParms.h"
 #include "suite/project/ProjectDb.h"
 
 namespace {
@@ -157,6 +160,72 @@ TEST_F(CopyKuaTest, ApplySameName_OneCopyPerBeamGroupOfTheComponent)
     EXPECT_EQ(0, skipped.length());
     for (int g = 0; g < 3; ++g)
         EXPECT_EQ(CString(L"2B20"), label(targets[g], 1, LiangPFKey::sbkzgj));
+}
+
+// Every target of one run of copies ends as a copy from a fresh read of the source leaves it: the
+// source is read once for the run, sections and elevations that break the targets' beams included.
+TEST_F(CopyKuaTest, ApplySameName_EachTargetAsACopyFromAFreshReadLeavesIt)
+{
+    const int twin = floorComponent(101, L"3600");
+    const AcDbObjectId source = spans(frame, 0, 3);
+    CLiangLogic* logic = CLiangLogic::Instance();
+    logic->SetLabel(source, 0, LiangPFKey::jm, L"300*700");
+    logic->SetLabel(source, 2, LiangPFKey::jm, L"250*500");
+    logic->SetLabel(source, 1, LiangPFKey::bg, L"3300");
+    storeKuaValue(source, 1, LiangPFKey::xbgj, L"2B25");
+    storeKuaValue(source, 2, LiangPFKey::sbzzzgj, L"2B20");
+    std::vector<std::pair<AcDbObjectId, AcDbObjectId>> pairs;
+    for (int g = 1; g <= 3; ++g)
+        pairs.emplace_back(spans(frame, 20000.0 * g, 3), spans(twin, 20000.0 * g + 10000.0, 3));
+    // A target already broken at its spans and carrying a section and a field error of its own.
+    for (const auto& [a, b] : pairs)
+        for (AcDbObjectId zz : {a, b}) {
+            logic->SetLabel(zz, 1, LiangPFKey::jm, L"350*650");
+            storeKuaValue(zz, 0, LiangPFKey::cljj, L"N4C12");
+            logic->SetDataFromLabel(zz, 0);
+        }
+
+    AcDbObjectIdArray sourcePieces, done, skipped;
+    logic->GetLiang(source, sourcePieces);
+    logic->ApplySameName(1, sourcePieces[0], done, skipped);
+    EXPECT_EQ(3, done.length());
+    for (const auto& [a, b] : pairs)
+        for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(1, logic->CopyKua(source, k, b, k));
+
+    // Span values and error marks, then each piece along the line with its section and elevation.
+    auto state = [&](AcDbObjectId zzId) {
+        std::wostringstream out;
+        CKvAcLiangZZ* zz = nullptr;
+        if (acdbOpenObject(zz, zzId, AcDb::kForRead) == Acad::eOk) {
+            for (int k = 0; k < zz->GetKuaCount(); ++k) {
+                CParms parms;
+                zz->GetKua(k)->GetParms(parms);
+                for (int i = 0; i < parms.GetCount(); ++i)
+                    out << k << L" " << parms.GetAt(i).GetParmName().GetString() << L"="
+                        << parms.GetAt(i).GetParmValue().GetString()
+                        << (zz->GetKua(k)->HasFieldError(parms.GetAt(i).GetParmName()) ? L"!" : L"") << L"\n";
+            }
+            zz->close();
+        }
+        AcDbObjectIdArray ids;
+        logic->GetLiang(zzId, ids);
+        CArray<CGeBorder> sorted;
+        logic->SortLiang(ids, sorted);
+        for (INT_PTR i = 0; i < sorted.GetSize(); ++i) {
+            const AcDbObjectId id = sorted[i].GetAttachObj();
+            double start = 0, end = 0;
+            CLiangExport::GetBG(id, start, end);
+            out << sorted[i].GetPointBegin().x << L"-" << sorted[i].GetPointEnd().x << L" "
+                << CLiangExport::GetWidth(id) << L"*" << CLiangExport::GetHeight(id) << L" " << start << L"/" << end
+                << L" " << cantileverOf(id).kind << L"\n";
+        }
+        return out.str();
+    };
+    for (const auto& [a, b] : pairs) {
+        EXPECT_NE(std::wstring::npos, state(a).find(L"300*700")) << state(a);
+        EXPECT_EQ(state(b), state(a));
+    }
 }
 
 TEST_F(CopyKuaTest, JudgeGJXXIsSame_AnEmptyValueStandsForTheThroughBars)

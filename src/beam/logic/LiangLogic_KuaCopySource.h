@@ -1,0 +1,30 @@
+#pragma once
+// What copies of span data from one source read of it: its support object, beams, component and
+// the copyable values of every span, read on the first copy and kept for the copies that follow.
+// A copy writes only its target's support object, the target's beams, the pieces broken off them
+// and their group; a target that shares neither the support object nor a beam with the source
+// leaves everything read here as it was. After a copy onto a target that does share one, the
+// next copy reads the source again.
+#include <deque>
+
+#include "beam/logic/LiangLogic.h"
+#include "mfc/Arrays.h"
+
+struct CLiangLogic::KuaCopySource {
+    explicit KuaCopySource(AcDbObjectId id) : source(id) {}
+
+    // Reads everything, as each copy did before it looked at its target.
+    void Read(CLiangLogic& logic);
+    // Whether a copy onto the target may write what was read.
+    bool SharedWith(AcDbObjectId targetZZ, const AcDbObjectIdArray& targetBeams) const;
+
+    AcDbObjectId source; // as the copy was given it
+    bool read = false;   // false: the next copy reads first
+    bool usable = false; // the source has a support object and beams
+    AcDbObjectId zz;
+    AcDbObjectIdArray beams;
+    int comId = -1;
+    int comType = 0;
+    CStringArray fields;           // GetFieldsCanCopy
+    std::deque<CStringArray> rows; // per span, the value of each field; none without a data set
+};
