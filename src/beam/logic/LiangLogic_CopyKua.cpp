@@ -115,10 +115,12 @@ void CLiangLogic::KuaCopySource::Read(CLiangLogic& logic)
     if (!set)
         return;
     logic.GetFieldsCanCopy(fields);
-    for (int row = 1; row <= set->GetRowCount(); ++row) {
-        CStringArray& values = rows.emplace_back();
+    for (int r = 1; r <= set->GetRowCount(); ++r) {
+        Row& row = rows.emplace_back();
         for (INT_PTR f = 0; f < fields.GetSize(); ++f)
-            values.Add(set->GetAsString(fields[f], row));
+            row.values.Add(set->GetAsString(fields[f], r));
+        row.bg = _wtof(set->GetAsString(LiangPFKey::bg, r).GetString()) * 1000.0;
+        row.bgText.Format(L"%0.3f", row.bg);
     }
 }
 
@@ -162,7 +164,8 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
         return 0;
 
     const CStringArray& fields = source.fields;
-    const CStringArray& values = source.rows[static_cast<std::size_t>(sourceKua)];
+    const KuaCopySource::Row& row = source.rows[static_cast<std::size_t>(sourceKua)];
+    const CStringArray& values = row.values;
     // The fields that change no beam go onto the span together, before the next one that does.
     INT_PTR unwritten = 0;
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
@@ -172,10 +175,8 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
         if (unwritten < f)
             SetKuaLabels(target, targetKua, fields, values, unwritten, f);
         unwritten = f + 1;
-        CString value = values[f];
         if (field == LiangPFKey::bg) {
-            const double x = _wtof(value.GetString()) * 1000.0;
-            value.Format(L"%0.3f", x);
+            const double x = row.bg;
             double e = 0.0;
             if (GetBG(target, e)) {
                 if (IsFoundationKind(source.comType))
@@ -196,7 +197,7 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
                 }
             }
         }
-        SetLabel(target, targetKua, field, value);
+        SetLabel(target, targetKua, field, field == LiangPFKey::bg ? row.bgText : values[f]);
     }
     if (unwritten < fields.GetSize())
         SetKuaLabels(target, targetKua, fields, values, unwritten, fields.GetSize());

@@ -25,6 +25,12 @@ struct CLiangLogic::KuaCopySource {
     AcDbObjectIdArray beams;
     int comId = -1;
     int comType = 0;
-    CStringArray fields;           // GetFieldsCanCopy
-    std::deque<CStringArray> rows; // per span, the value of each field; none without a data set
+    CStringArray fields; // GetFieldsCanCopy
+    // Per span: the value of each field, and the elevation in the digits its label takes.
+    struct Row {
+        CStringArray values;
+        double bg = 0.0;
+        CString bgText;
+    };
+    std::deque<Row> rows; // none without a data set
 };

@@ -11,10 +11,11 @@ CLiangGroup* CLiangGroup::Instance()
     return &instance;
 }
 
-bool CLiangGroup::IsLiangGroup(AcDbObjectId group)
+namespace {
+
+// A beam group is one with a beam or a support object among its members.
+bool holdsBeam(const AcDbObjectIdArray& members)
 {
-    AcDbObjectIdArray members;
-    GroupFun::GetObjsInGroup(group, members);
     for (int i = 0; i < members.length(); ++i) {
         AcDbObject* object = nullptr;
         if (acdbOpenAcDbObject(object, members[i], AcDb::kForRead) != Acad::eOk)
@@ -25,6 +26,15 @@ bool CLiangGroup::IsLiangGroup(AcDbObjectId group)
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool CLiangGroup::IsLiangGroup(AcDbObjectId group)
+{
+    AcDbObjectIdArray members;
+    GroupFun::GetObjsInGroup(group, members);
+    return holdsBeam(members);
 }
 
 int CLiangGroup::GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups) const
@@ -42,10 +52,16 @@ int CLiangGroup::GetGroup(AcDbObjectId id, AcDbObjectId& group, AcDbObjectIdArra
 {
     group.setNull();
     members.removeAll();
-    AcDbObjectIdArray groups;
-    if (!GetGroup(id, groups))
-        return 0;
-    group = groups.first();
-    GroupFun::GetObjsInGroup(group, members);
-    return 1;
+    AcDbObjectIdArray all;
+    GroupFun::GetGroup(id, all);
+    // The first beam group, its members kept from the test.
+    for (int g = 0; g < all.length(); ++g) {
+        GroupFun::GetObjsInGroup(all[g], members);
+        if (holdsBeam(members)) {
+            group = all[g];
+            return 1;
+        }
+    }
+    members.removeAll();
+    return 0;
 }
