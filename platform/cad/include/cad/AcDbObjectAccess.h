@@ -65,8 +65,15 @@ struct ObjectAccess {
     static void setGroupName(AcDbGroup* group, const wchar_t* name);
     // Puts an entity already in the block's database at the end of the block's drawing order.
     static void appendEntityId(AcDbBlockTableRecord* block, AcDbObjectId entityId);
-    // Gives object the contents of snapshot (same class), as an undo does.
-    static Acad::ErrorStatus restoreFrom(AcDbObject* object, const AcDbObject* snapshot);
+    // An object's filed values (ids as handles) with its extended data, persistent reactors and
+    // extension dictionary: what a copy gives another object of the class, and what an undo keeps
+    // of an object before its first write.
+    struct Contents;
+    static Acad::ErrorStatus contentsOf(const AcDbObject* object, Contents& contents);
+    // Gives object the contents, their handles read as ids of db.
+    static Acad::ErrorStatus giveContents(AcDbObject* object, Contents&& contents, AcDbDatabase* db);
+    // Gives object back the contents it had, as an undo does, whether or not it is open for write.
+    static Acad::ErrorStatus restoreContents(AcDbObject* object, Contents&& contents);
 };
 
 } // namespace tessarel::cad

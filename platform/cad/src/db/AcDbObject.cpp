@@ -14,6 +14,7 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
+#include "db/ObjectContents.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/Utf8.h"
 
@@ -362,27 +363,12 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other)
     const AcDbObject* source = AcDbObject::cast(other);
     if (!source || source->isA() != isA())
         return Acad::eNotThatKindOfClass;
-    tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
-    Acad::ErrorStatus es = source->dwgOutFields(&out);
-    if (es != Acad::eOk)
+    tessarel::cad::ObjectAccess::Contents contents;
+    if (Acad::ErrorStatus es = tessarel::cad::ObjectAccess::contentsOf(source, contents); es != Acad::eOk)
         return es;
     // Ids are filed as handles: they are looked up in whichever of the two is in a database.
-    AcDbDatabase* db = source->database() ? source->database() : database();
-    tessarel::cad::ValueListFiler in(out.takeValues(), AcDb::kCopyFiler, [db](AcDbHandle handle) {
-        AcDbObjectId id;
-        if (db)
-            db->getAcDbObjectId(id, false, handle);
-        return id;
-    });
-    es = dwgInFields(&in);
-    if (es != Acad::eOk)
-        return es;
-    // The object's own fields, whatever the filing of the base does with a copy filer.
-    acutRelRb(xdata_);
-    xdata_ = tessarel::cad::copyRbChain(source->xdata_);
-    persistentReactors_ = source->persistentReactors_;
-    extensionDictionary_ = source->extensionDictionary_;
-    return Acad::eOk;
+    return tessarel::cad::ObjectAccess::giveContents(this, std::move(contents),
+                                                     source->database() ? source->database() : database());
 }
 
 // Opening ---------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbObjectId.h"
 #include "db/AcDbStub.h"
+#include "db/ObjectContents.h"
 
 class AcDbDatabaseReactor;
 
@@ -22,7 +23,7 @@ struct UndoEntry {
     bool wasErased = false;
     // The object's contents when first opened for write in the group; null when appended or when
     // the object could not be copied.
-    std::unique_ptr<AcDbObject> snapshot;
+    std::unique_ptr<ObjectAccess::Contents> snapshot;
 };
 
 struct UndoGroup {

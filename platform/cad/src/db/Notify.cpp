@@ -3,7 +3,7 @@
 // already; erased ones skipped), then the database's reactors. A reactor removed by an earlier
 // one during the same firing is not called.
 #include <algorithm>
-#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -69,6 +69,27 @@ bool stillIn(const std::vector<T*>& live, T* r)
     return std::find(live.begin(), live.end(), r) != live.end();
 }
 
+// Calls tell for each reactor of live as it was on entry that is still in live when its turn
+// comes. The list is copied first (a reactor may change it), on the stack when short: every
+// notification of a drawing goes through here.
+template <class T, class Tell>
+void tellEachStillIn(const std::vector<T*>& live, Tell tell)
+{
+    constexpr std::size_t kShort = 8;
+    if (live.size() <= kShort) {
+        T* copy[kShort];
+        const std::size_t count = live.size();
+        std::copy(live.begin(), live.end(), copy);
+        for (std::size_t i = 0; i < count; ++i)
+            if (stillIn(live, copy[i]))
+                tell(copy[i]);
+        return;
+    }
+    for (T* r : std::vector<T*>(live))
+        if (stillIn(live, r))
+            tell(r);
+}
+
 } // namespace
 
 std::string describe(const AcDbObject* object)
@@ -87,12 +108,8 @@ void notify(AcDbObject* object, ObjectEvent event, bool flag)
         diag::trace(std::string("reactors ") + eventName(event) + (event == ObjectEvent::Erased && !flag ? "(false) " : " ") +
                     describe(object));
 
-    // Lists are copied before firing (a reactor may change them); most objects have none.
-    const std::vector<AcDbObjectReactor*>& live = ObjectAccess::transientReactors(object);
-    if (!live.empty())
-        for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(live))
-            if (stillIn(live, r))
-                tellObjectReactor(r, object, event, flag);
+    tellEachStillIn(ObjectAccess::transientReactors(object),
+                    [&](AcDbObjectReactor* r) { tellObjectReactor(r, object, event, flag); });
 
     AcDbObjectIdArray persistent;
     if (!object->persistentReactorIds().isEmpty())
@@ -110,24 +127,9 @@ void notify(AcDbObject* object, ObjectEvent event, bool flag)
             ObjectAccess::endNotify(reactor);
     }
 
-    if (AcDbDatabase* db = object->database()) {
-        const std::vector<AcDbDatabaseReactor*>& reactors = stateOf(db).reactors;
-        // A drawing has a few database reactors (its index among them) and fires for every
-        // write: their copy sits on the stack unless there are many.
-        constexpr std::size_t kFew = 8;
-        if (reactors.size() <= kFew) {
-            std::array<AcDbDatabaseReactor*, kFew> few;
-            const std::size_t count = reactors.size();
-            std::copy(reactors.begin(), reactors.end(), few.begin());
-            for (std::size_t i = 0; i < count; ++i)
-                if (stillIn(reactors, few[i]))
-                    tellDatabaseReactor(few[i], db, object, event, flag);
-        } else {
-            for (AcDbDatabaseReactor* r : std::vector<AcDbDatabaseReactor*>(reactors))
-                if (stillIn(reactors, r))
-                    tellDatabaseReactor(r, db, object, event, flag);
-        }
-    }
+    if (AcDbDatabase* db = object->database())
+        tellEachStillIn(stateOf(db).reactors,
+                        [&](AcDbDatabaseReactor* r) { tellDatabaseReactor(r, db, object, event, flag); });
 }
 
 } // namespace tessarel::cad

@@ -3,9 +3,11 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbObject.h"
 #include "cad/AdsRb.h"
+#include "cad/ValueListFiler.h"
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
+#include "db/ObjectContents.h"
 #include "win32/DiagnosticLog.h"
 
 namespace tessarel::cad {
@@ -40,11 +42,48 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* object, AcDb::OpenMode mode)
     return Acad::eInvalidInput;
 }
 
-Acad::ErrorStatus ObjectAccess::restoreFrom(AcDbObject* object, const AcDbObject* snapshot)
+ObjectAccess::Contents::~Contents() { acutRelRb(xdata); }
+
+Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents)
 {
-    bool wasWriter = object->writer_;
+    ValueListFiler out(AcDb::kCopyFiler);
+    if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk)
+        return es;
+    contents.cls = object->isA();
+    contents.values = out.takeValues();
+    acutRelRb(contents.xdata);
+    contents.xdata = copyRbChain(object->xdata_);
+    contents.persistentReactors = object->persistentReactors_;
+    contents.extensionDictionary = object->extensionDictionary_;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ObjectAccess::giveContents(AcDbObject* object, Contents&& contents, AcDbDatabase* db)
+{
+    if (object->isA() != contents.cls)
+        return Acad::eNotThatKindOfClass;
+    ValueListFiler in(std::move(contents.values), AcDb::kCopyFiler, [db](AcDbHandle handle) {
+        AcDbObjectId id;
+        if (db)
+            db->getAcDbObjectId(id, false, handle);
+        return id;
+    });
+    if (Acad::ErrorStatus es = object->dwgInFields(&in); es != Acad::eOk)
+        return es;
+    // The object's own fields, whatever the filing of the base does with a copy filer.
+    acutRelRb(object->xdata_);
+    object->xdata_ = contents.xdata;
+    contents.xdata = nullptr;
+    object->persistentReactors_ = std::move(contents.persistentReactors);
+    object->extensionDictionary_ = contents.extensionDictionary;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ObjectAccess::restoreContents(AcDbObject* object, Contents&& contents)
+{
+    const bool wasWriter = object->writer_;
     object->writer_ = true;
-    Acad::ErrorStatus es = object->copyFrom(snapshot);
+    const Acad::ErrorStatus es = giveContents(object, std::move(contents), object->database());
     object->writer_ = wasWriter;
     return es;
 }

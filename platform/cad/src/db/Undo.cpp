@@ -6,6 +6,7 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
+#include "db/ObjectContents.h"
 #include "win32/DiagnosticLog.h"
 
 namespace tessarel::cad {
@@ -22,15 +23,13 @@ UndoGroup* recordingGroup(const AcDbObject* object)
     return &state.undoGroups.back();
 }
 
-std::unique_ptr<AcDbObject> snapshotOf(const AcDbObject* object)
+std::unique_ptr<ObjectAccess::Contents> snapshotOf(const AcDbObject* object)
 {
+    // Only what could be made again as an object of its class is kept, as a copy would need.
     const AcRxClass* cls = object->isA();
-    std::unique_ptr<AcRxObject> copy(cls ? cls->create() : nullptr);
-    auto* snapshot = AcDbObject::cast(copy.get());
-    if (snapshot && snapshot->copyFrom(object) == Acad::eOk) {
-        copy.release();
-        return std::unique_ptr<AcDbObject>(snapshot);
-    }
+    auto snapshot = std::make_unique<ObjectAccess::Contents>();
+    if (cls && cls->constructor() && ObjectAccess::contentsOf(object, *snapshot) == Acad::eOk)
+        return snapshot;
     diag::write("undo: " + describe(object) + " cannot be copied; an undo will not restore its contents");
     return nullptr;
 }
@@ -50,7 +49,7 @@ void undoEntry(UndoEntry& entry)
     }
     bool erasedChanged = stub->erased != entry.wasErased;
     if (entry.snapshot) {
-        Acad::ErrorStatus es = ObjectAccess::restoreFrom(object, entry.snapshot.get());
+        Acad::ErrorStatus es = ObjectAccess::restoreContents(object, std::move(*entry.snapshot));
         if (es != Acad::eOk)
             diag::write("undo: " + describe(object) + " could not be restored (status " + std::to_string(es) + ")");
     }

@@ -109,8 +109,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
 
     bool inModelSpace(const AcDbObject* object) const
     {
-        return object && !object->isErased() && object->ownerId() == db->modelSpaceId() &&
-               AcDbEntity::cast(object) != nullptr;
+        // The class first: most objects told of are records and dictionaries, and finding the
+        // model space by name costs more than the class test.
+        return object && !object->isErased() && AcDbEntity::cast(object) != nullptr &&
+               object->ownerId() == db->modelSpaceId();
     }
 
     void record(const AcDbObjectId& id, IndexChange::Kind kind)
