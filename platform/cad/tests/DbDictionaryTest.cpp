@@ -5,6 +5,9 @@
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbXrecord.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class DbDictionaryTest : public DbTest {
@@ -92,6 +95,38 @@ TEST_F(DbDictionaryTest, RemoveAndIterate)
     nod->setTreatElementsAsHard(true);
     EXPECT_TRUE(nod->isTreatElementsAsHard());
     nod->close();
+}
+
+// Keys are found without regard to case and entries whose object is erased are passed over,
+// in small dictionaries and large ones alike (and across the size between).
+TEST_F(DbDictionaryTest, GetAt_FindsKeysRegardlessOfCaseAtEverySize)
+{
+    for (int size : {1, 7, 8, 9, 12}) {
+        auto* dict = new AcDbDictionary;
+        AcDbDictionary* nod = openNod(AcDb::kForWrite);
+        AcDbObjectId dictId;
+        ASSERT_EQ(nod->setAt((L"SIZE" + std::to_wstring(size)).c_str(), dict, dictId), Acad::eOk);
+        nod->close();
+        std::vector<AcDbObjectId> ids(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i) {
+            auto* x = new AcDbXrecord;
+            ASSERT_EQ(dict->setAt((L"Key" + std::to_wstring(i)).c_str(), x, ids[static_cast<size_t>(i)]), Acad::eOk);
+            x->close();
+        }
+        AcDbObject* last = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(last, ids.back(), AcDb::kForWrite), Acad::eOk);
+        last->erase();
+        last->close();
+        for (int i = 0; i < size + 1; ++i)
+            for (const std::wstring& key : {L"Key" + std::to_wstring(i), L"KEY" + std::to_wstring(i), L"kEy" + std::to_wstring(i)}) {
+                const bool live = i < size - 1;
+                AcDbObjectId found;
+                EXPECT_EQ(dict->getAt(key.c_str(), found), live ? Acad::eOk : Acad::eKeyNotFound) << size << " " << key;
+                EXPECT_EQ(found, live ? ids[static_cast<size_t>(i)] : AcDbObjectId()) << size << " " << key;
+                EXPECT_EQ(dict->has(key.c_str()), live) << size << " " << key;
+            }
+        dict->close();
+    }
 }
 
 TEST_F(DbDictionaryTest, DictionaryOutsideADatabase_TakesNoEntries)

@@ -36,6 +36,16 @@ int AcDbDictionary::indexOf(const ACHAR* key, bool includeErased) const
 {
     if (!key)
         return -1;
+    // Most dictionaries (an entity's own) hold a few entries: comparing them in order answers as
+    // the index would, without building it or case-mapping the key into a new string.
+    constexpr std::size_t kFew = 8;
+    if (entries_.size() <= kFew) {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if ((includeErased || !entries_[i].second.isErased()) &&
+                tessarel::cad::sameSymbolName(entries_[i].first.c_str(), key))
+                return static_cast<int>(i);
+        return -1;
+    }
     if (byName_.empty() && !entries_.empty())
         for (std::size_t i = 0; i < entries_.size(); ++i)
             byName_[foldedName(entries_[i].first.c_str())].push_back(i);
