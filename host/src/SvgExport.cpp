@@ -88,23 +88,17 @@ void addBounds(Bounds& bounds, const DrawnPrimitive& p)
 
 // SVG's y runs down: every y is negated, which mirrors the drawing, so an arc counter-clockwise in
 // the drawing runs clockwise in SVG's coordinates, towards decreasing angles: sweep flag 0.
-std::string pt(double x, double y)
+// The path's text is appended in place, each number as the stream writes it.
+void appendPath(std::string& d, const DrawnPrimitive& p)
 {
-    return svgPoint(x, y);
-}
-
-// The path's text is built in place, each number as the stream writes it.
-std::string pathOf(const DrawnPrimitive& p)
-{
-    std::string d;
-    auto arcTo = [&d](double radius, bool large, bool clockwise, const std::string& end) {
+    auto arcTo = [&d](double radius, bool large, bool clockwise, double x, double y) {
         d += " A";
         appendSvgNumber(d, radius);
         d += ',';
         appendSvgNumber(d, radius);
         d += large ? " 0 1," : " 0 0,";
         d += clockwise ? "1 " : "0 ";
-        d += end;
+        appendSvgPoint(d, x, y);
     };
     const size_t n = p.points.size();
     if (p.kind == DrawnPrimitive::Kind::Arc) {
@@ -112,15 +106,15 @@ std::string pathOf(const DrawnPrimitive& p)
         double sweep = p.normal.z < 0 ? -p.sweep : p.sweep;
         double a1 = a0 + sweep;
         d += 'M';
-        d += pt(p.center.x + p.radius * std::cos(a0), p.center.y + p.radius * std::sin(a0));
-        arcTo(p.radius, std::fabs(sweep) > M_PI, !(sweep > 0),
-              pt(p.center.x + p.radius * std::cos(a1), p.center.y + p.radius * std::sin(a1)));
-        return d;
+        appendSvgPoint(d, p.center.x + p.radius * std::cos(a0), p.center.y + p.radius * std::sin(a0));
+        arcTo(p.radius, std::fabs(sweep) > M_PI, !(sweep > 0), p.center.x + p.radius * std::cos(a1),
+              p.center.y + p.radius * std::sin(a1));
+        return;
     }
     if (n == 0)
-        return {};
+        return;
     d += 'M';
-    d += pt(p.points[0].x, p.points[0].y);
+    appendSvgPoint(d, p.points[0].x, p.points[0].y);
     const bool closed = p.closed || p.kind == DrawnPrimitive::Kind::Polygon;
     const size_t segments = closed ? n : n - 1;
     for (size_t i = 0; i < segments; ++i) {
@@ -129,17 +123,16 @@ std::string pathOf(const DrawnPrimitive& p)
         double bulge = i < p.bulges.size() ? p.bulges[i] : 0.0;
         if (std::fabs(bulge) < 1e-12) {
             d += " L";
-            d += pt(b.x, b.y);
+            appendSvgPoint(d, b.x, b.y);
             continue;
         }
         double chord = std::hypot(b.x - a.x, b.y - a.y);
         double angle = 4.0 * std::atan(bulge);
         double radius = chord / (2.0 * std::fabs(std::sin(angle / 2.0)));
-        arcTo(radius, std::fabs(angle) > M_PI, !(bulge > 0), pt(b.x, b.y));
+        arcTo(radius, std::fabs(angle) > M_PI, !(bulge > 0), b.x, b.y);
     }
     if (closed)
         d += " Z";
-    return d;
 }
 
 void writePrimitive(std::string& out, const DrawnPrimitive& p, const std::string& rgb, double stroke, bool light)
@@ -166,9 +159,9 @@ void writePrimitive(std::string& out, const DrawnPrimitive& p, const std::string
     case DrawnPrimitive::Kind::Ray:
         if (p.points.size() == 2) {
             out += "<path d=\"M";
-            out += pt(p.points[0].x, p.points[0].y);
+            appendSvgPoint(out, p.points[0].x, p.points[0].y);
             out += " L";
-            out += pt(p.points[1].x, p.points[1].y);
+            appendSvgPoint(out, p.points[1].x, p.points[1].y);
             out += "\" fill=\"none";
             strokeOf(stroke);
         }
@@ -184,7 +177,7 @@ void writePrimitive(std::string& out, const DrawnPrimitive& p, const std::string
         }
         const bool filled = p.fillType == kAcGiFillAlways || light;
         out += "<path d=\"";
-        out += pathOf(p);
+        appendPath(out, p);
         out += "\" fill=\"";
         out += filled ? rgb : std::string("none");
         if (light)

@@ -25,14 +25,22 @@ inline char* writeSvgNumber(char* buf, char* end, double v)
     return std::to_chars(buf, end, v, std::chars_format::general, 6).ptr;
 }
 
-// The point "x,-y": SVG's y runs down.
-inline std::string svgPoint(double x, double y)
+// Appends the point "x,-y": SVG's y runs down.
+inline void appendSvgPoint(std::string& out, double x, double y)
 {
     char buf[64];
     char* end = writeSvgNumber(buf, buf + sizeof buf, x);
     *end++ = ',';
     end = writeSvgNumber(end, buf + sizeof buf, -y);
-    return std::string(buf, end);
+    out.append(buf, static_cast<std::size_t>(end - buf));
+}
+
+// The point "x,-y".
+inline std::string svgPoint(double x, double y)
+{
+    std::string point;
+    appendSvgPoint(point, x, y);
+    return point;
 }
 
 // Appends one number, as the stream writes it.

@@ -109,6 +109,18 @@ protected:
         db.reset();
     }
 
+    // An object in the named-object dictionary that fails to file itself.
+    void addFailingObject()
+    {
+        AcDbDictionary* nod = nullptr;
+        ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+        AcDbObjectId id;
+        auto* failing = new FilerFailingObject;
+        nod->setAt(L"broken", failing, id);
+        failing->close();
+        nod->close();
+    }
+
     // Saves db, reads the file into a new database and answers it.
     std::unique_ptr<AcDbDatabase> reloaded(const std::string& name = "floor.dwg")
     {
@@ -508,20 +520,43 @@ TEST_F(DrawingFileTest, FailedSave_LeavesThePreviousFileAndNoBackup)
     std::wstring path = folder.wfile("floor.dwg");
     ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
     std::string before = readText(folder.file("floor.dwg"));
-    {
-        AcDbDictionary* nod = nullptr;
-        ASSERT_EQ(db->getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
-        AcDbObjectId id;
-        auto* failing = new FilerFailingObject;
-        nod->setAt(L"broken", failing, id);
-        failing->close();
-        nod->close();
-    }
+    addFailingObject();
     EXPECT_EQ(db->saveAs(path.c_str()), Acad::eFilerError);
 
     EXPECT_EQ(readText(folder.file("floor.dwg")), before);
     EXPECT_FALSE(std::filesystem::exists(folder.file("floor.bak")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("floor.dwg.saving")));
+}
+
+// A drawing far larger than the pieces the save writes in turn reads back whole and saves again
+// byte for byte, with its backup the file before.
+TEST_F(DrawingFileTest, LargeDrawing_SavesInPiecesThatReadBackAndSaveAgainAsTheSameText)
+{
+    for (int i = 0; i < 12000; ++i)
+        appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(i, 0.1 * i, 0), AcGePoint3d(i + 0.5, 1.0 / (i + 3), 0)));
+    const std::wstring path = folder.wfile("large.dwg");
+    ASSERT_EQ(db->saveAs(path.c_str()), Acad::eOk);
+    const std::string saved = readText(folder.file("large.dwg"));
+    ASSERT_GT(saved.size(), 3u << 20) << "several pieces";
+    AcDbDatabase again(false);
+    ASSERT_EQ(again.readDwgFile(path.c_str()), Acad::eOk);
+    ASSERT_EQ(again.saveAs(path.c_str()), Acad::eOk);
+    EXPECT_EQ(readText(folder.file("large.dwg")), saved);
+    EXPECT_EQ(readText(folder.file("large.bak")), saved);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("large.dwg.saving")));
+}
+
+// A save that fails both ways answers the drawing's own fault, found as its text is made, before
+// the file's: a folder where the file should go.
+TEST_F(DrawingFileTest, FailedSave_TheDrawingsFaultComesBeforeTheFiles)
+{
+    std::filesystem::create_directories(folder.file("taken.dwg"));
+    const std::wstring path = folder.wfile("taken.dwg");
+    EXPECT_EQ(db->saveAs(path.c_str()), Acad::eFileAccessErr);
+    addFailingObject();
+    EXPECT_EQ(db->saveAs(path.c_str()), Acad::eFilerError);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.dwg")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("taken.dwg.saving")));
 }
 
 TEST_F(DrawingFileTest, UnreadableFile_IsRefusedAndTheDatabaseKeepsItsContents)

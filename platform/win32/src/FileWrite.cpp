@@ -164,8 +164,9 @@ int createNew(const fs::path& temp)
     return -1;
 }
 
-// Writes the bytes beside the (resolved) file and renames them over it.
-std::string writeResolved(const fs::path& file, std::string_view bytes, const std::optional<fs::path>& backup)
+// Writes what produce gives beside the (resolved) file and renames it over the file.
+std::string writeResolved(const fs::path& file, const std::function<bool(const PieceSink&)>& produce,
+                          const std::optional<fs::path>& backup)
 {
     const fs::path temp = file.string() + ".saving";
     const int fd = createNew(temp);
@@ -186,13 +187,28 @@ std::string writeResolved(const fs::path& file, std::string_view bytes, const st
         ::unlink(temp.c_str());
         return text;
     };
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail("write");
-        done += static_cast<size_t>(n);
+    // The first piece that cannot be written ends the writing; its error is the answer.
+    int writeErrno = 0;
+    const PieceSink sink = [&](std::string_view bytes) {
+        for (size_t done = 0; !writeErrno && done < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                writeErrno = n < 0 ? errno : EIO;
+            else
+                done += static_cast<size_t>(n);
+        }
+        return !writeErrno;
+    };
+    if (!produce(sink)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return "the text for " + file.string() + " was given up";
+    }
+    if (writeErrno) {
+        errno = writeErrno;
+        return fail("write");
     }
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         return fail("write");
@@ -282,6 +298,15 @@ std::string targetProblem(const fs::path& target)
 
 std::string replaceFile(const fs::path& target, std::string_view bytes, const ReplaceOptions& options)
 {
+    return replaceFileWith(target, [bytes](const PieceSink& sink) {
+        sink(bytes);
+        return true;
+    }, options);
+}
+
+std::string replaceFileWith(const fs::path& target, const std::function<bool(const PieceSink&)>& produce,
+                            const ReplaceOptions& options)
+{
     if (std::string problem = targetProblem(target); !problem.empty())
         return target.string() + " " + problem;
     if (options.backup)
@@ -292,7 +317,7 @@ std::string replaceFile(const fs::path& target, std::string_view bytes, const Re
     std::optional<fs::path> backup;
     if (options.backup)
         backup = fs::absolute(*options.backup, ec).lexically_normal();
-    return writeResolved(file, bytes, backup);
+    return writeResolved(file, produce, backup);
 }
 
 std::optional<std::string> readFile(const fs::path& file)
@@ -338,7 +363,13 @@ std::string rollBackJournal()
         std::error_code ec;
         std::string problem;
         if (const std::optional<std::string> bytes = original.bytes())
-            problem = writeResolved(file, *bytes, std::nullopt);
+            problem = writeResolved(
+                file,
+                [&bytes](const PieceSink& sink) {
+                    sink(*bytes);
+                    return true;
+                },
+                std::nullopt);
         else if (original.existed())
             problem = "cannot put back " + file.string() + " (another program wrote into it since)";
         else if (fs::remove(file, ec); ec)

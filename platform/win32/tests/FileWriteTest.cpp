@@ -3,8 +3,10 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sys/resource.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,53 @@ TEST_F(FileWrite, CutWriteKeepsTheOldFileWhole)
     EXPECT_NE(error, "");
     EXPECT_EQ(read(project / "notes.xml"), "NOTES");
     EXPECT_TRUE(leftovers().empty());
+}
+
+// A file written piece by piece is the pieces in turn; giving the text up or a write that is cut
+// off partway keeps the old file whole, with nothing left beside it, and no later piece is
+// written once one was refused.
+TEST_F(FileWrite, PiecesWrittenInTurnOrGivenUpOrCutOff)
+{
+    const std::string big(8 * 1024, 'x');
+    struct Case {
+        const char* name;
+        std::vector<std::string> pieces;
+        bool givenUp;
+        rlim_t limit; // 0: none
+        const char* expected; // what the file holds after
+    };
+    const Case cases[] = {
+        {"pieces", {"ONE", "", "TWO", "THREE"}, false, 0, "ONETWOTHREE"},
+        {"no piece", {}, false, 0, ""},
+        {"given up", {"ONE", "TWO"}, true, 0, "NOTES"},
+        {"cut off", {"ONE", big, big, "LAST"}, false, 4096, "NOTES"},
+    };
+    for (const Case& c : cases) {
+        write(project / "notes.xml", "NOTES");
+        std::vector<bool> taken;
+        std::string error;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.limit)
+                limit.emplace(c.limit);
+            error = replaceFileWith(project / "notes.xml", [&](const PieceSink& sink) {
+                for (const std::string& piece : c.pieces)
+                    taken.push_back(sink(piece));
+                return !c.givenUp;
+            });
+        }
+        EXPECT_EQ(read(project / "notes.xml"), c.expected) << c.name;
+        EXPECT_TRUE(leftovers().empty()) << c.name;
+        if (c.givenUp) {
+            EXPECT_EQ(error, "the text for " + (fs::weakly_canonical(project) / "notes.xml").string() + " was given up");
+        } else if (c.limit) {
+            EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+            EXPECT_EQ(taken, (std::vector<bool>{true, false, false, false})) << "refused from the cut piece on";
+        } else {
+            EXPECT_EQ(error, "") << c.name;
+            EXPECT_EQ(taken, std::vector<bool>(c.pieces.size(), true)) << c.name;
+        }
+    }
 }
 
 TEST_F(FileWrite, LinkPlantedUnderTheTemporaryNameIsNotFollowed)

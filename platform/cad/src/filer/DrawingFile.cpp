@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -115,9 +116,9 @@ private:
 };
 
 // Writes the document object by object, each filed just before it is written, so that no second
-// copy of the drawing is held. One line for each class and each object, so that a drawing reads
-// (and compares) object by object.
-Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out)
+// copy of the drawing is held; after each object, `written` may take the text so far away. One
+// line for each class and each object, so that a drawing reads (and compares) object by object.
+Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::function<void()>& written)
 {
     DatabaseState& state = ObjectAccess::state(db);
     std::vector<std::pair<std::uint64_t, AcDbStub*>> stubs;
@@ -217,6 +218,7 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out)
         }
         out += "]}";
         first = false;
+        written();
     }
     out += stubs.empty() ? "" : "\n ";
     out += "]\n}\n";
@@ -246,18 +248,51 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     if (!fileName || !*fileName)
         return Acad::eInvalidInput;
     fs::path path = pathOf(fileName);
-    // The text takes about the room it took when last read or saved.
     DatabaseState& state = ObjectAccess::state(this);
-    std::string document;
-    document.reserve(state.documentSize + state.documentSize / 16);
-    if (const Acad::ErrorStatus es = writeDocument(this, document); es != Acad::eOk)
-        return es;
-    state.documentSize = document.size();
     std::error_code ec;
     tessarel::files::ReplaceOptions options;
     if (bakAndRename && fs::exists(path, ec))
         options.backup = tessarel::cad::drawingBackupPath(path);
-    if (const std::string error = tessarel::files::replaceFile(path, document, options); !error.empty()) {
+    // The text goes to the file a piece at a time as it is made: a floor's drawing is never held
+    // whole, nor its room taken afresh.
+    constexpr std::size_t kPiece = 1 << 20;
+    std::string piece;
+    piece.reserve(2 * kPiece);
+    std::size_t made = 0;
+    Acad::ErrorStatus documentStatus = Acad::eOk;
+    bool begun = false;
+    auto produce = [&](const tessarel::files::PieceSink& sink) {
+        begun = true;
+        bool sinking = true;
+        auto pass = [&] {
+            made += piece.size();
+            if (sinking)
+                sinking = sink(piece);
+            piece.clear();
+        };
+        documentStatus = writeDocument(this, piece, [&] {
+            if (piece.size() >= kPiece)
+                pass();
+        });
+        if (documentStatus != Acad::eOk)
+            return false;
+        pass();
+        return true;
+    };
+    const std::string error = tessarel::files::replaceFileWith(path, produce, options);
+    // A file that could not even be begun: the document's own fault, found as it is made, comes
+    // first, as when the whole text was made before its file.
+    if (!begun) {
+        documentStatus = writeDocument(this, piece, [&] {
+            made += piece.size();
+            piece.clear();
+        });
+        made += piece.size();
+    }
+    if (documentStatus != Acad::eOk)
+        return documentStatus;
+    state.documentSize = made;
+    if (!error.empty()) {
         report(error);
         return Acad::eFileAccessErr;
     }

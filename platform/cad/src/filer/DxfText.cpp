@@ -1,7 +1,9 @@
 #include "cad/DxfText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 
@@ -54,48 +56,56 @@ ValueType valueTypeOf(int code)
 
 std::size_t formatRightAligned(char* buf, long long value, int width)
 {
-    // Digits from the last one back; a few characters each, so plain loops instead of library
-    // calls of a size known only here.
-    char digits[24];
-    char* first = digits + sizeof digits;
+    // A few characters each: the digits are counted, then written back to front where they end,
+    // instead of through library calls of a size known only here.
+    static constexpr unsigned long long kPowers[] = {10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                                     10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                                     100000000000ull, 1000000000000ull, 10000000000000ull,
+                                                     100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                                     100000000000000000ull, 1000000000000000000ull,
+                                                     10000000000000000000ull};
     unsigned long long rest = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    do {
-        *--first = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest);
-    if (value < 0)
-        *--first = '-';
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - first);
+    std::size_t digits = 1;
+    while (digits <= std::size(kPowers) && rest >= kPowers[digits - 1])
+        ++digits;
+    const std::size_t length = digits + (value < 0 ? 1 : 0);
+    const std::size_t total = std::max(length, static_cast<std::size_t>(std::max(width, 0)));
     std::size_t at = 0;
-    for (; at + length < static_cast<std::size_t>(width); ++at)
+    for (; at + length < total; ++at)
         buf[at] = ' ';
-    for (std::size_t i = 0; i < length; ++i)
-        buf[at++] = first[i];
-    return at;
+    if (value < 0)
+        buf[at] = '-';
+    for (std::size_t last = total; digits--; rest /= 10)
+        buf[--last] = static_cast<char>('0' + rest % 10);
+    return total;
 }
 
 namespace {
 
-// The code lines of every tabled code ("  0\n" ... "1071\n"), made once: a DXF export writes one
-// for each of its pairs.
+// The code lines of every tabled code ("  0\n" ... "1071\n"): a DXF export writes one for each of
+// its pairs.
 struct CodeLine {
     char text[8];
     unsigned char length;
 };
-const std::array<CodeLine, kTabledCodes>& codeLines()
-{
-    static const std::array<CodeLine, kTabledCodes> lines = [] {
-        std::array<CodeLine, kTabledCodes> made{};
-        for (int code = 0; code < kTabledCodes; ++code) {
-            CodeLine& line = made[static_cast<std::size_t>(code)];
-            std::size_t length = formatRightAligned(line.text, code, 3);
-            line.text[length++] = '\n';
-            line.length = static_cast<unsigned char>(length);
-        }
-        return made;
-    }();
+constexpr std::array<CodeLine, kTabledCodes> kCodeLines = [] {
+    std::array<CodeLine, kTabledCodes> lines{};
+    for (int code = 0; code < kTabledCodes; ++code) {
+        CodeLine& line = lines[static_cast<std::size_t>(code)];
+        char digits[4] = {};
+        std::size_t n = 0;
+        for (int rest = code; n == 0 || rest; rest /= 10)
+            digits[n++] = static_cast<char>('0' + rest % 10);
+        std::size_t at = 0;
+        for (; at + n < 3; ++at)
+            line.text[at] = ' ';
+        while (n)
+            line.text[at++] = digits[--n];
+        line.text[at++] = '\n';
+        line.length = static_cast<unsigned char>(at);
+    }
     return lines;
-}
+}();
 
 } // namespace
 
@@ -105,7 +115,7 @@ void appendPair(std::string& out, int code, std::string_view value)
     char pair[64];
     std::size_t length = 0;
     if (code >= 0 && code < kTabledCodes) {
-        const CodeLine& line = codeLines()[static_cast<std::size_t>(code)];
+        const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
         std::memcpy(pair, line.text, sizeof line.text);
         length = line.length;
     } else {

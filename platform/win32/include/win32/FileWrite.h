@@ -42,6 +42,14 @@ struct ReplaceOptions {
 std::string replaceFile(const std::filesystem::path& target, std::string_view bytes,
                         const ReplaceOptions& options = {});
 
+// Writes what produce hands its sink, piece by piece, as replaceFile writes one text: a large
+// file is never held whole. The sink answers false once a piece could not be written (later
+// pieces are not written; the answer is that error). produce answers false to give the write
+// up: the old file stays, nothing is left beside it, and the answer names the file.
+using PieceSink = std::function<bool(std::string_view piece)>;
+std::string replaceFileWith(const std::filesystem::path& target, const std::function<bool(const PieceSink&)>& produce,
+                            const ReplaceOptions& options = {});
+
 // The whole file; nullopt when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
