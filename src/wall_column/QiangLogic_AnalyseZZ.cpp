@@ -23,6 +23,11 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "wall_column/QiangLogic.h"
+#include "wall_column/QiangPlacementRun.h"
+
+using tessarel::wall_column::ElevationSpan;
+using tessarel::wall_column::QiangPlacementRun;
+using tessarel::wall_column::SupportOutline;
 
 namespace {
 
@@ -33,38 +38,7 @@ constexpr double kAtEnd = 1.0;
 // Crossings of the line with a wall's centre line are found within this.
 constexpr double kCrossTol = 1.0;
 
-struct Span {
-    double lower = 0.0;
-    double upper = 0.0;
-};
-
-// The component's default span, with what the member gives itself by its elevation mode: a wall
-// its start and end elevations, a column its own top and bottom.
-Span spanOf(AcDbObjectId id)
-{
-    Span span;
-    int mode = 0;
-    BGOpr::GetBGDefault(id, mode, span.lower, span.upper);
-    CKvAcEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-        return span;
-    const int own = entity->GetBGMode();
-    if (const CKvAcTrimableEnt* line = CKvAcTrimableEnt::cast(entity)) {
-        if (own & 2)
-            span.upper = std::max(line->GetStartDingbg(), line->GetEndDingbg());
-        if (own & 1)
-            span.lower = std::min(line->GetStartDibg(), line->GetEndDibg());
-    } else if (const CKvAcDotPolyEnt* dot = CKvAcDotPolyEnt::cast(entity)) {
-        if (own & 2)
-            span.upper = dot->GetDingBG();
-        if (own & 1)
-            span.lower = dot->GetDiBG();
-    }
-    entity->close();
-    return span;
-}
-
-bool overlaps(const Span& a, const Span& b)
+bool overlaps(const ElevationSpan& a, const ElevationSpan& b)
 {
     return CGeLineOpr::Instance()->IsRangeInsect(a.lower, a.upper, b.lower, b.upper, 0, 1.0);
 }
@@ -96,37 +70,8 @@ double outlineArea(AcDbObjectId columnId)
 // Wider than the tolerances of the inside and on-outline tests (1e-6).
 constexpr double kBeyondBox = 1e-5;
 
-// A member's outline from one operation, with its box when seen from above.
-struct Outline {
-    bool valid = false;
-    bool boxed = false;
-    AcDbPolyline poly;
-    AcDbExtents box;
-};
-
-// The outlines asked for along one wall line, each read once from its operation.
-class Outlines {
-public:
-    const Outline& of(CGjOp* op, AcDbObjectId id)
-    {
-        auto [at, added] = m_kept.try_emplace({op, id.stub()});
-        Outline& o = at->second;
-        if (added && op && op->GetBoundary(id, o.poly)) {
-            o.valid = true;
-            const AcGeVector3d normal = o.poly.normal();
-            o.boxed = normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0 &&
-                      o.poly.getGeomExtents(o.box) == Acad::eOk;
-        }
-        return o;
-    }
-
-private:
-    // By the id's stub: comparing ids would look each stub up again.
-    std::map<std::pair<const CGjOp*, const AcDbStub*>, Outline> m_kept;
-};
-
 // A point beyond the outline's box is neither inside it nor on it: no area or pieces are built.
-bool insideOutline(const AcGePoint3d& pt, const Outline& outline)
+bool insideOutline(const AcGePoint3d& pt, const SupportOutline& outline)
 {
     if (outline.boxed) {
         const AcGePoint3d lo = outline.box.minPoint(), hi = outline.box.maxPoint();
@@ -144,10 +89,10 @@ struct Crossings {
     AcGePoint3d first, last;
 };
 
-Crossings crossingsOf(const AcDbPolyline& line, AcDbObjectId supportId, Outlines& outlines)
+Crossings crossingsOf(const AcDbPolyline& line, AcDbObjectId supportId, QiangPlacementRun& run)
 {
     Crossings c;
-    const Outline& outline = outlines.of(SLPubFun::GetGJOpSuitable(supportId), supportId);
+    const SupportOutline& outline = run.outline(SLPubFun::GetGJOpSuitable(supportId), supportId);
     if (!outline.valid)
         return c;
     AcGePoint3dArray pts;
@@ -174,10 +119,10 @@ void setCrossPoints(const Crossings& first, const Crossings& second, CQTJJZZ& a,
 
 // Where a support meets the line: the end of the line inside it, else where the line crosses a
 // wall's centre line or passes closest to a column's insert point; 0 when it meets none.
-int pointOnLine(const CGeBorder& line, AcDbObjectId id, Outlines& outlines, AcGePoint3d& pt)
+int pointOnLine(const CGeBorder& line, AcDbObjectId id, QiangPlacementRun& run, AcGePoint3d& pt)
 {
-    const bool isWall = CQiangLogic::Instance()->GetZZKind(id) == 2;
-    const Outline& outline = outlines.of(opOf(isWall ? EOp_Qiang : EOp_Zhu), id);
+    const bool isWall = run.zzKind(id) == 2;
+    const SupportOutline& outline = run.outline(opOf(isWall ? EOp_Qiang : EOp_Zhu), id);
     if (!outline.valid)
         return 0;
     const AcGePoint3d p0 = line.GetPointBegin(), p1 = line.GetPointEnd();
@@ -216,21 +161,28 @@ CQTJJZZ freeEnd(const AcGePoint3d& pt)
 int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuIds,
                                const AcArray<AcDbObjectId>& qiangIds, CArray<CQTJJZZ, CQTJJZZ&>& ends)
 {
+    QiangPlacementRun run;
+    return tessarel::wall_column::AnalyseQTJJZZ(line, zhuIds, qiangIds, ends, run);
+}
+
+int tessarel::wall_column::AnalyseQTJJZZ(const CGeBorder& line, const AcArray<AcDbObjectId>& zhuIds,
+                                         const AcArray<AcDbObjectId>& qiangIds, CArray<CQTJJZZ, CQTJJZZ&>& ends,
+                                         QiangPlacementRun& run)
+{
     const AcGePoint3d p0 = line.GetPointBegin(), p1 = line.GetPointEnd();
     AcDbPolyline poly;
     polylineOf(line, poly);
     AcDbObjectIdArray walls, columns;
     SLPubFun::GetObjIn(poly, qiangIds, walls, 0.0);
     SLPubFun::GetObjIn(poly, zhuIds, columns, 0.0);
-    const Span lineSpan = spanOf(line.GetAttachObj());
-    Outlines outlines;
+    const ElevationSpan lineSpan = run.span(line.GetAttachObj());
 
     // Walls that a column on them stands for are dropped; the others are noted by where the
     // line crosses their centre line.
     AcDbObjectIdArray noted;
     AcGePoint3dArray notedAt;
     for (int i = 0; i < walls.length();) {
-        bool drop = !overlaps(spanOf(walls[i]), lineSpan);
+        bool drop = !overlaps(run.span(walls[i]), lineSpan);
         int count = 0;
         AcGePoint3dArray crossings;
         if (!drop) {
@@ -265,7 +217,7 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
     AcDbObjectIdArray ids;
     for (int i = 0; i < columns.length(); ++i) {
         AcGePoint3d pt;
-        if (!overlaps(spanOf(columns[i]), lineSpan) || !pointOnLine(line, columns[i], outlines, pt))
+        if (!overlaps(run.span(columns[i]), lineSpan) || !pointOnLine(line, columns[i], run, pt))
             continue;
         int near = -1;
         for (int k = 0; k < pts.length() && near < 0; ++k)
@@ -283,7 +235,7 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
     }
     for (int i = 0; i < walls.length(); ++i) {
         AcGePoint3d pt;
-        if (pointOnLine(line, walls[i], outlines, pt)) {
+        if (pointOnLine(line, walls[i], run, pt)) {
             pts.append(pt);
             ids.append(walls[i]);
         }
@@ -311,7 +263,7 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
     std::vector<Crossings> crossings(static_cast<size_t>(found.GetSize()));
     for (INT_PTR i = 0; i < found.GetSize(); ++i)
         if (found[i].m_nType == 1)
-            crossings[static_cast<size_t>(i)] = crossingsOf(poly, found[i].m_id, outlines);
+            crossings[static_cast<size_t>(i)] = crossingsOf(poly, found[i].m_id, run);
     for (INT_PTR i = 0; i + 1 < found.GetSize(); ++i) {
         const auto at = static_cast<size_t>(i);
         setCrossPoints(crossings[at], crossings[at + 1], found[i], found[i + 1]);
@@ -322,21 +274,21 @@ int CQiangLogic::AnalyseQTJJZZ(CGeBorder line, const AcArray<AcDbObjectId>& zhuI
 
 int CQiangLogic::GetZZPointOnLine(CGeBorder line, AcDbObjectId id, AcGePoint3d& pt)
 {
-    Outlines outlines;
-    return pointOnLine(line, id, outlines, pt);
+    QiangPlacementRun run;
+    return pointOnLine(line, id, run, pt);
 }
 
 int CQiangLogic::SetZZCrossPoints(CGeBorder line, CQTJJZZ& first, CQTJJZZ& second)
 {
     AcDbPolyline poly;
     polylineOf(line, poly);
-    Outlines outlines;
+    QiangPlacementRun run;
     Crossings a, b;
     if (first.m_nType == 1)
-        a = crossingsOf(poly, first.m_id, outlines);
+        a = crossingsOf(poly, first.m_id, run);
     const bool firstHolds = first.m_nType != 1 || a.any;
     if (firstHolds && second.m_nType == 1)
-        b = crossingsOf(poly, second.m_id, outlines);
+        b = crossingsOf(poly, second.m_id, run);
     setCrossPoints(a, b, first, second);
     return firstHolds && (second.m_nType != 1 || b.any) ? 1 : 0;
 }

@@ -20,6 +20,7 @@
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/CComponentsContainer.h"
 #include "wall_column/QiangLogic.h"
+#include "wall_column/QiangPlacementRun.h"
 #include "win32/Crt.h"
 
 namespace {
@@ -38,9 +39,6 @@ CString attributeOf(int comId, const CString& name)
     CComponentsContainer::GetComAttribute(comId, name, value);
     return value;
 }
-
-// A length that is no finite number (a division by zero) counts as none.
-double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
 // Groups the ends into pieces: a run of supports whose reaches meet makes one piece from its
 // first to its last support; a support whose reach meets no neighbour's makes one of its own.
@@ -168,6 +166,7 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
     const CString gsrcd = attributeOf(comId, L"S_gsrcd");
     // Read once, at the first piece: its rebar layer is made then when missing.
     std::optional<PieceTexts> texts;
+    tessarel::wall_column::QiangPlacementRun run;
     for (INT_PTR l = 0; l < lines.GetSize(); ++l) {
         const CGeBorder& line = lines[l];
         const AcDbObjectId wallId = line.GetAttachObj();
@@ -175,12 +174,12 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
         const double width =
             _wtof(attributeOf(SLPubFun::GetComIdFromObjId(wallId), CComParmsSet_ParmName::Width).GetString());
         CArray<CQTJJZZ, CQTJJZZ&> ends;
-        if (!AnalyseQTJJZZ(line, zhuIds, tqiangIds, ends))
+        if (!tessarel::wall_column::AnalyseQTJJZZ(line, zhuIds, tqiangIds, ends, run))
             continue;
         AcArray<int> met;
         for (INT_PTR i = 0; i + 1 < ends.GetSize(); ++i) {
             int meets = 0;
-            CalcSRCD(line, qsrcd, gsrcd, ends[i], ends[i + 1], meets);
+            tessarel::wall_column::CalcSRCD(line, qsrcd, gsrcd, ends[i], ends[i + 1], meets, run);
             met.append(ends[i].m_nType == 0 || ends[i + 1].m_nType == 0 ? 0 : meets);
         }
         met.append(0);
@@ -203,19 +202,22 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
 int CQiangLogic::CalcSRCD(CGeBorder line, const CString& qsrcd, const CString& gsrcd, CQTJJZZ& first,
                           CQTJJZZ& second, int& met)
 {
+    tessarel::wall_column::QiangPlacementRun run;
+    return tessarel::wall_column::CalcSRCD(line, qsrcd, gsrcd, first, second, met, run);
+}
+
+int tessarel::wall_column::CalcSRCD(const CGeBorder& line, const CString& qsrcd, const CString& gsrcd,
+                                    CQTJJZZ& first, CQTJJZZ& second, int& met, QiangPlacementRun& run)
+{
     CGeBorder clear = line;
     clear.ResignInTrack(first.m_ptOut, second.m_ptIn);
     const double span = KvFun::geo::GetLenth(clear.GetPointBegin(), clear.GetPointEnd(), clear.GetBulge());
-    CString expr = qsrcd;
-    expr.Replace(L"Ln", kvcommon::CStr(span));
-    expr.MakeLower();
-    // The expression is arithmetic only: a text that is none gives 0.
-    const double q = std::min(finiteOrZero(kvcommon::Calc(expr)), span);
-    const double g = std::min(finiteOrZero(_wtof(gsrcd.GetString())), span);
+    const double q = std::min(run.reachOf(qsrcd, span), span);
+    const double g = std::min(run.numberOf(gsrcd), span);
     if (first.m_nType == 1)
-        first.m_dExtOut = GetZZKind(first.m_id) == 1 ? g : q;
+        first.m_dExtOut = run.zzKind(first.m_id) == 1 ? g : q;
     if (second.m_nType == 1)
-        second.m_dExtIn = GetZZKind(second.m_id) == 1 ? g : q;
+        second.m_dExtIn = run.zzKind(second.m_id) == 1 ? g : q;
     met = span <= first.m_dExtOut + second.m_dExtIn ? 1 : 0;
     return 1;
 }

@@ -16,15 +16,19 @@ namespace {
 
 // The pieces of the polyline in its own plane (vertex coordinates as they are stored). Every
 // query below works there: a point is taken into the plane by dropping its height above it.
+curve::Piece planarPiece(const AcDbPolyline& polyline, unsigned i)
+{
+    const tessarel::cad::PolylineSegment segment = tessarel::cad::polylineSegment(polyline, i);
+    return curve::bulgePiece(segment.from, segment.to, segment.bulge);
+}
+
 std::vector<curve::Piece> planarPieces(const AcDbPolyline& polyline)
 {
     std::vector<curve::Piece> pieces;
     unsigned n = polyline.numVerts();
     unsigned segments = n == 0 ? 0 : (polyline.isClosed() ? n : n - 1);
-    for (unsigned i = 0; i < segments; ++i) {
-        const tessarel::cad::PolylineSegment segment = tessarel::cad::polylineSegment(polyline, i);
-        pieces.push_back(curve::bulgePiece(segment.from, segment.to, segment.bulge));
-    }
+    for (unsigned i = 0; i < segments; ++i)
+        pieces.push_back(planarPiece(polyline, i));
     return pieces;
 }
 
@@ -105,8 +109,7 @@ Acad::ErrorStatus AcDbPolyline::getParamAtPoint(const AcGePoint3d& point, double
     // Segment by segment, as planarPieces makes them: the first that holds the point answers.
     const unsigned segments = segmentCount();
     for (unsigned i = 0; i < segments; ++i) {
-        const tessarel::cad::PolylineSegment segment = tessarel::cad::polylineSegment(*this, i);
-        const curve::Piece piece = curve::bulgePiece(segment.from, segment.to, segment.bulge);
+        const curve::Piece piece = planarPiece(*this, i);
         if (curve::contains(piece, p)) {
             param = static_cast<double>(i) + curve::closestFraction(piece, p, false);
             return Acad::eOk;
@@ -201,15 +204,16 @@ Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& givenPoint,
         pointOnCurve = toWorld(vertices_[0].point);
         return Acad::eOk;
     }
-    std::vector<curve::Piece> pieces = planarPieces(*this);
+    // Segment by segment, as planarPieces makes them.
+    const unsigned segments = segmentCount();
     double best = std::numeric_limits<double>::infinity();
     AcGePoint2d bestPoint;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const curve::Piece& piece = pieces[i];
+    for (unsigned i = 0; i < segments; ++i) {
+        const curve::Piece piece = planarPiece(*this, i);
         double t = curve::closestFraction(piece, p, extend && !piece.arc);
         // Extended, an open polyline goes on beyond its first and last straight segment only.
         if (!piece.arc && extend) {
-            bool first = !closed_ && i == 0, last = !closed_ && i + 1 == pieces.size();
+            bool first = !closed_ && i == 0, last = !closed_ && i + 1 == segments;
             t = std::clamp(t, first ? -std::numeric_limits<double>::infinity() : 0.0,
                            last ? std::numeric_limits<double>::infinity() : 1.0);
         }

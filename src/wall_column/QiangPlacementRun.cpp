@@ -1,0 +1,96 @@
+#include "wall_column/QiangPlacementRun.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "cad/AcGeVector3d.h"
+#include "suite/base/KvCommon.h"
+#include "suite/entities/KvAcDotEnt.h"
+#include "suite/entities/KvAcLineEnt.h"
+#include "suite/kernel/BGOpr.h"
+#include "suite/kernel/GjOp.h"
+#include "wall_column/QiangLogic.h"
+#include "win32/Crt.h"
+
+namespace tessarel::wall_column {
+namespace {
+
+// A length that is no finite number (a division by zero) counts as none.
+double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+
+} // namespace
+
+const SupportOutline& QiangPlacementRun::outline(CGjOp* op, AcDbObjectId id)
+{
+    auto [at, added] = m_outlines.try_emplace({op, id.stub()});
+    SupportOutline& o = at->second;
+    if (added && op && op->GetBoundary(id, o.poly)) {
+        o.valid = true;
+        const AcGeVector3d normal = o.poly.normal();
+        o.boxed = normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0 && o.poly.getGeomExtents(o.box) == Acad::eOk;
+    }
+    return o;
+}
+
+ElevationSpan QiangPlacementRun::span(AcDbObjectId id)
+{
+    auto [at, added] = m_spans.try_emplace(id.stub());
+    if (!added)
+        return at->second;
+    ElevationSpan& span = at->second;
+    int mode = 0;
+    BGOpr::GetBGDefault(id, mode, span.lower, span.upper);
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return span;
+    const int own = entity->GetBGMode();
+    if (const CKvAcTrimableEnt* line = CKvAcTrimableEnt::cast(entity)) {
+        if (own & 2)
+            span.upper = std::max(line->GetStartDingbg(), line->GetEndDingbg());
+        if (own & 1)
+            span.lower = std::min(line->GetStartDibg(), line->GetEndDibg());
+    } else if (const CKvAcDotPolyEnt* dot = CKvAcDotPolyEnt::cast(entity)) {
+        if (own & 2)
+            span.upper = dot->GetDingBG();
+        if (own & 1)
+            span.lower = dot->GetDiBG();
+    }
+    entity->close();
+    return span;
+}
+
+int QiangPlacementRun::zzKind(AcDbObjectId id)
+{
+    auto [at, added] = m_kinds.try_emplace(id.stub());
+    if (added)
+        at->second = CQiangLogic::Instance()->GetZZKind(id);
+    return at->second;
+}
+
+double QiangPlacementRun::reachOf(const CString& expr, double span)
+{
+    if (expr != m_reachExpr) {
+        m_reachExpr = expr;
+        m_reaches.clear();
+    }
+    auto [at, added] = m_reaches.try_emplace(std::bit_cast<std::uint64_t>(span));
+    if (added) {
+        CString text = expr;
+        text.Replace(L"Ln", kvcommon::CStr(span));
+        text.MakeLower();
+        // The expression is arithmetic only: a text that is none gives 0.
+        at->second = finiteOrZero(kvcommon::Calc(text));
+    }
+    return at->second;
+}
+
+double QiangPlacementRun::numberOf(const CString& text)
+{
+    auto [at, added] = m_numbers.try_emplace(text);
+    if (added)
+        at->second = finiteOrZero(_wtof(text.GetString()));
+    return at->second;
+}
+
+} // namespace tessarel::wall_column

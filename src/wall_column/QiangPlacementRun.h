@@ -1,0 +1,68 @@
+#pragma once
+// What the wall lines of one placement share. Placement only appends pieces (and makes their
+// rebar layer), and an appended piece changes nothing but itself: the supports' outlines,
+// elevation spans and component types, and what the reach expressions give for a clear span,
+// stay as first read for the whole placement.
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcDbPolyline.h"
+#include "mfc/CString.h"
+
+class CGeBorder;
+class CGjOp;
+class CQTJJZZ;
+template <class TYPE, class ARG_TYPE>
+class CArray;
+
+namespace tessarel::wall_column {
+
+struct ElevationSpan {
+    double lower = 0.0;
+    double upper = 0.0;
+};
+
+// A member's outline from one operation, with its box when seen from above.
+struct SupportOutline {
+    bool valid = false;
+    bool boxed = false;
+    AcDbPolyline poly;
+    AcDbExtents box;
+};
+
+class QiangPlacementRun {
+public:
+    // The member's outline from op (GetBoundary).
+    const SupportOutline& outline(CGjOp* op, AcDbObjectId id);
+    // The component's default span, with what the member gives itself by its elevation mode.
+    ElevationSpan span(AcDbObjectId id);
+    // CQiangLogic::GetZZKind.
+    int zzKind(AcDbObjectId id);
+    // The value of the reach expression with "Ln" standing for the span (lower case, a text that
+    // is no expression giving 0, a division by zero none).
+    double reachOf(const CString& expr, double span);
+    // The number a reach text gives (_wtof), none for what is no finite number.
+    double numberOf(const CString& text);
+
+private:
+    // By the id's stub: comparing ids would look each stub up again.
+    std::map<std::pair<const CGjOp*, const AcDbStub*>, SupportOutline> m_outlines;
+    std::unordered_map<const AcDbStub*, ElevationSpan> m_spans;
+    std::unordered_map<const AcDbStub*, int> m_kinds;
+    CString m_reachExpr;
+    std::unordered_map<std::uint64_t, double> m_reaches; // of m_reachExpr, by the span's bits
+    std::map<CString, double> m_numbers;
+};
+
+// CQiangLogic::AnalyseQTJJZZ and CQiangLogic::CalcSRCD within one placement.
+int AnalyseQTJJZZ(const CGeBorder& line, const AcArray<AcDbObjectId>& zhuIds, const AcArray<AcDbObjectId>& qiangIds,
+                  CArray<CQTJJZZ, CQTJJZZ&>& ends, QiangPlacementRun& run);
+int CalcSRCD(const CGeBorder& line, const CString& qsrcd, const CString& gsrcd, CQTJJZZ& first, CQTJJZZ& second,
+             int& met, QiangPlacementRun& run);
+
+} // namespace tessarel::wall_column
