@@ -1,7 +1,6 @@
 // The supports of one masonry-wall line: the columns and concrete walls it meets at an
 // overlapping elevation, in order along it, and where the line enters and leaves each.
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -14,11 +13,8 @@
 #include "mfc/CArray.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KvFunEnt.h"
-#include "suite/entities/KvAcDotEnt.h"
-#include "suite/entities/KvAcLineEnt.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/geometry/GeLineOpr.h"
-#include "suite/kernel/BGOpr.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"

@@ -100,6 +100,13 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     std::size_t unpacked = 0;
     std::map<const AcRxClass*, ClassList> byClass;
     std::map<int, PredicateSet> sets;
+    // Counts every entry put in or taken out: the entries' handles (and their ids) stay as they
+    // are while it does not move.
+    std::uint64_t entriesVersion = 1;
+    // Every indexed entity in handle order, as the last set made read it, at its entries'
+    // version: sets made one after another between changes read it once.
+    std::vector<std::pair<Handle, AcDbObjectId>> allInOrder;
+    std::uint64_t allInOrderAt = 0;
     std::uint64_t generation = 0;
     std::vector<IndexChange> log;
     // Entities told of but not read yet. A notification may come while the object cannot be read
@@ -127,6 +134,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     {
         const Handle h = entity.objectId().handle();
         auto [it, added] = entries.try_emplace(h);
+        if (added)
+            ++entriesVersion;
         Entry& e = it->second;
         Box box;
         const bool hasBox = boxOf(entity, box);
@@ -163,6 +172,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         for (auto& [name, set] : sets)
             set.members.erase(h); // its pending handle is passed over as no longer indexed
         entries.erase(it);
+        ++entriesVersion;
         takeFromClass(cls);
         return true;
     }
@@ -347,6 +357,20 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         registry().erase(dying); // deletes this state with its index: nothing may follow
     }
 
+    // The entries in handle order.
+    const std::vector<std::pair<Handle, AcDbObjectId>>& entitiesInOrder()
+    {
+        if (allInOrderAt == entriesVersion)
+            return allInOrder;
+        allInOrder.clear();
+        allInOrder.reserve(entries.size());
+        for (const auto& [h, e] : entries)
+            allInOrder.emplace_back(h, e.id);
+        std::sort(allInOrder.begin(), allInOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        allInOrderAt = entriesVersion;
+        return allInOrder;
+    }
+
     std::vector<AcDbObjectId> ordered(const std::set<Handle>& handles) const
     {
         std::vector<AcDbObjectId> out;
@@ -486,12 +510,9 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
     if (it == state_->sets.end() || it->second.owner != owner) {
         PredicateSet set{owner, predicate, {}, {}, newSetVersion()};
         // One pass over what is indexed, in handle order, so the members go in at the end;
-        // afterwards only the changed entities are asked again.
-        std::vector<std::pair<Handle, AcDbObjectId>> all;
-        all.reserve(state_->entries.size());
-        for (const auto& [h, e] : state_->entries)
-            all.emplace_back(h, e.id);
-        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // afterwards only the changed entities are asked again. A copy: a predicate may ask the
+        // index again.
+        const std::vector<std::pair<Handle, AcDbObjectId>> all = state_->entitiesInOrder();
         for (const auto& [h, id] : all)
             if (set.predicate(id))
                 set.members.insert(set.members.end(), h);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "KernelFloor.h"
@@ -306,6 +308,57 @@ TEST_F(DrawingIndexTest, PredicateSet_ChangedTwiceAskedOnce_ErasedSinceNotAsked)
     asked.clear();
     EXPECT_EQ(index->idsOfSet(8, &owner, wide), (std::vector<AcDbObjectId>{beams[0], beams[3]}));
     EXPECT_TRUE(asked.empty()) << "nothing changed since";
+}
+
+// Sets made one after another ask every indexed entity once, in drawing order: with nothing
+// changed between them, and after appends, erasures, a restore and a change that leaves the
+// entity in the drawing.
+TEST_F(DrawingIndexTest, PredicateSets_MadeInTurn_AskEveryEntityInDrawingOrder)
+{
+    std::vector<AcDbObjectId> beams;
+    for (int i = 0; i < 6; ++i)
+        beams.push_back(floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0}, i % 2 ? 500 : 200));
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    const int owner = 0;
+    int name = 20;
+    std::vector<AcDbObjectId> asked;
+    auto newSet = [&] {
+        asked.clear();
+        return index->idsOfSet(++name, &owner, [&](const AcDbObjectId& id) {
+            asked.push_back(id);
+            return isWideBeam(id);
+        });
+    };
+    auto erase = [](AcDbObjectId id, bool erased) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite, true), Acad::eOk);
+        EXPECT_EQ(e->erase(erased), Acad::eOk);
+        e->close();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"first", [] {}},
+        {"nothing changed", [] {}},
+        {"appended", [&] { beams.push_back(floor.beam({0, 9000, 0}, {6000, 9000, 0}, 600)); }},
+        {"erased", [&] { erase(beams[1], true); }},
+        {"restored", [&] { erase(beams[1], false); }},
+        {"erased and appended", [&] {
+             erase(beams[3], true);
+             beams.push_back(floor.beam({0, 12000, 0}, {6000, 12000, 0}, 700));
+         }},
+        {"widened", [&] { kerneltest::openedWrite<CKvAcLiang>(beams[0], [](CKvAcLiang& b) { b.SetWidth(800); }); }},
+    };
+    for (const auto& [stage, change] : steps) {
+        change();
+        std::vector<AcDbObjectId> live, wide;
+        for (const AcDbObjectId& id : beams)
+            if (!id.isErased()) {
+                live.push_back(id);
+                if (isWideBeam(id))
+                    wide.push_back(id);
+            }
+        EXPECT_EQ(newSet(), wide) << stage;
+        EXPECT_EQ(asked, live) << stage;
+    }
 }
 
 TEST_F(DrawingIndexTest, ChangesSince_GivesOnlyLaterChangesInOrder)
