@@ -91,6 +91,7 @@ void CLiangLogic::KuaCopySource::Read(CLiangLogic& logic)
     zz = AcDbObjectId();
     beams.removeAll();
     fields.RemoveAll();
+    jmField = bgField = -1;
     rows.clear();
     CopyDataSet data(source);
     if (!logic.GetZZ(source, zz) || !logic.GetLiang(source, beams) || beams.isEmpty())
@@ -115,6 +116,12 @@ void CLiangLogic::KuaCopySource::Read(CLiangLogic& logic)
     if (!set)
         return;
     logic.GetFieldsCanCopy(fields);
+    for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
+        if (fields[f] == LiangPFKey::jm)
+            jmField = f;
+        else if (fields[f] == LiangPFKey::bg)
+            bgField = f;
+    }
     for (int r = 1; r <= set->GetRowCount(); ++r) {
         Row& row = rows.emplace_back();
         for (INT_PTR f = 0; f < fields.GetSize(); ++f)
@@ -169,13 +176,12 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
     // The fields that change no beam go onto the span together, before the next one that does.
     INT_PTR unwritten = 0;
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
-        const CString& field = fields[f];
-        if (field != LiangPFKey::jm && field != LiangPFKey::bg)
+        if (f != source.jmField && f != source.bgField)
             continue;
         if (unwritten < f)
             SetKuaLabels(target, targetKua, fields, values, unwritten, f);
         unwritten = f + 1;
-        if (field == LiangPFKey::bg) {
+        if (f == source.bgField) {
             const double x = row.bg;
             double e = 0.0;
             if (GetBG(target, e)) {
@@ -197,7 +203,7 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
                 }
             }
         }
-        SetLabel(target, targetKua, field, field == LiangPFKey::bg ? row.bgText : values[f]);
+        SetLabel(target, targetKua, fields[f], f == source.bgField ? row.bgText : values[f]);
     }
     if (unwritten < fields.GetSize())
         SetKuaLabels(target, targetKua, fields, values, unwritten, fields.GetSize());

@@ -26,6 +26,7 @@ struct CLiangLogic::KuaCopySource {
     int comId = -1;
     int comType = 0;
     CStringArray fields; // GetFieldsCanCopy
+    INT_PTR jmField = -1, bgField = -1; // the two that change the beams under the span
     // Per span: the value of each field, and the elevation in the digits its label takes.
     struct Row {
         CStringArray values;
