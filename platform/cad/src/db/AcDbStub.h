@@ -3,8 +3,10 @@
 // attached, or after it was deleted). Stubs live as long as their database; ids name them by
 // ticket, so an id held past its database finds the released stub's ticket changed and reads as
 // erased, and the stub's memory serves the stubs of later databases.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "cad/AcDbHandle.h"
 
@@ -27,11 +29,41 @@ struct StubRelease {
 };
 using StubPtr = std::unique_ptr<AcDbStub, StubRelease>;
 
+// The slots of every stub. A ticket is the slot number above the slot's use count; releasing a
+// stub counts the use up, so old tickets no longer match.
+struct StubPool {
+    static constexpr int kUseBits = 24;
+    static constexpr std::size_t kChunk = 1024;
+
+    std::vector<std::unique_ptr<AcDbStub[]>> chunks;
+    std::size_t slots = 1; // slot 0 is the released stub's
+    std::vector<std::size_t> free;
+    std::size_t live = 0;
+
+    AcDbStub& slot(std::size_t index) { return chunks[index / kChunk][index % kChunk]; }
+};
+
+// Made on first use and never destroyed: databases that outlive the other statics still release
+// their stubs. Null until then.
+extern StubPool* stubPoolInstance;
+StubPool& makeStubPool();
+inline StubPool& stubPool() { return stubPoolInstance ? *stubPoolInstance : makeStubPool(); }
+
 // A stub in a free slot, with a ticket no earlier stub had.
 StubPtr acquireStub();
 // The stub a ticket names: null for 0; for a ticket whose stub was released, one shared stub
-// without database or object that reads as erased.
-AcDbStub* stubOfTicket(std::uint64_t ticket);
+// without database or object that reads as erased. Inline: every open and id question asks it.
+inline AcDbStub* stubOfTicket(std::uint64_t ticket)
+{
+    if (ticket == 0)
+        return nullptr;
+    StubPool& p = stubPool();
+    const std::size_t index = static_cast<std::size_t>(ticket >> StubPool::kUseBits);
+    if (index == 0 || index >= p.slots)
+        return &p.slot(0);
+    AcDbStub& stub = p.slot(index);
+    return stub.ticket == ticket ? &stub : &p.slot(0);
+}
 // Stubs in use in the process (the slots kept for reuse are not counted).
 std::size_t liveStubCount();
 
