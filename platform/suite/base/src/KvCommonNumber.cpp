@@ -13,8 +13,19 @@ int CompareDbl(double a, double b, double tol) {
   return a > b ? 1 : -1;
 }
 
+namespace {
+
+// 10 to the power, exact from 1e0 to 1e22 (every one a double) as the runtime's pow gives it.
+double tenTo(int digits) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  return digits >= 0 && digits <= 22 ? kPowers[digits] : std::pow(10.0, digits);
+}
+
+} // namespace
+
 double GetNear(double x, int digits) {
-  double scale = std::pow(10.0, digits);
+  double scale = tenTo(digits);
   double r = x * scale;
   // Nudge towards the half so that 2.675 (stored as 2.67499999...) rounds up.
   r = std::round(r + (r >= 0.0 ? 1e-9 : -1e-9));

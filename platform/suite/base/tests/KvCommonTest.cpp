@@ -44,6 +44,25 @@ TEST(KvCommonPoints, SameAndCompare) {
   EXPECT_EQ(kvcommon::Compare({2, 0, 0}, {1, 9, 9}), 1);
 }
 
+// The scale of each precision is the runtime's power of ten: the rounding is the same as by
+// pow for every precision, inside and beyond the powers that are exact doubles.
+TEST(KvCommonNumbers, GetNear_AsWithTheRuntimesPowerOfTen) {
+  auto byPow = [](double x, int digits) {
+    const double scale = std::pow(10.0, digits);
+    double r = x * scale;
+    r = std::round(r + (r >= 0.0 ? 1e-9 : -1e-9));
+    return r / scale;
+  };
+  const double values[] = {0.0, -0.0, 2.675, -2.5, 3.4999, 0.0005, 1.0 / 3.0, 123456.789, -987.654321,
+                           1e-9, 4.35e17, 1.7976931348623157e308, 5e-324};
+  for (double v : values)
+    for (int digits = -4; digits <= 25; ++digits) {
+      const double want = byPow(v, digits), got = kvcommon::GetNear(v, digits);
+      EXPECT_TRUE(got == want || (std::isnan(got) && std::isnan(want))) << v << " at " << digits;
+      EXPECT_EQ(std::signbit(got), std::signbit(want)) << v << " at " << digits;
+    }
+}
+
 TEST(KvCommonNumbers, GetNearAndTexts) {
   EXPECT_EQ(kvcommon::GetNear(2.675, 2), 2.68);
   EXPECT_EQ(kvcommon::GetNear(-2.5), -3.0);
