@@ -1,6 +1,7 @@
 #include "beam/data/FloorNotation.h"
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "beam/data/LiangDatasetImp.h"
@@ -22,8 +23,13 @@ int BuildFloorNotation(AcDbDatabase* db,
     SLPubFun::GetObjsOfKey(db, CKvAcEntity::desc(), members);
     SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
     // One pass over the floor's beams: each support then reads the hits of its own beams.
-    SLPubFun::ObjInMap hits;
-    SLPubFun::GetObjIn(beams, members, hits, kFloorNotationTol);
+    std::unordered_map<AcDbObjectId, AcDbObjectIdArray> hits;
+    hits.reserve(static_cast<std::size_t>(beams.length()));
+    for (int b = 0; b < beams.length(); ++b) {
+        AcDbObjectIdArray found;
+        if (SLPubFun::GetObjIn(beams[b], members, found, kFloorNotationTol))
+            hits[beams[b]].append(found);
+    }
 
     CLiangLogic* logic = CLiangLogic::Instance();
     CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
@@ -34,14 +40,27 @@ int BuildFloorNotation(AcDbDatabase* db,
         const AcDbObjectId zzId = supports[i];
         AcDbObjectIdArray own, related;
         logic->GetLiang(zzId, own);
+        // A support has a few members around it: its list answers whether one is in it, until
+        // the list grows long.
+        constexpr int kListed = 32;
         std::unordered_set<AcDbObjectId> seen;
         for (int b = 0; b < own.length(); ++b) {
             const auto found = hits.find(own[b]);
             if (found == hits.end())
                 continue;
-            for (int k = 0; k < found->second.length(); ++k)
-                if (seen.insert(found->second[k]).second)
-                    related.append(found->second[k]);
+            for (int k = 0; k < found->second.length(); ++k) {
+                const AcDbObjectId id = found->second[k];
+                if (related.length() < kListed) {
+                    if (related.contains(id))
+                        continue;
+                } else {
+                    if (seen.empty())
+                        seen.insert(related.begin(), related.end());
+                    if (!seen.insert(id).second)
+                        continue;
+                }
+                related.append(id);
+            }
         }
         table->Reset();
         CParms parms;

@@ -1,9 +1,12 @@
 // The tables of a floor's support objects, each handed over after its build: a support that does
 // not build gets a table with no rows, whatever the support before it had.
+#include <algorithm>
 #include <vector>
 
 #include "DataFloor.h"
 #include "beam/data/FloorNotation.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/kernel/SLPubFun.h"
 
 namespace {
 
@@ -47,6 +50,41 @@ TEST_F(FloorNotationTest, ASupportThatDoesNotBuild_GetsAnEmptyTableAfterOneThatD
     EXPECT_EQ(broken.zzId, seen[1].zzId);
     EXPECT_EQ(0, seen[1].built);
     EXPECT_EQ(0, seen[1].rows);
+}
+
+// The members around a support are those within the tolerance of any of its beams, each once,
+// in the order its beams meet them first: also for a line with more of them than a short list.
+TEST_F(FloorNotationTest, MembersAroundALongLine_EachOnceInTheOrderFirstMet)
+{
+    std::vector<AcGePoint3d> course;
+    for (int i = 0; i <= 24; ++i) {
+        column(zhu, 1000.0 * i, 0, 100);
+        course.emplace_back(1000.0 * i, 0, 0);
+    }
+    const AcDbObjectIdArray line = beam(kjl, course);
+    const Recognised r = recognise(line);
+    ASSERT_EQ(RTNORM, r.result);
+
+    AcDbObjectIdArray own, members, want;
+    CLiangLogic::Instance()->GetLiang(r.zzId, own);
+    SLPubFun::GetObjsOfKey(database.get(), CKvAcEntity::desc(), members);
+    for (int b = 0; b < own.length(); ++b) {
+        AcDbObjectIdArray near;
+        SLPubFun::GetObjIn(own[b], members, near, kFloorNotationTol);
+        for (int k = 0; k < near.length(); ++k)
+            if (!want.contains(near[k]))
+                want.append(near[k]);
+    }
+    // Each inner column is met by the two beams it joins.
+    ASSERT_GT(want.length(), 40);
+
+    AcDbObjectIdArray got;
+    BuildFloorNotation(database.get(), [&](AcDbObjectId zzId, int, const NDataModelDataSet&,
+                                           const AcDbObjectIdArray& related) {
+        if (zzId == r.zzId)
+            got = related;
+    });
+    EXPECT_EQ(want, got);
 }
 
 } // namespace
