@@ -10,7 +10,6 @@
 #include "suite/entities/KvAcMembers.h"
 #include "suite/geometry/AreaOpr.h"
 #include "suite/geometry/GeLineOpr.h"
-#include "suite/kernel/BGOpr.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/project/CSLComponentManager.h"
@@ -27,14 +26,15 @@ void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectI
     std::vector<char> keep(static_cast<std::size_t>(ids.length()), 0);
     int mode = 0;
     double low = 0.0, high = 0.0;
-    if (!BGOpr::GetBGMost(liangId, mode, low, high, 0))
+    CLiangSupportFacts& facts = m_refill->facts;
+    if (!facts.BGMost(liangId, mode, low, high))
         return;
     for (int i = 0; i < ids.length(); ++i) {
         int first = i;
         ids.find(ids[i], first);
         int otherMode = 0;
         double otherLow = 0.0, otherHigh = 0.0;
-        if (BGOpr::GetBGMost(ids[i], otherMode, otherLow, otherHigh, 0) && !keep[first] &&
+        if (facts.BGMost(ids[i], otherMode, otherLow, otherHigh) && !keep[first] &&
             kvcommon::IsRangeInsect(high, low, otherHigh, otherLow, 1, 1.0))
             keep[first] = 1;
     }

@@ -2,12 +2,14 @@
 // points of lower-ranked supports dropped, the ends snapped, the points sorted along the piece.
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_Refill.h"
+#include "beam/logic/LiangSupportFacts.h"
 #include "beam/data/WallPierBorders.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AdsDefs.h"
 #include "common/CommonLogic_Components.h"
 #include "common/ComponentAttributes.h"
 #include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiang.h"
@@ -313,6 +315,14 @@ bool holdsPoint(const AcDbPolyline& outline, const AcGePoint3d& pt)
            (outline.getClosestPointTo(pt, closest, false) == Acad::eOk && closest.distanceTo(pt) < kEndRange);
 }
 
+// The same with the outline prepared: one answer for the same polyline.
+bool holdsPoint(const CLiangSupportFacts::Outline& outline, const AcGePoint3d& pt)
+{
+    AcGePoint3d closest;
+    return outline.prepared->IsPtIn(pt) ||
+           (outline.poly->getClosestPointTo(pt, closest, false) == Acad::eOk && closest.distanceTo(pt) < kEndRange);
+}
+
 } // namespace
 
 int CLiangLogic::RecogniseZZ_DealHeadAndTail(const CGeBorder& border, CArray<ZZPt>& list)
@@ -326,8 +336,7 @@ int CLiangLogic::RecogniseZZ_DealHeadAndTail(const CGeBorder& border, CArray<ZZP
     AcDbObjectId endMember[2];
     for (INT_PTR i = 0; i < list.GetSize();) {
         bool held[2] = {false, false};
-        AcDbPolyline outline;
-        if (SLPubFun::GetBound(list[i].id, outline)) {
+        if (const CLiangSupportFacts::Outline outline = m_refill->facts.Bound(list[i].id); outline.poly) {
             for (int k = 0; k < 2; ++k) {
                 held[k] = holdsPoint(outline, ends[k]);
                 if (held[k] && endMember[k].isNull())

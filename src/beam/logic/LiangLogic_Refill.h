@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangSupportFacts.h"
 #include "cad/AcDbHandle.h"
 #include "mfc/CString.h"
 
@@ -67,4 +68,6 @@ struct CLiangLogic::RefillState {
     std::uint64_t nearGeneration = 0;
     AcDbObjectId nearOf;
     std::vector<AcDbObjectId> near;
+    // What the support search read of the members it met.
+    CLiangSupportFacts facts;
 };

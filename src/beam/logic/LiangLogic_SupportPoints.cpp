@@ -4,6 +4,7 @@
 
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangCentreLines.h"
+#include "beam/logic/LiangLogic_Refill.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeTol.h"
 #include "common/CommonLogic_Borders.h"
@@ -32,9 +33,9 @@ void addVertex(AcDbPolyline& poly, const AcGePoint3d& pt, double bulge)
 
 // The member's segments as CGeLineOpr::CreateBorder reads them, and its border, the first of
 // them (the empty border when it has none), as CreateBorder of the member alone answers.
-CGeBorder firstBorder(AcDbObjectId id, CArray<CGeBorder>& segments)
+CGeBorder firstBorder(CLiangSupportFacts& facts, AcDbObjectId id, CArray<CGeBorder>& segments)
 {
-    if (!CGeLineOpr::Instance()->CreateBorder(id, segments))
+    if (!facts.Segments(id, segments))
         return CGeBorder();
     CGeBorder border = segments[0];
     border.SetAttachObj(id);
@@ -45,7 +46,7 @@ CGeBorder firstBorder(AcDbObjectId id, CArray<CGeBorder>& segments)
 
 int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
 {
-    const int t = CommonLogic::GetComTypeOfEnt(id);
+    const int t = m_refill->facts.ComType(id);
     if (t >= 100 && t <= 199)
         return GetZZPoint_Liang(liangId, id, pts);
     if (t >= 200 && t <= 299)
@@ -64,8 +65,8 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
     // Each member's segments are read once: its border is the first of them, and the nearest
     // points and tangents at the crossings come from them.
     CArray<CGeBorder> mineAll, otherAll;
-    const CGeBorder mine = firstBorder(liangId, mineAll);
-    const CGeBorder other = firstBorder(otherId, otherAll);
+    const CGeBorder mine = firstBorder(m_refill->facts, liangId, mineAll);
+    const CGeBorder other = firstBorder(m_refill->facts, otherId, otherAll);
     auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const CArray<CGeBorder>& segments,
                                 AcGePoint3d& out, AcGeVector3d& tangent) {
         return segments.IsEmpty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)

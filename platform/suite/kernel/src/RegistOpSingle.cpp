@@ -17,6 +17,12 @@ std::vector<std::pair<int, CGjOp*>>& entries()
     return registered;
 }
 
+std::uint64_t& version()
+{
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
 auto findKey(int key)
 {
     return std::find_if(entries().begin(), entries().end(), [key](const auto& e) { return e.first == key; });
@@ -32,6 +38,7 @@ int CRegistOpSingle::RegistMe(int key, CGjOp* op)
         it->second = op;
     else
         entries().emplace_back(key, op);
+    ++version();
     return 1;
 }
 
@@ -41,6 +48,7 @@ int CRegistOpSingle::UnRegistMe(int key, CGjOp* op)
     if (!op || it == entries().end() || it->second != op)
         return 0;
     entries().erase(it);
+    ++version();
     return 1;
 }
 
@@ -117,4 +125,9 @@ void CRegistOpSingle::GetAllOps(AcArray<CGjOp*>& ops)
         ops.setPhysicalLength(ops.length() + static_cast<int>(entries().size()));
     for (const auto& entry : entries())
         ops.append(entry.second);
+}
+
+std::uint64_t CRegistOpSingle::Version()
+{
+    return version();
 }

@@ -2,7 +2,9 @@
 // what it looks up by key, by component and by type, and what it takes away at unload.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -67,6 +69,32 @@ TEST_F(Registry, GetMe_AnswersTheRegisteredOperationAndZeroWithOutputUntouchedWh
     EXPECT_EQ(untouched, &columns);
 }
 
+
+TEST_F(Registry, Version_ChangesWithEveryRegistrationAndRemovalOnly)
+{
+    struct Step {
+        const char* what;
+        std::function<int()> act;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"register", [&] { return CRegistOpSingle::RegistMe(kKeyA, &beams); }, true},
+        {"register another key", [&] { return CRegistOpSingle::RegistMe(kKeyB, &columns); }, true},
+        {"replace under a key", [&] { return CRegistOpSingle::RegistMe(kKeyA, &otherBeams); }, true},
+        {"register the same again", [&] { return CRegistOpSingle::RegistMe(kKeyA, &otherBeams); }, true},
+        {"register null", [&] { return CRegistOpSingle::RegistMe(kKeyC, nullptr); }, false},
+        {"look up", [&] { CGjOp* op = nullptr; return CRegistOpSingle::GetMe(kKeyA, op); }, false},
+        {"take away what the key does not hold", [&] { return CRegistOpSingle::UnRegistMe(kKeyA, &beams); }, false},
+        {"take away", [&] { return CRegistOpSingle::UnRegistMe(kKeyA, &otherBeams); }, true},
+        {"take away again", [&] { return CRegistOpSingle::UnRegistMe(kKeyA, &otherBeams); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::uint64_t before = CRegistOpSingle::Version();
+        step.act();
+        EXPECT_EQ(step.changes, CRegistOpSingle::Version() != before);
+    }
+}
 TEST_F(Registry, NullOperation_RegistersNothingAndUnregistersNothing)
 {
     EXPECT_EQ(CRegistOpSingle::RegistMe(kKeyA, nullptr), 0);

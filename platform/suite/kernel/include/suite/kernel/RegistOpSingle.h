@@ -1,5 +1,7 @@
 #pragma once
 // The operation registry: one operation per key, kept in the order of registration.
+#include <cstdint>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 
@@ -55,4 +57,7 @@ public:
     // Every registered key and operation, in order of registration (appended).
     static void GetAllKeys(AcArray<int>& keys);
     static void GetAllOps(AcArray<CGjOp*>& ops);
+    // A number that changes whenever an operation is put under a key or taken away, so that a
+    // caller keeping what the operations answered knows when to ask again.
+    static std::uint64_t Version();
 };

@@ -1,0 +1,154 @@
+#include "beam/logic/LiangSupportFacts.h"
+
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbPolyline.h"
+#include "common/CommonLogic_Components.h"
+#include "suite/arxbase/KVPreparedOutline.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/BGOpr.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
+#include "suite/project/ProjectDb.h"
+
+using tessarel::suite::kernel::DrawingIndex;
+using tessarel::suite::kernel::IndexChange;
+
+struct CLiangSupportFacts::Facts {
+    bool hasComType = false;
+    int comType = -1;
+
+    bool hasBG = false;
+    int bgAnswer = 0;
+    int bgMode = 0;
+    double lowest = 0.0, highest = 0.0;
+
+    bool hasSegments = false;
+    std::vector<CGeBorder> segments;
+
+    bool hasBound = false;
+    std::unique_ptr<AcDbPolyline> bound; // null when the member has no outline
+    std::unique_ptr<CKVPreparedOutline> prepared;
+};
+
+namespace {
+
+std::uint64_t projectGeneration()
+{
+    const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
+    return project ? project->dataGeneration() : 0;
+}
+
+void readBound(AcDbObjectId id, std::unique_ptr<AcDbPolyline>& bound, std::unique_ptr<CKVPreparedOutline>& prepared)
+{
+    auto poly = std::make_unique<AcDbPolyline>();
+    if (SLPubFun::GetBound(id, *poly)) {
+        prepared = std::make_unique<CKVPreparedOutline>(*poly);
+        bound = std::move(poly);
+    } else {
+        bound.reset();
+        prepared.reset();
+    }
+}
+
+} // namespace
+
+CLiangSupportFacts::CLiangSupportFacts() = default;
+CLiangSupportFacts::~CLiangSupportFacts() = default;
+CLiangSupportFacts::CLiangSupportFacts(CLiangSupportFacts&&) noexcept = default;
+CLiangSupportFacts& CLiangSupportFacts::operator=(CLiangSupportFacts&&) noexcept = default;
+
+CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
+{
+    AcDbDatabase* db = id.database();
+    if (!db)
+        return nullptr;
+    const std::uint64_t project = projectGeneration();
+    const std::uint64_t ops = CRegistOpSingle::Version();
+    if (db->serialNumber() != m_database || project != m_project || ops != m_ops || !m_index) {
+        m_index = DrawingIndex::of(db);
+        if (!m_index)
+            return nullptr;
+        m_facts.clear();
+        m_database = db->serialNumber();
+        m_project = project;
+        m_ops = ops;
+        m_generation = m_index->generation();
+    } else if (m_generation != m_index->generation()) {
+        for (const IndexChange& change : m_index->changesSince(m_generation))
+            m_facts.erase(change.id.stub());
+        m_generation = m_index->generation();
+    }
+    auto [at, added] = m_facts.try_emplace(id.stub());
+    if (added) {
+        // Only what the index holds is followed by its log.
+        if (!m_index->contains(id)) {
+            m_facts.erase(at);
+            return nullptr;
+        }
+        at->second = std::make_unique<Facts>();
+    }
+    return at->second.get();
+}
+
+int CLiangSupportFacts::ComType(AcDbObjectId id)
+{
+    Facts* facts = FactsOf(id);
+    if (!facts)
+        return CommonLogic::GetComTypeOfEnt(id);
+    if (!facts->hasComType) {
+        facts->comType = CommonLogic::GetComTypeOfEnt(id);
+        facts->hasComType = true;
+    }
+    return facts->comType;
+}
+
+int CLiangSupportFacts::BGMost(AcDbObjectId id, int& mode, double& lowest, double& highest)
+{
+    Facts* facts = FactsOf(id);
+    if (!facts)
+        return BGOpr::GetBGMost(id, mode, lowest, highest, 0);
+    if (!facts->hasBG) {
+        facts->bgAnswer = BGOpr::GetBGMost(id, facts->bgMode, facts->lowest, facts->highest, 0);
+        facts->hasBG = true;
+    }
+    if (facts->bgAnswer) {
+        mode = facts->bgMode;
+        lowest = facts->lowest;
+        highest = facts->highest;
+    }
+    return facts->bgAnswer;
+}
+
+int CLiangSupportFacts::Segments(AcDbObjectId id, CArray<CGeBorder>& segments)
+{
+    Facts* facts = FactsOf(id);
+    if (!facts)
+        return CGeLineOpr::Instance()->CreateBorder(id, segments);
+    if (!facts->hasSegments) {
+        CArray<CGeBorder> read;
+        CGeLineOpr::Instance()->CreateBorder(id, read);
+        facts->segments.assign(read.GetData(), read.GetData() + read.GetSize());
+        facts->hasSegments = true;
+    }
+    segments.RemoveAll();
+    segments.SetSize(static_cast<INT_PTR>(facts->segments.size()));
+    for (std::size_t i = 0; i < facts->segments.size(); ++i)
+        segments[static_cast<INT_PTR>(i)] = facts->segments[i];
+    return static_cast<int>(segments.GetSize());
+}
+
+CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
+{
+    Facts* facts = FactsOf(id);
+    if (!facts) {
+        if (!m_loose)
+            m_loose = std::make_unique<Facts>();
+        facts = m_loose.get();
+        readBound(id, facts->bound, facts->prepared);
+    } else if (!facts->hasBound) {
+        readBound(id, facts->bound, facts->prepared);
+        facts->hasBound = true;
+    }
+    return Outline{facts->bound.get(), facts->prepared.get()};
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What the support search reads of the same members again and again: their component type,
+// elevation range, segments and own closed outline. A whole-floor recognition meets every column
+// and beam once for each beam that reaches it. Each member's facts are kept until the drawing
+// logs a change to it (every write of a model-space entity is logged by the drawing index); all
+// are dropped when the drawing, the project's data or the registered operations change. A member
+// the index does not hold is read afresh every time.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "cad/AcDbObjectId.h"
+#include "mfc/CArray.h"
+#include "suite/geometry/GeBorder.h"
+
+class AcDbPolyline;
+class AcDbStub;
+class CKVPreparedOutline;
+namespace tessarel::suite::kernel {
+class DrawingIndex;
+}
+
+class CLiangSupportFacts {
+public:
+    CLiangSupportFacts();
+    ~CLiangSupportFacts();
+    CLiangSupportFacts(CLiangSupportFacts&&) noexcept;
+    CLiangSupportFacts& operator=(CLiangSupportFacts&&) noexcept;
+
+    // CommonLogic::GetComTypeOfEnt.
+    int ComType(AcDbObjectId id);
+    // BGOpr::GetBGMost(id, mode, lowest, highest, 0); the outputs are left alone on 0.
+    int BGMost(AcDbObjectId id, int& mode, double& lowest, double& highest);
+    // CGeLineOpr::CreateBorder(id, segments).
+    int Segments(AcDbObjectId id, CArray<CGeBorder>& segments);
+
+    // The member's closed outline as SLPubFun::GetBound gives it into an empty polyline, with
+    // that outline prepared for point questions; null when it has none.
+    struct Outline {
+        const AcDbPolyline* poly = nullptr;
+        const CKVPreparedOutline* prepared = nullptr;
+    };
+    // Valid until the next call.
+    Outline Bound(AcDbObjectId id);
+
+private:
+    struct Facts;
+    // The member's kept facts, brought in step with the drawing first; null when not kept.
+    Facts* FactsOf(const AcDbObjectId& id);
+
+    unsigned long long m_database = 0; // serial number of the drawing the facts are of
+    tessarel::suite::kernel::DrawingIndex* m_index = nullptr; // its index
+    std::uint64_t m_generation = 0;     // of its index, when the facts were last brought in step
+    std::uint64_t m_project = 0;
+    std::uint64_t m_ops = 0;
+    std::unordered_map<const AcDbStub*, std::unique_ptr<Facts>> m_facts;
+    // Outlines answered for members not kept live until the next such question.
+    std::unique_ptr<Facts> m_loose;
+};

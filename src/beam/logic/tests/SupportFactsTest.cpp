@@ -1,0 +1,161 @@
+// The facts the support search keeps of its members answer as the readings they stand for, through
+// every kind of change between two questions: moves, elevation edits, erasures and restores,
+// components taken out of the project, and operations replaced.
+#include <functional>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "RecogniseFloor.h"
+#include "beam/logic/LiangSupportFacts.h"
+#include "cad/AcDbExtents.h"
+#include "cad/AcGePoint2d.h"
+#include "common/CommonLogic_Components.h"
+#include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KVPreparedOutline.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/BGOpr.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
+
+namespace {
+
+// An operation that claims nothing, put in a sibling's place to take its members from it.
+class ClaimsNothing : public CGjOp {
+public:
+    int IsMyEnt(AcDbObjectId) override { return 0; }
+    int IsMyComType(int) override { return 0; }
+    int GetSelFilter(resbuf*&) override { return 0; }
+};
+
+class SupportFactsTest : public RecogniseFloor {
+protected:
+    static bool samePoint(const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+    // Every answer of facts about id against the reading it stands for.
+    static void expectSameAsReadings(CLiangSupportFacts& facts, AcDbObjectId id)
+    {
+        EXPECT_EQ(CommonLogic::GetComTypeOfEnt(id), facts.ComType(id));
+
+        int mode = -7, keptMode = -7;
+        double low = -7, high = -7, keptLow = -7, keptHigh = -7;
+        EXPECT_EQ(BGOpr::GetBGMost(id, mode, low, high, 0), facts.BGMost(id, keptMode, keptLow, keptHigh));
+        EXPECT_EQ(mode, keptMode);
+        EXPECT_EQ(low, keptLow);
+        EXPECT_EQ(high, keptHigh);
+
+        CArray<CGeBorder> segments, kept;
+        kept.Add(CGeBorder(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0), 0.0)); // replaced, not appended to
+        EXPECT_EQ(CGeLineOpr::Instance()->CreateBorder(id, segments), facts.Segments(id, kept));
+        ASSERT_EQ(segments.GetSize(), kept.GetSize());
+        for (INT_PTR i = 0; i < segments.GetSize(); ++i) {
+            EXPECT_TRUE(samePoint(segments[i].GetPointBegin(), kept[i].GetPointBegin()));
+            EXPECT_TRUE(samePoint(segments[i].GetPointEnd(), kept[i].GetPointEnd()));
+            EXPECT_EQ(segments[i].GetBulge(), kept[i].GetBulge());
+            EXPECT_EQ(segments[i].GetAttachObj(), kept[i].GetAttachObj());
+        }
+
+        AcDbPolyline read;
+        const int has = SLPubFun::GetBound(id, read);
+        const CLiangSupportFacts::Outline outline = facts.Bound(id);
+        ASSERT_EQ(has != 0, outline.poly != nullptr);
+        if (!has)
+            return;
+        ASSERT_EQ(read.numVerts(), outline.poly->numVerts());
+        EXPECT_EQ(read.isClosed(), outline.poly->isClosed());
+        for (unsigned v = 0; v < read.numVerts(); ++v) {
+            AcGePoint2d a, b;
+            double bulgeA = 0, bulgeB = 0;
+            read.getPointAt(v, a);
+            outline.poly->getPointAt(v, b);
+            read.getBulgeAt(v, bulgeA);
+            outline.poly->getBulgeAt(v, bulgeB);
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.y, b.y);
+            EXPECT_EQ(bulgeA, bulgeB);
+        }
+        // Points around and inside the outline's box, its corners and edges included.
+        AcDbExtents box;
+        ASSERT_EQ(Acad::eOk, read.getGeomExtents(box));
+        const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+        for (double fx : {-0.1, 0.0, 0.25, 0.5, 1.0, 1.1})
+            for (double fy : {-0.1, 0.0, 0.5, 0.75, 1.0, 1.1}) {
+                const AcGePoint3d pt(lo.x + fx * (hi.x - lo.x), lo.y + fy * (hi.y - lo.y), 0);
+                EXPECT_EQ(CKVGeoOpr::IsPtIn(pt, read), outline.prepared->IsPtIn(pt)) << pt.x << "," << pt.y;
+            }
+    }
+};
+
+TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
+{
+    const int beams = component(101, section300x600());
+    const int columns = component(201);
+    const int walls = component(302);
+    const int footings = component(503);
+    const AcDbObjectIdArray pieces = beam(beams, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}});
+    const AcDbObjectId left = column(columns, 0, 0);
+    const AcDbObjectId right = column(columns, 6000, 0);
+    const AcDbObjectId across = wall(walls, {3000, -3000, 0}, {3000, 3000, 0});
+    const AcDbObjectId seat = footing(footings, 6000, 0);
+    const AcDbObjectIdArray curved = beam(beams, {{0, 6000, 0}, {6000, 6000, 0}});
+    {
+        // An arc piece: its bulge reaches the segments and the outline.
+        CKvAcLiang* arc = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(arc, curved[0], AcDb::kForWrite));
+        CGeBorder border = arc->GetBorder();
+        border.SetBulge(0.4);
+        arc->SetBorder(border);
+        arc->close();
+    }
+    AcDbObjectIdArray all = pieces;
+    all.append(curved);
+    for (AcDbObjectId id : {left, right, across, seat})
+        all.append(id);
+    all.append(database->modelSpaceId()); // not a member: read afresh every time
+    all.append(AcDbObjectId());
+
+    CGjOp* columnOp = nullptr;
+    ASSERT_TRUE(CRegistOpSingle::GetMe(CRegistOpSingle::EOp_Zhu, columnOp));
+    ClaimsNothing nothing;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } steps[] = {
+        {"first questions", [] {}},
+        {"asked again", [] {}},
+        {"column moved", [&] { moveBy(left, AcGeVector3d(120, -40, 0)); }},
+        {"beam piece raised", [&] { setElevation(pieces[1], -200, 400); }},
+        {"arc piece moved", [&] { moveBy(curved[0], AcGeVector3d(0, 50, 0)); }},
+        {"wall erased",
+         [&] {
+             AcDbEntity* e = nullptr;
+             ASSERT_EQ(Acad::eOk, acdbOpenObject(e, across, AcDb::kForWrite));
+             e->erase();
+             e->close();
+         }},
+        {"wall restored",
+         [&] {
+             AcDbEntity* e = nullptr;
+             ASSERT_EQ(Acad::eOk, acdbOpenObject(e, across, AcDb::kForWrite, true));
+             e->erase(false);
+             e->close();
+         }},
+        {"footing's component taken out", [&] { ASSERT_TRUE(project->removeComponent(footings)); }},
+        {"column operation replaced", [&] { CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, &nothing); }},
+        {"column operation back", [&] { CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, columnOp); }},
+    };
+    CLiangSupportFacts facts;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        for (int i = 0; i < all.length(); ++i) {
+            SCOPED_TRACE(i);
+            expectSameAsReadings(facts, all[i]);
+        }
+    }
+    CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, columnOp);
+}
+
+} // namespace
