@@ -55,6 +55,23 @@ TEST_F(LineMemberBordersTest, CreateBorder_PointMemberOrNullIdGivesNullBorder)
     EXPECT_TRUE(CGeLineOpr::Instance()->CreateBorder(AcDbObjectId()).IsNull());
 }
 
+TEST_F(LineMemberBordersTest, CreateBorder_MemberOrLineOpenForWriteOrErasedGivesNone)
+{
+    const AcDbObjectId ids[] = {beam({0, 0, 0}, {3000, 0, 0}),
+                                append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0)))};
+    for (const AcDbObjectId id : ids) {
+        AcDbEntity* open = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(open, id, AcDb::kForWrite));
+        CArray<CGeBorder> borders;
+        EXPECT_EQ(0, CGeLineOpr::Instance()->CreateBorder(id, borders));
+        EXPECT_EQ(0, borders.GetSize());
+        open->erase();
+        open->close();
+        EXPECT_EQ(0, CGeLineOpr::Instance()->CreateBorder(id, borders));
+        EXPECT_TRUE(CGeLineOpr::Instance()->CreateBorder(id).IsNull());
+    }
+}
+
 TEST_F(LineMemberBordersTest, CreateBorder_PlainLineArcOrPolylineGivesItsOwnSegments)
 {
     const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0)));
