@@ -3,10 +3,15 @@
 // brings erase states back, notifying with isUndoing() true.
 #include "DbTestFixture.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cad/AcDbDatabaseReactor.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbGroup.h"
+#include "cad/ValueListFiler.h"
 #include "cad/AcDbXrecord.h"
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
@@ -185,6 +190,156 @@ TEST_F(DbUndoTest, Undo_RestoresExtendedData)
     ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(obj->xData(L"APP"), nullptr);
     obj->close();
+}
+
+// What a copy of the object holds: its filed values, extended data, persistent reactors and
+// extension dictionary.
+struct Held {
+    tessarel::cad::FiledValues values;
+    std::vector<std::wstring> xdata;
+    AcDbObjectIdArray reactors;
+    AcDbObjectId extension;
+
+    static Held of(const AcDbObject* o)
+    {
+        Held held;
+        tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
+        EXPECT_EQ(Acad::eOk, o->dwgOutFields(&out));
+        held.values = out.values();
+        resbuf* all = o->xData();
+        for (const resbuf* rb = all; rb; rb = rb->rbnext)
+            held.xdata.push_back(std::to_wstring(rb->restype) + L":" +
+                                 (rb->restype == 1001 || rb->restype == 1000 ? rb->resval.rstring : L""));
+        acutRelRb(all);
+        held.reactors = o->persistentReactorIds();
+        held.extension = o->extensionDictionary();
+        return held;
+    }
+    bool operator==(const Held& other) const
+    {
+        return values == other.values && xdata == other.xdata && reactors == other.reactors &&
+               extension == other.extension;
+    }
+};
+
+// Each kind of object changed in a group, with the objects it names changed around it, comes
+// back from an undo holding what a whole copy made at its first write open held.
+TEST_F(DbUndoTest, Undo_RestoresWhatAWholeCopyAtTheFirstWriteOpenHeld)
+{
+    acdbRegApp(L"APP");
+    auto openForWrite = [](AcDbObjectId id) {
+        AcDbObject* o = nullptr;
+        EXPECT_EQ(acdbOpenAcDbObject(o, id, AcDb::kForWrite, true), Acad::eOk);
+        return o;
+    };
+    auto setText = [](AcDbObject* o, const wchar_t* text) {
+        resbuf* data = acutBuildList(1001, L"APP", 1000, text, 0);
+        o->setXData(data);
+        acutRelRb(data);
+    };
+    auto groupOf = [&](const AcDbObjectIdArray& members) {
+        AcDbDictionary* groups = nullptr;
+        EXPECT_EQ(db->getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
+        auto* group = new AcDbGroup(L"G");
+        AcDbObjectId id;
+        EXPECT_EQ(groups->setAt(L"G", group, id), Acad::eOk);
+        groups->close();
+        group->append(members);
+        group->close();
+        return id;
+    };
+    struct Case {
+        const char* what;
+        // Makes the object and anything it names; answers the object.
+        std::function<AcDbObjectId()> make;
+        // What happens to it (and around it) in the undo group.
+        std::function<void(AcDbObjectId)> change;
+    };
+    AcDbObjectId named;
+    const Case cases[] = {
+        {"entity value", [&] { return addEntity(4); }, [&](AcDbObjectId id) { setValue(id, 9); }},
+        {"entity with extended data, reactor and dictionary",
+         [&] {
+             const AcDbObjectId id = addEntity(1);
+             named = addEntity(2);
+             AcDbObject* o = openForWrite(id);
+             setText(o, L"before");
+             o->addPersistentReactor(named);
+             o->createExtensionDictionary();
+             o->close();
+             return id;
+         },
+         [&](AcDbObjectId id) {
+             AcDbObject* o = openForWrite(id);
+             setText(o, L"after");
+             o->removePersistentReactor(named);
+             o->close();
+             erase(named, true);
+         }},
+        {"group whose member is erased and another added",
+         [&] {
+             named = addEntity(1);
+             AcDbObjectIdArray members;
+             members.append(named);
+             members.append(addEntity(2));
+             return groupOf(members);
+         },
+         [&](AcDbObjectId id) {
+             AcDbGroup* g = nullptr;
+             ASSERT_EQ(acdbOpenObject(g, id, AcDb::kForWrite), Acad::eOk);
+             g->append(addEntity(3));
+             g->close();
+             erase(named, true);
+         }},
+        {"record rewritten while another object is erased and restored",
+         [&] {
+             named = addEntity(5);
+             AcDbDictionary* root = nullptr;
+             EXPECT_EQ(db->getNamedObjectsDictionary(root, AcDb::kForWrite), Acad::eOk);
+             auto* record = new AcDbXrecord;
+             AcDbObjectId id;
+             EXPECT_EQ(root->setAt(L"REC", record, id), Acad::eOk);
+             root->close();
+             resbuf* chain = acutBuildList(1, L"text", 40, 2.5, 0);
+             record->setFromRbChain(*chain);
+             acutRelRb(chain);
+             record->close();
+             return id;
+         },
+         [&](AcDbObjectId id) {
+             AcDbXrecord* record = nullptr;
+             ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
+             resbuf* chain = acutBuildList(1, L"changed", 0);
+             record->setFromRbChain(*chain);
+             acutRelRb(chain);
+             record->close();
+             erase(named, true);
+             erase(named, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbObjectId id = c.make();
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(o, id, AcDb::kForRead), Acad::eOk);
+        std::unique_ptr<AcRxObject> made(o->isA()->create());
+        auto* whole = AcDbObject::cast(made.get());
+        ASSERT_NE(whole, nullptr);
+        ASSERT_EQ(whole->copyFrom(o), Acad::eOk);
+        o->close();
+        const Held before = Held::of(whole);
+
+        db->startUndoGroup();
+        c.change(id);
+        db->endUndoGroup();
+        ASSERT_EQ(acdbOpenAcDbObject(o, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_FALSE(Held::of(o) == before);
+        o->close();
+        ASSERT_EQ(db->undo(), Acad::eOk);
+        ASSERT_EQ(acdbOpenAcDbObject(o, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_TRUE(Held::of(o) == before);
+        o->close();
+    }
 }
 
 } // namespace
