@@ -217,7 +217,12 @@ int NDataModelDataSet::SetAsString(int col, int row, const CString& value)
 {
     if (!Cell(col, row))
         return 0;
-    // A column is made when a value is first written into it: most fields are never written.
+    // A column is made when a value is first written into it: most fields are never written, and
+    // an empty text in a column not made yet reads as it did.
+    if (value.IsEmpty() && !HasColumn(col)) {
+        TouchField(col);
+        return 1;
+    }
     if (col >= static_cast<int>(m_columns.size()))
         m_columns.resize(static_cast<size_t>(col) + 1);
     if (m_columns[col].empty())

@@ -498,6 +498,13 @@ TEST(NDataModelDataSet, UnwrittenFieldsReadEmptyThroughEveryRowOperation)
         {"filter by unwritten", [](NDataModelDataSet& s) { s.SetFilter(L"u1", L"=", L""); s.DoFilter(); }, L"3;1;2;"},
         {"filter all out", [](NDataModelDataSet& s) { s.SetFilter(L"w", L">", L"9"); s.DoFilter(); s.InsertRow(0); }, L";"},
         {"reset and append", [](NDataModelDataSet& s) { s.Reset(); s.InsertRow(0); }, L";"},
+        {"empty text written, then insert",
+         [](NDataModelDataSet& s) {
+             s.SetAsString(L"u0", 1, L"");
+             s.SetAsString(L"u1", 3, L"");
+             s.InsertRow(2);
+         },
+         L"3;;1;2;"},
     };
     for (const Case& c : cases) {
         NDataModelDataSet set;
