@@ -430,7 +430,10 @@ void CGJ_LiangZZInit::ConvertYaoJinBySpacing(AcDbDatabase* db, int memberComType
         return;
     AcArray<int> hostTypes;
     hostTypes.append(CComponentsContainer::CheckComType_ShowUpFloor(memberComType) ? 401 : 507);
-    AcDbObjectIdArray hosts;
+    // The floor's host list is copied into the storage of the last one: a list of every slab,
+    // made and freed again for each beam line, costs more than the copy.
+    thread_local AcDbObjectIdArray hosts;
+    hosts.removeAll();
     SLPubFun::GetObjsOfComtype(db, hostTypes, hosts);
 
     for (INT_PTR i = 0; i < parm->m_aKuaData.GetSize(); ++i) {

@@ -31,14 +31,24 @@ struct Box {
 
 bool Overlap(const Box& a, const Box& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 
+// Each box's overlapping boxes in one list: box i's are others[start[i]] .. others[start[i + 1] - 1],
+// in list order. One list for the floor: a list per box would be allocated and freed per member.
+struct Overlaps {
+    std::vector<std::size_t> start;
+    std::vector<int> others;
+    std::size_t count(std::size_t i) const { return start[i + 1] - start[i]; }
+    const int* of(std::size_t i) const { return others.data() + start[i]; }
+};
+
 // For each box the others it overlaps (touching counts), in list order. The boxes go into a grid
 // of cells as large as a typical box, a pair being kept only in the cell that holds the low
 // corner of its overlap, so the work grows with the boxes and their overlaps. A box much larger
 // than the cells (a mat under the floor) is tested against every box instead of filling cells.
-std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& boxes)
+Overlaps OverlappingBoxes(const std::vector<Box>& boxes)
 {
     constexpr double kMaxCellsAcross = 16.0;
-    std::vector<std::vector<int>> overlapping(boxes.size());
+    Overlaps overlapping;
+    overlapping.start.assign(boxes.size() + 1, 0);
     if (boxes.size() < 2)
         return overlapping;
     std::vector<double> sizes;
@@ -138,19 +148,22 @@ std::vector<std::vector<int>> OverlappingBoxes(const std::vector<Box>& boxes)
             if (static_cast<int>(i) != l && (!isLarge[i] || static_cast<int>(i) > l) &&
                 Overlap(boxes[static_cast<std::size_t>(l)], boxes[i]))
                 relate(l, static_cast<int>(i));
-    std::vector<std::size_t> counts(boxes.size(), 0);
+    std::vector<std::size_t>& start = overlapping.start;
     for (const auto& [a, b] : pairs) {
-        ++counts[static_cast<std::size_t>(a)];
-        ++counts[static_cast<std::size_t>(b)];
+        ++start[static_cast<std::size_t>(a) + 1];
+        ++start[static_cast<std::size_t>(b) + 1];
     }
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        overlapping[i].reserve(counts[i]);
+        start[i + 1] += start[i];
+    overlapping.others.resize(start[boxes.size()]);
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
     for (const auto& [a, b] : pairs) {
-        overlapping[static_cast<std::size_t>(a)].push_back(b);
-        overlapping[static_cast<std::size_t>(b)].push_back(a);
+        overlapping.others[next[static_cast<std::size_t>(a)]++] = b;
+        overlapping.others[next[static_cast<std::size_t>(b)]++] = a;
     }
-    for (std::vector<int>& list : overlapping)
-        std::sort(list.begin(), list.end());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        std::sort(overlapping.others.begin() + static_cast<std::ptrdiff_t>(start[i]),
+                  overlapping.others.begin() + static_cast<std::ptrdiff_t>(start[i + 1]));
     return overlapping;
 }
 } // namespace
@@ -177,7 +190,12 @@ int CComputeData::CRelationUpdate::DoUpdate()
     // write: computing each member's outline again costs more than the rest of the update.
     tessarel::suite::kernel::DrawingIndex* index = tessarel::suite::kernel::DrawingIndex::of(data.m_db);
     const std::vector<AcDbObjectId> suite = index->idsOfClass(CKvAcEntity::desc());
-    const std::unordered_set<AcDbObjectId> isSuite(suite.begin(), suite.end());
+    // Ids are equal when their tickets are: the set holds the tickets, which need no stub look-up
+    // to hash.
+    std::unordered_set<std::int64_t> isSuite;
+    isSuite.reserve(suite.size());
+    for (const AcDbObjectId& id : suite)
+        isSuite.insert(id.asOldId());
     std::vector<AcDbObjectId> members;
     std::vector<Box> boxes;
     members.reserve(suite.size());
@@ -187,23 +205,24 @@ int CComputeData::CRelationUpdate::DoUpdate()
         if (it->getEntityId(id) != Acad::eOk)
             continue;
         AcDbExtents extents;
-        if (!isSuite.count(id) || !index->extentsOf(id, extents))
+        if (!isSuite.count(id.asOldId()) || !index->extentsOf(id, extents))
             continue;
         boxes.push_back({extents.minPoint().x - 1.0, extents.minPoint().y - 1.0, extents.maxPoint().x + 1.0,
                          extents.maxPoint().y + 1.0});
         members.push_back(id);
     }
     const std::unordered_set<AcDbObjectId> limit(m_limit.asArrayPtr(), m_limit.asArrayPtr() + m_limit.length());
-    const std::vector<std::vector<int>> overlapping = OverlappingBoxes(boxes);
+    const Overlaps overlapping = OverlappingBoxes(boxes);
     // Buckets for every member at once: growing the map rehashes it again and again.
     data.m_relative.reserve(members.size());
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (overlapping[i].empty() || (!limit.empty() && !limit.count(members[i])))
+        const std::size_t count = overlapping.count(i);
+        if (count == 0 || (!limit.empty() && !limit.count(members[i])))
             continue;
         std::vector<AcDbObjectId>& related = data.m_relative[members[i]];
-        related.reserve(overlapping[i].size());
-        for (int other : overlapping[i])
-            related.push_back(members[static_cast<std::size_t>(other)]);
+        related.reserve(count);
+        for (const int* other = overlapping.of(i); other != overlapping.of(i) + count; ++other)
+            related.push_back(members[static_cast<std::size_t>(*other)]);
     }
     return static_cast<int>(data.m_relative.size());
 }

@@ -258,10 +258,16 @@ int GenByBorderMove(const CGeBorder &border, double left, double right, AcDbPoly
 int IsFullSame(const AcDbPolyline &a, const AcDbPolyline &b, double tol) {
   if (a.closed() != b.closed() || a.numVerts() != b.numVerts())
     return 0;
-  std::vector<Vertex> va = verticesOf(a), vb = verticesOf(b);
-  for (std::size_t i = 0; i < va.size(); ++i)
-    if (va[i].pt.distanceTo(vb[i].pt) > tol || std::fabs(va[i].bulge - vb[i].bulge) > tol)
+  // Vertex by vertex in place: the outlines of a floor are compared by the thousand.
+  for (unsigned int i = 0; i < a.numVerts(); ++i) {
+    Vertex va{}, vb{};
+    a.getPointAt(i, va.pt);
+    a.getBulgeAt(i, va.bulge);
+    b.getPointAt(i, vb.pt);
+    b.getBulgeAt(i, vb.bulge);
+    if (va.pt.distanceTo(vb.pt) > tol || std::fabs(va.bulge - vb.bulge) > tol)
       return 0;
+  }
   return 1;
 }
 
