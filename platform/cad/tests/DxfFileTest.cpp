@@ -2,9 +2,11 @@
 // look for, and DXF in reads it back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -232,6 +234,47 @@ TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReaders
     unsigned long long seed = std::stoull(headerVars["$HANDSEED"], nullptr, 16);
     for (const std::string& h : handles)
         EXPECT_LT(std::stoull(h, nullptr, 16), seed) << h;
+}
+
+// A floor whose DXF runs to many of the pieces the export writes in turn: the file is the whole
+// text, its entities in drawing order after the ones the fixture drew, its seed above every handle.
+// A folder where the file should go is refused, with nothing left beside it.
+TEST_F(DxfFileTest, DxfOut_ALargeDrawingIsWrittenWholeInPieces)
+{
+    constexpr int kLines = 20000;
+    for (int i = 0; i < kLines; ++i)
+        appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(i, 0.25 * i, 0), AcGePoint3d(i + 0.5, 1.0 / (i + 3), 0)));
+    ASSERT_EQ(db->dxfOut(folder.wfile("large.dxf").c_str()), Acad::eOk);
+    const std::string text = readText(folder.file("large.dxf"));
+    ASSERT_GT(text.size(), 2u << 20) << "several pieces";
+    std::vector<Item> items;
+    std::string fault;
+    ASSERT_TRUE(parseDxf(text, items, fault)) << fault;
+    EXPECT_EQ(trimmed(items.back().value), "EOF");
+    std::vector<double> startX;
+    unsigned long long seed = 0, highest = 0;
+    std::string section, type;
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+        if (items[i].code == 0 && items[i].value == "SECTION")
+            section = items[i + 1].value;
+        if (items[i].code == 0)
+            type = items[i].value;
+        if (section == "HEADER" && items[i].code == 9 && items[i].value == "$HANDSEED")
+            seed = std::stoull(items[i + 1].value, nullptr, 16);
+        else if (section != "HEADER" && (items[i].code == 5 || items[i].code == 105))
+            highest = std::max(highest, std::stoull(items[i].value, nullptr, 16));
+        if (section == "ENTITIES" && type == "LINE" && items[i].code == 10)
+            startX.push_back(std::stod(items[i].value));
+    }
+    ASSERT_EQ(startX.size(), static_cast<size_t>(kLines) + 1);
+    for (int i = 0; i < kLines; ++i)
+        ASSERT_EQ(startX[static_cast<size_t>(i) + 1], i) << i;
+    EXPECT_GT(seed, highest);
+
+    std::filesystem::create_directories(folder.file("taken.dxf"));
+    EXPECT_EQ(db->dxfOut(folder.wfile("taken.dxf").c_str()), Acad::eFileAccessErr);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.dxf")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("taken.dxf.saving")));
 }
 
 // An entity of a module's class carries what it draws, so that a reader that does not know the

@@ -43,8 +43,6 @@ struct DatabaseState {
     bool undoing = false;
     std::vector<UndoGroup> undoGroups;
     std::wstring fileName;
-    // The size of the drawing's text when last read or saved, which the next save reserves.
-    std::size_t documentSize = 0;
 
     AcDbStub* newStub(AcDbDatabase* db, std::uint64_t handle);
 };

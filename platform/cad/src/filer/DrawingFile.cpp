@@ -248,24 +248,21 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     if (!fileName || !*fileName)
         return Acad::eInvalidInput;
     fs::path path = pathOf(fileName);
-    DatabaseState& state = ObjectAccess::state(this);
     std::error_code ec;
     tessarel::files::ReplaceOptions options;
     if (bakAndRename && fs::exists(path, ec))
         options.backup = tessarel::cad::drawingBackupPath(path);
     // The text goes to the file a piece at a time as it is made: a floor's drawing is never held
-    // whole, nor its room taken afresh.
+    // whole.
     constexpr std::size_t kPiece = 1 << 20;
     std::string piece;
     piece.reserve(2 * kPiece);
-    std::size_t made = 0;
     Acad::ErrorStatus documentStatus = Acad::eOk;
     bool begun = false;
     auto produce = [&](const tessarel::files::PieceSink& sink) {
         begun = true;
         bool sinking = true;
         auto pass = [&] {
-            made += piece.size();
             if (sinking)
                 sinking = sink(piece);
             piece.clear();
@@ -282,16 +279,10 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     const std::string error = tessarel::files::replaceFileWith(path, produce, options);
     // A file that could not even be begun: the document's own fault, found as it is made, comes
     // first, as when the whole text was made before its file.
-    if (!begun) {
-        documentStatus = writeDocument(this, piece, [&] {
-            made += piece.size();
-            piece.clear();
-        });
-        made += piece.size();
-    }
+    if (!begun)
+        documentStatus = writeDocument(this, piece, [&piece] { piece.clear(); });
     if (documentStatus != Acad::eOk)
         return documentStatus;
-    state.documentSize = made;
     if (!error.empty()) {
         report(error);
         return Acad::eFileAccessErr;
@@ -336,8 +327,6 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName)
         }
     }
     tessarel::cad::takeContents(this, scratch.get());
-    const std::uintmax_t size = fs::file_size(path, ec);
-    ObjectAccess::state(this).documentSize = ec ? 0 : static_cast<std::size_t>(size);
     ObjectAccess::setFilename(this, fileName);
     return Acad::eOk;
 }

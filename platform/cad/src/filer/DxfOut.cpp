@@ -20,7 +20,6 @@
 #include "cad/AcDbGroup.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbLinetypeTable.h"
-#include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbProxyObject.h"
 #include "cad/AcDbRegAppTable.h"
 #include "cad/AcDbXrecord.h"
@@ -44,15 +43,15 @@ AcDb::DxfCode code(int c) { return static_cast<AcDb::DxfCode>(c); }
 
 class DxfOut {
 public:
-    DxfOut(AcDbDatabase* db) : db_(db), nextHandle_(db->handseed().value())
+    // The text goes to `sink` a piece at a time, once the pieces before the entities hold every
+    // handle: a floor's DXF is never held whole.
+    DxfOut(AcDbDatabase* db, const tessarel::files::PieceSink& sink)
+        : db_(db), nextHandle_(db->handseed().value()), sink_(sink)
     {
-        // A floor's DXF runs a little longer than its drawing's text: the room is taken at once.
-        const std::size_t drawing = tessarel::cad::ObjectAccess::state(db).documentSize;
-        w_.text().reserve(drawing + drawing / 2);
+        w_.text().reserve(2 * kPiece);
     }
 
     Acad::ErrorStatus write();
-    const std::string& text() const { return w_.text(); }
 
 private:
     AcDbHandle newHandle() { return AcDbHandle(nextHandle_++); }
@@ -119,9 +118,15 @@ private:
     void dimensionBlock(const DimensionBlock& block);
     void blockEntityHead(const wchar_t* type, AcDbHandle owner, const wchar_t* subclass);
 
+    static constexpr std::size_t kPiece = 1 << 20;
+    // Hands the text so far to the sink when it has grown to a piece, or when it is the last.
+    void pass(bool last = false);
+
     AcDbDatabase* db_;
     DxfTextWriter w_;
     std::uint64_t nextHandle_;
+    tessarel::files::PieceSink sink_;
+    bool sinking_ = true;
     AcDbHandle modelSpace_, paperSpace_;
     std::vector<DimensionBlock> dimensionBlocks_;
     std::vector<AcDbObjectId> writing_; // the dictionaries being written, outermost first
@@ -470,6 +475,8 @@ Acad::ErrorStatus DxfOut::entities()
             if (es == Acad::eOk)
                 writeXData(entity);
             failed = es != Acad::eOk ? es : w_.filerStatus();
+            if (failed == Acad::eOk)
+                pass();
             return failed == Acad::eOk;
         });
     if (failed != Acad::eOk)
@@ -554,6 +561,16 @@ void DxfOut::objects()
     endSection();
 }
 
+void DxfOut::pass(bool last)
+{
+    std::string& text = w_.text();
+    if (!last && text.size() < kPiece)
+        return;
+    if (sinking_)
+        sinking_ = sink_(text);
+    text.clear();
+}
+
 Acad::ErrorStatus DxfOut::write()
 {
     collectDimensions();
@@ -561,15 +578,19 @@ Acad::ErrorStatus DxfOut::write()
     classes();
     tables();
     blocks();
-    if (Acad::ErrorStatus es = entities(); es != Acad::eOk)
-        return es;
-    objects();
-    pair(0, L"EOF");
-    // Now that every handle is given, the seed placeholder gets the next free one.
+    // Every handle the file gives is given by now (the entities and objects carry their own):
+    // the seed placeholder gets the next free one.
     std::string& text = w_.text();
     const std::string placeholder = "  5\nFFFFFFFFFFFF\n";
     if (size_t at = text.find(placeholder); at != std::string::npos)
         text.replace(at, placeholder.size(), "  5\n" + tessarel::cad::handleToHex(nextHandle_) + "\n");
+    pass();
+    if (Acad::ErrorStatus es = entities(); es != Acad::eOk)
+        return es;
+    objects();
+    pair(0, L"EOF");
+    if (w_.filerStatus() == Acad::eOk)
+        pass(true);
     return w_.filerStatus();
 }
 
@@ -579,10 +600,19 @@ Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, int)
 {
     if (!fileName || !*fileName)
         return Acad::eInvalidInput;
-    DxfOut out(this);
-    if (Acad::ErrorStatus es = out.write(); es != Acad::eOk)
-        return es;
-    const std::string error = tessarel::files::replaceFile(tessarel::toUtf8(fileName), out.text());
+    Acad::ErrorStatus status = Acad::eOk;
+    bool begun = false;
+    const std::string error = tessarel::files::replaceFileWith(tessarel::toUtf8(fileName), [&](const tessarel::files::PieceSink& sink) {
+        begun = true;
+        status = DxfOut(this, sink).write();
+        return status == Acad::eOk;
+    });
+    // A file that could not even be begun: the drawing's own fault, found as its text is made,
+    // comes first, as when the whole text was made before its file.
+    if (!begun)
+        status = DxfOut(this, [](std::string_view) { return true; }).write();
+    if (status != Acad::eOk)
+        return status;
     if (!error.empty()) {
         tessarel::diag::write(error);
         return Acad::eFileAccessErr;
