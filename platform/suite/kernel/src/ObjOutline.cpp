@@ -238,7 +238,7 @@ ObjOutline outlineOfObject(AcDbObjectId id, const AcDbExtents* indexed)
     return indexed ? outlineOfBox(*indexed) : ObjOutline();
 }
 
-bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
+bool boxesMayMeet(const ObjOutline& a, const ObjOutline& b, double tol)
 {
     if (a.empty() || b.empty())
         return false;
@@ -247,8 +247,14 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
     // overlap by less than that (neighbours sharing a side) cannot reach into each other.
     const bool boxed = !a.box.isEmpty() && !b.box.isEmpty();
     const double gap = tol < 0.0 ? tol + kDepthSlack : tol + kBoxSlack;
-    if (boxed && !boxesMeet(a.box, b.box, gap))
+    return !boxed || boxesMeet(a.box, b.box, gap);
+}
+
+bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
+{
+    if (!boxesMayMeet(a, b, tol))
         return false;
+    const bool boxed = !a.box.isEmpty() && !b.box.isEmpty();
     if (tol < 0.0)
         return reachesInto(a, b, -tol) || reachesInto(b, a, -tol);
     // One outline's first vertex inside the other: the filled outlines overlap.

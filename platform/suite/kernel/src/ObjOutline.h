@@ -37,6 +37,9 @@ ObjOutline outlineOfObject(AcDbObjectId id, const AcDbExtents* indexed = nullptr
 // more than -tol into the other (a vertex or border middle of it lies inside the other farther
 // than -tol from its outline).
 bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol);
+// False when the boxes alone settle outlinesMeet as false; the test answers the same with a and b
+// swapped when tol < 0.
+bool boxesMayMeet(const ObjOutline& a, const ObjOutline& b, double tol);
 // Distance from pt to the filled outline (0 inside or on it).
 double distanceTo(const ObjOutline& a, const AcGePoint3d& pt);
 // distanceTo(a, pt) <= radius, a point beyond the outline's box by more than radius settled by

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -100,14 +101,6 @@ private:
 // itself is kept (an operation's boundary may depend on other objects).
 class OutlineCache {
 public:
-    const ObjOutline& of(const AcDbObjectId& id, const AcDbExtents* ext, DrawingIndex& index,
-                         unsigned long long database)
-    {
-        if (const ObjOutline* own = ownOf(id, index, database))
-            return *own;
-        return standIn(id, ext);
-    }
-
     // The outline of an entity that gives none of itself (ownOf answered null).
     const ObjOutline& standIn(const AcDbObjectId& id, const AcDbExtents* ext)
     {
@@ -169,7 +162,7 @@ OutlineCache& outlines()
 }
 
 // The candidates whose outline the test accepts, in list order, of those whose extents meet the
-// box grown by margin. Candidates of the index's database go through the R-tree; any other (a
+// box grown by margin. The test is given the candidate's id when the outline is its own. Candidates of the index's database go through the R-tree; any other (a
 // foreign or unindexed id) is tested directly.
 template <class Accepts>
 std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcDbObjectIdArray& candidates,
@@ -188,14 +181,14 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
             return;
         bool accepted = false;
         if (!index) {
-            accepted = accepts(tessarel::suite::kernel::outlineOfObject(id, nullptr));
+            accepted = accepts(tessarel::suite::kernel::outlineOfObject(id, nullptr), nullptr);
         } else if (const ObjOutline* own = outlines().ownOf(id, *index, db->serialNumber())) {
-            accepted = accepts(*own);
+            accepted = accepts(*own, &id);
         } else {
             AcDbExtents ext;
             if (fromTree)
                 index->extentsOf(id, ext);
-            accepted = accepts(outlines().standIn(id, fromTree ? &ext : nullptr));
+            accepted = accepts(outlines().standIn(id, fromTree ? &ext : nullptr), nullptr);
         }
         if (accepted)
             hits.push_back(i);
@@ -220,15 +213,69 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
     return hits;
 }
 
-// The candidates met by the outline, in list order.
+// The reach test's answers between members' own outlines through one candidate map: the test
+// answers the same both ways round, so a member asking about a candidate that asked about it
+// before takes that answer. Kept for pairs whose boxes meet: the others cost less than a look-up.
+class ReachAnswers {
+public:
+    // The answer found when asking asked about this member, taken out; none when not asked.
+    std::optional<bool> take(const AcDbStub* asking, const AcDbStub* asked)
+    {
+        auto it = answers_.find({asking, asked});
+        if (it == answers_.end())
+            return std::nullopt;
+        const bool met = it->second;
+        answers_.erase(it);
+        return met;
+    }
+    void put(const AcDbStub* asking, const AcDbStub* asked, bool met) { answers_.emplace(Pair{asking, asked}, met); }
+
+private:
+    using Pair = std::pair<const AcDbStub*, const AcDbStub*>;
+    struct PairHash {
+        std::size_t operator()(const Pair& p) const
+        {
+            const std::hash<const AcDbStub*> h;
+            return h(p.first) * 1000003u ^ h(p.second);
+        }
+    };
+    std::unordered_map<Pair, bool, PairHash> answers_;
+};
+
+// The candidates met by the outline, in list order. With answers (a reach test of the member's
+// own outline), the answers of candidates that asked about the member before are taken.
 std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candidates, double tol,
-                        const AcDbObjectId& self)
+                        const AcDbObjectId& self, ReachAnswers* answers = nullptr)
 {
     if (query.empty())
         return {};
-    return acceptedAround(query.box, tol > 0.0 ? tol : 0.0, candidates, self, [&](const ObjOutline& outline) {
-        return tessarel::suite::kernel::outlinesMeet(query, outline, tol);
-    });
+    return acceptedAround(query.box, tol > 0.0 ? tol : 0.0, candidates, self,
+                          [&](const ObjOutline& outline, const AcDbObjectId* own) {
+                              using tessarel::suite::kernel::outlinesMeet;
+                              if (!answers || !own || !tessarel::suite::kernel::boxesMayMeet(query, outline, tol))
+                                  return outlinesMeet(query, outline, tol);
+                              if (const std::optional<bool> met = answers->take(own->stub(), self.stub()))
+                                  return *met;
+                              const bool met = outlinesMeet(query, outline, tol);
+                              answers->put(self.stub(), own->stub(), met);
+                              return met;
+                          });
+}
+
+// The candidates the member meets, in list order; answers as hitsOf, for tol < 0 only.
+std::vector<int> memberHits(AcDbObjectId member, const AcDbObjectIdArray& candidates, double tol,
+                            ReachAnswers* answers)
+{
+    AcDbDatabase* db = member.database();
+    DrawingIndex* index = DrawingIndex::of(db);
+    if (!index)
+        return hitsOf(tessarel::suite::kernel::outlineOfObject(member), candidates, tol, member);
+    if (const ObjOutline* own = outlines().ownOf(member, *index, db->serialNumber())) {
+        const ObjOutline query = *own;
+        return hitsOf(query, candidates, tol, member, tol < 0.0 ? answers : nullptr);
+    }
+    const ObjOutline query = outlines().standIn(member, nullptr);
+    return hitsOf(query, candidates, tol, member);
 }
 
 int appendHits(const std::vector<int>& hits, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out)
@@ -302,18 +349,16 @@ int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, A
 
 int GetObjIn(AcDbObjectId member, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)
 {
-    DrawingIndex* index = DrawingIndex::of(member.database());
-    const ObjOutline query = index ? outlines().of(member, nullptr, *index, member.database()->serialNumber())
-                                   : tessarel::suite::kernel::outlineOfObject(member);
-    return appendHits(hitsOf(query, candidates, tol, member), candidates, out);
+    return appendHits(memberHits(member, candidates, tol, nullptr), candidates, out);
 }
 
 int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, ObjInMap& out, double tol)
 {
     int found = 0;
+    ReachAnswers answers;
     for (int m = 0; m < members.length(); ++m) {
         AcDbObjectIdArray hits;
-        if (GetObjIn(members[m], candidates, hits, tol)) {
+        if (appendHits(memberHits(members[m], candidates, tol, &answers), candidates, hits)) {
             found += hits.length();
             out[members[m]].append(hits);
         }
@@ -334,7 +379,7 @@ int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArra
     const AcDbExtents box(AcGePoint3d(pt.x - radius, pt.y - radius, pt.z),
                           AcGePoint3d(pt.x + radius, pt.y + radius, pt.z));
     return appendHits(acceptedAround(box, 0.0, candidates, AcDbObjectId(),
-                                     [&](const ObjOutline& outline) {
+                                     [&](const ObjOutline& outline, const AcDbObjectId*) {
                                          return tessarel::suite::kernel::comesWithin(outline, pt, radius);
                                      }),
                       candidates, out);

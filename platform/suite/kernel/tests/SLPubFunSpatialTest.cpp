@@ -5,6 +5,7 @@
 #include "KernelFloor.h"
 #include "TestPolylines.h"
 #include "cad/AcDbExtents.h"
+#include "cad/AcDbLine.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/kernel/SLPubFun.h"
 
@@ -319,6 +320,40 @@ TEST_F(GetObjInTest, MapForm_ListsHitsPerMemberAndSkipsMembersWithout)
     EXPECT_EQ(map[a][0], b);
     EXPECT_EQ(map[b][0], a);
     EXPECT_EQ(map.count(lone), 0u);
+}
+
+TEST_F(GetObjInTest, MapForm_AnswersAsEachMemberAskedAlone)
+{
+    // Random members, a cluster of columns a hair apart (every pair reaches in), and entities
+    // that give no outline of their own (lines, as their extents) or give a plain polyline.
+    for (unsigned seed : {4u}) {
+        AcDbObjectIdArray members = floor.randomMembers(200, 15000, seed);
+        std::mt19937 rng(seed * 13);
+        std::uniform_real_distribution<double> at(0, 15000), len(-3000, 3000);
+        for (int k = 0; k < 20; ++k)
+            members.append(floor.column({5000 + 0.1 * k, 5000, 0}, 250));
+        for (int k = 0; k < 30; ++k) {
+            const AcGePoint3d p(at(rng), at(rng), 0);
+            members.append(floor.append(new AcDbLine(p, p + AcGeVector3d(len(rng), len(rng), 0))));
+            auto* poly = new AcDbPolyline;
+            testpolylines::setRectangle(*poly, p.x, p.y, p.x + 400 + std::fabs(len(rng)), p.y + 600);
+            members.append(floor.append(poly));
+        }
+        for (double tol : {-10.0, -0.5, 5.0}) {
+            SLPubFun::ObjInMap map, alone;
+            const int found = SLPubFun::GetObjIn(members, map, tol);
+            int hits = 0;
+            for (int m = 0; m < members.length(); ++m) {
+                AcDbObjectIdArray one;
+                if (SLPubFun::GetObjIn(members[m], members, one, tol))
+                    alone[members[m]] = one;
+                hits += one.length();
+            }
+            EXPECT_EQ(found, hits) << "seed " << seed << " tol " << tol;
+            EXPECT_EQ(map, alone) << "seed " << seed << " tol " << tol;
+            EXPECT_GT(hits, 380) << "the cluster's pairs both ways, and more";
+        }
+    }
 }
 
 TEST_F(GetObjInTest, ByPoint_FindsCandidatesWithinTheRadius)
