@@ -23,9 +23,11 @@ Box boxOf(const AcDbExtents& e)
     return Box(Point(e.minPoint().x, e.minPoint().y), Point(e.maxPoint().x, e.maxPoint().y));
 }
 
-template <class Predicate> std::vector<int> indicesOf(const bgi::rtree<Entry, bgi::rstar<16>>& tree, Predicate p)
+// hits: the caller's scratch list, kept between queries.
+template <class Predicate>
+std::vector<int> indicesOf(const bgi::rtree<Entry, bgi::rstar<16>>& tree, Predicate p, std::vector<Entry>& hits)
 {
-    std::vector<Entry> hits;
+    hits.clear();
     tree.query(p, std::back_inserter(hits));
     std::vector<int> out;
     out.reserve(hits.size());
@@ -41,6 +43,8 @@ template <class Predicate> std::vector<int> indicesOf(const bgi::rtree<Entry, bg
 struct CExtentsIndex::Tree {
     bgi::rtree<Entry, bgi::rstar<16>> rtree;
     std::vector<Entry> pending;
+    // The entries a query meets, kept between queries: a whole-floor loop asks once per member.
+    std::vector<Entry> hits;
 
     const bgi::rtree<Entry, bgi::rstar<16>>& ready()
     {
@@ -68,12 +72,12 @@ void CExtentsIndex::Clear()
 
 std::vector<int> CExtentsIndex::Meeting(const AcDbExtents& box) const
 {
-    return indicesOf(m_tree->ready(), bgi::intersects(boxOf(box)));
+    return indicesOf(m_tree->ready(), bgi::intersects(boxOf(box)), m_tree->hits);
 }
 
 std::vector<int> CExtentsIndex::Within(const AcDbExtents& box) const
 {
-    return indicesOf(m_tree->ready(), bgi::covered_by(boxOf(box)));
+    return indicesOf(m_tree->ready(), bgi::covered_by(boxOf(box)), m_tree->hits);
 }
 
 } // namespace CommonLogic

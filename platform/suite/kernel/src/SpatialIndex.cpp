@@ -93,6 +93,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // entity; so a query passes over stale values, and the tree is packed anew from the live
     // entries once they outnumber the live ones.
     std::size_t stale = 0;
+    // The values a query meets, kept between queries: a whole-floor loop asks once per member.
+    std::vector<RtreeValue> hits;
     // While many entities are put in at once their boxes stay out of the R-tree, which is packed
     // anew from the entries afterwards: several times faster than one insertion after another,
     // and a query finds the same live boxes either way.
@@ -422,7 +424,8 @@ std::vector<AcDbObjectId> DrawingIndex::queryOfClass(const AcDbExtents& box, con
     const Box q(Point(box.minPoint().x - margin, box.minPoint().y - margin),
                 Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
     state_->packIfStale();
-    std::vector<RtreeValue> hits;
+    std::vector<RtreeValue>& hits = state_->hits;
+    hits.clear();
     // Without values left behind every value is live: the hits need not be looked up in the tree.
     if (state_->stale == 0)
         state_->rtree.query(bgi::intersects(q), std::back_inserter(hits));
