@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "beam/commands/DlgDJ.h"
 #include "beam/commands/LiangHIMOps.h"
@@ -164,14 +165,23 @@ int CAutoBuildDiaoJin::Build()
         UpdateDJLinks(oldBars, allLiang);
     }
 
+    // Several passes search one set: its extents are indexed once. The passes make bars and
+    // write the beams' bar lists, which leaves every beam where it was.
+    std::map<int, std::unique_ptr<CommonLogic::CIdExtentsIndex>> indexes;
     AcDbObjectIdArray newBars;
     for (const OptionPasses& option : kOptionPasses) {
         if (!(m_nFlags & option.bit))
             continue;
         for (int p = 0; p < option.count; ++p) {
             const Pass& pass = option.passes[p];
-            BuildHangerBarsForPair(m_nBuildBoth, sets[pass.mainSet], sets[pass.otherSet], pass.rule, gzzBlocks,
-                                   newBars);
+            const AcDbObjectIdArray& mainSet = sets[pass.mainSet];
+            const AcDbObjectIdArray& otherSet = sets[pass.otherSet];
+            if (mainSet.isEmpty() || otherSet.isEmpty())
+                continue; // no pair, so no bar
+            std::unique_ptr<CommonLogic::CIdExtentsIndex>& others = indexes[pass.otherSet];
+            if (!others)
+                others = std::make_unique<CommonLogic::CIdExtentsIndex>(otherSet);
+            BuildHangerBarsForPair(m_nBuildBoth, mainSet, otherSet, *others, pass.rule, gzzBlocks, newBars);
         }
     }
     RemoveDJRepeatedByOld(oldBars, newBars, 1);
@@ -181,11 +191,12 @@ int CAutoBuildDiaoJin::Build()
 }
 
 void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, const AcDbObjectIdArray& mainSet,
-                                               const AcDbObjectIdArray& otherSet, int rule, int gzzBlocks,
+                                               const AcDbObjectIdArray& otherSet,
+                                               const CommonLogic::CIdExtentsIndex& others, int rule, int gzzBlocks,
                                                AcDbObjectIdArray& newBars)
 {
     CArray<PosInfo> crossings, ends;
-    const std::vector<NearPair> pairs = FindNearPairs(buildBoth, mainSet, otherSet, rule);
+    const std::vector<NearPair> pairs = FindNearPairs(buildBoth, mainSet, otherSet, others, rule);
     FindCrossingDJPos(pairs, gzzBlocks, crossings);
     FindEndDJPos(pairs, gzzBlocks, crossings, ends);
     CArray<PosInfo> merged;

@@ -12,6 +12,7 @@
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
 #include "common/ExtentsIndex.h"
+#include "common/IdExtentsIndex.h"
 #include "mfc/CArray.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/SLPubFun.h"
@@ -50,8 +51,10 @@ public:
     AcDbObjectIdArray m_arrQiang;
 
 private:
+    // others: the index of otherSet's extents.
     void BuildHangerBarsForPair(int buildBoth, const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
-                                int rule, int gzzBlocks, AcDbObjectIdArray& newBars);
+                                const CommonLogic::CIdExtentsIndex& others, int rule, int gzzBlocks,
+                                AcDbObjectIdArray& newBars);
     // A pair of beams of a pass that come near each other and one carries the other: who carries
     // (WhoCarries) and where their centre lines cross.
     struct NearPair {
@@ -61,7 +64,8 @@ private:
     };
     // The pairs of the two sets, in the order the pass meets them.
     std::vector<NearPair> FindNearPairs(int buildBoth, const AcDbObjectIdArray& mainSet,
-                                        const AcDbObjectIdArray& otherSet, int rule);
+                                        const AcDbObjectIdArray& otherSet, const CommonLogic::CIdExtentsIndex& others,
+                                        int rule);
     void FindCrossingDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, CArray<PosInfo>& list);
     void FindEndDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, const CArray<PosInfo>& crossings,
                       CArray<PosInfo>& list);

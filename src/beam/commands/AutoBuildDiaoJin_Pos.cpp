@@ -58,15 +58,15 @@ int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
 }
 
 // Every pair of the two sets the passes meet, in the sets' orders: each A of the main set with
-// each B of the other set whose extents come near A's; B == A is passed over, and so is B when
+// each B of the other set whose extents (others, the index of the other set) come near A's; B == A is passed over, and so is B when
 // it stands in the main set before A (each unordered pair of one set once).
 template <class Visit>
-void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet, Visit visit)
+void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
+                     const CommonLogic::CIdExtentsIndex& others, Visit visit)
 {
     std::unordered_map<AcDbObjectId, int> mainIndex;
     for (int a = mainSet.length() - 1; a >= 0; --a)
         mainIndex[mainSet[a]] = a;
-    const CommonLogic::CIdExtentsIndex others(otherSet);
     for (int a = 0; a < mainSet.length(); ++a) {
         const AcDbObjectId A = mainSet[a];
         for (int b : others.Near(A, kPairMargin)) {
@@ -173,10 +173,12 @@ int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbO
 
 std::vector<CAutoBuildDiaoJin::NearPair> CAutoBuildDiaoJin::FindNearPairs(int buildBoth,
                                                                           const AcDbObjectIdArray& mainSet,
-                                                                          const AcDbObjectIdArray& otherSet, int rule)
+                                                                          const AcDbObjectIdArray& otherSet,
+                                                                          const CommonLogic::CIdExtentsIndex& others,
+                                                                          int rule)
 {
     std::vector<NearPair> pairs;
-    ForEachNearPair(mainSet, otherSet, [&](AcDbObjectId a, AcDbObjectId b) {
+    ForEachNearPair(mainSet, otherSet, others, [&](AcDbObjectId a, AcDbObjectId b) {
         NearPair pair;
         pair.a = a;
         pair.b = b;
