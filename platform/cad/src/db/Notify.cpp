@@ -69,25 +69,33 @@ bool stillIn(const std::vector<T*>& live, T* r)
     return std::find(live.begin(), live.end(), r) != live.end();
 }
 
+// Calls each for every item as the list was on entry: the list is copied first (a reactor may
+// change it), on the stack when short: every notification of a drawing goes through here.
+template <class T, class Each>
+void forEachOfCopy(const T* items, std::size_t count, Each each)
+{
+    constexpr std::size_t kShort = 8;
+    if (count <= kShort) {
+        T copy[kShort];
+        std::copy(items, items + count, copy);
+        for (std::size_t i = 0; i < count; ++i)
+            each(copy[i]);
+        return;
+    }
+    const std::vector<T> copy(items, items + count);
+    for (const T& item : copy)
+        each(item);
+}
+
 // Calls tell for each reactor of live as it was on entry that is still in live when its turn
-// comes. The list is copied first (a reactor may change it), on the stack when short: every
-// notification of a drawing goes through here.
+// comes.
 template <class T, class Tell>
 void tellEachStillIn(const std::vector<T*>& live, Tell tell)
 {
-    constexpr std::size_t kShort = 8;
-    if (live.size() <= kShort) {
-        T* copy[kShort];
-        const std::size_t count = live.size();
-        std::copy(live.begin(), live.end(), copy);
-        for (std::size_t i = 0; i < count; ++i)
-            if (stillIn(live, copy[i]))
-                tell(copy[i]);
-        return;
-    }
-    for (T* r : std::vector<T*>(live))
+    forEachOfCopy(live.data(), live.size(), [&](T* r) {
         if (stillIn(live, r))
             tell(r);
+    });
 }
 
 } // namespace
@@ -111,13 +119,11 @@ void notify(AcDbObject* object, ObjectEvent event, bool flag)
     tellEachStillIn(ObjectAccess::transientReactors(object),
                     [&](AcDbObjectReactor* r) { tellObjectReactor(r, object, event, flag); });
 
-    AcDbObjectIdArray persistent;
-    if (!object->persistentReactorIds().isEmpty())
-        persistent = object->persistentReactorIds();
-    for (const AcDbObjectId& id : persistent) {
+    const AcDbObjectIdArray& persistent = object->persistentReactorIds();
+    forEachOfCopy(persistent.asArrayPtr(), static_cast<std::size_t>(persistent.length()), [&](const AcDbObjectId& id) {
         AcDbStub* stub = id.stub();
         if (!stub || !stub->object || stub->erased || stub->object == object)
-            continue;
+            return;
         AcDbObject* reactor = stub->object;
         bool openAlready = reactor->isWriteEnabled();
         if (!openAlready)
@@ -125,7 +131,7 @@ void notify(AcDbObject* object, ObjectEvent event, bool flag)
         tellObjectReactor(reactor, object, event, flag);
         if (!openAlready)
             ObjectAccess::endNotify(reactor);
-    }
+    });
 
     if (AcDbDatabase* db = object->database())
         tellEachStillIn(stateOf(db).reactors,
