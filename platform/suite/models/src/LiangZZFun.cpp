@@ -1,5 +1,9 @@
 #include "suite/models/LiangZZFun.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "OpenedBeam.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -17,13 +21,19 @@ int GetDataFrom(AcDbObjectId support, NDataModelDataSet* table)
     Support zz(support, AcDb::kForRead);
     if (!zz || !table)
         return 0;
+    // A span holds values of a few fields: each value goes to the field of its exact name, the
+    // fields of a row written in field order.
+    std::vector<std::pair<int, const CString*>> found;
     for (int row = 1; row <= table->GetRowCount() && row <= zz->GetKuaCount(); ++row) {
-        const CKvAcLiangKua* span = zz->GetKua(row - 1);
-        for (int col = 0; col < table->GetFieldCount(); ++col) {
-            CString value;
-            if (span->GetValue(table->GetFieldName(col), value))
-                table->SetAsString(col, row, value);
+        found.clear();
+        for (const auto& [field, value] : zz->GetKua(row - 1)->Values()) {
+            const int col = table->GetColNum(field);
+            if (col >= 0 && table->GetFieldName(col) == field)
+                found.emplace_back(col, &value);
         }
+        std::sort(found.begin(), found.end());
+        for (const auto& [col, value] : found)
+            table->SetAsString(col, row, *value);
     }
     return 1;
 }

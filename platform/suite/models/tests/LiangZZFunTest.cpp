@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "BeamFloor.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -58,6 +62,62 @@ TEST_F(SupportNotation, FieldValuesRoundTripThroughTheCallersTable)
     ASSERT_EQ(acdbOpenAcDbObject(object, support, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(CKvAcLiangZZ::cast(object)->GetKua(1)->GetValue(L"jm", value), 0);
     object->close();
+}
+
+// The table takes from each span the values of its fields, looked up field by field in field
+// order: the same cells, and the same order of writes (the fields' stamps), for short and long
+// field lists, names that differ only in case, names the table lacks, and more rows than spans.
+TEST_F(SupportNotation, GetDataFrom_AsLookingUpEveryFieldInOrder)
+{
+    const std::vector<std::pair<int, std::pair<const wchar_t*, const wchar_t*>>> values = {
+        {0, {L"jm", L"300*700"}}, {0, {L"BG", L"upper"}},  {0, {L"zz", L"last"}},   {0, {L"a1", L""}},
+        {1, {L"bg", L"3.600"}},   {1, {L"only", L"x"}},    {1, {L"f7", L"seven"}},  {1, {L"F7", L"SEVEN"}},
+    };
+    {
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, support, AcDb::kForWrite), Acad::eOk);
+        for (const auto& [span, value] : values)
+            CKvAcLiangZZ::cast(object)->GetKua(span)->AddValue(value.first, value.second);
+        object->close();
+    }
+    for (int extra : {0, 30}) { // a short field list is walked, a long one looked up by name
+        SCOPED_TRACE(extra);
+        NDataModelDataSet shape;
+        for (const wchar_t* field : {L"zz", L"bg", L"a1", L"jm", L"f7"})
+            shape.AddField(field, 15);
+        for (int i = 0; i < extra; ++i)
+            shape.AddField(CString(L"x") + CString(std::to_wstring(i).c_str()), 15);
+        for (int row = 0; row < 3; ++row)
+            shape.InsertRow(0);
+        NDataModelDataSet fast = shape, slow = shape;
+        ASSERT_TRUE(LiangZZFun::GetDataFrom(support, &fast));
+        // The rule: every field of each row asked of its span.
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, support, AcDb::kForRead), Acad::eOk);
+        const CKvAcLiangZZ* zz = CKvAcLiangZZ::cast(object);
+        for (int row = 1; row <= slow.GetRowCount() && row <= zz->GetKuaCount(); ++row)
+            for (int col = 0; col < slow.GetFieldCount(); ++col) {
+                CString value;
+                if (zz->GetKua(row - 1)->GetValue(slow.GetFieldName(col), value))
+                    slow.SetAsString(col, row, value);
+            }
+        object->close();
+        for (int row = 1; row <= shape.GetRowCount(); ++row)
+            for (int col = 0; col < shape.GetFieldCount(); ++col)
+                EXPECT_EQ(fast.GetAsString(col, row), slow.GetAsString(col, row)) << row << " " << col;
+        // Written in the same order: the fields' stamps rank alike.
+        for (int a = 0; a < shape.GetFieldCount(); ++a)
+            for (int b = 0; b < shape.GetFieldCount(); ++b)
+                EXPECT_EQ(fast.GetFieldStamp(a) < fast.GetFieldStamp(b), slow.GetFieldStamp(a) < slow.GetFieldStamp(b))
+                    << a << " " << b;
+    }
+    NDataModelDataSet table;
+    table.AddField(L"bg", 15);
+    table.InsertRow(0);
+    table.InsertRow(0);
+    ASSERT_TRUE(LiangZZFun::GetDataFrom(support, &table));
+    EXPECT_EQ(table.GetAsString(L"bg", 1), L""); // "BG" is another field's name
+    EXPECT_EQ(table.GetAsString(L"bg", 2), L"3.600");
 }
 
 TEST(SupportSpanText, CountsSpansAndLettersCantileverEnds)

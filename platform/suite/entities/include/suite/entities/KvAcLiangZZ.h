@@ -73,6 +73,7 @@ public:
     void RemoveValue(const CString& field);
     // All fields with their values, in field-name order.
     void GetParms(CParms& parms) const;
+    const std::map<CString, CString>& Values() const { return m_values; }
     void SetFieldError(const CString& field);
     void RemoveFieldError(const CString& field);
     int HasFieldError(const CString& field) const;
