@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "cad/AcGeVector3d.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcLineEnt.h"
-#include "suite/kernel/BGOpr.h"
+#include "suite/arxbase/KvFunBG.h"
 #include "suite/kernel/GjOp.h"
 #include "wall_column/QiangLogic.h"
 #include "win32/Crt.h"
@@ -39,25 +40,44 @@ ElevationSpan QiangPlacementRun::span(AcDbObjectId id)
     if (!added)
         return at->second;
     ElevationSpan& span = at->second;
-    int mode = 0;
-    BGOpr::GetBGDefault(id, mode, span.lower, span.upper);
+    // One read of the member for its component and its own elevations (BGOpr::GetBGDefault reads
+    // the component the same way); the component's default span comes first, the member's own
+    // ends by its elevation mode over it.
     CKvAcEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
         return span;
+    const int comId = entity->GetComId();
     const int own = entity->GetBGMode();
+    std::optional<double> ownLower, ownUpper;
     if (const CKvAcTrimableEnt* line = CKvAcTrimableEnt::cast(entity)) {
         if (own & 2)
-            span.upper = std::max(line->GetStartDingbg(), line->GetEndDingbg());
+            ownUpper = std::max(line->GetStartDingbg(), line->GetEndDingbg());
         if (own & 1)
-            span.lower = std::min(line->GetStartDibg(), line->GetEndDibg());
+            ownLower = std::min(line->GetStartDibg(), line->GetEndDibg());
     } else if (const CKvAcDotPolyEnt* dot = CKvAcDotPolyEnt::cast(entity)) {
         if (own & 2)
-            span.upper = dot->GetDingBG();
+            ownUpper = dot->GetDingBG();
         if (own & 1)
-            span.lower = dot->GetDiBG();
+            ownLower = dot->GetDiBG();
     }
     entity->close();
+    if (comId >= 0)
+        span = componentSpan(comId);
+    if (ownUpper)
+        span.upper = *ownUpper;
+    if (ownLower)
+        span.lower = *ownLower;
     return span;
+}
+
+ElevationSpan QiangPlacementRun::componentSpan(int comId)
+{
+    auto [at, added] = m_componentSpans.try_emplace(comId);
+    if (added) {
+        int mode = 0;
+        KvFun::GetBGDefault(comId, mode, at->second.lower, at->second.upper);
+    }
+    return at->second;
 }
 
 int QiangPlacementRun::zzKind(AcDbObjectId id)

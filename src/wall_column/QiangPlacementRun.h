@@ -50,9 +50,13 @@ public:
     double numberOf(const CString& text);
 
 private:
+    // The component's default span (KvFun::GetBGDefault; 0 to 0 when it has none).
+    ElevationSpan componentSpan(int comId);
+
     // By the id's stub: comparing ids would look each stub up again.
     std::map<std::pair<const CGjOp*, const AcDbStub*>, SupportOutline> m_outlines;
     std::unordered_map<const AcDbStub*, ElevationSpan> m_spans;
+    std::unordered_map<int, ElevationSpan> m_componentSpans;
     std::unordered_map<const AcDbStub*, int> m_kinds;
     CString m_reachExpr;
     std::unordered_map<std::uint64_t, double> m_reaches; // of m_reachExpr, by the span's bits

@@ -271,6 +271,11 @@ std::vector<int> memberHits(AcDbObjectId member, const AcDbObjectIdArray& candid
     if (!index)
         return hitsOf(tessarel::suite::kernel::outlineOfObject(member), candidates, tol, member);
     if (const ObjOutline* own = outlines().ownOf(member, *index, db->serialNumber())) {
+        // The kept outline itself, not a copy: the candidates' outlines join the cache beside it,
+        // and nothing leaves the cache while the query reads the drawing (the candidates of
+        // another drawing would empty it, so then it is copied).
+        if (candidates.isEmpty() || candidates[0].database() == db)
+            return hitsOf(*own, candidates, tol, member, tol < 0.0 ? answers : nullptr);
         const ObjOutline query = *own;
         return hitsOf(query, candidates, tol, member, tol < 0.0 ? answers : nullptr);
     }
