@@ -18,6 +18,7 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_ObjIn.h"
 #include "wall_column/QiangLogic.h"
 #include "wall_column/QiangPlacementRun.h"
 
@@ -169,8 +170,7 @@ int tessarel::wall_column::AnalyseQTJJZZ(const CGeBorder& line, const AcArray<Ac
     AcDbPolyline poly;
     polylineOf(line, poly);
     AcDbObjectIdArray walls, columns;
-    SLPubFun::GetObjIn(poly, qiangIds, walls, 0.0);
-    SLPubFun::GetObjIn(poly, zhuIds, columns, 0.0);
+    SLPubFun::GetObjIn(poly, {{qiangIds, walls}, {zhuIds, columns}}, 0.0);
     const ElevationSpan lineSpan = run.span(line.GetAttachObj());
 
     // Walls that a column on them stands for are dropped; the others are noted by where the

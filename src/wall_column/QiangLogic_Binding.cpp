@@ -11,6 +11,7 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_ObjIn.h"
 #include "suite/project/CSLComponentManager.h"
 #include "wall_column/QiangLogic.h"
 
@@ -63,9 +64,8 @@ void BindQTJJByBound(AcDbObjectId pieceId, CKvAcQTJJ* piece, const AcDbObjectIdA
     AcDbPolyline bound;
     AcDbObjectIdArray inside, group;
     if (piece->GetBound(bound)) {
-        SLPubFun::GetObjIn(bound, walls, inside, 0.0);
         AcDbObjectIdArray pieces;
-        SLPubFun::GetObjIn(bound, groupFrom, pieces, 0.0);
+        SLPubFun::GetObjIn(bound, {{walls, inside}, {groupFrom, pieces}}, 0.0);
         for (int i = 0; i < pieces.length(); ++i)
             if (pieces[i] != pieceId)
                 group.append(pieces[i]);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ObjOutline.h"
@@ -18,6 +19,7 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_Bounds.h"
+#include "suite/kernel/SLPubFun_ObjIn.h"
 #include "suite/kernel/SpatialIndex.h"
 
 using tessarel::suite::kernel::DrawingIndex;
@@ -161,12 +163,20 @@ OutlineCache& outlines()
     return cache;
 }
 
+// What the index answered for one box and margin, kept for the next list asked about them while
+// nothing changes in between.
+struct NearIds {
+    const DrawingIndex* index = nullptr;
+    std::vector<AcDbObjectId> ids;
+};
+
 // The candidates whose outline the test accepts, in list order, of those whose extents meet the
-// box grown by margin. The test is given the candidate's id when the outline is its own. Candidates of the index's database go through the R-tree; any other (a
-// foreign or unindexed id) is tested directly.
+// box grown by margin. The test is given the candidate's id when the outline is its own.
+// Candidates of the index's database go through the R-tree; any other (a foreign or unindexed
+// id) is tested directly.
 template <class Accepts>
 std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcDbObjectIdArray& candidates,
-                                const AcDbObjectId& self, Accepts accepts)
+                                const AcDbObjectId& self, Accepts accepts, NearIds* kept = nullptr)
 {
     std::vector<int> hits;
     if (candidates.isEmpty())
@@ -200,7 +210,19 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
     }
     static CandidatePositions cache;
     const CandidatePositions::Positions& positions = cache.of(candidates, *index, db->serialNumber());
-    for (const AcDbObjectId& id : index->query(box, margin)) {
+    std::vector<AcDbObjectId> asked;
+    const std::vector<AcDbObjectId>* near = &asked;
+    if (kept && kept->index == index) {
+        near = &kept->ids;
+    } else {
+        asked = index->query(box, margin);
+        if (kept) {
+            kept->index = index;
+            kept->ids = std::move(asked);
+            near = &kept->ids;
+        }
+    }
+    for (const AcDbObjectId& id : *near) {
         auto at = positions.at.find(id.stub());
         if (at == positions.at.end() || candidates[at->second] != id)
             continue;
@@ -245,21 +267,23 @@ private:
 // The candidates met by the outline, in list order. With answers (a reach test of the member's
 // own outline), the answers of candidates that asked about the member before are taken.
 std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candidates, double tol,
-                        const AcDbObjectId& self, ReachAnswers* answers = nullptr)
+                        const AcDbObjectId& self, ReachAnswers* answers = nullptr, NearIds* kept = nullptr)
 {
     if (query.empty())
         return {};
-    return acceptedAround(query.box, tol > 0.0 ? tol : 0.0, candidates, self,
-                          [&](const ObjOutline& outline, const AcDbObjectId* own) {
-                              using tessarel::suite::kernel::outlinesMeet;
-                              if (!answers || !own || !tessarel::suite::kernel::boxesMayMeet(query, outline, tol))
-                                  return outlinesMeet(query, outline, tol);
-                              if (const std::optional<bool> met = answers->take(own->stub(), self.stub()))
-                                  return *met;
-                              const bool met = outlinesMeet(query, outline, tol);
-                              answers->put(self.stub(), own->stub(), met);
-                              return met;
-                          });
+    return acceptedAround(
+        query.box, tol > 0.0 ? tol : 0.0, candidates, self,
+        [&](const ObjOutline& outline, const AcDbObjectId* own) {
+            using tessarel::suite::kernel::outlinesMeet;
+            if (!answers || !own || !tessarel::suite::kernel::boxesMayMeet(query, outline, tol))
+                return outlinesMeet(query, outline, tol);
+            if (const std::optional<bool> met = answers->take(own->stub(), self.stub()))
+                return *met;
+            const bool met = outlinesMeet(query, outline, tol);
+            answers->put(self.stub(), own->stub(), met);
+            return met;
+        },
+        kept);
 }
 
 // The candidates the member meets, in list order; answers as hitsOf, for tol < 0 only.
@@ -350,6 +374,19 @@ int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, A
 {
     return appendHits(hitsOf(tessarel::suite::kernel::outlineOfPoly(outline), candidates, tol, AcDbObjectId()),
                       candidates, out);
+}
+
+int GetObjIn(const AcDbPolyline& outline, std::initializer_list<ObjInList> lists, double tol)
+{
+    const ObjOutline query = tessarel::suite::kernel::outlineOfPoly(outline);
+    // Asking the lists reads the drawing and writes nothing to it: the index answers the same box
+    // the same way for each.
+    NearIds kept;
+    int found = 0;
+    for (const ObjInList& list : lists)
+        found += appendHits(hitsOf(query, list.candidates, tol, AcDbObjectId(), nullptr, &kept), list.candidates,
+                            list.out);
+    return found;
 }
 
 int GetObjIn(AcDbObjectId member, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)

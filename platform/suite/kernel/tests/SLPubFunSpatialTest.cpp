@@ -8,6 +8,7 @@
 #include "cad/AcDbLine.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_ObjIn.h"
 
 namespace {
 
@@ -194,6 +195,54 @@ TEST_F(GetObjInTest, IndexedAnswer_MatchesScanOnRandomFloors)
                 [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) { SLPubFun::GetObjIn(member, one, hit, tol); },
                 members);
             EXPECT_EQ(indexed, scanned) << "member form, seed " << seed << " tol " << tol;
+        }
+    }
+}
+
+// Several lists asked about one outline at once answer as one call per list: long lists (through
+// the index) and short ones (asked directly), an empty list, the same list twice, a list of
+// another drawing between the others, at each tolerance; appended to what the lists held.
+TEST_F(GetObjInTest, Lists_AnswerAsOneCallPerList)
+{
+    const AcDbObjectIdArray members = floor.randomMembers(300, 30000, 5);
+    AcDbObjectIdArray beams, columns, few, none;
+    for (int i = 0; i < members.length(); ++i) {
+        const AcRxClass* cls = members[i].objectClass();
+        (cls && cls->isDerivedFrom(CKvAcPole::desc()) ? columns : beams).append(members[i]);
+        if (i % 40 == 0)
+            few.append(members[i]);
+    }
+    ASSERT_GE(columns.length(), 16);
+    ASSERT_LT(few.length(), 16);
+    kerneltest::Floor other;
+    const AcDbObjectIdArray elsewhere = other.randomMembers(40, 30000, 6);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> at(0, 30000), size(0, 9000);
+    for (double tol : {0.0, 5.0, -5.0}) {
+        for (int q = 0; q < 8; ++q) {
+            const double x = at(rng), y = at(rng);
+            AcDbPolyline outline;
+            testpolylines::setRectangle(outline, x, y, x + size(rng), y + size(rng));
+            const AcDbObjectIdArray* lists[] = {&beams, &few, &none, &elsewhere, &columns, &beams};
+            AcDbObjectIdArray together[6], alone[6];
+            for (int k = 0; k < 6; ++k) {
+                together[k].append(members[k]);
+                alone[k].append(members[k]);
+            }
+            const int found = SLPubFun::GetObjIn(outline,
+                                                 {{*lists[0], together[0]},
+                                                  {*lists[1], together[1]},
+                                                  {*lists[2], together[2]},
+                                                  {*lists[3], together[3]},
+                                                  {*lists[4], together[4]},
+                                                  {*lists[5], together[5]}},
+                                                 tol);
+            int expected = 0;
+            for (int k = 0; k < 6; ++k) {
+                expected += SLPubFun::GetObjIn(outline, *lists[k], alone[k], tol);
+                EXPECT_EQ(together[k], alone[k]) << "tol " << tol << " query " << q << " list " << k;
+            }
+            EXPECT_EQ(found, expected) << "tol " << tol << " query " << q;
         }
     }
 }

@@ -1,0 +1,21 @@
+#pragma once
+// One outline against several candidate lists, for work that asks about the same outline with
+// the lists of different kinds of member.
+#include <initializer_list>
+
+#include "cad/AcDbObjectId.h"
+
+class AcDbPolyline;
+
+namespace SLPubFun {
+
+struct ObjInList {
+    const AcDbObjectIdArray& candidates;
+    AcDbObjectIdArray& out;
+};
+
+// GetObjIn(outline, list.candidates, list.out, tol) for each list in turn, the drawing's index
+// asked once for the lists of one drawing; answers the number found in all.
+int GetObjIn(const AcDbPolyline& outline, std::initializer_list<ObjInList> lists, double tol = 0.0);
+
+} // namespace SLPubFun
