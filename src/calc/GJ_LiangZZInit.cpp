@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,7 @@
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/GjParam.h"
+#include "suite/project/ProjectDb.h"
 #include "suite/ui/KVUI_Context.h"
 #include "win32/Crt.h"
 
@@ -159,6 +161,59 @@ AcDbObjectIdArray RelatedOfPieces(const CComputeData* computeData, const AcDbObj
                 all.append(related[k]);
     }
     return all;
+}
+
+// The component's collective notation values the empty fields take.
+struct JZBZValues {
+    CString section, stirrups, top, bottom, sideBars, tieBars, otherBars;
+};
+
+JZBZValues ReadCollectiveNotation(const NDataModelDataSet& jzbz)
+{
+    JZBZValues values;
+    const std::pair<const wchar_t*, CString*> wanted[] = {
+        {L"jm", &values.section},      {L"kj", &values.stirrups},   {L"stcj", &values.top},
+        {L"xbtcj", &values.bottom},    {L"cmyj", &values.sideBars}, {L"cmlj", &values.tieBars},
+        {GjParam::LiangParam::strqtgj, &values.otherBars},
+    };
+    for (int row = 1; row <= jzbz.GetRowCount(); ++row) {
+        const CString name = jzbz.GetAsString(L"parmname", row);
+        for (const auto& [key, value] : wanted)
+            if (name == key)
+                *value = jzbz.GetAsString(L"parmvalue", row);
+    }
+    return values;
+}
+
+// The values of the component's collective notation (null when it has none), read once for as
+// long as the project is not written: every beam line of a component asks for the same ones.
+const JZBZValues* CollectiveNotationOf(int comId)
+{
+    struct Kept {
+        bool found = false;
+        JZBZValues values;
+    };
+    thread_local std::uint64_t keptAt = 0;
+    thread_local std::unordered_map<int, Kept> kept;
+    thread_local Kept unkept;
+    const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
+    auto read = [comId](Kept& into) {
+        std::unique_ptr<NDataModelDataSet> jzbz(CKVUI_Context::Instance()->GetComponentJZBZ_UI(comId));
+        into.found = jzbz != nullptr;
+        into.values = jzbz ? ReadCollectiveNotation(*jzbz) : JZBZValues();
+    };
+    if (!project) {
+        read(unkept);
+        return unkept.found ? &unkept.values : nullptr;
+    }
+    if (project->dataGeneration() != keptAt) {
+        kept.clear();
+        keptAt = project->dataGeneration();
+    }
+    auto [at, added] = kept.try_emplace(comId);
+    if (added)
+        read(at->second);
+    return at->second.found ? &at->second.values : nullptr;
 }
 
 } // namespace
@@ -305,22 +360,12 @@ void CGJ_LiangZZInit::FillEmptyFromJZBZ(int comId, int xtlx, NDataModelDataSet* 
 {
     if (!set)
         return;
-    std::unique_ptr<NDataModelDataSet> jzbz(CKVUI_Context::Instance()->GetComponentJZBZ_UI(comId));
-    if (!jzbz)
+    const JZBZValues* values = CollectiveNotationOf(comId);
+    if (!values)
         return;
-    CString section, stirrups, top, bottom, sideBars, tieBars, otherBars;
-    const std::pair<const wchar_t*, CString*> wanted[] = {
-        {L"jm", &section},      {L"kj", &stirrups}, {L"stcj", &top},
-        {L"xbtcj", &bottom},    {L"cmyj", &sideBars}, {L"cmlj", &tieBars},
-        {GjParam::LiangParam::strqtgj, &otherBars},
-    };
-    for (int row = 1; row <= jzbz->GetRowCount(); ++row) {
-        const CString name = jzbz->GetAsString(L"parmname", row);
-        for (const auto& [key, value] : wanted)
-            if (name == key)
-                *value = jzbz->GetAsString(L"parmvalue", row);
-    }
-    jzbz.reset();
+    const CString &section = values->section, &stirrups = values->stirrups, &top = values->top,
+                  &bottom = values->bottom, &sideBars = values->sideBars, &tieBars = values->tieBars,
+                  &otherBars = values->otherBars;
     const CString supportDefault = RemoveNonNumericBrackets(top);
     const CString bottomSupportDefault = RemoveNonNumericBrackets(bottom);
     const bool foundation = CSLComponentManager::Instance()->GetComType(comId) == 104;

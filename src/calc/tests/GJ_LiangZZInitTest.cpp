@@ -15,6 +15,7 @@
 #include "suite/entities/BGExData.h"
 #include "suite/entities/EntExDataManager.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/project/CComponentsContainer.h"
 #include "win32/Utf8.h"
 
 namespace {
@@ -409,6 +410,25 @@ TEST_F(GJ_LiangZZInitTest, FoundationBeam_EmptyBarsTakeItsThroughBarsTheOtherWay
     CGJ_LiangZZInit::FillEmptyFromJZBZ(kjl, 0, frame.get());
     EXPECT_EQ(frame->GetAsString(LiangPFKey::sbkzgj, 1), CString(L"2C20"));
     EXPECT_EQ(frame->GetAsString(LiangPFKey::sbzzzgj, 1), CString(L"2C20"));
+}
+
+TEST_F(GJ_LiangZZInitTest, FillEmptyFromJZBZ_TakesTheComponentsValuesAsTheyAreAfterAWrite)
+{
+    // The values are read once while the project stands: a write to the component shows in the
+    // next fill, and another component has its own.
+    const int first = component(101, {{L"", L"stcj", L"2C20"}});
+    const int second = component(101, {{L"", L"stcj", L"3C22"}});
+    auto fill = [](int comId, const wchar_t* key) {
+        auto set = rowsOf(1);
+        CGJ_LiangZZInit::FillEmptyFromJZBZ(comId, 0, set.get());
+        return set->GetAsString(key, 1);
+    };
+    EXPECT_EQ(fill(first, LiangPFKey::sbkzgj), CString(L"2C20"));
+    EXPECT_EQ(fill(second, LiangPFKey::sbkzgj), CString(L"3C22"));
+    ASSERT_TRUE(CComponentsContainer::SetComAttribute(first, L"stcj", L"4C25"));
+    EXPECT_EQ(fill(first, LiangPFKey::sbkzgj), CString(L"4C25"));
+    EXPECT_EQ(fill(first, LiangPFKey::sbzzzgj), CString(L"4C25"));
+    EXPECT_EQ(fill(second, LiangPFKey::sbkzgj), CString(L"3C22"));
 }
 
 TEST_F(GJ_LiangZZInitTest, FilterRelativeByBG_KeepsMembersWhoseRangeMeetsTheBeamsOnce)
