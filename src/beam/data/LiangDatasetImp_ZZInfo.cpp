@@ -1,5 +1,6 @@
 // Support ends of every span: the candidate lists of a pass, the ends between two spans, the wall
 // piers under a coupling beam, and the values written into the rows and onto the spans.
+#include "beam/data/FieldColumn.h"
 #include "beam/data/KuaZZHelpers.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/ZZIdLists.h"
@@ -162,18 +163,23 @@ void CLiangDatasetImp::FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& 
             a4 = L"(" + a4 + L")";
         const int row = group.m_nKuaIndex + 1;
         using Field = LiangPFKey::Field;
-        m_pDataSet->SetAsString(LiangPFKey::a1, row, a1);
-        m_pDataSet->SetAsString(LiangPFKey::a2, row, whole(s2));
-        m_pDataSet->SetAsString(LiangPFKey::a3, row, whole(e1));
-        m_pDataSet->SetAsString(LiangPFKey::a4, row, a4);
-        m_pDataSet->SetAsString(Field::zzzType, row, kvcommon::SimpleStr(sKind, 3));
-        m_pDataSet->SetAsString(Field::yzzType, row, kvcommon::SimpleStr(eKind, 3));
-        m_pDataSet->SetAsInteger(Field::zzzcomid, row, sComId);
-        m_pDataSet->SetAsInteger(Field::yzzcomid, row, eComId);
-        m_pDataSet->SetAsString(Field::zzctjl, row, whole(m_dStartExtent));
-        m_pDataSet->SetAsString(Field::yzctjl, row, whole(m_dEndExtent));
-        m_pDataSet->SetAsString(Field::zzzk, row, whole(m_dStartWidth));
-        m_pDataSet->SetAsString(Field::yzzk, row, whole(m_dEndWidth));
+        static FieldColumn a1Col(LiangPFKey::a1), a2Col(LiangPFKey::a2), a3Col(LiangPFKey::a3),
+            a4Col(LiangPFKey::a4), zzzTypeCol(Field::zzzType), yzzTypeCol(Field::yzzType),
+            zzzcomidCol(Field::zzzcomid), yzzcomidCol(Field::yzzcomid), zzctjlCol(Field::zzctjl),
+            yzctjlCol(Field::yzctjl), zzzkCol(Field::zzzk), yzzkCol(Field::yzzk);
+        NDataModelDataSet& table = *m_pDataSet;
+        table.SetAsString(a1Col.Of(table), row, a1);
+        table.SetAsString(a2Col.Of(table), row, whole(s2));
+        table.SetAsString(a3Col.Of(table), row, whole(e1));
+        table.SetAsString(a4Col.Of(table), row, a4);
+        table.SetAsString(zzzTypeCol.Of(table), row, kvcommon::SimpleStr(sKind, 3));
+        table.SetAsString(yzzTypeCol.Of(table), row, kvcommon::SimpleStr(eKind, 3));
+        table.SetAsInteger(zzzcomidCol.Of(table), row, sComId);
+        table.SetAsInteger(yzzcomidCol.Of(table), row, eComId);
+        table.SetAsString(zzctjlCol.Of(table), row, whole(m_dStartExtent));
+        table.SetAsString(yzctjlCol.Of(table), row, whole(m_dEndExtent));
+        table.SetAsString(zzzkCol.Of(table), row, whole(m_dStartWidth));
+        table.SetAsString(yzzkCol.Of(table), row, whole(m_dEndWidth));
         StoreKuaA1A4(zzId, group.m_nKuaIndex, s1, s2, e1, e2);
     }
     if (liangIds)
