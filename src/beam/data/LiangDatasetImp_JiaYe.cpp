@@ -1,6 +1,7 @@
 // Haunch columns of the plane-notation table: older single-valued entries made two-ended, then
 // the haunch records of the beams at each span end, start value "|" end value.
 #include "beam/commands/JiaYeCommParms.h"
+#include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "mfc/Arrays.h"
@@ -75,10 +76,14 @@ void CLiangDatasetImp::ConvertOldJYData()
 {
     if (!m_pDataSet)
         return;
+    static FieldColumn ycCol(LiangPFKey::yc), ygCol(LiangPFKey::yg), jygjCol(LiangPFKey::jygj);
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
-        CString yc = m_pDataSet->GetAsString(LiangPFKey::yc, r);
-        CString yg = m_pDataSet->GetAsString(LiangPFKey::yg, r);
-        CString jygj = m_pDataSet->GetAsString(LiangPFKey::jygj, r);
+        CString yc = m_pDataSet->GetAsString(ycCol.Of(*m_pDataSet), r);
+        CString yg = m_pDataSet->GetAsString(ygCol.Of(*m_pDataSet), r);
+        CString jygj = m_pDataSet->GetAsString(jygjCol.Of(*m_pDataSet), r);
+        // A row without a haunch length has nothing to convert: its span is not read.
+        if (_wtof(yc.GetString()) <= 1.0)
+            continue;
         double width = kDefaultWidth;
         {
             TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
@@ -88,8 +93,6 @@ void CLiangDatasetImp::ConvertOldJYData()
                     width = kua->GetWidth();
         }
         CString w = kvcommon::CStr(width);
-        if (_wtof(yc.GetString()) <= 1.0)
-            continue;
         if (yc.Find(L'|') < 0) {
             yc = yc + L"|" + yc;
             w = w + L"|" + w;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "beam/data/ChangeRelativeImp.h"
+#include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "common/CommonLogic_Borders.h"
@@ -105,7 +106,8 @@ void CLiangDatasetImp::FillKuaJMOfZZ()
         if (!m_pDataSet->IsRowValid(row))
             continue;
         const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
-        m_pDataSet->SetAsString(LiangPFKey::jm, row, SectionText(liangId, testPt ? &*testPt : nullptr));
+        static FieldColumn jmCol(LiangPFKey::jm);
+        m_pDataSet->SetAsString(jmCol.Of(*m_pDataSet), row, SectionText(liangId, testPt ? &*testPt : nullptr));
     }
 }
 
@@ -122,7 +124,8 @@ void CLiangDatasetImp::FillKuaBG()
             CLiangExport::GetBG(liangId, start, end);
         CString text;
         text.Format(L"%.3f", kvcommon::GetNear(start / 1000.0, 3));
-        m_pDataSet->SetAsString(LiangPFKey::bg, group->m_nKuaIndex + 1, bent ? CString(L"0.000") : text);
+        static FieldColumn bgCol(LiangPFKey::bg);
+        m_pDataSet->SetAsString(bgCol.Of(*m_pDataSet), group->m_nKuaIndex + 1, bent ? CString(L"0.000") : text);
     }
 }
 
@@ -152,8 +155,9 @@ void CLiangDatasetImp::FillKuaKC()
         if (group->m_aBorders.GetSize() == 1)
             ProjectEllipticKuaLength(group->m_aBorders[0], length);
         const int row = group->m_nKuaIndex + 1;
-        m_pDataSet->SetAsString(LiangPFKey::kc, row, kvcommon::CStr(kvcommon::GetNear(length)));
-        m_pDataSet->SetAsString(LiangPFKey::Field::zdInfo, row, corners);
+        static FieldColumn kcCol(LiangPFKey::kc), zdInfoCol(LiangPFKey::Field::zdInfo);
+        m_pDataSet->SetAsString(kcCol.Of(*m_pDataSet), row, kvcommon::CStr(kvcommon::GetNear(length)));
+        m_pDataSet->SetAsString(zdInfoCol.Of(*m_pDataSet), row, corners);
     }
 }
 
@@ -198,10 +202,11 @@ void CLiangDatasetImp::FillKuaKH(int first)
         return;
     if (first > 1)
         first = 1;
+    static FieldColumn khCol(LiangPFKey::kh);
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
         CString text;
         text.Format(L"%d", first + r - 1);
-        m_pDataSet->SetAsString(LiangPFKey::kh, r, text);
+        m_pDataSet->SetAsString(khCol.Of(*m_pDataSet), r, text);
     }
 }
 
@@ -209,10 +214,11 @@ void CLiangDatasetImp::FillKuaXH()
 {
     if (!m_pDataSet)
         return;
+    static FieldColumn xhCol(LiangPFKey::xh);
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
         CString text;
         text.Format(L"%d", r);
-        m_pDataSet->SetAsString(LiangPFKey::xh, r, text);
+        m_pDataSet->SetAsString(xhCol.Of(*m_pDataSet), r, text);
     }
 }
 
@@ -220,14 +226,15 @@ void CLiangDatasetImp::FillKuaCMLJ(int wrap)
 {
     if (!m_pDataSet)
         return;
+    static FieldColumn cmljCol(LiangPFKey::cmlj);
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
-        if (!IsAutoValue(m_pDataSet->GetAsString(LiangPFKey::cmlj, r)))
+        if (!IsAutoValue(m_pDataSet->GetAsString(cmljCol.Of(*m_pDataSet), r)))
             continue;
         CString text;
         if (!ChangeRelativeImp::UpdateKuaCMLJ(m_zzId, r - 1, text))
             continue;
         if (wrap == 1 && !text.IsEmpty())
             text = L"(" + text + L")";
-        m_pDataSet->SetAsString(LiangPFKey::cmlj, r, text);
+        m_pDataSet->SetAsString(cmljCol.Of(*m_pDataSet), r, text);
     }
 }

@@ -2,6 +2,7 @@
 // own width setting, from the line or arc of the first border, or from the axis lines.
 #include <cmath>
 
+#include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangLogic.h"
@@ -124,7 +125,8 @@ void CLiangDatasetImp::WriteLeftWidth(const std::vector<std::pair<AcDbObjectId, 
                 offset = value;
                 break;
             }
-        m_pDataSet->SetAsString(LiangPFKey::leftwidth, group->m_nKuaIndex + 1, kvcommon::SimpleStr(offset, 0));
+        static FieldColumn leftwidthCol(LiangPFKey::leftwidth);
+        m_pDataSet->SetAsString(leftwidthCol.Of(*m_pDataSet), group->m_nKuaIndex + 1, kvcommon::SimpleStr(offset, 0));
     }
 }
 
