@@ -47,24 +47,22 @@ int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids)
 int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
 {
     groups.removeAll();
-    AcDbObjectIdArray reactors;
-    {
-        OpenedObject<AcDbObject> object(id, AcDb::kForRead);
-        if (object)
-            reactors = object->persistentReactorIds();
-        else if (object.status() == Acad::eWasOpenForWrite)
-            reactors = groupsOfDatabase(id.database()); // the caller is writing it: ask every group
-        else
-            return 0;
-    }
-    // An entity's groups are among its persistent reactors: the group links itself there.
-    for (AcDbObjectId reactor : reactors) {
-        if (!IsGroupId(reactor))
-            continue;
-        OpenedObject<AcDbGroup> group(reactor, AcDb::kForRead);
-        if (group && group->has(id))
-            groups.append(reactor);
-    }
+    // An entity's groups are among its persistent reactors: the group links itself there. The
+    // typed open refuses whatever is no live group; the list is read while the entity is open.
+    auto collect = [&](const AcDbObjectIdArray& reactors) {
+        for (AcDbObjectId reactor : reactors) {
+            OpenedObject<AcDbGroup> group(reactor, AcDb::kForRead);
+            if (group && group->has(id))
+                groups.append(reactor);
+        }
+    };
+    OpenedObject<AcDbObject> object(id, AcDb::kForRead);
+    if (object)
+        collect(object->persistentReactorIds());
+    else if (object.status() == Acad::eWasOpenForWrite)
+        collect(groupsOfDatabase(id.database())); // the caller is writing it: ask every group
+    else
+        return 0;
     return groups.length();
 }
 
