@@ -72,6 +72,11 @@ CGJ_EntParm* CCalParmPreparer::BuildCalParm_GJ(int floorId, AcDbDatabase* db, co
         return nullptr;
     InitParmByComtype(preparer, floorId, db, id, parm);
 
+    // Only bars along a column and pits take more from the member: the others are not opened
+    // again (the id tells its class).
+    const AcRxClass* cls = id.objectClass();
+    if (!cls || !(cls->isDerivedFrom(CKvAcZZSteel::desc()) || cls->isDerivedFrom(CKvAcPitOfWell::desc())))
+        return parm;
     CKvAcEntity* entity = nullptr;
     TKvAcDbOpenAcTion<CKvAcEntity> open;
     if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
