@@ -112,15 +112,16 @@ private:
 
     static const wchar_t* readSize(const wchar_t* p, Size& size)
     {
-        auto starts = [&](const wchar_t* prefix) { return std::wcsncmp(p, prefix, std::wcslen(prefix)) == 0; };
-        if (starts(L"I64") || starts(L"ll")) {
+        // Compared a character at a time: a mismatch or the text's end stops each test.
+        const bool i64 = p[0] == L'I' && p[1] == L'6' && p[2] == L'4';
+        if (i64 || (p[0] == L'l' && p[1] == L'l')) {
             size = Size::Long64;
-            return p + (p[0] == L'I' ? 3 : 2);
+            return p + (i64 ? 3 : 2);
         }
-        if (starts(L"I32")) {
+        if (p[0] == L'I' && p[1] == L'3' && p[2] == L'2') {
             return p + 3;
         }
-        if (starts(L"hh")) {
+        if (p[0] == L'h' && p[1] == L'h') {
             size = Size::Char;
             return p + 2;
         }

@@ -140,6 +140,26 @@ TEST(CStringFormat, PlainFixedConversionsMatchTheRuntime)
         }
 }
 
+// The size prefixes as the Windows runtime reads them, each ended by its first character that
+// does not fit, also at the format's end.
+TEST(CStringFormat, SizePrefixes_AsTheWindowsRuntimeReadsThem)
+{
+    const long long big = (1LL << 33) + 300;
+    struct Case {
+        CString got;
+        const wchar_t* want;
+    };
+    const Case cases[] = {
+        {format(L"%I64d", big), L"8589934892"}, {format(L"%lld", big), L"8589934892"},
+        {format(L"%I32d", big), L"300"},        {format(L"%d", big), L"300"},
+        {format(L"%hhd", big), L"44"},          {format(L"%hd", 70000), L"4464"},
+        {format(L"%Id", big), L"8589934892"},   {format(L"%I64x", 255LL), L"ff"},
+        {format(L"[%hhu]", 511), L"[255]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want) << "expected " << CString(c.want);
+}
+
 TEST(CStringFormat, MismatchedOrMissingArgumentIsReportedAndLeftOut)
 {
     LogCapture log;
