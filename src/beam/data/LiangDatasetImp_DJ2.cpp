@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "beam/commands/DiaoJinLinks.h"
+#include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "mfc/Arrays.h"
@@ -118,9 +119,10 @@ void CLiangDatasetImp::FillKuaCLJJ2()
     if (!m_pDataSet)
         return;
     const CAccessProject_ComponentsTable components;
+    static FieldColumn dj2Col(LiangPFKey::dj2);
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
         CStringArray widths, comIds;
-        if (!kvcommon::Split(m_pDataSet->GetAsString(LiangPFKey::dj2, r), L";", L"|", widths, comIds))
+        if (!kvcommon::Split(m_pDataSet->GetAsString(dj2Col.Of(*m_pDataSet), r), L";", L"|", widths, comIds))
             continue;
         CString joined;
         for (INT_PTR i = 0; i < comIds.GetSize(); ++i) {
