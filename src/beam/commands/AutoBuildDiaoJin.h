@@ -97,6 +97,8 @@ private:
     };
     SecondaryOutline& SecondaryOutlineOf(AcDbObjectId secondaryLiang);
     std::unordered_map<AcDbObjectId, SecondaryOutline> m_secondaryOutlines; // for the build under way
+    // Whether the main beam's outline, as its beam operation gives it, holds the point.
+    bool IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3d& pt);
     // A main beam's outline as its beam operation gives it (null: none), for the build under way.
     const CKVPreparedOutline* MainOutlineOf(AcDbObjectId mainLiang);
     std::unordered_map<AcDbObjectId, std::shared_ptr<CKVPreparedOutline>> m_mainOutlines;
@@ -106,8 +108,8 @@ private:
     // A column's or wall's outline as its operation gives it, and whether it is a constructional
     // column, for the build under way.
     struct BlockingOutline {
-        std::shared_ptr<CKVPreparedOutline> outline; // null: none
-        bool typeRead = false, isGZZ = false;
+        std::shared_ptr<CKVPreparedOutline> outline; // null: none, or not made
+        bool outlineTried = false, typeRead = false, isGZZ = false;
     };
     // The columns or the walls: their outlines, and their extents as the drawing indexes them.
     struct Blocking {

@@ -28,6 +28,7 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/models/LiangExport.h"
 #include "suite/models/LiangGroup.h"
 
@@ -89,6 +90,15 @@ void KeepUnmarked(CArray<CAutoBuildDiaoJin::PosInfo>& list, const std::vector<bo
         if (!marked[static_cast<std::size_t>(i)])
             list[kept++] = list[i];
     list.SetSize(kept);
+}
+
+// Whether the outline a beam's, column's or wall's operation gives holds the point, as a prepared
+// outline of it answers; -1 when the kernel keeps no own outline of the member. Those operations
+// give the member's own outline, which the kernel keeps for an indexed member until the drawing
+// logs a change to it: later builds and other work on the floor meet it again.
+int OwnOutlineHolds(AcDbObjectId id, const AcGePoint3d& pt)
+{
+    return SLPubFun::PtInOwnBound(id, pt, 1e-6);
 }
 
 // The end of the line lying inside the outline when exactly one does.
@@ -296,8 +306,7 @@ int CAutoBuildDiaoJin::IsDJBGOverlap(AcDbObjectId mainLiang, AcDbObjectId second
 int CAutoBuildDiaoJin::IsValidDJPos(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt,
                                     int gzzBlocks)
 {
-    const CKVPreparedOutline* outline = MainOutlineOf(mainLiang);
-    const bool inside = outline && outline->IsPtIn(pt);
+    const bool inside = IsInMainOutline(mainLiang, pt);
     if (!inside && !IsOnJointOfGroup(mainLiang, secondaryLiang, pt))
         return 0;
     AcDbObjectIdArray near;
@@ -379,6 +388,17 @@ const CGeBorder& CAutoBuildDiaoJin::BorderOf(AcDbObjectId liang)
     if (added)
         at->second = CGeLineOpr::Instance()->CreateBorder(liang);
     return at->second;
+}
+
+bool CAutoBuildDiaoJin::IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3d& pt)
+{
+    if (LiangHIMOps::OfKey(EOp_Liang)) {
+        const int own = OwnOutlineHolds(mainLiang, pt);
+        if (own >= 0)
+            return own == 1;
+    }
+    const CKVPreparedOutline* outline = MainOutlineOf(mainLiang);
+    return outline && outline->IsPtIn(pt);
 }
 
 const CKVPreparedOutline* CAutoBuildDiaoJin::MainOutlineOf(AcDbObjectId mainLiang)
@@ -480,13 +500,7 @@ int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
         AcDbObjectIdArray near;
         SLPubFun::GetObjInByPoint(pt, 0.0, members, near);
         for (int i = 0; i < near.length(); ++i) {
-            auto [at, fresh] = outlines.try_emplace(near[i]);
-            BlockingOutline& outline = at->second;
-            if (fresh) {
-                AcDbPolyline poly;
-                if (op->GetBoundary(near[i], poly))
-                    outline.outline = std::make_shared<CKVPreparedOutline>(poly);
-            }
+            BlockingOutline& outline = outlines[near[i]];
             if (skipGZZ && !outline.typeRead) {
                 outline.typeRead = true;
                 int type = -1;
@@ -494,6 +508,17 @@ int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
             }
             if (skipGZZ && outline.isGZZ)
                 continue;
+            if (const int own = OwnOutlineHolds(near[i], pt); own >= 0) {
+                if (own == 1)
+                    return true;
+                continue;
+            }
+            if (!outline.outlineTried) {
+                outline.outlineTried = true;
+                AcDbPolyline poly;
+                if (op->GetBoundary(near[i], poly))
+                    outline.outline = std::make_shared<CKVPreparedOutline>(poly);
+            }
             if (outline.outline && outline.outline->IsPtIn(pt))
                 return true;
         }

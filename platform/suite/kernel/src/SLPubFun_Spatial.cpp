@@ -351,19 +351,26 @@ int GetBoundArea(AcDbObjectId id, CGeArea& area)
     return GetBound(id, area);
 }
 
-int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
+int PtInOwnBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
 {
     AcDbDatabase* db = id.database();
     DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
     const ObjOutline* own = index ? outlines().ownOf(id, *index, db->serialNumber()) : nullptr;
-    if (own && own->exact) {
-        const AcGePoint3d lo = own->box.minPoint(), hi = own->box.maxPoint();
-        const double reach = std::max(tol, 0.0) + 1e-6;
-        if (!own->box.isEmpty() &&
-            (pt.x < lo.x - reach || pt.x > hi.x + reach || pt.y < lo.y - reach || pt.y > hi.y + reach))
-            return 0;
-        return own->area.IsPtOut(pt, tol) ? 0 : 1;
-    }
+    if (!own || !own->exact)
+        return -1;
+    const AcGePoint3d lo = own->box.minPoint(), hi = own->box.maxPoint();
+    const double reach = std::max(tol, 0.0) + 1e-6;
+    if (!own->box.isEmpty() &&
+        (pt.x < lo.x - reach || pt.x > hi.x + reach || pt.y < lo.y - reach || pt.y > hi.y + reach))
+        return 0;
+    return own->area.IsPtOut(pt, tol) ? 0 : 1;
+}
+
+int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
+{
+    const int own = PtInOwnBound(id, pt, tol);
+    if (own >= 0)
+        return own;
     CGeArea area;
     if (!GetBound(id, area))
         return -1;

@@ -1,9 +1,13 @@
 // PtInBound: the answer of the cached outline with its box test matches the area built from the
-// object's outline for every point, and follows a member that moves.
+// object's outline for every point, and follows a member that moves; PtInOwnBound answers as a
+// prepared outline of the boundary a plain operation gives.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "KernelFloor.h"
 #include "cad/AcDbLine.h"
+#include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_Bounds.h"
@@ -107,6 +111,53 @@ TEST_F(PtInBoundTest, BoundArea_IsTheAreaGetBoundGives)
     sameAsBuilt(beam, "moved beam");
     CGeArea none;
     EXPECT_EQ(SLPubFun::GetBoundArea(line, none), 0);
+}
+
+// A plain operation gives a member's own outline: the kept outline answers every point as the
+// prepared outline of that boundary does, for straight, round, raised and moved members.
+TEST_F(PtInBoundTest, OwnBound_AnswersAsThePreparedOutlineOfTheOperationsBoundary)
+{
+    kerneltest::ClassOp op(CKvAcEntity::desc());
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId slanted = floor.beam({1e5, 2e5, 0}, {1e5 + 3000, 2e5 + 4000, 0}, 250);
+    const AcDbObjectId arc = floor.beam({0, 2000, 0}, {4000, 2000, 0}, 300, 0.5);
+    const AcDbObjectId raised = floor.beam({0, 4000, 3000}, {6000, 4000, 3000});
+    const AcDbObjectId column = floor.column({8000, 0, 0}, 250);
+    const AcDbObjectId line = floor.append(new AcDbLine({0, 0, 0}, {100, 0, 0}));
+    std::vector<AcGePoint3d> pts;
+    for (const AcGePoint3d& at : {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 150, 0), AcGePoint3d(3000, -150, 0),
+                                  AcGePoint3d(8250, 250, 0), AcGePoint3d(2000, 1000, 0), AcGePoint3d(0, 4150, 0),
+                                  AcGePoint3d(1e5 + 1500, 2e5 + 2000, 0), AcGePoint3d(1e5 + 3100, 2e5 + 3925, 0)})
+        for (double d : {0.0, 1e-7, 1e-6, 2e-6, 0.5, 200.0})
+            for (const AcGeVector3d& v : {AcGeVector3d(1, 0, 0), AcGeVector3d(0, -1, 0), AcGeVector3d(0.6, 0.8, 0)})
+                pts.push_back(at + v * d);
+    auto prepared = [&](AcDbObjectId id, const AcGePoint3d& pt) {
+        AcDbPolyline poly;
+        if (!op.GetBoundary(id, poly))
+            return 0;
+        return CKVPreparedOutline(poly).IsPtIn(pt);
+    };
+    const struct {
+        const char* name;
+        AcDbObjectId id;
+    } members[] = {{"beam", beam}, {"slanted beam", slanted}, {"arc beam", arc}, {"raised beam", raised}, {"column", column}};
+    int in = 0, out = 0;
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) { // moved since it was kept
+            ASSERT_TRUE(kerneltest::openedWrite<CKvAcLiang>(
+                beam, [](CKvAcLiang& b) { b.SetBorder(CGeBorder({0, 150, 0}, {6000, 150, 0}, 0.0)); }));
+        }
+        for (const auto& m : members)
+            for (const AcGePoint3d& pt : pts) {
+                const int own = SLPubFun::PtInOwnBound(m.id, pt, 1e-6);
+                ASSERT_GE(own, 0) << m.name;
+                EXPECT_EQ(own, prepared(m.id, pt)) << m.name << " at " << pt.x << ", " << pt.y << " round " << round;
+                ++(own ? in : out);
+            }
+    }
+    EXPECT_GT(in, 100);
+    EXPECT_GT(out, 100);
+    EXPECT_EQ(SLPubFun::PtInOwnBound(line, {50, 0, 0}), -1) << "no own outline";
 }
 
 } // namespace

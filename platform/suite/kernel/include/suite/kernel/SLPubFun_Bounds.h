@@ -11,6 +11,10 @@ namespace SLPubFun {
 // the object has no outline that bounds an area. An indexed member's own outline comes from the
 // kernel's cache, and a point beyond the outline's box is answered without its borders.
 int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol = 1e-6);
+// The same answer from the entity's own outline (CKvAcEntity::GetBound, closed) alone, which the
+// kernel keeps for an indexed member until the drawing logs a change to it; -1 when the entity
+// is not indexed or gives no own outline that bounds an area.
+int PtInOwnBound(AcDbObjectId id, const AcGePoint3d& pt, double tol = 1e-6);
 
 // The area GetBound(id, area) gives, taken from the kernel's kept outline of an indexed member
 // when it is that very area.
