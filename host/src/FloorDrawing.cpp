@@ -4,6 +4,7 @@
 
 #include "cad/AcDbDatabase.h"
 #include "cad/DocumentHost.h"
+#include "cad/DxfOutDrawn.h"
 #include "suite/builder/ProjectFiles.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
@@ -91,19 +92,22 @@ std::string FloorDrawing::save(const fs::path& path)
     return es == Acad::eOk ? std::string() : path.string() + ": cannot save the drawing (" + statusText(es) + ")";
 }
 
-std::string FloorDrawing::exportDxf(const fs::path& path)
+std::string FloorDrawing::exportDxf(const fs::path& path, const FloorDrawn* drawn)
 {
     if (!database_)
         return "no drawing is open";
-    Acad::ErrorStatus es = database_->dxfOut(fromUtf8(path.string()).c_str());
+    const std::wstring file = fromUtf8(path.string());
+    Acad::ErrorStatus es = drawn ? cad::dxfOutDrawn(database_.get(), file.c_str(),
+                                                    [drawn](AcDbEntity* entity) { return drawn->of(entity); })
+                                 : database_->dxfOut(file.c_str());
     return es == Acad::eOk ? std::string() : path.string() + ": cannot write DXF (" + statusText(es) + ")";
 }
 
-std::string FloorDrawing::exportSvg(const fs::path& path)
+std::string FloorDrawing::exportSvg(const fs::path& path, const FloorDrawn* drawn)
 {
     if (!database_)
         return "no drawing is open";
-    return writeSvg(*database_, path);
+    return drawn ? writeSvg(*drawn, path) : writeSvg(FloorDrawn(*database_), path);
 }
 
 void FloorDrawing::close()

@@ -15,6 +15,8 @@ class ProjectDb;
 
 namespace tessarel::host {
 
+class FloorDrawn;
+
 struct DrawingPath {
     bool ok = false;
     std::filesystem::path path;
@@ -35,8 +37,10 @@ public:
     // The previous file is kept as .bak, except where the run saved over the drawing it opened
     // already (the crash guard's save): the .bak made then holds the drawing as it was opened.
     std::string save(const std::filesystem::path& path);
-    std::string exportDxf(const std::filesystem::path& path);
-    std::string exportSvg(const std::filesystem::path& path);
+    // Each export draws the floor's entities, or takes them from `drawn`, drawn since the last
+    // change to the drawing.
+    std::string exportDxf(const std::filesystem::path& path, const FloorDrawn* drawn = nullptr);
+    std::string exportSvg(const std::filesystem::path& path, const FloorDrawn* drawn = nullptr);
     void close();
 
     AcDbDatabase* database() const { return database_.get(); }

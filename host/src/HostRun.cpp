@@ -6,6 +6,7 @@
 #include "RunOutputs.h"
 #include "RunSummary.h"
 #include "ScriptRun.h"
+#include "SvgExport.h"
 
 #include "cad/AcedCommandLine.h"
 #include "cad/DrawingFileNames.h"
@@ -190,10 +191,16 @@ int runOpenProject(const RunOptions& options, suite::ProjectDb& project)
         saveError = drawing.save(options.out.value_or(drawingPath.path));
         if (saveError.empty())
             saveError = keepOpenedDrawingAsBak(drawingPath.path);
+        // Both exports take the entities from one drawing of them, made after the save: nothing
+        // changes the drawing between the two.
+        std::optional<FloorDrawn> drawn;
+        if (saveError.empty() && options.dxf && options.svg && drawing.database())
+            drawn.emplace(*drawing.database());
+        const FloorDrawn* drawnOnce = drawn ? &*drawn : nullptr;
         if (saveError.empty() && options.dxf)
-            saveError = drawing.exportDxf(*options.dxf);
+            saveError = drawing.exportDxf(*options.dxf, drawnOnce);
         if (saveError.empty() && options.svg)
-            saveError = drawing.exportSvg(*options.svg);
+            saveError = drawing.exportSvg(*options.svg, drawnOnce);
         if (saveError.empty() && options.notation)
             saveError = module.writeNotation(*options.notation);
     }

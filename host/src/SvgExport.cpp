@@ -32,6 +32,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace tessarel::host {
 namespace {
@@ -290,14 +291,22 @@ std::vector<AxisBubble> axisBubbles(const std::vector<DrawnPrimitive>& primitive
 
 } // namespace
 
-std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
-{
-    // One pass over the entities: each draws once, and the picture is laid out from what it drew.
+struct FloorDrawn::Parts {
+    bool modelSpaceRead = false;
     cad::DrawRecorder recorder;
     std::vector<DrawnEntity> entities;
+    std::unordered_map<AcDbObjectId, size_t> entityOf;
+};
+
+FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>())
+{
+    // One pass over the entities: each draws once, and the picture is laid out from what it drew.
+    cad::DrawRecorder& recorder = parts_->recorder;
+    std::vector<DrawnEntity>& entities = parts_->entities;
     AcDbBlockTableRecord* space = nullptr;
     if (acdbOpenObject(space, database.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
-        return "cannot read model space";
+        return;
+    parts_->modelSpaceRead = true;
     AcDbBlockTableRecordIterator* raw = nullptr;
     space->newIterator(raw);
     std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
@@ -313,11 +322,30 @@ std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path)
         if (auto* member = CKvAcEntity::cast(entity))
             drawn.comId = member->GetComId();
         recorder.draw(entity);
+        parts_->entityOf.emplace(entity->objectId(), entities.size());
         entity->close();
         drawn.last = recorder.primitives().size();
         entities.push_back(drawn);
     }
-    const std::vector<DrawnPrimitive>& primitives = recorder.primitives();
+}
+
+FloorDrawn::~FloorDrawn() = default;
+
+std::span<const DrawnPrimitive> FloorDrawn::of(AcDbEntity* entity) const
+{
+    const auto found = parts_->entityOf.find(entity->objectId());
+    if (found == parts_->entityOf.end())
+        return {};
+    const DrawnEntity& drawn = parts_->entities[found->second];
+    return std::span<const DrawnPrimitive>(parts_->recorder.primitives()).subspan(drawn.first, drawn.last - drawn.first);
+}
+
+std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
+{
+    if (!floor.parts().modelSpaceRead)
+        return "cannot read model space";
+    const std::vector<DrawnEntity>& entities = floor.parts().entities;
+    const std::vector<DrawnPrimitive>& primitives = floor.parts().recorder.primitives();
 
     cad::LayerColors layerColors;
     auto colorOfLayer = [&](AcDbObjectId layerId) { return layerColors.of(layerId); };

@@ -1,13 +1,40 @@
 #pragma once
 // What the entities of model space draw, as an SVG picture a browser shows.
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 
 class AcDbDatabase;
+class AcDbEntity;
+
+namespace tessarel::cad {
+struct DrawnPrimitive;
+}
 
 namespace tessarel::host {
 
+// Every entity of model space drawn once, in drawing order: the picture is laid out from it, and
+// a DXF export of the same drawing, made before anything in it changes, takes its entities'
+// drawings from it.
+class FloorDrawn {
+public:
+    explicit FloorDrawn(AcDbDatabase& database);
+    ~FloorDrawn();
+    FloorDrawn(const FloorDrawn&) = delete;
+    FloorDrawn& operator=(const FloorDrawn&) = delete;
+
+    // What the entity drew; empty for an entity not drawn here.
+    std::span<const cad::DrawnPrimitive> of(AcDbEntity* entity) const;
+
+    struct Parts;
+    const Parts& parts() const { return *parts_; }
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
+
 // Answers "" or the reason the file could not be written.
-std::string writeSvg(AcDbDatabase& database, const std::filesystem::path& path);
+std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path);
 
 } // namespace tessarel::host

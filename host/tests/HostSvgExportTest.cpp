@@ -215,6 +215,24 @@ TEST_F(ExampleProjectTest, SvgExport_LabelsOneItemALineAlongTheirSpans_NamesClea
 }
 
 // The SVG picture's points are written as a stream writes the two numbers, awkward ones included.
+// Asked for both, the DXF and the SVG export draw the floor's entities once for the two: each file
+// is byte for byte the one its export alone writes, on a floor whose members carry proxy graphics.
+TEST_F(ExampleProjectTest, SvgExport_WithTheDxfGivesTheFilesEachExportAloneGives)
+{
+    const std::string recognise = "RECOGNISEZZ\n<select all>\n";
+    ASSERT_EQ(run("recognise.scr", recognise).status, 0);
+    const fs::path dxf = dir.path() / "floor.dxf", svg = dir.path() / "floor.svg";
+    const fs::path dxfAlone = dir.path() / "alone.dxf", svgAlone = dir.path() / "alone.svg";
+    const HostResult both = run("both.scr", "", {"--dxf", dxf.string(), "--svg", svg.string()});
+    ASSERT_EQ(both.status, 0) << both.err;
+    ASSERT_EQ(run("dxf.scr", "", {"--dxf", dxfAlone.string()}).status, 0);
+    ASSERT_EQ(run("svg.scr", "", {"--svg", svgAlone.string()}).status, 0);
+    const std::string drawnDxf = readFile(dxf);
+    EXPECT_NE(drawnDxf.find("310\n"), std::string::npos) << "members carry proxy graphics";
+    EXPECT_TRUE(drawnDxf == readFile(dxfAlone));
+    EXPECT_TRUE(readFile(svg) == readFile(svgAlone));
+}
+
 TEST(HostRun, SvgExport_PointsAreWrittenAsAStreamWritesThem)
 {
     const double values[] = {0.0, -0.0, 1.0, -1.5, 0.1, 1.0 / 3.0, 123456.0, 1234567.0, -9999995.0, 0.0001,

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "FilerTestSupport.h"
@@ -27,8 +28,10 @@
 #include "cad/AcDbMText.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcDbText.h"
+#include "cad/AcGiDrawRecorder.h"
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
+#include "cad/DxfOutDrawn.h"
 
 using filertest::appendToModelSpace;
 using filertest::modelSpaceIds;
@@ -275,6 +278,36 @@ TEST_F(DxfFileTest, DxfOut_ALargeDrawingIsWrittenWholeInPieces)
     EXPECT_EQ(db->dxfOut(folder.wfile("taken.dxf").c_str()), Acad::eFileAccessErr);
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.dxf")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("taken.dxf.saving")));
+}
+
+// The export that takes each entity's drawing from its caller writes what the one that draws
+// them writes, whether the caller has drawn every entity, none, or some.
+TEST_F(DxfFileTest, DxfOutDrawn_GivesTheFileDxfOutGives)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto* steel = new DxfProbeSteel;
+        steel->addVertexAt(0, AcGePoint2d(100 * i, 0));
+        steel->addVertexAt(1, AcGePoint2d(100 * i, 700 + i));
+        appendToModelSpace(db.get(), steel);
+    }
+    ASSERT_EQ(db->dxfOut(folder.wfile("drawn-here.dxf").c_str()), Acad::eOk);
+    const std::string expected = readText(folder.file("drawn-here.dxf"));
+    std::map<AcDbObjectId, tessarel::cad::DrawRecorder> drawings;
+    int asked = 0;
+    for (const char* caller : {"every", "none", "some"}) {
+        drawings.clear();
+        const tessarel::cad::DrawnOf drawnOf = [&](AcDbEntity* entity) -> std::span<const tessarel::cad::DrawnPrimitive> {
+            ++asked;
+            if (std::string_view(caller) == "none" || (std::string_view(caller) == "some" && asked % 2))
+                return {};
+            tessarel::cad::DrawRecorder& drawn = drawings[entity->objectId()];
+            drawn.draw(entity);
+            return drawn.primitives();
+        };
+        ASSERT_EQ(tessarel::cad::dxfOutDrawn(db.get(), folder.wfile("drawn.dxf").c_str(), drawnOf), Acad::eOk);
+        EXPECT_TRUE(readText(folder.file("drawn.dxf")) == expected) << caller;
+    }
+    EXPECT_EQ(asked, 3 * 4) << "once for each entity of a module class";
 }
 
 // An entity of a module's class carries what it draws, so that a reader that does not know the

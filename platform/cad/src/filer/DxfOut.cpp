@@ -26,6 +26,7 @@
 #include "cad/AcGiDrawRecorder.h"
 #include "cad/AdsRb.h"
 #include "cad/DxfFilers.h"
+#include "cad/DxfOutDrawn.h"
 #include "db/DatabaseState.h"
 #include "filer/DxfClasses.h"
 #include "filer/DxfProxyGraphics.h"
@@ -45,8 +46,8 @@ class DxfOut {
 public:
     // The text goes to `sink` a piece at a time, once the pieces before the entities hold every
     // handle: a floor's DXF is never held whole.
-    DxfOut(AcDbDatabase* db, const tessarel::files::PieceSink& sink)
-        : db_(db), nextHandle_(db->handseed().value()), sink_(sink)
+    DxfOut(AcDbDatabase* db, const tessarel::files::PieceSink& sink, const tessarel::cad::DrawnOf& drawnOf)
+        : db_(db), nextHandle_(db->handseed().value()), sink_(sink), drawnOf_(drawnOf)
     {
         w_.text().reserve(2 * kPiece);
     }
@@ -127,6 +128,7 @@ private:
     std::uint64_t nextHandle_;
     tessarel::files::PieceSink sink_;
     bool sinking_ = true;
+    tessarel::cad::DrawnOf drawnOf_; // empty: each entity is drawn here
     AcDbHandle modelSpace_, paperSpace_;
     std::vector<DimensionBlock> dimensionBlocks_;
     std::vector<AcDbObjectId> writing_; // the dictionaries being written, outermost first
@@ -424,13 +426,18 @@ void DxfOut::insertProxyGraphics(size_t itemsStart, AcDbEntity* entity)
     const size_t marker = text.find("100\nAcDbEntity\n", itemsStart);
     if (marker == std::string::npos)
         return;
-    tessarel::cad::DrawRecorder& drawn = proxyDrawn_;
-    drawn.clear();
-    drawn.draw(entity);
-    if (drawn.primitives().empty())
+    std::span<const tessarel::cad::DrawnPrimitive> drawn;
+    if (drawnOf_)
+        drawn = drawnOf_(entity);
+    if (drawn.empty()) {
+        proxyDrawn_.clear();
+        proxyDrawn_.draw(entity);
+        drawn = proxyDrawn_.primitives();
+    }
+    if (drawn.empty())
         return;
     const std::string graphics =
-        tessarel::cad::proxyGraphicsOf(drawn.primitives(), [this](AcDbObjectId layer) { return layerColors_.of(layer); });
+        tessarel::cad::proxyGraphicsOf(drawn, [this](AcDbObjectId layer) { return layerColors_.of(layer); });
     // One writer for every entity's items: its text keeps its room.
     DxfTextWriter& items = proxyItems_;
     items.text().clear();
@@ -598,19 +605,24 @@ Acad::ErrorStatus DxfOut::write()
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, int)
 {
+    return tessarel::cad::dxfOutDrawn(this, fileName, {});
+}
+
+Acad::ErrorStatus tessarel::cad::dxfOutDrawn(AcDbDatabase* db, const ACHAR* fileName, const DrawnOf& drawnOf)
+{
     if (!fileName || !*fileName)
         return Acad::eInvalidInput;
     Acad::ErrorStatus status = Acad::eOk;
     bool begun = false;
     const std::string error = tessarel::files::replaceFileWith(tessarel::toUtf8(fileName), [&](const tessarel::files::PieceSink& sink) {
         begun = true;
-        status = DxfOut(this, sink).write();
+        status = DxfOut(db, sink, drawnOf).write();
         return status == Acad::eOk;
     });
     // A file that could not even be begun: the drawing's own fault, found as its text is made,
     // comes first, as when the whole text was made before its file.
     if (!begun)
-        status = DxfOut(this, [](std::string_view) { return true; }).write();
+        status = DxfOut(db, [](std::string_view) { return true; }, drawnOf).write();
     if (status != Acad::eOk)
         return status;
     if (!error.empty()) {

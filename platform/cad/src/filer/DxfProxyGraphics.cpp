@@ -123,7 +123,7 @@ void vertices(GraphicsStream& out, Command command, const std::vector<AcGePoint3
 
 } // namespace
 
-std::string proxyGraphicsOf(const std::vector<DrawnPrimitive>& primitives,
+std::string proxyGraphicsOf(std::span<const DrawnPrimitive> primitives,
                             const std::function<int(AcDbObjectId)>& layerColor)
 {
     GraphicsStream out;
