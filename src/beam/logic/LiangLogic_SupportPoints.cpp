@@ -111,7 +111,7 @@ int CLiangLogic::GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoin
     CComponentsContainer::CheckVectorMode_Zhu(comId, mode);
     if (mode != 1 && mode != 2) {
         AcGePoint3dArray crossings;
-        const int n = CGeLineOpr::Instance()->IntersectWith(liangId, id, crossings);
+        const int n = m_refill->facts.Crossings(liangId, id, crossings);
         if (n == 0)
             return 0;
         if (n == 1)

@@ -1,10 +1,15 @@
 #include "beam/logic/LiangSupportFacts.h"
 
+#include <algorithm>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Components.h"
+#include "cad/AcGePoint3dArray.h"
 #include "suite/arxbase/KVPreparedOutline.h"
+#include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeLineOpr.h"
+#include "suite/geometry/GeLineOprBorders.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
@@ -29,6 +34,10 @@ struct CLiangSupportFacts::Facts {
     bool hasBound = false;
     std::unique_ptr<AcDbPolyline> bound; // null when the member has no outline
     std::unique_ptr<CKVPreparedOutline> prepared;
+
+    // The area of the outline the member gives of itself, as CGeLineOpr reads it.
+    bool hasOwnArea = false;
+    std::unique_ptr<CGeArea> ownArea; // null when it has none
 };
 
 namespace {
@@ -49,6 +58,16 @@ void readBound(AcDbObjectId id, std::unique_ptr<AcDbPolyline>& bound, std::uniqu
         bound.reset();
         prepared.reset();
     }
+}
+
+// The area of the member's own outline; null when it has none or the outline gives no area.
+std::unique_ptr<CGeArea> readOwnArea(AcDbObjectId id)
+{
+    AcDbPolyline outline;
+    auto area = std::make_unique<CGeArea>();
+    if (!tessarel::suite::geometry::outlineOf(id, outline) || !area->ResignFrom(outline))
+        return nullptr;
+    return area;
 }
 
 } // namespace
@@ -151,4 +170,39 @@ CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
         facts->hasBound = true;
     }
     return Outline{facts->bound.get(), facts->prepared.get()};
+}
+
+int CLiangSupportFacts::Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol)
+{
+    // As CGeLineOpr::IntersectWith, on the kept segments and area.
+    pts.setLogicalLength(0);
+    CArray<CGeBorder> borders;
+    if (!Segments(lineId, borders))
+        return 0;
+    const CGeArea* area = nullptr;
+    if (Facts* facts = FactsOf(memberId)) {
+        if (!facts->hasOwnArea) {
+            facts->ownArea = readOwnArea(memberId);
+            facts->hasOwnArea = true;
+        }
+        area = facts->ownArea.get();
+    } else {
+        m_looseArea = readOwnArea(memberId);
+        area = m_looseArea.get();
+    }
+    if (!area)
+        return 0;
+    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+        int count = 0;
+        AcGePoint3dArray hits;
+        area->IntersectWith(borders[i], count, hits, tol);
+        for (int h = 0; h < hits.length(); ++h) {
+            bool seen = false;
+            for (int k = 0; k < pts.length() && !seen; ++k)
+                seen = pts[k].distanceTo(hits[h]) <= std::max(tol, CGeBorder::kNullLength);
+            if (!seen)
+                pts.append(hits[h]);
+        }
+    }
+    return pts.length();
 }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3dArray.h"
 #include "mfc/CArray.h"
 #include "suite/geometry/GeBorder.h"
 
 class AcDbPolyline;
 class AcDbStub;
+class CGeArea;
 class CKVPreparedOutline;
 namespace tessarel::suite::kernel {
 class DrawingIndex;
@@ -34,6 +36,8 @@ public:
     int BGMost(AcDbObjectId id, int& mode, double& lowest, double& highest);
     // CGeLineOpr::CreateBorder(id, segments).
     int Segments(AcDbObjectId id, CArray<CGeBorder>& segments);
+    // CGeLineOpr::IntersectWith(lineId, memberId, pts, tol).
+    int Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol = 1e-6);
 
     // The member's closed outline as SLPubFun::GetBound gives it into an empty polyline, with
     // that outline prepared for point questions; null when it has none.
@@ -57,4 +61,5 @@ private:
     std::unordered_map<const AcDbStub*, std::unique_ptr<Facts>> m_facts;
     // Outlines answered for members not kept live until the next such question.
     std::unique_ptr<Facts> m_loose;
+    std::unique_ptr<CGeArea> m_looseArea;
 };

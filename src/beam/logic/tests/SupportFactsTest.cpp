@@ -153,6 +153,17 @@ TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
         for (int i = 0; i < all.length(); ++i) {
             SCOPED_TRACE(i);
             expectSameAsReadings(facts, all[i]);
+            // The crossings of every line member with this one's outline.
+            for (int line = 0; line < all.length(); ++line) {
+                SCOPED_TRACE(line);
+                AcGePoint3dArray read, kept;
+                kept.append(AcGePoint3d(1, 2, 3)); // emptied first
+                EXPECT_EQ(CGeLineOpr::Instance()->IntersectWith(all[line], all[i], read),
+                          facts.Crossings(all[line], all[i], kept));
+                ASSERT_EQ(read.length(), kept.length());
+                for (int k = 0; k < read.length(); ++k)
+                    EXPECT_TRUE(samePoint(read[k], kept[k]));
+            }
         }
     }
     CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, columnOp);
