@@ -1,4 +1,6 @@
 // The support recognition driver: one beam group in, one support object with its spans out.
+#include <memory>
+
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbPolyline.h"
@@ -141,11 +143,11 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
             spanBorders.Add(pieces[static_cast<std::size_t>(q)].border);
         const AcGePoint3d begin = spanBorders[0].GetPointBegin();
         const AcGePoint3d end = spanBorders[spanBorders.GetSize() - 1].GetPointEnd();
-        CKvAcLiangKua kua(begin, end, spanBorders[0].GetBulge(), 0.0);
+        auto kua = std::make_unique<CKvAcLiangKua>(begin, end, spanBorders[0].GetBulge(), 0.0);
         AcDbPolyline outline;
         AreaOpr::GetPlFromBorder(spanBorders, outline);
-        kua.SetPolyKua(outline);
-        zz->InsertKua(-1, &kua);
+        kua->SetPolyKua(outline);
+        zz->InsertKua(-1, std::move(kua));
         if (zzPts.isEmpty()) {
             zzPts.append(begin);
         } else {

@@ -75,12 +75,17 @@ CKvAcLiangKua* CKvAcLiangZZ::GetKua(int k) const
 
 int CKvAcLiangZZ::InsertKua(int position, const CKvAcLiangKua* span)
 {
+    return InsertKua(position, span ? copySpan(*span) : nullptr);
+}
+
+int CKvAcLiangZZ::InsertKua(int position, std::unique_ptr<CKvAcLiangKua> span)
+{
     assertWriteEnabled();
     if (!span)
         return -1;
     if (position < 0 || position > GetKuaCount())
         position = GetKuaCount();
-    m_spans.insert(m_spans.begin() + position, copySpan(*span));
+    m_spans.insert(m_spans.begin() + position, std::move(span));
     return position;
 }
 

@@ -1,5 +1,9 @@
 // The support object and its spans as the beam logic and the plane-notation code use them.
 #include "EntityTestSupport.h"
+
+#include <memory>
+
+#include "cad/AcDbExtents.h"
 #include "cad/ValueListFiler.h"
 #include "suite/base/CParms.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -113,6 +117,81 @@ TEST_F(LiangZZTest, Labels_ValuesAndErrorMarksSurviveSaveAndReload)
     EXPECT_EQ(got, CString(L"A8@100/200(2)"));
     EXPECT_EQ(zz->GetKuaValue(7, L"gj", got), 0);
     EXPECT_TRUE(got.IsEmpty());
+}
+
+// A span made for a new support object and taken in whole gives the object what a copy of it
+// gives: the same filed contents, drawing file and DXF, and the same states filing leaves out.
+TEST_F(LiangZZTest, InsertKua_SpanTakenInGivesWhatItsCopyGives)
+{
+    const struct {
+        const char* what;
+        AcGePoint3d begin, end;
+        double bulge;
+        bool outline;
+        bool values;
+    } spans[] = {
+        {"straight, no outline", {0, 0, 0}, {6000, 0, 0}, 0.0, false, false},
+        {"straight with its outline", {0, 0, 0}, {6000, 0, 0}, 0.0, true, false},
+        {"arc with its outline", {0, 0, 0}, {0, 6000, 0}, 0.35, true, false},
+        {"raised, notation values and marks", {100, 200, 3000}, {4100, 200, 3000}, 0.0, true, true},
+        {"of no length", {5, 5, 0}, {5, 5, 0}, 0.0, false, false},
+    };
+    auto made = [](const auto& s) {
+        auto span = std::make_unique<CKvAcLiangKua>(s.begin, s.end, s.bulge, 0.0);
+        if (s.outline)
+            span->SetPolyKua(*rectangle(s.begin.x, s.begin.y - 150, s.end.x + 1, s.end.y + 150));
+        if (s.values) {
+            span->AddValue(L"jm", L"300*600");
+            span->SetFieldError(L"jm");
+            span->SetApply(CKvAcLiangKua::SteelApply);
+        }
+        return span;
+    };
+    for (const auto& s : spans) {
+        SCOPED_TRACE(s.what);
+        auto* copied = new CKvAcLiangZZ;
+        auto* taken = new CKvAcLiangZZ;
+        for (int k = 0; k < 2; ++k) {
+            const std::unique_ptr<CKvAcLiangKua> span = made(s);
+            EXPECT_EQ(copied->InsertKua(k == 0 ? -1 : 0, span.get()), 0);
+            EXPECT_EQ(taken->InsertKua(k == 0 ? -1 : 0, made(s)), 0);
+        }
+        for (CKvAcLiangZZ* zz : {copied, taken}) {
+            zz->GetKua(0)->SetXTLX(1);
+            zz->SetXTLX(1);
+        }
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(copied->GetKua(k)->IsSelected(), taken->GetKua(k)->IsSelected());
+            EXPECT_EQ(copied->GetKua(k)->GetSelectedPos(), taken->GetKua(k)->GetSelectedPos());
+            EXPECT_EQ(copied->GetKua(k)->GetYZZFJShowStyle(), taken->GetKua(k)->GetYZZFJShowStyle());
+        }
+        const AcDbObjectId a = append(copied), b = append(taken);
+        // Filed alike but for the objects' own handles.
+        auto expectAlike = [&](const tessarel::cad::FiledValues& x, const tessarel::cad::FiledValues& y,
+                               AcDbObjectId idX, AcDbObjectId idY) {
+            ASSERT_EQ(x.size(), y.size());
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                if (x[i] == y[i])
+                    continue;
+                EXPECT_EQ(x[i].kind, tessarel::cad::FiledKind::Handle) << i;
+                EXPECT_EQ(x[i].integer, static_cast<std::int64_t>(static_cast<Adesk::UInt64>(idX.handle()))) << i;
+                EXPECT_EQ(y[i].integer, static_cast<std::int64_t>(static_cast<Adesk::UInt64>(idY.handle()))) << i;
+            }
+        };
+        expectAlike(filedValues(a), filedValues(b), a, b);
+        AcDbExtents ea, eb;
+        {
+            Opened<CKvAcLiangZZ> za(a), zb(b);
+            EXPECT_EQ(za->getGeomExtents(ea), zb->getGeomExtents(eb));
+        }
+        EXPECT_TRUE(ea.minPoint() == eb.minPoint() && ea.maxPoint() == eb.maxPoint());
+        for (bool dxf : {false, true}) {
+            const AcDbObjectId ra = dxf ? reloadedFromDxf(a) : reloaded(a);
+            const tessarel::cad::FiledValues readA = filedValues(ra);
+            const AcDbObjectId rb = idIn(*copy, b);
+            expectAlike(readA, filedValues(rb), ra, rb);
+        }
+    }
 }
 
 TEST_F(LiangZZTest, TableMarks_SurviveSaveDxfAndCopy_SpansOfTheFirstVersionReadUnmarked)

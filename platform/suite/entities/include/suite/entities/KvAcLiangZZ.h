@@ -154,6 +154,8 @@ public:
     CKvAcLiangKua* GetKua(int k) const;
     // Inserts a copy of the span at position (-1 or past the end: appends); answers its index.
     int InsertKua(int position, const CKvAcLiangKua* span);
+    // The same with the span itself taken in: a span made for this object needs no copy.
+    int InsertKua(int position, std::unique_ptr<CKvAcLiangKua> span);
     int RemoveKuaAt(int k);
     void RemoveAllKua();
 
