@@ -279,23 +279,21 @@ void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
 {
     // Once nothing is left to remove, no footprint needs building.
     for (INT_PTR s = 0; s < src.GetSize() && !des.IsEmpty(); ++s) {
-        const AcDbObjectId member = src[s].id;
         // A member without an operation has no footprint to test; the later sources still apply.
-        if (!SLPubFun::GetGJOpSuitable(member))
+        const CLiangSupportFacts::Footprint footprint = m_refill->facts.FootprintOf(src[s].id);
+        if (!footprint.claimed)
             continue;
-        AcDbPolyline footprint;
-        if (KvFun::ent::IsKindOf(member, CKvAcLiang::desc()) || KvFun::ent::IsKindOf(member, CKvAcTrimableEnt::desc())) {
-            double width = 0.0;
-            ComAct::GetWidth(member, width);
-            GetBoxBound(src[s].pt, width > 0 ? width : 100, footprint);
-        } else if (!SLPubFun::GetGJOpSuitable(member)->GetBoundary(member, footprint)) {
-            continue;
+        CGeArea box;
+        const CGeArea* area = footprint.area;
+        if (footprint.alongLine) {
+            AcDbPolyline outline;
+            GetBoxBound(src[s].pt, footprint.width > 0 ? footprint.width : 100, outline);
+            area = box.ResignFrom(outline) ? &box : nullptr;
         }
-        CGeArea area;
-        if (des.IsEmpty() || !area.ResignFrom(footprint))
+        if (!area)
             continue;
         for (INT_PTR d = 0; d < des.GetSize();) {
-            if (!area.IsPtOut(des[d].pt, 1e-6))
+            if (!area->IsPtOut(des[d].pt, 1e-6))
                 des.RemoveAt(d);
             else
                 ++d;

@@ -7,10 +7,15 @@
 #include "common/CommonLogic_Components.h"
 #include "cad/AcGePoint3dArray.h"
 #include "suite/arxbase/KVPreparedOutline.h"
+#include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLineEnt.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/geometry/GeLineOprBorders.h"
 #include "suite/kernel/BGOpr.h"
+#include "suite/kernel/ComAct.h"
+#include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
@@ -38,6 +43,10 @@ struct CLiangSupportFacts::Facts {
     // The area of the outline the member gives of itself, as CGeLineOpr reads it.
     bool hasOwnArea = false;
     std::unique_ptr<CGeArea> ownArea; // null when it has none
+
+    bool hasFootprint = false;
+    CLiangSupportFacts::Footprint footprint;
+    std::unique_ptr<CGeArea> footprintArea;
 };
 
 namespace {
@@ -68,6 +77,26 @@ std::unique_ptr<CGeArea> readOwnArea(AcDbObjectId id)
     if (!tessarel::suite::geometry::outlineOf(id, outline) || !area->ResignFrom(outline))
         return nullptr;
     return area;
+}
+
+void readFootprint(AcDbObjectId id, CLiangSupportFacts::Footprint& footprint, std::unique_ptr<CGeArea>& area)
+{
+    footprint = CLiangSupportFacts::Footprint();
+    area.reset();
+    CGjOp* op = SLPubFun::GetGJOpSuitable(id);
+    if (!op)
+        return;
+    footprint.claimed = true;
+    if (KvFun::ent::IsKindOf(id, CKvAcLiang::desc()) || KvFun::ent::IsKindOf(id, CKvAcTrimableEnt::desc())) {
+        footprint.alongLine = true;
+        ComAct::GetWidth(id, footprint.width);
+        return;
+    }
+    AcDbPolyline outline;
+    auto read = std::make_unique<CGeArea>();
+    if (op->GetBoundary(id, outline) && read->ResignFrom(outline))
+        area = std::move(read);
+    footprint.area = area.get();
 }
 
 } // namespace
@@ -205,4 +234,19 @@ int CLiangSupportFacts::Crossings(AcDbObjectId lineId, AcDbObjectId memberId, Ac
         }
     }
     return pts.length();
+}
+
+CLiangSupportFacts::Footprint CLiangSupportFacts::FootprintOf(AcDbObjectId id)
+{
+    Facts* facts = FactsOf(id);
+    if (!facts) {
+        if (!m_looseFootprint)
+            m_looseFootprint = std::make_unique<Facts>();
+        facts = m_looseFootprint.get();
+        readFootprint(id, facts->footprint, facts->footprintArea);
+    } else if (!facts->hasFootprint) {
+        readFootprint(id, facts->footprint, facts->footprintArea);
+        facts->hasFootprint = true;
+    }
+    return facts->footprint;
 }

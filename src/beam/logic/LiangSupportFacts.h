@@ -48,6 +48,17 @@ public:
     // Valid until the next call.
     Outline Bound(AcDbObjectId id);
 
+    // What the support search covers others' points with: for a beam or trimmable member a box
+    // of its width about each of its points, for another member its operation's outline.
+    struct Footprint {
+        bool claimed = false;   // an operation takes the member (SLPubFun::GetGJOpSuitable)
+        bool alongLine = false; // a beam or trimmable member
+        double width = 0.0;     // its ComAct::GetWidth (0 when it gives none)
+        const CGeArea* area = nullptr; // else the area of CGjOp::GetBoundary; null when none
+    };
+    // Valid until the next call.
+    Footprint FootprintOf(AcDbObjectId id);
+
 private:
     struct Facts;
     // The member's kept facts, brought in step with the drawing first; null when not kept.
@@ -62,4 +73,5 @@ private:
     // Outlines answered for members not kept live until the next such question.
     std::unique_ptr<Facts> m_loose;
     std::unique_ptr<CGeArea> m_looseArea;
+    std::unique_ptr<Facts> m_looseFootprint;
 };

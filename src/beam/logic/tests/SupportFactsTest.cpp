@@ -3,6 +3,7 @@
 // components taken out of the project, and operations replaced.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -13,7 +14,11 @@
 #include "common/CommonLogic_Components.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KVPreparedOutline.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLineEnt.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/ComAct.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/GjOp.h"
@@ -33,6 +38,16 @@ public:
 class SupportFactsTest : public RecogniseFloor {
 protected:
     static bool samePoint(const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+    // Points around and inside a box, its corners and edges included.
+    static std::vector<AcGePoint3d> probes(const AcDbExtents& box)
+    {
+        const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+        std::vector<AcGePoint3d> pts;
+        for (double fx : {-0.1, 0.0, 0.25, 0.5, 1.0, 1.1})
+            for (double fy : {-0.1, 0.0, 0.5, 0.75, 1.0, 1.1})
+                pts.emplace_back(lo.x + fx * (hi.x - lo.x), lo.y + fy * (hi.y - lo.y), 0);
+        return pts;
+    }
 
     // Every answer of facts about id against the reading it stands for.
     static void expectSameAsReadings(CLiangSupportFacts& facts, AcDbObjectId id)
@@ -57,6 +72,30 @@ protected:
             EXPECT_EQ(segments[i].GetAttachObj(), kept[i].GetAttachObj());
         }
 
+        // The footprint, read as the support search read it.
+        {
+            CGjOp* op = SLPubFun::GetGJOpSuitable(id);
+            const CLiangSupportFacts::Footprint footprint = facts.FootprintOf(id);
+            EXPECT_EQ(op != nullptr, footprint.claimed);
+            const bool alongLine = op && (KvFun::ent::IsKindOf(id, CKvAcLiang::desc()) ||
+                                          KvFun::ent::IsKindOf(id, CKvAcTrimableEnt::desc()));
+            EXPECT_EQ(alongLine, footprint.alongLine);
+            double width = 0.0;
+            if (alongLine)
+                ComAct::GetWidth(id, width);
+            EXPECT_EQ(width, footprint.width);
+            AcDbPolyline outline;
+            CGeArea area;
+            const bool hasArea = op && !alongLine && op->GetBoundary(id, outline) && area.ResignFrom(outline);
+            ASSERT_EQ(hasArea, footprint.area != nullptr);
+            if (hasArea) {
+                AcDbExtents box;
+                ASSERT_EQ(Acad::eOk, outline.getGeomExtents(box));
+                for (const AcGePoint3d& pt : probes(box))
+                    EXPECT_EQ(area.IsPtOut(pt, 1e-6), footprint.area->IsPtOut(pt, 1e-6)) << pt.x << "," << pt.y;
+            }
+        }
+
         AcDbPolyline read;
         const int has = SLPubFun::GetBound(id, read);
         const CLiangSupportFacts::Outline outline = facts.Bound(id);
@@ -76,15 +115,10 @@ protected:
             EXPECT_EQ(a.y, b.y);
             EXPECT_EQ(bulgeA, bulgeB);
         }
-        // Points around and inside the outline's box, its corners and edges included.
         AcDbExtents box;
         ASSERT_EQ(Acad::eOk, read.getGeomExtents(box));
-        const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
-        for (double fx : {-0.1, 0.0, 0.25, 0.5, 1.0, 1.1})
-            for (double fy : {-0.1, 0.0, 0.5, 0.75, 1.0, 1.1}) {
-                const AcGePoint3d pt(lo.x + fx * (hi.x - lo.x), lo.y + fy * (hi.y - lo.y), 0);
-                EXPECT_EQ(CKVGeoOpr::IsPtIn(pt, read), outline.prepared->IsPtIn(pt)) << pt.x << "," << pt.y;
-            }
+        for (const AcGePoint3d& pt : probes(box))
+            EXPECT_EQ(CKVGeoOpr::IsPtIn(pt, read), outline.prepared->IsPtIn(pt)) << pt.x << "," << pt.y;
     }
 };
 
