@@ -1,7 +1,5 @@
 #include "beam/logic/LiangSupportFacts.h"
 
-#include <algorithm>
-
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Components.h"
@@ -139,114 +137,73 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
     return at->second.get();
 }
 
+template <class Read>
+CLiangSupportFacts::Facts& CLiangSupportFacts::Reading(AcDbObjectId id, bool Facts::*done, Read read)
+{
+    if (Facts* facts = FactsOf(id)) {
+        if (!(facts->*done)) {
+            read(*facts);
+            facts->*done = true;
+        }
+        return *facts;
+    }
+    if (!m_loose)
+        m_loose = std::make_unique<Facts>();
+    read(*m_loose);
+    return *m_loose;
+}
+
 int CLiangSupportFacts::ComType(AcDbObjectId id)
 {
-    Facts* facts = FactsOf(id);
-    if (!facts)
-        return CommonLogic::GetComTypeOfEnt(id);
-    if (!facts->hasComType) {
-        facts->comType = CommonLogic::GetComTypeOfEnt(id);
-        facts->hasComType = true;
-    }
-    return facts->comType;
+    return Reading(id, &Facts::hasComType, [&](Facts& f) { f.comType = CommonLogic::GetComTypeOfEnt(id); }).comType;
 }
 
 int CLiangSupportFacts::BGMost(AcDbObjectId id, int& mode, double& lowest, double& highest)
 {
-    Facts* facts = FactsOf(id);
-    if (!facts)
-        return BGOpr::GetBGMost(id, mode, lowest, highest, 0);
-    if (!facts->hasBG) {
-        facts->bgAnswer = BGOpr::GetBGMost(id, facts->bgMode, facts->lowest, facts->highest, 0);
-        facts->hasBG = true;
+    const Facts& facts = Reading(id, &Facts::hasBG, [&](Facts& f) {
+        f.bgAnswer = BGOpr::GetBGMost(id, f.bgMode, f.lowest, f.highest, 0);
+    });
+    if (facts.bgAnswer) {
+        mode = facts.bgMode;
+        lowest = facts.lowest;
+        highest = facts.highest;
     }
-    if (facts->bgAnswer) {
-        mode = facts->bgMode;
-        lowest = facts->lowest;
-        highest = facts->highest;
-    }
-    return facts->bgAnswer;
+    return facts.bgAnswer;
 }
 
 int CLiangSupportFacts::Segments(AcDbObjectId id, CArray<CGeBorder>& segments)
 {
-    Facts* facts = FactsOf(id);
-    if (!facts)
-        return CGeLineOpr::Instance()->CreateBorder(id, segments);
-    if (!facts->hasSegments) {
+    const Facts& facts = Reading(id, &Facts::hasSegments, [&](Facts& f) {
         CArray<CGeBorder> read;
         CGeLineOpr::Instance()->CreateBorder(id, read);
-        facts->segments.assign(read.GetData(), read.GetData() + read.GetSize());
-        facts->hasSegments = true;
-    }
+        f.segments.assign(read.GetData(), read.GetData() + read.GetSize());
+    });
     segments.RemoveAll();
-    segments.SetSize(static_cast<INT_PTR>(facts->segments.size()));
-    for (std::size_t i = 0; i < facts->segments.size(); ++i)
-        segments[static_cast<INT_PTR>(i)] = facts->segments[i];
+    segments.SetSize(static_cast<INT_PTR>(facts.segments.size()));
+    for (std::size_t i = 0; i < facts.segments.size(); ++i)
+        segments[static_cast<INT_PTR>(i)] = facts.segments[i];
     return static_cast<int>(segments.GetSize());
 }
 
 CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
 {
-    Facts* facts = FactsOf(id);
-    if (!facts) {
-        if (!m_loose)
-            m_loose = std::make_unique<Facts>();
-        facts = m_loose.get();
-        readBound(id, facts->bound, facts->prepared);
-    } else if (!facts->hasBound) {
-        readBound(id, facts->bound, facts->prepared);
-        facts->hasBound = true;
-    }
-    return Outline{facts->bound.get(), facts->prepared.get()};
+    const Facts& facts = Reading(id, &Facts::hasBound, [&](Facts& f) { readBound(id, f.bound, f.prepared); });
+    return Outline{facts.bound.get(), facts.prepared.get()};
 }
 
 int CLiangSupportFacts::Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol)
 {
-    // As CGeLineOpr::IntersectWith, on the kept segments and area.
     pts.setLogicalLength(0);
     CArray<CGeBorder> borders;
     if (!Segments(lineId, borders))
         return 0;
-    const CGeArea* area = nullptr;
-    if (Facts* facts = FactsOf(memberId)) {
-        if (!facts->hasOwnArea) {
-            facts->ownArea = readOwnArea(memberId);
-            facts->hasOwnArea = true;
-        }
-        area = facts->ownArea.get();
-    } else {
-        m_looseArea = readOwnArea(memberId);
-        area = m_looseArea.get();
-    }
-    if (!area)
-        return 0;
-    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
-        int count = 0;
-        AcGePoint3dArray hits;
-        area->IntersectWith(borders[i], count, hits, tol);
-        for (int h = 0; h < hits.length(); ++h) {
-            bool seen = false;
-            for (int k = 0; k < pts.length() && !seen; ++k)
-                seen = pts[k].distanceTo(hits[h]) <= std::max(tol, CGeBorder::kNullLength);
-            if (!seen)
-                pts.append(hits[h]);
-        }
-    }
-    return pts.length();
+    const Facts& facts = Reading(memberId, &Facts::hasOwnArea, [&](Facts& f) { f.ownArea = readOwnArea(memberId); });
+    return facts.ownArea ? CGeLineOpr::Instance()->IntersectWith(borders, *facts.ownArea, pts, tol) : 0;
 }
 
 CLiangSupportFacts::Footprint CLiangSupportFacts::FootprintOf(AcDbObjectId id)
 {
-    Facts* facts = FactsOf(id);
-    if (!facts) {
-        if (!m_looseFootprint)
-            m_looseFootprint = std::make_unique<Facts>();
-        facts = m_looseFootprint.get();
-        readFootprint(id, facts->footprint, facts->footprintArea);
-    } else if (!facts->hasFootprint) {
-        readFootprint(id, facts->footprint, facts->footprintArea);
-        facts->hasFootprint = true;
-    }
-    return facts->footprint;
+    return Reading(id, &Facts::hasFootprint, [&](Facts& f) {
+        readFootprint(id, f.footprint, f.footprintArea);
+    }).footprint;
 }

@@ -63,6 +63,10 @@ private:
     struct Facts;
     // The member's kept facts, brought in step with the drawing first; null when not kept.
     Facts* FactsOf(const AcDbObjectId& id);
+    // The member's facts with the reading that `done` marks made: once for a kept member, afresh
+    // into the loose entry (valid until the next call) for any other.
+    template <class Read>
+    Facts& Reading(AcDbObjectId id, bool Facts::*done, Read read);
 
     unsigned long long m_database = 0; // serial number of the drawing the facts are of
     tessarel::suite::kernel::DrawingIndex* m_index = nullptr; // its index
@@ -70,8 +74,5 @@ private:
     std::uint64_t m_project = 0;
     std::uint64_t m_ops = 0;
     std::unordered_map<const AcDbStub*, std::unique_ptr<Facts>> m_facts;
-    // Outlines answered for members not kept live until the next such question.
     std::unique_ptr<Facts> m_loose;
-    std::unique_ptr<CGeArea> m_looseArea;
-    std::unique_ptr<Facts> m_looseFootprint;
 };

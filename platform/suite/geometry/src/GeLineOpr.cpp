@@ -78,6 +78,12 @@ int CGeLineOpr::IntersectWith(AcDbObjectId lineId, AcDbObjectId memberId, AcGePo
   if (!CreateBorder(lineId, borders) || !tessarel::suite::geometry::outlineOf(memberId, outline) ||
       !area.ResignFrom(outline))
     return 0;
+  return IntersectWith(borders, area, pts, tol);
+}
+
+int CGeLineOpr::IntersectWith(const CArray<CGeBorder> &borders, const CGeArea &area,
+                              AcGePoint3dArray &pts, double tol) const {
+  pts.setLogicalLength(0);
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
     int count = 0;
     AcGePoint3dArray hits;

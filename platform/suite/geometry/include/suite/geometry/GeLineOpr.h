@@ -24,6 +24,9 @@ public:
   // emptied first, each point once); answers their number.
   int IntersectWith(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray &pts,
                     double tol = 1e-6) const;
+  // The same for centre-line borders and an outline's area already read.
+  int IntersectWith(const CArray<CGeBorder> &borders, const CGeArea &area, AcGePoint3dArray &pts,
+                    double tol = 1e-6) const;
   // The centre lines of the walls, touching collinear ones merged (AreaOpr::MergeBorder), each
   // carrying the first wall it came from (borders emptied first); answers their number.
   int JoinQiang(const AcDbObjectIdArray &walls, CArray<CGeBorder> &borders) const;
