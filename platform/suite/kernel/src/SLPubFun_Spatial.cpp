@@ -2,6 +2,7 @@
 // extents meet the outline's, then the exact outline test decides.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <optional>
 #include <set>
@@ -409,7 +410,10 @@ int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidat
         AcDbObjectIdArray hits;
         if (appendHits(memberHits(members[m], candidates, tol, &answers), candidates, hits)) {
             found += hits.length();
-            out[members[m]].append(hits);
+            // Members come in drawing order, mostly after every key the map holds: the entry goes
+            // in at the end without a search (each comparison of ids looks both up).
+            const bool last = out.empty() || std::prev(out.end())->first < members[m];
+            (last ? out.emplace_hint(out.end(), members[m], AcDbObjectIdArray())->second : out[members[m]]).append(hits);
         }
     }
     return found;

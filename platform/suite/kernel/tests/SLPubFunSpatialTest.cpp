@@ -2,6 +2,10 @@
 // index, compared with a scan that asks every candidate on its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "KernelFloor.h"
 #include "TestPolylines.h"
 #include "cad/AcDbExtents.h"
@@ -369,6 +373,51 @@ TEST_F(GetObjInTest, MapForm_ListsHitsPerMemberAndSkipsMembersWithout)
     EXPECT_EQ(map[a][0], b);
     EXPECT_EQ(map[b][0], a);
     EXPECT_EQ(map.count(lone), 0u);
+}
+
+// The map form holds what one call per member appends, whatever order the members come in and
+// whatever the map held before: in drawing order, reversed, shuffled with repeats, into a map
+// holding entries before, between and after the members.
+TEST_F(GetObjInTest, MapForm_AnyMemberOrder_AppendsAsOneCallPerMember)
+{
+    const AcDbObjectIdArray members = floor.randomMembers(120, 12000, 3);
+    std::vector<AcDbObjectId> order(members.asArrayPtr(), members.asArrayPtr() + members.length());
+    std::vector<AcDbObjectId> reversed(order.rbegin(), order.rend());
+    std::vector<AcDbObjectId> shuffled = order;
+    shuffled.insert(shuffled.end(), order.begin(), order.begin() + 30);
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(5));
+    const struct {
+        const char* name;
+        std::vector<AcDbObjectId> members;
+        std::vector<int> before; // members with an entry already
+    } cases[] = {
+        {"drawing order", order, {}},
+        {"reversed", reversed, {}},
+        {"shuffled, repeats", shuffled, {}},
+        {"drawing order, entries before", order, {0, 57, 119}},
+        {"shuffled, entries before", shuffled, {3, 60, 118}},
+    };
+    for (const auto& c : cases) {
+        AcDbObjectIdArray list;
+        for (const AcDbObjectId& id : c.members)
+            list.append(id);
+        SLPubFun::ObjInMap got, expected;
+        for (int i : c.before) {
+            got[members[i]].append(members[(i + 1) % 120]);
+            expected[members[i]].append(members[(i + 1) % 120]);
+        }
+        const int found = SLPubFun::GetObjIn(list, members, got, 5.0);
+        int counted = 0;
+        for (const AcDbObjectId& id : c.members) {
+            AcDbObjectIdArray hits;
+            if (SLPubFun::GetObjIn(id, members, hits, 5.0)) {
+                counted += hits.length();
+                expected[id].append(hits);
+            }
+        }
+        EXPECT_EQ(found, counted) << c.name;
+        EXPECT_EQ(got, expected) << c.name;
+    }
 }
 
 TEST_F(GetObjInTest, MapForm_AnswersAsEachMemberAskedAlone)
