@@ -1,5 +1,6 @@
 #include "beam/logic/ZJGJCoverIndex.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/IdExtentsIndex.h"
@@ -12,8 +13,14 @@ constexpr const wchar_t* kSource = L"LiangLogic";
 
 void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
 {
+    // The bars of a drawing come at once, those of the run one by one.
+    const std::size_t all = m_boxes.size() + static_cast<std::size_t>(std::max(existing.length() - m_indexed, 0));
+    if (all > m_boxes.capacity()) {
+        m_boxes.reserve(std::max(all, 2 * m_boxes.capacity()));
+        m_previous.reserve(m_boxes.capacity());
+    }
     for (; m_indexed < existing.length(); ++m_indexed) {
-        auto remembered = m_remembered.find(existing[m_indexed]);
+        auto remembered = m_remembered.empty() ? m_remembered.end() : m_remembered.find(existing[m_indexed]);
         if (remembered != m_remembered.end()) {
             Add(remembered->second);
             m_remembered.erase(remembered);
@@ -37,7 +44,10 @@ void CZJGJCoverIndex::Add(const AcDbExtents& box)
     // A box without a finite lower corner is strictly inside no box.
     if (!std::isfinite(lo.x) || !std::isfinite(lo.y))
         return;
-    m_cells[KeyOf(CellOf(lo.x), CellOf(lo.y))].push_back(static_cast<int>(m_boxes.size()));
+    const int position = static_cast<int>(m_boxes.size());
+    auto [cell, added] = m_cellLast.try_emplace(KeyOf(CellOf(lo.x), CellOf(lo.y)), position);
+    m_previous.push_back(added ? -1 : cell->second);
+    cell->second = position;
     m_boxes.push_back(box);
 }
 
@@ -59,10 +69,10 @@ bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
     }
     for (std::int64_t cx = CellOf(lo.x); cx <= CellOf(hi.x); ++cx)
         for (std::int64_t cy = CellOf(lo.y); cy <= CellOf(hi.y); ++cy) {
-            auto it = m_cells.find(KeyOf(cx, cy));
-            if (it == m_cells.end())
+            auto it = m_cellLast.find(KeyOf(cx, cy));
+            if (it == m_cellLast.end())
                 continue;
-            for (int position : it->second)
+            for (int position = it->second; position >= 0; position = m_previous[static_cast<std::size_t>(position)])
                 if (Covers(m_boxes[static_cast<std::size_t>(position)], outer))
                     return true;
         }

@@ -34,6 +34,9 @@ private:
 
     int m_indexed = 0;
     std::unordered_map<AcDbObjectId, AcDbExtents> m_remembered;
-    std::vector<AcDbExtents> m_boxes;                            // the filed ones
-    std::unordered_map<std::uint64_t, std::vector<int>> m_cells; // positions in m_boxes
+    std::vector<AcDbExtents> m_boxes; // the filed ones
+    // The boxes of a cell as a chain through their positions in m_boxes: the last one filed
+    // there, then each one's previous (-1 ends it). No list per cell to allocate.
+    std::unordered_map<std::uint64_t, int> m_cellLast;
+    std::vector<int> m_previous;
 };
