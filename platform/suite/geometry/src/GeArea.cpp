@@ -189,26 +189,34 @@ int CGeArea::GetClosestPoint(const AcGePoint3d &pt, int &index, AcGePoint3d &clo
   return 1;
 }
 
-int CGeArea::IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray &pts,
-                           double tol) const {
+namespace {
+// The crossings of border with the borders, into pts (emptied first), each once; hits is scratch.
+void crossingsOf(const std::vector<CGeBorder> &borders, const CGeBorder &border, AcGePoint3dArray &pts,
+                 AcGePoint3dArray &hits, double tol) {
   pts.removeAll();
-  AcGePoint3dArray hits;
-  for (const CGeBorder &b : borders_) {
+  for (const CGeBorder &b : borders) {
     int n = 0;
     border.IntersectWith(b, n, hits, tol);
     appendUnique(hits, pts, tol);
   }
+}
+} // namespace
+
+int CGeArea::IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray &pts,
+                           double tol) const {
+  AcGePoint3dArray hits;
+  crossingsOf(borders_, border, pts, hits, tol);
   count = pts.length();
   return count;
 }
 
 int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double tol) const {
   pts.removeAll();
-  AcGePoint3dArray hits;
+  // The scratch lists are shared by the borders: outlines are crossed by the thousand.
+  AcGePoint3dArray crossings, hits;
   for (const CGeBorder &b : other.borders_) {
-    int n = 0;
-    IntersectWith(b, n, hits, tol);
-    appendUnique(hits, pts, tol);
+    crossingsOf(borders_, b, crossings, hits, tol);
+    appendUnique(crossings, pts, tol);
   }
   return pts.length();
 }
