@@ -1,6 +1,7 @@
 #include "beam/logic/LiangCentreLines.h"
 
 #include "common/CommonLogic_Borders.h"
+#include "suite/geometry/GeLineOpr.h"
 
 namespace {
 
@@ -34,4 +35,9 @@ CGeBorder CLiangCentreLines::Of(AcDbObjectId beam)
     if (added)
         at->second = ReadCentreLine(beam);
     return at->second;
+}
+
+bool CLiangCentreLines::Parallel(const CGeBorder& a, const CGeBorder& b)
+{
+    return CGeLineOpr::Instance()->IsParallel(a, b, 0.087, 1.0);
 }

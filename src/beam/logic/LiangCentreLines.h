@@ -15,6 +15,8 @@ public:
     CLiangCentreLines& operator=(const CLiangCentreLines&) = delete;
 
     static CGeBorder Of(AcDbObjectId beam);
+    // Whether beams of these centre lines count as parallel.
+    static bool Parallel(const CGeBorder& a, const CGeBorder& b);
 
 private:
     std::unordered_map<AcDbObjectId, CGeBorder> m_lines;

@@ -210,7 +210,7 @@ void CLiangLogic::GetPolyByBorder(const CGeBorder& border, double extension, dou
 
 int CLiangLogic::IsLiangParallel(AcDbObjectId a, AcDbObjectId b)
 {
-    return CGeLineOpr::Instance()->IsParallel(CLiangCentreLines::Of(a), CLiangCentreLines::Of(b), 0.087, 1.0) ? 1 : 0;
+    return CLiangCentreLines::Parallel(CLiangCentreLines::Of(a), CLiangCentreLines::Of(b)) ? 1 : 0;
 }
 
 void CLiangLogic::SetKua(CKvAcLiangKua* kua, const CGeBorder& border)

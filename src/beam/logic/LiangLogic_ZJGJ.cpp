@@ -45,10 +45,18 @@ struct CZJGJRun {
     struct Texts {
         CString name, layer, remark;
     };
+    // A ring beam of the run, by its position in the run's list: its centre line and the sense of
+    // its outline, each read once (no beam moves during the run).
+    struct Ring {
+        AcDbObjectId id;
+        std::optional<CGeBorder> centre;
+        std::optional<AcGeVector3d> sense;
+    };
     CZJGJCoverIndex cover;
     std::unordered_map<int, Texts> texts;
     // The extents of the outline of the bar CheckZZJCover last looked at (none: it had none).
     std::optional<AcDbExtents> checkedBox;
+    std::vector<Ring> rings;
 };
 CZJGJRun* g_run = nullptr;
 
@@ -76,8 +84,9 @@ CZJGJRun::Texts TextsOf(int comId)
 }
 
 // The ring beam's outline as an area of four borders, side, end, side, end, border 0 carrying
-// the beam; false when the operation gives none of that form.
-bool RingOutline(CGjOp* op, AcDbObjectId id, CGeArea& area)
+// the beam, and as its first tag the beam's position in the run's list plus one; false when the
+// operation gives none of that form.
+bool RingOutline(CGjOp* op, AcDbObjectId id, int position, CGeArea& area)
 {
     AcDbPolyline poly;
     if (!op || !op->GetBoundary(id, poly) || !area.ResignFrom(poly) || area.GetBorderCount() != 4)
@@ -86,13 +95,44 @@ bool RingOutline(CGjOp* op, AcDbObjectId id, CGeArea& area)
     for (int i = 0; i < 4; ++i)
         borders.Add(area.GetBorder(i));
     borders[0].SetAttachObj(id);
+    borders[0].SetTag1(position + 1);
     area.Set(borders);
     return true;
 }
 
-CGeBorder CentreLine(AcDbObjectId id)
+// The run's ring of the outline RingOutline made for it; null outside a run.
+CZJGJRun::Ring* RingOf(const CGeBorder& carrier)
 {
-    return CLiangCentreLines::Of(id);
+    const int position = carrier.GetTag1() - 1;
+    if (!g_run || position < 0 || position >= static_cast<int>(g_run->rings.size()))
+        return nullptr;
+    CZJGJRun::Ring& ring = g_run->rings[static_cast<std::size_t>(position)];
+    return ring.id == carrier.GetAttachObj() ? &ring : nullptr;
+}
+
+CGeBorder CentreLine(CZJGJRun::Ring& ring)
+{
+    if (!ring.centre)
+        ring.centre = CLiangCentreLines::Of(ring.id);
+    return *ring.centre;
+}
+
+// The centre line of the beam whose outline the area is.
+CGeBorder CentreLine(const CGeArea& area)
+{
+    const CGeBorder carrier = area.GetBorder(0);
+    CZJGJRun::Ring* ring = RingOf(carrier);
+    return ring ? CentreLine(*ring) : CLiangCentreLines::Of(carrier.GetAttachObj());
+}
+
+AcGeVector3d SenseOf(const CGeArea& area)
+{
+    CZJGJRun::Ring* ring = RingOf(area.GetBorder(0));
+    if (!ring)
+        return area.GetPlaneVct();
+    if (!ring->sense)
+        ring->sense = area.GetPlaneVct();
+    return *ring->sense;
 }
 
 // The points of a crossing test, kept between tests: a run tests the borders of every joint.
@@ -130,8 +170,10 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
     std::vector<bool> hasArea(qlIds.length(), false);
     std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
     CommonLogic::CExtentsIndex outlines;
+    run.rings.resize(qlIds.length());
     for (int i = 0; i < qlIds.length(); ++i) {
-        hasArea[i] = RingOutline(op, qlIds[i], areas[i]);
+        run.rings[i].id = qlIds[i];
+        hasArea[i] = RingOutline(op, qlIds[i], i, areas[i]);
         AcDbPolyline poly;
         if (hasArea[i] && areas[i].GetPoly(poly) && poly.getGeomExtents(boxes[i]) == Acad::eOk)
             outlines.Insert(i, boxes[i]);
@@ -140,8 +182,8 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
         if (!hasArea[i])
             continue;
         for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
-            if (j <= i || IsLiangParallel(qlIds[i], qlIds[j]) == 1)
-                continue;
+            if (j <= i || CLiangCentreLines::Parallel(CentreLine(run.rings[i]), CentreLine(run.rings[j])))
+                continue; // as IsLiangParallel
             AcDbObjectIdArray made;
             if (flags & kJointL)
                 DealL_Intersect(comId, areas[j], areas[i], made, existing);
@@ -209,7 +251,7 @@ int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectId
     const CGeBorder b0 = b.GetBorder(0);
     const CGeBorder b1 = b.GetBorder(2);
     const AcDbObjectId beamA = a.GetBorder(0).GetAttachObj();
-    const CGeBorder centreB = CentreLine(b.GetBorder(0).GetAttachObj());
+    const CGeBorder centreB = CentreLine(b);
     AcGePoint3d unused;
     bool crossed[2] = {false, false};
     for (int s = 0; s < 2; ++s) {
@@ -258,8 +300,8 @@ int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
     const double between = ex.angleTo(ey);
     if (between < kPi / 36 || between > 35 * kPi / 36)
         return 0;
-    const AcGeVector3d u = AcGeVector3d(ex).rotateBy(kPi / 2, x.GetPlaneVct());
-    const AcGeVector3d v = AcGeVector3d(ey).rotateBy(kPi / 2, y.GetPlaneVct());
+    const AcGeVector3d u = AcGeVector3d(ex).rotateBy(kPi / 2, SenseOf(x));
+    const AcGeVector3d v = AcGeVector3d(ey).rotateBy(kPi / 2, SenseOf(y));
     AcGePoint3dArray pts;
     if (y.IntersectWith(x, pts) <= 0)
         return 0;
@@ -272,8 +314,8 @@ int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
 {
     const CGeBorder sidesX[] = {x.GetBorder(0), x.GetBorder(2)};
     const CGeBorder sidesY[] = {y.GetBorder(0), y.GetBorder(2)};
-    const CGeBorder centreX = CentreLine(x.GetBorder(0).GetAttachObj());
-    const CGeBorder centreY = CentreLine(y.GetBorder(0).GetAttachObj());
+    const CGeBorder centreX = CentreLine(x);
+    const CGeBorder centreY = CentreLine(y);
     AcGePoint3d corners[2][2];
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 2; ++k)
