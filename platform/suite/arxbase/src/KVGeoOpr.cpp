@@ -58,6 +58,12 @@ int CKVGeoOpr::AppendAppName(AcDbObject* object, const CString& appName, int val
 int CKVGeoOpr::GetSimpleInfo(AcDbObjectId id, const CString& appName, int& value1, int& value2, CString& text)
 {
     OpenedObject<AcDbObject> object(id, AcDb::kForRead);
+    return object ? GetSimpleInfo(object.get(), appName, value1, value2, text) : 0;
+}
+
+int CKVGeoOpr::GetSimpleInfo(const AcDbObject* object, const CString& appName, int& value1, int& value2,
+                             CString& text)
+{
     if (!object)
         return 0;
     resbuf* chain = object->xData(appName.GetString());

@@ -33,9 +33,25 @@ Stored stored(AcDbObjectId id)
     return s;
 }
 
-int store(AcDbObjectId id, int type, int manual)
+// The column's stored type and manual mark, changed and written back in one open for write: the
+// class is told by the id, so a member that is no column is not opened.
+template <class Change>
+int rewrite(AcDbObjectId id, Change change)
 {
-    return isColumn(id) ? CKVGeoOpr::AppendAppName(id, KvPole::kZhuLxApp, type, manual, CString()) : 0;
+    const AcRxClass* cls = id.objectClass();
+    if (!cls || !cls->isDerivedFrom(CKvAcPole::desc()))
+        return 0;
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForWrite) != Acad::eOk)
+        return 0;
+    Stored s;
+    CString text;
+    if (!CKVGeoOpr::GetSimpleInfo(object, KvPole::kZhuLxApp, s.type, s.manual, text))
+        s.type = s.manual = 0;
+    change(s.type, s.manual);
+    const int written = CKVGeoOpr::AppendAppName(object, KvPole::kZhuLxApp, s.type, s.manual, CString());
+    object->close();
+    return written;
 }
 
 } // namespace
@@ -49,12 +65,18 @@ int GetZhuLx(AcDbObjectId id, int& type)
     return s.found && isColumn(id) ? 1 : 0;
 }
 
-int SetZhuLx(AcDbObjectId id, int type) { return store(id, type, stored(id).manual); }
+int SetZhuLx(AcDbObjectId id, int type)
+{
+    return rewrite(id, [type](int& stored, int&) { stored = type; });
+}
 
 int IsHasZhuLx(AcDbObjectId id) { return stored(id).found && isColumn(id) ? 1 : 0; }
 
 int IsManualSzZhuLx(AcDbObjectId id) { return stored(id).manual != 0 && isColumn(id) ? 1 : 0; }
 
-int SetManualSzZhuLx(AcDbObjectId id, int manual) { return store(id, stored(id).type, manual ? 1 : 0); }
+int SetManualSzZhuLx(AcDbObjectId id, int manual)
+{
+    return rewrite(id, [manual](int&, int& stored) { stored = manual ? 1 : 0; });
+}
 
 } // namespace KvPole

@@ -20,6 +20,9 @@ public:
     static int AppendAppName(AcDbObject* object, const CString& appName, int value1, int value2, const CString& text);
     // Reads that record back: 1 when the object carries it, else 0 (outputs left as they were).
     static int GetSimpleInfo(AcDbObjectId id, const CString& appName, int& value1, int& value2, CString& text);
+    // The same from an object the caller holds open.
+    static int GetSimpleInfo(const AcDbObject* object, const CString& appName, int& value1, int& value2,
+                             CString& text);
 
     // Nonzero when the point lies inside the closed outline or on it (within 1e-6).
     static int IsPtIn(const AcGePoint3d& pt, const AcDbPolyline& poly);
