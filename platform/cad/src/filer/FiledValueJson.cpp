@@ -1,5 +1,6 @@
 #include "cad/FiledValueJson.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -143,19 +144,16 @@ json filedValueToJson(const FiledValue& value)
 
 namespace {
 
-void appendReal(double v, std::string& out)
+// Writes the real at `at` as the serializer dumps it (room for 64 characters); answers its end.
+char* writeReal(char* at, double v)
 {
-    if (std::isnan(v)) {
-        out += "\"nan\"";
-    } else if (std::isinf(v)) {
-        out += v > 0 ? "\"inf\"" : "\"-inf\"";
-    } else {
-        // The serializer's own shortest form, so the text is the one a dump writes.
-        char buf[64];
-        // By length: a pair of pointers would append through a temporary string.
-        const char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, v);
-        out.append(buf, static_cast<std::size_t>(end - buf));
-    }
+    auto copy = [at](std::string_view text) { return std::copy(text.begin(), text.end(), at); };
+    if (std::isnan(v))
+        return copy("\"nan\"");
+    if (std::isinf(v))
+        return copy(v > 0 ? "\"inf\"" : "\"-inf\"");
+    // The serializer's own shortest form, so the text is the one a dump writes.
+    return nlohmann::detail::to_chars(at, at + 64, v);
 }
 
 // A text as the serializer dumps it: quotes, backslashes and control characters escaped, the
@@ -188,12 +186,6 @@ void appendText(const std::wstring& text, std::string& out)
     out += '"';
 }
 
-template <typename Integer> void appendInteger(Integer v, std::string& out)
-{
-    char buf[24];
-    out.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
-}
-
 } // namespace
 
 void appendFiledValueJson(const FiledValue& value, std::string& out)
@@ -205,36 +197,57 @@ void appendFiledValueJson(const FiledValue& value, std::string& out)
             texts[k] = "[\"" + std::string(filedKindName(static_cast<FiledKind>(k))) + "\",";
         return texts;
     }();
-    out += openings[static_cast<size_t>(value.kind)];
+    const std::string& opening = openings[static_cast<size_t>(value.kind)];
     switch (value.kind) {
-    case FiledKind::Bool: out += value.integer != 0 ? "true" : "false"; break;
-    case FiledKind::UInt64: appendInteger(static_cast<std::uint64_t>(value.integer), out); break;
-    case FiledKind::Double: appendReal(value.real[0], out); break;
-    case FiledKind::String: appendText(value.text, out); break;
+    case FiledKind::String:
+        out += opening;
+        appendText(value.text, out);
+        out += ']';
+        return;
     case FiledKind::BinaryChunk:
     case FiledKind::Bytes:
+        out += opening;
         out += '"';
         out += bytesToHex(value.bytes);
-        out += '"';
-        break;
+        out += "\"]";
+        return;
+    default: break;
+    }
+    // Any other value is put together here and appended at once: the drawing file writes one
+    // for each value of each object.
+    char pair[256];
+    char* at = std::copy(opening.begin(), opening.end(), pair);
+    switch (value.kind) {
+    case FiledKind::Bool: at = std::copy_n(value.integer != 0 ? "true" : "false", value.integer != 0 ? 4 : 5, at); break;
+    case FiledKind::UInt64: at = std::to_chars(at, pair + sizeof pair, static_cast<std::uint64_t>(value.integer)).ptr; break;
+    case FiledKind::Double: at = writeReal(at, value.real[0]); break;
     default:
         if (size_t n = coordinateCount(value.kind)) {
-            out += '[';
+            *at++ = '[';
             for (size_t i = 0; i < n; ++i) {
                 if (i)
-                    out += ',';
-                appendReal(value.real[i], out);
+                    *at++ = ',';
+                at = writeReal(at, value.real[i]);
             }
-            out += ']';
+            *at++ = ']';
         } else if (value.kind == FiledKind::Handle || isIdKind(value.kind)) {
-            out += '"';
-            out += handleToHex(static_cast<std::uint64_t>(value.integer));
-            out += '"';
+            static const char digits[] = "0123456789ABCDEF";
+            char hex[16];
+            char* first = hex + sizeof hex;
+            auto rest = static_cast<std::uint64_t>(value.integer);
+            do {
+                *--first = digits[rest & 15];
+                rest >>= 4;
+            } while (rest);
+            *at++ = '"';
+            at = std::copy(first, hex + sizeof hex, at);
+            *at++ = '"';
         } else {
-            appendInteger(value.integer, out);
+            at = std::to_chars(at, pair + sizeof pair, value.integer).ptr;
         }
     }
-    out += ']';
+    *at++ = ']';
+    out.append(pair, static_cast<std::size_t>(at - pair));
 }
 
 bool filedValueFromJson(const json& item, FiledValue& value)
