@@ -41,14 +41,18 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
         return 1;
     }
 
+    // Every list is sized once: a floor sorts each of its beam groups several times.
     std::vector<CGeBorder> pieces;
+    pieces.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         pieces.push_back(CGeLineOpr::Instance()->CreateBorder(ids[i]));
     const int ends = 2 * n;
     std::vector<int> nearest(static_cast<std::size_t>(ends), 0);
     AcArray<double> nearestDist;
+    nearestDist.setPhysicalLength(ends);
     {
         AcArray<double> row;
+        row.setPhysicalLength(ends);
         for (int r = 0; r < ends; ++r) {
             row.removeAll();
             for (int c = 0; c < ends; ++c)
@@ -68,6 +72,7 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     }
 
     std::vector<int> walk;
+    walk.reserve(static_cast<std::size_t>(ends));
     for (int cur = start, k = 0; k < n; ++k) {
         const int other = cur % 2 == 0 ? cur + 1 : cur - 1;
         walk.push_back(cur);
