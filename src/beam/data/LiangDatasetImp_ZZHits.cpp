@@ -56,17 +56,6 @@ void crossings(const AcGePoint3d& pt, const AcGeVector3d& dir, int lineMode, con
                 [&](int i) -> const CGeBorder& { return borders[i]; }, borderMode, hits);
 }
 
-void sortAlong(const AcGePoint3d& pt, const AcGeVector3d& dir, AcGePoint3dArray& hits)
-{
-    std::vector<AcGePoint3d> sorted(hits.begin(), hits.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [&](const AcGePoint3d& a, const AcGePoint3d& b) {
-        return (a - pt).dotProduct(dir) < (b - pt).dotProduct(dir);
-    });
-    hits.removeAll();
-    for (const AcGePoint3d& p : sorted)
-        hits.append(p);
-}
-
 // The closest point to pt of the outline's area when pt lies outside it: moved when at most
 // reach away. The area is the outline's (an outline that gives none holds no point).
 bool ontoOutline(const CGeArea& area, AcGePoint3d& pt, double reach)
@@ -111,7 +100,7 @@ bool sortedCrossings(LineCrossings& line)
     KvFun::ent::MoveSamePoints(line.hits, 1e-6);
     if (line.hits.isEmpty())
         return false;
-    sortAlong(line.at, line.unit, line.hits);
+    KvFun::ent::SortPointsAlong(line.hits, line.at, line.unit);
     return true;
 }
 

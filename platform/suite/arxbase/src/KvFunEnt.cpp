@@ -198,6 +198,11 @@ int SortPoints(AcGePoint3dArray& pts, const AcGeVector3d& direction)
     return 1;
 }
 
+void SortPointsAlong(AcGePoint3dArray& pts, const AcGePoint3d& base, const AcGeVector3d& direction)
+{
+    sortByKey(pts, [&](const AcGePoint3d& p) { return (p - base).dotProduct(direction); });
+}
+
 void SortByDist(AcGePoint3dArray& pts, const AcGePoint3d& base)
 {
     sortByKey(pts, [&base](const AcGePoint3d& p) { return p.distanceTo(base); });

@@ -89,6 +89,15 @@ std::vector<AcGePoint3d> StablyByDistance(const std::vector<AcGePoint3d>& pts, c
         out.push_back(k.second);
     return out;
 }
+std::vector<AcGePoint3d> StablyAlong(const std::vector<AcGePoint3d>& pts, const AcGePoint3d& base,
+                                     const AcGeVector3d& dir)
+{
+    std::vector<AcGePoint3d> out = pts;
+    std::stable_sort(out.begin(), out.end(), [&](const AcGePoint3d& a, const AcGePoint3d& b) {
+        return (a - base).dotProduct(dir) < (b - base).dotProduct(dir);
+    });
+    return out;
+}
 } // namespace
 
 TEST_F(EntityHelpers, MoveSamePointsAndSortByDist_InPlaceAsThroughCopies)
@@ -136,6 +145,40 @@ TEST_F(EntityHelpers, MoveSamePointsAndSortByDist_InPlaceAsThroughCopies)
             for (std::size_t i = 0; i < expected.size(); ++i)
                 EXPECT_EQ(array[static_cast<int>(i)], expected[i]);
         }
+}
+
+// The points along a line from its point, in place, as the stable sort of a copy: ties keep their
+// order, for lists of none, one, two and many points and directions along, across and aslant.
+TEST_F(EntityHelpers, SortPointsAlong_InPlaceAsTheStableSortOfACopy)
+{
+    std::vector<std::vector<AcGePoint3d>> lists = {
+        {},
+        {{1, 2, 3}},
+        {{5, 0, 0}, {-5, 0, 0}},
+        {{-5, 0, 0}, {5, 0, 0}},
+        {{2, 1, 0}, {2, -1, 0}, {2, 0, 0}, {-1, 3, 0}, {4, 0, 0}, {2, 7, 0}},
+        {{0, 0, 0}, {0, 0, 0}, {1e-9, 0, 0}, {-1e-9, 0, 0}},
+    };
+    std::vector<AcGePoint3d> walk;
+    for (int i = 0; i < 40; ++i)
+        walk.push_back({std::fmod(i * 7.0, 11.0), std::fmod(i * 3.0, 5.0), 0});
+    lists.push_back(walk);
+    const AcGePoint3d bases[] = {{0, 0, 0}, {2, 1, 0}, {1e6, -3, 0}};
+    const AcGeVector3d dirs[] = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, AcGeVector3d(1, 1, 0).normal(), {0, 0, 1}};
+    for (const AcGePoint3d& base : bases)
+        for (const AcGeVector3d& dir : dirs)
+            for (std::size_t l = 0; l < lists.size(); ++l) {
+                SCOPED_TRACE(testing::Message() << "list " << l << " base " << base.x << " dir " << dir.x << ","
+                                                << dir.y << "," << dir.z);
+                const std::vector<AcGePoint3d> expected = StablyAlong(lists[l], base, dir);
+                AcGePoint3dArray array;
+                for (const AcGePoint3d& p : lists[l])
+                    array.append(p);
+                SortPointsAlong(array, base, dir);
+                ASSERT_EQ(array.length(), static_cast<int>(expected.size()));
+                for (std::size_t i = 0; i < expected.size(); ++i)
+                    EXPECT_EQ(array[static_cast<int>(i)], expected[i]);
+            }
 }
 
 TEST_F(EntityHelpers, SortByDist_PairsAsTheStableSort)

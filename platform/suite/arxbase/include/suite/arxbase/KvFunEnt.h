@@ -41,6 +41,8 @@ int SortPoints(AcGePoint3dArray& pts, const AcDbPolyline& poly);
 int SortPoints(CArray<AcGePoint3d>& pts, const AcDbPolyline& poly);
 // Sorts the points (stable) by their projection on the direction.
 int SortPoints(AcGePoint3dArray& pts, const AcGeVector3d& direction);
+// Sorts the points (stable) by the projection on the direction of their offset from base.
+void SortPointsAlong(AcGePoint3dArray& pts, const AcGePoint3d& base, const AcGeVector3d& direction);
 // Sorts the points (stable) by distance from base, nearest first.
 void SortByDist(AcGePoint3dArray& pts, const AcGePoint3d& base);
 // Sorts the points (stable) by their angle about centre, counted about normal from the direction
