@@ -116,8 +116,12 @@ private:
     // only. An outline the column does not give stays unkept.
     struct ColumnSeen {
         std::shared_ptr<AcDbPolyline> outline; // null: not kept
+        std::shared_ptr<CArray<CGeBorder>> faces; // of the kept outline
         AcGePoint3d insertPt;
     };
     const ColumnSeen& SeenZhu(AcDbObjectId column);
+    // The faces of the column's outline (AreaOpr::GetBorderFrom): those of the kept outline, else
+    // those of the outline read now, into scratch.
+    const CArray<CGeBorder>& FacesOfZhu(AcDbObjectId column, CArray<CGeBorder>& scratch);
     std::unordered_map<AcDbObjectId, ColumnSeen> m_columnsSeen;
 };

@@ -37,10 +37,8 @@ private:
 };
 
 // Where the beam line crosses the column's faces across it: the first crossing of each face.
-AcGePoint3dArray Crossings(const CGeBorder& line, const AcDbPolyline& outline)
+AcGePoint3dArray Crossings(const CGeBorder& line, const CArray<CGeBorder>& faces)
 {
-    CArray<CGeBorder> faces;
-    AreaOpr::GetBorderFrom(outline, faces);
     AcGePoint3dArray crossings;
     for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
         if (!faces[i].IsPerpTo(line, 1.0))
@@ -116,8 +114,11 @@ const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
     ColumnSeen& seen = at->second;
     if (added) {
         auto outline = std::make_shared<AcDbPolyline>();
-        if (SLPubFun::GetBound(column, *outline))
+        if (SLPubFun::GetBound(column, *outline)) {
             seen.outline = std::move(outline);
+            seen.faces = std::make_shared<CArray<CGeBorder>>();
+            AreaOpr::GetBorderFrom(*seen.outline, *seen.faces);
+        }
         TKvAcDbOpenAcTion<CKvAcPole> open;
         CKvAcPole* pole = nullptr;
         if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
@@ -126,19 +127,27 @@ const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
     return seen;
 }
 
-int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore)
+const CArray<CGeBorder>& CLiangJYCom::FacesOfZhu(AcDbObjectId column, CArray<CGeBorder>& scratch)
 {
     const ColumnSeen& seen = SeenZhu(column);
+    if (seen.faces)
+        return *seen.faces;
     AcDbPolyline unkept;
-    if (!seen.outline)
-        SLPubFun::GetBound(column, unkept);
-    const AcDbPolyline& outline = seen.outline ? *seen.outline : unkept;
-    const AcGePoint3d insertPt = seen.insertPt; // the origin for a column that cannot be opened
+    SLPubFun::GetBound(column, unkept);
+    AreaOpr::GetBorderFrom(unkept, scratch);
+    return scratch;
+}
+
+int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore)
+{
+    const AcGePoint3d insertPt = SeenZhu(column).insertPt; // the origin for a column that cannot be opened
+    CArray<CGeBorder> unkept;
+    const CArray<CGeBorder>& faces = FacesOfZhu(column, unkept);
     if (IsJiaYeOffZhu(m_nJYType, column, m_idLiang, m_borderLiang, side))
         return 1;
     bore = true;
 
-    const AcGePoint3dArray crossings = Crossings(m_borderLiang, outline);
+    const AcGePoint3dArray crossings = Crossings(m_borderLiang, faces);
     if (crossings.length() != 1 && crossings.length() != 2)
         return 1;
     TKvAcDbOpenAcTion<CKvAcLiang> open;

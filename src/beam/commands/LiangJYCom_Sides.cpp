@@ -3,15 +3,12 @@
 
 #include <numbers>
 
-#include "cad/AcDbPolyline.h"
 #include "common/ComponentTypes.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/KvFunBG.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
-#include "suite/geometry/AreaOpr.h"
-#include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
 
 namespace {
@@ -91,10 +88,8 @@ int CLiangJYCom::GetPickSide(const CGeBorder& line, const AcGePoint3d& pt, int& 
 int CLiangJYCom::GetSideByZhu(const CGeBorder& line, AcDbObjectId column, int& side)
 {
     side = 0;
-    AcDbPolyline outline;
-    SLPubFun::GetBound(column, outline);
-    CArray<CGeBorder> faces;
-    AreaOpr::GetBorderFrom(outline, faces);
+    CArray<CGeBorder> unkept;
+    const CArray<CGeBorder>& faces = FacesOfZhu(column, unkept);
     for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
         if (!faces[i].IsPerpTo(line, 0.001))
             continue;
@@ -151,10 +146,8 @@ int CLiangJYCom::IsJiaYeOffZhu(int type, AcDbObjectId column, AcDbObjectId beam,
     CGeBorder offset = line;
     const AcGeVector3d left = line.GetLeftVector();
     offset.MoveByZoom(side == 1 ? left : -left, m_dYK + range.width / 2);
-    AcDbPolyline outline;
-    SLPubFun::GetBound(column, outline);
-    CArray<CGeBorder> faces;
-    AreaOpr::GetBorderFrom(outline, faces);
+    CArray<CGeBorder> unkept;
+    const CArray<CGeBorder>& faces = FacesOfZhu(column, unkept);
     for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
         int count = 0;
         AcGePoint3dArray pts;
