@@ -1,6 +1,7 @@
 #include "suite/kernel/SpatialIndex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <cwchar>
@@ -88,6 +89,11 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     AcDbDatabase* db = nullptr;
     std::unordered_map<Handle, Entry> entries;
     Rtree rtree;
+    // Boxes longer than a sixteenth of the floor as the last packing measured it (a beam or a
+    // wall along a whole grid line) are held in a tree of their own: packed with the rest they
+    // would stretch the nodes around them across the floor, and every query would walk those.
+    Rtree longRtree;
+    double longSide = HUGE_VAL;
     // Values of the R-tree left behind by entities erased or moved since. Taking a value out
     // walks every node whose box covers it, and erasing a whole floor would pay that for each
     // entity; so a query passes over stale values, and the tree is packed anew from the live
@@ -115,6 +121,13 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // (a write close tells of the modification after the write access ended), so the extents
     // and classes are read at the next query.
     std::unordered_map<Handle, AcDbObjectId> dirty;
+
+    static double sideOf(const Box& b)
+    {
+        return std::max(b.max_corner().get<0>() - b.min_corner().get<0>(), b.max_corner().get<1>() - b.min_corner().get<1>());
+    }
+    bool isLong(const Box& b) const { return sideOf(b) > longSide; }
+    std::size_t treeSize() const { return rtree.size() + longRtree.size(); }
 
     bool inModelSpace(const AcDbObject* object) const
     {
@@ -154,7 +167,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             if (packing)
                 ++unpacked;
             else
-                rtree.insert(RtreeValue(e.box, h));
+                (isLong(e.box) ? longRtree : rtree).insert(RtreeValue(e.box, h));
         }
         addToClass(e.cls, h);
         // The entity may be open for write now, so the predicate asks later.
@@ -251,7 +264,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
 
     void packIfStale()
     {
-        if (stale < 64 || stale * 2 < rtree.size())
+        if (stale < 64 || stale * 2 < treeSize())
             return;
         pack();
     }
@@ -291,7 +304,14 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         for (const auto& [h, e] : entries)
             if (e.hasBox)
                 values.emplace_back(e.box, h);
-        rtree = Rtree(values.begin(), values.end());
+        Box floor;
+        bg::assign_inverse(floor);
+        for (const RtreeValue& v : values)
+            bg::expand(floor, v.first);
+        longSide = values.empty() ? HUGE_VAL : sideOf(floor) / 16.0;
+        const auto longFrom = std::partition(values.begin(), values.end(), [&](const RtreeValue& v) { return !isLong(v.first); });
+        rtree = Rtree(values.begin(), longFrom);
+        longRtree = Rtree(longFrom, values.end());
         stale = 0;
     }
 
@@ -321,7 +341,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (dirty.empty())
             return;
         // A batch as large as a fair part of the tree is put in at once.
-        packing = dirty.size() >= kPackedBatch && dirty.size() * 4 >= rtree.size();
+        packing = dirty.size() >= kPackedBatch && dirty.size() * 4 >= treeSize();
         // In drawing order, so that each entity joins the end of its class's list: a batch of new
         // entities taken as the table holds them would insert each one into the middle.
         std::vector<std::pair<Handle, AcDbObjectId>> named(dirty.begin(), dirty.end());
@@ -427,11 +447,15 @@ std::vector<AcDbObjectId> DrawingIndex::queryOfClass(const AcDbExtents& box, con
     std::vector<RtreeValue>& hits = state_->hits;
     hits.clear();
     // Without values left behind every value is live: the hits need not be looked up in the tree.
-    if (state_->stale == 0)
-        state_->rtree.query(bgi::intersects(q), std::back_inserter(hits));
-    else
-        state_->rtree.query(bgi::intersects(q) && bgi::satisfies([&](const RtreeValue& v) { return state_->live(v); }),
-                            std::back_inserter(hits));
+    for (const Rtree* tree : {&state_->rtree, &state_->longRtree}) {
+        if (tree->empty())
+            continue;
+        if (state_->stale == 0)
+            tree->query(bgi::intersects(q), std::back_inserter(hits));
+        else
+            tree->query(bgi::intersects(q) && bgi::satisfies([&](const RtreeValue& v) { return state_->live(v); }),
+                        std::back_inserter(hits));
+    }
     std::sort(hits.begin(), hits.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.second < b.second; });
     // An entity moved back to a box it had is held twice.
     hits.erase(std::unique(hits.begin(), hits.end(),

@@ -212,6 +212,76 @@ TEST_F(DrawingIndexTest, BatchesPutInAtOnceOrOneByOne_QueriesAnswerAsAScanOfTheE
     check("erased and packed");
 }
 
+// The ids of the list, less the erased ones, whose extents meet the box, in the list's order.
+std::vector<AcDbObjectId> meetingByScan(const std::vector<AcDbObjectId>& ids, const std::vector<AcDbObjectId>& erased,
+                                        const AcDbExtents& where)
+{
+    std::vector<AcDbObjectId> met;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* entity = nullptr;
+        if (std::find(erased.begin(), erased.end(), id) != erased.end() ||
+            acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbExtents ext;
+        const bool has = entity->getGeomExtents(ext) == Acad::eOk;
+        entity->close();
+        const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+        if (has && lo.x <= where.maxPoint().x && hi.x >= where.minPoint().x && lo.y <= where.maxPoint().y &&
+            hi.y >= where.minPoint().y)
+            met.push_back(id);
+    }
+    return met;
+}
+
+TEST_F(DrawingIndexTest, BeamsAcrossTheWholeFloor_QueriesAnswerAsAScanOfTheExtents)
+{
+    // Beams along whole grid lines, short beams and columns between, then some of each put in
+    // one by one after the fill, a long beam moved short and back and a short one moved long,
+    // erasures and a batch that packs the tree again: every query answers as the scan.
+    std::vector<AcDbObjectId> all, erased;
+    const double side = 40000;
+    auto grid = [&](double offset) {
+        for (int i = 0; i <= 8; ++i) {
+            all.push_back(floor.beam({-500, offset + 5000.0 * i, 0}, {side + 500, offset + 5000.0 * i, 0}));
+            all.push_back(floor.beam({offset + 5000.0 * i, -500, 0}, {offset + 5000.0 * i, side + 500, 0}));
+        }
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j) {
+                all.push_back(floor.beam({offset + 5000.0 * i + 1500, 5000.0 * j + 2500, 0},
+                                         {offset + 5000.0 * i + 3500, 5000.0 * j + 2500, 0}));
+                all.push_back(floor.column({offset + 5000.0 * i + 2500, 5000.0 * j + 1000, 0}));
+            }
+    };
+    grid(0);
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    int met = 0;
+    auto check = [&](const char* stage) {
+        for (double x : {-600.0, 0.0, 2500.0, 12345.0, 39999.0, 40500.0})
+            for (double y : {-600.0, 0.0, 2500.0, 20000.0, 35100.0, 41000.0})
+                for (double size : {0.0, 150.0, 3000.0}) {
+                    const AcDbExtents where = box(x, y, x + size, y + size);
+                    const std::vector<AcDbObjectId> scanned = meetingByScan(all, erased, where);
+                    EXPECT_EQ(index->query(where), scanned) << stage << " at " << x << ", " << y << " size " << size;
+                    met += static_cast<int>(scanned.size());
+                }
+    };
+    check("filled");
+    all.push_back(floor.beam({-500, 17000, 0}, {side + 500, 17000, 0}));
+    all.push_back(floor.beam({100, 100, 0}, {900, 100, 0}));
+    moveBeam(all[0], {0, 2500, 0}, {900, 2500, 0});
+    moveBeam(all[4], {12000, 12345, 0}, {12000, 39000, 0});
+    check("one by one and moved");
+    moveBeam(all[0], {-500, 0, 0}, {side + 500, 0, 0});
+    for (int i = 1; i < 60; i += 3) {
+        kerneltest::openedWrite<AcDbEntity>(all[static_cast<std::size_t>(i)], [](AcDbEntity& e) { e.erase(true); });
+        erased.push_back(all[static_cast<std::size_t>(i)]);
+    }
+    check("moved back and erased");
+    grid(100); // a batch as large as the tree
+    check("packed again");
+    EXPECT_GT(met, 500);
+}
+
 // Entities appended after the fill, read at the next question all at once or a few at a time,
 // join the class lists in drawing order whatever order they were told of in.
 TEST_F(DrawingIndexTest, EntitiesAppendedAfterTheFill_ClassListsInDrawingOrder)
