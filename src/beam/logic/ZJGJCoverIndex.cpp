@@ -45,9 +45,7 @@ void CZJGJCoverIndex::Add(const AcDbExtents& box)
     if (!std::isfinite(lo.x) || !std::isfinite(lo.y))
         return;
     const int position = static_cast<int>(m_boxes.size());
-    auto [cell, added] = m_cellLast.try_emplace(KeyOf(CellOf(lo.x), CellOf(lo.y)), position);
-    m_previous.push_back(added ? -1 : cell->second);
-    cell->second = position;
+    m_previous.push_back(FileIn(KeyOf(CellOf(lo.x), CellOf(lo.y)), position));
     m_boxes.push_back(box);
 }
 
@@ -69,10 +67,8 @@ bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
     }
     for (std::int64_t cx = CellOf(lo.x); cx <= CellOf(hi.x); ++cx)
         for (std::int64_t cy = CellOf(lo.y); cy <= CellOf(hi.y); ++cy) {
-            auto it = m_cellLast.find(KeyOf(cx, cy));
-            if (it == m_cellLast.end())
-                continue;
-            for (int position = it->second; position >= 0; position = m_previous[static_cast<std::size_t>(position)])
+            for (int position = LastIn(KeyOf(cx, cy)); position >= 0;
+                 position = m_previous[static_cast<std::size_t>(position)])
                 if (Covers(m_boxes[static_cast<std::size_t>(position)], outer))
                     return true;
         }
@@ -100,6 +96,47 @@ bool CZJGJCoverIndex::Covers(const AcDbExtents& inner, const AcDbExtents& outer)
     const bool meet = inner.minPoint().x <= outer.maxPoint().x && inner.maxPoint().x >= outer.minPoint().x &&
                       inner.minPoint().y <= outer.maxPoint().y && inner.maxPoint().y >= outer.minPoint().y;
     return meet && StrictlyInside(inner, outer);
+}
+
+std::size_t CZJGJCoverIndex::SlotOf(std::uint64_t cell) const
+{
+    // The table is never full: a free slot ends every probe.
+    std::uint64_t h = cell * 0x9e3779b97f4a7c15ull;
+    h ^= h >> 29;
+    const std::size_t mask = m_cellKeys.size() - 1;
+    std::size_t slot = static_cast<std::size_t>(h) & mask;
+    while (m_cellLast[slot] >= 0 && m_cellKeys[slot] != cell)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+int CZJGJCoverIndex::LastIn(std::uint64_t cell) const
+{
+    return m_cellKeys.empty() ? -1 : m_cellLast[SlotOf(cell)];
+}
+
+int CZJGJCoverIndex::FileIn(std::uint64_t cell, int position)
+{
+    if (2 * (m_cellsUsed + 1) > m_cellKeys.size()) {
+        // At most half full: probes stay short.
+        std::vector<std::uint64_t> keys(std::max<std::size_t>(64, 2 * m_cellKeys.size()));
+        std::vector<int> last(keys.size(), -1);
+        keys.swap(m_cellKeys);
+        last.swap(m_cellLast);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (last[i] >= 0) {
+                const std::size_t slot = SlotOf(keys[i]);
+                m_cellKeys[slot] = keys[i];
+                m_cellLast[slot] = last[i];
+            }
+    }
+    const std::size_t slot = SlotOf(cell);
+    const int before = m_cellLast[slot];
+    if (before < 0)
+        ++m_cellsUsed;
+    m_cellKeys[slot] = cell;
+    m_cellLast[slot] = position;
+    return before;
 }
 
 std::int64_t CZJGJCoverIndex::CellOf(double v)

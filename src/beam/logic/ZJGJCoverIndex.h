@@ -35,8 +35,17 @@ private:
     int m_indexed = 0;
     std::unordered_map<AcDbObjectId, AcDbExtents> m_remembered;
     std::vector<AcDbExtents> m_boxes; // the filed ones
+    // The last box filed in the cell (-1: none), and the one it followed there before.
+    int LastIn(std::uint64_t cell) const;
+    int FileIn(std::uint64_t cell, int position);
+    std::size_t SlotOf(std::uint64_t cell) const;
+
     // The boxes of a cell as a chain through their positions in m_boxes: the last one filed
-    // there, then each one's previous (-1 ends it). No list per cell to allocate.
-    std::unordered_map<std::uint64_t, int> m_cellLast;
+    // there, then each one's previous (-1 ends it). No list per cell to allocate, and the cells
+    // in one open-addressed table (slot free while its last is -1): bars are checked by the
+    // thousand.
+    std::vector<std::uint64_t> m_cellKeys;
+    std::vector<int> m_cellLast;
+    std::size_t m_cellsUsed = 0;
     std::vector<int> m_previous;
 };
