@@ -7,14 +7,6 @@ namespace {
 
 CLiangCentreLines* g_kept = nullptr;
 
-CGeBorder ReadCentreLine(AcDbObjectId beam)
-{
-    AcGePoint3d begin, end;
-    double bulge = 0.0;
-    CommonLogic::GetBorderPtsAndBulge(beam, begin, end, bulge);
-    return CGeBorder(begin, end, bulge, beam);
-}
-
 } // namespace
 
 CLiangCentreLines::CLiangCentreLines() : m_outer(g_kept)
@@ -30,11 +22,19 @@ CLiangCentreLines::~CLiangCentreLines()
 CGeBorder CLiangCentreLines::Of(AcDbObjectId beam)
 {
     if (!g_kept)
-        return ReadCentreLine(beam);
+        return Read(beam);
     auto [at, added] = g_kept->m_lines.try_emplace(beam);
     if (added)
-        at->second = ReadCentreLine(beam);
+        at->second = Read(beam);
     return at->second;
+}
+
+CGeBorder CLiangCentreLines::Read(AcDbObjectId beam)
+{
+    AcGePoint3d begin, end;
+    double bulge = 0.0;
+    CommonLogic::GetBorderPtsAndBulge(beam, begin, end, bulge);
+    return CGeBorder(begin, end, bulge, beam);
 }
 
 bool CLiangCentreLines::Parallel(const CGeBorder& a, const CGeBorder& b)

@@ -15,6 +15,8 @@ public:
     CLiangCentreLines& operator=(const CLiangCentreLines&) = delete;
 
     static CGeBorder Of(AcDbObjectId beam);
+    // The beam's line read now, whatever is kept.
+    static CGeBorder Read(AcDbObjectId beam);
     // Whether beams of these centre lines count as parallel.
     static bool Parallel(const CGeBorder& a, const CGeBorder& b);
 

@@ -73,10 +73,11 @@ CZJGJRun::Texts ReadTexts(int comId)
             CommonLogic::GetComponentBz(comId)};
 }
 
-CZJGJRun::Texts TextsOf(int comId)
+// The component's texts, kept by the run; outside a run they are read into scratch.
+const CZJGJRun::Texts& TextsOf(int comId, CZJGJRun::Texts& scratch)
 {
     if (!g_run)
-        return ReadTexts(comId);
+        return scratch = ReadTexts(comId);
     auto [at, added] = g_run->texts.try_emplace(comId);
     if (added)
         at->second = ReadTexts(comId);
@@ -113,7 +114,7 @@ CZJGJRun::Ring* RingOf(const CGeBorder& carrier)
 CGeBorder CentreLine(CZJGJRun::Ring& ring)
 {
     if (!ring.centre)
-        ring.centre = CLiangCentreLines::Of(ring.id);
+        ring.centre = CLiangCentreLines::Read(ring.id);
     return *ring.centre;
 }
 
@@ -164,7 +165,6 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
     SLPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), CKvAcZJGJ::desc(), existing);
     CZJGJRun run;
     const CZJGJRunScope runScope(run);
-    const CLiangCentreLines centreLines; // no beam moves during the run
 
     std::vector<CGeArea> areas(qlIds.length());
     std::vector<bool> hasArea(qlIds.length(), false);
@@ -355,7 +355,8 @@ int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
 int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direction, double angle,
                             AcDbObjectId& id, const AcDbObjectIdArray& existing)
 {
-    const CZJGJRun::Texts texts = TextsOf(comId);
+    CZJGJRun::Texts scratch;
+    const CZJGJRun::Texts& texts = TextsOf(comId, scratch);
     const CString& name = texts.name;
     const CString& layer = texts.layer;
     const CString& remark = texts.remark;
