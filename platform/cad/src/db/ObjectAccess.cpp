@@ -3,6 +3,7 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbObject.h"
 #include "cad/AdsRb.h"
+#include "cad/FiledValuePacking.h"
 #include "cad/ValueListFiler.h"
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
@@ -50,7 +51,7 @@ Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& c
     if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk)
         return es;
     contents.cls = object->isA();
-    contents.values = out.takeValues();
+    contents.values = packFiledValues(out.values());
     acutRelRb(contents.xdata);
     contents.xdata = copyRbChain(object->xdata_);
     contents.persistentReactors = object->persistentReactors_;
@@ -62,7 +63,7 @@ Acad::ErrorStatus ObjectAccess::giveContents(AcDbObject* object, Contents&& cont
 {
     if (object->isA() != contents.cls)
         return Acad::eNotThatKindOfClass;
-    ValueListFiler in(std::move(contents.values), AcDb::kCopyFiler, [db](AcDbHandle handle) {
+    ValueListFiler in(unpackFiledValues(contents.values), AcDb::kCopyFiler, [db](AcDbHandle handle) {
         AcDbObjectId id;
         if (db)
             db->getAcDbObjectId(id, false, handle);

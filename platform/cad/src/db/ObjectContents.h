@@ -1,9 +1,10 @@
 #pragma once
 // What ObjectAccess::contentsOf takes of an object and giveContents gives back.
+#include <string>
+
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcArray.h"
-#include "cad/FiledValue.h"
 
 class AcRxClass;
 struct resbuf;
@@ -15,7 +16,7 @@ struct tessarel::cad::ObjectAccess::Contents {
     ~Contents();
 
     const AcRxClass* cls = nullptr;
-    FiledValues values;
+    std::string values; // packFiledValues of what the object filed
     resbuf* xdata = nullptr; // owned
     AcDbObjectIdArray persistentReactors;
     AcDbObjectId extensionDictionary;
