@@ -29,6 +29,7 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_ComTypeList.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/GjParam.h"
@@ -473,13 +474,13 @@ void CGJ_LiangZZInit::ConvertYaoJinBySpacing(AcDbDatabase* db, int memberComType
         bySpacing = parm->m_aKuaData[i]->m_strCMYJ.Find(L'@') >= 0;
     if (!bySpacing)
         return;
-    AcArray<int> hostTypes;
-    hostTypes.append(CComponentsContainer::CheckComType_ShowUpFloor(memberComType) ? 401 : 507);
-    // The floor's host list is copied into the storage of the last one: a list of every slab,
-    // made and freed again for each beam line, costs more than the copy.
+    // The floor's hosts as the kernel keeps them, copied only when they changed since the last
+    // beam line: a copy of every slab for each line would grow with the floor times its lines.
+    const int hostType = CComponentsContainer::CheckComType_ShowUpFloor(memberComType) ? 401 : 507;
+    const AcDbObjectIdArray& ofType = SLPubFun::ObjsOfComtype(db, hostType);
     thread_local AcDbObjectIdArray hosts;
-    hosts.removeAll();
-    SLPubFun::GetObjsOfComtype(db, hostTypes, hosts);
+    if (hosts.contentStamp() != ofType.contentStamp())
+        hosts = ofType;
 
     for (INT_PTR i = 0; i < parm->m_aKuaData.GetSize(); ++i) {
         CKuaData* kuaData = parm->m_aKuaData[i];

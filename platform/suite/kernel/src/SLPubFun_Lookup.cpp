@@ -15,6 +15,7 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_ComTypeList.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
@@ -249,6 +250,13 @@ int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdAr
             found.push_back(id);
     }
     return appendAll(found, out);
+}
+
+const AcDbObjectIdArray& ObjsOfComtype(AcDbDatabase* db, int type)
+{
+    static const AcDbObjectIdArray none;
+    DrawingIndex* index = DrawingIndex::of(db);
+    return index ? idsOfComType(*db, *index, type) : none;
 }
 
 int GetObjsOfComtype(const AcArray<int>& types, AcDbObjectIdArray& out)

@@ -1,6 +1,7 @@
 // Lookups by key, class and component type, component ids, appending and layer visibility.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "suite/arxbase/HighlightRecord.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_ComTypeList.h"
 #include "suite/project/ProjectDb.h"
 
 namespace {
@@ -271,6 +273,35 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_OfTheDrawing_InDrawingOrderAndInStepWith
     EXPECT_EQ(SLPubFun::GetObjsOfComtype(&floor.db, secondaryOnly, again), 1);
     ASSERT_EQ(again.length(), 1);
     EXPECT_EQ(again[0], later);
+}
+
+TEST_F(SLPubFunLookup, ObjsOfComtype_IsTheListGetObjsOfComtypeGivesAndKeepsItsStampWhileUnchanged)
+{
+    const AcDbObjectId first = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, secondaryBeam);
+    floor.beam({0, 1000, 0}, {6000, 1000, 0}, 300, 0.0, frameBeam);
+    AcArray<int> types;
+    types.append(102);
+    auto copied = [&] {
+        AcDbObjectIdArray out;
+        SLPubFun::GetObjsOfComtype(&floor.db, types, out);
+        return out;
+    };
+    const AcDbObjectIdArray& kept = SLPubFun::ObjsOfComtype(&floor.db, 102);
+    ASSERT_EQ(kept.length(), 1);
+    EXPECT_EQ(kept[0], first);
+    const std::uint64_t stamp = kept.contentStamp();
+    EXPECT_EQ(SLPubFun::ObjsOfComtype(&floor.db, 102).contentStamp(), stamp) << "nothing changed";
+    EXPECT_EQ(copied().contentStamp(), stamp);
+
+    // A new member of the type and one given another type show in the next answer, under a new stamp.
+    const AcDbObjectId later = floor.beam({0, 2000, 0}, {6000, 2000, 0}, 300, 0.0, secondaryBeam);
+    ASSERT_EQ(SLPubFun::SetComIdToObjId(first, frameBeam), 1);
+    const AcDbObjectIdArray& now = SLPubFun::ObjsOfComtype(&floor.db, 102);
+    ASSERT_EQ(now.length(), 1);
+    EXPECT_EQ(now[0], later);
+    EXPECT_NE(now.contentStamp(), stamp);
+    EXPECT_EQ(copied(), now);
+    EXPECT_TRUE(SLPubFun::ObjsOfComtype(nullptr, 102).isEmpty());
 }
 
 TEST_F(SLPubFunLookup, GetBound_GivesTheClosedOutline)
