@@ -1,10 +1,12 @@
 #include "suite/entities/KvAcLiangZZ.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
 #include "cad/AcGiWorldDraw.h"
 #include "cad/ValueListFiler.h"
 #include "suite/base/KvCommon.h"
@@ -31,6 +33,21 @@ std::unique_ptr<CKvAcLiangKua> copySpan(const CKvAcLiangKua& span)
     auto copy = std::make_unique<CKvAcLiangKua>();
     copy->dwgInOwnFields(&in);
     return copy;
+}
+
+bool finitePoints(const AcDbPolyline& poly)
+{
+    if (!std::isfinite(poly.elevation()))
+        return false;
+    for (unsigned i = 0; i < poly.numVerts(); ++i) {
+        AcGePoint2d pt;
+        double bulge = 0.0;
+        poly.getPointAt(i, pt);
+        poly.getBulgeAt(i, bulge);
+        if (!std::isfinite(pt.x) || !std::isfinite(pt.y) || !std::isfinite(bulge))
+            return false;
+    }
+    return true;
 }
 
 std::vector<AcGePoint3d> toVector(const AcGePoint3dArray& pts)
@@ -349,8 +366,15 @@ Acad::ErrorStatus CKvAcLiangZZ::getGeomExtents(AcDbExtents& extents) const
         chord.add(span->GetBeginPoint(), span->GetBulge());
         chord.add(span->GetEndPoint());
         chord.addToExtents(all);
-        if (span->GetBound(poly))
+        if (!span->GetBound(poly))
+            continue;
+        // Read back into an outline and drawn again, a polyline of finite points lies where it
+        // lay: its own extents serve.
+        AcDbExtents own;
+        if (!finitePoints(poly))
             KvOutline::fromPolyline(poly).addToExtents(all);
+        else if (poly.numVerts() > 0 && poly.getGeomExtents(own) == Acad::eOk)
+            all.addExt(own);
     }
     if (all.isEmpty())
         return Acad::eInvalidExtents;

@@ -1,13 +1,22 @@
 // The support object and its spans as the beam logic and the plane-notation code use them.
 #include "EntityTestSupport.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "cad/AcDbExtents.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
 #include "cad/ValueListFiler.h"
 #include "suite/base/CParms.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvOutline.h"
 
 using namespace enttest;
 
@@ -190,6 +199,75 @@ TEST_F(LiangZZTest, InsertKua_SpanTakenInGivesWhatItsCopyGives)
             const tessarel::cad::FiledValues readA = filedValues(ra);
             const AcDbObjectId rb = idIn(*copy, b);
             expectAlike(readA, filedValues(rb), ra, rb);
+        }
+    }
+}
+
+// A support object's extents are those of its spans' chords and outlines as read back into an
+// outline and drawn again, to the bit: arcs, raised and negative-zero points, spans without an
+// outline, and outlines with points no number can hold.
+TEST_F(LiangZZTest, Extents_AreThoseOfTheOutlinesReadBackAndDrawnAgain)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Span {
+        AcGePoint3d begin, end;
+        double bulge, width;
+        std::vector<std::pair<AcGePoint3d, double>> outline; // points with the bulge after each
+    };
+    const struct {
+        const char* what;
+        std::vector<Span> spans;
+    } cases[] = {
+        {"band of its width", {{{0, 0, 0}, {6000, 0, 0}, 0.0, 300, {}}}},
+        {"no outline, no width", {{{0, 0, 0}, {6000, 0, 0}, 0.0, 0, {}}}},
+        {"outline with an arc side",
+         {{{0, 0, 0}, {6000, 0, 0}, 0.2, 0, {{{0, -150, 0}, 0.0}, {{6000, -150, 0}, 0.4}, {{6000, 150, 0}, 0.0}, {{0, 150, 0}, 0.0}}}}},
+        {"negative zero and raised",
+         {{{-0.0, -0.0, -0.0}, {-0.0, 3000, -0.0}, 0.0, 0, {{{-0.0, -0.0, -0.0}, 0.0}, {{300, -0.0, -0.0}, 0.0}, {{300, 3000, -0.0}, -0.3}, {{-0.0, 3000, -0.0}, 0.0}}},
+          {{100, 200, 3000}, {4100, 200, 3000}, 0.0, 200, {}}}},
+        {"points no number holds",
+         {{{0, 0, 0}, {100, 0, 0}, 0.0, 0, {{{0, 0, 0}, 0.0}, {{inf, 0, 0}, 0.0}, {{100, nan, 0}, 0.0}}},
+          {{0, 0, 0}, {100, 0, 0}, 0.0, 0, {{{0, 0, inf}, 0.0}, {{100, 0, inf}, nan}, {{100, 50, inf}, 0.0}}}}},
+    };
+    auto bits = [](const AcGePoint3d& p) {
+        std::array<std::uint64_t, 3> out{};
+        std::memcpy(out.data(), &p.x, sizeof(double));
+        std::memcpy(out.data() + 1, &p.y, sizeof(double));
+        std::memcpy(out.data() + 2, &p.z, sizeof(double));
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKvAcLiangZZ zz;
+        AcDbExtents expected;
+        for (const Span& s : c.spans) {
+            auto span = std::make_unique<CKvAcLiangKua>(s.begin, s.end, s.bulge, 0.0);
+            span->SetWidth(s.width);
+            if (!s.outline.empty()) {
+                AcDbPolyline poly;
+                for (unsigned i = 0; i < s.outline.size(); ++i)
+                    poly.addVertexAt(i, AcGePoint2d(s.outline[i].first.x, s.outline[i].first.y), s.outline[i].second);
+                poly.setElevation(s.outline[0].first.z);
+                poly.setClosed(true);
+                span->SetPolyKua(poly);
+            }
+            // The rule: the chord, then the outline read back into an outline and drawn again.
+            tessarel::suite::entities::KvOutline chord{{}, false};
+            chord.add(span->GetBeginPoint(), span->GetBulge());
+            chord.add(span->GetEndPoint());
+            chord.addToExtents(expected);
+            AcDbPolyline bound;
+            if (span->GetBound(bound))
+                tessarel::suite::entities::KvOutline::fromPolyline(bound).addToExtents(expected);
+            zz.InsertKua(-1, std::move(span));
+        }
+        AcDbExtents got;
+        const bool any = !expected.isEmpty();
+        EXPECT_EQ(any ? Acad::eOk : Acad::eInvalidExtents, zz.getGeomExtents(got));
+        if (any) {
+            EXPECT_EQ(bits(expected.minPoint()), bits(got.minPoint()));
+            EXPECT_EQ(bits(expected.maxPoint()), bits(got.maxPoint()));
         }
     }
 }
