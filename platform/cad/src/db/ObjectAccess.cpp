@@ -45,10 +45,22 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* object, AcDb::OpenMode mode)
 
 ObjectAccess::Contents::~Contents() { acutRelRb(xdata); }
 
+namespace {
+
+Acad::ErrorStatus fileOutWhole(const AcDbObject* object, AcDbDwgFiler* filer) { return object->dwgOutFields(filer); }
+Acad::ErrorStatus fileInWhole(AcDbObject* object, AcDbDwgFiler* filer) { return object->dwgInFields(filer); }
+
+} // namespace
+
 Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents)
 {
+    return contentsThrough(object, contents, fileOutWhole);
+}
+
+Acad::ErrorStatus ObjectAccess::contentsThrough(const AcDbObject* object, Contents& contents, FilingOut fileOut)
+{
     ValueListFiler out(AcDb::kCopyFiler);
-    if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk)
+    if (Acad::ErrorStatus es = fileOut(object, &out); es != Acad::eOk)
         return es;
     contents.cls = object->isA();
     contents.values = packFiledValues(out.values());
@@ -61,6 +73,20 @@ Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& c
 
 Acad::ErrorStatus ObjectAccess::giveContents(AcDbObject* object, Contents&& contents, AcDbDatabase* db)
 {
+    return giveThrough(object, std::move(contents), db, fileInWhole);
+}
+
+Acad::ErrorStatus ObjectAccess::copyFiledPart(AcDbObject* object, const AcDbObject* source, FilingOut out, FilingIn in)
+{
+    Contents contents;
+    if (Acad::ErrorStatus es = contentsThrough(source, contents, out); es != Acad::eOk)
+        return es;
+    // Ids are filed as handles: they are looked up in whichever of the two is in a database.
+    return giveThrough(object, std::move(contents), source->database() ? source->database() : object->database(), in);
+}
+
+Acad::ErrorStatus ObjectAccess::giveThrough(AcDbObject* object, Contents&& contents, AcDbDatabase* db, FilingIn fileIn)
+{
     if (object->isA() != contents.cls)
         return Acad::eNotThatKindOfClass;
     ValueListFiler in(unpackFiledValues(contents.values), AcDb::kCopyFiler, [db](AcDbHandle handle) {
@@ -69,7 +95,7 @@ Acad::ErrorStatus ObjectAccess::giveContents(AcDbObject* object, Contents&& cont
             db->getAcDbObjectId(id, false, handle);
         return id;
     });
-    if (Acad::ErrorStatus es = object->dwgInFields(&in); es != Acad::eOk)
+    if (Acad::ErrorStatus es = fileIn(object, &in); es != Acad::eOk)
         return es;
     // The object's own fields, whatever the filing of the base does with a copy filer.
     acutRelRb(object->xdata_);

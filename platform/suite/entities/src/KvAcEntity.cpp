@@ -3,6 +3,8 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGiWorldDraw.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbObjectAccess.h"
 #include "cad/AdsRb.h"
 #include "suite/entities/EntBG.h"
 
@@ -307,6 +309,39 @@ Acad::ErrorStatus CKvAcEntity::dxfInOwnFields(AcDbDxfFiler* filer)
     if (!filer->atSubclassData(L"CKvAcEntity"))
         return filer->setError(Acad::eBadDxfSequence, L"Error: missing subclass %s", L"CKvAcEntity");
     return dxfInTable(fieldTable(), *this, filer, kEntityVersion);
+}
+
+bool CKvAcEntity::copyOwnFieldsFrom(const CKvAcEntity& source, const IdCopy& ids)
+{
+    return copyTable(fieldTable(), *this, source, ids, kEntityVersion);
+}
+
+Acad::ErrorStatus CKvAcEntity::copyFrom(const AcRxObject* other)
+{
+    const CKvAcEntity* source = CKvAcEntity::cast(other);
+    if (!source || source->isA() != isA())
+        return AcDbEntity::copyFrom(other);
+    // The checks and their order of the filed copy: the source's dwgOutFields, then dwgInFields.
+    source->assertReadEnabled();
+    assertWriteEnabled();
+    const Acad::ErrorStatus es = tessarel::cad::ObjectAccess::copyFiledPart(
+        this, source, [](const AcDbObject* from, AcDbDwgFiler* filer) {
+            return static_cast<const AcDbEntity*>(from)->AcDbEntity::dwgOutFields(filer);
+        },
+        [](AcDbObject* to, AcDbDwgFiler* filer) { return static_cast<AcDbEntity*>(to)->AcDbEntity::dwgInFields(filer); });
+    if (es != Acad::eOk)
+        return es;
+    // Ids as a copy filer gives them back: through their handles, in the database ids are read from.
+    AcDbDatabase* db = source->database() ? source->database() : database();
+    const IdCopy ids = [db](const AcDbObjectId& id) {
+        AcDbObjectId copied;
+        if (!id.isNull() && db && !id.handle().isNull())
+            db->getAcDbObjectId(copied, false, id.handle());
+        return copied;
+    };
+    if (copyOwnFieldsFrom(*source, ids))
+        return Acad::eOk;
+    return AcDbEntity::copyFrom(other);
 }
 
 void CKvAcEntity::transformOwnFields(const FieldTransform& transform)

@@ -47,6 +47,20 @@ Acad::ErrorStatus CKvAcLiangKua::dwgInOwnFields(AcDbDwgFiler* filer)
     return filer->filerStatus();
 }
 
+// As dwgInOwnFields reads what dwgOutOwnFields wrote: every member of the table, in the version
+// the span is filed within, then the applied kinds.
+bool CKvAcLiangKua::copyOwnFieldsFrom(const CKvAcEntity& source, const IdCopy& ids)
+{
+    if (!CKvAcEntity::copyOwnFieldsFrom(source, ids))
+        return false;
+    const auto& span = static_cast<const CKvAcLiangKua&>(source);
+    for (const auto& f : fieldTable())
+        if (!(f.copy && f.copy(*this, span, ids)))
+            return false;
+    m_apply = span.m_apply;
+    return true;
+}
+
 Acad::ErrorStatus CKvAcLiangKua::dxfOutOwnFields(AcDbDxfFiler* filer) const
 {
     if (Acad::ErrorStatus es = CKvAcEntity::dxfOutOwnFields(filer); es != Acad::eOk)

@@ -4,6 +4,7 @@
 // through a DXF filer, and one moves the geometric members under a transformation. A member's
 // filed form and its DXF group code follow from its C++ type (FieldCodec below); nested records
 // (vertices, spans, haunch records) file through their own tables.
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,10 @@ struct FieldTransform {
 
 Acad::ErrorStatus readDxfItem(AcDbDxfFiler* filer, int expectedCode, resbuf& item);
 
+// What an id becomes in a copy: the id a copy filer gives back for it (the object of its handle in
+// the database the copy reads ids from).
+using IdCopy = std::function<AcDbObjectId(const AcDbObjectId&)>;
+
 template <class V, class = void>
 struct FieldCodec;
 
@@ -45,10 +50,29 @@ struct Field {
     std::function<Acad::ErrorStatus(Owner&, AcDbDxfFiler*)> dxfIn;
     std::function<void(Owner&, const FieldTransform&)> transform;
     Adesk::UInt16 since = 1; // the table version that first filed this member
+    // Gives the copy the member as filing it out and in would, without the filed values; null, or
+    // false from it, when the member's type cannot be copied so (the copy is then filed).
+    std::function<bool(Owner&, const Owner&, const IdCopy&)> copy;
+};
+
+template <class V>
+concept DirectlyCopied = requires(V& to, const V& from, const IdCopy& ids) {
+    { FieldCodec<V>::copy(to, from, ids) } -> std::same_as<bool>;
 };
 
 template <class Owner>
 using FieldTable = std::vector<Field<Owner>>;
+
+template <class Owner, class V>
+std::function<bool(Owner&, const Owner&, const IdCopy&)> copyOf(V Owner::*member)
+{
+    if constexpr (DirectlyCopied<V>)
+        return [member](Owner& to, const Owner& from, const IdCopy& ids) {
+            return FieldCodec<V>::copy(to.*member, from.*member, ids);
+        };
+    else
+        return nullptr;
+}
 
 // One table line: the member, its name (a comment in DXF) and how it transforms.
 template <class Owner, class V>
@@ -63,6 +87,7 @@ Field<Owner> field(const wchar_t* name, V Owner::*member, FieldRole role = Field
         [member](Owner& o, AcDbDxfFiler* f) { return C::dxfIn(f, o.*member); },
         [member, role](Owner& o, const FieldTransform& t) { C::transform(o.*member, t, role); },
         1,
+        copyOf(member),
     };
 }
 
@@ -145,6 +170,19 @@ Acad::ErrorStatus dxfInTable(const FieldTable<Owner>& table, Owner& owner, AcDbD
     return filer->filerStatus();
 }
 
+// The direct copy of a table: what dwgInTable reads from what dwgOutTable wrote, both of this
+// version; false, the copy part done, when a member cannot be copied so.
+template <class Owner>
+bool copyTable(const FieldTable<Owner>& table, Owner& to, const Owner& from, const IdCopy& ids,
+               Adesk::UInt16 version)
+{
+    FiledVersionScope scope(version);
+    for (const auto& f : table)
+        if (f.since <= version && !(f.copy && f.copy(to, from, ids)))
+            return false;
+    return true;
+}
+
 template <class Owner>
 void transformTable(const FieldTable<Owner>& table, Owner& owner, const FieldTransform& t)
 {
@@ -161,6 +199,16 @@ struct NoTransform {
     static void transform(V&, const FieldTransform&, FieldRole) {}
 };
 
+// A value filed whole: what is read back equals what was written.
+struct ValueCopy {
+    template <class V>
+    static bool copy(V& to, const V& from, const IdCopy&)
+    {
+        to = from;
+        return true;
+    }
+};
+
 // Reads the next DXF item, which must carry the code, into v through take(item); answers the
 // reader's status, v untouched unless it is eOk.
 template <class V, class Take>
@@ -174,7 +222,7 @@ Acad::ErrorStatus dxfInItem(AcDbDxfFiler* f, int code, V& v, Take take)
 }
 
 template <>
-struct FieldCodec<int> : NoTransform {
+struct FieldCodec<int> : NoTransform, ValueCopy {
     static void dwgOut(AcDbDwgFiler* f, int v) { f->writeInt32(v); }
     static void dwgIn(AcDbDwgFiler* f, int& v)
     {
@@ -190,7 +238,7 @@ struct FieldCodec<int> : NoTransform {
 };
 
 template <>
-struct FieldCodec<bool> : NoTransform {
+struct FieldCodec<bool> : NoTransform, ValueCopy {
     static void dwgOut(AcDbDwgFiler* f, bool v) { f->writeBool(v); }
     static void dwgIn(AcDbDwgFiler* f, bool& v) { f->readBool(&v); }
     static void dxfOut(AcDbDxfFiler* f, bool v) { f->writeItem(AcDb::kDxfBool, v); }
@@ -201,7 +249,7 @@ struct FieldCodec<bool> : NoTransform {
 };
 
 template <>
-struct FieldCodec<double> {
+struct FieldCodec<double> : ValueCopy {
     static void dwgOut(AcDbDwgFiler* f, double v) { f->writeDouble(v); }
     static void dwgIn(AcDbDwgFiler* f, double& v) { f->readDouble(&v); }
     static void dxfOut(AcDbDxfFiler* f, double v) { f->writeItem(AcDb::kDxfReal, v); }
@@ -227,10 +275,16 @@ struct FieldCodec<CString> : NoTransform {
         return dxfInItem(f, AcDb::kDxfXTextString, v,
                          [](const resbuf& item) { return CString(item.resval.rstring ? item.resval.rstring : L""); });
     }
+    // Filed as a C string: the text up to its first null character.
+    static bool copy(CString& to, const CString& from, const IdCopy&)
+    {
+        to = CString(from.GetString());
+        return true;
+    }
 };
 
 template <>
-struct FieldCodec<AcGePoint3d> {
+struct FieldCodec<AcGePoint3d> : ValueCopy {
     static void dwgOut(AcDbDwgFiler* f, const AcGePoint3d& v) { f->writePoint3d(v); }
     static void dwgIn(AcDbDwgFiler* f, AcGePoint3d& v) { f->readPoint3d(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcGePoint3d& v) { f->writeItem(AcDb::kDxfXCoord, v); }
@@ -244,7 +298,7 @@ struct FieldCodec<AcGePoint3d> {
 };
 
 template <>
-struct FieldCodec<AcGeVector3d> {
+struct FieldCodec<AcGeVector3d> : ValueCopy {
     static void dwgOut(AcDbDwgFiler* f, const AcGeVector3d& v) { f->writeVector3d(v); }
     static void dwgIn(AcDbDwgFiler* f, AcGeVector3d& v) { f->readVector3d(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcGeVector3d& v)
@@ -262,7 +316,7 @@ struct FieldCodec<AcGeVector3d> {
 };
 
 template <>
-struct FieldCodec<AcDbHandle> : NoTransform {
+struct FieldCodec<AcDbHandle> : NoTransform, ValueCopy {
     static void dwgOut(AcDbDwgFiler* f, const AcDbHandle& v) { f->writeAcDbHandle(v); }
     static void dwgIn(AcDbDwgFiler* f, AcDbHandle& v) { f->readAcDbHandle(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcDbHandle& v) { f->writeItem(AcDb::kDxfArbHandle, v); }
@@ -291,6 +345,11 @@ struct FieldCodec<AcDbObjectId> : NoTransform {
         resbuf item;
         v = AcDbObjectId();
         return readDxfItem(f, AcDb::kDxfSoftPointerId, item);
+    }
+    static bool copy(AcDbObjectId& to, const AcDbObjectId& from, const IdCopy& ids)
+    {
+        to = ids(from);
+        return true;
     }
 };
 
@@ -345,6 +404,17 @@ struct FieldCodec<std::vector<V>> {
         for (auto& e : v)
             E::transform(e, t, role);
     }
+    static bool copy(std::vector<V>& to, const std::vector<V>& from, const IdCopy& ids)
+        requires DirectlyCopied<V>
+    {
+        to.clear();
+        for (const auto& e : from) {
+            to.emplace_back();
+            if (!E::copy(to.back(), e, ids))
+                return false;
+        }
+        return true;
+    }
 };
 
 template <class K, class V>
@@ -392,6 +462,19 @@ struct FieldCodec<std::map<K, V>> : NoTransform {
         }
         return es;
     }
+    static bool copy(std::map<K, V>& to, const std::map<K, V>& from, const IdCopy& ids)
+        requires DirectlyCopied<K> && DirectlyCopied<V>
+    {
+        to.clear();
+        for (const auto& [k, v] : from) {
+            K key{};
+            V value{};
+            if (!FieldCodec<K>::copy(key, k, ids) || !FieldCodec<V>::copy(value, v, ids))
+                return false;
+            to[key] = value;
+        }
+        return true;
+    }
 };
 
 template <class V>
@@ -410,6 +493,18 @@ struct FieldCodec<std::set<V>> : NoTransform {
         Acad::ErrorStatus es = FieldCodec<std::vector<V>>::dxfIn(f, v);
         s = std::set<V>(v.begin(), v.end());
         return es;
+    }
+    static bool copy(std::set<V>& to, const std::set<V>& from, const IdCopy& ids)
+        requires DirectlyCopied<V>
+    {
+        to.clear();
+        for (const auto& e : from) {
+            V value{};
+            if (!FieldCodec<V>::copy(value, e, ids))
+                return false;
+            to.insert(value);
+        }
+        return true;
     }
 };
 
@@ -441,6 +536,13 @@ struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
         return Acad::eOk;
     }
     static void transform(R& r, const FieldTransform& t, FieldRole) { transformTable(R::fieldTable(), r, t); }
+    static bool copy(R& to, const R& from, const IdCopy& ids)
+    {
+        for (const auto& fl : R::fieldTable())
+            if (fl.since <= tFiledTableVersion && !(fl.copy && fl.copy(to, from, ids)))
+                return false;
+        return true;
+    }
 };
 
 // An owned object of the entity library (a span, a haunch record, elevation data) files through
@@ -476,6 +578,14 @@ struct FieldCodec<std::unique_ptr<T>> {
     {
         if (p)
             p->transformOwnFields(t);
+    }
+    // An object that copies its own fields directly (copyOwnFieldsFrom); an empty one reads as
+    // a new one.
+    static bool copy(std::unique_ptr<T>& to, const std::unique_ptr<T>& from, const IdCopy& ids)
+        requires requires(T& t, const T& s, const IdCopy& i) { { t.copyOwnFieldsFrom(s, i) } -> std::same_as<bool>; }
+    {
+        to = std::make_unique<T>();
+        return !from || to->copyOwnFieldsFrom(*from, ids);
     }
 };
 

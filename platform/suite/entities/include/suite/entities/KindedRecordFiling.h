@@ -4,6 +4,7 @@
 // kind's own. The base declares GetKind, Clone and the virtual *OwnFields; the codec of its
 // pointer derives from KindedRecordCodec and makes an empty record of a filed kind.
 #include <memory>
+#include <typeinfo>
 
 #include "suite/entities/FieldTable.h"
 
@@ -15,6 +16,7 @@
     virtual void dwgInOwnFields(AcDbDwgFiler* filer);                                                                \
     virtual void dxfOutOwnFields(AcDbDxfFiler* filer) const;                                                         \
     virtual Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer);                                                   \
+    virtual bool copyOwnFieldsFrom(const BASE& source, const tessarel::suite::entities::IdCopy& ids);                \
     virtual void transformOwnFields(const tessarel::suite::entities::FieldTransform&) {}
 
 // Defines the base's filing: its own table.
@@ -34,6 +36,10 @@
     Acad::ErrorStatus BASE::dxfInOwnFields(AcDbDxfFiler* filer)                                                      \
     {                                                                                                                \
         return tessarel::suite::entities::FieldCodec<BASE>::dxfIn(filer, *this);                                     \
+    }                                                                                                                \
+    bool BASE::copyOwnFieldsFrom(const BASE& source, const tessarel::suite::entities::IdCopy& ids)                   \
+    {                                                                                                                \
+        return tessarel::suite::entities::FieldCodec<BASE>::copy(*this, source, ids);                                \
     }
 
 // In the class of a kind of BASE: its copy and its own filing.
@@ -43,7 +49,9 @@
     void dwgOutOwnFields(AcDbDwgFiler* filer) const override;                                                        \
     void dwgInOwnFields(AcDbDwgFiler* filer) override;                                                               \
     void dxfOutOwnFields(AcDbDxfFiler* filer) const override;                                                        \
-    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override
+    Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;                                                  \
+    /* source is of this class: the codec copies only a record of the same class */                                 \
+    bool copyOwnFieldsFrom(const BASE& source, const tessarel::suite::entities::IdCopy& ids) override
 
 // Defines a kind's filing: the fields of BASE first, then the kind's own table.
 #define TESSAREL_KINDED_RECORD_FILING(KIND, BASE)                                                                    \
@@ -67,6 +75,11 @@
         if (Acad::ErrorStatus es = BASE::dxfInOwnFields(filer); es != Acad::eOk)                                     \
             return es;                                                                                               \
         return tessarel::suite::entities::FieldCodec<KIND>::dxfIn(filer, *this);                                     \
+    }                                                                                                                \
+    bool KIND::copyOwnFieldsFrom(const BASE& source, const tessarel::suite::entities::IdCopy& ids)                   \
+    {                                                                                                                \
+        return BASE::copyOwnFieldsFrom(source, ids) &&                                                               \
+               tessarel::suite::entities::FieldCodec<KIND>::copy(*this, static_cast<const KIND&>(source), ids);      \
     }
 
 namespace tessarel::suite::entities {
@@ -113,6 +126,18 @@ struct KindedRecordCodec {
     {
         if (p)
             p->transformOwnFields(t);
+    }
+
+    // The record of the source's kind with its fields; false where filing would not give that
+    // back (a kind that makes no record, or a record of another class).
+    static bool copy(std::unique_ptr<Base>& to, const std::unique_ptr<Base>& from, const IdCopy& ids)
+    {
+        to = Codec::make(from ? from->GetKind() : 0);
+        if (!from)
+            return !to;
+        if (!to || typeid(*to) != typeid(*from))
+            return false;
+        return to->copyOwnFieldsFrom(*from, ids);
     }
 };
 

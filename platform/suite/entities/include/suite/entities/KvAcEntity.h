@@ -23,6 +23,7 @@ class OdBGData;
     Acad::ErrorStatus dwgInOwnFields(AcDbDwgFiler* filer) override;                                                  \
     Acad::ErrorStatus dxfOutOwnFields(AcDbDxfFiler* filer) const override;                                           \
     Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;                                                  \
+    bool copyOwnFieldsFrom(const CKvAcEntity& source, const tessarel::suite::entities::IdCopy& ids) override;        \
     void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform) override
 
 // The application of every class: the suite's entity library, which registers them (a drawing
@@ -55,6 +56,12 @@ class OdBGData;
             return filer->setError(Acad::eBadDxfSequence, L"Error: missing subclass %s",                             \
                                    TESSAREL_CAD_WIDE_(CLASS_NAME));                                                  \
         return tessarel::suite::entities::dxfInTable(fieldTable(), *this, filer, VERSION);                           \
+    }                                                                                                                \
+    bool CLASS_NAME::copyOwnFieldsFrom(const CKvAcEntity& source, const tessarel::suite::entities::IdCopy& ids)      \
+    {                                                                                                                \
+        return PARENT_CLASS::copyOwnFieldsFrom(source, ids) &&                                                       \
+               tessarel::suite::entities::copyTable(fieldTable(), *this, static_cast<const CLASS_NAME&>(source), ids, \
+                                                    VERSION);                                                        \
     }                                                                                                                \
     void CLASS_NAME::transformOwnFields(const tessarel::suite::entities::FieldTransform& transform)                  \
     {                                                                                                                \
@@ -210,6 +217,9 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    // A copy of an entity of the same class: the common entity properties through the copy filer,
+    // the library's own fields copied member by member (as filing them out and in would give).
+    Acad::ErrorStatus copyFrom(const AcRxObject* other) override;
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
@@ -221,6 +231,9 @@ public:
     virtual Acad::ErrorStatus dxfOutOwnFields(AcDbDxfFiler* filer) const;
     virtual Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer);
     virtual void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform);
+    // The own fields of every level from source, an entity of this object's class; false when a
+    // field cannot be copied directly (the fields copied so far stay).
+    virtual bool copyOwnFieldsFrom(const CKvAcEntity& source, const tessarel::suite::entities::IdCopy& ids);
 
 protected:
     // The crossings of the outline with the other entity (TESSAREL_KVENT_INTERSECT_BY_BOUND);
