@@ -73,18 +73,15 @@ struct ObjectAccess {
     static Acad::ErrorStatus contentsOf(const AcDbObject* object, Contents& contents);
     // Gives object the contents, their handles read as ids of db.
     static Acad::ErrorStatus giveContents(AcDbObject* object, Contents&& contents, AcDbDatabase* db);
-    // A copy through part of the filing: what `out` files of source, read into object by `in`, with
-    // the extended data, persistent reactors and extension dictionary a whole copy gives (a class
-    // that copies its own members directly files only its base's part).
+    // A copy through the filing given (the whole filing, or the part a class that copies its own
+    // members directly leaves to its base): what `out` files of source, read into object by `in`,
+    // with the extended data, persistent reactors and extension dictionary a whole copy gives.
     using FilingOut = Acad::ErrorStatus (*)(const AcDbObject*, AcDbDwgFiler*);
     using FilingIn = Acad::ErrorStatus (*)(AcDbObject*, AcDbDwgFiler*);
     static Acad::ErrorStatus copyFiledPart(AcDbObject* object, const AcDbObject* source, FilingOut out, FilingIn in);
     // Gives object back the contents it had, as an undo does, whether or not it is open for write.
     static Acad::ErrorStatus restoreContents(AcDbObject* object, Contents&& contents);
 
-private:
-    static Acad::ErrorStatus contentsThrough(const AcDbObject* object, Contents& contents, FilingOut out);
-    static Acad::ErrorStatus giveThrough(AcDbObject* object, Contents&& contents, AcDbDatabase* db, FilingIn in);
 };
 
 } // namespace tessarel::cad

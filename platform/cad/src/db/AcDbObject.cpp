@@ -363,12 +363,9 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other)
     const AcDbObject* source = AcDbObject::cast(other);
     if (!source || source->isA() != isA())
         return Acad::eNotThatKindOfClass;
-    tessarel::cad::ObjectAccess::Contents contents;
-    if (Acad::ErrorStatus es = tessarel::cad::ObjectAccess::contentsOf(source, contents); es != Acad::eOk)
-        return es;
-    // Ids are filed as handles: they are looked up in whichever of the two is in a database.
-    return tessarel::cad::ObjectAccess::giveContents(this, std::move(contents),
-                                                     source->database() ? source->database() : database());
+    return tessarel::cad::ObjectAccess::copyFiledPart(
+        this, source, [](const AcDbObject* from, AcDbDwgFiler* filer) { return from->dwgOutFields(filer); },
+        [](AcDbObject* to, AcDbDwgFiler* filer) { return to->dwgInFields(filer); });
 }
 
 // Opening ---------------------------------------------------------------------------------------

@@ -47,20 +47,27 @@ ObjectAccess::Contents::~Contents() { acutRelRb(xdata); }
 
 namespace {
 
-Acad::ErrorStatus fileOutWhole(const AcDbObject* object, AcDbDwgFiler* filer) { return object->dwgOutFields(filer); }
 Acad::ErrorStatus fileInWhole(AcDbObject* object, AcDbDwgFiler* filer) { return object->dwgInFields(filer); }
+
+// Reads filed values into object, their handles as ids of db.
+Acad::ErrorStatus fileInValues(AcDbObject* object, FiledValues values, AcDbDatabase* db,
+                               ObjectAccess::FilingIn fileIn)
+{
+    ValueListFiler in(std::move(values), AcDb::kCopyFiler, [db](AcDbHandle handle) {
+        AcDbObjectId id;
+        if (db)
+            db->getAcDbObjectId(id, false, handle);
+        return id;
+    });
+    return fileIn(object, &in);
+}
 
 } // namespace
 
 Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents)
 {
-    return contentsThrough(object, contents, fileOutWhole);
-}
-
-Acad::ErrorStatus ObjectAccess::contentsThrough(const AcDbObject* object, Contents& contents, FilingOut fileOut)
-{
     ValueListFiler out(AcDb::kCopyFiler);
-    if (Acad::ErrorStatus es = fileOut(object, &out); es != Acad::eOk)
+    if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk)
         return es;
     contents.cls = object->isA();
     contents.values = packFiledValues(out.values());
@@ -73,29 +80,10 @@ Acad::ErrorStatus ObjectAccess::contentsThrough(const AcDbObject* object, Conten
 
 Acad::ErrorStatus ObjectAccess::giveContents(AcDbObject* object, Contents&& contents, AcDbDatabase* db)
 {
-    return giveThrough(object, std::move(contents), db, fileInWhole);
-}
-
-Acad::ErrorStatus ObjectAccess::copyFiledPart(AcDbObject* object, const AcDbObject* source, FilingOut out, FilingIn in)
-{
-    Contents contents;
-    if (Acad::ErrorStatus es = contentsThrough(source, contents, out); es != Acad::eOk)
-        return es;
-    // Ids are filed as handles: they are looked up in whichever of the two is in a database.
-    return giveThrough(object, std::move(contents), source->database() ? source->database() : object->database(), in);
-}
-
-Acad::ErrorStatus ObjectAccess::giveThrough(AcDbObject* object, Contents&& contents, AcDbDatabase* db, FilingIn fileIn)
-{
     if (object->isA() != contents.cls)
         return Acad::eNotThatKindOfClass;
-    ValueListFiler in(unpackFiledValues(contents.values), AcDb::kCopyFiler, [db](AcDbHandle handle) {
-        AcDbObjectId id;
-        if (db)
-            db->getAcDbObjectId(id, false, handle);
-        return id;
-    });
-    if (Acad::ErrorStatus es = fileIn(object, &in); es != Acad::eOk)
+    if (Acad::ErrorStatus es = fileInValues(object, unpackFiledValues(contents.values), db, fileInWhole);
+        es != Acad::eOk)
         return es;
     // The object's own fields, whatever the filing of the base does with a copy filer.
     acutRelRb(object->xdata_);
@@ -103,6 +91,31 @@ Acad::ErrorStatus ObjectAccess::giveThrough(AcDbObject* object, Contents&& conte
     contents.xdata = nullptr;
     object->persistentReactors_ = std::move(contents.persistentReactors);
     object->extensionDictionary_ = contents.extensionDictionary;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ObjectAccess::copyFiledPart(AcDbObject* object, const AcDbObject* source, FilingOut fileOut,
+                                              FilingIn fileIn)
+{
+    // What giveContents(contentsOf(source)) does, the values handed over as they were filed.
+    ValueListFiler out(AcDb::kCopyFiler);
+    if (Acad::ErrorStatus es = fileOut(source, &out); es != Acad::eOk)
+        return es;
+    if (object->isA() != source->isA())
+        return Acad::eNotThatKindOfClass;
+    resbuf* xdata = copyRbChain(source->xdata_);
+    AcDbObjectIdArray reactors = source->persistentReactors_;
+    const AcDbObjectId dictionary = source->extensionDictionary_;
+    // Ids are filed as handles: they are looked up in whichever of the two is in a database.
+    AcDbDatabase* db = source->database() ? source->database() : object->database();
+    if (Acad::ErrorStatus es = fileInValues(object, out.takeValues(), db, fileIn); es != Acad::eOk) {
+        acutRelRb(xdata);
+        return es;
+    }
+    acutRelRb(object->xdata_);
+    object->xdata_ = xdata;
+    object->persistentReactors_ = std::move(reactors);
+    object->extensionDictionary_ = dictionary;
     return Acad::eOk;
 }
 
