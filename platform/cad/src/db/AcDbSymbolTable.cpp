@@ -32,9 +32,13 @@ AcDbObjectId lookUp(const AcDbObjectId& tableId, const wchar_t* name, bool inclu
     auto* table = stub ? AcDbSymbolTable::cast(stub->object) : nullptr;
     if (!table || !name)
         return AcDbObjectId();
+    // Each record's stub read once, an erased one passed over before its class is asked.
     for (const AcDbObjectId& id : table->recordIds()) {
-        auto* record = id.stub() ? AcDbSymbolTableRecord::cast(id.stub()->object) : nullptr;
-        if (record && (includeErased || !id.isErased()) && sameSymbolName(record->name().c_str(), name))
+        const AcDbStub* recordStub = id.stub();
+        if (!recordStub || (!includeErased && recordStub->erased))
+            continue;
+        auto* record = AcDbSymbolTableRecord::cast(recordStub->object);
+        if (record && sameSymbolName(record->name().c_str(), name))
             return id;
     }
     return AcDbObjectId();
