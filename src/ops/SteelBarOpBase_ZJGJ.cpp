@@ -21,15 +21,14 @@ namespace {
 constexpr const wchar_t* kSource = L"SteelBarOpBase";
 constexpr double kGrow = 10.0;
 
-bool polyExtents(AcDbObjectId id, AcDbExtents& extents)
+// The bar's own extents are its outline polyline's to the bit, without building the polyline.
+bool outlineExtents(AcDbObjectId id, AcDbExtents& extents)
 {
     TKvAcDbOpenAcTion<CKvAcZJGJ> open;
     CKvAcZJGJ* bar = nullptr;
     if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return false;
-    AcDbPolyline poly;
-    bar->GetPoly(poly);
-    return poly.getGeomExtents(extents) == Acad::eOk;
+    return bar->getGeomExtents(extents) == Acad::eOk;
 }
 
 // The ring beams, indexed by their extents: each bar hands the kernel only those near it.
@@ -50,12 +49,9 @@ public:
         }
     }
 
-    // How many of the beams the outline meets (SLPubFun::GetObjIn, tolerance 0).
-    int CountUnder(const AcDbPolyline& outline) const
+    // How many of the beams the outline of extents box meets (SLPubFun::GetObjIn, tolerance 0).
+    int CountUnder(const AcDbPolyline& outline, const AcDbExtents& box) const
     {
-        AcDbExtents box;
-        if (outline.getGeomExtents(box) != Acad::eOk)
-            return 0;
         std::vector<int> near = m_index.Meeting(box);
         near.insert(near.end(), m_unplaced.begin(), m_unplaced.end());
         std::sort(near.begin(), near.end());
@@ -93,22 +89,21 @@ int CSteelBarOpBase_ZJGJ::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObj
     std::vector<AcDbExtents> extents(static_cast<size_t>(ids.length()));
     CommonLogic::CExtentsIndex later;
     for (int j = 0; j < ids.length(); ++j)
-        if (polyExtents(ids[j], extents[j]))
+        if (outlineExtents(ids[j], extents[j]))
             later.Insert(j, extents[j]);
     std::unordered_set<const void*> erased;
 
     for (int i = 0; i < ids.length(); ++i) {
         AcDbPolyline outline;
         op->GetBoundary(ids[i], outline);
-        if (ringBeams.CountUnder(outline) < 2) {
+        AcDbExtents box;
+        if (outline.getGeomExtents(box) != Acad::eOk || ringBeams.CountUnder(outline, box) < 2) {
             KvFun::ent::Erase(ids[i], true);
             erased.insert(ids[i].stub());
             continue;
         }
-        AcDbExtents grown;
-        outline.getGeomExtents(grown);
-        grown = AcDbExtents(grown.minPoint() - AcGeVector3d(kGrow, kGrow, 0.0),
-                            grown.maxPoint() + AcGeVector3d(kGrow, kGrow, 0.0));
+        const AcDbExtents grown(box.minPoint() - AcGeVector3d(kGrow, kGrow, 0.0),
+                                box.maxPoint() + AcGeVector3d(kGrow, kGrow, 0.0));
         bool covered = false;
         for (int j : later.Within(grown)) {
             if (j <= i || ids[j] == ids[i] || erased.count(ids[j].stub()))
