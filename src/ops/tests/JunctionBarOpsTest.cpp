@@ -70,6 +70,42 @@ TEST_F(JunctionBarOps, BarsAtDifferentCornersOfACross_AllValid)
     EXPECT_EQ(valid.length(), 4);
 }
 
+// A later bar covers an earlier one when its extents lie strictly inside the earlier's grown by
+// 10; a later bar without legs has no outline, covers nothing and goes itself.
+TEST_F(JunctionBarOps, ALaterBarCoversAnEarlierOneOnlyWithinTheMargin)
+{
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({0, 0, 0}, {0, 6000, 0});
+    const struct {
+        double dx, dy, angle;
+        bool earlierValid, laterValid;
+    } cases[] = {
+        {0, 0, std::numbers::pi / 2, false, true},   {5, -5, std::numbers::pi / 2, false, true},
+        {-9.5, 9.5, std::numbers::pi / 2, false, true}, {10, 0, std::numbers::pi / 2, true, true},
+        {0, -20, std::numbers::pi / 2, true, true},  {0, 0, 0.0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " angle " << c.angle);
+        AcDbObjectIdArray list;
+        list.append(cornerBar(150, 150, AcGeVector3d(1, 1, 0)));
+        tessarel::suite::RebarSpec spec;
+        spec.kind = RebarKind::kJunctionBar;
+        spec.comId = bars;
+        spec.at = AcGePoint3d(150 + c.dx, 150 + c.dy, 0);
+        spec.dirX = AcGeVector3d(1, 1, 0);
+        spec.angle = c.angle;
+        list.append(builder->addRebar(spec));
+        AcDbObjectIdArray valid;
+        EXPECT_EQ(op(63)->ValideOperateImp(list, valid), 1);
+        EXPECT_EQ(valid.length(), int(c.earlierValid) + int(c.laterValid));
+        EXPECT_EQ(KvFun::ent::IsObjectValid(list[0]), c.earlierValid);
+        EXPECT_EQ(KvFun::ent::IsObjectValid(list[1]), c.laterValid);
+        for (const AcDbObjectId& id : list)
+            if (KvFun::ent::IsObjectValid(id))
+                KvFun::ent::Erase(id, true);
+    }
+}
+
 TEST_F(JunctionBarOps, HangerBarRefreshRebuildsTheBarAndAnswersWhatThatAnswered)
 {
     tessarel::suite::RebarSpec spec;
