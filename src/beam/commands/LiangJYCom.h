@@ -5,6 +5,7 @@
 // One builder serves one action of the haunch dialog and keeps its parameters through it.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
@@ -117,9 +118,25 @@ private:
     struct ColumnSeen {
         std::shared_ptr<AcDbPolyline> outline; // null: not kept
         std::shared_ptr<CArray<CGeBorder>> faces; // of the kept outline
-        AcGePoint3d insertPt;
+        AcGePoint3d insertPt; // the origin when it does not open as a column
+        bool isColumn = false;
+        bool outlineRead = false;
     };
     const ColumnSeen& SeenZhu(AcDbObjectId column);
+    // The entry with the insert point only: ordering columns needs no outline.
+    const ColumnSeen& SeenZhuPoint(AcDbObjectId column);
+    // The columns that open, by their insert points along the direction (equal points keep
+    // their order).
+    struct Placed {
+        AcDbObjectId column; // null for the pick
+        double along = 0.0;
+    };
+    std::vector<Placed> PlaceAlong(const AcDbObjectIdArray& columns, const AcGeVector3d& direction);
+    static void SortAlong(std::vector<Placed>& placed);
+    // Whether a reached column is drawn in vector mode 1 (its component's "VectorMode"), asked once
+    // per column and builder: an action changes no component and no column.
+    bool IsZhuTaken(AcDbObjectId column);
+    std::unordered_map<AcDbObjectId, bool> m_zhuTaken;
     // The faces of the column's outline (AreaOpr::GetBorderFrom): those of the kept outline, else
     // those of the outline read now, into scratch.
     const CArray<CGeBorder>& FacesOfZhu(AcDbObjectId column, CArray<CGeBorder>& scratch);

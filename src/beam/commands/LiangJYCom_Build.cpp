@@ -108,21 +108,33 @@ int CLiangJYCom::BuildOn(Run run)
     return 1;
 }
 
-const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
+const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhuPoint(AcDbObjectId column)
 {
     auto [at, added] = m_columnsSeen.try_emplace(column);
     ColumnSeen& seen = at->second;
     if (added) {
+        TKvAcDbOpenAcTion<CKvAcPole> open;
+        CKvAcPole* pole = nullptr;
+        if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
+            seen.insertPt = pole->GetInsertPt();
+            seen.isColumn = true;
+        }
+    }
+    return seen;
+}
+
+const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
+{
+    SeenZhuPoint(column);
+    ColumnSeen& seen = m_columnsSeen.find(column)->second;
+    if (!seen.outlineRead) {
+        seen.outlineRead = true;
         auto outline = std::make_shared<AcDbPolyline>();
         if (SLPubFun::GetBound(column, *outline)) {
             seen.outline = std::move(outline);
             seen.faces = std::make_shared<CArray<CGeBorder>>();
             AreaOpr::GetBorderFrom(*seen.outline, *seen.faces);
         }
-        TKvAcDbOpenAcTion<CKvAcPole> open;
-        CKvAcPole* pole = nullptr;
-        if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
-            seen.insertPt = pole->GetInsertPt();
     }
     return seen;
 }

@@ -5,48 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/KvAcDbOpenAction.h"
 #include "suite/base/KvCommon.h"
-#include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComponentsContainer.h"
 
 namespace {
-
-constexpr const wchar_t* kSource = L"LiangJYCom";
-
-// The column's insertion point: false when it does not open as a column.
-bool ZhuInsertPt(AcDbObjectId column, AcGePoint3d& pt)
-{
-    TKvAcDbOpenAcTion<CKvAcPole> open;
-    CKvAcPole* pole = nullptr;
-    if (open.Open(pole, column, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-        return false;
-    pt = pole->GetInsertPt();
-    return true;
-}
-
-struct Placed {
-    AcDbObjectId column; // null for the pick
-    double along = 0.0;
-};
-
-// The columns that open, by their points along the direction (equal points keep their order).
-std::vector<Placed> PlaceAlong(const AcDbObjectIdArray& columns, const AcGeVector3d& direction)
-{
-    std::vector<Placed> placed;
-    for (int i = 0; i < columns.length(); ++i) {
-        AcGePoint3d pt;
-        if (ZhuInsertPt(columns[i], pt))
-            placed.push_back({columns[i], pt.asVector().dotProduct(direction)});
-    }
-    return placed;
-}
-
-void SortAlong(std::vector<Placed>& placed)
-{
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
-}
 
 // Distance from the line's start to the closest point of pt on the line itself.
 double FromStart(const CGeBorder& line, const AcGePoint3d& pt)
@@ -56,14 +19,39 @@ double FromStart(const CGeBorder& line, const AcGePoint3d& pt)
 
 } // namespace
 
+std::vector<CLiangJYCom::Placed> CLiangJYCom::PlaceAlong(const AcDbObjectIdArray& columns, const AcGeVector3d& direction)
+{
+    std::vector<Placed> placed;
+    for (int i = 0; i < columns.length(); ++i) {
+        const ColumnSeen& seen = SeenZhuPoint(columns[i]);
+        if (seen.isColumn)
+            placed.push_back({columns[i], seen.insertPt.asVector().dotProduct(direction)});
+    }
+    return placed;
+}
+
+bool CLiangJYCom::IsZhuTaken(AcDbObjectId column)
+{
+    auto [at, added] = m_zhuTaken.try_emplace(column);
+    if (added) {
+        int mode = 0;
+        at->second = CComponentsContainer::CheckVectorMode_Zhu(SLPubFun::GetComIdFromObjId(column), mode) && mode == 1;
+    }
+    return at->second;
+}
+
+void CLiangJYCom::SortAlong(std::vector<Placed>& placed)
+{
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+}
+
 int CLiangJYCom::GetZhuOnLiang(AcDbObjectId beam, const CGeBorder& line, AcDbObjectIdArray& columns)
 {
     AcDbObjectIdArray reached;
     SLPubFun::GetObjIn(beam, CandidateZhu(), reached);
     AcDbObjectIdArray taken;
     for (int i = 0; i < reached.length(); ++i) {
-        int mode = 0;
-        if (CComponentsContainer::CheckVectorMode_Zhu(SLPubFun::GetComIdFromObjId(reached[i]), mode) && mode == 1)
+        if (IsZhuTaken(reached[i]))
             taken.append(reached[i]);
     }
     if (taken.isEmpty())
@@ -120,8 +108,7 @@ int CLiangJYCom::GetJiaYeSidesAtZhu(AcDbObjectId column, const AcDbObjectIdArray
 
 int CLiangJYCom::IsPickBeforeZhu(AcDbObjectId column, const CGeBorder& line, int& before)
 {
-    AcGePoint3d pt; // the origin for a column that cannot be opened
-    ZhuInsertPt(column, pt);
+    const AcGePoint3d pt = SeenZhuPoint(column).insertPt;
     before = kvcommon::CompareDbl(FromStart(line, m_ptPick), FromStart(line, pt)) < 0 ? 1 : 0;
     return 1;
 }

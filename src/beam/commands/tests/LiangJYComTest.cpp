@@ -156,6 +156,35 @@ TEST_F(LiangJYComTest, BothSides_EachSideGetsItsMarks_BuildingTwiceKeepsOneRecor
     EXPECT_EQ(haunches.at(columns[0])[1].side, 1);
 }
 
+// Beams of one action that share columns: a column is taken only when its component draws in
+// vector mode 1, however many beams reach it.
+TEST_F(LiangJYComTest, SeveralBeams_SharedColumnsTakenByTheirComponentsVectorMode)
+{
+    struct Case {
+        const wchar_t* middleMode;
+        std::vector<IntList> first, second;
+    };
+    const Case cases[] = {
+        {L"1", {{2}, {1, 2}, {1}}, {{2}, {1, 2}, {1}}},
+        {L"2", {{2}, {}, {1}}, {{}, {2}, {1}}},
+    };
+    for (const Case& c : cases) {
+        const int middle = storeyComponent(201, {{L"", L"VectorMode", c.middleMode}});
+        const double y = 20000.0 * (&c - cases);
+        const AcDbObjectId a = pole(0, y), c1 = pole(12000, y), d = pole(18000, y);
+        const AcDbObjectId b = builder->addColumn(middle, AcGePoint3d(6000, y, 0), 600, 600, {});
+        const AcDbObjectId first = plainBeam({0, y, 0}, {12000, y, 0});
+        const AcDbObjectId second = plainBeam({6000, y, 0}, {18000, y, 0});
+        CLiangJYCom haunches;
+        haunches.SetJiaYeParm(0, 2, 0, 500, 0, 250, L"2B18");
+        haunches.m_arrLiang.append(first);
+        haunches.m_arrLiang.append(second);
+        EXPECT_EQ(haunches.BuildJiaYe(), 1);
+        EXPECT_EQ(marksAt(first, {a, b, c1}), c.first) << c.middleMode;
+        EXPECT_EQ(marksAt(second, {b, c1, d}), c.second) << c.middleMode;
+    }
+}
+
 // Only one side passes when the beam runs off-centre along the columns' edge.
 TEST_F(LiangJYComTest, BothSides_OnlyTheSideWhoseCheckPasses)
 {
