@@ -118,6 +118,7 @@ private:
     struct ColumnSeen {
         std::shared_ptr<AcDbPolyline> outline; // null: not kept
         std::shared_ptr<CArray<CGeBorder>> faces; // of the kept outline
+        std::vector<AcGeVector3d> faceDirections; // GetVectorLCent of each kept face not null
         AcGePoint3d insertPt; // the origin when it does not open as a column
         bool isColumn = false;
         bool outlineRead = false;

@@ -2,6 +2,7 @@
 #include "beam/commands/LiangJYCom.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcedCommandLine.h"
@@ -11,6 +12,7 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/geometry/AreaOpr.h"
+#include "suite/geometry/GeDirections.h"
 #include "suite/kernel/SLPubFun.h"
 
 namespace {
@@ -36,12 +38,20 @@ private:
     const double m_w, m_h;
 };
 
-// Where the beam line crosses the column's faces across it: the first crossing of each face.
-AcGePoint3dArray Crossings(const CGeBorder& line, const CArray<CGeBorder>& faces)
+// Where the beam line crosses the column's faces across it (CGeBorder::IsPerpTo within 1.0): the
+// first crossing of each face. Directions, when given, are those of the faces.
+AcGePoint3dArray Crossings(const CGeBorder& line, const CArray<CGeBorder>& faces,
+                           const std::vector<AcGeVector3d>* directions)
 {
     AcGePoint3dArray crossings;
+    if (line.IsNull())
+        return crossings;
+    const AcGeVector3d along = line.GetVectorLCent();
     for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
-        if (!faces[i].IsPerpTo(line, 1.0))
+        if (faces[i].IsNull())
+            continue;
+        const AcGeVector3d across = directions ? (*directions)[i] : faces[i].GetVectorLCent();
+        if (!tessarel::geo::isPerpendicular(across, along, 1.0))
             continue;
         int count = 0;
         AcGePoint3dArray pts;
@@ -134,6 +144,10 @@ const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
             seen.outline = std::move(outline);
             seen.faces = std::make_shared<CArray<CGeBorder>>();
             AreaOpr::GetBorderFrom(*seen.outline, *seen.faces);
+            for (INT_PTR i = 0; i < seen.faces->GetSize(); ++i) {
+                const CGeBorder& face = (*seen.faces)[i];
+                seen.faceDirections.push_back(face.IsNull() ? AcGeVector3d() : face.GetVectorLCent());
+            }
         }
     }
     return seen;
@@ -152,14 +166,15 @@ const CArray<CGeBorder>& CLiangJYCom::FacesOfZhu(AcDbObjectId column, CArray<CGe
 
 int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore)
 {
-    const AcGePoint3d insertPt = SeenZhu(column).insertPt; // the origin for a column that cannot be opened
+    const ColumnSeen& seen = SeenZhu(column);
+    const AcGePoint3d insertPt = seen.insertPt; // the origin for a column that cannot be opened
     CArray<CGeBorder> unkept;
     const CArray<CGeBorder>& faces = FacesOfZhu(column, unkept);
     if (IsJiaYeOffZhu(m_nJYType, column, m_idLiang, m_borderLiang, side))
         return 1;
     bore = true;
 
-    const AcGePoint3dArray crossings = Crossings(m_borderLiang, faces);
+    const AcGePoint3dArray crossings = Crossings(m_borderLiang, faces, seen.faces ? &seen.faceDirections : nullptr);
     if (crossings.length() != 1 && crossings.length() != 2)
         return 1;
     TKvAcDbOpenAcTion<CKvAcLiang> open;

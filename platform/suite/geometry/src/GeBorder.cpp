@@ -1,4 +1,5 @@
 #include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeDirections.h"
 
 #include <algorithm>
 
@@ -274,10 +275,13 @@ bool CGeBorder::IsParallelTo(const CGeBorder &other, double angTol, double distT
 bool CGeBorder::IsPerpTo(const CGeBorder &other, double angTol) const {
   if (IsNull() || other.IsNull())
     return false;
+  return tessarel::geo::isPerpendicular(GetVectorLCent(), other.GetVectorLCent(), angTol);
+}
+
+bool tessarel::geo::isPerpendicular(const AcGeVector3d &a, const AcGeVector3d &b, double angTol) {
   // Compare the angle itself: a tolerance of an AcGeTol would also count a unit direction as
   // zero-length once the angle allowed reaches 1.
-  const double angle = GetVectorLCent().angleTo(other.GetVectorLCent());
-  return std::fabs(angle - std::numbers::pi / 2.0) <= angTol;
+  return std::fabs(a.angleTo(b) - std::numbers::pi / 2.0) <= angTol;
 }
 
 bool CGeBorder::IsSameDirc(const CGeBorder &other) const {

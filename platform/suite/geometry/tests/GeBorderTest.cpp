@@ -2,6 +2,7 @@
 // closest points on the border and on its extension, extending, moving, bulges of parts,
 // parallelism, and crossings under a tolerance.
 #include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeDirections.h"
 
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -286,6 +288,28 @@ TEST(GeBorder, ParallelPerpendicularSameDirectionEqual) {
   EXPECT_FALSE(xLine().IsSameDirc(CGeBorder({0, 5, 0}, {-10, 5, 0})));
   EXPECT_TRUE(xLine().IsEqual(CGeBorder({0, 0, 0}, {10.000001, 0, 0}), 1e-5));
   EXPECT_FALSE(xLine().IsEqual(CGeBorder({0, 0, 0}, {10, 0, 0}, 0.01), 1e-5));
+}
+
+// A caller may keep the directions of borders it asks again and again: the kept directions answer
+// as the borders do, at angles all round and next to both edges of the tolerance.
+TEST(GeBorder, PerpendicularDirections_AnswerAsTheBordersThemselves) {
+  std::vector<CGeBorder> borders = {xLine(), quarterArc(), CGeBorder({0, 20, 0}, {-20, 0, 0}, kQuarter),
+                                    CGeBorder({5, 5, 0}, {5, 5, 0})};
+  for (const double tol : {0.001, 1.0})
+    for (const double edge : {kPi / 2 - tol, kPi / 2 + tol, kPi / 2, 0.0, kPi})
+      for (const double step : {-1e-9, 0.0, 1e-9, 0.3}) {
+        const double a = edge + step;
+        borders.emplace_back(AcGePoint3d(1, 2, 0), AcGePoint3d(1 + 300 * std::cos(a), 2 + 300 * std::sin(a), 0));
+      }
+  for (const double tol : {0.001, 1.0})
+    for (const CGeBorder &a : borders)
+      for (const CGeBorder &b : borders) {
+        if (a.IsNull() || b.IsNull())
+          continue;
+        EXPECT_EQ(tessarel::geo::isPerpendicular(a.GetVectorLCent(), b.GetVectorLCent(), tol), a.IsPerpTo(b, tol))
+            << a.GetPointEnd().x << "," << a.GetPointEnd().y << " / " << b.GetPointEnd().x << "," << b.GetPointEnd().y
+            << " tol " << tol;
+      }
 }
 
 TEST(GeBorder, IntersectionsOfLinesAndArcs) {

@@ -1,0 +1,12 @@
+#pragma once
+// Rules on border directions for callers that keep a border's direction instead of asking the
+// border again (CGeBorder::GetVectorLCent is a walk along the border).
+#include "cad/AcGeVector3d.h"
+
+namespace tessarel::geo {
+
+// Whether the two directions stand at a right angle within angTol radians: the rule of
+// CGeBorder::IsPerpTo on the directions of two borders that are not null.
+bool isPerpendicular(const AcGeVector3d& a, const AcGeVector3d& b, double angTol);
+
+} // namespace tessarel::geo
