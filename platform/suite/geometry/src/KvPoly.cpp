@@ -63,11 +63,17 @@ std::vector<CGeBorder> segmentsOf(const AcDbPolyline &poly) {
 }
 } // namespace
 
+// Straight from the polyline: every outline read for a member comes through here.
 int GetPlPtAndBugle(const AcDbPolyline &poly, AcGePoint3dArray &pts, AcGeDoubleArray &bulges) {
   pts.removeAll();
   bulges.removeAll();
-  for (const Vertex &x : verticesOf(poly)) {
-    pts.append(AcGePoint3d(x.pt.x, x.pt.y, poly.elevation()));
+  const unsigned int n = poly.numVerts();
+  const double z = poly.elevation();
+  for (unsigned int i = 0; i < n; ++i) {
+    Vertex x{};
+    poly.getPointAt(i, x.pt);
+    poly.getBulgeAt(i, x.bulge);
+    pts.append(AcGePoint3d(x.pt.x, x.pt.y, z));
     bulges.append(x.bulge);
   }
   return pts.length();
