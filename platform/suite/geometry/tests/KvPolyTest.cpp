@@ -233,6 +233,44 @@ TEST(KvPoly, SamenessAndCopies) {
   EXPECT_EQ(KvPoly::GetPlPtAndBugle(a, pts, bulges), 4);
   EXPECT_EQ(bulges[1], 0.5);
 }
+
+// The points stay in the polyline's own plane at its elevation (a tilted one's are not taken to
+// the world), each with its bulge, replacing whatever the arrays held.
+TEST(KvPoly, GetPlPtAndBugleGivesEachVertexAtTheElevationWithItsBulge) {
+  const struct {
+    std::vector<Vertex> vertices;
+    double elevation;
+    AcGeVector3d normal;
+  } cases[] = {
+      {{}, 0.0, AcGeVector3d(0, 0, 1)},
+      {{{3, -4, 0}}, 250.0, AcGeVector3d(0, 0, 1)},
+      {{{0, 0, 0}, {10, 0, 0.5}, {10, 10, -1.0}, {-0.0, 10, 0}}, -40.0, AcGeVector3d(0, 0, 1)},
+      {{{0, 0, 0.25}, {6, 0, 0}, {6, 2, 0}, {0, 2, 0}, {-1, 1, 0}, {-1, 0.5, 0}}, 7.5, AcGeVector3d(1, 0, 1)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.vertices.size() << " vertices at " << c.elevation);
+    AcDbPolyline poly;
+    for (const Vertex &v : c.vertices)
+      poly.addVertexAt(poly.numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
+    poly.setClosed(true);
+    poly.setElevation(c.elevation);
+    poly.setNormal(c.normal.normal());
+    AcGePoint3dArray pts;
+    AcGeDoubleArray bulges;
+    pts.append(AcGePoint3d(1, 2, 3));
+    bulges.append(9.0);
+    ASSERT_EQ(KvPoly::GetPlPtAndBugle(poly, pts, bulges), static_cast<int>(c.vertices.size()));
+    ASSERT_EQ(bulges.length(), pts.length());
+    for (int i = 0; i < pts.length(); ++i) {
+      const Vertex &v = c.vertices[static_cast<std::size_t>(i)];
+      EXPECT_EQ(pts[i].x, v.x) << i;
+      EXPECT_EQ(std::signbit(pts[i].x), std::signbit(v.x)) << i;
+      EXPECT_EQ(pts[i].y, v.y) << i;
+      EXPECT_EQ(pts[i].z, c.elevation) << i;
+      EXPECT_EQ(bulges[i], v.bulge) << i;
+    }
+  }
+}
 } // namespace
 
 namespace {
