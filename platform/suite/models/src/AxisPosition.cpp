@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "cad/AcDbEntity.h"
@@ -21,15 +22,49 @@ std::unique_ptr<CAxisPosition>& instanceSlot()
     return instance;
 }
 
-CString numberName(int index) { return CString(std::to_wstring(index + 1).c_str()); }
+// A member's position text, written in place: a calculation names every member of the floor,
+// and a number through the C library or a text per name cost more than the rest of it. Holds
+// the longest: two ranges of two names of at most 11 characters each.
+struct NameText {
+    wchar_t chars[48];
+    int length = 0;
 
-CString letterName(int index)
+    void add(wchar_t c) { chars[length++] = c; }
+    void add(const wchar_t* from, const wchar_t* to)
+    {
+        while (from != to)
+            add(*from++);
+    }
+    CString text() const { return CString(chars, length); }
+};
+
+// The numbered line's name: its index from 1, in decimal.
+void addNumberName(NameText& text, int index)
 {
-    std::wstring name;
-    for (int n = index + 1; n > 0; n = (n - 1) / 26)
-        name.insert(name.begin(), static_cast<wchar_t>(L'A' + (n - 1) % 26));
-    return CString(name.c_str());
+    const int n = index + 1;
+    wchar_t digits[12];
+    wchar_t* at = std::end(digits);
+    unsigned value = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        *--at = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value);
+    if (n < 0)
+        *--at = L'-';
+    text.add(at, std::end(digits));
 }
+
+// The lettered line's name: A..Z, then AA, AB, ...
+void addLetterName(NameText& text, int index)
+{
+    wchar_t letters[8];
+    wchar_t* at = std::end(letters);
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        *--at = static_cast<wchar_t>(L'A' + (n - 1) % 26);
+    text.add(at, std::end(letters));
+}
+
+using NameWriter = void (*)(NameText&, int);
 
 // Adds the coordinate unless a line within kOnLine is there already; kept ascending.
 void addLine(std::vector<double>& lines, double at)
@@ -77,9 +112,23 @@ bool between(const std::vector<double>& lines, double low, double high, int& fir
     return first >= 0 && last >= 0;
 }
 
-CString rangeText(int first, int last, CString (*name)(int))
+void addRange(NameText& text, int first, int last, NameWriter write)
 {
-    return first == last ? name(first) : name(first) + L"-" + name(last);
+    write(text, first);
+    if (first != last) {
+        text.add(L'-');
+        write(text, last);
+    }
+}
+
+// "1-2/A-B": the numbered lines a member lies between, then the lettered ones.
+CString rangesText(const CAxisPosition::PosInfo& info)
+{
+    NameText text;
+    addRange(text, info.i1, info.i2, &addNumberName);
+    text.add(L'/');
+    addRange(text, info.i3, info.i4, &addLetterName);
+    return text.text();
 }
 
 int nearest(const std::vector<double>& lines, double at)
@@ -96,7 +145,9 @@ int nearest(const std::vector<double>& lines, double at)
 
 CString AxisLineName(bool numbered, int index)
 {
-    return numbered ? numberName(index) : letterName(index);
+    NameText text;
+    (numbered ? &addNumberName : &addLetterName)(text, index);
+    return text.text();
 }
 
 CAxisPosition* CAxisPosition::Instance()
@@ -141,7 +192,7 @@ CString CAxisPosition::GetGJAxisPos(const AcDbObjectId& id, PosInfo& info) const
         !between(m_ys, minY, maxY, found.i3, found.i4))
         return CString();
     info = found;
-    return rangeText(found.i1, found.i2, &numberName) + L"/" + rangeText(found.i3, found.i4, &letterName);
+    return rangesText(found);
 }
 
 CString CAxisPosition::GetGJAxisPos(const AcDbObjectId& id) const
@@ -155,7 +206,11 @@ CString CAxisPosition::GetObjAxisPos(const AcDbObjectId& id) const
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     if (m_xs.empty() || m_ys.empty() || !spanOf(id, minX, maxX, minY, maxY))
         return CString();
-    return numberName(nearest(m_xs, (minX + maxX) / 2.0)) + L"/" + letterName(nearest(m_ys, (minY + maxY) / 2.0));
+    NameText text;
+    addNumberName(text, nearest(m_xs, (minX + maxX) / 2.0));
+    text.add(L'/');
+    addLetterName(text, nearest(m_ys, (minY + maxY) / 2.0));
+    return text.text();
 }
 
 int CAxisPosition::CalMidPt(AcGePoint3d& mid) const
@@ -188,6 +243,6 @@ int CAxisPosition::CombinePos(const CArray<PosInfo>& infos, const CStringArray& 
     if (!any)
         return 0;
     info = combined;
-    text = rangeText(combined.i1, combined.i2, &numberName) + L"/" + rangeText(combined.i3, combined.i4, &letterName);
+    text = rangesText(combined);
     return 1;
 }

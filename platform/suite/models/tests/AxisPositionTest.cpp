@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "suite/builder/FloorBuilder.h"
@@ -90,6 +93,36 @@ TEST(AxisPosition, MiddleOfTheGridAndCombinedPositions)
     EXPECT_EQ(text, L"1-3/A-B");
     CAxisPosition::Release();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The names as they were first formed: the number through the C library, the letters one by one
+// at the front of the name.
+std::wstring numberedBefore(int index) { return std::to_wstring(index + 1); }
+std::wstring letteredBefore(int index)
+{
+    std::wstring name;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), static_cast<wchar_t>(L'A' + (n - 1) % 26));
+    return name;
+}
+
+TEST(AxisPosition, LineNamesAreTheDecimalIndexFromOneAndTheLetterSequence)
+{
+    const int indices[] = {0,   1,    8,     9,     10,    24,   25,      26,      27,      51,     52,
+                           99,  700,  701,   702,   703,   9998, 9999,    18277,   18278,   475253, 475254,
+                           -1,  -2,   -10,   -12345, INT_MAX - 1, INT_MIN, INT_MIN + 1, 1000000000};
+    for (int index : indices) {
+        EXPECT_EQ(std::wstring(AxisLineName(true, index).GetString()), numberedBefore(index)) << index;
+        EXPECT_EQ(std::wstring(AxisLineName(false, index).GetString()), letteredBefore(index)) << index;
+    }
+    EXPECT_EQ(AxisLineName(false, 25), L"Z");
+    EXPECT_EQ(AxisLineName(false, 26), L"AA");
+    EXPECT_EQ(AxisLineName(false, 701), L"ZZ");
+    EXPECT_EQ(AxisLineName(false, 702), L"AAA");
 }
 
 } // namespace
