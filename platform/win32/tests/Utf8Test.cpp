@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 TEST(Utf8, WhatIsNoCharacterReadsAsReplacement)
@@ -25,6 +28,59 @@ TEST(Utf8, WhatIsNoCharacterReadsAsReplacement)
         EXPECT_EQ(tessarel::fromUtf8(bytes), text);
         EXPECT_EQ(tessarel::fromUtf8(tessarel::toUtf8(tessarel::fromUtf8(bytes))), text);
     }
+}
+
+// Wide text as it was first written as UTF-8, a byte at a time.
+std::string utf8Before(std::wstring_view text)
+{
+    std::string out;
+    for (wchar_t wc : text) {
+        auto c = static_cast<char32_t>(wc);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+TEST(Utf8, WideTextIsWrittenByteForByteAsBefore)
+{
+    std::wstring every;
+    for (char32_t c : {0x0u, 0x1u, 0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xD7FFu, 0xD800u, 0xDBFFu, 0xDC00u, 0xDFFFu, 0xE000u,
+                       0xFFFDu, 0xFFFFu, 0x10000u, 0x10FFFFu, 0x110000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu})
+        every += static_cast<wchar_t>(c);
+    const std::wstring cases[] = {
+        L"",
+        L"x",
+        L"KVERROR 1001: plain ascii, floorId:3",
+        L"预处理发现外包自相交，已移除出计算队列!,构件名称:梁,插入点:(1.000000,2.000000,0.000000)",
+        L"é\u00FF\u0100\u07FF",
+        L"\U0001F600 mixed 梁 text \U0010FFFF",
+        std::wstring(1, L'\0') + L"after a null" + std::wstring(1, L'\0'),
+        std::wstring(5000, L'梁') + L"long",
+        every,
+    };
+    for (const std::wstring& text : cases) {
+        SCOPED_TRACE(text.size());
+        EXPECT_EQ(tessarel::toUtf8(text), utf8Before(text));
+    }
+    for (wchar_t c : every)
+        EXPECT_EQ(tessarel::toUtf8(std::wstring_view(&c, 1)), utf8Before(std::wstring_view(&c, 1)))
+            << static_cast<unsigned>(c);
 }
 
 TEST(XmlText, EscapesTheMarkupCharactersOnlyAndKeepsWideTextAsUtf8)
