@@ -67,21 +67,21 @@ struct ObjectAccess {
     // Puts an entity already in the block's database at the end of the block's drawing order.
     static void appendEntityId(AcDbBlockTableRecord* block, AcDbObjectId entityId);
     // An object's filed values (ids as handles) with its extended data, persistent reactors and
-    // extension dictionary: what a copy gives another object of the class, and what an undo keeps
-    // of an object before its first write.
+    // extension dictionary: what an undo keeps of an object before its first write.
     struct Contents;
     static Acad::ErrorStatus contentsOf(const AcDbObject* object, Contents& contents);
-    // Gives object the contents, their handles read as ids of db.
-    static Acad::ErrorStatus giveContents(AcDbObject* object, Contents&& contents, AcDbDatabase* db);
     // A copy through the filing given (the whole filing, or the part a class that copies its own
     // members directly leaves to its base): what `out` files of source, read into object by `in`,
     // with the extended data, persistent reactors and extension dictionary a whole copy gives.
     using FilingOut = Acad::ErrorStatus (*)(const AcDbObject*, AcDbDwgFiler*);
     using FilingIn = Acad::ErrorStatus (*)(AcDbObject*, AcDbDwgFiler*);
     static Acad::ErrorStatus copyFiledPart(AcDbObject* object, const AcDbObject* source, FilingOut out, FilingIn in);
-    // Gives object back the contents it had, as an undo does, whether or not it is open for write.
+    // Gives object back the contents it had (same class), their handles read as ids of its
+    // database, as an undo does, whether or not it is open for write.
     static Acad::ErrorStatus restoreContents(AcDbObject* object, Contents&& contents);
 
+private:
+    static void takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectIdArray&& reactors, AcDbObjectId dictionary);
 };
 
 } // namespace tessarel::cad

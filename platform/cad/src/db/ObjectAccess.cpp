@@ -64,6 +64,17 @@ Acad::ErrorStatus fileInValues(AcDbObject* object, FiledValues values, AcDbDatab
 
 } // namespace
 
+// The object's own fields, whatever the filing of the base does with a copy filer; xdata is taken
+// over.
+void ObjectAccess::takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectIdArray&& reactors,
+                                 AcDbObjectId dictionary)
+{
+    acutRelRb(object->xdata_);
+    object->xdata_ = xdata;
+    object->persistentReactors_ = std::move(reactors);
+    object->extensionDictionary_ = dictionary;
+}
+
 Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents)
 {
     ValueListFiler out(AcDb::kCopyFiler);
@@ -78,26 +89,10 @@ Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& c
     return Acad::eOk;
 }
 
-Acad::ErrorStatus ObjectAccess::giveContents(AcDbObject* object, Contents&& contents, AcDbDatabase* db)
-{
-    if (object->isA() != contents.cls)
-        return Acad::eNotThatKindOfClass;
-    if (Acad::ErrorStatus es = fileInValues(object, unpackFiledValues(contents.values), db, fileInWhole);
-        es != Acad::eOk)
-        return es;
-    // The object's own fields, whatever the filing of the base does with a copy filer.
-    acutRelRb(object->xdata_);
-    object->xdata_ = contents.xdata;
-    contents.xdata = nullptr;
-    object->persistentReactors_ = std::move(contents.persistentReactors);
-    object->extensionDictionary_ = contents.extensionDictionary;
-    return Acad::eOk;
-}
-
 Acad::ErrorStatus ObjectAccess::copyFiledPart(AcDbObject* object, const AcDbObject* source, FilingOut fileOut,
                                               FilingIn fileIn)
 {
-    // What giveContents(contentsOf(source)) does, the values handed over as they were filed.
+    // What restoreContents(contentsOf(source)) gives, the values handed over as they were filed.
     ValueListFiler out(AcDb::kCopyFiler);
     if (Acad::ErrorStatus es = fileOut(source, &out); es != Acad::eOk)
         return es;
@@ -112,20 +107,24 @@ Acad::ErrorStatus ObjectAccess::copyFiledPart(AcDbObject* object, const AcDbObje
         acutRelRb(xdata);
         return es;
     }
-    acutRelRb(object->xdata_);
-    object->xdata_ = xdata;
-    object->persistentReactors_ = std::move(reactors);
-    object->extensionDictionary_ = dictionary;
+    takeOwnFields(object, xdata, std::move(reactors), dictionary);
     return Acad::eOk;
 }
 
 Acad::ErrorStatus ObjectAccess::restoreContents(AcDbObject* object, Contents&& contents)
 {
+    if (object->isA() != contents.cls)
+        return Acad::eNotThatKindOfClass;
     const bool wasWriter = object->writer_;
     object->writer_ = true;
-    const Acad::ErrorStatus es = giveContents(object, std::move(contents), object->database());
+    const Acad::ErrorStatus es =
+        fileInValues(object, unpackFiledValues(contents.values), object->database(), fileInWhole);
     object->writer_ = wasWriter;
-    return es;
+    if (es != Acad::eOk)
+        return es;
+    takeOwnFields(object, contents.xdata, std::move(contents.persistentReactors), contents.extensionDictionary);
+    contents.xdata = nullptr;
+    return Acad::eOk;
 }
 
 DatabaseState& ObjectAccess::state(const AcDbDatabase* db) { return *db->state_; }

@@ -1,5 +1,5 @@
 #pragma once
-// What ObjectAccess::contentsOf takes of an object and giveContents gives back.
+// What ObjectAccess::contentsOf takes of an object and restoreContents gives back.
 #include <string>
 
 #include "cad/AcDbObjectAccess.h"
