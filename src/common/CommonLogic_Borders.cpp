@@ -81,10 +81,10 @@ int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& o
     return closestAndTangent(borders.data(), borders.size(), pt, out, tangent);
 }
 
-int GetClosestPtAndTanVct(const AcGePoint3d& pt, const CArray<CGeBorder>& segments, AcGePoint3d& out,
+int GetClosestPtAndTanVct(const AcGePoint3d& pt, std::span<const CGeBorder> segments, AcGePoint3d& out,
                           AcGeVector3d& tangent)
 {
-    return closestAndTangent(segments.GetData(), static_cast<std::size_t>(segments.GetSize()), pt, out, tangent);
+    return closestAndTangent(segments.data(), segments.size(), pt, out, tangent);
 }
 
 } // namespace CommonLogic

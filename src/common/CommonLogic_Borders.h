@@ -1,5 +1,7 @@
 #pragma once
 // Borders (segments) of line members and directions along them.
+#include <span>
+
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
@@ -24,7 +26,7 @@ int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& o
                           AcGeVector3d& tangent);
 // The same over a member's segments read before (CGeLineOpr::CreateBorder's, which the entity's
 // segments are whenever it answers any).
-int GetClosestPtAndTanVct(const AcGePoint3d& pt, const CArray<CGeBorder>& segments, AcGePoint3d& out,
+int GetClosestPtAndTanVct(const AcGePoint3d& pt, std::span<const CGeBorder> segments, AcGePoint3d& out,
                           AcGeVector3d& tangent);
 
 } // namespace CommonLogic

@@ -1,5 +1,7 @@
 // The support points of one beam piece by beam kind: candidates from the cached lists, covered
 // points of lower-ranked supports dropped, the ends snapped, the points sorted along the piece.
+#include <cmath>
+
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_Refill.h"
 #include "beam/logic/LiangSupportFacts.h"
@@ -306,6 +308,13 @@ namespace {
 // How near a member's outline must come to a beam end to hold it.
 constexpr double kEndRange = 5;
 
+// How far beyond what a test allows a point must lie off a box before the box alone may answer:
+// well past what rounding in the exact tests reaches at the point's size.
+double slackAt(const AcGePoint3d& pt)
+{
+    return 1e-3 + 1e-12 * (std::fabs(pt.x) + std::fabs(pt.y));
+}
+
 bool holdsPoint(const AcDbPolyline& outline, const AcGePoint3d& pt)
 {
     AcGePoint3d closest;
@@ -313,9 +322,12 @@ bool holdsPoint(const AcDbPolyline& outline, const AcGePoint3d& pt)
            (outline.getClosestPointTo(pt, closest, false) == Acad::eOk && closest.distanceTo(pt) < kEndRange);
 }
 
-// The same with the outline prepared: one answer for the same polyline.
+// The same with the outline prepared: one answer for the same polyline. A point plainly off the
+// outline's box by more than the range is neither in the outline nor near it.
 bool holdsPoint(const CLiangSupportFacts::Outline& outline, const AcGePoint3d& pt)
 {
+    if (outline.prepared->IsBeyond(pt, kEndRange + slackAt(pt)))
+        return false;
     AcGePoint3d closest;
     return outline.prepared->IsPtIn(pt) ||
            (outline.poly->getClosestPointTo(pt, closest, false) == Acad::eOk && closest.distanceTo(pt) < kEndRange);

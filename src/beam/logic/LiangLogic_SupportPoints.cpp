@@ -1,6 +1,7 @@
 // The points at which one member supports a beam, by member kind, and the border helpers of the
 // beam logic.
 #include <cmath>
+#include <vector>
 
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangCentreLines.h"
@@ -31,11 +32,11 @@ void addVertex(AcDbPolyline& poly, const AcGePoint3d& pt, double bulge)
     poly.addVertexAt(poly.numVerts(), AcGePoint2d(pt.x, pt.y), bulge, -1, -1);
 }
 
-// The member's segments as CGeLineOpr::CreateBorder reads them, and its border, the first of
-// them (the empty border when it has none), as CreateBorder of the member alone answers.
-CGeBorder firstBorder(CLiangSupportFacts& facts, AcDbObjectId id, CArray<CGeBorder>& segments)
+// The member's border, the first of its segments as CGeLineOpr::CreateBorder reads them (the
+// empty border when it has none), as CreateBorder of the member alone answers.
+CGeBorder firstBorder(const std::vector<CGeBorder>& segments, AcDbObjectId id)
 {
-    if (!facts.Segments(id, segments))
+    if (segments.empty())
         return CGeBorder();
     CGeBorder border = segments[0];
     border.SetAttachObj(id);
@@ -63,14 +64,17 @@ int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dAr
 int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, AcGePoint3dArray& pts)
 {
     // Each member's segments are read once: its border is the first of them, and the nearest
-    // points and tangents at the crossings come from them.
-    CArray<CGeBorder> mineAll, otherAll;
-    const CGeBorder mine = firstBorder(m_refill->facts, liangId, mineAll);
-    const CGeBorder other = firstBorder(m_refill->facts, otherId, otherAll);
-    auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const CArray<CGeBorder>& segments,
+    // points and tangents at the crossings come from them. Nothing below writes to the drawing,
+    // so the kept segments stay as they are.
+    std::vector<CGeBorder> mineSpare, otherSpare;
+    const std::vector<CGeBorder>& mineAll = m_refill->facts.Segments(liangId, mineSpare);
+    const std::vector<CGeBorder>& otherAll = m_refill->facts.Segments(otherId, otherSpare);
+    const CGeBorder mine = firstBorder(mineAll, liangId);
+    const CGeBorder other = firstBorder(otherAll, otherId);
+    auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const std::vector<CGeBorder>& segments,
                                 AcGePoint3d& out, AcGeVector3d& tangent) {
-        return segments.IsEmpty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)
-                                  : CommonLogic::GetClosestPtAndTanVct(pt, segments, out, tangent);
+        return segments.empty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)
+                                : CommonLogic::GetClosestPtAndTanVct(pt, segments, out, tangent);
     };
     int count = 0;
     AcGePoint3dArray crossings;

@@ -171,18 +171,39 @@ int CLiangSupportFacts::BGMost(AcDbObjectId id, int& mode, double& lowest, doubl
     return facts.bgAnswer;
 }
 
+namespace {
+
+void readSegments(AcDbObjectId id, std::vector<CGeBorder>& segments)
+{
+    CArray<CGeBorder> read;
+    CGeLineOpr::Instance()->CreateBorder(id, read);
+    segments.assign(read.GetData(), read.GetData() + read.GetSize());
+}
+
+} // namespace
+
 int CLiangSupportFacts::Segments(AcDbObjectId id, CArray<CGeBorder>& segments)
 {
-    const Facts& facts = Reading(id, &Facts::hasSegments, [&](Facts& f) {
-        CArray<CGeBorder> read;
-        CGeLineOpr::Instance()->CreateBorder(id, read);
-        f.segments.assign(read.GetData(), read.GetData() + read.GetSize());
-    });
+    std::vector<CGeBorder> spare;
+    const std::vector<CGeBorder>& kept = Segments(id, spare);
     segments.RemoveAll();
-    segments.SetSize(static_cast<INT_PTR>(facts.segments.size()));
-    for (std::size_t i = 0; i < facts.segments.size(); ++i)
-        segments[static_cast<INT_PTR>(i)] = facts.segments[i];
+    segments.SetSize(static_cast<INT_PTR>(kept.size()));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        segments[static_cast<INT_PTR>(i)] = kept[i];
     return static_cast<int>(segments.GetSize());
+}
+
+const std::vector<CGeBorder>& CLiangSupportFacts::Segments(AcDbObjectId id, std::vector<CGeBorder>& spare)
+{
+    if (Facts* facts = FactsOf(id)) {
+        if (!facts->hasSegments) {
+            readSegments(id, facts->segments);
+            facts->hasSegments = true;
+        }
+        return facts->segments;
+    }
+    readSegments(id, spare);
+    return spare;
 }
 
 CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)

@@ -36,6 +36,9 @@ public:
     int BGMost(AcDbObjectId id, int& mode, double& lowest, double& highest);
     // CGeLineOpr::CreateBorder(id, segments).
     int Segments(AcDbObjectId id, CArray<CGeBorder>& segments);
+    // The same segments without a copy: the kept ones, or for a member not kept, read into
+    // spare. Valid while the drawing, the project's data and the operations stay as they are.
+    const std::vector<CGeBorder>& Segments(AcDbObjectId id, std::vector<CGeBorder>& spare);
     // CGeLineOpr::IntersectWith(lineId, memberId, pts, tol).
     int Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol = 1e-6);
 

@@ -44,6 +44,11 @@ int CKVPreparedOutline::IsPtOut(const AcGePoint3d& pt, double tol) const
     return shape_->area.IsPtOut(pt, tol);
 }
 
+bool CKVPreparedOutline::IsBeyond(const AcGePoint3d& pt, double reach) const
+{
+    return shape_->box.beyond(pt, reach);
+}
+
 int CKVPreparedOutline::IntersectWith(const CGeBorder& border, AcGePoint3dArray& pts) const
 {
     if (!shape_->bordersTaken) {

@@ -3,12 +3,15 @@
 // sides, outlines too small to be areas, and borders through vertices or along sides.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "cad/AcGeVector3d.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/geometry/GeBorder.h"
@@ -108,6 +111,64 @@ TEST(CKVPreparedOutline, BordersAsTheOneShotOperationOfOpenRaisedAndRepeatedVert
         for (const AcGePoint3d& pt : {AcGePoint3d(500, 500, 0), AcGePoint3d(0, 1000, 0), AcGePoint3d(-1, 500, 0)})
             EXPECT_EQ(prepared.IsPtIn(pt), CKVGeoOpr::IsPtIn(pt, *poly)) << name;
     }
+}
+
+// A point the box test puts beyond the outline grown by a reach is out of it and farther than the
+// reach from every point of it, as the one-shot operations measure: round sides bulging past the
+// vertices, major arcs, far-off and raised outlines, points just past the reach and not finite.
+TEST(CKVPreparedOutline, PointBeyondTheBoxIsOutAndOutOfReach)
+{
+    std::vector<std::pair<std::string, std::unique_ptr<AcDbPolyline>>> shapes;
+    shapes.emplace_back("square", outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}));
+    shapes.emplace_back("round bottom", outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {-1.0}));
+    shapes.emplace_back("round top, minor", outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {0, 0, 0.3}));
+    shapes.emplace_back("major arc", outline({{0, 0}, {1000, 0}}, {3.0, 0.0}));
+    shapes.emplace_back("concave", outline({{0, 0}, {1000, 0}, {1000, 1000}, {500, 200}, {0, 1000}}));
+    shapes.emplace_back("far away", outline({{1e7, 1e7}, {1e7 + 400, 1e7}, {1e7 + 400, 1e7 + 400}, {1e7, 1e7 + 400}}));
+    {
+        auto raised = outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {0.0, 0.4, 0.0, -0.3});
+        raised->setElevation(2500.0);
+        shapes.emplace_back("raised", std::move(raised));
+    }
+    {
+        auto below = outline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        below->setNormal(AcGeVector3d(0, 0, -1));
+        shapes.emplace_back("seen from below", std::move(below));
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    const double offsets[] = {-2000, -520, -505.001, -505, -504.9, -5.001, -5, -4.9, -1e-6, 0,
+                              1e-6,  4.9,  5,        5.001, 504.9, 505,  505.001, 520, 3000};
+    int beyond = 0;
+    for (const auto& [name, poly] : shapes) {
+        const CKVPreparedOutline prepared(*poly);
+        AcGePoint2d first;
+        poly->getPointAt(0, first);
+        std::vector<AcGePoint3d> pts;
+        for (double x : offsets)
+            for (double y : offsets)
+                for (double fx : {0.0, 1.0})
+                    pts.emplace_back(first.x + fx * 1000 + x, first.y + fx * 1000 + y, 0);
+        for (const AcGePoint3d& pt : {AcGePoint3d(inf, 0, 0), AcGePoint3d(0, -inf, 0),
+                                      AcGePoint3d(std::nan(""), 0, 0), AcGePoint3d(0, 0, inf)})
+            pts.push_back(pt);
+        for (const AcGePoint3d& pt : pts)
+            for (double reach : {1e-6, 5.0, 505.0}) {
+                if (!prepared.IsBeyond(pt, reach))
+                    continue;
+                ++beyond;
+                const std::string at = name + " at " + std::to_string(pt.x) + ", " + std::to_string(pt.y) +
+                                       " reach " + std::to_string(reach);
+                EXPECT_EQ(1, CKVGeoOpr::IsPtOut(pt, *poly, reach)) << at;
+                AcGePoint3d closest;
+                if (poly->getClosestPointTo(pt, closest, false) == Acad::eOk) {
+                    EXPECT_FALSE(closest.distanceTo(pt) < reach) << at;
+                }
+            }
+        // Within the box nothing is beyond, nor a point that is not a number.
+        EXPECT_FALSE(prepared.IsBeyond(AcGePoint3d(first.x + 1, first.y + 1, 0), 0.0)) << name;
+        EXPECT_FALSE(prepared.IsBeyond(AcGePoint3d(std::nan(""), std::nan(""), 0), 1.0)) << name;
+    }
+    EXPECT_GT(beyond, 1000); // the table reaches past the boxes
 }
 
 } // namespace

@@ -19,6 +19,10 @@ public:
     // CKVGeoOpr::IsPtIn and IsPtOut.
     int IsPtIn(const AcGePoint3d& pt) const;
     int IsPtOut(const AcGePoint3d& pt, double tol = 1e-6) const;
+    // Whether the outline's box, with what its arcs bulge beyond the vertices, grown by reach
+    // leaves the point out: then no point of the outline comes within reach of it. False when
+    // the box cannot tell (no vertices, not seen from above).
+    bool IsBeyond(const AcGePoint3d& pt, double reach) const;
     // CKVGeoOpr::IntersectPoly with a border.
     int IntersectWith(const CGeBorder& border, AcGePoint3dArray& pts) const;
 
