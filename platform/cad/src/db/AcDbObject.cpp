@@ -8,6 +8,7 @@
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbObjectReactor.h"
+#include "cad/AcDbSymbolTable.h"
 #include "cad/AcrxAbort.h"
 #include "cad/AdsRb.h"
 #include "cad/ValueListFiler.h"
@@ -33,6 +34,7 @@ AcDbObject::~AcDbObject()
                               " deleted while in a database; its id no longer opens");
         stub_->object = nullptr;
         stub_->erased = true;
+        tessarel::cad::symbolsChanged();
     }
     acutRelRb(xdata_);
 }
@@ -178,6 +180,8 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     if (stub_->erased == erasing)
         return erasing ? Acad::eWasErased : Acad::eWasNotErased;
     stub_->erased = erasing;
+    if (isKindOf(AcDbSymbolTableRecord::desc()))
+        tessarel::cad::symbolsChanged();
     erasedInThisOpen_ = true;
     if (tessarel::diag::verbose())
         tessarel::diag::trace(std::string(erasing ? "erase " : "unerase ") + tessarel::cad::describe(this));

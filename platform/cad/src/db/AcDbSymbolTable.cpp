@@ -1,6 +1,11 @@
 #include "cad/AcDbSymbolTable.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cwchar>
 #include <cwctype>
+#include <string>
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbFiler.h"
@@ -26,7 +31,47 @@ bool sameSymbolName(const wchar_t* a, const wchar_t* b)
 }
 
 namespace {
-AcDbObjectId lookUp(const AcDbObjectId& tableId, const wchar_t* name, bool includeErased)
+
+// What a look-up reads (the table's records, their names, classes and erased marks, the objects
+// behind the ids) changes only where symbolsChanged() is called; until then the answers of recent
+// look-ups stand. Appends, layer changes and drawing ask the same few names over and over, and a
+// scan of the table per question cost more than the work around it.
+struct KeptAnswer {
+    std::uint64_t stamp = 0; // the answer stands while symbolStamp has this value
+    std::uint64_t table = 0; // the table id's ticket
+    std::size_t length = 0;
+    bool includeErased = false;
+    std::wstring name;
+    AcDbObjectId record;
+};
+
+// A question has one place, chosen by its table, its name's length and three of its letters;
+// the question asked last there keeps it.
+struct KeptAnswers {
+    static constexpr int kPlaceBits = 6;
+    std::array<KeptAnswer, std::size_t(1) << kPlaceBits> places;
+
+    static std::size_t placeOf(std::uint64_t table, const wchar_t* name, std::size_t length, bool includeErased)
+    {
+        std::uint64_t h = table * 0x9E3779B97F4A7C15ull ^ (length * 2 + includeErased) * 0xC2B2AE3D27D4EB4Full;
+        if (length > 0)
+            h ^= static_cast<std::uint64_t>(name[0]) * 0x165667B19E3779F9ull ^
+                 static_cast<std::uint64_t>(name[length / 2]) * 0x94D049BB133111EBull ^
+                 static_cast<std::uint64_t>(name[length - 1]) * 0x27D4EB2F165667C5ull;
+        return static_cast<std::size_t>(h >> (64 - kPlaceBits));
+    }
+};
+
+std::uint64_t symbolStamp = 1;
+
+// Never destroyed: databases that outlive the other statics still look names up.
+KeptAnswers& keptAnswers()
+{
+    static auto* kept = new KeptAnswers;
+    return *kept;
+}
+
+AcDbObjectId scan(const AcDbObjectId& tableId, const wchar_t* name, bool includeErased)
 {
     AcDbStub* stub = tableId.stub();
     auto* table = stub ? AcDbSymbolTable::cast(stub->object) : nullptr;
@@ -43,7 +88,30 @@ AcDbObjectId lookUp(const AcDbObjectId& tableId, const wchar_t* name, bool inclu
     }
     return AcDbObjectId();
 }
+
+AcDbObjectId lookUp(const AcDbObjectId& tableId, const wchar_t* name, bool includeErased)
+{
+    const auto table = static_cast<std::uint64_t>(tableId.asOldId());
+    if (table == 0 || !name)
+        return AcDbObjectId();
+    const std::size_t length = std::wcslen(name);
+    KeptAnswer& place = keptAnswers().places[KeptAnswers::placeOf(table, name, length, includeErased)];
+    if (place.stamp == symbolStamp && place.table == table && place.length == length &&
+        place.includeErased == includeErased && std::wmemcmp(place.name.data(), name, length) == 0)
+        return place.record;
+    const AcDbObjectId found = scan(tableId, name, includeErased);
+    place.stamp = symbolStamp;
+    place.table = table;
+    place.length = length;
+    place.includeErased = includeErased;
+    place.name.assign(name, length);
+    place.record = found;
+    return found;
+}
+
 } // namespace
+
+void symbolsChanged() { ++symbolStamp; }
 
 AcDbObjectId findRecord(const AcDbObjectId& tableId, const wchar_t* name) { return lookUp(tableId, name, false); }
 
@@ -98,6 +166,7 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& recordId, AcDbSymbolTableRe
     if (es != Acad::eOk)
         return es;
     records_.append(recordId);
+    tessarel::cad::symbolsChanged();
     if (auto* layer = AcDbLayerTableRecord::cast(record); layer && layer->linetypeObjectId().isNull())
         layer->setLinetypeObjectId(database()->continuousLinetype());
     tessarel::cad::announceAppended(record);
@@ -136,6 +205,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer)
         filer->readHardOwnershipId(&id);
         records_.append(id);
     }
+    tessarel::cad::symbolsChanged();
     return filer->filerStatus();
 }
 
@@ -165,6 +235,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name)
     if (!other.isNull() && other != objectId())
         return Acad::eDuplicateRecordName;
     name_ = name;
+    tessarel::cad::symbolsChanged();
     return Acad::eOk;
 }
 
@@ -183,6 +254,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dwgInFields(AcDbDwgFiler* filer)
     if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk)
         return es;
     filer->readString(name_);
+    tessarel::cad::symbolsChanged();
     return filer->filerStatus();
 }
 

@@ -36,6 +36,10 @@ void announceAppended(AcDbObject* object);
 // erased).
 AcDbObjectId findRecord(const AcDbObjectId& tableId, const wchar_t* name);
 bool sameSymbolName(const wchar_t* a, const wchar_t* b);
+// To be called after a change to anything findRecord reads: a table's record list, a record's
+// name or erased mark, the object an id's stub holds, or the release of a stub. Look-ups answered
+// since the last call are asked afresh.
+void symbolsChanged();
 
 // Trace text for an object: "CLASS HANDLE".
 std::string describe(const AcDbObject* object);

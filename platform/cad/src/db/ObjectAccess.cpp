@@ -187,6 +187,7 @@ Acad::ErrorStatus ObjectAccess::attachObject(AcDbDatabase* db, AcDbObject* objec
     }
     stub->object = object;
     object->stub_ = stub;
+    symbolsChanged();
     if (handle.value() >= state.handseed)
         state.handseed = handle.value() + 1;
     id = AcDbObjectId(stub);
@@ -201,6 +202,7 @@ void ObjectAccess::setErased(AcDbObjectId id, bool erased)
 {
     if (id.stub())
         id.stub()->erased = erased;
+    symbolsChanged();
 }
 
 void ObjectAccess::setExtensionDictionary(AcDbObject* object, AcDbObjectId dictionary)

@@ -1,5 +1,6 @@
 // The stubs of every database, in slots reused once their database has gone.
 #include "db/AcDbStub.h"
+#include "db/DbInternal.h"
 
 namespace tessarel::cad {
 
@@ -38,6 +39,7 @@ void StubRelease::operator()(AcDbStub* stub) const
     if ((use & kUseMask) == 0)
         use = 1;
     *stub = AcDbStub{};
+    symbolsChanged(); // ids of the stub no longer name it
     stub->ticket = ticketOf(index, use);
     p.free.push_back(index);
     --p.live;

@@ -43,6 +43,7 @@ void undoEntry(UndoEntry& entry)
     if (entry.appended) {
         if (!stub->erased) {
             stub->erased = true;
+            symbolsChanged();
             notify(object, ObjectEvent::Unappended);
         }
         return;
@@ -54,6 +55,7 @@ void undoEntry(UndoEntry& entry)
             diag::write("undo: " + describe(object) + " could not be restored (status " + std::to_string(es) + ")");
     }
     stub->erased = entry.wasErased;
+    symbolsChanged();
     ObjectAccess::notifyModified(object);
     if (erasedChanged)
         notify(object, ObjectEvent::Erased, entry.wasErased);
