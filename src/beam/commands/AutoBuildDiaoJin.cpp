@@ -116,6 +116,7 @@ void CAutoBuildDiaoJin::ForgetFloor()
     m_secondaryOutlines.clear();
     m_mainOutlines.clear();
     m_borders.clear();
+    m_heights.clear();
     for (Blocking& blocking : m_blocking) {
         blocking.outlines.clear();
         blocking.extents.Clear();

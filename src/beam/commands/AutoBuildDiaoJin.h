@@ -31,6 +31,13 @@ public:
     };
     // Who carries in a pass: every beam of the main set, or the higher of the two.
     enum CarryRule { kMainSetCarries = 0, kHigherCarries = 1 };
+    // The build's tables by member: keyed by the id's value, which equal ids share (the id's own
+    // hash looks its object up first).
+    struct IdValueHash {
+        std::size_t operator()(const AcDbObjectId& id) const noexcept { return std::hash<std::int64_t>()(id.asOldId()); }
+    };
+    template <class T>
+    using IdMap = std::unordered_map<AcDbObjectId, T, IdValueHash>;
 
     CAutoBuildDiaoJin();
     ~CAutoBuildDiaoJin() = default;
@@ -96,15 +103,19 @@ private:
         bool grownTried = false;
     };
     SecondaryOutline& SecondaryOutlineOf(AcDbObjectId secondaryLiang);
-    std::unordered_map<AcDbObjectId, SecondaryOutline> m_secondaryOutlines; // for the build under way
+    IdMap<SecondaryOutline> m_secondaryOutlines; // for the build under way
     // Whether the main beam's outline, as its beam operation gives it, holds the point.
     bool IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3d& pt);
     // A main beam's outline as its beam operation gives it (null: none), for the build under way.
     const CKVPreparedOutline* MainOutlineOf(AcDbObjectId mainLiang);
-    std::unordered_map<AcDbObjectId, std::shared_ptr<CKVPreparedOutline>> m_mainOutlines;
+    IdMap<std::shared_ptr<CKVPreparedOutline>> m_mainOutlines;
     // A beam's centre line, for the build under way.
     const CGeBorder& BorderOf(AcDbObjectId liang);
-    std::unordered_map<AcDbObjectId, CGeBorder> m_borders;
+    IdMap<CGeBorder> m_borders;
+    // A beam's height (CLiangExport::GetHeight), for the build under way: every pair of a pass
+    // compares the two, and bars leave the beams' sections as they were.
+    double HeightOf(AcDbObjectId liang);
+    IdMap<double> m_heights;
     // A column's or wall's outline as its operation gives it, and whether it is a constructional
     // column, for the build under way.
     struct BlockingOutline {
@@ -113,7 +124,7 @@ private:
     };
     // The columns or the walls: their outlines, and their extents as the drawing indexes them.
     struct Blocking {
-        std::unordered_map<AcDbObjectId, BlockingOutline> outlines;
+        IdMap<BlockingOutline> outlines;
         CommonLogic::CExtentsIndex extents;
         bool indexed = false, anyUnindexed = false;
     };
@@ -137,7 +148,7 @@ private:
         AcGePoint3d pt;
     };
     const std::vector<CarriedBar>& CarriedBarsOf(AcDbObjectId mainLiang);
-    std::unordered_map<AcDbObjectId, std::vector<CarriedBar>> m_carriedBars;
+    IdMap<std::vector<CarriedBar>> m_carriedBars;
     // What the build under way keeps of the floor, dropped when it starts and ends.
     void ForgetFloor();
 };

@@ -65,7 +65,7 @@ template <class Visit>
 void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
                      const CommonLogic::CIdExtentsIndex& others, Visit visit)
 {
-    std::unordered_map<AcDbObjectId, int> mainIndex;
+    CAutoBuildDiaoJin::IdMap<int> mainIndex;
     for (int a = mainSet.length() - 1; a >= 0; --a)
         mainIndex[mainSet[a]] = a;
     for (int a = 0; a < mainSet.length(); ++a) {
@@ -171,7 +171,7 @@ int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbO
 {
     if (rule == kMainSetCarries)
         return kACarriesB;
-    switch (kvcommon::CompareDbl(CLiangExport::GetHeight(b), CLiangExport::GetHeight(a))) {
+    switch (kvcommon::CompareDbl(HeightOf(b), HeightOf(a))) {
     case 1:
         return kBCarriesA;
     case -1:
@@ -264,7 +264,7 @@ void CAutoBuildDiaoJin::FindEndDJPos(const std::vector<NearPair>& pairs, int gzz
 void CAutoBuildDiaoJin::RemoveRepeatedDJPos(CArray<PosInfo>& list)
 {
     // Only candidates of one main beam can repeat each other.
-    std::unordered_map<AcDbObjectId, std::vector<int>> byMain;
+    IdMap<std::vector<int>> byMain;
     for (int i = 0; i < list.GetSize(); ++i)
         byMain[list[i].mainLiang].push_back(i);
     std::vector<bool> removed(list.GetSize(), false);
@@ -306,14 +306,15 @@ int CAutoBuildDiaoJin::IsDJBGOverlap(AcDbObjectId mainLiang, AcDbObjectId second
 int CAutoBuildDiaoJin::IsValidDJPos(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt,
                                     int gzzBlocks)
 {
+    // The tests only answer, so the cheaper one goes first: most crossings lie at the nodes, whose
+    // column answer is kept by point.
+    if (IsInZhuOrQiang(pt, gzzBlocks))
+        return 0;
     const bool inside = IsInMainOutline(mainLiang, pt);
     if (!inside && !IsOnJointOfGroup(mainLiang, secondaryLiang, pt))
         return 0;
     AcDbObjectIdArray near;
     if (HasDJNearPoint(mainLiang, pt, near))
-        return 0;
-    // The tests only answer: the cheaper one goes first.
-    if (IsInZhuOrQiang(pt, gzzBlocks))
         return 0;
     if (IsMainLiangEndInSec(mainLiang, secondaryLiang, pt))
         return 0;
@@ -336,7 +337,7 @@ int CAutoBuildDiaoJin::IsOnJointOfGroup(AcDbObjectId mainLiang, AcDbObjectId sec
         pieces.push_back(area);
     }
     if (pieces.size() < 2 ||
-        kvcommon::CompareDbl(CLiangExport::GetHeight(mainLiang), CLiangExport::GetHeight(secondaryLiang)) < 0)
+        kvcommon::CompareDbl(HeightOf(mainLiang), HeightOf(secondaryLiang)) < 0)
         return 0;
     for (std::size_t p = 0; p < pieces.size(); ++p)
         for (std::size_t q = p + 1; q < pieces.size(); ++q)
@@ -387,6 +388,14 @@ const CGeBorder& CAutoBuildDiaoJin::BorderOf(AcDbObjectId liang)
     auto [at, added] = m_borders.try_emplace(liang);
     if (added)
         at->second = CGeLineOpr::Instance()->CreateBorder(liang);
+    return at->second;
+}
+
+double CAutoBuildDiaoJin::HeightOf(AcDbObjectId liang)
+{
+    auto [at, added] = m_heights.try_emplace(liang, 0.0);
+    if (added)
+        at->second = CLiangExport::GetHeight(liang);
     return at->second;
 }
 
@@ -496,7 +505,7 @@ int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
         // An outline lies in its extents: with none of them near, the point search finds nothing.
         if (!blocking.anyUnindexed && blocking.extents.Meeting(CommonLogic::PointExtents(pt, kBlockingReach)).empty())
             return false;
-        std::unordered_map<AcDbObjectId, BlockingOutline>& outlines = blocking.outlines;
+        IdMap<BlockingOutline>& outlines = blocking.outlines;
         AcDbObjectIdArray near;
         SLPubFun::GetObjInByPoint(pt, 0.0, members, near);
         for (int i = 0; i < near.length(); ++i) {
