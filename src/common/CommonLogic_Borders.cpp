@@ -20,7 +20,11 @@ void GetBorderPtsAndBulge(AcDbObjectId id, AcGePoint3d& begin, AcGePoint3d& end,
 
 AcGeVector3d GetBorderTanVctAt(AcDbObjectId id, const AcGePoint3d& pt)
 {
-    const CGeBorder border = detail::BorderOf(id);
+    return GetBorderTanVctAt(detail::BorderOf(id), pt);
+}
+
+AcGeVector3d GetBorderTanVctAt(const CGeBorder& border, const AcGePoint3d& pt)
+{
     return border.GetTanVct(border.GetClosestPoint(pt, 0));
 }
 

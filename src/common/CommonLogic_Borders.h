@@ -15,6 +15,8 @@ namespace CommonLogic {
 void GetBorderPtsAndBulge(AcDbObjectId id, AcGePoint3d& begin, AcGePoint3d& end, double& bulge);
 // Tangent of the entity's border at the border point closest to pt.
 AcGeVector3d GetBorderTanVctAt(AcDbObjectId id, const AcGePoint3d& pt);
+// The same of a border read before (CGeBorder of GetBorderPtsAndBulge's points and bulge).
+AcGeVector3d GetBorderTanVctAt(const CGeBorder& border, const AcGePoint3d& pt);
 // Left-hand vector of the segment a-b with the bulge.
 AcGeVector3d GetSegLeftVct(const AcGePoint3d& a, const AcGePoint3d& b, double bulge);
 // The point of the entity's segments nearest to pt; 1 when it has a non-null segment, else 0

@@ -113,22 +113,19 @@ int CAutoBuildDiaoJin::Prepare()
 
 void CAutoBuildDiaoJin::ForgetFloor()
 {
-    m_secondaryOutlines.clear();
-    m_mainOutlines.clear();
-    m_borders.clear();
-    m_heights.clear();
+    m_beams.clear();
     for (Blocking& blocking : m_blocking) {
         blocking.outlines.clear();
         blocking.extents.Clear();
         blocking.indexed = blocking.anyUnindexed = false;
     }
     m_blockedAt.clear();
-    m_carriedBars.clear();
 }
 
 int CAutoBuildDiaoJin::Build()
 {
     ForgetFloor();
+    m_beams.reserve(static_cast<std::size_t>(m_arrLiang.length()));
     m_arrZhu.removeAll();
     m_arrQiang.removeAll();
     SLPubFun::GetObjsOfKey(EOp_Zhu, m_arrZhu);
@@ -208,12 +205,13 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, const AcDbObjectId
     const int comId = CommonLogic::GetCurComponentId();
     for (int i = 0; i < merged.GetSize(); ++i) {
         const PosInfo& pos = merged[i];
-        const AcGeVector3d vctX = CommonLogic::GetBorderTanVctAt(pos.mainLiang, pos.pt);
-        if (!IsDJBGOverlap(pos.mainLiang, pos.secondaryLiang, pos.pt))
-            continue;
+        // Every candidate left passed IsDJBGOverlap, and bars leave the beams' elevations alone.
+        const AcGeVector3d vctX = CommonLogic::GetBorderTanVctAt(TangentBorderOf(pos.mainLiang), pos.pt);
         AcDbObjectId djId;
         const int created = CreateDJOnLiang(comId, pos.pt, vctX, pos.mainLiang, pos.secondaryLiang, djId);
-        m_carriedBars.erase(pos.mainLiang); // the bar joins the beam's list
+        Beam& main = BeamOf(pos.mainLiang); // the bar joins the beam's list
+        main.hasCarried = false;
+        main.carried.clear();
         if (created)
             newBars.append(djId);
     }

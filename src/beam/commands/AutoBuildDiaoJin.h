@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "beam/commands/DiaoJinLinks.h"
+#include <boost/shared_ptr.hpp>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
@@ -18,6 +20,7 @@
 #include "suite/kernel/SLPubFun.h"
 
 class AcDbPolyline;
+class CEntBG;
 class CKVPreparedOutline;
 
 class CAutoBuildDiaoJin {
@@ -103,19 +106,42 @@ private:
         bool grownTried = false;
     };
     SecondaryOutline& SecondaryOutlineOf(AcDbObjectId secondaryLiang);
-    IdMap<SecondaryOutline> m_secondaryOutlines; // for the build under way
     // Whether the main beam's outline, as its beam operation gives it, holds the point.
     bool IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3d& pt);
     // A main beam's outline as its beam operation gives it (null: none), for the build under way.
     const CKVPreparedOutline* MainOutlineOf(AcDbObjectId mainLiang);
-    IdMap<std::shared_ptr<CKVPreparedOutline>> m_mainOutlines;
     // A beam's centre line, for the build under way.
     const CGeBorder& BorderOf(AcDbObjectId liang);
-    IdMap<CGeBorder> m_borders;
     // A beam's height (CLiangExport::GetHeight), for the build under way: every pair of a pass
     // compares the two, and bars leave the beams' sections as they were.
     double HeightOf(AcDbObjectId liang);
-    IdMap<double> m_heights;
+    // The bars a main beam carries, with their insert points: read once per build and read again
+    // after the beam is given a bar (a pass creates its bars only after it has found every
+    // position).
+    struct CarriedBar {
+        AcDbObjectId id;
+        AcGePoint3d pt;
+    };
+    const std::vector<CarriedBar>& CarriedBarsOf(AcDbObjectId mainLiang);
+    // What the build under way has read of a beam, each part when first asked: a beam is met
+    // once for each beam near it and each candidate on it.
+    struct Beam {
+        bool hasSecondary = false, hasMain = false, hasBorder = false, hasHeight = false, hasCarried = false;
+        SecondaryOutline secondary;
+        std::shared_ptr<CKVPreparedOutline> main;
+        bool hasTangentBorder = false, hasBG = false;
+        CGeBorder border;
+        double height = 0.0;
+        std::vector<CarriedBar> carried;
+        CGeBorder tangentBorder;
+        boost::shared_ptr<CEntBG> bg;
+    };
+    Beam& BeamOf(AcDbObjectId liang);
+    // The border CommonLogic::GetBorderTanVctAt reads of a beam, for the build under way.
+    const CGeBorder& TangentBorderOf(AcDbObjectId liang);
+    // A beam's elevations as BGOpr::GetEntBG reads them (null: none), for the build under way.
+    const CEntBG* BGOf(AcDbObjectId liang);
+    IdMap<Beam> m_beams;
     // A column's or wall's outline as its operation gives it, and whether it is a constructional
     // column, for the build under way.
     struct BlockingOutline {
@@ -140,15 +166,6 @@ private:
         std::size_t operator()(const PointKey& key) const;
     };
     std::unordered_map<PointKey, int, PointKeyHash> m_blockedAt;
-    // The bars a main beam carries, with their insert points: read once per build and read again
-    // after the beam is given a bar (a pass creates its bars only after it has found every
-    // position).
-    struct CarriedBar {
-        AcDbObjectId id;
-        AcGePoint3d pt;
-    };
-    const std::vector<CarriedBar>& CarriedBarsOf(AcDbObjectId mainLiang);
-    IdMap<std::vector<CarriedBar>> m_carriedBars;
     // What the build under way keeps of the floor, dropped when it starts and ends.
     void ForgetFloor();
 };

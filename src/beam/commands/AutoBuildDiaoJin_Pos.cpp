@@ -112,10 +112,9 @@ bool OneEndIn(const CGeBorder& line, const CKVPreparedOutline& outline, AcGePoin
     return true;
 }
 
-// The bottom and top readings of the member at the point, linear along its border.
-bool BGRangeAt(AcDbObjectId id, const CGeBorder& border, const AcGePoint3d& pt, double& bottom, double& top)
+// The bottom and top readings of a member's elevations at the point, linear along its border.
+bool BGRangeAt(const CEntBG* bg, const CGeBorder& border, const AcGePoint3d& pt, double& bottom, double& top)
 {
-    const boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(id);
     if (!bg)
         return false;
     auto reading = [&](int kind, double& start, double& end) {
@@ -272,13 +271,13 @@ void CAutoBuildDiaoJin::RemoveRepeatedDJPos(CArray<PosInfo>& list)
         if (removed[i])
             continue;
         const PosInfo& first = list[i];
-        const AcGeVector3d direction = CommonLogic::GetBorderTanVctAt(first.secondaryLiang, first.pt);
+        const AcGeVector3d direction = CommonLogic::GetBorderTanVctAt(TangentBorderOf(first.secondaryLiang), first.pt);
         const std::vector<int>& same = byMain[first.mainLiang];
         for (auto it = same.rbegin(); it != same.rend() && *it > i; ++it) {
             const int j = *it;
             if (removed[j] || !(list[j].pt.distanceTo(first.pt) < kSameTol))
                 continue;
-            const AcGeVector3d other = CommonLogic::GetBorderTanVctAt(list[j].secondaryLiang, first.pt);
+            const AcGeVector3d other = CommonLogic::GetBorderTanVctAt(TangentBorderOf(list[j].secondaryLiang), first.pt);
             if (kvcommon::IsParallel(other, direction, kRepeatAngle))
                 removed[j] = true;
         }
@@ -297,8 +296,8 @@ void CAutoBuildDiaoJin::RemoveDJBGNotOverlap(CArray<PosInfo>& list)
 int CAutoBuildDiaoJin::IsDJBGOverlap(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
 {
     double mainBottom, mainTop, secBottom, secTop;
-    if (!BGRangeAt(mainLiang, BorderOf(mainLiang), pt, mainBottom, mainTop) ||
-        !BGRangeAt(secondaryLiang, BorderOf(secondaryLiang), pt, secBottom, secTop))
+    if (!BGRangeAt(BGOf(mainLiang), BorderOf(mainLiang), pt, mainBottom, mainTop) ||
+        !BGRangeAt(BGOf(secondaryLiang), BorderOf(secondaryLiang), pt, secBottom, secTop))
         return 1;
     return CGeLineOpr::Instance()->IsRangeInsect(mainBottom, mainTop, secBottom, secTop, 0, 1.0) ? 1 : 0;
 }
@@ -348,18 +347,19 @@ int CAutoBuildDiaoJin::IsOnJointOfGroup(AcDbObjectId mainLiang, AcDbObjectId sec
 
 const std::vector<CAutoBuildDiaoJin::CarriedBar>& CAutoBuildDiaoJin::CarriedBarsOf(AcDbObjectId mainLiang)
 {
-    auto [at, added] = m_carriedBars.try_emplace(mainLiang);
-    if (added) {
+    Beam& beam = BeamOf(mainLiang);
+    if (!beam.hasCarried) {
+        beam.hasCarried = true;
         AcDbObjectIdArray carried;
         GetDJOfLiang(mainLiang, kDJMainSlot, carried);
         for (int i = 0; i < carried.length(); ++i) {
             TKvAcDbOpenAcTion<CKvAcDiaoJin> open;
             CKvAcDiaoJin* bar = nullptr;
             if (open.Open(bar, carried[i], AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
-                at->second.push_back({carried[i], bar->GetInsertPt()});
+                beam.carried.push_back({carried[i], bar->GetInsertPt()});
         }
     }
-    return at->second;
+    return beam.carried;
 }
 
 int CAutoBuildDiaoJin::HasDJNearPoint(AcDbObjectId mainLiang, const AcGePoint3d& pt, AcDbObjectIdArray& djIds)
@@ -372,31 +372,64 @@ int CAutoBuildDiaoJin::HasDJNearPoint(AcDbObjectId mainLiang, const AcGePoint3d&
 
 CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbObjectId secondaryLiang)
 {
-    auto [at, added] = m_secondaryOutlines.try_emplace(secondaryLiang);
-    if (added) {
+    Beam& beam = BeamOf(secondaryLiang);
+    if (!beam.hasSecondary) {
+        beam.hasSecondary = true;
         auto poly = std::make_shared<AcDbPolyline>();
         if (SLPubFun::GetBound(secondaryLiang, *poly)) {
-            at->second.outline = std::make_shared<CKVPreparedOutline>(*poly);
-            at->second.poly = std::move(poly);
+            beam.secondary.outline = std::make_shared<CKVPreparedOutline>(*poly);
+            beam.secondary.poly = std::move(poly);
         }
     }
-    return at->second;
+    return beam.secondary;
 }
 
 const CGeBorder& CAutoBuildDiaoJin::BorderOf(AcDbObjectId liang)
 {
-    auto [at, added] = m_borders.try_emplace(liang);
-    if (added)
-        at->second = CGeLineOpr::Instance()->CreateBorder(liang);
-    return at->second;
+    Beam& beam = BeamOf(liang);
+    if (!beam.hasBorder) {
+        beam.hasBorder = true;
+        beam.border = CGeLineOpr::Instance()->CreateBorder(liang);
+    }
+    return beam.border;
 }
 
 double CAutoBuildDiaoJin::HeightOf(AcDbObjectId liang)
 {
-    auto [at, added] = m_heights.try_emplace(liang, 0.0);
-    if (added)
-        at->second = CLiangExport::GetHeight(liang);
-    return at->second;
+    Beam& beam = BeamOf(liang);
+    if (!beam.hasHeight) {
+        beam.hasHeight = true;
+        beam.height = CLiangExport::GetHeight(liang);
+    }
+    return beam.height;
+}
+
+CAutoBuildDiaoJin::Beam& CAutoBuildDiaoJin::BeamOf(AcDbObjectId liang)
+{
+    return m_beams[liang];
+}
+
+const CGeBorder& CAutoBuildDiaoJin::TangentBorderOf(AcDbObjectId liang)
+{
+    Beam& beam = BeamOf(liang);
+    if (!beam.hasTangentBorder) {
+        beam.hasTangentBorder = true;
+        AcGePoint3d begin, end;
+        double bulge = 0.0;
+        CommonLogic::GetBorderPtsAndBulge(liang, begin, end, bulge);
+        beam.tangentBorder = CGeBorder(begin, end, bulge);
+    }
+    return beam.tangentBorder;
+}
+
+const CEntBG* CAutoBuildDiaoJin::BGOf(AcDbObjectId liang)
+{
+    Beam& beam = BeamOf(liang);
+    if (!beam.hasBG) {
+        beam.hasBG = true;
+        beam.bg = BGOpr::GetEntBG(liang);
+    }
+    return beam.bg.get();
 }
 
 bool CAutoBuildDiaoJin::IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3d& pt)
@@ -412,13 +445,14 @@ bool CAutoBuildDiaoJin::IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3
 
 const CKVPreparedOutline* CAutoBuildDiaoJin::MainOutlineOf(AcDbObjectId mainLiang)
 {
-    auto [at, added] = m_mainOutlines.try_emplace(mainLiang);
-    if (added) {
+    Beam& beam = BeamOf(mainLiang);
+    if (!beam.hasMain) {
+        beam.hasMain = true;
         AcDbPolyline poly;
         if (Boundary(EOp_Liang, mainLiang, poly))
-            at->second = std::make_shared<CKVPreparedOutline>(poly);
+            beam.main = std::make_shared<CKVPreparedOutline>(poly);
     }
-    return at->second.get();
+    return beam.main.get();
 }
 
 int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)

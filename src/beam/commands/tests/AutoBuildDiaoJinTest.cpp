@@ -150,6 +150,31 @@ TEST_F(AutoBuildDiaoJinTest, FoundationBeams_OnlyMainAndSecondaryKindsTakePart)
     }
 }
 
+TEST_F(AutoBuildDiaoJinTest, SecondaryOutsideTheFrameBeamsElevations_NoBar_WithinOneMillimetreABar)
+{
+    // The frame beam spans -600..0; the secondary beam is 400 deep with its top at `top`.
+    struct Case {
+        double top;
+        size_t bars;
+    };
+    const Case cases[] = {
+        {0, 1},     {-300, 1},  {-600, 1},  {-600.5, 1}, {-601.5, 0}, {-2000, 0},
+        {400.5, 1}, {401.5, 0}, {1000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        const AcDbObjectId a = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600, 0)[0];
+        const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}}, 400, c.top)[0];
+        genDJ(0x01);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), c.bars);
+        if (!made.empty()) {
+            EXPECT_EQ(made[0].mainLiang, a);
+        }
+        clearCase({a, b});
+    }
+}
+
 TEST_F(AutoBuildDiaoJinTest, SecondaryEndingInsideTheFrameBeam_OneBarAtItsEnd_LCornerNone)
 {
     const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
