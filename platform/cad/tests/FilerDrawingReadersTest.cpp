@@ -129,6 +129,9 @@ TEST_F(DrawingReadersTest, DirectReader_TakesWhatTheGeneralReaderTakesAndBuildsT
                 "é", "\\u00e9\\uD834\\uDD1E"),
          true, Acad::eOk},
         {"numbers in other forms", edited(edited(base, "[7.0,8.0,0.0]", "[7,8e0,-0]"), "0.25", "25E-2"), true, Acad::eOk},
+        {"a decimal before whole numbers in a point", edited(base, "[7.0,8.0,0.0]", "[7.5,8,-0]"), true, Acad::eOk},
+        {"a point's numbers of 18 and 16 digits", edited(base, "[7.0,8.0,0.0]", "[123456789012345678,1234567890123456,0.1]"),
+         true, Acad::eOk},
         {"integer past 64 bits as a double", edited(base, "[7.0,8.0,0.0]", "[7,18446744073709551616,-9223372036854775809]"),
          true, Acad::eOk},
         {"decimals of 15 and 17 digits", edited(edited(base, "0.25", "-123456789.012345"), "[7.0,8.0,0.0]", "[1234567890.1234567,0.000000000000001,-0.0]"),
@@ -218,6 +221,25 @@ TEST_F(DrawingReadersTest, DirectReader_TokensAcrossBlocksReadTheSame)
     const std::string direct = savedAfter(text, true);
     EXPECT_EQ(direct, text);
     EXPECT_EQ(direct, savedAfter(text, false));
+}
+
+// A record under the end of the direct reader's first block (64 KB), the end falling at each of
+// its bytes in turn (spacing before the record moves it), reads as where no block ends in it.
+TEST_F(DrawingReadersTest, DirectReader_ARecordCutByABlocksEndAtEachByteReadsTheSame)
+{
+    constexpr std::size_t kBlock = 65536;
+    const std::string whole = savedAfter(base, false);
+    ASSERT_FALSE(whole.empty());
+    for (const char* record : {"{\"class\":\"AcDbText\"", "{\"class\":\"AcDbPolyline\""}) {
+        const std::size_t at = base.find(record);
+        ASSERT_NE(at, std::string::npos) << record;
+        const std::size_t length = base.find('\n', at) - at;
+        ASSERT_LT(at + length, kBlock);
+        for (std::size_t cut = 0; cut <= length; ++cut) {
+            const std::string text = base.substr(0, at) + std::string(kBlock - at - cut, ' ') + base.substr(at);
+            EXPECT_EQ(savedAfter(text, true), whole) << record << " cut after " << cut << " bytes";
+        }
+    }
 }
 
 // A drawing file may have a dictionary hold itself: it reads, and its DXF export writes the

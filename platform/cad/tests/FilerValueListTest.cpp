@@ -204,6 +204,32 @@ TEST(FilerValueListTest, DrawingFileForm_DirectTextIsTheSerializersText)
     }
 }
 
+// Whole numbers, of every length up to where the serializer turns to an exponent and past it,
+// are written as the serializer dumps them.
+TEST(FilerValueListTest, DrawingFileForm_WholeNumbersAreTheSerializersText)
+{
+    std::vector<double> reals = {-0.0, 999999999999999.0, 1e15, 1e15 + 2, 1e16, 9007199254740993.0, 1e300,
+                                 123456789012345.0, 100000000000001.0, 0.5, 299.99999999999994, 300.00000000000006};
+    for (int i = -2000; i <= 2000; ++i)
+        reals.push_back(i);
+    for (double power = 1; power <= 1e17; power *= 10)
+        for (double digits : {1.0, 7.0, 12.0, 300.0, 65535.0, 180000.0, 123456789.0, 999999.0})
+            for (double sign : {1.0, -1.0})
+                for (double step : {-1.0, 0.0, 1.0})
+                    reals.push_back(sign * (digits * power + step));
+    for (int e = 0; e <= 62; ++e)
+        for (double step : {-1.0, 0.0, 1.0})
+            reals.push_back(std::ldexp(1.0, e) + step);
+    for (double real : reals) {
+        FiledValue v;
+        v.kind = FiledKind::Double;
+        v.real[0] = real;
+        std::string direct;
+        tessarel::cad::appendFiledValueJson(v, direct);
+        EXPECT_EQ(direct, tessarel::cad::filedValueToJson(v).dump()) << real;
+    }
+}
+
 TEST(FilerValueListTest, DrawingFileForm_RefusesValuesThatDoNotFitTheirKind)
 {
     const char* bad[] = {R"(["int16", 40000])", R"(["uint8", -1])", R"(["point3d", [1, 2]])", R"(["handle", "XYZ"])",

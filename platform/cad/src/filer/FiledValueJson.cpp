@@ -152,6 +152,16 @@ char* writeReal(char* at, double v)
         return copy("\"nan\"");
     if (std::isinf(v))
         return copy(v > 0 ? "\"inf\"" : "\"-inf\"");
+    // A whole number below 10^15 has its own digits as its shortest form, which the serializer
+    // writes as they stand with ".0": written so without searching for them.
+    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+        if (std::signbit(v))
+            *at++ = '-';
+        at = std::to_chars(at, at + 16, static_cast<std::uint64_t>(std::fabs(v))).ptr;
+        *at++ = '.';
+        *at++ = '0';
+        return at;
+    }
     // The serializer's own shortest form, so the text is the one a dump writes.
     return nlohmann::detail::to_chars(at, at + 64, v);
 }

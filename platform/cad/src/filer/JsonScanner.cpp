@@ -14,32 +14,6 @@ constexpr std::size_t kLongestWord = 1024;
 // Captured values (the header and the classes) nest two deep; a deeper one is left to the library.
 constexpr std::size_t kDeepestCapture = 64;
 
-// What numbers and literals are made of (a run of these ends the token), and the characters a
-// string holds as they stand.
-constexpr auto kWordChars = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+' || c == '-' ||
-                   c == '.';
-    return table;
-}();
-constexpr auto kPlainChars = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0x20; c <= 0x7F; ++c)
-        table[c] = c != '"' && c != '\\';
-    return table;
-}();
-
-bool isWordChar(char c)
-{
-    return kWordChars[static_cast<unsigned char>(c)];
-}
-
-bool isPlain(char c)
-{
-    return kPlainChars[static_cast<unsigned char>(c)];
-}
-
 // The library's number grammar, -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, over the whole run;
 // whole when it has neither fraction nor exponent.
 bool isNumber(std::string_view s, bool& whole)
@@ -80,9 +54,9 @@ bool isNumber(std::string_view s, bool& whole)
     return i == n;
 }
 
-// The length of the UTF-8 character at p when it is one the library takes and lies whole before
-// end; 0 otherwise.
-std::size_t wellFormedLength(const char* p, const char* end)
+} // namespace
+
+std::size_t JsonScanner::wellFormedLength(const char* p, const char* end)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(p[i]); };
     const unsigned char lead = byte(0);
@@ -109,6 +83,8 @@ std::size_t wellFormedLength(const char* p, const char* end)
     return length;
 }
 
+namespace {
+
 void appendUtf8(unsigned codepoint, std::string& out)
 {
     if (codepoint < 0x80) {
@@ -129,21 +105,6 @@ void appendUtf8(unsigned codepoint, std::string& out)
 }
 
 } // namespace
-
-double JsonNumber::toDouble() const
-{
-    switch (type) {
-    case Type::Unsigned: return static_cast<double>(unsignedValue);
-    case Type::Signed: return static_cast<double>(signedValue);
-    case Type::Float: break;
-    }
-    return floatValue;
-}
-
-std::int64_t JsonNumber::toInt64() const
-{
-    return type == Type::Unsigned ? static_cast<std::int64_t>(unsignedValue) : signedValue;
-}
 
 JsonScanner::JsonScanner(std::istream& in) : in_(in), block_(new char[kBlockSize]) {}
 
@@ -172,20 +133,14 @@ void JsonScanner::skipByteOrderMark()
 
 std::string_view JsonScanner::word()
 {
-    const char* p = pos_;
-    while (p < end_ && isWordChar(*p))
-        ++p;
-    if (p < end_) {
-        std::string_view run(pos_, static_cast<std::size_t>(p - pos_));
-        pos_ = p;
+    if (std::string_view run; wordAt(pos_, end_, run))
         return run;
-    }
     // The run reaches the end of the block: gather it across blocks.
-    word_.assign(pos_, static_cast<std::size_t>(p - pos_));
-    pos_ = p;
+    word_.assign(pos_, static_cast<std::size_t>(end_ - pos_));
+    pos_ = end_;
     while (fill()) {
-        p = pos_;
-        while (p < end_ && isWordChar(*p) && word_.size() + static_cast<std::size_t>(p - pos_) <= kLongestWord)
+        const char* p = pos_;
+        while (p < end_ && jsonchars::isWordChar(*p) && word_.size() + static_cast<std::size_t>(p - pos_) <= kLongestWord)
             ++p;
         word_.append(pos_, static_cast<std::size_t>(p - pos_));
         pos_ = p;
@@ -195,49 +150,9 @@ std::string_view JsonScanner::word()
     return word_;
 }
 
-// A whole number of up to 18 digits, or a decimal of up to 15 digits without exponent, that lies
-// whole in the block, read where it stands. The decimal is its digits over a power of ten, both
-// exact doubles, so the one division rounds as a full conversion does. Any other form goes the
-// general way.
 bool JsonScanner::quickNumber(JsonNumber& number)
 {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = pos_;
-    const bool negative = p < end_ && *p == '-';
-    if (negative)
-        ++p;
-    const char* digits = p;
-    std::uint64_t mantissa = 0;
-    auto digit = [&] { return p < end_ && *p >= '0' && *p <= '9'; };
-    while (digit() && p - digits < 19)
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
-    const std::ptrdiff_t whole = p - digits;
-    if (whole == 0 || whole > 18 || (whole > 1 && *digits == '0'))
-        return false;
-    std::ptrdiff_t fraction = -1;
-    if (p < end_ && *p == '.') {
-        const char* first = ++p;
-        while (digit() && (p - first) + whole < 16)
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
-        fraction = p - first;
-        if (fraction == 0 || whole + fraction > 15)
-            return false;
-    }
-    // The number must end here, before the block does, on no character a number goes on with.
-    if (p == end_ || isWordChar(*p))
-        return false;
-    pos_ = p;
-    if (fraction >= 0) {
-        const double value = static_cast<double>(mantissa) / kPowers[fraction];
-        number.type = JsonNumber::Type::Float;
-        number.floatValue = negative ? -value : value;
-    } else if (negative) {
-        number.type = JsonNumber::Type::Signed;
-        number.signedValue = -static_cast<std::int64_t>(mantissa);
-    } else {
-        number.unsignedValue = mantissa;
-    }
-    return true;
+    return numberAt(pos_, end_, number);
 }
 
 JsonNumber JsonScanner::readNumber()
@@ -289,21 +204,8 @@ std::string_view JsonScanner::readText()
 {
     expect('"');
     // Most strings lie whole in the block with no escape: they are answered where they stand.
-    for (const char* p = pos_;;) {
-        while (p < end_ && isPlain(*p))
-            ++p;
-        if (p == end_)
-            break;
-        if (*p == '"') {
-            const std::string_view text(pos_, static_cast<std::size_t>(p - pos_));
-            pos_ = p + 1;
-            return text;
-        }
-        const std::size_t length = wellFormedLength(p, end_);
-        if (length == 0) // an escape, a control character, or a character the block cuts or that is not UTF-8
-            break;
-        p += length;
-    }
+    if (std::string_view text; plainTextAt(pos_, end_, text))
+        return text;
     text_.clear();
     readStringRest(text_);
     return text_;
@@ -313,7 +215,7 @@ void JsonScanner::readStringRest(std::string& out)
 {
     for (;;) {
         const char* p = pos_;
-        while (p < end_ && isPlain(*p))
+        while (p < end_ && jsonchars::isPlain(*p))
             ++p;
         out.append(pos_, static_cast<std::size_t>(p - pos_));
         pos_ = p;
