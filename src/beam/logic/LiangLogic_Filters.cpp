@@ -1,5 +1,6 @@
 // Support candidate filters: members reached at an overlapping elevation, constructional
 // columns, and the stretches of members that run along a beam.
+#include <utility>
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
@@ -122,11 +123,21 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
         state.nearOf = liangId;
         state.nearGeneration = index->generation();
     }
+    // Each member near is looked up once for all the lists asked.
+    unsigned wanted = 0;
+    for (unsigned list : lists)
+        wanted |= 1u << list;
+    std::vector<std::pair<AcDbObjectId, unsigned>> listed;
+    listed.reserve(state.near.size());
+    for (const AcDbObjectId& id : state.near) {
+        auto it = m_refill->lists.find(id.stub());
+        if (it != m_refill->lists.end() && (it->second.lists & wanted))
+            listed.emplace_back(id, it->second.lists);
+    }
     AcDbObjectIdArray candidates;
     for (unsigned list : lists) {
-        for (const AcDbObjectId& id : state.near) {
-            auto it = m_refill->lists.find(id.stub());
-            if (it != m_refill->lists.end() && (it->second.lists & (1u << list)))
+        for (const auto& [id, in] : listed) {
+            if (in & (1u << list))
                 candidates.append(id);
         }
     }

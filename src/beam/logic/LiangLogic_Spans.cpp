@@ -13,7 +13,6 @@
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/SLPubFun.h"
-#include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangZZFun.h"
 
 namespace {
@@ -179,15 +178,17 @@ CString CLiangLogic::ShowZZInfo(AcDbObjectId zzId)
 namespace {
 
 // Whether the object is a support object of the component other than zzId whose name holds a
-// line feed, that is, one that shows the component's centralised notation.
-bool carriesNotation(AcDbObjectId id, AcDbObjectId zzId, int comId)
+// line feed, that is, one that shows the component's centralised notation; with a space given,
+// one that space owns.
+bool carriesNotation(AcDbObjectId id, AcDbObjectId zzId, int comId, AcDbObjectId space = AcDbObjectId())
 {
     if (id.isNull() || id == zzId)
         return false;
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
     CKvAcLiangZZ* other = nullptr;
     return open.Open(other, id, AcDb::kForRead, false, L"LiangLogic", __LINE__) == Acad::eOk &&
-           other->GetComId() == comId && other->GetName().Find(L'\n') >= 0;
+           (space.isNull() || other->ownerId() == space) && other->GetComId() == comId &&
+           other->GetName().Find(L'\n') >= 0;
 }
 
 } // namespace
@@ -203,9 +204,11 @@ void CLiangLogic::UpdateJZBZ(AcDbObjectId zzId)
         comId = zz->GetComId();
     }
     // The carrier found last time for the component answers at once while it is still a live
-    // support object of the working drawing that carries the notation; only without one are all
-    // the support objects read, so a floor reads them once per component, not once per support.
-    // It is remembered by handle, which stays safe to look up after its drawing has gone.
+    // support object in the working drawing's model space that carries the notation (one the
+    // read of all below would meet: asked of the object itself, so the drawing's index is not
+    // brought in step halfway through a recognition); only without one are all the support
+    // objects read, so a floor reads them once per component, not once per support. It is
+    // remembered by handle, which stays safe to look up after its drawing has gone.
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     RefillState& state = *m_refill;
     if (state.carriersDb != db) {
@@ -215,9 +218,8 @@ void CLiangLogic::UpdateJZBZ(AcDbObjectId zzId)
     bool carried = false;
     if (auto known = state.carriers.find(comId); known != state.carriers.end() && db) {
         AcDbObjectId id;
-        auto* index = tessarel::suite::kernel::DrawingIndex::of(db);
-        carried = db->getAcDbObjectId(id, false, known->second) == Acad::eOk && index && index->contains(id) &&
-                  carriesNotation(id, zzId, comId);
+        carried = db->getAcDbObjectId(id, false, known->second) == Acad::eOk &&
+                  carriesNotation(id, zzId, comId, db->modelSpaceId());
     }
     if (!carried) {
         AcDbObjectIdArray supports;

@@ -65,9 +65,15 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
 {
     // Each member's segments are read once: its border is the first of them, and the nearest
     // points and tangents at the crossings come from them. Nothing below writes to the drawing,
-    // so the kept segments stay as they are.
+    // so the kept segments stay as they are; only a member of another drawing, whose facts
+    // replace the beam's, needs the beam's copied first.
     std::vector<CGeBorder> mineSpare, otherSpare;
-    const std::vector<CGeBorder>& mineAll = m_refill->facts.Segments(liangId, mineSpare);
+    const std::vector<CGeBorder>* mineKept = &m_refill->facts.Segments(liangId, mineSpare);
+    if (mineKept != &mineSpare && liangId.database() != otherId.database()) {
+        mineSpare = *mineKept;
+        mineKept = &mineSpare;
+    }
+    const std::vector<CGeBorder>& mineAll = *mineKept;
     const std::vector<CGeBorder>& otherAll = m_refill->facts.Segments(otherId, otherSpare);
     const CGeBorder mine = firstBorder(mineAll, liangId);
     const CGeBorder other = firstBorder(otherAll, otherId);
@@ -79,8 +85,9 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
     int count = 0;
     AcGePoint3dArray crossings;
     mine.IntersectWith(other, count, crossings, 1.0);
+    static const double kTenDegrees = std::sin(10.0 * kPi / 180.0);
     AcGeTol tol;
-    tol.setEqualVector(std::sin(10.0 * kPi / 180.0));
+    tol.setEqualVector(kTenDegrees);
     for (int i = 0; i < crossings.length(); ++i) {
         AcGePoint3d p1, p2;
         AcGeVector3d t1, t2;

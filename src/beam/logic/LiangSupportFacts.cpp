@@ -122,10 +122,10 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
         m_generation = m_index->generation();
     } else if (m_generation != m_index->generation()) {
         for (const IndexChange& change : m_index->changesSince(m_generation))
-            m_facts.erase(change.id.stub());
+            m_facts.erase(change.id.asOldId());
         m_generation = m_index->generation();
     }
-    auto [at, added] = m_facts.try_emplace(id.stub());
+    auto [at, added] = m_facts.try_emplace(id.asOldId());
     if (added) {
         // Only what the index holds is followed by its log.
         if (!m_index->contains(id)) {

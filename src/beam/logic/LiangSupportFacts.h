@@ -16,7 +16,6 @@
 #include "suite/geometry/GeBorder.h"
 
 class AcDbPolyline;
-class AcDbStub;
 class CGeArea;
 class CKVPreparedOutline;
 namespace tessarel::suite::kernel {
@@ -76,6 +75,7 @@ private:
     std::uint64_t m_generation = 0;     // of its index, when the facts were last brought in step
     std::uint64_t m_project = 0;
     std::uint64_t m_ops = 0;
-    std::unordered_map<const AcDbStub*, std::unique_ptr<Facts>> m_facts;
+    // By the id's own value: equal ids have equal values, and no stub need be looked up.
+    std::unordered_map<std::int64_t, std::unique_ptr<Facts>> m_facts;
     std::unique_ptr<Facts> m_loose;
 };

@@ -188,19 +188,23 @@ TEST_F(RecogniseZZTest, SecondaryBeam_SpansFrameBeamToFrameBeam)
     EXPECT_THAT(along(r.points), ElementsAre(DoubleNear(0, 1e-6), DoubleNear(6000, 1e-6)));
 }
 
+// Whether the support object shows its component's centralised notation (a line feed in its name).
+bool showsNotation(AcDbObjectId zzId)
+{
+    CKvAcLiangZZ* zz = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForRead));
+    const bool line = zz && zz->GetName().Find(L'\n') >= 0;
+    if (zz)
+        zz->close();
+    return line;
+}
+
 // The first support object of a component shows its centralised notation (a line feed in its
 // name), the others of that component do not, until the one showing it is gone.
 TEST_F(RecogniseZZTest, CentralisedNotation_ShownByOneSupportPerComponent)
 {
     const int other = component(101);
-    auto shows = [](AcDbObjectId zzId) {
-        CKvAcLiangZZ* zz = nullptr;
-        EXPECT_EQ(Acad::eOk, acdbOpenObject(zz, zzId, AcDb::kForRead));
-        const bool line = zz && zz->GetName().Find(L'\n') >= 0;
-        if (zz)
-            zz->close();
-        return line;
-    };
+    const auto shows = showsNotation;
     const AcDbObjectId first = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}})).zzId;
     const AcDbObjectId second = recognise(beam(kjl, {{0, 5000, 0}, {6000, 5000, 0}})).zzId;
     const AcDbObjectId ofOther = recognise(beam(other, {{0, 10000, 0}, {6000, 10000, 0}})).zzId;
@@ -216,6 +220,36 @@ TEST_F(RecogniseZZTest, CentralisedNotation_ShownByOneSupportPerComponent)
     EXPECT_TRUE(shows(third));
     const AcDbObjectId fourth = recognise(beam(kjl, {{0, 20000, 0}, {6000, 20000, 0}})).zzId;
     EXPECT_FALSE(shows(fourth));
+}
+
+// Only a support object in model space counts as the one showing the notation: one of the
+// component in paper space that shows it, even when it was the last one asked about, leaves the
+// next recognised support to show it.
+TEST_F(RecogniseZZTest, CentralisedNotation_ASupportOutsideModelSpaceDoesNotCount)
+{
+    const auto shows = showsNotation;
+    AcDbBlockTable* table = nullptr;
+    AcDbBlockTableRecord* paper = nullptr;
+    ASSERT_EQ(Acad::eOk, database->getBlockTable(table, AcDb::kForRead));
+    ASSERT_EQ(Acad::eOk, table->getAt(ACDB_PAPER_SPACE, paper, AcDb::kForWrite));
+    table->close();
+    auto* outside = new CKvAcLiangZZ;
+    outside->SetComId(kjl);
+    AcDbObjectId outsideId;
+    ASSERT_EQ(Acad::eOk, paper->appendAcDbEntity(outsideId, outside));
+    outside->close();
+    paper->close();
+    // Asked about first, after the candidates are read, it takes the notation and is remembered
+    // as showing it.
+    CLiangLogic::Instance()->ReGetZLQ();
+    CLiangLogic::Instance()->UpdateJZBZ(outsideId);
+    ASSERT_TRUE(shows(outsideId));
+
+    const AcDbObjectId first = recognise(beam(kjl, {{0, 0, 0}, {6000, 0, 0}})).zzId;
+    const AcDbObjectId second = recognise(beam(kjl, {{0, 5000, 0}, {6000, 5000, 0}})).zzId;
+    EXPECT_TRUE(shows(first));
+    EXPECT_FALSE(shows(second));
+    EXPECT_TRUE(shows(outsideId));
 }
 
 // The cantilever flags, reached through a copy of the logic.
