@@ -2,7 +2,7 @@
 // the clear spans beside it, which supports share a piece, and the entity of each piece.
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <vector>
 
 #include "cad/AdsDefs.h"
 #include "common/CommonLogic_Components.h"
@@ -112,6 +112,13 @@ PieceCourse courseOf(const CGeBorder& line, const CQTJJBorder& piece)
     return c;
 }
 
+// A piece worked out for a line, made once every line is worked out.
+struct PlannedPiece {
+    PieceCourse course;
+    double width = 0.0;
+    CString wallHdl;
+};
+
 // What every piece of a component carries: its name, rebar layer (made when missing) and remark.
 struct PieceTexts {
     CString name, layer, remark;
@@ -164,16 +171,17 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
     const int comId = CommonLogic::GetCurComponentId();
     const CString qsrcd = attributeOf(comId, L"S_qsrcd");
     const CString gsrcd = attributeOf(comId, L"S_gsrcd");
-    // Read once, at the first piece: its rebar layer is made then when missing.
-    std::optional<PieceTexts> texts;
+    // Every line is measured before the first piece is made: a line reads only the walls and
+    // columns, which pieces do not change, and the drawing index then files the new pieces in
+    // one batch instead of one by one at each line's queries.
+    std::vector<PlannedPiece> planned;
     tessarel::wall_column::QiangPlacementRun run;
     for (INT_PTR l = 0; l < lines.GetSize(); ++l) {
         const CGeBorder& line = lines[l];
         const AcDbObjectId wallId = line.GetAttachObj();
-        const CString wallHdl = KvFun::cad::Handle2Str(wallId);
+        CArray<CQTJJZZ, CQTJJZZ&> ends;
         const double width =
             _wtof(attributeOf(SLPubFun::GetComIdFromObjId(wallId), CComParmsSet_ParmName::Width).GetString());
-        CArray<CQTJJZZ, CQTJJZZ&> ends;
         if (!tessarel::wall_column::AnalyseQTJJZZ(line, zhuIds, tqiangIds, ends, run))
             continue;
         AcArray<int> met;
@@ -185,16 +193,22 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
         met.append(0);
         CArray<CQTJJBorder, CQTJJBorder&> pieces;
         groupEnds(ends, met, pieces);
+        const CString wallHdl = KvFun::cad::Handle2Str(wallId);
         for (INT_PTR p = 0; p < pieces.GetSize(); ++p) {
             const PieceCourse c = courseOf(line, pieces[p]);
-            if (c.kind < 0)
-                continue;
-            if (!texts)
-                texts = textsOf(comId);
-            AcDbObjectId id;
-            if (makePiece(*texts, comId, c.kind, c.start, c.end, c.bulge, width, c.left, c.right, wallHdl, id))
-                newIds.append(id);
+            if (c.kind >= 0)
+                planned.push_back({c, width, wallHdl});
         }
+    }
+    if (planned.empty())
+        return RTNORM;
+    // Read once, at the first piece: its rebar layer is made then when missing.
+    const PieceTexts texts = textsOf(comId);
+    for (const PlannedPiece& piece : planned) {
+        const PieceCourse& c = piece.course;
+        AcDbObjectId id;
+        if (makePiece(texts, comId, c.kind, c.start, c.end, c.bulge, piece.width, c.left, c.right, piece.wallHdl, id))
+            newIds.append(id);
     }
     return RTNORM;
 }

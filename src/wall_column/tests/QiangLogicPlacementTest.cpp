@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,53 @@ TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_TwiceLeavesOneSet_WallsOfTwoSpansEa
     EXPECT_EQ(pieces().size(), 4u) << "two on each wall";
     CQiangLogic::Instance()->CreateQTJJ_Cross(walls, out);
     EXPECT_EQ(pieces().size(), 4u) << "the second set was erased as repeats";
+}
+
+TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_WallsOfOneSpan_EachPieceCarriesItsOwnWallAndWidth)
+{
+    // Three separate lines in one elevation span, each of its own width: the pieces of every line
+    // come in the line's turn and take that line's wall and width.
+    reinforcement(L"Ln/4");
+    const int wider = component(304, {{L"", L"Width", L"300"}});
+    struct Line {
+        int comId;
+        double y;
+        double width;
+    };
+    const Line lines[] = {{masonry, 0, 200}, {wider, 4000, 300}, {masonry, 8000, 200}};
+    AcDbObjectIdArray walls, out;
+    for (const Line& l : lines) {
+        column(zhu, 0, l.y);
+        column(zhu, 2500, l.y);
+        column(zhu, 5000, l.y);
+        walls.append(wall(l.comId, {0, l.y, 0}, {5000, l.y, 0}));
+    }
+    CQiangLogic::Instance()->CreateQTJJ_Cross(walls, out);
+    AcDbObjectIdArray ids;
+    SLPubFun::GetObjsOfKey(EOp_QTJJ, ids);
+    ASSERT_EQ(ids.length(), 9) << "three on each line";
+    std::vector<int> lineOf;
+    for (int i = 0; i < ids.length(); ++i) {
+        CKvAcQTJJ* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, ids[i], AcDb::kForRead), Acad::eOk);
+        const double y = bar->GetBeginPt().y;
+        int at = -1;
+        for (int l = 0; l < 3; ++l)
+            if (std::abs(lines[l].y - y) < 1e-6)
+                at = l;
+        ASSERT_GE(at, 0) << "piece " << i << " lies on no line";
+        EXPECT_EQ(bar->GetWallHdl(), KvFun::cad::Handle2Str(walls[at])) << "piece " << i;
+        EXPECT_DOUBLE_EQ(bar->GetWidth(), lines[at].width) << "piece " << i;
+        bar->close();
+        lineOf.push_back(at);
+    }
+    for (size_t i = 1; i < lineOf.size(); ++i) {
+        const auto before = lineOf.begin() + static_cast<long>(i);
+        if (lineOf[i] != lineOf[i - 1]) {
+            EXPECT_EQ(std::find(lineOf.begin(), before, lineOf[i]), before)
+                << "the pieces of line " << lineOf[i] << " are not made together";
+        }
+    }
 }
 
 } // namespace
