@@ -8,6 +8,7 @@
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/SLPubFun.h"
 #include "wall_column/QiangLogic.h"
+#include "wall_column/QiangPlacementRun.h"
 
 namespace {
 
@@ -88,15 +89,8 @@ int CQiangLogic::CreateQTJJ_Cross(const AcArray<AcDbObjectId>& qiangIds, AcArray
         CreateQTJJOfRange(ranges[r].ids, zhuIds, tqiangIds, created);
         if (existing.isEmpty())
             continue;
-        SLPubFun::ObjInMap pairs;
-        SLPubFun::GetObjIn(created, existing, pairs, 0.0);
         AcDbObjectIdArray repeats;
-        for (const auto& [newId, near] : pairs)
-            for (int k = 0; k < near.length(); ++k)
-                if (IsSameQTJJ(newId, near[k])) {
-                    repeats.append(newId);
-                    break;
-                }
+        tessarel::wall_column::RepeatedQTJJ(created, existing, repeats);
         KvFun::ent::RemoveSameObjs(repeats);
         for (int k = 0; k < repeats.length(); ++k)
             KvFun::ent::Erase(repeats[k]);

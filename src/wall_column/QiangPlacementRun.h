@@ -68,5 +68,9 @@ int AnalyseQTJJZZ(const CGeBorder& line, const AcArray<AcDbObjectId>& zhuIds, co
                   CArray<CQTJJZZ, CQTJJZZ&>& ends, QiangPlacementRun& run);
 int CalcSRCD(const CGeBorder& line, const CString& qsrcd, const CString& gsrcd, CQTJJZZ& first, CQTJJZZ& second,
              int& met, QiangPlacementRun& run);
+// The created pieces whose outline meets that of an existing piece CQiangLogic::IsSameQTJJ takes
+// for the same (SLPubFun::GetObjIn with no tolerance), appended to repeats in the order of their ids.
+int RepeatedQTJJ(const AcArray<AcDbObjectId>& created, const AcArray<AcDbObjectId>& existing,
+                 AcArray<AcDbObjectId>& repeats);
 
 } // namespace tessarel::wall_column

@@ -1,0 +1,115 @@
+// The new pieces of masonry-wall reinforcement that repeat a piece already in the drawing: one
+// whose outline meets an existing piece's for which CQiangLogic::IsSameQTJJ holds.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "cad/AcDbPolyline.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
+#include "wall_column/QiangLogic.h"
+#include "wall_column/QiangPlacementRun.h"
+
+namespace tessarel::wall_column {
+namespace {
+
+// Shorter or narrower than this, a piece's band is left to the outline test.
+constexpr double kPlainSize = 1e-3;
+
+// What a piece's outline is made of when it is a straight band of its own (no stored outline):
+// its wall, both ends and its width, the numbers by their bits.
+struct PlainShape {
+    CString wall;
+    std::array<std::uint64_t, 7> bits{};
+
+    bool operator<(const PlainShape& other) const
+    {
+        if (bits != other.bits)
+            return bits < other.bits;
+        return wall.Compare(other.wall) < 0;
+    }
+};
+
+// False when the piece is no plain straight band: another class (which may draw its own outline),
+// a stored outline, a bulge, a band too thin or short, or a number that is none.
+bool plainShapeOf(AcDbObjectId id, PlainShape& shape)
+{
+    CKvAcQTJJ* piece = nullptr;
+    if (acdbOpenObject(piece, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    AcDbPolyline stored;
+    const AcGePoint3d b = piece->GetBeginPt(), e = piece->GetEndPt();
+    const double width = piece->GetWidth();
+    const double values[7] = {b.x, b.y, b.z, e.x, e.y, e.z, width};
+    bool plain = piece->isA() == CKvAcQTJJ::desc() && piece->GetBulge() == 0.0 &&
+                 !piece->CKvAcSteelBarEnt::GetBound(stored);
+    for (double v : values)
+        plain = plain && std::isfinite(v);
+    plain = plain && width >= kPlainSize && b.distanceTo(e) >= kPlainSize;
+    if (plain) {
+        shape.wall = piece->GetWallHdl();
+        for (int i = 0; i < 7; ++i)
+            shape.bits[static_cast<std::size_t>(i)] = std::bit_cast<std::uint64_t>(values[i]);
+    }
+    piece->close();
+    return plain;
+}
+
+} // namespace
+
+// Two plain pieces of the same shape have the same outline, and the outline of one meets the
+// outline of the other: such a pair needs no outline test. The other new pieces go through it.
+int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& existing, AcDbObjectIdArray& repeats)
+{
+    std::map<PlainShape, std::vector<AcDbObjectId>> byShape;
+    for (int i = 0; i < existing.length(); ++i) {
+        PlainShape shape;
+        if (plainShapeOf(existing[i], shape))
+            byShape[shape].push_back(existing[i]);
+    }
+    std::vector<char> same(static_cast<std::size_t>(created.length()), 0);
+    AcDbObjectIdArray others;
+    for (int i = 0; i < created.length(); ++i) {
+        PlainShape shape;
+        if (plainShapeOf(created[i], shape))
+            if (auto at = byShape.find(shape); at != byShape.end())
+                for (const AcDbObjectId& twin : at->second)
+                    if (twin != created[i] && CQiangLogic::Instance()->IsSameQTJJ(created[i], twin)) {
+                        same[static_cast<std::size_t>(i)] = 1;
+                        break;
+                    }
+        if (!same[static_cast<std::size_t>(i)])
+            others.append(created[i]);
+    }
+    std::vector<AcDbObjectId> found;
+    for (int i = 0; i < created.length(); ++i)
+        if (same[static_cast<std::size_t>(i)])
+            found.push_back(created[i]);
+    if (!others.isEmpty()) {
+        SLPubFun::ObjInMap pairs;
+        SLPubFun::GetObjIn(others, existing, pairs, 0.0);
+        for (const auto& [newId, near] : pairs)
+            for (int k = 0; k < near.length(); ++k)
+                if (CQiangLogic::Instance()->IsSameQTJJ(newId, near[k])) {
+                    found.push_back(newId);
+                    break;
+                }
+    }
+    // In the order of the ids, as the map of the outline test holds them, each once. New pieces
+    // come in that order already, mostly: then a pass tells it.
+    if (!std::is_sorted(found.begin(), found.end()))
+        std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const AcDbObjectId& a, const AcDbObjectId& b) { return !(a < b) && !(b < a); }),
+                found.end());
+    for (const AcDbObjectId& id : found)
+        repeats.append(id);
+    return repeats.length();
+}
+
+} // namespace tessarel::wall_column
