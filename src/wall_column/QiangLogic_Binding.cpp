@@ -64,11 +64,8 @@ void BindQTJJByBound(AcDbObjectId pieceId, CKvAcQTJJ* piece, const AcDbObjectIdA
     AcDbPolyline bound;
     AcDbObjectIdArray inside, group;
     if (piece->GetBound(bound)) {
-        AcDbObjectIdArray pieces;
-        SLPubFun::GetObjIn(bound, {{walls, inside}, {groupFrom, pieces}}, 0.0);
-        for (int i = 0; i < pieces.length(); ++i)
-            if (pieces[i] != pieceId)
-                group.append(pieces[i]);
+        // The piece itself, open for write here, is no neighbour of its own.
+        SLPubFun::GetObjIn(bound, {{walls, inside}, {groupFrom, group}}, 0.0, pieceId);
     }
     group.append(pieceId);
     if (inside.length() == 1) {

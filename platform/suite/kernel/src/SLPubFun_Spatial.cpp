@@ -386,14 +386,19 @@ int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, A
 
 int GetObjIn(const AcDbPolyline& outline, std::initializer_list<ObjInList> lists, double tol)
 {
+    return GetObjIn(outline, lists, tol, AcDbObjectId());
+}
+
+int GetObjIn(const AcDbPolyline& outline, std::initializer_list<ObjInList> lists, double tol,
+             const AcDbObjectId& leftOut)
+{
     const ObjOutline query = tessarel::suite::kernel::outlineOfPoly(outline);
     // Asking the lists reads the drawing and writes nothing to it: the index answers the same box
     // the same way for each.
     NearIds kept;
     int found = 0;
     for (const ObjInList& list : lists)
-        found += appendHits(hitsOf(query, list.candidates, tol, AcDbObjectId(), nullptr, &kept), list.candidates,
-                            list.out);
+        found += appendHits(hitsOf(query, list.candidates, tol, leftOut, nullptr, &kept), list.candidates, list.out);
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -247,6 +248,58 @@ TEST_F(GetObjInTest, Lists_AnswerAsOneCallPerList)
                 EXPECT_EQ(together[k], alone[k]) << "tol " << tol << " query " << q << " list " << k;
             }
             EXPECT_EQ(found, expected) << "tol " << tol << " query " << q;
+        }
+    }
+}
+
+// A member left out answers as the same call with the member taken out of its answers
+// afterwards: left out of a long list and a short one, of both, of neither, repeated in a list,
+// and open for write while asked (then it gives no outline of its own).
+TEST_F(GetObjInTest, Lists_LeavingOutAMember_AnswerAsTakingItOutAfterwards)
+{
+    const AcDbObjectIdArray members = floor.randomMembers(200, 20000, 7);
+    AcDbObjectIdArray few;
+    for (int i = 0; i < members.length(); i += 25)
+        few.append(members[i]);
+    ASSERT_LT(few.length(), 16);
+    AcDbObjectIdArray twice = few;
+    twice.append(few[1]);
+    // Rooms over the floor: small and large, at its corner and its middle, and beyond it.
+    const double rooms[][4] = {{0, 0, 3000, 3000},          {8000, 8000, 12000, 12000}, {0, 0, 20000, 20000},
+                               {15000, 2000, 16000, 19000}, {100, 9000, 19900, 9500},   {-5000, -5000, -100, -100}};
+    for (double tol : {0.0, 5.0, -5.0}) {
+        for (int q = 0; q < static_cast<int>(std::size(rooms)); ++q) {
+            AcDbPolyline outline;
+            testpolylines::setRectangle(outline, rooms[q][0], rooms[q][1], rooms[q][2], rooms[q][3]);
+            AcDbObjectIdArray all;
+            SLPubFun::GetObjIn(outline, members, all, tol);
+            // One found (when any), one of the short list, one in neither list.
+            const AcDbObjectId choices[] = {all.isEmpty() ? members[3] : all[0], few[1], floor.column({-9000, 0, 0})};
+            for (const AcDbObjectId& leftOut : choices) {
+                for (bool openForWrite : {false, true}) {
+                    AcDbEntity* open = nullptr;
+                    if (openForWrite) {
+                        ASSERT_EQ(acdbOpenObject(open, leftOut, AcDb::kForWrite), Acad::eOk);
+                    }
+                    AcDbObjectIdArray got[3], expected[3];
+                    const int found =
+                        SLPubFun::GetObjIn(outline, {{members, got[0]}, {few, got[1]}, {twice, got[2]}}, tol, leftOut);
+                    SLPubFun::GetObjIn(outline, {{members, expected[0]}, {few, expected[1]}, {twice, expected[2]}}, tol);
+                    if (open)
+                        open->close();
+                    int count = 0;
+                    for (int k = 0; k < 3; ++k) {
+                        AcDbObjectIdArray kept;
+                        for (int i = 0; i < expected[k].length(); ++i)
+                            if (expected[k][i] != leftOut)
+                                kept.append(expected[k][i]);
+                        EXPECT_EQ(got[k], kept) << "tol " << tol << " query " << q << " list " << k
+                                                << (openForWrite ? ", open for write" : "");
+                        count += kept.length();
+                    }
+                    EXPECT_EQ(found, count);
+                }
+            }
         }
     }
 }
