@@ -33,12 +33,21 @@ std::optional<double> asNumber(const CString& text)
     return value;
 }
 
-CString doubleText(double value)
-{
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return CString(buffer, static_cast<int>(result.ptr - buffer));
-}
+// The shortest text of a number, as to_chars writes it (digits, signs, point, exponent, inf, nan:
+// ASCII, so each character widens as it stands).
+struct NumberText {
+    wchar_t text[64];
+    size_t length = 0;
+    template <class Number>
+    explicit NumberText(Number value)
+    {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        for (const char* c = buffer; c != result.ptr; ++c)
+            text[length++] = static_cast<wchar_t>(*c);
+    }
+    std::wstring_view view() const { return std::wstring_view(text, length); }
+};
 
 // -1, 0 or 1: by value when both are numbers, else by code unit.
 int compareValues(const CString& a, const CString& b)
@@ -107,6 +116,27 @@ bool sortByWholeFirstKey(std::vector<size_t>& order, bool ascending, bool hasRes
     return true;
 }
 
+// A stable sort of order by the ranks of its rows, most significant key first: a counting pass
+// per key from the last to the first, each keeping the order of equal ranks.
+void sortByRanks(std::vector<size_t>& order, const std::vector<std::vector<std::uint32_t>>& ranks)
+{
+    std::vector<size_t> sorted(order.size());
+    for (size_t k = ranks.size(); k-- > 0;) {
+        const std::vector<std::uint32_t>& rank = ranks[k];
+        std::uint32_t high = 0;
+        for (size_t row : order)
+            high = std::max(high, rank[row]);
+        std::vector<size_t> next(static_cast<size_t>(high) + 2, 0);
+        for (size_t row : order)
+            ++next[rank[row] + 1];
+        for (size_t i = 1; i < next.size(); ++i)
+            next[i] += next[i - 1];
+        for (size_t row : order)
+            sorted[next[rank[row]]++] = row;
+        order.swap(sorted);
+    }
+}
+
 } // namespace
 
 std::uint64_t NDataModelDataSet::NewStamp()
@@ -123,6 +153,83 @@ void NDataModelDataSet::TouchField(int col)
 }
 
 void NDataModelDataSet::TouchRows() { m_rowsStamp = NewStamp(); }
+
+const CString& NDataModelDataSet::Column::Text(std::uint32_t n) const
+{
+    static const CString empty;
+    return n == 0 ? empty : texts[n - 1];
+}
+
+namespace {
+
+std::wstring_view contentOf(const CString& text)
+{
+    return std::wstring_view(text.GetString(), static_cast<size_t>(text.GetLength()));
+}
+
+} // namespace
+
+void NDataModelDataSet::Column::Rehash()
+{
+    size_t size = 16;
+    while (size < 2 * (texts.size() + 1))
+        size *= 2;
+    slots.assign(size, 0);
+    const size_t mask = size - 1;
+    for (size_t n = 1; n <= texts.size(); ++n) {
+        size_t at = std::hash<std::wstring_view>()(contentOf(texts[n - 1])) & mask;
+        while (slots[at])
+            at = (at + 1) & mask;
+        slots[at] = static_cast<std::uint32_t>(n);
+    }
+}
+
+void NDataModelDataSet::Column::Compact()
+{
+    std::vector<std::uint32_t> renumbered(texts.size() + 1, 0);
+    for (std::uint32_t n : rows)
+        renumbered[n] = 1;
+    renumbered[0] = 0; // the empty text stays 0
+    std::vector<CString> kept;
+    for (size_t n = 1; n <= texts.size(); ++n)
+        if (renumbered[n]) {
+            kept.push_back(std::move(texts[n - 1]));
+            renumbered[n] = static_cast<std::uint32_t>(kept.size());
+        }
+    for (std::uint32_t& n : rows)
+        n = renumbered[n];
+    texts = std::move(kept);
+    Rehash();
+}
+
+std::uint32_t NDataModelDataSet::Column::Number(std::wstring_view content)
+{
+    if (content.empty())
+        return 0;
+    const size_t hash = std::hash<std::wstring_view>()(content);
+    auto find = [&] {
+        const size_t mask = slots.size() - 1;
+        size_t at = hash & mask;
+        while (slots[at] && contentOf(texts[slots[at] - 1]) != content)
+            at = (at + 1) & mask;
+        return at;
+    };
+    if (slots.empty())
+        Rehash();
+    size_t at = find();
+    if (slots[at])
+        return slots[at];
+    // Texts overwritten since stay until they are many: a field written again and again holds no
+    // more than about two texts a row.
+    if (texts.size() >= 2 * rows.size() + 64)
+        Compact();
+    if (2 * (texts.size() + 1) > slots.size())
+        Rehash();
+    at = find();
+    texts.emplace_back(content.data(), static_cast<int>(content.size()));
+    slots[at] = static_cast<std::uint32_t>(texts.size());
+    return slots[at];
+}
 
 std::uint64_t NDataModelDataSet::GetFieldStamp(int col) const
 {
@@ -142,9 +249,9 @@ int NDataModelDataSet::InsertRow(int row)
         row = GetRowCount() + 1;
     if (row < 1 || row > GetRowCount() + 1)
         return 0;
-    for (std::vector<CString>& column : m_columns)
-        if (!column.empty())
-            column.insert(column.begin() + (row - 1), CString());
+    for (Column& column : m_columns)
+        if (!column.rows.empty())
+            column.rows.insert(column.rows.begin() + (row - 1), 0);
     ++m_rowCount;
     return row;
 }
@@ -153,9 +260,9 @@ int NDataModelDataSet::DeleteRow(int row)
 {
     if (!IsRowValid(row))
         return 0;
-    for (std::vector<CString>& column : m_columns)
-        if (!column.empty())
-            column.erase(column.begin() + (row - 1));
+    for (Column& column : m_columns)
+        if (!column.rows.empty())
+            column.rows.erase(column.rows.begin() + (row - 1));
     --m_rowCount;
     TouchRows();
     return 1;
@@ -163,15 +270,15 @@ int NDataModelDataSet::DeleteRow(int row)
 
 void NDataModelDataSet::Reset()
 {
-    for (std::vector<CString>& column : m_columns)
-        column.clear();
+    for (Column& column : m_columns)
+        column = Column();
     m_rowCount = 0;
     TouchRows();
 }
 
 bool NDataModelDataSet::HasColumn(int col) const
 {
-    return col >= 0 && col < static_cast<int>(m_columns.size()) && !m_columns[col].empty();
+    return col >= 0 && col < static_cast<int>(m_columns.size()) && !m_columns[col].rows.empty();
 }
 
 const CString* NDataModelDataSet::Cell(int col, int row) const
@@ -179,7 +286,7 @@ const CString* NDataModelDataSet::Cell(int col, int row) const
     if (!IsRowValid(row) || col < 0 || col >= GetFieldCount())
         return nullptr;
     static const CString unset;
-    return HasColumn(col) ? &m_columns[col][row - 1] : &unset;
+    return HasColumn(col) ? &m_columns[col].Text(m_columns[col].rows[row - 1]) : &unset;
 }
 
 CString NDataModelDataSet::GetAsString(int col, int row) const
@@ -195,7 +302,8 @@ CString NDataModelDataSet::GetAsString(const CString& field, int row) const
 
 int NDataModelDataSet::GetAsInteger(int col, int row) const
 {
-    return static_cast<int>(std::wcstol(GetAsString(col, row).GetString(), nullptr, 10));
+    const CString* cell = Cell(col, row);
+    return static_cast<int>(std::wcstol(cell ? cell->GetString() : L"", nullptr, 10));
 }
 
 int NDataModelDataSet::GetAsInteger(const CString& field, int row) const
@@ -205,7 +313,8 @@ int NDataModelDataSet::GetAsInteger(const CString& field, int row) const
 
 double NDataModelDataSet::GetAsDouble(int col, int row) const
 {
-    return std::wcstod(GetAsString(col, row).GetString(), nullptr);
+    const CString* cell = Cell(col, row);
+    return std::wcstod(cell ? cell->GetString() : L"", nullptr);
 }
 
 double NDataModelDataSet::GetAsDouble(const CString& field, int row) const
@@ -215,19 +324,26 @@ double NDataModelDataSet::GetAsDouble(const CString& field, int row) const
 
 int NDataModelDataSet::SetAsString(int col, int row, const CString& value)
 {
+    return SetText(col, row, contentOf(value));
+}
+
+int NDataModelDataSet::SetText(int col, int row, std::wstring_view value)
+{
     if (!Cell(col, row))
         return 0;
     // A column is made when a value is first written into it: most fields are never written, and
     // an empty text in a column not made yet reads as it did.
-    if (value.IsEmpty() && !HasColumn(col)) {
+    if (value.empty() && !HasColumn(col)) {
         TouchField(col);
         return 1;
     }
     if (col >= static_cast<int>(m_columns.size()))
         m_columns.resize(static_cast<size_t>(col) + 1);
-    if (m_columns[col].empty())
-        m_columns[col].resize(static_cast<size_t>(m_rowCount));
-    m_columns[col][row - 1] = value;
+    Column& column = m_columns[col];
+    const std::uint32_t number = column.Number(value);
+    if (column.rows.empty())
+        column.rows.resize(static_cast<size_t>(m_rowCount), 0);
+    column.rows[row - 1] = number;
     TouchField(col);
     return 1;
 }
@@ -239,9 +355,7 @@ int NDataModelDataSet::SetAsString(const CString& field, int row, const CString&
 
 int NDataModelDataSet::SetAsInteger(int col, int row, int value)
 {
-    char buffer[16];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return SetAsString(col, row, CString(buffer, static_cast<int>(result.ptr - buffer)));
+    return SetText(col, row, NumberText(value).view());
 }
 
 int NDataModelDataSet::SetAsInteger(const CString& field, int row, int value)
@@ -251,7 +365,7 @@ int NDataModelDataSet::SetAsInteger(const CString& field, int row, int value)
 
 int NDataModelDataSet::SetAsDouble(int col, int row, double value)
 {
-    return SetAsString(col, row, doubleText(value));
+    return SetText(col, row, NumberText(value).view());
 }
 
 int NDataModelDataSet::SetAsDouble(const CString& field, int row, double value)
@@ -272,61 +386,112 @@ int NDataModelDataSet::AddSortField(const CString& field, int ascending)
 
 void NDataModelDataSet::Sort()
 {
-    // Every key is read once per row (numbers parsed once), then the row order is sorted, so a
-    // comparison copies and parses nothing.
+    // Each key's distinct texts are read once (numbers parsed once). A key whose texts compare
+    // all by value or all by code unit orders the rows as a rank of its texts does, and when
+    // every key does, the rows are counted out key by key; otherwise the row order is sorted by
+    // comparing the texts, which then copies and parses nothing.
     struct Key {
-        const wchar_t* text;
+        const wchar_t* text = nullptr;
         std::optional<double> number;
     };
-    static const CString empty;
     const size_t rows = static_cast<size_t>(m_rowCount), keys = m_sortFields.size();
     if (rows < 2 || keys == 0)
         return;
-    std::vector<Key> table(rows * keys);
+    std::vector<std::vector<Key>> keyOf(keys);               // by text number
+    std::vector<const std::uint32_t*> numberOf(keys, nullptr); // by row; null: every row empty
+    std::vector<std::vector<std::uint32_t>> ranks(keys);     // by row, ascending order; empty where none
+    bool ranked = true;
     for (size_t k = 0; k < keys; ++k) {
         const int col = m_sortFields[k].col;
-        const bool present = HasColumn(col);
+        const Column* column = HasColumn(col) ? &m_columns[col] : nullptr;
         const bool text = GetFieldType(col) == NFIELD_TEXT;
-        for (size_t r = 0; r < rows; ++r) {
-            const CString& value = present ? m_columns[col][r] : empty;
-            table[r * keys + k] = {value.GetString(), text ? std::nullopt : asNumber(value)};
+        const size_t count = column ? column->texts.size() + 1 : 1;
+        std::vector<char> used(count, 0);
+        if (column) {
+            numberOf[k] = column->rows.data();
+            for (std::uint32_t n : column->rows)
+                used[n] = 1;
+        } else {
+            used[0] = 1;
         }
+        keyOf[k].resize(count);
+        bool numbers = false, others = false;
+        std::vector<std::uint32_t> distinct;
+        for (size_t n = 0; n < count; ++n) {
+            if (!used[n])
+                continue;
+            static const CString empty;
+            const CString& value = column ? column->Text(static_cast<std::uint32_t>(n)) : empty;
+            Key& key = keyOf[k][n];
+            key = {value.GetString(), text ? std::nullopt : asNumber(value)};
+            (key.number ? numbers : others) = true;
+            if (key.number && std::isnan(*key.number))
+                others = true; // compares equal to everything: only the comparison orders it
+            distinct.push_back(static_cast<std::uint32_t>(n));
+        }
+        if (!ranked || (numbers && others)) {
+            ranked = false;
+            continue;
+        }
+        auto before = [&](std::uint32_t a, std::uint32_t b) {
+            const Key& x = keyOf[k][a];
+            const Key& y = keyOf[k][b];
+            return numbers ? *x.number < *y.number : std::wcscmp(x.text, y.text) < 0;
+        };
+        std::sort(distinct.begin(), distinct.end(), before);
+        std::vector<std::uint32_t> rankOf(count, 0);
+        std::uint32_t rank = 0;
+        for (size_t i = 0; i < distinct.size(); ++i) {
+            if (i > 0 && before(distinct[i - 1], distinct[i]))
+                ++rank;
+            rankOf[distinct[i]] = rank;
+        }
+        if (!m_sortFields[k].ascending)
+            for (std::uint32_t n : distinct)
+                rankOf[n] = rank - rankOf[n];
+        ranks[k].resize(rows);
+        for (size_t r = 0; r < rows; ++r)
+            ranks[k][r] = rankOf[numberOf[k] ? numberOf[k][r] : 0];
     }
-    auto compareFrom = [&](size_t a, size_t b, size_t first) {
-        for (size_t k = first; k < keys; ++k) {
-            const Key& x = table[a * keys + k];
-            const Key& y = table[b * keys + k];
-            int c = 0;
-            if (x.number && y.number)
-                c = *x.number < *y.number ? -1 : (*y.number < *x.number ? 1 : 0);
-            else
-                c = std::clamp(std::wcscmp(x.text, y.text), -1, 1); // as CString::Compare
-            if (c != 0)
-                return m_sortFields[k].ascending ? c < 0 : c > 0;
-        }
-        return false;
-    };
-    auto less = [&](size_t a, size_t b) { return compareFrom(a, b, 0); };
 
     std::vector<size_t> order(rows);
     std::iota(order.begin(), order.end(), size_t{0});
-    if (!sortByWholeFirstKey(order, m_sortFields[0].ascending, keys > 1, [&](size_t r) { return table[r * keys].number; },
-                             [&](size_t a, size_t b) { return compareFrom(a, b, 1); })) {
-        // Rows appended to a sorted table: only the new rows are sorted, then merged in.
-        size_t sorted = 1;
-        while (sorted < rows && !less(sorted, sorted - 1))
-            ++sorted;
-        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(sorted), order.end(), less);
-        std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(sorted), order.end(), less);
+    if (ranked) {
+        sortByRanks(order, ranks);
+    } else {
+        auto keyAt = [&](size_t row, size_t k) -> const Key& { return keyOf[k][numberOf[k] ? numberOf[k][row] : 0]; };
+        auto compareFrom = [&](size_t a, size_t b, size_t first) {
+            for (size_t k = first; k < keys; ++k) {
+                const Key& x = keyAt(a, k);
+                const Key& y = keyAt(b, k);
+                int c = 0;
+                if (x.number && y.number)
+                    c = *x.number < *y.number ? -1 : (*y.number < *x.number ? 1 : 0);
+                else
+                    c = std::clamp(std::wcscmp(x.text, y.text), -1, 1); // as CString::Compare
+                if (c != 0)
+                    return m_sortFields[k].ascending ? c < 0 : c > 0;
+            }
+            return false;
+        };
+        auto less = [&](size_t a, size_t b) { return compareFrom(a, b, 0); };
+        if (!sortByWholeFirstKey(order, m_sortFields[0].ascending, keys > 1, [&](size_t r) { return keyAt(r, 0).number; },
+                                 [&](size_t a, size_t b) { return compareFrom(a, b, 1); })) {
+            // Rows appended to a sorted table: only the new rows are sorted, then merged in.
+            size_t sorted = 1;
+            while (sorted < rows && !less(sorted, sorted - 1))
+                ++sorted;
+            std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(sorted), order.end(), less);
+            std::inplace_merge(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(sorted), order.end(), less);
+        }
     }
-    for (std::vector<CString>& column : m_columns) {
-        if (column.empty())
+    std::vector<std::uint32_t> reordered(rows);
+    for (Column& column : m_columns) {
+        if (column.rows.empty())
             continue;
-        std::vector<CString> reordered;
-        reordered.reserve(rows);
-        for (size_t r : order)
-            reordered.push_back(std::move(column[r]));
-        column = std::move(reordered);
+        for (size_t i = 0; i < rows; ++i)
+            reordered[i] = column.rows[order[i]];
+        column.rows.swap(reordered);
     }
 }
 
@@ -345,7 +510,8 @@ void NDataModelDataSet::ResetFilter() { m_filters.clear(); }
 bool NDataModelDataSet::Passes(int index) const
 {
     for (const Filter& filter : m_filters) {
-        CString value = HasColumn(filter.col) ? m_columns[filter.col][index] : CString();
+        static const CString empty;
+        const CString& value = HasColumn(filter.col) ? m_columns[filter.col].Text(m_columns[filter.col].rows[index]) : empty;
         if (!holds(filter.op, compareValues(value, filter.value)))
             return false;
     }
@@ -358,18 +524,14 @@ void NDataModelDataSet::DoFilter()
     int kept = 0;
     for (int index = 0; index < m_rowCount; ++index)
         kept += (keep[index] = Passes(index)) ? 1 : 0;
-    for (std::vector<CString>& column : m_columns) {
-        if (column.empty())
+    for (Column& column : m_columns) {
+        if (column.rows.empty())
             continue;
         int to = 0;
-        for (int index = 0; index < m_rowCount; ++index) {
-            if (!keep[index])
-                continue;
-            if (to != index)
-                column[to] = std::move(column[index]);
-            ++to;
-        }
-        column.resize(static_cast<size_t>(kept));
+        for (int index = 0; index < m_rowCount; ++index)
+            if (keep[index])
+                column.rows[to++] = column.rows[index];
+        column.rows.resize(static_cast<size_t>(kept));
     }
     m_rowCount = kept;
     TouchRows();

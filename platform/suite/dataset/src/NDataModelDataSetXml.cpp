@@ -36,9 +36,9 @@ int NDataModelDataSet::SaveDataSetXMLBuf(CString& text) const
     for (int index = 0; index < m_rowCount; ++index) {
         pugi::xml_node row = rows.append_child("Row");
         for (size_t col = 0; col < m_columns.size(); ++col) {
-            if (m_columns[col].empty())
+            if (m_columns[col].rows.empty())
                 continue;
-            const CString& value = m_columns[col][index];
+            const CString& value = m_columns[col].Text(m_columns[col].rows[index]);
             if (value.IsEmpty())
                 continue;
             pugi::xml_node cell = row.append_child("C");

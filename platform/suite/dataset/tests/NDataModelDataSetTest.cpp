@@ -590,3 +590,150 @@ TEST(NDataModelDataSet, GetColNum_OfLongListsAgreesWithTheComparisons)
         EXPECT_EQ(set.GetColNum(L"JM"), 1);
     }
 }
+
+namespace {
+
+// The rule of the sort: a stable sort of the rows comparing key after key, numbers by value when
+// both texts of a key that is no text field read as numbers, else by code unit.
+std::vector<int> referenceOrder(const NDataModelDataSet& set, const std::vector<std::pair<CString, int>>& keys)
+{
+    std::vector<int> order(static_cast<size_t>(set.GetRowCount()));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (const auto& [field, ascending] : keys) {
+            const CString x = set.GetAsString(field, a), y = set.GetAsString(field, b);
+            const bool numeric = set.GetFieldType(set.GetColNum(field)) != NFIELD_TEXT;
+            const auto p = numeric ? referenceNumber(x) : std::nullopt;
+            const auto q = numeric ? referenceNumber(y) : std::nullopt;
+            const int c = p && q ? (*p < *q ? -1 : (*q < *p ? 1 : 0)) : std::clamp(x.Compare(y), -1, 1);
+            if (c != 0)
+                return ascending ? c < 0 : c > 0;
+        }
+        return false;
+    });
+    return order;
+}
+
+} // namespace
+
+// Keys with many rows to a text (names, floors, kinds), in every combination the sort tells
+// apart: texts only, numbers only (spelled apart yet equal), numbers mixed with texts, texts
+// equal up to a terminator inside them, a key no row was written in; ascending and descending;
+// against the rule itself.
+TEST(NDataModelDataSet, Sort_OfRepeatedTextsAgreesWithAStableComparisonSort)
+{
+    const CString withTerminatorB(L"a\0b", 3), withTerminatorC(L"a\0c", 3);
+    struct Field {
+        const wchar_t* name;
+        int type;
+        std::vector<CString> pool; // empty: never written
+    };
+    struct Case {
+        const char* name;
+        std::vector<Field> fields;
+        std::vector<std::pair<CString, int>> keys;
+    };
+    const Field names{L"name", NFIELD_TEXT, {L"W10", L"W9", L"W1", L"", L"w1", L"W1 "}};
+    const Field floors{L"floor", NFIELD_DOUBLE, {L"-10000", L"1", L"2", L"3"}};
+    const Case cases[] = {
+        {"name, floor", {names, floors}, {{L"name", 1}, {L"floor", 1}}},
+        {"name down, floor down", {names, floors}, {{L"name", 0}, {L"floor", 0}}},
+        {"floor, name", {names, floors}, {{L"floor", 1}, {L"name", 1}}},
+        {"equal numbers spelled apart",
+         {{L"n", NFIELD_INTEGER, {L"007", L"7", L"7.0", L"-0", L"0", L"1e1", L"10", L"-2.5"}}, names},
+         {{L"n", 1}}},
+        {"equal numbers down, then name", {{L"n", NFIELD_DOUBLE, {L"7", L"07", L"-0", L"0", L"3"}}, names}, {{L"n", 0}, {L"name", 1}}},
+        {"no number in a number field", {{L"n", NFIELD_INTEGER, {L"x", L"B", L"a", L""}}, floors}, {{L"n", 1}, {L"floor", 0}}},
+        {"numbers and texts", {{L"n", NFIELD_INTEGER, {L"10", L"9", L"B2", L"", L"x", L"2"}}, names}, {{L"n", 1}, {L"name", 1}}},
+        {"numbers and texts second", {names, {L"n", NFIELD_INTEGER, {L"10", L"9", L"x", L"", L"2"}}}, {{L"name", 1}, {L"n", 0}}},
+        {"whole numbers, then numbers and texts", {floors, {L"n", NFIELD_DOUBLE, {L"", L"1", L"3", L"-1"}}}, {{L"floor", 1}, {L"n", 0}}},
+        {"texts equal up to a terminator", {{L"t", NFIELD_TEXT, {withTerminatorB, withTerminatorC, L"a", L"b"}}, floors}, {{L"t", 1}}},
+        {"a key never written", {names, {L"u", NFIELD_INTEGER, {}}, floors}, {{L"u", 0}, {L"floor", 1}, {L"name", 0}}},
+        {"three keys, the middle mixed",
+         {names, {L"n", NFIELD_INTEGER, {L"2", L"x", L"10"}}, floors},
+         {{L"name", 1}, {L"n", 1}, {L"floor", 1}}},
+    };
+    std::mt19937 random(11);
+    for (const Case& c : cases) {
+        NDataModelDataSet set;
+        set.AddField(L"row", NFIELD_INTEGER, 0);
+        for (const Field& f : c.fields)
+            set.AddField(f.name, f.type, 0);
+        for (int i = 0; i < 120; ++i) {
+            const int row = set.InsertRow(0);
+            set.SetAsInteger(L"row", row, i);
+            for (const Field& f : c.fields)
+                if (!f.pool.empty())
+                    set.SetAsString(f.name, row, f.pool[random() % f.pool.size()]);
+        }
+        CString want;
+        for (int row : referenceOrder(set, c.keys))
+            want += set.GetAsString(L"row", row) + L";";
+        for (const auto& [field, ascending] : c.keys)
+            ASSERT_EQ(set.AddSortField(field, ascending), 1) << c.name;
+
+        set.Sort();
+
+        EXPECT_EQ(column(set, L"row"), want) << c.name;
+    }
+}
+
+// Cells written over and over with new texts, between row insertions, deletions, sorts and
+// copies, read what was written last, as a plain list of texts kept beside them does.
+TEST(NDataModelDataSet, CellsWrittenOverAndOverReadTheLastTextWritten)
+{
+    std::mt19937 random(5);
+    NDataModelDataSet set;
+    set.AddField(L"a", NFIELD_INTEGER, 0);
+    set.AddField(L"b", NFIELD_TEXT, 0);
+    std::vector<std::vector<std::wstring>> model; // by row, then field
+    std::unique_ptr<NDataModelDataSet> copy;
+    std::vector<std::vector<std::wstring>> copied;
+    auto check = [](const NDataModelDataSet& s, const std::vector<std::vector<std::wstring>>& m, int step) {
+        ASSERT_EQ(s.GetRowCount(), static_cast<int>(m.size())) << step;
+        for (size_t r = 0; r < m.size(); ++r)
+            for (int f = 0; f < 2; ++f)
+                ASSERT_EQ(std::wstring(s.GetAsString(f, static_cast<int>(r) + 1).GetString()), m[r][f])
+                    << "step " << step << " row " << r + 1 << " field " << f;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const unsigned what = random() % 100;
+        if (what < 6 || model.empty()) {
+            const int at = static_cast<int>(random() % (model.size() + 1)) + 1;
+            ASSERT_EQ(set.InsertRow(at), at);
+            model.insert(model.begin() + (at - 1), std::vector<std::wstring>(2));
+        } else if (what < 9 && model.size() > 1) {
+            const int at = static_cast<int>(random() % model.size()) + 1;
+            ASSERT_EQ(set.DeleteRow(at), 1);
+            model.erase(model.begin() + (at - 1));
+        } else if (what < 11) {
+            // By the whole numbers of field a, ties kept in order.
+            set.ResetSortField();
+            set.AddSortField(L"a", 1);
+            set.Sort();
+            std::stable_sort(model.begin(), model.end(), [](const auto& x, const auto& y) {
+                const bool nx = !x[0].empty(), ny = !y[0].empty();
+                if (nx && ny)
+                    return std::stol(x[0]) < std::stol(y[0]);
+                return std::wcscmp(x[0].c_str(), y[0].c_str()) < 0;
+            });
+        } else if (what < 12) {
+            copy.reset(set.Clone());
+            copied = model;
+        } else {
+            const int row = static_cast<int>(random() % model.size());
+            const int field = static_cast<int>(random() % 2);
+            // Mostly new texts, now and then an old one again or the empty text.
+            const unsigned kind = random() % 10;
+            std::wstring value = kind == 0 ? L"" : kind == 1 ? L"7" : std::to_wstring(step * (field ? 1 : -1));
+            ASSERT_EQ(set.SetAsString(field, row + 1, value.c_str()), 1);
+            model[static_cast<size_t>(row)][field] = value;
+        }
+        if (step % 50 == 0) {
+            check(set, model, step);
+            if (copy)
+                check(*copy, copied, step);
+        }
+    }
+    check(set, model, -1);
+}

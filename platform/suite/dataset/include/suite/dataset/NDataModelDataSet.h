@@ -120,15 +120,26 @@ private:
     };
     bool HasColumn(int col) const;
     const CString* Cell(int col, int row) const;
+    int SetText(int col, int row, std::wstring_view value);
     bool Passes(int index) const; // index from 0
     void TouchField(int col);
     void TouchRows();
     static std::uint64_t NewStamp();
 
-    // The values by field, then row (from 0): a pass over one field reads one run of memory.
-    // A field has no column (an empty one) until a value is written into it; every column
-    // present holds one value per row.
-    std::vector<std::vector<CString>> m_columns;
+    // A field's values: each row holds the number of its text among the field's distinct
+    // texts (0 the empty text), so a text repeated down the rows (a kind, a floor, a section) is
+    // held once, and rows move and sort as numbers. A field has no column (no rows) until a
+    // value is written into it; every column present holds one number per row.
+    struct Column {
+        std::vector<std::uint32_t> rows;
+        std::vector<CString> texts;       // text n is texts[n - 1]
+        std::vector<std::uint32_t> slots; // the texts' numbers by content, open-addressed; 0 free
+        const CString& Text(std::uint32_t n) const;
+        std::uint32_t Number(std::wstring_view value); // adds a text not held yet
+        void Compact();                             // lets go of texts no row holds
+        void Rehash();
+    };
+    std::vector<Column> m_columns;
     int m_rowCount = 0;
     std::vector<SortField> m_sortFields;
     std::vector<Filter> m_filters;
