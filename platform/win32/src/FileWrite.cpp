@@ -1,5 +1,7 @@
 #include "win32/FileWrite.h"
 
+#include "FlushBehind.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -181,8 +183,10 @@ std::string writeResolved(const fs::path& file, const std::function<bool(const P
         ::umask(mask);
         mode = 0666 & ~mask;
     }
+    FlushBehind behind(fd);
     auto fail = [&](const std::string& what) {
         std::string text = errnoText(what, file);
+        behind.finish();
         ::close(fd);
         ::unlink(temp.c_str());
         return text;
@@ -199,15 +203,23 @@ std::string writeResolved(const fs::path& file, const std::function<bool(const P
             else
                 done += static_cast<size_t>(n);
         }
+        if (!writeErrno)
+            behind.written(bytes.size());
         return !writeErrno;
     };
     if (!produce(sink)) {
+        behind.finish();
         ::close(fd);
         ::unlink(temp.c_str());
         return "the text for " + file.string() + " was given up";
     }
     if (writeErrno) {
         errno = writeErrno;
+        return fail("write");
+    }
+    // A flush behind the writing that failed leaves the fsync nothing to report: its error is the save's.
+    if (const int flushError = behind.finish()) {
+        errno = flushError;
         return fail("write");
     }
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)

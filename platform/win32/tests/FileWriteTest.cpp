@@ -181,6 +181,57 @@ TEST_F(FileWrite, PiecesWrittenInTurnOrGivenUpOrCutOff)
     }
 }
 
+// A text of many pieces, past the sizes the file is flushed behind the writing at, is the file
+// whole once saved, and nothing of it when it is given up, cut off after some were flushed, or
+// the run's journal rolls the save back.
+TEST_F(FileWrite, LargeTextFlushedAsItIsWritten_IsTheWholeFileOrNoneOfIt)
+{
+    constexpr int kPieces = 13; // 13 MB: flushed behind the writing more than once
+    std::string whole;
+    for (int i = 0; i < kPieces; ++i)
+        whole += std::string((std::size_t{1} << 20) + static_cast<std::size_t>(i), static_cast<char>('a' + i));
+    struct Case {
+        const char* name;
+        bool givenUp;
+        rlim_t limit; // 0: none
+        bool rolledBack;
+    };
+    const Case cases[] = {
+        {"saved", false, 0, false},
+        {"given up", true, 0, false},
+        {"cut off", false, rlim_t{9} << 20, false},
+        {"rolled back", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        write(project / "notes.xml", "NOTES");
+        if (c.rolledBack)
+            beginJournal(project);
+        std::string error;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.limit)
+                limit.emplace(c.limit);
+            error = replaceFileWith(project / "notes.xml", [&](const PieceSink& sink) {
+                for (std::size_t at = 0, i = 0; at < whole.size(); ++i) {
+                    const std::size_t size = (std::size_t{1} << 20) + i;
+                    sink(std::string_view(whole).substr(at, size));
+                    at += size;
+                }
+                return !c.givenUp;
+            });
+        }
+        EXPECT_TRUE(leftovers().empty()) << c.name;
+        if (c.rolledBack) {
+            EXPECT_EQ(error, "") << c.name;
+            EXPECT_EQ(read(project / "notes.xml"), whole) << c.name;
+            EXPECT_EQ(rollBackJournal(), "") << c.name;
+        } else {
+            EXPECT_EQ(error.empty(), !c.givenUp && !c.limit) << c.name << ": " << error;
+        }
+        EXPECT_EQ(read(project / "notes.xml"), error.empty() && !c.rolledBack ? whole : "NOTES") << c.name;
+    }
+}
+
 TEST_F(FileWrite, LinkPlantedUnderTheTemporaryNameIsNotFollowed)
 {
     fs::create_symlink(root / "outside.txt", project / "notes.xml.saving");
