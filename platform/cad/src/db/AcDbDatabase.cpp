@@ -248,7 +248,16 @@ AcDbObjectId AcDbDatabase::groupDictionaryId() const
 }
 
 AcDbObjectId AcDbDatabase::currentSpaceId() const { return modelSpaceId(); }
-AcDbObjectId AcDbDatabase::modelSpaceId() const { return findRecord(state_->roots.blockTable, ACDB_MODEL_SPACE); }
+AcDbObjectId AcDbDatabase::modelSpaceId() const
+{
+    DatabaseState::KeptRecord& kept = state_->modelSpace;
+    if (kept.stamp != symbolStamp || kept.table != state_->roots.blockTable) {
+        kept.record = findRecord(state_->roots.blockTable, ACDB_MODEL_SPACE);
+        kept.table = state_->roots.blockTable;
+        kept.stamp = symbolStamp;
+    }
+    return kept.record;
+}
 AcDbObjectId AcDbDatabase::layerZero() const { return findRecord(state_->roots.layerTable, L"0"); }
 AcDbObjectId AcDbDatabase::continuousLinetype() const { return findRecord(state_->roots.linetypeTable, L"Continuous"); }
 AcDbObjectId AcDbDatabase::byLayerLinetype() const { return findRecord(state_->roots.linetypeTable, L"ByLayer"); }

@@ -62,8 +62,6 @@ struct KeptAnswers {
     }
 };
 
-std::uint64_t symbolStamp = 1;
-
 // Never destroyed: databases that outlive the other statics still look names up.
 KeptAnswers& keptAnswers()
 {
@@ -111,7 +109,7 @@ AcDbObjectId lookUp(const AcDbObjectId& tableId, const wchar_t* name, bool inclu
 
 } // namespace
 
-void symbolsChanged() { ++symbolStamp; }
+std::uint64_t symbolStamp = 1;
 
 AcDbObjectId findRecord(const AcDbObjectId& tableId, const wchar_t* name) { return lookUp(tableId, name, false); }
 

@@ -43,6 +43,13 @@ struct DatabaseState {
     bool undoing = false;
     std::vector<UndoGroup> undoGroups;
     std::wstring fileName;
+    // The model space as last looked up: the answer stands while the block table and the
+    // look-up stamp are the same (every notification of a drawing asks for it).
+    struct KeptRecord {
+        std::uint64_t stamp = 0;
+        AcDbObjectId table, record;
+    };
+    KeptRecord modelSpace;
 
     AcDbStub* newStub(AcDbDatabase* db, std::uint64_t handle);
 };

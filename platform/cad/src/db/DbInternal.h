@@ -1,6 +1,7 @@
 #pragma once
 // The steps shared by opening, closing, erasing, appending and undoing objects.
 #include "cad/AcadErrorStatus.h"
+#include <cstdint>
 #include <string>
 
 #include "cad/AcDb.h"
@@ -39,7 +40,8 @@ bool sameSymbolName(const wchar_t* a, const wchar_t* b);
 // To be called after a change to anything findRecord reads: a table's record list, a record's
 // name or erased mark, the object an id's stub holds, or the release of a stub. Look-ups answered
 // since the last call are asked afresh.
-void symbolsChanged();
+extern std::uint64_t symbolStamp;
+inline void symbolsChanged() { ++symbolStamp; }
 
 // Trace text for an object: "CLASS HANDLE".
 std::string describe(const AcDbObject* object);

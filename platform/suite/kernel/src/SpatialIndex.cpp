@@ -320,9 +320,11 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (!inModelSpace(object))
             return;
         const AcDbObjectId id = object->objectId();
-        const bool known = entries.count(id.handle()) || dirty.count(id.handle());
-        dirty[id.handle()] = id;
-        record(id, known ? IndexChange::kModified : IndexChange::kAdded);
+        const Handle h = object->handle().value();
+        const auto [told, first] = dirty.try_emplace(h, id);
+        if (!first)
+            told->second = id;
+        record(id, !first || entries.count(h) ? IndexChange::kModified : IndexChange::kAdded);
     }
 
     void removed(const AcDbObject* object)
