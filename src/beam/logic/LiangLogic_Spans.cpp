@@ -29,6 +29,11 @@ int CLiangLogic::GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray&
     out = AcDbObjectId();
     if (ids.isEmpty())
         return 0;
+    // The only candidate is the closest whatever its distance: its outline need not be built.
+    if (ids.length() == 1) {
+        out = ids[0];
+        return 1;
+    }
     double best = 0.0;
     for (int i = 0; i < ids.length(); ++i) {
         const double d = GetDist(pt, ids[i]);

@@ -1,5 +1,6 @@
 #include "suite/arxbase/GroupFun.h"
 
+#include <functional>
 #include <string>
 
 #include "cad/AcDbDatabase.h"
@@ -44,26 +45,58 @@ int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids)
     return group->allEntityIds(ids);
 }
 
-int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
+namespace {
+
+// Hands each live group holding the object, in the order it joined them and opened for read, to
+// visit until it answers true; false when the object cannot be read.
+bool visitGroupsOf(AcDbObjectId id, const std::function<bool(AcDbObjectId, const AcDbGroup&)>& visit)
 {
-    groups.removeAll();
     // An entity's groups are among its persistent reactors: the group links itself there. The
     // typed open refuses whatever is no live group; the list is read while the entity is open.
-    auto collect = [&](const AcDbObjectIdArray& reactors) {
+    auto visitAll = [&](const AcDbObjectIdArray& reactors) {
         for (AcDbObjectId reactor : reactors) {
             OpenedObject<AcDbGroup> group(reactor, AcDb::kForRead);
-            if (group && group->has(id))
-                groups.append(reactor);
+            if (group && group->has(id) && visit(reactor, *group.get()))
+                return;
         }
     };
     OpenedObject<AcDbObject> object(id, AcDb::kForRead);
     if (object)
-        collect(object->persistentReactorIds());
+        visitAll(object->persistentReactorIds());
     else if (object.status() == Acad::eWasOpenForWrite)
-        collect(groupsOfDatabase(id.database())); // the caller is writing it: ask every group
+        visitAll(groupsOfDatabase(id.database())); // the caller is writing it: ask every group
     else
-        return 0;
+        return false;
+    return true;
+}
+
+} // namespace
+
+int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
+{
+    groups.removeAll();
+    visitGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup&) {
+        groups.append(group);
+        return false;
+    });
     return groups.length();
+}
+
+AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjectIdArray&)>& passes,
+                       AcDbObjectIdArray& members)
+{
+    members.removeAll();
+    AcDbObjectId found;
+    visitGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup& opened) {
+        opened.allEntityIds(members);
+        if (!passes(members))
+            return false;
+        found = group;
+        return true;
+    });
+    if (found.isNull())
+        members.removeAll();
+    return found;
 }
 
 int GetGroup(AcDbObjectId id, AcDbObjectId& groupId, AcDbObjectIdArray& members)

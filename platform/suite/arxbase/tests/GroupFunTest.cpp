@@ -158,3 +158,56 @@ TEST_F(Groups, MemberOpenForWriteByTheCaller_StillFindsItsGroup)
     EXPECT_EQ(GroupFun::GetGroup(support, groups), 1);
     open->close();
 }
+
+TEST_F(Groups, FindGroup_TakesTheFirstGroupWhoseMembersPassInTheOrderJoined)
+{
+    AcDbObjectIdArray pair;
+    pair.append(beam1);
+    pair.append(beam2);
+    AcDbObjectId second;
+    ASSERT_EQ(GroupFun::createGroup(pair, L"", second), Acad::eOk);
+    const AcDbObjectId loose = line(0, 5000, 10, 5000);
+    struct Case {
+        const char* name;
+        AcDbObjectId entity;
+        int size; // the members a passing group has
+        AcDbObjectId group;
+        int asked; // groups handed to the test
+    };
+    const Case cases[] = {
+        {"the first joined passes", beam1, 3, group, 1},
+        {"the first fails, the second passes", beam1, 2, second, 2},
+        {"none passes", beam1, 4, AcDbObjectId(), 2},
+        {"its only group fails", support, 2, AcDbObjectId(), 1},
+        {"in no group", loose, 0, AcDbObjectId(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectIdArray members;
+        members.append(loose);
+        int asked = 0;
+        const AcDbObjectId found = GroupFun::FindGroup(
+            c.entity,
+            [&](const AcDbObjectIdArray& of) {
+                ++asked;
+                return of.length() == c.size;
+            },
+            members);
+        EXPECT_EQ(found, c.group);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(members.length(), found.isNull() ? 0 : c.size);
+        if (!found.isNull()) {
+            EXPECT_TRUE(members.contains(c.entity));
+        }
+    }
+}
+
+TEST_F(Groups, FindGroup_MemberOpenForWriteByTheCaller_AsksEveryGroup)
+{
+    AcDbObject* open = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(open, support, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectIdArray members;
+    EXPECT_EQ(GroupFun::FindGroup(support, [](const AcDbObjectIdArray&) { return true; }, members), group);
+    EXPECT_EQ(members.length(), 3);
+    open->close();
+}

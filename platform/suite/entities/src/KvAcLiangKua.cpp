@@ -180,7 +180,12 @@ void CKvAcLiangKua::GetParms(CParms& parms) const
 }
 
 void CKvAcLiangKua::SetFieldError(const CString& field) { m_errors.insert(field); }
-void CKvAcLiangKua::RemoveFieldError(const CString& field) { m_errors.erase(field); }
+void CKvAcLiangKua::RemoveFieldError(const CString& field)
+{
+    // Most spans carry no error mark: no search then.
+    if (!m_errors.empty())
+        m_errors.erase(field);
+}
 int CKvAcLiangKua::HasFieldError(const CString& field) const { return m_errors.count(field) ? 1 : 0; }
 
 void CKvAcLiangKua::SwapValues(CKvAcLiangKua& other)

@@ -50,18 +50,7 @@ int CLiangGroup::GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups) const
 
 int CLiangGroup::GetGroup(AcDbObjectId id, AcDbObjectId& group, AcDbObjectIdArray& members) const
 {
-    group.setNull();
-    members.removeAll();
-    AcDbObjectIdArray all;
-    GroupFun::GetGroup(id, all);
     // The first beam group, its members kept from the test.
-    for (int g = 0; g < all.length(); ++g) {
-        GroupFun::GetObjsInGroup(all[g], members);
-        if (holdsBeam(members)) {
-            group = all[g];
-            return 1;
-        }
-    }
-    members.removeAll();
-    return 0;
+    group = GroupFun::FindGroup(id, holdsBeam, members);
+    return group.isNull() ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Groups of the drawing's group dictionary, by id.
+#include <functional>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcadErrorStatus.h"
@@ -15,6 +17,10 @@ int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids);
 // The live groups the object is in, in the order it joined them (groups emptied first);
 // answers their number.
 int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups);
+// The first of those groups whose live members pass the test, each group opened once; members
+// holds the members of the group found, and is empty when none passes (null answered).
+AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjectIdArray&)>& passes,
+                       AcDbObjectIdArray& members);
 // The first of those groups and its members: 1 when the object is in a group, else 0 (group
 // null, members empty).
 int GetGroup(AcDbObjectId id, AcDbObjectId& groupId, AcDbObjectIdArray& members);
