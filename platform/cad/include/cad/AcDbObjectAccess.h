@@ -13,6 +13,7 @@
 class AcDbDatabase;
 class AcDbBlockTableRecord;
 class AcDbDwgFiler;
+class AcDbEntity;
 class AcDbGroup;
 class AcDbObject;
 class AcDbObjectReactor;
@@ -76,6 +77,10 @@ struct ObjectAccess {
     using FilingOut = Acad::ErrorStatus (*)(const AcDbObject*, AcDbDwgFiler*);
     using FilingIn = Acad::ErrorStatus (*)(AcDbObject*, AcDbDwgFiler*);
     static Acad::ErrorStatus copyFiledPart(AcDbObject* object, const AcDbObject* source, FilingOut out, FilingIn in);
+    // What copyFiledPart gives with AcDbEntity's own filing, without filing: the common properties
+    // go through the setters that filing in calls (a name the target's tables lack keeps its own),
+    // the extended data, persistent reactors and extension dictionary are taken over.
+    static Acad::ErrorStatus copyEntityPart(AcDbEntity* object, const AcDbEntity* source);
     // Gives object back the contents it had (same class), their handles read as ids of its
     // database, as an undo does, whether or not it is open for write.
     static Acad::ErrorStatus restoreContents(AcDbObject* object, Contents&& contents);

@@ -1,6 +1,7 @@
 #include "cad/AcDbObjectAccess.h"
 
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbEntity.h"
 #include "cad/AcDbObject.h"
 #include "cad/AdsRb.h"
 #include "cad/FiledValuePacking.h"
@@ -108,6 +109,23 @@ Acad::ErrorStatus ObjectAccess::copyFiledPart(AcDbObject* object, const AcDbObje
         return es;
     }
     takeOwnFields(object, xdata, std::move(reactors), dictionary);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus ObjectAccess::copyEntityPart(AcDbEntity* object, const AcDbEntity* source)
+{
+    // The checks of copyFiledPart in its order. Filing out and in cannot fail here, and what it
+    // reads into the object's own part (reactors, dictionary, extended data) is replaced below.
+    source->assertReadEnabled();
+    if (object->isA() != source->isA())
+        return Acad::eNotThatKindOfClass;
+    object->assertWriteEnabled();
+    object->setLayer(source->layer());
+    object->setLinetype(source->linetype());
+    object->setColorIndex(source->colorIndex());
+    object->setVisibility(source->visibility() != AcDb::kVisible ? AcDb::kInvisible : AcDb::kVisible);
+    takeOwnFields(object, copyRbChain(source->xdata_), AcDbObjectIdArray(source->persistentReactors_),
+                  source->extensionDictionary_);
     return Acad::eOk;
 }
 

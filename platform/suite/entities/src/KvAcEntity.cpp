@@ -324,11 +324,7 @@ Acad::ErrorStatus CKvAcEntity::copyFrom(const AcRxObject* other)
     // The checks and their order of the filed copy: the source's dwgOutFields, then dwgInFields.
     source->assertReadEnabled();
     assertWriteEnabled();
-    const Acad::ErrorStatus es = tessarel::cad::ObjectAccess::copyFiledPart(
-        this, source, [](const AcDbObject* from, AcDbDwgFiler* filer) {
-            return static_cast<const AcDbEntity*>(from)->AcDbEntity::dwgOutFields(filer);
-        },
-        [](AcDbObject* to, AcDbDwgFiler* filer) { return static_cast<AcDbEntity*>(to)->AcDbEntity::dwgInFields(filer); });
+    const Acad::ErrorStatus es = tessarel::cad::ObjectAccess::copyEntityPart(this, source);
     if (es != Acad::eOk)
         return es;
     // Ids as a copy filer gives them back: through their handles, in the database ids are read from.
