@@ -142,6 +142,60 @@ TEST_F(DbTest, Xrecord_ChainInPlaceIsWhatTheCopyHolds_NullWhenEmpty)
     acutRelRb(copy);
 }
 
+TEST_F(DbTest, Xrecord_TakenChainIsHeldItselfAsACopyWouldBe_ARefusedOneLeavesTheData)
+{
+    char bytes[] = {'\x00', '\xFF', '\x10'};
+    ads_binary chunk{3, bytes};
+    const double point[3] = {1, 2, 3};
+    const struct {
+        const char* name;
+        resbuf* (*build)(ads_binary*, const double*);
+    } cases[] = {
+        {"texts and numbers", [](ads_binary*, const double*) { return acutBuildList(1, L"名称", 70, 3, 40, 1.25, 0); }},
+        {"binary chunk", [](ads_binary* c, const double*) { return acutBuildList(70, 1, 310, c, 0); }},
+        {"handle and point", [](ads_binary*, const double* p) { return acutBuildList(90, 7, 1005, L"2A", 10, p, 0); }},
+        {"none", [](ads_binary*, const double*) -> resbuf* { return nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbXrecord copied, taken;
+        resbuf* data = c.build(&chunk, point);
+        if (data) {
+            ASSERT_EQ(copied.setFromRbChain(*data), Acad::eOk);
+        }
+        ASSERT_EQ(taken.takeRbChain(data), Acad::eOk);
+        EXPECT_EQ(taken.chainInPlace(), data);
+        resbuf *a = nullptr, *b = nullptr;
+        copied.rbChain(&a);
+        taken.rbChain(&b);
+        const resbuf *x = a, *y = b;
+        for (; x && y; x = x->rbnext, y = y->rbnext) {
+            ASSERT_EQ(x->restype, y->restype);
+            switch (acdbGroupCodeToType(x->restype)) {
+            case AcDb::kDwgText:
+            case AcDb::kDwgHandle: EXPECT_STREQ(x->resval.rstring, y->resval.rstring); break;
+            case AcDb::kDwgBChunk:
+                ASSERT_EQ(x->resval.rbinary.clen, y->resval.rbinary.clen);
+                EXPECT_EQ(std::memcmp(x->resval.rbinary.buf, y->resval.rbinary.buf, x->resval.rbinary.clen), 0);
+                break;
+            default: EXPECT_EQ(std::memcmp(&x->resval, &y->resval, sizeof x->resval), 0);
+            }
+        }
+        EXPECT_EQ(x, nullptr);
+        EXPECT_EQ(y, nullptr);
+        acutRelRb(a);
+        acutRelRb(b);
+    }
+
+    // A refused chain is freed by the record, whose data stay.
+    AcDbXrecord record;
+    ASSERT_EQ(record.takeRbChain(acutBuildList(70, 5, 0)), Acad::eOk);
+    EXPECT_EQ(record.takeRbChain(acutBuildList(70, 6, RTSTR, L"not a group code", 0)), Acad::eInvalidResBuf);
+    ASSERT_NE(record.chainInPlace(), nullptr);
+    EXPECT_EQ(record.chainInPlace()->resval.rint, 5);
+    EXPECT_EQ(record.chainInPlace()->rbnext, nullptr);
+}
+
 TEST_F(DbTest, Xrecord_RefusesCodesWithoutAValueType)
 {
     AcDbXrecord record;

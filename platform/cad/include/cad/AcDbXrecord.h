@@ -17,6 +17,10 @@ public:
     // Replaces the data with a copy of the chain starting at first; the record must be open for
     // write. eInvalidResBuf for an item whose code carries no known value type.
     Acad::ErrorStatus setFromRbChain(const resbuf& first, AcDbDatabase* auxDb = nullptr);
+    // The same without the copy: the record takes the chain (items of acutNewRb, null for none)
+    // and frees it when refusing it. The stand-in's own write for the suite's record writers,
+    // which build each chain only to hand it over.
+    Acad::ErrorStatus takeRbChain(resbuf* chain);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -35,6 +35,19 @@ Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& first, AcDbDatabase*
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbXrecord::takeRbChain(resbuf* chain)
+{
+    assertWriteEnabled();
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext)
+        if (acdbGroupCodeToType(rb->restype) == AcDb::kDwgNotRecognized) {
+            acutRelRb(chain);
+            return Acad::eInvalidResBuf;
+        }
+    acutRelRb(data_);
+    data_ = chain;
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* filer) const
 {
     assertReadEnabled();

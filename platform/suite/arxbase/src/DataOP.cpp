@@ -36,7 +36,6 @@ public:
         first_ = last_ = nullptr;
         return chain;
     }
-    const resbuf* chain() const { return first_; }
 
     resbuf* add(short code)
     {
@@ -252,13 +251,13 @@ Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
     if (dict->getAt(modelName_, entry, AcDb::kForWrite) == Acad::eOk) {
         Closer entryCloser{entry};
         if (auto* xrecord = AcDbXrecord::cast(entry))
-            return xrecord->setFromRbChain(*chain.chain());
+            return xrecord->takeRbChain(chain.release());
         entry->erase(); // another kind of object under the model's key gives way to the record
     }
     if (Acad::ErrorStatus es = dictionary.object->upgradeOpen(); es != Acad::eOk)
         return es;
     auto* xrecord = new AcDbXrecord;
-    xrecord->setFromRbChain(*chain.chain());
+    xrecord->takeRbChain(chain.release());
     AcDbObjectId recordId;
     if (Acad::ErrorStatus es = dict->setAt(modelName_, xrecord, recordId); es != Acad::eOk) {
         delete xrecord;
