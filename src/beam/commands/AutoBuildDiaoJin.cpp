@@ -119,7 +119,6 @@ void CAutoBuildDiaoJin::ForgetFloor()
         blocking.extents.Clear();
         blocking.indexed = blocking.anyUnindexed = false;
     }
-    m_blockedAt.clear();
 }
 
 int CAutoBuildDiaoJin::Build()
@@ -130,6 +129,7 @@ int CAutoBuildDiaoJin::Build()
     m_arrQiang.removeAll();
     SLPubFun::GetObjsOfKey(EOp_Zhu, m_arrZhu);
     SLPubFun::GetObjsOfKey(EOp_Qiang, m_arrQiang);
+    FollowKeptFloor();
     if (CSLComponentManager::Instance()->GetCurComID() == -1)
         return 0;
 

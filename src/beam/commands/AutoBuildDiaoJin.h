@@ -98,12 +98,19 @@ private:
     // For the pair of beams: which way the bar goes (bit 1 A carries B, bit 2 B carries A).
     int WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbObjectId b);
 
-    // A secondary beam's outline, and once asked that outline grown by the end margin: every main
-    // beam meeting the secondary beam asks for them again, and no beam moves during a build.
-    struct SecondaryOutline {
-        std::shared_ptr<AcDbPolyline> poly;               // null: the beam has none
+    // A secondary beam's outline prepared, and once asked that outline grown by the end margin:
+    // made from the outline polyline alone, so they hold for as long as it is the same to the bit.
+    struct OutlineShapes {
+        std::vector<std::uint64_t> polyBits; // the polyline they were made from
         std::shared_ptr<CKVPreparedOutline> outline, grown; // null: none
         bool grownTried = false;
+    };
+    // A secondary beam's outline polyline and its shapes: every main beam meeting the secondary
+    // beam asks for them again, and no beam moves during a build.
+    struct SecondaryOutline {
+        std::shared_ptr<AcDbPolyline> poly;    // null: the beam has none
+        std::shared_ptr<OutlineShapes> shapes; // null: none
+        const CKVPreparedOutline* outline() const { return shapes ? shapes->outline.get() : nullptr; }
     };
     SecondaryOutline& SecondaryOutlineOf(AcDbObjectId secondaryLiang);
     // Whether the main beam's outline, as its beam operation gives it, holds the point.
@@ -165,7 +172,24 @@ private:
     struct PointKeyHash {
         std::size_t operator()(const PointKey& key) const;
     };
-    std::unordered_map<PointKey, int, PointKeyHash> m_blockedAt;
+    // What one build leaves to the next on the same drawing: the secondary beams' outline shapes
+    // (each checked against the polyline the beam gives now), and IsInZhuOrQiang's answers while
+    // the column and wall lists, each of their members as the drawing logs it, the project's data
+    // and the registered operations stay as they were (beams and bars do not take part).
+    struct KeptFloor {
+        unsigned long long database = 0; // serial number of the drawing
+        IdMap<std::shared_ptr<OutlineShapes>> shapes;
+        std::uint64_t generation = 0; // of the drawing index, when the answers were last checked
+        std::uint64_t project = 0, ops = 0;
+        AcDbObjectIdArray columns, walls;
+        IdMap<bool> blocking; // the members of both lists
+        std::unordered_map<PointKey, int, PointKeyHash> blockedAt;
+    };
+    static KeptFloor& Kept();
+    // Everything of the polyline its shapes may read, bit for bit.
+    static std::vector<std::uint64_t> PolylineBits(const AcDbPolyline& poly);
+    // Brings what is kept in step with the drawing and the lists of the build starting.
+    void FollowKeptFloor();
     // What the build under way keeps of the floor, dropped when it starts and ends.
     void ForgetFloor();
 };

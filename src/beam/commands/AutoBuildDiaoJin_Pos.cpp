@@ -239,9 +239,9 @@ void CAutoBuildDiaoJin::FindEndDJPos(const std::vector<NearPair>& pairs, int gzz
         // An end of the carried beam inside the carrying one's outline.
         auto tryEnd = [&](AcDbObjectId carrying, const CGeBorder& carryingBorder, AcDbObjectId carried,
                           const CGeBorder& carriedBorder) {
-            const SecondaryOutline& outline = SecondaryOutlineOf(carrying);
+            const CKVPreparedOutline* outline = SecondaryOutlineOf(carrying).outline();
             AcGePoint3d end;
-            if (!outline.outline || !OneEndIn(carriedBorder, *outline.outline, end))
+            if (!outline || !OneEndIn(carriedBorder, *outline, end))
                 return;
             const double bottom = BGOpr::GetDiBGAtPoint(carried, end, 0);
             CArray<PosInfo> near;
@@ -377,7 +377,14 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
         beam.hasSecondary = true;
         auto poly = std::make_shared<AcDbPolyline>();
         if (SLPubFun::GetBound(secondaryLiang, *poly)) {
-            beam.secondary.outline = std::make_shared<CKVPreparedOutline>(*poly);
+            std::shared_ptr<OutlineShapes>& kept = Kept().shapes[secondaryLiang];
+            std::vector<std::uint64_t> bits = PolylineBits(*poly);
+            if (!kept || kept->polyBits != bits) {
+                kept = std::make_shared<OutlineShapes>();
+                kept->polyBits = std::move(bits);
+                kept->outline = std::make_shared<CKVPreparedOutline>(*poly);
+            }
+            beam.secondary.shapes = kept;
             beam.secondary.poly = std::move(poly);
         }
     }
@@ -458,23 +465,24 @@ const CKVPreparedOutline* CAutoBuildDiaoJin::MainOutlineOf(AcDbObjectId mainLian
 int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
 {
     SecondaryOutline& secondary = SecondaryOutlineOf(secondaryLiang);
-    if (!secondary.outline || !secondary.outline->IsPtIn(pt))
+    if (!secondary.outline() || !secondary.outline()->IsPtIn(pt))
         return 0;
-    if (!secondary.grownTried) {
-        secondary.grownTried = true;
+    OutlineShapes& shapes = *secondary.shapes;
+    if (!shapes.grownTried) {
+        shapes.grownTried = true;
         AcDbPolyline grown;
         if (CKVGeoOpr::MoveSimplePoly_Spec(*secondary.poly, kEndInSecMargin, grown))
-            secondary.grown = std::make_shared<CKVPreparedOutline>(grown);
+            shapes.grown = std::make_shared<CKVPreparedOutline>(grown);
     }
-    if (!secondary.grown)
+    if (!shapes.grown)
         return 0;
-    const CKVPreparedOutline& grown = *secondary.grown;
+    const CKVPreparedOutline& grown = *shapes.grown;
     AcGePoint3dArray pts;
     int crossings = grown.IntersectWith(BorderOf(mainLiang), pts);
     // Where the main beam's own pieces join inside the secondary beam, the main beam goes on
     // through it: the joined line is what must cross the outline only once.
     const AcDbObjectIdArray joined =
-        PiecesJoinedInside(mainLiang, *secondary.outline, [this](AcDbObjectId id) -> const CGeBorder& {
+        PiecesJoinedInside(mainLiang, *secondary.outline(), [this](AcDbObjectId id) -> const CGeBorder& {
             return BorderOf(id);
         });
     for (int i = 0; i < joined.length(); ++i) {
@@ -519,7 +527,7 @@ int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
     PointKey key{{std::bit_cast<std::uint64_t>(pt.x), std::bit_cast<std::uint64_t>(pt.y),
                   std::bit_cast<std::uint64_t>(pt.z)},
                  gzzBlocks};
-    auto [known, added] = m_blockedAt.try_emplace(key, 0);
+    auto [known, added] = Kept().blockedAt.try_emplace(key, 0);
     if (!added)
         return known->second;
     auto inOneOf = [&](int opKey, const AcDbObjectIdArray& members, bool skipGZZ, Blocking& blocking) {

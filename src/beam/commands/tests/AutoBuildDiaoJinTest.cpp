@@ -1,11 +1,14 @@
 // GENDJ from script lines: which crossings get hanger bars, on which beam, by the options.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "beam/commands/DiaoJinLinks.h"
 #include "beam/commands/DlgDJ.h"
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "common/ComponentAttributes.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangExport.h"
@@ -284,6 +287,72 @@ TEST_F(AutoBuildDiaoJinTest, CrossingNearAColumnOrWallSide_BarOnlyBeyondItsOutli
     }
     for (AcDbObjectId id : others)
         KvFun::ent::Erase(id);
+}
+
+TEST_F(AutoBuildDiaoJinTest, ColumnsAndWallsChangedBetweenRuns_TheNextRunSeesThem)
+{
+    const int kz = component(201);
+    const int gzz = component(202);
+    const int q = component(302);
+    const AcDbObjectId a = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    const AcDbObjectId col = column(kz, 20000, 20000);
+    const AcDbObjectId side = wall(q, {20000, -3000, 0}, {20000, 3000, 0});
+    AcDbObjectId added;
+    auto setComId = [](AcDbObjectId id, int comId) {
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite));
+        entity->SetComId(comId);
+        entity->close();
+    };
+    // Each step changes the floor, then GENDJ runs with the options and finds that many bars.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int bits;
+        size_t bars;
+    } steps[] = {
+        {"nothing over the crossing", [] {}, 0x01, 1},
+        {"the column moved onto it", [&] { moveBy(col, AcGeVector3d(-17000, -20000, 0)); }, 0x01, 0},
+        {"made constructional, ticked not to stop", [&] { setComId(col, gzz); }, 0x41, 1},
+        {"the same, not ticked", [] {}, 0x01, 0},
+        {"the column moved away", [&] { moveBy(col, AcGeVector3d(17000, 20000, 0)); }, 0x01, 1},
+        {"a column added on it", [&] { added = column(kz, 3000, 0); }, 0x01, 0},
+        {"that column erased", [&] { KvFun::ent::Erase(added); }, 0x01, 1},
+        {"the wall moved onto it", [&] { moveBy(side, AcGeVector3d(-17000, 0, 0)); }, 0x01, 0},
+        {"the wall moved away", [&] { moveBy(side, AcGeVector3d(17000, 0, 0)); }, 0x01, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        genDJ(step.bits);
+        EXPECT_EQ(bars().size(), step.bars);
+        clearCase({});
+    }
+    clearCase({a, b, col, side});
+}
+
+TEST_F(AutoBuildDiaoJinTest, SecondaryBeamMovedBetweenRuns_TheNextRunTakesItsNewOutline)
+{
+    const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+    const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+    const struct {
+        const char* name;
+        double moveX;
+        size_t bars;
+    } steps[] = {
+        {"across the middle", 0, 1},
+        {"where the frame beam ends in it", 3000, 0},
+        {"back across the middle", -3000, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        moveBy(secondary, AcGeVector3d(step.moveX, 0, 0));
+        genDJ(0x01);
+        EXPECT_EQ(bars().size(), step.bars);
+        clearCase({});
+    }
+    clearCase({frame, secondary});
 }
 
 TEST_F(AutoBuildDiaoJinTest, DialogOpens_ChecksTickedBut209_BothRadioSet_CancelMakesNothing)
