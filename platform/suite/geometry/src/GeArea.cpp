@@ -7,6 +7,7 @@
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -148,9 +149,47 @@ int CGeArea::Winding(const AcGePoint3d &pt) const {
   return static_cast<int>(std::lround(total / kTwoPi));
 }
 
+namespace {
+
+// The answer of the border and winding tests for an outline of four straight borders chained
+// round a box with sides along the axes, where the point lies plainly inside or outside the box
+// (by more than tol and what rounding can reach): inside, every border is farther than tol and
+// the outline winds once about the point; outside, the borders are as far and it winds none.
+// -1 when the outline is no such box or the point lies near its sides (then the tests decide).
+int answerOfAxisBox(const std::vector<CGeBorder> &borders, const AcGePoint3d &pt, double tol) {
+  if (borders.size() != 4 || !std::isfinite(pt.x) || !std::isfinite(pt.y))
+    return -1;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const CGeBorder &b = borders[i];
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd(), next = borders[(i + 1) % 4].GetPointBegin();
+    // Straight, chained, and along an axis: x-runs and y-runs taking turns.
+    const bool alongX = i % 2 == (borders[0].GetPointBegin().y == borders[0].GetPointEnd().y ? 0u : 1u);
+    if (b.GetBulge() != 0.0 || q.x != next.x || q.y != next.y || (alongX ? p.y != q.y : p.x != q.x))
+      return -1;
+  }
+  const AcGePoint3d a = borders[0].GetPointBegin(), c = borders[2].GetPointBegin();
+  const double x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+  if (!(x0 < x1 && y0 < y1) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0))
+    return -1;
+  const double size = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1), std::fabs(pt.x),
+                                std::fabs(pt.y)});
+  const double margin = std::max(tol, 0.0) + 1e-9 * (1.0 + size);
+  if (!std::isfinite(margin))
+    return -1;
+  if (pt.x > x0 + margin && pt.x < x1 - margin && pt.y > y0 + margin && pt.y < y1 - margin)
+    return 0;
+  if (pt.x < x0 - margin || pt.x > x1 + margin || pt.y < y0 - margin || pt.y > y1 + margin)
+    return 1;
+  return -1;
+}
+
+} // namespace
+
 int CGeArea::IsPtOut(const AcGePoint3d &pt, double tol) const {
   if (borders_.empty())
     return 1;
+  if (const int plain = answerOfAxisBox(borders_, pt, tol); plain >= 0)
+    return plain;
   for (const CGeBorder &b : borders_)
     if (b.IsPtOn(pt, tol))
       return 0;

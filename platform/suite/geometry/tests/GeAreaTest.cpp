@@ -2,6 +2,7 @@
 // points and the cover / same / intersect relations the module asks.
 #include "suite/geometry/GeArea.h"
 
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
@@ -10,7 +11,11 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -180,4 +185,109 @@ TEST(GeArea, JoinWhenOutlinesMeet) {
   EXPECT_EQ(square(0, 0, 10).IsJoin(square(2, 2, 3)), 0); // inside, outlines apart
   EXPECT_EQ(square(0, 0, 10).IsJoin(square(10.5, 0, 10)), 0);
 }
+} // namespace
+
+namespace {
+
+// The border and winding tests point membership is made of, asked of every outline alike.
+struct WindingArea : CGeArea {
+  explicit WindingArea(const CGeArea &area) : CGeArea(area) {}
+  int outByTheBorders(const AcGePoint3d &pt, double tol) const {
+    if (IsEmpty())
+      return 1;
+    for (int i = 0; i < GetBorderCount(); ++i)
+      if (GetBorder(i).IsPtOn(pt, tol))
+        return 0;
+    return Winding(pt) == 0 ? 1 : 0;
+  }
+};
+
+CGeArea areaOfBorders(std::initializer_list<CGeBorder> borders) {
+  CArray<CGeBorder> list;
+  for (const CGeBorder &b : borders)
+    list.Add(b);
+  CGeArea area;
+  area.Set(list);
+  return area;
+}
+
+// Boxes along the axes answer from their sides where a point lies plainly in or out: the answer
+// is the border and winding tests' one for every box, start corner and sense, at the sides, at
+// and about the tolerance, far off and not finite, and for outlines that only look like boxes.
+TEST(GeArea, PointMembershipOfAxisBoxesAsTheBorderAndWindingTests) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<std::pair<std::string, CGeArea>> shapes;
+  shapes.emplace_back("square", square(0, 0, 10));
+  shapes.emplace_back("clockwise", areaOf({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}));
+  shapes.emplace_back("starting up the side", areaOf({{10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}));
+  shapes.emplace_back("starting at the top", areaOf({{10, 10, 0}, {0, 10, 0}, {0, 0, 0}, {10, 0, 0}}));
+  shapes.emplace_back("long and thin", areaOf({{-3000, 400, 0}, {3000, 400, 0}, {3000, 400.25, 0}, {-3000, 400.25, 0}}));
+  shapes.emplace_back("far off", areaOf({{1e7, 1e7, 0}, {1e7 + 10, 1e7, 0}, {1e7 + 10, 1e7 + 10, 0}, {1e7, 1e7 + 10, 0}}));
+  shapes.emplace_back("tiny", areaOf({{0, 0, 0}, {1e-3, 0, 0}, {1e-3, 1e-3, 0}, {0, 1e-3, 0}}));
+  shapes.emplace_back("negative zero corner", areaOf({{-0.0, -0.0, 0}, {10, -0.0, 0}, {10, 10, 0}, {-0.0, 10, 0}}));
+  {
+    AcDbPolyline raised;
+    for (const AcGePoint2d &p : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10), AcGePoint2d(0, 10)})
+      raised.addVertexAt(raised.numVerts(), p);
+    raised.setClosed(true);
+    raised.setElevation(300);
+    CGeArea area;
+    ASSERT_EQ(area.ResignFrom(raised), 1);
+    shapes.emplace_back("raised", area);
+  }
+  shapes.emplace_back("a side sloping", areaOfBorders({CGeBorder({0, 0, 0}, {10, 0, 50}), CGeBorder({10, 0, 50}, {10, 10, 0}),
+                                                       CGeBorder({10, 10, 0}, {0, 10, 0}), CGeBorder({0, 10, 0}, {0, 0, 0})}));
+  // Not boxes along the axes: the tests alone answer.
+  shapes.emplace_back("skewed by a hair", areaOf({{0, 0, 0}, {10, 1e-12, 0}, {10, 10, 0}, {0, 10, 0}}));
+  shapes.emplace_back("turned", areaOf({{5, 0, 0}, {10, 5, 0}, {5, 10, 0}, {0, 5, 0}}));
+  shapes.emplace_back("a side bulging a hair", areaOf({{0, 0, 0}, {10, 0, 1e-13}, {10, 10, 0}, {0, 10, 0}}));
+  shapes.emplace_back("a side bulging", areaOf({{0, 0, 0}, {10, 0, 0.5}, {10, 10, 0}, {0, 10, 0}}));
+  shapes.emplace_back("five corners", areaOf({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}));
+  shapes.emplace_back("three corners", areaOf({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}));
+  shapes.emplace_back("sides not chained", areaOfBorders({CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({10, 0, 0}, {10, 10, 0}),
+                                                          CGeBorder({10, 10, 0}, {0, 10, 0}), CGeBorder({0, 9, 0}, {0, 0, 0})}));
+  shapes.emplace_back("a side set apart", areaOfBorders({CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({20, 0, 0}, {20, 10, 0}),
+                                                         CGeBorder({10, 10, 0}, {0, 10, 0}), CGeBorder({0, 10, 0}, {0, 0, 0})}));
+  shapes.emplace_back("sides running back", areaOfBorders({CGeBorder({0, 0, 0}, {10, 0, 0}), CGeBorder({10, 0, 0}, {10, 10, 0}),
+                                                           CGeBorder({10, 10, 0}, {10, 0, 0}), CGeBorder({10, 0, 0}, {0, 0, 0})}));
+  shapes.emplace_back("empty", CGeArea());
+
+  const double tols[] = {-1.0, 0.0, 1e-6, 0.5, 1.0, 50.0, nan, inf};
+  const double fractions[] = {-6.0, -0.1, -1e-3, 0.0, 1e-9, 0.25, 0.5, 0.999, 1.0, 1.05, 1.1, 7.0};
+  const double nudges[] = {-50.0, -1.0, -0.5, -1e-6, -1e-9, 0.0, 1e-9, 1e-6, 0.5, 1.0, 50.0};
+  int asked = 0;
+  for (const auto &[name, area] : shapes) {
+    const WindingArea tests(area);
+    AcDbExtents box;
+    const bool boxed = area.getGeomExtents(box) == Acad::eOk;
+    const AcGePoint3d lo = boxed ? box.minPoint() : AcGePoint3d(0, 0, 0);
+    const AcGePoint3d hi = boxed ? box.maxPoint() : AcGePoint3d(10, 10, 0);
+    std::vector<AcGePoint3d> pts;
+    for (double fx : fractions)
+      for (double fy : fractions)
+        pts.emplace_back(lo.x + fx * (hi.x - lo.x), lo.y + fy * (hi.y - lo.y), 0);
+    // Across each side at the tolerances' distances, and about each corner.
+    for (double d : nudges) {
+      const double mx = (lo.x + hi.x) / 2, my = (lo.y + hi.y) / 2;
+      pts.emplace_back(lo.x + d, my, 0);
+      pts.emplace_back(hi.x + d, my, 0);
+      pts.emplace_back(mx, lo.y + d, 0);
+      pts.emplace_back(mx, hi.y + d, 7);
+      pts.emplace_back(hi.x + d, hi.y + d, 0);
+      pts.emplace_back(lo.x - d, hi.y + d, 0);
+    }
+    for (const AcGePoint3d &p : {AcGePoint3d(inf, 5, 0), AcGePoint3d(5, -inf, 0), AcGePoint3d(nan, 5, 0),
+                                 AcGePoint3d(5, nan, 0), AcGePoint3d(5, 5, nan)})
+      pts.push_back(p);
+    for (const AcGePoint3d &pt : pts)
+      for (double tol : tols) {
+        ++asked;
+        EXPECT_EQ(area.IsPtOut(pt, tol), tests.outByTheBorders(pt, tol))
+            << name << " at " << pt.x << ", " << pt.y << " tol " << tol;
+      }
+  }
+  EXPECT_GT(asked, 20000);
+}
+
 } // namespace

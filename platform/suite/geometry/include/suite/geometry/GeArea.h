@@ -62,9 +62,10 @@ public:
   // The outlines cross or touch, or one covers the other.
   bool IsIntersectOrCover(const CGeArea &other, double tol = 1e-6) const;
 
-private:
+protected:
   // Winding number of the outline about pt (nonzero inside).
   int Winding(const AcGePoint3d &pt) const;
 
+private:
   std::vector<CGeBorder> borders_;
 };
