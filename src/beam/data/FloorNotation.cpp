@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/NotationReads.h"
 #include "beam/logic/LiangLogic.h"
 #include "suite/base/CParms.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
@@ -33,6 +34,8 @@ int BuildFloorNotation(AcDbDatabase* db,
 
     CLiangLogic* logic = CLiangLogic::Instance();
     CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
+    // The builds meet the same members again and again; what they read of them is kept.
+    CNotationReads::Scope reads(db);
     // One table serves every support: emptied before each build (a build that fails early does
     // not empty it), its columns keep their room for the next support's rows.
     std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());

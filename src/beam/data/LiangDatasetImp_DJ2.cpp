@@ -7,6 +7,7 @@
 #include "beam/commands/DiaoJinLinks.h"
 #include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/NotationReads.h"
 #include "beam/data/LiangPFKeys.h"
 #include "mfc/Arrays.h"
 #include "common/CommonLogic_Objects.h"
@@ -107,7 +108,7 @@ void CLiangDatasetImp::FillKuaDJ2()
             if (!supported.isValid() || !CommonLogic::IsObjectKindOf(supported, CKvAcLiang::desc()))
                 continue;
             foundByRow[group->m_nKuaIndex + 1].push_back(
-                kvcommon::SimpleStr(CLiangExport::GetWidth(supported), 3) + L"|" + kvcommon::CStr(comId));
+                kvcommon::SimpleStr(CNotationReads::Width(supported), 3) + L"|" + kvcommon::CStr(comId));
         }
     }
     for (const auto& [row, found] : foundByRow)

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/NotationReads.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "suite/arxbase/KVGeoOpr.h"
@@ -33,7 +34,7 @@ double planDistance(const AcGePoint3d& a, const AcGePoint3d& b)
 // Start and end elevations of the beam; a beam without them counts as level at 0.
 void elevationsOf(AcDbObjectId liangId, double& start, double& end)
 {
-    if (!CLiangExport::GetBG(liangId, start, end))
+    if (!CNotationReads::BG(liangId, start, end))
         start = end = 0.0;
 }
 
@@ -42,7 +43,7 @@ CString endPart(const CGeBorder& border, const AcGePoint3d& pt)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
     const double angle = CLiangDatasetImp::GetSlopeAngle(liangId);
-    const CGeBorder own = CGeLineOpr::Instance()->CreateBorder(liangId);
+    const CGeBorder own = CNotationReads::Line(liangId);
     double start = 0.0, end = 0.0;
     elevationsOf(liangId, start, end);
     const double z = start + own.GetDistAtExtend(pt) * std::tan(angle);
@@ -88,16 +89,16 @@ int CLiangDatasetImp::FindClosestBorder(const CArray<CGeBorder>& borders, const 
 
 int CLiangDatasetImp::IsReversedPiece(const CGeBorder& border, AcDbObjectId liangId)
 {
-    const CGeBorder own = CGeLineOpr::Instance()->CreateBorder(liangId);
+    const CGeBorder own = CNotationReads::Line(liangId);
     return border.GetPointBegin().distanceTo(own.GetPointBegin()) >= 1.0 ? 1 : 0;
 }
 
 double CLiangDatasetImp::GetSlopeAngle(AcDbObjectId liangId)
 {
     double start = 0.0, end = 0.0;
-    if (!CLiangExport::GetBG(liangId, start, end) || kvcommon::CompareDbl(start, end) == 0)
+    if (!CNotationReads::BG(liangId, start, end) || kvcommon::CompareDbl(start, end) == 0)
         return 0.0;
-    return std::atan((end - start) / CGeLineOpr::Instance()->CreateBorder(liangId).GetLength());
+    return std::atan((end - start) / CNotationReads::Line(liangId).GetLength());
 }
 
 void CLiangDatasetImp::AddCornerInfo(double prevAngle, double angle, double position, double elevation,
@@ -204,7 +205,7 @@ int CLiangDatasetImp::GetGongKuaLength(const AcGePoint3d& s, const AcGePoint3d& 
 double CLiangDatasetImp::GetBorderLength(const CGeBorder& border)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
-    if (CLiangExport::GetLiangType(liangId) & CLiangExport::kArch)
+    if (CNotationReads::LiangType(liangId) & CLiangExport::kArch)
         return 0.0;
     if (ComAct::IsLean(liangId)) {
         const double length = KvFun::geo::GetLenth(border.GetPointBegin(), border.GetPointEnd(), border.GetBulge());

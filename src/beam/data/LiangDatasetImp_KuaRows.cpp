@@ -5,6 +5,7 @@
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/NotationReads.h"
 #include "beam/data/LiangPFKeys.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Objects.h"
@@ -39,8 +40,8 @@ double GetXTEndHeight(AcDbObjectId liangId, const AcGePoint3d& pt)
 
 CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt)
 {
-    CString jm = kvcommon::SimpleStr(CLiangExport::GetWidth(liangId), 3) + L"*" +
-                 kvcommon::SimpleStr(CLiangExport::GetHeight(liangId), 3);
+    CString jm = kvcommon::SimpleStr(CNotationReads::Width(liangId), 3) + L"*" +
+                 kvcommon::SimpleStr(CNotationReads::Height(liangId), 3);
     const double endHeight = testPt ? GetXTEndHeight(liangId, *testPt) : 0.0;
     if (endHeight > 0.0)
         jm += L"/" + kvcommon::SimpleStr(endHeight, 3);
@@ -121,7 +122,7 @@ void CLiangDatasetImp::FillKuaBG()
         const bool bent = CLiangExport::IsLZLiang(liangId) || CLiangExport::IsRZLiang(liangId);
         double start = 0.0, end = 0.0;
         if (!sloped)
-            CLiangExport::GetBG(liangId, start, end);
+            CNotationReads::BG(liangId, start, end);
         CString text;
         text.Format(L"%.3f", kvcommon::GetNear(start / 1000.0, 3));
         static FieldColumn bgCol(LiangPFKey::bg);
@@ -133,7 +134,7 @@ void CLiangDatasetImp::FillKuaBGAndKC()
 {
     if (m_aLiangIds.isEmpty())
         return;
-    if (CLiangExport::GetLiangType(m_aLiangIds[0]) & CLiangExport::kArch) {
+    if (CNotationReads::LiangType(m_aLiangIds[0]) & CLiangExport::kArch) {
         FillGongKua();
         return;
     }
@@ -170,7 +171,7 @@ void CLiangDatasetImp::FillGongKua()
     double bulge = 0.0;
     CommonLogic::GetBorderPtsAndBulge(liangId, s, e, bulge);
     double startBG = 0.0, endBG = 0.0;
-    CLiangExport::GetBG(liangId, startBG, endBG);
+    CNotationReads::BG(liangId, startBG, endBG);
     s.z = startBG;
     e.z = endBG;
     const double height = CLiangExport::GetGG(liangId);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/NotationReads.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -174,7 +175,7 @@ void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
     const AcGePoint3d lineEnd = m_aLiangBorders[n - 1].GetPointEnd();
     for (INT_PTR k = 0; k < n; ++k) {
         const AcDbObjectId liangId = m_aLiangBorders[k].GetAttachObj();
-        const CGeBorder own = CGeLineOpr::Instance()->CreateBorder(liangId);
+        const CGeBorder own = CNotationReads::Line(liangId);
         int bits = 0;
         double sH = 0.0, sL = 0.0, eH = 0.0, eL = 0.0;
         // The end height goes to the side of the beam that lies at the line's end.

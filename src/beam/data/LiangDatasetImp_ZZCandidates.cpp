@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/NotationReads.h"
 #include "beam/data/ZZIdLists.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeDoubleArray.h"
@@ -89,7 +90,7 @@ void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& 
     for (int i = 0; i < candidates.length(); ++i) {
         const AcDbObjectId id = candidates[i];
         int t = 0;
-        if (!SLPubFun::GetComTypeFromObjId(id, t))
+        if (!CNotationReads::ComType(id, t))
             continue;
         lists.types.emplace_back(id, t);
         TypedCandidate c{id, t, kindOfType(t), false};
@@ -160,7 +161,7 @@ AcDbObjectIdArray ZZCandidates::OfComType(const AcDbObjectIdArray& ids, int type
     for (int i = 0; i < ids.length(); ++i) {
         auto known = std::find_if(types.begin(), types.end(), [&](const auto& k) { return k.first == ids[i]; });
         int t = 0;
-        if (known != types.end() ? known->second == type : SLPubFun::GetComTypeFromObjId(ids[i], t) && t == type)
+        if (known != types.end() ? known->second == type : CNotationReads::ComType(ids[i], t) && t == type)
             out.append(ids[i]);
     }
     return out;
@@ -192,7 +193,7 @@ int CLiangDatasetImp::GetFirstCrossObjAt(const AcGePoint3d& pt, const CGeBorder&
         SLPubFun::GetObjsSuitGjOp(key, inside, along);
     AcDbObjectIdArray dropped;
     for (int i = 0; i < along.length(); ++i) {
-        const CGeBorder own = lines->CreateBorder(along[i]);
+        const CGeBorder own = CNotationReads::Line(along[i]);
         if (own.IsNull() || lines->IsParallelAt(border, own, pt, 0.1))
             dropped.append(along[i]);
     }
@@ -211,7 +212,7 @@ void CLiangDatasetImp::SplitByParallel(const CGeBorder& border, const AcGePoint3
 {
     CGeLineOpr* lines = CGeLineOpr::Instance();
     for (int i = 0; i < ids.length(); ++i) {
-        const CGeBorder own = lines->CreateBorder(ids[i]);
+        const CGeBorder own = CNotationReads::Line(ids[i]);
         if (kvcommon::Compare(own.GetPointBegin(), own.GetPointEnd()) == 0)
             continue;
         if (lines->IsParallelAt(border, own, pt, 0.087))
@@ -223,10 +224,9 @@ void CLiangDatasetImp::SplitByParallel(const CGeBorder& border, const AcGePoint3
 
 void CLiangDatasetImp::SortByMidPoint(const AcGeVector3d& dir, AcDbObjectIdArray& ids)
 {
-    CGeLineOpr* lines = CGeLineOpr::Instance();
     std::vector<std::pair<double, AcDbObjectId>> keyed;
     for (int i = 0; i < ids.length(); ++i)
-        keyed.emplace_back(lines->CreateBorder(ids[i]).GetPointLCent().asVector().dotProduct(dir), ids[i]);
+        keyed.emplace_back(CNotationReads::Line(ids[i]).GetPointLCent().asVector().dotProduct(dir), ids[i]);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     ids.removeAll();

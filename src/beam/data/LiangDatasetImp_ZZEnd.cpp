@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/NotationReads.h"
 #include "beam/data/ZZIdLists.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -246,7 +247,7 @@ bool CLiangDatasetImp::TakeFootingOrColumn(int atStart, const EndMeasure& footin
 
 bool CLiangDatasetImp::IsOutsideKua(const AcGePoint3d& pt, const AcGePoint3d& other, AcDbObjectId memberId)
 {
-    const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(memberId);
+    const CGeBorder border = CNotationReads::Line(memberId);
     double d = 0.0;
     if (border.GetPointBegin().distanceTo(pt) <= 1.0)
         d = border.GetPointEnd().distanceTo(other);

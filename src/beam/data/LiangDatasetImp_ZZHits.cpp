@@ -7,6 +7,7 @@
 
 #include "beam/data/KuaZZHelpers.h"
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/NotationReads.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Objects.h"
@@ -166,8 +167,8 @@ int CLiangDatasetImp::GetZZPtWidth(AcDbObjectId zzId, const AcGePoint3d& pt, con
     KvFun::ent::SortByDist(pts, pt);
     const AcGePoint3d nearest = pts[0];
     for (int i = 0; i < liangIds.length(); ++i) {
-        const double w = CLiangExport::GetWidth(liangIds[i]);
-        const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(liangIds[i]);
+        const double w = CNotationReads::Width(liangIds[i]);
+        const CGeBorder border = CNotationReads::Line(liangIds[i]);
         if (border.IsNull())
             continue;
         if (border.GetClosestDist(nearest) <= w && pt.distanceTo(nearest) <= w) {
@@ -187,7 +188,7 @@ double CLiangDatasetImp::GetCLWidthAtEnd(int atBegin, const CGeBorder& border) c
     std::vector<std::pair<AcDbObjectId, AcDbObjectId>> supportOf;
     for (int i = 0; i < m_aRelatedIds.length(); ++i) {
         int type = 0;
-        if (!SLPubFun::GetComTypeFromObjId(m_aRelatedIds[i], type) || type != 102)
+        if (!CNotationReads::ComType(m_aRelatedIds[i], type) || type != 102)
             continue;
         AcDbObjectIdArray groups;
         GroupFun::GetGroup(m_aRelatedIds[i], groups);

@@ -501,6 +501,17 @@ bool DrawingIndex::contains(const AcDbObjectId& id) const
     return it != state_->entries.end() && it->second.id == id;
 }
 
+bool DrawingIndex::follows(const AcDbObjectId& id) const
+{
+    // An entity told of and not read yet is put in at the next read, unless it is taken out by
+    // then: a taking out is logged as well.
+    const Handle h = id.handle();
+    if (auto it = state_->entries.find(h); it != state_->entries.end() && it->second.id == id)
+        return true;
+    auto told = state_->dirty.find(h);
+    return told != state_->dirty.end() && told->second == id;
+}
+
 std::size_t DrawingIndex::size() const
 {
     state_->refresh();

@@ -457,6 +457,46 @@ TEST_F(DrawingIndexTest, ChangesSince_GivesOnlyLaterChangesInOrder)
     EXPECT_TRUE(index->changesSince(index->generation()).empty());
 }
 
+// What the log follows must be told without reading what the notifications named: the answer is
+// the one contains() gives once they are read, at every stage of an entity's life.
+TEST_F(DrawingIndexTest, Follows_AnswersAsContainsWillAfterTheRead)
+{
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    kerneltest::Floor other;
+    const AcDbObjectId foreign = other.beam({0, 0, 0}, {6000, 0, 0});
+    DrawingIndex::of(&other.db)->size();
+    AcDbObjectId added;
+    const std::pair<const char*, std::function<void()>> stages[] = {
+        {"filled", [] {}},
+        {"moved, not read yet", [&] { moveBeam(beam, {0, 500, 0}, {6000, 500, 0}); }},
+        {"appended, not read yet", [&] { added = floor.beam({0, 2000, 0}, {6000, 2000, 0}); }},
+        {"erased", [&] { kerneltest::openedWrite<AcDbEntity>(beam, [](AcDbEntity& e) { e.erase(true); }); }},
+        {"un-erased",
+         [&] {
+             AcDbEntity* e = nullptr;
+             ASSERT_EQ(acdbOpenObject(e, beam, AcDb::kForWrite, true), Acad::eOk);
+             e->erase(false);
+             e->close();
+         }},
+        {"appended, then erased before a read",
+         [&] {
+             added = floor.beam({0, 3000, 0}, {6000, 3000, 0});
+             kerneltest::openedWrite<AcDbEntity>(added, [](AcDbEntity& e) { e.erase(true); });
+         }},
+    };
+    for (const auto& [stage, apply] : stages) {
+        SCOPED_TRACE(stage);
+        apply();
+        const AcDbObjectId asked[] = {beam, added, foreign, floor.db.modelSpaceId(), AcDbObjectId()};
+        std::vector<bool> told;
+        for (const AcDbObjectId& id : asked)
+            told.push_back(index->follows(id));
+        for (std::size_t i = 0; i < told.size(); ++i)
+            EXPECT_EQ(index->contains(asked[i]), told[i]) << i;
+    }
+}
+
 TEST(DrawingIndexLifetime, DeletedDatabase_DropsItsIndex)
 {
     tessarel::suite::registerEntityClasses();

@@ -53,6 +53,9 @@ public:
     // The middle of those extents in plan (at z 0); false as extentsOf.
     bool middleOf(const AcDbObjectId& id, AcGePoint3d& out) const;
     bool contains(const AcDbObjectId& id) const;
+    // Whether the log follows id: contains(id) as it will answer once what the notifications
+    // named is read, asked without reading it (a write close names the entity it closed).
+    bool follows(const AcDbObjectId& id) const;
     std::size_t size() const;
 
     // Live entities whose class is cls (or derives from it when derived), in drawing order.

@@ -1,0 +1,154 @@
+#include "beam/data/NotationReads.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "cad/AcRxClass.h"
+#include "suite/entities/KvAcEntity.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
+#include "suite/models/LiangExport.h"
+#include "suite/project/CSLComponentManager.h"
+
+using tessarel::suite::kernel::DrawingIndex;
+using tessarel::suite::kernel::IndexChange;
+
+struct CNotationReads::Kept {
+    // The component id a suite entity carries; its component's type is asked of the project.
+    bool hasComId = false;
+    int comId = -1;
+    bool hasLine = false;
+    CGeBorder line;
+    bool hasBG = false;
+    int bgAnswer = 0;
+    double bgStart = 0.0, bgEnd = 0.0;
+    bool hasWidth = false, hasHeight = false, hasLiangType = false;
+    double width = 0.0, height = 0.0;
+    int liangType = 0;
+};
+
+struct CNotationReads::State {
+    DrawingIndex* index = nullptr;
+    std::uint64_t generation = 0;
+    std::unordered_map<const AcDbStub*, Kept> kept;
+};
+
+namespace {
+
+// The readings of the floor whose builds run; null outside a Scope.
+CNotationReads* active = nullptr;
+
+} // namespace
+
+CNotationReads::CNotationReads(AcDbDatabase* db) : m_state(std::make_unique<State>())
+{
+    m_state->index = db ? DrawingIndex::of(db) : nullptr;
+    if (m_state->index)
+        m_state->generation = m_state->index->generation();
+}
+
+CNotationReads::~CNotationReads() = default;
+
+CNotationReads::Scope::Scope(AcDbDatabase* db) : m_reads(new CNotationReads(db)), m_before(active)
+{
+    active = m_reads.get();
+}
+
+CNotationReads::Scope::~Scope()
+{
+    active = m_before;
+}
+
+CNotationReads::Kept* CNotationReads::KeptOf(const AcDbObjectId& id)
+{
+    State& s = *m_state;
+    if (!s.index)
+        return nullptr;
+    if (s.generation != s.index->generation()) {
+        for (const IndexChange& change : s.index->changesSince(s.generation))
+            s.kept.erase(change.id.stub());
+        s.generation = s.index->generation();
+    }
+    auto [at, added] = s.kept.try_emplace(id.stub());
+    // Only what the index's log follows is kept (no id of another drawing, no erased one).
+    if (added && !s.index->follows(id)) {
+        s.kept.erase(at);
+        return nullptr;
+    }
+    return &at->second;
+}
+
+int CNotationReads::ComType(AcDbObjectId id, int& type)
+{
+    // A suite entity answers from the component it carries; any other asks its operation, as
+    // the lookup does, every time.
+    Kept* kept = active ? active->KeptOf(id) : nullptr;
+    if (!kept)
+        return SLPubFun::GetComTypeFromObjId(id, type);
+    if (!kept->hasComId) {
+        const AcRxClass* cls = id.objectClass();
+        if (!cls || !cls->isDerivedFrom(CKvAcEntity::desc()))
+            return SLPubFun::GetComTypeFromObjId(id, type);
+        CKvAcEntity* entity = nullptr;
+        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            return 0;
+        kept->comId = entity->GetComId();
+        entity->close();
+        kept->hasComId = true;
+    }
+    const int found = kept->comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(kept->comId);
+    if (found == -1)
+        return 0;
+    type = found;
+    return 1;
+}
+
+template <class T, class Read>
+T CNotationReads::Answer(AcDbObjectId id, bool Kept::*has, T Kept::*value, Read read)
+{
+    Kept* kept = active ? active->KeptOf(id) : nullptr;
+    if (!kept)
+        return read();
+    if (!(kept->*has)) {
+        kept->*value = read();
+        kept->*has = true;
+    }
+    return kept->*value;
+}
+
+CGeBorder CNotationReads::Line(AcDbObjectId id)
+{
+    return Answer(id, &Kept::hasLine, &Kept::line, [&] { return CGeLineOpr::Instance()->CreateBorder(id); });
+}
+
+double CNotationReads::Width(AcDbObjectId id)
+{
+    return Answer(id, &Kept::hasWidth, &Kept::width, [&] { return CLiangExport::GetWidth(id); });
+}
+
+double CNotationReads::Height(AcDbObjectId id)
+{
+    return Answer(id, &Kept::hasHeight, &Kept::height, [&] { return CLiangExport::GetHeight(id); });
+}
+
+int CNotationReads::LiangType(AcDbObjectId id)
+{
+    return Answer(id, &Kept::hasLiangType, &Kept::liangType, [&] { return CLiangExport::GetLiangType(id); });
+}
+
+int CNotationReads::BG(AcDbObjectId id, double& start, double& end)
+{
+    Kept* kept = active ? active->KeptOf(id) : nullptr;
+    if (!kept)
+        return CLiangExport::GetBG(id, start, end);
+    if (!kept->hasBG) {
+        kept->bgAnswer = CLiangExport::GetBG(id, kept->bgStart, kept->bgEnd);
+        kept->hasBG = true;
+    }
+    if (kept->bgAnswer) {
+        start = kept->bgStart;
+        end = kept->bgEnd;
+    }
+    return kept->bgAnswer;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What the plane-notation builds of a floor read of the same members again and again: a member's
+// component type (each column and beam is a candidate of every support around it) and a beam's
+// centre line, elevations, section and kind (read by one step after another of its support's
+// build). Kept while
+// a floor's builds run, a Scope alive, and for each member until the drawing logs a change to it
+// (every write of a model-space entity is logged by the drawing index). Outside a Scope, and for
+// a member the index does not hold, each question reads afresh.
+#include <memory>
+
+#include "cad/AcDbObjectId.h"
+#include "suite/geometry/GeBorder.h"
+
+class AcDbDatabase;
+
+class CNotationReads {
+public:
+    // Keeps the readings of db's members from here to the end of the scope. Nothing may hold a
+    // member open for write across a question asked while it lives (a reading would open it).
+    class Scope {
+    public:
+        explicit Scope(AcDbDatabase* db);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::unique_ptr<CNotationReads> m_reads;
+        CNotationReads* m_before = nullptr;
+    };
+
+    // SLPubFun::GetComTypeFromObjId.
+    static int ComType(AcDbObjectId id, int& type);
+    // CGeLineOpr::CreateBorder(id).
+    static CGeBorder Line(AcDbObjectId id);
+    // CLiangExport::GetBG; start and end are left alone on 0.
+    static int BG(AcDbObjectId id, double& start, double& end);
+    // CLiangExport::GetWidth, GetHeight and GetLiangType.
+    static double Width(AcDbObjectId id);
+    static double Height(AcDbObjectId id);
+    static int LiangType(AcDbObjectId id);
+
+    ~CNotationReads();
+
+private:
+    explicit CNotationReads(AcDbDatabase* db);
+    struct Kept;
+    struct State;
+    // The member's kept readings, brought in step with the drawing first; null when not kept.
+    Kept* KeptOf(const AcDbObjectId& id);
+    // The kept answer of one reading, read the first time; read afresh outside a Scope.
+    template <class T, class Read>
+    static T Answer(AcDbObjectId id, bool Kept::*has, T Kept::*value, Read read);
+
+    std::unique_ptr<State> m_state;
+};

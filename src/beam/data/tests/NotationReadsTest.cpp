@@ -1,0 +1,112 @@
+// The readings the plane-notation builds of a floor keep: every answer as the reading it stands
+// for, through every kind of change a member goes through between two questions.
+#include <cstring>
+#include <functional>
+
+#include "DataFloor.h"
+#include "beam/data/NotationReads.h"
+#include "cad/AcGeMatrix3d.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangExport.h"
+
+namespace {
+
+class NotationReadsTest : public DataFloor {
+protected:
+    static bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+    // Every kept answer about id against the reading it stands for.
+    static void expectSameAsReadings(AcDbObjectId id)
+    {
+        int type = -7, keptType = -7;
+        EXPECT_EQ(SLPubFun::GetComTypeFromObjId(id, type), CNotationReads::ComType(id, keptType));
+        EXPECT_EQ(type, keptType);
+
+        const CGeBorder line = CGeLineOpr::Instance()->CreateBorder(id), kept = CNotationReads::Line(id);
+        EXPECT_EQ(line.IsNull(), kept.IsNull());
+        for (const auto& [a, b] : {std::pair(line.GetPointBegin(), kept.GetPointBegin()),
+                                   std::pair(line.GetPointEnd(), kept.GetPointEnd())})
+            EXPECT_TRUE(sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z));
+        EXPECT_TRUE(sameBits(line.GetBulge(), kept.GetBulge()));
+        EXPECT_EQ(line.GetAttachObj(), kept.GetAttachObj());
+
+        double start = -7, end = -7, keptStart = -7, keptEnd = -7;
+        EXPECT_EQ(CLiangExport::GetBG(id, start, end), CNotationReads::BG(id, keptStart, keptEnd));
+        EXPECT_TRUE(sameBits(start, keptStart));
+        EXPECT_TRUE(sameBits(end, keptEnd));
+
+        EXPECT_TRUE(sameBits(CLiangExport::GetWidth(id), CNotationReads::Width(id)));
+        EXPECT_TRUE(sameBits(CLiangExport::GetHeight(id), CNotationReads::Height(id)));
+        EXPECT_EQ(CLiangExport::GetLiangType(id), CNotationReads::LiangType(id));
+    }
+
+    template <class T>
+    static void written(AcDbObjectId id, const std::function<void(T&)>& write, bool erased = false)
+    {
+        T* object = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(object, id, AcDb::kForWrite, erased));
+        write(*object);
+        object->close();
+    }
+};
+
+TEST_F(NotationReadsTest, KeptAnswers_AreTheReadings_ThroughEveryChange)
+{
+    const int walls = component(302);
+    const int secondary = component(102, section300x600());
+    const AcDbObjectIdArray straight = beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}});
+    const AcDbObjectIdArray curved = beam(secondary, {{0, 6000, 0}, {6000, 6000, 0}});
+    written<CKvAcLiang>(curved[0], [](CKvAcLiang& b) {
+        CGeBorder border = b.GetBorder();
+        border.SetBulge(0.4);
+        b.SetBorder(border);
+    });
+    const AcDbObjectId left = column(zhu, 0, 0);
+    const AcDbObjectId across = wall(walls, {3000, -3000, 0}, {3000, 3000, 0});
+    AcDbObjectIdArray all = straight;
+    all.append(curved);
+    all.append(left);
+    all.append(across);
+    all.append(database->modelSpaceId()); // no member: read afresh every time
+    all.append(AcDbObjectId());
+
+    // Each change, then every question about every member.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as drawn", [] {}},
+        {"nothing changed since", [] {}},
+        {"column shifted", [&] { moveBy(left, AcGeVector3d(120, -40, 0)); }},
+        {"middle piece lifted", [&] { setElevation(straight[1], -200, 400); }},
+        {"beam piece turned round",
+         [&] {
+             written<CKvAcLiang>(straight[0], [](CKvAcLiang& b) {
+                 const CGeBorder border = b.GetBorder();
+                 b.SetBorder(CGeBorder(border.GetPointEnd(), border.GetPointBegin()));
+             });
+         }},
+        {"section changed",
+         [&] {
+             written<CKvAcLiang>(straight[1], [](CKvAcLiang& b) {
+                 b.SetWidth(450);
+                 b.SetHeight(900);
+             });
+         }},
+        {"arc made an arch", [&] { written<CKvAcLiang>(curved[0], [](CKvAcLiang& b) { b.SetLiangType(CLiangExport::kArch); }); }},
+        {"column given the wall's component", [&] { written<CKvAcEntity>(left, [&](CKvAcEntity& e) { e.SetComId(walls); }); }},
+        {"wall erased", [&] { written<AcDbEntity>(across, [](AcDbEntity& e) { e.erase(); }); }},
+        {"wall restored", [&] { written<AcDbEntity>(across, [](AcDbEntity& e) { e.erase(false); }, true); }},
+        {"secondary beams' component taken out", [&] { ASSERT_TRUE(project->removeComponent(secondary)); }},
+    };
+    CNotationReads::Scope reads(database.get());
+    for (const auto& [change, apply] : steps) {
+        SCOPED_TRACE(change);
+        apply();
+        for (int i = 0; i < all.length(); ++i) {
+            SCOPED_TRACE(i);
+            expectSameAsReadings(all[i]);
+        }
+    }
+}
+
+} // namespace
