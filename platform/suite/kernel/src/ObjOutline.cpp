@@ -91,16 +91,24 @@ bool bordersWithin(const CGeArea& a, const CGeArea& b, double tol)
 {
     constexpr double kCrossTol = 1e-6;
     const double gap = std::max(tol, 2.0 * kCrossTol) + kBoxSlack;
-    std::vector<BorderBox> boxesB;
-    boxesB.reserve(static_cast<std::size_t>(b.GetBorderCount()));
-    for (int j = 0; j < b.GetBorderCount(); ++j)
-        boxesB.push_back(boxOf(b.GetBorder(j)));
+    // Most outlines have a few sides: their boxes stay on the stack.
+    constexpr int kOnStack = 16;
+    BorderBox onStack[kOnStack];
+    std::vector<BorderBox> onHeap;
+    const int countB = b.GetBorderCount();
+    BorderBox* boxesB = onStack;
+    if (countB > kOnStack) {
+        onHeap.resize(static_cast<std::size_t>(countB));
+        boxesB = onHeap.data();
+    }
+    for (int j = 0; j < countB; ++j)
+        boxesB[j] = boxOf(b.GetBorder(j));
     AcGePoint3dArray pts;
     for (int i = 0; i < a.GetBorderCount(); ++i) {
         const CGeBorder ba = a.GetBorder(i);
         const BorderBox boxA = boxOf(ba);
-        for (int j = 0; j < b.GetBorderCount(); ++j) {
-            if (boxesApart(boxA, boxesB[static_cast<std::size_t>(j)], gap))
+        for (int j = 0; j < countB; ++j) {
+            if (boxesApart(boxA, boxesB[j], gap))
                 continue;
             const CGeBorder bb = b.GetBorder(j);
             int count = 0;
