@@ -1,5 +1,6 @@
 #include "win32/Utf8.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -50,6 +51,9 @@ std::string toUtf8(std::wstring_view text)
 
 std::wstring fromUtf8(std::string_view text)
 {
+    // Plain ASCII, most texts (numbers, keys, handles), is each byte as its character.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::wstring(text.begin(), text.end());
     std::wstring out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {

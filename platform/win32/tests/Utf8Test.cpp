@@ -30,6 +30,32 @@ TEST(Utf8, WhatIsNoCharacterReadsAsReplacement)
     }
 }
 
+// ASCII is read a byte at a time as itself, every byte below 0x80 (NUL too) and wherever a
+// byte of another character follows or goes before.
+TEST(Utf8, AsciiReadsAsItsBytes)
+{
+    std::string all;
+    std::wstring allWide;
+    for (int c = 0; c < 0x80; ++c) {
+        all += static_cast<char>(c);
+        allWide += static_cast<wchar_t>(c);
+    }
+    EXPECT_EQ(tessarel::fromUtf8(all), allWide);
+    EXPECT_EQ(tessarel::fromUtf8(std::string_view()), L"");
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"-12.5", L"-12.5"},
+        {"A\xE6\xA2\x81", L"A梁"},
+        {"\xE6\xA2\x81" "B", L"梁B"},
+        {"12\x7F\x80", L"12\x7F\uFFFD"},
+        {"ab\xE6", L"ab\uFFFD"},
+        {std::string("x\0y", 3), std::wstring(L"x\0y", 3)},
+    };
+    for (const auto& [bytes, text] : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(tessarel::fromUtf8(bytes), text);
+    }
+}
+
 // Wide text as it was first written as UTF-8, a byte at a time.
 std::string utf8Before(std::wstring_view text)
 {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace kvcommon {
@@ -45,23 +46,24 @@ CString CStr(double v, int digits) {
   }
   // to_chars writes what printf writes (exact digits, ties to even) at a fraction of the cost;
   // printf still cuts a text too long for the buffer as it always has.
-  std::string s;
+  int length = 0;
   const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf - 1, r, std::chars_format::fixed, digits);
   if (written.ec == std::errc()) {
-    s.assign(buf, written.ptr);
+    length = static_cast<int>(written.ptr - buf);
   } else {
     std::snprintf(buf, sizeof buf, "%.*f", digits, r);
-    s = buf;
+    length = static_cast<int>(std::strlen(buf));
   }
-  if (s.find('.') != std::string::npos) {
-    while (s.back() == '0')
-      s.pop_back();
-    if (s.back() == '.')
-      s.pop_back();
+  // Trailing zeros of the fraction go, then a bare point; the text is trimmed where it lies.
+  if (std::memchr(buf, '.', static_cast<std::size_t>(length))) {
+    while (buf[length - 1] == '0')
+      --length;
+    if (buf[length - 1] == '.')
+      --length;
   }
-  if (s == "-0")
-    s = "0";
-  return CString(s.c_str());
+  if (length == 2 && buf[0] == '-' && buf[1] == '0')
+    return CString(L"0");
+  return CString(buf, length);
 }
 
 CString SimpleStr(double v, int digits) { return CStr(v, digits); }
