@@ -1,11 +1,16 @@
 // The section label of a span ("jm": width*height, "/" and the end height of a varying
 // cantilever end) and the change it makes to the beams under the span.
+#include <algorithm>
 #include <cerrno>
 #include <cwchar>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_Regroup.h"
+#include "beam/logic/LiangLogic_SectionText.h"
 #include "common/KvAcDbOpenAction.h"
 #include "mfc/Arrays.h"
 #include "suite/base/KvCommon.h"
@@ -19,18 +24,6 @@ namespace {
 
 constexpr const wchar_t* kSource = L"LiangLogic";
 constexpr const wchar_t* kJM = L"jm";
-
-// The value of the leading digits after optional blanks and a sign; 0 when there are none.
-// False for a number no int holds: such a size is no size.
-bool integerOf(const CString& text, double& value)
-{
-    errno = 0;
-    const long number = std::wcstol(text.GetString(), nullptr, 10);
-    if (errno == ERANGE || number > std::numeric_limits<int>::max() || number < std::numeric_limits<int>::min())
-        return false;
-    value = static_cast<double>(number);
-    return true;
-}
 
 // The varying end at the line's start (or end) of the beam of a line border: the beam's own
 // start or end, whichever lies there.
@@ -51,28 +44,66 @@ void unVaryingEnd(const CGeBorder& border, bool lineStart)
         CLiangExport::UnRightXT(id);
 }
 
-// What a section text gives; the sizes are written only when it gives them.
-enum class SectionText { kNone, kOutOfRange, kSizes };
+} // namespace
 
-SectionText readSection(const CString& text, double& width, double& height, double& endHeight)
+namespace LiangLogicSection {
+
+namespace {
+
+// The blanks CString::Trim takes off.
+bool isBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+
+// The value of the leading digits after optional blanks and a sign; 0 when there are none.
+// False for a number no int holds: such a size is no size. The part is read as a text of its own
+// (a short one from the stack), so that the reading stops where the part does.
+bool integerOf(std::wstring_view part, double& value)
 {
-    CString trimmed = text;
-    trimmed.Trim();
-    CString section = trimmed, endText;
-    if (trimmed.Find(L'/') >= 0) {
-        CString cut = trimmed;
-        if (const int blank = cut.Find(L' '); blank >= 0)
-            cut = cut.Left(blank);
-        const int slash = cut.Find(L'/');
-        section = slash >= 0 ? cut.Left(slash) : cut;
-        if (slash >= 0)
-            endText = cut.Mid(slash + 1);
+    wchar_t small[32];
+    std::wstring large;
+    const wchar_t* text = small;
+    if (part.size() < std::size(small)) {
+        std::copy(part.begin(), part.end(), small);
+        small[part.size()] = L'\0';
+    } else {
+        large.assign(part);
+        text = large.c_str();
     }
-    CStringArray parts;
-    if (kvcommon::Split(section, L"*", parts) < 2)
+    errno = 0;
+    const long number = std::wcstol(text, nullptr, 10);
+    if (errno == ERANGE || number > std::numeric_limits<int>::max() || number < std::numeric_limits<int>::min())
+        return false;
+    value = static_cast<double>(number);
+    return true;
+}
+
+} // namespace
+
+// Read in place: the trimmed text, the part before the first blank when there is a "/", the parts
+// between the "*"s, as the label's words.
+SectionText ReadSection(const CString& text, double& width, double& height, double& endHeight)
+{
+    std::wstring_view trimmed(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    while (!trimmed.empty() && isBlank(trimmed.front()))
+        trimmed.remove_prefix(1);
+    while (!trimmed.empty() && isBlank(trimmed.back()))
+        trimmed.remove_suffix(1);
+    std::wstring_view section = trimmed, endText;
+    if (trimmed.find(L'/') != std::wstring_view::npos) {
+        std::wstring_view cut = trimmed.substr(0, trimmed.find(L' '));
+        const std::size_t slash = cut.find(L'/');
+        section = cut.substr(0, slash);
+        if (slash != std::wstring_view::npos)
+            endText = cut.substr(slash + 1);
+    }
+    // Two parts at least: a "*" in the section.
+    const std::size_t star = section.find(L'*');
+    if (star == std::wstring_view::npos)
         return SectionText::kNone;
+    const std::wstring_view first = section.substr(0, star);
+    std::wstring_view second = section.substr(star + 1);
+    second = second.substr(0, second.find(L'*'));
     double w = 0.0, h = 0.0, e = 0.0;
-    if (!integerOf(parts[0], w) || !integerOf(parts[1], h) || (!endText.IsEmpty() && !integerOf(endText, e)))
+    if (!integerOf(first, w) || !integerOf(second, h) || (!endText.empty() && !integerOf(endText, e)))
         return SectionText::kOutOfRange;
     width = w;
     height = h;
@@ -80,11 +111,14 @@ SectionText readSection(const CString& text, double& width, double& height, doub
     return SectionText::kSizes;
 }
 
-} // namespace
+} // namespace LiangLogicSection
+
+using LiangLogicSection::ReadSection;
+using LiangLogicSection::SectionText;
 
 int CLiangLogic::SplitJM(const CString& text, double& width, double& height, double& endHeight)
 {
-    return readSection(text, width, height, endHeight) == SectionText::kSizes ? 1 : 0;
+    return ReadSection(text, width, height, endHeight) == SectionText::kSizes ? 1 : 0;
 }
 
 int CLiangLogic::CheckJMNeedChange(AcDbObjectId zzId, int kua, const CString& text)
@@ -111,7 +145,7 @@ int CLiangLogic::CheckJMNeedChange(AcDbObjectId zzId, int kua, const CString& te
 int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text)
 {
     double width = 0.0, height = 0.0, endHeight = 0.0;
-    const SectionText read = readSection(text, width, height, endHeight);
+    const SectionText read = ReadSection(text, width, height, endHeight);
     // Sizes out of range are no section to fall back from: the beams stay as they are.
     if (read == SectionText::kOutOfRange)
         return 0;

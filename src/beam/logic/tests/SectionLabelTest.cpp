@@ -1,11 +1,17 @@
 // Section, cantilever-end, elevation and offset labels of a span and what they change of the
 // beams under it.
+#include <cerrno>
 #include <cmath>
+#include <cwchar>
 #include <limits>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "LabelFloor.h"
+#include "beam/logic/LiangLogic_SectionText.h"
+#include "mfc/Arrays.h"
+#include "suite/base/KvCommon.h"
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
@@ -50,6 +56,66 @@ TEST(SplitJM, WidthHeightAndEndHeightAsIntegers)
         EXPECT_EQ(c.endHeight, e);
     }
     CLiangLogic::Release();
+}
+
+// The section text as it was read before, through copies of its parts: the rule the reading in
+// place keeps.
+LiangLogicSection::SectionText readSectionByCopies(const CString& text, double& width, double& height,
+                                                   double& endHeight)
+{
+    using LiangLogicSection::SectionText;
+    auto integerOf = [](const CString& part, double& value) {
+        errno = 0;
+        const long number = std::wcstol(part.GetString(), nullptr, 10);
+        if (errno == ERANGE || number > std::numeric_limits<int>::max() || number < std::numeric_limits<int>::min())
+            return false;
+        value = static_cast<double>(number);
+        return true;
+    };
+    CString trimmed = text;
+    trimmed.Trim();
+    CString section = trimmed, endText;
+    if (trimmed.Find(L'/') >= 0) {
+        CString cut = trimmed;
+        if (const int blank = cut.Find(L' '); blank >= 0)
+            cut = cut.Left(blank);
+        const int slash = cut.Find(L'/');
+        section = slash >= 0 ? cut.Left(slash) : cut;
+        if (slash >= 0)
+            endText = cut.Mid(slash + 1);
+    }
+    CStringArray parts;
+    if (kvcommon::Split(section, L"*", parts) < 2)
+        return SectionText::kNone;
+    double w = 0.0, h = 0.0, e = 0.0;
+    if (!integerOf(parts[0], w) || !integerOf(parts[1], h) || (!endText.IsEmpty() && !integerOf(endText, e)))
+        return SectionText::kOutOfRange;
+    width = w;
+    height = h;
+    endHeight = e;
+    return SectionText::kSizes;
+}
+
+TEST(SectionText, ReadInPlace_AnswersAsReadThroughCopies)
+{
+    const CString texts[] = {
+        L"300*600", L" 300*600/400 and more", L"300*600*700", L"300.5*600", L"300", L"", L"   ", L"*", L"**",
+        L"*600", L"300*", L"300**600", L"/", L"/400", L"300*600/", L"300*600/ 400", L"300*600 /400",
+        L"300 * 600", L"\t300*600\r\n", L"300*600/\t7", L"300*600/\t 7", L"300*600/\t", L"300*600/400/500",
+        L"+300*-600", L"-300*600/-400", L"0x10*020", L"３００*６００", L"300*600/4x", L" *600/400",
+        L"99999999999999999999*600", L"300*2147483648", L"300*-2147483649", L"300*600/99999999999999999999",
+        L"2147483647*600", L"300*600/0000000000000000000000000000000000000000400",
+        L"300*                                        600", CString(L"300*6\0" L"00", 7), CString(L"3\0" L"*600", 6),
+        CString(L"300*600/4\0" L"5", 10), L"\v\f300*600\v",
+    };
+    for (const CString& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(std::wstring(text.GetString(), static_cast<std::size_t>(text.GetLength()))));
+        double w = -1, h = -1, e = -1, ow = -1, oh = -1, oe = -1;
+        EXPECT_EQ(LiangLogicSection::ReadSection(text, w, h, e), readSectionByCopies(text, ow, oh, oe));
+        EXPECT_EQ(w, ow);
+        EXPECT_EQ(h, oh);
+        EXPECT_EQ(e, oe);
+    }
 }
 
 TEST_F(SectionLabelTest, SectionOfTheComponent_EmptiesTheLabelAndTheBeamsFollowTheComponent)
