@@ -371,9 +371,9 @@ private:
     struct KuaCopySource;
     int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, int targetKua);
     int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);
-    // The values of fields[first, last) onto the span in one open, each as SetLabel writes a field
-    // that changes no beam.
-    void SetKuaLabels(AcDbObjectId zzId, int kua, const CStringArray& fields, const CStringArray& values,
+    // The values of the source's fields[first, last) onto the span in one open, each as SetLabel
+    // writes a field that changes no beam; in name order, the order the span keeps them in.
+    void SetKuaLabels(AcDbObjectId zzId, int kua, const KuaCopySource& source, const CStringArray& values,
                       INT_PTR first, INT_PTR last);
     // GetObjInWithBG over the concatenation of candidate lists (given by their refill list
     // numbers), narrowed first through the drawing's R-tree to the members near the beam.

@@ -91,6 +91,7 @@ void CLiangLogic::KuaCopySource::Read(CLiangLogic& logic)
     zz = AcDbObjectId();
     beams.removeAll();
     fields.RemoveAll();
+    byName.clear();
     jmField = bgField = -1;
     rows.clear();
     CopyDataSet data(source);
@@ -116,6 +117,10 @@ void CLiangLogic::KuaCopySource::Read(CLiangLogic& logic)
     if (!set)
         return;
     logic.GetFieldsCanCopy(fields);
+    byName.clear();
+    for (INT_PTR f = 0; f < fields.GetSize(); ++f)
+        byName.push_back(f);
+    std::stable_sort(byName.begin(), byName.end(), [&](INT_PTR a, INT_PTR b) { return fields[a] < fields[b]; });
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
         if (fields[f] == LiangPFKey::jm)
             jmField = f;
@@ -179,7 +184,7 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
         if (f != source.jmField && f != source.bgField)
             continue;
         if (unwritten < f)
-            SetKuaLabels(target, targetKua, fields, values, unwritten, f);
+            SetKuaLabels(target, targetKua, source, values, unwritten, f);
         unwritten = f + 1;
         if (f == source.bgField) {
             const double x = row.bg;
@@ -206,7 +211,7 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
         SetLabel(target, targetKua, fields[f], f == source.bgField ? row.bgText : values[f]);
     }
     if (unwritten < fields.GetSize())
-        SetKuaLabels(target, targetKua, fields, values, unwritten, fields.GetSize());
+        SetKuaLabels(target, targetKua, source, values, unwritten, fields.GetSize());
     return 1;
 }
 

@@ -6,6 +6,7 @@
 // leaves everything read here as it was. After a copy onto a target that does share one, the
 // next copy reads the source again.
 #include <deque>
+#include <vector>
 
 #include "beam/logic/LiangLogic.h"
 #include "mfc/Arrays.h"
@@ -26,6 +27,7 @@ struct CLiangLogic::KuaCopySource {
     int comId = -1;
     int comType = 0;
     CStringArray fields; // GetFieldsCanCopy
+    std::vector<INT_PTR> byName; // the fields' places in name order, as a span keeps its values
     INT_PTR jmField = -1, bgField = -1; // the two that change the beams under the span
     // Per span: the value of each field, and the elevation in the digits its label takes.
     struct Row {

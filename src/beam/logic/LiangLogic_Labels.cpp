@@ -1,6 +1,7 @@
 // Label values on the spans of a support object; "jm" and "bg" change the beams under the span.
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_KuaCopySource.h"
 #include "beam/logic/LiangLogic_KuaRead.h"
 #include "common/KvAcDbOpenAction.h"
 #include "mfc/Arrays.h"
@@ -35,18 +36,20 @@ int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, cons
     return written;
 }
 
-void CLiangLogic::SetKuaLabels(AcDbObjectId zzId, int kua, const CStringArray& fields, const CStringArray& values,
+void CLiangLogic::SetKuaLabels(AcDbObjectId zzId, int kua, const KuaCopySource& source, const CStringArray& values,
                                INT_PTR first, INT_PTR last)
 {
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
     CKvAcLiangZZ* zz = nullptr;
     if (open.Open(zz, zzId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk)
         return;
+    // Each field written on its own: the order of the writes changes nothing of the result.
     if (CKvAcLiangKua* span = zz->GetKua(kua))
-        for (INT_PTR f = first; f < last; ++f) {
-            span->AddValue(fields[f], values[f]);
-            span->RemoveFieldError(fields[f]);
-        }
+        for (const INT_PTR f : source.byName)
+            if (f >= first && f < last) {
+                span->AddValue(source.fields[f], values[f]);
+                span->RemoveFieldError(source.fields[f]);
+            }
     zz->Invalidate();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -66,6 +67,49 @@ TEST_F(LiangZZTest, Spans_NewHasNoneInsertCopiesRemoveTakesOut)
     EXPECT_EQ(zz.GetKua(0)->GetEndPoint(), AcGePoint3d(1000, 0, 0));
     EXPECT_EQ(zz.GetKua(-1), nullptr);
     EXPECT_EQ(zz.GetKua(2), nullptr);
+}
+
+// However the writes come (in name order, against it, around values the span has, twice, names
+// that compare alike up to an inner null), a span keeps what writing each into a map by name
+// keeps: the last value written under each name, the name as first written.
+TEST_F(LiangZZTest, AddValue_InAnyOrderKeepsWhatWritingByNameKeeps)
+{
+    using Writes = std::vector<std::pair<CString, CString>>;
+    const CString cutA(L"a\0x", 3), cutB(L"a\0y", 3);
+    struct Case {
+        const char* name;
+        Writes had, writes;
+    };
+    const Case cases[] = {
+        {"in name order onto none", {}, {{L"bg", L""}, {L"jm", L"300*600"}, {L"xbgj", L"3B25"}, {L"zkj", L""}}},
+        {"against name order", {}, {{L"zkj", L"1"}, {L"xbgj", L"2"}, {L"jm", L"3"}, {L"bg", L"4"}}},
+        {"in name order around values had",
+         {{L"jm", L"250*500"}, {L"bg", L"3.000"}},
+         {{L"bg", L""}, {L"cljj", L"x"}, {L"jm", L""}, {L"jygj", L"y"}, {L"zkj", L"z"}}},
+        {"after every value had", {{L"a", L"1"}}, {{L"b", L"2"}, {L"c", L"3"}}},
+        {"the same name twice", {}, {{L"jm", L"1"}, {L"kj", L"2"}, {L"jm", L"3"}, {L"kj", L""}}},
+        {"the last name again", {{L"jm", L"1"}}, {{L"jm", L"2"}}},
+        {"an empty name", {{L"a", L"1"}}, {{L"", L"e"}, {L"b", L"2"}, {L"", L"f"}}},
+        {"names alike up to an inner null", {{L"a", L"1"}}, {{cutA, L"x"}, {cutB, L"y"}, {L"b", L"2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKvAcLiangKua span;
+        std::map<CString, CString> byName;
+        for (const Writes* list : {&c.had, &c.writes})
+            for (const auto& [field, value] : *list) {
+                span.AddValue(field, value);
+                byName[field] = value;
+            }
+        ASSERT_EQ(span.Values().size(), byName.size());
+        auto kept = span.Values().begin();
+        for (const auto& [field, value] : byName) {
+            EXPECT_EQ(kept->first.GetLength(), field.GetLength());
+            EXPECT_EQ(kept->first, field);
+            EXPECT_EQ(kept->second, value);
+            ++kept;
+        }
+    }
 }
 
 TEST_F(LiangZZTest, GetKua_ChangedInPlaceWhileOpenForWriteStays)
