@@ -77,6 +77,11 @@ int GetClosestPtOnEnt(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out)
     return closestOn(borders.data(), borders.size(), pt, out);
 }
 
+int GetClosestPtOnEnt(const AcGePoint3d& pt, std::span<const CGeBorder> segments, AcGePoint3d& out)
+{
+    return closestOn(segments.data(), segments.size(), pt, out);
+}
+
 int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out,
                           AcGeVector3d& tangent)
 {

@@ -22,6 +22,8 @@ AcGeVector3d GetSegLeftVct(const AcGePoint3d& a, const AcGePoint3d& b, double bu
 // The point of the entity's segments nearest to pt; 1 when it has a non-null segment, else 0
 // (out untouched).
 int GetClosestPtOnEnt(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out);
+// The same over a member's segments read before, as for GetClosestPtAndTanVct below.
+int GetClosestPtOnEnt(const AcGePoint3d& pt, std::span<const CGeBorder> segments, AcGePoint3d& out);
 // GetClosestPtOnEnt, and the tangent of the first segment the point lies on; 0 (tangent
 // untouched) when there is none.
 int GetClosestPtAndTanVct(const AcGePoint3d& pt, AcDbObjectId id, AcGePoint3d& out,

@@ -8,7 +8,6 @@
 #include "beam/data/WallPierBorders.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AdsDefs.h"
-#include "common/CommonLogic_Components.h"
 #include "common/ComponentAttributes.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KVPreparedOutline.h"
@@ -414,7 +413,7 @@ int CLiangLogic::TryRemoveGZZhuZZ(int liangComId, AcDbObjectIdArray& ids)
     if (gzzz != L"2")
         return 1;
     for (int i = 0; i < ids.length();) {
-        if (CommonLogic::GetComTypeOfEnt(ids[i]) == 202)
+        if (m_refill->facts.ComType(ids[i]) == 202)
             ids.removeAt(i);
         else
             ++i;

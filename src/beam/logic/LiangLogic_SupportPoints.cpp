@@ -113,7 +113,11 @@ int CLiangLogic::GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoin
         AcGePoint3d insert, closest;
         if (!CommonLogic::GetDotEntInsertPt(id, insert))
             return 0;
-        if (!CommonLogic::GetClosestPtOnEnt(insert, liangId, closest))
+        // The beam's kept segments are the ones its own reading gives whenever it has any.
+        std::vector<CGeBorder> spare;
+        const std::vector<CGeBorder>& segments = m_refill->facts.Segments(liangId, spare);
+        if (!(segments.empty() ? CommonLogic::GetClosestPtOnEnt(insert, liangId, closest)
+                               : CommonLogic::GetClosestPtOnEnt(insert, segments, closest)))
             return 0;
         pts.append(closest);
         return 1;
