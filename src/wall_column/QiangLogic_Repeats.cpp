@@ -5,7 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,11 +28,17 @@ struct PlainShape {
     CString wall;
     std::array<std::uint64_t, 7> bits{};
 
-    bool operator<(const PlainShape& other) const
+    bool operator==(const PlainShape& other) const { return bits == other.bits && wall == other.wall; }
+};
+
+struct PlainShapeHash {
+    std::size_t operator()(const PlainShape& s) const
     {
-        if (bits != other.bits)
-            return bits < other.bits;
-        return wall.Compare(other.wall) < 0;
+        std::uint64_t h = 1469598103934665603ull;
+        for (std::uint64_t b : s.bits)
+            h = (h ^ b) * 1099511628211ull;
+        return static_cast<std::size_t>(h ^ std::hash<std::wstring_view>()(std::wstring_view(s.wall.GetString(),
+                                                                                         s.wall.GetLength())));
     }
 };
 
@@ -66,20 +73,28 @@ bool plainShapeOf(AcDbObjectId id, PlainShape& shape)
 // outline of the other: such a pair needs no outline test. The other new pieces go through it.
 int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& existing, AcDbObjectIdArray& repeats)
 {
-    std::map<PlainShape, std::vector<AcDbObjectId>> byShape;
-    for (int i = 0; i < existing.length(); ++i) {
+    // The existing pieces of each shape, chained through next from the first of them.
+    std::unordered_map<PlainShape, int, PlainShapeHash> firstOf;
+    std::vector<int> next(static_cast<std::size_t>(existing.length()), -1);
+    firstOf.reserve(static_cast<std::size_t>(existing.length()));
+    for (int i = existing.length() - 1; i >= 0; --i) {
         PlainShape shape;
-        if (plainShapeOf(existing[i], shape))
-            byShape[shape].push_back(existing[i]);
+        if (!plainShapeOf(existing[i], shape))
+            continue;
+        auto [at, added] = firstOf.try_emplace(std::move(shape), i);
+        if (!added) {
+            next[static_cast<std::size_t>(i)] = at->second;
+            at->second = i;
+        }
     }
     std::vector<char> same(static_cast<std::size_t>(created.length()), 0);
     AcDbObjectIdArray others;
     for (int i = 0; i < created.length(); ++i) {
         PlainShape shape;
         if (plainShapeOf(created[i], shape))
-            if (auto at = byShape.find(shape); at != byShape.end())
-                for (const AcDbObjectId& twin : at->second)
-                    if (twin != created[i] && CQiangLogic::Instance()->IsSameQTJJ(created[i], twin)) {
+            if (auto at = firstOf.find(shape); at != firstOf.end())
+                for (int k = at->second; k >= 0; k = next[static_cast<std::size_t>(k)])
+                    if (existing[k] != created[i] && CQiangLogic::Instance()->IsSameQTJJ(created[i], existing[k])) {
                         same[static_cast<std::size_t>(i)] = 1;
                         break;
                     }
