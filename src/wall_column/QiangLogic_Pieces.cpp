@@ -20,10 +20,13 @@
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/CComponentsContainer.h"
 #include "wall_column/QiangLogic.h"
+#include "wall_column/QiangPlacementPlans.h"
 #include "wall_column/QiangPlacementRun.h"
 #include "win32/Crt.h"
 
 namespace {
+
+using tessarel::wall_column::PlannedPiece;
 
 const CString kSource = L"QiangLogic_Pieces.cpp";
 // A piece with one supported side reaches this far along the line.
@@ -112,13 +115,6 @@ PieceCourse courseOf(const CGeBorder& line, const CQTJJBorder& piece)
     return c;
 }
 
-// A piece worked out for a line, made once every line is worked out.
-struct PlannedPiece {
-    PieceCourse course;
-    double width = 0.0;
-    CString wallHdl;
-};
-
 // What every piece of a component carries: its name, rebar layer (made when missing) and remark.
 struct PieceTexts {
     CString name, layer, remark;
@@ -161,19 +157,14 @@ int makePiece(const PieceTexts& texts, int comId, int kind, const AcGePoint3d& s
     return 1;
 }
 
-} // namespace
-
-int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
-                                   const AcArray<AcDbObjectId>& tqiangIds, AcArray<AcDbObjectId>& newIds)
+// The pieces of every line of the walls, in line order. Every line is worked out before the
+// first piece is made: a line reads only the walls and columns, which pieces do not change, and
+// the drawing index then files the new pieces in one batch instead of one by one at each line's
+// queries.
+std::vector<PlannedPiece> planOf(const tessarel::wall_column::PlacementInputs& in)
 {
     CArray<CGeBorder> lines;
-    CGeLineOpr::Instance()->JoinQiang(qiangIds, lines);
-    const int comId = CommonLogic::GetCurComponentId();
-    const CString qsrcd = attributeOf(comId, L"S_qsrcd");
-    const CString gsrcd = attributeOf(comId, L"S_gsrcd");
-    // Every line is measured before the first piece is made: a line reads only the walls and
-    // columns, which pieces do not change, and the drawing index then files the new pieces in
-    // one batch instead of one by one at each line's queries.
+    CGeLineOpr::Instance()->JoinQiang(in.walls, lines);
     std::vector<PlannedPiece> planned;
     tessarel::wall_column::QiangPlacementRun run;
     for (INT_PTR l = 0; l < lines.GetSize(); ++l) {
@@ -182,12 +173,12 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
         CArray<CQTJJZZ, CQTJJZZ&> ends;
         const double width =
             _wtof(attributeOf(SLPubFun::GetComIdFromObjId(wallId), CComParmsSet_ParmName::Width).GetString());
-        if (!tessarel::wall_column::AnalyseQTJJZZ(line, zhuIds, tqiangIds, ends, run))
+        if (!tessarel::wall_column::AnalyseQTJJZZ(line, in.zhuIds, in.tqiangIds, ends, run))
             continue;
         AcArray<int> met;
         for (INT_PTR i = 0; i + 1 < ends.GetSize(); ++i) {
             int meets = 0;
-            tessarel::wall_column::CalcSRCD(line, qsrcd, gsrcd, ends[i], ends[i + 1], meets, run);
+            tessarel::wall_column::CalcSRCD(line, in.qsrcd, in.gsrcd, ends[i], ends[i + 1], meets, run);
             met.append(ends[i].m_nType == 0 || ends[i + 1].m_nType == 0 ? 0 : meets);
         }
         met.append(0);
@@ -197,17 +188,36 @@ int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const 
         for (INT_PTR p = 0; p < pieces.GetSize(); ++p) {
             const PieceCourse c = courseOf(line, pieces[p]);
             if (c.kind >= 0)
-                planned.push_back({c, width, wallHdl});
+                planned.push_back({c.kind, c.start, c.end, c.bulge, c.left, c.right, width, wallHdl});
         }
     }
-    if (planned.empty())
+    return planned;
+}
+
+} // namespace
+
+int CQiangLogic::CreateQTJJOfRange(const AcArray<AcDbObjectId>& qiangIds, const AcArray<AcDbObjectId>& zhuIds,
+                                   const AcArray<AcDbObjectId>& tqiangIds, AcArray<AcDbObjectId>& newIds)
+{
+    using tessarel::wall_column::QiangPlacementPlans;
+    const int comId = CommonLogic::GetCurComponentId();
+    const tessarel::wall_column::PlacementInputs inputs{qiangIds, zhuIds, tqiangIds, comId,
+                                                        attributeOf(comId, L"S_qsrcd"), attributeOf(comId, L"S_gsrcd")};
+    QiangPlacementPlans& plans = QiangPlacementPlans::instance();
+    std::vector<PlannedPiece> planned;
+    const std::vector<PlannedPiece>* pieces = plans.find(inputs);
+    if (!pieces) {
+        const QiangPlacementPlans::State at = QiangPlacementPlans::stateOf(inputs);
+        planned = planOf(inputs);
+        pieces = at.valid ? &plans.keep(inputs, at, std::move(planned)) : &planned;
+    }
+    if (pieces->empty())
         return RTNORM;
     // Read once, at the first piece: its rebar layer is made then when missing.
     const PieceTexts texts = textsOf(comId);
-    for (const PlannedPiece& piece : planned) {
-        const PieceCourse& c = piece.course;
+    for (const PlannedPiece& c : *pieces) {
         AcDbObjectId id;
-        if (makePiece(texts, comId, c.kind, c.start, c.end, c.bulge, piece.width, c.left, c.right, piece.wallHdl, id))
+        if (makePiece(texts, comId, c.kind, c.start, c.end, c.bulge, c.width, c.left, c.right, c.wallHdl, id))
             newIds.append(id);
     }
     return RTNORM;

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "beam/logic/tests/RecogniseFloor.h"
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "common/CommonLogic_Components.h"
 #include "common/OperationKeys.h"
 #include "export/QTJJZZ.h"
 #include "suite/arxbase/KvFunCad.h"
@@ -16,6 +20,7 @@
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
 #include "wall_column/QiangLogic.h"
 
@@ -303,6 +308,106 @@ TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_WallsOfOneSpan_EachPieceCarriesItsO
             EXPECT_EQ(std::find(lineOf.begin(), before, lineOf[i]), before)
                 << "the pieces of line " << lineOf[i] << " are not made together";
         }
+    }
+}
+
+// After a placement and its pieces erased, a change, then the same placement again: the pieces
+// are those of a placement of the changed floor made afresh, whatever changed: a piece (nothing
+// the placement reads), a column or a wall, the project's data, the current component.
+TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AgainAfterAChange_AsAFreshPlacementOfTheChangedFloor)
+{
+    struct Floor {
+        int masonryCom = 0;
+        AcDbObjectIdArray walls;
+        AcDbObjectIdArray columns;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Floor&)> change;
+        bool otherPieces = true; // the change makes other pieces than the first placement's
+    };
+    const Case cases[] = {
+        {"nothing", [](Floor&) {}, false},
+        {"a piece elsewhere",
+         [&](Floor&) {
+             AcDbObjectId id;
+             CQiangLogic::Instance()->CreateQTJJEnt(CommonLogic::GetCurComponentId(), 1, {0, 9000, 0}, {800, 9000, 0},
+                                                    0.0, 200, 0, 0, L"", id);
+         },
+         false},
+        {"a column moved", [](Floor& f) { moveBy(f.columns[1], AcGeVector3d(500, 0, 0)); }},
+        {"a column erased", [](Floor& f) { KvFun::ent::Erase(f.columns[1]); }},
+        {"a column added", [&](Floor&) { column(zhu, 3750, 0); }},
+        {"a column of another kind",
+         [&](Floor& f) {
+             CKvAcEntity* entity = nullptr;
+             ASSERT_EQ(acdbOpenObject(entity, f.columns[1], AcDb::kForWrite), Acad::eOk);
+             entity->SetComId(gzz);
+             entity->close();
+         }},
+        {"a wall moved along its line", [](Floor& f) { moveBy(f.walls[0], AcGeVector3d(1000, 0, 0)); }},
+        {"the reach of the component",
+         [](Floor&) {
+             CComponentsContainer::SetComAttribute(CommonLogic::GetCurComponentId(), L"S_qsrcd", L"Ln/3");
+         }},
+        {"the width of the wall's component",
+         [](Floor& f) { CComponentsContainer::SetComAttribute(f.masonryCom, L"Width", L"300"); }},
+        {"another current component", [&](Floor&) { reinforcement(L"1000", L"300"); }},
+    };
+    auto build = [&] {
+        Floor f;
+        reinforcement(L"Ln/4", L"300");
+        f.masonryCom = component(304, {{L"", L"Width", L"200"}});
+        for (double x : {0.0, 2500.0, 5000.0, 7500.0})
+            f.columns.append(column(zhu, x, 0));
+        f.walls.append(wall(f.masonryCom, {0, 0, 0}, {7500, 0, 0}));
+        return f;
+    };
+    auto made = [] {
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(EOp_QTJJ, ids);
+        std::vector<std::vector<double>> out;
+        for (int i = 0; i < ids.length(); ++i) {
+            CKvAcQTJJ* bar = nullptr;
+            if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
+                continue;
+            out.push_back({double(bar->GetType()), bar->GetBeginPt().x, bar->GetBeginPt().y, bar->GetEndPt().x,
+                           bar->GetEndPt().y, bar->GetZSRCD(), bar->GetYSRCD(), bar->GetWidth()});
+            bar->close();
+        }
+        return out;
+    };
+    auto eraseAll = [](bool piecesOnly) {
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->modelSpaceId(),
+                                 AcDb::kForRead),
+                  Acad::eOk);
+        const AcDbObjectIdArray ids = space->entityIds();
+        space->close();
+        for (int i = 0; i < ids.length(); ++i)
+            if (!piecesOnly || KvFun::ent::IsKindOf(ids[i], CKvAcQTJJ::desc()))
+                KvFun::ent::Erase(ids[i]);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectIdArray out;
+        Floor fresh = build();
+        c.change(fresh);
+        CQiangLogic::Instance()->CreateQTJJ_Cross(fresh.walls, out);
+        const auto expected = made();
+        eraseAll(false);
+
+        Floor again = build();
+        CQiangLogic::Instance()->CreateQTJJ_Cross(again.walls, out);
+        const auto first = made();
+        eraseAll(true);
+        c.change(again);
+        CQiangLogic::Instance()->CreateQTJJ_Cross(again.walls, out);
+        EXPECT_EQ(made(), expected);
+        if (c.otherPieces) {
+            EXPECT_NE(first, expected) << "the change makes other pieces";
+        }
+        eraseAll(false);
     }
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// The pieces a placement worked out for picked walls, kept for the next placement of the same
+// walls: the lines, their supports and the reaches read only the walls, the columns, the project's
+// data and the registered operations, none of which a piece changes. So while the drawing logs
+// changes to pieces alone and the project and operations stay as they were, the same walls,
+// supports, component and reaches give the same pieces again.
+#include <cstdint>
+#include <list>
+#include <vector>
+
+#include "cad/AcArray.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint3d.h"
+#include "mfc/CString.h"
+
+class AcDbDatabase;
+
+namespace tessarel::wall_column {
+
+struct PlannedPiece {
+    int kind = -1;
+    AcGePoint3d start, end;
+    double bulge = 0.0;
+    double left = 0.0, right = 0.0;
+    double width = 0.0;
+    CString wallHdl;
+};
+
+// What a placement of one elevation span reads besides the drawing.
+struct PlacementInputs {
+    const AcArray<AcDbObjectId>& walls;
+    const AcArray<AcDbObjectId>& zhuIds;
+    const AcArray<AcDbObjectId>& tqiangIds;
+    int comId = 0;
+    CString qsrcd, gsrcd;
+};
+
+class QiangPlacementPlans {
+public:
+    // Where the drawing of the walls, the project and the operations stand, taken before a
+    // placement starts reading.
+    struct State {
+        bool valid = false; // the drawing has its index: its changes are logged
+        unsigned long long database = 0;
+        const void* project = nullptr;
+        std::uint64_t projectGeneration = 0;
+        std::uint64_t ops = 0;
+        std::uint64_t generation = 0;
+    };
+    static State stateOf(const PlacementInputs& in);
+
+    // The pieces kept for the same inputs when nothing but pieces changed since; null otherwise.
+    const std::vector<PlannedPiece>* find(const PlacementInputs& in);
+    // Keeps the pieces worked out from the drawing as it stood at at (a valid state); the kept ones.
+    const std::vector<PlannedPiece>& keep(const PlacementInputs& in, const State& at, std::vector<PlannedPiece> pieces);
+
+    static QiangPlacementPlans& instance();
+
+private:
+    struct Plan {
+        State at;
+        AcArray<AcDbObjectId> walls, zhuIds, tqiangIds;
+        int comId = 0;
+        CString qsrcd, gsrcd;
+        std::vector<PlannedPiece> pieces;
+    };
+    static bool sameInputs(const Plan& plan, const PlacementInputs& in);
+    // Placements of several spans are kept side by side, the latest first.
+    std::list<Plan> m_plans;
+};
+
+} // namespace tessarel::wall_column
