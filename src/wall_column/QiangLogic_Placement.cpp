@@ -1,5 +1,6 @@
 // Placement of masonry-wall reinforcement along picked masonry walls, one elevation span at a
 // time, with the repeats of pieces already in the drawing erased again.
+#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AdsDefs.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -7,6 +8,7 @@
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_ComTypeList.h"
 #include "wall_column/QiangLogic.h"
 #include "wall_column/QiangPlacementRun.h"
 
@@ -17,6 +19,18 @@ AcArray<int> typesOf(std::initializer_list<int> codes)
     AcArray<int> types;
     for (int code : codes)
         types.append(code);
+    return types;
+}
+
+// Concrete walls and columns: the supports of masonry-wall reinforcement.
+const AcArray<int>& concreteWallTypes()
+{
+    static const AcArray<int> types = typesOf({303, 302, 308});
+    return types;
+}
+const AcArray<int>& columnTypes()
+{
+    static const AcArray<int> types = typesOf({203, 201, 202});
     return types;
 }
 
@@ -34,12 +48,12 @@ int CQiangLogic::CreateQTJJ_Zhu(const AcArray<AcDbObjectId>& /*zhuIds*/) { retur
 
 int CQiangLogic::GetTQiangIds(AcArray<AcDbObjectId>& ids)
 {
-    return SLPubFun::GetObjsOfComtype(typesOf({303, 302, 308}), ids);
+    return SLPubFun::GetObjsOfComtype(concreteWallTypes(), ids);
 }
 
 int CQiangLogic::GetZhuIds(AcArray<AcDbObjectId>& ids)
 {
-    return SLPubFun::GetObjsOfComtype(typesOf({203, 201, 202}), ids);
+    return SLPubFun::GetObjsOfComtype(columnTypes(), ids);
 }
 
 int CQiangLogic::FindBGRange(const AcArray<BGRange>& ranges, const BG_Obj& obj)
@@ -69,9 +83,10 @@ void CQiangLogic::GroupByBGRange(const AcArray<BG_Obj>& objs, AcArray<BGRange>& 
 
 int CQiangLogic::CreateQTJJ_Cross(const AcArray<AcDbObjectId>& qiangIds, AcArray<AcDbObjectId>& /*newIds*/)
 {
+    // GetTQiangIds and GetZhuIds in one lookup: each member's component type is read once.
     AcDbObjectIdArray tqiangIds, zhuIds;
-    GetTQiangIds(tqiangIds);
-    GetZhuIds(zhuIds);
+    SLPubFun::GetObjsOfComtype(acdbHostApplicationServices()->workingDatabase(),
+                               {{concreteWallTypes(), tqiangIds}, {columnTypes(), zhuIds}});
     AcArray<BG_Obj> objs;
     for (int i = 0; i < qiangIds.length(); ++i) {
         BG_Obj obj;

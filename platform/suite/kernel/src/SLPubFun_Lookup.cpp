@@ -125,6 +125,39 @@ bool hasComType(AcDbObjectId id, const AcArray<int>& types)
     return SLPubFun::GetComTypeFromObjId(id, type) && types.contains(type);
 }
 
+// GetObjsOfComtype(db, types, out), within a lookup whose types read are shared.
+int appendOfTypes(AcDbDatabase& db, DrawingIndex& index, const AcArray<int>& types, AcDbObjectIdArray& out)
+{
+    std::vector<int> distinct;
+    for (int i = 0; i < types.length(); ++i)
+        if (std::find(distinct.begin(), distinct.end(), types[i]) == distinct.end())
+            distinct.push_back(types[i]);
+    // One type into an empty list: a copy of the kept list, which shares its content stamp, so
+    // what a spatial query derived from the list before still holds.
+    if (distinct.size() == 1 && out.isEmpty()) {
+        out = idsOfComType(db, index, distinct[0]);
+        return out.length();
+    }
+    // Several types: back into drawing order, the order of the handles, each handle read once.
+    std::vector<AcDbObjectId> found;
+    std::vector<std::pair<AcDbHandle, AcDbObjectId>> byHandle;
+    for (int type : distinct) {
+        const AcDbObjectIdArray& ofType = idsOfComType(db, index, type);
+        if (distinct.size() == 1)
+            found.insert(found.end(), ofType.asArrayPtr(), ofType.asArrayPtr() + ofType.length());
+        else
+            for (int i = 0; i < ofType.length(); ++i)
+                byHandle.emplace_back(ofType[i].handle(), ofType[i]);
+    }
+    if (distinct.size() > 1) {
+        std::sort(byHandle.begin(), byHandle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        found.reserve(byHandle.size());
+        for (const auto& [handle, id] : byHandle)
+            found.push_back(id);
+    }
+    return appendAll(found, out);
+}
+
 } // namespace
 
 namespace SLPubFun {
@@ -219,37 +252,21 @@ int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdAr
     DrawingIndex* index = DrawingIndex::of(db);
     if (!index)
         return 0;
-    std::vector<int> distinct;
-    for (int i = 0; i < types.length(); ++i)
-        if (std::find(distinct.begin(), distinct.end(), types[i]) == distinct.end())
-            distinct.push_back(types[i]);
-    // One type into an empty list: a copy of the kept list, which shares its content stamp, so
-    // what a spatial query derived from the list before still holds.
-    if (distinct.size() == 1 && out.isEmpty()) {
-        out = idsOfComType(*db, *index, distinct[0]);
-        return out.length();
-    }
-    // Several types: back into drawing order, the order of the handles, each handle read once.
-    std::vector<AcDbObjectId> found;
-    std::vector<std::pair<AcDbHandle, AcDbObjectId>> byHandle;
-    {
-        TypesRead read;
-        for (int type : distinct) {
-            const AcDbObjectIdArray& ofType = idsOfComType(*db, *index, type);
-            if (distinct.size() == 1)
-                found.insert(found.end(), ofType.asArrayPtr(), ofType.asArrayPtr() + ofType.length());
-            else
-                for (int i = 0; i < ofType.length(); ++i)
-                    byHandle.emplace_back(ofType[i].handle(), ofType[i]);
-        }
-    }
-    if (distinct.size() > 1) {
-        std::sort(byHandle.begin(), byHandle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        found.reserve(byHandle.size());
-        for (const auto& [handle, id] : byHandle)
-            found.push_back(id);
-    }
-    return appendAll(found, out);
+    TypesRead read;
+    return appendOfTypes(*db, *index, types, out);
+}
+
+int GetObjsOfComtype(AcDbDatabase* db, std::initializer_list<ComtypeList> lists)
+{
+    DrawingIndex* index = DrawingIndex::of(db);
+    if (!index)
+        return 0;
+    // Asking the lists writes nothing: each entity's type is read once for all of them.
+    TypesRead read;
+    int found = 0;
+    for (const ComtypeList& list : lists)
+        found += appendOfTypes(*db, *index, list.types, list.out);
+    return found;
 }
 
 const AcDbObjectIdArray& ObjsOfComtype(AcDbDatabase* db, int type)

@@ -275,6 +275,48 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_OfTheDrawing_InDrawingOrderAndInStepWith
     EXPECT_EQ(again[0], later);
 }
 
+// Several type lists asked at once answer as one call per list: lists of two types, of one type
+// into an empty and into a filled list, of no type, of a type twice; before and after members
+// change their component, arrive and are erased.
+TEST_F(SLPubFunLookup, GetObjsOfComtype_Lists_AnswerAsOneCallPerList)
+{
+    AcDbObjectIdArray beams;
+    for (int i = 0; i < 12; ++i)
+        beams.append(floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0}, 300, 0.0, i % 3 ? frameBeam : secondaryBeam));
+    auto typesOf = [](std::initializer_list<int> codes) {
+        AcArray<int> types;
+        for (int code : codes)
+            types.append(code);
+        return types;
+    };
+    const AcArray<int> lists[] = {typesOf({102, 101}), typesOf({101}), typesOf({102}), typesOf({}), typesOf({102, 102})};
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            ASSERT_EQ(SLPubFun::SetComIdToObjId(beams[1], secondaryBeam), 1);
+            ASSERT_EQ(SLPubFun::SetComIdToObjId(beams[3], frameBeam), 1);
+            floor.beam({0, -1000, 0}, {6000, -1000, 0}, 300, 0.0, secondaryBeam);
+            kerneltest::openedWrite<CKvAcLiang>(beams[4], [](CKvAcLiang& b) { b.erase(); });
+        }
+        AcDbObjectIdArray together[5], alone[5];
+        together[2].append(beams[7]);
+        alone[2].append(beams[7]);
+        const int found = SLPubFun::GetObjsOfComtype(&floor.db, {{lists[0], together[0]},
+                                                                 {lists[1], together[1]},
+                                                                 {lists[2], together[2]},
+                                                                 {lists[3], together[3]},
+                                                                 {lists[4], together[4]}});
+        int expected = 0;
+        for (int k = 0; k < 5; ++k) {
+            expected += SLPubFun::GetObjsOfComtype(&floor.db, lists[k], alone[k]);
+            EXPECT_EQ(together[k], alone[k]) << "round " << round << " list " << k;
+        }
+        EXPECT_EQ(found, expected) << "round " << round;
+    }
+    AcDbObjectIdArray none;
+    EXPECT_EQ(SLPubFun::GetObjsOfComtype(nullptr, {{lists[0], none}}), 0);
+    EXPECT_TRUE(none.isEmpty());
+}
+
 TEST_F(SLPubFunLookup, ObjsOfComtype_IsTheListGetObjsOfComtypeGivesAndKeepsItsStampWhileUnchanged)
 {
     const AcDbObjectId first = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, secondaryBeam);
