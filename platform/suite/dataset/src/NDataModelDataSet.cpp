@@ -154,10 +154,10 @@ void NDataModelDataSet::TouchField(int col)
 
 void NDataModelDataSet::TouchRows() { m_rowsStamp = NewStamp(); }
 
-const CString& NDataModelDataSet::Column::Text(std::uint32_t n) const
+const CString& NDataModelDataSet::Column::NoText()
 {
     static const CString empty;
-    return n == 0 ? empty : texts[n - 1];
+    return empty;
 }
 
 namespace {
@@ -166,6 +166,9 @@ std::wstring_view contentOf(const CString& text)
 {
     return std::wstring_view(text.GetString(), static_cast<size_t>(text.GetLength()));
 }
+
+// A column of no more texts than this is searched in order: most parameter sets hold a few.
+constexpr size_t kSearchedInOrder = 8;
 
 } // namespace
 
@@ -199,13 +202,25 @@ void NDataModelDataSet::Column::Compact()
     for (std::uint32_t& n : rows)
         n = renumbered[n];
     texts = std::move(kept);
-    Rehash();
+    if (texts.size() > kSearchedInOrder)
+        Rehash();
+    else
+        slots.clear();
 }
 
 std::uint32_t NDataModelDataSet::Column::Number(std::wstring_view content)
 {
     if (content.empty())
         return 0;
+    if (slots.empty()) {
+        for (size_t n = 1; n <= texts.size(); ++n)
+            if (contentOf(texts[n - 1]) == content)
+                return static_cast<std::uint32_t>(n);
+        if (texts.size() < kSearchedInOrder) {
+            texts.emplace_back(content.data(), static_cast<int>(content.size()));
+            return static_cast<std::uint32_t>(texts.size());
+        }
+    }
     const size_t hash = std::hash<std::wstring_view>()(content);
     auto find = [&] {
         const size_t mask = slots.size() - 1;
@@ -249,9 +264,14 @@ int NDataModelDataSet::InsertRow(int row)
         row = GetRowCount() + 1;
     if (row < 1 || row > GetRowCount() + 1)
         return 0;
-    for (Column& column : m_columns)
-        if (!column.rows.empty())
-            column.rows.insert(column.rows.begin() + (row - 1), 0);
+    for (Column& column : m_columns) {
+        if (column.rows.empty())
+            continue;
+        // Sets filled a row at a time start with room for a few rows.
+        if (column.rows.size() == column.rows.capacity())
+            column.rows.reserve(std::max<size_t>(16, 2 * column.rows.capacity()));
+        column.rows.insert(column.rows.begin() + (row - 1), 0);
+    }
     ++m_rowCount;
     return row;
 }
@@ -270,18 +290,23 @@ int NDataModelDataSet::DeleteRow(int row)
 
 void NDataModelDataSet::Reset()
 {
-    for (Column& column : m_columns)
-        column = Column();
+    // The columns keep their room for the rows and texts that come next.
+    for (Column& column : m_columns) {
+        column.rows.clear();
+        column.texts.clear();
+        column.slots.clear();
+    }
     m_rowCount = 0;
     TouchRows();
 }
 
-bool NDataModelDataSet::HasColumn(int col) const
+// Inline: the cell reads of this file are the hot path of every table.
+inline bool NDataModelDataSet::HasColumn(int col) const
 {
     return col >= 0 && col < static_cast<int>(m_columns.size()) && !m_columns[col].rows.empty();
 }
 
-const CString* NDataModelDataSet::Cell(int col, int row) const
+inline const CString* NDataModelDataSet::Cell(int col, int row) const
 {
     if (!IsRowValid(row) || col < 0 || col >= GetFieldCount())
         return nullptr;
@@ -340,9 +365,14 @@ int NDataModelDataSet::SetText(int col, int row, std::wstring_view value)
     if (col >= static_cast<int>(m_columns.size()))
         m_columns.resize(static_cast<size_t>(col) + 1);
     Column& column = m_columns[col];
+    // Room for the texts of a short set at once (a parameter set's values mostly differ).
+    if (column.texts.empty())
+        column.texts.reserve(std::clamp<size_t>(static_cast<size_t>(m_rowCount), 8, 64));
     const std::uint32_t number = column.Number(value);
-    if (column.rows.empty())
+    if (column.rows.empty()) {
+        column.rows.reserve(std::max<size_t>(16, static_cast<size_t>(m_rowCount)));
         column.rows.resize(static_cast<size_t>(m_rowCount), 0);
+    }
     column.rows[row - 1] = number;
     TouchField(col);
     return 1;

@@ -679,61 +679,69 @@ TEST(NDataModelDataSet, Sort_OfRepeatedTextsAgreesWithAStableComparisonSort)
 }
 
 // Cells written over and over with new texts, between row insertions, deletions, sorts and
-// copies, read what was written last, as a plain list of texts kept beside them does.
+// copies, read what was written last, as a plain list of texts kept beside them does: in a set
+// whose rows come and go, and in a short one whose few rows take every write.
 TEST(NDataModelDataSet, CellsWrittenOverAndOverReadTheLastTextWritten)
 {
-    std::mt19937 random(5);
-    NDataModelDataSet set;
-    set.AddField(L"a", NFIELD_INTEGER, 0);
-    set.AddField(L"b", NFIELD_TEXT, 0);
-    std::vector<std::vector<std::wstring>> model; // by row, then field
-    std::unique_ptr<NDataModelDataSet> copy;
-    std::vector<std::vector<std::wstring>> copied;
-    auto check = [](const NDataModelDataSet& s, const std::vector<std::vector<std::wstring>>& m, int step) {
-        ASSERT_EQ(s.GetRowCount(), static_cast<int>(m.size())) << step;
-        for (size_t r = 0; r < m.size(); ++r)
-            for (int f = 0; f < 2; ++f)
-                ASSERT_EQ(std::wstring(s.GetAsString(f, static_cast<int>(r) + 1).GetString()), m[r][f])
-                    << "step " << step << " row " << r + 1 << " field " << f;
-    };
-    for (int step = 0; step < 3000; ++step) {
-        const unsigned what = random() % 100;
-        if (what < 6 || model.empty()) {
-            const int at = static_cast<int>(random() % (model.size() + 1)) + 1;
-            ASSERT_EQ(set.InsertRow(at), at);
-            model.insert(model.begin() + (at - 1), std::vector<std::wstring>(2));
-        } else if (what < 9 && model.size() > 1) {
-            const int at = static_cast<int>(random() % model.size()) + 1;
-            ASSERT_EQ(set.DeleteRow(at), 1);
-            model.erase(model.begin() + (at - 1));
-        } else if (what < 11) {
-            // By the whole numbers of field a, ties kept in order.
-            set.ResetSortField();
-            set.AddSortField(L"a", 1);
-            set.Sort();
-            std::stable_sort(model.begin(), model.end(), [](const auto& x, const auto& y) {
-                const bool nx = !x[0].empty(), ny = !y[0].empty();
-                if (nx && ny)
-                    return std::stol(x[0]) < std::stol(y[0]);
-                return std::wcscmp(x[0].c_str(), y[0].c_str()) < 0;
-            });
-        } else if (what < 12) {
-            copy.reset(set.Clone());
-            copied = model;
-        } else {
-            const int row = static_cast<int>(random() % model.size());
-            const int field = static_cast<int>(random() % 2);
-            // Mostly new texts, now and then an old one again or the empty text.
-            const unsigned kind = random() % 10;
-            std::wstring value = kind == 0 ? L"" : kind == 1 ? L"7" : std::to_wstring(step * (field ? 1 : -1));
-            ASSERT_EQ(set.SetAsString(field, row + 1, value.c_str()), 1);
-            model[static_cast<size_t>(row)][field] = value;
+    const struct {
+        const char* name;
+        size_t rowsAtMost;
+    } cases[] = {{"rows come and go", 1000}, {"three rows", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(5);
+        NDataModelDataSet set;
+        set.AddField(L"a", NFIELD_INTEGER, 0);
+        set.AddField(L"b", NFIELD_TEXT, 0);
+        std::vector<std::vector<std::wstring>> model; // by row, then field
+        std::unique_ptr<NDataModelDataSet> copy;
+        std::vector<std::vector<std::wstring>> copied;
+        auto check = [](const NDataModelDataSet& s, const std::vector<std::vector<std::wstring>>& m, int step) {
+            ASSERT_EQ(s.GetRowCount(), static_cast<int>(m.size())) << step;
+            for (size_t r = 0; r < m.size(); ++r)
+                for (int f = 0; f < 2; ++f)
+                    ASSERT_EQ(std::wstring(s.GetAsString(f, static_cast<int>(r) + 1).GetString()), m[r][f])
+                        << "step " << step << " row " << r + 1 << " field " << f;
+        };
+        for (int step = 0; step < 3000; ++step) {
+            const unsigned what = random() % 100;
+            if ((what < 6 && model.size() < c.rowsAtMost) || model.empty()) {
+                const int at = static_cast<int>(random() % (model.size() + 1)) + 1;
+                ASSERT_EQ(set.InsertRow(at), at);
+                model.insert(model.begin() + (at - 1), std::vector<std::wstring>(2));
+            } else if (what < 9 && model.size() > 1) {
+                const int at = static_cast<int>(random() % model.size()) + 1;
+                ASSERT_EQ(set.DeleteRow(at), 1);
+                model.erase(model.begin() + (at - 1));
+            } else if (what < 11) {
+                // By the whole numbers of field a, ties kept in order.
+                set.ResetSortField();
+                set.AddSortField(L"a", 1);
+                set.Sort();
+                std::stable_sort(model.begin(), model.end(), [](const auto& x, const auto& y) {
+                    const bool nx = !x[0].empty(), ny = !y[0].empty();
+                    if (nx && ny)
+                        return std::stol(x[0]) < std::stol(y[0]);
+                    return std::wcscmp(x[0].c_str(), y[0].c_str()) < 0;
+                });
+            } else if (what < 12) {
+                copy.reset(set.Clone());
+                copied = model;
+            } else {
+                const int row = static_cast<int>(random() % model.size());
+                const int field = static_cast<int>(random() % 2);
+                // Mostly new texts, now and then an old one again or the empty text.
+                const unsigned kind = random() % 10;
+                std::wstring value = kind == 0 ? L"" : kind == 1 ? L"7" : std::to_wstring(step * (field ? 1 : -1));
+                ASSERT_EQ(set.SetAsString(field, row + 1, value.c_str()), 1);
+                model[static_cast<size_t>(row)][field] = value;
+            }
+            if (step % 50 == 0) {
+                check(set, model, step);
+                if (copy)
+                    check(*copy, copied, step);
+            }
         }
-        if (step % 50 == 0) {
-            check(set, model, step);
-            if (copy)
-                check(*copy, copied, step);
-        }
+        check(set, model, -1);
     }
-    check(set, model, -1);
 }

@@ -134,7 +134,8 @@ private:
         std::vector<std::uint32_t> rows;
         std::vector<CString> texts;       // text n is texts[n - 1]
         std::vector<std::uint32_t> slots; // the texts' numbers by content, open-addressed; 0 free
-        const CString& Text(std::uint32_t n) const;
+        const CString& Text(std::uint32_t n) const { return n == 0 ? NoText() : texts[n - 1]; }
+        static const CString& NoText();
         std::uint32_t Number(std::wstring_view value); // adds a text not held yet
         void Compact();                             // lets go of texts no row holds
         void Rehash();
