@@ -1,6 +1,7 @@
 #include "cad/AcDbObject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <string>
 
@@ -382,15 +383,17 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
                                      const AcRxClass* cls)
 {
-    if (id.isNull())
+    // Every open of the module comes through here: the stub is found inline, and an object of the
+    // very class asked for needs no walk up its parents.
+    AcDbStub* stub = tessarel::cad::stubOfTicket(static_cast<std::uint64_t>(id.asOldId()));
+    if (!stub)
         return Acad::eNullObjectId;
-    AcDbStub* stub = id.stub();
     AcDbObject* object = stub->object;
     if (!object)
         return Acad::eInvalidInput;
     if (stub->erased && !openErased)
         return Acad::eWasErased;
-    if (cls && !object->isKindOf(cls))
+    if (cls && object->isA() != cls && !object->isKindOf(cls))
         return Acad::eNotThatKindOfClass;
     Acad::ErrorStatus es = tessarel::cad::ObjectAccess::open(object, mode);
     if (es == Acad::eOk)
