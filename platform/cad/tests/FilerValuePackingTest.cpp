@@ -6,11 +6,19 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "cad/AcDbDatabase.h"
+#include "cad/AcGePoint2d.h"
+#include "cad/AcGePoint3d.h"
+#include "cad/AcGeScale3d.h"
+#include "cad/AcGeVector2d.h"
+#include "cad/AcGeVector3d.h"
 #include "cad/FiledValuePacking.h"
+#include "cad/ValueListFiler.h"
 
 namespace {
 
@@ -76,6 +84,76 @@ TEST(FilerValuePacking, UnpackedValuesAreThePackedOnesToTheBit)
         ASSERT_EQ(back.size(), some.size());
         for (std::size_t i = 0; i < some.size(); ++i)
             EXPECT_TRUE(sameBits(some[i], back[i])) << i;
+    }
+}
+
+// A copy filer packing as it is written packs what packing a copy filer's values gives, write by
+// write: every write at its edges, writes after the status went wrong, values written as they are.
+TEST(FilerValuePacking, FilerPackingAsWrittenPacksWhatTheListHolds)
+{
+    AcDbDatabase db;
+    const double inf = std::numeric_limits<double>::infinity();
+    char chunk[] = {1, 0, 2, 3};
+    const std::uint8_t bytes[] = {0, 255, 7};
+    using Write = std::function<void(AcDbDwgFiler&)>;
+    const std::vector<std::pair<const char*, Write>> writes = {
+        {"bool", [](AcDbDwgFiler& f) { f.writeBool(true); f.writeBool(false); }},
+        {"integers at their limits",
+         [](AcDbDwgFiler& f) {
+             f.writeInt8(-128); f.writeInt8(0); f.writeInt16(-32768); f.writeInt16(32767);
+             f.writeInt32(std::numeric_limits<Adesk::Int32>::min()); f.writeInt32(1);
+             f.writeInt64(std::numeric_limits<Adesk::Int64>::min()); f.writeInt64(-1);
+             f.writeUInt8(255); f.writeUInt16(65535); f.writeUInt32(0xFFFFFFFFu);
+             f.writeUInt64(std::numeric_limits<Adesk::UInt64>::max()); f.writeUInt64(0);
+         }},
+        {"reals, zero and its sign",
+         [inf](AcDbDwgFiler& f) {
+             f.writeDouble(0.0); f.writeDouble(-0.0); f.writeDouble(inf); f.writeDouble(1e-310);
+             f.writePoint2d(AcGePoint2d(0.0, -0.0)); f.writePoint3d(AcGePoint3d(1.5, 0.0, -2.0));
+             f.writeVector2d(AcGeVector2d(3.0, 4.0)); f.writeVector3d(AcGeVector3d(0.0, 0.0, 1.0));
+             f.writeScale3d(AcGeScale3d(1.0, 2.0, 3.0));
+         }},
+        {"texts",
+         [](AcDbDwgFiler& f) {
+             f.writeString(static_cast<const ACHAR*>(nullptr)); f.writeString(L""); f.writeString(L"\u6881KL1");
+             f.writeString(std::wstring(L"a\0b", 3)); f.writeString(std::wstring()); f.writeString(std::wstring(3000, L'x'));
+         }},
+        {"handles and ids",
+         [&db](AcDbDwgFiler& f) {
+             f.writeAcDbHandle(AcDbHandle()); f.writeAcDbHandle(AcDbHandle(0xABCDEFull));
+             f.writeHardOwnershipId(db.modelSpaceId()); f.writeSoftOwnershipId(AcDbObjectId());
+             f.writeHardPointerId(db.layerZero()); f.writeSoftPointerId(db.blockTableId());
+         }},
+        {"chunks and bytes",
+         [&](AcDbDwgFiler& f) {
+             f.writeBChunk(ads_binary{4, chunk}); f.writeBChunk(ads_binary{0, chunk}); f.writeBChunk(ads_binary{-1, chunk});
+             f.writeBChunk(ads_binary{3, nullptr}); f.writeBytes(bytes, 3); f.writeBytes(bytes, 0);
+         }},
+        {"writes after the status went wrong",
+         [](AcDbDwgFiler& f) {
+             f.writeInt32(5);
+             f.setFilerStatus(Acad::eFilerError);
+             f.writeInt32(6); f.writeString(L"lost"); f.writeDouble(1.0); f.writeBytes("ab", 2);
+             f.resetFilerStatus();
+             f.writeInt32(7);
+         }},
+        {"values written as they are",
+         [](AcDbDwgFiler& f) {
+             dynamic_cast<tessarel::cad::ValueListFiler&>(f).writeFiledValue(
+                 value(FiledKind::Bool, 7, {1.5, -0.0, 2.5}, L"t", {9}));
+         }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        tessarel::cad::ValueListFiler list(AcDb::kCopyFiler);
+        tessarel::cad::PackedBytes packed;
+        tessarel::cad::ValueListFiler packing(packed);
+        write(list);
+        write(packing);
+        EXPECT_EQ(packing.filerType(), list.filerType());
+        EXPECT_EQ(packing.filerStatus(), list.filerStatus());
+        EXPECT_TRUE(packing.values().empty());
+        EXPECT_EQ(packed.take(), tessarel::cad::packFiledValues(list.values()));
     }
 }
 

@@ -2,6 +2,8 @@
 // Filed values packed into bytes for keeping: an undo group holds what every object it met filed
 // until the group goes, and the values themselves take several times the room (a slot per field
 // kind, each filer's room made for a whole member). Unpacking gives back every value exactly.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +13,33 @@ namespace tessarel::cad {
 
 std::string packFiledValues(const FiledValues& values);
 FiledValues unpackFiledValues(std::string_view packed);
+
+// Filed values packed as they come, each written in place into room made ahead in steps that
+// double: what packFiledValues gives of the same values, without a list of them between (an undo
+// record of a member entity packs a few hundred). A ValueListFiler given one packs into it.
+// take() answers the bytes in a text of their own size (an undo group keeps thousands).
+class PackedBytes {
+public:
+    void put(FiledKind kind, std::int64_t integer, double x, double y, double z, std::wstring_view text,
+             const std::uint8_t* bytes, std::size_t byteCount);
+    void put(const FiledValue& value);
+
+    // Where at least `bound` bytes may be written.
+    char* room(std::size_t bound)
+    {
+        if (bytes_.size() - used_ < bound)
+            grow(bound);
+        return bytes_.data() + used_;
+    }
+    // Marks the bytes up to end as written.
+    void used(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
+    std::string take();
+
+private:
+    void grow(std::size_t bound);
+
+    std::string bytes_;
+    std::size_t used_ = 0;
+};
 
 } // namespace tessarel::cad

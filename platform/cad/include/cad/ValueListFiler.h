@@ -1,12 +1,17 @@
 #pragma once
 // A DWG filer over a list of filed values: writes append to the list, reads take the values back
 // in order. The drawing file, proxies, copies and undo records all file objects through it.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "cad/AcDbFiler.h"
 #include "cad/FiledValue.h"
 
 namespace tessarel::cad {
+
+class PackedBytes;
 
 class ValueListFiler : public AcDbDwgFiler {
 public:
@@ -15,6 +20,8 @@ public:
 
     explicit ValueListFiler(AcDb::FilerType type = AcDb::kCopyFiler);
     ValueListFiler(FiledValues values, AcDb::FilerType type, IdResolver resolver);
+    // A copy filer whose writes go packed into `packed` instead of the list (which stays empty).
+    explicit ValueListFiler(PackedBytes& packed);
 
     const FiledValues& values() const { return values_; }
     FiledValues takeValues();
@@ -91,10 +98,13 @@ private:
     Acad::ErrorStatus append(FiledValue value);
     Acad::ErrorStatus appendInteger(FiledKind kind, std::int64_t value);
     Acad::ErrorStatus appendCoordinates(FiledKind kind, double x, double y, double z);
+    Acad::ErrorStatus appendText(std::wstring_view text);
+    Acad::ErrorStatus appendBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size);
     Acad::ErrorStatus appendId(FiledKind kind, const AcDbObjectId& id);
 
     AcDb::FilerType type_;
     FiledValues values_;
+    PackedBytes* packed_ = nullptr;
     std::size_t next_ = 0;
     Acad::ErrorStatus status_ = Acad::eOk;
     IdResolver resolver_;

@@ -78,11 +78,12 @@ void ObjectAccess::takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectId
 
 Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents)
 {
-    ValueListFiler out(AcDb::kCopyFiler);
+    PackedBytes packed;
+    ValueListFiler out(packed);
     if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk)
         return es;
     contents.cls = object->isA();
-    contents.values = packFiledValues(out.values());
+    contents.values = packed.take();
     acutRelRb(contents.xdata);
     contents.xdata = copyRbChain(object->xdata_);
     contents.persistentReactors = object->persistentReactors_;

@@ -1,5 +1,6 @@
 #include "cad/FiledValuePacking.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -26,49 +27,85 @@ bool nonzero(double value)
     return bits != 0;
 }
 
-unsigned char partsOf(const FiledValue& v)
+template <class T>
+char* put(char* at, const T& value)
 {
-    unsigned char parts = 0;
-    parts |= v.integer != 0 ? kInteger : 0;
-    parts |= nonzero(v.real[0]) ? kReal0 : 0;
-    parts |= nonzero(v.real[1]) ? kReal1 : 0;
-    parts |= nonzero(v.real[2]) ? kReal2 : 0;
-    parts |= v.text.empty() ? 0 : kText;
-    parts |= v.bytes.empty() ? 0 : kBytes;
-    return parts;
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
 }
 
-template <class T>
-void append(std::string& out, const T& value)
+// The most a value can take packed.
+std::size_t packedBound(std::size_t textLength, std::size_t byteCount)
 {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return 2 + sizeof(std::int64_t) + 3 * sizeof(double) + 2 * sizeof(std::uint64_t) + textLength * sizeof(wchar_t) +
+           byteCount;
+}
+
+// Writes one value at `at`, which has room for its packedBound; answers where it ends.
+char* packValue(char* at, FiledKind kind, std::int64_t integer, const double (&real)[3], std::wstring_view text,
+                const std::uint8_t* bytes, std::size_t byteCount)
+{
+    *at++ = static_cast<char>(kind);
+    char* parts = at++;
+    *parts = 0;
+    if (integer != 0) {
+        *parts |= kInteger;
+        at = put(at, integer);
+    }
+    for (int r = 0; r < 3; ++r)
+        if (nonzero(real[r])) {
+            *parts = static_cast<char>(*parts | (kReal0 << r));
+            at = put(at, real[r]);
+        }
+    if (!text.empty()) {
+        *parts |= kText;
+        at = put(at, static_cast<std::uint64_t>(text.size()));
+        std::memcpy(at, text.data(), text.size() * sizeof(wchar_t));
+        at += text.size() * sizeof(wchar_t);
+    }
+    if (byteCount > 0) {
+        *parts |= kBytes;
+        at = put(at, static_cast<std::uint64_t>(byteCount));
+        std::memcpy(at, bytes, byteCount);
+        at += byteCount;
+    }
+    return at;
 }
 
 } // namespace
 
+void PackedBytes::put(FiledKind kind, std::int64_t integer, double x, double y, double z, std::wstring_view text,
+                      const std::uint8_t* bytes, std::size_t byteCount)
+{
+    const double real[3] = {x, y, z};
+    used(packValue(room(packedBound(text.size(), byteCount)), kind, integer, real, text, bytes, byteCount));
+}
+
+void PackedBytes::put(const FiledValue& v)
+{
+    put(v.kind, v.integer, v.real[0], v.real[1], v.real[2], v.text, v.bytes.data(), v.bytes.size());
+}
+
+// The first room is what a member entity takes whole, so most records never grow.
+void PackedBytes::grow(std::size_t bound)
+{
+    constexpr std::size_t kFirst = 2048;
+    bytes_.resize(std::max({bytes_.size() * 2, used_ + bound, kFirst}));
+}
+
+std::string PackedBytes::take()
+{
+    std::string packed(bytes_.data(), used_);
+    used_ = 0;
+    return packed;
+}
+
 std::string packFiledValues(const FiledValues& values)
 {
-    std::string packed;
-    packed.reserve(values.size() * 12);
-    for (const FiledValue& v : values) {
-        const unsigned char parts = partsOf(v);
-        packed.push_back(static_cast<char>(v.kind));
-        packed.push_back(static_cast<char>(parts));
-        if (parts & kInteger)
-            append(packed, v.integer);
-        for (int r = 0; r < 3; ++r)
-            if (parts & (kReal0 << r))
-                append(packed, v.real[static_cast<std::size_t>(r)]);
-        if (parts & kText) {
-            append(packed, static_cast<std::uint64_t>(v.text.size()));
-            packed.append(reinterpret_cast<const char*>(v.text.data()), v.text.size() * sizeof(wchar_t));
-        }
-        if (parts & kBytes) {
-            append(packed, static_cast<std::uint64_t>(v.bytes.size()));
-            packed.append(reinterpret_cast<const char*>(v.bytes.data()), v.bytes.size());
-        }
-    }
-    return packed;
+    PackedBytes packed;
+    for (const FiledValue& v : values)
+        packed.put(v);
+    return packed.take();
 }
 
 FiledValues unpackFiledValues(std::string_view packed)
@@ -100,3 +137,4 @@ FiledValues unpackFiledValues(std::string_view packed)
 }
 
 } // namespace tessarel::cad
+

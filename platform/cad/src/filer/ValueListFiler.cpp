@@ -7,6 +7,7 @@
 #include "cad/AcGeScale3d.h"
 #include "cad/AcGeVector2d.h"
 #include "cad/AcGeVector3d.h"
+#include "cad/FiledValuePacking.h"
 
 AcDbDwgFiler::~AcDbDwgFiler() = default;
 
@@ -41,14 +42,6 @@ bool readableAs(FiledKind written, FiledKind wanted)
     return w > 0 && integerWidth(written) == w;
 }
 
-// A text is filed in place, copied once.
-void appendText(FiledValues& values, std::wstring_view text)
-{
-    FiledValue& v = values.emplace_back();
-    v.kind = FiledKind::String;
-    v.text = text;
-}
-
 } // namespace
 
 ValueListFiler::ValueListFiler(AcDb::FilerType type) : type_(type)
@@ -57,6 +50,8 @@ ValueListFiler::ValueListFiler(AcDb::FilerType type) : type_(type)
     // growing through half a dozen.
     values_.reserve(64);
 }
+
+ValueListFiler::ValueListFiler(PackedBytes& packed) : type_(AcDb::kCopyFiler), packed_(&packed) {}
 
 ValueListFiler::ValueListFiler(FiledValues values, AcDb::FilerType type, IdResolver resolver)
     : type_(type), values_(std::move(values)), resolver_(std::move(resolver))
@@ -256,8 +251,12 @@ Acad::ErrorStatus ValueListFiler::readBytes(void* buffer, std::size_t size)
 
 Acad::ErrorStatus ValueListFiler::append(FiledValue value)
 {
-    if (status_ == Acad::eOk)
-        values_.push_back(std::move(value));
+    if (status_ == Acad::eOk) {
+        if (packed_)
+            packed_->put(value);
+        else
+            values_.push_back(std::move(value));
+    }
     return status_;
 }
 
@@ -265,6 +264,10 @@ Acad::ErrorStatus ValueListFiler::append(FiledValue value)
 Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t value)
 {
     if (status_ == Acad::eOk) {
+        if (packed_) {
+            packed_->put(kind, value, 0.0, 0.0, 0.0, {}, nullptr, 0);
+            return status_;
+        }
         FiledValue& v = values_.emplace_back();
         v.kind = kind;
         v.integer = value;
@@ -275,11 +278,43 @@ Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t val
 Acad::ErrorStatus ValueListFiler::appendCoordinates(FiledKind kind, double x, double y, double z)
 {
     if (status_ == Acad::eOk) {
+        if (packed_) {
+            packed_->put(kind, 0, x, y, z, {}, nullptr, 0);
+            return status_;
+        }
         FiledValue& v = values_.emplace_back();
         v.kind = kind;
         v.real = {x, y, z};
     }
     return status_;
+}
+
+// A text is filed in place, copied once.
+Acad::ErrorStatus ValueListFiler::appendText(std::wstring_view text)
+{
+    if (status_ == Acad::eOk) {
+        if (packed_) {
+            packed_->put(FiledKind::String, 0, 0.0, 0.0, 0.0, text, nullptr, 0);
+            return status_;
+        }
+        FiledValue& v = values_.emplace_back();
+        v.kind = FiledKind::String;
+        v.text = text;
+    }
+    return status_;
+}
+
+Acad::ErrorStatus ValueListFiler::appendBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size)
+{
+    if (status_ == Acad::eOk && packed_) {
+        packed_->put(kind, 0, 0.0, 0.0, 0.0, {}, bytes, size);
+        return status_;
+    }
+    FiledValue v;
+    v.kind = kind;
+    if (size > 0)
+        v.bytes.assign(bytes, bytes + size);
+    return append(std::move(v));
 }
 
 Acad::ErrorStatus ValueListFiler::appendId(FiledKind kind, const AcDbObjectId& id)
@@ -325,15 +360,11 @@ Acad::ErrorStatus ValueListFiler::writeScale3d(const AcGeScale3d& value)
 }
 Acad::ErrorStatus ValueListFiler::writeString(const ACHAR* value)
 {
-    if (status_ == Acad::eOk)
-        appendText(values_, value ? value : L"");
-    return status_;
+    return appendText(value ? value : L"");
 }
 Acad::ErrorStatus ValueListFiler::writeString(const std::wstring& value)
 {
-    if (status_ == Acad::eOk)
-        appendText(values_, value);
-    return status_;
+    return appendText(value);
 }
 Acad::ErrorStatus ValueListFiler::writeAcDbHandle(const AcDbHandle& value)
 {
@@ -357,20 +388,13 @@ Acad::ErrorStatus ValueListFiler::writeSoftPointerId(const AcDbSoftPointerId& va
 }
 Acad::ErrorStatus ValueListFiler::writeBChunk(const ads_binary& value)
 {
-    FiledValue v;
-    v.kind = FiledKind::BinaryChunk;
-    if (value.clen > 0 && value.buf)
-        v.bytes.assign(value.buf, value.buf + value.clen);
-    return append(std::move(v));
+    const bool any = value.clen > 0 && value.buf;
+    return appendBytes(FiledKind::BinaryChunk, reinterpret_cast<const std::uint8_t*>(value.buf),
+                       any ? static_cast<std::size_t>(value.clen) : 0);
 }
 Acad::ErrorStatus ValueListFiler::writeBytes(const void* buffer, std::size_t size)
 {
-    FiledValue v;
-    v.kind = FiledKind::Bytes;
-    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
-    if (size > 0)
-        v.bytes.assign(bytes, bytes + size);
-    return append(std::move(v));
+    return appendBytes(FiledKind::Bytes, static_cast<const std::uint8_t*>(buffer), size);
 }
 
 } // namespace tessarel::cad

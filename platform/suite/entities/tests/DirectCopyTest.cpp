@@ -1,9 +1,10 @@
 // A copy of an entity (clone, copyFrom) copies the library's own fields member by member instead
 // of filing them out and in: for every class and every shape of contents it gives what the filed
-// copy gives.
+// copy gives. The same classes and shapes pin the packing filer of undo records.
 #include "EntityTestSupport.h"
 #include "SampleEntities.h"
 #include "cad/AcDbObjectAccess.h"
+#include "cad/FiledValuePacking.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
@@ -113,6 +114,24 @@ protected:
         }
     }
 
+    // Calls check with an entity of the class in each shape, open where it stands in the drawing.
+    template <class Check>
+    void forEachShape(AcRxClass* cls, Check check)
+    {
+        for (const ShapeCase& c : kShapes) {
+            SCOPED_TRACE(c.name);
+            auto* entity = CKvAcEntity::cast(cls->create());
+            ASSERT_NE(entity, nullptr);
+            std::unique_ptr<CKvAcEntity> owned(entity);
+            shape(entity, c.shape);
+            AcDbObjectId id;
+            if (c.inDatabase)
+                id = append(owned.release());
+            Opened<CKvAcEntity> opened(id);
+            check(c.inDatabase ? *opened.get() : *owned);
+        }
+    }
+
     std::unique_ptr<AcDbDatabase> other;
 };
 
@@ -120,33 +139,33 @@ TEST_P(DirectCopyTest, CopyGivesWhatTheFiledCopyGives)
 {
     AcRxClass* cls = GetParam().desc();
     ASSERT_NE(cls, nullptr);
-    for (const ShapeCase& c : kShapes) {
-        SCOPED_TRACE(c.name);
-        auto* entity = CKvAcEntity::cast(cls->create());
-        ASSERT_NE(entity, nullptr);
-        std::unique_ptr<CKvAcEntity> owned(entity);
-        shape(entity, c.shape);
-        AcDbObjectId id;
-        if (c.inDatabase)
-            id = append(owned.release());
-
-        std::unique_ptr<CKvAcEntity> direct, filed;
+    forEachShape(cls, [&](const CKvAcEntity& source) {
+        std::unique_ptr<CKvAcEntity> direct(CKvAcEntity::cast(source.clone()));
+        std::unique_ptr<CKvAcEntity> filed = filedCopy(source);
         std::unique_ptr<CKvAcEntity> probe(CKvAcEntity::cast(cls->create()));
-        bool copiedDirectly = false;
-        {
-            Opened<CKvAcEntity> opened(id);
-            const CKvAcEntity& source = c.inDatabase ? *opened.get() : *owned;
-            direct.reset(CKvAcEntity::cast(source.clone()));
-            filed = filedCopy(source);
-            copiedDirectly = probe->copyOwnFieldsFrom(source, [](const AcDbObjectId&) { return AcDbObjectId(); });
-        }
+        const bool copiedDirectly =
+            probe->copyOwnFieldsFrom(source, [](const AcDbObjectId&) { return AcDbObjectId(); });
         ASSERT_NE(direct, nullptr);
         EXPECT_TRUE(copiedDirectly) << "the class's fields went through the filer";
         EXPECT_EQ(valuesOf(*direct), valuesOf(*filed));
         EXPECT_EQ(direct->GetAttach(), filed->GetAttach());
         EXPECT_EQ(direct->GetName().GetLength(), filed->GetName().GetLength());
         EXPECT_EQ(direct->GetName(), filed->GetName());
-    }
+    });
+}
+
+// What an undo record keeps of an entity, packed as it is filed, is the packing of the values a
+// copy filer holds of it.
+TEST_P(DirectCopyTest, PackedAsFiledIsThePackingOfTheFiledValues)
+{
+    AcRxClass* cls = GetParam().desc();
+    ASSERT_NE(cls, nullptr);
+    forEachShape(cls, [&](const CKvAcEntity& source) {
+        tessarel::cad::PackedBytes packed;
+        tessarel::cad::ValueListFiler packing(packed);
+        EXPECT_EQ(source.dwgOutFields(&packing), Acad::eOk);
+        EXPECT_EQ(packed.take(), tessarel::cad::packFiledValues(valuesOf(source)));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryClass, DirectCopyTest, ::testing::ValuesIn(allEntityClasses()),
