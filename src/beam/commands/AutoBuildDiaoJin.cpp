@@ -165,7 +165,7 @@ int CAutoBuildDiaoJin::Build()
 
     // Several passes search one set: its extents are indexed once. The passes make bars and
     // write the beams' bar lists, which leaves every beam where it was.
-    std::map<int, std::unique_ptr<CommonLogic::CIdExtentsIndex>> indexes;
+    std::map<int, SetIndex> indexes;
     AcDbObjectIdArray newBars;
     for (const OptionPasses& option : kOptionPasses) {
         if (!(m_nFlags & option.bit))
@@ -176,10 +176,8 @@ int CAutoBuildDiaoJin::Build()
             const AcDbObjectIdArray& otherSet = sets[pass.otherSet];
             if (mainSet.isEmpty() || otherSet.isEmpty())
                 continue; // no pair, so no bar
-            std::unique_ptr<CommonLogic::CIdExtentsIndex>& others = indexes[pass.otherSet];
-            if (!others)
-                others = std::make_unique<CommonLogic::CIdExtentsIndex>(otherSet);
-            BuildHangerBarsForPair(m_nBuildBoth, mainSet, otherSet, *others, pass.rule, gzzBlocks, newBars);
+            BuildHangerBarsForPair(m_nBuildBoth, {pass.mainSet, pass.otherSet}, mainSet, otherSet, indexes[pass.otherSet],
+                                   pass.rule, gzzBlocks, newBars);
         }
     }
     RemoveDJRepeatedByOld(oldBars, newBars, 1);
@@ -188,13 +186,12 @@ int CAutoBuildDiaoJin::Build()
     return 1;
 }
 
-void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, const AcDbObjectIdArray& mainSet,
-                                               const AcDbObjectIdArray& otherSet,
-                                               const CommonLogic::CIdExtentsIndex& others, int rule, int gzzBlocks,
-                                               AcDbObjectIdArray& newBars)
+void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int> pass,
+                                               const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
+                                               SetIndex& others, int rule, int gzzBlocks, AcDbObjectIdArray& newBars)
 {
     CArray<PosInfo> crossings, ends;
-    const std::vector<NearPair> pairs = FindNearPairs(buildBoth, mainSet, otherSet, others, rule);
+    const std::vector<NearPair>& pairs = FindNearPairs(buildBoth, pass, mainSet, otherSet, others, rule);
     FindCrossingDJPos(pairs, gzzBlocks, crossings);
     FindEndDJPos(pairs, gzzBlocks, crossings, ends);
     CArray<PosInfo> merged;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "beam/commands/DiaoJinLinks.h"
@@ -19,6 +20,7 @@
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/SLPubFun.h"
 
+class AcDbExtents;
 class AcDbPolyline;
 class CEntBG;
 class CKVPreparedOutline;
@@ -61,9 +63,11 @@ public:
     AcDbObjectIdArray m_arrQiang;
 
 private:
-    // others: the index of otherSet's extents.
-    void BuildHangerBarsForPair(int buildBoth, const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
-                                const CommonLogic::CIdExtentsIndex& others, int rule, int gzzBlocks,
+    // The index of a set's extents, made when a pass first needs it.
+    using SetIndex = std::unique_ptr<CommonLogic::CIdExtentsIndex>;
+    // pass: the pass's set names (main, other); others: the index of otherSet's extents.
+    void BuildHangerBarsForPair(int buildBoth, std::pair<int, int> pass, const AcDbObjectIdArray& mainSet,
+                                const AcDbObjectIdArray& otherSet, SetIndex& others, int rule, int gzzBlocks,
                                 AcDbObjectIdArray& newBars);
     // A pair of beams of a pass that come near each other and one carries the other: who carries
     // (WhoCarries) and where their centre lines cross.
@@ -72,10 +76,20 @@ private:
         int carries = 0;
         AcGePoint3dArray crossings;
     };
-    // The pairs of the two sets, in the order the pass meets them.
-    std::vector<NearPair> FindNearPairs(int buildBoth, const AcDbObjectIdArray& mainSet,
-                                        const AcDbObjectIdArray& otherSet, const CommonLogic::CIdExtentsIndex& others,
-                                        int rule);
+    // The pairs of the two sets, in the order the pass meets them; kept for the pass of the next
+    // build (valid until then).
+    const std::vector<NearPair>& FindNearPairs(int buildBoth, std::pair<int, int> pass, const AcDbObjectIdArray& mainSet,
+                                               const AcDbObjectIdArray& otherSet, SetIndex& others, int rule);
+    // What a beam's near pairs are found from, bit for bit: its indexed extents, its centre line
+    // and, where the higher beam carries, its height.
+    struct PairFacts {
+        std::uint64_t bits[12] = {};
+        bool hasBox = false;
+        bool operator==(const PairFacts& other) const = default;
+    };
+    PairFacts PairFactsOf(AcDbObjectId liang, bool withHeight);
+    // A beam's extents as the drawing indexes them (false: none), for the build under way.
+    bool BoxOf(AcDbObjectId liang, AcDbExtents& box);
     void FindCrossingDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, CArray<PosInfo>& list);
     void FindEndDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, const CArray<PosInfo>& crossings,
                       CArray<PosInfo>& list);
@@ -142,6 +156,8 @@ private:
         std::vector<CarriedBar> carried;
         CGeBorder tangentBorder;
         boost::shared_ptr<CEntBG> bg;
+        bool boxRead = false, hasBox = false;
+        double box[4] = {}; // min x, min y, max x, max y
     };
     Beam& BeamOf(AcDbObjectId liang);
     // The border CommonLogic::GetBorderTanVctAt reads of a beam, for the build under way.
@@ -184,12 +200,23 @@ private:
         AcDbObjectIdArray columns, walls;
         IdMap<bool> blocking; // the members of both lists
         std::unordered_map<PointKey, int, PointKeyHash> blockedAt;
+        // Each pass's near pairs, with the sets and their beams' facts they were found from.
+        struct Pairs {
+            bool valid = false;
+            int buildBoth = 0, rule = 0;
+            AcDbObjectIdArray mainSet, otherSet;
+            std::vector<PairFacts> mainFacts, otherFacts; // by position
+            std::vector<NearPair> pairs;
+        };
+        std::map<std::pair<int, int>, Pairs> pairs;
     };
     static KeptFloor& Kept();
     // Everything of the polyline its shapes may read, bit for bit.
     static std::vector<std::uint64_t> PolylineBits(const AcDbPolyline& poly);
     // Brings what is kept in step with the drawing and the lists of the build starting.
     void FollowKeptFloor();
+    // Whether two lists hold the same ids in the same order.
+    static bool SameIds(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b);
     // What the build under way keeps of the floor, dropped when it starts and ends.
     void ForgetFloor();
 };

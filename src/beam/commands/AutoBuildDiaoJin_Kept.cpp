@@ -24,7 +24,9 @@ std::uint64_t ProjectGeneration()
     return project ? project->dataGeneration() : 0;
 }
 
-bool SameIds(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b)
+} // namespace
+
+bool CAutoBuildDiaoJin::SameIds(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b)
 {
     if (a.length() != b.length())
         return false;
@@ -33,8 +35,6 @@ bool SameIds(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b)
             return false;
     return true;
 }
-
-} // namespace
 
 CAutoBuildDiaoJin::KeptFloor& CAutoBuildDiaoJin::Kept()
 {

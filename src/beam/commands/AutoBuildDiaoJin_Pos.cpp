@@ -180,14 +180,32 @@ int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbO
     }
 }
 
-std::vector<CAutoBuildDiaoJin::NearPair> CAutoBuildDiaoJin::FindNearPairs(int buildBoth,
-                                                                          const AcDbObjectIdArray& mainSet,
-                                                                          const AcDbObjectIdArray& otherSet,
-                                                                          const CommonLogic::CIdExtentsIndex& others,
-                                                                          int rule)
+const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs(int buildBoth, std::pair<int, int> pass,
+                                                                                 const AcDbObjectIdArray& mainSet,
+                                                                                 const AcDbObjectIdArray& otherSet,
+                                                                                 SetIndex& others, int rule)
 {
-    std::vector<NearPair> pairs;
-    ForEachNearPair(mainSet, otherSet, others, [&](AcDbObjectId a, AcDbObjectId b) {
+    // The pairs follow from the options, the two lists and each beam's facts alone: a pass of the
+    // build before that found them from the same takes its pairs over.
+    const bool withHeight = rule == kHigherCarries;
+    auto factsOf = [&](const AcDbObjectIdArray& set) {
+        std::vector<PairFacts> facts;
+        facts.reserve(static_cast<std::size_t>(set.length()));
+        for (int i = 0; i < set.length(); ++i)
+            facts.push_back(PairFactsOf(set[i], withHeight));
+        return facts;
+    };
+    std::vector<PairFacts> mainFacts = factsOf(mainSet);
+    std::vector<PairFacts> otherFacts = &otherSet == &mainSet ? mainFacts : factsOf(otherSet);
+    KeptFloor::Pairs& kept = Kept().pairs[pass];
+    if (kept.valid && kept.buildBoth == buildBoth && kept.rule == rule && SameIds(kept.mainSet, mainSet) &&
+        SameIds(kept.otherSet, otherSet) && kept.mainFacts == mainFacts && kept.otherFacts == otherFacts)
+        return kept.pairs;
+
+    kept = KeptFloor::Pairs();
+    if (!others)
+        others = std::make_unique<CommonLogic::CIdExtentsIndex>(otherSet);
+    ForEachNearPair(mainSet, otherSet, *others, [&](AcDbObjectId a, AcDbObjectId b) {
         NearPair pair;
         pair.a = a;
         pair.b = b;
@@ -196,9 +214,61 @@ std::vector<CAutoBuildDiaoJin::NearPair> CAutoBuildDiaoJin::FindNearPairs(int bu
             return;
         int count = 0;
         BorderOf(a).IntersectWith(BorderOf(b), count, pair.crossings);
-        pairs.push_back(std::move(pair));
+        kept.pairs.push_back(std::move(pair));
     });
-    return pairs;
+    kept.valid = true;
+    kept.buildBoth = buildBoth;
+    kept.rule = rule;
+    kept.mainSet = mainSet;
+    kept.otherSet = otherSet;
+    kept.mainFacts = std::move(mainFacts);
+    kept.otherFacts = std::move(otherFacts);
+    return kept.pairs;
+}
+
+CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(AcDbObjectId liang, bool withHeight)
+{
+    PairFacts facts;
+    std::uint64_t* out = facts.bits;
+    auto add = [&out](double value) { *out++ = std::bit_cast<std::uint64_t>(value); };
+    AcDbExtents box;
+    facts.hasBox = BoxOf(liang, box);
+    if (facts.hasBox) {
+        add(box.minPoint().x);
+        add(box.minPoint().y);
+        add(box.maxPoint().x);
+        add(box.maxPoint().y);
+    } else {
+        out += 4;
+    }
+    const CGeBorder& border = BorderOf(liang);
+    for (const AcGePoint3d& pt : {border.GetPointBegin(), border.GetPointEnd()}) {
+        add(pt.x);
+        add(pt.y);
+        add(pt.z);
+    }
+    add(border.GetBulge());
+    add(withHeight ? HeightOf(liang) : 0.0);
+    return facts;
+}
+
+bool CAutoBuildDiaoJin::BoxOf(AcDbObjectId liang, AcDbExtents& box)
+{
+    Beam& beam = BeamOf(liang);
+    if (!beam.boxRead) {
+        beam.boxRead = true;
+        AcDbExtents read;
+        beam.hasBox = CommonLogic::GetIndexedExtents(liang, read);
+        if (beam.hasBox) {
+            beam.box[0] = read.minPoint().x;
+            beam.box[1] = read.minPoint().y;
+            beam.box[2] = read.maxPoint().x;
+            beam.box[3] = read.maxPoint().y;
+        }
+    }
+    if (beam.hasBox)
+        box = AcDbExtents(AcGePoint3d(beam.box[0], beam.box[1], 0.0), AcGePoint3d(beam.box[2], beam.box[3], 0.0));
+    return beam.hasBox;
 }
 
 void CAutoBuildDiaoJin::FindCrossingDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, CArray<PosInfo>& list)

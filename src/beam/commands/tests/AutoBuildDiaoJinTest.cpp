@@ -9,6 +9,7 @@
 #include "common/ComponentAttributes.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangExport.h"
@@ -353,6 +354,48 @@ TEST_F(AutoBuildDiaoJinTest, SecondaryBeamMovedBetweenRuns_TheNextRunTakesItsNew
         clearCase({});
     }
     clearCase({frame, secondary});
+}
+
+TEST_F(AutoBuildDiaoJinTest, BeamsChangedBetweenRuns_TheNextRunFindsTheirPairsAnew)
+{
+    const AcDbObjectId a = beam(cl, {{0, 0, 0}, {6000, 0, 0}}, 500)[0];
+    const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}}, 700)[0];
+    // Ends 100 short of the frame beam's centre line: inside it only when it is wider than 200.
+    const AcDbObjectId frame = beam(kjl, {{0, 20000, 0}, {6000, 20000, 0}})[0];
+    const AcDbObjectId tee = beam(cl, {{3000, 20100, 0}, {3000, 23000, 0}})[0];
+    auto change = [](AcDbObjectId id, const std::function<void(CKvAcLiang&)>& write) {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, id, AcDb::kForWrite));
+        write(*liang);
+        liang->close();
+    };
+    // Each step changes the floor, then GENDJ runs with the option and finds the bars on those
+    // main beams.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int bits;
+        std::vector<AcDbObjectId> mains;
+    } steps[] = {
+        {"the higher crossing beam carries", [] {}, 0x02, {b}},
+        {"the other one raised above it", [&] { change(a, [](CKvAcLiang& l) { l.SetHeight(900); }); }, 0x02, {a}},
+        {"moved off the crossing", [&] { moveBy(b, AcGeVector3d(5000, 0, 0)); }, 0x02, {}},
+        {"moved back", [&] { moveBy(b, AcGeVector3d(-5000, 0, 0)); }, 0x02, {a}},
+        {"the frame beam too narrow to hold the end", [&] { change(frame, [](CKvAcLiang& l) { l.SetWidth(150); }); },
+         0x01, {}},
+        {"the frame beam widened", [&] { change(frame, [](CKvAcLiang& l) { l.SetWidth(300); }); }, 0x01, {frame}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        genDJ(step.bits, false);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), step.mains.size());
+        for (std::size_t i = 0; i < made.size(); ++i)
+            EXPECT_EQ(made[i].mainLiang, step.mains[i]);
+        clearCase({});
+    }
+    clearCase({a, b, frame, tee});
 }
 
 TEST_F(AutoBuildDiaoJinTest, DialogOpens_ChecksTickedBut209_BothRadioSet_CancelMakesNothing)
