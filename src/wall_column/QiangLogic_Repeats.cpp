@@ -44,7 +44,7 @@ struct PlainShapeHash {
 
 // False when the piece is no plain straight band: another class (which may draw its own outline),
 // a stored outline, a bulge, a band too thin or short, or a number that is none.
-bool plainShapeOf(AcDbObjectId id, PlainShape& shape)
+bool plainShapeOf(AcDbObjectId id, PlainShape& shape, QTJJFacing& facing)
 {
     CKvAcQTJJ* piece = nullptr;
     if (acdbOpenObject(piece, id, AcDb::kForRead) != Acad::eOk)
@@ -59,7 +59,8 @@ bool plainShapeOf(AcDbObjectId id, PlainShape& shape)
         plain = plain && std::isfinite(v);
     plain = plain && width >= kPlainSize && b.distanceTo(e) >= kPlainSize;
     if (plain) {
-        shape.wall = piece->GetWallHdl();
+        facing = FacingOf(*piece);
+        shape.wall = facing.wallHdl;
         for (int i = 0; i < 7; ++i)
             shape.bits[static_cast<std::size_t>(i)] = std::bit_cast<std::uint64_t>(values[i]);
     }
@@ -76,10 +77,11 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
     // The existing pieces of each shape, chained through next from the first of them.
     std::unordered_map<PlainShape, int, PlainShapeHash> firstOf;
     std::vector<int> next(static_cast<std::size_t>(existing.length()), -1);
+    std::vector<QTJJFacing> facings(static_cast<std::size_t>(existing.length()));
     firstOf.reserve(static_cast<std::size_t>(existing.length()));
     for (int i = existing.length() - 1; i >= 0; --i) {
         PlainShape shape;
-        if (!plainShapeOf(existing[i], shape))
+        if (!plainShapeOf(existing[i], shape, facings[static_cast<std::size_t>(i)]))
             continue;
         auto [at, added] = firstOf.try_emplace(std::move(shape), i);
         if (!added) {
@@ -91,10 +93,12 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
     AcDbObjectIdArray others;
     for (int i = 0; i < created.length(); ++i) {
         PlainShape shape;
-        if (plainShapeOf(created[i], shape))
+        QTJJFacing facing;
+        // IsSameQTJJ of two pieces that both open, from what was read of them.
+        if (plainShapeOf(created[i], shape, facing))
             if (auto at = firstOf.find(shape); at != firstOf.end())
                 for (int k = at->second; k >= 0; k = next[static_cast<std::size_t>(k)])
-                    if (existing[k] != created[i] && CQiangLogic::Instance()->IsSameQTJJ(created[i], existing[k])) {
+                    if (existing[k] != created[i] && SameFacing(facing, facings[static_cast<std::size_t>(k)])) {
                         same[static_cast<std::size_t>(i)] = 1;
                         break;
                     }
