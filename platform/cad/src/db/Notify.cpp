@@ -75,9 +75,12 @@ template <class T, class Each>
 void forEachOfCopy(const T* items, std::size_t count, Each each)
 {
     constexpr std::size_t kShort = 8;
+    if (count == 0)
+        return; // most objects have no reactors of their own
     if (count <= kShort) {
         T copy[kShort];
-        std::copy(items, items + count, copy);
+        for (std::size_t i = 0; i < count; ++i)
+            copy[i] = items[i];
         for (std::size_t i = 0; i < count; ++i)
             each(copy[i]);
         return;
