@@ -131,10 +131,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
 
     bool inModelSpace(const AcDbObject* object) const
     {
-        // The class first: most objects told of are records and dictionaries, and finding the
-        // model space by name costs more than the class test.
-        return object && !object->isErased() && AcDbEntity::cast(object) != nullptr &&
-               object->ownerId() == db->modelSpaceId();
+        // The owner first: the database keeps the model space, and most objects told of are
+        // records and dictionaries, which the class test would walk up to the root.
+        return object && !object->isErased() && object->ownerId() == db->modelSpaceId() &&
+               AcDbEntity::cast(object) != nullptr;
     }
 
     void record(const AcDbObjectId& id, IndexChange::Kind kind)
