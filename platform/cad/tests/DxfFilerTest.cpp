@@ -2,11 +2,14 @@
 // code, subclass markers, pushing an item back, and the error an object sets.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "FilerTestSupport.h"
 #include "cad/AcDbFilerTypes.h"
 #include "cad/AcDbHandle.h"
 #include "cad/AcGePoint2d.h"
@@ -82,6 +85,23 @@ TEST(DxfFilerTest, Writer_PairsAreTheCodeAlignedAndTheValueAsPrintfWritesThem)
             tessarel::cad::dxf::appendPair(pair, code, value);
             EXPECT_EQ(pair, "head" + std::string(expected.data())) << code << " " << length;
         }
+    }
+}
+
+// Whole numbers of every length, on both sides of where the shortest text turns to an exponent,
+// are written as the library's shortest text with ".0" where it has no exponent.
+TEST(DxfFilerTest, Writer_WholeRealsAsTheLibrarysShortestText)
+{
+    std::vector<double> reals = filertest::wholeRealsOfEveryLength();
+    for (double real : {0.0, -0.0, 9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e300, 0.5,
+                        299.99999999999994, 300.00000000000006})
+        reals.push_back(real);
+    for (double real : reals) {
+        char shortest[64];
+        std::string expected(shortest, std::to_chars(shortest, shortest + sizeof shortest, real).ptr);
+        if (expected.find_first_of(".e") == std::string::npos)
+            expected += ".0";
+        EXPECT_EQ(tessarel::cad::dxf::formatReal(real), expected) << real;
     }
 }
 

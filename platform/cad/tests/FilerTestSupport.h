@@ -3,11 +3,13 @@
 // drawing, entities appended to model space, scoped opens and a scratch folder.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
@@ -152,6 +154,24 @@ inline void addHardToFileContents(AcDbDatabase* db, const wchar_t* layer, const 
     Opened<AcDbLine> line(erased, AcDb::kForWrite);
     ASSERT_EQ(line.status(), Acad::eOk);
     ASSERT_EQ(line->erase(), Acad::eOk);
+}
+
+// Whole numbers of every length up to 10^18 and the ones beside them, of both signs, with powers
+// of two: around where the shortest text of a real turns to an exponent.
+inline std::vector<double> wholeRealsOfEveryLength()
+{
+    std::vector<double> reals;
+    for (int i = -3000; i <= 3000; ++i)
+        reals.push_back(i);
+    for (double power = 1; power <= 1e18; power *= 10)
+        for (double digits : {1.0, 3.0, 7.0, 12.0, 120.0, 300.0, 65535.0, 180000.0, 999999.0, 1230000.0, 123456789.0})
+            for (double sign : {1.0, -1.0})
+                for (double step : {-1.0, 0.0, 1.0})
+                    reals.push_back(sign * (digits * power + step));
+    for (int e = 0; e <= 62; ++e)
+        for (double step : {-1.0, 0.0, 1.0})
+            reals.push_back(std::ldexp(1.0, e) + step);
+    return reals;
 }
 
 } // namespace filertest

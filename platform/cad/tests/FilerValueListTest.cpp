@@ -6,10 +6,15 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "FilerTestSupport.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeScale3d.h"
+#include "cad/AcGeVector2d.h"
 #include "cad/AcGeVector3d.h"
+#include "cad/AcDbHandle.h"
+#include "cad/AcDbObjectId.h"
+#include "cad/DrawingFileFiler.h"
 #include "cad/ValueListFiler.h"
 #include "cad/FiledValueJson.h"
 
@@ -208,18 +213,10 @@ TEST(FilerValueListTest, DrawingFileForm_DirectTextIsTheSerializersText)
 // are written as the serializer dumps them.
 TEST(FilerValueListTest, DrawingFileForm_WholeNumbersAreTheSerializersText)
 {
-    std::vector<double> reals = {-0.0, 999999999999999.0, 1e15, 1e15 + 2, 1e16, 9007199254740993.0, 1e300,
-                                 123456789012345.0, 100000000000001.0, 0.5, 299.99999999999994, 300.00000000000006};
-    for (int i = -2000; i <= 2000; ++i)
-        reals.push_back(i);
-    for (double power = 1; power <= 1e17; power *= 10)
-        for (double digits : {1.0, 7.0, 12.0, 300.0, 65535.0, 180000.0, 123456789.0, 999999.0})
-            for (double sign : {1.0, -1.0})
-                for (double step : {-1.0, 0.0, 1.0})
-                    reals.push_back(sign * (digits * power + step));
-    for (int e = 0; e <= 62; ++e)
-        for (double step : {-1.0, 0.0, 1.0})
-            reals.push_back(std::ldexp(1.0, e) + step);
+    std::vector<double> reals = filertest::wholeRealsOfEveryLength();
+    for (double real : {-0.0, 999999999999999.0, 1e15, 1e15 + 2, 1e16, 9007199254740993.0, 1e300, 123456789012345.0,
+                        100000000000001.0, 0.5, 299.99999999999994, 300.00000000000006})
+        reals.push_back(real);
     for (double real : reals) {
         FiledValue v;
         v.kind = FiledKind::Double;
@@ -228,6 +225,85 @@ TEST(FilerValueListTest, DrawingFileForm_WholeNumbersAreTheSerializersText)
         tessarel::cad::appendFiledValueJson(v, direct);
         EXPECT_EQ(direct, tessarel::cad::filedValueToJson(v).dump()) << real;
     }
+}
+
+// A value written straight as a drawing file's text is the text of the value a value list keeps
+// for the same call: every write with its edge values, more numbers than the filer gathers at
+// once, nothing after an error; and the filer, which keeps no values, reads nothing back.
+TEST(FilerValueListTest, DrawingFileForm_WrittenStraightIsTheTextOfTheListedValues)
+{
+    char bytes[] = {'\x00', '\x0A', '\x7F', '\xFF'};
+    auto writeEach = [&bytes](AcDbDwgFiler& f, int round) {
+        f.writeBool(round % 2 == 0);
+        f.writeInt8(std::numeric_limits<Adesk::Int8>::min());
+        f.writeInt16(std::numeric_limits<Adesk::Int16>::min());
+        f.writeInt32(std::numeric_limits<Adesk::Int32>::min() + round);
+        f.writeInt64(std::numeric_limits<Adesk::Int64>::min());
+        f.writeUInt8(std::numeric_limits<Adesk::UInt8>::max());
+        f.writeUInt16(std::numeric_limits<Adesk::UInt16>::max());
+        f.writeUInt32(std::numeric_limits<Adesk::UInt32>::max());
+        f.writeUInt64(std::numeric_limits<Adesk::UInt64>::max());
+        f.writeDouble(0.1 * round);
+        f.writeDouble(-0.0);
+        f.writeDouble(std::nan(""));
+        f.writeDouble(-HUGE_VAL);
+        f.writePoint2d(AcGePoint2d(1e21, -2e-9));
+        f.writePoint3d(AcGePoint3d(round, 1.0 / 3.0, -123456.789));
+        f.writeVector2d(AcGeVector2d(0.5, -0.5));
+        f.writeVector3d(AcGeVector3d(0, 0, 1));
+        f.writeScale3d(AcGeScale3d(1, 2, 3));
+        f.writeString(L"第\"一\"\n行\\");
+        f.writeString(static_cast<const ACHAR*>(nullptr));
+        f.writeString(std::wstring(L"a\0b", 3));
+        f.writeAcDbHandle(AcDbHandle(0x7EF7 + round));
+        f.writeHardOwnershipId(AcDbHardOwnershipId());
+        f.writeSoftOwnershipId(AcDbSoftOwnershipId());
+        f.writeHardPointerId(AcDbHardPointerId());
+        f.writeSoftPointerId(AcDbSoftPointerId());
+        f.writeBChunk(ads_binary{static_cast<short>(sizeof bytes), bytes});
+        f.writeBChunk(ads_binary{0, nullptr});
+        f.writeBytes(bytes, sizeof bytes);
+        f.writeBytes(nullptr, 0);
+    };
+    // A run of numbers with no text between, longer than the filer gathers.
+    auto writeNumbers = [](AcDbDwgFiler& f) {
+        for (int i = 0; i < 500; ++i) {
+            f.writePoint3d(AcGePoint3d(i / 3.0, -i * 1e-3, 1e15 + i));
+            f.writeInt32(-i);
+        }
+    };
+    ValueListFiler list(AcDb::kFileFiler);
+    std::string straight;
+    {
+        tessarel::cad::DrawingFileFiler filer(straight);
+        for (int round = 0; round < 40; ++round)
+            writeEach(filer, round);
+        writeNumbers(filer);
+        filer.setFilerStatus(Acad::eFilerError);
+        writeEach(filer, 40);
+        EXPECT_EQ(filer.filerStatus(), Acad::eFilerError);
+    }
+    for (int round = 0; round < 40; ++round)
+        writeEach(list, round);
+    writeNumbers(list);
+    list.setFilerStatus(Acad::eFilerError);
+    writeEach(list, 40);
+    std::string listed;
+    for (const FiledValue& v : list.values()) {
+        if (!listed.empty())
+            listed += ',';
+        tessarel::cad::appendFiledValueJson(v, listed);
+    }
+    EXPECT_GT(straight.size(), 6u * 4096);
+    EXPECT_EQ(straight, listed);
+
+    std::string none;
+    tessarel::cad::DrawingFileFiler filer(none);
+    bool b = false;
+    double d = 0.0;
+    EXPECT_EQ(filer.readBool(&b), Acad::eEndOfFile);
+    EXPECT_EQ(filer.readDouble(&d), Acad::eEndOfFile);
+    EXPECT_EQ(filer.filerStatus(), Acad::eEndOfFile);
 }
 
 TEST(FilerValueListTest, DrawingFileForm_RefusesValuesThatDoNotFitTheirKind)

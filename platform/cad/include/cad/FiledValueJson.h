@@ -9,6 +9,17 @@ namespace tessarel::cad {
 nlohmann::json filedValueToJson(const FiledValue& value);
 // Appends the text filedValueToJson(value).dump() gives, without building the JSON value.
 void appendFiledValueJson(const FiledValue& value, std::string& out);
+// The same for a value of the kind with these contents, without a FiledValue: an integer kind,
+// Bool, a handle or an id (its handle's value); Double or a kind of coordinates; a text; bytes.
+void appendFiledInteger(FiledKind kind, std::int64_t integer, std::string& out);
+void appendFiledReals(FiledKind kind, const std::array<double, 3>& real, std::string& out);
+void appendFiledText(std::wstring_view text, std::string& out);
+void appendFiledBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size, std::string& out);
+// The text of an integer or real value as the two above append it, put at `at`, which has room
+// for kFiledNumberRoom characters; answers its end.
+constexpr std::size_t kFiledNumberRoom = 192;
+char* putFiledInteger(char* at, FiledKind kind, std::int64_t integer);
+char* putFiledReals(char* at, FiledKind kind, const std::array<double, 3>& real);
 // Answers false when the item is not a pair of a known kind and a value of that kind.
 bool filedValueFromJson(const nlohmann::json& item, FiledValue& value);
 

@@ -88,6 +88,16 @@ public:
     Acad::ErrorStatus writeBChunk(const ads_binary& value) override;
     Acad::ErrorStatus writeBytes(const void* buffer, std::size_t size) override;
 
+protected:
+    // What every write comes down to, by the kind of value: a value as it is; an integer of a kind
+    // (Bool, the integers, a handle and an id as its handle's value); reals of a kind (Double in
+    // x, a point, vector or scale); a text; bytes of a kind. Each keeps nothing after an error.
+    virtual Acad::ErrorStatus append(FiledValue value);
+    virtual Acad::ErrorStatus appendInteger(FiledKind kind, std::int64_t value);
+    virtual Acad::ErrorStatus appendCoordinates(FiledKind kind, double x, double y, double z);
+    virtual Acad::ErrorStatus appendText(std::wstring_view text);
+    virtual Acad::ErrorStatus appendBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size);
+
 private:
     // The next value when it can be read as `kind`; otherwise sets the status (eEndOfFile past the
     // end, eFilerError for a value of another kind) and answers null.
@@ -95,11 +105,6 @@ private:
     Acad::ErrorStatus readId(AcDbObjectId& id);
     Acad::ErrorStatus readInteger(FiledKind kind, std::int64_t& value);
     Acad::ErrorStatus readCoordinates(FiledKind kind, double* xyz, int count);
-    Acad::ErrorStatus append(FiledValue value);
-    Acad::ErrorStatus appendInteger(FiledKind kind, std::int64_t value);
-    Acad::ErrorStatus appendCoordinates(FiledKind kind, double x, double y, double z);
-    Acad::ErrorStatus appendText(std::wstring_view text);
-    Acad::ErrorStatus appendBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size);
     Acad::ErrorStatus appendId(FiledKind kind, const AcDbObjectId& id);
 
     AcDb::FilerType type_;

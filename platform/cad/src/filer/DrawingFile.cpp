@@ -18,10 +18,10 @@
 #include "cad/AcDbObject.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbProxyObject.h"
+#include "cad/DrawingFileFiler.h"
 #include "cad/DrawingFileNames.h"
 #include "cad/DrawingFileReaders.h"
 #include "cad/FiledValueJson.h"
-#include "cad/ValueListFiler.h"
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "filer/DrawingDocumentLoad.h"
@@ -34,7 +34,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using tessarel::cad::DatabaseState;
 using tessarel::cad::FiledClassInfo;
-using tessarel::cad::FiledValue;
 using tessarel::cad::ObjectAccess;
 
 namespace {
@@ -174,8 +173,6 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
     out += '[';
     first = true;
     std::map<std::wstring, std::string> quotedNames;
-    // One list of values for every object in turn, so that it grows only for the longest.
-    tessarel::cad::FiledValues values;
     for (auto& [handle, stub] : stubs) {
         AcDbObjectId id(stub);
         ReadAccess access(id);
@@ -184,16 +181,6 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
             report("object " + tessarel::cad::handleToHex(handle) + " cannot be opened to be saved");
             return Acad::eWasOpenForWrite;
         }
-        values.clear();
-        tessarel::cad::ValueListFiler filer(std::move(values), AcDb::kFileFiler, {});
-        Acad::ErrorStatus es = object->dwgOutFields(&filer);
-        if (es == Acad::eOk)
-            es = filer.filerStatus();
-        if (es != Acad::eOk) {
-            report("object " + tessarel::cad::handleToHex(handle) + " failed to file itself");
-            return es;
-        }
-        values = filer.takeValues();
         // The record as record.dump() would give it (keys in order), written straight to text.
         const std::wstring className = classNameOf(object);
         auto quoted = quotedNames.find(className);
@@ -209,12 +196,14 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
         out += "\",\"owner\":\"";
         out += hexOf(object->ownerId());
         out += "\",\"values\":[";
-        bool firstValue = true;
-        for (const FiledValue& v : values) {
-            if (!firstValue)
-                out += ',';
-            tessarel::cad::appendFiledValueJson(v, out);
-            firstValue = false;
+        tessarel::cad::DrawingFileFiler filer(out);
+        Acad::ErrorStatus es = object->dwgOutFields(&filer);
+        if (es == Acad::eOk)
+            es = filer.filerStatus();
+        filer.flush();
+        if (es != Acad::eOk) {
+            report("object " + tessarel::cad::handleToHex(handle) + " failed to file itself");
+            return es;
         }
         out += "]}";
         first = false;

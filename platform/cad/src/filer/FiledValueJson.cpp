@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "filer/FiledValueText.h"
@@ -54,14 +55,19 @@ bool realFromJson(const json& j, double& v)
     return j.is_string() && realFromText(j.get_ref<const std::string&>(), v);
 }
 
-std::string bytesToHex(const std::vector<std::uint8_t>& bytes)
+void appendHex(const std::uint8_t* bytes, std::size_t size, std::string& text)
 {
     static const char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::uint8_t b : bytes) {
-        text.push_back(digits[b >> 4]);
-        text.push_back(digits[b & 15]);
+    for (std::size_t i = 0; i < size; ++i) {
+        text.push_back(digits[bytes[i] >> 4]);
+        text.push_back(digits[bytes[i] & 15]);
     }
+}
+
+std::string bytesToHex(const std::vector<std::uint8_t>& bytes)
+{
+    std::string text;
+    appendHex(bytes.data(), bytes.size(), text);
     return text;
 }
 
@@ -168,7 +174,7 @@ char* writeReal(char* at, double v)
 
 // A text as the serializer dumps it: quotes, backslashes and control characters escaped, the
 // rest as its UTF-8 (always well formed from toUtf8, so the serializer would keep it as it is).
-void appendText(const std::wstring& text, std::string& out)
+void appendText(std::wstring_view text, std::string& out)
 {
     static const char hex[] = "0123456789abcdef";
     out += '"';
@@ -198,66 +204,122 @@ void appendText(const std::wstring& text, std::string& out)
 
 } // namespace
 
-void appendFiledValueJson(const FiledValue& value, std::string& out)
-{
-    // Kind names, hex digits and numbers need no escaping. Each kind's opening, made once.
-    static const auto openings = [] {
-        std::array<std::string, static_cast<size_t>(FiledKind::Bytes) + 1> texts;
-        for (size_t k = 0; k < texts.size(); ++k)
-            texts[k] = "[\"" + std::string(filedKindName(static_cast<FiledKind>(k))) + "\",";
-        return texts;
-    }();
-    const std::string& opening = openings[static_cast<size_t>(value.kind)];
-    switch (value.kind) {
-    case FiledKind::String:
-        out += opening;
-        appendText(value.text, out);
-        out += ']';
-        return;
-    case FiledKind::BinaryChunk:
-    case FiledKind::Bytes:
-        out += opening;
-        out += '"';
-        out += bytesToHex(value.bytes);
-        out += "\"]";
-        return;
-    default: break;
+namespace {
+
+// Kind names, hex digits and numbers need no escaping. Each kind's opening ["name", made once.
+struct Opening {
+    char text[16];
+    std::size_t size;
+};
+
+const std::array<Opening, static_cast<size_t>(FiledKind::Bytes) + 1> kOpenings = [] {
+    std::array<Opening, static_cast<size_t>(FiledKind::Bytes) + 1> all{};
+    for (size_t k = 0; k < all.size(); ++k) {
+        const std::string text = "[\"" + std::string(filedKindName(static_cast<FiledKind>(k))) + "\",";
+        all[k].size = std::min(text.size(), sizeof all[k].text);
+        std::copy_n(text.begin(), all[k].size, all[k].text);
     }
-    // Any other value is put together here and appended at once: the drawing file writes one
-    // for each value of each object.
-    char pair[256];
-    char* at = std::copy(opening.begin(), opening.end(), pair);
-    switch (value.kind) {
-    case FiledKind::Bool: at = std::copy_n(value.integer != 0 ? "true" : "false", value.integer != 0 ? 4 : 5, at); break;
-    case FiledKind::UInt64: at = std::to_chars(at, pair + sizeof pair, static_cast<std::uint64_t>(value.integer)).ptr; break;
-    case FiledKind::Double: at = writeReal(at, value.real[0]); break;
-    default:
-        if (size_t n = coordinateCount(value.kind)) {
-            *at++ = '[';
-            for (size_t i = 0; i < n; ++i) {
-                if (i)
-                    *at++ = ',';
-                at = writeReal(at, value.real[i]);
-            }
-            *at++ = ']';
-        } else if (value.kind == FiledKind::Handle || isIdKind(value.kind)) {
-            static const char digits[] = "0123456789ABCDEF";
-            char hex[16];
-            char* first = hex + sizeof hex;
-            auto rest = static_cast<std::uint64_t>(value.integer);
-            do {
-                *--first = digits[rest & 15];
-                rest >>= 4;
-            } while (rest);
-            *at++ = '"';
-            at = std::copy(first, hex + sizeof hex, at);
-            *at++ = '"';
-        } else {
-            at = std::to_chars(at, pair + sizeof pair, value.integer).ptr;
-        }
+    return all;
+}();
+
+char* putOpening(char* at, FiledKind kind)
+{
+    const Opening& opening = kOpenings[static_cast<size_t>(kind)];
+    std::memcpy(at, opening.text, sizeof opening.text);
+    return at + opening.size;
+}
+
+} // namespace
+
+char* putFiledInteger(char* at, FiledKind kind, std::int64_t integer)
+{
+    at = putOpening(at, kind);
+    if (kind == FiledKind::Bool) {
+        at = std::copy_n(integer != 0 ? "true" : "false", integer != 0 ? 4 : 5, at);
+    } else if (kind == FiledKind::UInt64) {
+        at = std::to_chars(at, at + 20, static_cast<std::uint64_t>(integer)).ptr;
+    } else if (kind == FiledKind::Handle || isIdKind(kind)) {
+        static const char digits[] = "0123456789ABCDEF";
+        char hex[16];
+        char* first = hex + sizeof hex;
+        auto rest = static_cast<std::uint64_t>(integer);
+        do {
+            *--first = digits[rest & 15];
+            rest >>= 4;
+        } while (rest);
+        *at++ = '"';
+        at = std::copy(first, hex + sizeof hex, at);
+        *at++ = '"';
+    } else {
+        at = std::to_chars(at, at + 20, integer).ptr;
     }
     *at++ = ']';
-    out.append(pair, static_cast<std::size_t>(at - pair));
+    return at;
+}
+
+char* putFiledReals(char* at, FiledKind kind, const std::array<double, 3>& real)
+{
+    at = putOpening(at, kind);
+    if (const size_t n = coordinateCount(kind)) {
+        *at++ = '[';
+        for (size_t i = 0; i < n; ++i) {
+            if (i)
+                *at++ = ',';
+            at = writeReal(at, real[i]);
+        }
+        *at++ = ']';
+    } else {
+        at = writeReal(at, real[0]);
+    }
+    *at++ = ']';
+    return at;
+}
+
+// A number is put together here and appended at once: the drawing file writes one for each
+// value of each object.
+void appendFiledInteger(FiledKind kind, std::int64_t integer, std::string& out)
+{
+    char pair[kFiledNumberRoom];
+    out.append(pair, static_cast<std::size_t>(putFiledInteger(pair, kind, integer) - pair));
+}
+
+void appendFiledReals(FiledKind kind, const std::array<double, 3>& real, std::string& out)
+{
+    char pair[kFiledNumberRoom];
+    out.append(pair, static_cast<std::size_t>(putFiledReals(pair, kind, real) - pair));
+}
+
+void appendFiledText(std::wstring_view text, std::string& out)
+{
+    const Opening& opening = kOpenings[static_cast<size_t>(FiledKind::String)];
+    out.append(opening.text, opening.size);
+    appendText(text, out);
+    out += ']';
+}
+
+void appendFiledBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size, std::string& out)
+{
+    const Opening& opening = kOpenings[static_cast<size_t>(kind)];
+    out.append(opening.text, opening.size);
+    out += '"';
+    appendHex(bytes, size, out);
+    out += "\"]";
+}
+
+void appendFiledValueJson(const FiledValue& value, std::string& out)
+{
+    switch (value.kind) {
+    case FiledKind::String: appendFiledText(value.text, out); return;
+    case FiledKind::BinaryChunk:
+    case FiledKind::Bytes: appendFiledBytes(value.kind, value.bytes.data(), value.bytes.size(), out); return;
+    case FiledKind::Double:
+    case FiledKind::Point2d:
+    case FiledKind::Point3d:
+    case FiledKind::Vector2d:
+    case FiledKind::Vector3d:
+    case FiledKind::Scale3d: appendFiledReals(value.kind, value.real, out); return;
+    default: appendFiledInteger(value.kind, value.integer, out); return;
+    }
 }
 
 bool filedValueFromJson(const json& item, FiledValue& value)

@@ -5,7 +5,10 @@
 
 #include "EntityTestSupport.h"
 #include "SampleEntities.h"
+#include "cad/DrawingFileFiler.h"
+#include "cad/FiledValueJson.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 
 using namespace enttest;
 
@@ -33,6 +36,58 @@ protected:
         return s.str();
     }
 };
+
+// The values a member files, written straight as a drawing file's text, are the text of the
+// values it files into a list, one by one: fresh, with every field set, with a name a null
+// character cuts, attached to a member, and with more numbers than the filer gathers at once.
+TEST_P(FilingTest, DrawingFileText_WrittenStraightIsTheTextOfTheFiledValues)
+{
+    AcRxClass* cls = GetParam().desc();
+    ASSERT_NE(cls, nullptr);
+    enum Shape { Fresh, Populated, CutName, Attached, Long };
+    for (Shape shape : {Fresh, Populated, CutName, Attached, Long}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        std::unique_ptr<CKvAcEntity> entity(CKvAcEntity::cast(cls->create()));
+        ASSERT_NE(entity, nullptr);
+        if (shape != Fresh)
+            populate(entity.get());
+        if (shape == CutName)
+            entity->SetName(CString(L"KL1\0tail", 8));
+        if (shape == Attached)
+            entity->SetAttach(append(rectangle(0, 0, 10, 10).release()));
+        if (shape == Long) {
+            if (auto* zz = CKvAcLiangZZ::cast(entity.get()))
+                for (int i = 0; i < 60; ++i) {
+                    CKvAcLiangKua span(AcGePoint3d(i * 100.5, 0, 0), AcGePoint3d(i * 100.5 + 100.0, -1e-3 * i, 0), 0.0, 0.0);
+                    span.AddValue(L"jm", L"300*600");
+                    zz->InsertKua(-1, &span);
+                }
+            if (auto* bar = CKvAcBanJin::cast(entity.get()))
+                for (int i = 0; i < 500; ++i)
+                    bar->AddPoint(AcGePoint3d(i / 3.0, (i % 7) * 3.0, -i), (i % 3) * 0.25);
+        }
+        const AcDbObjectId id = shape == Fresh ? AcDbObjectId() : append(entity.release());
+        Opened<CKvAcEntity> opened(id);
+        const CKvAcEntity& filed = shape == Fresh ? *entity : *opened.get();
+        tessarel::cad::ValueListFiler list(AcDb::kFileFiler);
+        ASSERT_EQ(filed.dwgOutFields(&list), Acad::eOk);
+        std::string listed;
+        for (const tessarel::cad::FiledValue& v : list.values()) {
+            if (!listed.empty())
+                listed += ',';
+            tessarel::cad::appendFiledValueJson(v, listed);
+        }
+        std::string straight;
+        {
+            tessarel::cad::DrawingFileFiler filer(straight);
+            ASSERT_EQ(filed.dwgOutFields(&filer), Acad::eOk);
+        }
+        EXPECT_EQ(straight, listed);
+        if (shape == Long && (CKvAcLiangZZ::cast(&filed) || CKvAcBanJin::cast(&filed))) {
+            EXPECT_GT(straight.size(), 8192u);
+        }
+    }
+}
 
 TEST_P(FilingTest, DrawingFile_KeepsClassAndEveryField)
 {
