@@ -403,4 +403,19 @@ private:
     // Where the last refill stood, so the next applies only what changed since.
     struct RefillState;
     std::shared_ptr<RefillState> m_refill;
+
+    // The project's answers for the last component asked, kept while the project data is as they
+    // were read from (its generation; 0: nothing kept): a run of copies asks them for every span.
+    struct KeptComponentSizes {
+        std::uint64_t generation = 0;
+        int comId = -1;
+        bool hasWidth = false, hasHeight = false;
+        double width = 0.0, height = 0.0;
+    } m_keptSizes;
+    struct KeptComponentBG {
+        std::uint64_t generation = 0;
+        int comId = -1;
+        int found = 0; // GetBG's answer
+        double bg = 0.0;
+    } m_keptBG;
 };

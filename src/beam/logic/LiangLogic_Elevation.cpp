@@ -2,6 +2,7 @@
 #include <cwchar>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Project.h"
 #include "beam/logic/LiangLogic_Regroup.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/CParms.h"
@@ -30,19 +31,20 @@ int CLiangLogic::GetBG(const AcDbObjectId& zzId, double& bg)
     int comId = -1;
     if (!GetLiangZZComID(zzId, comId))
         return 0;
-    int mode = 0;
-    CParm first, second;
-    if (!CProjectGdtz::GetBg(comId, mode, first, second))
-        return 0;
-    double value = 0.0;
-    if (mode & 1)
-        decimalOf(first.GetParmValue(), value);
-    else if (mode & 2)
-        decimalOf(second.GetParmValue(), value);
-    else
-        return 0;
-    bg = value;
-    return 1;
+    const std::uint64_t generation = LiangLogicProject::Generation();
+    KeptComponentBG& kept = m_keptBG;
+    if (generation == 0 || kept.generation != generation || kept.comId != comId) {
+        kept = KeptComponentBG{generation, comId};
+        int mode = 0;
+        CParm first, second;
+        if (CProjectGdtz::GetBg(comId, mode, first, second) && (mode & 3)) {
+            decimalOf((mode & 1 ? first : second).GetParmValue(), kept.bg);
+            kept.found = 1;
+        }
+    }
+    if (kept.found)
+        bg = kept.bg;
+    return kept.found;
 }
 
 int CLiangLogic::ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text)

@@ -1,5 +1,6 @@
 // Small queries on a beam's recognition, its support object and its component's section.
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Project.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/kernel/SLPubFun.h"
@@ -16,11 +17,20 @@ int CLiangLogic::IsRecognised(AcDbObjectId liangId)
 void CLiangLogic::GetWidthAndHeight(AcDbObjectId id, double& width, double& height)
 {
     const int comId = SLPubFun::GetComIdFromObjId(id);
-    CString value;
-    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Width, value))
-        width = _wtof(value.GetString());
-    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Length, value))
-        height = _wtof(value.GetString());
+    const std::uint64_t generation = LiangLogicProject::Generation();
+    KeptComponentSizes& kept = m_keptSizes;
+    if (generation == 0 || kept.generation != generation || kept.comId != comId) {
+        kept = KeptComponentSizes{generation, comId};
+        CString value;
+        if ((kept.hasWidth = CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Width, value)))
+            kept.width = _wtof(value.GetString());
+        if ((kept.hasHeight = CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Length, value)))
+            kept.height = _wtof(value.GetString());
+    }
+    if (kept.hasWidth)
+        width = kept.width;
+    if (kept.hasHeight)
+        height = kept.height;
 }
 
 int CLiangLogic::GetKuaCount(AcDbObjectId zzId)

@@ -11,7 +11,12 @@
 #include "LabelFloor.h"
 #include "beam/logic/LiangLogic_SectionText.h"
 #include "mfc/Arrays.h"
+#include "suite/base/CParms.h"
 #include "suite/base/KvCommon.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CProjectGdtz.h"
+#include "win32/Crt.h"
 
 using ::testing::ElementsAre;
 using ::testing::Pair;
@@ -25,6 +30,7 @@ class SectionLabelTest : public LabelFloor {};
 // The protected members, reached through a copy of the logic.
 struct SectionHelpers : CLiangLogic {
     SectionHelpers() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::GetWidthAndHeight;
     using CLiangLogic::SetXTHeight;
 };
 
@@ -149,6 +155,78 @@ TEST_F(SectionLabelTest, SectionOfTheComponent_EmptiesTheLabelAndTheBeamsFollowT
     ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, middle, AcDb::kForRead));
     EXPECT_EQ(0, liang->IsBJM());
     liang->close();
+}
+
+// The component's section sizes and default elevation as the project gives them when read afresh.
+void sizesReadAfresh(int comId, double& width, double& height)
+{
+    CString value;
+    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Width, value))
+        width = _wtof(value.GetString());
+    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Length, value))
+        height = _wtof(value.GetString());
+}
+
+int elevationReadAfresh(int comId, double& bg)
+{
+    int mode = 0;
+    CParm first, second;
+    if (!CProjectGdtz::GetBg(comId, mode, first, second))
+        return 0;
+    double value = 0.0;
+    if (mode & 1)
+        value = std::wcstod(first.GetParmValue().GetString(), nullptr);
+    else if (mode & 2)
+        value = std::wcstod(second.GetParmValue().GetString(), nullptr);
+    else
+        return 0;
+    bg = value;
+    return 1;
+}
+
+// The kept answers for a component are those of a fresh read after every change of the project,
+// for either of two components asked in turn.
+TEST_F(SectionLabelTest, ComponentSizesAndElevation_AnswerAsReadAfreshAfterEveryProjectChange)
+{
+    const Recognised first = line({0, 6000}, {0, 6000});
+    const int other = component(101, {{L"", L"Width", L"250"}, {L"", L"Length", L"500"}});
+    for (double x : {0.0, 6000.0})
+        column(zhu, x, 5000, 100);
+    const Recognised second = recognise(beam(other, {AcGePoint3d(0, 5000, 0), AcGePoint3d(6000, 5000, 0)}));
+    ASSERT_EQ(second.result, RTNORM);
+    struct Step {
+        const char* name;
+        int comId; // whose attribute is written (value under group and name), 0: none
+        const wchar_t *group, *attribute, *value;
+    };
+    const Step steps[] = {
+        {"as set up", 0, nullptr, nullptr, nullptr},
+        {"another width", kjl, L"", L"Width", L"250"},
+        {"an empty height", kjl, L"", L"Length", L""},
+        {"another elevation", kjl, L"SL_ParmType", L"dbg", L"-100"},
+        {"an elevation that is no number", kjl, L"SL_ParmType", L"dbg", L"abc"},
+        {"the other component's first elevation", other, L"SL_ParmType", L"dibg", L"-20"},
+        {"the other component's width", other, L"", L"Width", L"200"},
+        {"a third component", component(101), L"", L"Width", L"100"},
+    };
+    SectionHelpers logic;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.attribute)
+            project->setAttribute(step.comId, step.group, step.attribute, step.value);
+        for (const Recognised* r : {&first, &first, &second, &second, &first}) {
+            int comId = -1;
+            ASSERT_TRUE(logic.GetLiangZZComID(r->zzId, comId));
+            double w = -1, h = -1, freshW = -1, freshH = -1;
+            logic.GetWidthAndHeight(r->zzId, w, h);
+            sizesReadAfresh(comId, freshW, freshH);
+            EXPECT_EQ(w, freshW);
+            EXPECT_EQ(h, freshH);
+            double bg = -1, freshBG = -1;
+            EXPECT_EQ(logic.GetBG(r->zzId, bg), elevationReadAfresh(comId, freshBG));
+            EXPECT_EQ(bg, freshBG);
+        }
+    }
 }
 
 TEST_F(SectionLabelTest, EndHeight_GivesTheCantileverEndUnlessNotLessThanTheHeight)
