@@ -55,8 +55,15 @@ private:
     // The component's default span (KvFun::GetBGDefault; 0 to 0 when it has none).
     ElevationSpan componentSpan(int comId);
 
+    using OutlineKey = std::pair<const CGjOp*, const AcDbStub*>;
+    struct OutlineKeyHash {
+        std::size_t operator()(const OutlineKey& k) const
+        {
+            return std::hash<const void*>()(k.first) * 31u ^ std::hash<const void*>()(k.second);
+        }
+    };
     // By the id's stub: comparing ids would look each stub up again.
-    std::map<std::pair<const CGjOp*, const AcDbStub*>, SupportOutline> m_outlines;
+    std::unordered_map<OutlineKey, SupportOutline, OutlineKeyHash> m_outlines;
     std::unordered_map<const AcDbStub*, ElevationSpan> m_spans;
     std::unordered_map<int, ElevationSpan> m_componentSpans;
     std::unordered_map<const AcDbStub*, int> m_kinds;
