@@ -50,9 +50,10 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
         return BreakZLiangOnKua(zzId, kua, toCombine, inKua);
     }
 
-    AcGePoint3d c;
+    // The span's middle, as GetKuaLCent reads it: the span is as read above.
+    const AcGePoint3d c = CGeBorder(line.begin, line.end, line.bulge).GetPointLCent();
     AcDbObjectId beamId;
-    if (!GetKuaLCent(zzId, kua, c) || !GetClosestLiang(c, beams, beamId))
+    if (!GetClosestLiang(c, beams, beamId))
         return 0;
     AcDbObjectId group;
     AcDbObjectIdArray members;
