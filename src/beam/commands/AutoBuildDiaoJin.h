@@ -203,6 +203,7 @@ private:
         // Each pass's near pairs, with the sets and their beams' facts they were found from.
         struct Pairs {
             bool valid = false;
+            bool oneSet = false; // the pass pairs a set with itself: no other set kept
             int buildBoth = 0, rule = 0;
             AcDbObjectIdArray mainSet, otherSet;
             std::vector<PairFacts> mainFacts, otherFacts; // by position

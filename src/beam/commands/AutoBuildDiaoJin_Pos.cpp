@@ -188,6 +188,19 @@ const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs
     // The pairs follow from the options, the two lists and each beam's facts alone: a pass of the
     // build before that found them from the same takes its pairs over.
     const bool withHeight = rule == kHigherCarries;
+    const bool oneSet = &otherSet == &mainSet;
+    KeptFloor::Pairs& kept = Kept().pairs[pass];
+    auto sameFacts = [&](const AcDbObjectIdArray& set, const std::vector<PairFacts>& facts) {
+        for (int i = 0; i < set.length(); ++i)
+            if (!(PairFactsOf(set[i], withHeight) == facts[static_cast<std::size_t>(i)]))
+                return false;
+        return true;
+    };
+    if (kept.valid && kept.buildBoth == buildBoth && kept.rule == rule && kept.oneSet == oneSet &&
+        SameIds(kept.mainSet, mainSet) && sameFacts(mainSet, kept.mainFacts) &&
+        (oneSet || (SameIds(kept.otherSet, otherSet) && sameFacts(otherSet, kept.otherFacts))))
+        return kept.pairs;
+
     auto factsOf = [&](const AcDbObjectIdArray& set) {
         std::vector<PairFacts> facts;
         facts.reserve(static_cast<std::size_t>(set.length()));
@@ -195,14 +208,10 @@ const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs
             facts.push_back(PairFactsOf(set[i], withHeight));
         return facts;
     };
-    std::vector<PairFacts> mainFacts = factsOf(mainSet);
-    std::vector<PairFacts> otherFacts = &otherSet == &mainSet ? mainFacts : factsOf(otherSet);
-    KeptFloor::Pairs& kept = Kept().pairs[pass];
-    if (kept.valid && kept.buildBoth == buildBoth && kept.rule == rule && SameIds(kept.mainSet, mainSet) &&
-        SameIds(kept.otherSet, otherSet) && kept.mainFacts == mainFacts && kept.otherFacts == otherFacts)
-        return kept.pairs;
-
     kept = KeptFloor::Pairs();
+    kept.mainFacts = factsOf(mainSet);
+    if (!oneSet)
+        kept.otherFacts = factsOf(otherSet);
     if (!others)
         others = std::make_unique<CommonLogic::CIdExtentsIndex>(otherSet);
     ForEachNearPair(mainSet, otherSet, *others, [&](AcDbObjectId a, AcDbObjectId b) {
@@ -219,10 +228,10 @@ const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs
     kept.valid = true;
     kept.buildBoth = buildBoth;
     kept.rule = rule;
+    kept.oneSet = oneSet;
     kept.mainSet = mainSet;
-    kept.otherSet = otherSet;
-    kept.mainFacts = std::move(mainFacts);
-    kept.otherFacts = std::move(otherFacts);
+    if (!oneSet)
+        kept.otherSet = otherSet;
     return kept.pairs;
 }
 
