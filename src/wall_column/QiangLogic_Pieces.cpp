@@ -261,20 +261,13 @@ int CQiangLogic::IsSameQTJJ(AcDbObjectId first, AcDbObjectId second)
     if (openA.Open(a, first, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk ||
         openB.Open(b, second, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return 0;
-    return tessarel::wall_column::SameFacing(tessarel::wall_column::FacingOf(*a), tessarel::wall_column::FacingOf(*b))
-               ? 1
-               : 0;
+    if (a->GetLevel() != b->GetLevel() || a->GetWallHdl() != b->GetWallHdl())
+        return 0;
+    return tessarel::wall_column::SameQTJJDirection(a->GetVctX(), b->GetVctX()) ? 1 : 0;
 }
 
-tessarel::wall_column::QTJJFacing tessarel::wall_column::FacingOf(const CKvAcQTJJ& piece)
+bool tessarel::wall_column::SameQTJJDirection(const AcGeVector3d& a, const AcGeVector3d& b)
 {
-    return {piece.GetLevel(), piece.GetWallHdl(), piece.GetVctX()};
-}
-
-bool tessarel::wall_column::SameFacing(const QTJJFacing& a, const QTJJFacing& b)
-{
-    if (a.level != b.level || a.wallHdl != b.wallHdl)
-        return false;
-    const double angle = a.direction.angleTo(b.direction);
+    const double angle = a.angleTo(b);
     return angle < kSameDirection || (angle > kOppositeFrom && angle < kOppositeTo);
 }

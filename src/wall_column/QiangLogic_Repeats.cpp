@@ -42,9 +42,15 @@ struct PlainShapeHash {
     }
 };
 
+// What IsSameQTJJ compares besides the wall, which the shape holds.
+struct Facing {
+    int level = 0;
+    AcGeVector3d direction;
+};
+
 // False when the piece is no plain straight band: another class (which may draw its own outline),
 // a stored outline, a bulge, a band too thin or short, or a number that is none.
-bool plainShapeOf(AcDbObjectId id, PlainShape& shape, QTJJFacing& facing)
+bool plainShapeOf(AcDbObjectId id, PlainShape& shape, Facing& facing)
 {
     CKvAcQTJJ* piece = nullptr;
     if (acdbOpenObject(piece, id, AcDb::kForRead) != Acad::eOk)
@@ -59,10 +65,10 @@ bool plainShapeOf(AcDbObjectId id, PlainShape& shape, QTJJFacing& facing)
         plain = plain && std::isfinite(v);
     plain = plain && width >= kPlainSize && b.distanceTo(e) >= kPlainSize;
     if (plain) {
-        facing = FacingOf(*piece);
-        shape.wall = facing.wallHdl;
+        shape.wall = piece->GetWallHdl();
         for (int i = 0; i < 7; ++i)
             shape.bits[static_cast<std::size_t>(i)] = std::bit_cast<std::uint64_t>(values[i]);
+        facing = {piece->GetLevel(), piece->GetVctX()};
     }
     piece->close();
     return plain;
@@ -77,7 +83,7 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
     // The existing pieces of each shape, chained through next from the first of them.
     std::unordered_map<PlainShape, int, PlainShapeHash> firstOf;
     std::vector<int> next(static_cast<std::size_t>(existing.length()), -1);
-    std::vector<QTJJFacing> facings(static_cast<std::size_t>(existing.length()));
+    std::vector<Facing> facings(static_cast<std::size_t>(existing.length()));
     firstOf.reserve(static_cast<std::size_t>(existing.length()));
     for (int i = existing.length() - 1; i >= 0; --i) {
         PlainShape shape;
@@ -93,12 +99,15 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
     AcDbObjectIdArray others;
     for (int i = 0; i < created.length(); ++i) {
         PlainShape shape;
-        QTJJFacing facing;
-        // IsSameQTJJ of two pieces that both open, from what was read of them.
+        Facing facing;
+        // IsSameQTJJ of two pieces that both open, from what was read of them: the shape holds
+        // the wall.
         if (plainShapeOf(created[i], shape, facing))
             if (auto at = firstOf.find(shape); at != firstOf.end())
                 for (int k = at->second; k >= 0; k = next[static_cast<std::size_t>(k)])
-                    if (existing[k] != created[i] && SameFacing(facing, facings[static_cast<std::size_t>(k)])) {
+                    if (const Facing& twin = facings[static_cast<std::size_t>(k)];
+                        existing[k] != created[i] && facing.level == twin.level &&
+                        SameQTJJDirection(facing.direction, twin.direction)) {
                         same[static_cast<std::size_t>(i)] = 1;
                         break;
                     }

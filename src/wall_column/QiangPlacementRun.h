@@ -16,7 +16,6 @@
 #include "mfc/CString.h"
 
 class CGeBorder;
-class CKvAcQTJJ;
 class CGjOp;
 class CQTJJZZ;
 template <class TYPE, class ARG_TYPE>
@@ -77,15 +76,9 @@ int AnalyseQTJJZZ(const CGeBorder& line, const AcArray<AcDbObjectId>& zhuIds, co
                   CArray<CQTJJZZ, CQTJJZZ&>& ends, QiangPlacementRun& run);
 int CalcSRCD(const CGeBorder& line, const CString& qsrcd, const CString& gsrcd, CQTJJZZ& first, CQTJJZZ& second,
              int& met, QiangPlacementRun& run);
-// What CQiangLogic::IsSameQTJJ compares of a piece: its level, its wall and its direction.
-struct QTJJFacing {
-    int level = 0;
-    CString wallHdl;
-    AcGeVector3d direction;
-};
-QTJJFacing FacingOf(const CKvAcQTJJ& piece);
-// The same level and wall, the directions within 10 degrees of each other or of opposite.
-bool SameFacing(const QTJJFacing& a, const QTJJFacing& b);
+// The directions of two pieces of the same level and wall that CQiangLogic::IsSameQTJJ takes for
+// the same: within 10 degrees of each other or of opposite.
+bool SameQTJJDirection(const AcGeVector3d& a, const AcGeVector3d& b);
 
 // The created pieces whose outline meets that of an existing piece CQiangLogic::IsSameQTJJ takes
 // for the same (SLPubFun::GetObjIn with no tolerance), appended to repeats in the order of their ids.
