@@ -79,6 +79,19 @@ protected:
         EXPECT_EQ(made[0].secondaryLiang, secondary);
     }
 
+    // GENDJ with the option bits finds that many bars, the first on beam a; then a, b and the
+    // bars are erased for the next case.
+    void expectBarsOn(AcDbObjectId a, AcDbObjectId b, int bits, size_t count)
+    {
+        genDJ(bits);
+        const std::vector<Bar> made = bars();
+        EXPECT_EQ(made.size(), count);
+        if (!made.empty()) {
+            EXPECT_EQ(made[0].mainLiang, a);
+        }
+        clearCase({a, b});
+    }
+
     // Erases the members of one case and every hanger bar, for the next case.
     static void clearCase(std::initializer_list<AcDbObjectId> members)
     {
@@ -144,13 +157,7 @@ TEST_F(AutoBuildDiaoJinTest, FoundationBeams_OnlyMainAndSecondaryKindsTakePart)
     for (const Case& c : {Case{secondary, 1}, Case{other, 0}}) {
         const AcDbObjectId a = beam(main, {{0, 0, 0}, {6000, 0, 0}})[0];
         const AcDbObjectId b = beam(c.crossing, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
-        genDJ(0x01);
-        const std::vector<Bar> made = bars();
-        EXPECT_EQ(made.size(), c.bars);
-        if (!made.empty()) {
-            EXPECT_EQ(made[0].mainLiang, a);
-        }
-        clearCase({a, b});
+        expectBarsOn(a, b, 0x01, c.bars);
     }
 }
 
@@ -169,13 +176,7 @@ TEST_F(AutoBuildDiaoJinTest, SecondaryOutsideTheFrameBeamsElevations_NoBar_Withi
         SCOPED_TRACE(c.top);
         const AcDbObjectId a = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600, 0)[0];
         const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}}, 400, c.top)[0];
-        genDJ(0x01);
-        const std::vector<Bar> made = bars();
-        ASSERT_EQ(made.size(), c.bars);
-        if (!made.empty()) {
-            EXPECT_EQ(made[0].mainLiang, a);
-        }
-        clearCase({a, b});
+        expectBarsOn(a, b, 0x01, c.bars);
     }
 }
 
