@@ -745,3 +745,86 @@ TEST(NDataModelDataSet, CellsWrittenOverAndOverReadTheLastTextWritten)
         check(set, model, -1);
     }
 }
+
+namespace {
+
+// A table emptied and written again, however many texts its fields held before, reads and sorts
+// as a table made afresh and written the same way: fields of a text or two, of a few texts and
+// of many, the same texts again, and fields left unwritten after the reset.
+TEST(NDataModelDataSet, ResetAndWrittenAgain_ReadsAndSortsAsAFreshTable)
+{
+    auto fields = [](NDataModelDataSet& s) {
+        s.AddField(L"n", NFIELD_INTEGER, 0);
+        s.AddField(L"t", NFIELD_TEXT, 0);
+        s.AddField(L"u", NFIELD_TEXT, 0);
+    };
+    // Rows, then for each row the texts of n and t (u only before the reset), written over
+    // twice; the model holds what each cell must read.
+    using Model = std::vector<std::vector<std::wstring>>;
+    auto write = [](NDataModelDataSet& s, int rows, int distinct, int step) {
+        Model model(static_cast<size_t>(rows), std::vector<std::wstring>(3));
+        for (int r = 0; r < rows; ++r)
+            s.InsertRow(0);
+        for (int pass = 0; pass < 3; ++pass)
+            for (int r = 1; r <= rows; ++r) {
+                const int k = (r * 7 + pass * 3 + step) % distinct;
+                std::vector<std::wstring>& cells = model[static_cast<size_t>(r - 1)];
+                cells[0] = std::to_wstring(k % 5 == 4 ? -k : k);
+                cells[1] = k % 6 == 5 ? L"" : L"t" + std::to_wstring(k);
+                s.SetAsString(0, r, cells[0].c_str());
+                s.SetAsString(1, r, cells[1].c_str());
+            }
+        return model;
+    };
+    auto reads = [](const NDataModelDataSet& s, const Model& model) {
+        ASSERT_EQ(s.GetRowCount(), static_cast<int>(model.size()));
+        for (int r = 1; r <= s.GetRowCount(); ++r)
+            for (int f = 0; f < 3; ++f)
+                ASSERT_EQ(std::wstring(s.GetAsString(f, r).GetString()), model[static_cast<size_t>(r - 1)][f])
+                    << "row " << r << " field " << f;
+    };
+    const int cases[][2] = {{1, 1}, {1, 7}, {2, 3}, {3, 8}, {5, 9}, {12, 40}, {40, 200}, {1, 300}};
+    for (const auto& before : cases)
+        for (const auto& after : cases) {
+            SCOPED_TRACE(testing::Message() << before[0] << "x" << before[1] << " then " << after[0] << "x"
+                                            << after[1]);
+            NDataModelDataSet used, fresh;
+            fields(used);
+            fields(fresh);
+            Model model = write(used, before[0], before[1], 1);
+            for (int r = 1; r <= before[0]; ++r) {
+                used.SetAsString(2, r, L"before");
+                model[static_cast<size_t>(r - 1)][2] = L"before";
+            }
+            reads(used, model);
+            used.Reset();
+            model = write(used, after[0], after[1], 2);
+            write(fresh, after[0], after[1], 2);
+            reads(used, model);
+            auto same = [&](const char* stage) {
+                ASSERT_EQ(fresh.GetRowCount(), used.GetRowCount()) << stage;
+                for (int r = 1; r <= fresh.GetRowCount(); ++r)
+                    for (int f = 0; f < 3; ++f)
+                        ASSERT_EQ(fresh.GetAsString(f, r), used.GetAsString(f, r)) << stage << " row " << r << " field " << f;
+            };
+            same("written");
+            for (NDataModelDataSet* s : {&used, &fresh}) {
+                s->ResetSortField();
+                s->AddSortField(L"t", 0);
+                s->AddSortField(L"n", 1);
+                s->Sort();
+            }
+            same("sorted");
+            std::unique_ptr<NDataModelDataSet> copy(used.Clone());
+            for (int r = 1; r <= fresh.GetRowCount(); ++r) {
+                copy->SetAsString(1, r, L"t3");
+                fresh.SetAsString(1, r, L"t3");
+                used.SetAsString(1, r, L"t3");
+            }
+            same("one text again");
+            for (int r = 1; r <= fresh.GetRowCount(); ++r)
+                ASSERT_EQ(fresh.GetAsString(1, r), copy->GetAsString(1, r));
+        }
+}
+
+} // namespace
