@@ -31,13 +31,20 @@ struct CNotationReads::Kept {
 struct CNotationReads::State {
     DrawingIndex* index = nullptr;
     std::uint64_t generation = 0;
-    std::unordered_map<const AcDbStub*, Kept> kept;
+    std::unordered_map<std::uint64_t, Kept> kept; // by keyOf
 };
 
 namespace {
 
 // The readings of the floor whose builds run; null outside a Scope.
 CNotationReads* active = nullptr;
+
+// An id's own value names its object for as long as the drawing lives: the readings are found
+// without looking the id's stub up.
+std::uint64_t keyOf(const AcDbObjectId& id)
+{
+    return static_cast<std::uint64_t>(id.asOldId());
+}
 
 } // namespace
 
@@ -65,18 +72,19 @@ CNotationReads::Kept* CNotationReads::KeptOf(const AcDbObjectId& id)
     State& s = *m_state;
     if (!s.index)
         return nullptr;
-    if (s.generation != s.index->generation()) {
+    const std::uint64_t generation = s.index->generation();
+    if (s.generation != generation) {
         for (const IndexChange& change : s.index->changesSince(s.generation))
-            s.kept.erase(change.id.stub());
-        s.generation = s.index->generation();
+            s.kept.erase(keyOf(change.id));
+        s.generation = generation;
     }
-    auto [at, added] = s.kept.try_emplace(id.stub());
+    const std::uint64_t key = keyOf(id);
+    if (auto it = s.kept.find(key); it != s.kept.end())
+        return &it->second;
     // Only what the index's log follows is kept (no id of another drawing, no erased one).
-    if (added && !s.index->follows(id)) {
-        s.kept.erase(at);
+    if (!s.index->follows(id))
         return nullptr;
-    }
-    return &at->second;
+    return &s.kept.try_emplace(key).first->second;
 }
 
 int CNotationReads::ComType(AcDbObjectId id, int& type)
