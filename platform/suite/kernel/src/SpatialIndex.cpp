@@ -563,7 +563,8 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
     // What changes while the predicate is asked waits for the next call.
     std::vector<Handle> asking;
     asking.swap(set.pending);
-    std::sort(asking.begin(), asking.end());
+    if (!std::is_sorted(asking.begin(), asking.end())) // one refresh puts its entities in handle order
+        std::sort(asking.begin(), asking.end());
     asking.erase(std::unique(asking.begin(), asking.end()), asking.end());
     bool changed = false;
     for (Handle h : asking) {
@@ -573,7 +574,7 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
         const AcDbObjectId id = entry->second.id;
         if (set.predicate(id))
             changed |= set.members.insert(h).second;
-        else
+        else if (!set.members.empty() && h <= *set.members.rbegin()) // new entities come after every member
             changed |= set.members.erase(h) > 0;
     }
     if (changed)
