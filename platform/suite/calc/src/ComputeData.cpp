@@ -166,15 +166,57 @@ Overlaps OverlappingBoxes(const std::vector<Box>& boxes)
                   overlapping.others.begin() + static_cast<std::ptrdiff_t>(start[i + 1]));
     return overlapping;
 }
+// The first slot of a member's run in a table of mask + 1 slots; ids come in ticket order, which
+// the multiplication spreads.
+std::size_t slotOf(const AcDbObjectId& id, std::size_t mask)
+{
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(id.asOldId()) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+// Ids by their tickets, open-addressed (a null id marks a free slot): a set of nodes would
+// allocate one per member of the floor.
+class IdSet {
+public:
+    explicit IdSet(const std::vector<AcDbObjectId>& ids)
+    {
+        std::size_t size = 16;
+        while (size < 2 * ids.size())
+            size *= 2;
+        slots_.assign(size, AcDbObjectId());
+        for (const AcDbObjectId& id : ids) {
+            std::size_t at = slotOf(id, size - 1);
+            while (!slots_[at].isNull() && slots_[at] != id)
+                at = (at + 1) & (size - 1);
+            slots_[at] = id;
+        }
+    }
+    bool contains(const AcDbObjectId& id) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = slotOf(id, mask); !slots_[at].isNull(); at = (at + 1) & mask)
+            if (slots_[at] == id)
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<AcDbObjectId> slots_;
+};
 } // namespace
 
 CComputeData::CComputeData() { m_updater.m_owner = this; }
+
+void CComputeData::ForgetRelations()
+{
+    m_relatedRuns.clear();
+    m_related.clear();
+}
 
 int CComputeData::SetFloorId(int floorId, AcDbDatabase* db)
 {
     m_floorId = floorId;
     m_db = db;
-    m_relative.clear();
+    ForgetRelations();
     return db ? 1 : 0;
 }
 
@@ -182,7 +224,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
 {
     ++updateCount();
     CComputeData& data = *m_owner;
-    data.m_relative.clear();
+    data.ForgetRelations();
     std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(data.m_db));
     if (!it)
         return 0;
@@ -190,12 +232,8 @@ int CComputeData::CRelationUpdate::DoUpdate()
     // write: computing each member's outline again costs more than the rest of the update.
     tessarel::suite::kernel::DrawingIndex* index = tessarel::suite::kernel::DrawingIndex::of(data.m_db);
     const std::vector<AcDbObjectId> suite = index->idsOfClass(CKvAcEntity::desc());
-    // Ids are equal when their tickets are: the set holds the tickets, which need no stub look-up
-    // to hash.
-    std::unordered_set<std::int64_t> isSuite;
-    isSuite.reserve(suite.size());
-    for (const AcDbObjectId& id : suite)
-        isSuite.insert(id.asOldId());
+    // Ids are equal when their tickets are: the set hashes the tickets, which need no stub look-up.
+    const IdSet isSuite(suite);
     std::vector<AcDbObjectId> members;
     std::vector<Box> boxes;
     members.reserve(suite.size());
@@ -205,7 +243,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
         if (it->getEntityId(id) != Acad::eOk)
             continue;
         AcDbExtents extents;
-        if (!isSuite.count(id.asOldId()) || !index->extentsOf(id, extents))
+        if (!isSuite.contains(id) || !index->extentsOf(id, extents))
             continue;
         boxes.push_back({extents.minPoint().x - 1.0, extents.minPoint().y - 1.0, extents.maxPoint().x + 1.0,
                          extents.maxPoint().y + 1.0});
@@ -213,18 +251,35 @@ int CComputeData::CRelationUpdate::DoUpdate()
     }
     const std::unordered_set<AcDbObjectId> limit(m_limit.asArrayPtr(), m_limit.asArrayPtr() + m_limit.length());
     const Overlaps overlapping = OverlappingBoxes(boxes);
-    // Buckets for every member at once: growing the map rehashes it again and again.
-    data.m_relative.reserve(members.size());
+    auto relates = [&](std::size_t i) {
+        return overlapping.count(i) > 0 && (limit.empty() || limit.count(members[i]));
+    };
+    std::size_t relatedMembers = 0, relations = 0;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        if (relates(i)) {
+            ++relatedMembers;
+            relations += overlapping.count(i);
+        }
+    if (relatedMembers == 0)
+        return 0;
+    std::size_t slots = 16;
+    while (slots < 2 * relatedMembers)
+        slots *= 2;
+    data.m_relatedRuns.assign(slots, CComputeData::RelatedRun());
+    data.m_related.reserve(relations);
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const std::size_t count = overlapping.count(i);
-        if (count == 0 || (!limit.empty() && !limit.count(members[i])))
+        if (!relates(i))
             continue;
-        std::vector<AcDbObjectId>& related = data.m_relative[members[i]];
-        related.reserve(count);
+        std::size_t at = slotOf(members[i], slots - 1);
+        while (!data.m_relatedRuns[at].id.isNull())
+            at = (at + 1) & (slots - 1);
+        const std::size_t count = overlapping.count(i);
+        data.m_relatedRuns[at] = {members[i], static_cast<std::uint32_t>(data.m_related.size()),
+                                  static_cast<std::uint32_t>(count)};
         for (const int* other = overlapping.of(i); other != overlapping.of(i) + count; ++other)
-            related.push_back(members[static_cast<std::size_t>(*other)]);
+            data.m_related.push_back(members[static_cast<std::size_t>(*other)]);
     }
-    return static_cast<int>(data.m_relative.size());
+    return static_cast<int>(relatedMembers);
 }
 
 int CComputeData::CRelationUpdate::GetUpdateCount() { return updateCount(); }
@@ -232,12 +287,18 @@ int CComputeData::CRelationUpdate::GetUpdateCount() { return updateCount(); }
 int CComputeData::GetRelative(const AcDbObjectId& id, AcDbObjectIdArray& related) const
 {
     related.setLogicalLength(0);
-    auto found = m_relative.find(id);
-    if (found == m_relative.end())
+    if (m_relatedRuns.empty())
         return 0;
-    for (const AcDbObjectId& other : found->second)
-        related.append(other);
-    return related.length();
+    const std::size_t mask = m_relatedRuns.size() - 1;
+    for (std::size_t at = slotOf(id, mask); !m_relatedRuns[at].id.isNull(); at = (at + 1) & mask) {
+        const RelatedRun& run = m_relatedRuns[at];
+        if (run.id != id)
+            continue;
+        for (std::uint32_t i = 0; i < run.count; ++i)
+            related.append(m_related[run.first + i]);
+        return related.length();
+    }
+    return 0;
 }
 
 int CComputeData::GetBG(const AcDbObjectId& id, double& top, double& bottom) const

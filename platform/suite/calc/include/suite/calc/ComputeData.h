@@ -1,7 +1,7 @@
 #pragma once
 // The kernel's compute data of one floor: which members stand in relation to which, and the
 // members' elevation ranges, kept up to date by its relation updater.
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "cad/AcArray.h"
@@ -54,5 +54,14 @@ private:
     int m_floorId = -1;
     AcDbDatabase* m_db = nullptr;
     CRelationUpdate m_updater;
-    std::unordered_map<AcDbObjectId, std::vector<AcDbObjectId>> m_relative;
+    // The last update's relations: the members related to each member stand in one list, and
+    // the member's run of it is found through a table keyed by its id (open addressing, a null id
+    // marks a free slot), so an update makes no list per member.
+    struct RelatedRun {
+        AcDbObjectId id;
+        std::uint32_t first = 0, count = 0;
+    };
+    std::vector<RelatedRun> m_relatedRuns; // a power of two long, or empty
+    std::vector<AcDbObjectId> m_related;
+    void ForgetRelations();
 };
