@@ -136,6 +136,23 @@ TEST(DxfFilerTest, Writer_RealsTextsAndBinaryChunksAsTheirLinesSay)
     EXPECT_EQ(w.filerStatus(), Acad::eOk);
 }
 
+// A text is one line as its UTF-8, its line breaks spaces, whatever its length.
+TEST(DxfFilerTest, Writer_TextsOfEveryLengthAreTheirUtf8OnOneLine)
+{
+    for (std::size_t length : {1u, 20u, 63u, 64u, 65u, 300u}) {
+        std::wstring text;
+        std::string line;
+        for (std::size_t i = 0; i < length; ++i) {
+            const wchar_t c = i % 5 == 0 ? L'梁' : i % 7 == 3 ? L'\n' : i % 11 == 4 ? L'\r' : static_cast<wchar_t>(L'a' + i % 26);
+            text += c;
+            line += c == L'梁' ? "\xE6\xA2\x81" : c == L'\n' || c == L'\r' ? " " : std::string(1, static_cast<char>(c));
+        }
+        DxfTextWriter w;
+        w.writeItem(AcDb::kDxfText, text.c_str());
+        EXPECT_EQ(w.text(), "  1\n" + line + "\n") << length;
+    }
+}
+
 TEST(DxfFilerTest, Writer_RefusesAValueOfAnotherTypeThanItsCode)
 {
     DxfTextWriter w;

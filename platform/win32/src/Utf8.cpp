@@ -1,4 +1,5 @@
 #include "win32/Utf8.h"
+#include "win32/Utf8Buffer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -27,7 +28,13 @@ std::string toUtf8(std::wstring_view text)
     for (wchar_t wc : text)
         length += encodedLength(encodedOf(wc));
     std::string out(length, '\0');
-    char* at = out.data();
+    toUtf8(text, out.data());
+    return out;
+}
+
+std::size_t toUtf8(std::wstring_view text, char* out)
+{
+    char* at = out;
     for (wchar_t wc : text) {
         const char32_t c = encodedOf(wc);
         if (c < 0x80) {
@@ -46,7 +53,7 @@ std::string toUtf8(std::wstring_view text)
             *at++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    return out;
+    return static_cast<std::size_t>(at - out);
 }
 
 std::wstring fromUtf8(std::string_view text)

@@ -1,6 +1,7 @@
 // UTF-8 read into wide text: what is no character reads as U+FFFD, so text read, written and read
 // again stays the same.
 #include "win32/Utf8.h"
+#include "win32/Utf8Buffer.h"
 #include "win32/XmlText.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,20 @@ TEST(Utf8, WideTextIsWrittenByteForByteAsBefore)
     for (wchar_t c : every)
         EXPECT_EQ(tessarel::toUtf8(std::wstring_view(&c, 1)), utf8Before(std::wstring_view(&c, 1)))
             << static_cast<unsigned>(c);
+}
+
+// Wide text written into a buffer is the text toUtf8 answers, whatever the buffer held before.
+TEST(Utf8, WideTextIntoABufferIsTheTextAnswered)
+{
+    const std::wstring cases[] = {L"", L"x", L"构件_101", L"é\u00FF\u0100\u07FF" + std::wstring{wchar_t(0xD800), wchar_t(0x110000)},
+                                  L"\U0001F600 mixed 梁 text \U0010FFFF", std::wstring(1, L'\0') + L"null",
+                                  std::wstring(300, L'梁')};
+    for (const std::wstring& text : cases) {
+        std::string buffer(4 * text.size() + 8, '\xAA');
+        const std::size_t length = tessarel::toUtf8(text, buffer.data());
+        EXPECT_EQ(buffer.substr(0, length), tessarel::toUtf8(text)) << text.size();
+        EXPECT_EQ(buffer.substr(length), std::string(buffer.size() - length, '\xAA')) << "nothing written past it";
+    }
 }
 
 TEST(XmlText, EscapesTheMarkupCharactersOnlyAndKeepsWideTextAsUtf8)

@@ -3,6 +3,7 @@
 // other gives back the items of one object read from DXF text.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cad/AcDbFiler.h"
@@ -63,7 +64,7 @@ public:
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ads_binary& value) override;
 
 private:
-    Acad::ErrorStatus writeText(int code, const std::string& value);
+    Acad::ErrorStatus writeText(int code, std::string_view value);
     Acad::ErrorStatus writeNumber(int code, double real, long long integer, bool isReal);
     Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
 

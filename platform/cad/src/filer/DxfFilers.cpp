@@ -14,6 +14,7 @@
 #include "cad/DxfText.h"
 #include "cad/FiledValueJson.h"
 #include "win32/Utf8.h"
+#include "win32/Utf8Buffer.h"
 
 AcDbDxfFiler::~AcDbDxfFiler() = default;
 
@@ -97,7 +98,7 @@ DxfTextWriter::~DxfTextWriter() = default;
 Acad::ErrorStatus DxfTextWriter::readItem(resbuf*) { return Acad::eNotApplicable; }
 Acad::ErrorStatus DxfTextWriter::pushBackItem() { return Acad::eNotApplicable; }
 
-Acad::ErrorStatus DxfTextWriter::writeText(int code, const std::string& value)
+Acad::ErrorStatus DxfTextWriter::writeText(int code, std::string_view value)
 {
     if (status_ != Acad::eOk)
         return status_;
@@ -106,6 +107,8 @@ Acad::ErrorStatus DxfTextWriter::writeText(int code, const std::string& value)
         return status_ = Acad::eInvalidDxfCode;
     // A value is one line of the file: line breaks cannot be filed.
     dxf::appendPair(text_, code, value);
+    if (value.empty() || (!std::memchr(value.data(), '\n', value.size()) && !std::memchr(value.data(), '\r', value.size())))
+        return status_;
     const std::size_t end = text_.size() - 1;
     for (std::size_t at = end - value.size(); at < end; ++at) {
         if (text_[at] == '\n' || text_[at] == '\r')
@@ -165,7 +168,14 @@ Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* value)
 {
-    return writeText(code, toUtf8(value ? value : L""));
+    const std::wstring_view text = value ? value : L"";
+    // Nearly every text of a drawing is short: made UTF-8 on the stack, not in a string of its own.
+    constexpr std::size_t kShort = 64;
+    if (text.size() <= kShort) {
+        char utf8[4 * kShort];
+        return writeText(code, std::string_view(utf8, toUtf8(text, utf8)));
+    }
+    return writeText(code, toUtf8(text));
 }
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, bool value) { return writeNumber(code, 0, value ? 1 : 0, false); }
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int8 value) { return writeNumber(code, 0, value, false); }

@@ -124,8 +124,9 @@ void appendPair(std::string& out, int code, std::string_view value)
         pair[length++] = '\n';
     }
     if (value.size() < sizeof pair - length) {
-        for (char c : value)
-            pair[length++] = c;
+        if (!value.empty())
+            std::memcpy(pair + length, value.data(), value.size());
+        length += value.size();
         pair[length++] = '\n';
         out.append(pair, length);
         return;
