@@ -37,7 +37,9 @@ public:
     }
 
 private:
-    std::map<std::wstring, AcRxObject*> entries_;
+    // Found by a key as given, without a text made of it: a drawing read asks the class of every
+    // object by name.
+    std::map<std::wstring, AcRxObject*, std::less<>> entries_;
 };
 
 AcRxDictionary* acrxSysRegistry();

@@ -1,5 +1,7 @@
 #include "cad/AcRxDictionary.h"
 
+#include <string_view>
+
 #include "cad/AcRxClass.h"
 #include "rx/ClassRegistry.h"
 
@@ -24,7 +26,7 @@ AcRxObject* AcRxDictionary::at(const ACHAR* key) const
 {
     if (!key)
         return nullptr;
-    auto it = entries_.find(key);
+    auto it = entries_.find(std::wstring_view(key));
     return it == entries_.end() ? nullptr : it->second;
 }
 
@@ -42,7 +44,7 @@ AcRxObject* AcRxDictionary::remove(const ACHAR* key)
 {
     if (!key)
         return nullptr;
-    auto it = entries_.find(key);
+    auto it = entries_.find(std::wstring_view(key));
     if (it == entries_.end())
         return nullptr;
     AcRxObject* object = it->second;
