@@ -371,6 +371,9 @@ private:
     struct KuaCopySource;
     int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, int targetKua);
     int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);
+    // GetClosestLiang that also gives the outline border (CGeLineOpr::CreateBorder) of the beam found.
+    int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,
+                        CGeBorder& border) const;
     // The values of the source's fields[first, last) onto the span in one open, each as SetLabel
     // writes a field that changes no beam; in name order, the order the span keeps them in.
     void SetKuaLabels(AcDbObjectId zzId, int kua, const KuaCopySource& source, const CStringArray& values,

@@ -53,13 +53,13 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
     // The span's middle, as GetKuaLCent reads it: the span is as read above.
     const AcGePoint3d c = CGeBorder(line.begin, line.end, line.bulge).GetPointLCent();
     AcDbObjectId beamId;
-    if (!GetClosestLiang(c, beams, beamId))
+    CGeBorder border;
+    if (!GetClosestLiang(c, beams, beamId, border))
         return 0;
     AcDbObjectId group;
     AcDbObjectIdArray members;
     CLiangGroup::Instance()->GetGroup(beamId, group, members);
 
-    const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(beamId);
     AcGePoint3dArray cuts;
     for (const AcGePoint3d& p : {p1, p2}) {
         const AcGePoint3d onBeam = border.GetClosestPoint(p, 1);

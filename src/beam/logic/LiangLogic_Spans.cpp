@@ -26,20 +26,30 @@ double CLiangLogic::GetDist(const AcGePoint3d& pt, AcDbObjectId id) const
 
 int CLiangLogic::GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out) const
 {
-    out = AcDbObjectId();
-    if (ids.isEmpty())
-        return 0;
     // The only candidate is the closest whatever its distance: its outline need not be built.
     if (ids.length() == 1) {
         out = ids[0];
         return 1;
     }
+    CGeBorder border;
+    return GetClosestLiang(pt, ids, out, border);
+}
+
+int CLiangLogic::GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,
+                                 CGeBorder& border) const
+{
+    out = AcDbObjectId();
+    if (ids.isEmpty())
+        return 0;
     double best = 0.0;
     for (int i = 0; i < ids.length(); ++i) {
-        const double d = GetDist(pt, ids[i]);
+        // GetDist, its border kept.
+        CGeBorder candidate = CGeLineOpr::Instance()->CreateBorder(ids[i]);
+        const double d = candidate.GetClosestDist(pt, 0);
         if (i == 0 || d < best) {
             best = d;
             out = ids[i];
+            border = candidate;
         }
     }
     return 1;
