@@ -24,7 +24,8 @@ constexpr double kNearMargin = 1.0;
 
 void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectIdArray& ids) const
 {
-    std::vector<char> keep(static_cast<std::size_t>(ids.length()), 0);
+    std::vector<char>& keep = m_refill->keep;
+    keep.assign(static_cast<std::size_t>(ids.length()), 0);
     int mode = 0;
     double low = 0.0, high = 0.0;
     CLiangSupportFacts& facts = m_refill->facts;
@@ -127,14 +128,15 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
     unsigned wanted = 0;
     for (unsigned list : lists)
         wanted |= 1u << list;
-    std::vector<std::pair<AcDbObjectId, unsigned>> listed;
-    listed.reserve(state.near.size());
+    std::vector<std::pair<AcDbObjectId, unsigned>>& listed = state.listed;
+    listed.clear();
     for (const AcDbObjectId& id : state.near) {
         auto it = m_refill->lists.find(id.stub());
         if (it != m_refill->lists.end() && (it->second.lists & wanted))
             listed.emplace_back(id, it->second.lists);
     }
-    AcDbObjectIdArray candidates;
+    AcDbObjectIdArray& candidates = state.candidates;
+    candidates.removeAll();
     for (unsigned list : lists) {
         for (const auto& [id, in] : listed) {
             if (in & (1u << list))

@@ -94,8 +94,10 @@ int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& g
 
 void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list)
 {
+    // One list of points serves every member: each member's points are taken before the next.
+    AcGePoint3dArray pts;
     for (int i = 0; i < members.length(); ++i) {
-        AcGePoint3dArray pts;
+        pts.removeAll();
         GetZZPoint(border.GetAttachObj(), members[i], pts);
         for (int k = 0; k < pts.length(); ++k)
             list.Add(ZZPt{pts[k], members[i]});

@@ -5,6 +5,7 @@
 // support objects last seen carrying a component's centralised notation.
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
@@ -70,4 +71,9 @@ struct CLiangLogic::RefillState {
     std::vector<AcDbObjectId> near;
     // What the support search read of the members it met.
     CLiangSupportFacts facts;
+    // Room the support search fills afresh for each question, kept so that it is not allocated
+    // again for every one.
+    std::vector<std::pair<AcDbObjectId, unsigned>> listed;
+    AcDbObjectIdArray candidates;
+    std::vector<char> keep;
 };

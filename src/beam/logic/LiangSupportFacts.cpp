@@ -125,16 +125,12 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
             m_facts.erase(change.id.asOldId());
         m_generation = m_index->generation();
     }
-    auto [at, added] = m_facts.try_emplace(id.asOldId());
-    if (added) {
-        // Only what the index holds is followed by its log.
-        if (!m_index->contains(id)) {
-            m_facts.erase(at);
-            return nullptr;
-        }
-        at->second = std::make_unique<Facts>();
-    }
-    return at->second.get();
+    if (auto at = m_facts.find(id.asOldId()); at != m_facts.end())
+        return &at->second;
+    // Only what the index holds is followed by its log.
+    if (!m_index->contains(id))
+        return nullptr;
+    return &m_facts.try_emplace(id.asOldId()).first->second;
 }
 
 template <class Read>

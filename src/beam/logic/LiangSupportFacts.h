@@ -75,7 +75,8 @@ private:
     std::uint64_t m_generation = 0;     // of its index, when the facts were last brought in step
     std::uint64_t m_project = 0;
     std::uint64_t m_ops = 0;
-    // By the id's own value: equal ids have equal values, and no stub need be looked up.
-    std::unordered_map<std::int64_t, std::unique_ptr<Facts>> m_facts;
+    // By the id's own value: equal ids have equal values, and no stub need be looked up. The
+    // facts sit in the table's own nodes, which stay where they are as it grows.
+    std::unordered_map<std::int64_t, Facts> m_facts;
     std::unique_ptr<Facts> m_loose;
 };
