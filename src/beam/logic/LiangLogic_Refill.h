@@ -11,6 +11,7 @@
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangSupportFacts.h"
 #include "cad/AcDbHandle.h"
+#include "cad/AcGePoint3dArray.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
@@ -76,4 +77,5 @@ struct CLiangLogic::RefillState {
     std::vector<std::pair<AcDbObjectId, unsigned>> listed;
     AcDbObjectIdArray candidates;
     std::vector<char> keep;
+    AcGePoint3dArray crossings;
 };

@@ -83,7 +83,7 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
                                 : CommonLogic::GetClosestPtAndTanVct(pt, segments, out, tangent);
     };
     int count = 0;
-    AcGePoint3dArray crossings;
+    AcGePoint3dArray& crossings = m_refill->crossings;
     mine.IntersectWith(other, count, crossings, 1.0);
     static const double kTenDegrees = std::sin(10.0 * kPi / 180.0);
     AcGeTol tol;
@@ -125,7 +125,7 @@ int CLiangLogic::GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoin
     int mode = 0;
     CComponentsContainer::CheckVectorMode_Zhu(comId, mode);
     if (mode != 1 && mode != 2) {
-        AcGePoint3dArray crossings;
+        AcGePoint3dArray& crossings = m_refill->crossings;
         const int n = m_refill->facts.Crossings(liangId, id, crossings);
         if (n == 0)
             return 0;

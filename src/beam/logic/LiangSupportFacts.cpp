@@ -211,7 +211,9 @@ CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
 int CLiangSupportFacts::Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol)
 {
     pts.setLogicalLength(0);
-    CArray<CGeBorder> borders;
+    if (!m_lineSegments)
+        m_lineSegments = std::make_unique<CArray<CGeBorder>>();
+    CArray<CGeBorder>& borders = *m_lineSegments;
     if (!Segments(lineId, borders))
         return 0;
     const Facts& facts = Reading(memberId, &Facts::hasOwnArea, [&](Facts& f) { f.ownArea = readOwnArea(memberId); });

@@ -79,4 +79,6 @@ private:
     // facts sit in the table's own nodes, which stay where they are as it grows.
     std::unordered_map<std::int64_t, Facts> m_facts;
     std::unique_ptr<Facts> m_loose;
+    // Room for the line's segments a crossing question reads.
+    std::unique_ptr<CArray<CGeBorder>> m_lineSegments;
 };
