@@ -136,6 +136,25 @@ TEST(DxfFilerTest, Writer_RealsTextsAndBinaryChunksAsTheirLinesSay)
     EXPECT_EQ(w.filerStatus(), Acad::eOk);
 }
 
+// A binary chunk is each of its bytes as two upper-case hex digits, as printf's "%02X" writes them.
+TEST(DxfFilerTest, Writer_EveryByteOfAChunkAsPrintfWritesItsHex)
+{
+    char bytes[256];
+    std::string expected;
+    for (int b = 0; b < 256; ++b) {
+        bytes[b] = static_cast<char>(b);
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02X", b);
+        expected += hex;
+        if (b == 127)
+            expected += "\n310\n";
+    }
+    DxfTextWriter w;
+    w.writeItem(AcDb::kDxfBinaryChunk, ads_binary{128, bytes});
+    w.writeItem(AcDb::kDxfBinaryChunk, ads_binary{128, bytes + 128});
+    EXPECT_EQ(w.text(), "310\n" + expected + "\n");
+}
+
 // A text is one line as its UTF-8, its line breaks spaces, whatever its length.
 TEST(DxfFilerTest, Writer_TextsOfEveryLengthAreTheirUtf8OnOneLine)
 {

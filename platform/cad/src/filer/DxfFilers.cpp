@@ -1,6 +1,7 @@
 #include "cad/DxfFilers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -226,7 +227,14 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary&
     }
     if (status_ != Acad::eOk)
         return status_;
-    static const char digits[] = "0123456789ABCDEF";
+    // Both hex digits of every byte, upper case.
+    static constexpr auto kHexOf = [] {
+        constexpr char digits[] = "0123456789ABCDEF";
+        std::array<std::array<char, 2>, 256> pairs{};
+        for (std::size_t b = 0; b < pairs.size(); ++b)
+            pairs[b] = {digits[b >> 4], digits[b & 15]};
+        return pairs;
+    }();
     // The hex digits go straight into the text: a chunk of proxy graphics is up to 127 bytes,
     // and every member has some.
     const auto bytes = static_cast<std::size_t>(std::max<short>(value.clen, 0));
@@ -235,11 +243,8 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary&
     const std::size_t at = text_.size();
     text_.resize(at + 2 * bytes);
     char* hex = text_.data() + at;
-    for (std::size_t i = 0; i < bytes; ++i) {
-        auto b = static_cast<unsigned char>(value.buf[i]);
-        hex[2 * i] = digits[b >> 4];
-        hex[2 * i + 1] = digits[b & 15];
-    }
+    for (std::size_t i = 0; i < bytes; ++i)
+        std::memcpy(hex + 2 * i, kHexOf[static_cast<unsigned char>(value.buf[i])].data(), 2);
     text_.push_back('\n');
     return status_;
 }
