@@ -29,6 +29,74 @@ using tessarel::suite::kernel::ObjOutline;
 
 namespace {
 
+// Positions in a list by stub, open-addressed (a null stub marks a free slot): a floor's
+// candidates in one array instead of a node each, read at every near candidate of a query.
+class StubPositions {
+public:
+    void reserve(std::size_t count)
+    {
+        std::size_t size = 16;
+        while (size < 2 * count)
+            size *= 2;
+        if (size > slots_.size())
+            rebuild(size);
+    }
+    // False, the position kept, when the stub is held already.
+    bool add(const AcDbStub* stub, int position)
+    {
+        if (!stub) {
+            if (nullPosition_ >= 0)
+                return false;
+            nullPosition_ = position;
+            return true;
+        }
+        if (2 * (count_ + 1) > slots_.size())
+            rebuild(std::max<std::size_t>(16, 2 * slots_.size()));
+        std::size_t at = slotOf(stub);
+        for (; slots_[at].stub; at = (at + 1) & (slots_.size() - 1))
+            if (slots_[at].stub == stub)
+                return false;
+        slots_[at] = {stub, position};
+        ++count_;
+        return true;
+    }
+    // -1 when the stub is not held.
+    int find(const AcDbStub* stub) const
+    {
+        if (!stub)
+            return nullPosition_;
+        if (slots_.empty())
+            return -1;
+        for (std::size_t at = slotOf(stub); slots_[at].stub; at = (at + 1) & (slots_.size() - 1))
+            if (slots_[at].stub == stub)
+                return slots_[at].position;
+        return -1;
+    }
+
+private:
+    struct Slot {
+        const AcDbStub* stub = nullptr;
+        int position = 0;
+    };
+    std::size_t slotOf(const AcDbStub* stub) const
+    {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(stub) * 0x9E3779B97F4A7C15ull) >> 32) &
+               (slots_.size() - 1);
+    }
+    void rebuild(std::size_t size)
+    {
+        std::vector<Slot> old(size);
+        old.swap(slots_);
+        count_ = 0;
+        for (const Slot& slot : old)
+            if (slot.stub)
+                add(slot.stub, slot.position);
+    }
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+    int nullPosition_ = -1; // a null id's, which has no stub to mark a slot with
+};
+
 // Position of each candidate in the caller's lists, and the candidates the R-tree cannot give
 // (another database's, or without extents). A whole-floor loop asks with the same lists once per
 // member, so the positions of the last few lists are kept, found again by the list's content
@@ -40,7 +108,7 @@ public:
         std::uint64_t stamp = 0;
         unsigned long long database = 0; // serial number: never reused, unlike an address
         std::uint64_t generation = 0;    // of the drawing index, when the outsiders were last told
-        std::unordered_map<const AcDbStub*, int> at;
+        StubPositions at;
         std::set<int> outsiders;
     };
 
@@ -61,14 +129,14 @@ public:
         Positions& positions = kept_.front();
         if (positions.generation != index.generation()) {
             for (const IndexChange& change : index.changesSince(positions.generation)) {
-                auto at = positions.at.find(change.id.stub());
-                if (at == positions.at.end() || ids[at->second] != change.id)
+                const int at = positions.at.find(change.id.stub());
+                if (at < 0 || ids[at] != change.id)
                     continue;
                 AcDbExtents ext;
                 if (index.extentsOf(change.id, ext))
-                    positions.outsiders.erase(at->second);
+                    positions.outsiders.erase(at);
                 else
-                    positions.outsiders.insert(at->second);
+                    positions.outsiders.insert(at);
             }
             positions.generation = index.generation();
         }
@@ -87,7 +155,7 @@ private:
         positions.generation = index.generation();
         positions.at.reserve(static_cast<std::size_t>(ids.length()));
         for (int i = 0; i < ids.length(); ++i) {
-            if (!positions.at.try_emplace(ids[i].stub(), i).second)
+            if (!positions.at.add(ids[i].stub(), i))
                 continue; // the first occurrence counts
             AcDbExtents ext;
             if (!index.extentsOf(ids[i], ext))
@@ -224,10 +292,10 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         }
     }
     for (const AcDbObjectId& id : *near) {
-        auto at = positions.at.find(id.stub());
-        if (at == positions.at.end() || candidates[at->second] != id)
+        const int at = positions.at.find(id.stub());
+        if (at < 0 || candidates[at] != id)
             continue;
-        test(at->second, true);
+        test(at, true);
     }
     for (int i : positions.outsiders)
         test(i, false);
