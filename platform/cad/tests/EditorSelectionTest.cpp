@@ -298,4 +298,20 @@ TEST(EditorWildcard, PatternTable)
             << testing::PrintToString(std::wstring(c.text)) << " ~ " << testing::PrintToString(std::wstring(c.pattern));
 }
 
+// A pattern of no wildcard characters matches as the general matching of alternatives matches
+// it: the same pattern with an alternative that never matches ("~*") added goes that way.
+TEST(EditorWildcard, LiteralPattern_MatchesAsTheGeneralMatching)
+{
+    const wchar_t* patterns[] = {L"KVACLIANGZZ", L"kvacliangzz", L"LINE", L"line", L"LINES", L"LIN", L"梁", L"Ｌｉｎｅ",
+                                 L"", L" ", L"A-B", L"]", L"A]", L"ÄB", L"äb", L"ß", L"Ω"};
+    const wchar_t* texts[] = {L"KVACLIANGZZ", L"KvAcLiangZZ", L"LINE", L"LINES", L"LIN", L"梁", L"ＬＩＮＥ", L"",
+                              L" ", L"A-B", L"]", L"A]", L"äB", L"ÄB", L"SS", L"ω", L"KVACLIANG"};
+    for (const wchar_t* pattern : patterns)
+        for (const wchar_t* text : texts) {
+            const std::wstring general = std::wstring(pattern) + L",~*";
+            EXPECT_EQ(acutWcMatch(text, pattern), acutWcMatch(text, general.c_str()))
+                << testing::PrintToString(std::wstring(text)) << " ~ " << testing::PrintToString(std::wstring(pattern));
+        }
+}
+
 } // namespace

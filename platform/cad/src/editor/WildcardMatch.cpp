@@ -107,6 +107,16 @@ std::vector<std::wstring_view> alternatives(std::wstring_view pattern)
 
 bool wildcardMatch(std::wstring_view pattern, std::wstring_view text)
 {
+    // A pattern without wildcards, escapes, alternatives or a negation is one literal: the text
+    // matches when it is that text, letter case aside.
+    if (pattern.find_first_of(L"*?#@.[~`,") == std::wstring_view::npos) {
+        if (pattern.size() != text.size())
+            return false;
+        for (std::size_t i = 0; i < pattern.size(); ++i)
+            if (!sameChar(pattern[i], text[i]))
+                return false;
+        return true;
+    }
     for (std::wstring_view alternative : alternatives(pattern)) {
         bool negate = !alternative.empty() && alternative.front() == L'~';
         if (negate)
