@@ -66,7 +66,8 @@ int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& g
     const int comId = CLiangExport::GetComId(border.GetAttachObj());
     const int comType = CSLComponentManager::Instance()->GetComType(comId);
     const CString kind = attributeOf(comId, kAttrComponentType);
-    CArray<ZZPt> list;
+    CArray<ZZPt>& list = m_refill->Lists().joined;
+    list.RemoveAll();
     switch (comType) {
     case 101: RecogniseZZ_KJL(border, groupIds, list); break;
     case 102: RecogniseZZ_CL(border, groupIds, list); break;
@@ -81,7 +82,8 @@ int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& g
     case 113: RecogniseZZ_DKL(border, groupIds, list); break;
     default: break;
     }
-    AcGePoint3dArray found;
+    AcGePoint3dArray& found = m_refill->Lists().found;
+    found.removeAll();
     for (INT_PTR i = 0; i < list.GetSize(); ++i)
         found.append(list[i].pt);
     if (!found.isEmpty())
@@ -107,7 +109,7 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
 void CLiangLogic::RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZPt>& columns, CArray<ZZPt>& walls)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
-    AcDbObjectIdArray reached;
+    AcDbObjectIdArray& reached = m_refill->Lists().reached;
     GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
     TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
     RecogniseZZ(border, reached, columns);
@@ -119,7 +121,7 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
                                            const AcDbObjectIdArray& groupIds, int without, CArray<ZZPt>& beams)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
-    AcDbObjectIdArray reached;
+    AcDbObjectIdArray& reached = m_refill->Lists().reached;
     GetObjInWithBG(liangId, lists, reached);
     if (without & kWithoutSelf)
         reached.remove(liangId);
@@ -131,7 +133,13 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
 
 int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
 {
-    CArray<ZZPt> c, w, b;
+    RefillState::PieceLists& lists = m_refill->Lists();
+    CArray<ZZPt>& c = lists.columns;
+    CArray<ZZPt>& w = lists.walls;
+    CArray<ZZPt>& b = lists.beams;
+    c.RemoveAll();
+    w.RemoveAll();
+    b.RemoveAll();
     RecogniseZZ_ColumnsAndWalls(border, c, w);
     RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kKJL}, groupIds, kKeepReached, b);
     return RecogniseZZ_Join(border, {&c, &w, &b}, list);

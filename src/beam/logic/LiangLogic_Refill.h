@@ -4,6 +4,7 @@
 // is and the lists it stands in, so that the next refill applies only the changes since; and the
 // support objects last seen carrying a component's centralised notation.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "beam/logic/LiangSupportFacts.h"
 #include "cad/AcDbHandle.h"
 #include "cad/AcGePoint3dArray.h"
+#include "mfc/CArray.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
@@ -78,4 +80,17 @@ struct CLiangLogic::RefillState {
     AcDbObjectIdArray candidates;
     std::vector<char> keep;
     AcGePoint3dArray crossings;
+    // The lists one piece's supports are gathered in, by kind, then joined.
+    struct PieceLists {
+        CArray<ZZPt> columns, walls, beams, joined;
+        AcGePoint3dArray found;
+        AcDbObjectIdArray reached;
+    };
+    std::unique_ptr<PieceLists> pieceLists;
+    PieceLists& Lists()
+    {
+        if (!pieceLists)
+            pieceLists = std::make_unique<PieceLists>();
+        return *pieceLists;
+    }
 };
