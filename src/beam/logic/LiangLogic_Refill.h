@@ -87,6 +87,14 @@ struct CLiangLogic::RefillState {
         AcDbObjectIdArray reached;
     };
     std::unique_ptr<PieceLists> pieceLists;
+    // What chaining a beam group's pieces works in: the pieces' borders, each end's nearest
+    // other end and its distance, the walk over the ends.
+    struct ChainRoom {
+        std::vector<CGeBorder> pieces;
+        std::vector<int> nearest, walk, sorted;
+        AcArray<double> row, nearestDist;
+    };
+    ChainRoom chainRoom;
     PieceLists& Lists()
     {
         if (!pieceLists)

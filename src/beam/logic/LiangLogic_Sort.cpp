@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Refill.h"
 #include "suite/base/KvCommon.h"
 #include "suite/geometry/GeLineOpr.h"
 
@@ -41,18 +42,20 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
         return 1;
     }
 
-    // Every list is sized once: a floor sorts each of its beam groups several times.
-    std::vector<CGeBorder> pieces;
-    pieces.reserve(static_cast<std::size_t>(n));
+    // The lists are kept from one call to the next: a floor sorts each of its beam groups
+    // several times.
+    RefillState::ChainRoom& room = m_refill->chainRoom;
+    std::vector<CGeBorder>& pieces = room.pieces;
+    pieces.clear();
     for (int i = 0; i < n; ++i)
         pieces.push_back(CGeLineOpr::Instance()->CreateBorder(ids[i]));
     const int ends = 2 * n;
-    std::vector<int> nearest(static_cast<std::size_t>(ends), 0);
-    AcArray<double> nearestDist;
-    nearestDist.setPhysicalLength(ends);
+    std::vector<int>& nearest = room.nearest;
+    nearest.assign(static_cast<std::size_t>(ends), 0);
+    AcArray<double>& nearestDist = room.nearestDist;
+    nearestDist.removeAll();
     {
-        AcArray<double> row;
-        row.setPhysicalLength(ends);
+        AcArray<double>& row = room.row;
         for (int r = 0; r < ends; ++r) {
             row.removeAll();
             for (int c = 0; c < ends; ++c)
@@ -71,15 +74,16 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
             return 0;
     }
 
-    std::vector<int> walk;
-    walk.reserve(static_cast<std::size_t>(ends));
+    std::vector<int>& walk = room.walk;
+    walk.clear();
     for (int cur = start, k = 0; k < n; ++k) {
         const int other = cur % 2 == 0 ? cur + 1 : cur - 1;
         walk.push_back(cur);
         walk.push_back(other);
         cur = nearest[other];
     }
-    std::vector<int> sorted = walk;
+    std::vector<int>& sorted = room.sorted;
+    sorted.assign(walk.begin(), walk.end());
     std::sort(sorted.begin(), sorted.end());
     const int consistent = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() ? 1 : 0;
 
