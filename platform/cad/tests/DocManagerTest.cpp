@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST(DocSave, SaveRaisesBeginAndComplete_AFailedSaveAborts)
     acedEditor->addReactor(&reactor);
     AcDbDatabase database(true);
     AcApDocument* doc = tessarel::cad::openDocument(&database);
-    std::string folder = testing::TempDir() + "docsave";
+    std::string folder = testing::TempDir() + "docsave-" + std::to_string(::getpid());
     std::filesystem::create_directories(folder);
     std::wstring good = tessarel::fromUtf8(folder + "/floor.dwg");
     EXPECT_EQ(tessarel::cad::saveDocument(doc, good), Acad::eOk);

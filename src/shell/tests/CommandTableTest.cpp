@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -166,7 +167,7 @@ protected:
 
     void chooseCurrentComponent()
     {
-        projectDir_ = std::filesystem::temp_directory_path() / "tessarel-shell-project";
+        projectDir_ = std::filesystem::temp_directory_path() / ("tessarel-shell-project-" + std::to_string(::getpid()));
         std::filesystem::remove_all(projectDir_);
         tessarel::suite::ProjectDb& project = tessarel::suite::createProject(projectDir_);
         tessarel::suite::ComponentRecord slab;

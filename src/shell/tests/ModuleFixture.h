@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace tessarel::testing {
 
@@ -57,7 +58,8 @@ protected:
     void SetUp() override
     {
         configDir_ = std::filesystem::temp_directory_path() /
-                     ("tessarel-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                     ("tessarel-shell-" + std::to_string(::getpid()) + "-" +
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(configDir_);
         std::filesystem::create_directories(configDir_);
         tessarel::suite::setConfigPath(configFile());

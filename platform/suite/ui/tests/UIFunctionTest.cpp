@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -73,7 +74,8 @@ TEST_F(UIFunctionTest, TraceDataSet_WritesAnEscapedHtmlTableToThePath)
     int row = set.InsertRow(0);
     set.SetAsString(L"parmname", row, L"kj");
     set.SetAsString(L"parmvalue", row, L"<2B18&2B20>");
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "tessarel_trace_test.html";
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("tessarel_trace_test-" + std::to_string(::getpid()) + ".html");
 
     ASSERT_TRUE(UIFunction::TraceDataSet_HTML(&set, path.wstring().c_str()));
 
