@@ -5,11 +5,10 @@
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "cad/AcGePlane.h"
+#include "common/IdValueHash.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "suite/entities/EntBG.h"
@@ -112,9 +111,9 @@ void CCheckBanJinOverSCSX::RemoveNoAttach(AcDbObjectId slabId, AcArray<AcDbObjec
 void CCheckBanJinOverSCSX::SortByBG(const AcArray<AcDbObjectId>& bars, const HostMap& hosts,
                                     CArray<AcArray<AcDbObjectId>>& groups) const
 {
-    const std::unordered_set<AcDbObjectId> wanted(bars.begin(), bars.end());
+    const CommonLogic::IdValueSet wanted(bars.begin(), bars.end());
     const int count = hosts.GetSize();
-    std::unordered_map<AcDbObjectId, std::vector<int>> bySlab;
+    CommonLogic::IdValueMap<std::vector<int>> bySlab;
     std::map<PlaneKey, int> planeIndex;
     std::vector<const AcGePlane*> planes;
     std::vector<int> planeOf(count, -1);
@@ -191,7 +190,7 @@ void CCheckBanJinOverSCSX::CheckGroupsSCSX(const AcArray<AcDbObjectId>& combined
                                            const AcArray<AcDbObjectId>& scsxBars, const HostMap& hosts,
                                            ErrorList& errors, CArray<CGeArea>& areas) const
 {
-    const std::unordered_set<AcDbObjectId> scsx(scsxBars.begin(), scsxBars.end());
+    const CommonLogic::IdValueSet scsx(scsxBars.begin(), scsxBars.end());
     CArray<AcArray<AcDbObjectId>> groups;
     SortByBG(combined, hosts, groups);
     for (INT_PTR g = 0; g < groups.GetSize(); ++g) {

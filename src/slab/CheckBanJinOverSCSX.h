@@ -3,13 +3,13 @@
 // two-way bars, or chairs lying over the same piece of a slab in too many layers. Sibling
 // modules call it.
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
+#include "common/IdValueHash.h"
 #include "common/TessarelExport.h"
 #include "mfc/CArray.h"
 #include "suite/entities/MapA2BArray.h"
@@ -76,5 +76,5 @@ private:
                          const HostMap& hosts, ErrorList& errors, CArray<CGeArea>& areas) const;
 
     // Filled during one check only; every public check empties it first.
-    mutable std::unordered_map<AcDbObjectId, boost::shared_ptr<CEntBG>> m_entBG;
+    mutable CommonLogic::IdValueMap<boost::shared_ptr<CEntBG>> m_entBG;
 };
