@@ -294,6 +294,8 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
             }
         }
         if (!changedComponents.empty()) {
+            // The lists the members near the last beam asked stand in are read again.
+            state.nearIndex = nullptr;
             std::vector<const Filed*> all;
             all.reserve(state.lists.size());
             for (auto& [stub, entry] : state.lists) {

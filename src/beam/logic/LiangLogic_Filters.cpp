@@ -117,23 +117,20 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
         GetObjInWithBG(liangId, all, out);
         return;
     }
-    // Members near the beam in drawing order; each list keeps that order, lists follow each other.
+    // Members near the beam in drawing order, each with the lists it stands in, looked up once
+    // for all the questions about the beam; each list keeps that order, lists follow each other.
+    std::vector<std::pair<AcDbObjectId, unsigned>>& listed = state.listed;
     if (!asked) {
         state.near = index->query(extents, kNearMargin);
         state.nearIndex = index;
         state.nearOf = liangId;
         state.nearGeneration = index->generation();
-    }
-    // Each member near is looked up once for all the lists asked.
-    unsigned wanted = 0;
-    for (unsigned list : lists)
-        wanted |= 1u << list;
-    std::vector<std::pair<AcDbObjectId, unsigned>>& listed = state.listed;
-    listed.clear();
-    for (const AcDbObjectId& id : state.near) {
-        auto it = m_refill->lists.find(id.stub());
-        if (it != m_refill->lists.end() && (it->second.lists & wanted))
-            listed.emplace_back(id, it->second.lists);
+        listed.clear();
+        for (const AcDbObjectId& id : state.near) {
+            auto it = m_refill->lists.find(id.stub());
+            if (it != m_refill->lists.end() && it->second.lists)
+                listed.emplace_back(id, it->second.lists);
+        }
     }
     AcDbObjectIdArray& candidates = state.candidates;
     candidates.removeAll();

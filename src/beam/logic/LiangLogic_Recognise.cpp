@@ -97,7 +97,7 @@ int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& g
 void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list)
 {
     // One list of points serves every member: each member's points are taken before the next.
-    AcGePoint3dArray pts;
+    AcGePoint3dArray& pts = m_refill->Lists().ofMember;
     for (int i = 0; i < members.length(); ++i) {
         pts.removeAll();
         GetZZPoint(border.GetAttachObj(), members[i], pts);

@@ -72,18 +72,19 @@ struct CLiangLogic::RefillState {
     std::uint64_t nearGeneration = 0;
     AcDbObjectId nearOf;
     std::vector<AcDbObjectId> near;
+    // Of those, the ones some list holds, with the bits of their lists as of the same lists.
+    std::vector<std::pair<AcDbObjectId, unsigned>> listed;
     // What the support search read of the members it met.
     CLiangSupportFacts facts;
     // Room the support search fills afresh for each question, kept so that it is not allocated
     // again for every one.
-    std::vector<std::pair<AcDbObjectId, unsigned>> listed;
     AcDbObjectIdArray candidates;
     std::vector<char> keep;
     AcGePoint3dArray crossings;
     // The lists one piece's supports are gathered in, by kind, then joined.
     struct PieceLists {
         CArray<ZZPt> columns, walls, beams, joined;
-        AcGePoint3dArray found;
+        AcGePoint3dArray found, ofMember;
         AcDbObjectIdArray reached;
     };
     std::unique_ptr<PieceLists> pieceLists;
