@@ -252,7 +252,12 @@ int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdAr
     DrawingIndex* index = DrawingIndex::of(db);
     if (!index)
         return 0;
-    TypesRead read;
+    // The types read are shared only between several types: one type's set reads each entity
+    // once anyway, and keeping what it read would cost a table entry per entity of the floor.
+    std::optional<TypesRead> read;
+    for (int i = 1; i < types.length() && !read; ++i)
+        if (types[i] != types[0])
+            read.emplace();
     return appendOfTypes(*db, *index, types, out);
 }
 
