@@ -21,7 +21,6 @@
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_Bounds.h"
-#include "suite/project/CComponentsContainer.h"
 
 namespace {
 
@@ -106,12 +105,13 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
 
 int CLiangLogic::GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
 {
-    int comId = -1;
-    if (!SLPubFun::GetComIdFromObjId(id, comId))
+    // The member's component, its vector mode and its insertion point are kept with its facts.
+    const CLiangSupportFacts::Seat seat = m_refill->facts.SeatOf(id);
+    if (!seat.answer)
         return 0;
     auto nearestToInsert = [&]() {
         AcGePoint3d insert, closest;
-        if (!CommonLogic::GetDotEntInsertPt(id, insert))
+        if (!m_refill->facts.InsertPt(id, insert))
             return 0;
         // The beam's kept segments are the ones its own reading gives whenever it has any.
         std::vector<CGeBorder> spare;
@@ -122,8 +122,7 @@ int CLiangLogic::GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoin
         pts.append(closest);
         return 1;
     };
-    int mode = 0;
-    CComponentsContainer::CheckVectorMode_Zhu(comId, mode);
+    const int mode = seat.mode;
     if (mode != 1 && mode != 2) {
         AcGePoint3dArray& crossings = m_refill->crossings;
         const int n = m_refill->facts.Crossings(liangId, id, crossings);

@@ -3,6 +3,7 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Objects.h"
 #include "cad/AcGePoint3dArray.h"
 #include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -17,6 +18,7 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
+#include "suite/project/CComponentsContainer.h"
 #include "suite/project/ProjectDb.h"
 
 using tessarel::suite::kernel::DrawingIndex;
@@ -30,6 +32,13 @@ struct CLiangSupportFacts::Facts {
     int bgAnswer = 0;
     int bgMode = 0;
     double lowest = 0.0, highest = 0.0;
+
+    bool hasSeat = false;
+    CLiangSupportFacts::Seat seat;
+
+    bool hasInsert = false;
+    int insertAnswer = 0;
+    AcGePoint3d insert;
 
     bool hasSegments = false;
     std::vector<CGeBorder> segments;
@@ -165,6 +174,26 @@ int CLiangSupportFacts::BGMost(AcDbObjectId id, int& mode, double& lowest, doubl
         highest = facts.highest;
     }
     return facts.bgAnswer;
+}
+
+CLiangSupportFacts::Seat CLiangSupportFacts::SeatOf(AcDbObjectId id)
+{
+    return Reading(id, &Facts::hasSeat, [&](Facts& f) {
+        f.seat = Seat();
+        f.seat.answer = SLPubFun::GetComIdFromObjId(id, f.seat.comId);
+        if (f.seat.answer)
+            CComponentsContainer::CheckVectorMode_Zhu(f.seat.comId, f.seat.mode);
+    }).seat;
+}
+
+int CLiangSupportFacts::InsertPt(AcDbObjectId id, AcGePoint3d& pt)
+{
+    const Facts& facts = Reading(id, &Facts::hasInsert, [&](Facts& f) {
+        f.insertAnswer = CommonLogic::GetDotEntInsertPt(id, f.insert);
+    });
+    if (facts.insertAnswer)
+        pt = facts.insert;
+    return facts.insertAnswer;
 }
 
 namespace {

@@ -38,6 +38,16 @@ public:
     // The same segments without a copy: the kept ones, or for a member not kept, read into
     // spare. Valid while the drawing, the project's data and the operations stay as they are.
     const std::vector<CGeBorder>& Segments(AcDbObjectId id, std::vector<CGeBorder>& spare);
+    // SLPubFun::GetComIdFromObjId(id, comId) and, when it answers, the mode that
+    // CComponentsContainer::CheckVectorMode_Zhu gives of that component into a mode of 0.
+    struct Seat {
+        int answer = 0;
+        int comId = -1;
+        int mode = 0;
+    };
+    Seat SeatOf(AcDbObjectId id);
+    // CommonLogic::GetDotEntInsertPt(id, pt); the point is left alone on 0.
+    int InsertPt(AcDbObjectId id, AcGePoint3d& pt);
     // CGeLineOpr::IntersectWith(lineId, memberId, pts, tol).
     int Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol = 1e-6);
 

@@ -12,6 +12,7 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcGePoint2d.h"
 #include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Objects.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -24,6 +25,8 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
 
 namespace {
 
@@ -53,6 +56,20 @@ protected:
     static void expectSameAsReadings(CLiangSupportFacts& facts, AcDbObjectId id)
     {
         EXPECT_EQ(CommonLogic::GetComTypeOfEnt(id), facts.ComType(id));
+
+        int comId = -1;
+        const int hasComId = SLPubFun::GetComIdFromObjId(id, comId);
+        const CLiangSupportFacts::Seat seat = facts.SeatOf(id);
+        EXPECT_EQ(hasComId, seat.answer);
+        if (hasComId) {
+            int vectorMode = 0;
+            CComponentsContainer::CheckVectorMode_Zhu(comId, vectorMode);
+            EXPECT_EQ(comId, seat.comId);
+            EXPECT_EQ(vectorMode, seat.mode);
+        }
+        AcGePoint3d insert(-7, -7, -7), keptInsert(-7, -7, -7);
+        EXPECT_EQ(CommonLogic::GetDotEntInsertPt(id, insert), facts.InsertPt(id, keptInsert));
+        EXPECT_TRUE(samePoint(insert, keptInsert));
 
         int mode = -7, keptMode = -7;
         double low = -7, high = -7, keptLow = -7, keptHigh = -7;
@@ -174,6 +191,17 @@ TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
              AcDbEntity* e = nullptr;
              ASSERT_EQ(Acad::eOk, acdbOpenObject(e, across, AcDb::kForWrite, true));
              e->erase(false);
+             e->close();
+         }},
+        {"columns' vector mode set",
+         [&] {
+             ASSERT_TRUE(CComponentsContainer::SetComAttribute(columns, CComParmsSet_ParmName::VectorMode, L"2"));
+         }},
+        {"column given the footings' component",
+         [&] {
+             CKvAcEntity* e = nullptr;
+             ASSERT_EQ(Acad::eOk, acdbOpenObject(e, right, AcDb::kForWrite));
+             e->SetComId(footings);
              e->close();
          }},
         {"footing's component taken out", [&] { ASSERT_TRUE(project->removeComponent(footings)); }},
