@@ -56,6 +56,32 @@ locale_t cLocale()
     return locale;
 }
 
+// Reads a plain decimal text ("600", "-12.5", ".25") of at most 15 digits without exponent, the
+// form nearly every number of the tables takes. Its digits as an integer are exact in a double and
+// so is 10^fraction, so one division rounds correctly, as wcstod does. Any other text (blanks,
+// exponent, hex, more digits) is left to wcstod.
+bool readPlainDecimal(const wchar_t* text, double& value)
+{
+    const bool negative = *text == L'-';
+    if (*text == L'-' || *text == L'+')
+        ++text;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    for (; *text >= L'0' && *text <= L'9' && count <= 15; ++text, ++count)
+        digits = digits * 10 + static_cast<std::uint64_t>(*text - L'0');
+    if (*text == L'.')
+        for (++text; *text >= L'0' && *text <= L'9' && count <= 15; ++text, ++count, ++fraction)
+            digits = digits * 10 + static_cast<std::uint64_t>(*text - L'0');
+    if (count == 0 || count > 15 || *text == L'e' || *text == L'E' || *text == L'x' || *text == L'X')
+        return false;
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    value = static_cast<double>(digits) / kPowersOfTen[fraction];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 } // namespace
 
 int _wtoi(const wchar_t* text)
@@ -75,8 +101,11 @@ long long _wtoi64(const wchar_t* text)
 
 double _wtof(const wchar_t* text)
 {
-    if (!text)
+    if (!text || !*text)
         return 0.0;
+    double value = 0.0;
+    if (readPlainDecimal(text, value))
+        return value;
     return wcstod_l(text, nullptr, cLocale());
 }
 
