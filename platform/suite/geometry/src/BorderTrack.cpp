@@ -24,7 +24,7 @@ void BorderTrack::setUp(const CGeBorder &border) {
   begin = border.GetPointBegin().convert2d();
   AcGePoint2d end = border.GetPointEnd().convert2d();
   AcGeVector2d chord = end - begin;
-  arc = border.IsArc() && !chord.isZeroLength();
+  arc = isArc(border) && !chord.isZeroLength();
   if (!arc) {
     setChord(chord);
     return;

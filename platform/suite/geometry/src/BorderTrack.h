@@ -7,14 +7,30 @@
 #include "cad/AcGeVector2d.h"
 #include "suite/geometry/GeBorder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessarel::geo {
 
+// CGeBorder::IsArc and IsNull, inline for the library's own loops: borders are crossed by the
+// thousand.
+inline bool isArc(const CGeBorder &border) {
+  return std::fabs(border.GetBulge()) > CGeBorder::kStraightBulge;
+}
+
+inline bool isNull(const CGeBorder &border) {
+  // A straight border is at least as long as its longer side along an axis: most borders are
+  // settled without their length.
+  const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
+  if (!isArc(border) && std::max(std::fabs(e.x - b.x), std::fabs(e.y - b.y)) >= CGeBorder::kNullLength)
+    return false;
+  return border.GetLength() < CGeBorder::kNullLength;
+}
+
 struct BorderTrack {
   // Straight borders, most of them, are set up inline: tracks are built by the million.
   explicit BorderTrack(const CGeBorder &border) {
-    if (border.IsArc()) {
+    if (isArc(border)) {
       setUp(border);
       return;
     }

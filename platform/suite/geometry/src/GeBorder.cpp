@@ -26,15 +26,9 @@ void CGeBorder::Set(const AcGePoint3d &begin, const AcGePoint3d &end, double bul
   bulge_ = bulge;
 }
 
-bool CGeBorder::IsNull() const {
-  // A straight border is at least as long as its longer side along an axis: most borders are
-  // settled without their length.
-  if (!IsArc() && std::max(std::fabs(end_.x - begin_.x), std::fabs(end_.y - begin_.y)) >= kNullLength)
-    return false;
-  return GetLength() < kNullLength;
-}
+bool CGeBorder::IsNull() const { return tessarel::geo::isNull(*this); }
 
-bool CGeBorder::IsArc() const { return std::fabs(bulge_) > kStraightBulge; }
+bool CGeBorder::IsArc() const { return tessarel::geo::isArc(*this); }
 
 double CGeBorder::GetRadius() const {
   BorderTrack t(*this);
@@ -107,7 +101,7 @@ namespace {
 bool outOfReach(const CGeBorder &border, const AcGePoint3d &pt, double tol) {
   if (tol < 0.0)
     return true;
-  if (border.IsArc())
+  if (tessarel::geo::isArc(border))
     return false;
   constexpr double kBoxSlack = 1e-6;
   const double reach = std::max(tol, 0.0) + kBoxSlack;

@@ -114,10 +114,10 @@ int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther
                              AcGePoint3dArray &pts) const {
   pts.removeAll();
   // Most pairs asked are apart: settled before the null test.
-  if (modeThis == 0 && modeOther == 0 && !IsArc() && !other.IsArc() &&
+  if (modeThis == 0 && modeOther == 0 && !tessarel::geo::isArc(*this) && !tessarel::geo::isArc(other) &&
       straightBoxesApart(begin_, end_, other.begin_, other.end_, tol))
     return 0;
-  if (IsNull() || other.IsNull())
+  if (tessarel::geo::isNull(*this) || tessarel::geo::isNull(other))
     return 0;
   BorderTrack a(*this), b(other);
   Points cand;
