@@ -52,14 +52,20 @@ int CGeArea::ResignFrom(const AcDbPolyline &poly) {
     poly.getPointAt(i, p);
     return AcGePoint3d(p.x, p.y, z);
   };
+  const bool closed = poly.closed();
+  // Each vertex read once: a border ends where the next begins.
+  const AcGePoint3d first = vertex(0);
+  AcGePoint3d from = first;
   for (unsigned int i = 0; i < n; ++i) {
     bool closing = i == n - 1;
     double bulge = 0.0;
-    if (!closing || poly.closed())
+    if (!closing || closed)
       poly.getBulgeAt(i, bulge);
-    CGeBorder b(vertex(i), vertex(closing ? 0 : i + 1), bulge);
+    const AcGePoint3d to = closing ? first : vertex(i + 1);
+    CGeBorder b(from, to, bulge);
     if (!b.IsNull())
       borders_.push_back(b);
+    from = to;
   }
   if (borders_.size() < 2 || std::fabs(GetArea()) < CGeBorder::kNullLength) {
     borders_.clear();
