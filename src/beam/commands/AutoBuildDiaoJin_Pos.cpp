@@ -558,6 +558,8 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
     const CKVPreparedOutline& grown = *shapes.grown;
     AcGePoint3dArray pts;
     int crossings = grown.IntersectWith(BorderOf(mainLiang), pts);
+    if (crossings > 1)
+        return 0; // joined pieces only add crossings
     // Where the main beam's own pieces join inside the secondary beam, the main beam goes on
     // through it: the joined line is what must cross the outline only once.
     const AcDbObjectIdArray joined =
