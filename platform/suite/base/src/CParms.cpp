@@ -1,6 +1,9 @@
 #include "suite/base/CParms.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cwchar>
+#include <iterator>
 
 CParm::CParm(const CString& name, const CString& value, const CString& caption, int type)
     : m_name(name), m_value(value), m_caption(caption), m_type(type)
@@ -24,9 +27,13 @@ void CParms::Add(const CString& name, const CString& value, const CString& capti
 
 void CParms::Add(const CString& name, int value, const CString& caption, int type)
 {
-    CString text;
-    text.Format(L"%d", value);
-    Add(name, text, caption, type);
+    // The value's "%d" text by to_chars (its text by definition): a member's parameter set takes
+    // many flags and the formatter costs several times this.
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    wchar_t text[12];
+    std::copy(static_cast<const char*>(digits), end, text);
+    Add(name, CString(text, static_cast<int>(end - digits)), caption, type);
 }
 
 void CParms::Add(const CParms& other)

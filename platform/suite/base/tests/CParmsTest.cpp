@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <iterator>
+
 #include "suite/base/CParms.h"
 
 TEST(CParms, AddAndLookUpByName_KeepsOrderAndFirstOfAName)
@@ -27,6 +30,23 @@ TEST(CParms, AddAndLookUpByName_KeepsOrderAndFirstOfAName)
     EXPECT_EQ(value, L"10");
     EXPECT_EQ(parms.GetParm(L"nosuch"), nullptr);
     EXPECT_EQ(parms.GetValueAsDouble(L"nosuch"), 0.0);
+}
+
+// A whole number is kept as the "%d" text the formatter writes, at either end of the range too.
+TEST(CParms, AddOfANumber_KeepsItsFormattedText)
+{
+    const int values[] = {0,       1,       -1,     7,          -9,         10,          -10,        99,
+                          100,     -101,    1015,   65535,      -65536,     999999999,   1000000000, -1000000000,
+                          INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
+    CParms parms;
+    for (int value : values)
+        parms.Add(L"n", value, L"", 2);
+    ASSERT_EQ(parms.GetCount(), static_cast<int>(std::size(values)));
+    for (int i = 0; i < parms.GetCount(); ++i) {
+        CString want;
+        want.Format(L"%d", values[i]);
+        EXPECT_EQ(parms.GetAt(i).GetParmValue(), want) << values[i];
+    }
 }
 
 TEST(CParms, SetValue_ChangesTheEntryOrAppendsOne)
