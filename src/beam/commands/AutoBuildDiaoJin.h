@@ -15,6 +15,7 @@
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
 #include "common/ExtentsIndex.h"
+#include "common/IdValueHash.h"
 #include "common/IdExtentsIndex.h"
 #include "mfc/CArray.h"
 #include "suite/geometry/GeBorder.h"
@@ -36,13 +37,9 @@ public:
     };
     // Who carries in a pass: every beam of the main set, or the higher of the two.
     enum CarryRule { kMainSetCarries = 0, kHigherCarries = 1 };
-    // The build's tables by member: keyed by the id's value, which equal ids share (the id's own
-    // hash looks its object up first).
-    struct IdValueHash {
-        std::size_t operator()(const AcDbObjectId& id) const noexcept { return std::hash<std::int64_t>()(id.asOldId()); }
-    };
+    // The build's tables by member.
     template <class T>
-    using IdMap = std::unordered_map<AcDbObjectId, T, IdValueHash>;
+    using IdMap = CommonLogic::IdValueMap<T>;
 
     CAutoBuildDiaoJin();
     ~CAutoBuildDiaoJin() = default;
