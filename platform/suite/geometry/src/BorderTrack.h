@@ -27,6 +27,18 @@ inline bool isNull(const CGeBorder &border) {
   return border.GetLength() < CGeBorder::kNullLength;
 }
 
+// Two straight borders whose end boxes lie farther apart than twice tol (and a margin for
+// rounding) have no point within tol of both. a0, a1 may also be the corners of a box holding
+// several straight borders: a border apart from it is apart from each of them.
+inline bool straightBoxesApart(const AcGePoint3d &a0, const AcGePoint3d &a1, const AcGePoint3d &b0,
+                               const AcGePoint3d &b1, double tol) {
+  const double gap = 2.0 * std::max(tol, 0.0) + 1e-6;
+  return std::min(a0.x, a1.x) > std::max(b0.x, b1.x) + gap ||
+         std::min(b0.x, b1.x) > std::max(a0.x, a1.x) + gap ||
+         std::min(a0.y, a1.y) > std::max(b0.y, b1.y) + gap ||
+         std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap;
+}
+
 struct BorderTrack {
   // Straight borders, most of them, are set up inline: tracks are built by the million.
   explicit BorderTrack(const CGeBorder &border) {

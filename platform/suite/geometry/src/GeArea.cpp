@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 using tessarel::geo::BorderTrack;
@@ -255,11 +256,40 @@ int CGeArea::IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray
   return count;
 }
 
+namespace {
+// The box of the ends of the borders when every one is straight, and so lies in the box of its
+// ends, with finite ends; false otherwise.
+bool straightBox(const std::vector<CGeBorder> &borders, AcGePoint3d &lo, AcGePoint3d &hi) {
+  if (borders.empty())
+    return false;
+  lo = hi = borders.front().GetPointBegin();
+  for (const CGeBorder &b : borders) {
+    if (tessarel::geo::isArc(b))
+      return false;
+    for (const AcGePoint3d &p : {b.GetPointBegin(), b.GetPointEnd()}) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return false;
+      lo.x = std::min(lo.x, p.x);
+      lo.y = std::min(lo.y, p.y);
+      hi.x = std::max(hi.x, p.x);
+      hi.y = std::max(hi.y, p.y);
+    }
+  }
+  return true;
+}
+} // namespace
+
 int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double tol) const {
   pts.removeAll();
-  // The scratch lists are shared by the borders: outlines are crossed by the thousand.
-  AcGePoint3dArray crossings, hits;
+  // The scratch lists are kept between calls: outlines are crossed by the thousand.
+  thread_local AcGePoint3dArray crossings, hits;
+  AcGePoint3d lo, hi;
+  const bool boxed = straightBox(borders_, lo, hi);
   for (const CGeBorder &b : other.borders_) {
+    // A straight border apart from the box of an all-straight outline crosses none of its borders.
+    if (boxed && !tessarel::geo::isArc(b) &&
+        tessarel::geo::straightBoxesApart(lo, hi, b.GetPointBegin(), b.GetPointEnd(), tol))
+      continue;
     crossingsOf(borders_, b, crossings, hits, tol);
     appendUnique(crossings, pts, tol);
   }

@@ -9,6 +9,7 @@
 #include <limits>
 
 using tessarel::geo::BorderTrack;
+using tessarel::geo::straightBoxesApart;
 
 namespace {
 
@@ -29,17 +30,6 @@ struct Points {
   const AcGePoint2d *end() const { return at + count; }
   void push_back(const AcGePoint2d &p) { at[count++] = p; }
 };
-
-// Two straight borders whose end boxes lie farther apart than twice tol (and a margin for
-// rounding) have no point within tol of both.
-bool straightBoxesApart(const AcGePoint3d &a0, const AcGePoint3d &a1, const AcGePoint3d &b0,
-                        const AcGePoint3d &b1, double tol) {
-  const double gap = 2.0 * std::max(tol, 0.0) + 1e-6;
-  return std::min(a0.x, a1.x) > std::max(b0.x, b1.x) + gap ||
-         std::min(b0.x, b1.x) > std::max(a0.x, a1.x) + gap ||
-         std::min(a0.y, a1.y) > std::max(b0.y, b1.y) + gap ||
-         std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap;
-}
 
 Points endsOf(const BorderTrack &a, const BorderTrack &b) {
   return {a.pointAt(0.0), a.pointAt(a.length), b.pointAt(0.0), b.pointAt(b.length)};
