@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
@@ -23,13 +24,16 @@ int BuildFloorNotation(AcDbDatabase* db,
     SLPubFun::GetObjsOfKey(db, CKvAcLiangZZ::desc(), supports);
     SLPubFun::GetObjsOfKey(db, CKvAcEntity::desc(), members);
     SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
-    // One pass over the floor's beams: each support then reads the hits of its own beams.
-    std::unordered_map<AcDbObjectId, AcDbObjectIdArray> hits;
+    // One pass over the floor's beams: each support then reads the hits of its own beams. The
+    // hits lie in one list, a beam's as the range [first, second) of it (each beam of the drawing
+    // is asked once), so no beam has a list of its own.
+    AcDbObjectIdArray near;
+    std::unordered_map<AcDbObjectId, std::pair<int, int>> hits;
     hits.reserve(static_cast<std::size_t>(beams.length()));
     for (int b = 0; b < beams.length(); ++b) {
-        AcDbObjectIdArray found;
-        if (SLPubFun::GetObjIn(beams[b], members, found, kFloorNotationTol))
-            hits[beams[b]].append(found);
+        const int first = near.length();
+        if (SLPubFun::GetObjIn(beams[b], members, near, kFloorNotationTol))
+            hits.emplace(beams[b], std::make_pair(first, near.length()));
     }
 
     CLiangLogic* logic = CLiangLogic::Instance();
@@ -39,9 +43,12 @@ int BuildFloorNotation(AcDbDatabase* db,
     // One table serves every support: emptied before each build (a build that fails early does
     // not empty it), its columns keep their room for the next support's rows.
     std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
+    // Emptied for each support, they keep their room.
+    AcDbObjectIdArray own, related;
     for (int i = 0; i < supports.length(); ++i) {
         const AcDbObjectId zzId = supports[i];
-        AcDbObjectIdArray own, related;
+        own.removeAll();
+        related.removeAll();
         logic->GetLiang(zzId, own);
         // A support has a few members around it: its list answers whether one is in it, until
         // the list grows long.
@@ -51,8 +58,8 @@ int BuildFloorNotation(AcDbDatabase* db,
             const auto found = hits.find(own[b]);
             if (found == hits.end())
                 continue;
-            for (int k = 0; k < found->second.length(); ++k) {
-                const AcDbObjectId id = found->second[k];
+            for (int k = found->second.first; k < found->second.second; ++k) {
+                const AcDbObjectId id = near[k];
                 if (related.length() < kListed) {
                     if (related.contains(id))
                         continue;
