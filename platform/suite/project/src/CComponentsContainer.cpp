@@ -27,7 +27,13 @@ bool known(int comId) { return project() && project()->findComponent(comId); }
 
 BOOL CComponentsContainer::GetComAttribute(int comId, const CString& name, CString& value)
 {
-    const std::wstring* found = project() ? project()->findAttribute(comId, wide(name)) : nullptr;
+    if (!project())
+        return FALSE;
+    // Asked for every member a build reads: the name's text goes into one kept buffer (as wide()
+    // takes it, up to its first null) instead of a new string each time.
+    thread_local std::wstring key;
+    key.assign(name.GetString());
+    const std::wstring* found = project()->findAttribute(comId, key);
     if (!found)
         return FALSE;
     value = cstring(*found);
