@@ -399,6 +399,39 @@ TEST_F(AutoBuildDiaoJinTest, BeamsChangedBetweenRuns_TheNextRunFindsTheirPairsAn
     clearCase({a, b, frame, tee});
 }
 
+TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPass_KeepsALaterPassFromPlacingOneWithinTenOfIt)
+{
+    // The frame beam carries a secondary beam ending in it from above (the first option's pass)
+    // and a lower frame beam ending in it from below, `dx` further along (the frame beams' pass,
+    // run after it). The first pass's bar keeps the later pass from placing a bar within 10 of
+    // it. From 10 on the later bar is made; where the two beams' tops are level the two bars are
+    // then taken for repeats and the later one is kept.
+    struct Case {
+        double dx;
+        double lowerTop;
+        std::vector<int> carried; // the bars left, in order: 0 the secondary beam's, 1 the lower beam's
+    };
+    const Case cases[] = {
+        {0, 0, {0}}, {0, -100, {0}}, {9.7, -100, {0}}, {9.7, 0, {0}}, {10, -100, {0, 1}}, {10, 0, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << " " << c.lowerTop);
+        const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600)[0];
+        const AcDbObjectId secondary = beam(cl, {{3000, 1, 0}, {3000, 3000, 0}}, 400)[0];
+        const AcDbObjectId lower = beam(kjl, {{3000 + c.dx, -1, 0}, {3000 + c.dx, -3000, 0}}, 400, c.lowerTop)[0];
+        genDJ(0x05);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), c.carried.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const bool bySecondary = c.carried[i] == 0;
+            EXPECT_THAT(made[i].pt, NearPoint(bySecondary ? 3000 : 3000 + c.dx, bySecondary ? 1 : -1));
+            EXPECT_EQ(made[i].mainLiang, frame);
+            EXPECT_EQ(made[i].secondaryLiang, bySecondary ? secondary : lower);
+        }
+        clearCase({frame, secondary, lower});
+    }
+}
+
 TEST_F(AutoBuildDiaoJinTest, DialogOpens_ChecksTickedBut209_BothRadioSet_CancelMakesNothing)
 {
     beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
