@@ -91,10 +91,20 @@ CString ConvertMmToMStr(double millimetres)
     return text;
 }
 
+namespace {
+
+// fmin and fmax as the answer needs them, without a library call each: a missing value (NaN)
+// gives way to the other (a NaN a fails the comparison); of two zeros either may stand, as only
+// their difference is used.
+double lesser(double a, double b) { return std::isnan(b) || a < b ? a : b; }
+double greater(double a, double b) { return std::isnan(b) || a > b ? a : b; }
+
+} // namespace
+
 bool IsRangeInsect(double a1, double a2, double b1, double b2, int flag, double tol) {
-  double aLo = std::fmin(a1, a2), aHi = std::fmax(a1, a2);
-  double bLo = std::fmin(b1, b2), bHi = std::fmax(b1, b2);
-  double overlap = std::fmin(aHi, bHi) - std::fmax(aLo, bLo);
+  double aLo = lesser(a1, a2), aHi = greater(a1, a2);
+  double bLo = lesser(b1, b2), bHi = greater(b1, b2);
+  double overlap = lesser(aHi, bHi) - greater(aLo, bLo);
   return flag ? overlap > tol : overlap >= -tol;
 }
 

@@ -253,4 +253,27 @@ TEST(KvCommonRanges, OverlapAndTouching) {
     EXPECT_EQ(kvcommon::IsRangeInsect(c.a1, c.a2, c.b1, c.b2, c.flag, 1.0), c.expected)
         << c.a1 << "-" << c.a2 << " / " << c.b1 << "-" << c.b2 << " flag " << c.flag;
 }
+
+// The overlap is the one the C library's fmin and fmax give, missing values (NaN), infinities
+// and signed zeros included, for either order of each range's ends, both flags and tolerances.
+TEST(KvCommonRanges, OverlapAsTheLibrarysMinimumAndMaximumGiveIt) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const double ends[] = {nan, -nan, -inf, inf, -0.0, 0.0, -1.0, 1.0, 0.5, 2.0, 3000.0, 1e300};
+  auto byLibrary = [](double a1, double a2, double b1, double b2, int flag, double tol) {
+    const double overlap = std::fmin(std::fmax(a1, a2), std::fmax(b1, b2)) - std::fmax(std::fmin(a1, a2), std::fmin(b1, b2));
+    return flag ? overlap > tol : overlap >= -tol;
+  };
+  int differing = 0;
+  for (double a1 : ends)
+    for (double a2 : ends)
+      for (double b1 : ends)
+        for (double b2 : ends)
+          for (int flag : {0, 1})
+            for (double tol : {0.0, -0.0, 1.0, -1.0, 0.5, inf, nan})
+              if (kvcommon::IsRangeInsect(a1, a2, b1, b2, flag, tol) != byLibrary(a1, a2, b1, b2, flag, tol)) {
+                ADD_FAILURE() << a1 << "-" << a2 << " / " << b1 << "-" << b2 << " flag " << flag << " tol " << tol;
+                if (++differing == 10)
+                  return;
+              }
+}
 } // namespace
