@@ -1,18 +1,15 @@
 #include "beam/data/NotationReads.h"
 
-#include <cstdint>
-#include <unordered_map>
-
 #include "cad/AcRxClass.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/IndexFollowedEntries.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangExport.h"
 #include "suite/project/CSLComponentManager.h"
 
 using tessarel::suite::kernel::DrawingIndex;
-using tessarel::suite::kernel::IndexChange;
 
 struct CNotationReads::Kept {
     // The component id a suite entity carries; its component's type is asked of the project.
@@ -29,9 +26,7 @@ struct CNotationReads::Kept {
 };
 
 struct CNotationReads::State {
-    DrawingIndex* index = nullptr;
-    std::uint64_t generation = 0;
-    std::unordered_map<std::uint64_t, Kept> kept; // by keyOf
+    tessarel::suite::kernel::IndexFollowedEntries<Kept> kept;
 };
 
 namespace {
@@ -39,20 +34,11 @@ namespace {
 // The readings of the floor whose builds run; null outside a Scope.
 CNotationReads* active = nullptr;
 
-// An id's own value names its object for as long as the drawing lives: the readings are found
-// without looking the id's stub up.
-std::uint64_t keyOf(const AcDbObjectId& id)
-{
-    return static_cast<std::uint64_t>(id.asOldId());
-}
-
 } // namespace
 
 CNotationReads::CNotationReads(AcDbDatabase* db) : m_state(std::make_unique<State>())
 {
-    m_state->index = db ? DrawingIndex::of(db) : nullptr;
-    if (m_state->index)
-        m_state->generation = m_state->index->generation();
+    m_state->kept.follow(db ? DrawingIndex::of(db) : nullptr);
 }
 
 CNotationReads::~CNotationReads() = default;
@@ -69,22 +55,7 @@ CNotationReads::Scope::~Scope()
 
 CNotationReads::Kept* CNotationReads::KeptOf(const AcDbObjectId& id)
 {
-    State& s = *m_state;
-    if (!s.index)
-        return nullptr;
-    const std::uint64_t generation = s.index->generation();
-    if (s.generation != generation) {
-        for (const IndexChange& change : s.index->changesSince(s.generation))
-            s.kept.erase(keyOf(change.id));
-        s.generation = generation;
-    }
-    const std::uint64_t key = keyOf(id);
-    if (auto it = s.kept.find(key); it != s.kept.end())
-        return &it->second;
-    // Only what the index's log follows is kept (no id of another drawing, no erased one).
-    if (!s.index->follows(id))
-        return nullptr;
-    return &s.kept.try_emplace(key).first->second;
+    return m_state->kept.entryOf(id);
 }
 
 int CNotationReads::ComType(AcDbObjectId id, int& type)

@@ -22,7 +22,6 @@
 #include "suite/project/ProjectDb.h"
 
 using tessarel::suite::kernel::DrawingIndex;
-using tessarel::suite::kernel::IndexChange;
 
 struct CLiangSupportFacts::Facts {
     bool hasComType = false;
@@ -120,26 +119,16 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
         return nullptr;
     const std::uint64_t project = projectGeneration();
     const std::uint64_t ops = CRegistOpSingle::Version();
-    if (db->serialNumber() != m_database || project != m_project || ops != m_ops || !m_index) {
-        m_index = DrawingIndex::of(db);
-        if (!m_index)
+    if (db->serialNumber() != m_database || project != m_project || ops != m_ops || !m_facts.index()) {
+        DrawingIndex* index = DrawingIndex::of(db);
+        if (!index)
             return nullptr;
-        m_facts.clear();
+        m_facts.follow(index);
         m_database = db->serialNumber();
         m_project = project;
         m_ops = ops;
-        m_generation = m_index->generation();
-    } else if (m_generation != m_index->generation()) {
-        for (const IndexChange& change : m_index->changesSince(m_generation))
-            m_facts.erase(change.id.asOldId());
-        m_generation = m_index->generation();
     }
-    if (auto at = m_facts.find(id.asOldId()); at != m_facts.end())
-        return &at->second;
-    // Only what the index holds is followed by its log.
-    if (!m_index->contains(id))
-        return nullptr;
-    return &m_facts.try_emplace(id.asOldId()).first->second;
+    return m_facts.entryOf(id);
 }
 
 template <class Read>

@@ -7,20 +7,17 @@
 // the index does not hold is read afresh every time.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3dArray.h"
 #include "mfc/CArray.h"
 #include "suite/geometry/GeBorder.h"
+#include "suite/kernel/IndexFollowedEntries.h"
 
 class AcDbPolyline;
 class CGeArea;
 class CKVPreparedOutline;
-namespace tessarel::suite::kernel {
-class DrawingIndex;
-}
 
 class CLiangSupportFacts {
 public:
@@ -81,13 +78,9 @@ private:
     Facts& Reading(AcDbObjectId id, bool Facts::*done, Read read);
 
     unsigned long long m_database = 0; // serial number of the drawing the facts are of
-    tessarel::suite::kernel::DrawingIndex* m_index = nullptr; // its index
-    std::uint64_t m_generation = 0;     // of its index, when the facts were last brought in step
     std::uint64_t m_project = 0;
     std::uint64_t m_ops = 0;
-    // By the id's own value: equal ids have equal values, and no stub need be looked up. The
-    // facts sit in the table's own nodes, which stay where they are as it grows.
-    std::unordered_map<std::int64_t, Facts> m_facts;
+    tessarel::suite::kernel::IndexFollowedEntries<Facts> m_facts;
     std::unique_ptr<Facts> m_loose;
     // Room for the line's segments a crossing question reads.
     std::unique_ptr<CArray<CGeBorder>> m_lineSegments;
