@@ -29,6 +29,53 @@ constexpr double kBoxSlack = 1e-6;
 // distances it decides on.
 constexpr double kDepthSlack = 1e-3;
 
+// The area is the box itself: four straight borders of nonzero length along x or y, one from
+// each corner of the box to the next; or, for a box of no width along x or y, the one straight
+// border from its least corner to its greatest.
+bool fillsBox(const CGeArea& area, const AcDbExtents& box)
+{
+    if (box.isEmpty())
+        return false;
+    const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+    if (!std::isfinite(hi.x - lo.x) || !std::isfinite(hi.y - lo.y))
+        return false;
+    if (area.GetBorderCount() == 1) {
+        const CGeBorder b = area.GetBorder(0);
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+        return !b.IsArc() && (lo.x < hi.x) != (lo.y < hi.y) && p.x == lo.x && p.y == lo.y && q.x == hi.x &&
+               q.y == hi.y;
+    }
+    if (area.GetBorderCount() != 4 || !(lo.x < hi.x && lo.y < hi.y))
+        return false;
+    unsigned corners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const CGeBorder b = area.GetBorder(i);
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd(), next = area.GetBorder((i + 1) % 4).GetPointBegin();
+        const bool atX = p.x == lo.x || p.x == hi.x, atY = p.y == lo.y || p.y == hi.y;
+        if (b.IsArc() || !atX || !atY || q.x != next.x || q.y != next.y || (p.x != q.x) == (p.y != q.y))
+            return false;
+        corners |= 1u << ((p.x == hi.x ? 1 : 0) + (p.y == hi.y ? 2 : 0));
+    }
+    return corners == 0xF;
+}
+
+// Two outlines that are their boxes come as near as their boxes: the boxes' plan distance
+// answers the border walk, except within a slack of the tolerance, well above the
+// rounding of the walk's distances, where the walk decides.
+constexpr double kBoxDistanceSlack = 1e-3;
+int boxesWithin(const AcDbExtents& a, const AcDbExtents& b, double tol)
+{
+    const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
+    const double dx = std::max({alo.x - bhi.x, blo.x - ahi.x, 0.0});
+    const double dy = std::max({alo.y - bhi.y, blo.y - ahi.y, 0.0});
+    const double d = std::hypot(dx, dy);
+    if (d < tol - kBoxDistanceSlack)
+        return 1;
+    if (d > tol + kBoxDistanceSlack)
+        return 0;
+    return -1;
+}
+
 bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b, double gap)
 {
     const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
@@ -197,6 +244,7 @@ ObjOutline outlineOfPoly(const AcDbPolyline& poly)
                 o.box.addPoint(AcGePoint3d(c.x + r, c.y + r, c.z));
             }
         }
+        o.isBox = fillsBox(o.area, o.box);
         return o;
     }
     AcDbExtents box;
@@ -224,6 +272,7 @@ ObjOutline outlineOfBox(const AcDbExtents& box)
         borders.Add(CGeBorder(lo, AcGePoint3d(hi.x, hi.y, lo.z)));
         o.area.Set(borders);
     }
+    o.isBox = fillsBox(o.area, o.box);
     return o;
 }
 
@@ -265,6 +314,11 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
     const bool boxed = !a.box.isEmpty() && !b.box.isEmpty();
     if (tol < 0.0)
         return reachesInto(a, b, -tol) || reachesInto(b, a, -tol);
+    if (a.isBox && b.isBox) {
+        const int within = boxesWithin(a.box, b.box, tol);
+        if (within >= 0)
+            return within == 1;
+    }
     // One outline's first vertex inside the other: the filled outlines overlap.
     const AcGePoint3d firstA = a.area.GetBorder(0).GetPointBegin(), firstB = b.area.GetBorder(0).GetPointBegin();
     if (((!boxed || boxHolds(a.box, firstB)) && inside(a.area, firstB)) ||

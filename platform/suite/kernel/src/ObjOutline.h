@@ -17,6 +17,9 @@ struct ObjOutline {
     CGeArea area;
     AcDbExtents box;
     bool exact = false; // the area is the outline itself, not a stand-in of its extents
+    // The area is its box: a rectangle with sides along x and y, or, for a box without width
+    // along x or y, the one straight border between its corners.
+    bool isBox = false;
     bool empty() const { return area.IsEmpty(); }
 
     // The points standing for the outline in the reach test at one depth, made at the first

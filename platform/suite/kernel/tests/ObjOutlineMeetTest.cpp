@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../src/ObjOutline.h"
@@ -143,6 +144,79 @@ TEST(ObjOutlineMeet, AgreesWithEveryPairWalk_AtGapsAroundTheTolerance)
     // The gaps straddle the tolerance: both answers come up.
     EXPECT_GT(met, 50);
     EXPECT_GT(apart, 50);
+}
+
+// Outlines that are their boxes (rectangles along x and y, lines along x or y) are answered by
+// the distance of their boxes: every answer is the border walk's (the same outlines not known
+// as boxes) and the every-pair walk's, at gaps straddling the tolerance and the slack the box
+// distance leaves to the walk.
+TEST(ObjOutlineMeet, BoxOutlines_AnswerAsTheBorderWalk)
+{
+    const double tols[] = {0.0, 1e-6, 1e-3, 2e-3, 0.5, 5.0, 100.0};
+    auto rect = [](double x0, double y0, double x1, double y1, int start, bool clockwise) {
+        AcGePoint2d corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        if (clockwise)
+            std::swap(corners[1], corners[3]);
+        AcDbPolyline poly;
+        for (unsigned i = 0; i < 4; ++i)
+            poly.addVertexAt(i, corners[(i + start) % 4]);
+        poly.setClosed(true);
+        return outlineOfPoly(poly);
+    };
+    auto line = [](double x0, double y0, double x1, double y1) {
+        return outlineOfBox(AcDbExtents(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0)));
+    };
+    auto asWalk = [](ObjOutline o) {
+        o.isBox = false;
+        return o;
+    };
+    int met = 0, apart = 0;
+    for (double tol : tols) {
+        const double diagonal = tol / std::sqrt(2.0);
+        const double gaps[] = {-150.0, -10.0, -1e-9, 0.0, 1e-9, tol / 2, tol - 2e-3, tol - 1e-3, tol - 5e-4,
+                               tol - 1e-9, tol, tol + 1e-9, tol + 5e-4, tol + 1e-3, tol + 2e-3, tol + 1.0, 300.0};
+        for (double g : gaps) {
+            const std::string at = " tol " + std::to_string(tol) + " gap " + std::to_string(g);
+            const double dg = diagonal + (g - tol) / std::sqrt(2.0);
+            const ObjOutline room = rect(0, 0, 100, 100, 0, false);
+            const struct {
+                const char* name;
+                ObjOutline a, b;
+            } cases[] = {
+                {"side by side", room, rect(100 + g, 20, 130 + g, 50, 1, false)},
+                {"below, wider", room, rect(-20, -40 - g, 120, -g, 2, true)},
+                {"corner to corner", room, rect(100 + dg, 100 + dg, 130 + dg, 140 + dg, 3, false)},
+                {"corner to corner, lower left", room, rect(-30 - dg, -30 - dg, -dg, -dg, 0, true)},
+                {"nested", room, rect(10 + g, 10 + g, 30 + g, 30 + g, 0, false)},
+                {"crossing bars", rect(0, 40, 100, 60, 1, false), rect(40 + g, -50, 60 + g, 150, 2, false)},
+                {"the same box", room, rect(0, 0, 100, 100, 2, true)},
+                {"box stand-in", room, outlineOfBox(AcDbExtents(AcGePoint3d(100 + g, 0, 0), AcGePoint3d(200 + g, 5, 0)))},
+                {"far from the origin", rect(1e5, 2e5, 1e5 + 300, 2e5 + 600, 0, false),
+                 rect(1e5 + 300 + g, 2e5 + 600 + g, 1e5 + 800 + g, 2e5 + 900 + g, 3, true)},
+                {"line beside", room, line(100 + g, 20, 100 + g, 80)},
+                {"line below, reaching across", room, line(-50, -g, 150, -g)},
+                {"line from beyond the corner", room, line(100 + dg, 100 + dg, 300, 100 + dg)},
+                {"lines end to end", line(0, 0, 100, 0), line(100 + g, 0, 200 + g, 0)},
+                {"line across a line", line(0, 0, 100, 0), line(50, g, 50, 100 + g)},
+                {"lines side by side", line(0, 0, 0, 100), line(g, 30, g, 60)},
+            };
+            for (const auto& c : cases) {
+                ASSERT_TRUE(c.a.isBox && c.b.isBox) << c.name << at;
+                const bool want = outlinesMeet(asWalk(c.a), asWalk(c.b), tol);
+                EXPECT_EQ(want, meetByEveryPair(c.a, c.b, tol)) << c.name << at;
+                EXPECT_EQ(outlinesMeet(c.a, c.b, tol), want) << c.name << at;
+                EXPECT_EQ(outlinesMeet(c.b, c.a, tol), want) << c.name << at << " swapped";
+                ++(want ? met : apart);
+            }
+        }
+    }
+    EXPECT_GT(met, 200);
+    EXPECT_GT(apart, 200);
+    // No other outline is answered by its box.
+    EXPECT_FALSE(outline({{0, 0}, {100, 0}, {100, 30}, {30, 30}, {30, 100}, {0, 100}}).isBox);
+    EXPECT_FALSE(outline({{50, 0}, {100, 50}, {50, 100}, {0, 50}}).isBox);
+    EXPECT_FALSE(outline({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, 0.5).isBox);
+    EXPECT_FALSE(line(5, 5, 5, 5).isBox);
 }
 
 // Two outlines, asked both ways round.
