@@ -87,6 +87,8 @@ private:
     PairFacts PairFactsOf(AcDbObjectId liang, bool withHeight);
     // A beam's extents as the drawing indexes them (false: none), for the build under way.
     bool BoxOf(AcDbObjectId liang, AcDbExtents& box);
+    // The crossings' candidates that pass the tests, less repeats and those IsDJBGOverlap drops,
+    // into list (empty on entry).
     void FindCrossingDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, CArray<PosInfo>& list);
     void FindEndDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, const CArray<PosInfo>& crossings,
                       CArray<PosInfo>& list);

@@ -12,6 +12,7 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeDoubleArray.h"
+#include "cad/AcGeVector3d.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/ComponentTypes.h"
 #include "common/IdExtentsIndex.h"
@@ -111,6 +112,42 @@ bool OneEndIn(const CGeBorder& line, const CKVPreparedOutline& outline, AcGePoin
     end = begin ? line.GetPointBegin() : line.GetPointEnd();
     return true;
 }
+
+// RemoveRepeatedDJPos's rule asked of each candidate as it comes: a candidate repeats one kept
+// before it on the same main beam that lies within kSameTol of it, when its secondary beam runs
+// within kRepeatAngle of the kept one's at the kept one's point (directionAt gives a beam's
+// direction at a point). The tests a candidate must pass only answer, so a repeat needs no test:
+// the candidates kept are those the tests and then RemoveRepeatedDJPos would leave.
+template <class DirectionAt>
+class RepeatFilter {
+public:
+    explicit RepeatFilter(DirectionAt directionAt) : directionAt_(directionAt) {}
+
+    bool Repeats(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt) const
+    {
+        auto kept = byMain_.find(mainLiang);
+        if (kept == byMain_.end())
+            return false;
+        for (const Kept& k : kept->second)
+            if (pt.distanceTo(k.pt) < kSameTol &&
+                kvcommon::IsParallel(directionAt_(secondaryLiang, k.pt), k.direction, kRepeatAngle))
+                return true;
+        return false;
+    }
+    void Keep(CArray<CAutoBuildDiaoJin::PosInfo>& list, const CAutoBuildDiaoJin::PosInfo& pos)
+    {
+        byMain_[pos.mainLiang].push_back({pos.pt, directionAt_(pos.secondaryLiang, pos.pt)});
+        list.Add(pos);
+    }
+
+private:
+    struct Kept {
+        AcGePoint3d pt;
+        AcGeVector3d direction;
+    };
+    DirectionAt directionAt_;
+    CAutoBuildDiaoJin::IdMap<std::vector<Kept>> byMain_;
+};
 
 // The bottom and top readings of a member's elevations at the point, linear along its border.
 bool BGRangeAt(const CEntBG* bg, const CGeBorder& border, const AcGePoint3d& pt, double& bottom, double& top)
@@ -282,18 +319,22 @@ bool CAutoBuildDiaoJin::BoxOf(AcDbObjectId liang, AcDbExtents& box)
 
 void CAutoBuildDiaoJin::FindCrossingDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, CArray<PosInfo>& list)
 {
+    // Where two secondary beams meet a main beam at one point, the second is a repeat of the
+    // first: only the first is tested.
+    RepeatFilter repeats([this](AcDbObjectId liang, const AcGePoint3d& at) {
+        return CommonLogic::GetBorderTanVctAt(TangentBorderOf(liang), at);
+    });
     for (const NearPair& pair : pairs) {
         const AcDbObjectId a = pair.a, b = pair.b;
         const AcGePoint3dArray& pts = pair.crossings;
         for (int i = 0; i < pts.length(); ++i) {
             const AcGePoint3d& pt = pts[i];
-            if ((pair.carries & kACarriesB) && IsValidDJPos(a, b, pt, gzzBlocks))
-                list.Add({pt, BGOpr::GetDiBGAtPoint(b, pt, 0), a, b});
-            if ((pair.carries & kBCarriesA) && IsValidDJPos(b, a, pt, gzzBlocks))
-                list.Add({pt, BGOpr::GetDiBGAtPoint(a, pt, 0), b, a});
+            if ((pair.carries & kACarriesB) && !repeats.Repeats(a, b, pt) && IsValidDJPos(a, b, pt, gzzBlocks))
+                repeats.Keep(list, {pt, BGOpr::GetDiBGAtPoint(b, pt, 0), a, b});
+            if ((pair.carries & kBCarriesA) && !repeats.Repeats(b, a, pt) && IsValidDJPos(b, a, pt, gzzBlocks))
+                repeats.Keep(list, {pt, BGOpr::GetDiBGAtPoint(a, pt, 0), b, a});
         }
     }
-    RemoveRepeatedDJPos(list);
     RemoveDJBGNotOverlap(list);
 }
 

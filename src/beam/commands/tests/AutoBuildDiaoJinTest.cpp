@@ -1,6 +1,7 @@
 // GENDJ from script lines: which crossings get hanger bars, on which beam, by the options.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 
 #include "beam/commands/DiaoJinLinks.h"
@@ -429,6 +430,64 @@ TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPass_KeepsALaterPassFromPlacingOneWit
             EXPECT_EQ(made[i].secondaryLiang, bySecondary ? secondary : lower);
         }
         clearCase({frame, secondary, lower});
+    }
+}
+
+TEST_F(AutoBuildDiaoJinTest, TwoSecondariesMeetingTheFrameBeamAtOnePoint_OnlyTheFirstAllowedOneTakesIt)
+{
+    // The frame beam runs from x = 2000 to its end at x = 3000; each secondary beam crosses it at
+    // x, turned by `turn` degrees off the y axis. A narrow secondary beam there holds the frame
+    // beam's end, so the frame beam ends in it and carries no bar there; a wide one (3000) holds
+    // the whole frame beam, which then carries its bar. A crossing within 1 of an allowed one
+    // before it whose secondary beam runs within 1 degree of its own repeats it and is dropped;
+    // of two bars made this close, the final repeat removal keeps the later one.
+    struct Secondary {
+        double x, turn;
+        bool wide;
+    };
+    struct Case {
+        Secondary first, second;
+        std::vector<int> left; // the bars left, in order: 0 the first secondary beam's, 1 the second's
+    };
+    const Case cases[] = {
+        {{2998.5, 0, false}, {2998.5, 0, true}, {1}},    {{2998.5, 0, false}, {2999.0, 0, true}, {1}},
+        {{2998.5, 0, false}, {2999.49, 0, true}, {1}},   {{2998.5, 0, false}, {2999.5, 0, true}, {1}},
+        {{2998.5, 0, false}, {2998.5, 0.5, true}, {1}},  {{2998.5, 0, false}, {2998.5, 1.5, true}, {1}},
+        {{2998.5, 0, true}, {2998.5, 0, false}, {0}},    {{2998.5, 0, true}, {2998.5, 0, true}, {0}},
+        {{2998.5, 0, true}, {2999.0, 0, true}, {0}},     {{2998.5, 0, true}, {2999.49, 0, true}, {0}},
+        {{2998.5, 0, true}, {2999.5, 0, true}, {1}},  {{2998.5, 0, true}, {2998.5, 0.5, true}, {0}},
+        {{2998.5, 0, true}, {2998.5, 1.5, true}, {1}}, {{2998.5, 0, false}, {2998.5, 0, false}, {}},
+    };
+    auto secondaryBeam = [&](const Secondary& s) {
+        const double turn = s.turn * 3.141592653589793 / 180.0;
+        const AcGeVector3d along(std::sin(turn) * 3000, std::cos(turn) * 3000, 0);
+        const AcGePoint3d at(s.x, 0, 0);
+        const AcDbObjectId id = beam(cl, {at - along, at + along}, 400)[0];
+        if (s.wide) {
+            CKvAcLiang* liang = nullptr;
+            EXPECT_EQ(Acad::eOk, acdbOpenObject(liang, id, AcDb::kForWrite));
+            if (liang) {
+                liang->SetWidth(3000);
+                liang->close();
+            }
+        }
+        return id;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first.x << " " << c.first.turn << " " << c.first.wide << " / "
+                                        << c.second.x << " " << c.second.turn << " " << c.second.wide);
+        const AcDbObjectId frame = beam(kjl, {{2000, 0, 0}, {3000, 0, 0}}, 600)[0];
+        const AcDbObjectId secondaries[] = {secondaryBeam(c.first), secondaryBeam(c.second)};
+        genDJ(0x01);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), c.left.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            const Secondary& s = c.left[i] == 0 ? c.first : c.second;
+            EXPECT_THAT(made[i].pt, NearPoint(s.x, 0));
+            EXPECT_EQ(made[i].mainLiang, frame);
+            EXPECT_EQ(made[i].secondaryLiang, secondaries[c.left[i]]);
+        }
+        clearCase({frame, secondaries[0], secondaries[1]});
     }
 }
 
