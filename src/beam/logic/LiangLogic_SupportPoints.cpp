@@ -42,6 +42,24 @@ CGeBorder firstBorder(const std::vector<CGeBorder>& segments, AcDbObjectId id)
     return border;
 }
 
+// Coordinates well inside what a nearest point keeps to far below a millimetre: a point on a
+// segment found again from its nearest point lies on it within any tolerance of a unit or more.
+constexpr double kReach = 1e9;
+
+bool isWithinReach(const AcGePoint3d& pt)
+{
+    return std::fabs(pt.x) < kReach && std::fabs(pt.y) < kReach && std::fabs(pt.z) < kReach;
+}
+
+// One straight segment of some length, its ends within reach: its nearest point to a point
+// within reach lies on it, and its tangent there is its direction
+// (CommonLogic::GetClosestPtAndTanVct over the segment answers that direction).
+bool isStraightAlone(const std::vector<CGeBorder>& segments)
+{
+    return segments.size() == 1 && !segments[0].IsNull() && !segments[0].IsArc() &&
+           isWithinReach(segments[0].GetPointBegin()) && isWithinReach(segments[0].GetPointEnd());
+}
+
 } // namespace
 
 int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
@@ -87,7 +105,17 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
     static const double kTenDegrees = std::sin(10.0 * kPi / 180.0);
     AcGeTol tol;
     tol.setEqualVector(kTenDegrees);
+    // Two members of one straight segment each have the same tangents at every crossing, their
+    // directions: whether the crossings count is settled once for the pair.
+    const bool straightPair = isStraightAlone(mineAll) && isStraightAlone(otherAll);
+    const bool crossingsCount =
+        straightPair && !mineAll[0].GetVectorBegin().isParallelTo(otherAll[0].GetVectorBegin(), tol);
     for (int i = 0; i < crossings.length(); ++i) {
+        if (straightPair && isWithinReach(crossings[i])) {
+            if (crossingsCount)
+                pts.append(crossings[i]);
+            continue;
+        }
         AcGePoint3d p1, p2;
         AcGeVector3d t1, t2;
         if (closestAndTangent(crossings[i], liangId, mineAll, p1, t1) &&

@@ -1,12 +1,18 @@
 // Which members support a beam, by beam kind and by the component's settings.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <vector>
+
 #include "RecogniseFloor.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "common/CommonLogic_Borders.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 
 using ::testing::DoubleNear;
@@ -186,6 +192,98 @@ TEST_F(SupportKindsTest, RemoveDesIfPtIn_MemberWithoutOperationIsPassedOver)
     ASSERT_EQ(2, list.GetSize());
     EXPECT_EQ(line, list[0].id);
     EXPECT_EQ(apart, list[1].id);
+}
+
+// The support-point helpers, reached through a copy of the logic.
+struct SupportPoints : CLiangLogic {
+    SupportPoints() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::GetZZPoint_Liang;
+};
+
+// Where a beam meets another beam, by the nearest points and tangents of both members at every
+// crossing of their first borders, then the beam's ends inside the other's outline. The members
+// of the table have segments, so the tangents come from them.
+AcGePoint3dArray beamOnBeamPoints(AcDbObjectId liangId, AcDbObjectId otherId)
+{
+    auto segmentsOf = [](AcDbObjectId id) {
+        CArray<CGeBorder> borders;
+        CGeLineOpr::Instance()->CreateBorder(id, borders);
+        return std::vector<CGeBorder>(borders.GetData(), borders.GetData() + borders.GetSize());
+    };
+    const std::vector<CGeBorder> mineAll = segmentsOf(liangId), otherAll = segmentsOf(otherId);
+    EXPECT_FALSE(mineAll.empty() || otherAll.empty());
+    const CGeBorder mine = mineAll.empty() ? CGeBorder() : mineAll[0];
+    AcGePoint3dArray crossings, pts;
+    int count = 0;
+    mine.IntersectWith(otherAll.empty() ? CGeBorder() : otherAll[0], count, crossings, 1.0);
+    AcGeTol tenDegrees;
+    tenDegrees.setEqualVector(std::sin(10.0 * 3.14159265358979323846 / 180.0));
+    for (const AcGePoint3d& crossing : crossings) {
+        AcGePoint3d nearest;
+        AcGeVector3d along[2];
+        const bool both = CommonLogic::GetClosestPtAndTanVct(crossing, mineAll, nearest, along[0]) &&
+                          CommonLogic::GetClosestPtAndTanVct(crossing, otherAll, nearest, along[1]);
+        if (both && !along[0].isParallelTo(along[1], tenDegrees))
+            pts.append(crossing);
+    }
+    if (mine.IsNull())
+        return pts;
+    if (SLPubFun::PtInBound(otherId, mine.GetPointBegin()) == 1)
+        pts.insertAt(0, mine.GetPointBegin());
+    if (SLPubFun::PtInBound(otherId, mine.GetPointEnd()) == 1)
+        pts.append(mine.GetPointEnd());
+    return pts;
+}
+
+TEST_F(SupportKindsTest, BeamOnBeamPoints_AsTheNearestPointsAndTangentsAtEachCrossingGiveThem)
+{
+    const int kjl = component(101);
+    constexpr double kPi = 3.14159265358979323846;
+    // Beams about a crossing at `at`: one along x, the others turned about it by the angles
+    // (around the ten degrees that decide), moved off it, or meeting it end on.
+    std::vector<AcDbObjectId> members;
+    auto add = [&](const std::vector<AcGePoint3d>& course, double bulge = 0.0) {
+        std::vector<tessarel::suite::BuilderVertex> vertices;
+        for (const AcGePoint3d& pt : course)
+            vertices.push_back({pt, bulge});
+        const AcDbObjectIdArray ids = builder->addBeam(kjl, vertices, 300, 600);
+        for (int i = 0; i < ids.length(); ++i)
+            members.push_back(ids[i]);
+    };
+    for (const AcGePoint3d at : {AcGePoint3d(0, 0, 0), AcGePoint3d(-0.0, 1e-9, 0), AcGePoint3d(9.99e8, -9.99e8, 0),
+                                 AcGePoint3d(1.5e9, 7, 0), AcGePoint3d(3e5, 4e5, 250)}) {
+        add({at + AcGeVector3d(-3000, 0, 0), at + AcGeVector3d(3000, 0, 0)});
+        for (const double degrees : {0.0, 5.0, 9.99, 10.0, 10.01, 30.0, 90.0, 170.0, 180.0}) {
+            const AcGeVector3d d(std::cos(degrees * kPi / 180.0), std::sin(degrees * kPi / 180.0), 0);
+            for (const double off : {0.0, 0.5, 1.0, 1.5, 400.0})
+                add({at - d * 2000 + AcGeVector3d(-d.y, d.x, 0) * off, at + d * 2000 + AcGeVector3d(-d.y, d.x, 0) * off});
+        }
+        add({at, at + AcGeVector3d(0, 3000, 0)});                                  // from the crossing, end on
+        add({at + AcGeVector3d(3000.5, 0, 0), at + AcGeVector3d(6000, 0, 0)});    // in line, beyond the end
+        add({at + AcGeVector3d(-2000, -2000, 0), at + AcGeVector3d(2000, 2000, 0)}, 0.3); // an arc across
+        add({at + AcGeVector3d(-1000, 500, 0), at + AcGeVector3d(0, -500, 0), at + AcGeVector3d(1000, 500, 0)});
+    }
+    CLiangLogic::Instance()->ReGetZLQ();
+    SupportPoints logic;
+    int crossed = 0;
+    for (const AcDbObjectId a : members) {
+        for (const AcDbObjectId b : members) {
+            if (a == b)
+                continue;
+            const AcGePoint3dArray want = beamOnBeamPoints(a, b);
+            AcGePoint3dArray got;
+            logic.GetZZPoint_Liang(a, b, got);
+            ASSERT_EQ(want.length(), got.length()) << a.handle().value() << " on " << b.handle().value();
+            for (int i = 0; i < want.length(); ++i) {
+                EXPECT_EQ(want[i].x, got[i].x);
+                EXPECT_EQ(want[i].y, got[i].y);
+                EXPECT_EQ(want[i].z, got[i].z);
+            }
+            crossed += want.isEmpty() ? 0 : 1;
+        }
+    }
+    // The table reaches both answers: pairs that meet and pairs whose crossings do not count.
+    EXPECT_GT(crossed, 500);
 }
 
 } // namespace
