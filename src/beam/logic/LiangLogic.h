@@ -369,7 +369,8 @@ private:
     // What copies from one source read of it, read once for the spans and targets that follow
     // (LiangLogic_KuaCopySource.h).
     struct KuaCopySource;
-    int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, int targetKua);
+    // targetZZ: what GetZZ answers for the target.
+    int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, AcDbObjectId targetZZ, int targetKua);
     int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);
     // GetClosestLiang that also gives the outline border (CGeLineOpr::CreateBorder) of the beam found.
     int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,

@@ -149,17 +149,19 @@ bool CLiangLogic::KuaCopySource::SharedWith(AcDbObjectId targetZZ, const AcDbObj
 int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target, int targetKua)
 {
     KuaCopySource copy(source);
-    return CopyKua(copy, sourceKua, target, targetKua);
+    copy.Read(*this);
+    AcDbObjectId targetZZ;
+    GetZZ(target, targetZZ);
+    return CopyKua(copy, sourceKua, target, targetZZ, targetKua);
 }
 
-int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, int targetKua)
+int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, AcDbObjectId targetZZ,
+                         int targetKua)
 {
     if (!source.read)
         source.Read(*this);
     if (!source.usable || sourceKua < 0 || sourceKua >= static_cast<int>(source.rows.size()))
         return 0;
-    AcDbObjectId targetZZ;
-    GetZZ(target, targetZZ);
     AcDbObjectIdArray targetBeams;
     if (!GetLiang(target, targetBeams) || targetBeams.isEmpty())
         return 0;
@@ -246,10 +248,18 @@ int CLiangLogic::ApplyGJToLiang(KuaCopySource& copy, AcDbObjectId target, int mo
     if (mode == 1 && sourceCount != targetCount)
         return 0;
     CommonLogic::SetZZMultiGJ(target, CommonLogic::IsZZMultiGJ(source));
+    // A span copy breaks, joins and regroups the target's beams only: the support object its
+    // group gives stays the same from span to span.
+    AcDbObjectId targetZZ;
     int copied = 0;
-    for (int k = 0; k < std::min(sourceCount, targetCount); ++k)
-        if (CopyKua(copy, k, target, k))
+    for (int k = 0; k < std::min(sourceCount, targetCount); ++k) {
+        if (!copy.read)
+            copy.Read(*this);
+        if (k == 0)
+            GetZZ(target, targetZZ);
+        if (CopyKua(copy, k, target, targetZZ, k))
             copied = 1;
+    }
     return copied;
 }
 
