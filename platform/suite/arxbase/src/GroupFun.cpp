@@ -48,8 +48,10 @@ int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids)
 namespace {
 
 // Hands each live group holding the object, in the order it joined them and opened for read, to
-// visit until it answers true; false when the object cannot be read.
-bool visitGroupsOf(AcDbObjectId id, const std::function<bool(AcDbObjectId, const AcDbGroup&)>& visit)
+// visit until it answers true; false when the object cannot be read. A template: the group look-ups
+// of every beam edit pass here, and a wrapped callback would be made on the heap each time.
+template <class Visit>
+bool visitGroupsOf(AcDbObjectId id, const Visit& visit)
 {
     // An entity's groups are among its persistent reactors: the group links itself there. The
     // typed open refuses whatever is no live group; the list is read while the entity is open.
