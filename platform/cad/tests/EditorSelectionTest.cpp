@@ -68,6 +68,31 @@ TEST_F(EditorSelection, AllMode_FiltersByTypeNamesLayersAndApplications)
     EXPECT_EQ(select(L"X", acutBuildList(RTDXF0, L"ARC", 0), RTERROR), Ids{});
 }
 
+// The type name is one text: every operator before a group 0 test acts on it as on any text group
+// (the negations invert the match, "*" asks only that there is one, the others match).
+TEST_F(EditorSelection, TypeNameTest_UnderEachOperatorAsATextGroup)
+{
+    struct Case {
+        const wchar_t* op; // none: the test alone
+        const wchar_t* pattern;
+        Ids selected;
+    };
+    const Ids lines{lineA, lineB, tagged}, polylines{thin, wide}, all{lineA, lineB, thin, wide, tagged};
+    const Case cases[] = {
+        {nullptr, L"line", lines},     {L"=", L"LINE", lines},       {L"!=", L"LINE", polylines},
+        {L"/=", L"line", polylines},   {L"<>", L"LINE", polylines},  {L"*", L"ARC", all},
+        {L"<", L"LINE", lines},        {L"&", L"LW*", polylines},    {L"=", L"~LINE", polylines},
+        {L"!=", L"~LINE", lines},      {L"!=", L"ARC", all},         {L"=", L"ARC,*POLY*", polylines},
+        {L"!=", L"*LINE", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.op ? c.op : L"")) + " " +
+                     testing::PrintToString(std::wstring(c.pattern)));
+        resbuf* filter = c.op ? acutBuildList(-4, c.op, RTDXF0, c.pattern, 0) : acutBuildList(RTDXF0, c.pattern, 0);
+        EXPECT_EQ(select(L"X", filter, c.selected.empty() ? RTERROR : RTNORM), c.selected);
+    }
+}
+
 TEST_F(EditorSelection, LogicGroups_WidthRangeOrType)
 {
     // Polylines whose constant width lies in [5, 20], or lines: as the steel pick-up builds it.

@@ -12,6 +12,7 @@
 #include <cwctype>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessarel::cad {
@@ -108,7 +109,7 @@ std::wstring upper(std::wstring text)
 
 // The type name a filter's group 0 matches: the DXF name of the class or of its nearest parent
 // that has one.
-std::wstring typeName(const AcDbEntity* entity)
+std::wstring_view typeName(const AcDbEntity* entity)
 {
     for (AcRxClass* cls = entity->isA(); cls; cls = cls->myParent())
         if (cls->dxfName() && *cls->dxfName())
@@ -119,6 +120,8 @@ std::wstring typeName(const AcDbEntity* entity)
 class EntityGroups {
 public:
     explicit EntityGroups(const AcDbEntity* entity) : entity_(entity) {}
+
+    const AcDbEntity* entity() const { return entity_; }
 
     // The values of a group code (an entity may file a code more than once).
     std::vector<GroupValue> values(int code)
@@ -131,9 +134,6 @@ public:
             out.push_back(v);
         };
         switch (code) {
-        case 0:
-            text(typeName(entity_));
-            return out;
         case 8:
             text(entity_->layer() ? entity_->layer() : L"");
             return out;
@@ -278,6 +278,16 @@ private:
     {
         // Group 0 is written RTDXF0 in a chain, since 0 ends acutBuildList.
         int code = rb->restype == RTDXF0 ? 0 : rb->restype;
+        if (code == 0) {
+            // The one text of the type name, matched in place: a whole-drawing selection by type
+            // tests every entity.
+            if (op == L"*")
+                return true;
+            if (!rb->resval.rstring)
+                return false;
+            const bool match = wildcardMatch(rb->resval.rstring, typeName(groups_.entity()));
+            return op == L"!=" || op == L"/=" || op == L"<>" ? !match : match;
+        }
         if (code == 1001) {
             std::wstring pattern = rb->resval.rstring ? rb->resval.rstring : L"";
             return op == L"*" || groups_.hasXdataOf(pattern);

@@ -1,5 +1,6 @@
 #include "editor/WildcardMatch.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <vector>
 
@@ -108,8 +109,12 @@ std::vector<std::wstring_view> alternatives(std::wstring_view pattern)
 bool wildcardMatch(std::wstring_view pattern, std::wstring_view text)
 {
     // A pattern without wildcards, escapes, alternatives or a negation is one literal: the text
-    // matches when it is that text, letter case aside.
-    if (pattern.find_first_of(L"*?#@.[~`,") == std::wstring_view::npos) {
+    // matches when it is that text, letter case aside. Told in one pass over the pattern.
+    const bool literal = std::none_of(pattern.begin(), pattern.end(), [](wchar_t c) {
+        return c == L'*' || c == L'?' || c == L'#' || c == L'@' || c == L'.' || c == L'[' || c == L'~' ||
+               c == L'`' || c == L',';
+    });
+    if (literal) {
         if (pattern.size() != text.size())
             return false;
         for (std::size_t i = 0; i < pattern.size(); ++i)
