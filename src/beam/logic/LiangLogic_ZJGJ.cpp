@@ -254,11 +254,11 @@ int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectId
     const CGeBorder centreB = CentreLine(b);
     AcGePoint3d unused;
     bool crossed[2] = {false, false};
-    for (int s = 0; s < 2; ++s) {
-        if (IsTIntersect(sidesA[s], centreB))
-            continue;
-        crossed[s] = FirstIntersection(sidesA[s], b0, unused) && FirstIntersection(sidesA[s], b1, unused);
-    }
+    // A side crossing the centre line at its end crosses nothing here; the side crossings are
+    // asked first: most sides miss a side of b, and then the centre line need not be crossed.
+    for (int s = 0; s < 2; ++s)
+        crossed[s] = FirstIntersection(sidesA[s], b0, unused) && FirstIntersection(sidesA[s], b1, unused) &&
+                     !IsTIntersect(sidesA[s], centreB);
     if (crossed[0] == crossed[1])
         return 0;
     const CGeBorder& d = crossed[0] ? sidesA[0] : sidesA[1];
