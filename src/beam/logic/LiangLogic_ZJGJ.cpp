@@ -174,8 +174,7 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
     for (int i = 0; i < qlIds.length(); ++i) {
         run.rings[i].id = qlIds[i];
         hasArea[i] = RingOutline(op, qlIds[i], i, areas[i]);
-        AcDbPolyline poly;
-        if (hasArea[i] && areas[i].GetPoly(poly) && poly.getGeomExtents(boxes[i]) == Acad::eOk)
+        if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
             outlines.Insert(i, boxes[i]);
     }
     for (int i = 0; i < qlIds.length(); ++i) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 
 using tessarel::geo::BorderTrack;
@@ -82,7 +83,38 @@ void CGeArea::Set(const CArray<CGeBorder, const CGeBorder &> &borders) {
     borders_.push_back(borders[i]);
 }
 
+namespace {
+// The extents of the polyline GetPoly makes, read from the borders when every one is straight
+// (a zero bulge: the polyline's segments are then lines) and every vertex finite, as the
+// polyline's extents give them: the box of its vertices in the world, where a negative zero
+// reads as zero, at the first vertex's elevation. False otherwise.
+bool straightExtents(const std::vector<CGeBorder> &borders, AcDbExtents &extents) {
+  if (borders.size() < 2)
+    return false;
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
+  const double z = borders.front().GetPointBegin().z;
+  if (!std::isfinite(z))
+    return false;
+  for (const CGeBorder &b : borders) {
+    const AcGePoint3d p = b.GetPointBegin();
+    if (b.GetBulge() != 0.0 || !std::isfinite(p.x) || !std::isfinite(p.y))
+      return false;
+    const double x = p.x + 0.0, y = p.y + 0.0;
+    min.x = std::min(min.x, x);
+    min.y = std::min(min.y, y);
+    max.x = std::max(max.x, x);
+    max.y = std::max(max.y, y);
+  }
+  extents = AcDbExtents(AcGePoint3d(min.x, min.y, z + 0.0), AcGePoint3d(max.x, max.y, z + 0.0));
+  return true;
+}
+} // namespace
+
 Acad::ErrorStatus CGeArea::getGeomExtents(AcDbExtents &extents) const {
+  // Outlines are boxed by the thousand, most of them straight: no polyline for those.
+  if (straightExtents(borders_, extents))
+    return Acad::eOk;
   AcDbPolyline poly;
   if (borders_.empty() || !GetPoly(poly))
     return Acad::eInvalidExtents;

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <numbers>
@@ -363,4 +365,71 @@ TEST(GeArea, PointMembershipOfAxisBoxesAsTheBorderAndWindingTests) {
   EXPECT_GT(asked, 20000);
 }
 
+} // namespace
+
+namespace {
+// The extents of an area are those of the polyline it makes, to the bit: straight outlines are
+// boxed without one, everything else through it.
+TEST(GeArea, Extents_ThoseOfItsPolylineToTheBit) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  auto chain = [](std::initializer_list<AcGePoint3d> pts, double bulge = 0.0, int bulged = -1) {
+    std::vector<AcGePoint3d> v(pts);
+    std::vector<CGeBorder> list;
+    for (std::size_t i = 0; i < v.size(); ++i)
+      list.emplace_back(v[i], v[(i + 1) % v.size()], static_cast<int>(i) == bulged ? bulge : 0.0);
+    return list;
+  };
+  std::vector<std::pair<std::string, std::vector<CGeBorder>>> cases;
+  cases.emplace_back("square", chain({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}));
+  cases.emplace_back("clockwise, below zero", chain({{-5, -5, 0}, {-5, -1, 0}, {-1, -1, 0}, {-1, -5, 0}}));
+  cases.emplace_back("askew", chain({{0.1, 0.3, 0}, {7.7, -2.9, 0}, {9.25, 4.125, 0}, {-1e-9, 8, 0}}));
+  cases.emplace_back("negative zeros", chain({{-0.0, -0.0, -0.0}, {5, -0.0, -0.0}, {5, 5, -0.0}, {-0.0, 5, -0.0}}));
+  cases.emplace_back("negative zero corner, raised", chain({{-0.0, 1, 3}, {2, -0.0, 3}, {4, 4, 3}}));
+  cases.emplace_back("vertices at other heights", chain({{0, 0, -7}, {1, 0, 2}, {1, 1, 9}}));
+  cases.emplace_back("two borders", chain({{0, 0, 0}, {3, 4, 0}}));
+  cases.emplace_back("one border", chain({{2, 3, 1}}));
+  cases.emplace_back("repeated vertex", chain({{0, 0, 0}, {0, 0, 0}, {6, 0, 0}, {6, 6, 0}}));
+  cases.emplace_back("far out", chain({{1e300, -1e300, 0}, {-1e300, 1e300, 0}, {1e-310, -1e-310, 0}}));
+  cases.emplace_back("tiny bulge", chain({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 1e-12, 1));
+  cases.emplace_back("negative tiny bulge", chain({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, -1e-300, 2));
+  cases.emplace_back("arc side", chain({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 1.0, 1));
+  cases.emplace_back("negative zero bulge", chain({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, -0.0, 0));
+  cases.emplace_back("not a number across", chain({{0, 0, 0}, {nan, 0, 0}, {10, 10, 0}}));
+  // A coordinate not finite spoils the other one of its vertex in the world.
+  cases.emplace_back("not a number up", chain({{0, 0, 0}, {20, nan, 0}, {10, 10, 0}}));
+  cases.emplace_back("not a number high", chain({{0, 0, nan}, {10, 0, 0}, {10, 10, 0}}));
+  cases.emplace_back("infinite", chain({{0, 0, 0}, {5, inf, 0}, {3, 1, 0}}));
+  cases.emplace_back("infinite across", chain({{0, 0, 0}, {-inf, 7, 0}, {3, 1, 0}}));
+  cases.emplace_back("infinitely high", chain({{0, 0, -inf}, {10, 0, 0}, {10, 10, 0}}));
+  cases.emplace_back("not chained", chain({{0, 0, 0}, {10, 0, 0}}));
+  cases.back().second.emplace_back(AcGePoint3d(20, 20, 0), AcGePoint3d(-3, 4, 0));
+  cases.emplace_back("empty", std::vector<CGeBorder>());
+
+  auto bits = [](const AcGePoint3d &p) {
+    std::vector<std::uint64_t> out;
+    for (double v : {p.x, p.y, p.z}) {
+      std::uint64_t b = 0;
+      std::memcpy(&b, &v, sizeof b);
+      out.push_back(b);
+    }
+    return out;
+  };
+  for (const auto &[name, borders] : cases) {
+    SCOPED_TRACE(name);
+    CArray<CGeBorder> list;
+    for (const CGeBorder &b : borders)
+      list.Add(b);
+    CGeArea area;
+    area.Set(list);
+    const AcDbExtents untouched(AcGePoint3d(-1, -2, -3), AcGePoint3d(4, 5, 6));
+    AcDbExtents byPoly = untouched, byArea = untouched;
+    AcDbPolyline poly;
+    const Acad::ErrorStatus expected =
+        area.GetPoly(poly) ? poly.getGeomExtents(byPoly) : Acad::eInvalidExtents;
+    EXPECT_EQ(area.getGeomExtents(byArea), expected);
+    EXPECT_EQ(bits(byArea.minPoint()), bits(byPoly.minPoint()));
+    EXPECT_EQ(bits(byArea.maxPoint()), bits(byPoly.maxPoint()));
+  }
+}
 } // namespace
