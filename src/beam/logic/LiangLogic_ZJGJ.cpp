@@ -10,7 +10,6 @@
 #include "beam/logic/ZJGJCoverIndex.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbHostApplicationServices.h"
-#include "cad/AcDbPolyline.h"
 #include "cad/AcGeLinearEnt3d.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Components.h"
@@ -89,8 +88,12 @@ const CZJGJRun::Texts& TextsOf(int comId, CZJGJRun::Texts& scratch)
 // operation gives none of that form.
 bool RingOutline(CGjOp* op, AcDbObjectId id, int position, CGeArea& area)
 {
-    AcDbPolyline poly;
-    if (!op || !op->GetBoundary(id, poly) || !area.ResignFrom(poly) || area.GetBorderCount() != 4)
+    // The outline's points, read into the area without making the closed polyline of them.
+    thread_local AcGePoint3dArray pts;
+    thread_local AcGeDoubleArray bulges;
+    pts.removeAll();
+    bulges.removeAll();
+    if (!op || !op->GetBoundary(id, pts, bulges) || !area.ResignFrom(pts, bulges) || area.GetBorderCount() != 4)
         return false;
     CArray<CGeBorder, const CGeBorder&> borders;
     for (int i = 0; i < 4; ++i)

@@ -40,40 +40,63 @@ void appendUnique(const AcGePoint3dArray &from, AcGePoint3dArray &to, double tol
       to.append(h);
   }
 }
-} // namespace
 
-int CGeArea::ResignFrom(const AcDbPolyline &poly) {
-  borders_.clear();
-  unsigned int n = poly.numVerts();
+// The borders of the polyline of n vertices, at height z; vertex(i) its plan point, bulge(i)
+// the bulge of the segment from it, area() the area they bound. None are kept for fewer than
+// two vertices or a degenerate outline.
+template <class Vertex, class Bulge, class Area>
+int resignFrom(std::vector<CGeBorder> &borders, unsigned int n, double z, bool closed, Vertex vertex,
+               Bulge bulge, Area area) {
+  borders.clear();
   if (n < 2)
     return 0;
-  borders_.reserve(n);
-  double z = poly.elevation();
-  auto vertex = [&](unsigned int i) {
-    AcGePoint2d p;
-    poly.getPointAt(i, p);
+  borders.reserve(n);
+  auto at = [&](unsigned int i) {
+    const AcGePoint2d p = vertex(i);
     return AcGePoint3d(p.x, p.y, z);
   };
-  const bool closed = poly.closed();
   // Each vertex read once: a border ends where the next begins.
-  const AcGePoint3d first = vertex(0);
+  const AcGePoint3d first = at(0);
   AcGePoint3d from = first;
   for (unsigned int i = 0; i < n; ++i) {
     bool closing = i == n - 1;
-    double bulge = 0.0;
-    if (!closing || closed)
-      poly.getBulgeAt(i, bulge);
-    const AcGePoint3d to = closing ? first : vertex(i + 1);
-    CGeBorder b(from, to, bulge);
-    if (!b.IsNull())
-      borders_.push_back(b);
+    const double b = !closing || closed ? bulge(i) : 0.0;
+    const AcGePoint3d to = closing ? first : at(i + 1);
+    CGeBorder border(from, to, b);
+    if (!border.IsNull())
+      borders.push_back(border);
     from = to;
   }
-  if (borders_.size() < 2 || std::fabs(GetArea()) < CGeBorder::kNullLength) {
-    borders_.clear();
+  if (borders.size() < 2 || std::fabs(area()) < CGeBorder::kNullLength) {
+    borders.clear();
     return 0;
   }
   return 1;
+}
+} // namespace
+
+int CGeArea::ResignFrom(const AcDbPolyline &poly) {
+  return resignFrom(
+      borders_, poly.numVerts(), poly.elevation(), poly.closed(),
+      [&](unsigned int i) {
+        AcGePoint2d p;
+        poly.getPointAt(i, p);
+        return p;
+      },
+      [&](unsigned int i) {
+        double b = 0.0;
+        poly.getBulgeAt(i, b);
+        return b;
+      },
+      [this] { return GetArea(); });
+}
+
+int CGeArea::ResignFrom(const AcGePoint3dArray &pts, const AcGeDoubleArray &bulges) {
+  const unsigned int n = static_cast<unsigned int>(pts.length());
+  return resignFrom(
+      borders_, n, n > 0 ? pts[0].z : 0.0, true, [&](unsigned int i) { return AcGePoint2d(pts[i].x, pts[i].y); },
+      [&](unsigned int i) { return i < static_cast<unsigned int>(bulges.length()) ? bulges[i] : 0.0; },
+      [this] { return GetArea(); });
 }
 
 void CGeArea::Set(const CArray<CGeBorder, const CGeBorder &> &borders) {

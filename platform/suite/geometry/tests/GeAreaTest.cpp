@@ -433,3 +433,72 @@ TEST(GeArea, Extents_ThoseOfItsPolylineToTheBit) {
   }
 }
 } // namespace
+
+namespace {
+// An area read from points and bulges has the borders of the one read from the closed polyline
+// of them (at the first point's elevation, a missing bulge 0), to the bit.
+TEST(GeArea, FromPointsAndBulges_AsFromTheirClosedPolyline) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char *name;
+    std::vector<AcGePoint3d> pts;
+    std::vector<double> bulges;
+  };
+  const std::vector<Case> cases = {
+      {"square", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 0, 0, 0}},
+      {"raised, heights apart", {{0, 0, 5}, {10, 0, -3}, {10, 10, 9}, {0, 10, 0}}, {0, 0, 0, 0}},
+      {"arcs", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 1.0, 0, -0.25}},
+      {"closing arc", {{0, 0, 0}, {10, 0, 0}}, {0, 1.0}},
+      {"fewer bulges", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0.5}},
+      {"no bulges", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {}},
+      {"more bulges", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {0, 0, 0, 7, 7}},
+      {"repeated point", {{0, 0, 0}, {0, 0, 0}, {6, 0, 0}, {6, 6, 0}, {6, 6, 0}}, {0, 0, 0, 0, 0}},
+      {"back to the start", {{0, 0, 0}, {6, 0, 0}, {6, 6, 0}, {0, 0, 0}}, {0, 0, 0, 0}},
+      {"flat", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}}, {0, 0, 0}},
+      {"two points straight", {{0, 0, 0}, {5, 5, 0}}, {0, 0}},
+      {"one point", {{3, 4, 0}}, {1.0}},
+      {"none", {}, {}},
+      {"not a number", {{0, 0, 0}, {nan, 0, 0}, {10, 10, 0}}, {0, 0, 0}},
+      {"negative zeros", {{-0.0, -0.0, -0.0}, {4, -0.0, -0.0}, {4, 4, -0.0}}, {-0.0, 0, 0}},
+  };
+  auto bits = [](double v) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  auto same = [&](const AcGePoint3d &a, const AcGePoint3d &b) {
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    AcGePoint3dArray pts;
+    AcGeDoubleArray bulges;
+    AcDbPolyline poly;
+    for (std::size_t i = 0; i < c.pts.size(); ++i) {
+      pts.append(c.pts[i]);
+      poly.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(c.pts[i].x, c.pts[i].y),
+                       i < c.bulges.size() ? c.bulges[i] : 0.0);
+    }
+    for (double b : c.bulges)
+      bulges.append(b);
+    if (!c.pts.empty())
+      poly.setElevation(c.pts[0].z);
+    poly.setClosed(true);
+    // A reading replaces what the area held.
+    CArray<CGeBorder> before;
+    before.Add(CGeBorder({1, 1, 0}, {2, 1, 0}));
+    before.Add(CGeBorder({2, 1, 0}, {1, 1, 0}, 1.0));
+    CGeArea fromPoly, fromPoints;
+    fromPoly.Set(before);
+    fromPoints.Set(before);
+    EXPECT_EQ(fromPoints.ResignFrom(pts, bulges), fromPoly.ResignFrom(poly));
+    ASSERT_EQ(fromPoints.GetBorderCount(), fromPoly.GetBorderCount());
+    for (int i = 0; i < fromPoly.GetBorderCount(); ++i) {
+      const CGeBorder a = fromPoints.GetBorder(i), b = fromPoly.GetBorder(i);
+      EXPECT_TRUE(same(a.GetPointBegin(), b.GetPointBegin())) << i;
+      EXPECT_TRUE(same(a.GetPointEnd(), b.GetPointEnd())) << i;
+      EXPECT_EQ(bits(a.GetBulge()), bits(b.GetBulge())) << i;
+    }
+  }
+}
+} // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cad/AcGeDoubleArray.h"
 #include "cad/AcGePoint3dArray.h"
 #include "cad/AcadErrorStatus.h"
 #include "cad/AcGeVector3d.h"
@@ -20,6 +21,9 @@ public:
   // straight segment; zero-length segments are dropped). Answers 0, leaving the area empty,
   // for fewer than two vertices or a degenerate outline.
   int ResignFrom(const AcDbPolyline &poly);
+  // The same for the closed polyline of the points (at the first one's elevation) with their
+  // bulges (0 where none is given), without making it.
+  int ResignFrom(const AcGePoint3dArray &pts, const AcGeDoubleArray &bulges);
   // The borders as they are, in order.
   void Set(const CArray<CGeBorder, const CGeBorder &> &borders);
   // A closed polyline of the borders' begin points and bulges.
