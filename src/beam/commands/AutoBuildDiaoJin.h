@@ -53,6 +53,13 @@ public:
 
     void Clear();
 
+    // How many times the straight line crosses the closed four-sided outline grown outwards by
+    // grow, as the prepared outline of CKVGeoOpr::MoveSimplePoly_Spec's grown outline counts them
+    // (2: exactly two), worked out from the outline alone; -1 where that is not plain: an outline
+    // of other shape or not square, an arc, an end of the line near the grown sides, a crossing
+    // near a grown corner or at a shallow angle.
+    static int CrossingsOfGrownOutline(const AcDbPolyline& outline, double grow, const CGeBorder& line);
+
     int m_nFlags;
     int m_nBuildBoth;
     AcDbObjectIdArray m_arrLiang;
@@ -111,7 +118,7 @@ private:
     // For the pair of beams: which way the bar goes (bit 1 A carries B, bit 2 B carries A).
     int WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbObjectId b);
 
-    // A secondary beam's outline prepared, and once asked that outline grown by the end margin:
+    // A secondary beam's outline prepared, and once needed that outline grown by the end margin:
     // made from the outline polyline alone, so they hold for as long as it is the same to the bit.
     struct OutlineShapes {
         std::vector<std::uint64_t> polyBits; // the polyline they were made from

@@ -587,19 +587,26 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
     SecondaryOutline& secondary = SecondaryOutlineOf(secondaryLiang);
     if (!secondary.outline() || !secondary.outline()->IsPtIn(pt))
         return 0;
+    // How often a line crosses the outline grown by the end margin: read off the outline where
+    // that is plain, else counted on the grown outline, made the first time it is needed; -1
+    // when it cannot be grown (then no main beam ends in it).
     OutlineShapes& shapes = *secondary.shapes;
-    if (!shapes.grownTried) {
-        shapes.grownTried = true;
-        AcDbPolyline grown;
-        if (CKVGeoOpr::MoveSimplePoly_Spec(*secondary.poly, kEndInSecMargin, grown))
-            shapes.grown = std::make_shared<CKVPreparedOutline>(grown);
-    }
-    if (!shapes.grown)
-        return 0;
-    const CKVPreparedOutline& grown = *shapes.grown;
-    AcGePoint3dArray pts;
-    int crossings = grown.IntersectWith(BorderOf(mainLiang), pts);
-    if (crossings > 1)
+    auto crossingsOf = [&](const CGeBorder& line) {
+        if (const int plain = CrossingsOfGrownOutline(*secondary.poly, kEndInSecMargin, line); plain >= 0)
+            return plain;
+        if (!shapes.grownTried) {
+            shapes.grownTried = true;
+            AcDbPolyline grown;
+            if (CKVGeoOpr::MoveSimplePoly_Spec(*secondary.poly, kEndInSecMargin, grown))
+                shapes.grown = std::make_shared<CKVPreparedOutline>(grown);
+        }
+        if (!shapes.grown)
+            return -1;
+        AcGePoint3dArray pts;
+        return shapes.grown->IntersectWith(line, pts);
+    };
+    int crossings = crossingsOf(BorderOf(mainLiang));
+    if (crossings < 0 || crossings > 1)
         return 0; // joined pieces only add crossings
     // Where the main beam's own pieces join inside the secondary beam, the main beam goes on
     // through it: the joined line is what must cross the outline only once.
@@ -608,8 +615,10 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
             return BorderOf(id);
         });
     for (int i = 0; i < joined.length(); ++i) {
-        AcGePoint3dArray more;
-        crossings += grown.IntersectWith(BorderOf(joined[i]), more);
+        const int more = crossingsOf(BorderOf(joined[i]));
+        if (more < 0)
+            return 0;
+        crossings += more;
     }
     return crossings == 1 ? 1 : 0;
 }
