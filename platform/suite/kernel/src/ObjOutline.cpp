@@ -262,10 +262,13 @@ ObjOutline outlineOfBox(const AcDbExtents& box)
     if (box.isEmpty())
         return o;
     const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
-    AcDbPolyline poly;
-    tessarel::cad::setRectangle(poly, lo.x, lo.y, hi.x, hi.y);
     o.box = box;
-    if (!o.area.ResignFrom(poly)) {
+    // A rectangle of no width along x or y encloses nothing (its sides there and back cancel):
+    // it is not tried as an area.
+    AcDbPolyline poly;
+    if (lo.x != hi.x && lo.y != hi.y)
+        tessarel::cad::setRectangle(poly, lo.x, lo.y, hi.x, hi.y);
+    if (poly.numVerts() == 0 || !o.area.ResignFrom(poly)) {
         // A box without width (a point or a segment): a zero-length outline is not an area,
         // so a degenerate box stands as its two corners joined.
         CArray<CGeBorder, const CGeBorder&> borders;
