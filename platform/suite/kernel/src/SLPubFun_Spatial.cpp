@@ -199,7 +199,7 @@ private:
             database_ = database;
             generation_ = index.generation();
         } else if (generation_ != index.generation()) {
-            for (const IndexChange& change : index.changesSince(generation_))
+            for (const IndexChange& change : index.changesSinceInPlace(generation_))
                 outlines_.erase(change.id.stub());
             generation_ = index.generation();
         }

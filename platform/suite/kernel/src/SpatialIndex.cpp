@@ -595,10 +595,16 @@ std::uint64_t DrawingIndex::generation() const
 
 std::vector<IndexChange> DrawingIndex::changesSince(std::uint64_t since) const
 {
+    const std::span<const IndexChange> changes = changesSinceInPlace(since);
+    return std::vector<IndexChange>(changes.begin(), changes.end());
+}
+
+std::span<const IndexChange> DrawingIndex::changesSinceInPlace(std::uint64_t since) const
+{
     const auto& log = state_->log;
     auto first = std::upper_bound(log.begin(), log.end(), since,
                                   [](std::uint64_t g, const IndexChange& c) { return g < c.generation; });
-    return std::vector<IndexChange>(first, log.end());
+    return std::span<const IndexChange>(log).subspan(static_cast<std::size_t>(first - log.begin()));
 }
 
 } // namespace tessarel::suite::kernel

@@ -457,6 +457,39 @@ TEST_F(DrawingIndexTest, ChangesSince_GivesOnlyLaterChangesInOrder)
     EXPECT_TRUE(index->changesSince(index->generation()).empty());
 }
 
+// The changes read in place after a generation are those of the whole log that came later, in
+// the log's order, and the copied ones: from every generation the log has passed.
+TEST_F(DrawingIndexTest, ChangesInPlace_AreTheLaterOnesOfTheLog)
+{
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    const AcDbObjectId first = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId second = floor.beam({0, 1000, 0}, {6000, 1000, 0});
+    moveBeam(first, {0, 2000, 0}, {6000, 2000, 0});
+    kerneltest::openedWrite<AcDbEntity>(second, [](AcDbEntity& e) { e.erase(true); });
+    index->size();
+    const std::vector<IndexChange> log = index->changesSince(0);
+    ASSERT_GE(log.size(), 4u);
+    ASSERT_EQ(log.back().generation, index->generation());
+    auto same = [](const IndexChange& a, const IndexChange& b) {
+        return a.id == b.id && a.kind == b.kind && a.generation == b.generation;
+    };
+    for (std::uint64_t since = 0; since <= index->generation() + 1; ++since) {
+        SCOPED_TRACE(since);
+        std::vector<IndexChange> later;
+        for (const IndexChange& c : log)
+            if (c.generation > since)
+                later.push_back(c);
+        const std::span<const IndexChange> inPlace = index->changesSinceInPlace(since);
+        const std::vector<IndexChange> copied = index->changesSince(since);
+        ASSERT_EQ(later.size(), inPlace.size());
+        ASSERT_EQ(later.size(), copied.size());
+        for (std::size_t i = 0; i < later.size(); ++i) {
+            EXPECT_TRUE(same(later[i], inPlace[i])) << i;
+            EXPECT_TRUE(same(later[i], copied[i])) << i;
+        }
+    }
+}
+
 // What the log follows must be told without reading what the notifications named: the answer is
 // the one contains() gives once they are read, at every stage of an entity's life.
 TEST_F(DrawingIndexTest, Follows_AnswersAsContainsWillAfterTheRead)

@@ -29,7 +29,7 @@ public:
             return nullptr;
         const std::uint64_t now = m_index->generation();
         if (m_generation != now) {
-            for (const IndexChange& change : m_index->changesSince(m_generation))
+            for (const IndexChange& change : m_index->changesSinceInPlace(m_generation))
                 m_entries.erase(change.id.asOldId());
             m_generation = now;
         }

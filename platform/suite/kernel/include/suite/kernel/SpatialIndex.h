@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "cad/AcDbObjectId.h"
@@ -75,6 +76,9 @@ public:
     std::uint64_t generation() const;
     // Changes after generation since, oldest first; one entry per change (an id may repeat).
     std::vector<IndexChange> changesSince(std::uint64_t since) const;
+    // The same changes in place, without a copy: valid until the index records the next change,
+    // so the reader may not write to the drawing or ask the index anything while it reads them.
+    std::span<const IndexChange> changesSinceInPlace(std::uint64_t since) const;
 
     struct State;
 
