@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "SiblingOpsOperation.h"
+#include "cad/AcDbObjectId.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/project/CSLComponentManager.h"
 
@@ -21,6 +23,31 @@ std::uint64_t& version()
 {
     static std::uint64_t changes = 0;
     return changes;
+}
+
+// Per entry, the classes an operation claims by class alone (a sibling operation), else null;
+// taken again whenever the registry changes.
+struct ClassClaims {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<const std::vector<const AcRxClass*>*> classes;
+};
+
+const std::vector<const std::vector<const AcRxClass*>*>& classClaims()
+{
+    static ClassClaims claims;
+    if (claims.version != version()) {
+        claims.classes.clear();
+        for (const auto& [key, op] : entries()) {
+            const std::vector<const AcRxClass*>* classes = nullptr;
+            if (const auto* sibling = dynamic_cast<const tessarel::suite::kernel::CSiblingOp*>(op))
+                classes = &sibling->Classes();
+            else if (const auto* slab = dynamic_cast<const tessarel::suite::kernel::CSiblingSlabOp*>(op))
+                classes = &slab->Classes();
+            claims.classes.push_back(classes);
+        }
+        claims.version = version();
+    }
+    return claims.classes;
 }
 
 auto findKey(int key)
@@ -93,10 +120,30 @@ int CRegistOpSingle::GetMeByComType(int comType, CGjOp*& op)
 
 int CRegistOpSingle::GetMeByEnt(AcDbObjectId id, CGjOp*& op)
 {
-    // By place, not by iterator: an operation asked may look up others meanwhile.
+    // A sibling operation's claim is answered from its classes with the object's class and
+    // erased state read once, as its IsMyEnt reads them; any other operation is asked. By place,
+    // not by iterator: an operation asked may look up others, or change the registry, meanwhile;
+    // after it has answered, the object and the claims are read again.
+    bool read = false;
+    const AcRxClass* live = nullptr; // the object's class, null when null, erased or without one
     for (std::size_t i = 0; i < entries().size(); ++i) {
         CGjOp* registered = entries()[i].second;
-        if (registered && registered->IsMyEnt(id)) {
+        if (!registered)
+            continue;
+        const auto& claims = classClaims();
+        const std::vector<const AcRxClass*>* classes = i < claims.size() ? claims[i] : nullptr;
+        bool mine = false;
+        if (classes) {
+            if (!read) {
+                live = id.isNull() || id.isErased() ? nullptr : id.objectClass();
+                read = true;
+            }
+            mine = live && std::find(classes->begin(), classes->end(), live) != classes->end();
+        } else {
+            mine = registered->IsMyEnt(id) != 0;
+            read = false;
+        }
+        if (mine) {
             op = registered;
             return 1;
         }

@@ -16,10 +16,14 @@ class CSiblingOpOf : public Base {
 public:
     CSiblingOpOf(std::vector<const AcRxClass*> classes, std::vector<int> comTypes);
 
-    int IsMyEnt(AcDbObjectId id) override;
+    // Exactly the entities, not erased, of one of its classes: final, so that the registry may
+    // answer the claim from Classes() without asking.
+    int IsMyEnt(AcDbObjectId id) final;
     int IsMyComType(int comType) override;
     // Group 0 = the classes' type names (one comma-separated pattern); 0 when it claims none.
     int GetSelFilter(resbuf*& filter) override;
+
+    const std::vector<const AcRxClass*>& Classes() const { return m_classes; }
 
 private:
     std::vector<const AcRxClass*> m_classes;

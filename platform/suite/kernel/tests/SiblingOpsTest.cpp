@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -303,6 +304,102 @@ TEST_F(SiblingOps, Registration_IsOnceAndUnregisterTakesEveryKeyAway)
     tessarel::suite::unregisterSiblingOperations();
     tessarel::suite::registerSiblingOperations();
     EXPECT_EQ(R::GetMe(R::EOp_Liang, op), 1);
+}
+
+// An operation of the module's own: it claims no object, the odd handles, or every object.
+class HandleOp : public CGjOp {
+public:
+    enum Claims { kNone, kOdd, kAll };
+    explicit HandleOp(Claims claims) : m_claims(claims) {}
+    int IsMyEnt(AcDbObjectId id) override
+    {
+        if (onAsked)
+            onAsked();
+        if (id.isNull() || m_claims == kNone)
+            return 0;
+        return m_claims == kAll || id.handle().value() % 2 == 1 ? 1 : 0;
+    }
+    int IsMyComType(int) override { return 0; }
+    int GetSelFilter(resbuf*&) override { return 0; }
+    std::function<void()> onAsked;
+
+private:
+    Claims m_claims;
+};
+
+// The first operation in registration order whose IsMyEnt claims the object, asked by place.
+CGjOp* firstClaiming(AcDbObjectId id)
+{
+    for (int i = 0;; ++i) {
+        AcArray<CGjOp*> ops;
+        R::GetAllOps(ops);
+        if (i >= ops.length())
+            return nullptr;
+        if (ops[i] && ops[i]->IsMyEnt(id))
+            return ops[i];
+    }
+}
+
+TEST_F(SiblingOps, GetMeByEnt_IsTheFirstOperationWhoseIsMyEntClaims_ThroughRegistryChanges)
+{
+    std::vector<AcDbObjectId> ids = {AcDbObjectId()};
+    for (AcRxClass* cls : {CKvAcWall::desc(), CKvAcPole::desc(), CKvAcLiang::desc(), CKvAcBan::desc(),
+                           CKvAcMtjc::desc(), CKvAcDoor::desc(), CKvAcLiangZZ::desc(), CKvAcJiChuDot::desc(),
+                           CKvAcLianLiang::desc(), CKvAcDiaoJin::desc()})
+        for (int copy = 0; copy < 2; ++copy)
+            ids.push_back(append(static_cast<AcDbEntity*>(cls->constructor()())));
+    for (const std::size_t erased : {std::size_t{3}, std::size_t{6}}) {
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(object, ids[erased], AcDb::kForWrite));
+        object->erase();
+        object->close();
+    }
+    HandleOp odd(HandleOp::kOdd), all(HandleOp::kAll), registering(HandleOp::kNone);
+    constexpr int kOdd = 9101, kAll = 9102, kRegistering = 9103, kLate = 9104;
+    auto answersAsTheWalk = [&](const char* step) {
+        for (const AcDbObjectId id : ids) {
+            CGjOp* walked = firstClaiming(id);
+            CGjOp* op = nullptr;
+            EXPECT_EQ(R::GetMeByEnt(id, op), walked ? 1 : 0) << step << ", handle " << id.handle().value();
+            if (walked) {
+                EXPECT_EQ(op, walked) << step << ", handle " << id.handle().value();
+            }
+        }
+    };
+    answersAsTheWalk("siblings only");
+    // Operations of the module's own before and after the siblings.
+    tessarel::suite::unregisterSiblingOperations();
+    R::RegistMe(kOdd, &odd);
+    tessarel::suite::registerSiblingOperations();
+    R::RegistMe(kAll, &all);
+    answersAsTheWalk("own operations around the siblings");
+    // A sibling replaced by an operation of the module's own under its key, then put back.
+    CGjOp* beams = opOf(R::EOp_Liang);
+    R::RegistMe(R::EOp_Liang, &odd);
+    answersAsTheWalk("beam key taken over");
+    R::RegistMe(R::EOp_Liang, beams);
+    R::UnRegistMe(kOdd, &odd);
+    answersAsTheWalk("beam key back, odd operation gone");
+    // An operation that, asked, registers another after it, which the same question then meets.
+    tessarel::suite::unregisterSiblingOperations();
+    R::UnRegistMe(kAll, &all);
+    registering.onAsked = [&] {
+        registering.onAsked = nullptr;
+        R::RegistMe(kLate, &all);
+    };
+    R::RegistMe(kRegistering, &registering);
+    tessarel::suite::registerSiblingOperations();
+    // A drop bar no sibling claims: the operation registered meanwhile takes it.
+    CGjOp* op = nullptr;
+    EXPECT_EQ(R::GetMeByEnt(ids.back(), op), 1);
+    EXPECT_EQ(op, &all);
+    R::UnRegistMe(kLate, &all);
+    registering.onAsked = [&] { R::RegistMe(kLate, &all); };
+    answersAsTheWalk("registering while asked");
+    registering.onAsked = nullptr;
+    R::UnRegistMe(kLate, &all);
+    R::UnRegistMe(kRegistering, &registering);
+    answersAsTheWalk("siblings again");
 }
 
 } // namespace
