@@ -191,9 +191,9 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int
                                                SetIndex& others, int rule, int gzzBlocks, AcDbObjectIdArray& newBars)
 {
     CArray<PosInfo> crossings, ends;
-    const std::vector<NearPair>& pairs = FindNearPairs(buildBoth, pass, mainSet, otherSet, others, rule);
-    FindCrossingDJPos(pairs, gzzBlocks, crossings);
-    FindEndDJPos(pairs, gzzBlocks, crossings, ends);
+    const NearPairs& near = FindNearPairs(buildBoth, pass, mainSet, otherSet, others, rule);
+    FindCrossingDJPos(near, gzzBlocks, crossings);
+    FindEndDJPos(near, gzzBlocks, crossings, ends);
     CArray<PosInfo> merged;
     merged.Append(crossings);
     merged.Append(ends);

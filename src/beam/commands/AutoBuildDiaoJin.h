@@ -74,15 +74,21 @@ private:
                                 const AcDbObjectIdArray& otherSet, SetIndex& others, int rule, int gzzBlocks,
                                 AcDbObjectIdArray& newBars);
     // A pair of beams of a pass that come near each other and one carries the other: who carries
-    // (WhoCarries) and where their centre lines cross.
+    // (WhoCarries) and where their centre lines cross, as a range of the pass's crossing points.
     struct NearPair {
         AcDbObjectId a, b;
         int carries = 0;
-        AcGePoint3dArray crossings;
+        int firstCrossing = 0, crossingCount = 0;
+    };
+    // A pass's pairs and, in one list for all of them, their crossing points: the pairs run to
+    // thousands, most with one crossing.
+    struct NearPairs {
+        std::vector<NearPair> pairs;
+        std::vector<AcGePoint3d> crossings;
     };
     // The pairs of the two sets, in the order the pass meets them; kept for the pass of the next
     // build (valid until then).
-    const std::vector<NearPair>& FindNearPairs(int buildBoth, std::pair<int, int> pass, const AcDbObjectIdArray& mainSet,
+    const NearPairs& FindNearPairs(int buildBoth, std::pair<int, int> pass, const AcDbObjectIdArray& mainSet,
                                                const AcDbObjectIdArray& otherSet, SetIndex& others, int rule);
     // What a beam's near pairs are found from, bit for bit: its indexed extents, its centre line
     // and, where the higher beam carries, its height.
@@ -96,8 +102,8 @@ private:
     bool BoxOf(AcDbObjectId liang, AcDbExtents& box);
     // The crossings' candidates that pass the tests, less repeats and those IsDJBGOverlap drops,
     // into list (empty on entry).
-    void FindCrossingDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, CArray<PosInfo>& list);
-    void FindEndDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, const CArray<PosInfo>& crossings,
+    void FindCrossingDJPos(const NearPairs& near, int gzzBlocks, CArray<PosInfo>& list);
+    void FindEndDJPos(const NearPairs& near, int gzzBlocks, const CArray<PosInfo>& crossings,
                       CArray<PosInfo>& list);
     void RemoveRepeatedDJPos(CArray<PosInfo>& list);
     // The candidates IsDJBGOverlap drops leave the list.
@@ -213,7 +219,7 @@ private:
             int buildBoth = 0, rule = 0;
             AcDbObjectIdArray mainSet, otherSet;
             std::vector<PairFacts> mainFacts, otherFacts; // by position
-            std::vector<NearPair> pairs;
+            NearPairs near;
         };
         std::map<std::pair<int, int>, Pairs> pairs;
     };

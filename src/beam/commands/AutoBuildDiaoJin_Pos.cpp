@@ -217,7 +217,7 @@ int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbO
     }
 }
 
-const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs(int buildBoth, std::pair<int, int> pass,
+const CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBoth, std::pair<int, int> pass,
                                                                                  const AcDbObjectIdArray& mainSet,
                                                                                  const AcDbObjectIdArray& otherSet,
                                                                                  SetIndex& others, int rule)
@@ -236,7 +236,7 @@ const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs
     if (kept.valid && kept.buildBoth == buildBoth && kept.rule == rule && kept.oneSet == oneSet &&
         SameIds(kept.mainSet, mainSet) && sameFacts(mainSet, kept.mainFacts) &&
         (oneSet || (SameIds(kept.otherSet, otherSet) && sameFacts(otherSet, kept.otherFacts))))
-        return kept.pairs;
+        return kept.near;
 
     auto factsOf = [&](const AcDbObjectIdArray& set) {
         std::vector<PairFacts> facts;
@@ -251,6 +251,7 @@ const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs
         kept.otherFacts = factsOf(otherSet);
     if (!others)
         others = std::make_unique<CommonLogic::CIdExtentsIndex>(otherSet);
+    AcGePoint3dArray found; // emptied by each crossing
     ForEachNearPair(mainSet, otherSet, *others, [&](AcDbObjectId a, AcDbObjectId b) {
         NearPair pair;
         pair.a = a;
@@ -259,8 +260,12 @@ const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs
         if (!pair.carries)
             return;
         int count = 0;
-        BorderOf(a).IntersectWith(BorderOf(b), count, pair.crossings);
-        kept.pairs.push_back(std::move(pair));
+        BorderOf(a).IntersectWith(BorderOf(b), count, found);
+        pair.firstCrossing = static_cast<int>(kept.near.crossings.size());
+        pair.crossingCount = found.length();
+        for (int i = 0; i < found.length(); ++i)
+            kept.near.crossings.push_back(found[i]);
+        kept.near.pairs.push_back(pair);
     });
     kept.valid = true;
     kept.buildBoth = buildBoth;
@@ -269,7 +274,7 @@ const std::vector<CAutoBuildDiaoJin::NearPair>& CAutoBuildDiaoJin::FindNearPairs
     kept.mainSet = mainSet;
     if (!oneSet)
         kept.otherSet = otherSet;
-    return kept.pairs;
+    return kept.near;
 }
 
 CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(AcDbObjectId liang, bool withHeight)
@@ -317,18 +322,17 @@ bool CAutoBuildDiaoJin::BoxOf(AcDbObjectId liang, AcDbExtents& box)
     return beam.hasBox;
 }
 
-void CAutoBuildDiaoJin::FindCrossingDJPos(const std::vector<NearPair>& pairs, int gzzBlocks, CArray<PosInfo>& list)
+void CAutoBuildDiaoJin::FindCrossingDJPos(const NearPairs& near, int gzzBlocks, CArray<PosInfo>& list)
 {
     // Where two secondary beams meet a main beam at one point, the second is a repeat of the
     // first: only the first is tested.
     RepeatFilter repeats([this](AcDbObjectId liang, const AcGePoint3d& at) {
         return CommonLogic::GetBorderTanVctAt(TangentBorderOf(liang), at);
     });
-    for (const NearPair& pair : pairs) {
+    for (const NearPair& pair : near.pairs) {
         const AcDbObjectId a = pair.a, b = pair.b;
-        const AcGePoint3dArray& pts = pair.crossings;
-        for (int i = 0; i < pts.length(); ++i) {
-            const AcGePoint3d& pt = pts[i];
+        for (int i = pair.firstCrossing; i < pair.firstCrossing + pair.crossingCount; ++i) {
+            const AcGePoint3d& pt = near.crossings[static_cast<std::size_t>(i)];
             if ((pair.carries & kACarriesB) && !repeats.Repeats(a, b, pt) && IsValidDJPos(a, b, pt, gzzBlocks))
                 repeats.Keep(list, {pt, BGOpr::GetDiBGAtPoint(b, pt, 0), a, b});
             if ((pair.carries & kBCarriesA) && !repeats.Repeats(b, a, pt) && IsValidDJPos(b, a, pt, gzzBlocks))
@@ -338,7 +342,7 @@ void CAutoBuildDiaoJin::FindCrossingDJPos(const std::vector<NearPair>& pairs, in
     RemoveDJBGNotOverlap(list);
 }
 
-void CAutoBuildDiaoJin::FindEndDJPos(const std::vector<NearPair>& pairs, int gzzBlocks,
+void CAutoBuildDiaoJin::FindEndDJPos(const NearPairs& near, int gzzBlocks,
                                      const CArray<PosInfo>& crossings, CArray<PosInfo>& list)
 {
     // Only crossings near an end point can cover it: they are looked up by position.
@@ -350,8 +354,8 @@ void CAutoBuildDiaoJin::FindEndDJPos(const std::vector<NearPair>& pairs, int gzz
             near.Add(crossings[i]);
     };
 
-    for (const NearPair& pair : pairs) {
-        if (pair.crossings.length() > 0)
+    for (const NearPair& pair : near.pairs) {
+        if (pair.crossingCount > 0)
             continue;
         const AcDbObjectId a = pair.a, b = pair.b;
         const CGeBorder& borderA = BorderOf(a);
