@@ -19,6 +19,7 @@
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/GeArea.h"
+#include "suite/geometry/GeDirections.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
@@ -302,8 +303,8 @@ int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
     const double between = ex.angleTo(ey);
     if (between < kPi / 36 || between > 35 * kPi / 36)
         return 0;
-    const AcGeVector3d u = AcGeVector3d(ex).rotateBy(kPi / 2, SenseOf(x));
-    const AcGeVector3d v = AcGeVector3d(ey).rotateBy(kPi / 2, SenseOf(y));
+    const AcGeVector3d u = tessarel::geo::quarterTurned(ex, SenseOf(x));
+    const AcGeVector3d v = tessarel::geo::quarterTurned(ey, SenseOf(y));
     AcGePoint3dArray pts;
     if (y.IntersectWith(x, pts) <= 0)
         return 0;
@@ -363,10 +364,6 @@ int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direc
     const CString& layer = texts.layer;
     const CString& remark = texts.remark;
     direction.normalize();
-    const AcGeVector3d side = AcGeVector3d(direction).rotateBy(kPi / 2, -AcGeVector3d::kZAxis);
-    const AcGePoint3d base = pt + direction * kTextAlong;
-    const AcGeVector3d offset = side * (kTextPerHalfChar * (name.GetLength() / 2));
-    const AcGePoint3d textPos = side.x < 0 ? base + offset : base - offset;
 
     auto* bar = new CKvAcZJGJ;
     // The outline the cover check reads is the bar's point, direction and angle: a covered bar
@@ -378,6 +375,11 @@ int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direc
         delete bar;
         return 0;
     }
+    // The text beside the bar, worked out for a bar that is made.
+    const AcGeVector3d side = tessarel::geo::quarterTurned(direction, -AcGeVector3d::kZAxis);
+    const AcGePoint3d base = pt + direction * kTextAlong;
+    const AcGeVector3d offset = side * (kTextPerHalfChar * (name.GetLength() / 2));
+    const AcGePoint3d textPos = side.x < 0 ? base + offset : base - offset;
     bar->setLayer(layer, true, false);
     bar->SetName(name);
     bar->SetDesc(remark);

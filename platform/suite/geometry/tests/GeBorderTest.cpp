@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -492,4 +495,33 @@ TEST(GeBorder, GetGeomExtents_ArcsExactAndGrownByTheTolerance) {
   EXPECT_EQ(CGeBorder({1, 1, 0}, {1, 1, 0}).GetGeomExtents(lo, hi), 0);
 }
 
+} // namespace
+
+namespace {
+// A quarter turn answers as rotateBy by a quarter of a full turn, to the bit: axes up and down,
+// slanted, not of unit length, null or not a number; vectors of every size and sign.
+TEST(GeDirections, QuarterTurned_AsRotatedByHalfPi) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const AcGeVector3d axes[] = {{0, 0, 1}, {0, 0, -1}, {0, 0, 7.5}, {0, 0, -1e-3}, {1, 0, 0},
+                               {0.3, -0.4, 0.866}, {1, 1, 1}, {0, 0, 0}, {1e-300, 0, 0}, {0, 0, nan}};
+  std::vector<AcGeVector3d> vs = {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {-0.0, 0, 0}, {3, 4, 0},
+                                  {1e-9, 2e9, 0}, {0.1, 0.2, 0.3}, {-7.25, 1e-300, 5}, {nan, 1, 0}};
+  for (int i = 0; i < 64; ++i)
+    vs.emplace_back(std::cos(i * 0.37) * (i + 1), std::sin(i * 0.53) * 1000.0 / (i + 1), i % 3 ? 0.0 : 0.5 * i);
+  auto bits = [](const AcGeVector3d &v) {
+    std::vector<std::uint64_t> out;
+    for (double d : {v.x, v.y, v.z}) {
+      std::uint64_t b = 0;
+      std::memcpy(&b, &d, sizeof b);
+      out.push_back(b);
+    }
+    return out;
+  };
+  for (const AcGeVector3d &axis : axes)
+    for (const AcGeVector3d &v : vs) {
+      const AcGeVector3d turned = AcGeVector3d(v).rotateBy(kPi / 2, axis);
+      EXPECT_EQ(bits(tessarel::geo::quarterTurned(v, axis)), bits(turned))
+          << v.x << "," << v.y << "," << v.z << " about " << axis.x << "," << axis.y << "," << axis.z;
+    }
+}
 } // namespace
