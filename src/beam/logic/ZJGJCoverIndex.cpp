@@ -20,7 +20,8 @@ void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
         m_previous.reserve(m_boxes.capacity());
     }
     for (; m_indexed < existing.length(); ++m_indexed) {
-        auto remembered = m_remembered.empty() ? m_remembered.end() : m_remembered.find(existing[m_indexed]);
+        auto remembered = std::find_if(m_remembered.begin(), m_remembered.end(),
+                                       [&](const auto& r) { return r.first == existing[m_indexed]; });
         if (remembered != m_remembered.end()) {
             Add(remembered->second);
             m_remembered.erase(remembered);
@@ -35,7 +36,12 @@ void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
 
 void CZJGJCoverIndex::Remember(AcDbObjectId id, const AcDbExtents& box)
 {
-    m_remembered[id] = box;
+    for (auto& r : m_remembered)
+        if (r.first == id) {
+            r.second = box;
+            return;
+        }
+    m_remembered.emplace_back(id, box);
 }
 
 void CZJGJCoverIndex::Add(const AcDbExtents& box)

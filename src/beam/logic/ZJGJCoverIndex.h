@@ -4,7 +4,7 @@
 // (grown by a margin). A box strictly inside another has its lower corner inside it too, so the
 // boxes are filed by the grid cell of that corner and a question looks at the cells the box spans.
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "cad/AcArray.h"
@@ -33,7 +33,9 @@ private:
     static std::uint64_t KeyOf(std::int64_t cx, std::int64_t cy);
 
     int m_indexed = 0;
-    std::unordered_map<AcDbObjectId, AcDbExtents> m_remembered;
+    // Remembered and not filed yet, in the order remembered: a run's new bar joins the list of
+    // bars right after it is remembered, so the list holds one at a time.
+    std::vector<std::pair<AcDbObjectId, AcDbExtents>> m_remembered;
     std::vector<AcDbExtents> m_boxes; // the filed ones
     // The last box filed in the cell (-1: none), and the one it followed there before.
     int LastIn(std::uint64_t cell) const;
