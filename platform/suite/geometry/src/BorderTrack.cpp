@@ -40,9 +40,7 @@ void BorderTrack::setUp(const CGeBorder &border) {
 
 double BorderTrack::fullTurn() const { return 2.0 * kPi * radius; }
 
-AcGePoint2d BorderTrack::pointAt(double s) const {
-  if (!arc)
-    return begin + dir * s;
+AcGePoint2d BorderTrack::arcPointAt(double s) const {
   double a = angle0 + sense * s / radius;
   return centre + AcGeVector2d(std::cos(a), std::sin(a)) * radius;
 }
@@ -54,9 +52,7 @@ AcGeVector2d BorderTrack::tangentAt(double s) const {
   return AcGeVector2d(-std::sin(a), std::cos(a)) * sense;
 }
 
-double BorderTrack::positionOf(const AcGePoint2d &pt) const {
-  if (!arc)
-    return (pt - begin).dotProduct(dir);
+double BorderTrack::arcPositionOf(const AcGePoint2d &pt) const {
   AcGeVector2d v = pt - centre;
   if (v.isZeroLength())
     return 0.0;
@@ -66,12 +62,7 @@ double BorderTrack::positionOf(const AcGePoint2d &pt) const {
   return mid + fromMid * radius;
 }
 
-double BorderTrack::positionOnBorder(const AcGePoint2d &pt) const {
-  double s = positionOf(pt);
-  if (s >= 0.0 && s <= length)
-    return s;
-  if (!arc)
-    return std::clamp(s, 0.0, length);
+double BorderTrack::arcEndNearer(const AcGePoint2d &pt) const {
   return pt.distanceTo(pointAt(0.0)) <= pt.distanceTo(pointAt(length)) ? 0.0 : length;
 }
 

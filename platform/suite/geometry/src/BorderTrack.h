@@ -62,19 +62,30 @@ struct BorderTrack {
   double angle0 = 0.0;
   double sense = 1.0;
 
-  AcGePoint2d pointAt(double s) const;
+  // The straight carrier's sums are inline: crossings and nearest points ask them by the million.
+  AcGePoint2d pointAt(double s) const { return arc ? arcPointAt(s) : begin + dir * s; }
   AcGeVector2d tangentAt(double s) const;
   // Position of the foot of pt on the carrier. On a circle it is taken within half a turn of
   // the middle of the arc, so points just before the begin come out negative.
-  double positionOf(const AcGePoint2d &pt) const;
+  double positionOf(const AcGePoint2d &pt) const { return arc ? arcPositionOf(pt) : (pt - begin).dotProduct(dir); }
   // The position clamped to the border: the nearer end when the foot lies outside.
-  double positionOnBorder(const AcGePoint2d &pt) const;
+  double positionOnBorder(const AcGePoint2d &pt) const {
+    double s = positionOf(pt);
+    if (s >= 0.0 && s <= length)
+      return s;
+    if (!arc)
+      return std::clamp(s, 0.0, length);
+    return arcEndNearer(pt);
+  }
   // Bulge of the part of the track from s0 to s1 (negative sense when s1 < s0).
   double bulgeBetween(double s0, double s1) const;
   double fullTurn() const; // circumference of an arc's circle
 
 private:
   void setUp(const CGeBorder &border);
+  AcGePoint2d arcPointAt(double s) const;
+  double arcPositionOf(const AcGePoint2d &pt) const;
+  double arcEndNearer(const AcGePoint2d &pt) const;
   void setChord(const AcGeVector2d &chord) {
     length = std::hypot(chord.x, chord.y);
     dir = length > 0.0 ? chord / length : AcGeVector2d::kXAxis;
@@ -82,9 +93,48 @@ private:
 };
 
 // CGeBorder::GetClosestPoint and IsPtOn of border with its track t at hand (t as BorderTrack(border)
-// builds it): crossings test their candidates on tracks they have built already.
-AcGePoint3d closestPoint(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt,
-                         int extended);
-bool isPtOn(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt, double tol);
+// builds it): crossings test their candidates on tracks they have built already. Inline, as the
+// crossing loops ask them for every candidate.
+inline AcGePoint3d closestPoint(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt,
+                                int extended) {
+  const AcGePoint3d begin = border.GetPointBegin();
+  AcGePoint2d p(pt.x, pt.y);
+  if (extended && t.arc) {
+    AcGeVector2d v = p - t.centre;
+    if (v.isZeroLength())
+      return begin;
+    const AcGePoint2d on = t.centre + v.normal() * t.radius;
+    return {on.x, on.y, begin.z};
+  }
+  double s = extended ? t.positionOf(p) : t.positionOnBorder(p);
+  if (!extended && s <= 0.0)
+    return begin;
+  if (!extended && s >= t.length)
+    return border.GetPointEnd();
+  const AcGePoint2d on = t.pointAt(s);
+  return {on.x, on.y, begin.z};
+}
+
+// Whether pt is settled as off the border without its nearest point: no distance is below a
+// negative tolerance, and a straight border lies in the box of its ends, so a point beyond that
+// box by more than tol (and a margin for rounding) is off.
+inline bool outOfReach(const CGeBorder &border, const AcGePoint3d &pt, double tol) {
+  if (tol < 0.0)
+    return true;
+  if (isArc(border))
+    return false;
+  constexpr double kBoxSlack = 1e-6;
+  const double reach = std::max(tol, 0.0) + kBoxSlack;
+  const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
+  return pt.x < std::min(b.x, e.x) - reach || pt.x > std::max(b.x, e.x) + reach ||
+         pt.y < std::min(b.y, e.y) - reach || pt.y > std::max(b.y, e.y) + reach;
+}
+
+inline bool isPtOn(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt, double tol) {
+  if (outOfReach(border, pt, tol))
+    return false;
+  const AcGePoint3d c = closestPoint(border, t, pt, 0);
+  return std::hypot(c.x - pt.x, c.y - pt.y) <= tol; // as GetClosestDist
+}
 
 } // namespace tessarel::geo

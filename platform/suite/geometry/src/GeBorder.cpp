@@ -74,52 +74,6 @@ AcGeVector3d CGeBorder::GetLeftVector() const {
   return flat(t.tangentAt(t.length / 2.0).perpVector());
 }
 
-namespace tessarel::geo {
-
-AcGePoint3d closestPoint(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt,
-                         int extended) {
-  const AcGePoint3d begin = border.GetPointBegin();
-  AcGePoint2d p(pt.x, pt.y);
-  if (extended && t.arc) {
-    AcGeVector2d v = p - t.centre;
-    if (v.isZeroLength())
-      return begin;
-    return at(t.centre + v.normal() * t.radius, begin.z);
-  }
-  double s = extended ? t.positionOf(p) : t.positionOnBorder(p);
-  if (!extended && s <= 0.0)
-    return begin;
-  if (!extended && s >= t.length)
-    return border.GetPointEnd();
-  return at(t.pointAt(s), begin.z);
-}
-
-namespace {
-// Whether pt is settled as off the border without its nearest point: no distance is below a
-// negative tolerance, and a straight border lies in the box of its ends, so a point beyond that
-// box by more than tol (and a margin for rounding) is off.
-bool outOfReach(const CGeBorder &border, const AcGePoint3d &pt, double tol) {
-  if (tol < 0.0)
-    return true;
-  if (tessarel::geo::isArc(border))
-    return false;
-  constexpr double kBoxSlack = 1e-6;
-  const double reach = std::max(tol, 0.0) + kBoxSlack;
-  const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
-  return pt.x < std::min(b.x, e.x) - reach || pt.x > std::max(b.x, e.x) + reach ||
-         pt.y < std::min(b.y, e.y) - reach || pt.y > std::max(b.y, e.y) + reach;
-}
-} // namespace
-
-bool isPtOn(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt, double tol) {
-  if (outOfReach(border, pt, tol))
-    return false;
-  const AcGePoint3d c = closestPoint(border, t, pt, 0);
-  return std::hypot(c.x - pt.x, c.y - pt.y) <= tol; // as GetClosestDist
-}
-
-} // namespace tessarel::geo
-
 AcGePoint3d CGeBorder::GetClosestPoint(const AcGePoint3d &pt, int extended) const {
   return tessarel::geo::closestPoint(*this, BorderTrack(*this), pt, extended);
 }
