@@ -7,12 +7,12 @@
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
 
+#include "BitsOf.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <numbers>
@@ -406,15 +406,7 @@ TEST(GeArea, Extents_ThoseOfItsPolylineToTheBit) {
   cases.back().second.emplace_back(AcGePoint3d(20, 20, 0), AcGePoint3d(-3, 4, 0));
   cases.emplace_back("empty", std::vector<CGeBorder>());
 
-  auto bits = [](const AcGePoint3d &p) {
-    std::vector<std::uint64_t> out;
-    for (double v : {p.x, p.y, p.z}) {
-      std::uint64_t b = 0;
-      std::memcpy(&b, &v, sizeof b);
-      out.push_back(b);
-    }
-    return out;
-  };
+  auto bits = [](const AcGePoint3d &p) { return bitsOf({p.x, p.y, p.z}); };
   for (const auto &[name, borders] : cases) {
     SCOPED_TRACE(name);
     CArray<CGeBorder> list;
@@ -461,13 +453,8 @@ TEST(GeArea, FromPointsAndBulges_AsFromTheirClosedPolyline) {
       {"not a number", {{0, 0, 0}, {nan, 0, 0}, {10, 10, 0}}, {0, 0, 0}},
       {"negative zeros", {{-0.0, -0.0, -0.0}, {4, -0.0, -0.0}, {4, 4, -0.0}}, {-0.0, 0, 0}},
   };
-  auto bits = [](double v) {
-    std::uint64_t b = 0;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-  };
-  auto same = [&](const AcGePoint3d &a, const AcGePoint3d &b) {
-    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+  auto same = [](const AcGePoint3d &a, const AcGePoint3d &b) {
+    return bitsOf({a.x, a.y, a.z}) == bitsOf({b.x, b.y, b.z});
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -497,7 +484,7 @@ TEST(GeArea, FromPointsAndBulges_AsFromTheirClosedPolyline) {
       const CGeBorder a = fromPoints.GetBorder(i), b = fromPoly.GetBorder(i);
       EXPECT_TRUE(same(a.GetPointBegin(), b.GetPointBegin())) << i;
       EXPECT_TRUE(same(a.GetPointEnd(), b.GetPointEnd())) << i;
-      EXPECT_EQ(bits(a.GetBulge()), bits(b.GetBulge())) << i;
+      EXPECT_EQ(bitsOf(a.GetBulge()), bitsOf(b.GetBulge())) << i;
     }
   }
 }

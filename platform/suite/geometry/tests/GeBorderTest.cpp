@@ -8,12 +8,11 @@
 #include "mfc/CArray.h"
 
 #include "ArrayOf.h"
+#include "BitsOf.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -508,15 +507,7 @@ TEST(GeDirections, QuarterTurned_AsRotatedByHalfPi) {
                                   {1e-9, 2e9, 0}, {0.1, 0.2, 0.3}, {-7.25, 1e-300, 5}, {nan, 1, 0}};
   for (int i = 0; i < 64; ++i)
     vs.emplace_back(std::cos(i * 0.37) * (i + 1), std::sin(i * 0.53) * 1000.0 / (i + 1), i % 3 ? 0.0 : 0.5 * i);
-  auto bits = [](const AcGeVector3d &v) {
-    std::vector<std::uint64_t> out;
-    for (double d : {v.x, v.y, v.z}) {
-      std::uint64_t b = 0;
-      std::memcpy(&b, &d, sizeof b);
-      out.push_back(b);
-    }
-    return out;
-  };
+  auto bits = [](const AcGeVector3d &v) { return bitsOf({v.x, v.y, v.z}); };
   for (const AcGeVector3d &axis : axes)
     for (const AcGeVector3d &v : vs) {
       const AcGeVector3d turned = AcGeVector3d(v).rotateBy(kPi / 2, axis);
