@@ -371,6 +371,13 @@ private:
     struct KuaCopySource;
     // targetZZ: what GetZZ answers for the target.
     int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, AcDbObjectId targetZZ, int targetKua);
+    // SetLabel, ChangeJMPhy and BreakLiangOnKua given what GetLiang answers for the support
+    // object, read by the caller with no change to its group or beams since; null: read here.
+    int SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value,
+                 const AcDbObjectIdArray* beams);
+    int ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, const AcDbObjectIdArray* beams);
+    int BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
+                        const AcDbObjectIdArray* beams);
     int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);
     // GetClosestLiang that also gives the outline border (CGeLineOpr::CreateBorder) of the beam found.
     int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,

@@ -38,13 +38,20 @@ void replaceByPieces(AcDbObjectIdArray& beams, AcDbObjectId broken, const AcDbOb
 
 int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua)
 {
+    return BreakLiangOnKua(zzId, kua, toCombine, inKua, nullptr);
+}
+
+int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
+                                 const AcDbObjectIdArray* known)
+{
     LiangLogicKua::KuaLine line;
     if (!LiangLogicKua::ReadKuaLine(zzId, kua, line))
         return 0;
     const AcGePoint3d p1 = line.begin, p2 = line.end;
-    AcDbObjectIdArray beams;
-    if (!GetLiang(zzId, beams))
+    AcDbObjectIdArray read;
+    if (!known && !GetLiang(zzId, read))
         return 0;
+    const AcDbObjectIdArray& beams = known ? *known : read;
     if (CLiangExport::HaveZLiang(beams)) {
         toCombine = beams;
         return BreakZLiangOnKua(zzId, kua, toCombine, inKua);

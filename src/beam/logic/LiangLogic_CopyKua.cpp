@@ -180,6 +180,9 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
     const CStringArray& fields = source.fields;
     const KuaCopySource::Row& row = source.rows[static_cast<std::size_t>(sourceKua)];
     const CStringArray& values = row.values;
+    // The target's beams as read above, until a write that changes beams (label values alone
+    // change none).
+    const AcDbObjectIdArray* beamsAsRead = &targetBeams;
     // The fields that change no beam go onto the span together, before the next one that does.
     INT_PTR unwritten = 0;
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
@@ -206,11 +209,13 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
                             if (SL_UIFunction::CheckObjectId(pieces[k]))
                                 op->SetUseDefaultBG(pieces[k]);
                     }
+                    beamsAsRead = nullptr;
                     continue;
                 }
             }
         }
-        SetLabel(target, targetKua, fields[f], f == source.bgField ? row.bgText : values[f]);
+        SetLabel(target, targetKua, fields[f], f == source.bgField ? row.bgText : values[f], beamsAsRead);
+        beamsAsRead = nullptr;
     }
     if (unwritten < fields.GetSize())
         SetKuaLabels(target, targetKua, source, values, unwritten, fields.GetSize());

@@ -16,6 +16,12 @@ constexpr const wchar_t* kSource = L"LiangLogic";
 
 int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value)
 {
+    return SetLabel(zzId, kua, field, value, nullptr);
+}
+
+int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value,
+                          const AcDbObjectIdArray* beams)
+{
     int written = 0;
     {
         TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
@@ -29,8 +35,9 @@ int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, cons
         }
         zz->Invalidate();
     }
+    // The label write touches no beam: beams read before it stand.
     if (field == L"jm")
-        ChangeJMPhy(zzId, kua, value);
+        ChangeJMPhy(zzId, kua, value, beams);
     else if (field == L"bg")
         ModifyBGPhy(zzId, kua, value);
     return written;

@@ -144,6 +144,11 @@ int CLiangLogic::CheckJMNeedChange(AcDbObjectId zzId, int kua, const CString& te
 
 int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text)
 {
+    return ChangeJMPhy(zzId, kua, text, nullptr);
+}
+
+int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, const AcDbObjectIdArray* beams)
+{
     double width = 0.0, height = 0.0, endHeight = 0.0;
     const SectionText read = ReadSection(text, width, height, endHeight);
     // Sizes out of range are no section to fall back from: the beams stay as they are.
@@ -171,8 +176,9 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text)
     if (!parsed && !GetJZBZJM(zzId, width, height))
         return 0;
 
+    // Up to here only the span's label was written: beams read before stand.
     AcDbObjectIdArray all, inKua;
-    if (!BreakLiangOnKua(zzId, kua, all, inKua))
+    if (!BreakLiangOnKua(zzId, kua, all, inKua, beams))
         return 0;
     CLiangExport::SetJM(inKua, width, height, differs);
     if (endHeight > 0 && endHeight < height)

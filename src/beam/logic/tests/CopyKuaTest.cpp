@@ -228,6 +228,41 @@ TEST_F(CopyKuaTest, ApplySameName_EachTargetAsACopyFromAFreshReadLeavesIt)
     }
 }
 
+// A line copy breaks the target at each span in turn: every span's beams end with the span's own
+// section, the pieces made for the spans before it included.
+TEST_F(CopyKuaTest, ApplyGJToLiang_TheBeamsUnderEachSpanTakeItsSection)
+{
+    CLiangLogic* logic = CLiangLogic::Instance();
+    const AcDbObjectId source = spans(frame, 0, 4);
+    logic->SetLabel(source, 0, LiangPFKey::jm, L"300*700");
+    logic->SetLabel(source, 2, LiangPFKey::jm, L"250*500");
+    logic->SetLabel(source, 3, LiangPFKey::jm, L"350*650");
+    const AcDbObjectId target = spans(frame, 20000, 4);
+    ASSERT_EQ(1, logic->ApplyGJToLiang(source, target, 1));
+
+    struct Span {
+        double width, height;
+    };
+    const Span expected[] = {{300, 700}, {300, 600}, {250, 500}, {350, 650}};
+    AcDbObjectIdArray ids;
+    logic->GetLiang(target, ids);
+    CArray<CGeBorder> sorted;
+    logic->SortLiang(ids, sorted);
+    double covered = 0.0;
+    for (INT_PTR i = 0; i < sorted.GetSize(); ++i) {
+        const double from = sorted[i].GetPointBegin().x, to = sorted[i].GetPointEnd().x;
+        covered += to - from;
+        SCOPED_TRACE(std::to_string(from) + "-" + std::to_string(to));
+        for (int k = 0; k < 4; ++k) {
+            if (to <= 6000.0 * k || from >= 6000.0 * (k + 1))
+                continue;
+            EXPECT_EQ(expected[k].width, CLiangExport::GetWidth(sorted[i].GetAttachObj())) << "span " << k;
+            EXPECT_EQ(expected[k].height, CLiangExport::GetHeight(sorted[i].GetAttachObj())) << "span " << k;
+        }
+    }
+    EXPECT_EQ(24000.0, covered);
+}
+
 TEST_F(CopyKuaTest, JudgeGJXXIsSame_AnEmptyValueStandsForTheThroughBars)
 {
     const AcDbObjectId zzId = spans(frame, 0, 2);
