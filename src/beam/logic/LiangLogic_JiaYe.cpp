@@ -48,14 +48,17 @@ void CLiangLogic::AdjustJiaYeInfo(AcDbObjectId liangId) const
         CKvAcLiang* liang = nullptr;
         if (open.Open(liang, liangId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
             return;
+        KvArray<CJiaYeCommByZhu*> records;
+        liang->GetJYRecord(records);
+        // Most pieces carry no haunch: their lines are not worked out.
+        if (records.GetSize() == 0)
+            return;
         AcDbDatabase* db = liang->database();
         const CGeBorder axis = liang->GetBorder();
         const AcGeVector3d left = axis.GetLeftVector();
         CGeBorder lines[3] = {axis, axis, axis};
         lines[1].MoveByZoom(left, liang->GetLeftWidth());
         lines[2].MoveByZoom(left, liang->GetLeftWidth() - liang->GetWidth());
-        KvArray<CJiaYeCommByZhu*> records;
-        liang->GetJYRecord(records);
         for (INT_PTR i = 0; i < records.GetSize(); ++i) {
             codes.push_back(keepCode(db, records[i]->GetZhuHandle(), lines));
             delete records[i];
