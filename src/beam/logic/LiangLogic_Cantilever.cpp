@@ -19,14 +19,15 @@ struct FreeEnds {
     bool startFree = false, endFree = false;
 };
 
-bool readFreeEnds(AcDbObjectId zzId, FreeEnds& ends)
+// False also when span kua is at neither end of the line: no free end is asked for then.
+bool readFreeEnds(AcDbObjectId zzId, int kua, FreeEnds& ends)
 {
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
     CKvAcLiangZZ* zz = nullptr;
     if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return false;
     ends.count = zz->GetKuaCount();
-    if (ends.count == 0)
+    if (ends.count == 0 || (kua != 0 && kua != ends.count - 1))
         return false;
     ends.start = zz->GetKua(0)->GetBeginPoint();
     ends.end = zz->GetKua(ends.count - 1)->GetEndPoint();
@@ -74,7 +75,7 @@ int changeEndAt(const AcDbObjectIdArray& ids, const AcGePoint3d& pt, double endH
 int changeFreeEnd(AcDbObjectId zzId, int kua, const AcDbObjectIdArray& ids, double endHeight, bool set)
 {
     FreeEnds ends;
-    if (!readFreeEnds(zzId, ends) || (kua != 0 && kua != ends.count - 1))
+    if (!readFreeEnds(zzId, kua, ends))
         return 0;
     if (!ends.startFree && !ends.endFree)
         return 0;
