@@ -21,11 +21,8 @@ int lineMemberBorders(AcDbObjectId id, CArray<CGeBorder>& borders)
     if (acdbOpenObject(opened, id, AcDb::kForRead) != Acad::eOk)
         return 0;
     int added = 0;
-    if (auto* line = AcDbLine::cast(opened)) {
-        // A plain line gives its one segment.
-        borders.Add(CGeBorder(line->startPoint(), line->endPoint(), 0.0, id));
-        added = 1;
-    } else if (auto* entity = CKvAcEntity::cast(opened)) {
+    // A suite member is asked for first: it is the common case, and no line is one.
+    if (auto* entity = CKvAcEntity::cast(opened)) {
         if (auto* one = CKvAcOneLineEnt::cast(entity)) {
             borders.Add(one->GetBorder());
             added = 1;
@@ -37,6 +34,10 @@ int lineMemberBorders(AcDbObjectId id, CArray<CGeBorder>& borders)
             borders.Add(CGeBorder(qtjj->GetBeginPt(), qtjj->GetEndPt(), qtjj->GetBulge(), id));
             added = 1;
         }
+    } else if (auto* line = AcDbLine::cast(opened)) {
+        // A plain line gives its one segment.
+        borders.Add(CGeBorder(line->startPoint(), line->endPoint(), 0.0, id));
+        added = 1;
     }
     opened->close();
     return added;
