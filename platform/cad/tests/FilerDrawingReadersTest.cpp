@@ -223,6 +223,82 @@ TEST_F(DrawingReadersTest, DirectReader_TokensAcrossBlocksReadTheSame)
     EXPECT_EQ(direct, savedAfter(text, false));
 }
 
+// Numbers of one digit, of one digit and a one-digit fraction, and the forms next to them, as a
+// real, a coordinate and an integer: the direct reader takes those the general reader takes, to
+// the same drawing, and leaves it the others.
+TEST_F(DrawingReadersTest, DirectReader_NumbersOfADigitOrTwoReadAsByTheGeneralReader)
+{
+    const char* forms[] = {"0",   "5",   "9",    "-0",   "-7",   "05",  "5.",   "5.0",  "0.5",  "9.9",  "-5.5",
+                           "5.55", "55", "55.5", "5.5e1", "5e1", "5E+1", "5.0E0", "0.0",  "00.0", "5.x",  "5x",
+                           ".5",  "5.5.5", "1.25", "7.50", "5.5-", "5-"};
+    for (const char* form : forms) {
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"0.25", form},
+                                       {"[7.0,8.0,0.0]", std::string("[") + form + "," + form + "," + form + "]"},
+                                       {"[\"int16\",0]", std::string("[\"int16\",") + form + "]"}}) {
+            SCOPED_TRACE(from + " as " + form);
+            const std::string text = edited(base, from, to);
+            const std::string generalSaved = savedAfter(text, false);
+            EXPECT_EQ(savedAfter(text, true), generalSaved);
+        }
+    }
+}
+
+// A drawing read while its objects are built: a record that stops the reading or the building,
+// early (the reading far ahead of the building) or late (after many records were built), or a
+// record kept as a proxy or erased, reads through readDwgFile as through the general reader.
+TEST_F(DrawingReadersTest, DirectReader_AManyRecordDrawingWithARecordChangedAnywhereReadsAsTheGeneralReader)
+{
+    for (int i = 0; i < 1500; ++i)
+        appendToModelSpace(db.get(), new AcDbText(AcGePoint3d(i, 0, 0), std::to_wstring(i).c_str(), AcDbObjectId::kNull, 1.0, 0.0));
+    ASSERT_EQ(db->saveAs(folder.wfile("many.dwg").c_str()), Acad::eOk);
+    const std::string text = readText(folder.file("many.dwg"));
+    const std::string opening = "{\"class\":\"AcDbText\",\"handle\":\"";
+    // The text with `from` replaced in the n-th text record (of 1,501: one before the 1,500).
+    auto changed = [&](int n, const std::string& from, const std::string& to) {
+        std::size_t at = text.find(opening);
+        for (int k = 0; k < n && at != std::string::npos; ++k)
+            at = text.find(opening, at + 1);
+        const std::size_t where = at == std::string::npos ? at : text.find(from, at);
+        EXPECT_LT(where, text.find('\n', at)) << n << " " << from;
+        return where == std::string::npos ? text : text.substr(0, where) + to + text.substr(where + from.size());
+    };
+    // The n-th text record's handle made that of the first object.
+    auto firstHandle = [&](int n) {
+        const std::string record = changed(n, opening, opening + "#");
+        const std::size_t digits = record.find(opening + "#") + opening.size();
+        return record.substr(0, digits) + "1" + record.substr(record.find('"', digits));
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool direct;
+        Acad::ErrorStatus status;
+    };
+    std::vector<Case> cases = {{"as saved", text, true, Acad::eOk}};
+    for (int n : {1, 40, 700, 1500}) {
+        cases.push_back({"handle out of order", firstHandle(n), false, Acad::eDwgNotRecoverable});
+        cases.push_back({"a key repeated", changed(n, opening, "{\"owner\":\"0\"," + opening.substr(1)), false, Acad::eOk});
+        cases.push_back({"an integer past its kind", changed(n, "[\"int16\",0]", "[\"int16\",40000]"), false,
+                         Acad::eDwgNotRecoverable});
+        cases.push_back({"an unknown class", changed(n, "AcDbText", "VendorThing"), true, Acad::eOk});
+        cases.push_back({"erased", changed(n, opening, "{\"erased\":true," + opening.substr(1)), true, Acad::eOk});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Acad::ErrorStatus general = Acad::eOk;
+        const std::string generalSaved = savedAfter(c.text, false, &general);
+        EXPECT_EQ(general, c.status);
+        const std::string directSaved = savedAfter(c.text, true);
+        EXPECT_EQ(!directSaved.empty(), c.direct);
+        if (!directSaved.empty()) {
+            EXPECT_EQ(directSaved, generalSaved);
+        }
+        std::ofstream(folder.file("case.dwg"), std::ios::binary) << c.text;
+        auto read = std::make_unique<AcDbDatabase>(false, true);
+        EXPECT_EQ(read->readDwgFile(folder.wfile("case.dwg").c_str()), c.status);
+    }
+}
+
 // A record under the end of the direct reader's first block (64 KB), the end falling at each of
 // its bytes in turn (spacing before the record moves it), reads as where no block ends in it.
 TEST_F(DrawingReadersTest, DirectReader_ARecordCutByABlocksEndAtEachByteReadsTheSame)

@@ -19,6 +19,7 @@
 #include "cad/AcGeVector3d.h"
 #include "cad/FiledValuePacking.h"
 #include "cad/ValueListFiler.h"
+#include "cad/ValueTape.h"
 
 namespace {
 
@@ -45,15 +46,27 @@ FiledValue value(FiledKind kind, std::int64_t integer = 0, std::array<double, 3>
     return v;
 }
 
-TEST(FilerValuePacking, UnpackedValuesAreThePackedOnesToTheBit)
+double nanWithPayload()
 {
-    const double inf = std::numeric_limits<double>::infinity();
-    double nanPayload = 0;
+    double nan = 0;
     const std::uint64_t payload = 0x7ff8'0000'dead'beefULL;
-    std::memcpy(&nanPayload, &payload, sizeof nanPayload);
+    std::memcpy(&nan, &payload, sizeof nan);
+    return nan;
+}
+
+std::vector<std::uint8_t> everyByte()
+{
     std::vector<std::uint8_t> all(256);
     for (int i = 0; i < 256; ++i)
         all[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    return all;
+}
+
+TEST(FilerValuePacking, UnpackedValuesAreThePackedOnesToTheBit)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nanPayload = nanWithPayload();
+    const std::vector<std::uint8_t> all = everyByte();
 
     FiledValues values;
     // Every kind with nothing set, then with each of its parts at an edge.
@@ -84,6 +97,54 @@ TEST(FilerValuePacking, UnpackedValuesAreThePackedOnesToTheBit)
         ASSERT_EQ(back.size(), some.size());
         for (std::size_t i = 0; i < some.size(); ++i)
             EXPECT_TRUE(sameBits(some[i], back[i])) << i;
+    }
+}
+
+// Values put on the drawing reader's tape, as the reader makes them (only the parts of their
+// kind), come back to the bit: each kind's parts at their edges, taken into one value that held
+// other parts before, twice on the same room.
+TEST(FilerValuePacking, TapedValuesAreThePutOnesToTheBit)
+{
+    std::vector<FiledValue> values;
+    for (int k = 0; k <= static_cast<int>(FiledKind::Bytes); ++k)
+        values.push_back(value(static_cast<FiledKind>(k)));
+    for (FiledKind kind : {FiledKind::Bool, FiledKind::Int8, FiledKind::Int16, FiledKind::Int32, FiledKind::Int64,
+                           FiledKind::UInt8, FiledKind::UInt16, FiledKind::UInt32, FiledKind::UInt64, FiledKind::Handle,
+                           FiledKind::HardOwnershipId, FiledKind::SoftOwnershipId, FiledKind::HardPointerId,
+                           FiledKind::SoftPointerId})
+        for (std::int64_t i : {std::int64_t{1}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::min(),
+                               std::numeric_limits<std::int64_t>::max()})
+            values.push_back(value(kind, i));
+    const std::pair<FiledKind, std::size_t> realKinds[] = {{FiledKind::Double, 1},   {FiledKind::Point2d, 2},
+                                                           {FiledKind::Vector2d, 2}, {FiledKind::Point3d, 3},
+                                                           {FiledKind::Vector3d, 3}, {FiledKind::Scale3d, 3}};
+    for (double d : {-0.0, 1e-310, -1e308, std::numeric_limits<double>::infinity(), nanWithPayload(), 0.1})
+        for (const auto& [kind, count] : realKinds)
+            for (std::size_t slot = 0; slot < count; ++slot) {
+                std::array<double, 3> real{};
+                real[slot] = d;
+                values.push_back(value(kind, 0, real));
+            }
+    for (std::wstring text : {std::wstring(L"\u6881\u652f"), std::wstring(L"a\0b", 3), std::wstring(1, wchar_t{0x1D11E}),
+                              std::wstring(100000, L'x')})
+        values.push_back(value(FiledKind::String, 0, {}, text));
+    values.push_back(value(FiledKind::BinaryChunk, 0, {}, {}, everyByte()));
+    values.push_back(value(FiledKind::Bytes, 0, {}, {}, std::vector<std::uint8_t>(300000, 0xA5)));
+
+    tessarel::cad::ValueTape tape;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        tape.clear();
+        for (const FiledValue& v : values)
+            tape.put(v);
+        FiledValue taken = value(FiledKind::Bool, 7, {1.5, -0.0, 2.5}, L"left over", {9, 9});
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ASSERT_LT(at, tape.bytes().size()) << i;
+            at = tessarel::cad::takeValue(tape.bytes(), at, taken);
+            EXPECT_TRUE(sameBits(taken, values[i])) << i;
+        }
+        EXPECT_EQ(at, tape.bytes().size());
     }
 }
 

@@ -2,10 +2,13 @@
 // the values its object reads back, with no JSON value built for it. The document's other members
 // are small and go through the JSON library. A text this reader does not take whole is left to
 // the general reader, which takes the same texts (and names the fault of those it refuses).
+// The text is read on a thread of its own while the calling thread builds the objects of the
+// records read so far, in the order of the text.
 #include <array>
 #include <cstring>
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "cad/AcDbObjectAccess.h"
 #include "cad/DrawingFileReaders.h"
@@ -14,6 +17,7 @@
 #include "filer/FiledValueText.h"
 #include "filer/JsonScanner.h"
 #include "filer/ReadingScope.h"
+#include "filer/RecordPipe.h"
 #include "win32/Utf8.h"
 
 using nlohmann::json;
@@ -74,7 +78,10 @@ private:
 
 class DirectReader {
 public:
-    DirectReader(JsonScanner& scan, DocumentLoad& load) : scan_(scan), load_(load) {}
+    // The building side stopped: nothing more to read.
+    struct Stopped {};
+
+    DirectReader(JsonScanner& scan, RecordPipe& pipe) : scan_(scan), pipe_(pipe) {}
 
     void read()
     {
@@ -97,12 +104,27 @@ public:
         }
         if (scan_.peek() >= 0 || !sawObjects_)
             throw Untaken{};
+        RecordBatch& last = batch();
         if (!started_)
-            load_.begin(top_);
-        load_.end();
+            last.begin = top_;
+        last.last = true;
+        handBatch();
     }
 
 private:
+    RecordBatch& batch()
+    {
+        if (!batch_ && !(batch_ = pipe_.take()))
+            throw Stopped{};
+        return *batch_;
+    }
+
+    void handBatch()
+    {
+        pipe_.hand(batch_);
+        batch_ = nullptr;
+    }
+
     void objects()
     {
         if (sawObjects_)
@@ -119,14 +141,17 @@ private:
 
     void object()
     {
+        RecordBatch& batch = this->batch();
         if (!started_) {
             // Records that come before the members the load needs are the general reader's.
             for (const char* needed : {"format", "formatVersion", "header", "classes"})
                 if (!top_.contains(needed))
                     throw Untaken{};
-            load_.begin(top_);
+            batch.begin = top_;
             started_ = true;
         }
+        ReadRecord& record = batch.records[batch.count];
+        record.valueCount = 0;
         enum : unsigned { kClass = 1, kErased = 2, kHandle = 4, kOwner = 8, kValues = 16 };
         unsigned seen = 0;
         bool erased = false;
@@ -150,11 +175,11 @@ private:
             } else if (key == kErased) {
                 erased = scan_.readBool();
             } else if (key == kHandle) {
-                record_.handle = handle();
+                record.handle = handle();
             } else if (key == kOwner) {
-                record_.owner = handle();
+                record.owner = handle();
             } else if (key == kValues) {
-                values();
+                values(batch.values, record.valueCount);
             }
             if (key == 0 || (seen & key))
                 throw Untaken{};
@@ -163,13 +188,17 @@ private:
         scan_.expect('}');
         if ((seen | kErased) != (kClass | kErased | kHandle | kOwner | kValues))
             throw Untaken{};
-        record_.className = fromUtf8(className_);
-        if (record_.className.empty())
+        // Records of one class come in runs: its name is made wide once a run.
+        if (className_ != lastClassName_) {
+            lastClassName_ = className_;
+            lastClass_ = fromUtf8(className_);
+        }
+        record.className = lastClass_;
+        if (record.className.empty())
             throw Untaken{};
-        load_.checkOrder(record_.handle);
-        const AcDbObjectId id = load_.build(record_);
-        if (erased)
-            ObjectAccess::setErased(id, true);
+        record.erased = erased;
+        if (++batch.count == RecordBatch::kRecords)
+            handBatch();
     }
 
     std::uint64_t handle()
@@ -180,28 +209,27 @@ private:
         return h;
     }
 
-    // The values are read into those of the record before, where it had as many.
-    void values()
+    // Each value is read into one kept value, then put on the tape after those read before.
+    void values(ValueTape& tape, std::size_t& count)
     {
-        FiledValues& values = record_.values;
-        std::size_t count = 0;
         scan_.expect('[');
         if (!scan_.take(']')) {
             do {
-                if (count == values.size())
-                    values.emplace_back();
-                FiledValue& v = values[count++];
+                if (count == likely_.size())
+                    likely_.push_back(FiledKind::Int32);
+                FiledValue& v = value_;
                 // The object before, of the same class as a rule, gave the kind this value likely has.
-                const FiledKind likely = v.kind;
+                FiledKind& likely = likely_[count++];
                 clear(v);
                 if (!quickValue(v, likely)) {
                     clear(v);
                     value(v);
                 }
+                likely = v.kind;
+                tape.put(v);
             } while (scan_.take(','));
             scan_.expect(']');
         }
-        values.resize(count);
     }
 
     static void clear(FiledValue& v)
@@ -357,14 +385,80 @@ private:
     }
 
     JsonScanner& scan_;
-    DocumentLoad& load_;
+    RecordPipe& pipe_;
+    RecordBatch* batch_ = nullptr;
     json top_ = json::object();
     bool started_ = false;
     bool sawObjects_ = false;
     std::string key_;
     std::string text_;
     std::string className_;
-    ObjectRecord record_;
+    std::string lastClassName_;
+    std::wstring lastClass_;
+    std::vector<FiledKind> likely_;
+    FiledValue value_;
+};
+
+// Builds the records in the order read, then answers what stopped the reading, if anything did.
+// Each record's values are taken into those of the record built before.
+void buildRecords(RecordPipe& pipe, DocumentLoad& load)
+{
+    ObjectRecord record;
+    while (RecordBatch* batch = pipe.next()) {
+        if (batch->begin)
+            load.begin(*batch->begin);
+        const std::string_view tape = batch->values.bytes();
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < batch->count; ++i) {
+            const ReadRecord& read = batch->records[i];
+            record.handle = read.handle;
+            record.owner = read.owner;
+            if (record.className != read.className)
+                record.className = read.className;
+            record.values.resize(read.valueCount);
+            for (FiledValue& v : record.values)
+                at = takeValue(tape, at, v);
+            load.checkOrder(record.handle);
+            const AcDbObjectId id = load.build(record);
+            if (read.erased)
+                ObjectAccess::setErased(id, true);
+        }
+        const bool last = batch->last;
+        pipe.giveBack(batch);
+        if (last)
+            load.end();
+    }
+    if (pipe.fault())
+        std::rethrow_exception(pipe.fault());
+}
+
+// The reading thread, joined once the building stopped, however it stopped.
+class ReadingThread {
+public:
+    ReadingThread(JsonScanner& scan, RecordPipe& pipe)
+        : pipe_(pipe), thread_([&scan, &pipe] {
+              std::exception_ptr fault;
+              try {
+                  DirectReader(scan, pipe).read();
+              } catch (const DirectReader::Stopped&) {
+              } catch (...) {
+                  fault = std::current_exception();
+              }
+              pipe.finish(fault);
+          })
+    {
+    }
+    ~ReadingThread()
+    {
+        pipe_.stop();
+        thread_.join();
+    }
+    ReadingThread(const ReadingThread&) = delete;
+    ReadingThread& operator=(const ReadingThread&) = delete;
+
+private:
+    RecordPipe& pipe_;
+    std::thread thread_;
 };
 
 } // namespace
@@ -375,7 +469,9 @@ bool readDrawingDirect(AcDbDatabase* db, std::istream& in)
         ReadingScope reading;
         DocumentLoad load(db);
         JsonScanner scan(in);
-        DirectReader(scan, load).read();
+        RecordPipe pipe;
+        ReadingThread thread(scan, pipe);
+        buildRecords(pipe, load);
     } catch (const Untaken&) {
         return false;
     } catch (const LoadError&) {

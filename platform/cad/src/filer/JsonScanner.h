@@ -117,6 +117,29 @@ public:
     // one division rounds as a full conversion does.
     static bool numberAt(const char*& at, const char* end, JsonNumber& number)
     {
+        // Most numbers of a drawing are one digit, or one digit and a one-digit fraction: read as
+        // digitsAt reads them, with fewer questions.
+        if (end - at >= 4) {
+            const unsigned first = static_cast<unsigned char>(at[0]) - unsigned{'0'};
+            if (first < 10 && !jsonchars::isWordChar(at[1])) {
+                number.type = JsonNumber::Type::Unsigned;
+                number.unsignedValue = first;
+                at += 1;
+                return true;
+            }
+            const unsigned tenth = static_cast<unsigned char>(at[2]) - unsigned{'0'};
+            if (first < 10 && at[1] == '.' && tenth < 10 && !jsonchars::isWordChar(at[3])) {
+                number.type = JsonNumber::Type::Float;
+                number.floatValue = static_cast<double>(first * 10 + tenth) / 1e1;
+                at += 3;
+                return true;
+            }
+        }
+        return digitsAt(at, end, number);
+    }
+    // numberAt without its quick forms.
+    static bool digitsAt(const char*& at, const char* end, JsonNumber& number)
+    {
         static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const char* p = at;
         const bool negative = p < end && *p == '-';

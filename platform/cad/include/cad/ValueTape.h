@@ -1,0 +1,114 @@
+#pragma once
+// Filed values as the drawing reader hands them from its reading thread to its building one:
+// each value its kind, then only the parts its kind has (an integer, one to three coordinates, a
+// text or bytes), so the building thread reads a few bytes a value instead of the cache lines of
+// a whole value the other thread wrote. Every part a kind does not have reads back empty or zero,
+// as the reader leaves it.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "cad/FiledValue.h"
+
+namespace tessarel::cad {
+
+namespace tape {
+
+// What a kind's value is made of: its integer, so many of its reals, or a counted text or bytes.
+enum class Shape : unsigned char { Integer, Reals1, Reals2, Reals3, Text, Bytes };
+
+inline constexpr auto kShapes = [] {
+    std::array<Shape, static_cast<std::size_t>(FiledKind::Bytes) + 1> shapes{};
+    auto set = [&](FiledKind kind, Shape shape) { shapes[static_cast<std::size_t>(kind)] = shape; };
+    set(FiledKind::Double, Shape::Reals1);
+    set(FiledKind::Point2d, Shape::Reals2);
+    set(FiledKind::Vector2d, Shape::Reals2);
+    set(FiledKind::Point3d, Shape::Reals3);
+    set(FiledKind::Vector3d, Shape::Reals3);
+    set(FiledKind::Scale3d, Shape::Reals3);
+    set(FiledKind::String, Shape::Text);
+    set(FiledKind::BinaryChunk, Shape::Bytes);
+    set(FiledKind::Bytes, Shape::Bytes);
+    return shapes; // the others (Bool, the integer kinds, handles and ids) hold their integer
+}();
+
+inline Shape shapeOf(FiledKind kind)
+{
+    return kShapes[static_cast<std::size_t>(kind)];
+}
+
+// The kind and the most a value without text or bytes takes.
+inline constexpr std::size_t kFixedBound = 1 + 3 * sizeof(double);
+
+} // namespace tape
+
+class ValueTape {
+public:
+    void put(const FiledValue& v)
+    {
+        char* at = room(tape::kFixedBound);
+        at[0] = static_cast<char>(v.kind);
+        switch (tape::shapeOf(v.kind)) {
+        case tape::Shape::Integer: std::memcpy(at + 1, &v.integer, sizeof v.integer); used_ += 1 + sizeof v.integer; return;
+        case tape::Shape::Reals1: std::memcpy(at + 1, v.real.data(), sizeof(double)); used_ += 1 + sizeof(double); return;
+        case tape::Shape::Reals2: std::memcpy(at + 1, v.real.data(), 2 * sizeof(double)); used_ += 1 + 2 * sizeof(double); return;
+        case tape::Shape::Reals3: std::memcpy(at + 1, v.real.data(), 3 * sizeof(double)); used_ += 1 + 3 * sizeof(double); return;
+        case tape::Shape::Text: putCounted(v.kind, v.text.data(), v.text.size() * sizeof(wchar_t)); return;
+        case tape::Shape::Bytes: putCounted(v.kind, v.bytes.data(), v.bytes.size()); return;
+        }
+    }
+    std::string_view bytes() const { return {bytes_.data(), used_}; }
+    void clear() { used_ = 0; }
+
+private:
+    char* room(std::size_t bound)
+    {
+        if (bytes_.size() - used_ < bound)
+            grow(bound);
+        return bytes_.data() + used_;
+    }
+    void grow(std::size_t bound);
+    void putCounted(FiledKind kind, const void* data, std::size_t length);
+
+    std::string bytes_;
+    std::size_t used_ = 0;
+};
+
+// Reads the value put at `at` into v, every part of v set; answers where the next one starts.
+inline std::size_t takeValue(std::string_view tape, std::size_t at, FiledValue& v)
+{
+    const char* p = tape.data() + at;
+    v.kind = static_cast<FiledKind>(*p++);
+    const tape::Shape shape = tape::shapeOf(v.kind);
+    v.integer = 0;
+    v.real = {};
+    if (shape != tape::Shape::Text)
+        v.text.clear();
+    if (shape != tape::Shape::Bytes)
+        v.bytes.clear();
+    std::uint64_t length = 0;
+    switch (shape) {
+    case tape::Shape::Integer: std::memcpy(&v.integer, p, sizeof v.integer); return at + 1 + sizeof v.integer;
+    case tape::Shape::Reals1: std::memcpy(v.real.data(), p, sizeof(double)); return at + 1 + sizeof(double);
+    case tape::Shape::Reals2: std::memcpy(v.real.data(), p, 2 * sizeof(double)); return at + 1 + 2 * sizeof(double);
+    case tape::Shape::Reals3: std::memcpy(v.real.data(), p, 3 * sizeof(double)); return at + 1 + 3 * sizeof(double);
+    case tape::Shape::Text:
+        std::memcpy(&length, p, sizeof length);
+        p += sizeof length;
+        v.text.resize(static_cast<std::size_t>(length / sizeof(wchar_t)));
+        if (length)
+            std::memcpy(v.text.data(), p, static_cast<std::size_t>(length));
+        break;
+    case tape::Shape::Bytes:
+        std::memcpy(&length, p, sizeof length);
+        p += sizeof length;
+        v.bytes.assign(p, p + length);
+        break;
+    }
+    return at + 1 + sizeof length + static_cast<std::size_t>(length);
+}
+
+} // namespace tessarel::cad
