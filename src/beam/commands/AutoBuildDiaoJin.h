@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "beam/commands/DiaoJinLinks.h"
-#include <boost/shared_ptr.hpp>
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/AcGePoint2d.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
 #include "common/ExtentsIndex.h"
@@ -23,7 +23,6 @@
 
 class AcDbExtents;
 class AcDbPolyline;
-class CEntBG;
 class CKVPreparedOutline;
 
 class CAutoBuildDiaoJin {
@@ -59,6 +58,17 @@ public:
     // of other shape or not square, an arc, an end of the line near the grown sides, a crossing
     // near a grown corner or at a shallow angle.
     static int CrossingsOfGrownOutline(const AcDbPolyline& outline, double grow, const CGeBorder& line);
+    // A rectangle grown by a margin, in its own axes about its centre (plain: the outline was a
+    // rectangle CrossingsOfGrownOutline can read the crossings off).
+    struct GrownRectangle {
+        bool plain = false;
+        AcGePoint2d centre;
+        AcGeVector2d u, w;
+        double a = 0.0, b = 0.0; // half its sides along u and w
+    };
+    static GrownRectangle GrownRectangleOf(const AcDbPolyline& outline, double grow);
+    // CrossingsOfGrownOutline of the outline the rectangle was grown from.
+    static int CrossingsOfGrownRectangle(const GrownRectangle& grown, const CGeBorder& line);
 
     int m_nFlags;
     int m_nBuildBoth;
@@ -129,7 +139,8 @@ private:
     struct OutlineShapes {
         std::vector<std::uint64_t> polyBits; // the polyline they were made from
         std::shared_ptr<CKVPreparedOutline> outline, grown; // null: none
-        bool grownTried = false;
+        bool grownTried = false, rectangleRead = false;
+        GrownRectangle rectangle; // grown by the end margin
     };
     // A secondary beam's outline polyline and its shapes: every main beam meeting the secondary
     // beam asks for them again, and no beam moves during a build.
@@ -156,26 +167,32 @@ private:
         AcGePoint3d pt;
     };
     const std::vector<CarriedBar>& CarriedBarsOf(AcDbObjectId mainLiang);
+    // A member's bottom (kind 1) and top (kind 2) elevations at the start and the end of its
+    // border, as its CEntBG gives them (0 where it gives no such pair).
+    struct BGReadings {
+        double bottomStart = 0.0, bottomEnd = 0.0, topStart = 0.0, topEnd = 0.0;
+    };
     // What the build under way has read of a beam, each part when first asked: a beam is met
     // once for each beam near it and each candidate on it.
     struct Beam {
         bool hasSecondary = false, hasMain = false, hasBorder = false, hasHeight = false, hasCarried = false;
         SecondaryOutline secondary;
         std::shared_ptr<CKVPreparedOutline> main;
-        bool hasTangentBorder = false, hasBG = false;
+        bool hasTangentBorder = false, hasBG = false, bgFound = false;
         CGeBorder border;
         double height = 0.0;
         std::vector<CarriedBar> carried;
         CGeBorder tangentBorder;
-        boost::shared_ptr<CEntBG> bg;
+        BGReadings bg;
         bool boxRead = false, hasBox = false;
         double box[4] = {}; // min x, min y, max x, max y
     };
     Beam& BeamOf(AcDbObjectId liang);
     // The border CommonLogic::GetBorderTanVctAt reads of a beam, for the build under way.
     const CGeBorder& TangentBorderOf(AcDbObjectId liang);
-    // A beam's elevations as BGOpr::GetEntBG reads them (null: none), for the build under way.
-    const CEntBG* BGOf(AcDbObjectId liang);
+    // A beam's elevations as BGOpr::GetEntBG reads them (null: none), for the build under way:
+    // bars leave the beams' elevations alone.
+    const BGReadings* BGOf(AcDbObjectId liang);
     IdMap<Beam> m_beams;
     // A column's or wall's outline as its operation gives it, and whether it is a constructional
     // column, for the build under way.

@@ -44,33 +44,50 @@ bool Clip(double from, double step, double half, double& t0, double& t1)
 
 } // namespace
 
-int CAutoBuildDiaoJin::CrossingsOfGrownOutline(const AcDbPolyline& outline, double grow, const CGeBorder& line)
+CAutoBuildDiaoJin::GrownRectangle CAutoBuildDiaoJin::GrownRectangleOf(const AcDbPolyline& outline, double grow)
 {
-    if (!outline.closed() || outline.numVerts() != 4 || line.IsArc() || line.IsNull() || !(grow > kClear))
-        return -1;
+    GrownRectangle grown;
+    if (!outline.closed() || outline.numVerts() != 4 || !(grow > kClear))
+        return grown;
     AcGePoint2d v[4];
     for (unsigned i = 0; i < 4; ++i) {
         double bulge = 0.0;
         if (outline.getPointAt(i, v[i]) != Acad::eOk || outline.getBulgeAt(i, bulge) != Acad::eOk || bulge != 0.0 ||
             !WithinReach(v[i]))
-            return -1;
+            return grown;
     }
     const AcGeVector2d e0 = v[1] - v[0], e1 = v[2] - v[1], e2 = v[3] - v[2], e3 = v[0] - v[3];
     const double l0 = e0.length(), l1 = e1.length();
     if (!(l0 >= kMinSide && l1 >= kMinSide) || (e0 + e2).length() > kSquare * l0 ||
         (e1 + e3).length() > kSquare * l1 || std::fabs(e0.dotProduct(e1)) > kSquare * l0 * l1)
-        return -1;
+        return grown;
     // Moved out by grow, the sides of a rectangle meet in the rectangle grown by grow on every
     // side: it spans -a..a and -b..b in the rectangle's axes about its centre.
-    const AcGeVector2d u = e0 / l0, w = e1 / l1;
-    const AcGePoint2d centre((v[0].x + v[2].x) / 2.0, (v[0].y + v[2].y) / 2.0);
-    const double a = l0 / 2.0 + grow, b = l1 / 2.0 + grow;
+    grown.plain = true;
+    grown.u = e0 / l0;
+    grown.w = e1 / l1;
+    grown.centre = AcGePoint2d((v[0].x + v[2].x) / 2.0, (v[0].y + v[2].y) / 2.0);
+    grown.a = l0 / 2.0 + grow;
+    grown.b = l1 / 2.0 + grow;
+    return grown;
+}
+
+int CAutoBuildDiaoJin::CrossingsOfGrownOutline(const AcDbPolyline& outline, double grow, const CGeBorder& line)
+{
+    return CrossingsOfGrownRectangle(GrownRectangleOf(outline, grow), line);
+}
+
+int CAutoBuildDiaoJin::CrossingsOfGrownRectangle(const GrownRectangle& grown, const CGeBorder& line)
+{
+    if (!grown.plain || line.IsArc() || line.IsNull())
+        return -1;
+    const double a = grown.a, b = grown.b;
     const AcGePoint2d begin2d = line.GetPointBegin().convert2d(), end2d = line.GetPointEnd().convert2d();
     if (!WithinReach(begin2d) || !WithinReach(end2d))
         return -1;
     auto local = [&](const AcGePoint2d& pt) {
-        const AcGeVector2d d = pt - centre;
-        return AcGePoint2d(d.dotProduct(u), d.dotProduct(w));
+        const AcGeVector2d d = pt - grown.centre;
+        return AcGePoint2d(d.dotProduct(grown.u), d.dotProduct(grown.w));
     };
     const AcGePoint2d p = local(begin2d), q = local(end2d);
     const AcGeVector2d step = q - p;

@@ -150,25 +150,15 @@ private:
 };
 
 // The bottom and top readings of a member's elevations at the point, linear along its border.
-bool BGRangeAt(const CEntBG* bg, const CGeBorder& border, const AcGePoint3d& pt, double& bottom, double& top)
+template <class Readings>
+bool BGRangeAt(const Readings* bg, const CGeBorder& border, const AcGePoint3d& pt, double& bottom, double& top)
 {
     if (!bg)
         return false;
-    auto reading = [&](int kind, double& start, double& end) {
-        AcGeDoubleArray values;
-        start = end = 0.0;
-        if (bg->GetBG(kind, 0, values) == 1 && values.length() == 2) {
-            start = values[0];
-            end = values[1];
-        }
-    };
-    double s1, e1, s2, e2;
-    reading(2, s2, e2);
-    reading(1, s1, e1);
     const double length = border.GetLength();
     const double t = length > 0.0 ? border.GetDistAtPoint(pt) / length : 0.0;
-    bottom = s1 + (e1 - s1) * t;
-    top = s2 + (e2 - s2) * t;
+    bottom = bg->bottomStart + (bg->bottomEnd - bg->bottomStart) * t;
+    top = bg->topStart + (bg->topEnd - bg->topStart) * t;
     return true;
 }
 
@@ -553,14 +543,25 @@ const CGeBorder& CAutoBuildDiaoJin::TangentBorderOf(AcDbObjectId liang)
     return beam.tangentBorder;
 }
 
-const CEntBG* CAutoBuildDiaoJin::BGOf(AcDbObjectId liang)
+const CAutoBuildDiaoJin::BGReadings* CAutoBuildDiaoJin::BGOf(AcDbObjectId liang)
 {
     Beam& beam = BeamOf(liang);
     if (!beam.hasBG) {
         beam.hasBG = true;
-        beam.bg = BGOpr::GetEntBG(liang);
+        if (const boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(liang)) {
+            beam.bgFound = true;
+            auto reading = [&](int kind, double& start, double& end) {
+                AcGeDoubleArray values;
+                if (bg->GetBG(kind, 0, values) == 1 && values.length() == 2) {
+                    start = values[0];
+                    end = values[1];
+                }
+            };
+            reading(1, beam.bg.bottomStart, beam.bg.bottomEnd);
+            reading(2, beam.bg.topStart, beam.bg.topEnd);
+        }
     }
-    return beam.bg.get();
+    return beam.bgFound ? &beam.bg : nullptr;
 }
 
 bool CAutoBuildDiaoJin::IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3d& pt)
@@ -595,8 +596,12 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
     // that is plain, else counted on the grown outline, made the first time it is needed; -1
     // when it cannot be grown (then no main beam ends in it).
     OutlineShapes& shapes = *secondary.shapes;
+    if (!shapes.rectangleRead) {
+        shapes.rectangleRead = true;
+        shapes.rectangle = GrownRectangleOf(*secondary.poly, kEndInSecMargin);
+    }
     auto crossingsOf = [&](const CGeBorder& line) {
-        if (const int plain = CrossingsOfGrownOutline(*secondary.poly, kEndInSecMargin, line); plain >= 0)
+        if (const int plain = CrossingsOfGrownRectangle(shapes.rectangle, line); plain >= 0)
             return plain;
         if (!shapes.grownTried) {
             shapes.grownTried = true;
