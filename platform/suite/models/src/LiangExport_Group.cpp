@@ -33,10 +33,11 @@ namespace {
 void LeaveOtherBeamGroups(const AcDbObjectIdArray& ids, AcDbObjectId group)
 {
     for (int i = 0; i < ids.length(); ++i) {
+        // The group joined is passed over before the beam-group test, which reads its members.
         AcDbObjectIdArray groups;
-        CLiangGroup::Instance()->GetGroup(ids[i], groups);
+        GroupFun::GetGroup(ids[i], groups);
         for (int g = 0; g < groups.length(); ++g) {
-            if (groups[g] == group)
+            if (groups[g] == group || !CLiangGroup::IsLiangGroup(groups[g]))
                 continue;
             GroupFun::RemoveEntGroup(ids[i], groups[g]);
             AcDbObjectIdArray left;

@@ -425,6 +425,11 @@ TEST_F(BeamModel, GroupLookupFindsBeamGroupsOnly)
     EXPECT_EQ(members[1], column);
     AcDbObjectIdArray groups;
     EXPECT_EQ(CLiangGroup::Instance()->GetGroup(column, groups), 1);
+    // Joining the beam group, the column stays in its group of no beam.
+    AcDbObjectIdArray all;
+    ASSERT_EQ(GroupFun::GetGroup(column, all), 2);
+    EXPECT_EQ(all[0], columnGroup);
+    EXPECT_EQ(all[1], beamGroup);
 }
 
 namespace {
