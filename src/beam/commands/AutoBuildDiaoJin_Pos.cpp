@@ -420,16 +420,18 @@ int CAutoBuildDiaoJin::IsValidDJPos(AcDbObjectId mainLiang, AcDbObjectId seconda
                                     int gzzBlocks)
 {
     // The tests only answer, so the cheaper one goes first: most crossings lie at the nodes, whose
-    // column answer is kept by point.
+    // column answer is kept by point. Where two beams meet end to end, the end test, made from
+    // the other beam's outline that every pair reads, settles it before the main beam's own
+    // outline is needed.
     if (IsInZhuOrQiang(pt, gzzBlocks))
-        return 0;
-    const bool inside = IsInMainOutline(mainLiang, pt);
-    if (!inside && !IsOnJointOfGroup(mainLiang, secondaryLiang, pt))
         return 0;
     AcDbObjectIdArray near;
     if (HasDJNearPoint(mainLiang, pt, near))
         return 0;
     if (IsMainLiangEndInSec(mainLiang, secondaryLiang, pt))
+        return 0;
+    const bool inside = IsInMainOutline(mainLiang, pt);
+    if (!inside && !IsOnJointOfGroup(mainLiang, secondaryLiang, pt))
         return 0;
     return 1;
 }
