@@ -11,6 +11,7 @@
 #include "common/IdValueHash.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
+#include "slab/CheckBanJinOverSCSX_Levels.h"
 #include "suite/entities/EntBG.h"
 #include "suite/geometry/KvGeFun.h"
 #include "suite/kernel/BGOpr.h"
@@ -103,96 +104,81 @@ void CCheckBanJinOverSCSX::RemoveNoAttach(AcDbObjectId slabId, AcArray<AcDbObjec
     }
 }
 
-// Each seed takes the later entries sharing a slab with it or whose first slab has its first
-// slab's top plane. The partners come from an index of the entries by slab and by plane, of
-// the entries of bars not yet grouped only, so a floor is not compared pair by pair. The seeds
-// go in entry order and each takes every entry left in the lists it reads, so every entry left
-// in a list lies after the seed, and a list once read has nothing left for a later seed.
-void CCheckBanJinOverSCSX::SortByBG(const AcArray<AcDbObjectId>& bars, const HostMap& hosts,
-                                    CArray<AcArray<AcDbObjectId>>& groups) const
+// Each slab and each distinct top plane of a floor gets a number; the planes that count as one
+// are found once, each pair compared once.
+banjinlevels::HostLevels CCheckBanJinOverSCSX::LevelsOf(const HostMap& hosts) const
 {
-    const CommonLogic::IdValueSet wanted(bars.begin(), bars.end());
-    const int count = hosts.GetSize();
-    CommonLogic::IdValueMap<std::vector<int>> bySlab;
+    banjinlevels::HostLevels levels;
+    CommonLogic::IdValueMap<int> slabNumber;
     std::map<PlaneKey, int> planeIndex;
     std::vector<const AcGePlane*> planes;
-    std::vector<int> planeOf(count, -1);
-    std::vector<std::vector<int>> byPlane;
-    std::vector<bool> isWanted(count, false);
-    for (int e = 0; e < count; ++e) {
+    // The plane of each numbered slab, read when the slab first comes first in an entry.
+    constexpr int kUnread = -2;
+    std::vector<int> planeOfSlab;
+    for (int e = 0; e < hosts.GetSize(); ++e) {
         const AcArray<AcDbObjectId>& slabs = hosts.GetValueAt(e);
-        if (slabs.isEmpty())
-            continue;
-        const boost::shared_ptr<CEntBG> bg = GetEntBG(slabs[0]);
-        if (const AcGePlane* top = bg ? bg->GetDingPlane(0) : nullptr) {
-            const auto [it, added] = planeIndex.emplace(KeyOf(*top), static_cast<int>(planes.size()));
-            if (added) {
-                planes.push_back(top);
-                byPlane.emplace_back();
-            }
-            planeOf[e] = it->second;
-        }
-        if (!wanted.count(hosts.GetKeyAt(e)))
-            continue;
-        isWanted[e] = true;
+        const std::size_t firstSlab = levels.slabs.size();
         for (const AcDbObjectId& slab : slabs) {
-            std::vector<int>& list = bySlab[slab];
-            if (list.empty() || list.back() != e)
-                list.push_back(e);
+            const auto [at, added] = slabNumber.try_emplace(slab, static_cast<int>(slabNumber.size()));
+            if (added)
+                planeOfSlab.push_back(kUnread);
+            levels.slabs.push_back(at->second);
         }
-        if (planeOf[e] >= 0)
-            byPlane[planeOf[e]].push_back(e);
+        int plane = -1;
+        if (!slabs.isEmpty()) {
+            int& known = planeOfSlab[levels.slabs[firstSlab]];
+            if (known == kUnread) {
+                known = -1;
+                const boost::shared_ptr<CEntBG> bg = GetEntBG(slabs[0]);
+                if (const AcGePlane* top = bg ? bg->GetDingPlane(0) : nullptr) {
+                    known = planeIndex.emplace(KeyOf(*top), static_cast<int>(planes.size())).first->second;
+                    if (known == static_cast<int>(planes.size()))
+                        planes.push_back(top);
+                }
+            }
+            plane = known;
+        }
+        levels.EndEntry(hosts.GetKeyAt(e), plane);
     }
-    // The distinct planes that count as one, each pair compared once.
-    std::vector<std::vector<int>> samePlanes(planes.size());
+    levels.slabCount = static_cast<int>(slabNumber.size());
+    levels.samePlanes.resize(planes.size());
     for (size_t p = 0; p < planes.size(); ++p)
         for (size_t q = 0; q < planes.size(); ++q)
             if (p == q || KvGeFun::IsSamePlane(*planes[p], *planes[q], 0.001, 1.0))
-                samePlanes[p].push_back(static_cast<int>(q));
+                levels.samePlanes[p].push_back(static_cast<int>(q));
+    return levels;
+}
 
-    std::vector<bool> done(count, false);
-    std::vector<int> members;
-    for (int seed = 0; seed < count; ++seed) {
-        if (done[seed])
-            continue;
-        members.clear();
-        auto take = [&](int e) {
-            if (!done[e]) {
-                done[e] = true;
-                members.push_back(e);
-            }
-        };
-        if (isWanted[seed])
-            take(seed);
-        auto takeAll = [&](std::vector<int>& entries) {
-            for (int e : entries)
-                take(e);
-            entries.clear();
-        };
-        for (const AcDbObjectId& slab : hosts.GetValueAt(seed)) {
-            const auto found = bySlab.find(slab);
-            if (found != bySlab.end())
-                takeAll(found->second);
-        }
-        if (planeOf[seed] >= 0)
-            for (int q : samePlanes[planeOf[seed]])
-                takeAll(byPlane[q]);
-        std::sort(members.begin(), members.end());
+// The bars' entries grouped by slab level: see banjinlevels::Group.
+void CCheckBanJinOverSCSX::SortByBG(const AcArray<AcDbObjectId>& bars, const HostMap& hosts,
+                                    const banjinlevels::HostLevels& levels,
+                                    CArray<AcArray<AcDbObjectId>>& groups) const
+{
+    std::vector<char> wanted(levels.Entries(), 0);
+    for (const AcDbObjectId& bar : bars) {
+        const auto first = levels.firstEntryOf.find(bar);
+        for (int e = first == levels.firstEntryOf.end() ? -1 : first->second; e >= 0; e = levels.nextOfBar[e])
+            wanted[e] = 1;
+    }
+    std::vector<std::vector<int>> entryGroups;
+    banjinlevels::Group(levels, wanted, entryGroups);
+    for (const std::vector<int>& members : entryGroups) {
         AcArray<AcDbObjectId> group;
+        group.setPhysicalLength(static_cast<int>(members.size()));
         for (int e : members)
             group.append(hosts.GetKeyAt(e));
-        if (!group.isEmpty())
-            groups.Add(group);
+        groups.Add(group);
     }
 }
 
 void CCheckBanJinOverSCSX::CheckGroupsSCSX(const AcArray<AcDbObjectId>& combined,
                                            const AcArray<AcDbObjectId>& scsxBars, const HostMap& hosts,
-                                           ErrorList& errors, CArray<CGeArea>& areas) const
+                                           const banjinlevels::HostLevels& levels, ErrorList& errors,
+                                           CArray<CGeArea>& areas) const
 {
     const CommonLogic::IdValueSet scsx(scsxBars.begin(), scsxBars.end());
     CArray<AcArray<AcDbObjectId>> groups;
-    SortByBG(combined, hosts, groups);
+    SortByBG(combined, hosts, levels, groups);
     for (INT_PTR g = 0; g < groups.GetSize(); ++g) {
         AcArray<AcDbObjectId> own, others;
         for (const AcDbObjectId& id : groups[g])
@@ -211,18 +197,19 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX(std::vector<SLPubFun::ErrorInfo>&
     AcArray<AcDbObjectId> combined = Concat(Concat(bottom, top), scsx);
     HostMap hosts;
     MakeHostMap(combined, hosts);
+    const banjinlevels::HostLevels levels = LevelsOf(hosts);
     CArray<CGeArea> areas;
     for (const AcArray<AcDbObjectId>* list : {&bottom, &top}) {
         CArray<AcArray<AcDbObjectId>> groups;
-        SortByBG(*list, hosts, groups);
+        SortByBG(*list, hosts, levels, groups);
         for (INT_PTR g = 0; g < groups.GetSize(); ++g)
             CheckBanJinOverSCSX_Cmn(groups[g], 1, eDirc_XY, errors, areas);
     }
     CArray<AcArray<AcDbObjectId>> groups;
-    SortByBG(scsx, hosts, groups);
+    SortByBG(scsx, hosts, levels, groups);
     for (INT_PTR g = 0; g < groups.GetSize(); ++g)
         CheckBanJinOverSCSX_Cmn(groups[g], 0, errors);
-    CheckGroupsSCSX(combined, scsx, hosts, errors, areas);
+    CheckGroupsSCSX(combined, scsx, hosts, levels, errors, areas);
 }
 
 int CCheckBanJinOverSCSX::CheckBanJinOverSCSX(const AcArray<AcDbObjectId>& bars,
@@ -237,17 +224,18 @@ int CCheckBanJinOverSCSX::CheckBanJinOverSCSX(const AcArray<AcDbObjectId>& bars,
     SLPubFun::GetObjsOfComtype(combined, types, scsx);
     HostMap hosts;
     MakeHostMap(combined, hosts);
+    const banjinlevels::HostLevels levels = LevelsOf(hosts);
     ErrorList errors;
     CArray<AcArray<AcDbObjectId>> groups;
     if (comType == kSCSXType) {
-        SortByBG(scsx, hosts, groups);
+        SortByBG(scsx, hosts, levels, groups);
         for (INT_PTR g = 0; g < groups.GetSize(); ++g)
             CheckBanJinOverSCSX_Cmn(groups[g], 0, dirc, errors, areas);
     } else {
-        SortByBG(bars, hosts, groups);
+        SortByBG(bars, hosts, levels, groups);
         for (INT_PTR g = 0; g < groups.GetSize(); ++g)
             CheckBanJinOverSCSX_Cmn(groups[g], 1, dirc, errors, areas);
-        CheckGroupsSCSX(combined, scsx, hosts, errors, areas);
+        CheckGroupsSCSX(combined, scsx, hosts, levels, errors, areas);
     }
     return errors.empty() ? 0 : 1;
 }
@@ -268,10 +256,11 @@ void CCheckBanJinOverSCSX::CheckFBanJinOverSCSX(std::vector<SLPubFun::ErrorInfo>
     AcArray<AcDbObjectId> combined = Concat(Concat(bottom, top), middle);
     HostMap hosts;
     MakeHostMap(combined, hosts);
+    const banjinlevels::HostLevels levels = LevelsOf(hosts);
     CArray<CGeArea> areas;
     for (const AcArray<AcDbObjectId>* list : {&bottom, &top, &middle}) {
         CArray<AcArray<AcDbObjectId>> groups;
-        SortByBG(*list, hosts, groups);
+        SortByBG(*list, hosts, levels, groups);
         for (INT_PTR g = 0; g < groups.GetSize(); ++g)
             CheckBanJinOverSCSX_Cmn(groups[g], 1, eDirc_XY, errors, areas);
     }
@@ -285,9 +274,10 @@ int CCheckBanJinOverSCSX::CheckFBanJinOverSCSX(const AcArray<AcDbObjectId>& bars
     AcArray<AcDbObjectId> combined = Concat(bars, furtherBars);
     HostMap hosts;
     MakeHostMap(combined, hosts);
+    const banjinlevels::HostLevels levels = LevelsOf(hosts);
     ErrorList errors;
     CArray<AcArray<AcDbObjectId>> groups;
-    SortByBG(bars, hosts, groups);
+    SortByBG(bars, hosts, levels, groups);
     for (INT_PTR g = 0; g < groups.GetSize(); ++g)
         CheckBanJinOverSCSX_Cmn(groups[g], 1, dirc, errors, areas);
     return errors.empty() ? 0 : 1;
@@ -309,8 +299,9 @@ void CCheckBanJinOverSCSX::CheckCJRepeat(int comType, std::vector<SLPubFun::Erro
     SLPubFun::GetObjsOfComtype(db, types, chairs);
     HostMap hosts;
     MakeHostMap(chairs, hosts);
+    const banjinlevels::HostLevels levels = LevelsOf(hosts);
     CArray<AcArray<AcDbObjectId>> groups;
-    SortByBG(chairs, hosts, groups);
+    SortByBG(chairs, hosts, levels, groups);
     for (INT_PTR g = 0; g < groups.GetSize(); ++g)
         CheckBanJinOverSCSX_Cmn(groups[g], 0, errors);
 }

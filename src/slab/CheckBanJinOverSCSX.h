@@ -18,6 +18,9 @@
 
 class AcDbDatabase;
 class CEntBG;
+namespace banjinlevels {
+struct HostLevels;
+}
 
 class TESSAREL_EXPORT CCheckBanJinOverSCSX {
 public:
@@ -63,7 +66,9 @@ private:
     void CheckSCSXOverSCSX(AcArray<AcDbObjectId> scsxBars, AcArray<AcDbObjectId> otherBars,
                            ErrorList& errors) const;
     static CheckState GetState(const AcArray<AcDbObjectId>& ids);
-    void SortByBG(const AcArray<AcDbObjectId>& bars, const HostMap& hosts,
+    // The slabs and top planes of the host map's entries as numbers, for every grouping of a check.
+    banjinlevels::HostLevels LevelsOf(const HostMap& hosts) const;
+    void SortByBG(const AcArray<AcDbObjectId>& bars, const HostMap& hosts, const banjinlevels::HostLevels& levels,
                   CArray<AcArray<AcDbObjectId>>& groups) const;
     boost::shared_ptr<CEntBG> GetEntBG(AcDbObjectId id) const;
     static CGeBorder GetBanJin(AcDbObjectId id);
@@ -73,7 +78,8 @@ private:
     static void MakeHostMap(AcArray<AcDbObjectId>& combined, HostMap& hosts);
     // The double-layer bars of each group of combined checked against the rest of the group.
     void CheckGroupsSCSX(const AcArray<AcDbObjectId>& combined, const AcArray<AcDbObjectId>& scsxBars,
-                         const HostMap& hosts, ErrorList& errors, CArray<CGeArea>& areas) const;
+                         const HostMap& hosts, const banjinlevels::HostLevels& levels, ErrorList& errors,
+                         CArray<CGeArea>& areas) const;
 
     // Filled during one check only; every public check empties it first.
     mutable CommonLogic::IdValueMap<boost::shared_ptr<CEntBG>> m_entBG;
