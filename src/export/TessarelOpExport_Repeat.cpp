@@ -9,6 +9,7 @@
 
 #include "beam/commands/DiaoJinLinks.h"
 #include "cad/AcDbPolyline.h"
+#include "common/IdValueHash.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "mfc/CArray.h"
@@ -56,7 +57,7 @@ public:
 
 private:
     AcDbObjectIdArray m_ids;
-    std::unordered_set<AcDbObjectId> m_set;
+    CommonLogic::IdValueSet m_set;
 };
 
 SLPubFun::ErrorInfo Finding(AcDbObjectId scanned, AcDbObjectId duplicate)
@@ -134,7 +135,7 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
         AcDbObjectIdArray slabs;
         CGeArea area;
     };
-    std::unordered_map<AcDbObjectId, Facts> known;
+    CommonLogic::IdValueMap<Facts> known;
     auto factsOf = [&](AcDbObjectId id) -> const Facts& {
         auto [at, added] = known.try_emplace(id);
         if (added) {
@@ -157,7 +158,6 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
         const Facts& fb = factsOf(b);
         if (slabBar && (!fb.hasLine || !logic->GetBanJinLineBorder(b, 1, turned)))
             continue;
-        const std::unordered_set<AcDbObjectId> slabsOfB(fb.slabs.begin(), fb.slabs.end());
         for (int i = 0; i < candidates.length(); ++i) {
             const AcDbObjectId x = candidates[i];
             if (x == b || erase.Has(x))
@@ -170,8 +170,9 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
                     continue;
             }
             bool shared = false;
+            // A bar lies over a few slabs: their lists are searched in place.
             for (int k = 0; k < fx.slabs.length() && !shared; ++k)
-                shared = slabsOfB.count(fx.slabs[k]) != 0;
+                shared = fb.slabs.contains(fx.slabs[k]);
             if (!shared)
                 continue;
             if (fb.hasArea && fx.hasArea &&
