@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "beam/data/LiangPFKeys.h"
+#include "beam/data/NotationReads.h"
 #include "cad/AcAxDocLock.h"
 #include "cad/AcDbPolyline.h"
 #include "calc/FirstMetIds.h"
@@ -222,6 +223,9 @@ const JZBZValues* CollectiveNotationOf(int comId)
 struct CGJ_LiangZZInit::KeptTable {
     std::unique_ptr<NDataModelDataSet> set{CKvSpecialDataSet::GetPfliangDataSet()};
     Columns col{*set};
+    // The builds of one drawing's support objects, one after another, meet the same members
+    // (a column is a candidate of every beam line around it): what they read is kept.
+    CNotationReads::Store reads;
 };
 
 CGJ_LiangZZInit::CGJ_LiangZZInit() = default;
@@ -276,8 +280,12 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
     if (!m_kept)
         m_kept = std::make_unique<KeptTable>();
     NDataModelDataSet* set = m_kept->set.get();
-    const int built = FillLiangPFDataSet(id, RelatedOfPieces(computeData, pieces), pfParms, kuaLiangs, zzs, liangs,
-                                         polys, *set);
+    int built = 0;
+    {
+        CNotationReads::Scope reads(db, m_kept->reads);
+        built = FillLiangPFDataSet(id, RelatedOfPieces(computeData, pieces), pfParms, kuaLiangs, zzs, liangs, polys,
+                                   *set);
+    }
     struct PolysGone {
         KvArray<AcDbPolyline*>& polys;
         ~PolysGone()

@@ -1,5 +1,6 @@
 #include "beam/data/NotationReads.h"
 
+#include "cad/AcDbDatabase.h"
 #include "cad/AcRxClass.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -46,6 +47,16 @@ CNotationReads::~CNotationReads() = default;
 CNotationReads::Scope::Scope(AcDbDatabase* db) : m_reads(new CNotationReads(db)), m_before(active)
 {
     active = m_reads.get();
+}
+
+CNotationReads::Scope::Scope(AcDbDatabase* db, Store& store) : m_before(active)
+{
+    const unsigned long long database = db ? db->serialNumber() : 0;
+    if (!store.m_reads || !db || store.m_database != database) {
+        store.m_reads.reset(new CNotationReads(db));
+        store.m_database = database;
+    }
+    active = store.m_reads.get();
 }
 
 CNotationReads::Scope::~Scope()

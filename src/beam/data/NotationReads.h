@@ -15,11 +15,22 @@ class AcDbDatabase;
 
 class CNotationReads {
 public:
-    // Keeps the readings of db's members from here to the end of the scope. Nothing may hold a
-    // member open for write across a question asked while it lives (a reading would open it).
+    class Scope;
+    // The readings one scope after another keeps of the same drawing: a run that builds one
+    // support's table at a time takes up what its last build read. Another drawing starts afresh.
+    class Store {
+        friend class CNotationReads::Scope;
+        std::unique_ptr<CNotationReads> m_reads;
+        unsigned long long m_database = 0; // serial number: never reused, unlike an address
+    };
+
+    // Keeps the readings of db's members from here to the end of the scope (with a store, kept
+    // there for the next scope). Nothing may hold a member open for write across a question
+    // asked while it lives (a reading would open it).
     class Scope {
     public:
         explicit Scope(AcDbDatabase* db);
+        Scope(AcDbDatabase* db, Store& store);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

@@ -5,6 +5,9 @@
 
 #include "DataFloor.h"
 #include "beam/data/NotationReads.h"
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbLine.h"
 #include "cad/AcGeMatrix3d.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -102,6 +105,75 @@ TEST_F(NotationReadsTest, KeptAnswers_AreTheReadings_ThroughEveryChange)
     for (const auto& [change, apply] : steps) {
         SCOPED_TRACE(change);
         apply();
+        for (int i = 0; i < all.length(); ++i) {
+            SCOPED_TRACE(i);
+            expectSameAsReadings(all[i]);
+        }
+    }
+}
+
+// A store carries the readings from one scope to the next: what changes while no scope lives,
+// and scopes of other drawings in between (one of them dropped, another perhaps made where it
+// lay), leave every answer the reading's.
+TEST_F(NotationReadsTest, KeptInAStore_AnswersStayTheReadingsFromScopeToScope)
+{
+    const int walls = component(302);
+    const AcDbObjectIdArray straight = beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}});
+    const AcDbObjectId left = column(zhu, 0, 0);
+    const AcDbObjectId across = wall(walls, {3000, -3000, 0}, {3000, 3000, 0});
+    AcDbObjectIdArray all = straight;
+    all.append(left);
+    all.append(across);
+
+    CNotationReads::Store store;
+    // A scope of another drawing that asks about a member of its own.
+    auto otherDrawing = [&](AcDbDatabase& other) {
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(space, other.modelSpaceId(), AcDb::kForWrite));
+        auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+        AcDbObjectId id;
+        ASSERT_EQ(Acad::eOk, space->appendAcDbEntity(id, line));
+        line->close();
+        space->close();
+        CNotationReads::Scope reads(&other, store);
+        int type = 0;
+        CNotationReads::ComType(id, type);
+        CNotationReads::Line(id);
+        CNotationReads::Line(straight[0]);
+    };
+    auto dropAnother = [&] {
+        auto dropped = std::make_unique<AcDbDatabase>(true);
+        otherDrawing(*dropped);
+    };
+    const std::pair<const char*, std::function<void()>> between[] = {
+        {"a drawing asked and dropped first", dropAnother},
+        {"nothing", [] {}},
+        {"column shifted", [&] { moveBy(left, AcGeVector3d(120, -40, 0)); }},
+        {"section changed",
+         [&] {
+             written<CKvAcLiang>(straight[1], [](CKvAcLiang& b) {
+                 b.SetWidth(450);
+                 b.SetHeight(900);
+             });
+         }},
+        {"column given the wall's component", [&] { written<CKvAcEntity>(left, [&](CKvAcEntity& e) { e.SetComId(walls); }); }},
+        {"another drawing asked, kept alive", [&] {
+             AcDbDatabase other(true);
+             otherDrawing(other);
+         }},
+        {"middle piece lifted", [&] { setElevation(straight[1], -200, 400); }},
+        {"a drawing asked and dropped, then another made", [&] {
+             dropAnother();
+             AcDbDatabase made(true);
+             CNotationReads::Scope reads(&made, store);
+             CNotationReads::Line(straight[0]);
+         }},
+        {"wall erased", [&] { written<AcDbEntity>(across, [](AcDbEntity& e) { e.erase(); }); }},
+    };
+    for (const auto& [change, apply] : between) {
+        SCOPED_TRACE(change);
+        apply();
+        CNotationReads::Scope reads(database.get(), store);
         for (int i = 0; i < all.length(); ++i) {
             SCOPED_TRACE(i);
             expectSameAsReadings(all[i]);
