@@ -181,13 +181,14 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
         if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
             outlines.Insert(i, boxes[i]);
     }
+    AcDbObjectIdArray made; // a joint's bars, the list kept from joint to joint
     for (int i = 0; i < qlIds.length(); ++i) {
         if (!hasArea[i])
             continue;
         for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
             if (j <= i || CLiangCentreLines::Parallel(CentreLine(run.rings[i]), CentreLine(run.rings[j])))
                 continue; // as IsLiangParallel
-            AcDbObjectIdArray made;
+            made.removeAll();
             if (flags & kJointL)
                 DealL_Intersect(comId, areas[j], areas[i], made, existing);
             if (flags & kJointT) {
@@ -305,11 +306,13 @@ int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
         return 0;
     const AcGeVector3d u = tessarel::geo::quarterTurned(ex, SenseOf(x));
     const AcGeVector3d v = tessarel::geo::quarterTurned(ey, SenseOf(y));
-    AcGePoint3dArray pts;
+    // Kept between joints, as the other crossing points are.
+    thread_local AcGePoint3dArray pts;
     if (y.IntersectWith(x, pts) <= 0)
         return 0;
     KvFun::ent::SortByDist(pts, p);
-    return MakeCornerBar(comId, pts[pts.length() - 1], u, v, newIds, existing);
+    const AcGePoint3d corner = pts[pts.length() - 1];
+    return MakeCornerBar(comId, corner, u, v, newIds, existing);
 }
 
 int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectIdArray& newIds,
