@@ -125,14 +125,14 @@ CGeBorder CentreLine(CZJGJRun::Ring& ring)
 // The centre line of the beam whose outline the area is.
 CGeBorder CentreLine(const CGeArea& area)
 {
-    const CGeBorder carrier = area.GetBorder(0);
+    const CGeBorder& carrier = area.BorderAt(0);
     CZJGJRun::Ring* ring = RingOf(carrier);
     return ring ? CentreLine(*ring) : CLiangCentreLines::Of(carrier.GetAttachObj());
 }
 
 AcGeVector3d SenseOf(const CGeArea& area)
 {
-    CZJGJRun::Ring* ring = RingOf(area.GetBorder(0));
+    CZJGJRun::Ring* ring = RingOf(area.BorderAt(0));
     if (!ring)
         return area.GetPlaneVct();
     if (!ring->sense)
@@ -251,21 +251,22 @@ int CLiangLogic::MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVecto
 int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectIdArray& newIds,
                                  AcDbObjectIdArray& existing)
 {
-    const CGeBorder sidesA[] = {a.GetBorder(0), a.GetBorder(2)};
-    const CGeBorder b0 = b.GetBorder(0);
-    const CGeBorder b1 = b.GetBorder(2);
-    const AcDbObjectId beamA = a.GetBorder(0).GetAttachObj();
+    // The borders read in place: the areas outlive the joint.
+    const CGeBorder* sidesA[] = {&a.BorderAt(0), &a.BorderAt(2)};
+    const CGeBorder& b0 = b.BorderAt(0);
+    const CGeBorder& b1 = b.BorderAt(2);
+    const AcDbObjectId beamA = a.BorderAt(0).GetAttachObj();
     const CGeBorder centreB = CentreLine(b);
     AcGePoint3d unused;
     bool crossed[2] = {false, false};
     // A side crossing the centre line at its end crosses nothing here; the side crossings are
     // asked first: most sides miss a side of b, and then the centre line need not be crossed.
     for (int s = 0; s < 2; ++s)
-        crossed[s] = FirstIntersection(sidesA[s], b0, unused) && FirstIntersection(sidesA[s], b1, unused) &&
-                     !IsTIntersect(sidesA[s], centreB);
+        crossed[s] = FirstIntersection(*sidesA[s], b0, unused) && FirstIntersection(*sidesA[s], b1, unused) &&
+                     !IsTIntersect(*sidesA[s], centreB);
     if (crossed[0] == crossed[1])
         return 0;
-    const CGeBorder& d = crossed[0] ? sidesA[0] : sidesA[1];
+    const CGeBorder& d = crossed[0] ? *sidesA[0] : *sidesA[1];
     AcGePoint3d p1, p2, p0;
     if (!FirstIntersection(d, b0, p1) || !FirstIntersection(d, b1, p2) || !FirstIntersection(d, centreB, p0))
         return 0;
@@ -287,17 +288,17 @@ int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectId
 int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectIdArray& newIds,
                                  AcDbObjectIdArray& existing)
 {
-    const CGeBorder endsX[] = {x.GetBorder(1), x.GetBorder(3)};
-    const CGeBorder endsY[] = {y.GetBorder(1), y.GetBorder(3)};
+    const CGeBorder* endsX[] = {&x.BorderAt(1), &x.BorderAt(3)};
+    const CGeBorder* endsY[] = {&y.BorderAt(1), &y.BorderAt(3)};
     AcGePoint3d p;
     AcGeVector3d ex, ey;
     bool met = false;
     for (int i = 0; i < 2 && !met; ++i)
         for (int k = 0; k < 2 && !met; ++k)
-            if (FirstIntersection(endsX[i], endsY[k], p)) {
+            if (FirstIntersection(*endsX[i], *endsY[k], p)) {
                 met = true;
-                ex = endsX[i].GetVectorLCent();
-                ey = endsY[k].GetVectorLCent();
+                ex = endsX[i]->GetVectorLCent();
+                ey = endsY[k]->GetVectorLCent();
             }
     if (!met)
         return 0;
@@ -318,14 +319,14 @@ int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
 int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectIdArray& newIds,
                                  AcDbObjectIdArray& existing)
 {
-    const CGeBorder sidesX[] = {x.GetBorder(0), x.GetBorder(2)};
-    const CGeBorder sidesY[] = {y.GetBorder(0), y.GetBorder(2)};
+    const CGeBorder* sidesX[] = {&x.BorderAt(0), &x.BorderAt(2)};
+    const CGeBorder* sidesY[] = {&y.BorderAt(0), &y.BorderAt(2)};
     const CGeBorder centreX = CentreLine(x);
     const CGeBorder centreY = CentreLine(y);
     AcGePoint3d corners[2][2];
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 2; ++k)
-            if (!FirstIntersection(sidesX[i], sidesY[k], corners[i][k]))
+            if (!FirstIntersection(*sidesX[i], *sidesY[k], corners[i][k]))
                 return 0;
     // A clean cross: no corner on an outline vertex (beams ending at each other).
     auto cleanCross = [&](const CGeArea& area) {
@@ -342,11 +343,11 @@ int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
     AcGeLine3d axesY[2], axesX[2];
     for (int i = 0; i < 2; ++i) {
         AcGePoint3d pi, qi;
-        if (!FirstIntersection(sidesX[i], centreY, pi) || !FirstIntersection(sidesY[i], centreX, qi))
+        if (!FirstIntersection(*sidesX[i], centreY, pi) || !FirstIntersection(*sidesY[i], centreX, qi))
             return 0;
-        us[i] = sidesX[i].GetTanVct(pi);
+        us[i] = sidesX[i]->GetTanVct(pi);
         axesY[i] = AcGeLine3d(pi, centreY.GetTanVct(pi));
-        vs[i] = sidesY[i].GetTanVct(qi);
+        vs[i] = sidesY[i]->GetTanVct(qi);
         axesX[i] = AcGeLine3d(qi, centreX.GetTanVct(qi));
     }
     for (int i = 0; i < 2; ++i)

@@ -154,11 +154,7 @@ int CGeArea::GetPoly(AcDbPolyline &poly) const {
   return borders_.empty() ? 0 : 1;
 }
 
-CGeBorder CGeArea::GetBorder(int i) const {
-  if (i < 0 || i >= GetBorderCount())
-    return CGeBorder();
-  return borders_[static_cast<std::size_t>(i)];
-}
+CGeBorder CGeArea::GetBorder(int i) const { return BorderAt(i); }
 
 void CGeArea::GetVertexs(AcGePoint3dArray &pts) const {
   pts.removeAll();

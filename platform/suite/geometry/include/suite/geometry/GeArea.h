@@ -32,6 +32,11 @@ public:
   bool IsEmpty() const { return borders_.empty(); }
   int GetBorderCount() const { return static_cast<int>(borders_.size()); }
   CGeBorder GetBorder(int i) const;
+  // The border GetBorder answers, read in place: a null border when i is out of range.
+  const CGeBorder &BorderAt(int i) const {
+    static const CGeBorder none;
+    return i < 0 || i >= GetBorderCount() ? none : borders_[static_cast<std::size_t>(i)];
+  }
   // The begin points of the borders, in order.
   void GetVertexs(AcGePoint3dArray &pts) const;
   // (0, 0, 1) when the outline runs counter-clockwise, (0, 0, -1) when clockwise.
