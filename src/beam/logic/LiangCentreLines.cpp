@@ -1,11 +1,14 @@
 #include "beam/logic/LiangCentreLines.h"
 
 #include "common/CommonLogic_Borders.h"
+#include "suite/geometry/GeDirections.h"
 #include "suite/geometry/GeLineOpr.h"
 
 namespace {
 
 CLiangCentreLines* g_kept = nullptr;
+constexpr double kParallelAngle = 0.087;
+constexpr double kParallelCentres = 1.0; // arcs: their centres' distance
 
 } // namespace
 
@@ -39,5 +42,19 @@ CGeBorder CLiangCentreLines::Read(AcDbObjectId beam)
 
 bool CLiangCentreLines::Parallel(const CGeBorder& a, const CGeBorder& b)
 {
-    return CGeLineOpr::Instance()->IsParallel(a, b, 0.087, 1.0);
+    return CGeLineOpr::Instance()->IsParallel(a, b, kParallelAngle, kParallelCentres);
+}
+
+CLiangCentreLines::Direction CLiangCentreLines::DirectionOf(const CGeBorder& line)
+{
+    if (line.IsNull() || line.IsArc())
+        return {};
+    return {true, line.GetVectorBegin()};
+}
+
+bool CLiangCentreLines::Parallel(const CGeBorder& a, const Direction& da, const CGeBorder& b, const Direction& db)
+{
+    if (da.straight && db.straight)
+        return tessarel::geo::isParallel(da.begin, db.begin, kParallelAngle);
+    return Parallel(a, b);
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "cad/AcDbObjectId.h"
+#include "cad/AcGeVector3d.h"
 #include "suite/geometry/GeBorder.h"
 
 class CLiangCentreLines {
@@ -19,6 +20,14 @@ public:
     static CGeBorder Read(AcDbObjectId beam);
     // Whether beams of these centre lines count as parallel.
     static bool Parallel(const CGeBorder& a, const CGeBorder& b);
+    // What the parallel rule reads of a line, for a line asked about again and again.
+    struct Direction {
+        bool straight = false; // straight and not null: the rule compares the begin directions
+        AcGeVector3d begin;
+    };
+    static Direction DirectionOf(const CGeBorder& line);
+    // Parallel(a, b), with the lines' directions read before.
+    static bool Parallel(const CGeBorder& a, const Direction& da, const CGeBorder& b, const Direction& db);
 
 private:
     std::unordered_map<AcDbObjectId, CGeBorder> m_lines;

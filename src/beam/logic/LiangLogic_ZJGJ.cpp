@@ -50,6 +50,7 @@ struct CZJGJRun {
     struct Ring {
         AcDbObjectId id;
         std::optional<CGeBorder> centre;
+        std::optional<CLiangCentreLines::Direction> direction;
         std::optional<AcGeVector3d> sense;
     };
     CZJGJCoverIndex cover;
@@ -115,11 +116,20 @@ CZJGJRun::Ring* RingOf(const CGeBorder& carrier)
     return ring.id == carrier.GetAttachObj() ? &ring : nullptr;
 }
 
-CGeBorder CentreLine(CZJGJRun::Ring& ring)
+const CGeBorder& CentreLine(CZJGJRun::Ring& ring)
 {
     if (!ring.centre)
         ring.centre = CLiangCentreLines::Read(ring.id);
     return *ring.centre;
+}
+
+// Whether the beams of the rings count as parallel (as IsLiangParallel).
+bool Parallel(CZJGJRun::Ring& a, CZJGJRun::Ring& b)
+{
+    for (CZJGJRun::Ring* ring : {&a, &b})
+        if (!ring->direction)
+            ring->direction = CLiangCentreLines::DirectionOf(CentreLine(*ring));
+    return CLiangCentreLines::Parallel(CentreLine(a), *a.direction, CentreLine(b), *b.direction);
 }
 
 // The centre line of the beam whose outline the area is.
@@ -186,8 +196,8 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
         if (!hasArea[i])
             continue;
         for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
-            if (j <= i || CLiangCentreLines::Parallel(CentreLine(run.rings[i]), CentreLine(run.rings[j])))
-                continue; // as IsLiangParallel
+            if (j <= i || Parallel(run.rings[i], run.rings[j]))
+                continue;
             made.removeAll();
             if (flags & kJointL)
                 DealL_Intersect(comId, areas[j], areas[i], made, existing);

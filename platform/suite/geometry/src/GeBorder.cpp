@@ -215,9 +215,7 @@ bool CGeBorder::IsParallelTo(const CGeBorder &other, double angTol, double distT
     return false;
   if (IsArc())
     return GetPointCent().convert2d().distanceTo(other.GetPointCent().convert2d()) <= distTol;
-  AcGeTol tol;
-  tol.setEqualVector(angTol);
-  return GetVectorBegin().isParallelTo(other.GetVectorBegin(), tol);
+  return tessarel::geo::isParallel(GetVectorBegin(), other.GetVectorBegin(), angTol);
 }
 
 bool CGeBorder::IsPerpTo(const CGeBorder &other, double angTol) const {

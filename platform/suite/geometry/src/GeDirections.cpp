@@ -6,6 +6,12 @@
 
 namespace tessarel::geo {
 
+bool isParallel(const AcGeVector3d &a, const AcGeVector3d &b, double angTol) {
+  AcGeTol tol;
+  tol.setEqualVector(angTol);
+  return a.isParallelTo(b, tol);
+}
+
 AcGeVector3d quarterTurned(const AcGeVector3d &v, const AcGeVector3d &axis) {
   // Worked out at run time, as rotateBy works them out: a value the compiler folds might differ
   // in the last bit.

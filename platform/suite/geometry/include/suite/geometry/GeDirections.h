@@ -9,6 +9,10 @@ namespace tessarel::geo {
 // CGeBorder::IsPerpTo on the directions of two borders that are not null.
 bool isPerpendicular(const AcGeVector3d& a, const AcGeVector3d& b, double angTol);
 
+// Whether straight borders that are not null, of these begin directions, count as parallel within
+// angTol radians: the rule of CGeBorder::IsParallelTo for them.
+bool isParallel(const AcGeVector3d& a, const AcGeVector3d& b, double angTol);
+
 // v turned a quarter turn about axis: AcGeVector3d(v).rotateBy(pi / 2, axis) to the bit, with the
 // quarter turn's cosine and sine worked out once instead of at every turn.
 AcGeVector3d quarterTurned(const AcGeVector3d& v, const AcGeVector3d& axis);
