@@ -180,7 +180,8 @@ int CAutoBuildDiaoJin::Build()
                                    pass.rule, gzzBlocks, newBars);
         }
     }
-    RemoveDJRepeatedByOld(oldBars, newBars, 1);
+    if (!oldBars.isEmpty()) // no bar before: none repeats one
+        RemoveDJRepeatedByOld(oldBars, newBars, 1);
     RemoveDJRepeatedAmongNew(newBars, 1);
     ForgetFloor();
     return 1;
@@ -199,13 +200,13 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int
     merged.Append(ends);
     RemoveRepeatedDJPos(merged);
 
-    const int comId = CommonLogic::GetCurComponentId();
+    const DJComponentTexts component = DJComponentTextsOf(CommonLogic::GetCurComponentId());
     for (int i = 0; i < merged.GetSize(); ++i) {
         const PosInfo& pos = merged[i];
         // Every candidate left passed IsDJBGOverlap, and bars leave the beams' elevations alone.
         const AcGeVector3d vctX = CommonLogic::GetBorderTanVctAt(TangentBorderOf(pos.mainLiang), pos.pt);
         AcDbObjectId djId;
-        const int created = CreateDJOnLiang(comId, pos.pt, vctX, pos.mainLiang, pos.secondaryLiang, djId);
+        const int created = CreateDJOnLiang(component, pos.pt, vctX, pos.mainLiang, pos.secondaryLiang, djId);
         Beam& main = BeamOf(pos.mainLiang); // the bar joins the beam's list
         main.hasCarried = false;
         main.carried.clear();

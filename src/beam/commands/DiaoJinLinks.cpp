@@ -181,21 +181,34 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
     return djIds.length();
 }
 
+DJComponentTexts DJComponentTextsOf(int comId)
+{
+    DJComponentTexts texts;
+    texts.comId = comId;
+    texts.name = CommonLogic::GetComponentName(comId);
+    texts.layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
+    texts.remark = CommonLogic::GetComponentBz(comId);
+    return texts;
+}
+
 int CreateDJEntity(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, double textOffset, AcDbObjectId& djId)
 {
-    const CString name = CommonLogic::GetComponentName(comId);
-    const CString layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
-    const CString remark = CommonLogic::GetComponentBz(comId);
+    return CreateDJEntity(DJComponentTextsOf(comId), pt, vctX, textOffset, djId);
+}
+
+int CreateDJEntity(const DJComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
+                   double textOffset, AcDbObjectId& djId)
+{
     auto* bar = new CKvAcDiaoJin;
-    if (!bar->SetComId(comId)) {
+    if (!bar->SetComId(component.comId)) {
         delete bar;
         return 0;
     }
     bar->SetInsertPt(pt);
     bar->SetVctX(vctX);
-    bar->setLayer(layer, true, false);
-    bar->SetName(name);
-    bar->SetDesc(remark);
+    bar->setLayer(component.layer, true, false);
+    bar->SetName(component.name);
+    bar->SetDesc(component.remark);
     bar->InitTextPosition(textOffset);
     const int appended = SLPubFun::AppendToDb(bar, djId);
     if (!appended)
@@ -206,10 +219,16 @@ int CreateDJEntity(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, d
 int CreateDJOnLiang(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, AcDbObjectId mainLiang,
                     AcDbObjectId secondaryLiang, AcDbObjectId& djId)
 {
+    return CreateDJOnLiang(DJComponentTextsOf(comId), pt, vctX, mainLiang, secondaryLiang, djId);
+}
+
+int CreateDJOnLiang(const DJComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
+                    AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, AcDbObjectId& djId)
+{
     double width = 0.0;
     if (!ComAct::GetWidth(mainLiang, width) || width <= 0.0)
         width = kDefaultLiangWidth;
-    const int created = CreateDJEntity(comId, pt, vctX, width / 2.0 + kTextBeyondSide, djId);
+    const int created = CreateDJEntity(component, pt, vctX, width / 2.0 + kTextBeyondSide, djId);
     if (created) {
         // Both beams in one write of the new bar's record: what SetDJLiang twice leaves.
         KVData_Im::CDataOP data(kDJModel, KvFun::ent::GetDbFromId(djId));
