@@ -209,6 +209,31 @@ TEST(FilerValueListTest, DrawingFileForm_DirectTextIsTheSerializersText)
     }
 }
 
+// Texts of every length up to well past what is made UTF-8 on the stack, of one-, three- and
+// four-byte characters, with characters to escape first, last, in the middle or nowhere: the
+// serializer's text.
+TEST(FilerValueListTest, DrawingFileForm_TextsOfEveryLengthAreTheSerializersText)
+{
+    const std::wstring fills[] = {L"a", L"梁", L"😀"};
+    for (const std::wstring& fill : fills)
+        for (std::size_t length = 0; length <= 140; ++length)
+            for (int escaped = 0; escaped < 4; ++escaped) {
+                FiledValue v;
+                v.kind = FiledKind::String;
+                for (std::size_t i = 0; i < length; ++i)
+                    v.text += fill;
+                if (escaped == 1 && length)
+                    v.text[0] = L'"';
+                if (escaped == 2 && length)
+                    v.text.back() = L'\n';
+                if (escaped == 3)
+                    v.text.insert(v.text.size() / 2, L"\\\x01");
+                std::string direct = "prefix";
+                tessarel::cad::appendFiledValueJson(v, direct);
+                EXPECT_EQ(direct, "prefix" + tessarel::cad::filedValueToJson(v).dump()) << length << " " << escaped;
+            }
+}
+
 // Whole numbers, of every length up to where the serializer turns to an exponent and past it,
 // are written as the serializer dumps them.
 TEST(FilerValueListTest, DrawingFileForm_WholeNumbersAreTheSerializersText)

@@ -8,7 +8,10 @@
 #include <cstring>
 #include <istream>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "cad/AcDbObjectAccess.h"
 #include "cad/DrawingFileReaders.h"
@@ -158,17 +161,15 @@ private:
         scan_.expect('{');
         do {
             const std::string_view name = scan_.readText();
+            // Each key is told by its length and bytes, compared inline.
+            static constexpr std::pair<std::string_view, unsigned> kKeys[] = {
+                {"class", kClass}, {"erased", kErased}, {"handle", kHandle}, {"owner", kOwner}, {"values", kValues}};
             unsigned key = 0;
-            if (name == "class")
-                key = kClass;
-            else if (name == "erased")
-                key = kErased;
-            else if (name == "handle")
-                key = kHandle;
-            else if (name == "owner")
-                key = kOwner;
-            else if (name == "values")
-                key = kValues;
+            for (const auto& [known, bit] : kKeys)
+                if (name.size() == known.size() && std::memcmp(name.data(), known.data(), known.size()) == 0) {
+                    key = bit;
+                    break;
+                }
             scan_.expect(':');
             if (key == kClass) {
                 scan_.readString(className_);
@@ -219,9 +220,9 @@ private:
                     likely_.push_back(FiledKind::Int32);
                 FiledValue& v = value_;
                 // The object before, of the same class as a rule, gave the kind this value likely has.
-                FiledKind& likely = likely_[count++];
+                FiledKind& likely = likely_[count];
                 clear(v);
-                if (!quickValue(v, likely)) {
+                if (!quickValue(v, likely, count++)) {
                     clear(v);
                     value(v);
                 }
@@ -243,7 +244,7 @@ private:
     // A pair as the writer gives it, with no spacing, lying whole in the block, read where it
     // stands; false for any other text, which value() then reads token by token to the same
     // value or fault. Nothing is read when it answers false.
-    bool quickValue(FiledValue& v, FiledKind likely)
+    bool quickValue(FiledValue& v, FiledKind likely, std::size_t position)
     {
         const char* p = scan_.cursor();
         const char* const end = scan_.blockEnd();
@@ -293,11 +294,20 @@ private:
             if (!coordinates(coordinateCount(*kind)))
                 return false;
             break;
-        case FiledKind::String:
+        case FiledKind::String: {
             if (!quoted())
                 return false;
-            v.text = fromUtf8(text);
+            // The records of a class mostly hold the same text at a place: made wide once.
+            if (position >= texts_.size())
+                texts_.resize(position + 1);
+            auto& [utf8, wide] = texts_[position];
+            if (utf8.size() != text.size() || std::memcmp(utf8.data(), text.data(), text.size()) != 0) {
+                utf8.assign(text);
+                wide = fromUtf8(text);
+            }
+            v.text = wide;
             break;
+        }
         case FiledKind::Handle:
         case FiledKind::HardOwnershipId:
         case FiledKind::SoftOwnershipId:
@@ -396,6 +406,8 @@ private:
     std::string lastClassName_;
     std::wstring lastClass_;
     std::vector<FiledKind> likely_;
+    // The last text read at each place of a record's values, as it stands and made wide.
+    std::vector<std::pair<std::string, std::wstring>> texts_;
     FiledValue value_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "filer/FiledValueText.h"
 #include "win32/Utf8.h"
+#include "win32/Utf8Buffer.h"
 
 namespace tessarel::cad {
 
@@ -113,17 +114,6 @@ size_t coordinateCount(FiledKind kind)
     }
 }
 
-bool integerFitsKind(FiledKind kind, std::int64_t value)
-{
-    static const std::pair<std::int64_t, std::int64_t> ranges[] = {
-        {0, 0}, {INT8_MIN, INT8_MAX}, {INT16_MIN, INT16_MAX}, {INT32_MIN, INT32_MAX}, {INT64_MIN, INT64_MAX},
-        {0, UINT8_MAX}, {0, UINT16_MAX}, {0, UINT32_MAX}};
-    auto index = static_cast<size_t>(kind);
-    if (index < std::size(ranges) && index > 0)
-        return value >= ranges[index].first && value <= ranges[index].second;
-    return true;
-}
-
 json filedValueToJson(const FiledValue& value)
 {
     json v;
@@ -174,16 +164,25 @@ char* writeReal(char* at, double v)
 
 // A text as the serializer dumps it: quotes, backslashes and control characters escaped, the
 // rest as its UTF-8 (always well formed from toUtf8, so the serializer would keep it as it is).
+// Most texts of a drawing are short: made UTF-8 on the stack, their runs that need no escape
+// appended whole.
 void appendText(std::wstring_view text, std::string& out)
 {
     static const char hex[] = "0123456789abcdef";
+    constexpr std::size_t kShort = 64;
+    char buffer[4 * kShort];
+    std::string made;
+    const std::string_view utf8 =
+        text.size() <= kShort ? std::string_view(buffer, toUtf8(text, buffer)) : std::string_view(made = toUtf8(text));
     out += '"';
-    for (char c : toUtf8(text)) {
+    std::size_t plain = 0; // where the run not appended yet starts
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && c != '"' && c != '\\') {
-            out += c;
+        if (byte >= 0x20 && c != '"' && c != '\\')
             continue;
-        }
+        out.append(utf8.substr(plain, i - plain));
+        plain = i + 1;
         out += '\\';
         switch (c) {
         case '"': out += '"'; break;
@@ -199,6 +198,7 @@ void appendText(std::wstring_view text, std::string& out)
             out += hex[byte & 15];
         }
     }
+    out.append(utf8.substr(plain));
     out += '"';
 }
 

@@ -2,7 +2,9 @@
 // The pieces of a filed value's text in a drawing file that both of its readers check alike.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cad/FiledValue.h"
@@ -16,6 +18,16 @@ bool bytesFromHex(std::string_view text, std::vector<std::uint8_t>& bytes);
 // The coordinates of a point, vector or scale; 0 for any other kind.
 std::size_t coordinateCount(FiledKind kind);
 // Whether an integer read for a kind fits it (a reader would silently get another number).
-bool integerFitsKind(FiledKind kind, std::int64_t value);
+// Inline: the drawing reader asks for nearly every value.
+inline bool integerFitsKind(FiledKind kind, std::int64_t value)
+{
+    constexpr std::pair<std::int64_t, std::int64_t> ranges[] = {
+        {0, 0}, {INT8_MIN, INT8_MAX}, {INT16_MIN, INT16_MAX}, {INT32_MIN, INT32_MAX}, {INT64_MIN, INT64_MAX},
+        {0, UINT8_MAX}, {0, UINT16_MAX}, {0, UINT32_MAX}};
+    const auto index = static_cast<std::size_t>(kind);
+    if (index < std::size(ranges) && index > 0)
+        return value >= ranges[index].first && value <= ranges[index].second;
+    return true;
+}
 
 } // namespace tessarel::cad
