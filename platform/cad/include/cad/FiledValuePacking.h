@@ -23,6 +23,10 @@ public:
     void put(FiledKind kind, std::int64_t integer, double x, double y, double z, std::wstring_view text,
              const std::uint8_t* bytes, std::size_t byteCount);
     void put(const FiledValue& value);
+    // What put gives of a value with only its integer, or only its coordinates, set: the most
+    // common values, packed without the general steps.
+    void putInteger(FiledKind kind, std::int64_t integer);
+    void putCoordinates(FiledKind kind, double x, double y, double z);
 
     // Where at least `bound` bytes may be written.
     char* room(std::size_t bound)

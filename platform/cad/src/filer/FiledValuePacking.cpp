@@ -81,6 +81,36 @@ void PackedBytes::put(FiledKind kind, std::int64_t integer, double x, double y, 
     used(packValue(room(packedBound(text.size(), byteCount)), kind, integer, real, text, bytes, byteCount));
 }
 
+void PackedBytes::putInteger(FiledKind kind, std::int64_t integer)
+{
+    char* at = room(2 + sizeof integer);
+    *at++ = static_cast<char>(kind);
+    if (integer == 0) {
+        *at++ = 0;
+        used(at);
+        return;
+    }
+    *at++ = kInteger;
+    std::memcpy(at, &integer, sizeof integer);
+    used(at + sizeof integer);
+}
+
+void PackedBytes::putCoordinates(FiledKind kind, double x, double y, double z)
+{
+    char* at = room(2 + 3 * sizeof(double));
+    *at++ = static_cast<char>(kind);
+    char* parts = at++;
+    *parts = 0;
+    const double real[3] = {x, y, z};
+    for (int r = 0; r < 3; ++r)
+        if (nonzero(real[r])) {
+            *parts = static_cast<char>(*parts | (kReal0 << r));
+            std::memcpy(at, &real[r], sizeof(double));
+            at += sizeof(double);
+        }
+    used(at);
+}
+
 void PackedBytes::put(const FiledValue& v)
 {
     put(v.kind, v.integer, v.real[0], v.real[1], v.real[2], v.text, v.bytes.data(), v.bytes.size());

@@ -265,7 +265,7 @@ Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t val
 {
     if (status_ == Acad::eOk) {
         if (packed_) {
-            packed_->put(kind, value, 0.0, 0.0, 0.0, {}, nullptr, 0);
+            packed_->putInteger(kind, value);
             return status_;
         }
         FiledValue& v = values_.emplace_back();
@@ -279,7 +279,7 @@ Acad::ErrorStatus ValueListFiler::appendCoordinates(FiledKind kind, double x, do
 {
     if (status_ == Acad::eOk) {
         if (packed_) {
-            packed_->put(kind, 0, x, y, z, {}, nullptr, 0);
+            packed_->putCoordinates(kind, x, y, z);
             return status_;
         }
         FiledValue& v = values_.emplace_back();
