@@ -7,6 +7,7 @@
 
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_Refill.h"
+#include "common/DistinctIds.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "win32/Crt.h"
@@ -319,9 +320,10 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
     if (now == state.generation)
         return true;
 
-    std::set<AcDbObjectId> changed;
-    for (const IndexChange& change : index->changesSince(state.generation))
-        changed.insert(change.id);
+    std::vector<AcDbObjectId> changed;
+    for (const IndexChange& change : index->changesSinceInPlace(state.generation))
+        changed.push_back(change.id);
+    CommonLogic::KeepDistinctInIdOrder(changed);
     state.generation = now;
 
     bool openingsChanged = false;
