@@ -1,8 +1,10 @@
 #include "common/CommonLogic_Components.h"
 
+#include "common/CommonLogic_Layers.h"
 #include "common/ComponentTypes.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/SLPubFun.h"
@@ -40,6 +42,23 @@ CString GetComponentBz(int comId)
     CString remark;
     CAccessProject_ComponentsTable().GetComponentBz(comId, remark);
     return remark;
+}
+
+ComponentTexts ComponentTexts::Of(int comId)
+{
+    ComponentTexts texts;
+    texts.comId = comId;
+    texts.name = GetComponentName(comId);
+    texts.layer = GetRebarLayerByComId(comId, L"0");
+    texts.desc = GetComponentBz(comId);
+    return texts;
+}
+
+void ComponentTexts::ApplyTo(CKvAcSteelBarEnt& entity) const
+{
+    entity.setLayer(layer.GetString(), true, false);
+    entity.SetName(name);
+    entity.SetDesc(desc);
 }
 
 int GetLiangZZComId(AcDbObjectId id)

@@ -5,6 +5,7 @@
 #include "mfc/CString.h"
 
 class CGeBorder;
+class CKvAcSteelBarEnt;
 
 namespace CommonLogic {
 
@@ -14,6 +15,18 @@ int GetCurComponentType();
 // Empty when the project knows none.
 CString GetComponentName(int comId);
 CString GetComponentBz(int comId);
+
+// What a component gives every rebar entity made of it, read once for entities made by the
+// hundred.
+struct ComponentTexts {
+    int comId = -1;
+    CString name, layer, desc;
+
+    // The component's name, rebar layer ("0" when it has none) and remark text.
+    static ComponentTexts Of(int comId);
+    // Layer, name and description, in that order.
+    void ApplyTo(CKvAcSteelBarEnt& entity) const;
+};
 
 // Component id of a beam support object; -1 when the object is not one (or is erased).
 int GetLiangZZComId(AcDbObjectId id);

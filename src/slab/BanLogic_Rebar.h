@@ -2,6 +2,7 @@
 // What the slab rebar entities other than bars share at creation: the texts of their component,
 // the tidy outline they lie in and the append that deletes an entity the drawing does not take.
 #include "cad/AcDbObjectId.h"
+#include "common/CommonLogic_Components.h"
 #include "mfc/CString.h"
 
 class AcDbPolyline;
@@ -12,15 +13,7 @@ namespace slabrebar {
 // The label offset of every new rebar entity.
 constexpr double kTextPosition = 100.0;
 
-struct ComponentTexts {
-    int comId = -1;
-    CString name, layer, desc;
-
-    // The component's name, rebar layer ("0" when it has none) and remark text.
-    static ComponentTexts Of(int comId);
-    // Layer, name and description, in that order.
-    void ApplyTo(CKvAcSteelBarEnt& entity) const;
-};
+using ComponentTexts = CommonLogic::ComponentTexts;
 
 // A rebar entity belongs to a component: without a current one (-1) none is made, although
 // the entity would take -1 as "no component".

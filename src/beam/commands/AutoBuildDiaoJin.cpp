@@ -200,7 +200,7 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int
     merged.Append(ends);
     RemoveRepeatedDJPos(merged);
 
-    const DJComponentTexts component = DJComponentTextsOf(CommonLogic::GetCurComponentId());
+    const CommonLogic::ComponentTexts component = CommonLogic::ComponentTexts::Of(CommonLogic::GetCurComponentId());
     for (int i = 0; i < merged.GetSize(); ++i) {
         const PosInfo& pos = merged[i];
         // Every candidate left passed IsDJBGOverlap, and bars leave the beams' elevations alone.

@@ -5,7 +5,6 @@
 #include "cad/AcGeVector3d.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Components.h"
-#include "common/CommonLogic_Layers.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/DataOP.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -181,22 +180,12 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
     return djIds.length();
 }
 
-DJComponentTexts DJComponentTextsOf(int comId)
-{
-    DJComponentTexts texts;
-    texts.comId = comId;
-    texts.name = CommonLogic::GetComponentName(comId);
-    texts.layer = CommonLogic::GetRebarLayerByComId(comId, L"0");
-    texts.remark = CommonLogic::GetComponentBz(comId);
-    return texts;
-}
-
 int CreateDJEntity(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, double textOffset, AcDbObjectId& djId)
 {
-    return CreateDJEntity(DJComponentTextsOf(comId), pt, vctX, textOffset, djId);
+    return CreateDJEntity(CommonLogic::ComponentTexts::Of(comId), pt, vctX, textOffset, djId);
 }
 
-int CreateDJEntity(const DJComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
+int CreateDJEntity(const CommonLogic::ComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
                    double textOffset, AcDbObjectId& djId)
 {
     auto* bar = new CKvAcDiaoJin;
@@ -206,9 +195,7 @@ int CreateDJEntity(const DJComponentTexts& component, const AcGePoint3d& pt, con
     }
     bar->SetInsertPt(pt);
     bar->SetVctX(vctX);
-    bar->setLayer(component.layer, true, false);
-    bar->SetName(component.name);
-    bar->SetDesc(component.remark);
+    component.ApplyTo(*bar);
     bar->InitTextPosition(textOffset);
     const int appended = SLPubFun::AppendToDb(bar, djId);
     if (!appended)
@@ -219,10 +206,10 @@ int CreateDJEntity(const DJComponentTexts& component, const AcGePoint3d& pt, con
 int CreateDJOnLiang(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, AcDbObjectId mainLiang,
                     AcDbObjectId secondaryLiang, AcDbObjectId& djId)
 {
-    return CreateDJOnLiang(DJComponentTextsOf(comId), pt, vctX, mainLiang, secondaryLiang, djId);
+    return CreateDJOnLiang(CommonLogic::ComponentTexts::Of(comId), pt, vctX, mainLiang, secondaryLiang, djId);
 }
 
-int CreateDJOnLiang(const DJComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
+int CreateDJOnLiang(const CommonLogic::ComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
                     AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, AcDbObjectId& djId)
 {
     double width = 0.0;

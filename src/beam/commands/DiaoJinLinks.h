@@ -5,7 +5,7 @@
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcadErrorStatus.h"
-#include "mfc/CString.h"
+#include "common/CommonLogic_Components.h"
 
 class AcGePoint3d;
 class AcGeVector3d;
@@ -34,22 +34,14 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
 // under it; ids that are no hanger bar are skipped. Answers the number of bars given.
 int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds);
 
-// What a component gives every hanger bar made of it: its name, its rebar layer and its remark,
-// read once for bars made by the hundred.
-struct DJComponentTexts {
-    int comId = -1;
-    CString name, layer, remark;
-};
-DJComponentTexts DJComponentTextsOf(int comId);
-
 // A new hanger bar of the component at the point along the direction, its label offset by
 // textOffset, appended to the working drawing and not linked: nonzero when appended.
 int CreateDJEntity(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, double textOffset,
                    AcDbObjectId& djId);
-int CreateDJEntity(const DJComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
+int CreateDJEntity(const CommonLogic::ComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
                    double textOffset, AcDbObjectId& djId);
 // A new hanger bar on the main beam (label beside the beam), linked to both beams.
 int CreateDJOnLiang(int comId, const AcGePoint3d& pt, const AcGeVector3d& vctX, AcDbObjectId mainLiang,
                     AcDbObjectId secondaryLiang, AcDbObjectId& djId);
-int CreateDJOnLiang(const DJComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
+int CreateDJOnLiang(const CommonLogic::ComponentTexts& component, const AcGePoint3d& pt, const AcGeVector3d& vctX,
                     AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, AcDbObjectId& djId);
