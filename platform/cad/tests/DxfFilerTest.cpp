@@ -2,6 +2,7 @@
 // code, subclass markers, pushing an item back, and the error an object sets.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +86,54 @@ TEST(DxfFilerTest, Writer_PairsAreTheCodeAlignedAndTheValueAsPrintfWritesThem)
             tessarel::cad::dxf::appendPair(pair, code, value);
             EXPECT_EQ(pair, "head" + std::string(expected.data())) << code << " " << length;
         }
+    }
+}
+
+// The writer's numbers and points are each the pair of their code and their value's text, as
+// appendPair writes it, for numbers of every type at their edges and reals of the longest texts.
+TEST(DxfFilerTest, Writer_NumbersArePairsOfTheirCodeAndFormattedValue)
+{
+    using tessarel::cad::dxf::appendPair;
+    using tessarel::cad::dxf::formatReal;
+    auto aligned = [](long long v) {
+        char buf[32];
+        return std::string(buf, tessarel::cad::dxf::formatRightAligned(buf, v, 6));
+    };
+    const double reals[] = {0.0, -0.0, 1.5, -1.2345678901234567e-300, 1.7976931348623157e308, 5e-324, 1e21,
+                            123456789012.34567, std::nan(""), -HUGE_VAL};
+    const long long integers[] = {0, -1, 999999, 1000000, -99999, -100000, std::numeric_limits<long long>::min(),
+                                  std::numeric_limits<long long>::max()};
+    for (double real : reals) {
+        DxfTextWriter w;
+        std::string expected;
+        w.writeItem(AcDb::kDxfReal, real);
+        appendPair(expected, 40, formatReal(real));
+        w.writeItem(static_cast<AcDb::DxfCode>(1041), real);
+        appendPair(expected, 1041, formatReal(real));
+        w.writeItem(AcDb::kDxfXCoord, real);
+        appendPair(expected, 10, formatReal(real));
+        w.writeItem(AcDb::kDxfXCoord, AcGePoint3d(real, -real, real / 3));
+        for (int axis = 0; axis < 3; ++axis)
+            appendPair(expected, 10 + 10 * axis, formatReal(std::array{real, -real, real / 3}[axis]));
+        w.writeItem(static_cast<AcDb::DxfCode>(1011), AcGePoint2d(real, 2.0));
+        appendPair(expected, 1011, formatReal(real));
+        appendPair(expected, 1021, formatReal(2.0));
+        EXPECT_EQ(w.text(), expected) << real;
+    }
+    for (long long integer : integers) {
+        DxfTextWriter w;
+        std::string expected;
+        w.writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(integer));
+        appendPair(expected, 70, aligned(static_cast<Adesk::Int16>(integer)));
+        w.writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(integer));
+        appendPair(expected, 90, aligned(static_cast<Adesk::Int32>(integer)));
+        w.writeItem(static_cast<AcDb::DxfCode>(160), static_cast<Adesk::Int64>(integer));
+        appendPair(expected, 160, aligned(integer));
+        w.writeItem(static_cast<AcDb::DxfCode>(1071), static_cast<Adesk::UInt32>(integer));
+        appendPair(expected, 1071, aligned(static_cast<Adesk::UInt32>(integer)));
+        w.writeItem(static_cast<AcDb::DxfCode>(290), integer != 0);
+        appendPair(expected, 290, aligned(integer != 0 ? 1 : 0));
+        EXPECT_EQ(w.text(), expected) << integer;
     }
 }
 

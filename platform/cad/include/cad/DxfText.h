@@ -21,6 +21,10 @@ ValueType valueTypeOf(int code);
 std::size_t formatRightAligned(char* buf, long long value, int width);
 // Appends one pair: the code right-aligned in three columns, then the value.
 void appendPair(std::string& out, int code, std::string_view value);
+// The code line of a pair ("  0\n", " 10\n", "1071\n"), written at `at`, which has room for
+// kCodeLineChars; answers its length.
+constexpr std::size_t kCodeLineChars = 32;
+std::size_t putCodeLine(char* at, int code);
 // Shortest text that reads back as the same double, always with a decimal point.
 std::string formatReal(double value);
 // The same into buf, which holds kRealChars; answers the length.

@@ -126,14 +126,15 @@ Acad::ErrorStatus DxfTextWriter::writeNumber(int code, double real, long long in
     // A point's x code also takes the x alone, as a real.
     if (!isNumericType(t) && !(t == ValueType::Point && isReal))
         return status_ = Acad::eInvalidDxfCode;
-    if (t == ValueType::Real || t == ValueType::Point) {
-        char buf[dxf::kRealChars];
-        dxf::appendPair(text_, code, std::string_view(buf, dxf::formatReal(buf, isReal ? real : static_cast<double>(integer))));
-        return status_;
-    }
-    long long v = isReal ? static_cast<long long>(real) : integer;
-    char buf[32];
-    dxf::appendPair(text_, code, std::string_view(buf, dxf::formatRightAligned(buf, v, 6)));
+    // The pair is made in one buffer, its value formatted where it goes, and appended at once.
+    char pair[dxf::kCodeLineChars + dxf::kRealChars + 1];
+    std::size_t length = dxf::putCodeLine(pair, code);
+    if (t == ValueType::Real || t == ValueType::Point)
+        length += dxf::formatReal(pair + length, isReal ? real : static_cast<double>(integer));
+    else
+        length += dxf::formatRightAligned(pair + length, isReal ? static_cast<long long>(real) : integer, 6);
+    pair[length++] = '\n';
+    text_.append(pair, length);
     return status_;
 }
 
@@ -143,9 +144,13 @@ Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, i
         return status_;
     if (dxf::valueTypeOf(code) != ValueType::Point)
         return status_ = Acad::eInvalidDxfCode;
-    char buf[dxf::kRealChars];
-    for (int axis = 0; axis < count; ++axis)
-        dxf::appendPair(text_, pointFollowCode(code, axis), std::string_view(buf, dxf::formatReal(buf, xyz[axis])));
+    char pair[dxf::kCodeLineChars + dxf::kRealChars + 1];
+    for (int axis = 0; axis < count; ++axis) {
+        std::size_t length = dxf::putCodeLine(pair, pointFollowCode(code, axis));
+        length += dxf::formatReal(pair + length, xyz[axis]);
+        pair[length++] = '\n';
+        text_.append(pair, length);
+    }
     return status_;
 }
 

@@ -110,19 +110,23 @@ constexpr std::array<CodeLine, kTabledCodes> kCodeLines = [] {
 
 } // namespace
 
+std::size_t putCodeLine(char* at, int code)
+{
+    if (code >= 0 && code < kTabledCodes) {
+        const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
+        std::memcpy(at, line.text, sizeof line.text);
+        return line.length;
+    }
+    std::size_t length = formatRightAligned(at, code, 3);
+    at[length++] = '\n';
+    return length;
+}
+
 void appendPair(std::string& out, int code, std::string_view value)
 {
     // The pair is put together here and appended at once when it is short, as nearly all are.
     char pair[64];
-    std::size_t length = 0;
-    if (code >= 0 && code < kTabledCodes) {
-        const CodeLine& line = kCodeLines[static_cast<std::size_t>(code)];
-        std::memcpy(pair, line.text, sizeof line.text);
-        length = line.length;
-    } else {
-        length = formatRightAligned(pair, code, 3);
-        pair[length++] = '\n';
-    }
+    std::size_t length = putCodeLine(pair, code);
     if (value.size() < sizeof pair - length) {
         if (!value.empty())
             std::memcpy(pair + length, value.data(), value.size());
