@@ -291,7 +291,13 @@ namespace {
 void crossingsOf(const std::vector<CGeBorder> &borders, const CGeBorder &border, AcGePoint3dArray &pts,
                  AcGePoint3dArray &hits, double tol) {
   pts.removeAll();
+  const bool straight = !tessarel::geo::isArc(border);
   for (const CGeBorder &b : borders) {
+    // A straight pair apart by the boxes of their ends, as the crossing test settles it first.
+    if (straight && !tessarel::geo::isArc(b) &&
+        tessarel::geo::straightBoxesApart(border.GetPointBegin(), border.GetPointEnd(), b.GetPointBegin(),
+                                          b.GetPointEnd(), tol))
+      continue;
     int n = 0;
     border.IntersectWith(b, n, hits, tol);
     appendUnique(hits, pts, tol);

@@ -150,40 +150,50 @@ CGeArea rectangle(double x0, double y0, double x1, double y1) {
   return areaOf({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
 }
 
-TEST(GeArea, CrossingsOfTwoOutlines_AsBorderByBorderCrossingsGiveThem) {
-  // Offsets around where the boxes of the ends part: twice the tolerance and a rounding margin.
-  const double tols[] = {1.0, 0.0, 1e-6, 0.5, -1.0};
-  const double nudges[] = {-1e-7, 0.0, 1e-7, -0.5, 0.5, 3.0, 200.0};
-  const std::vector<CGeArea> fixed = {rectangle(0, 0, 1000, 200), roundedRight(), square(0, 0, 10),
-                                      areaOf({{0, 0, 0}, {1000, 0, 0}, {1000, 200, 0.4}, {0, 200, 0}})};
+// The outlines, tolerances and offsets the crossing tables ask about: offsets around where the
+// boxes of the ends part, twice the tolerance and a rounding margin.
+const double kCrossingTols[] = {1.0, 0.0, 1e-6, 0.5, -1.0};
+const double kCrossingNudges[] = {-1e-7, 0.0, 1e-7, -0.5, 0.5, 3.0, 200.0};
+std::vector<CGeArea> crossingOutlines() {
+  return {rectangle(0, 0, 1000, 200), roundedRight(), square(0, 0, 10),
+          areaOf({{0, 0, 0}, {1000, 0, 0}, {1000, 200, 0.4}, {0, 200, 0}})};
+}
+
+// Outlines beside, over and across self, gap apart from the box of its ends.
+std::vector<CGeArea> outlinesNear(const CGeArea &self, double gap) {
   const double slope = std::tan(kPi / 6);
+  AcDbExtents box;
+  for (int k = 0; k < self.GetBorderCount(); ++k) {
+    box.addPoint(self.GetBorder(k).GetPointBegin());
+    box.addPoint(self.GetBorder(k).GetPointEnd());
+  }
+  const double x1 = box.maxPoint().x, y1 = box.maxPoint().y;
+  const double x0 = box.minPoint().x, y0 = box.minPoint().y;
+  return {
+      rectangle(x1 + gap, y0, x1 + gap + 50, y1),             // beyond the right side
+      rectangle(x0 - 50 - gap, y0 - 30, x0 - gap, y1 + 30),   // beyond the left side
+      rectangle(x0 + 5, y1 + gap, x0 + 25, y1 + gap + 300),   // above
+      rectangle(x0 + 5, y0 - gap - 300, x0 + 25, y0 - gap),   // below
+      rectangle(x1 - 20, y1 - 20, x1 + gap, y1 + gap),        // over a corner
+      rectangle(x0 + 3, y0 - 100, x0 + 23, y1 + 100),         // across
+      rectangle(x0, y0, x1, y1 + gap),                        // sharing sides
+      areaOf({{x1 + gap, y0, 0}, {x1 + gap + 40, y0, 0}, {x1 + gap + 40, y1, 0}, {x1 + gap, y1, -0.3}}),
+      areaOf({{x0 + 1, y1 + gap, 0}, {x0 + 60, y1 + gap, 0.2}, {x0 + 30, y1 + gap + 40, 0}}),
+      // A slanted side whose carrier meets the bottom side's halfway across the gap: within
+      // the tolerance of both while the gap is under twice it.
+      areaOf({{x1 + gap, y0 + gap / 2 * slope, 0},
+              {x1 + gap + 100, y0 + (gap / 2 + 100) * slope, 0},
+              {x1 + gap, y0 + gap / 2 * slope + 100, 0}})};
+}
+
+TEST(GeArea, CrossingsOfTwoOutlines_AsBorderByBorderCrossingsGiveThem) {
+  const std::vector<CGeArea> fixed = crossingOutlines();
   int compared = 0, crossed = 0;
   for (const CGeArea &self : fixed)
-    for (double tol : tols)
-      for (double nudge : nudges) {
+    for (double tol : kCrossingTols)
+      for (double nudge : kCrossingNudges) {
         const double gap = 2.0 * std::max(tol, 0.0) + 1e-6 + nudge;
-        AcDbExtents box;
-        for (int k = 0; k < self.GetBorderCount(); ++k) {
-          box.addPoint(self.GetBorder(k).GetPointBegin());
-          box.addPoint(self.GetBorder(k).GetPointEnd());
-        }
-        const double x1 = box.maxPoint().x, y1 = box.maxPoint().y;
-        const double x0 = box.minPoint().x, y0 = box.minPoint().y;
-        const std::vector<CGeArea> others = {
-            rectangle(x1 + gap, y0, x1 + gap + 50, y1),             // beyond the right side
-            rectangle(x0 - 50 - gap, y0 - 30, x0 - gap, y1 + 30),   // beyond the left side
-            rectangle(x0 + 5, y1 + gap, x0 + 25, y1 + gap + 300),   // above
-            rectangle(x0 + 5, y0 - gap - 300, x0 + 25, y0 - gap),   // below
-            rectangle(x1 - 20, y1 - 20, x1 + gap, y1 + gap),        // over a corner
-            rectangle(x0 + 3, y0 - 100, x0 + 23, y1 + 100),         // across
-            rectangle(x0, y0, x1, y1 + gap),                        // sharing sides
-            areaOf({{x1 + gap, y0, 0}, {x1 + gap + 40, y0, 0}, {x1 + gap + 40, y1, 0}, {x1 + gap, y1, -0.3}}),
-            areaOf({{x0 + 1, y1 + gap, 0}, {x0 + 60, y1 + gap, 0.2}, {x0 + 30, y1 + gap + 40, 0}}),
-            // A slanted side whose carrier meets the bottom side's halfway across the gap: within
-            // the tolerance of both while the gap is under twice it.
-            areaOf({{x1 + gap, y0 + gap / 2 * slope, 0},
-                    {x1 + gap + 100, y0 + (gap / 2 + 100) * slope, 0},
-                    {x1 + gap, y0 + gap / 2 * slope + 100, 0}})};
+        const std::vector<CGeArea> others = outlinesNear(self, gap);
         for (const CGeArea &other : others) {
           AcGePoint3dArray pts;
           const AcGePoint3dArray want = crossingsBorderByBorder(self, other, tol);
@@ -200,6 +210,42 @@ TEST(GeArea, CrossingsOfTwoOutlines_AsBorderByBorderCrossingsGiveThem) {
   EXPECT_EQ(compared, 4 * 5 * 7 * 10);
   EXPECT_GT(crossed, compared / 4) << "the table crosses as well as parts";
   EXPECT_LT(crossed, compared) << "the table parts as well as crosses";
+}
+
+// A border's crossings with an outline are those of the border with each of the outline's
+// borders in turn, each point once, to the bit.
+TEST(GeArea, CrossingsWithABorder_AsItsCrossingWithEachBorderGivesThem) {
+  int compared = 0, crossed = 0;
+  for (const CGeArea &self : crossingOutlines())
+    for (double tol : kCrossingTols)
+      for (double nudge : kCrossingNudges)
+        for (const CGeArea &other : outlinesNear(self, 2.0 * std::max(tol, 0.0) + 1e-6 + nudge))
+          for (int b = 0; b < other.GetBorderCount(); ++b) {
+            const CGeBorder border = other.GetBorder(b);
+            AcGePoint3dArray want, hits;
+            for (int k = 0; k < self.GetBorderCount(); ++k) {
+              int n = 0;
+              border.IntersectWith(self.GetBorder(k), n, hits, tol);
+              for (const AcGePoint3d &h : hits)
+                if (std::none_of(want.begin(), want.end(), [&](const AcGePoint3d &q) {
+                      return q.convert2d().distanceTo(h.convert2d()) <= tol;
+                    }))
+                  want.append(h);
+            }
+            AcGePoint3dArray pts;
+            int count = -1;
+            ASSERT_EQ(self.IntersectWith(border, count, pts, tol), want.length()) << compared;
+            EXPECT_EQ(count, want.length());
+            for (int i = 0; i < want.length(); ++i) {
+              EXPECT_EQ(pts[i].x, want[i].x) << compared << " " << i;
+              EXPECT_EQ(pts[i].y, want[i].y) << compared << " " << i;
+              EXPECT_EQ(pts[i].z, want[i].z) << compared << " " << i;
+            }
+            crossed += want.isEmpty() ? 0 : 1;
+            ++compared;
+          }
+  EXPECT_GT(crossed, 100);
+  EXPECT_LT(crossed, compared);
 }
 
 TEST(GeArea, CoverSameAndIntersectOrCover) {
