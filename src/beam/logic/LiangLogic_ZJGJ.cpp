@@ -8,6 +8,7 @@
 
 #include "beam/logic/LiangCentreLines.h"
 #include "beam/logic/ZJGJCoverIndex.h"
+#include "beam/logic/ZJGJRingGrid.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcGeLinearEnt3d.h"
@@ -183,7 +184,7 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
     std::vector<CGeArea> areas(qlIds.length());
     std::vector<bool> hasArea(qlIds.length(), false);
     std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
-    CommonLogic::CExtentsIndex outlines;
+    CZJGJRingGrid outlines;
     run.rings.resize(qlIds.length());
     for (int i = 0; i < qlIds.length(); ++i) {
         run.rings[i].id = qlIds[i];
