@@ -186,6 +186,15 @@ std::vector<CGeArea> outlinesNear(const CGeArea &self, double gap) {
               {x1 + gap, y0 + gap / 2 * slope + 100, 0}})};
 }
 
+// pts holds the points of want in its order, to the bit; compared numbers the case.
+void expectSamePoints(const AcGePoint3dArray &pts, const AcGePoint3dArray &want, int compared) {
+  for (int i = 0; i < want.length(); ++i) {
+    EXPECT_EQ(pts[i].x, want[i].x) << compared << " " << i;
+    EXPECT_EQ(pts[i].y, want[i].y) << compared << " " << i;
+    EXPECT_EQ(pts[i].z, want[i].z) << compared << " " << i;
+  }
+}
+
 TEST(GeArea, CrossingsOfTwoOutlines_AsBorderByBorderCrossingsGiveThem) {
   const std::vector<CGeArea> fixed = crossingOutlines();
   int compared = 0, crossed = 0;
@@ -198,11 +207,7 @@ TEST(GeArea, CrossingsOfTwoOutlines_AsBorderByBorderCrossingsGiveThem) {
           AcGePoint3dArray pts;
           const AcGePoint3dArray want = crossingsBorderByBorder(self, other, tol);
           ASSERT_EQ(self.IntersectWith(other, pts, tol), want.length()) << compared;
-          for (int i = 0; i < want.length(); ++i) {
-            EXPECT_EQ(pts[i].x, want[i].x) << compared << " " << i;
-            EXPECT_EQ(pts[i].y, want[i].y) << compared << " " << i;
-            EXPECT_EQ(pts[i].z, want[i].z) << compared << " " << i;
-          }
+          expectSamePoints(pts, want, compared);
           crossed += want.isEmpty() ? 0 : 1;
           ++compared;
         }
@@ -236,11 +241,7 @@ TEST(GeArea, CrossingsWithABorder_AsItsCrossingWithEachBorderGivesThem) {
             int count = -1;
             ASSERT_EQ(self.IntersectWith(border, count, pts, tol), want.length()) << compared;
             EXPECT_EQ(count, want.length());
-            for (int i = 0; i < want.length(); ++i) {
-              EXPECT_EQ(pts[i].x, want[i].x) << compared << " " << i;
-              EXPECT_EQ(pts[i].y, want[i].y) << compared << " " << i;
-              EXPECT_EQ(pts[i].z, want[i].z) << compared << " " << i;
-            }
+            expectSamePoints(pts, want, compared);
             crossed += want.isEmpty() ? 0 : 1;
             ++compared;
           }
