@@ -245,6 +245,9 @@ public:
                                 AcDbObjectIdArray& found);
 
 private:
+    // GetBoundSpanAtPoint as read from the member's outline, without the kept answers.
+    static int ReadBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, AcDbObjectId memberId, AcGePoint3d& behind,
+                                    AcGePoint3d& ahead);
     friend struct CLiangDatasetImpState;
 
     void FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& endKind, AcDbObjectIdArray* mainLiangIds,

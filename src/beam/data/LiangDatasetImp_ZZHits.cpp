@@ -383,6 +383,12 @@ int CLiangDatasetImp::GetOneLineSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, 
 int CLiangDatasetImp::GetBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, AcDbObjectId memberId,
                                           AcGePoint3d& behind, AcGePoint3d& ahead)
 {
+    return CNotationReads::BoundSpan(memberId, pt, dir, behind, ahead, &ReadBoundSpanAtPoint);
+}
+
+int CLiangDatasetImp::ReadBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, AcDbObjectId memberId,
+                                           AcGePoint3d& behind, AcGePoint3d& ahead)
+{
     if (dir.isZeroLength())
         return 0;
     // GetBound's outline is closed: its area has its sides. An outline that bounds no area

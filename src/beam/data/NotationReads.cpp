@@ -1,16 +1,45 @@
 #include "beam/data/NotationReads.h"
 
+#include <cstring>
+#include <vector>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcRxClass.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/IndexFollowedEntries.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangExport.h"
 #include "suite/project/CSLComponentManager.h"
 
 using tessarel::suite::kernel::DrawingIndex;
+
+namespace {
+
+// A span asked of a member at a point along a direction, and the answer with what it gave back.
+struct SpanAt {
+    AcGePoint3d askedAt;
+    AcGeVector3d askedAlong;
+    int answer = 0;
+    AcGePoint3d pt, behind, ahead;
+    AcGeVector3d dir;
+};
+
+bool sameBits(const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
+           std::memcmp(&a.z, &b.z, sizeof a.z) == 0;
+}
+
+bool sameBits(const AcGeVector3d& a, const AcGeVector3d& b)
+{
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
+           std::memcmp(&a.z, &b.z, sizeof a.z) == 0;
+}
+
+} // namespace
 
 struct CNotationReads::Kept {
     // The component id a suite entity carries; its component's type is asked of the project.
@@ -24,6 +53,9 @@ struct CNotationReads::Kept {
     bool hasWidth = false, hasHeight = false, hasLiangType = false;
     double width = 0.0, height = 0.0;
     int liangType = 0;
+    // Whether the outline is the member's own (asked once), and the spans asked of it.
+    bool hasOwnBound = false, ownBound = false;
+    std::vector<SpanAt> spans;
 };
 
 struct CNotationReads::State {
@@ -125,6 +157,44 @@ double CNotationReads::Height(AcDbObjectId id)
 int CNotationReads::LiangType(AcDbObjectId id)
 {
     return Answer(id, &Kept::hasLiangType, &Kept::liangType, [&] { return CLiangExport::GetLiangType(id); });
+}
+
+int CNotationReads::BoundSpan(AcDbObjectId id, AcGePoint3d& pt, AcGeVector3d& dir, AcGePoint3d& behind,
+                              AcGePoint3d& ahead, SpanRead read)
+{
+    Kept* kept = active ? active->KeptOf(id) : nullptr;
+    if (!kept)
+        return read(pt, dir, id, behind, ahead);
+    for (const SpanAt& span : kept->spans) {
+        if (!sameBits(span.askedAt, pt) || !sameBits(span.askedAlong, dir))
+            continue;
+        // A span not found gives nothing back.
+        if (span.answer) {
+            pt = span.pt;
+            dir = span.dir;
+            behind = span.behind;
+            ahead = span.ahead;
+        }
+        return span.answer;
+    }
+    if (!kept->hasOwnBound) {
+        kept->ownBound = SLPubFun::HasOwnBound(id);
+        kept->hasOwnBound = true;
+    }
+    if (!kept->ownBound)
+        return read(pt, dir, id, behind, ahead);
+    SpanAt span;
+    span.askedAt = pt;
+    span.askedAlong = dir;
+    span.answer = read(pt, dir, id, behind, ahead);
+    span.pt = pt;
+    span.dir = dir;
+    span.behind = behind;
+    span.ahead = ahead;
+    // The read writes nothing, but the entry is looked up again rather than trusted across it.
+    if ((kept = active->KeptOf(id)) != nullptr)
+        kept->spans.push_back(span);
+    return span.answer;
 }
 
 int CNotationReads::BG(AcDbObjectId id, double& start, double& end)

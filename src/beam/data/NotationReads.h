@@ -2,7 +2,7 @@
 // What the plane-notation builds of a floor read of the same members again and again: a member's
 // component type (each column and beam is a candidate of every support around it) and a beam's
 // centre line, elevations, section and kind (read by one step after another of its support's
-// build). Kept while
+// build), and the spans across the members at span ends. Kept while
 // a floor's builds run, a Scope alive, and for each member until the drawing logs a change to it
 // (every write of a model-space entity is logged by the drawing index). Outside a Scope, and for
 // a member the index does not hold, each question reads afresh.
@@ -44,6 +44,13 @@ public:
     static int ComType(AcDbObjectId id, int& type);
     // CGeLineOpr::CreateBorder(id).
     static CGeBorder Line(AcDbObjectId id);
+    // CLiangDatasetImp::GetBoundSpanAtPoint, read by read: kept for the point and direction asked
+    // (bit for bit) while the member's outline is its own (an operation's boundary may depend on
+    // other objects). The members at a span end are asked again by the next span along the line.
+    using SpanRead = int (*)(AcGePoint3d& pt, AcGeVector3d& dir, AcDbObjectId id, AcGePoint3d& behind,
+                             AcGePoint3d& ahead);
+    static int BoundSpan(AcDbObjectId id, AcGePoint3d& pt, AcGeVector3d& dir, AcGePoint3d& behind,
+                         AcGePoint3d& ahead, SpanRead read);
     // CLiangExport::GetBG; start and end are left alone on 0.
     static int BG(AcDbObjectId id, double& start, double& end);
     // CLiangExport::GetWidth, GetHeight and GetLiangType.

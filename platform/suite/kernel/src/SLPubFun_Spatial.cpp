@@ -420,6 +420,13 @@ int GetBoundArea(AcDbObjectId id, CGeArea& area)
     return GetBound(id, area);
 }
 
+bool HasOwnBound(AcDbObjectId id)
+{
+    AcDbDatabase* db = id.database();
+    DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
+    return index && outlines().ownOf(id, *index, db->serialNumber()) != nullptr;
+}
+
 int PtInOwnBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
 {
     AcDbDatabase* db = id.database();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "DataFloor.h"
+#include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
@@ -179,6 +180,61 @@ TEST_F(NotationReadsTest, KeptInAStore_AnswersStayTheReadingsFromScopeToScope)
             expectSameAsReadings(all[i]);
         }
     }
+}
+
+// The span across a member at a point along a direction, asked twice in a scope (the second
+// time kept), answers as it reads afresh, through changes to the member.
+TEST_F(NotationReadsTest, KeptSpans_AreTheReadings_ThroughEveryChange)
+{
+    const int walls = component(302);
+    const AcDbObjectId left = column(zhu, 0, 0);
+    const AcDbObjectId across = wall(walls, {3000, -3000, 0}, {3000, 3000, 0});
+    const AcDbObjectIdArray piece = beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    struct Ask {
+        AcGePoint3d pt;
+        AcGeVector3d dir;
+    };
+    const Ask asks[] = {
+        {{0, 0, 0}, {1, 0, 0}},      {{0, 0, 0}, {-1, 0, 0}},    {{0, 0, 0}, {0, 1, 0}},
+        {{250.5, 0, 0}, {0, 1, 0}},  {{252, 0, 0}, {0, 1, 0}},   {{3000, 0, 0}, {1, 0, 0}},
+        {{3000, 0, 0}, {0, -2, 0}},  {{3000, 3000.5, 0}, {1, 0, 0}}, {{0, 0, 0}, {0, 0, 0}},
+        {{120, -40, 0}, {0.6, 0.8, 0}}, {{5000, 900, 0}, {1, 0, 0}},
+    };
+    const AcDbObjectId members[] = {left, across, piece[0], AcDbObjectId()};
+    auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y) && sameBits(a.z, b.z); };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as drawn", [] {}},
+        {"column shifted", [&] { moveBy(left, AcGeVector3d(120, -40, 0)); }},
+        {"wall erased", [&] { written<AcDbEntity>(across, [](AcDbEntity& e) { e.erase(); }); }},
+        {"wall restored", [&] { written<AcDbEntity>(across, [](AcDbEntity& e) { e.erase(false); }, true); }},
+        {"beam piece widened", [&] { written<CKvAcLiang>(piece[0], [](CKvAcLiang& b) { b.SetWidth(2000); }); }},
+        {"column erased", [&] { written<AcDbEntity>(left, [](AcDbEntity& e) { e.erase(); }); }},
+    };
+    int found = 0, none = 0;
+    CNotationReads::Scope reads(database.get());
+    for (const auto& [change, apply] : steps) {
+        SCOPED_TRACE(change);
+        apply();
+        for (const AcDbObjectId id : members)
+            for (const Ask& ask : asks)
+                for (int time = 0; time < 2; ++time) {
+                    SCOPED_TRACE(time);
+                    AcGePoint3d pt = ask.pt, keptPt = ask.pt, behind(-7, -7, -7), ahead(-7, -7, -7);
+                    AcGeVector3d dir = ask.dir, keptDir = ask.dir;
+                    AcGePoint3d keptBehind = behind, keptAhead = ahead;
+                    int answer = 0;
+                    {
+                        CNotationReads::Scope afresh(nullptr);
+                        answer = CLiangDatasetImp::GetBoundSpanAtPoint(pt, dir, id, behind, ahead);
+                    }
+                    EXPECT_EQ(answer, CLiangDatasetImp::GetBoundSpanAtPoint(keptPt, keptDir, id, keptBehind, keptAhead));
+                    EXPECT_TRUE(same(pt, keptPt) && same(behind, keptBehind) && same(ahead, keptAhead));
+                    EXPECT_TRUE(sameBits(dir.x, keptDir.x) && sameBits(dir.y, keptDir.y) && sameBits(dir.z, keptDir.z));
+                    ++(answer ? found : none);
+                }
+    }
+    EXPECT_GT(found, 20);
+    EXPECT_GT(none, 20);
 }
 
 } // namespace

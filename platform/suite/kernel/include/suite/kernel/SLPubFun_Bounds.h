@@ -19,5 +19,8 @@ int PtInOwnBound(AcDbObjectId id, const AcGePoint3d& pt, double tol = 1e-6);
 // The area GetBound(id, area) gives, taken from the kernel's kept outline of an indexed member
 // when it is that very area.
 int GetBoundArea(AcDbObjectId id, CGeArea& area);
+// The entity is indexed and gives an outline of its own: GetBound's answer then depends on the
+// entity alone, and stays while the drawing logs no change to it.
+bool HasOwnBound(AcDbObjectId id);
 
 } // namespace SLPubFun
