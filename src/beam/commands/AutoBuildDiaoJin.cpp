@@ -114,6 +114,7 @@ int CAutoBuildDiaoJin::Prepare()
 void CAutoBuildDiaoJin::ForgetFloor()
 {
     m_beams.clear();
+    m_carriedRead.clear();
     for (Blocking& blocking : m_blocking) {
         blocking.outlines.clear();
         blocking.extents.Clear();
@@ -160,7 +161,7 @@ int CAutoBuildDiaoJin::Build()
     SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), oldBars);
     if (!oldBars.isEmpty()) { // the beams matter only to bars already there
         SLPubFun::GetObjsOfComtype(DJLiangTypes(), allLiang);
-        UpdateDJLinks(oldBars, allLiang);
+        UpdateDJLinks(oldBars, allLiang, &m_carriedRead);
     }
 
     // Several passes search one set: its extents are indexed once. The passes make bars and
@@ -210,6 +211,7 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int
         Beam& main = BeamOf(pos.mainLiang); // the bar joins the beam's list
         main.hasCarried = false;
         main.carried.clear();
+        m_carriedRead.erase(pos.mainLiang);
         if (created)
             newBars.append(djId);
     }

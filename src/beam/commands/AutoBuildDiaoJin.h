@@ -194,6 +194,9 @@ private:
     // bars leave the beams' elevations alone.
     const BGReadings* BGOf(AcDbObjectId liang);
     IdMap<Beam> m_beams;
+    // The carried-bar lists UpdateDJLinks read at the start of the build, each until the beam is
+    // given a bar.
+    IdMap<AcDbObjectIdArray> m_carriedRead;
     // A column's or wall's outline as its operation gives it, and whether it is a constructional
     // column, for the build under way.
     struct BlockingOutline {

@@ -467,7 +467,10 @@ const std::vector<CAutoBuildDiaoJin::CarriedBar>& CAutoBuildDiaoJin::CarriedBars
     if (!beam.hasCarried) {
         beam.hasCarried = true;
         AcDbObjectIdArray carried;
-        GetDJOfLiang(mainLiang, kDJMainSlot, carried);
+        if (auto read = m_carriedRead.find(mainLiang); read != m_carriedRead.end())
+            carried = read->second;
+        else
+            GetDJOfLiang(mainLiang, kDJMainSlot, carried);
         for (int i = 0; i < carried.length(); ++i) {
             TKvAcDbOpenAcTion<CKvAcDiaoJin> open;
             CKvAcDiaoJin* bar = nullptr;

@@ -131,8 +131,13 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
     return 1;
 }
 
-int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds)
+int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds,
+                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried)
 {
+    auto rewritten = [carried](AcDbObjectId liangId) {
+        if (carried)
+            carried->erase(liangId);
+    };
     for (int i = 0; i < djIds.length(); ++i) {
         const AcDbObjectId djId = djIds[i];
         AcGePoint3d pt;
@@ -154,15 +159,19 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
         const bool secondaryIsLiang = IsLiang(secondaryLiang);
         if (mainIsLiang && secondaryIsLiang && under.contains(mainLiang) && under.contains(secondaryLiang) &&
             LiesAlong(mainLiang, pt, vctX) && !LiesAlong(secondaryLiang, pt, vctX)) {
-            AcDbObjectIdArray carried, held;
-            GetDJOfLiang(mainLiang, kDJMainSlot, carried);
+            AcDbObjectIdArray carriedByMain, held;
+            GetDJOfLiang(mainLiang, kDJMainSlot, carriedByMain);
             GetDJOfLiang(secondaryLiang, kDJSecondarySlot, held);
-            if (carried.contains(djId) && held.contains(djId))
+            if (carried)
+                (*carried)[mainLiang] = carriedByMain;
+            if (carriedByMain.contains(djId) && held.contains(djId))
                 continue;
         }
 
-        if (mainIsLiang)
+        if (mainIsLiang) {
             RemoveDJFromLiang(mainLiang, kDJMainSlot, djId);
+            rewritten(mainLiang);
+        }
         if (secondaryIsLiang)
             RemoveDJFromLiang(secondaryLiang, kDJSecondarySlot, djId);
         bool secondarySet = false;
@@ -170,6 +179,7 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
             if (LiesAlong(under[k], pt, vctX)) {
                 SetDJLiang(djId, kDJMainSlot, under[k]);
                 AddDJToLiang(under[k], kDJMainSlot, djId);
+                rewritten(under[k]);
             } else if (!secondarySet) {
                 secondarySet = true;
                 SetDJLiang(djId, kDJSecondarySlot, under[k]);

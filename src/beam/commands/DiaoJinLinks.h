@@ -6,6 +6,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcadErrorStatus.h"
 #include "common/CommonLogic_Components.h"
+#include "common/IdValueHash.h"
 
 class AcGePoint3d;
 class AcGeVector3d;
@@ -31,8 +32,11 @@ int SetDJLinks(AcDbObjectId djId, AcDbObjectId mainLiang, AcDbObjectId secondary
 // Both slots of the bar (null for a missing link); answers 1.
 int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& secondaryLiang);
 // Keeps each hanger bar's links when they still hold, else relinks it to the candidate beams
-// under it; ids that are no hanger bar are skipped. Answers the number of bars given.
-int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds);
+// under it; ids that are no hanger bar are skipped. Answers the number of bars given. carried,
+// when given, gets each beam's list of carried bars (kDJMainSlot, as GetDJOfLiang reads it)
+// that was read and is still what the beam holds at the end.
+int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds,
+                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried = nullptr);
 
 // A new hanger bar of the component at the point along the direction, its label offset by
 // textOffset, appended to the working drawing and not linked: nonzero when appended.

@@ -433,6 +433,30 @@ TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPass_KeepsALaterPassFromPlacingOneWit
     }
 }
 
+TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPassOfALaterRun_KeepsItsLaterPassFromPlacingOneNearIt)
+{
+    // A first run gives the frame beam a bar under secondary beam a. Secondary beam b then ends in
+    // the frame beam from above, and a lower frame beam ends in it from below 5 further along: the
+    // next run finds a's bar where it was, its first pass gives the frame beam b's bar, and that
+    // keeps its frame beams' pass from placing the lower beam's bar within 10 of it.
+    const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600)[0];
+    const AcDbObjectId a = beam(cl, {{1500, 1, 0}, {1500, 3000, 0}}, 400)[0];
+    genDJ(0x01);
+    ASSERT_EQ(bars().size(), 1u);
+    const AcDbObjectId b = beam(cl, {{4000, 1, 0}, {4000, 3000, 0}}, 400)[0];
+    const AcDbObjectId lower = beam(kjl, {{4005, -1, 0}, {4005, -3000, 0}}, 400, -100)[0];
+    genDJ(0x05);
+    const std::vector<Bar> made = bars();
+    ASSERT_EQ(made.size(), 2u);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const bool first = made[i].secondaryLiang == a;
+        EXPECT_THAT(made[i].pt, NearPoint(first ? 1500 : 4000, 1));
+        EXPECT_EQ(made[i].mainLiang, frame);
+        EXPECT_EQ(made[i].secondaryLiang, first ? a : b);
+    }
+    clearCase({frame, a, b, lower});
+}
+
 TEST_F(AutoBuildDiaoJinTest, TwoSecondariesMeetingTheFrameBeamAtOnePoint_OnlyTheFirstAllowedOneTakesIt)
 {
     // The frame beam runs from x = 2000 to its end at x = 3000; each secondary beam crosses it at

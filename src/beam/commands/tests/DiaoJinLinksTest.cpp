@@ -114,6 +114,35 @@ TEST_F(DiaoJinLinksTest, UpdateDJLinks_MainBeamReplacedByTwoPieces_BothCarryTheB
     EXPECT_THAT(listed(secondary, kDJSecondarySlot), ::testing::ElementsAre(id));
 }
 
+TEST_F(DiaoJinLinksTest, UpdateDJLinks_CarriedListsItHandsBack_AreWhatTheBeamsHoldAfterwards)
+{
+    // On the frame beam: a bar whose links hold, and one linked to the wrong beams that the update
+    // moves onto it, the one or the other looked at first.
+    for (const bool relinkedFirst : {false, true}) {
+        SCOPED_TRACE(relinkedFirst);
+        const double y = relinkedFirst ? 20000 : 0;
+        const AcDbObjectId main = beam(kjl, {{0, y, 0}, {6000, y, 0}})[0];
+        const AcDbObjectId first = beam(cl, {{1500, y - 3000, 0}, {1500, y + 3000, 0}})[0];
+        const AcDbObjectId second = beam(cl, {{4500, y - 3000, 0}, {4500, y + 3000, 0}})[0];
+        const AcDbObjectId holding = bar(main, first, {1500, y, 0});
+        const AcDbObjectId moved = bar(first, second, {4500, y, 0});
+        AcDbObjectIdArray bars;
+        bars.append(relinkedFirst ? moved : holding);
+        bars.append(relinkedFirst ? holding : moved);
+        AcDbObjectIdArray candidates;
+        candidates.append(main);
+        candidates.append(first);
+        candidates.append(second);
+
+        CommonLogic::IdValueMap<AcDbObjectIdArray> carried;
+        UpdateDJLinks(bars, candidates, &carried);
+        ASSERT_THAT(listed(main, kDJMainSlot), ::testing::UnorderedElementsAre(holding, moved));
+        EXPECT_EQ(carried.count(main), relinkedFirst ? 1u : 0u);
+        for (const auto& [liang, ids] : carried)
+            EXPECT_EQ(std::vector<AcDbObjectId>(ids.begin(), ids.end()), listed(liang, kDJMainSlot));
+    }
+}
+
 TEST_F(DiaoJinLinksTest, UpdateDJLinks_LinkedBeamsStillUnderTheBarAndListingIt_LinksStay)
 {
     const AcDbObjectId main = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
