@@ -14,6 +14,7 @@
 #include "common/ComponentAttributes.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpClaims.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
@@ -75,26 +76,20 @@ Filed fileEntity(AcDbObjectId id, CGjOp* const ops[6], CGjOp* opZZ3)
     filed.id = id;
     if (id.isNull() || id.isErased())
         return filed;
-    if (ops[0] && ops[0]->IsMyEnt(id))
-        filed.claims |= bit(State::kLiang);
-    if (ops[1] && ops[1]->IsMyEnt(id))
-        filed.claims |= bit(State::kLianLiang);
-    if (filed.claims)
+    // The seven operations asked at once, in this order.
+    CGjOp* const asked[7] = {ops[0], ops[1], ops[2], ops[3], ops[4], ops[5], opZZ3};
+    const unsigned claims = tessarel::suite::kernel::ClaimsOf(id, asked, 7);
+    const unsigned lists[7] = {State::kLiang, State::kLianLiang, State::kZhu, State::kQiang,
+                               State::kZZ80,  State::kClaimedJiChu, State::kZZ3};
+    for (int k = 0; k < 7; ++k)
+        if (claims & (1u << k))
+            filed.claims |= bit(lists[k]);
+    if (claims & 3u)
         filed.liangComId = CLiangExport::GetComId(id);
-    if (ops[2] && ops[2]->IsMyEnt(id))
-        filed.claims |= bit(State::kZhu);
-    if (ops[3] && ops[3]->IsMyEnt(id)) {
-        filed.claims |= bit(State::kQiang);
+    if (claims & (1u << 3))
         ops[3]->GetComId(id, filed.wallComId);
-    }
-    if (ops[4] && ops[4]->IsMyEnt(id))
-        filed.claims |= bit(State::kZZ80);
-    if (ops[5] && ops[5]->IsMyEnt(id)) {
-        filed.claims |= bit(State::kClaimedJiChu);
+    if (claims & (1u << 5))
         ops[5]->GetComId(id, filed.jiChuComId);
-    }
-    if (opZZ3 && opZZ3->IsMyEnt(id))
-        filed.claims |= bit(State::kZZ3);
     const AcRxClass* cls = id.objectClass();
     for (int k = 0; k < 5 && cls; ++k) {
         if (cls->isDerivedFrom(openingClass(k)))

@@ -8,6 +8,7 @@
 #include "SiblingOpsOperation.h"
 #include "cad/AcDbObjectId.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpClaims.h"
 #include "suite/project/CSLComponentManager.h"
 
 namespace {
@@ -25,6 +26,41 @@ std::uint64_t& version()
     return changes;
 }
 
+// The classes the operation claims by class alone (a sibling operation), else null.
+const std::vector<const AcRxClass*>* classesClaimedBy(const CGjOp* op)
+{
+    if (const auto* sibling = dynamic_cast<const tessarel::suite::kernel::CSiblingOp*>(op))
+        return &sibling->Classes();
+    if (const auto* slab = dynamic_cast<const tessarel::suite::kernel::CSiblingSlabOp*>(op))
+        return &slab->Classes();
+    return nullptr;
+}
+
+// Whether operations claim one object: a sibling operation (given its classes) answers from the
+// object's class and erased state, read once as its IsMyEnt reads them; any other is asked, and
+// as it may change the object meanwhile, the object is read again after it.
+class ClaimQuestion {
+public:
+    explicit ClaimQuestion(AcDbObjectId id) : id_(id) {}
+    bool claimedBy(CGjOp* op, const std::vector<const AcRxClass*>* classes)
+    {
+        if (!classes) {
+            read_ = false;
+            return op->IsMyEnt(id_) != 0;
+        }
+        if (!read_) {
+            live_ = id_.isNull() || id_.isErased() ? nullptr : id_.objectClass();
+            read_ = true;
+        }
+        return live_ && std::find(classes->begin(), classes->end(), live_) != classes->end();
+    }
+
+private:
+    AcDbObjectId id_;
+    bool read_ = false;
+    const AcRxClass* live_ = nullptr; // null when null, erased or without a class
+};
+
 // Per entry, the classes an operation claims by class alone (a sibling operation), else null;
 // taken again whenever the registry changes.
 struct ClassClaims {
@@ -37,14 +73,8 @@ const std::vector<const std::vector<const AcRxClass*>*>& classClaims()
     static ClassClaims claims;
     if (claims.version != version()) {
         claims.classes.clear();
-        for (const auto& [key, op] : entries()) {
-            const std::vector<const AcRxClass*>* classes = nullptr;
-            if (const auto* sibling = dynamic_cast<const tessarel::suite::kernel::CSiblingOp*>(op))
-                classes = &sibling->Classes();
-            else if (const auto* slab = dynamic_cast<const tessarel::suite::kernel::CSiblingSlabOp*>(op))
-                classes = &slab->Classes();
-            claims.classes.push_back(classes);
-        }
+        for (const auto& [key, op] : entries())
+            claims.classes.push_back(classesClaimedBy(op));
         claims.version = version();
     }
     return claims.classes;
@@ -120,30 +150,15 @@ int CRegistOpSingle::GetMeByComType(int comType, CGjOp*& op)
 
 int CRegistOpSingle::GetMeByEnt(AcDbObjectId id, CGjOp*& op)
 {
-    // A sibling operation's claim is answered from its classes with the object's class and
-    // erased state read once, as its IsMyEnt reads them; any other operation is asked. By place,
-    // not by iterator: an operation asked may look up others, or change the registry, meanwhile;
-    // after it has answered, the object and the claims are read again.
-    bool read = false;
-    const AcRxClass* live = nullptr; // the object's class, null when null, erased or without one
+    // By place, not by iterator: an operation asked may look up others, or change the registry,
+    // meanwhile; the claims are then taken again.
+    ClaimQuestion question(id);
     for (std::size_t i = 0; i < entries().size(); ++i) {
         CGjOp* registered = entries()[i].second;
         if (!registered)
             continue;
         const auto& claims = classClaims();
-        const std::vector<const AcRxClass*>* classes = i < claims.size() ? claims[i] : nullptr;
-        bool mine = false;
-        if (classes) {
-            if (!read) {
-                live = id.isNull() || id.isErased() ? nullptr : id.objectClass();
-                read = true;
-            }
-            mine = live && std::find(classes->begin(), classes->end(), live) != classes->end();
-        } else {
-            mine = registered->IsMyEnt(id) != 0;
-            read = false;
-        }
-        if (mine) {
+        if (question.claimedBy(registered, i < claims.size() ? claims[i] : nullptr)) {
             op = registered;
             return 1;
         }
@@ -178,3 +193,35 @@ std::uint64_t CRegistOpSingle::Version()
 {
     return version();
 }
+
+namespace tessarel::suite::kernel {
+
+unsigned ClaimsOf(AcDbObjectId id, CGjOp* const* ops, int count)
+{
+    // The classes of the operations asked last, found again while the registry stands: the
+    // same few operations are asked of every object of a floor.
+    struct Known {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::vector<std::pair<const CGjOp*, const std::vector<const AcRxClass*>*>> ops;
+    };
+    static Known known;
+    if (known.version != version()) {
+        known.ops.clear();
+        known.version = version();
+    }
+    unsigned claims = 0;
+    ClaimQuestion question(id);
+    for (int k = 0; k < count; ++k) {
+        CGjOp* op = ops[k];
+        if (!op)
+            continue;
+        auto it = std::find_if(known.ops.begin(), known.ops.end(), [op](const auto& e) { return e.first == op; });
+        if (it == known.ops.end())
+            it = known.ops.insert(known.ops.end(), {op, classesClaimedBy(op)});
+        if (question.claimedBy(op, it->second))
+            claims |= 1u << k;
+    }
+    return claims;
+}
+
+} // namespace tessarel::suite::kernel

@@ -24,6 +24,7 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/PropVariants.h"
 #include "suite/kernel/RegisterForCmd.h"
+#include "suite/kernel/RegistOpClaims.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SiblingOps.h"
 #include "suite/project/ProjectDb.h"
@@ -400,6 +401,62 @@ TEST_F(SiblingOps, GetMeByEnt_IsTheFirstOperationWhoseIsMyEntClaims_ThroughRegis
     R::UnRegistMe(kLate, &all);
     R::UnRegistMe(kRegistering, &registering);
     answersAsTheWalk("siblings again");
+}
+
+TEST_F(SiblingOps, ClaimsOf_IsWhatEachOperationsIsMyEntAnswers)
+{
+    std::vector<AcDbObjectId> ids = {AcDbObjectId()};
+    for (AcRxClass* cls : {CKvAcWall::desc(), CKvAcPole::desc(), CKvAcLiang::desc(), CKvAcBan::desc(),
+                           CKvAcDoor::desc(), CKvAcLiangZZ::desc(), CKvAcLianLiang::desc(), CKvAcDiaoJin::desc()})
+        for (int copy = 0; copy < 2; ++copy)
+            ids.push_back(append(static_cast<AcDbEntity*>(cls->constructor()())));
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(object, ids[5], AcDb::kForWrite));
+    object->erase();
+    object->close();
+    HandleOp odd(HandleOp::kOdd), all(HandleOp::kAll), none(HandleOp::kNone);
+    auto claimsAsAsked = [&](const std::vector<CGjOp*>& ops, const char* step) {
+        for (const AcDbObjectId id : ids) {
+            unsigned want = 0;
+            for (std::size_t k = 0; k < ops.size(); ++k)
+                if (ops[k] && ops[k]->IsMyEnt(id))
+                    want |= 1u << k;
+            EXPECT_EQ(tessarel::suite::kernel::ClaimsOf(id, ops.data(), static_cast<int>(ops.size())), want)
+                << step << ", handle " << id.handle().value();
+        }
+    };
+    std::vector<CGjOp*> siblings;
+    for (int key : {R::EOp_Liang, R::EOp_LianLiang, R::EOp_Zhu, R::EOp_Qiang, R::EOp_ZZ80, R::EOp_JiChu, R::EOp_ZZ3})
+        siblings.push_back(opOf(key));
+    claimsAsAsked(siblings, "siblings");
+    std::vector<CGjOp*> mixed = {&odd, opOf(R::EOp_Liang), nullptr, &all, opOf(R::EOp_Ban), &none, opOf(R::EOp_Dwh12)};
+    claimsAsAsked(mixed, "siblings among operations of the module's own and a null one");
+    // A sibling replaced under its key: the registry changes, the operations asked stay.
+    R::RegistMe(R::EOp_Liang, &odd);
+    claimsAsAsked(mixed, "beam key taken over");
+    R::RegistMe(R::EOp_Liang, mixed[1]);
+    claimsAsAsked({mixed[1], mixed[1], &odd}, "one operation twice");
+
+    // An operation of the module's own that erases the object it is asked about: the sibling
+    // asked after it finds the object erased.
+    const AcDbObjectId poles[2] = {append(new CKvAcPole), append(new CKvAcPole)};
+    HandleOp eraser(HandleOp::kNone);
+    AcDbObjectId asked;
+    eraser.onAsked = [&] {
+        AcDbObject* erasing = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(erasing, asked, AcDb::kForWrite));
+        erasing->erase();
+        erasing->close();
+    };
+    CGjOp* const erasing[3] = {opOf(R::EOp_Zhu), &eraser, opOf(R::EOp_Zhu)};
+    asked = poles[0];
+    unsigned want = 0;
+    for (int k = 0; k < 3; ++k)
+        if (erasing[k]->IsMyEnt(poles[0]))
+            want |= 1u << k;
+    asked = poles[1];
+    EXPECT_EQ(tessarel::suite::kernel::ClaimsOf(poles[1], erasing, 3), want);
+    EXPECT_EQ(want, 1u);
 }
 
 } // namespace
