@@ -31,9 +31,10 @@ constexpr int kLayerGroup = 8;
 constexpr int kFilterOperator = -4;
 constexpr int kReattachFlag = 8;
 
-// Opens the entity for read when it is of the class.
+// Opens the entity for read when it is of the class. The source goes as its literal, which the
+// guard keeps without a copy: a key's first lookup asks this of every bar of the drawing.
 bool openAs(TKvAcDbOpenAcTion<CKvAcEntity>& open, CKvAcEntity*& ent, AcDbObjectId id, const AcRxClass* cls,
-            const CString& source, int line)
+            const wchar_t* source, int line)
 {
     return open.Open(ent, id, AcDb::kForRead, false, source, line) == Acad::eOk && ent->isKindOf(cls);
 }
