@@ -371,11 +371,18 @@ private:
     struct KuaCopySource;
     // targetZZ: what GetZZ answers for the target.
     int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, AcDbObjectId targetZZ, int targetKua);
-    // SetLabel, ChangeJMPhy and BreakLiangOnKua given what GetLiang answers for the support
-    // object, read by the caller with no change to its group or beams since; null: read here.
-    int SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value,
-                 const AcDbObjectIdArray* beams);
-    int ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, const AcDbObjectIdArray* beams);
+    // What GetLiang answers for a support object, while known: as the caller read it with no
+    // change to the group or its beams since, or as an edit of the beams left them.
+    struct KnownBeams {
+        bool known = false;
+        AcDbObjectIdArray ids;
+    };
+    // SetLabel, ChangeJMPhy and ModifyBGPhy that take the support object's beams while known
+    // (null: read where needed) and leave them known only where the edit tells what it left.
+    int SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value, KnownBeams* beams);
+    int ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, KnownBeams* beams);
+    int ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text, KnownBeams* beams);
+    // BreakLiangOnKua given what GetLiang answers for the support object; null: read here.
     int BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
                         const AcDbObjectIdArray* beams);
     int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);

@@ -180,9 +180,11 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
     const CStringArray& fields = source.fields;
     const KuaCopySource::Row& row = source.rows[static_cast<std::size_t>(sourceKua)];
     const CStringArray& values = row.values;
-    // The target's beams as read above, until a write that changes beams (label values alone
-    // change none).
-    const AcDbObjectIdArray* beamsAsRead = &targetBeams;
+    // The target's beams as read above, kept known through the edits that tell what they leave
+    // (label values alone change none).
+    KnownBeams beams;
+    beams.known = true;
+    beams.ids = std::move(targetBeams);
     // The fields that change no beam go onto the span together, before the next one that does.
     INT_PTR unwritten = 0;
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
@@ -209,13 +211,12 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
                             if (SL_UIFunction::CheckObjectId(pieces[k]))
                                 op->SetUseDefaultBG(pieces[k]);
                     }
-                    beamsAsRead = nullptr;
+                    beams.known = false;
                     continue;
                 }
             }
         }
-        SetLabel(target, targetKua, fields[f], f == source.bgField ? row.bgText : values[f], beamsAsRead);
-        beamsAsRead = nullptr;
+        SetLabel(target, targetKua, fields[f], f == source.bgField ? row.bgText : values[f], &beams);
     }
     if (unwritten < fields.GetSize())
         SetKuaLabels(target, targetKua, source, values, unwritten, fields.GetSize());

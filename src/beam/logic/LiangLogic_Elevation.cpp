@@ -49,6 +49,11 @@ int CLiangLogic::GetBG(const AcDbObjectId& zzId, double& bg)
 
 int CLiangLogic::ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text)
 {
+    return ModifyBGPhy(zzId, kua, text, nullptr);
+}
+
+int CLiangLogic::ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text, KnownBeams* known)
+{
     double bg = 0.0;
     if (text.IsEmpty()) {
         int comId = -1;
@@ -66,8 +71,10 @@ int CLiangLogic::ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text)
         return 0;
     }
 
-    AcDbObjectIdArray beams;
-    GetLiang(zzId, beams);
+    AcDbObjectIdArray read;
+    if (!known || !known->known)
+        GetLiang(zzId, read);
+    const AcDbObjectIdArray& beams = known && known->known ? known->ids : read;
     bool allThere = true;
     for (int i = 0; i < beams.length() && allThere; ++i) {
         double start = 0.0, end = 0.0;
@@ -76,6 +83,8 @@ int CLiangLogic::ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text)
     }
     if (allThere)
         return 1;
+    if (known)
+        known->known = false;
 
     AcDbObjectIdArray all, inKua;
     if (!BreakLiangOnKua(zzId, kua, all, inKua) || inKua.isEmpty())

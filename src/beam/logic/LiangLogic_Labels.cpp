@@ -20,7 +20,7 @@ int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, cons
 }
 
 int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value,
-                          const AcDbObjectIdArray* beams)
+                          KnownBeams* beams)
 {
     int written = 0;
     {
@@ -35,11 +35,11 @@ int CLiangLogic::SetLabel(AcDbObjectId zzId, int kua, const CString& field, cons
         }
         zz->Invalidate();
     }
-    // The label write touches no beam: beams read before it stand.
+    // The label write touches no beam: beams known before it stand.
     if (field == L"jm")
         ChangeJMPhy(zzId, kua, value, beams);
     else if (field == L"bg")
-        ModifyBGPhy(zzId, kua, value);
+        ModifyBGPhy(zzId, kua, value, beams);
     return written;
 }
 

@@ -2,18 +2,21 @@
 
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcLiang.h"
+#include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangExport.h"
 #include "suite/models/LiangGroup.h"
 
 namespace LiangLogicRegroup {
 
-AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine)
+AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine,
+                                    AcDbObjectIdArray* groupBeams)
 {
     AcDbObjectIdArray combined;
     CLiangExport::CombineLiang(toCombine, combined);
     AcDbObjectId group;
     AcDbObjectIdArray members;
-    CLiangGroup::Instance()->GetGroup(groupMember, group, members);
+    const bool grouped = CLiangGroup::Instance()->GetGroup(groupMember, group, members) != 0;
     for (int i = members.length() - 1; i >= 0; --i) {
         if (!KvFun::ent::IsObjectValid(members[i])) {
             GroupFun::RemoveEntGroup(members[i], group);
@@ -22,8 +25,15 @@ AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectId
     }
     AcDbObjectIdArray missing = combined;
     KvFun::ent::RemoveObjIdArray(missing, members);
-    if (!missing.isEmpty())
-        GroupFun::GroupObjects(group, missing);
+    const bool tookAll = missing.isEmpty() || GroupFun::GroupObjects(group, missing) == Acad::eOk;
+    // The group now lists the members kept, in their order, then the pieces it took at its end
+    // (each once): the beams a member's group look-up gives.
+    if (groupBeams && grouped && tookAll) {
+        for (const AcDbObjectId& id : missing)
+            if (!members.contains(id))
+                members.append(id);
+        SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), *groupBeams);
+    }
     return combined;
 }
 

@@ -7,7 +7,10 @@
 namespace LiangLogicRegroup {
 
 // Joins the pieces (the beam model's combine), drops the group's members that are no longer
-// live, and adds the combined pieces it lacks. Answers the combined pieces.
-AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine);
+// live, and adds the combined pieces it lacks. Answers the combined pieces. groupBeams, when
+// given, gets the beams of the refreshed group in its order (what CLiangLogic::GetLiang then
+// answers for the member); it stays empty without a group or when the group took not all.
+AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine,
+                                    AcDbObjectIdArray* groupBeams = nullptr);
 
 } // namespace LiangLogicRegroup

@@ -147,7 +147,7 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text)
     return ChangeJMPhy(zzId, kua, text, nullptr);
 }
 
-int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, const AcDbObjectIdArray* beams)
+int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, KnownBeams* beams)
 {
     double width = 0.0, height = 0.0, endHeight = 0.0;
     const SectionText read = ReadSection(text, width, height, endHeight);
@@ -176,9 +176,13 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, co
     if (!parsed && !GetJZBZJM(zzId, width, height))
         return 0;
 
-    // Up to here only the span's label was written: beams read before stand.
+    // Up to here only the span's label was written: beams known before stand. From here on the
+    // beams change; they are known again after the regroup below.
     AcDbObjectIdArray all, inKua;
-    if (!BreakLiangOnKua(zzId, kua, all, inKua, beams))
+    const AcDbObjectIdArray* known = beams && beams->known ? &beams->ids : nullptr;
+    if (beams)
+        beams->known = false;
+    if (!BreakLiangOnKua(zzId, kua, all, inKua, known))
         return 0;
     CLiangExport::SetJM(inKua, width, height, differs);
     if (endHeight > 0 && endHeight < height)
@@ -198,7 +202,13 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, co
             unVaryingEnd(sorted[sorted.GetSize() - 1], false);
         return 1;
     }
-    const AcDbObjectIdArray combined = LiangLogicRegroup::CombineAndRegroup(zzId, all);
+    AcDbObjectIdArray groupBeams;
+    const AcDbObjectIdArray combined =
+        LiangLogicRegroup::CombineAndRegroup(zzId, all, beams ? &groupBeams : nullptr);
+    if (beams && !groupBeams.isEmpty()) {
+        beams->ids = groupBeams;
+        beams->known = true;
+    }
     SortLiang(combined, sorted);
     if (sorted.IsEmpty())
         return 0;

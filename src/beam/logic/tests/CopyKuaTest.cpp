@@ -1,5 +1,6 @@
 // Plane-notation data copied between beams: refusals, which fields travel, the span elevation
 // carried against the target's default elevation, and one copy per beam group of a component.
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -7,6 +8,7 @@
 #include "LabelFloor.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
+#include "cad/AcDbBlockTable.h"
 #include "suite/base/CParms.h"
 #include "suite/project/ProjectDb.h"
 
@@ -52,6 +54,40 @@ protected:
         for (int k = 0; k <= count; ++k)
             xs.push_back(6000.0 * k);
         return lineAt(comId, y, xs, 0, 6000.0 * count);
+    }
+
+    struct Label {
+        int kua;
+        const wchar_t* field;
+        const wchar_t* value;
+    };
+    // A recognised line of four spans of the frame component at y, its labels set in order.
+    AcDbObjectId labelledLine(double y, std::initializer_list<Label> labels)
+    {
+        const AcDbObjectId zz = spans(frame, y, 4);
+        for (const Label& l : labels)
+            CLiangLogic::Instance()->SetLabel(zz, l.kua, l.field, l.value);
+        return zz;
+    }
+    // Hands each beam of the line in line order, with each span of 6000 from x 0 it lies under, to
+    // check; answers the length the beams cover.
+    static double underEachSpan(AcDbObjectId zz, const std::function<void(AcDbObjectId, int)>& check)
+    {
+        CLiangLogic* logic = CLiangLogic::Instance();
+        AcDbObjectIdArray ids;
+        logic->GetLiang(zz, ids);
+        CArray<CGeBorder> sorted;
+        logic->SortLiang(ids, sorted);
+        double covered = 0.0;
+        for (INT_PTR i = 0; i < sorted.GetSize(); ++i) {
+            const double from = sorted[i].GetPointBegin().x, to = sorted[i].GetPointEnd().x;
+            covered += to - from;
+            SCOPED_TRACE(std::to_string(from) + "-" + std::to_string(to));
+            for (int k = 0; 6000.0 * k < to; ++k)
+                if (from < 6000.0 * (k + 1))
+                    check(sorted[i].GetAttachObj(), k);
+        }
+        return covered;
     }
 
     int floorId = 0;
@@ -232,35 +268,106 @@ TEST_F(CopyKuaTest, ApplySameName_EachTargetAsACopyFromAFreshReadLeavesIt)
 // section, the pieces made for the spans before it included.
 TEST_F(CopyKuaTest, ApplyGJToLiang_TheBeamsUnderEachSpanTakeItsSection)
 {
-    CLiangLogic* logic = CLiangLogic::Instance();
-    const AcDbObjectId source = spans(frame, 0, 4);
-    logic->SetLabel(source, 0, LiangPFKey::jm, L"300*700");
-    logic->SetLabel(source, 2, LiangPFKey::jm, L"250*500");
-    logic->SetLabel(source, 3, LiangPFKey::jm, L"350*650");
+    const AcDbObjectId source = labelledLine(
+        0, {{0, LiangPFKey::jm, L"300*700"}, {2, LiangPFKey::jm, L"250*500"}, {3, LiangPFKey::jm, L"350*650"}});
     const AcDbObjectId target = spans(frame, 20000, 4);
-    ASSERT_EQ(1, logic->ApplyGJToLiang(source, target, 1));
+    ASSERT_EQ(1, CLiangLogic::Instance()->ApplyGJToLiang(source, target, 1));
 
     struct Span {
         double width, height;
     };
     const Span expected[] = {{300, 700}, {300, 600}, {250, 500}, {350, 650}};
-    AcDbObjectIdArray ids;
-    logic->GetLiang(target, ids);
-    CArray<CGeBorder> sorted;
-    logic->SortLiang(ids, sorted);
-    double covered = 0.0;
-    for (INT_PTR i = 0; i < sorted.GetSize(); ++i) {
-        const double from = sorted[i].GetPointBegin().x, to = sorted[i].GetPointEnd().x;
-        covered += to - from;
-        SCOPED_TRACE(std::to_string(from) + "-" + std::to_string(to));
-        for (int k = 0; k < 4; ++k) {
-            if (to <= 6000.0 * k || from >= 6000.0 * (k + 1))
-                continue;
-            EXPECT_EQ(expected[k].width, CLiangExport::GetWidth(sorted[i].GetAttachObj())) << "span " << k;
-            EXPECT_EQ(expected[k].height, CLiangExport::GetHeight(sorted[i].GetAttachObj())) << "span " << k;
-        }
-    }
+    const double covered = underEachSpan(target, [&](AcDbObjectId beam, int k) {
+        EXPECT_EQ(expected[k].width, CLiangExport::GetWidth(beam)) << "span " << k;
+        EXPECT_EQ(expected[k].height, CLiangExport::GetHeight(beam)) << "span " << k;
+    });
     EXPECT_EQ(24000.0, covered);
+}
+
+// Sections and elevations copied span after span: the beams under each span end at the span's
+// elevation, the default one where the span has none of its own.
+TEST_F(CopyKuaTest, ApplyGJToLiang_TheBeamsUnderEachSpanTakeItsElevation)
+{
+    const AcDbObjectId source =
+        labelledLine(0, {{0, LiangPFKey::jm, L"300*700"}, {1, LiangPFKey::bg, L"3300"}, {2, LiangPFKey::jm, L"250*500"},
+                         {2, LiangPFKey::bg, L"3300"}, {3, LiangPFKey::bg, L"3200"}});
+    const AcDbObjectId target = spans(frame, 20000, 4);
+    ASSERT_EQ(1, CLiangLogic::Instance()->ApplyGJToLiang(source, target, 1));
+
+    const double expected[] = {3600, 3300, 3300, 3200};
+    const double covered = underEachSpan(target, [&](AcDbObjectId beam, int k) {
+        double start = 0.0, end = 0.0;
+        CLiangExport::GetBG(beam, start, end);
+        EXPECT_EQ(expected[k], start) << "span " << k;
+        EXPECT_EQ(expected[k], end) << "span " << k;
+    });
+    EXPECT_EQ(24000.0, covered);
+}
+
+// A line copy changes the beams as setting its section and elevation labels span after span does,
+// every beam piece made on the way included (the drawing keeps the erased ones): onto a target
+// whose beams stand at the elevations copied, and onto one with a span elsewhere.
+TEST_F(CopyKuaTest, ApplyGJToLiang_BreaksAndJoinsAsTheLabelsSetOneByOne)
+{
+    CLiangLogic* logic = CLiangLogic::Instance();
+    struct Case {
+        const char* name;
+        const wchar_t* sourceBG[4];
+        const wchar_t* targetBG[4];
+    };
+    const Case cases[] = {
+        {"all at the elevation copied", {L"3300", L"3300", L"3300", L"3300"}, {L"3300", L"3300", L"3300", L"3300"}},
+        {"spans elsewhere", {L"3300", L"3200", L"3300", L"3300"}, {L"3300", L"3300", L"3300", L"3600"}},
+    };
+    // Every beam of a line, erased or not, in the order made: extent, section, elevation.
+    auto beamsAt = [&](double y) {
+        std::wostringstream out;
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(Acad::eOk, acdbOpenObject(space, database->modelSpaceId(), AcDb::kForRead));
+        const AcDbObjectIdArray ids = space->entityIds();
+        space->close();
+        for (const AcDbObjectId& id : ids) {
+            CKvAcLiang* beam = nullptr;
+            if (acdbOpenObject(beam, id, AcDb::kForRead, true) != Acad::eOk)
+                continue;
+            const CGeBorder axis = beam->GetBorder();
+            if (axis.GetPointBegin().y == y)
+                out << (beam->isErased() ? L"erased " : L"") << axis.GetPointBegin().x << L"-"
+                    << axis.GetPointEnd().x << L" " << beam->GetWidth() << L"*" << beam->GetHeight() << L"\n";
+            beam->close();
+        }
+        return out.str();
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcDbObjectId source = spans(frame, y, 4);
+        logic->SetLabel(source, 0, LiangPFKey::jm, L"300*700");
+        logic->SetLabel(source, 2, LiangPFKey::jm, L"250*500");
+        for (int k = 0; k < 4; ++k)
+            logic->SetLabel(source, k, LiangPFKey::bg, c.sourceBG[k]);
+        const double targetY = y + 20000, twinY = y + 40000;
+        const AcDbObjectId target = spans(frame, targetY, 4), twin = spans(frame, twinY, 4);
+        for (AcDbObjectId zz : {target, twin})
+            for (int k = 0; k < 4; ++k)
+                logic->SetLabel(zz, k, LiangPFKey::bg, c.targetBG[k]);
+        y += 60000;
+
+        ASSERT_EQ(1, logic->ApplyGJToLiang(source, target, 1));
+        for (int k = 0; k < 4; ++k)
+            for (const wchar_t* field : {LiangPFKey::jm, LiangPFKey::bg})
+                logic->SetLabel(twin, k, field, label(target, k, field));
+        AcDbObjectIdArray ids;
+        logic->GetLiang(target, ids);
+        for (const AcDbObjectId& id : ids) {
+            double start = 0.0, end = 0.0;
+            CLiangExport::GetBG(id, start, end);
+            EXPECT_NE(3600.0, start);
+            EXPECT_NE(3600.0, end);
+        }
+        EXPECT_NE(std::wstring::npos, beamsAt(targetY).find(L"erased"));
+        EXPECT_EQ(beamsAt(twinY), beamsAt(targetY));
+    }
 }
 
 TEST_F(CopyKuaTest, JudgeGJXXIsSame_AnEmptyValueStandsForTheThroughBars)
