@@ -108,11 +108,16 @@ struct DJLinks {
     bool live = true;
 };
 
+// GetValidDJLiang of both slots, from one read of the bar's record.
 DJLinks LinksOf(AcDbObjectId djId)
 {
     DJLinks links;
-    links.live = GetValidDJLiang(djId, kDJMainSlot, links.main) != 0;
-    links.live = GetValidDJLiang(djId, kDJSecondarySlot, links.secondary) != 0 && links.live;
+    GetDJLinks(djId, links.main, links.secondary);
+    for (AcDbObjectId* linked : {&links.main, &links.secondary})
+        if (!KvFun::ent::IsObjectValid(*linked)) {
+            *linked = AcDbObjectId();
+            links.live = false;
+        }
     return links;
 }
 
