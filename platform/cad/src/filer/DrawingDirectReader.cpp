@@ -9,6 +9,7 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -489,6 +490,9 @@ bool readDrawingDirect(AcDbDatabase* db, std::istream& in)
     } catch (const LoadError&) {
         return false;
     } catch (const json::exception&) {
+        return false;
+    } catch (const std::system_error&) {
+        // No thread to read on (the system gave none): the general reader reads on this one.
         return false;
     }
     return true;
