@@ -21,9 +21,11 @@ AcGeVector3d quarterTurned(const AcGeVector3d &v, const AcGeVector3d &axis) {
     return std::pair(std::cos(angle), std::sin(angle));
   }();
   const auto [c, s] = cosSin;
-  // rotateBy's Rodrigues' formula, term by term.
-  const AcGeVector3d k = axis.normal();
-  if (k.isZeroLength())
+  // rotateBy's Rodrigues' formula, term by term. An axis up or down the z axis, as a turn in
+  // plan has, is its own normal (its length is 1 to the bit).
+  const bool upright = axis.x == 0.0 && axis.y == 0.0 && std::fabs(axis.z) == 1.0;
+  const AcGeVector3d k = upright ? axis : axis.normal();
+  if (!upright && k.isZeroLength())
     return v;
   return v * c + k.crossProduct(v) * s + k * (k.dotProduct(v) * (1.0 - c));
 }

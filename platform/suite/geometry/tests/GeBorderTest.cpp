@@ -501,8 +501,9 @@ namespace {
 // slanted, not of unit length, null or not a number; vectors of every size and sign.
 TEST(GeDirections, QuarterTurned_AsRotatedByHalfPi) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const AcGeVector3d axes[] = {{0, 0, 1}, {0, 0, -1}, {0, 0, 7.5}, {0, 0, -1e-3}, {1, 0, 0},
-                               {0.3, -0.4, 0.866}, {1, 1, 1}, {0, 0, 0}, {1e-300, 0, 0}, {0, 0, nan}};
+  const AcGeVector3d axes[] = {{0, 0, 1}, {0, 0, -1}, {-0.0, 0, 1}, {0, -0.0, -1}, {0, 0, std::nextafter(1.0, 2.0)},
+                               {1e-320, 0, 1}, {0, 0, 7.5}, {0, 0, -1e-3}, {1, 0, 0}, {0.3, -0.4, 0.866},
+                               {1, 1, 1}, {1, 0, 1}, {0, 0, 0}, {1e-300, 0, 0}, {0, 0, nan}};
   std::vector<AcGeVector3d> vs = {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {-0.0, 0, 0}, {3, 4, 0},
                                   {1e-9, 2e9, 0}, {0.1, 0.2, 0.3}, {-7.25, 1e-300, 5}, {nan, 1, 0}};
   for (int i = 0; i < 64; ++i)
