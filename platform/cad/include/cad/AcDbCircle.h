@@ -54,6 +54,10 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+protected:
+    // Every setter of its geometry asserts a write.
+    const AcRxClass* geometryStampClass() const override { return desc(); }
+
 private:
     AcGePoint3d center_;
     double radius_ = 0.0;

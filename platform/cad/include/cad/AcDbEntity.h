@@ -2,6 +2,7 @@
 // A drawable object of a block (model space). Its common properties: layer (by name or id), colour
 // index (256 = by layer, the default; 0 = by block), linetype (by layer by default), visibility.
 // Geometry operations are virtual; the base answers as a shape without geometry would (see each).
+#include <cstdint>
 #include <string>
 
 #include "cad/AcDbObject.h"
@@ -68,6 +69,26 @@ public:
     // Lists the entity on the command line; the base lists nothing of its own.
     virtual void list() const;
 
+    // Every write asserted through the entity may change its geometry: it moves the geometry
+    // stamp (see geometryStamp), then asserts as the object does.
+    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true)
+    {
+        AcDbObject::assertWriteEnabled(autoUndo, recordModified);
+        geometryStamp_ = 0; // drawn anew when asked
+    }
+
+    // A stamp of what the entity's geometry questions (getGeomExtents, and a subclass's own
+    // outline) answer. Drawn from one count of the process, so no two objects and no two states of
+    // one object share a stamp. It moves on every write asserted through the entity, so also on
+    // transformBy and on reading fields in (reads, copies, undo and redo); changing the layer,
+    // colour, linetype or visibility, the extended data, reactors or extension dictionary, or a
+    // subclass's write that says so (assertWriteKeepsGeometry) keeps it.
+    std::uint64_t geometryStamp() const;
+    // Whether the stamp follows every change of this entity's geometry: only where its very class
+    // vouches for it (geometryStampClass), so a subclass that does not, or whose geometry reads
+    // anything besides its own fields, is asked for its geometry again.
+    bool followsGeometryStamp() const { return geometryStampClass() == isA(); }
+
     // Filing of the common properties (layer, colour, linetype, visibility) after the object's;
     // defined with the filers.
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -75,8 +96,18 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+protected:
+    // The class whose geometry the stamp follows: a class vouches for itself by answering its own
+    // class, once every change of what its geometry reads asserts a write. The base: none.
+    virtual const AcRxClass* geometryStampClass() const;
+    // As assertWriteEnabled, for a write that leaves the geometry as it is (a flag or a mark the
+    // geometry of the class and its subclasses does not read): the stamp stays.
+    void assertWriteKeepsGeometry() { AcDbObject::assertWriteEnabled(); }
+
 private:
     friend struct tessarel::cad::ObjectAccess;
+    // 0 until asked after a construction or a write: most entities are never asked.
+    mutable std::uint64_t geometryStamp_ = 0;
     std::wstring layerName_ = L"0";
     // Empty while "ByLayer": most entities keep the default, and would allocate it each.
     std::wstring linetypeName_;

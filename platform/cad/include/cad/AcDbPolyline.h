@@ -97,6 +97,10 @@ public:
     Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+protected:
+    // Every setter of its geometry asserts a write.
+    const AcRxClass* geometryStampClass() const override { return desc(); }
+
 private:
     struct Vertex {
         AcGePoint2d point;

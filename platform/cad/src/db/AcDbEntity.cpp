@@ -1,5 +1,6 @@
 #include "cad/AcDbEntity.h"
 
+#include <atomic>
 #include <cwchar>
 
 #include "cad/AcDbDatabase.h"
@@ -27,6 +28,13 @@ const AcDbSymbolTableRecord* recordOf(AcDbObjectId id)
 
 constexpr const ACHAR* kByLayer = L"ByLayer";
 
+// Stamps of every entity of the process; 0 is never given out.
+std::uint64_t nextGeometryStamp()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // The default is kept as an empty name (see linetype()).
 void storeLinetype(std::wstring& slot, const ACHAR* name)
 {
@@ -40,6 +48,15 @@ void storeLinetype(std::wstring& slot, const ACHAR* name)
 
 AcDbEntity::AcDbEntity() = default;
 AcDbEntity::~AcDbEntity() = default;
+
+std::uint64_t AcDbEntity::geometryStamp() const
+{
+    if (geometryStamp_ == 0)
+        geometryStamp_ = nextGeometryStamp();
+    return geometryStamp_;
+}
+
+const AcRxClass* AcDbEntity::geometryStampClass() const { return nullptr; }
 
 const ACHAR* AcDbEntity::layer() const
 {
@@ -56,7 +73,7 @@ AcDbObjectId AcDbEntity::layerId() const
 
 Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, bool, bool allowHiddenLayer)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     if (!layerName || !*layerName)
         return Acad::eInvalidInput;
     AcDbDatabase* db = lookupDatabase(this);
@@ -72,7 +89,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, bool, bool allowH
 
 Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool, bool allowHiddenLayer)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     const auto* layer = AcDbLayerTableRecord::cast(recordOf(layerId));
     if (!layer || layerId.isErased())
         return Acad::eInvalidInput;
@@ -84,7 +101,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool, bool allowHid
 
 Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color, bool)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     if (color > 256)
         return Acad::eInvalidInput;
     colorIndex_ = color;
@@ -106,7 +123,7 @@ AcDbObjectId AcDbEntity::linetypeId() const
 
 Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     if (!linetypeName || !*linetypeName)
         return Acad::eInvalidInput;
     AcDbDatabase* db = lookupDatabase(this);
@@ -122,7 +139,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool)
 
 Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, bool)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     const auto* linetype = AcDbLinetypeTableRecord::cast(recordOf(linetypeId));
     if (!linetype || linetypeId.isErased())
         return Acad::eInvalidInput;
@@ -132,7 +149,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId linetypeId, bool)
 
 Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, bool)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     visibility_ = visibility;
     return Acad::eOk;
 }

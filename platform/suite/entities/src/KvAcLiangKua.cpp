@@ -16,6 +16,9 @@ constexpr Adesk::UInt16 kKuaVersion = 2;
 
 ACRX_DXF_DEFINE_MEMBERS(CKvAcLiangKua, CKvAcEntity, 29, 2, 0, KVACLIANGKUA, KvAcEntBase)
 
+// The setters of a span assert no write: it is changed in place while its support object is open.
+const AcRxClass* CKvAcLiangKua::geometryStampClass() const { return nullptr; }
+
 Acad::ErrorStatus CKvAcLiangKua::dwgOutOwnFields(AcDbDwgFiler* filer) const
 {
     if (Acad::ErrorStatus es = CKvAcEntity::dwgOutOwnFields(filer); es != Acad::eOk)

@@ -167,8 +167,9 @@ private:
     std::list<Positions> kept_;
 };
 
-// The outlines of the index's entities, kept until the drawing logs a change to them: a
-// whole-floor loop meets the same members again and again. Only an outline an entity gives of
+// The outlines of the index's entities, kept until the drawing logs a change to them that moved
+// their geometry stamp: a whole-floor loop meets the same members again and again, and marks or
+// links written on them keep their outlines. Only an outline an entity gives of
 // itself is kept (an operation's boundary may depend on other objects).
 class OutlineCache {
 public:
@@ -183,15 +184,45 @@ public:
     {
         follow(index, database);
         auto it = outlines_.find(id.stub());
-        if (it != outlines_.end())
-            return &it->second;
-        if (!index.contains(id) || !ownOutline(id, scratch_))
+        if (it != outlines_.end() && it->second.current)
+            return &it->second.outline;
+        CKvAcEntity* entity = nullptr;
+        if (!index.contains(id) || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) {
+            if (it != outlines_.end())
+                outlines_.erase(it);
             return nullptr;
-        return &outlines_.emplace(id.stub(), scratch_).first->second;
+        }
+        const std::uint64_t stamp = entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
+        if (it != outlines_.end() && stamp != 0 && stamp == it->second.stamp) {
+            // Written since, but not its geometry.
+            entity->close();
+            it->second.current = true;
+            return &it->second.outline;
+        }
+        const bool has = ownOutline(*entity, scratch_);
+        entity->close();
+        if (!has) {
+            if (it != outlines_.end())
+                outlines_.erase(it);
+            return nullptr;
+        }
+        if (it == outlines_.end())
+            it = outlines_.try_emplace(id.stub()).first;
+        it->second = {scratch_, stamp, true};
+        return &it->second.outline;
     }
 
 private:
-    // Forgets the outlines of entities the drawing logged as changed since the last call.
+    struct Kept {
+        ObjOutline outline;
+        // The entity's geometry stamp when the outline was read; 0 when its class keeps none.
+        std::uint64_t stamp = 0;
+        // False once the drawing logged a change of the entity: its stamp is read again first.
+        bool current = true;
+    };
+
+    // Marks the outlines of entities the drawing logged as changed since the last call; those
+    // without a stamp are forgotten.
     void follow(DrawingIndex& index, unsigned long long database)
     {
         if (database != database_) {
@@ -199,21 +230,23 @@ private:
             database_ = database;
             generation_ = index.generation();
         } else if (generation_ != index.generation()) {
-            for (const IndexChange& change : index.changesSinceInPlace(generation_))
-                outlines_.erase(change.id.stub());
+            for (const IndexChange& change : index.changesSinceInPlace(generation_)) {
+                auto it = outlines_.find(change.id.stub());
+                if (it == outlines_.end())
+                    continue;
+                if (it->second.stamp == 0)
+                    outlines_.erase(it);
+                else
+                    it->second.current = false;
+            }
             generation_ = index.generation();
         }
     }
 
-    static bool ownOutline(const AcDbObjectId& id, ObjOutline& out)
+    static bool ownOutline(const CKvAcEntity& entity, ObjOutline& out)
     {
-        CKvAcEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-            return false;
         AcDbPolyline bound;
-        const int has = entity->GetBound(bound);
-        entity->close();
-        if (!has)
+        if (!entity.GetBound(bound))
             return false;
         bound.setClosed(true);
         out = tessarel::suite::kernel::outlineOfPoly(bound);
@@ -222,7 +255,7 @@ private:
 
     unsigned long long database_ = 0;
     std::uint64_t generation_ = 0;
-    std::unordered_map<const AcDbStub*, ObjOutline> outlines_;
+    std::unordered_map<const AcDbStub*, Kept> outlines_;
     ObjOutline scratch_;
 };
 

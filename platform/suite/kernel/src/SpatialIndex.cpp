@@ -38,6 +38,8 @@ struct Entry {
     const AcRxClass* cls = nullptr;
     bool hasBox = false;
     Box box;
+    // The entity's geometry stamp when the box was read; 0 when its class keeps none.
+    std::uint64_t stamp = 0;
 };
 
 // The entities of one class, in drawing order. An entity taken out leaves its handle behind
@@ -152,15 +154,20 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (added)
             ++entriesVersion;
         Entry& e = it->second;
+        const std::uint64_t stamp = entity.followsGeometryStamp() ? entity.geometryStamp() : 0;
+        // A write since the box was read that kept the geometry (colour, layer, flags, links,
+        // groups) leaves the box without working the extents out again.
+        const bool asFiled = !added && stamp != 0 && stamp == e.stamp;
         Box box;
-        const bool hasBox = boxOf(entity, box);
+        const bool hasBox = asFiled ? e.hasBox : boxOf(entity, box);
         // A change that leaves the extents as they were (data, links, groups) leaves the R-tree.
-        const bool moved = added || hasBox != e.hasBox || (hasBox && !bg::equals(box, e.box));
+        const bool moved = added || (!asFiled && (hasBox != e.hasBox || (hasBox && !bg::equals(box, e.box))));
         if (moved && !added && e.hasBox)
             ++stale;
         e.id = entity.objectId();
         e.cls = entity.isA();
         e.hasBox = hasBox;
+        e.stamp = stamp;
         if (moved)
             e.box = box; // else the R-tree keeps the box it holds
         if (moved && e.hasBox) {

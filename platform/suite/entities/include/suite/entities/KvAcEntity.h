@@ -24,7 +24,8 @@ class OdBGData;
     Acad::ErrorStatus dxfOutOwnFields(AcDbDxfFiler* filer) const override;                                           \
     Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;                                                  \
     bool copyOwnFieldsFrom(const CKvAcEntity& source, const tessarel::suite::entities::IdCopy& ids) override;        \
-    void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform) override
+    void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform) override;                    \
+    const AcRxClass* geometryStampClass() const override
 
 // The application of every class: the suite's entity library, which registers them (a drawing
 // read without it keeps them as proxies of that application).
@@ -67,6 +68,10 @@ class OdBGData;
     {                                                                                                                \
         PARENT_CLASS::transformOwnFields(transform);                                                                 \
         tessarel::suite::entities::transformTable(fieldTable(), *this, transform);                                   \
+    }                                                                                                                \
+    const AcRxClass* CLASS_NAME::geometryStampClass() const                                                          \
+    {                                                                                                                \
+        return tessarel::suite::entities::kStampsGeometry<CLASS_NAME> ? desc() : nullptr;                            \
     }
 
 #define TESSAREL_KVENT_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, DXF_NAME, VERSION)                                   \
@@ -110,6 +115,13 @@ class OdBGData;
     }
 
 namespace tessarel::suite::entities {
+// Whether the class's geometry stamp (AcDbEntity::geometryStamp) follows its geometry: every
+// field its outline and extents read is written only through setters that assert a write, by
+// filing or by transformBy. A class that hands out parts of itself to be changed in place says
+// no, and is asked for its geometry again.
+template <class T>
+inline constexpr bool kStampsGeometry = true;
+
 // A selection filter (group 0 = the class's DXF name); 1 when built, 0 for an unregistered class.
 int buildTypeFilter(const AcRxClass* cls, resbuf*& filter);
 } // namespace tessarel::suite::entities

@@ -66,7 +66,8 @@ public:
 
     int GetLiangType() const { return m_type; }
     void SetLiangType(int type) { assertWriteEnabled(); m_type = type; }
-    void SetRecognise(int recognised) { assertWriteEnabled(); m_recognised = recognised; }
+    // A mark the outline does not read.
+    void SetRecognise(int recognised) { assertWriteKeepsGeometry(); m_recognised = recognised; }
     int IsRecognise() const { return m_recognised; }
     // Variable section: the outline is the beam's own, not the band of its width.
     int IsBJM() const { return m_bjm; }

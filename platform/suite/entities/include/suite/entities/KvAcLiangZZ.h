@@ -231,3 +231,9 @@ private:
     bool m_hasEditZZ = false;
     int m_multiGJ = 0;
 };
+
+namespace tessarel::suite::entities {
+// Its spans are changed in place through GetKua, with setters of their own that assert no write.
+template <>
+inline constexpr bool kStampsGeometry<CKvAcLiangZZ> = false;
+} // namespace tessarel::suite::entities
