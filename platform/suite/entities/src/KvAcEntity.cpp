@@ -141,7 +141,7 @@ void CKvAcEntity::Invalidate() { ++m_invalidated; }
 int CKvAcEntity::Is3DModified() const { return m_3dModified; }
 void CKvAcEntity::Set3DModified(int modified)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     m_3dModified = modified;
 }
 int CKvAcEntity::IsMirror() const { return m_mirror; }
@@ -153,7 +153,7 @@ void CKvAcEntity::SetMirror(int mirror)
 
 void CKvAcEntity::SetPrivateAttr(int isPrivate)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     m_privateAttr = isPrivate;
 }
 
@@ -211,13 +211,13 @@ void CKvAcEntity::SetBGModeProject(int mode)
 
 void CKvAcEntity::AppendTypeModify(int flags)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     m_typeModify |= flags;
 }
 
 void CKvAcEntity::RemoveTypeModify(int flags)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     m_typeModify &= ~flags;
 }
 

@@ -287,6 +287,16 @@ TEST_F(DrawingIndexRefileTest, EveryKindOfChange_IndexAndOutlinesAnswerAsWorkedO
              });
          }},
         {"recognised mark", [](Members& m) { openedWrite<CKvAcLiang>(m.beam, [](CKvAcLiang& b) { b.SetRecognise(1); }); }},
+        {"member marks", [](Members& m) {
+             for (AcDbObjectId id : {m.beam, m.wall, m.column, m.slab, m.hanger})
+                 openedWrite<CKvAcEntity>(id, [](CKvAcEntity& e) {
+                     e.AppendTypeModify(6);
+                     e.RemoveTypeModify(2);
+                     e.Set3DModified(1);
+                     e.SetPrivateAttr(1);
+                 });
+         }},
+        {"masonry wall link", [](Members& m) { openedWrite<CKvAcQTJJ>(m.masonry, [](CKvAcQTJJ& q) { q.SetWallHdl(L"1F"); }); }},
         {"extended data", [](Members& m) {
              openedWrite<AcDbEntity>(m.wall, [](AcDbEntity& e) {
                  resbuf* data = acutBuildList(1001, L"GEOMSTAMPTEST", 1070, 7, 0);

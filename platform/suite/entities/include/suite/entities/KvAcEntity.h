@@ -207,7 +207,8 @@ public:
     void SetBGModeProject(int mode);
 
     // Type-modify flags: bits that tell the calculation what changed on the member since its
-    // last analysis. Append sets the bits, Remove clears them.
+    // last analysis. Append sets the bits, Remove clears them. These marks, the 3D mark and the
+    // private-attribute mark keep the geometry stamp: no outline reads them.
     int GetTypeModify() const { return m_typeModify; }
     void AppendTypeModify(int flags);
     void RemoveTypeModify(int flags);

@@ -333,8 +333,9 @@ public:
     double GetWidth() const { return m_width; }
     void SetWidth(double w) { assertWriteEnabled(); m_width = w; }
     // Handle text of the masonry wall the piece belongs to, in the same drawing; empty when unbound.
+    // A link the outline does not read.
     CString GetWallHdl() const { return m_wall; }
-    void SetWallHdl(const CString& wall) { assertWriteEnabled(); m_wall = wall; }
+    void SetWallHdl(const CString& wall) { assertWriteKeepsGeometry(); m_wall = wall; }
     AcGePoint3d GetBeginPt() const { return m_begin; }
     AcGePoint3d GetEndPt() const { return m_end; }
     double GetBulge() const { return m_bulge; }
