@@ -63,9 +63,6 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
     CGeBorder border;
     if (!GetClosestLiang(c, beams, beamId, border))
         return 0;
-    AcDbObjectId group;
-    AcDbObjectIdArray members;
-    CLiangGroup::Instance()->GetGroup(beamId, group, members);
 
     AcGePoint3dArray cuts;
     for (const AcGePoint3d& p : {p1, p2}) {
@@ -84,9 +81,15 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
         if (!GetClosestLiang(c, pieces, piece))
             return 0;
         inKua.append(piece);
-        // The beam model keeps the broken beam's id for its first piece, which stays grouped.
-        if (GroupFun::IsGroupId(group) && !pieces.contains(beamId))
-            GroupFun::RemoveEntGroup(beamId, group);
+        // The beam model keeps the broken beam's id for its first piece, which stays grouped. The
+        // break only adds pieces to the beam's groups: its beam group is found after it as before.
+        if (!pieces.contains(beamId)) {
+            AcDbObjectId group;
+            AcDbObjectIdArray members;
+            CLiangGroup::Instance()->GetGroup(beamId, group, members);
+            if (GroupFun::IsGroupId(group))
+                GroupFun::RemoveEntGroup(beamId, group);
+        }
         AdjustJiaYeInfo(pieces);
     } else {
         inKua.append(beamId);
