@@ -1,5 +1,6 @@
 #include "beam/data/NotationReads.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangExport.h"
 #include "suite/project/CSLComponentManager.h"
+#include "suite/project/ProjectDb.h"
 
 using tessarel::suite::kernel::DrawingIndex;
 
@@ -42,9 +44,13 @@ bool sameBits(const AcGeVector3d& a, const AcGeVector3d& b)
 } // namespace
 
 struct CNotationReads::Kept {
-    // The component id a suite entity carries; its component's type is asked of the project.
+    // The component id a suite entity carries, and its component's type as the project gave it
+    // at a data generation.
     bool hasComId = false;
     int comId = -1;
+    bool hasComType = false;
+    int comType = -1;
+    std::uint64_t comTypeAt = 0;
     bool hasLine = false;
     CGeBorder line;
     bool hasBG = false;
@@ -119,7 +125,14 @@ int CNotationReads::ComType(AcDbObjectId id, int& type)
         entity->close();
         kept->hasComId = true;
     }
-    const int found = kept->comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(kept->comId);
+    const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
+    const std::uint64_t now = project ? project->dataGeneration() : 0;
+    if (!kept->hasComType || kept->comTypeAt != now) {
+        kept->comType = kept->comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(kept->comId);
+        kept->comTypeAt = now;
+        kept->hasComType = true;
+    }
+    const int found = kept->comType;
     if (found == -1)
         return 0;
     type = found;
