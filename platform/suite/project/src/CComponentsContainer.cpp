@@ -27,12 +27,17 @@ bool known(int comId) { return project() && project()->findComponent(comId); }
 
 BOOL CComponentsContainer::GetComAttribute(int comId, const CString& name, CString& value)
 {
+    return GetComAttribute(comId, name.GetString(), value);
+}
+
+BOOL CComponentsContainer::GetComAttribute(int comId, const wchar_t* name, CString& value)
+{
     if (!project())
         return FALSE;
     // Asked for every member a build reads: the name's text goes into one kept buffer (as wide()
     // takes it, up to its first null) instead of a new string each time.
     thread_local std::wstring key;
-    key.assign(name.GetString());
+    key.assign(name);
     const std::wstring* found = project()->findAttribute(comId, key);
     if (!found)
         return FALSE;

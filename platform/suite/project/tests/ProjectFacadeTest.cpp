@@ -121,6 +121,25 @@ TEST_F(OpenProject, GetComAttribute_OwnThenGroupsAndUntouchedWhenMissing)
     EXPECT_EQ(value, L"kept");
 }
 
+// A name given as text and the same name as a string find the same attribute, up to the text's
+// first null as the string reads it.
+TEST_F(OpenProject, GetComAttribute_ByTextAsByString)
+{
+    const CString withNull(L"Width\0tail", 10);
+    const struct {
+        const wchar_t* text;
+        CString name;
+    } cases[] = {{L"Width", CString(L"Width")}, {L"gzzz", CString(L"gzzz")}, {L"nosuch", CString(L"nosuch")},
+                 {L"", CString()}, {L"Width", withNull}, {L"width", CString(L"width")}};
+    for (int comId : {m_beam, 9999})
+        for (const auto& c : cases) {
+            CString byText = L"untouched", byString = L"untouched";
+            const BOOL foundByText = CComponentsContainer::GetComAttribute(comId, c.text, byText);
+            EXPECT_EQ(foundByText, CComponentsContainer::GetComAttribute(comId, c.name, byString)) << c.text;
+            EXPECT_EQ(byText, byString) << c.text;
+        }
+}
+
 TEST_F(OpenProject, SetComAttribute_StoresTextUnchangedAndRefusesUnknownComponents)
 {
     const CString hostile = L"x'); DROP TABLE component_attributes; -- \"; 名称";

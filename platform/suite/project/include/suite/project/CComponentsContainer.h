@@ -7,6 +7,8 @@ class CComponentsContainer {
 public:
     // The attribute among the component's own ones, else in the first group that holds it.
     static BOOL GetComAttribute(int comId, const CString& name, CString& value);
+    // The same for a name given as text (most are literals): no string is made of it.
+    static BOOL GetComAttribute(int comId, const wchar_t* name, CString& value);
     static BOOL GetComAttribute(int comId, const CString& group, const CString& name,
                                 CString& value);
     // Writes into the component's own attributes, or into the group.
