@@ -133,7 +133,7 @@ void CKvAcLiang::GetJYRecord(KvArray<CJiaYeCommByZhu*>& records) const
 
 void CKvAcLiang::SetJYRecord(const KvArray<CJiaYeCommByZhu*>& records)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     m_haunches.clear();
     for (INT_PTR i = 0; i < records.GetSize(); ++i)
         if (records[i])
@@ -142,7 +142,7 @@ void CKvAcLiang::SetJYRecord(const KvArray<CJiaYeCommByZhu*>& records)
 
 void CKvAcLiang::InsertJiaYeComm(const AcDbHandle& column, const AcGePoint3d& columnPt, CJiaYeCommParm* haunch)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     std::unique_ptr<CJiaYeCommParm> owned(haunch);
     auto it = std::find_if(m_haunches.begin(), m_haunches.end(),
                            [&](const CJiaYeCommByZhu& r) { return r.GetZhuHandle() == column; });
@@ -156,7 +156,7 @@ void CKvAcLiang::InsertJiaYeComm(const AcDbHandle& column, const AcGePoint3d& co
 
 int CKvAcLiang::DelJiaYeComm(const AcDbHandle& column, int side)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     auto it = std::find_if(m_haunches.begin(), m_haunches.end(),
                            [&](const CJiaYeCommByZhu& r) { return r.GetZhuHandle() == column; });
     if (it == m_haunches.end())
@@ -173,13 +173,13 @@ int CKvAcLiang::DelJiaYeComm(const AcDbHandle& column, int side)
 
 void CKvAcLiang::ReleaseJiaYeInfo()
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     m_haunches.clear();
 }
 
 void CKvAcLiang::SetXTinfo(int flags, double startHeight, double startLength, double endHeight, double endLength)
 {
-    assertWriteEnabled();
+    assertWriteKeepsGeometry();
     m_xtFlags = flags;
     m_xtStartH = startHeight;
     m_xtStartL = startLength;

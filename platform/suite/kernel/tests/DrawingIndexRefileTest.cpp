@@ -296,6 +296,20 @@ TEST_F(DrawingIndexRefileTest, EveryKindOfChange_IndexAndOutlinesAnswerAsWorkedO
                      e.SetPrivateAttr(1);
                  });
          }},
+        {"beam haunches, cantilever heights and display bits", [](Members& m) {
+             openedWrite<CKvAcLiang>(m.beam, [](CKvAcLiang& b) {
+                 auto* haunch = new CJiaYeCommParm;
+                 haunch->SetJiaYeCommParm(1, 1, 600, 300, 400, L"");
+                 b.InsertJiaYeComm(AcDbHandle(0x1F), {3000, 4000, 0}, haunch);
+                 b.SetXTinfo(3, 500, 1200, 400, 1000);
+                 b.SetShowJZBZ(0);
+                 b.SetShowInfo(255);
+             });
+             openedWrite<CKvAcLiang>(m.beam, [](CKvAcLiang& b) {
+                 b.DelJiaYeComm(AcDbHandle(0x1F), 2);
+                 b.ReleaseJiaYeInfo();
+             });
+         }},
         {"masonry wall link", [](Members& m) { openedWrite<CKvAcQTJJ>(m.masonry, [](CKvAcQTJJ& q) { q.SetWallHdl(L"1F"); }); }},
         {"extended data", [](Members& m) {
              openedWrite<AcDbEntity>(m.wall, [](AcDbEntity& e) {

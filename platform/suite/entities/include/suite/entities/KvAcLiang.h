@@ -79,6 +79,9 @@ public:
     double GetGongGao() const { return m_gongGao; }
     void SetGongGao(double rise) { assertWriteEnabled(); m_gongGao = rise; }
 
+    // The haunch records, the cantilever heights and the display bits below keep the geometry
+    // stamp: the outline reads none of them.
+
     // Copies of the haunch records; the caller deletes them.
     void GetJYRecord(KvArray<CJiaYeCommByZhu*>& records) const;
     // Replaces the records by copies of the given ones.
@@ -98,10 +101,10 @@ public:
     // Reshapes the piece onto a new axis border: until it is cut again, its outline is the band
     // of its width along the new axis.
     void Resign(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge);
-    void SetShowJZBZ(int show) { assertWriteEnabled(); m_showJZBZ = show; }
+    void SetShowJZBZ(int show) { assertWriteKeepsGeometry(); m_showJZBZ = show; }
     int GetShowJZBZ() const { return m_showJZBZ; }
     // Bits of what the beam shows of its data; 255 shows everything.
-    void SetShowInfo(int show) { assertWriteEnabled(); m_showInfo = show; }
+    void SetShowInfo(int show) { assertWriteKeepsGeometry(); m_showInfo = show; }
     int GetShowInfo() const { return m_showInfo; }
 
     int GetBound(AcDbPolyline& poly) const override;
