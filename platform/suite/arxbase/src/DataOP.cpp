@@ -232,30 +232,35 @@ Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
     Closer object;
     if (Acad::ErrorStatus es = acdbOpenAcDbObject(object.object, id, AcDb::kForRead); es != Acad::eOk)
         return es;
-    if (object.object->extensionDictionary().isNull()) {
+    const bool madeDictionary = object.object->extensionDictionary().isNull();
+    if (madeDictionary) {
         if (Acad::ErrorStatus es = object.object->upgradeOpen(); es != Acad::eOk)
             return es;
         if (Acad::ErrorStatus es = object.object->createExtensionDictionary(); es != Acad::eOk)
             return es;
     }
+    // A dictionary made just now is empty and open to no one: it is opened for write at once,
+    // which is what a read open and its upgrade come to, with no entry to look for.
     Closer dictionary;
     if (Acad::ErrorStatus es = acdbOpenAcDbObject(dictionary.object, object.object->extensionDictionary(),
-                                                  AcDb::kForRead);
+                                                  madeDictionary ? AcDb::kForWrite : AcDb::kForRead);
         es != Acad::eOk)
         return es;
     auto* dict = AcDbDictionary::cast(dictionary.object);
     if (!dict)
         return Acad::eNotThatKindOfClass;
 
-    AcDbObject* entry = nullptr;
-    if (dict->getAt(modelName_, entry, AcDb::kForWrite) == Acad::eOk) {
-        Closer entryCloser{entry};
-        if (auto* xrecord = AcDbXrecord::cast(entry))
-            return xrecord->takeRbChain(chain.release());
-        entry->erase(); // another kind of object under the model's key gives way to the record
+    if (!madeDictionary) {
+        AcDbObject* entry = nullptr;
+        if (dict->getAt(modelName_, entry, AcDb::kForWrite) == Acad::eOk) {
+            Closer entryCloser{entry};
+            if (auto* xrecord = AcDbXrecord::cast(entry))
+                return xrecord->takeRbChain(chain.release());
+            entry->erase(); // another kind of object under the model's key gives way to the record
+        }
+        if (Acad::ErrorStatus es = dictionary.object->upgradeOpen(); es != Acad::eOk)
+            return es;
     }
-    if (Acad::ErrorStatus es = dictionary.object->upgradeOpen(); es != Acad::eOk)
-        return es;
     auto* xrecord = new AcDbXrecord;
     xrecord->takeRbChain(chain.release());
     AcDbObjectId recordId;

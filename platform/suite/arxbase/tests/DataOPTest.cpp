@@ -1,8 +1,12 @@
 // Object data by model name: slots kept on the object, through save and reopen.
 #include "suite/arxbase/DataOP.h"
 
+#include "cad/AcDbDatabaseReactor.h"
 #include "cad/AcGePoint3d.h"
 #include "DrawingFixture.h"
+
+#include <string>
+#include <vector>
 
 using KVData_Im::CDataOP;
 
@@ -20,7 +24,47 @@ Acad::ErrorStatus storeBar(const wchar_t* kind, AcDbObjectId member, AcDbObjectI
     return data.SetDataToObj(member);
 }
 
+// What the database's reactors hear, as "event class" lines.
+struct EventRecorder : AcDbDatabaseReactor {
+    std::vector<std::wstring> heard;
+    void note(const wchar_t* event, const AcDbObject* object)
+    {
+        heard.push_back(std::wstring(event) + L" " + object->isA()->name());
+    }
+    void objectAppended(const AcDbDatabase*, const AcDbObject* object) override { note(L"appended", object); }
+    void objectOpenedForModify(const AcDbDatabase*, const AcDbObject* object) override { note(L"opened", object); }
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override { note(L"modified", object); }
+    void objectErased(const AcDbDatabase*, const AcDbObject* object, bool) override { note(L"erased", object); }
+};
+
 } // namespace
+
+TEST_F(ObjectData, WritesOfARecord_AreHeardAsTheirOpensOfObjectDictionaryAndRecord)
+{
+    AcDbObjectId beam = line(), bar = line(0, 500);
+    struct Case {
+        const wchar_t* model;
+        std::vector<std::wstring> heard;
+    };
+    const Case cases[] = {
+        // the object's first record makes its dictionary
+        {L"LiangOfGjModel",
+         {L"opened AcDbLine", L"opened AcDbDictionary", L"appended AcDbXrecord", L"modified AcDbDictionary",
+          L"modified AcDbLine"}},
+        // another model's record joins the dictionary
+        {L"BanOfGjModel", {L"opened AcDbDictionary", L"appended AcDbXrecord", L"modified AcDbDictionary"}},
+        // a record rewritten in place
+        {L"LiangOfGjModel", {L"opened AcDbXrecord", L"modified AcDbXrecord"}},
+    };
+    EventRecorder reactor;
+    db->addReactor(&reactor);
+    for (const Case& c : cases) {
+        reactor.heard.clear();
+        EXPECT_EQ(storeBar(c.model, beam, bar, db.get()), Acad::eOk);
+        EXPECT_EQ(reactor.heard, c.heard);
+    }
+    db->removeReactor(&reactor);
+}
 
 TEST_F(ObjectData, EverySlotKind_SurvivesSaveAndReopen)
 {
