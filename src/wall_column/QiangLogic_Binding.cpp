@@ -17,7 +17,8 @@
 
 namespace {
 
-const CString kSource = L"QiangLogic_Binding.cpp";
+// A literal, which the open guard keeps without a copy at each open.
+const wchar_t* const kSource = L"QiangLogic_Binding.cpp";
 
 // Bubble sort of indices by key, ascending; equal keys keep their order.
 void sortByKey(AcArray<int>& order, const AcArray<double>& keys)

@@ -28,7 +28,8 @@ namespace {
 
 using tessarel::wall_column::PlannedPiece;
 
-const CString kSource = L"QiangLogic_Pieces.cpp";
+// A literal, which the open guard keeps without a copy at each open.
+const wchar_t* const kSource = L"QiangLogic_Pieces.cpp";
 // A piece with one supported side reaches this far along the line.
 constexpr double kOneSidedReach = 100.0;
 // Directions closer than 10 degrees, or opposite within 10 degrees (pi itself included), repeat.
