@@ -49,13 +49,13 @@ struct Facing {
 };
 
 // False when the piece is no plain straight band: another class (which may draw its own outline),
-// a stored outline, a bulge, a band too thin or short, or a number that is none.
-bool plainShapeOf(AcDbObjectId id, PlainShape& shape, Facing& facing)
+// a stored outline, a bulge, a band too thin or short, or a number that is none. stored is scratch:
+// only whether the piece has an outline of its own counts, so one polyline serves every piece.
+bool plainShapeOf(AcDbObjectId id, PlainShape& shape, Facing& facing, AcDbPolyline& stored)
 {
     CKvAcQTJJ* piece = nullptr;
     if (acdbOpenObject(piece, id, AcDb::kForRead) != Acad::eOk)
         return false;
-    AcDbPolyline stored;
     const AcGePoint3d b = piece->GetBeginPt(), e = piece->GetEndPt();
     const double width = piece->GetWidth();
     const double values[7] = {b.x, b.y, b.z, e.x, e.y, e.z, width};
@@ -85,9 +85,10 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
     std::vector<int> next(static_cast<std::size_t>(existing.length()), -1);
     std::vector<Facing> facings(static_cast<std::size_t>(existing.length()));
     firstOf.reserve(static_cast<std::size_t>(existing.length()));
+    AcDbPolyline stored;
     for (int i = existing.length() - 1; i >= 0; --i) {
         PlainShape shape;
-        if (!plainShapeOf(existing[i], shape, facings[static_cast<std::size_t>(i)]))
+        if (!plainShapeOf(existing[i], shape, facings[static_cast<std::size_t>(i)], stored))
             continue;
         auto [at, added] = firstOf.try_emplace(std::move(shape), i);
         if (!added) {
@@ -102,7 +103,7 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
         Facing facing;
         // IsSameQTJJ of two pieces that both open, from what was read of them: the shape holds
         // the wall.
-        if (plainShapeOf(created[i], shape, facing))
+        if (plainShapeOf(created[i], shape, facing, stored))
             if (auto at = firstOf.find(shape); at != firstOf.end())
                 for (int k = at->second; k >= 0; k = next[static_cast<std::size_t>(k)])
                     if (const Facing& twin = facings[static_cast<std::size_t>(k)];
