@@ -1,5 +1,6 @@
 #include "suite/entities/EntExDataManager.h"
 
+#include "EntExDataFiling.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/entities/KvAcEntity.h"
 
@@ -19,6 +20,57 @@ const FieldTable<EntExData>& EntExData::fieldTable()
         field(L"axis4", &EntExData::axis4),
     };
     return table;
+}
+
+namespace {
+
+void dwgOutOutline(AcDbDwgFiler* filer, const KvOutline& outline)
+{
+    CountCodec::dwgOut(filer, outline.vertices.size());
+    for (const KvVertex& v : outline.vertices) {
+        FieldCodec<AcGePoint3d>::dwgOut(filer, v.pt);
+        FieldCodec<double>::dwgOut(filer, v.bulge);
+    }
+    FieldCodec<bool>::dwgOut(filer, outline.closed);
+}
+
+void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)
+{
+    outline.vertices.clear();
+    const std::size_t n = CountCodec::dwgIn(filer);
+    for (std::size_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+        KvVertex& v = outline.vertices.emplace_back();
+        FieldCodec<AcGePoint3d>::dwgIn(filer, v.pt);
+        FieldCodec<double>::dwgIn(filer, v.bulge);
+    }
+    FieldCodec<bool>::dwgIn(filer, outline.closed);
+}
+
+} // namespace
+
+void dwgOutExData(AcDbDwgFiler* filer, const EntExData& data)
+{
+    FieldCodec<std::unique_ptr<CBGExData>>::dwgOut(filer, data.bg);
+    FieldCodec<bool>::dwgOut(filer, data.hasBound);
+    dwgOutOutline(filer, data.bound);
+    FieldCodec<bool>::dwgOut(filer, data.hasAxis);
+    FieldCodec<CString>::dwgOut(filer, data.axisText);
+    for (int axis : {data.axis1, data.axis2, data.axis3, data.axis4})
+        FieldCodec<int>::dwgOut(filer, axis);
+}
+
+void dwgInExData(AcDbDwgFiler* filer, EntExData& data)
+{
+    // Every member of the tables is there since their first version, which any filed table has.
+    if (tFiledTableVersion < 1)
+        return;
+    FieldCodec<std::unique_ptr<CBGExData>>::dwgIn(filer, data.bg);
+    FieldCodec<bool>::dwgIn(filer, data.hasBound);
+    dwgInOutline(filer, data.bound);
+    FieldCodec<bool>::dwgIn(filer, data.hasAxis);
+    FieldCodec<CString>::dwgIn(filer, data.axisText);
+    for (int* axis : {&data.axis1, &data.axis2, &data.axis3, &data.axis4})
+        FieldCodec<int>::dwgIn(filer, *axis);
 }
 
 } // namespace tessarel::suite::entities

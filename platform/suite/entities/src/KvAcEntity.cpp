@@ -1,5 +1,6 @@
 #include "suite/entities/KvAcEntity.h"
 
+#include "EntExDataFiling.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGiWorldDraw.h"
@@ -62,7 +63,13 @@ const FieldTable<CKvAcEntity>& CKvAcEntity::fieldTable()
         field(L"bgModeProject", &CKvAcEntity::m_bgModeProject),
         field(L"typeModify", &CKvAcEntity::m_typeModify),
         field(L"attach", &CKvAcEntity::m_attach),
-        field(L"exData", &CKvAcEntity::m_exData),
+        [] {
+            // Every member files this: its values put and read straight, not through the nested tables.
+            Field<CKvAcEntity> exData = field(L"exData", &CKvAcEntity::m_exData);
+            exData.dwgOut = [](const CKvAcEntity& e, AcDbDwgFiler* filer) { dwgOutExData(filer, e.m_exData); };
+            exData.dwgIn = [](CKvAcEntity& e, AcDbDwgFiler* filer) { dwgInExData(filer, e.m_exData); };
+            return exData;
+        }(),
         field(L"privateAttr", &CKvAcEntity::m_privateAttr),
         addedIn(2, field(L"level", &CKvAcEntity::m_level)),
     };

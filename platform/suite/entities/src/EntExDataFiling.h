@@ -1,0 +1,14 @@
+#pragma once
+// The extension data filed to and from a drawing filer value by value, in the order and forms
+// of its field table: every member entity files one, so walking its nested tables per value
+// shows in the save and the read of a whole floor.
+#include "suite/entities/EntExDataManager.h"
+
+class AcDbDwgFiler;
+
+namespace tessarel::suite::entities {
+
+void dwgOutExData(AcDbDwgFiler* filer, const EntExData& data);
+void dwgInExData(AcDbDwgFiler* filer, EntExData& data);
+
+} // namespace tessarel::suite::entities
