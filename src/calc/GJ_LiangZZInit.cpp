@@ -10,6 +10,7 @@
 #include "beam/data/LiangPFKeys.h"
 #include "beam/data/NotationReads.h"
 #include "cad/AcAxDocLock.h"
+#include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
 #include "calc/FirstMetIds.h"
 #include "common/KvAcDbOpenAction.h"
@@ -29,6 +30,7 @@
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/BGOpr.h"
+#include "suite/kernel/IndexFollowedEntries.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_ComTypeList.h"
 #include "suite/project/CComponentsContainer.h"
@@ -149,15 +151,80 @@ CKuaData* MakeKuaData(const NDataModelDataSet& set, Columns& col, int row, const
     return kua;
 }
 
+// Keeps the related members whose range, as range(id, top, bottom) reads it, meets the piece's.
+template <class ReadRange>
+void KeepRangesMeeting(ReadRange range, AcDbObjectId liangId, AcDbObjectIdArray& related)
+{
+    double top = 0.0, bottom = 0.0;
+    if (!range(liangId, top, bottom))
+        return;
+    AcDbObjectIdArray kept;
+    FirstMetIds firstMet;
+    for (int i = 0; i < related.length(); ++i) {
+        if (!firstMet(related[i]))
+            continue;
+        double otherTop = 0.0, otherBottom = 0.0;
+        if (range(related[i], otherTop, otherBottom) &&
+            kvcommon::IsRangeInsect(top, bottom, otherTop, otherBottom, 1, 1.0))
+            kept.append(related[i]);
+    }
+    related = kept;
+}
+
+// The stored elevation ranges the relation filter reads, and the members that have none, kept
+// per member of one drawing until the drawing logs a change to it (every write open's close is
+// logged): the beam lines of a floor share their columns, walls and slabs. Nothing holds a
+// member open for write while asked.
+class KeptRanges {
+public:
+    void Follow(AcDbDatabase* db)
+    {
+        const unsigned long long database = db ? db->serialNumber() : 0;
+        if (database == m_database)
+            return;
+        m_ranges.follow(db ? tessarel::suite::kernel::DrawingIndex::of(db) : nullptr);
+        m_database = database;
+    }
+    // CComputeData::GetBG, which reads the member alone.
+    int operator()(const CComputeData& computeData, AcDbObjectId id, double& top, double& bottom)
+    {
+        Range* kept = m_ranges.entryOf(id);
+        if (kept && kept->read) {
+            if (kept->found) {
+                top = kept->top;
+                bottom = kept->bottom;
+            }
+            return kept->found;
+        }
+        const int found = computeData.GetBG(id, top, bottom);
+        if (kept)
+            *kept = {true, found, top, bottom};
+        return found;
+    }
+
+private:
+    struct Range {
+        bool read = false;
+        int found = 0;
+        double top = 0.0, bottom = 0.0;
+    };
+    tessarel::suite::kernel::IndexFollowedEntries<Range> m_ranges;
+    unsigned long long m_database = 0; // serial number: never reused, unlike an address
+};
+
 // The related members of every piece, each kept at its first occurrence.
-AcDbObjectIdArray RelatedOfPieces(const CComputeData* computeData, const AcDbObjectIdArray& pieces)
+AcDbObjectIdArray RelatedOfPieces(const CComputeData* computeData, const AcDbObjectIdArray& pieces,
+                                  KeptRanges& ranges)
 {
     AcDbObjectIdArray all;
     FirstMetIds firstMet;
     for (int i = 0; i < pieces.length(); ++i) {
         AcDbObjectIdArray related;
         computeData->GetRelative(pieces[i], related);
-        CGJ_LiangZZInit::FilterRelativeByBG(computeData, pieces[i], related);
+        auto range = [&](AcDbObjectId id, double& top, double& bottom) {
+            return ranges(*computeData, id, top, bottom);
+        };
+        KeepRangesMeeting(range, pieces[i], related);
         for (int k = 0; k < related.length(); ++k)
             if (firstMet(related[k]))
                 all.append(related[k]);
@@ -226,6 +293,7 @@ struct CGJ_LiangZZInit::KeptTable {
     // The builds of one drawing's support objects, one after another, meet the same members
     // (a column is a candidate of every beam line around it): what they read is kept.
     CNotationReads::Store reads;
+    KeptRanges ranges;
 };
 
 CGJ_LiangZZInit::CGJ_LiangZZInit() = default;
@@ -281,10 +349,11 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
         m_kept = std::make_unique<KeptTable>();
     NDataModelDataSet* set = m_kept->set.get();
     int built = 0;
+    m_kept->ranges.Follow(db);
     {
         CNotationReads::Scope reads(db, m_kept->reads);
-        built = FillLiangPFDataSet(id, RelatedOfPieces(computeData, pieces), pfParms, kuaLiangs, zzs, liangs, polys,
-                                   *set);
+        built = FillLiangPFDataSet(id, RelatedOfPieces(computeData, pieces, m_kept->ranges), pfParms, kuaLiangs, zzs,
+                                   liangs, polys, *set);
     }
     struct PolysGone {
         KvArray<AcDbPolyline*>& polys;
@@ -338,20 +407,12 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
 void CGJ_LiangZZInit::FilterRelativeByBG(const CComputeData* computeData, AcDbObjectId liangId,
                                          AcDbObjectIdArray& related)
 {
-    double top = 0.0, bottom = 0.0;
-    if (!computeData || !computeData->GetBG(liangId, top, bottom))
+    if (!computeData)
         return;
-    AcDbObjectIdArray kept;
-    FirstMetIds firstMet;
-    for (int i = 0; i < related.length(); ++i) {
-        if (!firstMet(related[i]))
-            continue;
-        double otherTop = 0.0, otherBottom = 0.0;
-        if (computeData->GetBG(related[i], otherTop, otherBottom) &&
-            kvcommon::IsRangeInsect(top, bottom, otherTop, otherBottom, 1, 1.0))
-            kept.append(related[i]);
-    }
-    related = kept;
+    auto range = [computeData](AcDbObjectId id, double& top, double& bottom) {
+        return computeData->GetBG(id, top, bottom);
+    };
+    KeepRangesMeeting(range, liangId, related);
 }
 
 void CGJ_LiangZZInit::FillCantileverZZGJ(int /*comId*/, int xtlx, NDataModelDataSet* set)

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "beam/data/LiangPFKeys.h"
 #include "beam/data/tests/DataFloor.h"
@@ -431,18 +433,21 @@ TEST_F(GJ_LiangZZInitTest, FillEmptyFromJZBZ_TakesTheComponentsValuesAsTheyAreAf
     EXPECT_EQ(fill(second, LiangPFKey::sbkzgj), CString(L"3C22"));
 }
 
+// The elevations the calculation's set-up stored, as the compute data reads them.
+void storeRange(AcDbObjectId id, double bottom, double top)
+{
+    CKvAcEntity* entity = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite));
+    CBGDotForCal bg;
+    bg.SetBG(bottom, top);
+    bg.SetMostBG(top, bottom);
+    CEntExDataManager::SetBGData(entity, bg);
+    entity->close();
+}
+
 TEST_F(GJ_LiangZZInitTest, FilterRelativeByBG_KeepsMembersWhoseRangeMeetsTheBeamsOnce)
 {
-    // The elevations the calculation's set-up stored, as the compute data reads them.
-    auto stored = [](AcDbObjectId id, double bottom, double top) {
-        CKvAcEntity* entity = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite));
-        CBGDotForCal bg;
-        bg.SetBG(bottom, top);
-        bg.SetMostBG(top, bottom);
-        CEntExDataManager::SetBGData(entity, bg);
-        entity->close();
-    };
+    const auto stored = storeRange;
     const AcDbObjectId liang = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
     const AcDbObjectId below = column(zhu, 0, 0), above = column(zhu, 6000, 0), touching = column(zhu, 3000, 0);
     const AcDbObjectId unset = column(zhu, 3000, 3000);
@@ -464,6 +469,41 @@ TEST_F(GJ_LiangZZInitTest, FilterRelativeByBG_KeepsMembersWhoseRangeMeetsTheBeam
     untouched.append(above);
     CGJ_LiangZZInit::FilterRelativeByBG(&computeData, unset, untouched);
     EXPECT_EQ(untouched.length(), 2);
+}
+
+// One initialiser keeps the ranges it read of the members around a line: a range stored
+// afterwards shows in the next run of the line as a fresh initialiser gives it.
+TEST_F(GJ_LiangZZInitTest, OneInitialiserOverManyRuns_FollowsTheRangesStoredMeanwhile)
+{
+    std::vector<AcDbObjectId> columns;
+    for (double x : {0.0, 6000.0, 12000.0})
+        columns.push_back(column(zhu, x, 0, 100));
+    pieces = beam(kjl, {AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), AcGePoint3d(12000, 0, 0)});
+    const Recognised r = recognise(pieces);
+    ASSERT_EQ(RTNORM, r.result);
+    for (int i = 0; i < pieces.length(); ++i)
+        storeRange(pieces[i], -600, 0);
+    CComputeData computeData;
+    computeData.SetFloorId(1, database.get());
+    computeData.GetRelationUpdate().DoUpdate();
+    auto once = [&](CGJ_LiangZZInit& init) {
+        CGJ_LiangZZParm parm(1);
+        parm.SetComtype(1015);
+        const int result = init.InitParm(1, database.get(), r.zzId, &parm, &computeData);
+        return Describe(result, parm);
+    };
+    CGJ_LiangZZInit kept;
+    std::vector<CString> seen{once(kept)};
+    // The columns' ranges stored where none was, the middle one above the beams, back again.
+    const std::vector<std::pair<std::size_t, double>> stores = {{0, 0}, {1, 0}, {2, 0}, {1, 6000}, {1, 0}};
+    for (const auto& [column, top] : stores) {
+        storeRange(columns[column], top - 3000, top);
+        CGJ_LiangZZInit fresh;
+        seen.push_back(once(fresh));
+        // Each store moves a support of the line in or out.
+        EXPECT_NE(seen.back(), seen[seen.size() - 2]) << "column " << column << " top " << top;
+        EXPECT_EQ(once(kept), seen.back()) << "column " << column << " top " << top;
+    }
 }
 
 } // namespace
