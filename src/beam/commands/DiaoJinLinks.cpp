@@ -6,6 +6,7 @@
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Components.h"
 #include "common/KvAcDbOpenAction.h"
+#include "mfc/CString.h"
 #include "suite/arxbase/DataOP.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
@@ -16,8 +17,9 @@
 
 namespace {
 
-constexpr const wchar_t* kDJModel = L"DJOfGjModel";
-constexpr const wchar_t* kLiangModel = L"LiangOfGjModel";
+// Made once: every bar made reads or writes three records by these names.
+const CString kDJModel = L"DJOfGjModel";
+const CString kLiangModel = L"LiangOfGjModel";
 constexpr const wchar_t* kSource = L"AutoBuildDiaoJin";
 // A beam lies along a bar when its tangent is parallel to the bar's X direction within this.
 constexpr double kAlongTol = 0.08726646259971647; // 5 degrees
