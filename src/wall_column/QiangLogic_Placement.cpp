@@ -105,8 +105,8 @@ int CQiangLogic::CreateQTJJ_Cross(const AcArray<AcDbObjectId>& qiangIds, AcArray
         if (existing.isEmpty())
             continue;
         AcDbObjectIdArray repeats;
+        // Each repeat comes once.
         tessarel::wall_column::RepeatedQTJJ(created, existing, repeats);
-        KvFun::ent::RemoveSameObjs(repeats);
         for (int k = 0; k < repeats.length(); ++k)
             KvFun::ent::Erase(repeats[k]);
     }

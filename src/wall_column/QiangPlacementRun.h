@@ -81,7 +81,8 @@ int CalcSRCD(const CGeBorder& line, const CString& qsrcd, const CString& gsrcd, 
 bool SameQTJJDirection(const AcGeVector3d& a, const AcGeVector3d& b);
 
 // The created pieces whose outline meets that of an existing piece CQiangLogic::IsSameQTJJ takes
-// for the same (SLPubFun::GetObjIn with no tolerance), appended to repeats in the order of their ids.
+// for the same (SLPubFun::GetObjIn with no tolerance), appended to repeats in the order of their ids,
+// each once.
 int RepeatedQTJJ(const AcArray<AcDbObjectId>& created, const AcArray<AcDbObjectId>& existing,
                  AcArray<AcDbObjectId>& repeats);
 

@@ -168,4 +168,30 @@ TEST_F(QiangLogicRepeats, SameAnswerAsTheOutlineTestOfEveryNewPiece)
     }
 }
 
+// Placement erases the repeats as given: a new piece listed twice is given once.
+TEST_F(QiangLogicRepeats, NewPieceListedTwice_GivenOnce)
+{
+    const AcGePoint3d a(1000, 0, 0), b(3000, 0, 0);
+    const Shape plain{a, b};
+    const Shape outlined{a, b, 0.0, 200.0, 0, false, true};
+    for (int padding : {0, 20})
+        for (const Shape* created : {&plain, &outlined}) {
+            SCOPED_TRACE(std::string(created == &plain ? "a plain band" : "a stored outline") +
+                         (padding ? ", through the index" : ", directly"));
+            AcDbObjectIdArray existing;
+            existing.append(piece(plain));
+            for (int i = 0; i < padding; ++i)
+                existing.append(piece({{20000.0 + i * 1000, 0, 0}, {20500.0 + i * 1000, 0, 0}}));
+            const AcDbObjectId twice = piece(*created);
+            AcDbObjectIdArray listed;
+            listed.append(twice);
+            listed.append(twice);
+            AcDbObjectIdArray repeats;
+            EXPECT_EQ(tessarel::wall_column::RepeatedQTJJ(listed, existing, repeats), 1);
+            ASSERT_EQ(repeats.length(), 1);
+            EXPECT_EQ(repeats[0], twice);
+            eraseMade();
+        }
+}
+
 } // namespace
