@@ -17,7 +17,7 @@ namespace {
 void samplePoints(const CGeArea& area, std::vector<AcGePoint3d>& pts)
 {
     for (int i = 0; i < area.GetBorderCount(); ++i) {
-        const CGeBorder b = area.GetBorder(i);
+        const CGeBorder& b = area.BorderAt(i);
         pts.push_back(b.GetPointBegin());
         pts.push_back(b.GetPointLCent());
     }
@@ -40,7 +40,7 @@ bool fillsBox(const CGeArea& area, const AcDbExtents& box)
     if (!std::isfinite(hi.x - lo.x) || !std::isfinite(hi.y - lo.y))
         return false;
     if (area.GetBorderCount() == 1) {
-        const CGeBorder b = area.GetBorder(0);
+        const CGeBorder& b = area.BorderAt(0);
         const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
         return !b.IsArc() && (lo.x < hi.x) != (lo.y < hi.y) && p.x == lo.x && p.y == lo.y && q.x == hi.x &&
                q.y == hi.y;
@@ -49,8 +49,8 @@ bool fillsBox(const CGeArea& area, const AcDbExtents& box)
         return false;
     unsigned corners = 0;
     for (int i = 0; i < 4; ++i) {
-        const CGeBorder b = area.GetBorder(i);
-        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd(), next = area.GetBorder((i + 1) % 4).GetPointBegin();
+        const CGeBorder& b = area.BorderAt(i);
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd(), next = area.BorderAt((i + 1) % 4).GetPointBegin();
         const bool atX = p.x == lo.x || p.x == hi.x, atY = p.y == lo.y || p.y == hi.y;
         if (b.IsArc() || !atX || !atY || q.x != next.x || q.y != next.y || (p.x != q.x) == (p.y != q.y))
             return false;
@@ -92,7 +92,7 @@ double outlineDistance(const CGeArea& area, const AcGePoint3d& pt)
 {
     double best = HUGE_VAL;
     for (int i = 0; i < area.GetBorderCount(); ++i)
-        best = std::min(best, area.GetBorder(i).GetClosestDist(pt, 0));
+        best = std::min(best, area.BorderAt(i).GetClosestDist(pt, 0));
     return best;
 }
 
@@ -149,15 +149,15 @@ bool bordersWithin(const CGeArea& a, const CGeArea& b, double tol)
         boxesB = onHeap.data();
     }
     for (int j = 0; j < countB; ++j)
-        boxesB[j] = boxOf(b.GetBorder(j));
+        boxesB[j] = boxOf(b.BorderAt(j));
     AcGePoint3dArray pts;
     for (int i = 0; i < a.GetBorderCount(); ++i) {
-        const CGeBorder ba = a.GetBorder(i);
+        const CGeBorder& ba = a.BorderAt(i);
         const BorderBox boxA = boxOf(ba);
         for (int j = 0; j < countB; ++j) {
             if (boxesApart(boxA, boxesB[j], gap))
                 continue;
-            const CGeBorder bb = b.GetBorder(j);
+            const CGeBorder& bb = b.BorderAt(j);
             int count = 0;
             if (ba.IntersectWith(bb, count, pts, kCrossTol) > 0)
                 return true;
@@ -177,7 +177,7 @@ bool bordersWithin(const CGeArea& a, const CGeArea& b, double tol)
 bool fartherThan(const CGeArea& area, const AcGePoint3d& pt, double depth)
 {
     for (int i = 0; i < area.GetBorderCount(); ++i)
-        if (area.GetBorder(i).GetClosestDist(pt, 0) <= depth)
+        if (area.BorderAt(i).GetClosestDist(pt, 0) <= depth)
             return false;
     return true;
 }
@@ -195,7 +195,7 @@ const std::vector<AcGePoint3d>& reachPoints(const ObjOutline& from, double depth
     const double inward = from.area.GetPlaneVct().z < 0 ? -1.0 : 1.0;
     const bool fromBoxed = !from.box.isEmpty();
     for (int i = 0; i < from.area.GetBorderCount(); ++i) {
-        const CGeBorder b = from.area.GetBorder(i);
+        const CGeBorder& b = from.area.BorderAt(i);
         const AcGePoint3d deeper = b.GetPointLCent() + b.GetLeftVector() * (inward * (depth + 1e-3));
         if ((!fromBoxed || boxHolds(from.box, deeper)) && inside(from.area, deeper))
             reach.points.push_back(deeper);
@@ -234,7 +234,7 @@ ObjOutline outlineOfPoly(const AcDbPolyline& poly)
     if (o.area.ResignFrom(poly)) {
         o.exact = true;
         for (int i = 0; i < o.area.GetBorderCount(); ++i) {
-            const CGeBorder b = o.area.GetBorder(i);
+            const CGeBorder& b = o.area.BorderAt(i);
             o.box.addPoint(b.GetPointBegin());
             // An arc's bulge reaches beyond its ends: its middle and the circle's box bound it.
             if (b.IsArc()) {
@@ -323,7 +323,7 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
             return within == 1;
     }
     // One outline's first vertex inside the other: the filled outlines overlap.
-    const AcGePoint3d firstA = a.area.GetBorder(0).GetPointBegin(), firstB = b.area.GetBorder(0).GetPointBegin();
+    const AcGePoint3d firstA = a.area.BorderAt(0).GetPointBegin(), firstB = b.area.BorderAt(0).GetPointBegin();
     if (((!boxed || boxHolds(a.box, firstB)) && inside(a.area, firstB)) ||
         ((!boxed || boxHolds(b.box, firstA)) && inside(b.area, firstA)))
         return true;

@@ -199,17 +199,17 @@ public:
             it->second.current = true;
             return &it->second.outline;
         }
-        const bool has = ownOutline(*entity, scratch_);
+        // Read straight into the kept slot: a floor's first query reads every outline it meets.
+        Kept& kept = it == outlines_.end() ? outlines_.try_emplace(id.stub()).first->second : it->second;
+        const bool has = ownOutline(*entity, kept.outline);
         entity->close();
         if (!has) {
-            if (it != outlines_.end())
-                outlines_.erase(it);
+            outlines_.erase(id.stub());
             return nullptr;
         }
-        if (it == outlines_.end())
-            it = outlines_.try_emplace(id.stub()).first;
-        it->second = {scratch_, stamp, true};
-        return &it->second.outline;
+        kept.stamp = stamp;
+        kept.current = true;
+        return &kept.outline;
     }
 
 private:
@@ -446,7 +446,7 @@ int GetBoundArea(AcDbObjectId id, CGeArea& area)
     AcDbDatabase* db = id.database();
     DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
     const ObjOutline* own = index ? outlines().ownOf(id, *index, db->serialNumber()) : nullptr;
-    if (own && own->exact && own->area.GetBorderCount() > 0 && own->area.GetBorder(0).GetPointBegin().z == 0.0) {
+    if (own && own->exact && own->area.GetBorderCount() > 0 && own->area.BorderAt(0).GetPointBegin().z == 0.0) {
         area = own->area;
         return 1;
     }
