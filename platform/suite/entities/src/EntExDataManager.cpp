@@ -1,6 +1,7 @@
 #include "suite/entities/EntExDataManager.h"
 
 #include "EntExDataFiling.h"
+#include "KvOutlineFiling.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/entities/KvAcEntity.h"
 
@@ -21,32 +22,6 @@ const FieldTable<EntExData>& EntExData::fieldTable()
     };
     return table;
 }
-
-namespace {
-
-void dwgOutOutline(AcDbDwgFiler* filer, const KvOutline& outline)
-{
-    CountCodec::dwgOut(filer, outline.vertices.size());
-    for (const KvVertex& v : outline.vertices) {
-        FieldCodec<AcGePoint3d>::dwgOut(filer, v.pt);
-        FieldCodec<double>::dwgOut(filer, v.bulge);
-    }
-    FieldCodec<bool>::dwgOut(filer, outline.closed);
-}
-
-void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)
-{
-    outline.vertices.clear();
-    const std::size_t n = CountCodec::dwgIn(filer);
-    for (std::size_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-        KvVertex& v = outline.vertices.emplace_back();
-        FieldCodec<AcGePoint3d>::dwgIn(filer, v.pt);
-        FieldCodec<double>::dwgIn(filer, v.bulge);
-    }
-    FieldCodec<bool>::dwgIn(filer, outline.closed);
-}
-
-} // namespace
 
 void dwgOutExData(AcDbDwgFiler* filer, const EntExData& data)
 {

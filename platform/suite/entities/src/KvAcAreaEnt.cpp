@@ -4,6 +4,7 @@
 
 #include "cad/AcDbPolyline.h"
 #include "suite/entities/EntBG.h"
+#include "KvOutlineFiling.h"
 
 using namespace tessarel::suite::entities;
 
@@ -12,7 +13,7 @@ TESSAREL_KVENT_DEFINE_MEMBERS(CKvAcAreaEnt, CKvAcEntity, KVACAREAENT, 1)
 const FieldTable<CKvAcAreaEnt>& CKvAcAreaEnt::fieldTable()
 {
     static const FieldTable<CKvAcAreaEnt> table = {
-        field(L"outline", &CKvAcAreaEnt::m_outline),
+        outlineField(L"outline", &CKvAcAreaEnt::m_outline),
     };
     return table;
 }

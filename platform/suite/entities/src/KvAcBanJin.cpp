@@ -1,13 +1,14 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGiWorldDraw.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "KvOutlineFiling.h"
 
 using namespace tessarel::suite::entities;
 
 const FieldTable<CKvAcBanJin>& CKvAcBanJin::fieldTable()
 {
     static const FieldTable<CKvAcBanJin> table = {
-        field(L"line", &CKvAcBanJin::m_line),
+        outlineField(L"line", &CKvAcBanJin::m_line),
         field(L"fsj", &CKvAcBanJin::m_fsj),
     };
     return table;

@@ -1,6 +1,7 @@
 #include "suite/entities/KvAcDotEnt.h"
 
 #include "cad/AcDbPolyline.h"
+#include "KvOutlineFiling.h"
 
 using namespace tessarel::suite::entities;
 
@@ -26,7 +27,7 @@ void CKvAcDotEnt::SetVctX(const AcGeVector3d& v)
 const FieldTable<CKvAcDotPolyEnt>& CKvAcDotPolyEnt::fieldTable()
 {
     static const FieldTable<CKvAcDotPolyEnt> table = {
-        field(L"outline", &CKvAcDotPolyEnt::m_outline),
+        outlineField(L"outline", &CKvAcDotPolyEnt::m_outline),
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGiWorldDraw.h"
 #include "suite/base/CParms.h"
+#include "KvOutlineFiling.h"
 
 using namespace tessarel::suite::entities;
 
@@ -112,7 +113,7 @@ const FieldTable<CKvAcLiangKua>& CKvAcLiangKua::fieldTable()
         field(L"end", &CKvAcLiangKua::m_end),
         field(L"bulge", &CKvAcLiangKua::m_bulge, FieldRole::Bulge),
         field(L"width", &CKvAcLiangKua::m_width, FieldRole::Length),
-        field(L"poly", &CKvAcLiangKua::m_poly),
+        outlineField(L"poly", &CKvAcLiangKua::m_poly),
         field(L"xtlx", &CKvAcLiangKua::m_xtlx),
         field(L"a", &CKvAcLiangKua::m_a, FieldRole::Length),
         field(L"values", &CKvAcLiangKua::m_values),

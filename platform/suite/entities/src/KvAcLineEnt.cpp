@@ -3,6 +3,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGiWorldDraw.h"
 #include "suite/entities/EntBG.h"
+#include "KvOutlineFiling.h"
 
 using namespace tessarel::suite::entities;
 
@@ -103,7 +104,7 @@ const FieldTable<CKvAcTrimableEnt>& CKvAcTrimableEnt::fieldTable()
         field(L"maxEnd", &CKvAcTrimableEnt::m_maxEnd),
         field(L"maxBulge", &CKvAcTrimableEnt::m_maxBulge, FieldRole::Bulge),
         field(L"hasMax", &CKvAcTrimableEnt::m_hasMax),
-        field(L"actual", &CKvAcTrimableEnt::m_actual),
+        outlineField(L"actual", &CKvAcTrimableEnt::m_actual),
     };
     return table;
 }
@@ -153,7 +154,7 @@ void CKvAcTrimableEnt::resetTrim()
 const FieldTable<CKvAcMultiLineEnt>& CKvAcMultiLineEnt::fieldTable()
 {
     static const FieldTable<CKvAcMultiLineEnt> table = {
-        field(L"axis", &CKvAcMultiLineEnt::m_axis),
+        outlineField(L"axis", &CKvAcMultiLineEnt::m_axis),
     };
     return table;
 }

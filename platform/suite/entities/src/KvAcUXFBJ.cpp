@@ -1,12 +1,13 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGiWorldDraw.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "KvOutlineFiling.h"
 
 using namespace tessarel::suite::entities;
 
 const FieldTable<CKvAcUXFBJ>& CKvAcUXFBJ::fieldTable()
 {
-    static const FieldTable<CKvAcUXFBJ> table = {field(L"path", &CKvAcUXFBJ::m_path)};
+    static const FieldTable<CKvAcUXFBJ> table = {outlineField(L"path", &CKvAcUXFBJ::m_path)};
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "suite/entities/KvOdPLine.h"
 
 #include "cad/AcDbPolyline.h"
+#include "KvOutlineFiling.h"
 
 using namespace tessarel::suite::entities;
 
@@ -14,7 +15,7 @@ void KvOdPLine::SetPoly(const AcDbPolyline& poly) { m_outline = KvOutline::fromP
 
 const FieldTable<KvOdPLine>& KvOdPLine::fieldTable()
 {
-    static const FieldTable<KvOdPLine> table = {field(L"outline", &KvOdPLine::m_outline)};
+    static const FieldTable<KvOdPLine> table = {outlineField(L"outline", &KvOdPLine::m_outline)};
     return table;
 }
 

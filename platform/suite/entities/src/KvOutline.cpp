@@ -1,5 +1,6 @@
 #include "suite/entities/KvOutline.h"
 
+#include "KvOutlineFiling.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -24,6 +25,31 @@ const FieldTable<KvOutline>& KvOutline::fieldTable()
         field(L"closed", &KvOutline::closed),
     };
     return table;
+}
+
+void dwgOutOutline(AcDbDwgFiler* filer, const KvOutline& outline)
+{
+    CountCodec::dwgOut(filer, outline.vertices.size());
+    for (const KvVertex& v : outline.vertices) {
+        FieldCodec<AcGePoint3d>::dwgOut(filer, v.pt);
+        FieldCodec<double>::dwgOut(filer, v.bulge);
+    }
+    FieldCodec<bool>::dwgOut(filer, outline.closed);
+}
+
+void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)
+{
+    // Both tables file every member since their first version, which any filed table has.
+    if (tFiledTableVersion < 1)
+        return;
+    outline.vertices.clear();
+    const std::size_t n = CountCodec::dwgIn(filer);
+    for (std::size_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+        KvVertex& v = outline.vertices.emplace_back();
+        FieldCodec<AcGePoint3d>::dwgIn(filer, v.pt);
+        FieldCodec<double>::dwgIn(filer, v.bulge);
+    }
+    FieldCodec<bool>::dwgIn(filer, outline.closed);
 }
 
 void KvOutline::toPolyline(AcDbPolyline& poly) const
