@@ -151,13 +151,14 @@ CKuaData* MakeKuaData(const NDataModelDataSet& set, Columns& col, int row, const
     return kua;
 }
 
-// Keeps the related members whose range, as range(id, top, bottom) reads it, meets the piece's.
+// Keeps the related members whose range, as range(id, top, bottom) reads it, meets the piece's;
+// false when the piece's range cannot be read and the list stays as it was.
 template <class ReadRange>
-void KeepRangesMeeting(ReadRange range, AcDbObjectId liangId, AcDbObjectIdArray& related)
+bool KeepRangesMeeting(ReadRange range, AcDbObjectId liangId, AcDbObjectIdArray& related)
 {
     double top = 0.0, bottom = 0.0;
     if (!range(liangId, top, bottom))
-        return;
+        return false;
     AcDbObjectIdArray kept;
     FirstMetIds firstMet;
     for (int i = 0; i < related.length(); ++i) {
@@ -169,6 +170,7 @@ void KeepRangesMeeting(ReadRange range, AcDbObjectId liangId, AcDbObjectIdArray&
             kept.append(related[i]);
     }
     related = kept;
+    return true;
 }
 
 // The stored elevation ranges the relation filter reads, and the members that have none, kept
@@ -224,7 +226,9 @@ AcDbObjectIdArray RelatedOfPieces(const CComputeData* computeData, const AcDbObj
         auto range = [&](AcDbObjectId id, double& top, double& bottom) {
             return ranges(*computeData, id, top, bottom);
         };
-        KeepRangesMeeting(range, pieces[i], related);
+        // A filtered list holds each member once: a line of one piece takes it as it is.
+        if (KeepRangesMeeting(range, pieces[i], related) && pieces.length() == 1)
+            return related;
         for (int k = 0; k < related.length(); ++k)
             if (firstMet(related[k]))
                 all.append(related[k]);
