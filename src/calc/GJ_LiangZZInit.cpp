@@ -12,6 +12,7 @@
 #include "cad/AcAxDocLock.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
+#include "calc/DataSetColumns.h"
 #include "calc/FirstMetIds.h"
 #include "common/KvAcDbOpenAction.h"
 #include "export/LiangPFDataSetFill.h"
@@ -48,29 +49,6 @@ constexpr double kMinLiangLength = 10.0;
 
 using LiangPFKey::Field;
 
-// The set's columns by key, each found once: reading a cell by field name searches the fields.
-// Tables of one kind share their layout, so the column a key had in the last table is tried
-// first and the fields are searched only when it names another field.
-class Columns {
-public:
-    explicit Columns(const NDataModelDataSet& set) : m_set(set) {}
-    int operator()(const wchar_t* key)
-    {
-        auto [at, added] = m_cols.try_emplace(key, -1);
-        if (!added)
-            return at->second;
-        static std::unordered_map<const wchar_t*, int> lastColumn;
-        int& hint = lastColumn.try_emplace(key, -1).first->second;
-        if (!(m_set.GetFieldName(hint) == key))
-            hint = m_set.GetColNum(key);
-        return at->second = hint;
-    }
-
-private:
-    const NDataModelDataSet& m_set;
-    std::unordered_map<const wchar_t*, int> m_cols;
-};
-
 // Reads "(<number>)" of a cantilever end's dimension: 1 with its value.
 bool ReadBracketed(const CString& text, double& value)
 {
@@ -81,7 +59,7 @@ bool ReadBracketed(const CString& text, double& value)
 }
 
 // One span record from row r (from 1) of the data set, with its supports and beam.
-CKuaData* MakeKuaData(const NDataModelDataSet& set, Columns& col, int row, const KvArray<AcDbHandle>& zzs,
+CKuaData* MakeKuaData(const NDataModelDataSet& set, DataSetColumns& col, int row, const KvArray<AcDbHandle>& zzs,
                       const KvArray<AcDbHandle>& kuaLiangs)
 {
     namespace K = LiangPFKey;
@@ -293,7 +271,7 @@ const JZBZValues* CollectiveNotationOf(int comId)
 
 struct CGJ_LiangZZInit::KeptTable {
     std::unique_ptr<NDataModelDataSet> set{CKvSpecialDataSet::GetPfliangDataSet()};
-    Columns col{*set};
+    DataSetColumns col{*set};
     // The builds of one drawing's support objects, one after another, meet the same members
     // (a column is a candidate of every beam line around it): what they read is kept.
     CNotationReads::Store reads;
@@ -392,7 +370,7 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
 
     double leftXT = 0.0, rightXT = 0.0;
     const int rows = set->GetRowCount();
-    Columns& col = m_kept->col;
+    DataSetColumns& col = m_kept->col;
     for (int row = 1; row <= rows; ++row) {
         if (row == 1)
             ReadBracketed(set->GetAsString(col(LiangPFKey::a1), row), leftXT);
@@ -449,7 +427,7 @@ void CGJ_LiangZZInit::FillEmptyFromJZBZ(int comId, int xtlx, NDataModelDataSet* 
     const CString& supportBars = foundation ? bottomSupportDefault : supportDefault;
 
     const int rows = set->GetRowCount();
-    Columns col(*set);
+    DataSetColumns col(*set);
     for (int row = 1; row <= rows; ++row) {
         auto fill = [&](const wchar_t* key, const CString& value) {
             if (set->GetAsString(col(key), row).IsEmpty())
