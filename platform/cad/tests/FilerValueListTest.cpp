@@ -252,6 +252,20 @@ TEST(FilerValueListTest, DrawingFileForm_WholeNumbersAreTheSerializersText)
     }
 }
 
+namespace {
+// A value list's values as a drawing file's text of them: each value's, separated by commas.
+std::string listedText(const ValueListFiler& list)
+{
+    std::string listed;
+    for (const FiledValue& v : list.values()) {
+        if (!listed.empty())
+            listed += ',';
+        tessarel::cad::appendFiledValueJson(v, listed);
+    }
+    return listed;
+}
+} // namespace
+
 // A value written straight as a drawing file's text is the text of the value a value list keeps
 // for the same call: every write with its edge values, more numbers than the filer gathers at
 // once, nothing after an error; and the filer, which keeps no values, reads nothing back.
@@ -313,12 +327,7 @@ TEST(FilerValueListTest, DrawingFileForm_WrittenStraightIsTheTextOfTheListedValu
     writeNumbers(list);
     list.setFilerStatus(Acad::eFilerError);
     writeEach(list, 40);
-    std::string listed;
-    for (const FiledValue& v : list.values()) {
-        if (!listed.empty())
-            listed += ',';
-        tessarel::cad::appendFiledValueJson(v, listed);
-    }
+    const std::string listed = listedText(list);
     EXPECT_GT(straight.size(), 6u * 4096);
     EXPECT_EQ(straight, listed);
 
@@ -329,6 +338,39 @@ TEST(FilerValueListTest, DrawingFileForm_WrittenStraightIsTheTextOfTheListedValu
     EXPECT_EQ(filer.readBool(&b), Acad::eEndOfFile);
     EXPECT_EQ(filer.readDouble(&d), Acad::eEndOfFile);
     EXPECT_EQ(filer.filerStatus(), Acad::eEndOfFile);
+}
+
+// Texts of every length up to well past what gathers with the numbers, of one-, three- and
+// four-byte characters, with characters to escape or none, each after a number so that they meet
+// the end of what gathers at every place: written straight, the text of the listed values.
+TEST(FilerValueListTest, DrawingFileForm_TextsOfEveryLengthWrittenStraightAreTheTextOfTheListedValues)
+{
+    auto writeTexts = [](AcDbDwgFiler& f) {
+        const std::wstring fills[] = {L"a", L"梁", L"😀", L"\x01"};
+        for (const std::wstring& fill : fills)
+            for (std::size_t length = 0; length <= 140; ++length)
+                for (int escaped = 0; escaped < 3; ++escaped) {
+                    std::wstring text;
+                    for (std::size_t i = 0; i < length; ++i)
+                        text += fill;
+                    if (escaped == 1 && length)
+                        text[0] = L'"';
+                    if (escaped == 2)
+                        text.insert(text.size() / 2, L"\\\n");
+                    f.writeInt32(static_cast<Adesk::Int32>(length));
+                    f.writeString(text);
+                }
+    };
+    ValueListFiler list(AcDb::kFileFiler);
+    std::string straight;
+    {
+        tessarel::cad::DrawingFileFiler filer(straight);
+        writeTexts(filer);
+    }
+    writeTexts(list);
+    const std::string listed = listedText(list);
+    EXPECT_GT(straight.size(), 20u * 4096);
+    EXPECT_EQ(straight, listed);
 }
 
 TEST(FilerValueListTest, DrawingFileForm_RefusesValuesThatDoNotFitTheirKind)

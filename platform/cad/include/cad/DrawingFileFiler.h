@@ -1,7 +1,7 @@
 #pragma once
 // A filer that writes an object's values straight as a drawing file's text of them: each value as
 // appendFiledValueJson writes the value a value list keeps for the same call, separated by
-// commas. Numbers gather in the filer and reach the text at flush() (or when it ends). It keeps
+// commas. Numbers and short texts gather in the filer and reach the text at flush() (or when it ends). It keeps
 // no values, so it reads nothing back.
 #include <string>
 
@@ -27,9 +27,10 @@ protected:
     Acad::ErrorStatus appendBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size) override;
 
 private:
-    // Where a number's text goes, or null when nothing may be written now (after an error); the
-    // comma before every value but the first is put there.
-    char* nextNumber();
+    // Where the text of a number or a short text goes, with room for `room` characters, or null
+    // when nothing may be written now (after an error); the comma before every value but the
+    // first is put there.
+    char* nextGathered(std::size_t room);
     // The same for any other value, which goes to the text itself.
     bool nextOther();
 

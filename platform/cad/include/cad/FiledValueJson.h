@@ -20,6 +20,10 @@ void appendFiledBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t siz
 constexpr std::size_t kFiledNumberRoom = 192;
 char* putFiledInteger(char* at, FiledKind kind, std::int64_t integer);
 char* putFiledReals(char* at, FiledKind kind, const std::array<double, 3>& real);
+// The same for a text of at most kFiledShortText characters, with room for kFiledShortTextRoom.
+constexpr std::size_t kFiledShortText = 64;
+constexpr std::size_t kFiledShortTextRoom = 16 + 6 * kFiledShortText + 3;
+char* putFiledText(char* at, std::wstring_view text);
 // Answers false when the item is not a pair of a known kind and a value of that kind.
 bool filedValueFromJson(const nlohmann::json& item, FiledValue& value);
 

@@ -10,12 +10,12 @@ void DrawingFileFiler::flush()
     end_ = gathered_;
 }
 
-char* DrawingFileFiler::nextNumber()
+char* DrawingFileFiler::nextGathered(std::size_t room)
 {
     // As in the value list, nothing is kept after the first error.
     if (filerStatus() != Acad::eOk)
         return nullptr;
-    if (static_cast<std::size_t>(gathered_ + sizeof gathered_ - end_) < kFiledNumberRoom + 1)
+    if (static_cast<std::size_t>(gathered_ + sizeof gathered_ - end_) < room + 1)
         flush();
     if (!first_)
         *end_++ = ',';
@@ -44,22 +44,27 @@ Acad::ErrorStatus DrawingFileFiler::append(FiledValue value)
 
 Acad::ErrorStatus DrawingFileFiler::appendInteger(FiledKind kind, std::int64_t value)
 {
-    if (char* at = nextNumber())
+    if (char* at = nextGathered(kFiledNumberRoom))
         end_ = putFiledInteger(at, kind, value);
     return filerStatus();
 }
 
 Acad::ErrorStatus DrawingFileFiler::appendCoordinates(FiledKind kind, double x, double y, double z)
 {
-    if (char* at = nextNumber())
+    if (char* at = nextGathered(kFiledNumberRoom))
         end_ = putFiledReals(at, kind, {x, y, z});
     return filerStatus();
 }
 
 Acad::ErrorStatus DrawingFileFiler::appendText(std::wstring_view text)
 {
-    if (nextOther())
+    // Names, layers and empty texts are short: they gather with the numbers around them.
+    if (text.size() <= kFiledShortText) {
+        if (char* at = nextGathered(kFiledShortTextRoom))
+            end_ = putFiledText(at, text);
+    } else if (nextOther()) {
         appendFiledText(text, out_);
+    }
     return filerStatus();
 }
 

@@ -163,43 +163,54 @@ char* writeReal(char* at, double v)
 }
 
 // A text as the serializer dumps it: quotes, backslashes and control characters escaped, the
-// rest as its UTF-8 (always well formed from toUtf8, so the serializer would keep it as it is).
-// Most texts of a drawing are short: made UTF-8 on the stack, their runs that need no escape
-// appended whole.
-void appendText(std::wstring_view text, std::string& out)
+// rest as its UTF-8 (always well formed from toUtf8, so the serializer would keep it as it is),
+// put at `at`, which has room for 6 characters for each of utf8's and the quotes; answers its end.
+// Runs that need no escape are copied whole.
+char* putText(char* at, std::string_view utf8)
 {
     static const char hex[] = "0123456789abcdef";
-    constexpr std::size_t kShort = 64;
-    char buffer[4 * kShort];
-    std::string made;
-    const std::string_view utf8 =
-        text.size() <= kShort ? std::string_view(buffer, toUtf8(text, buffer)) : std::string_view(made = toUtf8(text));
-    out += '"';
-    std::size_t plain = 0; // where the run not appended yet starts
+    *at++ = '"';
+    std::size_t plain = 0; // where the run not put yet starts
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && c != '"' && c != '\\')
             continue;
-        out.append(utf8.substr(plain, i - plain));
+        at = std::copy(utf8.begin() + static_cast<std::ptrdiff_t>(plain), utf8.begin() + static_cast<std::ptrdiff_t>(i), at);
         plain = i + 1;
-        out += '\\';
+        *at++ = '\\';
         switch (c) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '\b': out += 'b'; break;
-        case '\t': out += 't'; break;
-        case '\n': out += 'n'; break;
-        case '\f': out += 'f'; break;
-        case '\r': out += 'r'; break;
+        case '"': *at++ = '"'; break;
+        case '\\': *at++ = '\\'; break;
+        case '\b': *at++ = 'b'; break;
+        case '\t': *at++ = 't'; break;
+        case '\n': *at++ = 'n'; break;
+        case '\f': *at++ = 'f'; break;
+        case '\r': *at++ = 'r'; break;
         default:
-            out += "u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
+            at = std::copy_n("u00", 3, at);
+            *at++ = hex[byte >> 4];
+            *at++ = hex[byte & 15];
         }
     }
-    out.append(utf8.substr(plain));
-    out += '"';
+    at = std::copy(utf8.begin() + static_cast<std::ptrdiff_t>(plain), utf8.end(), at);
+    *at++ = '"';
+    return at;
+}
+
+// The same appended to out. Most texts of a drawing are short: made UTF-8 on the stack.
+void appendText(std::wstring_view text, std::string& out)
+{
+    if (text.size() <= kFiledShortText) {
+        char utf8[4 * kFiledShortText];
+        char put[6 * kFiledShortText + 2];
+        out.append(put, static_cast<std::size_t>(putText(put, std::string_view(utf8, toUtf8(text, utf8))) - put));
+        return;
+    }
+    const std::string utf8 = toUtf8(text);
+    const std::size_t size = out.size();
+    out.resize(size + 6 * utf8.size() + 2);
+    out.resize(static_cast<std::size_t>(putText(out.data() + size, utf8) - out.data()));
 }
 
 } // namespace
@@ -287,6 +298,16 @@ void appendFiledReals(FiledKind kind, const std::array<double, 3>& real, std::st
 {
     char pair[kFiledNumberRoom];
     out.append(pair, static_cast<std::size_t>(putFiledReals(pair, kind, real) - pair));
+}
+
+char* putFiledText(char* at, std::wstring_view text)
+{
+    const Opening& opening = kOpenings[static_cast<size_t>(FiledKind::String)];
+    at = std::copy_n(opening.text, opening.size, at);
+    char utf8[4 * kFiledShortText];
+    at = putText(at, std::string_view(utf8, toUtf8(text, utf8)));
+    *at++ = ']';
+    return at;
 }
 
 void appendFiledText(std::wstring_view text, std::string& out)
