@@ -256,6 +256,33 @@ ObjOutline outlineOfPoly(const AcDbPolyline& poly)
     return outlineOfBox(box);
 }
 
+AcDbExtents boxAroundPoly(const AcDbPolyline& poly)
+{
+    // The area's borders begin at vertices; its arcs are the polyline's, made the same way, so
+    // their circles' boxes are those outlineOfPoly adds. Without an area the vertices' box stands.
+    AcDbExtents box;
+    const unsigned n = poly.numVerts();
+    const double z = poly.elevation();
+    for (unsigned i = 0; i < n; ++i) {
+        AcGePoint2d p;
+        poly.getPointAt(i, p);
+        box.addPoint(AcGePoint3d(p.x, p.y, z));
+        double bulge = 0.0;
+        if (n < 2 || (i == n - 1 && !poly.closed()) || poly.getBulgeAt(i, bulge) != Acad::eOk || bulge == 0.0)
+            continue;
+        AcGePoint2d q;
+        poly.getPointAt(i == n - 1 ? 0 : i + 1, q);
+        const CGeBorder b(AcGePoint3d(p.x, p.y, z), AcGePoint3d(q.x, q.y, z), bulge);
+        if (b.IsArc()) {
+            const AcGePoint3d c = b.GetPointCent();
+            const double r = b.GetRadius();
+            box.addPoint(AcGePoint3d(c.x - r, c.y - r, c.z));
+            box.addPoint(AcGePoint3d(c.x + r, c.y + r, c.z));
+        }
+    }
+    return box;
+}
+
 ObjOutline outlineOfBox(const AcDbExtents& box)
 {
     ObjOutline o;
@@ -298,16 +325,26 @@ ObjOutline outlineOfObject(AcDbObjectId id, const AcDbExtents* indexed)
     return indexed ? outlineOfBox(*indexed) : ObjOutline();
 }
 
+namespace {
+// Each outline lies in its box: boxes farther apart than the tolerance settle it at once.
+// A point farther than -tol inside an outline lies as far inside its box, so boxes that
+// overlap by less than that (neighbours sharing a side) cannot reach into each other.
+bool boxMayHoldMeeting(const AcDbExtents& aBox, const AcDbExtents& bBox, double tol)
+{
+    const bool boxed = !aBox.isEmpty() && !bBox.isEmpty();
+    const double gap = tol < 0.0 ? tol + kDepthSlack : tol + kBoxSlack;
+    return !boxed || boxesMeet(aBox, bBox, gap);
+}
+} // namespace
+
 bool boxesMayMeet(const ObjOutline& a, const ObjOutline& b, double tol)
 {
-    if (a.empty() || b.empty())
-        return false;
-    // Each outline lies in its box: boxes farther apart than the tolerance settle it at once.
-    // A point farther than -tol inside an outline lies as far inside its box, so boxes that
-    // overlap by less than that (neighbours sharing a side) cannot reach into each other.
-    const bool boxed = !a.box.isEmpty() && !b.box.isEmpty();
-    const double gap = tol < 0.0 ? tol + kDepthSlack : tol + kBoxSlack;
-    return !boxed || boxesMeet(a.box, b.box, gap);
+    return !a.empty() && !b.empty() && boxMayHoldMeeting(a.box, b.box, tol);
+}
+
+bool boxMayMeet(const ObjOutline& a, const AcDbExtents& bBox, double tol)
+{
+    return boxMayHoldMeeting(a.box, bBox, tol);
 }
 
 bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)

@@ -32,6 +32,9 @@ struct ObjOutline {
 };
 
 ObjOutline outlineOfPoly(const AcDbPolyline& poly);
+// A box holding outlineOfPoly(poly).box, read from the vertices and arcs without building the
+// area; empty when the polyline has no vertices.
+AcDbExtents boxAroundPoly(const AcDbPolyline& poly);
 ObjOutline outlineOfBox(const AcDbExtents& box);
 // The object's outline (SLPubFun::GetBound), else its extents (fallback: as indexed).
 ObjOutline outlineOfObject(AcDbObjectId id, const AcDbExtents* indexed = nullptr);
@@ -43,6 +46,8 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol);
 // False when the boxes alone settle outlinesMeet as false; the test answers the same with a and b
 // swapped when tol < 0.
 bool boxesMayMeet(const ObjOutline& a, const ObjOutline& b, double tol);
+// False when a box holding b's settles boxesMayMeet(a, b, tol) as false for a non-empty b.
+bool boxMayMeet(const ObjOutline& a, const AcDbExtents& bBox, double tol);
 // Distance from pt to the filled outline (0 inside or on it).
 double distanceTo(const ObjOutline& a, const AcGePoint3d& pt);
 // distanceTo(a, pt) <= radius, a point beyond the outline's box by more than radius settled by

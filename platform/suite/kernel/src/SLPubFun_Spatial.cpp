@@ -1,11 +1,14 @@
 // Spatial queries: the R-tree of the candidates' drawing narrows a query to the candidates whose
 // extents meet the outline's, then the exact outline test decides.
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <list>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -182,39 +185,27 @@ public:
     // The entity's own outline when it is indexed and gives one, else null.
     const ObjOutline* ownOf(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database)
     {
-        follow(index, database);
-        auto it = outlines_.find(id.stub());
-        if (it != outlines_.end() && it->second.current)
-            return &it->second.outline;
-        CKvAcEntity* entity = nullptr;
-        if (!index.contains(id) || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) {
-            if (it != outlines_.end())
-                outlines_.erase(it);
-            return nullptr;
-        }
-        const std::uint64_t stamp = entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
-        if (it != outlines_.end() && stamp != 0 && stamp == it->second.stamp) {
-            // Written since, but not its geometry.
-            entity->close();
-            it->second.current = true;
-            return &it->second.outline;
-        }
-        // Read straight into the kept slot: a floor's first query reads every outline it meets.
-        Kept& kept = it == outlines_.end() ? outlines_.try_emplace(id.stub()).first->second : it->second;
-        const bool has = ownOutline(*entity, kept.outline);
-        entity->close();
-        if (!has) {
-            outlines_.erase(id.stub());
-            return nullptr;
-        }
-        kept.stamp = stamp;
-        kept.current = true;
-        return &kept.outline;
+        bool apart = false;
+        return look(id, index, database, nullptr, apart);
+    }
+
+    // As ownOf, but when apartFrom(box) says that a box holding the entity's own outline settles
+    // the question, apart is set and null given without the outline built: most neighbours a
+    // query meets are ruled out so, and building an outline costs many times reading its bound.
+    template <class Apart>
+    const ObjOutline* ownUnlessApart(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database,
+                                     Apart apartFrom, bool& apart)
+    {
+        return look(id, index, database, apartFrom, apart);
     }
 
 private:
     struct Kept {
         ObjOutline outline;
+        // False while only the box around the entity's bound was read: the outline is built
+        // when a query first needs it.
+        bool built = true;
+        AcDbExtents around;
         // The entity's geometry stamp when the outline was read; 0 when its class keeps none.
         std::uint64_t stamp = 0;
         // False once the drawing logged a change of the entity: its stamp is read again first.
@@ -243,14 +234,74 @@ private:
         }
     }
 
-    static bool ownOutline(const CKvAcEntity& entity, ObjOutline& out)
+    template <class Apart>
+    const ObjOutline* look(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database, Apart apartFrom,
+                           bool& apart)
     {
+        constexpr bool boxFirst = !std::is_same_v<Apart, std::nullptr_t>;
+        apart = false;
+        follow(index, database);
+        auto it = outlines_.find(id.stub());
+        if (it != outlines_.end() && it->second.current) {
+            if (it->second.built)
+                return &it->second.outline;
+            if constexpr (boxFirst) {
+                if (apartFrom(it->second.around)) {
+                    apart = true;
+                    return nullptr;
+                }
+            }
+        }
+        CKvAcEntity* entity = nullptr;
+        if (!index.contains(id) || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) {
+            if (it != outlines_.end())
+                outlines_.erase(it);
+            return nullptr;
+        }
+        const std::uint64_t stamp = entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
+        if (it != outlines_.end() && it->second.built && stamp != 0 && stamp == it->second.stamp) {
+            // Written since, but not its geometry.
+            entity->close();
+            it->second.current = true;
+            return &it->second.outline;
+        }
         AcDbPolyline bound;
-        if (!entity.GetBound(bound))
-            return false;
+        const bool has = entity->GetBound(bound);
+        entity->close();
+        if (!has) {
+            if (it != outlines_.end())
+                outlines_.erase(it);
+            return nullptr;
+        }
         bound.setClosed(true);
-        out = tessarel::suite::kernel::outlineOfPoly(bound);
-        return !out.empty();
+        // Read straight into the kept slot: a floor's first query reads every outline it meets.
+        Kept& kept = it == outlines_.end() ? outlines_.try_emplace(id.stub()).first->second : it->second;
+        kept.stamp = stamp;
+        kept.current = true;
+        if constexpr (boxFirst) {
+            // A bound of one vertex or more gives an outline, so the box answers for it.
+            const AcDbExtents around = tessarel::suite::kernel::boxAroundPoly(bound);
+            if (finiteInPlan(around) && apartFrom(around)) {
+                kept.built = false;
+                kept.around = around;
+                apart = true;
+                return nullptr;
+            }
+        }
+        kept.outline = tessarel::suite::kernel::outlineOfPoly(bound);
+        if (kept.outline.empty()) {
+            outlines_.erase(id.stub());
+            return nullptr;
+        }
+        kept.built = true;
+        return &kept.outline;
+    }
+
+    static bool finiteInPlan(const AcDbExtents& box)
+    {
+        const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+        return !box.isEmpty() && std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) &&
+               std::isfinite(hi.y);
     }
 
     unsigned long long database_ = 0;
@@ -276,9 +327,12 @@ struct NearIds {
 // box grown by margin. The test is given the candidate's id when the outline is its own.
 // Candidates of the index's database go through the R-tree; any other (a foreign or unindexed
 // id) is tested directly.
-template <class Accepts>
+// With apartFrom (given a box holding a candidate's own outline, true when the test rejects any
+// outline in it), a candidate so ruled out is not tested.
+template <class Accepts, class Apart = std::nullptr_t>
 std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcDbObjectIdArray& candidates,
-                                const AcDbObjectId& self, Accepts accepts, NearIds* kept = nullptr)
+                                const AcDbObjectId& self, Accepts accepts, NearIds* kept = nullptr,
+                                Apart apartFrom = nullptr)
 {
     std::vector<int> hits;
     if (candidates.isEmpty())
@@ -294,8 +348,11 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         bool accepted = false;
         if (!index) {
             accepted = accepts(tessarel::suite::kernel::outlineOfObject(id, nullptr), nullptr);
-        } else if (const ObjOutline* own = outlines().ownOf(id, *index, db->serialNumber())) {
+        } else if (bool apart = false; const ObjOutline* own =
+                                           outlines().ownUnlessApart(id, *index, db->serialNumber(), apartFrom, apart)) {
             accepted = accepts(*own, &id);
+        } else if (apart) {
+            return;
         } else {
             AcDbExtents ext;
             if (fromTree)
@@ -373,19 +430,25 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
 {
     if (query.empty())
         return {};
-    return acceptedAround(
-        query.box, tol > 0.0 ? tol : 0.0, candidates, self,
-        [&](const ObjOutline& outline, const AcDbObjectId* own) {
-            using tessarel::suite::kernel::outlinesMeet;
-            if (!answers || !own || !tessarel::suite::kernel::boxesMayMeet(query, outline, tol))
-                return outlinesMeet(query, outline, tol);
-            if (const std::optional<bool> met = answers->take(own->stub(), self.stub()))
-                return *met;
-            const bool met = outlinesMeet(query, outline, tol);
-            answers->put(self.stub(), own->stub(), met);
-            return met;
-        },
-        kept);
+    const auto accepts = [&](const ObjOutline& outline, const AcDbObjectId* own) {
+        using tessarel::suite::kernel::outlinesMeet;
+        if (!answers || !own || !tessarel::suite::kernel::boxesMayMeet(query, outline, tol))
+            return outlinesMeet(query, outline, tol);
+        if (const std::optional<bool> met = answers->take(own->stub(), self.stub()))
+            return *met;
+        const bool met = outlinesMeet(query, outline, tol);
+        answers->put(self.stub(), own->stub(), met);
+        return met;
+    };
+    const double margin = tol > 0.0 ? tol : 0.0;
+    // Within a tolerance the R-tree's extents all but settle the box test already; a reach
+    // inside leaves to it the neighbours that only touch, which their bound's box rules out.
+    if (tol >= 0.0)
+        return acceptedAround(query.box, margin, candidates, self, accepts, kept);
+    // What boxesMayMeet rules out, outlinesMeet rejects, and no answer is kept for.
+    return acceptedAround(query.box, margin, candidates, self, accepts, kept, [&](const AcDbExtents& around) {
+        return !tessarel::suite::kernel::boxMayMeet(query, around, tol);
+    });
 }
 
 // The candidates the member meets, in list order; answers as hitsOf, for tol < 0 only.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 
 namespace {
 
+using tessarel::suite::kernel::boxAroundPoly;
+using tessarel::suite::kernel::boxMayMeet;
 using tessarel::suite::kernel::comesWithin;
 using tessarel::suite::kernel::distanceTo;
 using tessarel::suite::kernel::ObjOutline;
@@ -296,6 +299,74 @@ TEST(ObjOutlineMeet, ComesWithin_AsTheDistanceToTheOutline)
             }
     EXPECT_GT(near, 100);
     EXPECT_GT(far, 100);
+}
+
+// A candidate ruled out by the box around its bound, before its outline is built, is one the
+// full test rejects (both ways round, as the reach test is asked): random bounds of one to six
+// vertices, some with arcs, some without width, beside each side and corner of the queries at
+// gaps straddling the tolerance.
+TEST(ObjOutlineMeet, BoxAroundBound_RulesOutOnlyWhatTheOutlineTestRejects)
+{
+    const ObjOutline segment = outlineOfBox(AcDbExtents(AcGePoint3d(0, 50, 0), AcGePoint3d(100, 50, 0)));
+    const struct {
+        const char* name;
+        ObjOutline q;
+    } queries[] = {{"square", square(0, 0, 100)},
+                   {"round side below", outline({{0, 0}, {100, 0}, {50, 80}}, 1.0)},
+                   {"segment", segment}};
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> verts(1, 6);
+    auto bound = [&](AcDbPolyline& poly, double x0, double y0, double w, double h) {
+        const int n = verts(rng);
+        const bool arcs = unit(rng) < 0.4;
+        AcGePoint2d at;
+        for (int i = 0; i < n; ++i) {
+            // Some vertices repeat the one before; arcs bulge either way, up to well past a half circle.
+            if (i == 0 || unit(rng) >= 0.15)
+                at = AcGePoint2d(x0 + w * unit(rng), y0 + h * unit(rng));
+            poly.addVertexAt(static_cast<unsigned>(i), at, arcs ? 3.0 * unit(rng) - 1.5 : 0.0);
+        }
+        poly.setClosed(true);
+    };
+    int ruledOut = 0, met = 0, cases = 0;
+    for (double tol : {-5.0, -1e-3, 0.0, 1e-6, 0.5, 5.0}) {
+        for (double g : {-50.0, -5.001, -5.0, -4.999, -1e-3, 0.0, 1e-9, 1e-6, 5e-4, 1e-3, 2e-3, 0.5, 1.0, 5.0,
+                         5.0 + 1e-9, 5.001, 20.0}) {
+            for (int k = 0; k < 12; ++k) {
+                const double w = k % 4 == 0 ? 0.0 : 40.0 * unit(rng), h = k % 4 == 1 ? 0.0 : 40.0 * unit(rng);
+                const double along = -20.0 + 120.0 * unit(rng);
+                // Beside the right, top, left and bottom sides of the 0..100 box, and past its corner.
+                const AcGePoint2d origins[] = {{100 + g, along}, {along, 100 + g}, {-g - w, along},
+                                               {along, -g - h}, {100 + g, 100 + g}};
+                AcDbPolyline poly;
+                bound(poly, origins[k % 5].x, origins[k % 5].y, w, h);
+                const ObjOutline o = outlineOfPoly(poly);
+                const AcDbExtents around = boxAroundPoly(poly);
+                ASSERT_FALSE(around.isEmpty());
+                ASSERT_FALSE(o.empty()) << "a bound with a vertex gives an outline";
+                const AcGePoint3d lo = around.minPoint(), hi = around.maxPoint();
+                EXPECT_TRUE(o.box.minPoint().x >= lo.x && o.box.minPoint().y >= lo.y && o.box.maxPoint().x <= hi.x &&
+                            o.box.maxPoint().y <= hi.y)
+                    << "tol " << tol << " gap " << g << " case " << k;
+                for (const auto& q : queries) {
+                    const bool meets = outlinesMeet(q.q, o, tol);
+                    ++cases;
+                    met += meets;
+                    if (boxMayMeet(q.q, around, tol))
+                        continue;
+                    ++ruledOut;
+                    EXPECT_FALSE(meets) << q.name << " tol " << tol << " gap " << g << " case " << k;
+                    EXPECT_FALSE(tol < 0.0 && outlinesMeet(o, q.q, tol))
+                        << q.name << " swapped, tol " << tol << " gap " << g << " case " << k;
+                }
+            }
+        }
+    }
+    // Most are ruled out, and enough are left to the full test that both of its answers come up.
+    EXPECT_GT(ruledOut, cases / 3);
+    EXPECT_GT(met, 200);
+    EXPECT_GT(cases - ruledOut - met, 200);
 }
 
 } // namespace

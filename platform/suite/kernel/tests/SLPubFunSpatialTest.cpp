@@ -12,7 +12,9 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
 #include "suite/builder/FloorBuilder.h"
+#include "suite/geometry/GeArea.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/kernel/SLPubFun_ObjIn.h"
 
 namespace {
@@ -504,6 +506,44 @@ TEST_F(GetObjInTest, MapForm_AnswersAsEachMemberAskedAlone)
             EXPECT_EQ(map, alone) << "seed " << seed << " tol " << tol;
             EXPECT_GT(hits, 380) << "the cluster's pairs both ways, and more";
         }
+    }
+}
+
+// Neighbours a query ruled out by the box around their bound give their full outline to whoever
+// asks for it next: the area and point answers of each member after the outline queries are
+// GetBound's, and asking again answers as before.
+TEST_F(GetObjInTest, RuledOutByBox_LaterAnswersAsTheFullOutline)
+{
+    const AcDbObjectIdArray members = floor.randomMembers(400, 20000, 6);
+    std::mt19937 rng(66);
+    std::uniform_real_distribution<double> at(0, 20000), size(200, 4000);
+    std::vector<AcDbPolyline> outlines(30);
+    for (AcDbPolyline& outline : outlines) {
+        const double x = at(rng), y = at(rng);
+        testpolylines::setRectangle(outline, x, y, x + size(rng), y + size(rng));
+    }
+    for (double tol : {-5.0, 0.0}) {
+        std::vector<AcDbObjectIdArray> first(outlines.size()), again(outlines.size());
+        int found = 0;
+        for (std::size_t q = 0; q < outlines.size(); ++q)
+            found += SLPubFun::GetObjIn(outlines[q], members, first[q], tol);
+        for (int m = 0; m < members.length(); ++m) {
+            CGeArea kept, built;
+            ASSERT_EQ(SLPubFun::GetBoundArea(members[m], kept), 1) << m;
+            ASSERT_EQ(SLPubFun::GetBound(members[m], built), 1) << m;
+            ASSERT_EQ(kept.GetBorderCount(), built.GetBorderCount()) << m;
+            for (int i = 0; i < kept.GetBorderCount(); ++i)
+                EXPECT_TRUE(kept.BorderAt(i).GetPointBegin() == built.BorderAt(i).GetPointBegin() &&
+                            kept.BorderAt(i).GetBulge() == built.BorderAt(i).GetBulge())
+                    << "member " << m << " border " << i;
+            const AcGePoint3d inside = built.BorderAt(0).GetPointLCent();
+            EXPECT_EQ(SLPubFun::PtInOwnBound(members[m], inside, 1e-6), built.IsPtOut(inside, 1e-6) ? 0 : 1) << m;
+        }
+        for (std::size_t q = 0; q < outlines.size(); ++q) {
+            SLPubFun::GetObjIn(outlines[q], members, again[q], tol);
+            EXPECT_EQ(again[q], first[q]) << "tol " << tol << " query " << q;
+        }
+        EXPECT_GT(found, 50) << "tol " << tol;
     }
 }
 
