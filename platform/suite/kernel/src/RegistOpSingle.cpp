@@ -198,30 +198,22 @@ namespace tessarel::suite::kernel {
 
 unsigned ClaimsOf(AcDbObjectId id, CGjOp* const* ops, int count)
 {
-    // The classes of the operations asked last, found again while the registry stands: the
-    // same few operations are asked of every object of a floor.
-    struct Known {
-        std::uint64_t version = ~std::uint64_t{0};
-        std::vector<std::pair<const CGjOp*, const std::vector<const AcRxClass*>*>> ops;
-    };
-    static Known known;
-    if (known.version != version()) {
-        known.ops.clear();
-        known.version = version();
-    }
-    unsigned claims = 0;
+    // A registered operation's classes are those the registry keeps; an operation not
+    // registered is looked at itself, as nothing tells when it goes away.
+    const auto& claims = classClaims();
+    unsigned claimed = 0;
     ClaimQuestion question(id);
     for (int k = 0; k < count; ++k) {
         CGjOp* op = ops[k];
         if (!op)
             continue;
-        auto it = std::find_if(known.ops.begin(), known.ops.end(), [op](const auto& e) { return e.first == op; });
-        if (it == known.ops.end())
-            it = known.ops.insert(known.ops.end(), {op, classesClaimedBy(op)});
-        if (question.claimedBy(op, it->second))
-            claims |= 1u << k;
+        const auto it = std::find_if(entries().begin(), entries().end(), [op](const auto& e) { return e.second == op; });
+        const std::vector<const AcRxClass*>* classes =
+            it != entries().end() ? claims[static_cast<std::size_t>(it - entries().begin())] : classesClaimedBy(op);
+        if (question.claimedBy(op, classes))
+            claimed |= 1u << k;
     }
-    return claims;
+    return claimed;
 }
 
 } // namespace tessarel::suite::kernel
