@@ -17,9 +17,11 @@ AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectId
     AcDbObjectId group;
     AcDbObjectIdArray members;
     const bool grouped = CLiangGroup::Instance()->GetGroup(groupMember, group, members) != 0;
+    // A member the group failed to let go of stays in it: the list below is then not the group's.
+    bool letGoAll = true;
     for (int i = members.length() - 1; i >= 0; --i) {
         if (!KvFun::ent::IsObjectValid(members[i])) {
-            GroupFun::RemoveEntGroup(members[i], group);
+            letGoAll = GroupFun::RemoveEntGroup(members[i], group) == Acad::eOk && letGoAll;
             members.removeAt(i);
         }
     }
@@ -28,7 +30,7 @@ AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectId
     const bool tookAll = missing.isEmpty() || GroupFun::GroupObjects(group, missing) == Acad::eOk;
     // The group now lists the members kept, in their order, then the pieces it took at its end
     // (each once): the beams a member's group look-up gives.
-    if (groupBeams && grouped && tookAll) {
+    if (groupBeams && grouped && tookAll && letGoAll) {
         for (const AcDbObjectId& id : missing)
             if (!members.contains(id))
                 members.append(id);
