@@ -22,7 +22,7 @@ int CreateChair(CBanLogic& logic, int comId, AcDbObjectId hostId, const AcGePoin
     const bool inArea = KvFun::ent::IsKindOf(hostId, CKvAcBanJinArea::desc()) != 0;
     if (!slabrebar::IsRebarComponent(comId))
         return 0;
-    const slabrebar::ComponentTexts texts = slabrebar::ComponentTexts::Of(comId);
+    const CommonLogic::ComponentTexts texts = CommonLogic::ComponentTexts::Of(comId);
     AcDbPolyline bound;
     if (!SLPubFun::GetBound(hostId, bound) || KvPoly::IsPointPoly(bound, 1.0))
         return 0;
@@ -128,7 +128,7 @@ int CBanLogic::CreateUXFBJ(const CGeBorder& border, AcDbObjectId& newId)
 {
     if (border.IsNull())
         return 0;
-    const slabrebar::ComponentTexts texts = slabrebar::ComponentTexts::Of(CommonLogic::GetCurComponentId());
+    const CommonLogic::ComponentTexts texts = CommonLogic::ComponentTexts::Of(CommonLogic::GetCurComponentId());
     if (!slabrebar::IsRebarComponent(texts.comId))
         return 0;
     AcDbPolyline path;

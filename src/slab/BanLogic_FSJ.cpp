@@ -66,7 +66,7 @@ int CBanLogic::CreateCornerFSJ(const CGeBorder& border, int count, AcDbObjectId 
 {
     if (border.IsNull())
         return 0;
-    const slabrebar::ComponentTexts texts = slabrebar::ComponentTexts::Of(CommonLogic::GetCurComponentId());
+    const CommonLogic::ComponentTexts texts = CommonLogic::ComponentTexts::Of(CommonLogic::GetCurComponentId());
     if (!slabrebar::IsRebarComponent(texts.comId))
         return 0;
     auto* bar = new CKvAcFSJ;

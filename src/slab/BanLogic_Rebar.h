@@ -1,8 +1,7 @@
 #pragma once
-// What the slab rebar entities other than bars share at creation: the texts of their component,
-// the tidy outline they lie in and the append that deletes an entity the drawing does not take.
+// What the slab rebar entities other than bars share at creation (their component's texts are
+// CommonLogic::ComponentTexts): the tidy outline they lie in and the append that deletes an entity the drawing does not take.
 #include "cad/AcDbObjectId.h"
-#include "common/CommonLogic_Components.h"
 #include "mfc/CString.h"
 
 class AcDbPolyline;
@@ -12,8 +11,6 @@ namespace slabrebar {
 
 // The label offset of every new rebar entity.
 constexpr double kTextPosition = 100.0;
-
-using ComponentTexts = CommonLogic::ComponentTexts;
 
 // A rebar entity belongs to a component: without a current one (-1) none is made, although
 // the entity would take -1 as "no component".

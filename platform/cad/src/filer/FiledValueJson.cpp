@@ -198,13 +198,19 @@ char* putText(char* at, std::string_view utf8)
     return at;
 }
 
-// The same appended to out. Most texts of a drawing are short: made UTF-8 on the stack.
+// The same for a text of at most kFiledShortText characters, made UTF-8 on the stack.
+char* putShortText(char* at, std::wstring_view text)
+{
+    char utf8[4 * kFiledShortText];
+    return putText(at, std::string_view(utf8, toUtf8(text, utf8)));
+}
+
+// The same appended to out. Most texts of a drawing are short.
 void appendText(std::wstring_view text, std::string& out)
 {
     if (text.size() <= kFiledShortText) {
-        char utf8[4 * kFiledShortText];
         char put[6 * kFiledShortText + 2];
-        out.append(put, static_cast<std::size_t>(putText(put, std::string_view(utf8, toUtf8(text, utf8))) - put));
+        out.append(put, static_cast<std::size_t>(putShortText(put, text) - put));
         return;
     }
     const std::string utf8 = toUtf8(text);
@@ -303,9 +309,7 @@ void appendFiledReals(FiledKind kind, const std::array<double, 3>& real, std::st
 char* putFiledText(char* at, std::wstring_view text)
 {
     const Opening& opening = kOpenings[static_cast<size_t>(FiledKind::String)];
-    at = std::copy_n(opening.text, opening.size, at);
-    char utf8[4 * kFiledShortText];
-    at = putText(at, std::string_view(utf8, toUtf8(text, utf8)));
+    at = putShortText(std::copy_n(opening.text, opening.size, at), text);
     *at++ = ']';
     return at;
 }
