@@ -6,9 +6,9 @@
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_SectionText.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
-#include "common/CommonLogic_Components.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiang.h"
@@ -158,18 +158,28 @@ void CLiangDatasetImp::GetPolyOfBorders(const CArray<CGeBorder>& borders, AcDbPo
 
 void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
 {
-    CLiangLogic* logic = CLiangLogic::Instance();
     int flags = 0;
     double startHeight = 0.0, endHeight = 0.0;
-    logic->GetXTHeight(zzId, flags, startHeight, endHeight);
+    CGeBorder firstKua, lastKua;
+    {
+        // What the support object tells is read in one open; the beams are written after.
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return;
+        LiangLogicSection::ReadXTHeight(*zz, flags, startHeight, endHeight);
+        const int count = zz->GetKuaCount();
+        const CKvAcLiangKua* first = count > 0 ? zz->GetKua(0) : nullptr;
+        const CKvAcLiangKua* last = count > 0 ? zz->GetKua(count - 1) : nullptr;
+        if (!first || !last)
+            return;
+        firstKua = first->GetBorder();
+        lastKua = last->GetBorder();
+    }
     if (startHeight == 0.0)
         flags &= ~1;
     if (endHeight == 0.0)
         flags &= ~2;
-    CGeBorder firstKua, lastKua;
-    if (!CommonLogic::GetZZKuaBorder(zzId, 0, firstKua) ||
-        !CommonLogic::GetZZKuaBorder(zzId, logic->GetKuaCount(zzId) - 1, lastKua))
-        return;
     const INT_PTR n = m_aLiangBorders.GetSize();
     const AcGePoint3d lineStart = m_aLiangBorders[0].GetPointBegin();
     const AcGePoint3d lineEnd = m_aLiangBorders[n - 1].GetPointEnd();
@@ -195,5 +205,5 @@ void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
         if (open.Open(beam, liangId, AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk)
             beam->SetXTinfo(bits, sH, sL, eH, eL);
     }
-    logic->CorrectXT(zzId);
+    CLiangLogic::Instance()->CorrectXT(zzId);
 }

@@ -5,6 +5,7 @@
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_GroupEdit.h"
 #include "beam/logic/LiangLogic_CurveSort.h"
+#include "beam/logic/LiangLogic_SpanSense.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/KvAcDbOpenAction.h"
@@ -272,31 +273,15 @@ void CLiangLogic::AdjustKuaPoly(AcDbObjectId zzId, const AcDbPolyline& poly) con
 
 void CLiangLogic::SortLiangByZZ(AcDbObjectId zzId, CArray<CGeBorder>& borders)
 {
-    CArray<CGeBorder> copy;
-    copy.Copy(borders);
-    AcDbPolyline joined;
-    GetJoinPoly(copy, joined);
-    bool reversed = false;
     {
         TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
         CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk ||
+            !liang_sort::SpansRunAgainst(*zz, borders))
             return;
-        for (int k = 0; k < zz->GetKuaCount(); ++k) {
-            AcGePoint3d a, b;
-            joined.getClosestPointTo(zz->GetKua(k)->GetBeginPoint(), a, false);
-            joined.getClosestPointTo(zz->GetKua(k)->GetEndPoint(), b, false);
-            if (a.distanceTo(b) <= kPointTol)
-                continue;
-            double pa = 0.0, pb = 0.0;
-            KvFun::ent::GetParamAtPoint(joined, a, pa);
-            KvFun::ent::GetParamAtPoint(joined, b, pb);
-            reversed = pa > pb;
-            break;
-        }
     }
-    if (!reversed)
-        return;
+    CArray<CGeBorder> copy;
+    copy.Copy(borders);
     borders.RemoveAll();
     for (INT_PTR i = copy.GetSize() - 1; i >= 0; --i) {
         CGeBorder border = copy[i];

@@ -219,15 +219,11 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
     return 1;
 }
 
-int CLiangLogic::GetXTHeight(AcDbObjectId zzId, int& type, double& startHeight, double& endHeight)
+void LiangLogicSection::ReadXTHeight(const CKvAcLiangZZ& zz, int& type, double& startHeight, double& endHeight)
 {
     startHeight = 0.0;
     endHeight = 0.0;
-    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-    CKvAcLiangZZ* zz = nullptr;
-    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-        return 0;
-    type = zz->GetXTLX();
+    type = zz.GetXTLX();
     // The number after the first "/" of a span's section label, when it is one.
     auto endHeightOf = [](const CKvAcLiangKua* span, double& out) {
         CString jm;
@@ -240,10 +236,21 @@ int CLiangLogic::GetXTHeight(AcDbObjectId zzId, int& type, double& startHeight, 
         if (kvcommon::IsNumeric(after))
             out = std::wcstod(after.GetString(), nullptr);
     };
-    if (zz->GetKuaCount() > 0) {
-        endHeightOf(zz->GetKua(0), startHeight);
-        endHeightOf(zz->GetKua(zz->GetKuaCount() - 1), endHeight);
+    if (zz.GetKuaCount() > 0) {
+        endHeightOf(zz.GetKua(0), startHeight);
+        endHeightOf(zz.GetKua(zz.GetKuaCount() - 1), endHeight);
     }
+}
+
+int CLiangLogic::GetXTHeight(AcDbObjectId zzId, int& type, double& startHeight, double& endHeight)
+{
+    startHeight = 0.0;
+    endHeight = 0.0;
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        return 0;
+    LiangLogicSection::ReadXTHeight(*zz, type, startHeight, endHeight);
     return 1;
 }
 
