@@ -2,10 +2,13 @@
 // code, subclass markers, pushing an item back, and the error an object sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -17,6 +20,8 @@
 #include "cad/AcGePoint3d.h"
 #include "cad/DxfFilers.h"
 #include "cad/DxfText.h"
+#include "cad/FiledValueJson.h"
+#include "win32/Utf8.h"
 
 using tessarel::cad::DxfItemReader;
 using tessarel::cad::DxfTextWriter;
@@ -228,6 +233,124 @@ TEST(DxfFilerTest, Writer_RefusesAValueOfAnotherTypeThanItsCode)
     EXPECT_EQ(w.filerStatus(), Acad::eInvalidDxfCode);
     EXPECT_EQ(w.writeItem(AcDb::kDxfText, L"later"), Acad::eInvalidDxfCode) << "the first error stays";
     EXPECT_EQ(w.text(), "");
+}
+
+// Flags, counts and small whole reals are made without the general routines: each is the pair of
+// its code and formatRightAligned's or formatReal's text, on both sides of every length and of
+// where the short form ends.
+TEST(DxfFilerTest, Writer_SmallNumbersAreTheTextsOfTheGeneralRoutines)
+{
+    using tessarel::cad::dxf::appendPair;
+    std::vector<long long> integers;
+    for (long long v = -1100; v <= 1100; ++v)
+        integers.push_back(v);
+    for (long long power = 10; power <= 100000000; power *= 10)
+        for (long long v : {power - 2, power - 1, power, power + 1})
+            integers.insert(integers.end(), {v, -v});
+    integers.insert(integers.end(), {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                                     std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()});
+    for (long long integer : integers) {
+        DxfTextWriter w;
+        std::string expected;
+        char buf[32];
+        w.writeItem(static_cast<AcDb::DxfCode>(160), static_cast<Adesk::Int64>(integer));
+        appendPair(expected, 160, std::string(buf, tessarel::cad::dxf::formatRightAligned(buf, integer, 6)));
+        const auto real = static_cast<double>(integer);
+        w.writeItem(AcDb::kDxfReal, real);
+        appendPair(expected, 40, tessarel::cad::dxf::formatReal(real));
+        w.writeItem(AcDb::kDxfReal, real + 0.5);
+        appendPair(expected, 40, tessarel::cad::dxf::formatReal(real + 0.5));
+        EXPECT_EQ(w.text(), expected) << integer;
+    }
+    for (double real : {0.0, -0.0, 99999.0, -99999.0, 99999.5, 100000.0, -100000.0, 99999.99999999999, 1e-300,
+                        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        DxfTextWriter w;
+        w.writeItem(AcDb::kDxfXCoord, AcGePoint3d(real, -real, 0.0));
+        std::string expected;
+        appendPair(expected, 10, tessarel::cad::dxf::formatReal(real));
+        appendPair(expected, 20, tessarel::cad::dxf::formatReal(-real));
+        appendPair(expected, 30, "0.0");
+        EXPECT_EQ(w.text(), expected) << real;
+    }
+}
+
+// A handle is its upper-case hex digits without leading zeros, as handleToHex writes them.
+TEST(DxfFilerTest, Writer_HandlesAreTheirHexAsTheDrawingFileWritesThem)
+{
+    std::vector<std::uint64_t> handles = {0, 1, 9, 10, 15, 16, 0x2AF, 0xABCDEF, std::numeric_limits<std::uint64_t>::max()};
+    for (int shift = 1; shift < 64; ++shift)
+        handles.insert(handles.end(), {std::uint64_t{1} << shift, (std::uint64_t{1} << shift) - 1});
+    for (std::uint64_t handle : handles) {
+        DxfTextWriter w;
+        w.writeItem(AcDb::kDxfHandle, AcDbHandle(handle));
+        EXPECT_EQ(w.text(), "  5\n" + tessarel::cad::handleToHex(handle) + "\n") << handle;
+    }
+}
+
+// The writer makes its pairs in a buffer of its own and hands them to the text in runs: a long run
+// of every kind of item, the text asked for and changed in between, is the text of each item
+// written alone, whichever way the runs fall.
+TEST(DxfFilerTest, Writer_ItemsWrittenInARunAreTheTextsOfEachWrittenAlone)
+{
+    std::vector<char> bytes(5000);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    std::vector<std::wstring> texts;
+    for (std::size_t length : {0u, 1u, 17u, 63u, 64u, 65u, 511u, 512u, 513u, 2000u}) {
+        texts.push_back(std::wstring(length, L'a'));
+        std::wstring broken(length, L'x');
+        for (std::size_t i = 0; i < length; i += 5)
+            broken[i] = i % 2 ? L'\n' : L'\r';
+        texts.push_back(broken);
+        if (length)
+            texts.push_back(broken.substr(1) + L'梁');
+    }
+    texts.insert(texts.end(), {L"caf\u00e9", L"\u007f\u0080", L"\u00ff\n\U0001F600"});
+    for (const std::wstring& text : texts) {
+        std::string line = tessarel::toUtf8(text);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        DxfTextWriter alone;
+        alone.writeItem(AcDb::kDxfText, text.c_str());
+        ASSERT_EQ(alone.text(), "  1\n" + line + "\n") << text.size();
+    }
+    const std::vector<std::function<void(DxfTextWriter&)>> items = {
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(-7)); },
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(32767)); },
+        [](DxfTextWriter& w) { w.writeItem(static_cast<AcDb::DxfCode>(290), true); },
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfReal, 0.1); },
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfReal, 3000.0); },
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfXCoord, AcGePoint3d(1.5, -2e30, 7.0)); },
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfHandle, AcDbHandle(0x2AF)); },
+        [&](DxfTextWriter& w) { w.writeItem(AcDb::kDxfBinaryChunk, ads_binary{127, bytes.data()}); },
+        [&](DxfTextWriter& w) { w.writeItem(AcDb::kDxfBinaryChunk, ads_binary{static_cast<short>(bytes.size()), bytes.data()}); },
+    };
+    std::vector<std::function<void(DxfTextWriter&)>> all = items;
+    for (const std::wstring& text : texts) {
+        all.push_back([&text](DxfTextWriter& w) { w.writeItem(AcDb::kDxfText, text.c_str()); });
+        all.push_back([&text](DxfTextWriter& w) { w.writeItem(AcDb::kDxfSubclass, text.c_str()); });
+    }
+    for (int askEvery : {1, 7, 50, 100000}) {
+        DxfTextWriter run;
+        std::string expected;
+        std::uint32_t pick = 12345;
+        for (int i = 0; i < 3000; ++i) {
+            pick = pick * 1103515245u + 12345u;
+            const auto& item = all[(pick >> 8) % all.size()];
+            item(run);
+            DxfTextWriter alone;
+            item(alone);
+            expected += alone.text();
+            if (i % askEvery == 0) {
+                ASSERT_EQ(run.text(), expected) << askEvery << " " << i;
+                run.text() += "x\n";
+                expected += "x\n";
+            }
+        }
+        EXPECT_EQ(run.text(), expected) << askEvery;
+        EXPECT_EQ(run.filerStatus(), Acad::eOk);
+    }
 }
 
 TEST(DxfFilerTest, Reader_GivesTypedItemsAndPointsWithTheirFollowingCoordinates)

@@ -1,6 +1,7 @@
 #pragma once
 // The DXF filers of the stand-in: one writes the items an object files as ASCII DXF text, the
 // other gives back the items of one object read from DXF text.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -34,8 +35,16 @@ public:
     ~DxfTextWriter() override;
 
     // The text written so far (UTF-8).
-    const std::string& text() const { return text_; }
-    std::string& text() { return text_; }
+    const std::string& text() const
+    {
+        gather();
+        return text_;
+    }
+    std::string& text()
+    {
+        gather();
+        return text_;
+    }
 
     // A writer has nothing to read: these answer eNotApplicable / false.
     Acad::ErrorStatus readItem(resbuf* item) override;
@@ -68,7 +77,27 @@ private:
     Acad::ErrorStatus writeNumber(int code, double real, long long integer, bool isReal);
     Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
 
-    std::string text_;
+    // Pairs are made in `pending_` and moved to the text a few kilobytes at a time, and whenever
+    // the text is asked for: appending each pair to the string costs more than making it.
+    static constexpr std::size_t kPending = 8192;
+    // Where `bytes` more can be written, the pending ones moved to the text first if need be.
+    char* room(std::size_t bytes)
+    {
+        if (pendingLength_ + bytes > kPending)
+            gather();
+        return pending_.data() + pendingLength_;
+    }
+    void gather() const
+    {
+        if (pendingLength_) {
+            text_.append(pending_.data(), pendingLength_);
+            pendingLength_ = 0;
+        }
+    }
+
+    mutable std::string text_;
+    mutable std::size_t pendingLength_ = 0;
+    std::array<char, kPending> pending_;
 };
 
 // Reads the items of one object: the pairs [begin, end) of a parsed DXF text (the object's own

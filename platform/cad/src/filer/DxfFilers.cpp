@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -13,7 +15,7 @@
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
 #include "cad/DxfText.h"
-#include "cad/FiledValueJson.h"
+#include "filer/DxfCodeTables.h"
 #include "win32/Utf8.h"
 #include "win32/Utf8Buffer.h"
 
@@ -93,6 +95,62 @@ Acad::ErrorStatus DxfFilerBase::setError(Acad::ErrorStatus status, const ACHAR* 
 
 // ---------------------------------------------------------------- writer
 
+namespace {
+
+using dxf::putTabledCodeLine;
+using dxf::tabledTypeOf;
+
+// formatRightAligned(at, value, 6) for the values that fill the six columns exactly or leave
+// some blank, nearly all of a drawing's: its flags, counts and indices.
+std::size_t putSixColumns(char* at, long long value)
+{
+    if (value < -99999 || value > 999999)
+        return dxf::formatRightAligned(at, value, 6);
+    std::memcpy(at, "      ", 6);
+    unsigned rest = static_cast<unsigned>(value < 0 ? -value : value);
+    char* digit = at + 6;
+    do {
+        *--digit = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest);
+    if (value < 0)
+        *--digit = '-';
+    return 6;
+}
+
+// formatReal for a whole number below 100,000, whose digits are always shorter than its form with
+// an exponent; any other value goes to formatReal.
+std::size_t putReal(char* at, double value)
+{
+    if (!(std::fabs(value) < 100000.0) || value != std::trunc(value))
+        return dxf::formatReal(at, value);
+    char* end = at;
+    if (std::signbit(value))
+        *end++ = '-';
+    unsigned rest = static_cast<unsigned>(std::fabs(value));
+    char digits[8];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest);
+    while (n)
+        *end++ = digits[--n];
+    std::memcpy(end, ".0", 2);
+    return static_cast<std::size_t>(end + 2 - at);
+}
+
+// A value is one line of the file: its line breaks become spaces.
+void unbreak(char* value, std::size_t length)
+{
+    for (char* at = value; (at = static_cast<char*>(std::memchr(at, '\n', static_cast<std::size_t>(value + length - at))));)
+        *at = ' ';
+    for (char* at = value; (at = static_cast<char*>(std::memchr(at, '\r', static_cast<std::size_t>(value + length - at))));)
+        *at = ' ';
+}
+
+} // namespace
+
 DxfTextWriter::DxfTextWriter() = default;
 DxfTextWriter::~DxfTextWriter() = default;
 
@@ -103,18 +161,24 @@ Acad::ErrorStatus DxfTextWriter::writeText(int code, std::string_view value)
 {
     if (status_ != Acad::eOk)
         return status_;
-    ValueType t = dxf::valueTypeOf(code);
+    ValueType t = tabledTypeOf(code);
     if (t != ValueType::String && t != ValueType::Handle)
         return status_ = Acad::eInvalidDxfCode;
-    // A value is one line of the file: line breaks cannot be filed.
-    dxf::appendPair(text_, code, value);
-    if (value.empty() || (!std::memchr(value.data(), '\n', value.size()) && !std::memchr(value.data(), '\r', value.size())))
+    constexpr std::size_t kLongest = 512;
+    if (value.size() > kLongest) {
+        gather();
+        dxf::appendPair(text_, code, value);
+        unbreak(text_.data() + text_.size() - 1 - value.size(), value.size());
         return status_;
-    const std::size_t end = text_.size() - 1;
-    for (std::size_t at = end - value.size(); at < end; ++at) {
-        if (text_[at] == '\n' || text_[at] == '\r')
-            text_[at] = ' ';
     }
+    char* at = room(dxf::kCodeLineChars + kLongest + 1);
+    std::size_t length = putTabledCodeLine(at, code);
+    if (!value.empty())
+        std::memcpy(at + length, value.data(), value.size());
+    unbreak(at + length, value.size());
+    length += value.size();
+    at[length++] = '\n';
+    pendingLength_ += length;
     return status_;
 }
 
@@ -122,19 +186,18 @@ Acad::ErrorStatus DxfTextWriter::writeNumber(int code, double real, long long in
 {
     if (status_ != Acad::eOk)
         return status_;
-    ValueType t = dxf::valueTypeOf(code);
+    ValueType t = tabledTypeOf(code);
     // A point's x code also takes the x alone, as a real.
     if (!isNumericType(t) && !(t == ValueType::Point && isReal))
         return status_ = Acad::eInvalidDxfCode;
-    // The pair is made in one buffer, its value formatted where it goes, and appended at once.
-    char pair[dxf::kCodeLineChars + dxf::kRealChars + 1];
-    std::size_t length = dxf::putCodeLine(pair, code);
+    char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
+    std::size_t length = putTabledCodeLine(at, code);
     if (t == ValueType::Real || t == ValueType::Point)
-        length += dxf::formatReal(pair + length, isReal ? real : static_cast<double>(integer));
+        length += putReal(at + length, isReal ? real : static_cast<double>(integer));
     else
-        length += dxf::formatRightAligned(pair + length, isReal ? static_cast<long long>(real) : integer, 6);
-    pair[length++] = '\n';
-    text_.append(pair, length);
+        length += putSixColumns(at + length, isReal ? static_cast<long long>(real) : integer);
+    at[length++] = '\n';
+    pendingLength_ += length;
     return status_;
 }
 
@@ -142,14 +205,14 @@ Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, i
 {
     if (status_ != Acad::eOk)
         return status_;
-    if (dxf::valueTypeOf(code) != ValueType::Point)
+    if (tabledTypeOf(code) != ValueType::Point)
         return status_ = Acad::eInvalidDxfCode;
-    char pair[dxf::kCodeLineChars + dxf::kRealChars + 1];
     for (int axis = 0; axis < count; ++axis) {
-        std::size_t length = dxf::putCodeLine(pair, pointFollowCode(code, axis));
-        length += dxf::formatReal(pair + length, xyz[axis]);
-        pair[length++] = '\n';
-        text_.append(pair, length);
+        char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
+        std::size_t length = putTabledCodeLine(at, pointFollowCode(code, axis));
+        length += putReal(at + length, xyz[axis]);
+        at[length++] = '\n';
+        pendingLength_ += length;
     }
     return status_;
 }
@@ -157,7 +220,7 @@ Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, i
 Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
 {
     int code = item.restype;
-    switch (dxf::valueTypeOf(code)) {
+    switch (tabledTypeOf(code)) {
     case ValueType::String:
     case ValueType::Handle: return writeItem(static_cast<AcDb::DxfCode>(code), item.resval.rstring);
     case ValueType::Real: return writeNumber(code, item.resval.rreal, 0, true);
@@ -175,13 +238,33 @@ Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* value)
 {
     const std::wstring_view text = value ? value : L"";
-    // Nearly every text of a drawing is short: made UTF-8 on the stack, not in a string of its own.
+    // Nearly every text of a drawing is short: made UTF-8 where its pair is made.
     constexpr std::size_t kShort = 64;
-    if (text.size() <= kShort) {
-        char utf8[4 * kShort];
-        return writeText(code, std::string_view(utf8, toUtf8(text, utf8)));
+    if (text.size() > kShort)
+        return writeText(code, toUtf8(text));
+    if (status_ != Acad::eOk)
+        return status_;
+    ValueType t = tabledTypeOf(code);
+    if (t != ValueType::String && t != ValueType::Handle)
+        return status_ = Acad::eInvalidDxfCode;
+    char* at = room(dxf::kCodeLineChars + 4 * kShort + 1);
+    std::size_t length = putTabledCodeLine(at, code);
+    // Names and markers are mostly ASCII: copied as they are, line breaks made spaces on the way.
+    std::size_t ascii = 0;
+    for (; ascii < text.size() && static_cast<std::uint32_t>(text[ascii]) < 0x80; ++ascii) {
+        const char c = static_cast<char>(text[ascii]);
+        at[length + ascii] = c == '\n' || c == '\r' ? ' ' : c;
     }
-    return writeText(code, toUtf8(text));
+    if (ascii == text.size()) {
+        length += ascii;
+    } else {
+        const std::size_t bytes = toUtf8(text, at + length);
+        unbreak(at + length, bytes);
+        length += bytes;
+    }
+    at[length++] = '\n';
+    pendingLength_ += length;
+    return status_;
 }
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, bool value) { return writeNumber(code, 0, value ? 1 : 0, false); }
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int8 value) { return writeNumber(code, 0, value, false); }
@@ -218,14 +301,28 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcDbObjectI
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcDbHandle& value)
 {
-    if (dxf::valueTypeOf(code) != ValueType::Handle && status_ == Acad::eOk)
+    if (tabledTypeOf(code) != ValueType::Handle && status_ == Acad::eOk)
         return status_ = Acad::eInvalidDxfCode;
-    return writeText(code, handleToHex(value.value()));
+    if (status_ != Acad::eOk)
+        return status_;
+    // handleToHex's digits, upper-case hex without leading zeros, made where the pair is made.
+    char* at = room(dxf::kCodeLineChars + 16 + 1);
+    std::size_t length = putTabledCodeLine(at, code);
+    std::uint64_t rest = value.value();
+    std::size_t digits = 1;
+    while (digits < 16 && rest >> (4 * digits))
+        ++digits;
+    for (std::size_t i = digits; i--; rest >>= 4)
+        at[length + i] = "0123456789ABCDEF"[rest & 15];
+    length += digits;
+    at[length++] = '\n';
+    pendingLength_ += length;
+    return status_;
 }
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary& value)
 {
-    if (dxf::valueTypeOf(code) != ValueType::Binary) {
+    if (tabledTypeOf(code) != ValueType::Binary) {
         if (status_ == Acad::eOk)
             status_ = Acad::eInvalidDxfCode;
         return status_;
@@ -240,17 +337,28 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary&
             pairs[b] = {digits[b >> 4], digits[b & 15]};
         return pairs;
     }();
-    // The hex digits go straight into the text: a chunk of proxy graphics is up to 127 bytes,
-    // and every member has some.
+    // The hex digits go straight where the pair is made: a chunk of proxy graphics is up to 127
+    // bytes, and every member has some. A longer value goes to the text itself.
     const auto bytes = static_cast<std::size_t>(std::max<short>(value.clen, 0));
-    dxf::appendPair(text_, code, std::string_view());
-    text_.pop_back(); // the empty value line's end
-    const std::size_t at = text_.size();
-    text_.resize(at + 2 * bytes);
-    char* hex = text_.data() + at;
+    const std::size_t pairLength = dxf::kCodeLineChars + 2 * bytes + 1;
+    char* at = nullptr;
+    if (pairLength <= kPending) {
+        at = room(pairLength);
+    } else {
+        gather();
+        text_.resize(text_.size() + pairLength);
+        at = text_.data() + text_.size() - pairLength;
+    }
+    std::size_t length = putTabledCodeLine(at, code);
+    char* hex = at + length;
     for (std::size_t i = 0; i < bytes; ++i)
         std::memcpy(hex + 2 * i, kHexOf[static_cast<unsigned char>(value.buf[i])].data(), 2);
-    text_.push_back('\n');
+    length += 2 * bytes;
+    at[length++] = '\n';
+    if (pairLength <= kPending)
+        pendingLength_ += length;
+    else
+        text_.resize(text_.size() - pairLength + length);
     return status_;
 }
 
