@@ -1,6 +1,10 @@
 // The links of hanger bars to the beams they join, and the making of a hanger bar.
 #include "beam/commands/DiaoJinLinks.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
 #include "common/CommonLogic_Borders.h"
@@ -140,6 +144,25 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
         if (carried)
             carried->erase(liangId);
     };
+    // Whether the bar lies on a beam is the kernel's answer about that beam alone, whatever
+    // others are asked with it: links that hold are told by asking about the two linked beams,
+    // and the whole list is searched only for a bar to be relinked.
+    std::vector<std::int64_t> candidates; // by the ids' values, sorted
+    candidates.reserve(static_cast<std::size_t>(liangIds.length()));
+    for (const AcDbObjectId& id : liangIds)
+        candidates.push_back(id.asOldId());
+    std::sort(candidates.begin(), candidates.end());
+    auto candidate = [&candidates](AcDbObjectId id) {
+        return std::binary_search(candidates.begin(), candidates.end(), id.asOldId());
+    };
+    auto bothUnder = [&candidate](AcDbObjectId djId, AcDbObjectId mainLiang, AcDbObjectId secondaryLiang) {
+        if (!candidate(mainLiang) || !candidate(secondaryLiang))
+            return false;
+        AcDbObjectIdArray linked, under;
+        linked.append(mainLiang);
+        linked.append(secondaryLiang);
+        return SLPubFun::GetObjIn(djId, linked, under) == 2;
+    };
     for (int i = 0; i < djIds.length(); ++i) {
         const AcDbObjectId djId = djIds[i];
         AcGePoint3d pt;
@@ -154,12 +177,10 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
         }
         AcDbObjectId mainLiang, secondaryLiang;
         GetDJLinks(djId, mainLiang, secondaryLiang);
-        AcDbObjectIdArray under;
-        SLPubFun::GetObjIn(djId, liangIds, under);
 
         const bool mainIsLiang = IsLiang(mainLiang);
         const bool secondaryIsLiang = IsLiang(secondaryLiang);
-        if (mainIsLiang && secondaryIsLiang && under.contains(mainLiang) && under.contains(secondaryLiang) &&
+        if (mainIsLiang && secondaryIsLiang && bothUnder(djId, mainLiang, secondaryLiang) &&
             LiesAlong(mainLiang, pt, vctX) && !LiesAlong(secondaryLiang, pt, vctX)) {
             AcDbObjectIdArray carriedByMain, held;
             GetDJOfLiang(mainLiang, kDJMainSlot, carriedByMain);
@@ -170,6 +191,8 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
                 continue;
         }
 
+        AcDbObjectIdArray under;
+        SLPubFun::GetObjIn(djId, liangIds, under);
         if (mainIsLiang) {
             RemoveDJFromLiang(mainLiang, kDJMainSlot, djId);
             rewritten(mainLiang);

@@ -1,4 +1,7 @@
 // The two-way links of hanger bars and beams, and their repair after beams were replaced.
+#include <algorithm>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "beam/commands/DiaoJinLinks.h"
@@ -168,6 +171,76 @@ TEST_F(DiaoJinLinksTest, UpdateDJLinks_LinkedBeamsStillUnderTheBarAndListingIt_L
     UpdateDJLinks(one(id), candidates);
     EXPECT_THAT(listed(parallel, kDJMainSlot), ::testing::ElementsAre(id));
     EXPECT_THAT(listed(main, kDJMainSlot), ::testing::ElementsAre(id));
+}
+
+// Each state of a bar's links, with the candidate beams few (asked one by one) or many (through
+// the drawing's index): the links and lists the update leaves, and the carried lists it hands
+// back. Main beam along the bar, secondary beam across it, both under the bar unless moved off.
+TEST_F(DiaoJinLinksTest, UpdateDJLinks_StatesOfTheLinks_KeptOrRelinkedAsTheBeamsUnderTheBarSay)
+{
+    enum Linked { kNone, kMain, kSecondary };
+    struct Case {
+        const char* name;
+        Linked barMain, barSecondary; // the bar's links before
+        bool mainCandidate, secondaryCandidate, secondaryUnder;
+        // After: the bar's links (a link no beam under the bar takes over stays as it was), and
+        // whether main / secondary list it in their main and secondary slots; whether a carried
+        // list of the main beam is handed back.
+        Linked main, secondary;
+        bool mainListsMain, mainListsSecondary, secondaryListsMain, secondaryListsSecondary, carriedMain;
+    };
+    const Case cases[] = {
+        {"links hold", kMain, kSecondary, true, true, true, kMain, kSecondary, true, false, false, true, true},
+        {"main no candidate", kMain, kSecondary, false, true, true, kMain, kSecondary, false, false, false, true, false},
+        {"secondary no candidate", kMain, kSecondary, true, false, true, kMain, kSecondary, true, false, false, false, false},
+        {"neither a candidate", kMain, kSecondary, false, false, true, kMain, kSecondary, false, false, false, false, false},
+        {"secondary moved off", kMain, kSecondary, true, true, false, kMain, kSecondary, true, false, false, false, false},
+        {"links swapped", kSecondary, kMain, true, true, true, kMain, kSecondary, true, false, false, true, false},
+        {"main twice", kMain, kMain, true, true, true, kMain, kSecondary, true, false, false, true, false},
+        {"secondary twice", kSecondary, kSecondary, true, true, true, kMain, kSecondary, true, false, false, true, false},
+        {"no links", kNone, kNone, true, true, true, kMain, kSecondary, true, false, false, true, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        for (const bool many : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (many ? ", many candidates" : ", few candidates"));
+            const double y = 20000.0 * row++;
+            const AcDbObjectId main = beam(kjl, {{0, y, 0}, {6000, y, 0}})[0];
+            const double x = c.secondaryUnder ? 3000 : 5000;
+            const AcDbObjectId secondary = beam(cl, {{x, y - 3000, 0}, {x, y + 3000, 0}})[0];
+            auto idOf = [&](Linked linked) { return linked == kMain ? main : linked == kSecondary ? secondary : AcDbObjectId(); };
+            AcDbObjectId id;
+            ASSERT_TRUE(CreateDJEntity(dj, {3000, y, 0}, AcGeVector3d::kXAxis, 0.0, id));
+            if (c.barMain != kNone) {
+                ASSERT_EQ(SetDJLinks(id, idOf(c.barMain), idOf(c.barSecondary)), 1);
+            }
+            AcDbObjectIdArray candidates;
+            if (c.mainCandidate)
+                candidates.append(main);
+            if (c.secondaryCandidate)
+                candidates.append(secondary);
+            for (int i = 0; many && i < 20; ++i) // beside the bar's beams, apart from them
+                candidates.append(beam(cl, {{8000.0 + 500 * i, y - 3000, 0}, {8000.0 + 500 * i, y + 3000, 0}})[0]);
+
+            CommonLogic::IdValueMap<AcDbObjectIdArray> carried;
+            EXPECT_EQ(UpdateDJLinks(one(id), candidates, &carried), 1);
+            AcDbObjectId gotMain, gotSecondary;
+            GetDJLinks(id, gotMain, gotSecondary);
+            EXPECT_EQ(gotMain, idOf(c.main));
+            EXPECT_EQ(gotSecondary, idOf(c.secondary));
+            auto lists = [&](AcDbObjectId liang, int slot) {
+                const std::vector<AcDbObjectId> ids = listed(liang, slot);
+                return std::find(ids.begin(), ids.end(), id) != ids.end();
+            };
+            EXPECT_EQ(lists(main, kDJMainSlot), c.mainListsMain);
+            EXPECT_EQ(lists(main, kDJSecondarySlot), c.mainListsSecondary);
+            EXPECT_EQ(lists(secondary, kDJMainSlot), c.secondaryListsMain);
+            EXPECT_EQ(lists(secondary, kDJSecondarySlot), c.secondaryListsSecondary);
+            EXPECT_EQ(carried.count(main) == 1, c.carriedMain);
+            for (const auto& [liang, ids] : carried)
+                EXPECT_EQ(std::vector<AcDbObjectId>(ids.begin(), ids.end()), listed(liang, kDJMainSlot));
+        }
+    }
 }
 
 } // namespace
