@@ -185,7 +185,6 @@ void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
     const AcGePoint3d lineEnd = m_aLiangBorders[n - 1].GetPointEnd();
     for (INT_PTR k = 0; k < n; ++k) {
         const AcDbObjectId liangId = m_aLiangBorders[k].GetAttachObj();
-        const CGeBorder own = CNotationReads::Line(liangId);
         int bits = 0;
         double sH = 0.0, sL = 0.0, eH = 0.0, eL = 0.0;
         // The end height goes to the side of the beam that lies at the line's end.
@@ -194,10 +193,11 @@ void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
             (atStart ? sH : eH) = height;
             (atStart ? sL : eL) = length;
         };
+        // The beam's own line is read only for a line end that carries a height.
         if (k == 0 && (flags & 1))
-            give(own.GetClosestSide(lineStart) == 1, startHeight, firstKua.GetLength());
+            give(CNotationReads::Line(liangId).GetClosestSide(lineStart) == 1, startHeight, firstKua.GetLength());
         if (k == n - 1 && (flags & 2))
-            give(own.GetClosestSide(lineEnd) != 2, endHeight, lastKua.GetLength());
+            give(CNotationReads::Line(liangId).GetClosestSide(lineEnd) != 2, endHeight, lastKua.GetLength());
         if (HasXTinfo(liangId, bits, sH, sL, eH, eL))
             continue;
         TKvAcDbOpenAcTion<CKvAcLiang> open;

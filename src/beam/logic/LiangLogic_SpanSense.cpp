@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcLiangZZ.h"
 
@@ -15,37 +17,85 @@ constexpr double kPointTol = 1.0;
 // Within this share of the coordinates of the tolerance, rounding could tip the answer: the
 // polyline decides.
 constexpr double kRoundingShare = 1e-9;
+// cos 45 degrees, rounded down.
+constexpr double kHeading = 0.7;
 
-// 1 against, 0 along, -1 when the polyline has to decide. Along a straight segment a point's
-// closest point and its parameter are its clamped projection, and the distance of two of them
-// is the difference of their parameters times the length.
-int AgainstStraightBorder(const CKvAcLiangZZ& zz, const CGeBorder& border)
+bool finite(const AcGePoint3d& pt) { return std::isfinite(pt.x) && std::isfinite(pt.y) && std::isfinite(pt.z); }
+
+// The joined polyline's vertex v in its plane: each border's begin, then its end.
+AcGePoint2d vertexOf(const CArray<CGeBorder>& borders, int v)
 {
-    const AcGePoint3d from = border.GetPointBegin(), to = border.GetPointEnd();
-    const double dx = to.x - from.x, dy = to.y - from.y;
-    const double len2 = dx * dx + dy * dy;
-    const double len = std::sqrt(len2);
-    auto along = [&](const AcGePoint3d& pt) {
-        return len2 == 0.0 ? 0.0 : std::clamp(((pt.x - from.x) * dx + (pt.y - from.y) * dy) / len2, 0.0, 1.0);
+    const AcGePoint3d pt = v % 2 == 0 ? borders[v / 2].GetPointBegin() : borders[v / 2].GetPointEnd();
+    return {pt.x, pt.y};
+}
+
+// The closest point of the joined polyline's straight pieces to pt, as their first closest; false
+// when another piece comes as close within rounding at another point.
+bool ClosestOnChain(const CArray<CGeBorder>& borders, const AcGePoint3d& pt, double band, AcGePoint2d& closest)
+{
+    const int pieces = 2 * static_cast<int>(borders.GetSize()) - 1;
+    const AcGePoint2d p(pt.x, pt.y);
+    auto onPiece = [&](int j) {
+        const AcGePoint2d from = vertexOf(borders, j), to = vertexOf(borders, j + 1);
+        const AcGeVector2d d = to - from;
+        const double len2 = d.dotProduct(d);
+        const double t = len2 == 0.0 ? 0.0 : std::clamp((p - from).dotProduct(d) / len2, 0.0, 1.0);
+        return from + d * t;
     };
-    auto finite = [](const AcGePoint3d& pt) {
-        return std::isfinite(pt.x) && std::isfinite(pt.y) && std::isfinite(pt.z);
-    };
-    if (!finite(from) || !finite(to))
+    double best = std::numeric_limits<double>::infinity();
+    for (int j = 0; j < pieces; ++j) {
+        const AcGePoint2d q = onPiece(j);
+        if (const double dist = q.distanceTo(p); dist < best) {
+            best = dist;
+            closest = q;
+        }
+    }
+    for (int j = 0; j < pieces; ++j) {
+        const AcGePoint2d q = onPiece(j);
+        if (q.distanceTo(p) <= best + band && q.distanceTo(closest) > band)
+            return false;
+    }
+    return true;
+}
+
+// 1 against, 0 along, -1 when the polyline has to decide. Where every straight piece of the
+// polyline (borders and the joints between them) heads within 45 degrees of the first border,
+// a point's parameter grows with its projection on that border's direction: two closest points
+// more than 1 apart come in the order of their projections, which differ by 0.7 or more.
+int AgainstStraightChain(const CKvAcLiangZZ& zz, const CArray<CGeBorder>& borders)
+{
+    const int vertices = 2 * static_cast<int>(borders.GetSize());
+    double reach = 0.0;
+    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+        const AcGePoint3d from = borders[i].GetPointBegin(), to = borders[i].GetPointEnd();
+        if (borders[i].GetBulge() != 0.0 || !finite(from) || !finite(to))
+            return -1;
+        reach = std::max({reach, std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
+    }
+    AcGeVector2d u = vertexOf(borders, 1) - vertexOf(borders, 0);
+    if (u.length() == 0.0)
         return -1;
-    const double reach = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
+    u = u / u.length();
+    for (int v = 0; v + 1 < vertices; ++v) {
+        const AcGeVector2d d = vertexOf(borders, v + 1) - vertexOf(borders, v);
+        if (d.length() > 0.0 && d.dotProduct(u) < kHeading * d.length())
+            return -1;
+    }
     for (int k = 0; k < zz.GetKuaCount(); ++k) {
         const AcGePoint3d a = zz.GetKua(k)->GetBeginPoint(), b = zz.GetKua(k)->GetEndPoint();
         if (!finite(a) || !finite(b))
             return -1;
-        const double ta = along(a), tb = along(b);
-        const double apart = std::abs(ta - tb) * len;
-        const double scale = 1.0 + std::max({reach, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
-        if (!std::isfinite(apart) || std::abs(apart - kPointTol) <= kRoundingShare * scale)
+        const double band =
+            kRoundingShare * (1.0 + std::max({reach, std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)}));
+        AcGePoint2d qa, qb;
+        if (!ClosestOnChain(borders, a, band, qa) || !ClosestOnChain(borders, b, band, qb))
+            return -1;
+        const double apart = qa.distanceTo(qb);
+        if (!std::isfinite(apart) || std::abs(apart - kPointTol) <= band)
             return -1;
         if (apart <= kPointTol)
             continue;
-        return ta > tb ? 1 : 0;
+        return (qa - qb).dotProduct(u) > 0.0 ? 1 : 0;
     }
     return 0;
 }
@@ -74,8 +124,8 @@ bool SpansRunAgainstJoinedLine(const CKvAcLiangZZ& zz, const CArray<CGeBorder>& 
 
 bool SpansRunAgainst(const CKvAcLiangZZ& zz, const CArray<CGeBorder>& borders)
 {
-    if (borders.GetSize() == 1 && borders[0].GetBulge() == 0.0) {
-        const int against = AgainstStraightBorder(zz, borders[0]);
+    if (!borders.IsEmpty()) {
+        const int against = AgainstStraightChain(zz, borders);
         if (against >= 0)
             return against == 1;
     }

@@ -10,7 +10,8 @@ namespace liang_sort {
 
 // The spans' ends brought onto one polyline through every border's begin and end.
 bool SpansRunAgainstJoinedLine(const CKvAcLiangZZ& zz, const CArray<CGeBorder>& borders);
-// The same answer; a line of one straight border has the ends placed along it directly.
+// The same answer; on a line of straight borders heading one way the ends are placed along it
+// directly.
 bool SpansRunAgainst(const CKvAcLiangZZ& zz, const CArray<CGeBorder>& borders);
 
 } // namespace liang_sort
