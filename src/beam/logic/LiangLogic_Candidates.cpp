@@ -90,10 +90,13 @@ Filed fileEntity(AcDbObjectId id, CGjOp* const ops[6], CGjOp* opZZ3)
         ops[3]->GetComId(id, filed.wallComId);
     if (claims & (1u << 5))
         ops[5]->GetComId(id, filed.jiChuComId);
+    // Every opening class derives from the openings' base: a class that does not is none of them.
     const AcRxClass* cls = id.objectClass();
-    for (int k = 0; k < 5 && cls; ++k) {
-        if (cls->isDerivedFrom(openingClass(k)))
-            filed.claims |= bit(State::kDwhDoor + k);
+    if (cls && cls->isDerivedFrom(CKvAcDwhEnt::desc())) {
+        for (int k = 0; k < 5; ++k) {
+            if (cls->isDerivedFrom(openingClass(k)))
+                filed.claims |= bit(State::kDwhDoor + k);
+        }
     }
     return filed;
 }

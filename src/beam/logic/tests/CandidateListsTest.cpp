@@ -2,11 +2,14 @@
 // refill after edits.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "RecogniseFloor.h"
 #include "cad/AcGeMatrix3d.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/SLPubFun.h"
 
 // The sixteen lists, in the order of the logic's members.
 struct CLiangLogicLists {
@@ -137,6 +140,45 @@ TEST_F(CandidateListsTest, ReGetZLQ_AfterEraseAddAndMove_IncrementalMatchesAFull
     fresh.ReGetZLQ();
     EXPECT_EQ(incremental, CLiangLogicLists::of(fresh));
     EXPECT_EQ(2u, incremental[6].size()) << "both doors are openings";
+}
+
+TEST_F(CandidateListsTest, ReGetZLQ_OpeningsAddedAfterAFill_ListedByClassAsAFullRefillListsThem)
+{
+    const int zhu = component(201), twq = component(302), kjl = component(101), door = component(601);
+    const AcDbObjectId w = wall(twq, {0, 3000, 0}, {12000, 3000, 0});
+    piece(kjl, 0);
+    column(zhu, 0, 2000);
+    CLiangLogic* logic = CLiangLogic::Instance();
+    logic->ReGetZLQ();
+
+    // One opening of each class, a bay window's kind of differing sill among them, and members
+    // that are none, all after the first fill.
+    std::vector<AcDbObjectId> openings;
+    double offset = 500;
+    for (tessarel::suite::OpeningKind kind :
+         {tessarel::suite::OpeningKind::kDoor, tessarel::suite::OpeningKind::kWindow,
+          tessarel::suite::OpeningKind::kHole, tessarel::suite::OpeningKind::kBayWindow}) {
+        openings.push_back(builder->addOpening(door, kind, w, offset, 900));
+        offset += 2000;
+    }
+    auto* sill = new CKvAcPc_Diff;
+    sill->SetComId(door);
+    sill->SetBorder(CGeBorder(AcGePoint3d(9000, 3000, 0), AcGePoint3d(9900, 3000, 0)));
+    sill->AppendQiang(w);
+    AcDbObjectId sillId;
+    ASSERT_TRUE(SLPubFun::AppendToDb(sill, sillId, database.get()));
+    openings.push_back(sillId);
+    piece(kjl, 5000);
+    column(zhu, 3000, 6000);
+    logic->ReGetZLQ();
+    const auto incremental = CLiangLogicLists::of(*logic);
+
+    CLiangLogic fresh(*logic); // a copy reads the drawing afresh on its next refill
+    fresh.ReGetZLQ();
+    EXPECT_EQ(incremental, CLiangLogicLists::of(fresh));
+    EXPECT_THAT(incremental[6], ::testing::IsSupersetOf(openings));
+    for (const AcDbObjectId& id : incremental[6])
+        EXPECT_TRUE(std::find(openings.begin(), openings.end(), id) != openings.end()) << "only openings are";
 }
 
 } // namespace

@@ -186,6 +186,22 @@ protected:
             out.push_back(vertical ? p.y : p.x);
         return out;
     }
+    // The x of each support point the search finds on each piece of the beam, nothing written.
+    std::vector<double> supportPointsAlong(const AcDbObjectIdArray& ids)
+    {
+        CLiangLogic* logic = CLiangLogic::Instance();
+        logic->ReGetZLQ();
+        CArray<CGeBorder> chain;
+        EXPECT_TRUE(logic->SortLiang(ids, chain, 1));
+        CArray<CLiangZZPtsOfPiece> byPiece;
+        int head = 0, tail = 0;
+        EXPECT_EQ(RTNORM, logic->RecogniseZZPt(chain, byPiece, head, tail, 0));
+        std::vector<double> xs;
+        for (INT_PTR i = 0; i < byPiece.GetSize(); ++i)
+            for (int k = 0; k < byPiece[i].pts.length(); ++k)
+                xs.push_back(byPiece[i].pts[k].x);
+        return xs;
+    }
     // The support points recognised on the beam pieces, along the line.
     std::vector<double> supportsOf(const AcDbObjectIdArray& ids)
     {

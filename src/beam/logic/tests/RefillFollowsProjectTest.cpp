@@ -48,20 +48,7 @@ TEST_F(RefillFollowsProjectTest, FoundationBeamRetyped_PointsAskedAgainWithoutAW
     const int secondary = component(104, {{L"", L"componenttype", L"132"}});
     beam(crossing, {{3000, -3000, 0}, {3000, 3000, 0}});
     const AcDbObjectIdArray ids = beam(secondary, {{0, 0, 0}, {6000, 0, 0}});
-    auto pointsAlong = [&] {
-        CLiangLogic* logic = CLiangLogic::Instance();
-        logic->ReGetZLQ();
-        CArray<CGeBorder> chain;
-        EXPECT_TRUE(logic->SortLiang(ids, chain, 1));
-        CArray<CLiangZZPtsOfPiece> byPiece;
-        int head = 0, tail = 0;
-        EXPECT_EQ(RTNORM, logic->RecogniseZZPt(chain, byPiece, head, tail, 0));
-        std::vector<double> xs;
-        for (INT_PTR i = 0; i < byPiece.GetSize(); ++i)
-            for (int k = 0; k < byPiece[i].pts.length(); ++k)
-                xs.push_back(byPiece[i].pts[k].x);
-        return xs;
-    };
+    auto pointsAlong = [&] { return supportPointsAlong(ids); };
 
     EXPECT_THAT(pointsAlong(), ::testing::Contains(::testing::DoubleNear(3000, 1e-6)));
     ASSERT_TRUE(CComponentsContainer::SetComAttribute(crossing, L"componenttype", L"132"));

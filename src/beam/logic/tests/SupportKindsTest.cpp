@@ -1,6 +1,7 @@
 // Which members support a beam, by beam kind and by the component's settings.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,6 +100,26 @@ TEST_F(SupportKindsTest, ElevationFilter_MemberAboveTheBeamIsNoSupport)
     const AcDbObjectId high = column(zhu, 3000, 0);
     setElevation(high, 1000, 4000);
     EXPECT_THAT(supportsOf(beam(kjl, {{0, 0, 0}, {6000, 0, 0}})), Along(Xs{0, 6000}));
+}
+
+// Asked again about the same beam after its elevation changed, the filter takes the beam's
+// range as it stands then.
+TEST_F(SupportKindsTest, ElevationFilter_BeamRaisedAndLoweredBetweenQuestions_FollowsItsRange)
+{
+    const int kjl = component(101), zhu = component(201);
+    setElevation(column(zhu, 3000, 0), -3000, 0);
+    const AcDbObjectIdArray ids = beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    const struct {
+        double bottom, top;
+        bool onColumn;
+    } steps[] = {{-600, 0, true}, {1000, 1600, false}, {-600, 0, true}, {-4000, -3400, false}, {-3500, -2900, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.bottom);
+        for (int i = 0; i < ids.length(); ++i)
+            setElevation(ids[i], step.bottom, step.top);
+        const std::vector<double> xs = supportPointsAlong(ids);
+        EXPECT_EQ(step.onColumn, std::count_if(xs.begin(), xs.end(), [](double x) { return std::abs(x - 3000) < 1e-6; }) > 0);
+    }
 }
 
 TEST_F(SupportKindsTest, Wall_BeamEndingInsideIsSupportedAtItsEnd)
