@@ -1,8 +1,10 @@
 // The support points of one beam piece by beam kind: candidates from the cached lists, covered
 // points of lower-ranked supports dropped, the ends snapped, the points sorted along the piece.
 #include <cmath>
+#include <cstdint>
 
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Project.h"
 #include "beam/logic/LiangLogic_Refill.h"
 #include "beam/logic/LiangSupportFacts.h"
 #include "beam/data/WallPierBorders.h"
@@ -418,9 +420,18 @@ int CLiangLogic::RemoveLowBGLiang(AcDbObjectId liangId, AcDbObjectIdArray& ids)
 
 int CLiangLogic::TryRemoveGZZhuZZ(int liangComId, AcDbObjectIdArray& ids)
 {
-    CString gzzz = L"2";
-    CComponentsContainer::GetComAttribute(liangComId, CComParmsSet_ParmName::GJ_JSSZ_ParmType, L"gzzz", gzzz);
-    if (gzzz != L"2")
+    // The component's setting is read once per generation of the project's data: every piece of
+    // a floor's beams asks it.
+    RefillState::KeptSetting& kept = m_refill->constructionalColumnsOut[liangComId];
+    const std::uint64_t project = LiangLogicProject::Generation();
+    if (!kept.read || kept.project != project) {
+        CString gzzz = L"2";
+        CComponentsContainer::GetComAttribute(liangComId, CComParmsSet_ParmName::GJ_JSSZ_ParmType, L"gzzz", gzzz);
+        kept.on = gzzz == L"2";
+        kept.project = project;
+        kept.read = true;
+    }
+    if (!kept.on)
         return 1;
     for (int i = 0; i < ids.length();) {
         if (m_refill->facts.ComType(ids[i]) == 202)

@@ -85,6 +85,14 @@ struct CLiangLogic::RefillState {
     NearRange nearRange;
     // What the support search read of the members it met.
     CLiangSupportFacts facts;
+    // Per beam component, whether its constructional columns are left out of its supports, as of
+    // the project's data generation it was read under.
+    struct KeptSetting {
+        bool read = false;
+        bool on = false;
+        std::uint64_t project = 0;
+    };
+    std::unordered_map<int, KeptSetting> constructionalColumnsOut;
     // Room the support search fills afresh for each question, kept so that it is not allocated
     // again for every one.
     AcDbObjectIdArray candidates;

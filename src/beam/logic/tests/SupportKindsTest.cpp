@@ -15,6 +15,7 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
 
 using ::testing::DoubleNear;
 using ::testing::ElementsAre;
@@ -100,6 +101,26 @@ TEST_F(SupportKindsTest, ElevationFilter_MemberAboveTheBeamIsNoSupport)
     const AcDbObjectId high = column(zhu, 3000, 0);
     setElevation(high, 1000, 4000);
     EXPECT_THAT(supportsOf(beam(kjl, {{0, 0, 0}, {6000, 0, 0}})), Along(Xs{0, 6000}));
+}
+
+// Asked again about the same beam after its component's setting changed, nothing written to the
+// drawing in between, the search follows the setting as it stands then.
+TEST_F(SupportKindsTest, ConstructionalColumns_SettingChangedBetweenQuestions_IsFollowed)
+{
+    const int kjl = component(101, {{CComParmsSet_ParmName::GJ_JSSZ_ParmType, L"gzzz", L"2"}});
+    column(component(202), 3000, 0);
+    const AcDbObjectIdArray ids = beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    const struct {
+        const wchar_t* gzzz;
+        bool onColumn;
+    } steps[] = {{L"2", false}, {L"1", true}, {L"", true}, {L"2", false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::wstring(step.gzzz).size());
+        ASSERT_TRUE(CComponentsContainer::SetComAttribute(kjl, CComParmsSet_ParmName::GJ_JSSZ_ParmType, L"gzzz",
+                                                          step.gzzz));
+        const std::vector<double> xs = supportPointsAlong(ids);
+        EXPECT_EQ(step.onColumn, std::count_if(xs.begin(), xs.end(), [](double x) { return std::abs(x - 3000) < 1e-6; }) > 0);
+    }
 }
 
 // Asked again about the same beam after its elevation changed, the filter takes the beam's
