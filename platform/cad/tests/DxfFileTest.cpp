@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -373,6 +374,90 @@ TEST_F(DxfFileTest, DxfOut_AnEntityOfAModuleClassCarriesWhatItDrawsAsProxyGraphi
     }
     EXPECT_EQ(at, bytes.size());
     EXPECT_EQ(kinds, (std::vector<std::uint32_t>{14, 6}));
+}
+
+// Entities' graphics are made one after another in room kept from one to the next: the graphics of
+// each set of primitives are the same whatever was made before them, shorter or longer, with arcs
+// or without, and the same as when every entity draws that set.
+TEST_F(DxfFileTest, DxfOutDrawn_GraphicsOfEachEntityDoNotDependOnTheOnesBefore)
+{
+    using tessarel::cad::DrawnPrimitive;
+    using Kind = DrawnPrimitive::Kind;
+    auto primitive = [](Kind kind, std::vector<AcGePoint3d> points, Adesk::UInt16 color = 256) {
+        DrawnPrimitive p;
+        p.kind = kind;
+        p.points = std::move(points);
+        p.color = color;
+        return p;
+    };
+    auto pline = [&](bool closed, std::vector<double> bulges) {
+        DrawnPrimitive p = primitive(Kind::Pline, {{0, 0, 0}, {900, 0, 0}, {900, 600, 5}, {0, 600, 0}}, 2);
+        p.closed = closed;
+        p.bulges = std::move(bulges);
+        p.startWidths = p.endWidths = std::vector<double>(p.points.size(), 0.0);
+        return p;
+    };
+    DrawnPrimitive circle = primitive(Kind::Circle, {}, 4), arc = primitive(Kind::Arc, {});
+    circle.center = arc.center = AcGePoint3d(10, -20, 0);
+    circle.radius = arc.radius = 75.5;
+    arc.sweep = 2.5;
+    arc.startVector = AcGeVector3d(0, 1, 0);
+    DrawnPrimitive text = primitive(Kind::Text, {}, 7);
+    text.text = L"梁 KL1(2) \U0001F600";
+    text.height = 300;
+    const std::vector<std::vector<DrawnPrimitive>> sets = {
+        {primitive(Kind::Polyline, {{0, 0, 0}, {0, 900, 0}})},
+        {pline(true, {0.0, 1.0, -0.4142, 0.0}), text, primitive(Kind::Polygon, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 1)},
+        {pline(false, {0.0, 0.0, 0.0, 0.0})},
+        {circle, arc, primitive(Kind::Ray, {{5, 5, 0}, {6, 7, 0}}, 3), pline(false, {2.0, 0.0, -1.0, 0.0})},
+        {text},
+        {pline(true, {0.0, 0.0, 0.0, 0.0}), primitive(Kind::Polyline, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, 256)},
+    };
+    const AcDbObjectIdArray before = modelSpaceIds(db.get());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        auto* steel = new DxfProbeSteel;
+        steel->addVertexAt(0, AcGePoint2d(0, 0));
+        steel->addVertexAt(1, AcGePoint2d(0, 100.0 * static_cast<double>(i + 1)));
+        appendToModelSpace(db.get(), steel);
+    }
+    const AcDbObjectIdArray ids = modelSpaceIds(db.get());
+    // The graphics of each probe of this test, in drawing order, with each one's primitives
+    // picked by its place among them.
+    auto graphicsWith = [&](const std::function<std::size_t(std::size_t)>& setOf) {
+        const tessarel::cad::DrawnOf drawnOf = [&](AcDbEntity* entity) -> std::span<const DrawnPrimitive> {
+            for (int i = before.length(); i < ids.length(); ++i)
+                if (ids[i] == entity->objectId())
+                    return sets[setOf(static_cast<std::size_t>(i - before.length()))];
+            return {};
+        };
+        EXPECT_EQ(tessarel::cad::dxfOutDrawn(db.get(), folder.wfile("drawn.dxf").c_str(), drawnOf), Acad::eOk);
+        std::vector<Item> items;
+        std::string fault;
+        EXPECT_TRUE(parseDxf(readText(folder.file("drawn.dxf")), items, fault)) << fault;
+        std::vector<std::string> graphics;
+        for (const Item& item : items) {
+            if (item.code == 92)
+                graphics.emplace_back();
+            else if (item.code == 310 && !graphics.empty())
+                graphics.back() += item.value;
+        }
+        // The probe of the fixture comes first.
+        EXPECT_EQ(graphics.size(), sets.size() + 1);
+        if (!graphics.empty())
+            graphics.erase(graphics.begin());
+        return graphics;
+    };
+    const std::vector<std::string> forward = graphicsWith([](std::size_t i) { return i; });
+    const std::vector<std::string> backward = graphicsWith([&](std::size_t i) { return sets.size() - 1 - i; });
+    ASSERT_EQ(forward.size(), sets.size());
+    ASSERT_EQ(backward.size(), sets.size());
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        EXPECT_EQ(forward[s], backward[sets.size() - 1 - s]) << s;
+        const std::vector<std::string> alike = graphicsWith([s](std::size_t) { return s; });
+        ASSERT_EQ(alike.size(), sets.size());
+        for (const std::string& g : alike)
+            EXPECT_EQ(g, forward[s]) << s;
+    }
 }
 
 TEST_F(DxfFileTest, DxfIn_ReadsBackWhatDxfOutWrote)

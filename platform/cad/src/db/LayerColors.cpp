@@ -7,6 +7,9 @@ namespace tessarel::cad {
 
 int LayerColors::of(AcDbObjectId layerId)
 {
+    // Found before a node is made: every primitive of an export asks.
+    if (auto known = m_colors.find(layerId); known != m_colors.end())
+        return known->second;
     auto [at, added] = m_colors.emplace(layerId, 7);
     AcDbLayerTableRecord* layer = nullptr;
     if (added && acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {

@@ -134,6 +134,7 @@ private:
     std::vector<AcDbObjectId> writing_; // the dictionaries being written, outermost first
     tessarel::cad::LayerColors layerColors_;
     tessarel::cad::DrawRecorder proxyDrawn_;
+    tessarel::cad::ProxyGraphics proxyGraphics_;
     DxfTextWriter proxyItems_;
 };
 
@@ -436,8 +437,7 @@ void DxfOut::insertProxyGraphics(size_t itemsStart, AcDbEntity* entity)
     }
     if (drawn.empty())
         return;
-    const std::string graphics =
-        tessarel::cad::proxyGraphicsOf(drawn, [this](AcDbObjectId layer) { return layerColors_.of(layer); });
+    const std::string& graphics = proxyGraphics_.of(drawn, [this](AcDbObjectId layer) { return layerColors_.of(layer); });
     // One writer for every entity's items: its text keeps its room.
     DxfTextWriter& items = proxyItems_;
     items.text().clear();

@@ -22,6 +22,9 @@ enum Command : std::uint32_t {
 
 class GraphicsStream {
 public:
+    // The stream's size and command count lead it, known at its end.
+    explicit GraphicsStream(std::string& bytes) : m_bytes(bytes) { m_bytes.assign(8, '\0'); }
+
     void begin(Command command)
     {
         m_start = m_bytes.size();
@@ -36,17 +39,13 @@ public:
         std::memcpy(&m_bytes[m_start], &size, sizeof size);
         ++m_commands;
     }
-    template <class T> void number(T value)
-    {
-        char raw[sizeof value];
-        std::memcpy(raw, &value, sizeof value);
-        m_bytes.append(raw, sizeof raw);
-    }
+    template <class T> void number(T value) { std::memcpy(grow(sizeof value), &value, sizeof value); }
     void point(double x, double y, double z)
     {
-        number(x);
-        number(y);
-        number(z);
+        char* at = grow(3 * sizeof(double));
+        std::memcpy(at, &x, sizeof x);
+        std::memcpy(at + sizeof x, &y, sizeof y);
+        std::memcpy(at + 2 * sizeof x, &z, sizeof z);
     }
     void point(const AcGePoint3d& p) { point(p.x, p.y, p.z); }
     void vector(const AcGeVector3d& v) { point(v.x, v.y, v.z); }
@@ -64,28 +63,34 @@ public:
         }
         number(std::uint16_t{0});
     }
-    std::string finish()
+    void finish()
     {
-        std::string whole;
-        const auto size = static_cast<std::uint32_t>(m_bytes.size() + 8);
-        whole.append(reinterpret_cast<const char*>(&size), sizeof size);
-        whole.append(reinterpret_cast<const char*>(&m_commands), sizeof m_commands);
-        return whole + m_bytes;
+        const auto size = static_cast<std::uint32_t>(m_bytes.size());
+        std::memcpy(&m_bytes[0], &size, sizeof size);
+        std::memcpy(&m_bytes[sizeof size], &m_commands, sizeof m_commands);
     }
 
 private:
-    std::string m_bytes;
+    char* grow(std::size_t bytes)
+    {
+        const std::size_t at = m_bytes.size();
+        m_bytes.resize(at + bytes);
+        return m_bytes.data() + at;
+    }
+
+    std::string& m_bytes;
     size_t m_start = 0;
     std::uint32_t m_commands = 0;
 };
 
-// The points of a polyline with its arcs, each arc as points a sixteenth of a half turn apart.
-std::vector<AcGePoint3d> pointsOf(const DrawnPrimitive& p)
+// The points of a polyline with its arcs, each arc as points a sixteenth of a half turn apart, in
+// `points` (its earlier points dropped).
+void pointsOf(const DrawnPrimitive& p, std::vector<AcGePoint3d>& points)
 {
     const size_t n = p.points.size();
-    std::vector<AcGePoint3d> points;
+    points.clear();
     if (n == 0)
-        return points;
+        return;
     const size_t segments = p.closed ? n : n - 1;
     points.push_back(p.points[0]);
     for (size_t i = 0; i < segments; ++i) {
@@ -109,7 +114,6 @@ std::vector<AcGePoint3d> pointsOf(const DrawnPrimitive& p)
         if (i + 1 < n)
             points.push_back(b);
     }
-    return points;
 }
 
 void vertices(GraphicsStream& out, Command command, const std::vector<AcGePoint3d>& points)
@@ -123,10 +127,10 @@ void vertices(GraphicsStream& out, Command command, const std::vector<AcGePoint3
 
 } // namespace
 
-std::string proxyGraphicsOf(std::span<const DrawnPrimitive> primitives,
-                            const std::function<int(AcDbObjectId)>& layerColor)
+const std::string& ProxyGraphics::of(std::span<const DrawnPrimitive> primitives,
+                                     const std::function<int(AcDbObjectId)>& layerColor)
 {
-    GraphicsStream out;
+    GraphicsStream out(m_bytes);
     int color = -1;
     for (const DrawnPrimitive& p : primitives) {
         const int own = p.color == 256 ? layerColor(p.layerId) : p.color;
@@ -141,7 +145,10 @@ std::string proxyGraphicsOf(std::span<const DrawnPrimitive> primitives,
         case Kind::Polyline:
         case Kind::Ray: vertices(out, kPolyline, p.points); break;
         case Kind::Polygon: vertices(out, kPolygon, p.points); break;
-        case Kind::Pline: vertices(out, p.closed ? kPolygon : kPolyline, pointsOf(p)); break;
+        case Kind::Pline:
+            pointsOf(p, m_points);
+            vertices(out, p.closed ? kPolygon : kPolyline, m_points);
+            break;
         case Kind::Circle:
         case Kind::Arc:
             // An arc is a circle's data followed by where it starts and how far it turns.
@@ -169,7 +176,8 @@ std::string proxyGraphicsOf(std::span<const DrawnPrimitive> primitives,
             break;
         }
     }
-    return out.finish();
+    out.finish();
+    return m_bytes;
 }
 
 } // namespace tessarel::cad
