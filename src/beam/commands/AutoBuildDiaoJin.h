@@ -135,9 +135,11 @@ private:
     int WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbObjectId b);
 
     // A secondary beam's outline prepared, and once needed that outline grown by the end margin:
-    // made from the outline polyline alone, so they hold for as long as it is the same to the bit.
+    // made from the outline polyline alone, so they hold for as long as it is the same to the bit,
+    // which the beam's geometry stamp vouches for where its class keeps one.
     struct OutlineShapes {
-        std::vector<std::uint64_t> polyBits; // the polyline they were made from
+        std::uint64_t stamp = 0, ops = 0; // the beam's stamp (0: none) and the operations' version
+        std::vector<std::uint64_t> polyBits; // without a stamp: the polyline they were made from
         std::shared_ptr<CKVPreparedOutline> outline, grown; // null: none
         bool grownTried = false, rectangleRead = false;
         GrownRectangle rectangle; // grown by the end margin
@@ -145,11 +147,13 @@ private:
     // A secondary beam's outline polyline and its shapes: every main beam meeting the secondary
     // beam asks for them again, and no beam moves during a build.
     struct SecondaryOutline {
-        std::shared_ptr<AcDbPolyline> poly;    // null: the beam has none
-        std::shared_ptr<OutlineShapes> shapes; // null: none
+        std::shared_ptr<AcDbPolyline> poly;    // null: not read (shapes kept by the stamp), or none
+        std::shared_ptr<OutlineShapes> shapes; // null: the beam has no outline
         const CKVPreparedOutline* outline() const { return shapes ? shapes->outline.get() : nullptr; }
     };
     SecondaryOutline& SecondaryOutlineOf(AcDbObjectId secondaryLiang);
+    // The outline polyline of a secondary beam with shapes, read when first needed.
+    const AcDbPolyline& SecondaryPolyOf(AcDbObjectId secondaryLiang);
     // Whether the main beam's outline, as its beam operation gives it, holds the point.
     bool IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3d& pt);
     // A main beam's outline as its beam operation gives it (null: none), for the build under way.
@@ -246,6 +250,8 @@ private:
     static KeptFloor& Kept();
     // Everything of the polyline its shapes may read, bit for bit.
     static std::vector<std::uint64_t> PolylineBits(const AcDbPolyline& poly);
+    // The entity's geometry stamp where its class keeps one, else 0 (also when it cannot be read).
+    static std::uint64_t GeometryStampOf(AcDbObjectId id);
     // Brings what is kept in step with the drawing and the lists of the build starting.
     void FollowKeptFloor();
     // Whether two lists hold the same ids in the same order.

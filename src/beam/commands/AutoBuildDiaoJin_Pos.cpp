@@ -29,6 +29,7 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/models/LiangExport.h"
 #include "suite/models/LiangGroup.h"
@@ -494,12 +495,24 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
     Beam& beam = BeamOf(secondaryLiang);
     if (!beam.hasSecondary) {
         beam.hasSecondary = true;
+        std::shared_ptr<OutlineShapes>& kept = Kept().shapes[secondaryLiang];
+        // The outline polyline is the beam's own (or its operation's) alone: while the stamp and
+        // the operations stand, the shapes made from it hold without reading it again.
+        const std::uint64_t stamp = GeometryStampOf(secondaryLiang);
+        const std::uint64_t ops = CRegistOpSingle::Version();
+        if (kept && stamp != 0 && kept->stamp == stamp && kept->ops == ops) {
+            beam.secondary.shapes = kept;
+            return beam.secondary;
+        }
         auto poly = std::make_shared<AcDbPolyline>();
         if (SLPubFun::GetBound(secondaryLiang, *poly)) {
-            std::shared_ptr<OutlineShapes>& kept = Kept().shapes[secondaryLiang];
-            std::vector<std::uint64_t> bits = PolylineBits(*poly);
-            if (!kept || kept->polyBits != bits) {
+            std::vector<std::uint64_t> bits;
+            if (stamp == 0)
+                bits = PolylineBits(*poly);
+            if (!kept || stamp != 0 || kept->stamp != 0 || kept->polyBits != bits) {
                 kept = std::make_shared<OutlineShapes>();
+                kept->stamp = stamp;
+                kept->ops = ops;
                 kept->polyBits = std::move(bits);
                 kept->outline = std::make_shared<CKVPreparedOutline>(*poly);
             }
@@ -508,6 +521,16 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
         }
     }
     return beam.secondary;
+}
+
+const AcDbPolyline& CAutoBuildDiaoJin::SecondaryPolyOf(AcDbObjectId secondaryLiang)
+{
+    SecondaryOutline& secondary = SecondaryOutlineOf(secondaryLiang);
+    if (!secondary.poly) {
+        secondary.poly = std::make_shared<AcDbPolyline>();
+        SLPubFun::GetBound(secondaryLiang, *secondary.poly);
+    }
+    return *secondary.poly;
 }
 
 const CGeBorder& CAutoBuildDiaoJin::BorderOf(AcDbObjectId liang)
@@ -603,7 +626,7 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
     OutlineShapes& shapes = *secondary.shapes;
     if (!shapes.rectangleRead) {
         shapes.rectangleRead = true;
-        shapes.rectangle = GrownRectangleOf(*secondary.poly, kEndInSecMargin);
+        shapes.rectangle = GrownRectangleOf(SecondaryPolyOf(secondaryLiang), kEndInSecMargin);
     }
     auto crossingsOf = [&](const CGeBorder& line) {
         if (const int plain = CrossingsOfGrownRectangle(shapes.rectangle, line); plain >= 0)
@@ -611,7 +634,7 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
         if (!shapes.grownTried) {
             shapes.grownTried = true;
             AcDbPolyline grown;
-            if (CKVGeoOpr::MoveSimplePoly_Spec(*secondary.poly, kEndInSecMargin, grown))
+            if (CKVGeoOpr::MoveSimplePoly_Spec(SecondaryPolyOf(secondaryLiang), kEndInSecMargin, grown))
                 shapes.grown = std::make_shared<CKVPreparedOutline>(grown);
         }
         if (!shapes.grown)
