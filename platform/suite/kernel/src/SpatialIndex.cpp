@@ -1,6 +1,7 @@
 #include "suite/kernel/SpatialIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
@@ -28,25 +29,33 @@ namespace {
 using Point = bg::model::point<double, 2, bg::cs::cartesian>;
 using Box = bg::model::box<Point>;
 using Handle = std::uint64_t;
-using RtreeValue = std::pair<Box, Handle>;
+using Slot = std::uint32_t;
+// The R-tree files each box by its corners made floats, a conversion that keeps the order of
+// values, so that boxes that meet still meet: its nodes take half the memory, and a query walks
+// them missing the cache that much less. Its values name the slot of their entry, read straight
+// instead of looked up by handle. What a query finds so is a few more than the boxes that meet,
+// and values left behind by moved or erased entities: each is tested against its slot's box.
+using KeyPoint = bg::model::point<float, 2, bg::cs::cartesian>;
+using Key = bg::model::box<KeyPoint>;
+using RtreeValue = std::pair<Key, Slot>;
 using Rtree = bgi::rtree<RtreeValue, bgi::quadratic<16>>;
 // Entities told of at once from which the R-tree is packed anew rather than added to.
 constexpr std::size_t kPackedBatch = 256;
 
-struct Entry {
-    AcDbObjectId id;
+// What a query reads of an entity, in one cache line.
+struct alignas(64) Entry {
+    AcDbObjectId id; // null while the slot is free
     const AcRxClass* cls = nullptr;
-    bool hasBox = false;
     Box box;
-    // The entity's geometry stamp when the box was read; 0 when its class keeps none.
-    std::uint64_t stamp = 0;
+    Handle handle = 0;
+    bool hasBox = false;
 };
 
-// The entities of one class, in drawing order. An entity taken out leaves its handle behind
-// until such handles are half of the list: erasing a whole floor then frees no tree nodes one by
-// one. Readers pass over the handles no longer indexed under the class.
+// The entities of one class, in drawing order, with their slots. An entity taken out leaves its
+// handle behind until such handles are half of the list: erasing a whole floor then frees no
+// tree nodes one by one. Readers pass over the handles no longer indexed under the class.
 struct ClassList {
-    std::vector<Handle> handles; // ascending
+    std::vector<std::pair<Handle, Slot>> handles; // ascending by handle
     std::size_t stale = 0;
 };
 
@@ -76,6 +85,12 @@ std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>>& registry()
     return *indexes;
 }
 
+Key keyOf(const Box& b)
+{
+    return Key(KeyPoint(static_cast<float>(b.min_corner().get<0>()), static_cast<float>(b.min_corner().get<1>())),
+               KeyPoint(static_cast<float>(b.max_corner().get<0>()), static_cast<float>(b.max_corner().get<1>())));
+}
+
 bool boxOf(const AcDbEntity& entity, Box& box)
 {
     AcDbExtents ext;
@@ -89,20 +104,32 @@ bool boxOf(const AcDbEntity& entity, Box& box)
 
 struct DrawingIndex::State : AcDbDatabaseReactor {
     AcDbDatabase* db = nullptr;
-    std::unordered_map<Handle, Entry> entries;
+    // The indexed entities, each in a slot of its own while it is indexed; freed slots are
+    // taken again first.
+    std::vector<Entry> slots;
+    // By slot, the entity's geometry stamp when its box was read; 0 when its class keeps none.
+    std::vector<std::uint64_t> stamps;
+    std::vector<Slot> freeSlots;
+    std::unordered_map<Handle, Slot> slotOf;
     Rtree rtree;
     // Boxes longer than a sixteenth of the floor as the last packing measured it (a beam or a
-    // wall along a whole grid line) are held in a tree of their own: packed with the rest they
+    // wall along a whole grid line) are held in trees of their own: packed with the rest they
     // would stretch the nodes around them across the floor, and every query would walk those.
-    Rtree longRtree;
+    // One tree for each way a long thin box runs and one for boxes long both ways: packed
+    // together, lines across the floor and lines along it share nodes that cover the whole
+    // floor, and every query walks them all.
+    enum Long { kAlongX, kAlongY, kBothWays, kLongKinds };
+    std::array<Rtree, kLongKinds> longRtrees;
     double longSide = HUGE_VAL;
     // Values of the R-tree left behind by entities erased or moved since. Taking a value out
     // walks every node whose box covers it, and erasing a whole floor would pay that for each
     // entity; so a query passes over stale values, and the tree is packed anew from the live
     // entries once they outnumber the live ones.
     std::size_t stale = 0;
-    // The values a query meets, kept between queries: a whole-floor loop asks once per member.
+    // The values a query meets and their entries, kept between queries: a whole-floor loop asks
+    // once per member.
     std::vector<RtreeValue> hits;
+    std::vector<std::pair<Handle, const Entry*>> met;
     // While many entities are put in at once their boxes stay out of the R-tree, which is packed
     // anew from the entries afterwards: several times faster than one insertion after another,
     // and a query finds the same live boxes either way.
@@ -129,7 +156,21 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         return std::max(b.max_corner().get<0>() - b.min_corner().get<0>(), b.max_corner().get<1>() - b.min_corner().get<1>());
     }
     bool isLong(const Box& b) const { return sideOf(b) > longSide; }
-    std::size_t treeSize() const { return rtree.size() + longRtree.size(); }
+    Rtree& treeOf(const Box& b)
+    {
+        const bool longX = b.max_corner().get<0>() - b.min_corner().get<0>() > longSide;
+        const bool longY = b.max_corner().get<1>() - b.min_corner().get<1>() > longSide;
+        if (!longX && !longY)
+            return rtree;
+        return longRtrees[longX && longY ? kBothWays : longX ? kAlongX : kAlongY];
+    }
+    std::size_t treeSize() const
+    {
+        std::size_t size = rtree.size();
+        for (const Rtree& tree : longRtrees)
+            size += tree.size();
+        return size;
+    }
 
     bool inModelSpace(const AcDbObject* object) const
     {
@@ -145,19 +186,44 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         log.push_back({id, kind, generation});
     }
 
+    // The entry of h; null when h is not indexed.
+    const Entry* entryOf(Handle h) const
+    {
+        auto it = slotOf.find(h);
+        return it == slotOf.end() ? nullptr : &slots[it->second];
+    }
+
+    Slot takeSlot()
+    {
+        if (freeSlots.empty()) {
+            slots.emplace_back();
+            stamps.push_back(0);
+            return static_cast<Slot>(slots.size() - 1);
+        }
+        const Slot slot = freeSlots.back();
+        freeSlots.pop_back();
+        return slot;
+    }
+
     // Puts the entity's current extents, class and set memberships in; answers whether it was
     // already indexed.
     bool put(const AcDbEntity& entity)
     {
         const Handle h = entity.objectId().handle();
-        auto [it, added] = entries.try_emplace(h);
-        if (added)
+        auto [it, added] = slotOf.try_emplace(h, 0);
+        if (added) {
+            it->second = takeSlot();
             ++entriesVersion;
-        Entry& e = it->second;
+        }
+        const Slot slot = it->second;
+        Entry& e = slots[slot];
+        const AcRxClass* const cls = entity.isA();
+        // An entity indexed under its class already is in the class's list.
+        const bool listed = !added && e.cls == cls;
         const std::uint64_t stamp = entity.followsGeometryStamp() ? entity.geometryStamp() : 0;
         // A write since the box was read that kept the geometry (colour, layer, flags, links,
         // groups) leaves the box without working the extents out again.
-        const bool asFiled = !added && stamp != 0 && stamp == e.stamp;
+        const bool asFiled = !added && stamp != 0 && stamp == stamps[slot];
         Box box;
         const bool hasBox = asFiled ? e.hasBox : boxOf(entity, box);
         // A change that leaves the extents as they were (data, links, groups) leaves the R-tree.
@@ -165,18 +231,20 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (moved && !added && e.hasBox)
             ++stale;
         e.id = entity.objectId();
-        e.cls = entity.isA();
+        e.cls = cls;
+        e.handle = h;
         e.hasBox = hasBox;
-        e.stamp = stamp;
+        stamps[slot] = stamp;
         if (moved)
             e.box = box; // else the R-tree keeps the box it holds
         if (moved && e.hasBox) {
             if (packing)
                 ++unpacked;
             else
-                (isLong(e.box) ? longRtree : rtree).insert(RtreeValue(e.box, h));
+                treeOf(e.box).insert(RtreeValue(keyOf(e.box), slot));
         }
-        addToClass(e.cls, h);
+        if (!listed)
+            addToClass(cls, h, slot);
         // The entity may be open for write now, so the predicate asks later.
         for (auto& [name, set] : sets)
             set.pending.push_back(h);
@@ -185,36 +253,47 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
 
     bool take(Handle h)
     {
-        auto it = entries.find(h);
-        if (it == entries.end())
+        auto it = slotOf.find(h);
+        if (it == slotOf.end())
             return false;
-        if (it->second.hasBox)
+        const Slot slot = it->second;
+        Entry& e = slots[slot];
+        if (e.hasBox)
             ++stale;
-        const AcRxClass* cls = it->second.cls;
+        const AcRxClass* cls = e.cls;
         for (auto& [name, set] : sets)
             set.members.erase(h); // its pending handle is passed over as no longer indexed
-        entries.erase(it);
+        slotOf.erase(it);
+        e.id = AcDbObjectId();
+        e.cls = nullptr;
+        e.handle = 0;
+        e.hasBox = false;
+        freeSlots.push_back(slot);
         ++entriesVersion;
         takeFromClass(cls);
         return true;
     }
 
-    bool holds(const AcRxClass* cls, Handle h) const
+    // Whether the class list's handle and slot are an entity indexed under cls.
+    bool holds(const AcRxClass* cls, const std::pair<Handle, Slot>& listed) const
     {
-        auto it = entries.find(h);
-        return it != entries.end() && it->second.cls == cls;
+        const Entry& e = slots[listed.second];
+        return e.handle == listed.first && !e.id.isNull() && e.cls == cls;
     }
 
-    void addToClass(const AcRxClass* cls, Handle h)
+    void addToClass(const AcRxClass* cls, Handle h, Slot slot)
     {
-        std::vector<Handle>& handles = byClass[cls].handles;
-        if (handles.empty() || handles.back() < h) {
-            handles.push_back(h); // handles grow as entities are appended
+        auto& handles = byClass[cls].handles;
+        if (handles.empty() || handles.back().first < h) {
+            handles.emplace_back(h, slot); // handles grow as entities are appended
             return;
         }
-        auto at = std::lower_bound(handles.begin(), handles.end(), h);
-        if (at == handles.end() || *at != h)
-            handles.insert(at, h);
+        auto at = std::lower_bound(handles.begin(), handles.end(), h,
+                                   [](const std::pair<Handle, Slot>& l, Handle v) { return l.first < v; });
+        if (at == handles.end() || at->first != h)
+            handles.insert(at, {h, slot});
+        else
+            at->second = slot; // taken out and put in again
     }
 
     // Called once the entity's entry is gone.
@@ -226,7 +305,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         ClassList& list = it->second;
         if (++list.stale * 2 <= list.handles.size())
             return;
-        std::erase_if(list.handles, [&](Handle h) { return !holds(cls, h); });
+        std::erase_if(list.handles, [&](const std::pair<Handle, Slot>& listed) { return !holds(cls, listed); });
         list.stale = 0;
     }
 
@@ -240,11 +319,9 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             if (list.handles.empty() || !accept(c))
                 continue;
             ++lists;
-            for (Handle h : list.handles) {
-                auto e = entries.find(h);
-                if (e != entries.end() && e->second.cls == c)
-                    found.emplace_back(h, e->second.id);
-            }
+            for (const auto& listed : list.handles)
+                if (holds(c, listed))
+                    found.emplace_back(listed.first, slots[listed.second].id);
         }
         if (lists > 1) // an entity has one class: no handle repeats
             std::sort(found.begin(), found.end(),
@@ -254,19 +331,6 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         for (const auto& [h, id] : found)
             out.push_back(id);
         return out;
-    }
-
-    // Whether the R-tree's value is the entity's current box (not a stale one).
-    bool live(const RtreeValue& v) const
-    {
-        auto it = entries.find(v.second);
-        if (it == entries.end() || !it->second.hasBox)
-            return false;
-        const Box& b = it->second.box;
-        return b.min_corner().get<0>() == v.first.min_corner().get<0>() &&
-               b.min_corner().get<1>() == v.first.min_corner().get<1>() &&
-               b.max_corner().get<0>() == v.first.max_corner().get<0>() &&
-               b.max_corner().get<1>() == v.first.max_corner().get<1>();
     }
 
     void packIfStale()
@@ -307,18 +371,26 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     void pack()
     {
         std::vector<RtreeValue> values;
-        values.reserve(entries.size());
-        for (const auto& [h, e] : entries)
-            if (e.hasBox)
-                values.emplace_back(e.box, h);
+        values.reserve(slotOf.size());
         Box floor;
         bg::assign_inverse(floor);
-        for (const RtreeValue& v : values)
-            bg::expand(floor, v.first);
+        for (Slot slot = 0; slot < slots.size(); ++slot)
+            if (const Entry& e = slots[slot]; e.hasBox) {
+                values.emplace_back(keyOf(e.box), slot);
+                bg::expand(floor, e.box);
+            }
         longSide = values.empty() ? HUGE_VAL : sideOf(floor) / 16.0;
-        const auto longFrom = std::partition(values.begin(), values.end(), [&](const RtreeValue& v) { return !isLong(v.first); });
+        const auto boxOfValue = [&](const RtreeValue& v) -> const Box& { return slots[v.second].box; };
+        const auto longFrom =
+            std::partition(values.begin(), values.end(), [&](const RtreeValue& v) { return !isLong(boxOfValue(v)); });
         rtree = Rtree(values.begin(), longFrom);
-        longRtree = Rtree(longFrom, values.end());
+        auto from = longFrom;
+        for (Rtree& tree : longRtrees) {
+            const auto to =
+                std::partition(from, values.end(), [&](const RtreeValue& v) { return &treeOf(boxOfValue(v)) == &tree; });
+            tree = Rtree(from, to);
+            from = to;
+        }
         stale = 0;
     }
 
@@ -331,7 +403,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         const auto [told, first] = dirty.try_emplace(h, id);
         if (!first)
             told->second = id;
-        record(id, !first || entries.count(h) ? IndexChange::kModified : IndexChange::kAdded);
+        record(id, !first || slotOf.count(h) ? IndexChange::kModified : IndexChange::kAdded);
     }
 
     void removed(const AcDbObject* object)
@@ -394,9 +466,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (allInOrderAt == entriesVersion)
             return allInOrder;
         allInOrder.clear();
-        allInOrder.reserve(entries.size());
-        for (const auto& [h, e] : entries)
-            allInOrder.emplace_back(h, e.id);
+        allInOrder.reserve(slotOf.size());
+        for (const Entry& e : slots)
+            if (!e.id.isNull())
+                allInOrder.emplace_back(e.handle, e.id);
         std::sort(allInOrder.begin(), allInOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         allInOrderAt = entriesVersion;
         return allInOrder;
@@ -407,7 +480,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::vector<AcDbObjectId> out;
         out.reserve(handles.size());
         for (Handle h : handles)
-            out.push_back(entries.at(h).id);
+            out.push_back(slots[slotOf.at(h)].id);
         return out;
     }
 };
@@ -452,40 +525,38 @@ std::vector<AcDbObjectId> DrawingIndex::queryOfClass(const AcDbExtents& box, con
         return out;
     const Box q(Point(box.minPoint().x - margin, box.minPoint().y - margin),
                 Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
+    const Key qKey = keyOf(q);
     state_->packIfStale();
     std::vector<RtreeValue>& hits = state_->hits;
     hits.clear();
-    // Without values left behind every value is live: the hits need not be looked up in the tree.
-    for (const Rtree* tree : {&state_->rtree, &state_->longRtree}) {
-        if (tree->empty())
-            continue;
-        if (state_->stale == 0)
-            tree->query(bgi::intersects(q), std::back_inserter(hits));
-        else
-            tree->query(bgi::intersects(q) && bgi::satisfies([&](const RtreeValue& v) { return state_->live(v); }),
-                        std::back_inserter(hits));
-    }
-    std::sort(hits.begin(), hits.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.second < b.second; });
+    const auto& longs = state_->longRtrees;
+    const Rtree* const trees[] = {&state_->rtree, &longs[State::kAlongX], &longs[State::kAlongY], &longs[State::kBothWays]};
+    for (const Rtree* tree : trees)
+        if (!tree->empty())
+            tree->query(bgi::intersects(qKey), std::back_inserter(hits));
+    auto& met = state_->met;
+    met.clear();
+    for (const RtreeValue& v : hits)
+        if (const Entry& e = state_->slots[v.second]; e.hasBox && bg::intersects(q, e.box))
+            met.emplace_back(e.handle, &e);
+    std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // An entity moved back to a box it had is held twice.
-    hits.erase(std::unique(hits.begin(), hits.end(),
-                           [](const RtreeValue& a, const RtreeValue& b) { return a.second == b.second; }),
-               hits.end());
-    out.reserve(hits.size());
-    for (const RtreeValue& v : hits) {
-        const Entry& e = state_->entries.at(v.second);
-        if (!cls || (e.cls && e.cls->isDerivedFrom(cls)))
-            out.push_back(e.id);
-    }
+    met.erase(std::unique(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+              met.end());
+    out.reserve(met.size());
+    for (const auto& [h, e] : met)
+        if (!cls || (e->cls && e->cls->isDerivedFrom(cls)))
+            out.push_back(e->id);
     return out;
 }
 
 bool DrawingIndex::extentsOf(const AcDbObjectId& id, AcDbExtents& out) const
 {
     state_->refresh();
-    auto it = state_->entries.find(id.handle());
-    if (it == state_->entries.end() || it->second.id != id || !it->second.hasBox)
+    const Entry* e = state_->entryOf(id.handle());
+    if (!e || e->id != id || !e->hasBox)
         return false;
-    const Box& b = it->second.box;
+    const Box& b = e->box;
     out = AcDbExtents(AcGePoint3d(b.min_corner().get<0>(), b.min_corner().get<1>(), 0.0),
                       AcGePoint3d(b.max_corner().get<0>(), b.max_corner().get<1>(), 0.0));
     return true;
@@ -504,8 +575,8 @@ bool DrawingIndex::middleOf(const AcDbObjectId& id, AcGePoint3d& out) const
 bool DrawingIndex::contains(const AcDbObjectId& id) const
 {
     state_->refresh();
-    auto it = state_->entries.find(id.handle());
-    return it != state_->entries.end() && it->second.id == id;
+    const Entry* e = state_->entryOf(id.handle());
+    return e && e->id == id;
 }
 
 bool DrawingIndex::follows(const AcDbObjectId& id) const
@@ -513,7 +584,7 @@ bool DrawingIndex::follows(const AcDbObjectId& id) const
     // An entity told of and not read yet is put in at the next read, unless it is taken out by
     // then: a taking out is logged as well.
     const Handle h = id.handle();
-    if (auto it = state_->entries.find(h); it != state_->entries.end() && it->second.id == id)
+    if (const Entry* e = state_->entryOf(h); e && e->id == id)
         return true;
     auto told = state_->dirty.find(h);
     return told != state_->dirty.end() && told->second == id;
@@ -522,7 +593,7 @@ bool DrawingIndex::follows(const AcDbObjectId& id) const
 std::size_t DrawingIndex::size() const
 {
     state_->refresh();
-    return state_->entries.size();
+    return state_->slotOf.size();
 }
 
 std::vector<AcDbObjectId> DrawingIndex::idsOfClass(const AcRxClass* cls, bool derived) const
@@ -544,10 +615,12 @@ std::vector<AcDbObjectId> DrawingIndex::idsOfClassNamed(const wchar_t* name) con
 std::vector<AcDbObjectId> DrawingIndex::allIds() const
 {
     state_->refresh();
-    std::set<Handle> handles;
-    for (const auto& [h, e] : state_->entries)
-        handles.insert(h);
-    return state_->ordered(handles);
+    const std::vector<std::pair<Handle, AcDbObjectId>>& all = state_->entitiesInOrder();
+    std::vector<AcDbObjectId> out;
+    out.reserve(all.size());
+    for (const auto& [h, id] : all)
+        out.push_back(id);
+    return out;
 }
 
 std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predicate& predicate)
@@ -575,10 +648,10 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
     asking.erase(std::unique(asking.begin(), asking.end()), asking.end());
     bool changed = false;
     for (Handle h : asking) {
-        auto entry = state_->entries.find(h);
-        if (entry == state_->entries.end())
+        const Entry* entry = state_->entryOf(h);
+        if (!entry)
             continue; // taken out since it changed
-        const AcDbObjectId id = entry->second.id;
+        const AcDbObjectId id = entry->id;
         if (set.predicate(id))
             changed |= set.members.insert(h).second;
         else if (!set.members.empty() && h <= *set.members.rbegin()) // new entities come after every member
