@@ -156,16 +156,7 @@ int CKvAcLiangKua::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
-void CKvAcLiangKua::AddValue(const CString& field, const CString& value)
-{
-    // A field after every one the span has goes in at the end, without a search: values written
-    // in name order mostly do.
-    if (m_values.empty() || m_values.rbegin()->first < field) {
-        m_values.emplace_hint(m_values.end(), field, value);
-        return;
-    }
-    m_values[field] = value;
-}
+void CKvAcLiangKua::AddValue(const CString& field, const CString& value) { m_values.insert_or_assign(field, value); }
 
 int CKvAcLiangKua::GetValue(const CString& field, CString& value) const
 {

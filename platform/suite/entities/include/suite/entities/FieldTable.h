@@ -18,6 +18,7 @@
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
 #include "mfc/CString.h"
+#include "suite/entities/FlatMap.h"
 
 namespace tessarel::suite::entities {
 
@@ -417,9 +418,13 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
-template <class K, class V>
-struct FieldCodec<std::map<K, V>> : NoTransform {
-    static void dwgOut(AcDbDwgFiler* f, const std::map<K, V>& m)
+// A map files as its count, then each key and value in key order; reading puts each pair in as
+// `m[k] = v` does. Any map type with std::map's interface for these files alike.
+template <class M>
+struct MapCodec : NoTransform {
+    using K = typename M::key_type;
+    using V = typename M::mapped_type;
+    static void dwgOut(AcDbDwgFiler* f, const M& m)
     {
         CountCodec::dwgOut(f, m.size());
         for (const auto& [k, v] : m) {
@@ -427,7 +432,7 @@ struct FieldCodec<std::map<K, V>> : NoTransform {
             FieldCodec<V>::dwgOut(f, v);
         }
     }
-    static void dwgIn(AcDbDwgFiler* f, std::map<K, V>& m)
+    static void dwgIn(AcDbDwgFiler* f, M& m)
     {
         m.clear();
         std::size_t n = CountCodec::dwgIn(f);
@@ -436,10 +441,10 @@ struct FieldCodec<std::map<K, V>> : NoTransform {
             V v{};
             FieldCodec<K>::dwgIn(f, k);
             FieldCodec<V>::dwgIn(f, v);
-            m[k] = v;
+            m[std::move(k)] = std::move(v);
         }
     }
-    static void dxfOut(AcDbDxfFiler* f, const std::map<K, V>& m)
+    static void dxfOut(AcDbDxfFiler* f, const M& m)
     {
         CountCodec::dxfOut(f, m.size());
         for (const auto& [k, v] : m) {
@@ -447,7 +452,7 @@ struct FieldCodec<std::map<K, V>> : NoTransform {
             FieldCodec<V>::dxfOut(f, v);
         }
     }
-    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::map<K, V>& m)
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, M& m)
     {
         m.clear();
         std::size_t n = 0;
@@ -458,11 +463,11 @@ struct FieldCodec<std::map<K, V>> : NoTransform {
             es = FieldCodec<K>::dxfIn(f, k);
             if (es == Acad::eOk)
                 es = FieldCodec<V>::dxfIn(f, v);
-            m[k] = v;
+            m[std::move(k)] = std::move(v);
         }
         return es;
     }
-    static bool copy(std::map<K, V>& to, const std::map<K, V>& from, const IdCopy& ids)
+    static bool copy(M& to, const M& from, const IdCopy& ids)
         requires DirectlyCopied<K> && DirectlyCopied<V>
     {
         to.clear();
@@ -471,11 +476,17 @@ struct FieldCodec<std::map<K, V>> : NoTransform {
             V value{};
             if (!FieldCodec<K>::copy(key, k, ids) || !FieldCodec<V>::copy(value, v, ids))
                 return false;
-            to[key] = value;
+            to[std::move(key)] = std::move(value);
         }
         return true;
     }
 };
+
+template <class K, class V>
+struct FieldCodec<std::map<K, V>> : MapCodec<std::map<K, V>> {};
+
+template <class K, class V>
+struct FieldCodec<FlatMap<K, V>> : MapCodec<FlatMap<K, V>> {};
 
 template <class V>
 struct FieldCodec<std::set<V>> : NoTransform {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cad/AcGePoint3dArray.h"
+#include "suite/entities/FlatMap.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvOutline.h"
 #include "suite/geometry/GeBorder.h"
@@ -73,7 +74,8 @@ public:
     void RemoveValue(const CString& field);
     // All fields with their values, in field-name order.
     void GetParms(CParms& parms) const;
-    const std::map<CString, CString>& Values() const { return m_values; }
+    using ValueMap = tessarel::suite::entities::FlatMap<CString, CString>;
+    const ValueMap& Values() const { return m_values; }
     void SetFieldError(const CString& field);
     void RemoveFieldError(const CString& field);
     int HasFieldError(const CString& field) const;
@@ -127,7 +129,7 @@ private:
     tessarel::suite::entities::KvOutline m_poly;
     int m_xtlx = 0;
     std::vector<double> m_a = {0.0, 0.0, 0.0, 0.0};
-    std::map<CString, CString> m_values;
+    ValueMap m_values;
     std::set<CString> m_errors;
     int m_selected = 0;
     int m_wholeSelected = 0;
