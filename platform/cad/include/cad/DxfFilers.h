@@ -74,7 +74,10 @@ public:
 
 private:
     Acad::ErrorStatus writeText(int code, std::string_view value);
-    Acad::ErrorStatus writeNumber(int code, double real, long long integer, bool isReal);
+    // A number by its code's type: an integer code takes a real as its whole part, a real code an
+    // integer as a real.
+    Acad::ErrorStatus writeInteger(int code, long long integer);
+    Acad::ErrorStatus writeReal(int code, double real);
     Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
 
     // Pairs are made in `pending_` and moved to the text a few kilobytes at a time, and whenever

@@ -70,12 +70,6 @@ std::wstring formatMessage(const ACHAR* format, va_list args)
 // The y and z codes that follow a point's x code.
 int pointFollowCode(int code, int axis) { return code + 10 * axis; }
 
-bool isNumericType(ValueType t)
-{
-    return t == ValueType::Real || t == ValueType::Int16 || t == ValueType::Int32 || t == ValueType::Int64 ||
-           t == ValueType::Bool;
-}
-
 } // namespace
 
 void DxfFilerBase::resetFilerStatus()
@@ -117,6 +111,29 @@ std::size_t putSixColumns(char* at, long long value)
         *--digit = '-';
     return 6;
 }
+
+// The six columns and line end of the values met most, from -99 to 999: written at once.
+constexpr long long kFirstSixColumns = -99;
+constexpr auto kSixColumns = [] {
+    std::array<std::array<char, 8>, 1099> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::array<char, 8>& text = texts[i];
+        const long long value = kFirstSixColumns + static_cast<long long>(i);
+        for (char& c : text)
+            c = ' ';
+        unsigned rest = static_cast<unsigned>(value < 0 ? -value : value);
+        std::size_t at = 6;
+        do {
+            text[--at] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        } while (rest);
+        if (value < 0)
+            text[--at] = '-';
+        text[6] = '\n';
+        text[7] = '\0';
+    }
+    return texts;
+}();
 
 // formatReal for a whole number below 100,000, whose digits are always shorter than its form with
 // an exponent; any other value goes to formatReal.
@@ -182,20 +199,43 @@ Acad::ErrorStatus DxfTextWriter::writeText(int code, std::string_view value)
     return status_;
 }
 
-Acad::ErrorStatus DxfTextWriter::writeNumber(int code, double real, long long integer, bool isReal)
+Acad::ErrorStatus DxfTextWriter::writeInteger(int code, long long integer)
 {
     if (status_ != Acad::eOk)
         return status_;
-    ValueType t = tabledTypeOf(code);
-    // A point's x code also takes the x alone, as a real.
-    if (!isNumericType(t) && !(t == ValueType::Point && isReal))
+    const ValueType t = tabledTypeOf(code);
+    if (t == ValueType::Real)
+        return writeReal(code, static_cast<double>(integer));
+    if (t != ValueType::Int16 && t != ValueType::Int32 && t != ValueType::Int64 && t != ValueType::Bool)
         return status_ = Acad::eInvalidDxfCode;
     char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
     std::size_t length = putTabledCodeLine(at, code);
-    if (t == ValueType::Real || t == ValueType::Point)
-        length += putReal(at + length, isReal ? real : static_cast<double>(integer));
-    else
-        length += putSixColumns(at + length, isReal ? static_cast<long long>(real) : integer);
+    if (integer >= kFirstSixColumns && integer < kFirstSixColumns + static_cast<long long>(kSixColumns.size())) {
+        // The text and its line end at once.
+        std::memcpy(at + length, kSixColumns[static_cast<std::size_t>(integer - kFirstSixColumns)].data(), 8);
+        pendingLength_ += length + 7;
+        return status_;
+    }
+    length += putSixColumns(at + length, integer);
+    at[length++] = '\n';
+    pendingLength_ += length;
+    return status_;
+}
+
+Acad::ErrorStatus DxfTextWriter::writeReal(int code, double real)
+{
+    if (status_ != Acad::eOk)
+        return status_;
+    const ValueType t = tabledTypeOf(code);
+    // A point's x code also takes the x alone.
+    if (t != ValueType::Real && t != ValueType::Point) {
+        if (t == ValueType::Int16 || t == ValueType::Int32 || t == ValueType::Int64 || t == ValueType::Bool)
+            return writeInteger(code, static_cast<long long>(real));
+        return status_ = Acad::eInvalidDxfCode;
+    }
+    char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
+    std::size_t length = putTabledCodeLine(at, code);
+    length += putReal(at + length, real);
     at[length++] = '\n';
     pendingLength_ += length;
     return status_;
@@ -223,12 +263,12 @@ Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
     switch (tabledTypeOf(code)) {
     case ValueType::String:
     case ValueType::Handle: return writeItem(static_cast<AcDb::DxfCode>(code), item.resval.rstring);
-    case ValueType::Real: return writeNumber(code, item.resval.rreal, 0, true);
+    case ValueType::Real: return writeReal(code, item.resval.rreal);
     case ValueType::Point: return writeCoordinates(code, item.resval.rpoint, 3);
     case ValueType::Int16:
-    case ValueType::Bool: return writeNumber(code, 0, item.resval.rint, false);
-    case ValueType::Int32: return writeNumber(code, 0, item.resval.rlong, false);
-    case ValueType::Int64: return writeNumber(code, 0, item.resval.mnInt64, false);
+    case ValueType::Bool: return writeInteger(code, item.resval.rint);
+    case ValueType::Int32: return writeInteger(code, item.resval.rlong);
+    case ValueType::Int64: return writeInteger(code, item.resval.mnInt64);
     case ValueType::Binary: return writeItem(static_cast<AcDb::DxfCode>(code), item.resval.rbinary);
     case ValueType::Unknown: break;
     }
@@ -266,15 +306,15 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* valu
     pendingLength_ += length;
     return status_;
 }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, bool value) { return writeNumber(code, 0, value ? 1 : 0, false); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int8 value) { return writeNumber(code, 0, value, false); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int16 value) { return writeNumber(code, 0, value, false); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int32 value) { return writeNumber(code, 0, value, false); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt8 value) { return writeNumber(code, 0, value, false); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt16 value) { return writeNumber(code, 0, value, false); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt32 value) { return writeNumber(code, 0, value, false); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int64 value) { return writeNumber(code, 0, value, false); }
-Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, double value) { return writeNumber(code, value, 0, true); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, bool value) { return writeInteger(code, value ? 1 : 0); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int8 value) { return writeInteger(code, value); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int16 value) { return writeInteger(code, value); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int32 value) { return writeInteger(code, value); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt8 value) { return writeInteger(code, value); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt16 value) { return writeInteger(code, value); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::UInt32 value) { return writeInteger(code, value); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int64 value) { return writeInteger(code, value); }
+Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, double value) { return writeReal(code, value); }
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGePoint2d& value)
 {
