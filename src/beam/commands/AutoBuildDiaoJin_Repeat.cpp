@@ -3,7 +3,11 @@
 #include "beam/commands/AutoBuildDiaoJin.h"
 
 #include <set>
+#include <vector>
 
+#include "cad/AcDbExtents.h"
+#include "common/ExtentsIndex.h"
+#include "common/IdExtentsIndex.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
@@ -17,6 +21,8 @@ namespace {
 constexpr const wchar_t* kSource = L"AutoBuildDiaoJin";
 constexpr double kRepeatAngle = 0.087;
 constexpr double kRepeatBG = 1.0;
+// Far beyond the reach test's slack: bars whose extents lie farther apart cannot lie in each other.
+constexpr double kBarsApart = 1.0;
 
 struct BarInfo {
     AcGePoint3d pt;
@@ -28,6 +34,26 @@ struct BarInfo {
 bool IsLiang(AcDbObjectId id)
 {
     return KvFun::ent::IsKindOf(id, CKvAcLiang::desc()) == 1;
+}
+
+// The bars whose extents come near another's. A bar's own outline lies in its extents, and
+// whether two bars lie in each other is the reach test's answer about the two alone: a bar far
+// from every other lies in none and none in it. All of them when one has no indexed extents (it
+// is then asked about every other).
+AcDbObjectIdArray BarsNearOthers(const AcDbObjectIdArray& bars)
+{
+    std::vector<AcDbExtents> boxes(static_cast<std::size_t>(bars.length()));
+    CommonLogic::CExtentsIndex index;
+    for (int i = 0; i < bars.length(); ++i) {
+        if (!CommonLogic::GetIndexedExtents(bars[i], boxes[static_cast<std::size_t>(i)]))
+            return bars;
+        index.Insert(i, boxes[static_cast<std::size_t>(i)]);
+    }
+    AcDbObjectIdArray near;
+    for (int i = 0; i < bars.length(); ++i)
+        if (index.Meeting(CommonLogic::GrownExtents(boxes[static_cast<std::size_t>(i)], kBarsApart)).size() > 1)
+            near.append(bars[i]);
+    return near;
 }
 
 } // namespace
@@ -96,6 +122,6 @@ int CAutoBuildDiaoJin::RemoveDJRepeatedByOld(const AcDbObjectIdArray& oldBars, A
 int CAutoBuildDiaoJin::RemoveDJRepeatedAmongNew(AcDbObjectIdArray& newBars, int erase)
 {
     SLPubFun::ObjInMap lyingIn;
-    SLPubFun::GetObjIn(newBars, lyingIn, 0.0);
+    SLPubFun::GetObjIn(BarsNearOthers(newBars), newBars, lyingIn, 0.0);
     return RemoveRepeatedDJ(newBars, lyingIn, erase);
 }

@@ -433,6 +433,49 @@ TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPass_KeepsALaterPassFromPlacingOneWit
     }
 }
 
+// Two new bars on one frame beam under two secondary beams of one top, their outlines gap apart
+// along it: where the outlines meet, the bars repeat each other and one is erased. Alone, and with
+// 16 more bars made far off (then the search for bars lying in each other goes through the
+// drawing's index, whose boxes leave out outlines a hair apart that are asked directly).
+TEST_F(AutoBuildDiaoJinTest, NewBarsLyingInEachOther_OneErased_ByTheGapOfTheirOutlines)
+{
+    const double barLength = 2 * CKvAcDiaoJin::kHalfLength;
+    struct Case {
+        double gap;
+        size_t left, leftAmongMany; // of the two
+    };
+    const Case cases[] = {{-10, 1, 1}, {0, 1, 1},   {1e-7, 1, 2}, {1e-6, 1, 2}, {2e-6, 2, 2},
+                          {0.5, 2, 2}, {1.0, 2, 2}, {1.5, 2, 2},  {10, 2, 2}};
+    for (const bool many : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (many ? "many " : "two ") << c.gap);
+            const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+            const double second = 3000 + barLength + c.gap;
+            const AcDbObjectId a = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+            const AcDbObjectId b = beam(cl, {{second, -3000, 0}, {second, 3000, 0}})[0];
+            std::vector<AcDbObjectId> others;
+            for (int i = 0; many && i < 16; ++i) {
+                const double y = 20000.0 + 10000 * i;
+                others.push_back(beam(kjl, {{0, y, 0}, {6000, y, 0}})[0]);
+                others.push_back(beam(cl, {{3000, y - 3000, 0}, {3000, y + 3000, 0}})[0]);
+            }
+            genDJ(0x01);
+            size_t left = 0;
+            for (const Bar& bar : bars())
+                if (bar.mainLiang == frame)
+                    ++left;
+            EXPECT_EQ(left, many ? c.leftAmongMany : c.left);
+            EXPECT_EQ(bars().size(), left + others.size() / 2);
+            others.push_back(frame);
+            others.push_back(a);
+            others.push_back(b);
+            for (AcDbObjectId id : others)
+                KvFun::ent::Erase(id);
+            clearCase({});
+        }
+    }
+}
+
 TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPassOfALaterRun_KeepsItsLaterPassFromPlacingOneNearIt)
 {
     // A first run gives the frame beam a bar under secondary beam a. Secondary beam b then ends in
