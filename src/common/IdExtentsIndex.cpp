@@ -25,11 +25,16 @@ AcDbExtents PointExtents(const AcGePoint3d& pt, double margin)
     return GrownExtents(AcDbExtents(pt, pt), margin);
 }
 
-CIdExtentsIndex::CIdExtentsIndex(const AcDbObjectIdArray& ids) : m_count(ids.length())
+CIdExtentsIndex::CIdExtentsIndex(const AcDbObjectIdArray& ids)
+    : CIdExtentsIndex(ids.length(), [&ids](int i, AcDbExtents& box) { return GetIndexedExtents(ids[i], box); })
 {
-    for (int i = 0; i < ids.length(); ++i) {
+}
+
+CIdExtentsIndex::CIdExtentsIndex(int count, const std::function<bool(int, AcDbExtents&)>& boxOf) : m_count(count)
+{
+    for (int i = 0; i < count; ++i) {
         AcDbExtents box;
-        if (GetIndexedExtents(ids[i], box))
+        if (boxOf(i, box))
             m_index.Insert(i, box);
         else
             m_unindexed.push_back(i);
@@ -39,13 +44,18 @@ CIdExtentsIndex::CIdExtentsIndex(const AcDbObjectIdArray& ids) : m_count(ids.len
 std::vector<int> CIdExtentsIndex::Near(AcDbObjectId id, double margin) const
 {
     AcDbExtents box;
-    if (!GetIndexedExtents(id, box)) {
+    return Near(GetIndexedExtents(id, box) ? &box : nullptr, margin);
+}
+
+std::vector<int> CIdExtentsIndex::Near(const AcDbExtents* box, double margin) const
+{
+    if (!box) {
         std::vector<int> all(m_count);
         for (int i = 0; i < m_count; ++i)
             all[i] = i;
         return all;
     }
-    std::vector<int> near = m_index.Meeting(GrownExtents(box, margin));
+    std::vector<int> near = m_index.Meeting(GrownExtents(*box, margin));
     near.insert(near.end(), m_unindexed.begin(), m_unindexed.end());
     std::sort(near.begin(), near.end());
     return near;

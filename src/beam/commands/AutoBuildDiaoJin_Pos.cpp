@@ -62,17 +62,19 @@ int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
 
 // Every pair of the two sets the passes meet, in the sets' orders: each A of the main set with
 // each B of the other set whose extents (others, the index of the other set) come near A's; B == A is passed over, and so is B when
-// it stands in the main set before A (each unordered pair of one set once).
-template <class Visit>
+// it stands in the main set before A (each unordered pair of one set once). boxOf gives a beam's
+// indexed extents as the build has read them.
+template <class BoxOf, class Visit>
 void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
-                     const CommonLogic::CIdExtentsIndex& others, Visit visit)
+                     const CommonLogic::CIdExtentsIndex& others, BoxOf boxOf, Visit visit)
 {
     CAutoBuildDiaoJin::IdMap<int> mainIndex;
     for (int a = mainSet.length() - 1; a >= 0; --a)
         mainIndex[mainSet[a]] = a;
     for (int a = 0; a < mainSet.length(); ++a) {
         const AcDbObjectId A = mainSet[a];
-        for (int b : others.Near(A, kPairMargin)) {
+        AcDbExtents box;
+        for (int b : others.Near(boxOf(A, box) ? &box : nullptr, kPairMargin)) {
             const AcDbObjectId B = otherSet[b];
             if (B == A)
                 continue;
@@ -240,10 +242,13 @@ const CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBo
     kept.mainFacts = factsOf(mainSet);
     if (!oneSet)
         kept.otherFacts = factsOf(otherSet);
+    // No beam moves during a build: the extents it read of a beam are those the drawing indexes.
+    auto boxOf = [this](AcDbObjectId liang, AcDbExtents& box) { return BoxOf(liang, box); };
     if (!others)
-        others = std::make_unique<CommonLogic::CIdExtentsIndex>(otherSet);
+        others = std::make_unique<CommonLogic::CIdExtentsIndex>(
+            otherSet.length(), [&](int i, AcDbExtents& box) { return boxOf(otherSet[i], box); });
     AcGePoint3dArray found; // emptied by each crossing
-    ForEachNearPair(mainSet, otherSet, *others, [&](AcDbObjectId a, AcDbObjectId b) {
+    ForEachNearPair(mainSet, otherSet, *others, boxOf, [&](AcDbObjectId a, AcDbObjectId b) {
         NearPair pair;
         pair.a = a;
         pair.b = b;
