@@ -18,6 +18,7 @@
 class AcDbDatabase;
 class AcDbHandle;
 class CJiaYeCommByZhu;
+class CKvAcLiangKua;
 class AcDbPolyline;
 class AcGeLine3d;
 class CParms;
@@ -263,6 +264,9 @@ private:
     // The part of the sorted borders between P and Q; 0 when there is none.
     int GetKuaBorders(const AcGePoint3d& p, const AcGePoint3d& q, CArray<CGeBorder>& portion) const;
     static void GetPolyOfBorders(const CArray<CGeBorder>& borders, AcDbPolyline& poly);
+    // Whether the span's outline is, vertex by vertex within 1, the polyline GetPolyOfBorders
+    // makes of the borders (as KvPoly::IsFullSame compares them); no polyline is made.
+    static bool IsPolyOfBorders(const CArray<CGeBorder>& borders, const CKvAcLiangKua& kua);
     // Carries the end heights of a varying cantilever onto the beams of the line.
     void SetLiangXTInfo(AcDbObjectId zzId);
     void FillLeftWidthByCom();

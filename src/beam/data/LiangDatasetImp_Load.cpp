@@ -1,6 +1,7 @@
 // Preparation of a build: the beams of a support object sorted along the line and cut into one
 // portion per span; span outlines and cantilever heights brought in step with the beams.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "beam/data/LiangDatasetImp.h"
@@ -15,8 +16,10 @@
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/AreaOpr.h"
 #include "suite/geometry/GeLineOpr.h"
-#include "suite/geometry/KvPoly.h"
 #include "suite/models/LiangExport.h"
+
+using tessarel::suite::entities::KvOutline;
+using tessarel::suite::entities::KvVertex;
 
 namespace {
 
@@ -28,6 +31,21 @@ AcGePoint3d flat(AcGePoint3d pt)
 {
     pt.z = 0.0;
     return pt;
+}
+
+// The vertices GetPolyOfBorders makes, with the bulge of the segment each starts: a border's
+// begin, its end where the next border begins elsewhere, the last border's end.
+template <class Add>
+void ForVerticesOfBorders(const CArray<CGeBorder>& borders, Add add)
+{
+    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+        const CGeBorder& b = borders[i];
+        if (i > 0 && !kvcommon::IsSamePt(b.GetPointBegin(), borders[i - 1].GetPointEnd(), kSameTol))
+            add(borders[i - 1].GetPointEnd(), 0.0);
+        add(b.GetPointBegin(), b.GetBulge());
+    }
+    if (!borders.IsEmpty())
+        add(borders[borders.GetSize() - 1].GetPointEnd(), 0.0);
 }
 
 bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -79,13 +97,12 @@ int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId)
             continue;
         group->m_nXTLX = kua->GetXTLX();
         group->m_nKuaIndex = i;
-        AcDbPolyline poly;
-        GetPolyOfBorders(group->m_aBorders, poly);
         m_aKuaGroups.push_back(std::move(group));
-        AcDbPolyline old;
-        kua->GetPolyKua(old);
-        if (KvPoly::IsFullSame(poly, old, kSameTol))
+        const CArray<CGeBorder>& borders = m_aKuaGroups.back()->m_aBorders;
+        if (IsPolyOfBorders(borders, *kua))
             continue;
+        AcDbPolyline poly;
+        GetPolyOfBorders(borders, poly);
         if (!writable) {
             if (zz->upgradeOpen() != Acad::eOk)
                 continue;
@@ -142,18 +159,31 @@ int CLiangDatasetImp::GetKuaBorders(const AcGePoint3d& p, const AcGePoint3d& q, 
 
 void CLiangDatasetImp::GetPolyOfBorders(const CArray<CGeBorder>& borders, AcDbPolyline& poly)
 {
-    auto add = [&poly](const AcGePoint3d& pt, double bulge) {
+    ForVerticesOfBorders(borders, [&poly](const AcGePoint3d& pt, double bulge) {
         poly.addVertexAt(poly.numVerts(), AcGePoint2d(pt.x, pt.y), bulge);
-    };
-    for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
-        const CGeBorder& b = borders[i];
-        if (i > 0 && !kvcommon::IsSamePt(b.GetPointBegin(), borders[i - 1].GetPointEnd(), kSameTol))
-            add(borders[i - 1].GetPointEnd(), 0.0);
-        add(b.GetPointBegin(), b.GetBulge());
-    }
-    if (!borders.IsEmpty())
-        add(borders[borders.GetSize() - 1].GetPointEnd(), 0.0);
+    });
     poly.setClosed(false);
+}
+
+bool CLiangDatasetImp::IsPolyOfBorders(const CArray<CGeBorder>& borders, const CKvAcLiangKua& kua)
+{
+    // The made polyline is open; an outline read from a span without one is an empty open one.
+    const KvOutline& outline = kua.PolyKua();
+    if (!outline.empty() && outline.closed)
+        return false;
+    const std::vector<KvVertex>& stored = outline.vertices;
+    std::size_t at = 0;
+    bool same = true;
+    ForVerticesOfBorders(borders, [&](const AcGePoint3d& pt, double bulge) {
+        if (!same || at == stored.size()) {
+            same = false;
+            return;
+        }
+        const KvVertex& v = stored[at++];
+        same = !(AcGePoint2d(pt.x, pt.y).distanceTo(AcGePoint2d(v.pt.x, v.pt.y)) > kSameTol) &&
+               !(std::fabs(bulge - v.bulge) > kSameTol);
+    });
+    return same && at == stored.size();
 }
 
 void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)

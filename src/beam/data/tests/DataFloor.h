@@ -22,6 +22,14 @@ struct CLiangDatasetImpState {
     {
         return CLiangDatasetImp::Instance()->GetKuaBorders(p, q, portion);
     }
+    static void polyOfBorders(const CArray<CGeBorder>& borders, AcDbPolyline& poly)
+    {
+        CLiangDatasetImp::GetPolyOfBorders(borders, poly);
+    }
+    static bool isPolyOfBorders(const CArray<CGeBorder>& borders, const CKvAcLiangKua& kua)
+    {
+        return CLiangDatasetImp::IsPolyOfBorders(borders, kua);
+    }
 };
 
 // Counts the opens for write of the objects it watches.

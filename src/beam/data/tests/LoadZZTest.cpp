@@ -3,6 +3,12 @@
 #include "DataFloor.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "suite/geometry/KvPoly.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -156,6 +162,84 @@ TEST_F(LoadZZTest, LoadLiangIds_MakesOneGroupPerBorder)
     EXPECT_EQ(1, groups[1]->m_aBorders.GetSize());
     EXPECT_EQ(7, State::comType());
     EXPECT_EQ(2, State::liangIds().length());
+}
+
+TEST_F(LoadZZTest, SpanOutlineOfTheBorders_AsTheComparisonOfTheMadePolyline)
+{
+    using Edit = std::function<void(AcDbPolyline&)>;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<CGeBorder>> lines = {
+        {},
+        {CGeBorder({0, 0, 0}, {6000, 0, 0})},
+        {CGeBorder({0, 0, 0}, {6000, 0, 0}, 0.4)},
+        {CGeBorder({0, 0, 0}, {3000, 0, 0}), CGeBorder({3000, 0, 0}, {6000, 0, 0})},
+        {CGeBorder({0, 0, 0}, {3000, 0, 0}), CGeBorder({3000.5, 0, 0}, {6000, 0, 0})},
+        {CGeBorder({0, 0, 0}, {3000, 0, 0}), CGeBorder({3001, 0, 0}, {6000, 0, 0})},
+        {CGeBorder({0, 0, 0}, {3000, 0, 0}), CGeBorder({3000, 1.0000001, 0}, {6000, 0, 0})},
+        {CGeBorder({0, 0, 0}, {3000, 0, 0}), CGeBorder({3400, 200, 0}, {6000, 800, 0}, -0.2),
+         CGeBorder({6000, 800, 0}, {9000, 800, 0})},
+    };
+    auto moveVertex = [](unsigned int at, double dx, double dy) {
+        return Edit([=](AcDbPolyline& poly) {
+            if (at >= poly.numVerts())
+                return;
+            AcGePoint2d pt;
+            poly.getPointAt(at, pt);
+            poly.setPointAt(at, AcGePoint2d(pt.x + dx, pt.y + dy));
+        });
+    };
+    auto bendVertex = [](unsigned int at, double by) {
+        return Edit([=](AcDbPolyline& poly) {
+            double bulge = 0.0;
+            if (poly.getBulgeAt(at, bulge) == Acad::eOk)
+                poly.setBulgeAt(at, bulge + by);
+        });
+    };
+    std::vector<std::pair<std::string, Edit>> edits = {
+        {"as made", [](AcDbPolyline&) {}},
+        {"none", nullptr},
+        {"closed", [](AcDbPolyline& poly) { poly.setClosed(true); }},
+        {"raised", [](AcDbPolyline& poly) { poly.setElevation(250.0); }},
+        {"a vertex more", [](AcDbPolyline& poly) { poly.addVertexAt(poly.numVerts(), AcGePoint2d(9, 9)); }},
+        {"a vertex less", [](AcDbPolyline& poly) { poly.removeVertexAt(0); }},
+        {"reversed", [](AcDbPolyline& poly) { poly.reverseCurve(); }},
+        {"not a number", [=](AcDbPolyline& poly) { poly.setPointAt(0, AcGePoint2d(nan, 0)); }},
+        {"bulge not a number", [=](AcDbPolyline& poly) { poly.setBulgeAt(0, nan); }},
+    };
+    for (unsigned int at : {0u, 1u, 2u}) {
+        const std::string v = " at vertex " + std::to_string(at);
+        for (double d : {0.5, std::nextafter(1.0, 0.0), 1.0, std::nextafter(1.0, 2.0), 1.0 + 1e-9, 2.0}) {
+            const std::string by = " by " + std::to_string(d);
+            edits.emplace_back("moved along x" + by + v, moveVertex(at, d, 0));
+            edits.emplace_back("moved along y" + by + v, moveVertex(at, 0, -d));
+            edits.emplace_back("moved aslant" + by + v, moveVertex(at, d * 0.6, d * 0.8));
+            edits.emplace_back("bent" + by + v, bendVertex(at, d));
+            edits.emplace_back("bent back" + by + v, bendVertex(at, -d));
+        }
+    }
+    int compared = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        CArray<CGeBorder> borders;
+        for (const CGeBorder& b : lines[l])
+            borders.Add(b);
+        for (const auto& [name, edit] : edits) {
+            AcDbPolyline made;
+            State::polyOfBorders(borders, made);
+            CKvAcLiangKua kua;
+            if (edit) {
+                AcDbPolyline outline;
+                State::polyOfBorders(borders, outline);
+                edit(outline);
+                kua.SetPolyKua(outline);
+            }
+            AcDbPolyline old;
+            kua.GetPolyKua(old);
+            EXPECT_EQ(KvPoly::IsFullSame(made, old, 1.0) != 0, State::isPolyOfBorders(borders, kua))
+                << "line " << l << ", " << name;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 700);
 }
 
 } // namespace

@@ -49,6 +49,8 @@ public:
     void SetWidth(double width) { m_width = width; }
     // The outline along the span's beams; nonzero when it has one.
     int GetPolyKua(AcDbPolyline& poly) const;
+    // The same outline as stored, without a polyline made of it (empty when there is none).
+    const tessarel::suite::entities::KvOutline& PolyKua() const { return m_poly; }
     void SetPolyKua(const AcDbPolyline& poly);
     int GetBound(AcDbPolyline& poly) const override;
 
