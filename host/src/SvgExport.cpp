@@ -22,6 +22,7 @@
 #include "win32/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -136,13 +137,14 @@ void appendPath(std::string& d, const DrawnPrimitive& p)
         d += " Z";
 }
 
-void writePrimitive(std::string& out, const DrawnPrimitive& p, const std::string& rgb, double stroke, bool light)
+// `stroke`: the width of a line as its text, made once for every primitive.
+void writePrimitive(std::string& out, const DrawnPrimitive& p, const std::string& rgb, const std::string& stroke, bool light)
 {
-    auto strokeOf = [&](double width) {
+    auto strokeOf = [&](const std::string& width) {
         out += "\" stroke=\"";
         out += rgb;
         out += "\" stroke-width=\"";
-        appendSvgNumber(out, width);
+        out += width;
         out += "\"/>\n";
     };
     switch (p.kind) {
@@ -180,10 +182,16 @@ void writePrimitive(std::string& out, const DrawnPrimitive& p, const std::string
         out += "<path d=\"";
         appendPath(out, p);
         out += "\" fill=\"";
-        out += filled ? rgb : std::string("none");
+        out += filled ? std::string_view(rgb) : std::string_view("none");
         if (light)
             out += "\" fill-opacity=\"0.12";
-        strokeOf(band > 0.0 ? band : stroke);
+        if (band > 0.0) {
+            std::string width;
+            appendSvgNumber(width, band);
+            strokeOf(width);
+        } else {
+            strokeOf(stroke);
+        }
     }
     }
 }
@@ -349,8 +357,19 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
 
     cad::LayerColors layerColors;
     auto colorOfLayer = [&](AcDbObjectId layerId) { return layerColors.of(layerId); };
-    auto rgbOfPrimitive = [&](const DrawnPrimitive& p) {
-        return rgbOf(p.color == 256 ? colorOfLayer(p.layerId) : p.color);
+    // Each colour's text made once: every primitive asks for its own.
+    std::array<std::string, 257> rgbTexts;
+    std::string otherRgb;
+    auto rgbOfIndex = [&](int index) -> const std::string& {
+        if (index < 0 || index >= static_cast<int>(rgbTexts.size()))
+            return otherRgb = rgbOf(index);
+        std::string& text = rgbTexts[static_cast<size_t>(index)];
+        if (text.empty())
+            text = rgbOf(index);
+        return text;
+    };
+    auto rgbOfPrimitive = [&](const DrawnPrimitive& p) -> const std::string& {
+        return rgbOfIndex(p.color == 256 ? colorOfLayer(p.layerId) : p.color);
     };
 
     Bounds bounds;
@@ -360,6 +379,8 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
         bounds = Bounds{0, 0, 100, 100};
     const double extent = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
     const double stroke = 0.05 * extent / 20.0;
+    std::string strokeText;
+    appendSvgNumber(strokeText, stroke);
 
     // Texts become labels: spans' along their chords, beams' names off the other labels, slabs'
     // names in their middle.
@@ -430,18 +451,24 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
     for (const DrawnEntity& e : entities) {
         if (e.kind == DrawnEntity::Kind::kOther || e.kind == DrawnEntity::Kind::kAxis || e.first == e.last)
             continue;
-        auto [named, added] = layerNames.emplace(e.layerId, L"");
-        AcDbLayerTableRecord* layer = nullptr;
-        if (added && acdbOpenObject(layer, e.layerId, AcDb::kForRead) == Acad::eOk) {
-            named->second = layer->name();
-            layer->close();
-            for (const auto& code : suite::componentTypeCodes())
-                if (named->second == L"构件_" + std::to_wstring(code.code))
-                    named->second += L" " + fromUtf8(code.meaning);
+        auto named = layerNames.find(e.layerId);
+        if (named == layerNames.end()) {
+            named = layerNames.emplace(e.layerId, L"").first;
+            AcDbLayerTableRecord* layer = nullptr;
+            if (acdbOpenObject(layer, e.layerId, AcDb::kForRead) == Acad::eOk) {
+                named->second = layer->name();
+                layer->close();
+                for (const auto& code : suite::componentTypeCodes())
+                    if (named->second == L"构件_" + std::to_wstring(code.code))
+                        named->second += L" " + fromUtf8(code.meaning);
+            }
         }
-        const std::pair<std::wstring, std::string> entry(named->second, rgbOfPrimitive(primitives[e.first]));
-        if (std::find(legend.begin(), legend.end(), entry) == legend.end())
-            legend.push_back(entry);
+        // Compared where they stand: nearly every member repeats an entry already there.
+        const std::string& rgb = rgbOfPrimitive(primitives[e.first]);
+        if (std::find_if(legend.begin(), legend.end(), [&](const auto& entry) {
+                return entry.first == named->second && entry.second == rgb;
+            }) == legend.end())
+            legend.emplace_back(named->second, rgb);
     }
     const double legendText = std::max(kKvLabelHeight, extent / 60.0);
     const double legendLeft = bounds.maxX + 2 * legendText;
@@ -460,17 +487,19 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << left << " " << top << " " << width << " "
         << height << "\">\n<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << width << "\" height=\""
         << height << "\" fill=\"white\"/>\n";
+    // The primitives between two labels go to the stream as one text.
     std::string drawn;
     for (const DrawnEntity& e : entities)
         for (size_t i = e.first; i < e.last; ++i) {
             if (labelOfPrimitive[i] != SIZE_MAX) {
+                out << drawn;
+                drawn.clear();
                 writeLabel(out, labels[labelOfPrimitive[i]]);
                 continue;
             }
-            drawn.clear();
-            writePrimitive(drawn, primitives[i], rgbOfPrimitive(primitives[i]), stroke, e.kind == DrawnEntity::Kind::kSlab);
-            out << drawn;
+            writePrimitive(drawn, primitives[i], rgbOfPrimitive(primitives[i]), strokeText, e.kind == DrawnEntity::Kind::kSlab);
         }
+    out << drawn;
     for (const auto& [entity, label] : slabNames)
         writeLabel(out, labels[label]);
     for (const AxisBubble& b : bubbles)

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "cad/AcCmColor.h"
 #include "cad/AcDbArc.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbLayerTable.h"
 #include "cad/AcDbPolyline.h"
 #include "win32/Utf8.h"
 
@@ -121,6 +123,72 @@ TEST(HostRun, SvgExport_DrawsEachArcOnTheSideOfItsChordWhereTheDrawingHasIt)
         EXPECT_NEAR(got[i].x, want[i].x, 1.0) << "arc " << i;
         EXPECT_NEAR(got[i].y, want[i].y, 1.0) << "arc " << i;
     }
+}
+
+// Each primitive's colour is made once for the picture and kept: whichever colours come before, a
+// line of a colour, or of its layer's colour, is drawn in the same colour, and the legend names
+// the same layers in it.
+TEST(HostRun, SvgExport_ALinesColourIsTheSameWhicheverColoursComeBefore)
+{
+    ScratchDir dir("svg-colours");
+    const fs::path project = dir.path() / "project";
+    const char* description = R"({ "floors": [ { "name": "首层", "storeyHeight": 3600 } ], "components": [] })";
+    ASSERT_TRUE(buildProject(dir.write("floor.json", description), project));
+    // Every colour index, then a line on each of two layers of their own colours.
+    std::vector<int> colours;
+    for (int c = 0; c <= 257; ++c)
+        colours.push_back(c);
+    const std::pair<const wchar_t*, int> layers[] = {{L"甲", 3}, {L"乙", 250}};
+    auto drawWith = [&](const std::vector<int>& order) {
+        AcDbDatabase db;
+        AcDbLayerTable* table = nullptr;
+        EXPECT_EQ(db.getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+        for (const auto& [name, index] : layers) {
+            auto* layer = new AcDbLayerTableRecord;
+            layer->setName(name);
+            AcCmColor colour;
+            colour.setColorIndex(static_cast<Adesk::UInt16>(index));
+            layer->setColor(colour);
+            EXPECT_EQ(table->add(layer), Acad::eOk);
+            layer->close();
+        }
+        table->close();
+        AcDbBlockTableRecord* space = nullptr;
+        EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+        for (size_t i = 0; i < order.size(); ++i) {
+            auto* line = new AcDbPolyline;
+            line->addVertexAt(0, AcGePoint2d(0, 100.0 * static_cast<double>(i)));
+            line->addVertexAt(1, AcGePoint2d(900, 100.0 * static_cast<double>(i)));
+            // Past the indices: a line following its layer.
+            if (order[i] < 256)
+                line->setColorIndex(static_cast<Adesk::UInt16>(order[i]));
+            else
+                line->setLayer(layers[static_cast<size_t>(order[i] - 256)].first);
+            AcDbObjectId id;
+            EXPECT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+            line->close();
+        }
+        space->close();
+        EXPECT_EQ(db.saveAs(tessarel::fromUtf8((project / "首层.dwg").string()).c_str()), Acad::eOk);
+        const auto [run, text] = runWithSvg(dir, project, "empty.scr", "");
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> strokes;
+        const std::regex stroke("<path d=\"M0,(-?[0-9]+) [^>]* stroke=\"(#[0-9a-f]{6})\"");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), stroke); it != std::sregex_iterator(); ++it)
+            strokes.push_back((*it)[2]);
+        return strokes;
+    };
+    const std::vector<std::string> forward = drawWith(colours);
+    const std::vector<std::string> backward = drawWith(std::vector<int>(colours.rbegin(), colours.rend()));
+    ASSERT_EQ(forward.size(), colours.size());
+    ASSERT_EQ(backward.size(), colours.size());
+    for (size_t i = 0; i + 2 < colours.size(); ++i)
+        EXPECT_EQ(forward[i], backward[colours.size() - 1 - i]) << "colour " << colours[i];
+    EXPECT_EQ(forward[3], forward[256]) << "a line of layer 甲 has its colour 3";
+    EXPECT_EQ(forward[250], forward[257]) << "and one of layer 乙 its colour 250";
+    EXPECT_EQ(backward[1], forward[3]) << "drawn first, layer 甲's line is of colour 3 as well";
+    EXPECT_EQ(backward[0], forward[250]);
+    EXPECT_NE(forward[1], forward[2]);
 }
 
 namespace {
