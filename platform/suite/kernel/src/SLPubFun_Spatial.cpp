@@ -374,7 +374,7 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
     if (kept && kept->index == index) {
         near = &kept->ids;
     } else {
-        asked = index->query(box, margin);
+        asked = index->queryInAnyOrder(box, margin);
         if (kept) {
             kept->index = index;
             kept->ids = std::move(asked);

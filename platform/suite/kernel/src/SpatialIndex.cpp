@@ -63,10 +63,8 @@ struct PredicateSet {
     const void* owner = nullptr;
     DrawingIndex::Predicate predicate;
     std::set<Handle> members;
-    // Changed since the last call, asked again then in handle order. Kept as a list, repeats and
-    // entities taken out since included: an entity is put after every write, and a list takes
-    // that without a node per handle.
-    std::vector<Handle> pending;
+    // Where in the index's list of entities put the entities changed since the last call begin.
+    std::uint64_t changedFrom = 0;
     std::uint64_t version = 0;
 };
 
@@ -137,6 +135,12 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     std::size_t unpacked = 0;
     std::map<const AcRxClass*, ClassList> byClass;
     std::map<int, PredicateSet> sets;
+    // The entities put since the set furthest behind was last asked, asked again then by each set
+    // in handle order. Kept as one list for all sets, repeats and entities taken out since
+    // included: an entity is put after every write, and a list takes that without a node per
+    // handle. putBase counts the entries dropped from its front.
+    std::vector<Handle> putList;
+    std::uint64_t putBase = 0;
     // Counts every entry put in or taken out: the entries' handles (and their ids) stay as they
     // are while it does not move.
     std::uint64_t entriesVersion = 1;
@@ -246,8 +250,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (!listed)
             addToClass(cls, h, slot);
         // The entity may be open for write now, so the predicate asks later.
-        for (auto& [name, set] : sets)
-            set.pending.push_back(h);
+        if (!sets.empty())
+            putList.push_back(h);
         return !added;
     }
 
@@ -460,6 +464,49 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         registry().erase(dying); // deletes this state with its index: nothing may follow
     }
 
+    // The entries whose boxes meet the box grown by margin, each once; in handle order when
+    // ordered.
+    const std::vector<std::pair<Handle, const Entry*>>& meeting(const AcDbExtents& box, double margin, bool ordered)
+    {
+        refresh();
+        met.clear();
+        if (box.isEmpty())
+            return met;
+        const Box q(Point(box.minPoint().x - margin, box.minPoint().y - margin),
+                    Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
+        const Key qKey = keyOf(q);
+        packIfStale();
+        hits.clear();
+        for (const Rtree* tree : {&rtree, &longRtrees[kAlongX], &longRtrees[kAlongY], &longRtrees[kBothWays]})
+            if (!tree->empty())
+                tree->query(bgi::intersects(qKey), std::back_inserter(hits));
+        for (const RtreeValue& v : hits)
+            if (const Entry& e = slots[v.second]; e.hasBox && bg::intersects(q, e.box))
+                met.emplace_back(e.handle, &e);
+        // Without values left behind the tree holds one value of each entity; else an entity
+        // moved back to a box it had, or a value of a slot taken again, finds it twice.
+        if (!ordered && stale == 0)
+            return met;
+        std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        met.erase(std::unique(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  met.end());
+        return met;
+    }
+
+    // Drops the front of the list of entities put once every set has asked them again, when it
+    // is half of the list.
+    void dropPutAsked()
+    {
+        std::uint64_t asked = putBase + putList.size();
+        for (const auto& [name, set] : sets)
+            asked = std::min(asked, set.changedFrom);
+        const std::size_t drop = static_cast<std::size_t>(asked - putBase);
+        if (drop < 64 || drop * 2 < putList.size())
+            return;
+        putList.erase(putList.begin(), putList.begin() + static_cast<std::ptrdiff_t>(drop));
+        putBase = asked;
+    }
+
     // The entries in handle order.
     const std::vector<std::pair<Handle, AcDbObjectId>>& entitiesInOrder()
     {
@@ -519,34 +566,22 @@ std::vector<AcDbObjectId> DrawingIndex::query(const AcDbExtents& box, double mar
 std::vector<AcDbObjectId> DrawingIndex::queryOfClass(const AcDbExtents& box, const AcRxClass* cls,
                                                      double margin) const
 {
-    state_->refresh();
     std::vector<AcDbObjectId> out;
-    if (box.isEmpty())
-        return out;
-    const Box q(Point(box.minPoint().x - margin, box.minPoint().y - margin),
-                Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
-    const Key qKey = keyOf(q);
-    state_->packIfStale();
-    std::vector<RtreeValue>& hits = state_->hits;
-    hits.clear();
-    const auto& longs = state_->longRtrees;
-    const Rtree* const trees[] = {&state_->rtree, &longs[State::kAlongX], &longs[State::kAlongY], &longs[State::kBothWays]};
-    for (const Rtree* tree : trees)
-        if (!tree->empty())
-            tree->query(bgi::intersects(qKey), std::back_inserter(hits));
-    auto& met = state_->met;
-    met.clear();
-    for (const RtreeValue& v : hits)
-        if (const Entry& e = state_->slots[v.second]; e.hasBox && bg::intersects(q, e.box))
-            met.emplace_back(e.handle, &e);
-    std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // An entity moved back to a box it had is held twice.
-    met.erase(std::unique(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-              met.end());
+    const auto& met = state_->meeting(box, margin, true);
     out.reserve(met.size());
     for (const auto& [h, e] : met)
         if (!cls || (e->cls && e->cls->isDerivedFrom(cls)))
             out.push_back(e->id);
+    return out;
+}
+
+std::vector<AcDbObjectId> DrawingIndex::queryInAnyOrder(const AcDbExtents& box, double margin) const
+{
+    std::vector<AcDbObjectId> out;
+    const auto& met = state_->meeting(box, margin, false);
+    out.reserve(met.size());
+    for (const auto& [h, e] : met)
+        out.push_back(e->id);
     return out;
 }
 
@@ -628,7 +663,7 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
     state_->refresh();
     auto it = state_->sets.find(name);
     if (it == state_->sets.end() || it->second.owner != owner) {
-        PredicateSet set{owner, predicate, {}, {}, newSetVersion()};
+        PredicateSet set{owner, predicate, {}, 0, newSetVersion()};
         // One pass over what is indexed, in handle order, so the members go in at the end;
         // afterwards only the changed entities are asked again. A copy: a predicate may ask the
         // index again.
@@ -637,12 +672,15 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
             if (set.predicate(id))
                 set.members.insert(set.members.end(), h);
         set.version = newSetVersion();
+        set.changedFrom = state_->putBase + state_->putList.size();
         it = state_->sets.insert_or_assign(name, std::move(set)).first;
     }
     PredicateSet& set = it->second;
     // What changes while the predicate is asked waits for the next call.
-    std::vector<Handle> asking;
-    asking.swap(set.pending);
+    std::vector<Handle>& put = state_->putList;
+    std::vector<Handle> asking(put.begin() + static_cast<std::ptrdiff_t>(set.changedFrom - state_->putBase), put.end());
+    set.changedFrom = state_->putBase + put.size();
+    state_->dropPutAsked();
     if (!std::is_sorted(asking.begin(), asking.end())) // one refresh puts its entities in handle order
         std::sort(asking.begin(), asking.end());
     asking.erase(std::unique(asking.begin(), asking.end()), asking.end());

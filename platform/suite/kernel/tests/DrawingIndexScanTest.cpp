@@ -145,6 +145,12 @@ protected:
                     ASSERT_EQ(index->queryOfClass(where, cls, margin), scanned)
                         << stage << " at " << x0 << ", " << y0 << " - " << x1 << ", " << y1 << " margin " << margin
                         << (cls ? " of a class" : "");
+                    if (!cls) {
+                        const std::vector<AcDbObjectId> any = index->queryInAnyOrder(where, margin);
+                        ASSERT_TRUE(any.size() == scanned.size() &&
+                                    std::is_permutation(any.begin(), any.end(), scanned.begin()))
+                            << stage << " in any order at " << x0 << ", " << y0 << " margin " << margin;
+                    }
                 }
         EXPECT_GT(met, 1000) << stage;
     }

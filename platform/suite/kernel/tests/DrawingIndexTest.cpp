@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -428,6 +429,67 @@ TEST_F(DrawingIndexTest, PredicateSets_MadeInTurn_AskEveryEntityInDrawingOrder)
             }
         EXPECT_EQ(newSet(), wide) << stage;
         EXPECT_EQ(asked, live) << stage;
+    }
+}
+
+// Sets asked at their own pace, one made late, while beams are widened, narrowed, appended and
+// erased round after round: each call answers the wide beams of the drawing and asks exactly the
+// beams changed since that set's last call, once each, in drawing order.
+TEST_F(DrawingIndexTest, PredicateSets_AskedAtTheirOwnPace_AskWhatChangedSinceTheirLastCall)
+{
+    std::vector<AcDbObjectId> beams;
+    for (int i = 0; i < 40; ++i)
+        beams.push_back(floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0}, i % 3 ? 200 : 500));
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    struct Paced {
+        int every, from;
+        std::vector<AcDbObjectId> changed; // since its last call
+        bool made = false;
+    };
+    std::vector<Paced> sets{{1, 0, {}}, {3, 0, {}}, {7, 0, {}}, {2, 5, {}}};
+    const int owner = 0;
+    std::mt19937 rng(11);
+    for (int round = 0; round < 16; ++round) {
+        std::vector<AcDbObjectId> changed;
+        for (int i = 0; i < 25; ++i) {
+            const AcDbObjectId id = beams[rng() % beams.size()];
+            if (id.isErased())
+                continue;
+            kerneltest::openedWrite<CKvAcLiang>(id, [&](CKvAcLiang& b) { b.SetWidth(rng() % 2 ? 600 : 250); });
+            changed.push_back(id);
+        }
+        beams.push_back(floor.beam({0, 50000.0 + 1000.0 * round, 0}, {6000, 50000.0 + 1000.0 * round, 0}, 450));
+        changed.push_back(beams.back());
+        if (const AcDbObjectId gone = beams[rng() % beams.size()]; !gone.isErased())
+            kerneltest::openedWrite<AcDbEntity>(gone, [](AcDbEntity& e) { e.erase(true); });
+        index->size(); // read as the whole-floor loops read between their questions
+        std::vector<AcDbObjectId> wide;
+        for (const AcDbObjectId& id : beams)
+            if (!id.isErased() && isWideBeam(id))
+                wide.push_back(id);
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            Paced& set = sets[s];
+            if (round < set.from)
+                continue;
+            set.changed.insert(set.changed.end(), changed.begin(), changed.end());
+            if ((round - set.from) % set.every != 0)
+                continue;
+            std::vector<AcDbObjectId> expected;
+            for (const AcDbObjectId& id : beams)
+                if (!id.isErased() &&
+                    (!set.made || std::find(set.changed.begin(), set.changed.end(), id) != set.changed.end()))
+                    expected.push_back(id);
+            std::vector<AcDbObjectId> asked;
+            const std::vector<AcDbObjectId> got =
+                index->idsOfSet(40 + static_cast<int>(s), &owner, [&](const AcDbObjectId& id) {
+                    asked.push_back(id);
+                    return isWideBeam(id);
+                });
+            EXPECT_EQ(got, wide) << "set " << s << " round " << round;
+            EXPECT_EQ(asked, expected) << "set " << s << " round " << round;
+            set.changed.clear();
+            set.made = true;
+        }
     }
 }
 

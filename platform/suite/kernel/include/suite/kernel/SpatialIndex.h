@@ -49,6 +49,9 @@ public:
     std::vector<AcDbObjectId> query(const AcDbExtents& box, double margin = 0.0) const;
     // The same, only the entities whose class is cls or derives from it.
     std::vector<AcDbObjectId> queryOfClass(const AcDbExtents& box, const AcRxClass* cls, double margin = 0.0) const;
+    // The entities query answers, each once, in no order kept: for callers that order what they
+    // find themselves.
+    std::vector<AcDbObjectId> queryInAnyOrder(const AcDbExtents& box, double margin = 0.0) const;
     // The indexed extents of id; false when id is not indexed (erased, foreign, no extents).
     bool extentsOf(const AcDbObjectId& id, AcDbExtents& out) const;
     // The middle of those extents in plan (at z 0); false as extentsOf.
