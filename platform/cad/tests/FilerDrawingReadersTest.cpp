@@ -299,6 +299,85 @@ TEST_F(DrawingReadersTest, DirectReader_AManyRecordDrawingWithARecordChangedAnyw
     }
 }
 
+// Records of one class holding the same pairs at their places: where a record holds the pair of
+// the record before at a place, or a near form of it (a byte more or less, spacing, another kind,
+// a longer number or text, an escape, a byte after it), the direct reader reads what the general
+// reader reads; and so with the block's end falling at each byte of such a record.
+TEST_F(DrawingReadersTest, DirectReader_APairAsOrNearlyAsTheRecordBeforeHadItReadsAsTheGeneralReader)
+{
+    // Positions and texts whose pairs are 31 to 33 bytes long, about the longest pair taken again.
+    const wchar_t* const long31 = L"abcdefghijklmnopqr";
+    const wchar_t* const long33 = L"abcdefghijklmnopqrst";
+    for (int i = 0; i < 40; ++i)
+        appendToModelSpace(db.get(), new AcDbText(i >= 20 ? AcGePoint3d(12345.5, 6789.25, 0) : AcGePoint3d(1234.5, 6789.25, 0),
+                                                  i >= 20 ? long33 : i % 2 ? L"同]" : long31, AcDbObjectId::kNull, 2.5, 0.0));
+    ASSERT_EQ(db->saveAs(folder.wfile("alike.dwg").c_str()), Acad::eOk);
+    const std::string text = readText(folder.file("alike.dwg"));
+    const std::string opening = "{\"class\":\"AcDbText\",\"handle\":\"";
+    const std::string longPair = "[\"string\",\"abcdefghijklmnopqr\"]";
+    ASSERT_EQ(longPair.size(), 31u);
+    // The text with `from` replaced in text records from the n-th on, two in every three: each
+    // changed pair comes after the one it changed and after itself.
+    auto changedFrom = [&](int n, const std::string& from, const std::string& to) {
+        std::string changed = text;
+        int k = 0, replaced = 0;
+        for (std::size_t at = changed.find(opening); at != std::string::npos; at = changed.find(opening, at + 1), ++k) {
+            const std::size_t where = changed.find(from, at);
+            if (k >= n && (k - n) % 3 != 2 && where < changed.find('\n', at)) {
+                changed.replace(where, from.size(), to);
+                ++replaced;
+            }
+        }
+        EXPECT_GT(replaced, 0) << n << " " << from;
+        return changed;
+    };
+    const std::pair<std::string, std::string> pairs[] = {
+        {"[\"double\",2.5]", "[\"double\",2.55]"},
+        {"[\"double\",2.5]", "[\"double\",2.6]"},
+        {"[\"double\",2.5]", "[\"double\",2]"},
+        {"[\"double\",2.5]", "[\"double\",2.5e0]"},
+        {"[\"double\",2.5]", "[\"double\", 2.5]"},
+        {"[\"double\",2.5]", "[\"double\",2.5 ]"},
+        {"[\"double\",2.5]", "[ \"double\",2.5]"},
+        {"[\"double\",2.5]", "[\"double\",2.5]]"},
+        {"[\"double\",2.5]", "[\"double\",2.5]x"},
+        {"[\"double\",2.5]", "[\"double\",\"inf\"]"},
+        {"[\"double\",2.5]", "[\"int32\",2]"},
+        {"[\"double\",2.5]", "[\"double\",2.5],[\"double\",2.5]"},
+        {"[\"string\",\"同]\"]", "[\"string\",\"同]]\"]"},
+        {"[\"string\",\"同]\"]", "[\"string\",\"同\"]"},
+        {"[\"string\",\"同]\"]", "[\"string\",\"\\u540c]\"]"},
+        {"[\"string\",\"同]\"]", "[\"string\",\"同]\\\"\"]"},
+        {longPair, "[\"string\",\"abcdefghijklmnopqrs\"]"},
+        {longPair, "[\"string\",\"abcdefghijklmnopqrst\"]"},
+        {longPair, "[\"string\",\"abcdefghijklmnopqrS\"]"},
+        {longPair, "[\"string\",\"Abcdefghijklmnopqr\"]"},
+        {longPair, "[\"string\",\"abcdefghijklmnopq\"]"},
+        {"[\"string\",\"abcdefghijklmnopqrst\"]", "[\"string\",\"abcdefghijklmnopqrstu\"]"},
+        {"[\"point3d\",[1234.5,6789.25,0.0]]", "[\"point3d\",[1234.5,6789.25,0.0] ]"},
+        {"[\"point3d\",[12345.5,6789.25,0.0]]", "[\"point3d\",[12345.5,6789.25,0.0] ]"},
+        {"[\"point3d\",[12345.5,6789.25,0.0]]", "[\"point3d\",[12345.5,6789.25,0.5]]"},
+        {"[\"string\",\"abcdefghijklmnopqrst\"]", "[\"string\",\"abcdefghijklmnopqrsT\"]"},
+    };
+    const std::string whole = savedAfter(text, false);
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(savedAfter(text, true), whole);
+    for (const auto& [from, to] : pairs)
+        for (int n : {1, 2, 3, 18}) {
+            SCOPED_TRACE(to + " from record " + std::to_string(n));
+            const std::string changed = changedFrom(n, from, to);
+            EXPECT_EQ(savedAfter(changed, true), savedAfter(changed, false));
+        }
+    constexpr std::size_t kBlock = 65536;
+    const std::size_t at = text.find(opening, text.find(opening) + 1);
+    const std::size_t length = text.find('\n', at) - at;
+    ASSERT_LT(at + length, kBlock);
+    for (std::size_t cut = 0; cut <= length; ++cut) {
+        const std::string padded = text.substr(0, at) + std::string(kBlock - at - cut, ' ') + text.substr(at);
+        EXPECT_EQ(savedAfter(padded, true), whole) << "cut after " << cut << " bytes";
+    }
+}
+
 // A record under the end of the direct reader's first block (64 KB), the end falling at each of
 // its bytes in turn (spacing before the record moves it), reads as where no block ends in it.
 TEST_F(DrawingReadersTest, DirectReader_ARecordCutByABlocksEndAtEachByteReadsTheSame)

@@ -60,6 +60,12 @@ public:
         case tape::Shape::Bytes: putCounted(v.kind, v.bytes.data(), v.bytes.size()); return;
         }
     }
+    // Puts a value again as put before (its bytes from bytes()).
+    void putTapeForm(std::string_view form)
+    {
+        std::memcpy(room(form.size()), form.data(), form.size());
+        used_ += form.size();
+    }
     std::string_view bytes() const { return {bytes_.data(), used_}; }
     void clear() { used_ = 0; }
 

@@ -5,6 +5,7 @@
 // The text is read on a thread of its own while the calling thread builds the objects of the
 // records read so far, in the order of the text.
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -78,6 +79,58 @@ private:
     std::uint64_t words_[2] = {};
     std::uint64_t masks_[2] = {};
     std::size_t size_ = 0;
+};
+
+// The text of a value pair read at a place of a record, with the value's tape form: a pair of
+// the same bytes at that place in a later record is the same value (the pair ends at its own ']',
+// and reading it looks at no byte past it), so its tape form is put again without reading it.
+class RememberedPair {
+public:
+    static constexpr std::size_t kLongest = 32;
+
+    // Whether the text at p starts with the remembered pair (not near the block's end).
+    bool startsAt(const char* p, const char* end) const
+    {
+        if (length_ == 0 || end - p < static_cast<std::ptrdiff_t>(kLongest))
+            return false;
+        std::uint64_t text[4];
+        std::memcpy(text, p, sizeof text);
+        const auto& mask = kMasks[length_];
+        return (((text[0] ^ words_[0]) & mask[0]) | ((text[1] ^ words_[1]) & mask[1]) |
+                ((text[2] ^ words_[2]) & mask[2]) | ((text[3] ^ words_[3]) & mask[3])) == 0;
+    }
+    std::size_t length() const { return length_; }
+    std::string_view tapeForm() const { return {tapeForm_, tapeLength_}; }
+
+    // Remembers the pair [p, p + length) (lying whole in the block with room to compare after it)
+    // and the tape form its value was put as; a pair too long for either is forgotten.
+    void remember(const char* p, std::size_t length, std::string_view tapeForm)
+    {
+        length_ = 0;
+        if (length > kLongest || tapeForm.size() > sizeof tapeForm_)
+            return;
+        std::memcpy(words_, p, sizeof words_);
+        for (std::size_t i = 0; i < 4; ++i)
+            words_[i] &= kMasks[length][i];
+        std::memcpy(tapeForm_, tapeForm.data(), tapeForm.size());
+        tapeLength_ = static_cast<unsigned char>(tapeForm.size());
+        length_ = static_cast<unsigned char>(length);
+    }
+
+private:
+    // The masks of a text's first 0..32 bytes, as four words.
+    static constexpr auto kMasks = [] {
+        std::array<std::array<std::uint64_t, 4>, kLongest + 1> masks{};
+        for (std::size_t length = 0; length <= kLongest; ++length)
+            for (std::size_t byte = 0; byte < length; ++byte)
+                masks[length][byte / 8] |= std::uint64_t{0xFF} << (8 * (byte % 8));
+        return masks;
+    }();
+
+    std::uint64_t words_[4] = {};
+    char tapeForm_[46] = {};
+    unsigned char tapeLength_ = 0;
+    unsigned char length_ = 0; // 0: nothing remembered
 };
 
 class DirectReader {
@@ -219,16 +272,30 @@ private:
             do {
                 if (count == likely_.size())
                     likely_.push_back(FiledKind::Int32);
+                const char* const at = scan_.cursor();
+                // The object before, of the same class as a rule, holds the same pair at this place.
+                RememberedPair* const remembered = count < kRememberedPlaces ? &remembered_[count] : nullptr;
+                if (remembered && remembered->startsAt(at, scan_.blockEnd())) {
+                    tape.putTapeForm(remembered->tapeForm());
+                    scan_.skipTo(at + remembered->length());
+                    ++count;
+                    continue;
+                }
                 FiledValue& v = value_;
                 // The object before, of the same class as a rule, gave the kind this value likely has.
                 FiledKind& likely = likely_[count];
                 clear(v);
-                if (!quickValue(v, likely, count++)) {
+                const std::size_t taped = tape.bytes().size();
+                if (quickValue(v, likely, count++)) {
+                    tape.put(v);
+                    if (remembered && scan_.blockEnd() - at >= static_cast<std::ptrdiff_t>(RememberedPair::kLongest))
+                        remembered->remember(at, static_cast<std::size_t>(scan_.cursor() - at), tape.bytes().substr(taped));
+                } else {
                     clear(v);
                     value(v);
+                    tape.put(v);
                 }
                 likely = v.kind;
-                tape.put(v);
             } while (scan_.take(','));
             scan_.expect(']');
         }
@@ -407,6 +474,9 @@ private:
     std::string lastClassName_;
     std::wstring lastClass_;
     std::vector<FiledKind> likely_;
+    // The pair last read quickly at each of a record's first places.
+    static constexpr std::size_t kRememberedPlaces = 128;
+    std::vector<RememberedPair> remembered_ = std::vector<RememberedPair>(kRememberedPlaces);
     // The last text read at each place of a record's values, as it stands and made wide.
     std::vector<std::pair<std::string, std::wstring>> texts_;
     FiledValue value_;
