@@ -2,6 +2,8 @@
 // backup, and a file that cannot be read changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -434,6 +436,43 @@ TEST_F(DrawingFileTest, Proxy_UnknownClassIsKeptAndWrittenBackByteForByte)
         EXPECT_EQ(proxy->colorIndex(), 21); // shown in its own colour
         entity->close();
     }
+    ASSERT_EQ(copy->saveAs(folder.wfile("again.dwg").c_str()), Acad::eOk);
+    EXPECT_EQ(readText(folder.file("again.dwg")), text);
+}
+
+// Objects of unknown classes next to each other and between objects of known classes: each is
+// written back under the class it was read under, and the classes each once.
+TEST_F(DrawingFileTest, Proxy_NeighboursOfOtherUnknownClassesAreEachWrittenBackUnderTheirOwn)
+{
+    for (int i = 0; i < 8; ++i) {
+        auto* probe = new FilerProbeEntity;
+        probe->width = i;
+        appendToModelSpace(db.get(), probe);
+        if (i == 5)
+            appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+    }
+    ASSERT_EQ(db->saveAs(folder.wfile("known.dwg").c_str()), Acad::eOk);
+    std::string text = readText(folder.file("known.dwg"));
+    const std::string record = "{\"class\":\"FilerProbeEntity\"";
+    const std::size_t classAt = text.find("{\"appName\":\"TESSARELTEST\"");
+    ASSERT_NE(classAt, std::string::npos);
+    const std::string classLine = text.substr(classAt, text.find('\n', classAt) - classAt);
+    // The probes' classes, record by record: known, unknown ones alike and apart in runs.
+    const char* classes[] = {"FilerProbeEntity", "VendorA", "VendorB", "VendorB", "VendorA", "VendorB", "VendorA", "FilerProbeEntity"};
+    std::size_t at = text.find(record);
+    for (const char* name : classes) {
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + 10, std::strlen("FilerProbeEntity"), name);
+        at = text.find(record, at + 1);
+    }
+    std::string vendorA = classLine, vendorB = classLine;
+    replaceAll(vendorA, "FilerProbeEntity", "VendorA");
+    replaceAll(vendorB, "FilerProbeEntity", "VendorB");
+    text.insert(classAt + classLine.size(), ",\n  " + vendorA + ",\n  " + vendorB);
+    writeText(folder.file("unknown.dwg"), text);
+
+    auto copy = std::make_unique<AcDbDatabase>(false, true);
+    ASSERT_EQ(copy->readDwgFile(folder.wfile("unknown.dwg").c_str()), Acad::eOk);
     ASSERT_EQ(copy->saveAs(folder.wfile("again.dwg").c_str()), Acad::eOk);
     EXPECT_EQ(readText(folder.file("again.dwg")), text);
 }

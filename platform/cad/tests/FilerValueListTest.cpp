@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -338,6 +339,55 @@ TEST(FilerValueListTest, DrawingFileForm_WrittenStraightIsTheTextOfTheListedValu
     EXPECT_EQ(filer.readBool(&b), Acad::eEndOfFile);
     EXPECT_EQ(filer.readDouble(&d), Acad::eEndOfFile);
     EXPECT_EQ(filer.filerStatus(), Acad::eEndOfFile);
+}
+
+// Objects written one after another through filers that share a memo of the text last written
+// at each place: each object's text is the text of its listed values, where a place holds the
+// value of the object before, or one of another kind with the same bits (0.0 as a point, a
+// double or an integer), a real of other bits with the same or other text (-0.0, a NaN's sign),
+// a text one character apart or too long to gather; past the places the memo keeps, and with
+// nothing written after an error.
+TEST(FilerValueListTest, DrawingFileForm_ObjectsWrittenThroughOneMemoAreTheTextOfTheirListedValues)
+{
+    const std::wstring longText(70, L'梁');
+    const std::function<void(AcDbDwgFiler&)> writes[] = {
+        [](AcDbDwgFiler& f) { f.writeDouble(0.0); },
+        [](AcDbDwgFiler& f) { f.writeDouble(-0.0); },
+        [](AcDbDwgFiler& f) { f.writeDouble(std::nan("")); },
+        [](AcDbDwgFiler& f) { f.writeDouble(-std::nan("")); },
+        [](AcDbDwgFiler& f) { f.writePoint2d(AcGePoint2d(0, 0)); },
+        [](AcDbDwgFiler& f) { f.writeVector2d(AcGeVector2d(0, 0)); },
+        [](AcDbDwgFiler& f) { f.writePoint3d(AcGePoint3d(1e21, 1.0 / 3.0, -123456.789)); },
+        [](AcDbDwgFiler& f) { f.writeScale3d(AcGeScale3d(1e21, 1.0 / 3.0, -123456.789)); },
+        [](AcDbDwgFiler& f) { f.writeInt32(0); },
+        [](AcDbDwgFiler& f) { f.writeBool(false); },
+        [](AcDbDwgFiler& f) { f.writeHardPointerId(AcDbHardPointerId()); },
+        [](AcDbDwgFiler& f) { f.writeString(L""); },
+        [](AcDbDwgFiler& f) { f.writeString(L"梁\"1"); },
+        [](AcDbDwgFiler& f) { f.writeString(L"梁\"2"); },
+        [&longText](AcDbDwgFiler& f) { f.writeString(longText); },
+    };
+    constexpr int kWrites = static_cast<int>(std::size(writes));
+    // Object n: a third of the places change every second object, the others hold their value.
+    auto writeObject = [&](AcDbDwgFiler& f, int n) {
+        for (int place = 0; place < 150; ++place) {
+            if (n % 5 == 4 && place == 100)
+                f.setFilerStatus(Acad::eFilerError);
+            writes[(place * 7 + (place % 3 == 0 ? n / 2 : 0)) % kWrites](f);
+        }
+    };
+    tessarel::cad::DrawingFileFiler::Memo memo;
+    for (int n = 0; n < 3 * kWrites; ++n) {
+        SCOPED_TRACE(n);
+        std::string straight;
+        {
+            tessarel::cad::DrawingFileFiler filer(straight, &memo);
+            writeObject(filer, n);
+        }
+        ValueListFiler list(AcDb::kFileFiler);
+        writeObject(list, n);
+        EXPECT_EQ(straight, listedText(list));
+    }
 }
 
 // Texts of every length up to well past what gathers with the numbers, of one-, three- and

@@ -3,7 +3,10 @@
 // appendFiledValueJson writes the value a value list keeps for the same call, separated by
 // commas. Numbers and short texts gather in the filer and reach the text at flush() (or when it ends). It keeps
 // no values, so it reads nothing back.
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cad/ValueListFiler.h"
 
@@ -11,13 +14,40 @@ namespace tessarel::cad {
 
 class DrawingFileFiler final : public ValueListFiler {
 public:
-    explicit DrawingFileFiler(std::string& out) : ValueListFiler({}, AcDb::kFileFiler, {}), out_(out) {}
+    // The text of the real or short text each of the first places of an object was last written
+    // as, with the value it was written for: the objects of a drawing mostly file at a place what
+    // the object before filed there, whose text is then copied instead of made again (an integer's
+    // text is made as fast as it is copied). One memo serves the filers of the objects of a
+    // document, one after another.
+    class Memo {
+    public:
+        static constexpr std::size_t kPlaces = 128;
+
+    private:
+        friend class DrawingFileFiler;
+        struct Slot {
+            bool held = false;
+            FiledKind kind = FiledKind::Bool;
+            std::array<std::uint64_t, 3> bits{}; // an integer, or the reals' bits
+            std::wstring source;                 // a text
+            std::string text;
+        };
+        std::vector<Slot> slots_ = std::vector<Slot>(kPlaces);
+    };
+
+    explicit DrawingFileFiler(std::string& out, Memo* memo = nullptr)
+        : ValueListFiler({}, AcDb::kFileFiler, {}), out_(out), memo_(memo)
+    {
+    }
     ~DrawingFileFiler() override { flush(); }
     DrawingFileFiler(const DrawingFileFiler&) = delete;
     DrawingFileFiler& operator=(const DrawingFileFiler&) = delete;
 
     // Appends what gathered to the text.
     void flush();
+
+    // Numbers and texts are put straight, not through the value list's append functions.
+    TESSAREL_FILED_VALUE_WRITES
 
 protected:
     Acad::ErrorStatus append(FiledValue value) override;
@@ -33,8 +63,20 @@ private:
     char* nextGathered(std::size_t room);
     // The same for any other value, which goes to the text itself.
     bool nextOther();
+    // The memo's slot of the value being written, if the memo keeps its place; moves to the next place.
+    Memo::Slot* nextSlot();
+    // Puts the slot's text at `at` when it was written for this value, otherwise the text `put`
+    // puts, remembered in the slot.
+    template <typename Put>
+    char* putRemembered(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits, Put put);
+    // What the append functions and the writes above come down to.
+    Acad::ErrorStatus putInteger(FiledKind kind, std::int64_t value);
+    Acad::ErrorStatus putReals(FiledKind kind, double x, double y, double z);
+    Acad::ErrorStatus putText(std::wstring_view text);
 
     std::string& out_;
+    Memo* memo_ = nullptr;
+    std::size_t place_ = 0;
     bool first_ = true;
     char gathered_[4096];
     char* end_ = gathered_;

@@ -9,6 +9,32 @@
 #include "cad/AcDbFiler.h"
 #include "cad/FiledValue.h"
 
+// The writes of numbers and texts of a filer of filed values, declared alike by each filer that
+// files them its own way (their definitions: filer/FiledValueWrites.h).
+#define TESSAREL_FILED_VALUE_WRITES                                                                                    \
+    Acad::ErrorStatus writeBool(bool value) override;                                                                  \
+    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;                                                           \
+    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;                                                         \
+    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;                                                         \
+    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;                                                         \
+    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;                                                         \
+    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;                                                       \
+    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;                                                       \
+    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;                                                       \
+    Acad::ErrorStatus writeDouble(double value) override;                                                              \
+    Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) override;                                                 \
+    Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) override;                                                 \
+    Acad::ErrorStatus writeVector2d(const AcGeVector2d& value) override;                                               \
+    Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) override;                                               \
+    Acad::ErrorStatus writeScale3d(const AcGeScale3d& value) override;                                                 \
+    Acad::ErrorStatus writeString(const ACHAR* value) override;                                                        \
+    Acad::ErrorStatus writeString(const std::wstring& value) override;                                                 \
+    Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& value) override;                                               \
+    Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& value) override;                                 \
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& value) override;                                 \
+    Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& value) override;                                     \
+    Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& value) override;
+
 namespace tessarel::cad {
 
 class PackedBytes;
@@ -63,28 +89,7 @@ public:
     Acad::ErrorStatus readBChunk(ads_binary* value) override;
     Acad::ErrorStatus readBytes(void* buffer, std::size_t size) override;
 
-    Acad::ErrorStatus writeBool(bool value) override;
-    Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;
-    Acad::ErrorStatus writeInt16(Adesk::Int16 value) override;
-    Acad::ErrorStatus writeInt32(Adesk::Int32 value) override;
-    Acad::ErrorStatus writeInt64(Adesk::Int64 value) override;
-    Acad::ErrorStatus writeUInt8(Adesk::UInt8 value) override;
-    Acad::ErrorStatus writeUInt16(Adesk::UInt16 value) override;
-    Acad::ErrorStatus writeUInt32(Adesk::UInt32 value) override;
-    Acad::ErrorStatus writeUInt64(Adesk::UInt64 value) override;
-    Acad::ErrorStatus writeDouble(double value) override;
-    Acad::ErrorStatus writePoint2d(const AcGePoint2d& value) override;
-    Acad::ErrorStatus writePoint3d(const AcGePoint3d& value) override;
-    Acad::ErrorStatus writeVector2d(const AcGeVector2d& value) override;
-    Acad::ErrorStatus writeVector3d(const AcGeVector3d& value) override;
-    Acad::ErrorStatus writeScale3d(const AcGeScale3d& value) override;
-    Acad::ErrorStatus writeString(const ACHAR* value) override;
-    Acad::ErrorStatus writeString(const std::wstring& value) override;
-    Acad::ErrorStatus writeAcDbHandle(const AcDbHandle& value) override;
-    Acad::ErrorStatus writeHardOwnershipId(const AcDbHardOwnershipId& value) override;
-    Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& value) override;
-    Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& value) override;
-    Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& value) override;
+    TESSAREL_FILED_VALUE_WRITES
     Acad::ErrorStatus writeBChunk(const ads_binary& value) override;
     Acad::ErrorStatus writeBytes(const void* buffer, std::size_t size) override;
 
@@ -105,7 +110,6 @@ private:
     Acad::ErrorStatus readId(AcDbObjectId& id);
     Acad::ErrorStatus readInteger(FiledKind kind, std::int64_t& value);
     Acad::ErrorStatus readCoordinates(FiledKind kind, double* xyz, int count);
-    Acad::ErrorStatus appendId(FiledKind kind, const AcDbObjectId& id);
 
     AcDb::FilerType type_;
     FiledValues values_;

@@ -75,12 +75,31 @@ FiledClassInfo classInfoOf(const AcDbObject* object)
     return info;
 }
 
-std::wstring classNameOf(const AcDbObject* object)
-{
-    if (AcDbProxyObject::cast(object) || AcDbProxyEntity::cast(object))
-        return classInfoOf(object).name;
-    return object->isA()->name();
-}
+// The class each object is filed under, named once for a run of objects of one class; a proxy
+// names the class it stands for, object by object.
+class FiledClassName {
+public:
+    // Whether the object's class name is the one of the object before.
+    bool same(const AcDbObject* object)
+    {
+        const AcRxClass* cls = object->isA();
+        if (cls == class_ && !proxy_)
+            return true;
+        const bool proxy = AcDbProxyObject::cast(object) || AcDbProxyEntity::cast(object);
+        std::wstring name = proxy ? classInfoOf(object).name : std::wstring(cls->name());
+        const bool same = class_ && name == name_;
+        class_ = cls;
+        proxy_ = proxy;
+        name_ = std::move(name);
+        return same;
+    }
+    const std::wstring& name() const { return name_; }
+
+private:
+    const AcRxClass* class_ = nullptr;
+    bool proxy_ = false;
+    std::wstring name_;
+};
 
 json classToJson(const FiledClassInfo& info)
 {
@@ -129,10 +148,10 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
 
     // The classes come first in the file: known from the objects themselves, without filing them.
     std::map<std::wstring, FiledClassInfo> classes;
+    FiledClassName className;
     for (auto& [handle, stub] : stubs) {
-        std::wstring name = classNameOf(stub->object);
-        if (!classes.count(name))
-            classes.emplace(std::move(name), classInfoOf(stub->object));
+        if (!className.same(stub->object) && !classes.count(className.name()))
+            classes.emplace(className.name(), classInfoOf(stub->object));
     }
     ObjectAccess::RootIds roots = ObjectAccess::rootIds(db);
     const json header = {{"dwgVersion", static_cast<int>(AcDb::kDHL_CURRENT)},
@@ -173,6 +192,8 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
     out += '[';
     first = true;
     std::map<std::wstring, std::string> quotedNames;
+    const std::string* quoted = nullptr;
+    tessarel::cad::DrawingFileFiler::Memo memo;
     for (auto& [handle, stub] : stubs) {
         AcDbObjectId id(stub);
         ReadAccess access(id);
@@ -182,13 +203,15 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
             return Acad::eWasOpenForWrite;
         }
         // The record as record.dump() would give it (keys in order), written straight to text.
-        const std::wstring className = classNameOf(object);
-        auto quoted = quotedNames.find(className);
-        if (quoted == quotedNames.end())
-            quoted = quotedNames.emplace(className, json(tessarel::toUtf8(className)).dump()).first;
+        if (!className.same(object) || !quoted) {
+            auto found = quotedNames.find(className.name());
+            if (found == quotedNames.end())
+                found = quotedNames.emplace(className.name(), json(tessarel::toUtf8(className.name())).dump()).first;
+            quoted = &found->second;
+        }
         out += first ? "\n  " : ",\n  ";
         out += "{\"class\":";
-        out += quoted->second;
+        out += *quoted;
         if (stub->erased)
             out += ",\"erased\":true";
         out += ",\"handle\":\"";
@@ -196,7 +219,7 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
         out += "\",\"owner\":\"";
         out += hexOf(object->ownerId());
         out += "\",\"values\":[";
-        tessarel::cad::DrawingFileFiler filer(out);
+        tessarel::cad::DrawingFileFiler filer(out, &memo);
         Acad::ErrorStatus es = object->dwgOutFields(&filer);
         if (es == Acad::eOk)
             es = filer.filerStatus();

@@ -8,6 +8,7 @@
 #include "cad/AcGeVector2d.h"
 #include "cad/AcGeVector3d.h"
 #include "cad/FiledValuePacking.h"
+#include "filer/FiledValueWrites.h"
 
 AcDbDwgFiler::~AcDbDwgFiler() = default;
 
@@ -317,75 +318,8 @@ Acad::ErrorStatus ValueListFiler::appendBytes(FiledKind kind, const std::uint8_t
     return append(std::move(v));
 }
 
-Acad::ErrorStatus ValueListFiler::appendId(FiledKind kind, const AcDbObjectId& id)
-{
-    return appendInteger(kind, id.isNull() ? 0 : static_cast<std::int64_t>(id.handle().value()));
-}
+TESSAREL_DEFINE_FILED_VALUE_WRITES(ValueListFiler, appendInteger, appendCoordinates, appendText)
 
-Acad::ErrorStatus ValueListFiler::writeBool(bool value) { return appendInteger(FiledKind::Bool, value ? 1 : 0); }
-Acad::ErrorStatus ValueListFiler::writeInt8(Adesk::Int8 value) { return appendInteger(FiledKind::Int8, value); }
-Acad::ErrorStatus ValueListFiler::writeInt16(Adesk::Int16 value) { return appendInteger(FiledKind::Int16, value); }
-Acad::ErrorStatus ValueListFiler::writeInt32(Adesk::Int32 value) { return appendInteger(FiledKind::Int32, value); }
-Acad::ErrorStatus ValueListFiler::writeInt64(Adesk::Int64 value) { return appendInteger(FiledKind::Int64, value); }
-Acad::ErrorStatus ValueListFiler::writeUInt8(Adesk::UInt8 value) { return appendInteger(FiledKind::UInt8, value); }
-Acad::ErrorStatus ValueListFiler::writeUInt16(Adesk::UInt16 value) { return appendInteger(FiledKind::UInt16, value); }
-Acad::ErrorStatus ValueListFiler::writeUInt32(Adesk::UInt32 value) { return appendInteger(FiledKind::UInt32, value); }
-Acad::ErrorStatus ValueListFiler::writeUInt64(Adesk::UInt64 value)
-{
-    return appendInteger(FiledKind::UInt64, static_cast<std::int64_t>(value));
-}
-Acad::ErrorStatus ValueListFiler::writeDouble(double value)
-{
-    return appendCoordinates(FiledKind::Double, value, 0.0, 0.0);
-}
-Acad::ErrorStatus ValueListFiler::writePoint2d(const AcGePoint2d& value)
-{
-    return appendCoordinates(FiledKind::Point2d, value.x, value.y, 0.0);
-}
-Acad::ErrorStatus ValueListFiler::writePoint3d(const AcGePoint3d& value)
-{
-    return appendCoordinates(FiledKind::Point3d, value.x, value.y, value.z);
-}
-Acad::ErrorStatus ValueListFiler::writeVector2d(const AcGeVector2d& value)
-{
-    return appendCoordinates(FiledKind::Vector2d, value.x, value.y, 0.0);
-}
-Acad::ErrorStatus ValueListFiler::writeVector3d(const AcGeVector3d& value)
-{
-    return appendCoordinates(FiledKind::Vector3d, value.x, value.y, value.z);
-}
-Acad::ErrorStatus ValueListFiler::writeScale3d(const AcGeScale3d& value)
-{
-    return appendCoordinates(FiledKind::Scale3d, value.sx, value.sy, value.sz);
-}
-Acad::ErrorStatus ValueListFiler::writeString(const ACHAR* value)
-{
-    return appendText(value ? value : L"");
-}
-Acad::ErrorStatus ValueListFiler::writeString(const std::wstring& value)
-{
-    return appendText(value);
-}
-Acad::ErrorStatus ValueListFiler::writeAcDbHandle(const AcDbHandle& value)
-{
-    return appendInteger(FiledKind::Handle, static_cast<std::int64_t>(value.value()));
-}
-Acad::ErrorStatus ValueListFiler::writeHardOwnershipId(const AcDbHardOwnershipId& value)
-{
-    return appendId(FiledKind::HardOwnershipId, value);
-}
-Acad::ErrorStatus ValueListFiler::writeSoftOwnershipId(const AcDbSoftOwnershipId& value)
-{
-    return appendId(FiledKind::SoftOwnershipId, value);
-}
-Acad::ErrorStatus ValueListFiler::writeHardPointerId(const AcDbHardPointerId& value)
-{
-    return appendId(FiledKind::HardPointerId, value);
-}
-Acad::ErrorStatus ValueListFiler::writeSoftPointerId(const AcDbSoftPointerId& value)
-{
-    return appendId(FiledKind::SoftPointerId, value);
-}
 Acad::ErrorStatus ValueListFiler::writeBChunk(const ads_binary& value)
 {
     const bool any = value.clen > 0 && value.buf;
