@@ -76,6 +76,19 @@ int boxesWithin(const AcDbExtents& a, const AcDbExtents& b, double tol)
     return -1;
 }
 
+// Two boxes whose insides overlap along x and along y by more than the slack, and by more than
+// the rounding of their coordinates' size: two outlines that fill them overlap, whatever the
+// border walk's tolerance.
+bool boxesOverlap(const AcDbExtents& a, const AcDbExtents& b)
+{
+    const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
+    const double size = std::max({std::fabs(alo.x), std::fabs(alo.y), std::fabs(ahi.x), std::fabs(ahi.y),
+                                  std::fabs(blo.x), std::fabs(blo.y), std::fabs(bhi.x), std::fabs(bhi.y)});
+    const double slack = kBoxDistanceSlack + 1e-9 * size;
+    return std::min(ahi.x, bhi.x) - std::max(alo.x, blo.x) > slack &&
+           std::min(ahi.y, bhi.y) - std::max(alo.y, blo.y) > slack;
+}
+
 bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b, double gap)
 {
     const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
@@ -358,6 +371,8 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
         const int within = boxesWithin(a.box, b.box, tol);
         if (within >= 0)
             return within == 1;
+        if (boxesOverlap(a.box, b.box))
+            return true;
     }
     // One outline's first vertex inside the other: the filled outlines overlap.
     const AcGePoint3d firstA = a.area.BorderAt(0).GetPointBegin(), firstB = b.area.BorderAt(0).GetPointBegin();

@@ -109,6 +109,26 @@ ObjOutline square(double x, double y, double side)
     return outline({{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}});
 }
 
+// A rectangle along x and y from its corner start (0 to 3), its corners in either sense.
+ObjOutline rect(double x0, double y0, double x1, double y1, int start, bool clockwise)
+{
+    AcGePoint2d corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    if (clockwise)
+        std::swap(corners[1], corners[3]);
+    AcDbPolyline poly;
+    for (unsigned i = 0; i < 4; ++i)
+        poly.addVertexAt(i, corners[(i + start) % 4]);
+    poly.setClosed(true);
+    return outlineOfPoly(poly);
+}
+
+// The same outline not known as a box, answered by the border walk.
+ObjOutline asWalk(ObjOutline o)
+{
+    o.isBox = false;
+    return o;
+}
+
 TEST(ObjOutlineMeet, AgreesWithEveryPairWalk_AtGapsAroundTheTolerance)
 {
     const double tols[] = {0.0, 1e-6, 0.5, 1.0, 5.0};
@@ -156,22 +176,8 @@ TEST(ObjOutlineMeet, AgreesWithEveryPairWalk_AtGapsAroundTheTolerance)
 TEST(ObjOutlineMeet, BoxOutlines_AnswerAsTheBorderWalk)
 {
     const double tols[] = {0.0, 1e-6, 1e-3, 2e-3, 0.5, 5.0, 100.0};
-    auto rect = [](double x0, double y0, double x1, double y1, int start, bool clockwise) {
-        AcGePoint2d corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-        if (clockwise)
-            std::swap(corners[1], corners[3]);
-        AcDbPolyline poly;
-        for (unsigned i = 0; i < 4; ++i)
-            poly.addVertexAt(i, corners[(i + start) % 4]);
-        poly.setClosed(true);
-        return outlineOfPoly(poly);
-    };
     auto line = [](double x0, double y0, double x1, double y1) {
         return outlineOfBox(AcDbExtents(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0)));
-    };
-    auto asWalk = [](ObjOutline o) {
-        o.isBox = false;
-        return o;
     };
     int met = 0, apart = 0;
     for (double tol : tols) {
@@ -220,6 +226,57 @@ TEST(ObjOutlineMeet, BoxOutlines_AnswerAsTheBorderWalk)
     EXPECT_FALSE(outline({{50, 0}, {100, 50}, {50, 100}, {0, 50}}).isBox);
     EXPECT_FALSE(outline({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, 0.5).isBox);
     EXPECT_FALSE(line(5, 5, 5, 5).isBox);
+}
+
+// Rectangles along x and y whose insides overlap, touch or just miss, far from the origin or
+// not, answer as the border walk does (the same outlines not known as boxes), at overlaps and
+// gaps straddling the slack below which the walk decides.
+TEST(ObjOutlineMeet, OverlappingBoxOutlines_AnswerAsTheBorderWalk)
+{
+    int met = 0, apart = 0, cases = 0;
+    auto check = [&](const ObjOutline& a, const ObjOutline& b, double tol, const std::string& at) {
+        ASSERT_TRUE(a.isBox && b.isBox) << at;
+        const bool want = outlinesMeet(asWalk(a), asWalk(b), tol);
+        EXPECT_EQ(outlinesMeet(a, b, tol), want) << at;
+        EXPECT_EQ(outlinesMeet(b, a, tol), want) << at << " swapped";
+        ++(want ? met : apart);
+        ++cases;
+    };
+    // Overlaps (negative: gaps) along x and y, around the slack of 1e-3.
+    const double overlaps[] = {-2e-3, -1e-3, -5e-4, -1e-9, 0.0, 1e-9, 5e-4, 1e-3 - 1e-9, 1e-3, 1e-3 + 1e-9,
+                               1.5e-3, 2e-3, 1.0, 40.0};
+    const double tols[] = {0.0, 1e-6, 5e-4, 1e-3, 2e-3};
+    const double origins[] = {0.0, -3e3, 1e5, 1e7, -1e9};
+    int turn = 0;
+    for (double origin : origins)
+        for (double tol : tols)
+            for (double ox : overlaps)
+                for (double oy : overlaps) {
+                    const std::string at = " origin " + std::to_string(origin) + " tol " + std::to_string(tol) +
+                                           " overlaps " + std::to_string(ox) + ", " + std::to_string(oy);
+                    const double x = origin, y = origin / 2;
+                    const ObjOutline room = rect(x, y, x + 100, y + 60, turn % 4, turn % 2 == 1);
+                    ++turn;
+                    // Beside the room's upper right corner, a bar across it, one within it.
+                    check(room, rect(x + 100 - ox, y + 60 - oy, x + 130, y + 90, turn % 4, turn % 3 == 0), tol,
+                          "corner" + at);
+                    check(room, rect(x + 30, y + 60 - oy, x + 40 + std::max(ox, 0.0), y + 200, turn % 4, false), tol,
+                          "bar from above" + at);
+                    check(rect(x, y + 20, x + 100, y + 40, 0, false),
+                          rect(x + 100 - ox, y + 40 - oy, x + 160, y + 45, turn % 4, true), tol, "bar end" + at);
+                }
+    // Random rectangles of a floor's sizes, many of them overlapping.
+    std::mt19937 random(20270101);
+    std::uniform_real_distribution<double> at(0.0, 2000.0), size(1e-3, 900.0);
+    for (int i = 0; i < 3000; ++i) {
+        const double x0 = at(random), y0 = at(random), x1 = at(random), y1 = at(random);
+        const ObjOutline a = rect(x0, y0, x0 + size(random), y0 + size(random), i % 4, i % 2 == 0);
+        const ObjOutline b = rect(x1, y1, x1 + size(random), y1 + size(random), (i / 4) % 4, i % 3 == 0);
+        check(a, b, i % 5 == 0 ? 1e-6 : 0.0, " random " + std::to_string(i));
+    }
+    EXPECT_GT(met, 2000);
+    EXPECT_GT(apart, 2000);
+    EXPECT_GT(cases, 10000);
 }
 
 // Two outlines, asked both ways round.
