@@ -23,18 +23,18 @@ Box boxOf(const AcDbExtents& e)
     return Box(Point(e.minPoint().x, e.minPoint().y), Point(e.maxPoint().x, e.maxPoint().y));
 }
 
-// hits: the caller's scratch list, kept between queries.
+// hits: the caller's scratch list, kept between queries; out is replaced.
 template <class Predicate>
-std::vector<int> indicesOf(const bgi::rtree<Entry, bgi::rstar<16>>& tree, Predicate p, std::vector<Entry>& hits)
+void indicesOf(const bgi::rtree<Entry, bgi::rstar<16>>& tree, Predicate p, std::vector<Entry>& hits,
+               std::vector<int>& out)
 {
     hits.clear();
     tree.query(p, std::back_inserter(hits));
-    std::vector<int> out;
+    out.clear();
     out.reserve(hits.size());
     for (const Entry& hit : hits)
         out.push_back(hit.second);
     std::sort(out.begin(), out.end());
-    return out;
 }
 } // namespace
 
@@ -72,12 +72,21 @@ void CExtentsIndex::Clear()
 
 std::vector<int> CExtentsIndex::Meeting(const AcDbExtents& box) const
 {
-    return indicesOf(m_tree->ready(), bgi::intersects(boxOf(box)), m_tree->hits);
+    std::vector<int> out;
+    Meeting(box, out);
+    return out;
+}
+
+void CExtentsIndex::Meeting(const AcDbExtents& box, std::vector<int>& out) const
+{
+    indicesOf(m_tree->ready(), bgi::intersects(boxOf(box)), m_tree->hits, out);
 }
 
 std::vector<int> CExtentsIndex::Within(const AcDbExtents& box) const
 {
-    return indicesOf(m_tree->ready(), bgi::covered_by(boxOf(box)), m_tree->hits);
+    std::vector<int> out;
+    indicesOf(m_tree->ready(), bgi::covered_by(boxOf(box)), m_tree->hits, out);
+    return out;
 }
 
 } // namespace CommonLogic

@@ -25,11 +25,6 @@ AcDbExtents PointExtents(const AcGePoint3d& pt, double margin)
     return GrownExtents(AcDbExtents(pt, pt), margin);
 }
 
-CIdExtentsIndex::CIdExtentsIndex(const AcDbObjectIdArray& ids)
-    : CIdExtentsIndex(ids.length(), [&ids](int i, AcDbExtents& box) { return GetIndexedExtents(ids[i], box); })
-{
-}
-
 CIdExtentsIndex::CIdExtentsIndex(int count, const std::function<bool(int, AcDbExtents&)>& boxOf) : m_count(count)
 {
     for (int i = 0; i < count; ++i) {
@@ -41,24 +36,19 @@ CIdExtentsIndex::CIdExtentsIndex(int count, const std::function<bool(int, AcDbEx
     }
 }
 
-std::vector<int> CIdExtentsIndex::Near(AcDbObjectId id, double margin) const
-{
-    AcDbExtents box;
-    return Near(GetIndexedExtents(id, box) ? &box : nullptr, margin);
-}
-
-std::vector<int> CIdExtentsIndex::Near(const AcDbExtents* box, double margin) const
+void CIdExtentsIndex::Near(const AcDbExtents* box, double margin, std::vector<int>& out) const
 {
     if (!box) {
-        std::vector<int> all(m_count);
+        out.resize(static_cast<std::size_t>(m_count));
         for (int i = 0; i < m_count; ++i)
-            all[i] = i;
-        return all;
+            out[static_cast<std::size_t>(i)] = i;
+        return;
     }
-    std::vector<int> near = m_index.Meeting(GrownExtents(*box, margin));
-    near.insert(near.end(), m_unindexed.begin(), m_unindexed.end());
-    std::sort(near.begin(), near.end());
-    return near;
+    m_index.Meeting(GrownExtents(*box, margin), out);
+    if (m_unindexed.empty())
+        return; // already ascending
+    out.insert(out.end(), m_unindexed.begin(), m_unindexed.end());
+    std::sort(out.begin(), out.end());
 }
 
 } // namespace CommonLogic

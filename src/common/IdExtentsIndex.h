@@ -19,19 +19,16 @@ bool GetIndexedExtents(AcDbObjectId id, AcDbExtents& box);
 AcDbExtents GrownExtents(const AcDbExtents& box, double margin);
 AcDbExtents PointExtents(const AcGePoint3d& pt, double margin);
 
-// An index over the indexed extents of the ids, by their position in the list; ids without
+// An index over the indexed extents of a list's ids, by their position in the list; ids without
 // extents are met by every query.
 class CIdExtentsIndex {
 public:
-    explicit CIdExtentsIndex(const AcDbObjectIdArray& ids);
-    // The same over count ids whose indexed extents boxOf(position, box) gives (false: none), for
-    // a caller that has read them already.
+    // count ids whose indexed extents boxOf(position, box) gives (false: none), as the caller has
+    // read them.
     CIdExtentsIndex(int count, const std::function<bool(int, AcDbExtents&)>& boxOf);
-    // Positions of the ids whose extents meet those of id grown by margin, with those without
-    // extents, ascending; every position when id itself has no extents.
-    std::vector<int> Near(AcDbObjectId id, double margin) const;
-    // The same for an id whose indexed extents are box (null: it has none).
-    std::vector<int> Near(const AcDbExtents* box, double margin) const;
+    // Into out (replaced): positions of the ids whose extents meet box grown by margin, with
+    // those without extents, ascending; every position when box is null (an id without extents).
+    void Near(const AcDbExtents* box, double margin, std::vector<int>& out) const;
 
 private:
     int m_count = 0;

@@ -71,10 +71,12 @@ void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& 
     CAutoBuildDiaoJin::IdMap<int> mainIndex;
     for (int a = mainSet.length() - 1; a >= 0; --a)
         mainIndex[mainSet[a]] = a;
+    std::vector<int> near; // each A's, one list for all
     for (int a = 0; a < mainSet.length(); ++a) {
         const AcDbObjectId A = mainSet[a];
         AcDbExtents box;
-        for (int b : others.Near(boxOf(A, box) ? &box : nullptr, kPairMargin)) {
+        others.Near(boxOf(A, box) ? &box : nullptr, kPairMargin, near);
+        for (int b : near) {
             const AcDbObjectId B = otherSet[b];
             if (B == A)
                 continue;
