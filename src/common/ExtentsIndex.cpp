@@ -23,18 +23,18 @@ Box boxOf(const AcDbExtents& e)
     return Box(Point(e.minPoint().x, e.minPoint().y), Point(e.maxPoint().x, e.maxPoint().y));
 }
 
-// hits: the caller's scratch list, kept between queries; out is replaced.
+// hits: the caller's scratch list, kept between queries.
 template <class Predicate>
-void indicesOf(const bgi::rtree<Entry, bgi::rstar<16>>& tree, Predicate p, std::vector<Entry>& hits,
-               std::vector<int>& out)
+std::vector<int> indicesOf(const bgi::rtree<Entry, bgi::rstar<16>>& tree, Predicate p, std::vector<Entry>& hits)
 {
     hits.clear();
     tree.query(p, std::back_inserter(hits));
-    out.clear();
+    std::vector<int> out;
     out.reserve(hits.size());
     for (const Entry& hit : hits)
         out.push_back(hit.second);
     std::sort(out.begin(), out.end());
+    return out;
 }
 } // namespace
 
@@ -72,21 +72,12 @@ void CExtentsIndex::Clear()
 
 std::vector<int> CExtentsIndex::Meeting(const AcDbExtents& box) const
 {
-    std::vector<int> out;
-    Meeting(box, out);
-    return out;
-}
-
-void CExtentsIndex::Meeting(const AcDbExtents& box, std::vector<int>& out) const
-{
-    indicesOf(m_tree->ready(), bgi::intersects(boxOf(box)), m_tree->hits, out);
+    return indicesOf(m_tree->ready(), bgi::intersects(boxOf(box)), m_tree->hits);
 }
 
 std::vector<int> CExtentsIndex::Within(const AcDbExtents& box) const
 {
-    std::vector<int> out;
-    indicesOf(m_tree->ready(), bgi::covered_by(boxOf(box)), m_tree->hits, out);
-    return out;
+    return indicesOf(m_tree->ready(), bgi::covered_by(boxOf(box)), m_tree->hits);
 }
 
 } // namespace CommonLogic

@@ -20,8 +20,6 @@ public:
     void Clear();
     // Indices whose extents meet the box (touching counts), ascending.
     std::vector<int> Meeting(const AcDbExtents& box) const;
-    // The same into out (replaced), for a loop that asks once per member.
-    void Meeting(const AcDbExtents& box, std::vector<int>& out) const;
     // Indices whose extents lie inside the box (on its edge counts), ascending.
     std::vector<int> Within(const AcDbExtents& box) const;
 

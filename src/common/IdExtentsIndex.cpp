@@ -36,7 +36,7 @@ CIdExtentsIndex::CIdExtentsIndex(int count, const std::function<bool(int, AcDbEx
     }
 }
 
-void CIdExtentsIndex::Near(const AcDbExtents* box, double margin, std::vector<int>& out) const
+void CIdExtentsIndex::Near(const AcDbExtents* box, double margin, std::vector<int>& out)
 {
     if (!box) {
         out.resize(static_cast<std::size_t>(m_count));
@@ -44,7 +44,7 @@ void CIdExtentsIndex::Near(const AcDbExtents* box, double margin, std::vector<in
             out[static_cast<std::size_t>(i)] = i;
         return;
     }
-    m_index.Meeting(GrownExtents(*box, margin), out);
+    out = m_index.Meeting(GrownExtents(*box, margin));
     if (m_unindexed.empty())
         return; // already ascending
     out.insert(out.end(), m_unindexed.begin(), m_unindexed.end());

@@ -1,12 +1,12 @@
 #pragma once
 // Drawing objects found near one another through their indexed extents: the pairs of a
-// whole-floor pass are taken from an R-tree over the list's extents (ExtentsIndex.h).
+// whole-floor pass are taken from the list's extents filed together.
 #include <functional>
 #include <vector>
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
-#include "common/ExtentsIndex.h"
+#include "common/ExtentsGrid.h"
 
 class AcDbExtents;
 class AcGePoint3d;
@@ -19,8 +19,8 @@ bool GetIndexedExtents(AcDbObjectId id, AcDbExtents& box);
 AcDbExtents GrownExtents(const AcDbExtents& box, double margin);
 AcDbExtents PointExtents(const AcGePoint3d& pt, double margin);
 
-// An index over the indexed extents of a list's ids, by their position in the list; ids without
-// extents are met by every query.
+// An index over the indexed extents of a list's ids, by their position in the list, filed in a
+// grid (ExtentsGrid.h); ids without extents are met by every query.
 class CIdExtentsIndex {
 public:
     // count ids whose indexed extents boxOf(position, box) gives (false: none), as the caller has
@@ -28,11 +28,11 @@ public:
     CIdExtentsIndex(int count, const std::function<bool(int, AcDbExtents&)>& boxOf);
     // Into out (replaced): positions of the ids whose extents meet box grown by margin, with
     // those without extents, ascending; every position when box is null (an id without extents).
-    void Near(const AcDbExtents* box, double margin, std::vector<int>& out) const;
+    void Near(const AcDbExtents* box, double margin, std::vector<int>& out);
 
 private:
     int m_count = 0;
-    CExtentsIndex m_index;
+    CExtentsGrid m_index;
     std::vector<int> m_unindexed;
 };
 

@@ -14,7 +14,7 @@
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
-#include "common/ExtentsIndex.h"
+#include "common/ExtentsGrid.h"
 #include "common/IdValueHash.h"
 #include "common/IdExtentsIndex.h"
 #include "mfc/CArray.h"
@@ -210,7 +210,7 @@ private:
     // The columns or the walls: their outlines, and their extents as the drawing indexes them.
     struct Blocking {
         IdMap<BlockingOutline> outlines;
-        CommonLogic::CExtentsIndex extents;
+        CommonLogic::CExtentsGrid extents;
         bool indexed = false, anyUnindexed = false;
     };
     Blocking m_blocking[2]; // columns, walls

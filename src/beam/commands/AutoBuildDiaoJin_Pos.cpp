@@ -15,6 +15,7 @@
 #include "cad/AcGeVector3d.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/ComponentTypes.h"
+#include "common/ExtentsGrid.h"
 #include "common/IdExtentsIndex.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
@@ -66,7 +67,7 @@ int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
 // indexed extents as the build has read them.
 template <class BoxOf, class Visit>
 void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
-                     const CommonLogic::CIdExtentsIndex& others, BoxOf boxOf, Visit visit)
+                     CommonLogic::CIdExtentsIndex& others, BoxOf boxOf, Visit visit)
 {
     CAutoBuildDiaoJin::IdMap<int> mainIndex;
     for (int a = mainSet.length() - 1; a >= 0; --a)
@@ -344,7 +345,7 @@ void CAutoBuildDiaoJin::FindEndDJPos(const NearPairs& near, int gzzBlocks,
                                      const CArray<PosInfo>& crossings, CArray<PosInfo>& list)
 {
     // Only crossings near an end point can cover it: they are looked up by position.
-    CommonLogic::CExtentsIndex crossingIndex;
+    CommonLogic::CExtentsGrid crossingIndex;
     for (int i = 0; i < crossings.GetSize(); ++i)
         crossingIndex.Insert(i, CommonLogic::PointExtents(crossings[i].pt, 0.0));
     auto crossingsNear = [&](const AcGePoint3d& pt, CArray<PosInfo>& near) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cad/AcDbExtents.h"
-#include "common/ExtentsIndex.h"
+#include "common/ExtentsGrid.h"
 #include "common/IdExtentsIndex.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -43,7 +43,7 @@ bool IsLiang(AcDbObjectId id)
 AcDbObjectIdArray BarsNearOthers(const AcDbObjectIdArray& bars)
 {
     std::vector<AcDbExtents> boxes(static_cast<std::size_t>(bars.length()));
-    CommonLogic::CExtentsIndex index;
+    CommonLogic::CExtentsGrid index;
     for (int i = 0; i < bars.length(); ++i) {
         if (!CommonLogic::GetIndexedExtents(bars[i], boxes[static_cast<std::size_t>(i)]))
             return bars;

@@ -8,13 +8,13 @@
 
 #include "beam/logic/LiangCentreLines.h"
 #include "beam/logic/ZJGJCoverIndex.h"
-#include "beam/logic/ZJGJRingGrid.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcGeLinearEnt3d.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Layers.h"
+#include "common/ExtentsGrid.h"
 #include "common/IdExtentsIndex.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -184,7 +184,7 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
     std::vector<CGeArea> areas(qlIds.length());
     std::vector<bool> hasArea(qlIds.length(), false);
     std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
-    CZJGJRingGrid outlines;
+    CommonLogic::CExtentsGrid outlines;
     run.rings.resize(qlIds.length());
     for (int i = 0; i < qlIds.length(); ++i) {
         run.rings[i].id = qlIds[i];

@@ -1,18 +1,20 @@
 #pragma once
-// The boxes of a junction run's ring-beam outlines, filed in a grid of square cells about as
-// large as a beam is long, for the pairs of beams whose boxes meet: a query looks at the few
-// boxes of the cells it spans instead of walking a tree. Answers as
-// CommonLogic::CExtentsIndex::Meeting does; while a box filed or asked is not a finite box,
-// that index answers instead.
+// Boxes of a floor's members filed in a grid of square cells about as large as a member is long,
+// for the pairs of members whose boxes meet: a query looks at the few boxes of the cells it spans
+// instead of walking a tree. Answers as CExtentsIndex::Meeting does; while a box filed or asked
+// is not a finite box, that index answers instead.
 #include <vector>
 
 #include "common/ExtentsIndex.h"
 
 class AcDbExtents;
 
-class CZJGJRingGrid {
+namespace CommonLogic {
+
+class CExtentsGrid {
 public:
     void Insert(int index, const AcDbExtents& box);
+    void Clear();
     // Indices whose boxes meet the box (touching counts), ascending; the list lasts until the
     // next question.
     const std::vector<int>& Meeting(const AcDbExtents& box);
@@ -40,5 +42,7 @@ private:
     unsigned m_query = 0;
     std::vector<int> m_met;
     bool m_fallbackFilled = false;
-    CommonLogic::CExtentsIndex m_fallback;
+    CExtentsIndex m_fallback;
 };
+
+} // namespace CommonLogic

@@ -1,4 +1,4 @@
-// The grid of ring-beam boxes answers which boxes meet a box as the extents index's tree does:
+// The grid of member boxes answers which boxes meet a box as the extents index's tree does:
 // beams of a floor and boxes of every size, touching, flat, far off, not finite.
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "beam/logic/ZJGJRingGrid.h"
 #include "cad/AcDbExtents.h"
+#include "common/ExtentsGrid.h"
 #include "common/ExtentsIndex.h"
 
 namespace {
@@ -23,7 +23,7 @@ AcDbExtents grown(const AcDbExtents& b, double by)
     return box(b.minPoint().x - by, b.minPoint().y - by, b.maxPoint().x + by, b.maxPoint().y + by);
 }
 
-TEST(ZJGJRingGrid, MeetingAsTheExtentsIndexAnswers)
+TEST(ExtentsGrid, MeetingAsTheExtentsIndexAnswers)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -69,7 +69,7 @@ TEST(ZJGJRingGrid, MeetingAsTheExtentsIndexAnswers)
     int met = 0, asked = 0;
     for (const auto& [name, boxes] : sets) {
         CommonLogic::CExtentsIndex tree;
-        CZJGJRingGrid grid;
+        CommonLogic::CExtentsGrid grid;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             tree.Insert(static_cast<int>(i), boxes[i]);
             grid.Insert(static_cast<int>(i), boxes[i]);
@@ -83,6 +83,27 @@ TEST(ZJGJRingGrid, MeetingAsTheExtentsIndexAnswers)
     }
     EXPECT_GT(met, asked / 4);
     EXPECT_LT(met, asked);
+}
+
+// A grid cleared and filed anew answers as one filed only with the new boxes, also after it
+// answered through the tree for a box that was not finite.
+TEST(ExtentsGrid, ClearedAndFiledAgain_AnswersAsTheNewBoxesAlone)
+{
+    CommonLogic::CExtentsGrid grid;
+    grid.Insert(0, box(0, 0, 6000, 300));
+    grid.Insert(1, box(0, 0, std::numeric_limits<double>::quiet_NaN(), 300));
+    EXPECT_EQ(grid.Meeting(box(100, 100, 200, 200)), std::vector<int>{0});
+    grid.Clear();
+    EXPECT_TRUE(grid.Meeting(box(100, 100, 200, 200)).empty());
+    CommonLogic::CExtentsIndex tree;
+    for (int i = 0; i < 30; ++i) {
+        const AcDbExtents b = box(500.0 * i, 50000, 500.0 * i + 400, 50400);
+        grid.Insert(i, b);
+        tree.Insert(i, b);
+    }
+    for (const AcDbExtents& q : {box(100, 100, 200, 200), box(0, 50000, 1000, 50100), box(-1e6, -1e6, 1e6, 1e6),
+                                 box(14500, 50400, 14500, 50400)})
+        EXPECT_EQ(grid.Meeting(q), tree.Meeting(q));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-#include "beam/logic/ZJGJRingGrid.h"
+#include "common/ExtentsGrid.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "cad/AcDbExtents.h"
 
-void CZJGJRingGrid::Insert(int index, const AcDbExtents& box)
+namespace CommonLogic {
+
+void CExtentsGrid::Insert(int index, const AcDbExtents& box)
 {
     const Box b{box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y};
     m_allFinite = m_allFinite && Finite(b);
@@ -15,23 +17,32 @@ void CZJGJRingGrid::Insert(int index, const AcDbExtents& box)
     m_fallbackFilled = false;
 }
 
-bool CZJGJRingGrid::Finite(const Box& b)
+void CExtentsGrid::Clear()
+{
+    m_indices.clear();
+    m_boxes.clear();
+    m_built = false;
+    m_allFinite = true;
+    m_fallbackFilled = false;
+}
+
+bool CExtentsGrid::Finite(const Box& b)
 {
     return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1) &&
            b.x0 <= b.x1 && b.y0 <= b.y1;
 }
 
-int CZJGJRingGrid::CellX(double x) const
+int CExtentsGrid::CellX(double x) const
 {
     return static_cast<int>(std::clamp(std::floor((x - m_x0) / m_cell), 0.0, static_cast<double>(m_nx - 1)));
 }
 
-int CZJGJRingGrid::CellY(double y) const
+int CExtentsGrid::CellY(double y) const
 {
     return static_cast<int>(std::clamp(std::floor((y - m_y0) / m_cell), 0.0, static_cast<double>(m_ny - 1)));
 }
 
-void CZJGJRingGrid::Build()
+void CExtentsGrid::Build()
 {
     m_built = true;
     const std::size_t n = m_boxes.size();
@@ -71,7 +82,7 @@ void CZJGJRingGrid::Build()
     m_query = 0;
 }
 
-const std::vector<int>& CZJGJRingGrid::Meeting(const AcDbExtents& box)
+const std::vector<int>& CExtentsGrid::Meeting(const AcDbExtents& box)
 {
     if (!m_built)
         Build();
@@ -113,3 +124,5 @@ const std::vector<int>& CZJGJRingGrid::Meeting(const AcDbExtents& box)
     std::sort(out.begin(), out.end());
     return out;
 }
+
+} // namespace CommonLogic
