@@ -277,31 +277,44 @@ Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* value)
 {
-    const std::wstring_view text = value ? value : L"";
+    if (!value)
+        value = L"";
     // Nearly every text of a drawing is short: made UTF-8 where its pair is made.
     constexpr std::size_t kShort = 64;
+    // Names and markers are mostly ASCII: copied as they are while their end is looked for, line
+    // breaks made spaces on the way. Any other text is measured and made UTF-8 whole.
+    const ValueType t = tabledTypeOf(code);
+    if (status_ == Acad::eOk && (t == ValueType::String || t == ValueType::Handle)) {
+        static constexpr auto kAsciiOnALine = [] {
+            std::array<char, 128> line{};
+            for (std::size_t c = 0; c < line.size(); ++c)
+                line[c] = c == '\n' || c == '\r' ? ' ' : static_cast<char>(c);
+            return line;
+        }();
+        char* at = room(dxf::kCodeLineChars + 4 * kShort + 1);
+        const std::size_t codeLength = putTabledCodeLine(at, code);
+        char* line = at + codeLength;
+        std::size_t n = 0;
+        for (std::uint32_t c; n <= kShort && (c = static_cast<std::uint32_t>(value[n])) - 1 < 0x7F; ++n)
+            line[n] = kAsciiOnALine[c];
+        if (n <= kShort && value[n] == 0) {
+            line[n] = '\n';
+            pendingLength_ += codeLength + n + 1;
+            return status_;
+        }
+    }
+    const std::wstring_view text = value;
     if (text.size() > kShort)
         return writeText(code, toUtf8(text));
     if (status_ != Acad::eOk)
         return status_;
-    ValueType t = tabledTypeOf(code);
     if (t != ValueType::String && t != ValueType::Handle)
         return status_ = Acad::eInvalidDxfCode;
     char* at = room(dxf::kCodeLineChars + 4 * kShort + 1);
     std::size_t length = putTabledCodeLine(at, code);
-    // Names and markers are mostly ASCII: copied as they are, line breaks made spaces on the way.
-    std::size_t ascii = 0;
-    for (; ascii < text.size() && static_cast<std::uint32_t>(text[ascii]) < 0x80; ++ascii) {
-        const char c = static_cast<char>(text[ascii]);
-        at[length + ascii] = c == '\n' || c == '\r' ? ' ' : c;
-    }
-    if (ascii == text.size()) {
-        length += ascii;
-    } else {
-        const std::size_t bytes = toUtf8(text, at + length);
-        unbreak(at + length, bytes);
-        length += bytes;
-    }
+    const std::size_t bytes = toUtf8(text, at + length);
+    unbreak(at + length, bytes);
+    length += bytes;
     at[length++] = '\n';
     pendingLength_ += length;
     return status_;
