@@ -74,7 +74,9 @@ int BuildFloorNotation(AcDbDatabase* db,
         }
         table->Reset();
         CParms parms;
-        const int built = imp->GetPFDataFromZZ(zzId, SLPubFun::GetComIdFromObjId(zzId), related, table.get(), parms, 1);
+        // Nothing is written between reading the support's beams and its build.
+        const int built =
+            imp->GetPFDataFromZZOfLiangs(zzId, SLPubFun::GetComIdFromObjId(zzId), own, related, table.get(), parms, 1);
         imp->SetCurDataSet(nullptr);
         visit(zzId, built, *table, related);
     }

@@ -90,6 +90,11 @@ public:
     // "endParallel". 1 built, 0 failed (the rows written so far stay).
     int GetPFDataFromZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table,
                         CParms& parms, int withDJ);
+    // The same for a support object whose beam pieces the caller has just read with
+    // CLiangLogic::GetLiang, nothing written since: the build takes them as read.
+    int GetPFDataFromZZOfLiangs(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& liangIds,
+                                const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table, CParms& parms,
+                                int withDJ);
     // The same, also handing out a copy of every span's outline (the caller owns them) and, as
     // handles, the main beam of each span, the support members and the beams of all spans; the
     // tie bars without parentheses.
@@ -283,7 +288,9 @@ private:
     // The common steps of the builds; input 1 for the input panel's build.
     int BuildPFData(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table,
                     CParms& parms, int withDJ, int input, AcArray<AcDbHandle>* handles[3],
-                    AcArray<AcDbPolyline*>* polys);
+                    AcArray<AcDbPolyline*>* polys, const AcDbObjectIdArray* liangIds = nullptr);
+    // LoadZZ with the support's beam pieces as GetLiang gives them, read here when null.
+    int LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray* liangIds);
 
     AcDbObjectId m_zzId;
     NDataModelDataSet* m_pDataSet = nullptr;

@@ -35,6 +35,13 @@ int CLiangDatasetImp::GetPFDataFromZZ(AcDbObjectId zzId, int comId, const AcDbOb
     return BuildPFData(zzId, comId, relatedIds, table, parms, withDJ, 0, nullptr, nullptr);
 }
 
+int CLiangDatasetImp::GetPFDataFromZZOfLiangs(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& liangIds,
+                                              const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table,
+                                              CParms& parms, int withDJ)
+{
+    return BuildPFData(zzId, comId, relatedIds, table, parms, withDJ, 0, nullptr, nullptr, &liangIds);
+}
+
 int CLiangDatasetImp::GetPFDataFromZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds,
                                       NDataModelDataSet* table, CParms& parms, AcArray<AcDbHandle>& mainLiangs,
                                       AcArray<AcDbHandle>& zzMembers, AcArray<AcDbHandle>& allLiangs,
@@ -52,11 +59,12 @@ int CLiangDatasetImp::GetPFDataForInput(AcDbObjectId zzId, int comId, const AcDb
 
 int CLiangDatasetImp::BuildPFData(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds,
                                   NDataModelDataSet* table, CParms& parms, int withDJ, int input,
-                                  AcArray<AcDbHandle>* handles[3], AcArray<AcDbPolyline*>* polys)
+                                  AcArray<AcDbHandle>* handles[3], AcArray<AcDbPolyline*>* polys,
+                                  const AcDbObjectIdArray* liangIds)
 {
     AcAxDocLock lock;
     try {
-        if (!LoadZZ(zzId, comId))
+        if (!LoadZZ(zzId, comId, liangIds))
             return 0;
         m_aRelatedIds = relatedIds;
         m_pDataSet = table;

@@ -68,15 +68,20 @@ bool HasXTinfo(AcDbObjectId liangId, int flags, double startHeight, double start
 
 } // namespace
 
-int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId)
+int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId) { return LoadZZ(zzId, comId, nullptr); }
+
+int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray* liangIds)
 {
     Reset();
     m_zzId = zzId;
     ReadComponent(comId);
     CLiangLogic* logic = CLiangLogic::Instance();
-    AcDbObjectIdArray beams;
-    logic->GetLiang(zzId, beams);
-    if (!logic->SortLiang(beams, m_aLiangBorders, 0))
+    AcDbObjectIdArray read;
+    if (!liangIds) {
+        logic->GetLiang(zzId, read);
+        liangIds = &read;
+    }
+    if (!logic->SortLiang(*liangIds, m_aLiangBorders, 0))
         return 0;
     logic->SortLiangByZZ(zzId, m_aLiangBorders);
     if (m_aLiangBorders.IsEmpty())

@@ -2,6 +2,7 @@
 // spans: the first section and elevation, and the derived side tie bars.
 #include "DataFloor.h"
 #include "beam/data/LiangPFKeys.h"
+#include "beam/logic/LiangLogic.h"
 #include "suite/base/KvCommon.h"
 #include "suite/base/CParms.h"
 #include "suite/entities/EntBG.h"
@@ -88,6 +89,31 @@ TEST_F(PFDataBuildTest, GetPFDataFromZZ_FillsEveryRowAndTheParallelParameters)
     // A null table or an id that is no support object: 0.
     EXPECT_EQ(0, CLiangDatasetImp::Instance()->GetPFDataFromZZ(r.zzId, kjl, AcDbObjectIdArray(), nullptr, parms, 1));
     EXPECT_EQ(0, CLiangDatasetImp::Instance()->GetPFDataFromZZ(pieces[0], kjl, AcDbObjectIdArray(), table.get(), parms, 1));
+}
+
+TEST_F(PFDataBuildTest, GetPFDataFromZZOfLiangs_BuildsWhatReadingTheBeamsBuilds)
+{
+    const Recognised r = twoSpans(3600);
+    column(zhu, 3000, 1500, 100);
+    AcDbObjectIdArray related;
+    related.append(pieces[0]);
+    for (const AcDbObjectId zzId : {r.zzId, pieces[0], AcDbObjectId()}) {
+        AcDbObjectIdArray beams;
+        CLiangLogic::Instance()->GetLiang(zzId, beams);
+        std::unique_ptr<NDataModelDataSet> read(CKvSpecialDataSet::GetPfliangDataSet());
+        std::unique_ptr<NDataModelDataSet> given(CKvSpecialDataSet::GetPfliangDataSet());
+        CParms readParms, givenParms;
+        const int built = CLiangDatasetImp::Instance()->GetPFDataFromZZ(zzId, kjl, related, read.get(), readParms, 1);
+        EXPECT_EQ(built, CLiangDatasetImp::Instance()->GetPFDataFromZZOfLiangs(zzId, kjl, beams, related, given.get(),
+                                                                               givenParms, 1));
+        ASSERT_EQ(read->GetRowCount(), given->GetRowCount());
+        ASSERT_EQ(read->GetFieldCount(), given->GetFieldCount());
+        for (int row = 1; row <= read->GetRowCount(); ++row)
+            for (int col = 0; col < read->GetFieldCount(); ++col)
+                EXPECT_EQ(read->GetAsString(col, row), given->GetAsString(col, row)) << row << ", " << col;
+        for (const wchar_t* name : {L"beginParallel", L"endParallel"})
+            EXPECT_EQ(readParms.GetParm(name) != nullptr, givenParms.GetParm(name) != nullptr) << name;
+    }
 }
 
 TEST_F(PFDataBuildTest, SnapKuaToBorders_SpansOffTheNearestBorderMoveOntoIt)
