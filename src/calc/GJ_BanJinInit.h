@@ -26,6 +26,10 @@ public:
     // one) and, with sameLevel, on the bar's level.
     static void AppendHosts(AcDbObjectId barId, const AcRxClass* slabClass, const AcRxClass* matClass,
                             bool sameLevel, KvArray<AcDbHandle>& handles);
+    // Both of the above, the bar opened once.
+    static RadialData GetRadialDataAndAppendHosts(AcDbObjectId barId, const AcRxClass* slabClass,
+                                                  const AcRxClass* matClass, bool sameLevel,
+                                                  KvArray<AcDbHandle>& handles);
 };
 
 // Slab chairs.

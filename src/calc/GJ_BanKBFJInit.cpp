@@ -96,7 +96,8 @@ int CGJ_BanKBFJInit::InitParm(int /*floorId*/, AcDbDatabase* /*db*/, const AcDbO
     auto* bar = GJ_ParmCast<CGJ_BanKBFJParm>(parm);
     if (!bar)
         return 0;
-    const CGJ_BanJinInit::RadialData radial = CGJ_BanJinInit::GetRadialData(id);
+    const CGJ_BanJinInit::RadialData radial = CGJ_BanJinInit::GetRadialDataAndAppendHosts(
+        id, CKvAcBan::desc(), CKvAcMtjc::desc(), true, bar->m_aHostHandles);
     bar->m_ptRadialCenter = radial.centre;
     bar->m_dRadialRadius = radial.radius;
     bar->m_ptRadialEdge = radial.edge;
@@ -104,7 +105,5 @@ int CGJ_BanKBFJInit::InitParm(int /*floorId*/, AcDbDatabase* /*db*/, const AcDbO
     AcDbPolyline bound;
     bar->m_bound.GetPoly(bound);
     GetExtendBound(bound, bar->m_extendBound, bar->GetEntityData(), bar->m_aExtendPolys);
-
-    CGJ_BanJinInit::AppendHosts(id, CKvAcBan::desc(), CKvAcMtjc::desc(), true, bar->m_aHostHandles);
     return 1;
 }
