@@ -1,6 +1,7 @@
 #include "beam/logic/LiangLogic_SpanSense.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -42,15 +43,23 @@ bool ClosestOnChain(const CArray<CGeBorder>& borders, const AcGePoint3d& pt, dou
         const double t = len2 == 0.0 ? 0.0 : std::clamp((p - from).dotProduct(d) / len2, 0.0, 1.0);
         return from + d * t;
     };
+    // The distances of a short line are kept for the second look; a longer one works them again.
+    constexpr int kKept = 15;
+    std::array<double, kKept> dists;
     double best = std::numeric_limits<double>::infinity();
     for (int j = 0; j < pieces; ++j) {
         const AcGePoint2d q = onPiece(j);
-        if (const double dist = q.distanceTo(p); dist < best) {
+        const double dist = q.distanceTo(p);
+        if (j < kKept)
+            dists[j] = dist;
+        if (dist < best) {
             best = dist;
             closest = q;
         }
     }
     for (int j = 0; j < pieces; ++j) {
+        if (j < kKept && dists[j] > best + band)
+            continue;
         const AcGePoint2d q = onPiece(j);
         if (q.distanceTo(p) <= best + band && q.distanceTo(closest) > band)
             return false;
