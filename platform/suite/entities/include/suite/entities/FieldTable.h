@@ -4,6 +4,7 @@
 // through a DXF filer, and one moves the geometric members under a transformation. A member's
 // filed form and its DXF group code follow from its C++ type (FieldCodec below); nested records
 // (vertices, spans, haunch records) file through their own tables.
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <map>
@@ -424,6 +425,13 @@ template <class M>
 struct MapCodec : NoTransform {
     using K = typename M::key_type;
     using V = typename M::mapped_type;
+    // A map that keeps its entries in one array takes room for the count read (a count read from
+    // a damaged file only up to a bound).
+    static void reserve(M& m, std::size_t n)
+    {
+        if constexpr (requires { m.reserve(n); })
+            m.reserve(std::min<std::size_t>(n, 64));
+    }
     static void dwgOut(AcDbDwgFiler* f, const M& m)
     {
         CountCodec::dwgOut(f, m.size());
@@ -436,6 +444,7 @@ struct MapCodec : NoTransform {
     {
         m.clear();
         std::size_t n = CountCodec::dwgIn(f);
+        reserve(m, n);
         for (std::size_t i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
             K k{};
             V v{};
@@ -457,6 +466,7 @@ struct MapCodec : NoTransform {
         m.clear();
         std::size_t n = 0;
         Acad::ErrorStatus es = CountCodec::dxfIn(f, n);
+        reserve(m, n);
         for (std::size_t i = 0; i < n && es == Acad::eOk; ++i) {
             K k{};
             V v{};
@@ -471,6 +481,7 @@ struct MapCodec : NoTransform {
         requires DirectlyCopied<K> && DirectlyCopied<V>
     {
         to.clear();
+        reserve(to, from.size());
         for (const auto& [k, v] : from) {
             K key{};
             V value{};
@@ -485,8 +496,8 @@ struct MapCodec : NoTransform {
 template <class K, class V>
 struct FieldCodec<std::map<K, V>> : MapCodec<std::map<K, V>> {};
 
-template <class K, class V>
-struct FieldCodec<FlatMap<K, V>> : MapCodec<FlatMap<K, V>> {};
+template <class K, class V, std::size_t FirstRoom>
+struct FieldCodec<FlatMap<K, V, FirstRoom>> : MapCodec<FlatMap<K, V, FirstRoom>> {};
 
 template <class V>
 struct FieldCodec<std::set<V>> : NoTransform {

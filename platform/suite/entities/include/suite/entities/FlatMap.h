@@ -1,7 +1,8 @@
 #pragma once
 // A map kept as one array of pairs sorted by key: for the few values an entity carries, written
 // mostly in key order, it answers as std::map does (same order, a key keeps the text it was
-// first written with) at one allocation for many entries instead of one per entry.
+// first written with) at one allocation for many entries instead of one per entry. The first
+// write makes room for FirstRoom entries.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -10,8 +11,10 @@
 
 namespace tessarel::suite::entities {
 
-template <class K, class V, class Less = std::less<K>>
+template <class K, class V, std::size_t FirstRoom = 8>
 class FlatMap {
+    using Less = std::less<K>;
+
 public:
     using key_type = K;
     using mapped_type = V;
@@ -23,6 +26,7 @@ public:
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     void clear() { items_.clear(); }
+    void reserve(std::size_t n) { items_.reserve(n); }
     void swap(FlatMap& other) noexcept { items_.swap(other.items_); }
 
     const_iterator find(const K& key) const
@@ -53,21 +57,19 @@ public:
     }
 
 private:
-    // Room for a handful of entries at the first one: an entity's values come several together.
-    static constexpr std::size_t kFirstRoom = 8;
-
     typename std::vector<value_type>::const_iterator lowerBound(const K& key) const
     {
         return std::lower_bound(items_.begin(), items_.end(), key,
                                 [](const value_type& item, const K& k) { return Less()(item.first, k); });
     }
 
-    // Whether the key goes after every one held; an empty map makes its first room.
+    // Whether the key goes after every one held; a map without room makes its first.
     bool appends(const K& key)
     {
         if (!items_.empty())
             return Less()(items_.back().first, key);
-        items_.reserve(kFirstRoom);
+        if (items_.capacity() == 0)
+            items_.reserve(FirstRoom);
         return true;
     }
 

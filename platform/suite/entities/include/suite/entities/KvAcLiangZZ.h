@@ -76,7 +76,8 @@ public:
     void RemoveValue(const CString& field);
     // All fields with their values, in field-name order.
     void GetParms(CParms& parms) const;
-    using ValueMap = tessarel::suite::entities::FlatMap<CString, CString>;
+    // Room at the first value for the fields a span's notation fills.
+    using ValueMap = tessarel::suite::entities::FlatMap<CString, CString, 24>;
     const ValueMap& Values() const { return m_values; }
     void SetFieldError(const CString& field);
     void RemoveFieldError(const CString& field);
