@@ -182,12 +182,24 @@ private:
     bool recorded_ = false;
 };
 
+// The three spellings of "not equal" a filter may use.
+bool negates(const std::wstring& op)
+{
+    return op == L"!=" || op == L"/=" || op == L"<>";
+}
+
+// A text test: a "not equal" operator turns the wildcard match around.
+bool textPasses(const std::wstring& op, bool match)
+{
+    return negates(op) ? !match : match;
+}
+
 bool compareNumber(const std::wstring& op, double actual, double wanted)
 {
     long long a = std::llround(actual), w = std::llround(wanted);
     if (op == L"=")
         return actual == wanted;
-    if (op == L"!=" || op == L"/=" || op == L"<>")
+    if (negates(op))
         return actual != wanted;
     if (op == L"<")
         return actual < wanted;
@@ -285,8 +297,7 @@ private:
                 return true;
             if (!rb->resval.rstring)
                 return false;
-            const bool match = wildcardMatch(rb->resval.rstring, typeName(groups_.entity()));
-            return op == L"!=" || op == L"/=" || op == L"<>" ? !match : match;
+            return textPasses(op, wildcardMatch(rb->resval.rstring, typeName(groups_.entity())));
         }
         if (code == 1001) {
             std::wstring pattern = rb->resval.rstring ? rb->resval.rstring : L"";
@@ -296,11 +307,8 @@ private:
         if (op == L"*")
             return !values.empty();
         for (const GroupValue& value : values) {
-            if (value.isText || code == 0 || rbHoldsString(rb->restype)) {
-                if (!value.isText || !rb->resval.rstring)
-                    continue;
-                bool match = wildcardMatch(rb->resval.rstring, value.text);
-                if (op == L"!=" || op == L"/=" || op == L"<>" ? !match : match)
+            if (value.isText || rbHoldsString(rb->restype)) {
+                if (value.isText && rb->resval.rstring && textPasses(op, wildcardMatch(rb->resval.rstring, value.text)))
                     return true;
                 continue;
             }
