@@ -32,9 +32,28 @@ using tessarel::suite::kernel::ObjOutline;
 
 namespace {
 
-// Positions in a list by stub, open-addressed (a null stub marks a free slot): a floor's
+// The key of an id in the tables below: its own value, read without reaching its stub, which a
+// query would otherwise fetch for every neighbour it meets. An id the index gives names a live
+// stub, and its value is its key as it stands.
+using IdKey = std::uint64_t;
+IdKey liveKey(const AcDbObjectId& id)
+{
+    return static_cast<IdKey>(id.asOldId());
+}
+// Ids whose stub was released share one key, as they share the stub that stands for them all; it
+// is no live id's, whose slot is never slot 0.
+constexpr IdKey kReleased = 1;
+// The key of any id: 0 for the null id.
+IdKey keyOf(const AcDbObjectId& id)
+{
+    if (id.isNull())
+        return 0;
+    return AcDbObjectId(id.stub()) == id ? liveKey(id) : kReleased;
+}
+
+// Positions in a list by id key, open-addressed (key 0 marks a free slot): a floor's
 // candidates in one array instead of a node each, read at every near candidate of a query.
-class StubPositions {
+class IdPositions {
 public:
     void reserve(std::size_t count)
     {
@@ -44,10 +63,10 @@ public:
         if (size > slots_.size())
             rebuild(size);
     }
-    // False, the position kept, when the stub is held already.
-    bool add(const AcDbStub* stub, int position)
+    // False, the position kept, when the key is held already.
+    bool add(IdKey key, int position)
     {
-        if (!stub) {
+        if (!key) {
             if (nullPosition_ >= 0)
                 return false;
             nullPosition_ = position;
@@ -55,36 +74,35 @@ public:
         }
         if (2 * (count_ + 1) > slots_.size())
             rebuild(std::max<std::size_t>(16, 2 * slots_.size()));
-        std::size_t at = slotOf(stub);
-        for (; slots_[at].stub; at = (at + 1) & (slots_.size() - 1))
-            if (slots_[at].stub == stub)
+        std::size_t at = slotOf(key);
+        for (; slots_[at].key; at = (at + 1) & (slots_.size() - 1))
+            if (slots_[at].key == key)
                 return false;
-        slots_[at] = {stub, position};
+        slots_[at] = {key, position};
         ++count_;
         return true;
     }
-    // -1 when the stub is not held.
-    int find(const AcDbStub* stub) const
+    // -1 when the key is not held.
+    int find(IdKey key) const
     {
-        if (!stub)
+        if (!key)
             return nullPosition_;
         if (slots_.empty())
             return -1;
-        for (std::size_t at = slotOf(stub); slots_[at].stub; at = (at + 1) & (slots_.size() - 1))
-            if (slots_[at].stub == stub)
+        for (std::size_t at = slotOf(key); slots_[at].key; at = (at + 1) & (slots_.size() - 1))
+            if (slots_[at].key == key)
                 return slots_[at].position;
         return -1;
     }
 
 private:
     struct Slot {
-        const AcDbStub* stub = nullptr;
+        IdKey key = 0;
         int position = 0;
     };
-    std::size_t slotOf(const AcDbStub* stub) const
+    std::size_t slotOf(IdKey key) const
     {
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(stub) * 0x9E3779B97F4A7C15ull) >> 32) &
-               (slots_.size() - 1);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
     }
     void rebuild(std::size_t size)
     {
@@ -92,12 +110,12 @@ private:
         old.swap(slots_);
         count_ = 0;
         for (const Slot& slot : old)
-            if (slot.stub)
-                add(slot.stub, slot.position);
+            if (slot.key)
+                add(slot.key, slot.position);
     }
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
-    int nullPosition_ = -1; // a null id's, which has no stub to mark a slot with
+    int nullPosition_ = -1; // the null id's, whose key marks a free slot
 };
 
 // Position of each candidate in the caller's lists, and the candidates the R-tree cannot give
@@ -111,7 +129,7 @@ public:
         std::uint64_t stamp = 0;
         unsigned long long database = 0; // serial number: never reused, unlike an address
         std::uint64_t generation = 0;    // of the drawing index, when the outsiders were last told
-        StubPositions at;
+        IdPositions at;
         std::set<int> outsiders;
     };
 
@@ -132,7 +150,7 @@ public:
         Positions& positions = kept_.front();
         if (positions.generation != index.generation()) {
             for (const IndexChange& change : index.changesSince(positions.generation)) {
-                const int at = positions.at.find(change.id.stub());
+                const int at = positions.at.find(keyOf(change.id));
                 if (at < 0 || ids[at] != change.id)
                     continue;
                 AcDbExtents ext;
@@ -158,7 +176,7 @@ private:
         positions.generation = index.generation();
         positions.at.reserve(static_cast<std::size_t>(ids.length()));
         for (int i = 0; i < ids.length(); ++i) {
-            if (!positions.at.add(ids[i].stub(), i))
+            if (!positions.at.add(keyOf(ids[i]), i))
                 continue; // the first occurrence counts
             AcDbExtents ext;
             if (!index.extentsOf(ids[i], ext))
@@ -222,7 +240,7 @@ private:
             generation_ = index.generation();
         } else if (generation_ != index.generation()) {
             for (const IndexChange& change : index.changesSinceInPlace(generation_)) {
-                auto it = outlines_.find(change.id.stub());
+                auto it = outlines_.find(liveKey(change.id));
                 if (it == outlines_.end())
                     continue;
                 if (it->second.stamp == 0)
@@ -241,7 +259,7 @@ private:
         constexpr bool boxFirst = !std::is_same_v<Apart, std::nullptr_t>;
         apart = false;
         follow(index, database);
-        auto it = outlines_.find(id.stub());
+        auto it = outlines_.find(liveKey(id));
         if (it != outlines_.end() && it->second.current) {
             if (it->second.built)
                 return &it->second.outline;
@@ -275,7 +293,7 @@ private:
         }
         bound.setClosed(true);
         // Read straight into the kept slot: a floor's first query reads every outline it meets.
-        Kept& kept = it == outlines_.end() ? outlines_.try_emplace(id.stub()).first->second : it->second;
+        Kept& kept = it == outlines_.end() ? outlines_.try_emplace(liveKey(id)).first->second : it->second;
         kept.stamp = stamp;
         kept.current = true;
         if constexpr (boxFirst) {
@@ -290,7 +308,7 @@ private:
         }
         kept.outline = tessarel::suite::kernel::outlineOfPoly(bound);
         if (kept.outline.empty()) {
-            outlines_.erase(id.stub());
+            outlines_.erase(liveKey(id));
             return nullptr;
         }
         kept.built = true;
@@ -306,7 +324,7 @@ private:
 
     unsigned long long database_ = 0;
     std::uint64_t generation_ = 0;
-    std::unordered_map<const AcDbStub*, Kept> outlines_;
+    std::unordered_map<IdKey, Kept> outlines_;
     ObjOutline scratch_;
 };
 
@@ -382,7 +400,7 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         }
     }
     for (const AcDbObjectId& id : *near) {
-        const int at = positions.at.find(id.stub());
+        const int at = positions.at.find(liveKey(id));
         if (at < 0 || candidates[at] != id)
             continue;
         test(at, true);
@@ -400,7 +418,7 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
 class ReachAnswers {
 public:
     // The answer found when asking asked about this member, taken out; none when not asked.
-    std::optional<bool> take(const AcDbStub* asking, const AcDbStub* asked)
+    std::optional<bool> take(IdKey asking, IdKey asked)
     {
         auto it = answers_.find({asking, asked});
         if (it == answers_.end())
@@ -409,14 +427,14 @@ public:
         answers_.erase(it);
         return met;
     }
-    void put(const AcDbStub* asking, const AcDbStub* asked, bool met) { answers_.emplace(Pair{asking, asked}, met); }
+    void put(IdKey asking, IdKey asked, bool met) { answers_.emplace(Pair{asking, asked}, met); }
 
 private:
-    using Pair = std::pair<const AcDbStub*, const AcDbStub*>;
+    using Pair = std::pair<IdKey, IdKey>;
     struct PairHash {
         std::size_t operator()(const Pair& p) const
         {
-            const std::hash<const AcDbStub*> h;
+            const std::hash<IdKey> h;
             return h(p.first) * 1000003u ^ h(p.second);
         }
     };
@@ -434,10 +452,10 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
         using tessarel::suite::kernel::outlinesMeet;
         if (!answers || !own || !tessarel::suite::kernel::boxesMayMeet(query, outline, tol))
             return outlinesMeet(query, outline, tol);
-        if (const std::optional<bool> met = answers->take(own->stub(), self.stub()))
+        if (const std::optional<bool> met = answers->take(liveKey(*own), liveKey(self)))
             return *met;
         const bool met = outlinesMeet(query, outline, tol);
-        answers->put(self.stub(), own->stub(), met);
+        answers->put(liveKey(self), liveKey(*own), met);
         return met;
     };
     const double margin = tol > 0.0 ? tol : 0.0;

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "KernelFloor.h"
 #include "TestPolylines.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
+#include "cad/AcGeMatrix3d.h"
 #include "suite/builder/FloorBuilder.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/SLPubFun.h"
@@ -203,6 +206,62 @@ TEST_F(GetObjInTest, IndexedAnswer_MatchesScanOnRandomFloors)
                 members);
             EXPECT_EQ(indexed, scanned) << "member form, seed " << seed << " tol " << tol;
         }
+    }
+}
+
+// A long list holding members more than once, erased ones, null ids and ids of a drawing gone
+// since answers each member met once, where it first stands, as asking each alone: before and
+// after members move, and asked again.
+TEST_F(GetObjInTest, IndexedAnswer_RepeatsNullsAndIdsOfAGoneDrawing_AnswerAsTheFirstOfEach)
+{
+    AcDbObjectIdArray gone;
+    {
+        kerneltest::Floor other;
+        gone = other.randomMembers(20, 40000, 9);
+    }
+    const AcDbObjectIdArray members = floor.randomMembers(300, 40000, 5);
+    for (int i = 0; i < 300; i += 7)
+        kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) { e.erase(true); });
+    std::mt19937 rng(17);
+    AcDbObjectIdArray list, firsts;
+    for (int i = 0; i < 600; ++i) {
+        const unsigned pick = rng() % 10;
+        const AcDbObjectId id = pick == 0 ? AcDbObjectId() : pick == 1 ? gone[static_cast<int>(rng() % 20)]
+                                                                       : members[static_cast<int>(rng() % 300)];
+        list.append(id);
+        if (!firsts.contains(id))
+            firsts.append(id);
+    }
+    // Each question asked of the list and of each first occurrence alone.
+    using Ask = std::function<void(const AcDbObjectIdArray&, AcDbObjectIdArray&)>;
+    auto expectAsAlone = [&](const Ask& ask, const std::string& what) {
+        AcDbObjectIdArray indexed;
+        ask(list, indexed);
+        EXPECT_EQ(indexed, scan(ask, firsts)) << what;
+    };
+    std::uniform_real_distribution<double> at(0, 40000), size(200, 8000);
+    for (int round = 0; round < 3; ++round) {
+        for (double tol : {0.0, 5.0, -5.0}) {
+            const std::string stage = "round " + std::to_string(round) + " tol " + std::to_string(tol);
+            for (int q = 0; q < 8; ++q) {
+                const double x = at(rng), y = at(rng);
+                AcDbPolyline outline;
+                testpolylines::setRectangle(outline, x, y, x + size(rng), y + size(rng));
+                expectAsAlone(
+                    [&](const AcDbObjectIdArray& in, AcDbObjectIdArray& hit) {
+                        SLPubFun::GetObjIn(outline, in, hit, tol);
+                    },
+                    stage + " query " + std::to_string(q));
+            }
+            const AcDbObjectId member = members[static_cast<int>(rng() % 300)];
+            expectAsAlone(
+                [&](const AcDbObjectIdArray& in, AcDbObjectIdArray& hit) { SLPubFun::GetObjIn(member, in, hit, tol); },
+                stage + " member form");
+        }
+        for (int i = round; i < 300; i += 11)
+            kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) {
+                e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1500, -700, 0)));
+            });
     }
 }
 
