@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "beam/commands/LiangHIMOps.h"
@@ -69,9 +71,16 @@ template <class BoxOf, class Visit>
 void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
                      CommonLogic::CIdExtentsIndex& others, BoxOf boxOf, Visit visit)
 {
-    CAutoBuildDiaoJin::IdMap<int> mainIndex;
-    for (int a = mainSet.length() - 1; a >= 0; --a)
-        mainIndex[mainSet[a]] = a;
+    // Each id's first place in the main set, looked up in one sorted list of (id, place).
+    std::vector<std::pair<std::int64_t, int>> mainIndex;
+    mainIndex.reserve(static_cast<std::size_t>(mainSet.length()));
+    for (int a = 0; a < mainSet.length(); ++a)
+        mainIndex.emplace_back(mainSet[a].asOldId(), a);
+    std::sort(mainIndex.begin(), mainIndex.end());
+    auto firstInMain = [&mainIndex](AcDbObjectId id) {
+        auto at = std::lower_bound(mainIndex.begin(), mainIndex.end(), std::make_pair(id.asOldId(), -1));
+        return at != mainIndex.end() && at->first == id.asOldId() ? at->second : -1;
+    };
     std::vector<int> near; // each A's, one list for all
     for (int a = 0; a < mainSet.length(); ++a) {
         const AcDbObjectId A = mainSet[a];
@@ -81,8 +90,8 @@ void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& 
             const AcDbObjectId B = otherSet[b];
             if (B == A)
                 continue;
-            auto inMain = mainIndex.find(B);
-            if (inMain != mainIndex.end() && inMain->second < a)
+            const int inMain = firstInMain(B);
+            if (inMain >= 0 && inMain < a)
                 continue;
             visit(A, B);
         }
