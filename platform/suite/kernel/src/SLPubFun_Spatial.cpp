@@ -149,7 +149,7 @@ public:
             kept_.splice(kept_.begin(), kept_, it);
         Positions& positions = kept_.front();
         if (positions.generation != index.generation()) {
-            for (const IndexChange& change : index.changesSince(positions.generation)) {
+            for (const IndexChange& change : index.changesSinceInPlace(positions.generation)) {
                 const int at = positions.at.find(keyOf(change.id));
                 if (at < 0 || ids[at] != change.id)
                     continue;

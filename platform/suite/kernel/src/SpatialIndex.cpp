@@ -154,6 +154,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // (a write close tells of the modification after the write access ended), so the extents
     // and classes are read at the next query.
     std::unordered_map<Handle, AcDbObjectId> dirty;
+    std::vector<std::pair<Handle, AcDbObjectId>> namedRoom;
 
     static double sideOf(const Box& b)
     {
@@ -429,7 +430,11 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         packing = dirty.size() >= kPackedBatch && dirty.size() * 4 >= treeSize();
         // In drawing order, so that each entity joins the end of its class's list: a batch of new
         // entities taken as the table holds them would insert each one into the middle.
-        std::vector<std::pair<Handle, AcDbObjectId>> named(dirty.begin(), dirty.end());
+        // Room kept from one refresh to the next: a whole-floor loop that writes a member between
+        // two questions refreshes once per member.
+        std::vector<std::pair<Handle, AcDbObjectId>> named;
+        named.swap(namedRoom);
+        named.assign(dirty.begin(), dirty.end());
         std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [h, id] : named) {
             AcDbEntity* entity = nullptr;
@@ -444,6 +449,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             }
             dirty.erase(h);
         }
+        named.swap(namedRoom);
         packed();
     }
 

@@ -80,7 +80,8 @@ public:
     // Changes after generation since, oldest first; one entry per change (an id may repeat).
     std::vector<IndexChange> changesSince(std::uint64_t since) const;
     // The same changes in place, without a copy: valid until the index records the next change,
-    // so the reader may not write to the drawing or ask the index anything while it reads them.
+    // so the reader may not write to the drawing while it reads them (questions to the index
+    // record nothing).
     std::span<const IndexChange> changesSinceInPlace(std::uint64_t since) const;
 
     struct State;
