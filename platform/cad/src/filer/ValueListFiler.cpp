@@ -74,7 +74,9 @@ FiledValues ValueListFiler::takeRemaining()
     return rest;
 }
 
-const FiledValue* ValueListFiler::take(FiledKind kind)
+// Every read comes down to take(): it and the reads of a kind are inline here, or each read
+// would call them (members of an exported class are not inlined where they are defined).
+inline const FiledValue* ValueListFiler::take(FiledKind kind)
 {
     if (status_ != Acad::eOk)
         return nullptr;
@@ -89,7 +91,7 @@ const FiledValue* ValueListFiler::take(FiledKind kind)
     return &values_[next_++];
 }
 
-Acad::ErrorStatus ValueListFiler::readInteger(FiledKind kind, std::int64_t& value)
+inline Acad::ErrorStatus ValueListFiler::readInteger(FiledKind kind, std::int64_t& value)
 {
     const FiledValue* v = take(kind);
     if (v)
@@ -97,14 +99,14 @@ Acad::ErrorStatus ValueListFiler::readInteger(FiledKind kind, std::int64_t& valu
     return status_;
 }
 
-Acad::ErrorStatus ValueListFiler::readCoordinates(FiledKind kind, double* xyz, int count)
+inline Acad::ErrorStatus ValueListFiler::readCoordinates(FiledKind kind, double* xyz, int count)
 {
     if (const FiledValue* v = take(kind))
         std::memcpy(xyz, v->real.data(), sizeof(double) * static_cast<size_t>(count));
     return status_;
 }
 
-Acad::ErrorStatus ValueListFiler::readId(AcDbObjectId& id)
+inline Acad::ErrorStatus ValueListFiler::readId(AcDbObjectId& id)
 {
     std::int64_t h = 0;
     if (readInteger(FiledKind::HardPointerId, h) != Acad::eOk)
