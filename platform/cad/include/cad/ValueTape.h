@@ -60,11 +60,14 @@ public:
         case tape::Shape::Bytes: putCounted(v.kind, v.bytes.data(), v.bytes.size()); return;
         }
     }
-    // Puts a value again as put before (its bytes from bytes()).
-    void putTapeForm(std::string_view form)
+    // The most bytes of a value put again as it was put before.
+    static constexpr std::size_t kShortForm = 48;
+    // Puts a value again as put before: the first `length` of the bytes (from bytes()), copied
+    // whole in one move.
+    void putShortForm(const char (&form)[kShortForm], std::size_t length)
     {
-        std::memcpy(room(form.size()), form.data(), form.size());
-        used_ += form.size();
+        std::memcpy(room(kShortForm), form, kShortForm);
+        used_ += length;
     }
     std::string_view bytes() const { return {bytes_.data(), used_}; }
     void clear() { used_ = 0; }

@@ -100,7 +100,7 @@ public:
                 ((text[2] ^ words_[2]) & mask[2]) | ((text[3] ^ words_[3]) & mask[3])) == 0;
     }
     std::size_t length() const { return length_; }
-    std::string_view tapeForm() const { return {tapeForm_, tapeLength_}; }
+    void putTapeForm(ValueTape& tape) const { tape.putShortForm(tapeForm_, tapeLength_); }
 
     // Remembers the pair [p, p + length) (lying whole in the block with room to compare after it)
     // and the tape form its value was put as; a pair too long for either is forgotten.
@@ -128,7 +128,7 @@ private:
     }();
 
     std::uint64_t words_[4] = {};
-    char tapeForm_[46] = {};
+    char tapeForm_[ValueTape::kShortForm] = {};
     unsigned char tapeLength_ = 0;
     unsigned char length_ = 0; // 0: nothing remembered
 };
@@ -276,7 +276,7 @@ private:
                 // The object before, of the same class as a rule, holds the same pair at this place.
                 RememberedPair* const remembered = count < kRememberedPlaces ? &remembered_[count] : nullptr;
                 if (remembered && remembered->startsAt(at, scan_.blockEnd())) {
-                    tape.putTapeForm(remembered->tapeForm());
+                    remembered->putTapeForm(tape);
                     scan_.skipTo(at + remembered->length());
                     ++count;
                     continue;

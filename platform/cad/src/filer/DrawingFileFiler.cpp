@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cad/FiledValueJson.h"
+#include "filer/FiledIntegerText.h"
 #include "filer/FiledValueWrites.h"
 
 namespace tessarel::cad {
@@ -67,7 +68,7 @@ inline Acad::ErrorStatus DrawingFileFiler::putInteger(FiledKind kind, std::int64
 {
     nextSlot();
     if (char* at = nextGathered(kFiledNumberRoom))
-        end_ = putFiledInteger(at, kind, value);
+        end_ = putFiledIntegerText(at, kind, value);
     return filerStatus();
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "filer/FiledIntegerText.h"
 #include "filer/FiledValueText.h"
 #include "win32/Utf8.h"
 #include "win32/Utf8Buffer.h"
@@ -221,62 +222,14 @@ void appendText(std::wstring_view text, std::string& out)
 
 } // namespace
 
-namespace {
-
-// Kind names, hex digits and numbers need no escaping. Each kind's opening ["name", made once.
-struct Opening {
-    char text[16];
-    std::size_t size;
-};
-
-const std::array<Opening, static_cast<size_t>(FiledKind::Bytes) + 1> kOpenings = [] {
-    std::array<Opening, static_cast<size_t>(FiledKind::Bytes) + 1> all{};
-    for (size_t k = 0; k < all.size(); ++k) {
-        const std::string text = "[\"" + std::string(filedKindName(static_cast<FiledKind>(k))) + "\",";
-        all[k].size = std::min(text.size(), sizeof all[k].text);
-        std::copy_n(text.begin(), all[k].size, all[k].text);
-    }
-    return all;
-}();
-
-char* putOpening(char* at, FiledKind kind)
-{
-    const Opening& opening = kOpenings[static_cast<size_t>(kind)];
-    std::memcpy(at, opening.text, sizeof opening.text);
-    return at + opening.size;
-}
-
-} // namespace
-
 char* putFiledInteger(char* at, FiledKind kind, std::int64_t integer)
 {
-    at = putOpening(at, kind);
-    if (kind == FiledKind::Bool) {
-        at = std::copy_n(integer != 0 ? "true" : "false", integer != 0 ? 4 : 5, at);
-    } else if (kind == FiledKind::UInt64) {
-        at = std::to_chars(at, at + 20, static_cast<std::uint64_t>(integer)).ptr;
-    } else if (kind == FiledKind::Handle || isIdKind(kind)) {
-        static const char digits[] = "0123456789ABCDEF";
-        char hex[16];
-        char* first = hex + sizeof hex;
-        auto rest = static_cast<std::uint64_t>(integer);
-        do {
-            *--first = digits[rest & 15];
-            rest >>= 4;
-        } while (rest);
-        *at++ = '"';
-        at = std::copy(first, hex + sizeof hex, at);
-        *at++ = '"';
-    } else {
-        at = std::to_chars(at, at + 20, integer).ptr;
-    }
-    *at++ = ']';
-    return at;
+    return putFiledIntegerText(at, kind, integer);
 }
 
 char* putFiledReals(char* at, FiledKind kind, const std::array<double, 3>& real)
 {
-    at = putOpening(at, kind);
+    at = putFiledOpening(at, kind);
     if (const size_t n = coordinateCount(kind)) {
         *at++ = '[';
         for (size_t i = 0; i < n; ++i) {
@@ -308,7 +261,7 @@ void appendFiledReals(FiledKind kind, const std::array<double, 3>& real, std::st
 
 char* putFiledText(char* at, std::wstring_view text)
 {
-    const Opening& opening = kOpenings[static_cast<size_t>(FiledKind::String)];
+    const FiledOpening& opening = kFiledOpenings[static_cast<size_t>(FiledKind::String)];
     at = putShortText(std::copy_n(opening.text, opening.size, at), text);
     *at++ = ']';
     return at;
@@ -316,7 +269,7 @@ char* putFiledText(char* at, std::wstring_view text)
 
 void appendFiledText(std::wstring_view text, std::string& out)
 {
-    const Opening& opening = kOpenings[static_cast<size_t>(FiledKind::String)];
+    const FiledOpening& opening = kFiledOpenings[static_cast<size_t>(FiledKind::String)];
     out.append(opening.text, opening.size);
     appendText(text, out);
     out += ']';
@@ -324,7 +277,7 @@ void appendFiledText(std::wstring_view text, std::string& out)
 
 void appendFiledBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size, std::string& out)
 {
-    const Opening& opening = kOpenings[static_cast<size_t>(kind)];
+    const FiledOpening& opening = kFiledOpenings[static_cast<size_t>(kind)];
     out.append(opening.text, opening.size);
     out += '"';
     appendHex(bytes, size, out);

@@ -1,0 +1,65 @@
+#pragma once
+// The text of a pair of an integer kind, Bool, a handle or an id in a drawing file, inline for the
+// drawing filer, which writes one for most values of each object.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "cad/FiledValue.h"
+
+namespace tessarel::cad {
+
+// Each kind's opening ["name", made once (kind names need no escaping).
+struct FiledOpening {
+    char text[16];
+    std::size_t size;
+};
+
+inline const std::array<FiledOpening, static_cast<std::size_t>(FiledKind::Bytes) + 1> kFiledOpenings = [] {
+    std::array<FiledOpening, static_cast<std::size_t>(FiledKind::Bytes) + 1> all{};
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const std::string text = "[\"" + std::string(filedKindName(static_cast<FiledKind>(k))) + "\",";
+        all[k].size = std::min(text.size(), sizeof all[k].text);
+        std::copy_n(text.begin(), all[k].size, all[k].text);
+    }
+    return all;
+}();
+
+inline char* putFiledOpening(char* at, FiledKind kind)
+{
+    const FiledOpening& opening = kFiledOpenings[static_cast<std::size_t>(kind)];
+    std::memcpy(at, opening.text, sizeof opening.text);
+    return at + opening.size;
+}
+
+// The pair's text put at `at`, which has room for kFiledNumberRoom characters; answers its end.
+inline char* putFiledIntegerText(char* at, FiledKind kind, std::int64_t integer)
+{
+    at = putFiledOpening(at, kind);
+    if (kind == FiledKind::Bool) {
+        at = std::copy_n(integer != 0 ? "true" : "false", integer != 0 ? 4 : 5, at);
+    } else if (kind == FiledKind::UInt64) {
+        at = std::to_chars(at, at + 20, static_cast<std::uint64_t>(integer)).ptr;
+    } else if (kind == FiledKind::Handle || (kind >= FiledKind::HardOwnershipId && kind <= FiledKind::SoftPointerId)) {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        char hex[16];
+        char* first = hex + sizeof hex;
+        auto rest = static_cast<std::uint64_t>(integer);
+        do {
+            *--first = digits[rest & 15];
+            rest >>= 4;
+        } while (rest);
+        *at++ = '"';
+        at = std::copy(first, hex + sizeof hex, at);
+        *at++ = '"';
+    } else {
+        at = std::to_chars(at, at + 20, integer).ptr;
+    }
+    *at++ = ']';
+    return at;
+}
+
+} // namespace tessarel::cad
