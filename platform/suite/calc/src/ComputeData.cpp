@@ -166,42 +166,11 @@ Overlaps OverlappingBoxes(const std::vector<Box>& boxes)
                   overlapping.others.begin() + static_cast<std::ptrdiff_t>(start[i + 1]));
     return overlapping;
 }
-// The first slot of a member's run in a table of mask + 1 slots; ids come in ticket order, which
-// the multiplication spreads.
-std::size_t slotOf(const AcDbObjectId& id, std::size_t mask)
+// Ids are equal when their tickets are: the tables key the tickets, which need no stub look-up.
+std::uint64_t keyOf(const AcDbObjectId& id)
 {
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(id.asOldId()) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    return static_cast<std::uint64_t>(id.asOldId());
 }
-
-// Ids by their tickets, open-addressed (a null id marks a free slot): a set of nodes would
-// allocate one per member of the floor.
-class IdSet {
-public:
-    explicit IdSet(const std::vector<AcDbObjectId>& ids)
-    {
-        std::size_t size = 16;
-        while (size < 2 * ids.size())
-            size *= 2;
-        slots_.assign(size, AcDbObjectId());
-        for (const AcDbObjectId& id : ids) {
-            std::size_t at = slotOf(id, size - 1);
-            while (!slots_[at].isNull() && slots_[at] != id)
-                at = (at + 1) & (size - 1);
-            slots_[at] = id;
-        }
-    }
-    bool contains(const AcDbObjectId& id) const
-    {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = slotOf(id, mask); !slots_[at].isNull(); at = (at + 1) & mask)
-            if (slots_[at] == id)
-                return true;
-        return false;
-    }
-
-private:
-    std::vector<AcDbObjectId> slots_;
-};
 } // namespace
 
 CComputeData::CComputeData() { m_updater.m_owner = this; }
@@ -232,8 +201,10 @@ int CComputeData::CRelationUpdate::DoUpdate()
     // write: computing each member's outline again costs more than the rest of the update.
     tessarel::suite::kernel::DrawingIndex* index = tessarel::suite::kernel::DrawingIndex::of(data.m_db);
     const std::vector<AcDbObjectId> suite = index->idsOfClass(CKvAcEntity::desc());
-    // Ids are equal when their tickets are: the set hashes the tickets, which need no stub look-up.
-    const IdSet isSuite(suite);
+    tessarel::suite::kernel::IdKeyedTable<bool> isSuite;
+    isSuite.reserve(suite.size());
+    for (const AcDbObjectId& id : suite)
+        isSuite.insert(keyOf(id), true);
     std::vector<AcDbObjectId> members;
     std::vector<Box> boxes;
     members.reserve(suite.size());
@@ -243,7 +214,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
         if (it->getEntityId(id) != Acad::eOk)
             continue;
         AcDbExtents extents;
-        if (!isSuite.contains(id) || !index->extentsOf(id, extents))
+        if (!isSuite.find(keyOf(id)) || !index->extentsOf(id, extents))
             continue;
         boxes.push_back({extents.minPoint().x - 1.0, extents.minPoint().y - 1.0, extents.maxPoint().x + 1.0,
                          extents.maxPoint().y + 1.0});
@@ -262,20 +233,14 @@ int CComputeData::CRelationUpdate::DoUpdate()
         }
     if (relatedMembers == 0)
         return 0;
-    std::size_t slots = 16;
-    while (slots < 2 * relatedMembers)
-        slots *= 2;
-    data.m_relatedRuns.assign(slots, CComputeData::RelatedRun());
+    data.m_relatedRuns.reserve(relatedMembers);
     data.m_related.reserve(relations);
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!relates(i))
             continue;
-        std::size_t at = slotOf(members[i], slots - 1);
-        while (!data.m_relatedRuns[at].id.isNull())
-            at = (at + 1) & (slots - 1);
         const std::size_t count = overlapping.count(i);
-        data.m_relatedRuns[at] = {members[i], static_cast<std::uint32_t>(data.m_related.size()),
-                                  static_cast<std::uint32_t>(count)};
+        data.m_relatedRuns.insert(keyOf(members[i]), {static_cast<std::uint32_t>(data.m_related.size()),
+                                                      static_cast<std::uint32_t>(count)});
         for (const int* other = overlapping.of(i); other != overlapping.of(i) + count; ++other)
             data.m_related.push_back(members[static_cast<std::size_t>(*other)]);
     }
@@ -287,18 +252,12 @@ int CComputeData::CRelationUpdate::GetUpdateCount() { return updateCount(); }
 int CComputeData::GetRelative(const AcDbObjectId& id, AcDbObjectIdArray& related) const
 {
     related.setLogicalLength(0);
-    if (m_relatedRuns.empty())
+    const RelatedRun* run = m_relatedRuns.find(keyOf(id));
+    if (!run)
         return 0;
-    const std::size_t mask = m_relatedRuns.size() - 1;
-    for (std::size_t at = slotOf(id, mask); !m_relatedRuns[at].id.isNull(); at = (at + 1) & mask) {
-        const RelatedRun& run = m_relatedRuns[at];
-        if (run.id != id)
-            continue;
-        for (std::uint32_t i = 0; i < run.count; ++i)
-            related.append(m_related[run.first + i]);
-        return related.length();
-    }
-    return 0;
+    for (std::uint32_t i = 0; i < run->count; ++i)
+        related.append(m_related[run->first + i]);
+    return related.length();
 }
 
 int CComputeData::GetBG(const AcDbObjectId& id, double& top, double& bottom) const

@@ -21,6 +21,7 @@
 #include "suite/entities/KvAcEntity.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/IdKeyedTable.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/kernel/SLPubFun_ObjIn.h"
@@ -51,18 +52,11 @@ IdKey keyOf(const AcDbObjectId& id)
     return AcDbObjectId(id.stub()) == id ? liveKey(id) : kReleased;
 }
 
-// Positions in a list by id key, open-addressed (key 0 marks a free slot): a floor's
-// candidates in one array instead of a node each, read at every near candidate of a query.
+// Positions in a list by id key: a floor's candidates in one array instead of a node each, read
+// at every near candidate of a query.
 class IdPositions {
 public:
-    void reserve(std::size_t count)
-    {
-        std::size_t size = 16;
-        while (size < 2 * count)
-            size *= 2;
-        if (size > slots_.size())
-            rebuild(size);
-    }
+    void reserve(std::size_t count) { table_.reserve(count); }
     // False, the position kept, when the key is held already.
     bool add(IdKey key, int position)
     {
@@ -72,50 +66,20 @@ public:
             nullPosition_ = position;
             return true;
         }
-        if (2 * (count_ + 1) > slots_.size())
-            rebuild(std::max<std::size_t>(16, 2 * slots_.size()));
-        std::size_t at = slotOf(key);
-        for (; slots_[at].key; at = (at + 1) & (slots_.size() - 1))
-            if (slots_[at].key == key)
-                return false;
-        slots_[at] = {key, position};
-        ++count_;
-        return true;
+        return table_.insert(key, position).second;
     }
     // -1 when the key is not held.
     int find(IdKey key) const
     {
         if (!key)
             return nullPosition_;
-        if (slots_.empty())
-            return -1;
-        for (std::size_t at = slotOf(key); slots_[at].key; at = (at + 1) & (slots_.size() - 1))
-            if (slots_[at].key == key)
-                return slots_[at].position;
-        return -1;
+        const int* position = table_.find(key);
+        return position ? *position : -1;
     }
 
 private:
-    struct Slot {
-        IdKey key = 0;
-        int position = 0;
-    };
-    std::size_t slotOf(IdKey key) const
-    {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
-    }
-    void rebuild(std::size_t size)
-    {
-        std::vector<Slot> old(size);
-        old.swap(slots_);
-        count_ = 0;
-        for (const Slot& slot : old)
-            if (slot.key)
-                add(slot.key, slot.position);
-    }
-    std::vector<Slot> slots_;
-    std::size_t count_ = 0;
-    int nullPosition_ = -1; // the null id's, whose key marks a free slot
+    tessarel::suite::kernel::IdKeyedTable<int> table_;
+    int nullPosition_ = -1; // the null id's, which the table does not hold
 };
 
 // Position of each candidate in the caller's lists, and the candidates the R-tree cannot give

@@ -6,6 +6,7 @@
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
+#include "suite/kernel/IdKeyedTable.h"
 
 class AcDbDatabase;
 
@@ -55,13 +56,11 @@ private:
     AcDbDatabase* m_db = nullptr;
     CRelationUpdate m_updater;
     // The last update's relations: the members related to each member stand in one list, and
-    // the member's run of it is found through a table keyed by its id (open addressing, a null id
-    // marks a free slot), so an update makes no list per member.
+    // the member's run of it is found by its id, so an update makes no list per member.
     struct RelatedRun {
-        AcDbObjectId id;
         std::uint32_t first = 0, count = 0;
     };
-    std::vector<RelatedRun> m_relatedRuns; // a power of two long, or empty
+    tessarel::suite::kernel::IdKeyedTable<RelatedRun> m_relatedRuns;
     std::vector<AcDbObjectId> m_related;
     void ForgetRelations();
 };

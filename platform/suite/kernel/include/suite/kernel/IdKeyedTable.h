@@ -1,0 +1,123 @@
+#pragma once
+// Values by an id's own value (its ticket, which equal ids share) in one open-addressed array:
+// one probe is one cache line where a node table chases two pointers a look-up and allocates a
+// node per id, and no id's stub is reached. Key 0, the null id's value, marks a free slot and is
+// never held.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace tessarel::suite::kernel {
+
+template <class Value>
+class IdKeyedTable {
+public:
+    using Key = std::uint64_t;
+
+    void clear()
+    {
+        m_slots.clear();
+        m_live = m_tombs = 0;
+    }
+    std::size_t size() const { return m_live; }
+    bool empty() const { return m_live == 0; }
+    // Room for count keys in all without a rehash.
+    void reserve(std::size_t count)
+    {
+        if (2 * (count + m_tombs) > m_slots.size())
+            rehash(count);
+    }
+
+    const Value* find(Key key) const
+    {
+        if (key == kFree || key == kErased || m_slots.empty())
+            return nullptr;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = home(key);; at = (at + 1) & mask) {
+            const Slot& slot = m_slots[at];
+            if (slot.key == key)
+                return &slot.value;
+            if (slot.key == kFree)
+                return nullptr;
+        }
+    }
+    Value* find(Key key) { return const_cast<Value*>(std::as_const(*this).find(key)); }
+
+    // The value held for key, value placed there when key was not held (second tells which);
+    // null for key 0. The address holds until the next insertion.
+    std::pair<Value*, bool> insert(Key key, const Value& value)
+    {
+        if (key == kFree || key == kErased)
+            return {nullptr, false};
+        if (Value* held = find(key))
+            return {held, false};
+        if ((m_live + m_tombs + 1) * 2 > m_slots.size())
+            rehash(m_live + 1);
+        const std::size_t mask = m_slots.size() - 1;
+        Slot* erased = nullptr;
+        std::size_t at = home(key);
+        for (; m_slots[at].key != kFree; at = (at + 1) & mask)
+            if (!erased && m_slots[at].key == kErased)
+                erased = &m_slots[at];
+        Slot& slot = erased ? *erased : m_slots[at];
+        if (erased)
+            --m_tombs;
+        slot.key = key;
+        slot.value = value;
+        ++m_live;
+        return {&slot.value, true};
+    }
+
+    // False when key was not held.
+    bool erase(Key key)
+    {
+        Value* held = find(key);
+        if (!held)
+            return false;
+        Slot* slot = reinterpret_cast<Slot*>(reinterpret_cast<char*>(held) - offsetof(Slot, value));
+        slot->key = kErased;
+        slot->value = Value();
+        --m_live;
+        ++m_tombs;
+        return true;
+    }
+
+private:
+    static constexpr Key kFree = 0;
+    static constexpr Key kErased = ~Key(0); // no ticket has it
+    struct Slot {
+        Key key = kFree;
+        Value value{};
+    };
+
+    std::size_t home(Key key) const
+    {
+        // Tickets come in order: the multiplication spreads them over the slots.
+        return static_cast<std::size_t>(((key ^ (key >> 24)) * 0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
+    }
+    // Room for twice count and more; erased places are dropped.
+    void rehash(std::size_t count)
+    {
+        std::size_t size = 16;
+        while (size < count * 4)
+            size *= 2;
+        std::vector<Slot> old(size);
+        old.swap(m_slots);
+        m_tombs = 0;
+        const std::size_t mask = size - 1;
+        for (Slot& slot : old) {
+            if (slot.key == kFree || slot.key == kErased)
+                continue;
+            std::size_t at = home(slot.key);
+            while (m_slots[at].key != kFree)
+                at = (at + 1) & mask;
+            m_slots[at] = std::move(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots; // a power of two in size, at most half full
+    std::size_t m_live = 0, m_tombs = 0;
+};
+
+} // namespace tessarel::suite::kernel
