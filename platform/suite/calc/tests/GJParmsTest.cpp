@@ -3,6 +3,9 @@
 #include "suite/calc/GJParms.h"
 
 #include <memory>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,49 @@ TEST(GJParms, SpanRecordStartsEmptyAndVariableSectionEntrySetsAllFour)
     EXPECT_EQ(entry.m_nKind, 2);
     EXPECT_EQ(entry.m_nSide, 1);
     EXPECT_EQ(entry.m_dSize, 350.0);
+}
+
+// Span records take the room of records freed before them: a new one starts empty all the same,
+// and records made and freed by the hundred, more than are kept, each have room of their own.
+// Records made on one thread may be freed on another, also while that thread ends.
+TEST(GJParms, SpanRecordsMadeAfterOthersWereFreedStartEmpty)
+{
+    std::vector<CKuaData*> records;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 600; ++i) {
+            auto* span = new CKuaData;
+            ASSERT_TRUE(span->m_hLiang.isNull()) << round << " " << i;
+            ASSERT_EQ(span->m_dKC, 0.0) << round << " " << i;
+            ASSERT_TRUE(span->m_strCMYJ.IsEmpty()) << round << " " << i;
+            ASSERT_EQ(span->m_nYZZComId, 0) << round << " " << i;
+            span->m_hLiang = AcDbHandle(static_cast<std::uint64_t>(i + 1));
+            span->m_dKC = i;
+            span->m_strCMYJ = L"N2B16@150 on both faces";
+            span->m_nYZZComId = i;
+            records.push_back(span);
+        }
+        EXPECT_EQ(std::set<CKuaData*>(records.begin(), records.end()).size(), records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i]->m_dKC, static_cast<double>(i));
+            EXPECT_EQ(records[i]->m_nYZZComId, static_cast<int>(i));
+        }
+        // Freed in another order than made.
+        for (std::size_t i = 0; i < records.size(); i += 2)
+            delete records[i];
+        for (std::size_t i = 1; i < records.size(); i += 2)
+            delete records[i];
+        records.clear();
+    }
+
+    CKuaData* madeThere = nullptr;
+    CKuaData* madeHere = new CKuaData;
+    std::thread([&] {
+        madeThere = new CKuaData;
+        delete madeHere; // kept by the thread until it ends
+    }).join();
+    ASSERT_NE(madeThere, nullptr);
+    EXPECT_EQ(madeThere->m_dKC, 0.0);
+    delete madeThere;
 }
 
 } // namespace

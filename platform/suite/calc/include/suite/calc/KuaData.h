@@ -1,11 +1,19 @@
 #pragma once
 // One span of a beam line as the calculation receives it: its supports and beam, its sizes and
 // the notation of every bar kind, as texts unless a number.
+#include <cstddef>
+
 #include "cad/AcDbHandle.h"
 #include "mfc/CString.h"
 
 class CKuaData {
 public:
+    // A floor's beam lines make and let go of span records by the thousand, each above the heap's
+    // small sizes, so that each new one would first have the heap sort out its freed small
+    // blocks: records freed on a thread serve the next ones made there.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record, std::size_t size);
+
     AcDbHandle m_hLeftZZ;
     AcDbHandle m_hRightZZ;
     AcDbHandle m_hLiang; // the span's beam; null when the span has none of its own
