@@ -481,25 +481,31 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
     }
 
     const double margin = 0.05 * std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
+    // The picture is made as one text. The stream writes the pieces whose numbers it formats
+    // (the frame, labels, bubbles, legend), each moved to the text when it is done; the primitives
+    // are written to the text straight.
+    std::string svg;
+    svg.reserve(128 * primitives.size());
     std::ostringstream out;
+    auto take = [&] {
+        svg += out.view();
+        out.str(std::string());
+    };
     const double left = bounds.minX - margin, top = -bounds.maxY - margin;
     const double width = bounds.maxX - bounds.minX + 2 * margin, height = bounds.maxY - bounds.minY + 2 * margin;
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << left << " " << top << " " << width << " "
         << height << "\">\n<rect x=\"" << left << "\" y=\"" << top << "\" width=\"" << width << "\" height=\""
         << height << "\" fill=\"white\"/>\n";
-    // The primitives between two labels go to the stream as one text.
-    std::string drawn;
+    take();
     for (const DrawnEntity& e : entities)
         for (size_t i = e.first; i < e.last; ++i) {
             if (labelOfPrimitive[i] != SIZE_MAX) {
-                out << drawn;
-                drawn.clear();
                 writeLabel(out, labels[labelOfPrimitive[i]]);
+                take();
                 continue;
             }
-            writePrimitive(drawn, primitives[i], rgbOfPrimitive(primitives[i]), strokeText, e.kind == DrawnEntity::Kind::kSlab);
+            writePrimitive(svg, primitives[i], rgbOfPrimitive(primitives[i]), strokeText, e.kind == DrawnEntity::Kind::kSlab);
         }
-    out << drawn;
     for (const auto& [entity, label] : slabNames)
         writeLabel(out, labels[label]);
     for (const AxisBubble& b : bubbles)
@@ -516,7 +522,8 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
             << escapeXml(legend[i].first) << "</text>\n";
     }
     out << "</svg>\n";
-    const std::string error = files::replaceFile(path, std::move(out).str());
+    take();
+    const std::string error = files::replaceFile(path, svg);
     return error.empty() ? std::string() : path.string() + ": cannot write SVG (" + error + ")";
 }
 
