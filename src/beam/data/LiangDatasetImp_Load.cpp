@@ -7,7 +7,6 @@
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "beam/logic/LiangLogic.h"
-#include "beam/logic/LiangLogic_SectionText.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "common/KvAcDbOpenAction.h"
@@ -202,7 +201,7 @@ void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
         CKvAcLiangZZ* zz = nullptr;
         if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
             return;
-        LiangLogicSection::ReadXTHeight(*zz, flags, startHeight, endHeight);
+        CLiangLogic::ReadXTHeight(*zz, flags, startHeight, endHeight);
         const int count = zz->GetKuaCount();
         const CKvAcLiangKua* first = count > 0 ? zz->GetKua(0) : nullptr;
         const CKvAcLiangKua* last = count > 0 ? zz->GetKua(count - 1) : nullptr;

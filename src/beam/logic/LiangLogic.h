@@ -21,6 +21,7 @@ class AcGeLine3d;
 class CGeArea;
 class CGeBorder;
 class CKvAcLiangKua;
+class CKvAcLiangZZ;
 class CKvAcZJGJ;
 class CParm;
 class CParms;
@@ -207,6 +208,9 @@ public:
     int SplitJM(const CString& text, double& width, double& height, double& endHeight);
     int CheckJMNeedChange(AcDbObjectId zzId, int kua, const CString& text);
     int GetXTHeight(AcDbObjectId zzId, int& type, double& startHeight, double& endHeight);
+    // The same of a support object open already: its cantilever type and the end heights its
+    // first and last span's labels give after their "/" (0 where none).
+    static void ReadXTHeight(const CKvAcLiangZZ& zz, int& type, double& startHeight, double& endHeight);
     int GetLeftDirc(AcDbObjectId zzId, int kua, AcGeVector3d& dir);
     int SetLeftOffset(AcDbObjectId zzId, int kua, double offset);
 

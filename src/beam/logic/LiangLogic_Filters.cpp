@@ -1,11 +1,9 @@
 // Support candidate filters: members reached at an overlapping elevation, constructional
 // columns, and the stretches of members that run along a beam.
-#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
-#include "beam/logic/LiangLogic_Project.h"
 #include "beam/logic/LiangLogic_Refill.h"
 #include "cad/AcDbExtents.h"
 #include "common/KvAcDbOpenAction.h"
@@ -13,7 +11,6 @@
 #include "suite/entities/KvAcMembers.h"
 #include "suite/geometry/AreaOpr.h"
 #include "suite/geometry/GeLineOpr.h"
-#include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/project/CSLComponentManager.h"
@@ -23,14 +20,16 @@ using tessarel::suite::kernel::DrawingIndex;
 namespace {
 // Extents are compared with this slack before the exact outline test decides.
 constexpr double kNearMargin = 1.0;
+} // namespace
 
-// The members of ids whose elevation range overlaps the beam's (low to high); of ids alike the
-// first stays. Nothing goes when the beam has no range.
-void keepOverlapping(bool beamHasRange, double low, double high, CLiangSupportFacts& facts, std::vector<char>& keep,
-                     AcDbObjectIdArray& ids)
+void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectIdArray& ids) const
 {
+    std::vector<char>& keep = m_refill->keep;
     keep.assign(static_cast<std::size_t>(ids.length()), 0);
-    if (!beamHasRange)
+    int mode = 0;
+    double low = 0.0, high = 0.0;
+    CLiangSupportFacts& facts = m_refill->facts;
+    if (!facts.BGMost(liangId, mode, low, high))
         return;
     for (int i = 0; i < ids.length(); ++i) {
         int first = i;
@@ -45,17 +44,6 @@ void keepOverlapping(bool beamHasRange, double low, double high, CLiangSupportFa
         if (!keep[i])
             ids.removeAt(i);
     }
-}
-
-} // namespace
-
-void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectIdArray& ids) const
-{
-    int mode = 0;
-    double low = 0.0, high = 0.0;
-    CLiangSupportFacts& facts = m_refill->facts;
-    const bool has = facts.BGMost(liangId, mode, low, high) != 0;
-    keepOverlapping(has, low, high, facts, m_refill->keep, ids);
 }
 
 void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, const AcDbObjectIdArray& ids,
@@ -152,21 +140,5 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
                 candidates.append(id);
         }
     }
-    out.removeAll();
-    SLPubFun::GetObjIn(liangId, candidates, out);
-    // The beam's own range is read once for all the questions about it: with the drawing as it
-    // stood (the near query's proof), the project's data and the operations unchanged, its
-    // reading stands.
-    RefillState::NearRange& range = state.nearRange;
-    const std::uint64_t project = LiangLogicProject::Generation();
-    const std::uint64_t ops = CRegistOpSingle::Version();
-    if (!asked || !range.read || range.project != project || range.ops != ops) {
-        int mode = 0;
-        range.low = range.high = 0.0;
-        range.has = state.facts.BGMost(liangId, mode, range.low, range.high) != 0;
-        range.project = project;
-        range.ops = ops;
-        range.read = true;
-    }
-    keepOverlapping(range.has, range.low, range.high, state.facts, state.keep, out);
+    GetObjInWithBG(liangId, candidates, out);
 }

@@ -74,15 +74,6 @@ struct CLiangLogic::RefillState {
     std::vector<AcDbObjectId> near;
     // Of those, the ones some list holds, with the bits of their lists as of the same lists.
     std::vector<std::pair<AcDbObjectId, unsigned>> listed;
-    // The elevation range of the beam asked about last, as of the same drawing, with the
-    // project's data generation and the operations' version it was read under.
-    struct NearRange {
-        bool read = false;
-        bool has = false;
-        double low = 0.0, high = 0.0;
-        std::uint64_t project = 0, ops = 0;
-    };
-    NearRange nearRange;
     // What the support search read of the members it met.
     CLiangSupportFacts facts;
     // Per beam component, whether its constructional columns are left out of its supports, as of

@@ -219,7 +219,7 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
     return 1;
 }
 
-void LiangLogicSection::ReadXTHeight(const CKvAcLiangZZ& zz, int& type, double& startHeight, double& endHeight)
+void CLiangLogic::ReadXTHeight(const CKvAcLiangZZ& zz, int& type, double& startHeight, double& endHeight)
 {
     startHeight = 0.0;
     endHeight = 0.0;
@@ -250,7 +250,7 @@ int CLiangLogic::GetXTHeight(AcDbObjectId zzId, int& type, double& startHeight, 
     CKvAcLiangZZ* zz = nullptr;
     if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return 0;
-    LiangLogicSection::ReadXTHeight(*zz, type, startHeight, endHeight);
+    ReadXTHeight(*zz, type, startHeight, endHeight);
     return 1;
 }
 

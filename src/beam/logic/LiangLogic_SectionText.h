@@ -3,8 +3,6 @@
 // a varying cantilever end (what follows a blank after the "/" part is not read).
 #include "mfc/CString.h"
 
-class CKvAcLiangZZ;
-
 namespace LiangLogicSection {
 
 enum class SectionText {
@@ -16,9 +14,5 @@ enum class SectionText {
 // The sizes as integers (leading digits after optional blanks and a sign, 0 when none); they are
 // written only when the answer is kSizes.
 SectionText ReadSection(const CString& text, double& width, double& height, double& endHeight);
-
-// The cantilever type of the support object and the end heights its first and last span's labels
-// give after their "/" (0 where none).
-void ReadXTHeight(const CKvAcLiangZZ& zz, int& type, double& startHeight, double& endHeight);
 
 } // namespace LiangLogicSection
