@@ -373,14 +373,17 @@ private:
     // What copies from one source read of it, read once for the spans and targets that follow
     // (LiangLogic_KuaCopySource.h).
     struct KuaCopySource;
-    // targetZZ: what GetZZ answers for the target.
-    int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, AcDbObjectId targetZZ, int targetKua);
     // What GetLiang answers for a support object, while known: as the caller read it with no
     // change to the group or its beams since, or as an edit of the beams left them.
     struct KnownBeams {
         bool known = false;
         AcDbObjectIdArray ids;
     };
+    // targetZZ: what GetZZ answers for the target. line, for a target that is its own support
+    // object: its beams as the copy before left them (taken while known), and as this one leaves
+    // them.
+    int CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, AcDbObjectId targetZZ, int targetKua,
+                KnownBeams* line = nullptr);
     // SetLabel, ChangeJMPhy and ModifyBGPhy that take the support object's beams while known
     // (null: read where needed) and leave them known only where the edit tells what it left.
     int SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value, KnownBeams* beams);

@@ -156,15 +156,22 @@ int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target
 }
 
 int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, AcDbObjectId targetZZ,
-                         int targetKua)
+                         int targetKua, KnownBeams* line)
 {
-    if (!source.read)
+    if (!source.read) {
         source.Read(*this);
+        if (line)
+            line->known = false;
+    }
     if (!source.usable || sourceKua < 0 || sourceKua >= static_cast<int>(source.rows.size()))
         return 0;
     AcDbObjectIdArray targetBeams;
-    if (!GetLiang(target, targetBeams) || targetBeams.isEmpty())
+    if (line && line->known && !line->ids.isEmpty()) {
+        targetBeams = std::move(line->ids);
+        line->known = false;
+    } else if (!GetLiang(target, targetBeams) || targetBeams.isEmpty()) {
         return 0;
+    }
     // This copy may write what was read: the next one reads the source again.
     if (source.SharedWith(targetZZ, targetBeams))
         source.read = false;
@@ -220,6 +227,9 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
     }
     if (unwritten < fields.GetSize())
         SetKuaLabels(target, targetKua, source, values, unwritten, fields.GetSize());
+    // The labels written last change no beam: the beams stand as the edits left them.
+    if (line)
+        *line = std::move(beams);
     return 1;
 }
 
@@ -258,12 +268,17 @@ int CLiangLogic::ApplyGJToLiang(KuaCopySource& copy, AcDbObjectId target, int mo
     // group gives stays the same from span to span.
     AcDbObjectId targetZZ;
     int copied = 0;
+    // A target that is its own support object stays from span to span: what GetLiang answers for
+    // it goes from one span copy to the next.
+    KnownBeams line;
     for (int k = 0; k < std::min(sourceCount, targetCount); ++k) {
-        if (!copy.read)
+        if (!copy.read) {
             copy.Read(*this);
+            line.known = false;
+        }
         if (k == 0)
             GetZZ(target, targetZZ);
-        if (CopyKua(copy, k, target, targetZZ, k))
+        if (CopyKua(copy, k, target, targetZZ, k, target == targetZZ ? &line : nullptr))
             copied = 1;
     }
     return copied;
