@@ -298,6 +298,10 @@ OutlineCache& outlines()
     return cache;
 }
 
+// How far beyond its extents the outline tests may still accept an outline or a point (their
+// slack): the index is asked that much wider, so a list it serves answers as one tested whole.
+constexpr double kOutlineReach = 1e-3;
+
 // What the index answered for one box and margin, kept for the next list asked about them while
 // nothing changes in between.
 struct NearIds {
@@ -422,7 +426,7 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
         answers->put(liveKey(self), liveKey(*own), met);
         return met;
     };
-    const double margin = tol > 0.0 ? tol : 0.0;
+    const double margin = (tol > 0.0 ? tol : 0.0) + kOutlineReach;
     // Within a tolerance the R-tree's extents all but settle the box test already; a reach
     // inside leaves to it the neighbours that only touch, which their bound's box rules out.
     if (tol >= 0.0)
@@ -589,7 +593,7 @@ int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArra
     // candidates from the R-tree, the distance decides.
     const AcDbExtents box(AcGePoint3d(pt.x - radius, pt.y - radius, pt.z),
                           AcGePoint3d(pt.x + radius, pt.y + radius, pt.z));
-    return appendHits(acceptedAround(box, 0.0, candidates, AcDbObjectId(),
+    return appendHits(acceptedAround(box, kOutlineReach, candidates, AcDbObjectId(),
                                      [&](const ObjOutline& outline, const AcDbObjectId*) {
                                          return tessarel::suite::kernel::comesWithin(outline, pt, radius);
                                      }),

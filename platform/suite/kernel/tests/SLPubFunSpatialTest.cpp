@@ -177,6 +177,44 @@ TEST_F(GetObjInTest, ReachInside_BoxTestKeepsTheExactAnswerAtTheLimit)
     }
 }
 
+// Members a hair from the outline or the point, where the outline tests' slack decides: a list
+// long enough for the index answers as each member asked alone.
+TEST_F(GetObjInTest, IndexedAnswer_MatchesScanAHairFromTheOutlineOrThePoint)
+{
+    for (double gap : {0.0, 1e-7, 4e-7, 1e-6, 1.5e-6, 3e-6, 1e-4, 9e-4, 2e-3}) {
+        AcDbObjectIdArray candidates;
+        for (int i = 0; i < 20; ++i) // enough candidates for the index to answer
+            candidates.append(floor.column({9000.0 + 1000 * i, 9000, 0}));
+        const AcDbObjectId beside = floor.column({1000 + gap + 250, 500, 0});
+        const AcDbObjectId corner = floor.column({1000 + gap + 250, 1000 + gap + 250, 0});
+        candidates.append(beside);
+        candidates.append(corner);
+        for (double tol : {0.0, 1e-6, 5.0, -5.0}) {
+            AcDbObjectIdArray indexed;
+            SLPubFun::GetObjIn(squareRoom, candidates, indexed, tol);
+            const AcDbObjectIdArray scanned = scan(
+                [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) {
+                    SLPubFun::GetObjIn(squareRoom, one, hit, tol);
+                },
+                candidates);
+            EXPECT_EQ(indexed, scanned) << "outline, gap " << gap << " tol " << tol;
+        }
+        for (double radius : {0.0, 1e-6, 1e-3}) {
+            const AcGePoint3d pt(1000, 500, 0);
+            AcDbObjectIdArray indexed;
+            SLPubFun::GetObjInByPoint(pt, radius, candidates, indexed);
+            const AcDbObjectIdArray scanned = scan(
+                [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) {
+                    SLPubFun::GetObjInByPoint(pt, radius, one, hit);
+                },
+                candidates);
+            EXPECT_EQ(indexed, scanned) << "point, gap " << gap << " radius " << radius;
+        }
+        for (int i = 0; i < candidates.length(); ++i)
+            kerneltest::openedWrite<AcDbEntity>(candidates[i], [](AcDbEntity& e) { e.erase(true); });
+    }
+}
+
 TEST_F(GetObjInTest, IndexedAnswer_MatchesScanOnRandomFloors)
 {
     for (unsigned seed : {1u, 2u, 3u}) {

@@ -262,7 +262,7 @@ TEST_F(AutoBuildDiaoJinTest, CrossingNearAColumnOrWallSide_BarOnlyBeyondItsOutli
         size_t bars;
     };
     const Case cases[] = {
-        {kColumn, -1.0, 0},   {kColumn, 0.0, 0},    {kColumn, 4e-7, 1},   {kColumn, 1e-6, 1},
+        {kColumn, -1.0, 0},   {kColumn, 0.0, 0},    {kColumn, 4e-7, 0},   {kColumn, 1e-6, 0},
         {kColumn, 1.5e-6, 1}, {kColumn, 3e-6, 1},   {kColumn, 0.5, 1},    {kColumn, 1.0, 1},
         {kColumn, 1.5, 1},    {kColumnCorner, 0.0, 0}, {kColumnCorner, 1e-6, 1}, {kColumnCorner, 3e-6, 1},
         {kColumnCorner, 0.7, 1}, {kGZZ, -1.0, 0},   {kGZZ, 0.0, 0},       {kGZZ, 3e-6, 1},
@@ -436,16 +436,15 @@ TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPass_KeepsALaterPassFromPlacingOneWit
 // Two new bars on one frame beam under two secondary beams of one top, their outlines gap apart
 // along it: where the outlines meet, the bars repeat each other and one is erased. Alone, and with
 // 16 more bars made far off (then the search for bars lying in each other goes through the
-// drawing's index, whose boxes leave out outlines a hair apart that are asked directly).
+// drawing's index): the same either way.
 TEST_F(AutoBuildDiaoJinTest, NewBarsLyingInEachOther_OneErased_ByTheGapOfTheirOutlines)
 {
     const double barLength = 2 * CKvAcDiaoJin::kHalfLength;
     struct Case {
         double gap;
-        size_t left, leftAmongMany; // of the two
+        size_t left; // of the two
     };
-    const Case cases[] = {{-10, 1, 1}, {0, 1, 1},   {1e-7, 1, 2}, {1e-6, 1, 2}, {2e-6, 2, 2},
-                          {0.5, 2, 2}, {1.0, 2, 2}, {1.5, 2, 2},  {10, 2, 2}};
+    const Case cases[] = {{-10, 1}, {0, 1}, {1e-7, 1}, {1e-6, 1}, {2e-6, 2}, {0.5, 2}, {1.0, 2}, {1.5, 2}, {10, 2}};
     for (const bool many : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << (many ? "many " : "two ") << c.gap);
@@ -464,7 +463,7 @@ TEST_F(AutoBuildDiaoJinTest, NewBarsLyingInEachOther_OneErased_ByTheGapOfTheirOu
             for (const Bar& bar : bars())
                 if (bar.mainLiang == frame)
                     ++left;
-            EXPECT_EQ(left, many ? c.leftAmongMany : c.left);
+            EXPECT_EQ(left, c.left);
             EXPECT_EQ(bars().size(), left + others.size() / 2);
             others.push_back(frame);
             others.push_back(a);
