@@ -189,27 +189,19 @@ TEST_F(GetObjInTest, IndexedAnswer_MatchesScanAHairFromTheOutlineOrThePoint)
         const AcDbObjectId corner = floor.column({1000 + gap + 250, 1000 + gap + 250, 0});
         candidates.append(beside);
         candidates.append(corner);
-        for (double tol : {0.0, 1e-6, 5.0, -5.0}) {
+        auto answersAsScanned = [&](const std::function<void(const AcDbObjectIdArray&, AcDbObjectIdArray&)>& ask) {
             AcDbObjectIdArray indexed;
-            SLPubFun::GetObjIn(squareRoom, candidates, indexed, tol);
-            const AcDbObjectIdArray scanned = scan(
-                [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) {
-                    SLPubFun::GetObjIn(squareRoom, one, hit, tol);
-                },
-                candidates);
-            EXPECT_EQ(indexed, scanned) << "outline, gap " << gap << " tol " << tol;
-        }
-        for (double radius : {0.0, 1e-6, 1e-3}) {
-            const AcGePoint3d pt(1000, 500, 0);
-            AcDbObjectIdArray indexed;
-            SLPubFun::GetObjInByPoint(pt, radius, candidates, indexed);
-            const AcDbObjectIdArray scanned = scan(
-                [&](const AcDbObjectIdArray& one, AcDbObjectIdArray& hit) {
-                    SLPubFun::GetObjInByPoint(pt, radius, one, hit);
-                },
-                candidates);
-            EXPECT_EQ(indexed, scanned) << "point, gap " << gap << " radius " << radius;
-        }
+            ask(candidates, indexed);
+            return indexed == scan(ask, candidates);
+        };
+        for (double tol : {0.0, 1e-6, 5.0, -5.0})
+            EXPECT_TRUE(answersAsScanned([&](const AcDbObjectIdArray& among, AcDbObjectIdArray& hit) {
+                SLPubFun::GetObjIn(squareRoom, among, hit, tol);
+            })) << "outline, gap " << gap << " tol " << tol;
+        for (double radius : {0.0, 1e-6, 1e-3})
+            EXPECT_TRUE(answersAsScanned([&](const AcDbObjectIdArray& among, AcDbObjectIdArray& hit) {
+                SLPubFun::GetObjInByPoint(AcGePoint3d(1000, 500, 0), radius, among, hit);
+            })) << "point, gap " << gap << " radius " << radius;
         for (int i = 0; i < candidates.length(); ++i)
             kerneltest::openedWrite<AcDbEntity>(candidates[i], [](AcDbEntity& e) { e.erase(true); });
     }
