@@ -16,6 +16,27 @@ namespace tessarel::cad {
 
 namespace {
 
+[[gnu::noinline]] void listInteger(FiledValues& values, FiledKind kind, std::int64_t value)
+{
+    FiledValue& v = values.emplace_back();
+    v.kind = kind;
+    v.integer = value;
+}
+
+[[gnu::noinline]] void listCoordinates(FiledValues& values, FiledKind kind, double x, double y, double z)
+{
+    FiledValue& v = values.emplace_back();
+    v.kind = kind;
+    v.real = {x, y, z};
+}
+
+[[gnu::noinline]] void listText(FiledValues& values, std::wstring_view text)
+{
+    FiledValue& v = values.emplace_back();
+    v.kind = FiledKind::String;
+    v.text = text;
+}
+
 // Integers of one width read back whatever their signedness, as from a binary file.
 int integerWidth(FiledKind kind)
 {
@@ -264,16 +285,14 @@ Acad::ErrorStatus ValueListFiler::append(FiledValue value)
 }
 
 // Numbers are filed in place: a value built beside the list and moved in costs its text's move.
+// The list's steps stand apart, so a packing write (every undo record) runs only its own.
 Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t value)
 {
     if (status_ == Acad::eOk) {
-        if (packed_) {
+        if (packed_)
             packed_->putInteger(kind, value);
-            return status_;
-        }
-        FiledValue& v = values_.emplace_back();
-        v.kind = kind;
-        v.integer = value;
+        else
+            listInteger(values_, kind, value);
     }
     return status_;
 }
@@ -281,13 +300,10 @@ Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t val
 Acad::ErrorStatus ValueListFiler::appendCoordinates(FiledKind kind, double x, double y, double z)
 {
     if (status_ == Acad::eOk) {
-        if (packed_) {
+        if (packed_)
             packed_->putCoordinates(kind, x, y, z);
-            return status_;
-        }
-        FiledValue& v = values_.emplace_back();
-        v.kind = kind;
-        v.real = {x, y, z};
+        else
+            listCoordinates(values_, kind, x, y, z);
     }
     return status_;
 }
@@ -296,13 +312,10 @@ Acad::ErrorStatus ValueListFiler::appendCoordinates(FiledKind kind, double x, do
 Acad::ErrorStatus ValueListFiler::appendText(std::wstring_view text)
 {
     if (status_ == Acad::eOk) {
-        if (packed_) {
+        if (packed_)
             packed_->put(FiledKind::String, 0, 0.0, 0.0, 0.0, text, nullptr, 0);
-            return status_;
-        }
-        FiledValue& v = values_.emplace_back();
-        v.kind = FiledKind::String;
-        v.text = text;
+        else
+            listText(values_, text);
     }
     return status_;
 }
