@@ -10,9 +10,9 @@ int LayerColors::of(AcDbObjectId layerId)
     // Found before a node is made: every primitive of an export asks.
     if (auto known = m_colors.find(layerId); known != m_colors.end())
         return known->second;
-    auto [at, added] = m_colors.emplace(layerId, 7);
+    const auto at = m_colors.emplace(layerId, 7).first;
     AcDbLayerTableRecord* layer = nullptr;
-    if (added && acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
+    if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
         at->second = layer->color().colorIndex();
         layer->close();
     }

@@ -2,8 +2,11 @@
 // The type and the code line of every group code up to the last one with a type, as tables both
 // the text routines and the writer read inline: a DXF export asks for them for each of its pairs.
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "cad/DxfText.h"
 
@@ -35,6 +38,69 @@ constexpr ValueType typeByCodeRanges(int code)
     return ValueType::Unknown;
 }
 
+// formatRightAligned, inline and at compile time: a few characters each, so the digits are
+// counted, then written back to front where they end, instead of through library calls of a size
+// known only here.
+constexpr std::size_t putRightAligned(char* buf, long long value, int width)
+{
+    constexpr unsigned long long kPowers[] = {10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                              10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                              100000000000ull, 1000000000000ull, 10000000000000ull,
+                                              100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+                                              100000000000000000ull, 1000000000000000000ull,
+                                              10000000000000000000ull};
+    unsigned long long rest = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    std::size_t digits = 1;
+    while (digits <= std::size(kPowers) && rest >= kPowers[digits - 1])
+        ++digits;
+    const std::size_t length = digits + (value < 0 ? 1 : 0);
+    const std::size_t total = length > static_cast<std::size_t>(width > 0 ? width : 0) ? length : static_cast<std::size_t>(width);
+    std::size_t at = 0;
+    for (; at + length < total; ++at)
+        buf[at] = ' ';
+    if (value < 0)
+        buf[at] = '-';
+    for (std::size_t last = total; digits--; rest /= 10)
+        buf[--last] = static_cast<char>('0' + rest % 10);
+    return total;
+}
+
+// formatReal's text of a whole number below 2^53 whose digits are no longer than its shortest
+// form with an exponent (the shortest text is then those digits and ".0", as the library writes
+// it too, ties going to the digits); 0 for any other value. Most reals of a floor are such
+// numbers of a few digits: no search for their shortest form.
+inline std::size_t putWholeReal(char* buf, double value)
+{
+    if (!(std::fabs(value) < 9007199254740992.0) || value != std::trunc(value))
+        return 0;
+    char digits[20];
+    const auto whole = static_cast<unsigned long long>(std::fabs(value));
+    const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
+    std::size_t significant = length;
+    while (significant > 1 && digits[significant - 1] == '0')
+        --significant;
+    // d or d.ddd, then e+XX: two exponent digits below 10^100.
+    const std::size_t withExponent = (significant == 1 ? 1 : significant + 1) + 4;
+    if (length > withExponent)
+        return 0;
+    std::size_t at = 0;
+    if (std::signbit(value))
+        buf[at++] = '-';
+    std::memcpy(buf + at, digits, length);
+    at += length;
+    buf[at++] = '.';
+    buf[at++] = '0';
+    return at;
+}
+
+// formatReal, its whole numbers inline.
+inline std::size_t putReal(char* buf, double value)
+{
+    if (std::size_t length = putWholeReal(buf, value))
+        return length;
+    return formatReal(buf, value);
+}
+
 inline constexpr int kTabledCodes = 1072;
 
 inline constexpr std::array<ValueType, kTabledCodes> kTypeOfCode = [] {
@@ -54,15 +120,7 @@ inline constexpr std::array<CodeLine, kTabledCodes> kCodeLines = [] {
     std::array<CodeLine, kTabledCodes> lines{};
     for (int code = 0; code < kTabledCodes; ++code) {
         CodeLine& line = lines[static_cast<std::size_t>(code)];
-        char digits[4] = {};
-        std::size_t n = 0;
-        for (int rest = code; n == 0 || rest; rest /= 10)
-            digits[n++] = static_cast<char>('0' + rest % 10);
-        std::size_t at = 0;
-        for (; at + n < 3; ++at)
-            line.text[at] = ' ';
-        while (n)
-            line.text[at++] = digits[--n];
+        std::size_t at = putRightAligned(line.text, code, 3);
         line.text[at++] = '\n';
         line.length = static_cast<unsigned char>(at);
     }

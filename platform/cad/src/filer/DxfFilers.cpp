@@ -16,6 +16,7 @@
 #include "cad/AcGeVector3d.h"
 #include "cad/DxfText.h"
 #include "filer/DxfCodeTables.h"
+#include "filer/HandleHex.h"
 #include "win32/Utf8.h"
 #include "win32/Utf8Buffer.h"
 
@@ -94,68 +95,16 @@ namespace {
 using dxf::putTabledCodeLine;
 using dxf::tabledTypeOf;
 
-// formatRightAligned(at, value, 6) for the values that fill the six columns exactly or leave
-// some blank, nearly all of a drawing's: its flags, counts and indices.
-std::size_t putSixColumns(char* at, long long value)
-{
-    if (value < -99999 || value > 999999)
-        return dxf::formatRightAligned(at, value, 6);
-    std::memcpy(at, "      ", 6);
-    unsigned rest = static_cast<unsigned>(value < 0 ? -value : value);
-    char* digit = at + 6;
-    do {
-        *--digit = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest);
-    if (value < 0)
-        *--digit = '-';
-    return 6;
-}
-
 // The six columns and line end of the values met most, from -99 to 999: written at once.
 constexpr long long kFirstSixColumns = -99;
 constexpr auto kSixColumns = [] {
     std::array<std::array<char, 8>, 1099> texts{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        std::array<char, 8>& text = texts[i];
-        const long long value = kFirstSixColumns + static_cast<long long>(i);
-        for (char& c : text)
-            c = ' ';
-        unsigned rest = static_cast<unsigned>(value < 0 ? -value : value);
-        std::size_t at = 6;
-        do {
-            text[--at] = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        } while (rest);
-        if (value < 0)
-            text[--at] = '-';
-        text[6] = '\n';
-        text[7] = '\0';
+        const std::size_t length = dxf::putRightAligned(texts[i].data(), kFirstSixColumns + static_cast<long long>(i), 6);
+        texts[i][length] = '\n';
     }
     return texts;
 }();
-
-// formatReal for a whole number below 100,000, whose digits are always shorter than its form with
-// an exponent; any other value goes to formatReal.
-std::size_t putReal(char* at, double value)
-{
-    if (!(std::fabs(value) < 100000.0) || value != std::trunc(value))
-        return dxf::formatReal(at, value);
-    char* end = at;
-    if (std::signbit(value))
-        *end++ = '-';
-    unsigned rest = static_cast<unsigned>(std::fabs(value));
-    char digits[8];
-    std::size_t n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest);
-    while (n)
-        *end++ = digits[--n];
-    std::memcpy(end, ".0", 2);
-    return static_cast<std::size_t>(end + 2 - at);
-}
 
 // A value is one line of the file: its line breaks become spaces.
 void unbreak(char* value, std::size_t length)
@@ -216,7 +165,7 @@ Acad::ErrorStatus DxfTextWriter::writeInteger(int code, long long integer)
         pendingLength_ += length + 7;
         return status_;
     }
-    length += putSixColumns(at + length, integer);
+    length += dxf::putRightAligned(at + length, integer, 6);
     at[length++] = '\n';
     pendingLength_ += length;
     return status_;
@@ -235,7 +184,7 @@ Acad::ErrorStatus DxfTextWriter::writeReal(int code, double real)
     }
     char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
     std::size_t length = putTabledCodeLine(at, code);
-    length += putReal(at + length, real);
+    length += dxf::putReal(at + length, real);
     at[length++] = '\n';
     pendingLength_ += length;
     return status_;
@@ -250,7 +199,7 @@ Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, i
     for (int axis = 0; axis < count; ++axis) {
         char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
         std::size_t length = putTabledCodeLine(at, pointFollowCode(code, axis));
-        length += putReal(at + length, xyz[axis]);
+        length += dxf::putReal(at + length, xyz[axis]);
         at[length++] = '\n';
         pendingLength_ += length;
     }
@@ -306,18 +255,8 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* valu
     const std::wstring_view text = value;
     if (text.size() > kShort)
         return writeText(code, toUtf8(text));
-    if (status_ != Acad::eOk)
-        return status_;
-    if (t != ValueType::String && t != ValueType::Handle)
-        return status_ = Acad::eInvalidDxfCode;
-    char* at = room(dxf::kCodeLineChars + 4 * kShort + 1);
-    std::size_t length = putTabledCodeLine(at, code);
-    const std::size_t bytes = toUtf8(text, at + length);
-    unbreak(at + length, bytes);
-    length += bytes;
-    at[length++] = '\n';
-    pendingLength_ += length;
-    return status_;
+    char utf8[4 * kShort];
+    return writeText(code, {utf8, toUtf8(text, utf8)});
 }
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, bool value) { return writeInteger(code, value ? 1 : 0); }
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int8 value) { return writeInteger(code, value); }
@@ -358,18 +297,11 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcDbHandle&
         return status_ = Acad::eInvalidDxfCode;
     if (status_ != Acad::eOk)
         return status_;
-    // handleToHex's digits, upper-case hex without leading zeros, made where the pair is made.
-    char* at = room(dxf::kCodeLineChars + 16 + 1);
-    std::size_t length = putTabledCodeLine(at, code);
-    std::uint64_t rest = value.value();
-    std::size_t digits = 1;
-    while (digits < 16 && rest >> (4 * digits))
-        ++digits;
-    for (std::size_t i = digits; i--; rest >>= 4)
-        at[length + i] = "0123456789ABCDEF"[rest & 15];
-    length += digits;
-    at[length++] = '\n';
-    pendingLength_ += length;
+    // The digits are made where the pair is made.
+    char* at = room(dxf::kCodeLineChars + kHandleHexChars + 1);
+    char* end = putHandleHex(at + putTabledCodeLine(at, code), value.value());
+    *end++ = '\n';
+    pendingLength_ += static_cast<std::size_t>(end - at);
     return status_;
 }
 

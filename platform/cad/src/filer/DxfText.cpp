@@ -6,7 +6,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
 
@@ -19,28 +18,7 @@ ValueType valueTypeOf(int code)
 
 std::size_t formatRightAligned(char* buf, long long value, int width)
 {
-    // A few characters each: the digits are counted, then written back to front where they end,
-    // instead of through library calls of a size known only here.
-    static constexpr unsigned long long kPowers[] = {10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
-                                                     10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
-                                                     100000000000ull, 1000000000000ull, 10000000000000ull,
-                                                     100000000000000ull, 1000000000000000ull, 10000000000000000ull,
-                                                     100000000000000000ull, 1000000000000000000ull,
-                                                     10000000000000000000ull};
-    unsigned long long rest = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    std::size_t digits = 1;
-    while (digits <= std::size(kPowers) && rest >= kPowers[digits - 1])
-        ++digits;
-    const std::size_t length = digits + (value < 0 ? 1 : 0);
-    const std::size_t total = std::max(length, static_cast<std::size_t>(std::max(width, 0)));
-    std::size_t at = 0;
-    for (; at + length < total; ++at)
-        buf[at] = ' ';
-    if (value < 0)
-        buf[at] = '-';
-    for (std::size_t last = total; digits--; rest /= 10)
-        buf[--last] = static_cast<char>('0' + rest % 10);
-    return total;
+    return putRightAligned(buf, value, width);
 }
 
 std::size_t putCodeLine(char* at, int code)
@@ -73,42 +51,10 @@ void appendPair(std::string& out, int code, std::string_view value)
     out.push_back('\n');
 }
 
-namespace {
-
-// A whole number below 2^53 whose digits are no longer than its shortest form with an exponent:
-// the shortest text is those digits (as the library writes it too, ties going to the digits).
-// Answers their length with the sign in buf, 0 for any other value.
-std::size_t formatWholeInFixedForm(char* buf, double value)
-{
-    if (!(std::fabs(value) < 9007199254740992.0) || value != std::trunc(value))
-        return 0;
-    char digits[20];
-    const auto whole = static_cast<unsigned long long>(std::fabs(value));
-    const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
-    std::size_t significant = length;
-    while (significant > 1 && digits[significant - 1] == '0')
-        --significant;
-    // d or d.ddd, then e+XX: two exponent digits below 10^100.
-    const std::size_t withExponent = (significant == 1 ? 1 : significant + 1) + 4;
-    if (length > withExponent)
-        return 0;
-    std::size_t at = 0;
-    if (std::signbit(value))
-        buf[at++] = '-';
-    std::memcpy(buf + at, digits, length);
-    return at + length;
-}
-
-} // namespace
-
 std::size_t formatReal(char* buf, double value)
 {
-    // Most reals of a floor are whole numbers of a few digits: no search for their shortest form.
-    if (std::size_t length = formatWholeInFixedForm(buf, value)) {
-        buf[length++] = '.';
-        buf[length++] = '0';
+    if (std::size_t length = putWholeReal(buf, value))
         return length;
-    }
     auto [end, ec] = std::to_chars(buf, buf + kRealChars - 2, value);
     std::size_t length = ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0;
     if (std::string_view(buf, length).find_first_of(".eEn") == std::string_view::npos) { // "nan"/"inf" stay

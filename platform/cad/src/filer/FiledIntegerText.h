@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cad/FiledValue.h"
+#include "filer/HandleHex.h"
 
 namespace tessarel::cad {
 
@@ -44,16 +45,8 @@ inline char* putFiledIntegerText(char* at, FiledKind kind, std::int64_t integer)
     } else if (kind == FiledKind::UInt64) {
         at = std::to_chars(at, at + 20, static_cast<std::uint64_t>(integer)).ptr;
     } else if (kind == FiledKind::Handle || (kind >= FiledKind::HardOwnershipId && kind <= FiledKind::SoftPointerId)) {
-        static constexpr char digits[] = "0123456789ABCDEF";
-        char hex[16];
-        char* first = hex + sizeof hex;
-        auto rest = static_cast<std::uint64_t>(integer);
-        do {
-            *--first = digits[rest & 15];
-            rest >>= 4;
-        } while (rest);
         *at++ = '"';
-        at = std::copy(first, hex + sizeof hex, at);
+        at = putHandleHex(at, static_cast<std::uint64_t>(integer));
         *at++ = '"';
     } else {
         at = std::to_chars(at, at + 20, integer).ptr;

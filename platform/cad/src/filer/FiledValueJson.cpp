@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -19,13 +18,8 @@ using nlohmann::json;
 
 std::string handleToHex(std::uint64_t handle)
 {
-    char buf[20];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, handle, 16);
-    (void)ec;
-    std::string text(buf, end);
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    char buf[kHandleHexChars];
+    return std::string(buf, putHandleHex(buf, handle));
 }
 
 bool handleFromHex(std::string_view text, std::uint64_t& handle)
