@@ -63,7 +63,8 @@ CKuaData* MakeKuaData(const NDataModelDataSet& set, DataSetColumns& col, int row
                       const KvArray<AcDbHandle>& kuaLiangs)
 {
     namespace K = LiangPFKey;
-    auto text = [&](const wchar_t* key) { return set.GetAsString(col(key), row); };
+    // Read in place: a number's text needs no copy, a text is copied once, into the record.
+    auto text = [&](const wchar_t* key) -> const CString& { return set.GetAsStringRef(col(key), row); };
     auto number = [&](const wchar_t* key) { return _wtof(text(key).GetString()); };
     auto integer = [&](const wchar_t* key) { return _wtoi(text(key).GetString()); };
     const int index = row - 1;
@@ -373,9 +374,9 @@ int CGJ_LiangZZInit::InitParm(int /*floorId*/, AcDbDatabase* db, const AcDbObjec
     DataSetColumns& col = m_kept->col;
     for (int row = 1; row <= rows; ++row) {
         if (row == 1)
-            ReadBracketed(set->GetAsString(col(LiangPFKey::a1), row), leftXT);
+            ReadBracketed(set->GetAsStringRef(col(LiangPFKey::a1), row), leftXT);
         if (row == rows)
-            ReadBracketed(set->GetAsString(col(LiangPFKey::a4), row), rightXT);
+            ReadBracketed(set->GetAsStringRef(col(LiangPFKey::a4), row), rightXT);
         parm->m_aKuaData.Add(MakeKuaData(*set, col, row, zzs, kuaLiangs));
     }
     parm->m_dLeftXTLength = leftXT;

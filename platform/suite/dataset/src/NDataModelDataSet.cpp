@@ -320,6 +320,12 @@ CString NDataModelDataSet::GetAsString(int col, int row) const
     return cell ? *cell : CString();
 }
 
+const CString& NDataModelDataSet::GetAsStringRef(int col, int row) const
+{
+    const CString* cell = Cell(col, row);
+    return cell ? *cell : Column::NoText();
+}
+
 CString NDataModelDataSet::GetAsString(const CString& field, int row) const
 {
     return GetAsString(GetColNum(field), row);

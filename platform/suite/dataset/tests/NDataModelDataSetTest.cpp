@@ -102,6 +102,23 @@ TEST(NDataModelDataSet, Values_TextIntegerDoubleAndUnsetReadEmpty)
     EXPECT_EQ(set.GetColNum(L"nosuch"), -1);
 }
 
+// The text in place is the text a copy gives, for every cell, an unset one, an unknown field and
+// a row out of range.
+TEST(NDataModelDataSet, TextInPlace_AnswersAsTheCopy)
+{
+    NDataModelDataSet set = makeSet();
+    appendRow(set, L"1", L"KL1(2A) 300*600", L"6000.5");
+    appendRow(set, L"-42", L"", L"(120)");
+    set.InsertRow(0);
+    for (int col = -1; col <= set.GetFieldCount(); ++col)
+        for (int row = -1; row <= set.GetRowCount() + 1; ++row) {
+            SCOPED_TRACE(testing::Message() << "col " << col << " row " << row);
+            EXPECT_EQ(set.GetAsStringRef(col, row), set.GetAsString(col, row));
+        }
+    const CString& kept = set.GetAsStringRef(1, 1);
+    EXPECT_EQ(kept, L"KL1(2A) 300*600");
+}
+
 TEST(NDataModelDataSet, AddField_AfterRowsGivesEmptyCellsAndRefusesDuplicates)
 {
     NDataModelDataSet set = makeSet();

@@ -73,6 +73,8 @@ public:
 
     CString GetAsString(const CString& field, int row) const;
     CString GetAsString(int col, int row) const;
+    // GetAsString's text in place, without a copy: valid until the set is next changed.
+    const CString& GetAsStringRef(int col, int row) const;
     int GetAsInteger(const CString& field, int row) const;
     int GetAsInteger(int col, int row) const;
     double GetAsDouble(const CString& field, int row) const;
