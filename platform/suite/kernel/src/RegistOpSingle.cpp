@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,11 +49,16 @@ public:
             read_ = false;
             return op->IsMyEnt(id_) != 0;
         }
+        return liveClass() && std::find(classes->begin(), classes->end(), live_) != classes->end();
+    }
+    // The object's class as a sibling operation reads it: null when null, erased or classless.
+    const AcRxClass* liveClass()
+    {
         if (!read_) {
             live_ = id_.isNull() || id_.isErased() ? nullptr : id_.objectClass();
             read_ = true;
         }
-        return live_ && std::find(classes->begin(), classes->end(), live_) != classes->end();
+        return live_;
     }
 
 private:
@@ -62,22 +68,43 @@ private:
 };
 
 // Per entry, the classes an operation claims by class alone (a sibling operation), else null;
-// taken again whenever the registry changes.
+// taken again whenever the registry changes. Up to the first operation that must be asked, the
+// first claimant of each class is kept too: there nothing is asked, so the registry cannot
+// change, and the walk's answer for an object of that class is that entry.
 struct ClassClaims {
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<const std::vector<const AcRxClass*>*> classes;
+    std::size_t firstAsked = 0;
+    std::unordered_map<const AcRxClass*, std::size_t> firstClaimant;
 };
 
-const std::vector<const std::vector<const AcRxClass*>*>& classClaims()
+const ClassClaims& classClaimsTable()
 {
     static ClassClaims claims;
     if (claims.version != version()) {
         claims.classes.clear();
+        claims.firstClaimant.clear();
+        claims.firstAsked = entries().size();
         for (const auto& [key, op] : entries())
             claims.classes.push_back(classesClaimedBy(op));
+        for (std::size_t i = 0; i < entries().size(); ++i) {
+            if (!entries()[i].second)
+                continue;
+            if (!claims.classes[i]) {
+                claims.firstAsked = i;
+                break;
+            }
+            for (const AcRxClass* cls : *claims.classes[i])
+                claims.firstClaimant.emplace(cls, i);
+        }
         claims.version = version();
     }
-    return claims.classes;
+    return claims;
+}
+
+const std::vector<const std::vector<const AcRxClass*>*>& classClaims()
+{
+    return classClaimsTable().classes;
 }
 
 auto findKey(int key)
@@ -153,7 +180,17 @@ int CRegistOpSingle::GetMeByEnt(AcDbObjectId id, CGjOp*& op)
     // By place, not by iterator: an operation asked may look up others, or change the registry,
     // meanwhile; the claims are then taken again.
     ClaimQuestion question(id);
-    for (std::size_t i = 0; i < entries().size(); ++i) {
+    std::size_t from = 0;
+    if (const ClassClaims& table = classClaimsTable(); table.firstAsked > 0) {
+        if (const AcRxClass* cls = question.liveClass()) {
+            if (const auto it = table.firstClaimant.find(cls); it != table.firstClaimant.end()) {
+                op = entries()[it->second].second;
+                return 1;
+            }
+        }
+        from = table.firstAsked;
+    }
+    for (std::size_t i = from; i < entries().size(); ++i) {
         CGjOp* registered = entries()[i].second;
         if (!registered)
             continue;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../src/SiblingOpsOperation.h"
 #include "FilerTestSupport.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
@@ -401,6 +402,42 @@ TEST_F(SiblingOps, GetMeByEnt_IsTheFirstOperationWhoseIsMyEntClaims_ThroughRegis
     R::UnRegistMe(kLate, &all);
     R::UnRegistMe(kRegistering, &registering);
     answersAsTheWalk("siblings again");
+}
+
+// Operations claiming by class alone, some classes claimed by two, in several orders, with one
+// that must be asked put among them: each object goes to the first claimant in order.
+TEST_F(SiblingOps, GetMeByEnt_ClassClaimedTwice_IsTheFirstClaimantInOrder)
+{
+    using tessarel::suite::kernel::CSiblingOp;
+    tessarel::suite::unregisterSiblingOperations();
+    CSiblingOp beamsAndWalls({CKvAcLiang::desc(), CKvAcWall::desc()}, {});
+    CSiblingOp beams({CKvAcLiang::desc()}, {});
+    CSiblingOp polesAndWalls({CKvAcPole::desc(), CKvAcWall::desc()}, {});
+    HandleOp odd(HandleOp::kOdd);
+    std::vector<AcDbObjectId> ids = {AcDbObjectId()};
+    for (AcRxClass* cls : {CKvAcLiang::desc(), CKvAcWall::desc(), CKvAcPole::desc(), CKvAcBan::desc()})
+        for (int copy = 0; copy < 2; ++copy)
+            ids.push_back(append(static_cast<AcDbEntity*>(cls->constructor()())));
+    const std::vector<std::vector<CGjOp*>> orders = {
+        {&beamsAndWalls, &beams, &polesAndWalls},
+        {&beams, &polesAndWalls, &beamsAndWalls},
+        {&polesAndWalls, &beamsAndWalls, &beams},
+        {&beams, &odd, &beamsAndWalls, &polesAndWalls},
+        {&odd, &polesAndWalls, &beams},
+    };
+    for (std::size_t order = 0; order < orders.size(); ++order) {
+        for (std::size_t k = 0; k < orders[order].size(); ++k)
+            R::RegistMe(9301 + static_cast<int>(k), orders[order][k]);
+        for (const AcDbObjectId id : ids) {
+            CGjOp* op = nullptr;
+            const int found = R::GetMeByEnt(id, op);
+            CGjOp* walked = firstClaiming(id);
+            EXPECT_EQ(found, walked ? 1 : 0) << "order " << order << ", handle " << id.handle().value();
+            EXPECT_EQ(found ? op : nullptr, walked) << "order " << order << ", handle " << id.handle().value();
+        }
+        for (std::size_t k = 0; k < orders[order].size(); ++k)
+            R::UnRegistMe(9301 + static_cast<int>(k), orders[order][k]);
+    }
 }
 
 TEST_F(SiblingOps, ClaimsOf_IsWhatEachOperationsIsMyEntAnswers)
