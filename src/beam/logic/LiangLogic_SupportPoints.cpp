@@ -13,6 +13,7 @@
 #include "common/CommonLogic_Objects.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/KVGeoOpr.h"
+#include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
@@ -206,11 +207,11 @@ int CLiangLogic::GetZZPoint_Qiang(AcDbObjectId liangId, AcDbObjectId wallId, AcG
                 pts.append(crossings[i]);
         }
     }
-    AcDbPolyline outline;
-    if (SLPubFun::GetBound(wallId, outline)) {
-        if (CKVGeoOpr::IsPtIn(beam.GetPointBegin(), outline))
+    // The wall's outline, kept with its facts, is met again for every beam it carries.
+    if (const CLiangSupportFacts::Outline outline = m_refill->facts.Bound(wallId); outline.poly) {
+        if (outline.prepared->IsPtIn(beam.GetPointBegin()))
             pts.insertAt(0, beam.GetPointBegin());
-        if (CKVGeoOpr::IsPtIn(beam.GetPointEnd(), outline))
+        if (outline.prepared->IsPtIn(beam.GetPointEnd()))
             pts.append(beam.GetPointEnd());
     }
     return 1;
