@@ -77,11 +77,6 @@ void AppendHostsOf(const OpenBar& bar, const AcRxClass* slabClass, const AcRxCla
 
 } // namespace
 
-CGJ_BanJinInit::RadialData CGJ_BanJinInit::GetRadialData(AcDbObjectId barId)
-{
-    return RadialOf(OpenBar(barId));
-}
-
 void CGJ_BanJinInit::AppendHosts(AcDbObjectId barId, const AcRxClass* slabClass, const AcRxClass* matClass,
                                  bool sameLevel, KvArray<AcDbHandle>& handles)
 {

@@ -20,13 +20,12 @@ public:
         double radius = 0.0;
         AcGePoint3d edge;
     };
-    static RadialData GetRadialData(AcDbObjectId barId);
     // Appends the handles of the slabs and mat foundations the bar's link list names that are
     // still in the drawing, of one of the classes (slab and mat when mat is set, else only the
     // one) and, with sameLevel, on the bar's level.
     static void AppendHosts(AcDbObjectId barId, const AcRxClass* slabClass, const AcRxClass* matClass,
                             bool sameLevel, KvArray<AcDbHandle>& handles);
-    // Both of the above, the bar opened once.
+    // The bar's radial record, with its hosts appended as AppendHosts does: the bar opened once.
     static RadialData GetRadialDataAndAppendHosts(AcDbObjectId barId, const AcRxClass* slabClass,
                                                   const AcRxClass* matClass, bool sameLevel,
                                                   KvArray<AcDbHandle>& handles);
