@@ -158,11 +158,8 @@ int CLiangLogic::CopyKua(AcDbObjectId source, int sourceKua, AcDbObjectId target
 int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId target, AcDbObjectId targetZZ,
                          int targetKua, KnownBeams* line)
 {
-    if (!source.read) {
+    if (!source.read)
         source.Read(*this);
-        if (line)
-            line->known = false;
-    }
     if (!source.usable || sourceKua < 0 || sourceKua >= static_cast<int>(source.rows.size()))
         return 0;
     AcDbObjectIdArray targetBeams;

@@ -91,10 +91,7 @@ void CKvAcOneLineEnt::InitTextPosition(double offset)
 
 void CKvAcOneLineEnt::drawDetails(AcGiWorldDraw* draw) const
 {
-    KvOutline axis{{}, false};
-    axis.vertices.reserve(2); // every member draws its axis: one allocation, not two
-    axis.add(m_begin, m_bulge);
-    axis.add(m_end);
+    KvOutline axis{{{m_begin, m_bulge}, {m_end}}, false};
     axis.draw(draw);
 }
 

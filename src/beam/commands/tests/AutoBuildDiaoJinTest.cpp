@@ -269,27 +269,30 @@ TEST_F(AutoBuildDiaoJinTest, CrossingNearAColumnOrWallSide_BarOnlyBeyondItsOutli
         {kWall, -1.0, 0},     {kWall, 0.0, 0},      {kWall, 1e-6, 0},     {kWall, 3e-6, 1},
         {kWall, 1.0, 1},
     };
-    // Columns far off: a point search among this many goes through the drawing's index.
-    std::vector<AcDbObjectId> others;
-    for (int i = 0; i < 16; ++i)
-        others.push_back(column(kz, 50000 + 1000 * i, 50000));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kind << " " << c.gap);
-        AcDbObjectId blocking;
-        switch (c.kind) {
-        case kColumn: blocking = column(kz, 3000 + c.gap + 250, 0); break;
-        case kColumnCorner: blocking = column(kz, 3000 + c.gap + 250, c.gap + 250); break;
-        case kGZZ: blocking = column(gzz, 3000 + c.gap + 250, 0); break;
-        case kWall: blocking = wall(q, {3000 + c.gap + 100, -3000, 0}, {3000 + c.gap + 100, 3000, 0}); break;
+    // Alone, and with columns far off (a point search among this many goes through the drawing's
+    // index): the same either way.
+    for (const bool many : {false, true}) {
+        std::vector<AcDbObjectId> others;
+        for (int i = 0; many && i < 16; ++i)
+            others.push_back(column(kz, 50000 + 1000 * i, 50000));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (many ? "many " : "alone ") << c.kind << " " << c.gap);
+            AcDbObjectId blocking;
+            switch (c.kind) {
+            case kColumn: blocking = column(kz, 3000 + c.gap + 250, 0); break;
+            case kColumnCorner: blocking = column(kz, 3000 + c.gap + 250, c.gap + 250); break;
+            case kGZZ: blocking = column(gzz, 3000 + c.gap + 250, 0); break;
+            case kWall: blocking = wall(q, {3000 + c.gap + 100, -3000, 0}, {3000 + c.gap + 100, 3000, 0}); break;
+            }
+            const AcDbObjectId a = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
+            const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
+            genDJ(0x01);
+            EXPECT_EQ(bars().size(), c.bars);
+            clearCase({a, b, blocking});
         }
-        const AcDbObjectId a = beam(kjl, {{0, 0, 0}, {6000, 0, 0}})[0];
-        const AcDbObjectId b = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}})[0];
-        genDJ(0x01);
-        EXPECT_EQ(bars().size(), c.bars);
-        clearCase({a, b, blocking});
+        for (AcDbObjectId id : others)
+            KvFun::ent::Erase(id);
     }
-    for (AcDbObjectId id : others)
-        KvFun::ent::Erase(id);
 }
 
 TEST_F(AutoBuildDiaoJinTest, ColumnsAndWallsChangedBetweenRuns_TheNextRunSeesThem)
