@@ -3,6 +3,7 @@
 // brings erase states back, notifying with isUndoing() true.
 #include "DbTestFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -190,6 +191,73 @@ TEST_F(DbUndoTest, Undo_RestoresExtendedData)
     ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(obj->xData(L"APP"), nullptr);
     obj->close();
+}
+
+// Which write opens a group records: each object's first in the group, whatever groups came,
+// went or were undone before. A model of the groups says what every undo brings back.
+TEST_F(DbUndoTest, EachGroupRecordsEveryObjectAtItsFirstWriteOpen)
+{
+    // "[" starts a group (nested inside an open one), "]" ends it, "u" undoes, a digit pair
+    // "ov" writes value v to object o.
+    const std::vector<std::string> cases = {
+        "[01]u",
+        "[0102]u",
+        "[01][02]uu",
+        "[01[0203]04]u",
+        "[0112]u[03]u",
+        "[01]u[02]u[03]u",
+        "[0105]05[06]u",
+        "[01][0213]u[14]uu",
+        "[01]u01[02]u",
+        "[0102[03]]u[04]",
+        "[01[12[20]]01]u",
+        "[]u[01]u",
+        "02[01]12[12]uu",
+        "[0112][2001][1223]uuu",
+    };
+    for (const std::string& steps : cases) {
+        SCOPED_TRACE(steps);
+        std::vector<AcDbObjectId> ids;
+        std::vector<double> values;
+        for (int i = 0; i < 3; ++i) {
+            ids.push_back(addEntity(-1 - i));
+            values.push_back(-1 - i);
+        }
+        // The model: per closed group, each object's value at its first write in it.
+        std::vector<std::vector<std::pair<int, double>>> groups;
+        int depth = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const char c = steps[i];
+            if (c == '[') {
+                if (depth++ == 0)
+                    groups.emplace_back();
+                db->startUndoGroup();
+            } else if (c == ']') {
+                --depth;
+                db->endUndoGroup();
+            } else if (c == 'u') {
+                depth = 0;
+                ASSERT_EQ(db->undo(), Acad::eOk);
+                for (auto it = groups.back().rbegin(); it != groups.back().rend(); ++it)
+                    values[static_cast<std::size_t>(it->first)] = it->second;
+                groups.pop_back();
+            } else {
+                const int object = c - '0';
+                const double value = steps[++i] - '0';
+                if (depth > 0) { // outside any group nothing is recorded
+                    auto& group = groups.back();
+                    if (std::none_of(group.begin(), group.end(), [&](const auto& e) { return e.first == object; }))
+                        group.emplace_back(object, values[static_cast<std::size_t>(object)]);
+                }
+                setValue(ids[static_cast<std::size_t>(object)], value);
+                values[static_cast<std::size_t>(object)] = value;
+            }
+            for (std::size_t o = 0; o < ids.size(); ++o)
+                EXPECT_EQ(valueOf(ids[o]), values[o]) << "object " << o << " after step " << i;
+        }
+        while (db->undo() == Acad::eOk) {
+        }
+    }
 }
 
 // What a copy of the object holds: its filed values, extended data, persistent reactors and

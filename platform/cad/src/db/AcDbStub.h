@@ -20,6 +20,8 @@ public:
     AcDbObject* object = nullptr;
     bool erased = false;
     std::uint64_t ticket = 0; // what ids hold: the stub's slot and its use of the slot
+    // The serial of the last undo group that recorded the object (serials are never reused).
+    std::uint64_t undoGroup = 0;
 };
 
 namespace tessarel::cad {

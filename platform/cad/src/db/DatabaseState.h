@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "cad/AcDbObject.h"
@@ -28,7 +27,8 @@ struct UndoEntry {
 
 struct UndoGroup {
     std::vector<UndoEntry> entries;
-    std::unordered_set<const AcDbStub*> recorded;
+    // Told apart from every other group of any database: a stub marked with it is recorded.
+    std::uint64_t serial = 0;
 };
 
 struct DatabaseState {

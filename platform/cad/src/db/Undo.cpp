@@ -1,3 +1,5 @@
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "cad/AcDbDatabase.h"
@@ -68,8 +70,9 @@ void record(AcDbObject* object, Fill fill)
 {
     UndoGroup* group = recordingGroup(object);
     AcDbStub* stub = ObjectAccess::stub(object);
-    if (!group || !group->recorded.insert(stub).second)
+    if (!group || stub->undoGroup == group->serial)
         return;
+    stub->undoGroup = group->serial;
     UndoEntry entry;
     entry.stub = stub;
     fill(entry);
@@ -101,7 +104,9 @@ void AcDbDatabase::disableUndoRecording(bool disable) { state_->undoRecording = 
 void AcDbDatabase::startUndoGroup()
 {
     if (state_->undoDepth++ == 0) {
-        state_->undoGroups.emplace_back();
+        // Every open for write asks whether its group holds the object: a mark on the stub answers.
+        static std::atomic<std::uint64_t> serials{0};
+        state_->undoGroups.emplace_back().serial = ++serials;
         tessarel::diag::trace("undo mark: group " + std::to_string(state_->undoGroups.size()) + " started");
     }
 }
