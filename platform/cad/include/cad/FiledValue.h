@@ -33,6 +33,9 @@ using FiledValues = std::vector<FiledValue>;
 std::string_view filedKindName(FiledKind kind);
 std::optional<FiledKind> filedKindFromName(std::string_view name);
 
-bool isIdKind(FiledKind kind);
+constexpr bool isIdKind(FiledKind kind)
+{
+    return kind >= FiledKind::HardOwnershipId && kind <= FiledKind::SoftPointerId;
+}
 
 } // namespace tessarel::cad

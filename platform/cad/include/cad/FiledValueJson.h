@@ -15,10 +15,9 @@ void appendFiledInteger(FiledKind kind, std::int64_t integer, std::string& out);
 void appendFiledReals(FiledKind kind, const std::array<double, 3>& real, std::string& out);
 void appendFiledText(std::wstring_view text, std::string& out);
 void appendFiledBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size, std::string& out);
-// The text of an integer or real value as the two above append it, put at `at`, which has room
-// for kFiledNumberRoom characters; answers its end.
+// The text of a real value as appendFiledReals appends it, put at `at`, which has room for
+// kFiledNumberRoom characters; answers its end.
 constexpr std::size_t kFiledNumberRoom = 192;
-char* putFiledInteger(char* at, FiledKind kind, std::int64_t integer);
 char* putFiledReals(char* at, FiledKind kind, const std::array<double, 3>& real);
 // The same for a text of at most kFiledShortText characters, with room for kFiledShortTextRoom.
 constexpr std::size_t kFiledShortText = 64;

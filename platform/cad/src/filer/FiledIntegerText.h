@@ -44,7 +44,7 @@ inline char* putFiledIntegerText(char* at, FiledKind kind, std::int64_t integer)
         at = std::copy_n(integer != 0 ? "true" : "false", integer != 0 ? 4 : 5, at);
     } else if (kind == FiledKind::UInt64) {
         at = std::to_chars(at, at + 20, static_cast<std::uint64_t>(integer)).ptr;
-    } else if (kind == FiledKind::Handle || (kind >= FiledKind::HardOwnershipId && kind <= FiledKind::SoftPointerId)) {
+    } else if (kind == FiledKind::Handle || isIdKind(kind)) {
         *at++ = '"';
         at = putHandleHex(at, static_cast<std::uint64_t>(integer));
         *at++ = '"';

@@ -68,9 +68,4 @@ std::optional<FiledKind> filedKindFromName(std::string_view name)
     return std::nullopt;
 }
 
-bool isIdKind(FiledKind kind)
-{
-    return kind >= FiledKind::HardOwnershipId && kind <= FiledKind::SoftPointerId;
-}
-
 } // namespace tessarel::cad

@@ -216,11 +216,6 @@ void appendText(std::wstring_view text, std::string& out)
 
 } // namespace
 
-char* putFiledInteger(char* at, FiledKind kind, std::int64_t integer)
-{
-    return putFiledIntegerText(at, kind, integer);
-}
-
 char* putFiledReals(char* at, FiledKind kind, const std::array<double, 3>& real)
 {
     at = putFiledOpening(at, kind);
@@ -244,7 +239,7 @@ char* putFiledReals(char* at, FiledKind kind, const std::array<double, 3>& real)
 void appendFiledInteger(FiledKind kind, std::int64_t integer, std::string& out)
 {
     char pair[kFiledNumberRoom];
-    out.append(pair, static_cast<std::size_t>(putFiledInteger(pair, kind, integer) - pair));
+    out.append(pair, static_cast<std::size_t>(putFiledIntegerText(pair, kind, integer) - pair));
 }
 
 void appendFiledReals(FiledKind kind, const std::array<double, 3>& real, std::string& out)

@@ -166,11 +166,6 @@ Overlaps OverlappingBoxes(const std::vector<Box>& boxes)
                   overlapping.others.begin() + static_cast<std::ptrdiff_t>(start[i + 1]));
     return overlapping;
 }
-// Ids are equal when their tickets are: the tables key the tickets, which need no stub look-up.
-std::uint64_t keyOf(const AcDbObjectId& id)
-{
-    return static_cast<std::uint64_t>(id.asOldId());
-}
 } // namespace
 
 CComputeData::CComputeData() { m_updater.m_owner = this; }
@@ -204,7 +199,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
     tessarel::suite::kernel::IdKeyedTable<bool> isSuite;
     isSuite.reserve(suite.size());
     for (const AcDbObjectId& id : suite)
-        isSuite.insert(keyOf(id), true);
+        isSuite.insert(tessarel::suite::kernel::idKey(id), true);
     std::vector<AcDbObjectId> members;
     std::vector<Box> boxes;
     members.reserve(suite.size());
@@ -214,7 +209,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
         if (it->getEntityId(id) != Acad::eOk)
             continue;
         AcDbExtents extents;
-        if (!isSuite.find(keyOf(id)) || !index->extentsOf(id, extents))
+        if (!isSuite.find(tessarel::suite::kernel::idKey(id)) || !index->extentsOf(id, extents))
             continue;
         boxes.push_back({extents.minPoint().x - 1.0, extents.minPoint().y - 1.0, extents.maxPoint().x + 1.0,
                          extents.maxPoint().y + 1.0});
@@ -239,7 +234,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
         if (!relates(i))
             continue;
         const std::size_t count = overlapping.count(i);
-        data.m_relatedRuns.insert(keyOf(members[i]), {static_cast<std::uint32_t>(data.m_related.size()),
+        data.m_relatedRuns.insert(tessarel::suite::kernel::idKey(members[i]), {static_cast<std::uint32_t>(data.m_related.size()),
                                                       static_cast<std::uint32_t>(count)});
         for (const int* other = overlapping.of(i); other != overlapping.of(i) + count; ++other)
             data.m_related.push_back(members[static_cast<std::size_t>(*other)]);
@@ -252,7 +247,7 @@ int CComputeData::CRelationUpdate::GetUpdateCount() { return updateCount(); }
 int CComputeData::GetRelative(const AcDbObjectId& id, AcDbObjectIdArray& related) const
 {
     related.setLogicalLength(0);
-    const RelatedRun* run = m_relatedRuns.find(keyOf(id));
+    const RelatedRun* run = m_relatedRuns.find(tessarel::suite::kernel::idKey(id));
     if (!run)
         return 0;
     for (std::uint32_t i = 0; i < run->count; ++i)

@@ -28,6 +28,7 @@ constexpr double kBoxSlack = 1e-6;
 // What the box test of a reach inside leaves to the exact test, well above the rounding of the
 // distances it decides on.
 constexpr double kDepthSlack = 1e-3;
+static_assert(kDepthSlack <= kOutlineReach);
 
 // The area is the box itself: four straight borders of nonzero length along x or y, one from
 // each corner of the box to the next; or, for a box of no width along x or y, the one straight
@@ -63,6 +64,7 @@ bool fillsBox(const CGeArea& area, const AcDbExtents& box)
 // answers the border walk, except within a slack of the tolerance, well above the
 // rounding of the walk's distances, where the walk decides.
 constexpr double kBoxDistanceSlack = 1e-3;
+static_assert(kBoxDistanceSlack <= kOutlineReach);
 int boxesWithin(const AcDbExtents& a, const AcDbExtents& b, double tol)
 {
     const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
@@ -394,6 +396,7 @@ bool comesWithin(const ObjOutline& a, const AcGePoint3d& pt, double radius)
     // The box holds the borders' first points and their arcs; a border's end lies at the next
     // one's first point or within a null border's length of it, which the slack covers.
     constexpr double kEndSlack = 1e-3;
+    static_assert(kEndSlack <= kOutlineReach);
     if (!a.box.isEmpty()) {
         const double reach = radius + kEndSlack;
         const AcGePoint3d lo = a.box.minPoint(), hi = a.box.maxPoint();

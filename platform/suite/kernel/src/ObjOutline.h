@@ -13,6 +13,11 @@ class AcDbPolyline;
 
 namespace tessarel::suite::kernel {
 
+// How far beyond its extents an outline test may still accept an outline or a point (the largest
+// of its slacks): the index is asked that much wider, so a list it serves answers as one tested
+// whole.
+inline constexpr double kOutlineReach = 1e-3;
+
 struct ObjOutline {
     CGeArea area;
     AcDbExtents box;

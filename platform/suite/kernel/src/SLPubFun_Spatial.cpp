@@ -33,14 +33,11 @@ using tessarel::suite::kernel::ObjOutline;
 
 namespace {
 
-// The key of an id in the tables below: its own value, read without reaching its stub, which a
-// query would otherwise fetch for every neighbour it meets. An id the index gives names a live
-// stub, and its value is its key as it stands.
+// The key of an id in the tables below: its ticket (idKey), read without reaching its stub, which
+// a query would otherwise fetch for every neighbour it meets. An id the index gives names a live
+// stub, and its ticket is its key as it stands.
 using IdKey = std::uint64_t;
-IdKey liveKey(const AcDbObjectId& id)
-{
-    return static_cast<IdKey>(id.asOldId());
-}
+using tessarel::suite::kernel::idKey;
 // Ids whose stub was released share one key, as they share the stub that stands for them all; it
 // is no live id's, whose slot is never slot 0.
 constexpr IdKey kReleased = 1;
@@ -49,7 +46,7 @@ IdKey keyOf(const AcDbObjectId& id)
 {
     if (id.isNull())
         return 0;
-    return AcDbObjectId(id.stub()) == id ? liveKey(id) : kReleased;
+    return AcDbObjectId(id.stub()) == id ? idKey(id) : kReleased;
 }
 
 // Positions in a list by id key: a floor's candidates in one array instead of a node each, read
@@ -204,7 +201,7 @@ private:
             generation_ = index.generation();
         } else if (generation_ != index.generation()) {
             for (const IndexChange& change : index.changesSinceInPlace(generation_)) {
-                auto it = outlines_.find(liveKey(change.id));
+                auto it = outlines_.find(idKey(change.id));
                 if (it == outlines_.end())
                     continue;
                 if (it->second.stamp == 0)
@@ -223,7 +220,7 @@ private:
         constexpr bool boxFirst = !std::is_same_v<Apart, std::nullptr_t>;
         apart = false;
         follow(index, database);
-        auto it = outlines_.find(liveKey(id));
+        auto it = outlines_.find(idKey(id));
         if (it != outlines_.end() && it->second.current) {
             if (it->second.built)
                 return &it->second.outline;
@@ -257,7 +254,7 @@ private:
         }
         bound.setClosed(true);
         // Read straight into the kept slot: a floor's first query reads every outline it meets.
-        Kept& kept = it == outlines_.end() ? outlines_.try_emplace(liveKey(id)).first->second : it->second;
+        Kept& kept = it == outlines_.end() ? outlines_.try_emplace(idKey(id)).first->second : it->second;
         kept.stamp = stamp;
         kept.current = true;
         if constexpr (boxFirst) {
@@ -272,7 +269,7 @@ private:
         }
         kept.outline = tessarel::suite::kernel::outlineOfPoly(bound);
         if (kept.outline.empty()) {
-            outlines_.erase(liveKey(id));
+            outlines_.erase(idKey(id));
             return nullptr;
         }
         kept.built = true;
@@ -297,10 +294,6 @@ OutlineCache& outlines()
     static OutlineCache cache;
     return cache;
 }
-
-// How far beyond its extents the outline tests may still accept an outline or a point (their
-// slack): the index is asked that much wider, so a list it serves answers as one tested whole.
-constexpr double kOutlineReach = 1e-3;
 
 // What the index answered for one box and margin, kept for the next list asked about them while
 // nothing changes in between.
@@ -368,7 +361,7 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         }
     }
     for (const AcDbObjectId& id : *near) {
-        const int at = positions.at.find(liveKey(id));
+        const int at = positions.at.find(idKey(id));
         if (at < 0 || candidates[at] != id)
             continue;
         test(at, true);
@@ -420,13 +413,13 @@ std::vector<int> hitsOf(const ObjOutline& query, const AcDbObjectIdArray& candid
         using tessarel::suite::kernel::outlinesMeet;
         if (!answers || !own || !tessarel::suite::kernel::boxesMayMeet(query, outline, tol))
             return outlinesMeet(query, outline, tol);
-        if (const std::optional<bool> met = answers->take(liveKey(*own), liveKey(self)))
+        if (const std::optional<bool> met = answers->take(idKey(*own), idKey(self)))
             return *met;
         const bool met = outlinesMeet(query, outline, tol);
-        answers->put(liveKey(self), liveKey(*own), met);
+        answers->put(idKey(self), idKey(*own), met);
         return met;
     };
-    const double margin = (tol > 0.0 ? tol : 0.0) + kOutlineReach;
+    const double margin = (tol > 0.0 ? tol : 0.0) + tessarel::suite::kernel::kOutlineReach;
     // Within a tolerance the R-tree's extents all but settle the box test already; a reach
     // inside leaves to it the neighbours that only touch, which their bound's box rules out.
     if (tol >= 0.0)
@@ -593,7 +586,7 @@ int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArra
     // candidates from the R-tree, the distance decides.
     const AcDbExtents box(AcGePoint3d(pt.x - radius, pt.y - radius, pt.z),
                           AcGePoint3d(pt.x + radius, pt.y + radius, pt.z));
-    return appendHits(acceptedAround(box, kOutlineReach, candidates, AcDbObjectId(),
+    return appendHits(acceptedAround(box, tessarel::suite::kernel::kOutlineReach, candidates, AcDbObjectId(),
                                      [&](const ObjOutline& outline, const AcDbObjectId*) {
                                          return tessarel::suite::kernel::comesWithin(outline, pt, radius);
                                      }),

@@ -8,7 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "cad/AcDbObjectId.h"
+
 namespace tessarel::suite::kernel {
+
+// An id's key: its ticket, read without reaching its stub.
+inline std::uint64_t idKey(const AcDbObjectId& id)
+{
+    return static_cast<std::uint64_t>(id.asOldId());
+}
 
 template <class Value>
 class IdKeyedTable {
@@ -31,16 +39,8 @@ public:
 
     const Value* find(Key key) const
     {
-        if (key == kFree || key == kErased || m_slots.empty())
-            return nullptr;
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = home(key);; at = (at + 1) & mask) {
-            const Slot& slot = m_slots[at];
-            if (slot.key == key)
-                return &slot.value;
-            if (slot.key == kFree)
-                return nullptr;
-        }
+        const Slot* slot = locate(key).held;
+        return slot ? &slot->value : nullptr;
     }
     Value* find(Key key) { return const_cast<Value*>(std::as_const(*this).find(key)); }
 
@@ -50,18 +50,13 @@ public:
     {
         if (key == kFree || key == kErased)
             return {nullptr, false};
-        if (Value* held = find(key))
-            return {held, false};
         if ((m_live + m_tombs + 1) * 2 > m_slots.size())
             rehash(m_live + 1);
-        const std::size_t mask = m_slots.size() - 1;
-        Slot* erased = nullptr;
-        std::size_t at = home(key);
-        for (; m_slots[at].key != kFree; at = (at + 1) & mask)
-            if (!erased && m_slots[at].key == kErased)
-                erased = &m_slots[at];
-        Slot& slot = erased ? *erased : m_slots[at];
-        if (erased)
+        const Place place = locate(key);
+        if (place.held)
+            return {&place.held->value, false};
+        Slot& slot = place.erased ? *place.erased : *place.free;
+        if (place.erased)
             --m_tombs;
         slot.key = key;
         slot.value = value;
@@ -72,10 +67,9 @@ public:
     // False when key was not held.
     bool erase(Key key)
     {
-        Value* held = find(key);
-        if (!held)
+        Slot* slot = locate(key).held;
+        if (!slot)
             return false;
-        Slot* slot = reinterpret_cast<Slot*>(reinterpret_cast<char*>(held) - offsetof(Slot, value));
         slot->key = kErased;
         slot->value = Value();
         --m_live;
@@ -90,11 +84,38 @@ private:
         Key key = kFree;
         Value value{};
     };
+    // Where key's probe ends: its slot when held, else the free slot that ends the probe and the
+    // first erased one met on the way.
+    struct Place {
+        Slot* held = nullptr;
+        Slot* free = nullptr;
+        Slot* erased = nullptr;
+    };
 
     std::size_t home(Key key) const
     {
         // Tickets come in order: the multiplication spreads them over the slots.
         return static_cast<std::size_t>(((key ^ (key >> 24)) * 0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
+    }
+    Place locate(Key key) const
+    {
+        Place place;
+        if (key == kFree || key == kErased || m_slots.empty())
+            return place;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = home(key);; at = (at + 1) & mask) {
+            Slot& slot = const_cast<Slot&>(m_slots[at]);
+            if (slot.key == key) {
+                place.held = &slot;
+                return place;
+            }
+            if (slot.key == kFree) {
+                place.free = &slot;
+                return place;
+            }
+            if (slot.key == kErased && !place.erased)
+                place.erased = &slot;
+        }
     }
     // Room for twice count and more; erased places are dropped.
     void rehash(std::size_t count)

@@ -35,10 +35,10 @@ public:
         const std::uint64_t now = m_index->generation();
         if (m_generation != now) {
             for (const IndexChange& change : m_index->changesSinceInPlace(m_generation))
-                erase(keyOf(change.id));
+                erase(idKey(change.id));
             m_generation = now;
         }
-        const IdKeyedTable<std::uint32_t>::Key key = keyOf(id);
+        const std::uint64_t key = idKey(id);
         if (const std::uint32_t* pos = m_positions.find(key))
             return &m_entries[*pos];
         if (!m_index->follows(id))
@@ -56,12 +56,7 @@ public:
     }
 
 private:
-    // By the id's own value: equal ids share it, and no stub is looked up.
-    static IdKeyedTable<std::uint32_t>::Key keyOf(const AcDbObjectId& id)
-    {
-        return static_cast<IdKeyedTable<std::uint32_t>::Key>(id.asOldId());
-    }
-    void erase(IdKeyedTable<std::uint32_t>::Key key)
+    void erase(std::uint64_t key)
     {
         const std::uint32_t* pos = m_positions.find(key);
         if (!pos)
