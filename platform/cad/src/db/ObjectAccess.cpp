@@ -76,14 +76,42 @@ void ObjectAccess::takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectId
     object->extensionDictionary_ = dictionary;
 }
 
+// Every undo record packs into one room kept by the thread, so a record neither allocates nor
+// clears its room; a record taken while another is packing (a filing that opens for write)
+// packs into a room of its own.
+namespace {
+class KeptPackingRoom {
+public:
+    KeptPackingRoom() : packed_(inUse_ ? own_ : kept_), held_(!inUse_) { inUse_ = true; }
+    ~KeptPackingRoom()
+    {
+        packed_.take(); // empty again, whatever the filing left
+        if (held_)
+            inUse_ = false;
+    }
+    KeptPackingRoom(const KeptPackingRoom&) = delete;
+    KeptPackingRoom& operator=(const KeptPackingRoom&) = delete;
+    PackedBytes& bytes() { return packed_; }
+
+private:
+    static thread_local PackedBytes kept_;
+    static thread_local bool inUse_;
+    PackedBytes own_;
+    PackedBytes& packed_;
+    bool held_;
+};
+thread_local PackedBytes KeptPackingRoom::kept_;
+thread_local bool KeptPackingRoom::inUse_ = false;
+} // namespace
+
 Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents)
 {
-    PackedBytes packed;
-    ValueListFiler out(packed);
+    KeptPackingRoom room;
+    ValueListFiler out(room.bytes());
     if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk)
         return es;
     contents.cls = object->isA();
-    contents.values = packed.take();
+    contents.values = room.bytes().take();
     acutRelRb(contents.xdata);
     contents.xdata = copyRbChain(object->xdata_);
     contents.persistentReactors = object->persistentReactors_;
