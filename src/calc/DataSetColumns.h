@@ -9,7 +9,8 @@
 
 // The set's columns by key, each found once: reading a cell by field name searches the fields.
 // Tables of one kind share their layout, so the column a key had in the last table is tried
-// first and the fields are searched only when it names another field.
+// first and the fields are searched only when it names another field. Keys are told apart by
+// address: pass the field names' literals, never the text of a temporary.
 class DataSetColumns {
 public:
     explicit DataSetColumns(const NDataModelDataSet& set) : m_set(set) {}
@@ -27,14 +28,11 @@ public:
 private:
     int Find(const wchar_t* key)
     {
-        auto [at, added] = m_cols.try_emplace(key, -1);
-        if (!added)
-            return at->second;
         static std::unordered_map<const wchar_t*, int> lastColumn;
         int& hint = lastColumn.try_emplace(key, -1).first->second;
         if (!(m_set.GetFieldName(hint) == key))
             hint = m_set.GetColNum(key);
-        return at->second = hint;
+        return hint;
     }
 
     struct Slot {
@@ -44,6 +42,5 @@ private:
     static constexpr int kSlotBits = 8;
     static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
     const NDataModelDataSet& m_set;
-    std::unordered_map<const wchar_t*, int> m_cols;
     std::array<Slot, kSlots> m_slots{};
 };

@@ -431,7 +431,7 @@ void CGJ_LiangZZInit::FillEmptyFromJZBZ(int comId, int xtlx, NDataModelDataSet* 
     DataSetColumns col(*set);
     for (int row = 1; row <= rows; ++row) {
         auto fill = [&](const wchar_t* key, const CString& value) {
-            if (set->GetAsString(col(key), row).IsEmpty())
+            if (set->GetAsStringRef(col(key), row).IsEmpty())
                 set->SetAsString(col(key), row, value);
         };
         fill(LiangPFKey::jm, section);

@@ -2,7 +2,6 @@
 // What the slab rebar entities other than bars share at creation (their component's texts are
 // CommonLogic::ComponentTexts): the tidy outline they lie in and the append that deletes an entity the drawing does not take.
 #include "cad/AcDbObjectId.h"
-#include "mfc/CString.h"
 
 class AcDbPolyline;
 class CKvAcSteelBarEnt;

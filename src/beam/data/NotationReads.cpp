@@ -29,13 +29,9 @@ struct SpanAt {
     AcGeVector3d dir;
 };
 
-bool sameBits(const AcGePoint3d& a, const AcGePoint3d& b)
-{
-    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
-           std::memcmp(&a.z, &b.z, sizeof a.z) == 0;
-}
-
-bool sameBits(const AcGeVector3d& a, const AcGeVector3d& b)
+// Points and vectors alike, coordinate by coordinate.
+template <class XYZ>
+bool sameBits(const XYZ& a, const XYZ& b)
 {
     return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
            std::memcmp(&a.z, &b.z, sizeof a.z) == 0;

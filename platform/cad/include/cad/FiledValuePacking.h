@@ -38,6 +38,8 @@ public:
     // Marks the bytes up to end as written.
     void used(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
     std::string take();
+    // Forgets the bytes written, keeping the room.
+    void clear() { used_ = 0; }
 
 private:
     void grow(std::size_t bound);

@@ -82,11 +82,11 @@ void ObjectAccess::takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectId
 namespace {
 class KeptPackingRoom {
 public:
-    KeptPackingRoom() : packed_(inUse_ ? own_ : kept_), held_(!inUse_) { inUse_ = true; }
+    KeptPackingRoom() : packed_(inUse_ ? own_ : kept_) { inUse_ = true; }
     ~KeptPackingRoom()
     {
-        packed_.take(); // empty again, whatever the filing left
-        if (held_)
+        packed_.clear(); // empty again, whatever the filing left
+        if (&packed_ == &kept_)
             inUse_ = false;
     }
     KeptPackingRoom(const KeptPackingRoom&) = delete;
@@ -98,7 +98,6 @@ private:
     static thread_local bool inUse_;
     PackedBytes own_;
     PackedBytes& packed_;
-    bool held_;
 };
 thread_local PackedBytes KeptPackingRoom::kept_;
 thread_local bool KeptPackingRoom::inUse_ = false;

@@ -215,12 +215,11 @@ private:
         scan_.expect('{');
         do {
             const std::string_view name = scan_.readText();
-            // Each key is told by its length and bytes, compared inline.
             static constexpr std::pair<std::string_view, unsigned> kKeys[] = {
                 {"class", kClass}, {"erased", kErased}, {"handle", kHandle}, {"owner", kOwner}, {"values", kValues}};
             unsigned key = 0;
             for (const auto& [known, bit] : kKeys)
-                if (name.size() == known.size() && std::memcmp(name.data(), known.data(), known.size()) == 0) {
+                if (name == known) {
                     key = bit;
                     break;
                 }
@@ -369,7 +368,7 @@ private:
             if (position >= texts_.size())
                 texts_.resize(position + 1);
             auto& [utf8, wide] = texts_[position];
-            if (utf8.size() != text.size() || std::memcmp(utf8.data(), text.data(), text.size()) != 0) {
+            if (std::string_view(utf8) != text) {
                 utf8.assign(text);
                 wide = fromUtf8(text);
             }

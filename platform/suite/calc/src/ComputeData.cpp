@@ -16,7 +16,10 @@
 #include "suite/base/GUtilDb.h"
 #include "suite/entities/EntExDataManager.h"
 #include "suite/entities/KvAcEntity.h"
+#include "suite/kernel/IdKeyedTable.h"
 #include "suite/kernel/SpatialIndex.h"
+
+using tessarel::suite::kernel::idKey;
 
 namespace {
 int& updateCount()
@@ -199,7 +202,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
     tessarel::suite::kernel::IdKeyedTable<bool> isSuite;
     isSuite.reserve(suite.size());
     for (const AcDbObjectId& id : suite)
-        isSuite.insert(tessarel::suite::kernel::idKey(id), true);
+        isSuite.insert(idKey(id), true);
     std::vector<AcDbObjectId> members;
     std::vector<Box> boxes;
     members.reserve(suite.size());
@@ -209,7 +212,7 @@ int CComputeData::CRelationUpdate::DoUpdate()
         if (it->getEntityId(id) != Acad::eOk)
             continue;
         AcDbExtents extents;
-        if (!isSuite.find(tessarel::suite::kernel::idKey(id)) || !index->extentsOf(id, extents))
+        if (!isSuite.find(idKey(id)) || !index->extentsOf(id, extents))
             continue;
         boxes.push_back({extents.minPoint().x - 1.0, extents.minPoint().y - 1.0, extents.maxPoint().x + 1.0,
                          extents.maxPoint().y + 1.0});
@@ -234,8 +237,8 @@ int CComputeData::CRelationUpdate::DoUpdate()
         if (!relates(i))
             continue;
         const std::size_t count = overlapping.count(i);
-        data.m_relatedRuns.insert(tessarel::suite::kernel::idKey(members[i]), {static_cast<std::uint32_t>(data.m_related.size()),
-                                                      static_cast<std::uint32_t>(count)});
+        data.m_relatedRuns.insert(idKey(members[i]),
+                                  {static_cast<std::uint32_t>(data.m_related.size()), static_cast<std::uint32_t>(count)});
         for (const int* other = overlapping.of(i); other != overlapping.of(i) + count; ++other)
             data.m_related.push_back(members[static_cast<std::size_t>(*other)]);
     }
@@ -247,7 +250,7 @@ int CComputeData::CRelationUpdate::GetUpdateCount() { return updateCount(); }
 int CComputeData::GetRelative(const AcDbObjectId& id, AcDbObjectIdArray& related) const
 {
     related.setLogicalLength(0);
-    const RelatedRun* run = m_relatedRuns.find(tessarel::suite::kernel::idKey(id));
+    const RelatedRun* run = m_relatedRuns.find(idKey(id));
     if (!run)
         return 0;
     for (std::uint32_t i = 0; i < run->count; ++i)

@@ -310,14 +310,12 @@ inline const CString* NDataModelDataSet::Cell(int col, int row) const
 {
     if (!IsRowValid(row) || col < 0 || col >= GetFieldCount())
         return nullptr;
-    static const CString unset;
-    return HasColumn(col) ? &m_columns[col].Text(m_columns[col].rows[row - 1]) : &unset;
+    return HasColumn(col) ? &m_columns[col].Text(m_columns[col].rows[row - 1]) : &Column::NoText();
 }
 
 CString NDataModelDataSet::GetAsString(int col, int row) const
 {
-    const CString* cell = Cell(col, row);
-    return cell ? *cell : CString();
+    return GetAsStringRef(col, row);
 }
 
 const CString& NDataModelDataSet::GetAsStringRef(int col, int row) const

@@ -50,11 +50,13 @@ public:
     {
         if (key == kFree || key == kErased)
             return {nullptr, false};
-        if ((m_live + m_tombs + 1) * 2 > m_slots.size())
-            rehash(m_live + 1);
-        const Place place = locate(key);
+        Place place = locate(key);
         if (place.held)
             return {&place.held->value, false};
+        if ((m_live + m_tombs + 1) * 2 > m_slots.size()) {
+            rehash(m_live + 1);
+            place = locate(key);
+        }
         Slot& slot = place.erased ? *place.erased : *place.free;
         if (place.erased)
             --m_tombs;
