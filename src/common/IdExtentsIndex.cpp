@@ -4,9 +4,18 @@
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcGePoint3d.h"
+#include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
 
 namespace CommonLogic {
+
+namespace {
+
+// Far beyond the kernel's point tests' reach: an outline farther from the point than the radius
+// and this cannot be met.
+constexpr double kPointReach = 1.0;
+
+} // namespace
 
 bool GetIndexedExtents(AcDbObjectId id, AcDbExtents& box)
 {
@@ -49,6 +58,20 @@ void CIdExtentsIndex::Near(const AcDbExtents* box, double margin, std::vector<in
         return; // already ascending
     out.insert(out.end(), m_unindexed.begin(), m_unindexed.end());
     std::sort(out.begin(), out.end());
+}
+
+int GetObjInByPointNear(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& ids, CIdExtentsIndex& near,
+                        AcDbObjectIdArray& out)
+{
+    std::vector<int> at;
+    const AcDbExtents box = PointExtents(pt, 0.0);
+    near.Near(&box, (radius > 0.0 ? radius : 0.0) + kPointReach, at);
+    if (at.empty())
+        return 0;
+    AcDbObjectIdArray asked(static_cast<int>(at.size()));
+    for (int i : at)
+        asked.append(ids[i]);
+    return SLPubFun::GetObjInByPoint(pt, radius, asked, out);
 }
 
 } // namespace CommonLogic

@@ -36,4 +36,11 @@ private:
     std::vector<int> m_unindexed;
 };
 
+// SLPubFun::GetObjInByPoint(pt, radius, ids, out) of the ids near was made of (each id once),
+// asked only of the ids whose extents come near the point and those without extents: the kernel
+// answers for each id as it would asked alone, and an outline lies in its extents. A whole-floor
+// loop asking of every node then pays for the few members there, not for the list.
+int GetObjInByPointNear(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& ids, CIdExtentsIndex& near,
+                        AcDbObjectIdArray& out);
+
 } // namespace CommonLogic

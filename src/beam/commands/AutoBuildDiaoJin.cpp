@@ -117,8 +117,7 @@ void CAutoBuildDiaoJin::ForgetFloor()
     m_carriedRead.clear();
     for (Blocking& blocking : m_blocking) {
         blocking.outlines.clear();
-        blocking.extents.Clear();
-        blocking.indexed = blocking.anyUnindexed = false;
+        blocking.extents.reset();
     }
 }
 

@@ -14,7 +14,6 @@
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGePoint3dArray.h"
-#include "common/ExtentsGrid.h"
 #include "common/IdValueHash.h"
 #include "common/IdExtentsIndex.h"
 #include "mfc/CArray.h"
@@ -207,11 +206,11 @@ private:
         std::shared_ptr<CKVPreparedOutline> outline; // null: none, or not made
         bool outlineTried = false, typeRead = false, isGZZ = false;
     };
-    // The columns or the walls: their outlines, and their extents as the drawing indexes them.
+    // The columns or the walls: their outlines, and their extents as the drawing indexes them
+    // (null until first asked).
     struct Blocking {
         IdMap<BlockingOutline> outlines;
-        CommonLogic::CExtentsGrid extents;
-        bool indexed = false, anyUnindexed = false;
+        SetIndex extents;
     };
     Blocking m_blocking[2]; // columns, walls
     // IsInZhuOrQiang's answers by point (its bits) and option: the beams meeting at a node all

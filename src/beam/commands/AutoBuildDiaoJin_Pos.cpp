@@ -53,9 +53,6 @@ constexpr double kSameTol = 1.0;
 constexpr double kRepeatAngle = 0.017453292519943295;
 // Beam extents closer than this may meet: the pairs are taken from those.
 constexpr double kPairMargin = 1.0;
-// Far beyond the point tests' tolerances: columns and walls whose extents lie farther from a
-// point cannot hold it.
-constexpr double kBlockingReach = 1.0;
 
 int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
 {
@@ -719,22 +716,12 @@ int CAutoBuildDiaoJin::IsInZhuOrQiang(const AcGePoint3d& pt, int gzzBlocks)
         CGjOp* op = LiangHIMOps::OfKey(opKey);
         if (!op)
             return false;
-        if (!blocking.indexed) {
-            blocking.indexed = true;
-            for (int i = 0; i < members.length(); ++i) {
-                AcDbExtents box;
-                if (CommonLogic::GetIndexedExtents(members[i], box))
-                    blocking.extents.Insert(i, box);
-                else
-                    blocking.anyUnindexed = true;
-            }
-        }
-        // An outline lies in its extents: with none of them near, the point search finds nothing.
-        if (!blocking.anyUnindexed && blocking.extents.Meeting(CommonLogic::PointExtents(pt, kBlockingReach)).empty())
-            return false;
+        if (!blocking.extents)
+            blocking.extents = std::make_unique<CommonLogic::CIdExtentsIndex>(
+                members.length(), [&](int i, AcDbExtents& box) { return CommonLogic::GetIndexedExtents(members[i], box); });
         IdMap<BlockingOutline>& outlines = blocking.outlines;
         AcDbObjectIdArray near;
-        SLPubFun::GetObjInByPoint(pt, 0.0, members, near);
+        CommonLogic::GetObjInByPointNear(pt, 0.0, members, *blocking.extents, near);
         for (int i = 0; i < near.length(); ++i) {
             BlockingOutline& outline = outlines[near[i]];
             if (skipGZZ && !outline.typeRead) {
