@@ -100,9 +100,6 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
         return segments.empty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)
                                 : CommonLogic::GetClosestPtAndTanVct(pt, segments, out, tangent);
     };
-    int count = 0;
-    AcGePoint3dArray& crossings = m_refill->crossings;
-    mine.IntersectWith(other, count, crossings, 1.0);
     static const double kTenDegrees = std::sin(10.0 * kPi / 180.0);
     AcGeTol tol;
     tol.setEqualVector(kTenDegrees);
@@ -111,6 +108,14 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
     const bool straightPair = isStraightAlone(mineAll) && isStraightAlone(otherAll);
     const bool crossingsCount =
         straightPair && !mineAll[0].GetVectorBegin().isParallelTo(otherAll[0].GetVectorBegin(), tol);
+    AcGePoint3dArray& crossings = m_refill->crossings;
+    crossings.setLogicalLength(0);
+    // A parallel straight pair counts none of its crossings: wherever a nearest point is found
+    // again, both tangents are the two directions (a collinear pair meets at the most points).
+    if (!straightPair || crossingsCount) {
+        int count = 0;
+        mine.IntersectWith(other, count, crossings, 1.0);
+    }
     for (int i = 0; i < crossings.length(); ++i) {
         if (straightPair && isWithinReach(crossings[i])) {
             if (crossingsCount)
