@@ -6,6 +6,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "mfc/CArray.h"
+#include "suite/geometry/AxisBoxPoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,10 +211,8 @@ int CGeArea::Winding(const AcGePoint3d &pt) const {
 namespace {
 
 // The answer of the border and winding tests for an outline of four straight borders chained
-// round a box with sides along the axes, where the point lies plainly inside or outside the box
-// (by more than tol and what rounding can reach): inside, every border is farther than tol and
-// the outline winds once about the point; outside, the borders are as far and it winds none.
-// -1 when the outline is no such box or the point lies near its sides (then the tests decide).
+// round a box with sides along the axes, where the box settles it (axisBoxPtOut); -1 when the
+// outline is no such box or the box leaves it to the tests.
 int answerOfAxisBox(const std::vector<CGeBorder> &borders, const AcGePoint3d &pt, double tol) {
   if (borders.size() != 4 || !std::isfinite(pt.x) || !std::isfinite(pt.y))
     return -1;
@@ -226,19 +225,8 @@ int answerOfAxisBox(const std::vector<CGeBorder> &borders, const AcGePoint3d &pt
       return -1;
   }
   const AcGePoint3d a = borders[0].GetPointBegin(), c = borders[2].GetPointBegin();
-  const double x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
-  if (!(x0 < x1 && y0 < y1) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0))
-    return -1;
-  const double size = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1), std::fabs(pt.x),
-                                std::fabs(pt.y)});
-  const double margin = std::max(tol, 0.0) + 1e-9 * (1.0 + size);
-  if (!std::isfinite(margin))
-    return -1;
-  if (pt.x > x0 + margin && pt.x < x1 - margin && pt.y > y0 + margin && pt.y < y1 - margin)
-    return 0;
-  if (pt.x < x0 - margin || pt.x > x1 + margin || pt.y < y0 - margin || pt.y > y1 + margin)
-    return 1;
-  return -1;
+  return tessarel::geo::axisBoxPtOut(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y),
+                                     pt, tol);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Closed areas with bulges: membership of points with a tolerance (arcs exact), areas, crossing
 // points and the cover / same / intersect relations the module asks.
 #include "suite/geometry/GeArea.h"
+#include "suite/geometry/AxisBoxPoint.h"
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
@@ -410,6 +411,78 @@ TEST(GeArea, PointMembershipOfAxisBoxesAsTheBorderAndWindingTests) {
       }
   }
   EXPECT_GT(asked, 20000);
+}
+
+// A point on or just inside a box's side answers from the box when the tolerance is far above the
+// rounding of the border tests: the answer is theirs for boxes near and far from the origin (where
+// a unit in the last place grows past the tolerances), both senses, at the sides and corners, a
+// few units in the last place and about the tolerance to either side.
+TEST(GeArea, PointsAtTheSidesOfFarOffAxisBoxes_AsTheBorderAndWindingTests) {
+  struct Shape {
+    const char *name;
+    double width, height;
+    bool clockwise;
+  } shapes[] = {{"beam along x", 6000, 300, false}, {"beam along y", 300, 6000, true}, {"thin", 6000, 0.25, false}};
+  const double offsets[] = {0.0, -3e5, 1.2e5, 1e8, 9.99e8, 4e9, 2e10};
+  auto ulps = [](double v, int n) {
+    for (int i = 0; i < std::abs(n); ++i)
+      v = std::nextafter(v, n > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
+    return v;
+  };
+  int asked = 0, settledAtTheSides = 0;
+  for (const Shape &shape : shapes)
+    for (double offset : offsets) {
+      const double x0 = offset, y0 = offset / 2, x1 = x0 + shape.width, y1 = y0 + shape.height;
+      const CGeArea area = shape.clockwise ? areaOf({{x1, y1, 0}, {x1, y0, 0}, {x0, y0, 0}, {x0, y1, 0}})
+                                           : areaOf({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+      const WindingArea tests(area);
+      const double size = std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)});
+      const double rounding = 1e-12 * (1.0 + size);
+      for (double tol : {0.0, 1e-13, rounding / 2, rounding, 2 * rounding, 1e-9, 1e-6, 1e-3, 1.0}) {
+        // Across a side from a point on it: units in the last place, then fractions of the tolerance.
+        std::vector<double> across;
+        for (int n : {0, 1, -1, 4, -4, 1000, -1000})
+          across.push_back(n);
+        const double fractions[] = {0.5, 0.999, 1.0, 1.001, 2.0};
+        auto crossed = [&](double v, std::size_t i, double inward) {
+          if (i < 7)
+            return ulps(v, static_cast<int>(across[i] * inward));
+          const double f = fractions[(i - 7) / 2] * tol;
+          return v + ((i - 7) % 2 == 0 ? inward * f : -inward * f);
+        };
+        const std::size_t steps = 7 + 2 * std::size(fractions);
+        std::vector<AcGePoint3d> pts;
+        for (double along : {0.0, 1e-9, 0.3, 0.5, 1.0}) {
+          const double ax = x0 + along * (x1 - x0), ay = y0 + along * (y1 - y0);
+          for (std::size_t i = 0; i < steps; ++i) {
+            pts.emplace_back(ax, crossed(y0, i, 1.0), 0);
+            pts.emplace_back(ax, crossed(y1, i, -1.0), 0);
+            pts.emplace_back(crossed(x0, i, 1.0), ay, 0);
+            pts.emplace_back(crossed(x1, i, -1.0), ay, 0);
+          }
+        }
+        // Off each corner along its diagonal, just within and just beyond the tolerance.
+        for (double f : {0.0, 0.7, 0.75})
+          for (const AcGePoint3d &c : {AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y0, 0), AcGePoint3d(x1, y1, 0),
+                                       AcGePoint3d(x0, y1, 0)}) {
+            const double dx = c.x == x0 ? -1.0 : 1.0, dy = c.y == y0 ? -1.0 : 1.0;
+            pts.emplace_back(c.x + dx * f * tol, c.y + dy * f * tol, 0);
+            pts.emplace_back(c.x - dx * f * tol, c.y - dy * f * tol, 0);
+          }
+        for (const AcGePoint3d &pt : pts) {
+          ++asked;
+          const int want = tests.outByTheBorders(pt, tol);
+          EXPECT_EQ(area.IsPtOut(pt, tol), want)
+              << shape.name << " at " << offset << ": " << pt.x - x0 << ", " << pt.y - y0 << " tol " << tol;
+          const double margin = tol + 1e-9 * (1.0 + size);
+          const bool nearASide = !(pt.x > x0 + margin && pt.x < x1 - margin && pt.y > y0 + margin && pt.y < y1 - margin);
+          if (nearASide && tessarel::geo::axisBoxPtOut(x0, y0, x1, y1, pt, tol) == 0)
+            ++settledAtTheSides;
+        }
+      }
+    }
+  EXPECT_GT(asked, 50000);
+  EXPECT_GT(settledAtTheSides, 10000);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "mfc/CArray.h"
 #include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcEntity.h"
+#include "suite/geometry/AxisBoxPoint.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/IdKeyedTable.h"
@@ -514,6 +515,12 @@ int PtInOwnBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
     if (!own->box.isEmpty() &&
         (pt.x < lo.x - reach || pt.x > hi.x + reach || pt.y < lo.y - reach || pt.y > hi.y + reach))
         return 0;
+    // An outline that is its box has its corners in the box: the box answers as the area would,
+    // without the area checking its borders again.
+    if (own->isBox && own->area.GetBorderCount() == 4) {
+        if (const int out = tessarel::geo::axisBoxPtOut(lo.x, lo.y, hi.x, hi.y, pt, tol); out >= 0)
+            return out ? 0 : 1;
+    }
     return own->area.IsPtOut(pt, tol) ? 0 : 1;
 }
 

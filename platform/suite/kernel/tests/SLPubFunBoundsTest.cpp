@@ -3,9 +3,12 @@
 // prepared outline of the boundary a plain operation gives.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "KernelFloor.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
 #include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/geometry/GeArea.h"
@@ -158,6 +161,53 @@ TEST_F(PtInBoundTest, OwnBound_AnswersAsThePreparedOutlineOfTheOperationsBoundar
     EXPECT_GT(in, 100);
     EXPECT_GT(out, 100);
     EXPECT_EQ(SLPubFun::PtInOwnBound(line, {50, 0, 0}), -1) << "no own outline";
+}
+
+// A kept outline that is its box answers from the box: as the area built from GetBound does, for
+// beams along x and y and a column near and far from the origin, at and across their sides and
+// corners by units in the last place and by the tolerances.
+TEST_F(PtInBoundTest, OwnBoundOfABox_AnswersAsTheBuiltAreaAtItsSides)
+{
+    kerneltest::ClassOp op(CKvAcEntity::desc());
+    std::vector<AcDbObjectId> members;
+    for (const AcGeVector3d& at : {AcGeVector3d(0, 0, 0), AcGeVector3d(-3e5, 7e4, 0), AcGeVector3d(1e8, 5e7, 0)}) {
+        members.push_back(floor.beam(AcGePoint3d(0, 0, 0) + at, AcGePoint3d(6000, 0, 0) + at));
+        members.push_back(floor.beam(AcGePoint3d(0, 1000, 0) + at, AcGePoint3d(0, 7000, 0) + at, 250));
+        members.push_back(floor.column(AcGePoint3d(9000, 0, 0) + at, 250));
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    int asked = 0;
+    for (const AcDbObjectId id : members) {
+        CGeArea built;
+        ASSERT_EQ(SLPubFun::GetBound(id, built), 1);
+        AcDbExtents box;
+        ASSERT_EQ(built.getGeomExtents(box), Acad::eOk);
+        const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+        for (double tol : {0.0, 1e-9, 1e-6, 0.5}) {
+            std::vector<AcGePoint3d> pts;
+            for (double along : {0.0, 0.5, 1.0}) {
+                const double x = lo.x + along * (hi.x - lo.x), y = lo.y + along * (hi.y - lo.y);
+                for (double side : {lo.y, hi.y})
+                    for (int n : {0, 1, -1, 8, -8})
+                        for (double f : {0.0, 0.5, 1.5}) {
+                            double v = side;
+                            for (int i = 0; i < std::abs(n); ++i)
+                                v = std::nextafter(v, n > 0 ? inf : -inf);
+                            pts.emplace_back(x, v + (n < 0 ? -f : f) * tol, 0);
+                        }
+                for (double side : {lo.x, hi.x})
+                    for (double d : {0.0, -0.5 * tol, 0.5 * tol, -1.5 * tol, 1.5 * tol})
+                        pts.emplace_back(side + d, y, 0);
+            }
+            for (const AcGePoint3d& pt : pts) {
+                ++asked;
+                const int own = SLPubFun::PtInOwnBound(id, pt, tol);
+                ASSERT_GE(own, 0);
+                EXPECT_EQ(own, builtAnswer(id, pt, tol)) << pt.x - lo.x << ", " << pt.y - lo.y << " tol " << tol;
+            }
+        }
+    }
+    EXPECT_GT(asked, 3000);
 }
 
 } // namespace
