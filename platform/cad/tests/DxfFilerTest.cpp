@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -272,6 +273,50 @@ TEST(DxfFilerTest, Writer_SmallNumbersAreTheTextsOfTheGeneralRoutines)
         appendPair(expected, 20, tessarel::cad::dxf::formatReal(-real));
         appendPair(expected, 30, "0.0");
         EXPECT_EQ(w.text(), expected) << real;
+    }
+}
+
+// Every real a writer makes, alone or as a point's coordinate, is the library's shortest text with
+// ".0" where it has neither point nor exponent, whichever short form the writer takes: zeros of
+// both signs, whole numbers up to and past 2^53, halves, tiny, huge, infinite and NaN values of
+// either sign, and values of random bits.
+TEST(DxfFilerTest, Writer_RealsOfEveryKindAreTheLibrarysShortestText)
+{
+    auto shortest = [](double real) {
+        char buf[64];
+        std::string text(buf, std::to_chars(buf, buf + sizeof buf, real).ptr);
+        if (text.find_first_of(".eEn") == std::string::npos)
+            text += ".0";
+        return text;
+    };
+    std::vector<double> reals = filertest::wholeRealsOfEveryLength();
+    for (double power = 1.0; power < 2e16; power *= 2.0)
+        for (double real : {power - 1.0, power, power + 1.0, power + 0.5, power * 1000.0, 1.0 / power})
+            reals.insert(reals.end(), {real, -real});
+    for (double real : {0.0, -0.0, 9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 4.5e15, 1e21, 1e22,
+                        5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1, 0.30000000000000004,
+                        299.99999999999994, 300.00000000000006, 144000.0, 60250.0, 3e5})
+        reals.insert(reals.end(), {real, -real});
+    for (double real : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        reals.insert(reals.end(), {real, -real});
+    std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double real = 0.0;
+        std::memcpy(&real, &bits, sizeof real);
+        reals.push_back(real);
+    }
+    for (std::size_t i = 0; i < reals.size(); ++i) {
+        const double real = reals[i], next = reals[(i + 1) % reals.size()], after = reals[(i + 2) % reals.size()];
+        DxfTextWriter w;
+        w.writeItem(AcDb::kDxfReal, real);
+        w.writeItem(AcDb::kDxfXCoord, AcGePoint3d(real, next, after));
+        w.writeItem(static_cast<AcDb::DxfCode>(1011), AcGePoint2d(after, real));
+        const std::string expected = " 40\n" + shortest(real) + "\n 10\n" + shortest(real) + "\n 20\n" + shortest(next) +
+                                     "\n 30\n" + shortest(after) + "\n1011\n" + shortest(after) + "\n1021\n" + shortest(real) + "\n";
+        ASSERT_EQ(w.text(), expected) << i;
     }
 }
 

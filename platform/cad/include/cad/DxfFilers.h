@@ -73,12 +73,14 @@ public:
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ads_binary& value) override;
 
 private:
-    Acad::ErrorStatus writeText(int code, std::string_view value);
+    // Inline in the writer's own source: each item's entry point makes its pair without a further
+    // call.
+    inline Acad::ErrorStatus writeText(int code, std::string_view value);
     // A number by its code's type: an integer code takes a real as its whole part, a real code an
     // integer as a real.
-    Acad::ErrorStatus writeInteger(int code, long long integer);
-    Acad::ErrorStatus writeReal(int code, double real);
-    Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
+    inline Acad::ErrorStatus writeInteger(int code, long long integer);
+    inline Acad::ErrorStatus writeReal(int code, double real);
+    inline Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
 
     // Pairs are made in `pending_` and moved to the text a few kilobytes at a time, and whenever
     // the text is asked for: appending each pair to the string costs more than making it.

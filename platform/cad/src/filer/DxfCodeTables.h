@@ -2,9 +2,11 @@
 // The type and the code line of every group code up to the last one with a type, as tables both
 // the text routines and the writer read inline: a DXF export asks for them for each of its pairs.
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -71,10 +73,14 @@ constexpr std::size_t putRightAligned(char* buf, long long value, int width)
 // numbers of a few digits: no search for their shortest form.
 inline std::size_t putWholeReal(char* buf, double value)
 {
-    if (!(std::fabs(value) < 9007199254740992.0) || value != std::trunc(value))
+    // Below 2^53 a number is whole when it comes back from its integer unchanged.
+    if (!(std::fabs(value) < 9007199254740992.0))
+        return 0;
+    const auto integral = static_cast<long long>(value);
+    if (static_cast<double>(integral) != value)
         return 0;
     char digits[20];
-    const auto whole = static_cast<unsigned long long>(std::fabs(value));
+    const auto whole = static_cast<unsigned long long>(integral < 0 ? -integral : integral);
     const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
     std::size_t significant = length;
     while (significant > 1 && digits[significant - 1] == '0')
@@ -96,6 +102,11 @@ inline std::size_t putWholeReal(char* buf, double value)
 // formatReal, its whole numbers inline.
 inline std::size_t putReal(char* buf, double value)
 {
+    // Most reals of a floor are zero: told by their bits.
+    if (std::bit_cast<std::uint64_t>(value) == 0) {
+        std::memcpy(buf, "0.0", 3);
+        return 3;
+    }
     if (std::size_t length = putWholeReal(buf, value))
         return length;
     return formatReal(buf, value);

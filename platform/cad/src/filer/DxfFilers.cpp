@@ -123,7 +123,7 @@ DxfTextWriter::~DxfTextWriter() = default;
 Acad::ErrorStatus DxfTextWriter::readItem(resbuf*) { return Acad::eNotApplicable; }
 Acad::ErrorStatus DxfTextWriter::pushBackItem() { return Acad::eNotApplicable; }
 
-Acad::ErrorStatus DxfTextWriter::writeText(int code, std::string_view value)
+inline Acad::ErrorStatus DxfTextWriter::writeText(int code, std::string_view value)
 {
     if (status_ != Acad::eOk)
         return status_;
@@ -148,7 +148,7 @@ Acad::ErrorStatus DxfTextWriter::writeText(int code, std::string_view value)
     return status_;
 }
 
-Acad::ErrorStatus DxfTextWriter::writeInteger(int code, long long integer)
+inline Acad::ErrorStatus DxfTextWriter::writeInteger(int code, long long integer)
 {
     if (status_ != Acad::eOk)
         return status_;
@@ -171,7 +171,7 @@ Acad::ErrorStatus DxfTextWriter::writeInteger(int code, long long integer)
     return status_;
 }
 
-Acad::ErrorStatus DxfTextWriter::writeReal(int code, double real)
+inline Acad::ErrorStatus DxfTextWriter::writeReal(int code, double real)
 {
     if (status_ != Acad::eOk)
         return status_;
@@ -190,19 +190,20 @@ Acad::ErrorStatus DxfTextWriter::writeReal(int code, double real)
     return status_;
 }
 
-Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, int count)
+inline Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, int count)
 {
     if (status_ != Acad::eOk)
         return status_;
     if (tabledTypeOf(code) != ValueType::Point)
         return status_ = Acad::eInvalidDxfCode;
+    char* const start = room(3 * (dxf::kCodeLineChars + dxf::kRealChars + 1));
+    char* at = start;
     for (int axis = 0; axis < count; ++axis) {
-        char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
-        std::size_t length = putTabledCodeLine(at, pointFollowCode(code, axis));
-        length += dxf::putReal(at + length, xyz[axis]);
-        at[length++] = '\n';
-        pendingLength_ += length;
+        at += putTabledCodeLine(at, pointFollowCode(code, axis));
+        at += dxf::putReal(at, xyz[axis]);
+        *at++ = '\n';
     }
+    pendingLength_ += static_cast<std::size_t>(at - start);
     return status_;
 }
 
