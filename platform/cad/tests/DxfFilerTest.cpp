@@ -210,6 +210,28 @@ TEST(DxfFilerTest, Writer_EveryByteOfAChunkAsPrintfWritesItsHex)
     EXPECT_EQ(w.text(), "310\n" + expected + "\n");
 }
 
+// A chunk of every length a proxy-graphics chunk takes, starting anywhere in its buffer, is the
+// "%02X" text of each of its bytes.
+TEST(DxfFilerTest, Writer_ChunksOfEveryLengthAndStartAreTheHexOfEachByte)
+{
+    char bytes[160];
+    for (std::size_t i = 0; i < sizeof bytes; ++i)
+        bytes[i] = static_cast<char>(i * 37 + 11);
+    for (short length = 0; length <= 127; ++length) {
+        for (std::size_t start = 0; start < 16; ++start) {
+            std::string expected = "310\n";
+            for (short i = 0; i < length; ++i) {
+                char hex[3];
+                std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(bytes[start + static_cast<std::size_t>(i)]));
+                expected += hex;
+            }
+            DxfTextWriter w;
+            w.writeItem(AcDb::kDxfBinaryChunk, ads_binary{length, bytes + start});
+            ASSERT_EQ(w.text(), expected + "\n") << length << " " << start;
+        }
+    }
+}
+
 // A text is one line as its UTF-8, its line breaks spaces, whatever its length.
 TEST(DxfFilerTest, Writer_TextsOfEveryLengthAreTheirUtf8OnOneLine)
 {
@@ -395,6 +417,96 @@ TEST(DxfFilerTest, Writer_ItemsWrittenInARunAreTheTextsOfEachWrittenAlone)
         }
         EXPECT_EQ(run.text(), expected) << askEvery;
         EXPECT_EQ(run.filerStatus(), Acad::eOk);
+    }
+}
+
+// Items watched for the end of a subclass go where a search of the written text would have put
+// them: the first subclass marker after the watched one's, searched from the object's first item,
+// or the object's end; nowhere when the watched marker never comes, nor at the end when the object
+// failed. Objects of random items (markers of the watched and of other classes, look-alike names,
+// the name under other codes, numbers and chunks), after the items of another object.
+TEST(DxfFilerTest, Writer_ItemsAtASubclassEndGoWhereTheSearchOfTheTextPutThem)
+{
+    using Item = std::function<void(DxfTextWriter&)>;
+    auto text = [](int code, const wchar_t* value) {
+        return Item([=](DxfTextWriter& w) { w.writeItem(static_cast<AcDb::DxfCode>(code), value); });
+    };
+    const char chunk[] = "\x01\x10\xFF";
+    const std::vector<Item> kinds = {
+        text(100, L"AcDbEntity"), text(100, L"AcDbEntity"), text(100, L"CKvAcEntity"), text(100, L"AcDbEntityX"),
+        text(100, L"acdbentity"), text(100, L""), text(1, L"AcDbEntity"), text(1, L"100"), text(8, L"构件_201"),
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfInt32, static_cast<Adesk::Int32>(100)); },
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(2)); },
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfXCoord, AcGePoint3d(100.0, 0.0, -0.5)); },
+        [&](DxfTextWriter& w) { w.writeItem(AcDb::kDxfBinaryChunk, ads_binary{3, const_cast<char*>(chunk)}); },
+        [](DxfTextWriter& w) { w.writeItem(AcDb::kDxfHandle, AcDbHandle(0x100)); },
+    };
+    auto graphics = [&](DxfTextWriter& w) {
+        w.writeItem(static_cast<AcDb::DxfCode>(92), static_cast<Adesk::Int32>(3));
+        w.writeItem(AcDb::kDxfBinaryChunk, ads_binary{3, const_cast<char*>(chunk)});
+    };
+    // The rule before: the object's items written whole, then the graphics put in by a search.
+    auto searched = [&](const std::vector<Item>& before, const std::vector<Item>& items, bool ok) {
+        DxfTextWriter w;
+        for (const Item& item : before)
+            item(w);
+        const std::size_t itemsStart = w.text().size();
+        for (const Item& item : items)
+            item(w);
+        std::string& all = w.text();
+        const std::size_t marker = all.find("100\nAcDbEntity\n", itemsStart);
+        if (marker == std::string::npos)
+            return all;
+        std::size_t at = all.find('\n', all.find('\n', marker) + 1) + 1, end = all.size();
+        while (at < all.size()) {
+            const std::size_t codeEnd = all.find('\n', at);
+            if (all.compare(at, codeEnd - at, "100") == 0) {
+                end = at;
+                break;
+            }
+            at = all.find('\n', codeEnd + 1) + 1;
+        }
+        if (!ok && end == all.size())
+            return all;
+        DxfTextWriter inserted;
+        graphics(inserted);
+        all.insert(end, inserted.text());
+        return all;
+    };
+    std::uint32_t pick = 2024;
+    auto next = [&pick](std::uint32_t n) {
+        pick = pick * 1103515245u + 12345u;
+        return (pick >> 8) % n;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<Item> before, items;
+        for (std::uint32_t n = next(6); n--;)
+            before.push_back(kinds[next(static_cast<std::uint32_t>(kinds.size()))]);
+        for (std::uint32_t n = next(12); n--;)
+            items.push_back(kinds[next(static_cast<std::uint32_t>(kinds.size()))]);
+        const bool ok = next(5) != 0;
+        DxfTextWriter w;
+        for (const Item& item : before)
+            item(w);
+        int calls = 0;
+        const std::function<void()> put = [&] {
+            ++calls;
+            graphics(w);
+        };
+        w.watchSubclassEnd(L"AcDbEntity", put);
+        for (const Item& item : items)
+            item(w);
+        w.endSubclassWatch(ok);
+        for (const Item& item : before)
+            item(w); // the watch has ended: a later object's markers call nothing
+        std::string expected = searched(before, items, ok);
+        for (const Item& item : before) {
+            DxfTextWriter alone;
+            item(alone);
+            expected += alone.text();
+        }
+        ASSERT_EQ(w.text(), expected) << round;
+        ASSERT_LE(calls, 1) << round;
     }
 }
 

@@ -3,6 +3,7 @@
 // other gives back the items of one object read from DXF text.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,29 @@ public:
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcDbHandle& value) override;
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ads_binary& value) override;
 
+    // Items that belong at the end of one subclass's items, put there as the items are written:
+    // `atEnd` is called once, right before the first subclass marker written after the marker of
+    // `subclass` (the items it writes go in there), or by endSubclassWatch when no marker followed.
+    // Nothing is called when the subclass's marker never comes. `atEnd` outlives the watch.
+    void watchSubclassEnd(const ACHAR* subclass, const std::function<void()>& atEnd)
+    {
+        watched_ = subclass;
+        watchedBegun_ = false;
+        atWatchedEnd_ = &atEnd;
+    }
+    // The end of the watched object's items: `atEnd` is called here if the subclass is still open
+    // and `closeOpen` says so. The watch ends either way.
+    void endSubclassWatch(bool closeOpen)
+    {
+        const bool open = watched_ && watchedBegun_;
+        watched_ = nullptr;
+        if (open && closeOpen)
+            (*atWatchedEnd_)();
+    }
+
 private:
+    // A subclass marker about to be written, while a subclass is watched.
+    void subclassMarker(const ACHAR* name);
     // Inline in the writer's own source: each item's entry point makes its pair without a further
     // call.
     inline Acad::ErrorStatus writeText(int code, std::string_view value);
@@ -103,6 +126,9 @@ private:
     mutable std::string text_;
     mutable std::size_t pendingLength_ = 0;
     std::array<char, kPending> pending_;
+    const ACHAR* watched_ = nullptr;
+    bool watchedBegun_ = false;
+    const std::function<void()>* atWatchedEnd_ = nullptr;
 };
 
 // Reads the items of one object: the pairs [begin, end) of a parsed DXF text (the object's own

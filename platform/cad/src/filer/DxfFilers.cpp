@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "cad/AcDbHandle.h"
 #include "cad/AcGePoint2d.h"
@@ -105,6 +108,39 @@ constexpr auto kSixColumns = [] {
     }
     return texts;
 }();
+
+// Both upper-case hex digits of each of `count` bytes at `hex`. Sixteen bytes at a time where the
+// processor has 16-byte integer vectors: a chunk of proxy graphics is up to 127 bytes, and every
+// member has some.
+void putHex(char* hex, const char* bytes, std::size_t count)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i low = _mm_set1_epi8(0x0F), nine = _mm_set1_epi8(9), zero = _mm_set1_epi8('0'),
+                  letters = _mm_set1_epi8('A' - '0' - 10);
+    // Digits of nibbles 0..15: '0' + n, and 'A' - 10 + n past 9.
+    auto digits = [&](__m128i nibbles) {
+        const __m128i past9 = _mm_cmpgt_epi8(nibbles, nine);
+        return _mm_add_epi8(_mm_add_epi8(nibbles, zero), _mm_and_si128(past9, letters));
+    };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i high = _mm_and_si128(_mm_srli_epi16(v, 4), low), lowNibbles = _mm_and_si128(v, low);
+        // The high digit of each byte comes first.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * i), digits(_mm_unpacklo_epi8(high, lowNibbles)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * i + 16), digits(_mm_unpackhi_epi8(high, lowNibbles)));
+    }
+#endif
+    static constexpr auto kHexOf = [] {
+        constexpr char digits[] = "0123456789ABCDEF";
+        std::array<std::array<char, 2>, 256> pairs{};
+        for (std::size_t b = 0; b < pairs.size(); ++b)
+            pairs[b] = {digits[b >> 4], digits[b & 15]};
+        return pairs;
+    }();
+    for (; i < count; ++i)
+        std::memcpy(hex + 2 * i, kHexOf[static_cast<unsigned char>(bytes[i])].data(), 2);
+}
 
 // A value is one line of the file: its line breaks become spaces.
 void unbreak(char* value, std::size_t length)
@@ -225,10 +261,22 @@ Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
     return status_ = Acad::eInvalidDxfCode;
 }
 
+void DxfTextWriter::subclassMarker(const ACHAR* name)
+{
+    if (!watchedBegun_) {
+        watchedBegun_ = std::wcscmp(name, watched_) == 0;
+        return;
+    }
+    watched_ = nullptr;
+    (*atWatchedEnd_)();
+}
+
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* value)
 {
     if (!value)
         value = L"";
+    if (watched_ && code == AcDb::kDxfSubclass) [[unlikely]]
+        subclassMarker(value);
     // Nearly every text of a drawing is short: made UTF-8 where its pair is made.
     constexpr std::size_t kShort = 64;
     // Names and markers are mostly ASCII: copied as they are while their end is looked for, line
@@ -315,14 +363,6 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary&
     }
     if (status_ != Acad::eOk)
         return status_;
-    // Both hex digits of every byte, upper case.
-    static constexpr auto kHexOf = [] {
-        constexpr char digits[] = "0123456789ABCDEF";
-        std::array<std::array<char, 2>, 256> pairs{};
-        for (std::size_t b = 0; b < pairs.size(); ++b)
-            pairs[b] = {digits[b >> 4], digits[b & 15]};
-        return pairs;
-    }();
     // The hex digits go straight where the pair is made: a chunk of proxy graphics is up to 127
     // bytes, and every member has some. A longer value goes to the text itself.
     const auto bytes = static_cast<std::size_t>(std::max<short>(value.clen, 0));
@@ -336,9 +376,7 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary&
         at = text_.data() + text_.size() - pairLength;
     }
     std::size_t length = putTabledCodeLine(at, code);
-    char* hex = at + length;
-    for (std::size_t i = 0; i < bytes; ++i)
-        std::memcpy(hex + 2 * i, kHexOf[static_cast<unsigned char>(value.buf[i])].data(), 2);
+    putHex(at + length, value.buf, bytes);
     length += 2 * bytes;
     at[length++] = '\n';
     if (pairLength <= kPending)

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <set>
+#include <span>
+#include <string>
 #include <cmath>
 
 #include "cad/AcDbBlockTable.h"
@@ -104,8 +107,9 @@ private:
     void dictionary(AcDbObjectId id, AcDbHandle owner);
     void writeXData(const AcDbObject* object);
     // An entity of a class of its own carries what it draws, for readers that do not know the
-    // class, at the end of its entity items.
-    void insertProxyGraphics(size_t itemsStart, AcDbEntity* entity);
+    // class, at the end of its entity items: made before its items, written where they end.
+    bool makeProxyGraphics(AcDbEntity* entity);
+    void writeProxyGraphics();
 
     // A dimension's drawing lives in an anonymous block of its own ("*D1", ...).
     struct DimensionBlock {
@@ -135,7 +139,8 @@ private:
     tessarel::cad::LayerColors layerColors_;
     tessarel::cad::DrawRecorder proxyDrawn_;
     tessarel::cad::ProxyGraphics proxyGraphics_;
-    DxfTextWriter proxyItems_;
+    const std::string* graphics_ = nullptr; // the entity's, from makeProxyGraphics
+    const std::function<void()> writeGraphics_ = [this] { writeProxyGraphics(); };
 };
 
 // The DXF name an object is written under: its class's, or the nearest parent's for a class that
@@ -402,31 +407,8 @@ void DxfOut::dimensionBlock(const DimensionBlock& b)
     blockEntityHead(L"ENDBLK", b.record, L"AcDbBlockEnd");
 }
 
-// Where the items of the subclass whose marker starts at `marker` end: at the next subclass
-// marker, else at the end of the text. Pairs are a code line and a value line each.
-size_t subclassEnd(const std::string& text, size_t marker)
+bool DxfOut::makeProxyGraphics(AcDbEntity* entity)
 {
-    size_t at = text.find('\n', text.find('\n', marker) + 1) + 1;
-    while (at < text.size()) {
-        const size_t codeEnd = text.find('\n', at);
-        if (codeEnd == std::string::npos)
-            break;
-        if (text.compare(at, codeEnd - at, "100") == 0)
-            return at;
-        at = text.find('\n', codeEnd + 1);
-        if (at == std::string::npos)
-            break;
-        ++at;
-    }
-    return text.size();
-}
-
-void DxfOut::insertProxyGraphics(size_t itemsStart, AcDbEntity* entity)
-{
-    std::string& text = w_.text();
-    const size_t marker = text.find("100\nAcDbEntity\n", itemsStart);
-    if (marker == std::string::npos)
-        return;
     std::span<const tessarel::cad::DrawnPrimitive> drawn;
     if (drawnOf_)
         drawn = drawnOf_(entity);
@@ -436,21 +418,22 @@ void DxfOut::insertProxyGraphics(size_t itemsStart, AcDbEntity* entity)
         drawn = proxyDrawn_.primitives();
     }
     if (drawn.empty())
-        return;
-    const std::string& graphics = proxyGraphics_.of(drawn, [this](AcDbObjectId layer) { return layerColors_.of(layer); });
-    // One writer for every entity's items: its text keeps its room.
-    DxfTextWriter& items = proxyItems_;
-    items.text().clear();
-    items.resetFilerStatus();
-    items.writeItem(code(92), static_cast<Adesk::Int32>(graphics.size()));
+        return false;
+    graphics_ = &proxyGraphics_.of(drawn, [this](AcDbObjectId layer) { return layerColors_.of(layer); });
+    return true;
+}
+
+void DxfOut::writeProxyGraphics()
+{
+    const std::string& graphics = *graphics_;
+    w_.writeItem(code(92), static_cast<Adesk::Int32>(graphics.size()));
     constexpr size_t kChunk = 127; // a binary item holds at most 127 bytes
     for (size_t at = 0; at < graphics.size(); at += kChunk) {
         ads_binary chunk;
         chunk.clen = static_cast<short>(std::min(kChunk, graphics.size() - at));
         chunk.buf = const_cast<char*>(graphics.data() + at);
-        items.writeItem(code(310), chunk);
+        w_.writeItem(code(310), chunk);
     }
-    text.insert(subclassEnd(text, marker), items.text());
 }
 
 void DxfOut::writeXData(const AcDbObject* object)
@@ -473,12 +456,17 @@ Acad::ErrorStatus DxfOut::entities()
                 return true;
             }
             pair(0, dxfNameOf(entity));
-            size_t start = w_.text().size();
+            const bool dimension = AcDbDimension::cast(entity);
+            const size_t start = dimension ? w_.text().size() : 0;
+            const bool graphics = !dimension && std::wstring_view(entity->isA()->appName()) != L"ACAD" &&
+                                  makeProxyGraphics(entity);
+            if (graphics)
+                w_.watchSubclassEnd(L"AcDbEntity", writeGraphics_);
             Acad::ErrorStatus es = entity->dxfOutFields(&w_);
-            if (AcDbDimension::cast(entity))
+            if (graphics)
+                w_.endSubclassWatch(es == Acad::eOk);
+            if (dimension)
                 nameDimensionBlock(start, entity->objectId());
-            else if (es == Acad::eOk && std::wstring_view(entity->isA()->appName()) != L"ACAD")
-                insertProxyGraphics(start, entity);
             if (es == Acad::eOk)
                 writeXData(entity);
             failed = es != Acad::eOk ? es : w_.filerStatus();
