@@ -16,7 +16,6 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpClaims.h"
 #include "suite/kernel/RegistOpSingle.h"
-#include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangExport.h"
 #include "suite/project/CComponentsContainer.h"
@@ -168,73 +167,32 @@ void CLiangLogic::ReGetZLQ()
     state.opZZ3 = opOf(3);
     state.projectGeneration = projectGeneration();
 
-    // Steps in the order of the lists: beams, coupling beams, columns, walls, key 80,
-    // foundations, key 3, then the openings by class.
-    AcDbObjectIdArray* keyLists[] = {&m_aLiang, &m_aLianLiang, &m_aZhu, &m_aQiang, &m_aZZ80, &m_aJiChu};
-    for (int k = 0; k < 6; ++k) {
-        keyLists[k]->removeAll();
-        SLPubFun::GetObjsOfKey(kKeys[k], *keyLists[k]);
-    }
-    m_aZZ3.removeAll();
-    SLPubFun::GetObjsOfKey(3, m_aZZ3);
-    for (int k = 0; k < 5; ++k)
-        SLPubFun::GetObjsOfKey(db, openingClass(k), state.openings[k]);
+    // One reading of the drawing for every list: each entity in drawing order, filed by the
+    // operations that claim it and its opening classes, as the lists of each key and class give
+    // their members in drawing order. The operations only answer, so asking each entity all of
+    // them at once gives what one pass over the drawing per key gives.
+    DrawingIndex* index = DrawingIndex::of(db);
+    AcDbObjectIdArray* const byList[LiangLogicRefill::kListCount] = {
+        &m_aZhu, &m_aJiChu, &m_aLiang, &m_aQiang, &m_aZZ3, &m_aLianLiang,
+        &state.openings[0], &state.openings[1], &state.openings[2], &state.openings[3], &state.openings[4],
+        &m_aJCZL, &m_aJCCL, &m_aCL, &m_aKJL, &m_aKJLL162, &m_aTNQ, &m_aTWQ, &m_aDTJQ, &m_aZZ80};
+    for (AcDbObjectIdArray* list : byList)
+        list->removeAll();
     m_aDwh.removeAll();
+    const std::vector<AcDbObjectId> all = index ? index->allIds() : std::vector<AcDbObjectId>();
+    for (const AcDbObjectId& id : all) {
+        Filed filed = fileEntity(id, state.ops, state.opZZ3);
+        if (!filed.claims)
+            continue;
+        filed.lists = listsOf(filed, state.components);
+        for (unsigned list = 0; list < LiangLogicRefill::kListCount; ++list)
+            if (filed.lists & bit(list))
+                byList[list]->append(id);
+        state.lists.emplace(id.stub(), filed);
+    }
     for (const AcDbObjectIdArray& list : state.openings)
         m_aDwh.append(list);
 
-    m_aKJL.removeAll();
-    m_aCL.removeAll();
-    m_aJCZL.removeAll();
-    m_aJCCL.removeAll();
-    m_aKJLL162.removeAll();
-    m_aTWQ.removeAll();
-    m_aTNQ.removeAll();
-    m_aDTJQ.removeAll();
-    auto note = [&](AcDbObjectId id) -> unsigned {
-        auto [it, fresh] = state.lists.try_emplace(id.stub());
-        if (fresh) {
-            it->second = fileEntity(id, state.ops, state.opZZ3);
-            it->second.lists = listsOf(it->second, state.components);
-        }
-        return it->second.lists;
-    };
-    for (int i = 0; i < m_aLiang.length(); ++i) {
-        const unsigned lists = note(m_aLiang[i]);
-        if (lists & bit(LiangLogicRefill::kKJL))
-            m_aKJL.append(m_aLiang[i]);
-        if (lists & bit(LiangLogicRefill::kCL))
-            m_aCL.append(m_aLiang[i]);
-        if (lists & bit(LiangLogicRefill::kJCZL))
-            m_aJCZL.append(m_aLiang[i]);
-        if (lists & bit(LiangLogicRefill::kJCCL))
-            m_aJCCL.append(m_aLiang[i]);
-    }
-    for (int i = 0; i < m_aLianLiang.length(); ++i) {
-        if (note(m_aLianLiang[i]) & bit(LiangLogicRefill::kKJLL162))
-            m_aKJLL162.append(m_aLianLiang[i]);
-    }
-    for (int i = 0; i < m_aQiang.length(); ++i) {
-        const unsigned lists = note(m_aQiang[i]);
-        if (lists & bit(LiangLogicRefill::kTWQ))
-            m_aTWQ.append(m_aQiang[i]);
-        if (lists & bit(LiangLogicRefill::kTNQ))
-            m_aTNQ.append(m_aQiang[i]);
-        if (lists & bit(LiangLogicRefill::kDTJQ))
-            m_aDTJQ.append(m_aQiang[i]);
-    }
-    // Foundations of other types leave the foundation list in place.
-    for (int i = 0; i < m_aJiChu.length();) {
-        if (note(m_aJiChu[i]) & bit(LiangLogicRefill::kJiChu))
-            ++i;
-        else
-            m_aJiChu.removeAt(i);
-    }
-    for (const AcDbObjectIdArray* list : {&m_aZhu, &m_aZZ80, &m_aZZ3, &m_aDwh})
-        for (int i = 0; i < list->length(); ++i)
-            note((*list)[i]);
-
-    DrawingIndex* index = DrawingIndex::of(db);
     state.db = db;
     state.generation = index ? index->generation() : 0;
     state.filled = index != nullptr;

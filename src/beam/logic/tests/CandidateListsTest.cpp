@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "RecogniseFloor.h"
+#include "cad/AcDbLine.h"
 #include "cad/AcGeMatrix3d.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/GjOp.h"
+#include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/models/LiangExport.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/CSLComponentManager.h"
+#include "win32/Crt.h"
 
 // The sixteen lists, in the order of the logic's members.
 struct CLiangLogicLists {
@@ -179,6 +186,159 @@ TEST_F(CandidateListsTest, ReGetZLQ_OpeningsAddedAfterAFill_ListedByClassAsAFull
     EXPECT_THAT(incremental[6], ::testing::IsSupersetOf(openings));
     for (const AcDbObjectId& id : incremental[6])
         EXPECT_TRUE(std::find(openings.begin(), openings.end(), id) != openings.end()) << "only openings are";
+}
+
+// An operation that must be asked: it claims the walls of a thickness only.
+class ThickWallsOnly : public CGjOp {
+public:
+    int IsMyEnt(AcDbObjectId id) override
+    {
+        double width = 0;
+        return KvFun::ent::IsKindOf(id, CKvAcWall::desc()) && ComWidth(id, width) && width > 250 ? 1 : 0;
+    }
+    int IsMyComType(int comType) override { return comType / 100 == 3 ? 1 : 0; }
+    int GetSelFilter(resbuf*&) override { return 0; }
+
+private:
+    static bool ComWidth(AcDbObjectId id, double& width)
+    {
+        CKvAcWall* wall = nullptr;
+        if (acdbOpenObject(wall, id, AcDb::kForRead) != Acad::eOk)
+            return false;
+        width = wall->GetWidth();
+        wall->close();
+        return true;
+    }
+};
+
+// The lists as a reading of the drawing per key and per opening class gives them, each member
+// then sorted by its component's type and "componenttype".
+std::vector<std::vector<AcDbObjectId>> listsReadPerKey(AcDbDatabase* db)
+{
+    auto ofKey = [](int key) {
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(key, ids);
+        return std::vector<AcDbObjectId>(ids.begin(), ids.end());
+    };
+    auto typeOf = [](int comId) { return CSLComponentManager::Instance()->GetComType(comId); };
+    auto kindOf = [](int comId) {
+        CString value;
+        CComponentsContainer::GetComAttribute(comId, L"componenttype", value);
+        return value;
+    };
+    auto opComId = [](int key, AcDbObjectId id) {
+        CGjOp* op = nullptr;
+        int comId = -1;
+        if (CRegistOpSingle::GetMe(key, op) && op)
+            op->GetComId(id, comId);
+        return comId;
+    };
+    std::vector<std::vector<AcDbObjectId>> lists(16);
+    lists[0] = ofKey(1);
+    for (const AcDbObjectId& id : ofKey(2)) {
+        const int type = typeOf(opComId(2, id));
+        if (type == 503 || type == 504 || type == 509)
+            lists[1].push_back(id);
+    }
+    lists[2] = ofKey(27);
+    lists[3] = ofKey(0);
+    lists[4] = ofKey(3);
+    lists[5] = ofKey(30);
+    for (const AcRxClass* cls : {CKvAcDoor::desc(), CKvAcWindow::desc(), CKvAcQiangHole::desc(), CKvAcPc::desc(),
+                                 CKvAcPc_Diff::desc()}) {
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(db, cls, ids);
+        lists[6].insert(lists[6].end(), ids.begin(), ids.end());
+    }
+    for (const AcDbObjectId& id : lists[2]) {
+        const int comId = CLiangExport::GetComId(id);
+        const int type = typeOf(comId);
+        if (type == 104)
+            lists[kindOf(comId) == L"132" ? 8 : 7].push_back(id);
+        else if (type == 102)
+            lists[9].push_back(id);
+        else if (type == 101)
+            lists[10].push_back(id);
+    }
+    for (const AcDbObjectId& id : lists[5]) {
+        const int comId = CLiangExport::GetComId(id);
+        if (typeOf(comId) == 111 && _wtoi(kindOf(comId).GetString()) == 162)
+            lists[11].push_back(id);
+    }
+    for (const AcDbObjectId& id : lists[3]) {
+        const int type = typeOf(opComId(0, id));
+        if (type == 303)
+            lists[12].push_back(id);
+        else if (type == 302)
+            lists[13].push_back(id);
+        else if (type == 308)
+            lists[14].push_back(id);
+    }
+    lists[15] = ofKey(80);
+    return lists;
+}
+
+TEST_F(CandidateListsTest, ReGetZLQ_FirstFill_EachListAsReadingTheDrawingPerKeyAndClassGivesIt)
+{
+    // Members of every list and of none, in an order that mixes the lists, with an erased one, a
+    // non-member and a slab among them; read with the sibling operations, then with the walls'
+    // operation replaced by one that must be asked and by none.
+    double y = 0;
+    auto next = [&] { return y += 1500; };
+    const AcDbObjectId w = wall(component(302), {0, next(), 0}, {20000, y, 0}, 300);
+    for (int type : {101, 102, 104, 107, 111, 113, 101})
+        piece(component(type, {{L"", L"componenttype", type == 104 ? L"132" : L"162"}}), next(),
+              type == 111 ? BeamKind::kCoupling : BeamKind::kBeam);
+    piece(component(104, {{L"", L"componenttype", L"131"}}), next());
+    piece(component(111, {{L"", L"componenttype", L"16"}}), next(), BeamKind::kCoupling);
+    for (int type : {201, 202, 201})
+        column(component(type), 0, next());
+    for (int type : {303, 308, 301, 302})
+        wall(component(type), {0, next(), 0}, {6000, y, 0}, type == 303 ? 300 : 200);
+    for (int type : {503, 507, 509, 504})
+        footing(component(type), 0, next());
+    builder->addLineFoundation(component(501), {0, next(), 0}, {6000, y, 0}, 800);
+    builder->addDotFoundation(component(503), {0, next(), 0}, 800, 500);
+    const int door = component(601);
+    double offset = 500;
+    for (tessarel::suite::OpeningKind kind :
+         {tessarel::suite::OpeningKind::kBayWindow, tessarel::suite::OpeningKind::kDoor,
+          tessarel::suite::OpeningKind::kHole, tessarel::suite::OpeningKind::kWindow}) {
+        builder->addOpening(door, kind, w, offset, 900);
+        offset += 2000;
+    }
+    builder->addSlab(component(401), {{{0, next(), 0}}, {{6000, y, 0}}, {{6000, y + 1000, 0}}, {{0, y + 1000, 0}}});
+    KvFun::ent::Erase(column(component(201), 0, next()), true);
+    auto* line = new AcDbLine(AcGePoint3d(0, next(), 0), AcGePoint3d(1000, y, 0));
+    AcDbObjectId lineId;
+    ASSERT_TRUE(SLPubFun::AppendToDb(line, lineId, database.get()));
+    piece(component(101), next());
+    column(component(201), 0, next());
+
+    CGjOp* walls = nullptr;
+    ASSERT_TRUE(CRegistOpSingle::GetMe(CRegistOpSingle::EOp_Qiang, walls));
+    ThickWallsOnly thick;
+    const struct {
+        const char* what;
+        CGjOp* wallOp;
+    } cases[] = {{"sibling operations", walls}, {"walls asked", &thick}, {"no wall operation", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.wallOp)
+            CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Qiang, c.wallOp);
+        else
+            CRegistOpSingle::UnRegistMe(CRegistOpSingle::EOp_Qiang, walls);
+        CLiangLogic::Release();
+        CLiangLogic* logic = CLiangLogic::Instance();
+        logic->ReGetZLQ();
+        const auto lists = CLiangLogicLists::of(*logic);
+        const auto want = listsReadPerKey(database.get());
+        ASSERT_EQ(want.size(), lists.size());
+        for (std::size_t k = 0; k < lists.size(); ++k)
+            EXPECT_EQ(want[k], lists[k]) << "list " << k;
+        EXPECT_EQ(4u, lists[0].size()) << "the erased column is none";
+    }
+    CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Qiang, walls);
 }
 
 } // namespace
