@@ -26,6 +26,7 @@ namespace State = LiangLogicRefill;
 using LiangLogicRefill::ComponentFacts;
 using LiangLogicRefill::Filed;
 using tessarel::suite::kernel::DrawingIndex;
+using tessarel::suite::kernel::idKey;
 using tessarel::suite::kernel::IndexChange;
 
 namespace {
@@ -188,7 +189,7 @@ void CLiangLogic::ReGetZLQ()
         for (unsigned list = 0; list < LiangLogicRefill::kListCount; ++list)
             if (filed.lists & bit(list))
                 byList[list]->append(id);
-        state.lists.emplace(id.stub(), filed);
+        state.lists.insert(idKey(id), filed);
     }
     for (const AcDbObjectIdArray& list : state.openings)
         m_aDwh.append(list);
@@ -255,12 +256,12 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
             state.nearIndex = nullptr;
             std::vector<const Filed*> all;
             all.reserve(state.lists.size());
-            for (auto& [stub, entry] : state.lists) {
+            state.lists.forEach([&](std::uint64_t, Filed& entry) {
                 if (changedComponents.count(entry.liangComId) || changedComponents.count(entry.wallComId) ||
                     changedComponents.count(entry.jiChuComId))
                     entry.lists = listsOf(entry, state.components);
                 all.push_back(&entry);
-            }
+            });
             std::sort(all.begin(), all.end(), [](const Filed* a, const Filed* b) { return a->id < b->id; });
             for (AcDbObjectIdArray* list : byList)
                 list->removeAll();
@@ -276,7 +277,8 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
     if (now == state.generation)
         return true;
 
-    std::vector<AcDbObjectId> changed;
+    std::vector<AcDbObjectId>& changed = state.changed;
+    changed.clear();
     for (const IndexChange& change : index->changesSinceInPlace(state.generation))
         changed.push_back(change.id);
     CommonLogic::KeepDistinctInIdOrder(changed);
@@ -284,8 +286,8 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
 
     bool openingsChanged = false;
     for (const AcDbObjectId& id : changed) {
-        auto it = state.lists.find(id.stub());
-        const unsigned before = it == state.lists.end() ? 0u : it->second.lists;
+        Filed* kept = state.lists.find(idKey(id));
+        const unsigned before = kept ? kept->lists : 0u;
         Filed filed = fileEntity(id, state.ops, state.opZZ3);
         filed.lists = listsOf(filed, state.components);
         const unsigned after = filed.lists;
@@ -300,10 +302,12 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
             if (list >= LiangLogicRefill::kDwhDoor && list <= LiangLogicRefill::kDwhPcDiff)
                 openingsChanged = true;
         }
-        if (filed.claims)
-            state.lists[id.stub()] = filed;
-        else if (it != state.lists.end())
-            state.lists.erase(it);
+        if (filed.claims && kept)
+            *kept = filed;
+        else if (filed.claims)
+            state.lists.insert(idKey(id), filed);
+        else if (kept)
+            state.lists.erase(idKey(id));
     }
     if (openingsChanged) {
         m_aDwh.removeAll();

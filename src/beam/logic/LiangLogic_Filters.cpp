@@ -127,9 +127,9 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
         state.nearGeneration = index->generation();
         listed.clear();
         for (const AcDbObjectId& id : state.near) {
-            auto it = m_refill->lists.find(id.stub());
-            if (it != m_refill->lists.end() && it->second.lists)
-                listed.emplace_back(id, it->second.lists);
+            const LiangLogicRefill::Filed* filed = m_refill->lists.find(tessarel::suite::kernel::idKey(id));
+            if (filed && filed->lists)
+                listed.emplace_back(id, filed->lists);
         }
     }
     AcDbObjectIdArray& candidates = state.candidates;

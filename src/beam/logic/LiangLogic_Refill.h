@@ -15,9 +15,9 @@
 #include "cad/AcGePoint3dArray.h"
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
+#include "suite/kernel/IdKeyedTable.h"
 
 class AcDbDatabase;
-class AcDbStub;
 class CGjOp;
 
 namespace LiangLogicRefill {
@@ -56,10 +56,12 @@ struct CLiangLogic::RefillState {
     bool filled = false;
     CGjOp* ops[6] = {}; // the operations of keys 27, 30, 1, 0, 80 and 2 as asked last time
     CGjOp* opZZ3 = nullptr;
-    // Every candidate some operation or opening class claims.
-    std::unordered_map<const AcDbStub*, LiangLogicRefill::Filed> lists;
+    // Every candidate some operation or opening class claims, by its id's key.
+    tessarel::suite::kernel::IdKeyedTable<LiangLogicRefill::Filed> lists;
     // The facts of each component met, as of projectGeneration.
     std::unordered_map<int, LiangLogicRefill::ComponentFacts> components;
+    // Room for the ids the drawing logged as changed since the last refill.
+    std::vector<AcDbObjectId> changed;
     // The five opening lists, concatenated into the opening list.
     AcDbObjectIdArray openings[5];
     // Per component, the support object last seen carrying its centralised notation, by handle,

@@ -35,6 +35,13 @@ TEST(DistinctIds, KeepDistinctInIdOrder_HoldsWhatASetOfTheIdsHolds)
     for (int i = 0; i < 6; ++i)
         a.push_back(appendLine(first, i == 2));
     const AcDbObjectId null;
+    // Ids of a drawing closed since, which order alike though their values differ.
+    std::vector<AcDbObjectId> gone;
+    {
+        AcDbDatabase closed(true);
+        for (int i = 0; i < 3; ++i)
+            gone.push_back(appendLine(closed));
+    }
     struct Case {
         const char* name;
         std::vector<AcDbObjectId> ids;
@@ -49,6 +56,15 @@ TEST(DistinctIds, KeepDistinctInIdOrder_HoldsWhatASetOfTheIdsHolds)
         {"the null id among them", {a[4], null, a[0], null, a[4]}},
         {"two drawings", {b[2], a[3], b[0], a[1], b[2], a[3], b[1]}},
         {"long", {a[5], b[0], a[4], a[5], b[2], a[3], a[2], a[1], null, a[0], b[1], a[5], b[0], a[1]}},
+        {"of a closed drawing", {gone[2], a[1], gone[0], a[0], gone[1], gone[2]}},
+        {"of a closed drawing, long",
+         {gone[1], a[5], gone[0], b[1], a[4], gone[2], a[3], a[2], a[1], null, a[0], b[0], gone[1], a[5], b[2], a[1],
+          gone[0], a[4]}},
+        {"sixteen", {a[5], b[0], a[4], a[5], b[2], a[3], a[2], a[1], null, a[0], b[1], a[5], b[0], a[1], a[4], null}},
+        {"seventeen", {a[5], b[0], a[4], a[5], b[2], a[3], a[2], a[1], null, a[0], b[1], a[5], b[0], a[1], a[4], null, b[2]}},
+        {"forty",
+         {a[3], a[1], b[1], a[5], a[0], b[0], a[2], a[4], a[3], null, b[2], a[1], a[5], a[0], b[1], a[2], a[4], a[3], b[0], a[1],
+          a[5], null, a[0], a[2], b[2], a[4], a[3], a[1], b[1], a[5], a[0], a[2], b[0], a[4], null, a[3], a[1], a[5], b[2], a[0]}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

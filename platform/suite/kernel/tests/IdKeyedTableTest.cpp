@@ -51,6 +51,12 @@ TEST(IdKeyedTable, AnswersAsAMapOfTheSameKeys)
         }
         }
         ASSERT_EQ(table.size(), map.size()) << "step " << step;
+        if (step % 5000 == 4999) {
+            // Every value held is met once, under its key.
+            std::unordered_map<std::uint64_t, int> met;
+            table.forEach([&](std::uint64_t k, int& v) { ASSERT_TRUE(met.emplace(k, v).second) << "step " << step; });
+            ASSERT_EQ(map, met) << "step " << step;
+        }
         if (step % 20000 == 19999) {
             // Emptied by erasure, the table holds nothing and fills again.
             for (const auto& [k, v] : map)

@@ -66,6 +66,15 @@ public:
         return {&slot.value, true};
     }
 
+    // f(key, value) for every value held, in no order kept; f may change the value only.
+    template <class F>
+    void forEach(F f)
+    {
+        for (Slot& slot : m_slots)
+            if (slot.key != kFree && slot.key != kErased)
+                f(slot.key, slot.value);
+    }
+
     // False when key was not held.
     bool erase(Key key)
     {
