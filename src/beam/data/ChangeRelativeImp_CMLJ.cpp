@@ -42,16 +42,14 @@ CString wrapped(const CString& text)
     return L"(" + text + L")";
 }
 
-// The component's attributes that tie bars follow.
+// The component's attributes that tie bars follow. A span's tie bars take its own stirrups and
+// side bars (CalcKuaCMLJ leaves the component's aside), so those two are not read.
 struct TieBarSettings {
     explicit TieBarSettings(int comId)
-        : width(attributeOf(comId, CComParmsSet_ParmName::Width)),
-          kj(attributeOf(comId, GjParam::LiangParam::strkj)),
-          cmyj(attributeOf(comId, GjParam::LiangParam::strcmyj)),
-          ljpz(attributeOf(comId, GjParam::LiangParam::strljpz))
+        : width(attributeOf(comId, CComParmsSet_ParmName::Width)), ljpz(attributeOf(comId, GjParam::LiangParam::strljpz))
     {
     }
-    CString width, kj, cmyj, ljpz;
+    CString width, ljpz;
 };
 
 } // namespace
@@ -122,7 +120,7 @@ int ChangeRelativeImp::UpdateLiangCMLJ(AcDbObjectId zzId)
             TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
             CKvAcLiangZZ* zz = nullptr;
             if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk && zz->GetKua(i))
-                value = CalcKuaCMLJ(zz->GetKua(i), settings.width, settings.kj, settings.cmyj, settings.ljpz);
+                value = CalcKuaCMLJ(zz->GetKua(i), settings.width, {}, {}, settings.ljpz);
         }
         // An empty notation leaves "()": still the module's own, free to recompute.
         const CString next = wrapped(value);
@@ -147,7 +145,7 @@ int ChangeRelativeImp::UpdateKuaCMLJ(AcDbObjectId zzId, int kuaIndex, CString& t
         if (!IsAutoValue(current))
             return 0;
         const TieBarSettings settings(SLPubFun::GetComIdFromObjId(zzId));
-        value = CalcKuaCMLJ(kua, settings.width, settings.kj, settings.cmyj, settings.ljpz);
+        value = CalcKuaCMLJ(kua, settings.width, {}, {}, settings.ljpz);
     }
     const CString next = wrapped(value);
     if (next != current)

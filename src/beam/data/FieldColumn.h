@@ -2,20 +2,29 @@
 // The column of a named field of the tables a build writes into, kept from one table to the
 // next: the kept column serves while the table's field of that place has the very name, else the
 // name is looked up as SetAsString by name would.
+#include <string_view>
+
 #include "suite/dataset/NDataModelDataSet.h"
 
 class FieldColumn {
 public:
-    explicit FieldColumn(const wchar_t* name) : m_name(name) {}
+    explicit FieldColumn(const wchar_t* name) : m_name(name), m_text(name) {}
 
     int Of(const NDataModelDataSet& table)
     {
-        if (m_col < 0 || m_col >= table.GetFieldCount() || !(table.GetFieldName(m_col) == m_name))
+        if (m_col < 0 || m_col >= table.GetFieldCount() || !HasName(table.GetFieldName(m_col)))
             m_col = table.GetColNum(m_name);
         return m_col;
     }
 
 private:
+    // The very text, length first: most fields differ in length, and no call is made for them.
+    bool HasName(const CString& field) const
+    {
+        return std::wstring_view(field.GetString(), static_cast<std::size_t>(field.GetLength())) == m_text;
+    }
+
     const wchar_t* m_name;
+    std::wstring_view m_text;
     int m_col = -1;
 };

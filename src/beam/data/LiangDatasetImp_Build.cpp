@@ -109,8 +109,10 @@ int CLiangDatasetImp::BuildPFData(AcDbObjectId zzId, int comId, const AcDbObject
         } else {
             FillKuaZZInfo(zzId, startKind, endKind);
         }
-        parms.Add(L"beginParallel", startKind == kParallelWall ? 1 : 0, kParallelCaption, 2);
-        parms.Add(L"endParallel", endKind == kParallelWall ? 1 : 0, kParallelCaption, 2);
+        // Texts made once: a floor's builds add them for every support.
+        static const CString beginParallel(L"beginParallel"), endParallel(L"endParallel"), caption(kParallelCaption);
+        parms.Add(beginParallel, startKind == kParallelWall ? 1 : 0, caption, 2);
+        parms.Add(endParallel, endKind == kParallelWall ? 1 : 0, caption, 2);
 
         FillKuaJMOfZZ();
         FillKuaBGAndKC();

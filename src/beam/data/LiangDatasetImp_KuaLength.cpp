@@ -38,8 +38,8 @@ void elevationsOf(AcDbObjectId liangId, double& start, double& end)
         start = end = 0.0;
 }
 
-// Slope and elevation of the beam of the border at the point, as "angle$elevation".
-CString endPart(const CGeBorder& border, const AcGePoint3d& pt)
+// Appends the slope and elevation of the beam of the border at the point, as "angle$elevation".
+void appendEndPart(const CGeBorder& border, const AcGePoint3d& pt, CString& text)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
     const double angle = CLiangDatasetImp::GetSlopeAngle(liangId);
@@ -48,7 +48,9 @@ CString endPart(const CGeBorder& border, const AcGePoint3d& pt)
     elevationsOf(liangId, start, end);
     const double z = start + own.GetDistAtExtend(pt) * std::tan(angle);
     const double along = border.IsSameDirc(own) ? angle : -angle;
-    return kvcommon::CStr(along) + L"$" + kvcommon::CStr(z);
+    text += kvcommon::CStr(along);
+    text += L'$';
+    text += kvcommon::CStr(z);
 }
 
 } // namespace
@@ -108,8 +110,10 @@ void CLiangDatasetImp::AddCornerInfo(double prevAngle, double angle, double posi
     if (!corners.IsEmpty())
         corners += L"|";
     corners += turn > std::numbers::pi ? L"YinJiao" : L"YanJiao";
-    for (double value : {position, prevAngle, angle, elevation})
-        corners += L"$" + kvcommon::CStr(value, 6);
+    for (double value : {position, prevAngle, angle, elevation}) {
+        corners += L'$';
+        corners += kvcommon::CStr(value, 6);
+    }
 }
 
 double CLiangDatasetImp::GetKuaLength(const CArray<CGeBorder>& borders, AcGePoint3d& p1, AcGePoint3d& p2,
@@ -129,7 +133,11 @@ double CLiangDatasetImp::GetKuaLength(const CArray<CGeBorder>& borders, AcGePoin
     }
     // A span ending on a border's begin ends where the border before it ends.
     const int j2 = i2 > 0 && GetNearEnd(borders[i2], c2) == 1 ? i2 - 1 : i2;
-    text = endPart(borders[i1], p1) + L";" + endPart(borders[j2], p2);
+    // The text is written where it stands, part after part.
+    text.Empty();
+    appendEndPart(borders[i1], p1, text);
+    text += L';';
+    appendEndPart(borders[j2], p2, text);
 
     CString corners;
     double total = 0.0, prevAngle = 0.0;
@@ -161,7 +169,8 @@ double CLiangDatasetImp::GetKuaLength(const CArray<CGeBorder>& borders, AcGePoin
         total += length;
         prevAngle = angle;
     }
-    text += L";" + corners;
+    text += L';';
+    text += corners;
     return total;
 }
 

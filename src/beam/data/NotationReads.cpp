@@ -62,6 +62,11 @@ struct CNotationReads::Kept {
 
 struct CNotationReads::State {
     tessarel::suite::kernel::IndexFollowedEntries<Kept> kept;
+    // The entry found last, for a member asked again step after step: the one entryOf answers
+    // while the index logs nothing (entries move or go only when it brings them in step).
+    AcDbObjectId lastId;
+    Kept* last = nullptr;
+    std::uint64_t lastGeneration = 0;
 };
 
 namespace {
@@ -100,14 +105,23 @@ CNotationReads::Scope::~Scope()
 
 CNotationReads::Kept* CNotationReads::KeptOf(const AcDbObjectId& id)
 {
-    return m_state->kept.entryOf(id);
+    State& state = *m_state;
+    const DrawingIndex* index = state.kept.index();
+    if (state.last && id == state.lastId && index->generation() == state.lastGeneration)
+        return state.last;
+    Kept* kept = state.kept.entryOf(id);
+    // Only a kept entry is remembered: for another id entryOf asks the index again.
+    state.last = kept;
+    state.lastId = id;
+    state.lastGeneration = kept ? index->generation() : 0;
+    return kept;
 }
 
 int CNotationReads::ComType(AcDbObjectId id, int& type)
 {
     // A suite entity answers from the component it carries; any other asks its operation, as
-    // the lookup does, every time.
-    Kept* kept = active ? active->KeptOf(id) : nullptr;
+    // the lookup does, every time. The candidates asked one after another differ: no memo.
+    Kept* kept = active ? active->m_state->kept.entryOf(id) : nullptr;
     if (!kept)
         return SLPubFun::GetComTypeFromObjId(id, type);
     if (!kept->hasComId) {

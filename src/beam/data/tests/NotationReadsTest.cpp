@@ -113,6 +113,48 @@ TEST_F(NotationReadsTest, KeptAnswers_AreTheReadings_ThroughEveryChange)
     }
 }
 
+// The same member asked right before and right after its own change, one reading at a time (no
+// other member asked in between): every answer is the reading after the change.
+TEST_F(NotationReadsTest, AskedAgainRightAfterItsChange_AnswersTheNewReading)
+{
+    const AcDbObjectIdArray piece = beam(kjl, {{0, 0, 0}, {6000, 0, 0}});
+    const AcDbObjectId id = piece[0];
+    auto line = [&] {
+        const CGeBorder border = CNotationReads::Line(id);
+        return std::pair(border.GetPointBegin().x, border.GetPointEnd().y);
+    };
+    auto bg = [&] {
+        double start = -7, end = -7;
+        CNotationReads::BG(id, start, end);
+        return std::pair(start, end);
+    };
+    auto section = [&] { return std::pair(CNotationReads::Width(id), CNotationReads::Height(id)); };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { moveBy(id, AcGeVector3d(120, -40, 0)); }},
+        {"lifted", [&] { setElevation(id, -200, 400); }},
+        {"section changed",
+         [&] {
+             written<CKvAcLiang>(id, [](CKvAcLiang& b) {
+                 b.SetWidth(450);
+                 b.SetHeight(900);
+             });
+         }},
+    };
+    CNotationReads::Scope reads(database.get());
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        for (const auto& reading : {std::function<std::pair<double, double>()>(line), std::function(bg),
+                                    std::function(section)}) {
+            reading();
+            apply();
+            const std::pair<double, double> kept = reading();
+            CNotationReads::Scope afresh(nullptr); // no drawing followed: read afresh
+            const std::pair<double, double> read = reading();
+            EXPECT_TRUE(sameBits(read.first, kept.first) && sameBits(read.second, kept.second));
+        }
+    }
+}
+
 // A store carries the readings from one scope to the next: what changes while no scope lives,
 // and scopes of other drawings in between (one of them dropped, another perhaps made where it
 // lay), leave every answer the reading's.
