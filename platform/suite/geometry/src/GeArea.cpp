@@ -295,7 +295,8 @@ void crossingsOf(const std::vector<CGeBorder> &borders, const CGeBorder &border,
 
 int CGeArea::IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray &pts,
                            double tol) const {
-  AcGePoint3dArray hits;
+  // The scratch list is kept between calls: a member's outline is crossed once per line near it.
+  thread_local AcGePoint3dArray hits;
   crossingsOf(borders_, border, pts, hits, tol);
   count = pts.length();
   return count;

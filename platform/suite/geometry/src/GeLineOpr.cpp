@@ -84,9 +84,10 @@ int CGeLineOpr::IntersectWith(AcDbObjectId lineId, AcDbObjectId memberId, AcGePo
 int CGeLineOpr::IntersectWith(const CArray<CGeBorder> &borders, const CGeArea &area,
                               AcGePoint3dArray &pts, double tol) const {
   pts.setLogicalLength(0);
+  // The scratch list is kept between calls: lines are crossed with outlines by the thousand.
+  thread_local AcGePoint3dArray hits;
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
     int count = 0;
-    AcGePoint3dArray hits;
     area.IntersectWith(borders[i], count, hits, tol);
     for (int h = 0; h < hits.length(); ++h) {
       bool seen = false;
