@@ -130,10 +130,15 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
     }
     // Both ends are tested against the other member's outline, which the support search meets
     // again for every beam it carries.
-    if (!mine.IsNull() && SLPubFun::PtInBound(otherId, mine.GetPointBegin()) == 1)
-        pts.insertAt(0, mine.GetPointBegin());
-    if (!mine.IsNull() && SLPubFun::PtInBound(otherId, mine.GetPointEnd()) == 1)
-        pts.append(mine.GetPointEnd());
+    if (!mine.IsNull()) {
+        const AcGePoint3d ends[2] = {mine.GetPointBegin(), mine.GetPointEnd()};
+        int in[2] = {-1, -1};
+        SLPubFun::PtInBound(otherId, ends, in);
+        if (in[0] == 1)
+            pts.insertAt(0, ends[0]);
+        if (in[1] == 1)
+            pts.append(ends[1]);
+    }
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <list>
 #include <optional>
 #include <set>
+#include <span>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -459,6 +460,32 @@ int appendHits(const std::vector<int>& hits, const AcDbObjectIdArray& candidates
     return static_cast<int>(hits.size());
 }
 
+// The kept own outline of an indexed entity when it is the outline itself; null otherwise.
+const ObjOutline* exactOwnOutline(AcDbObjectId id)
+{
+    AcDbDatabase* db = id.database();
+    DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
+    const ObjOutline* own = index ? outlines().ownOf(id, *index, db->serialNumber()) : nullptr;
+    return own && own->exact ? own : nullptr;
+}
+
+// PtInOwnBound's answer of the point from the entity's kept exact outline.
+int ownBoundAnswer(const ObjOutline& own, const AcGePoint3d& pt, double tol)
+{
+    const AcGePoint3d lo = own.box.minPoint(), hi = own.box.maxPoint();
+    const double reach = std::max(tol, 0.0) + 1e-6;
+    if (!own.box.isEmpty() &&
+        (pt.x < lo.x - reach || pt.x > hi.x + reach || pt.y < lo.y - reach || pt.y > hi.y + reach))
+        return 0;
+    // An outline that is its box has its corners in the box: the box answers as the area would,
+    // without the area checking its borders again.
+    if (own.isBox && own.area.GetBorderCount() == 4) {
+        if (const int out = tessarel::geo::axisBoxPtOut(lo.x, lo.y, hi.x, hi.y, pt, tol); out >= 0)
+            return out ? 0 : 1;
+    }
+    return own.area.IsPtOut(pt, tol) ? 0 : 1;
+}
+
 } // namespace
 
 namespace SLPubFun {
@@ -505,23 +532,8 @@ bool HasOwnBound(AcDbObjectId id)
 
 int PtInOwnBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
 {
-    AcDbDatabase* db = id.database();
-    DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
-    const ObjOutline* own = index ? outlines().ownOf(id, *index, db->serialNumber()) : nullptr;
-    if (!own || !own->exact)
-        return -1;
-    const AcGePoint3d lo = own->box.minPoint(), hi = own->box.maxPoint();
-    const double reach = std::max(tol, 0.0) + 1e-6;
-    if (!own->box.isEmpty() &&
-        (pt.x < lo.x - reach || pt.x > hi.x + reach || pt.y < lo.y - reach || pt.y > hi.y + reach))
-        return 0;
-    // An outline that is its box has its corners in the box: the box answers as the area would,
-    // without the area checking its borders again.
-    if (own->isBox && own->area.GetBorderCount() == 4) {
-        if (const int out = tessarel::geo::axisBoxPtOut(lo.x, lo.y, hi.x, hi.y, pt, tol); out >= 0)
-            return out ? 0 : 1;
-    }
-    return own->area.IsPtOut(pt, tol) ? 0 : 1;
+    const ObjOutline* own = exactOwnOutline(id);
+    return own ? ownBoundAnswer(*own, pt, tol) : -1;
 }
 
 int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
@@ -533,6 +545,20 @@ int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
     if (!GetBound(id, area))
         return -1;
     return area.IsPtOut(pt, tol) ? 0 : 1;
+}
+
+void PtInBound(AcDbObjectId id, std::span<const AcGePoint3d> pts, std::span<int> in, double tol)
+{
+    // Answering a point reads nothing of the drawing and leaves the kept outline where it is.
+    if (const ObjOutline* own = exactOwnOutline(id)) {
+        for (std::size_t i = 0; i < pts.size() && i < in.size(); ++i)
+            in[i] = ownBoundAnswer(*own, pts[i], tol);
+        return;
+    }
+    CGeArea area;
+    const bool has = GetBound(id, area) != 0;
+    for (std::size_t i = 0; i < pts.size() && i < in.size(); ++i)
+        in[i] = has ? (area.IsPtOut(pts[i], tol) ? 0 : 1) : -1;
 }
 
 int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol)

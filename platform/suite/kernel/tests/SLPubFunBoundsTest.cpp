@@ -79,6 +79,37 @@ TEST_F(PtInBoundTest, FollowsAMovedMemberAndAnswersNoneWithoutAnOutline)
     EXPECT_EQ(builtAnswer(line, {50, 0, 0}, 1e-6), -1);
 }
 
+// Several points asked at once answer as each asked alone: for kept and built outlines, straight,
+// round and raised members, a column, one that moved since it was kept and one without an outline;
+// a shorter list of answers takes the first points only.
+TEST_F(PtInBoundTest, PointsAtOnce_AnswerAsEachAlone)
+{
+    kerneltest::ClassOp op(CKvAcEntity::desc());
+    const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId members[] = {beam, floor.beam({0, 2000, 0}, {4000, 2000, 0}, 300, 0.5),
+                                    floor.beam({0, 4000, 3000}, {6000, 4000, 3000}), floor.column({8000, 0, 0}, 250),
+                                    floor.append(new AcDbLine({0, 0, 0}, {100, 0, 0}))};
+    const std::vector<AcGePoint3d> pts = {{0, 0, 0},     {6000, 150, 0},  {3000, 150.5, 0}, {2000, 1000, 0},
+                                          {8250, 250, 0}, {8251, 0, 0},   {50, 0, 0},       {3000, 4000, 0},
+                                          {0, 150, 0},    {-1e-7, 0, 0}};
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            ASSERT_TRUE(kerneltest::openedWrite<CKvAcLiang>(
+                beam, [](CKvAcLiang& b) { b.SetBorder(CGeBorder({0, 150, 0}, {6000, 150, 0}, 0.0)); }));
+        }
+        for (const AcDbObjectId id : members)
+            for (double tol : {0.0, 1e-6, 0.5}) {
+                std::vector<int> in(pts.size(), 7);
+                SLPubFun::PtInBound(id, pts, in, tol);
+                for (std::size_t i = 0; i < pts.size(); ++i)
+                    EXPECT_EQ(in[i], SLPubFun::PtInBound(id, pts[i], tol)) << i << " tol " << tol << " round " << round;
+                std::vector<int> fewer(3, 7);
+                SLPubFun::PtInBound(id, pts, fewer, tol);
+                EXPECT_EQ(fewer, std::vector<int>(in.begin(), in.begin() + 3));
+            }
+    }
+}
+
 // The area of GetBoundArea, kept or built, is GetBound's to the last border: for straight and
 // round outlines, one raised off the plane, one that moved since it was kept, and none at all.
 TEST_F(PtInBoundTest, BoundArea_IsTheAreaGetBoundGives)

@@ -3,6 +3,8 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 
+#include <span>
+
 class CGeArea;
 
 namespace SLPubFun {
@@ -11,6 +13,8 @@ namespace SLPubFun {
 // the object has no outline that bounds an area. An indexed member's own outline comes from the
 // kernel's cache, and a point beyond the outline's box is answered without its borders.
 int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol = 1e-6);
+// PtInBound of each point into in, in order (as many as both hold), the outline looked up once.
+void PtInBound(AcDbObjectId id, std::span<const AcGePoint3d> pts, std::span<int> in, double tol = 1e-6);
 // The same answer from the entity's own outline (CKvAcEntity::GetBound, closed) alone, which the
 // kernel keeps for an indexed member until the drawing logs a change to it; -1 when the entity
 // is not indexed or gives no own outline that bounds an area.
