@@ -96,18 +96,6 @@ int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& g
     return RTNORM;
 }
 
-void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list)
-{
-    // One list of points serves every member: each member's points are taken before the next.
-    AcGePoint3dArray& pts = m_refill->Lists().ofMember;
-    for (int i = 0; i < members.length(); ++i) {
-        pts.removeAll();
-        GetZZPoint(border.GetAttachObj(), members[i], pts);
-        for (int k = 0; k < pts.length(); ++k)
-            list.Add(ZZPt{pts[k], members[i]});
-    }
-}
-
 void CLiangLogic::RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZPt>& columns, CArray<ZZPt>& walls)
 {
     const AcDbObjectId liangId = border.GetAttachObj();

@@ -6,6 +6,7 @@
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangCentreLines.h"
 #include "beam/logic/LiangLogic_Refill.h"
+#include "beam/logic/LiangSupportFacts.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeTol.h"
 #include "common/CommonLogic_Borders.h"
@@ -61,12 +62,116 @@ bool isStraightAlone(const std::vector<CGeBorder>& segments)
            isWithinReach(segments[0].GetPointBegin()) && isWithinReach(segments[0].GetPointEnd());
 }
 
+// What a beam's support points read of the beam itself, the same for every member asked about.
+struct BeamSide {
+    AcDbObjectId id;
+    std::vector<CGeBorder> segments; // as the support facts read them
+    CGeBorder first;                 // the border, the first segment
+    bool straight = false;           // isStraightAlone(segments)
+    AcGeVector3d direction;          // of the one straight segment
+};
+
+// The side is a copy: a member of another drawing asked later replaces every kept fact.
+void readSide(CLiangSupportFacts& facts, AcDbObjectId id, BeamSide& side)
+{
+    const std::vector<CGeBorder>& kept = facts.Segments(id, side.segments);
+    if (&kept != &side.segments)
+        side.segments = kept;
+    side.id = id;
+    side.first = firstBorder(side.segments, id);
+    side.straight = isStraightAlone(side.segments);
+    side.direction = side.straight ? side.segments[0].GetVectorBegin() : AcGeVector3d();
+}
+
+bool isBeamType(int t)
+{
+    return t >= 100 && t <= 199;
+}
+
+// The points at which the other beam supports the beam of the side: where their borders cross
+// with tangents more than ten degrees apart, then the beam's ends inside the other's outline.
+void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const BeamSide& mine, AcDbObjectId otherId,
+                AcGePoint3dArray& pts)
+{
+    // The other's segments are read once: its border is the first of them, and the nearest
+    // points and tangents at the crossings come from them.
+    std::vector<CGeBorder> otherSpare;
+    const std::vector<CGeBorder>& otherAll = facts.Segments(otherId, otherSpare);
+    const CGeBorder other = firstBorder(otherAll, otherId);
+    auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const std::vector<CGeBorder>& segments,
+                                AcGePoint3d& out, AcGeVector3d& tangent) {
+        return segments.empty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)
+                                : CommonLogic::GetClosestPtAndTanVct(pt, segments, out, tangent);
+    };
+    static const double kTenDegrees = std::sin(10.0 * kPi / 180.0);
+    AcGeTol tol;
+    tol.setEqualVector(kTenDegrees);
+    // Two members of one straight segment each have the same tangents at every crossing, their
+    // directions: whether the crossings count is settled once for the pair.
+    const bool straightPair = mine.straight && isStraightAlone(otherAll);
+    const bool crossingsCount = straightPair && !mine.direction.isParallelTo(otherAll[0].GetVectorBegin(), tol);
+    crossings.setLogicalLength(0);
+    // A parallel straight pair counts none of its crossings: wherever a nearest point is found
+    // again, both tangents are the two directions (a collinear pair meets at the most points).
+    if (!straightPair || crossingsCount) {
+        int count = 0;
+        mine.first.IntersectWith(other, count, crossings, 1.0);
+    }
+    for (int i = 0; i < crossings.length(); ++i) {
+        if (straightPair && isWithinReach(crossings[i])) {
+            if (crossingsCount)
+                pts.append(crossings[i]);
+            continue;
+        }
+        AcGePoint3d p1, p2;
+        AcGeVector3d t1, t2;
+        if (closestAndTangent(crossings[i], mine.id, mine.segments, p1, t1) &&
+            closestAndTangent(crossings[i], otherId, otherAll, p2, t2) && !t1.isParallelTo(t2, tol))
+            pts.append(crossings[i]);
+    }
+    // Both ends are tested against the other member's outline, which the support search meets
+    // again for every beam it carries.
+    if (!mine.first.IsNull()) {
+        const AcGePoint3d ends[2] = {mine.first.GetPointBegin(), mine.first.GetPointEnd()};
+        int in[2] = {-1, -1};
+        SLPubFun::PtInBound(otherId, ends, in);
+        if (in[0] == 1)
+            pts.insertAt(0, ends[0]);
+        if (in[1] == 1)
+            pts.append(ends[1]);
+    }
+}
+
 } // namespace
+
+void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list)
+{
+    // One list of points serves every member: each member's points are taken before the next.
+    // Asking for points writes nothing, so the beam's own side, read at the first beam among the
+    // members, holds for the rest; its room is kept for the next piece.
+    AcGePoint3dArray& pts = m_refill->Lists().ofMember;
+    thread_local BeamSide side;
+    bool sideRead = false;
+    const AcDbObjectId liangId = border.GetAttachObj();
+    for (int i = 0; i < members.length(); ++i) {
+        pts.removeAll();
+        if (isBeamType(m_refill->facts.ComType(members[i]))) {
+            if (!sideRead)
+                readSide(m_refill->facts, liangId, side);
+            sideRead = true;
+            beamOnBeam(m_refill->facts, m_refill->crossings, side, members[i], pts);
+        } else {
+            GetZZPoint(liangId, members[i], pts);
+        }
+        for (int k = 0; k < pts.length(); ++k)
+            list.Add(ZZPt{pts[k], members[i]});
+    }
+}
 
 int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
 {
     const int t = m_refill->facts.ComType(id);
-    if (t >= 100 && t <= 199)
+    if (isBeamType(t))
         return GetZZPoint_Liang(liangId, id, pts);
     if (t >= 200 && t <= 299)
         return GetZZPoint_Pole(liangId, id, pts);
@@ -81,64 +186,9 @@ int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dAr
 
 int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, AcGePoint3dArray& pts)
 {
-    // Each member's segments are read once: its border is the first of them, and the nearest
-    // points and tangents at the crossings come from them. Nothing below writes to the drawing,
-    // so the kept segments stay as they are; only a member of another drawing, whose facts
-    // replace the beam's, needs the beam's copied first.
-    std::vector<CGeBorder> mineSpare, otherSpare;
-    const std::vector<CGeBorder>* mineKept = &m_refill->facts.Segments(liangId, mineSpare);
-    if (mineKept != &mineSpare && liangId.database() != otherId.database()) {
-        mineSpare = *mineKept;
-        mineKept = &mineSpare;
-    }
-    const std::vector<CGeBorder>& mineAll = *mineKept;
-    const std::vector<CGeBorder>& otherAll = m_refill->facts.Segments(otherId, otherSpare);
-    const CGeBorder mine = firstBorder(mineAll, liangId);
-    const CGeBorder other = firstBorder(otherAll, otherId);
-    auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const std::vector<CGeBorder>& segments,
-                                AcGePoint3d& out, AcGeVector3d& tangent) {
-        return segments.empty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)
-                                : CommonLogic::GetClosestPtAndTanVct(pt, segments, out, tangent);
-    };
-    static const double kTenDegrees = std::sin(10.0 * kPi / 180.0);
-    AcGeTol tol;
-    tol.setEqualVector(kTenDegrees);
-    // Two members of one straight segment each have the same tangents at every crossing, their
-    // directions: whether the crossings count is settled once for the pair.
-    const bool straightPair = isStraightAlone(mineAll) && isStraightAlone(otherAll);
-    const bool crossingsCount =
-        straightPair && !mineAll[0].GetVectorBegin().isParallelTo(otherAll[0].GetVectorBegin(), tol);
-    AcGePoint3dArray& crossings = m_refill->crossings;
-    crossings.setLogicalLength(0);
-    // A parallel straight pair counts none of its crossings: wherever a nearest point is found
-    // again, both tangents are the two directions (a collinear pair meets at the most points).
-    if (!straightPair || crossingsCount) {
-        int count = 0;
-        mine.IntersectWith(other, count, crossings, 1.0);
-    }
-    for (int i = 0; i < crossings.length(); ++i) {
-        if (straightPair && isWithinReach(crossings[i])) {
-            if (crossingsCount)
-                pts.append(crossings[i]);
-            continue;
-        }
-        AcGePoint3d p1, p2;
-        AcGeVector3d t1, t2;
-        if (closestAndTangent(crossings[i], liangId, mineAll, p1, t1) &&
-            closestAndTangent(crossings[i], otherId, otherAll, p2, t2) && !t1.isParallelTo(t2, tol))
-            pts.append(crossings[i]);
-    }
-    // Both ends are tested against the other member's outline, which the support search meets
-    // again for every beam it carries.
-    if (!mine.IsNull()) {
-        const AcGePoint3d ends[2] = {mine.GetPointBegin(), mine.GetPointEnd()};
-        int in[2] = {-1, -1};
-        SLPubFun::PtInBound(otherId, ends, in);
-        if (in[0] == 1)
-            pts.insertAt(0, ends[0]);
-        if (in[1] == 1)
-            pts.append(ends[1]);
-    }
+    BeamSide mine;
+    readSide(m_refill->facts, liangId, mine);
+    beamOnBeam(m_refill->facts, m_refill->crossings, mine, otherId, pts);
     return 1;
 }
 

@@ -239,7 +239,9 @@ TEST_F(SupportKindsTest, RemoveDesIfPtIn_MemberWithoutOperationIsPassedOver)
 // The support-point helpers, reached through a copy of the logic.
 struct SupportPoints : CLiangLogic {
     SupportPoints() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::GetZZPoint;
     using CLiangLogic::GetZZPoint_Liang;
+    using CLiangLogic::RecogniseZZ;
 };
 
 // Where a beam meets another beam, by the nearest points and tangents of both members at every
@@ -326,6 +328,74 @@ TEST_F(SupportKindsTest, BeamOnBeamPoints_AsTheNearestPointsAndTangentsAtEachCro
     }
     // The table reaches both answers: pairs that meet and pairs whose crossings do not count.
     EXPECT_GT(crossed, 500);
+}
+
+// A beam's points on a list of members, its own segments read once for the list, are those of
+// each member asked alone, in the list's order: beams crossing it, in line and end on, columns and
+// walls among them, lists starting with a column or with a beam, and each beam taking the turn of
+// the beam the points are of.
+TEST_F(SupportKindsTest, PointsOnAListOfMembers_AsEachMemberAskedAlone)
+{
+    const int kjl = component(101), zhu = component(201), twq = component(302);
+    constexpr double kPi = 3.14159265358979323846;
+    std::vector<AcDbObjectId> members, beams;
+    auto add = [&](const AcDbObjectIdArray& ids) {
+        for (int i = 0; i < ids.length(); ++i) {
+            members.push_back(ids[i]);
+            beams.push_back(ids[i]);
+        }
+    };
+    for (const AcGePoint3d at : {AcGePoint3d(0, 0, 0), AcGePoint3d(2e5, -7e4, 0)}) {
+        members.push_back(column(zhu, at.x, at.y));
+        for (const double degrees : {0.0, 9.99, 30.0, 90.0, 180.0}) {
+            const AcGeVector3d d(std::cos(degrees * kPi / 180.0), std::sin(degrees * kPi / 180.0), 0);
+            for (const double off : {0.0, 1.5})
+                add(builder->addBeam(kjl, {{at - d * 2000 + AcGeVector3d(-d.y, d.x, 0) * off, 0},
+                                           {at + d * 2000 + AcGeVector3d(-d.y, d.x, 0) * off, 0}},
+                                     300, 600));
+        }
+        add(builder->addBeam(kjl, {{at, 0}, {at + AcGeVector3d(0, 3000, 0), 0}}, 300, 600));
+        add(builder->addBeam(kjl, {{at + AcGeVector3d(-2000, -2000, 0), 0.3}, {at + AcGeVector3d(2000, 2000, 0), 0}},
+                             300, 600));
+        members.push_back(wall(twq, at + AcGeVector3d(-3000, 1500, 0), at + AcGeVector3d(3000, 1500, 0)));
+        members.push_back(column(zhu, at.x + 2000, at.y));
+    }
+    CLiangLogic::Instance()->ReGetZLQ();
+    SupportPoints logic;
+    int asked = 0, met = 0;
+    for (const AcDbObjectId a : members) {
+        if (std::find(beams.begin(), beams.end(), a) == beams.end())
+            continue;
+        for (int rotate = 0; rotate < 2; ++rotate) {
+            AcDbObjectIdArray list;
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                const AcDbObjectId m = members[(i + rotate * 3) % members.size()];
+                if (m != a)
+                    list.append(m);
+            }
+            CArray<CLiangLogic::ZZPt> want, got;
+            for (int i = 0; i < list.length(); ++i) {
+                AcGePoint3dArray pts;
+                logic.GetZZPoint(a, list[i], pts);
+                for (int k = 0; k < pts.length(); ++k)
+                    want.Add(CLiangLogic::ZZPt{pts[k], list[i]});
+            }
+            CGeBorder border;
+            border.SetAttachObj(a);
+            logic.RecogniseZZ(border, list, got);
+            ++asked;
+            ASSERT_EQ(want.GetSize(), got.GetSize()) << a.handle().value();
+            for (INT_PTR i = 0; i < want.GetSize(); ++i) {
+                EXPECT_EQ(want[i].id, got[i].id);
+                EXPECT_EQ(want[i].pt.x, got[i].pt.x);
+                EXPECT_EQ(want[i].pt.y, got[i].pt.y);
+                EXPECT_EQ(want[i].pt.z, got[i].pt.z);
+            }
+            met += want.IsEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_GT(asked, 40);
+    EXPECT_GT(met, 40);
 }
 
 } // namespace
