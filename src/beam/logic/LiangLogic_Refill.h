@@ -101,7 +101,7 @@ struct CLiangLogic::RefillState {
     // What chaining a beam group's pieces works in: the pieces' borders, each end's nearest
     // other end and its distance, the walk over the ends.
     struct ChainRoom {
-        std::vector<CGeBorder> pieces;
+        std::vector<CGeBorder> pieces, spare;
         std::vector<int> nearest, walk, sorted;
         AcArray<double> row, nearestDist;
     };

@@ -5,7 +5,6 @@
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_Refill.h"
 #include "suite/base/KvCommon.h"
-#include "suite/geometry/GeLineOpr.h"
 
 namespace {
 
@@ -16,6 +15,14 @@ constexpr double kGap = 500.0;
 AcGePoint3d endPoint(const CGeBorder& border, int end)
 {
     return end % 2 == 0 ? border.GetPointBegin() : border.GetPointEnd();
+}
+
+// CGeLineOpr::CreateBorder(id): the first of the member's segments, as the support search keeps
+// them; a group is chained again after its support search, which read them.
+CGeBorder firstSegment(CLiangSupportFacts& facts, AcDbObjectId id, std::vector<CGeBorder>& spare)
+{
+    const std::vector<CGeBorder>& segments = facts.Segments(id, spare);
+    return segments.empty() ? CGeBorder() : segments.front();
 }
 
 } // namespace
@@ -31,7 +38,7 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     if (n == 0)
         return 1;
     if (n == 1) {
-        CGeBorder border = CGeLineOpr::Instance()->CreateBorder(ids[0]);
+        CGeBorder border = firstSegment(m_refill->facts, ids[0], m_refill->chainRoom.spare);
         if (orient) {
             const AcGeVector3d v = border.GetVectorLCent();
             if (!v.isEqualTo(GetPositiveVector(v, kPi / 6)))
@@ -48,7 +55,7 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     std::vector<CGeBorder>& pieces = room.pieces;
     pieces.clear();
     for (int i = 0; i < n; ++i)
-        pieces.push_back(CGeLineOpr::Instance()->CreateBorder(ids[i]));
+        pieces.push_back(firstSegment(m_refill->facts, ids[i], room.spare));
     const int ends = 2 * n;
     std::vector<int>& nearest = room.nearest;
     nearest.assign(static_cast<std::size_t>(ends), 0);

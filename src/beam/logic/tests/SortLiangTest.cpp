@@ -92,6 +92,51 @@ TEST_F(SortLiangTest, ClosedSquare_VisitsEveryPieceOnce)
         EXPECT_THAT(chain[i].GetPointEnd(), NearPoint(chain[i + 1].GetPointBegin().x, chain[i + 1].GetPointBegin().y));
 }
 
+TEST_F(SortLiangTest, ChainedAgainAfterThePiecesMoved_FollowsTheDrawing)
+{
+    // Sorted once, so that the pieces' readings are kept; then moved between sorts: one piece
+    // turned end for end, the other taken to the far end of the line, then that one alone
+    // moved aside.
+    const int comId = component(101);
+    const AcDbObjectId first = beam(comId, {{0, 0, 0}, {2000, 0, 0}})[0];
+    const AcDbObjectId second = beam(comId, {{2000, 0, 0}, {5000, 0, 0}})[0];
+    const double pi = 3.14159265358979323846;
+    const struct Step {
+        const char* what;
+        AcDbObjectId moved;
+        AcGeMatrix3d by;
+        std::vector<AcDbObjectId> group, chained;
+        AcGePoint3d begin, end;
+    } steps[] = {
+        {"as drawn", AcDbObjectId(), AcGeMatrix3d(), {first, second}, {first, second}, {0, 0, 0}, {5000, 0, 0}},
+        {"second turned end for end", second, AcGeMatrix3d::rotation(pi, AcGeVector3d::kZAxis, AcGePoint3d(3500, 0, 0)),
+         {first, second}, {first, second}, {0, 0, 0}, {5000, 0, 0}},
+        {"first taken past the second", first, AcGeMatrix3d::translation(AcGeVector3d(5000, 0, 0)), {first, second},
+         {second, first}, {2000, 0, 0}, {7000, 0, 0}},
+        {"first alone, moved aside", first, AcGeMatrix3d::translation(AcGeVector3d(0, 4000, 0)), {first}, {first},
+         {5000, 4000, 0}, {7000, 4000, 0}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (!step.moved.isNull()) {
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, step.moved, AcDb::kForWrite));
+            entity->transformBy(step.by);
+            entity->close();
+        }
+        AcDbObjectIdArray ids;
+        for (const AcDbObjectId& id : step.group)
+            ids.append(id);
+        CArray<CGeBorder> chain;
+        ASSERT_EQ(1, CLiangLogic::Instance()->SortLiang(ids, chain));
+        ASSERT_EQ(static_cast<INT_PTR>(step.chained.size()), chain.GetSize());
+        for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+            EXPECT_EQ(step.chained[static_cast<std::size_t>(i)], chain[i].GetAttachObj());
+        EXPECT_THAT(chain[0].GetPointBegin(), NearPoint(step.begin.x, step.begin.y));
+        EXPECT_THAT(chain[chain.GetSize() - 1].GetPointEnd(), NearPoint(step.end.x, step.end.y));
+    }
+}
+
 TEST(LiangLogicSingleton, ReleaseTwice_SecondDoesNothing)
 {
     CLiangLogic* first = CLiangLogic::Instance();
