@@ -155,6 +155,51 @@ protected:
     }
     void addLayer(const wchar_t* name, int color) { ASSERT_EQ(filertest::addLayer(db.get(), name, color), Acad::eOk); }
 
+    // Appends `count` probes of a module class, each a line of its own length.
+    void appendProbes(std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* steel = new DxfProbeSteel;
+            steel->addVertexAt(0, AcGePoint2d(0, 0));
+            steel->addVertexAt(1, AcGePoint2d(0, 100.0 * static_cast<double>(i + 1)));
+            appendToModelSpace(db.get(), steel);
+        }
+    }
+    // Writes the drawing with the entities' drawings from drawnOf; answers the proxy graphics
+    // (their hex text) of the entities that carry them, in drawing order.
+    std::vector<std::string> proxyGraphicsOf(const tessarel::cad::DrawnOf& drawnOf)
+    {
+        EXPECT_EQ(tessarel::cad::dxfOutDrawn(db.get(), folder.wfile("drawn.dxf").c_str(), drawnOf), Acad::eOk);
+        std::vector<Item> items;
+        std::string fault;
+        EXPECT_TRUE(parseDxf(readText(folder.file("drawn.dxf")), items, fault)) << fault;
+        std::vector<std::string> graphics;
+        for (const Item& item : items) {
+            if (item.code == 92)
+                graphics.emplace_back();
+            else if (item.code == 310 && !graphics.empty())
+                graphics.back() += item.value;
+        }
+        return graphics;
+    }
+    // Appends a probe for each set of primitives and writes the drawing with each probe drawing
+    // its set; answers the proxy graphics of those probes, in drawing order.
+    std::vector<std::string> graphicsOfNewProbes(const std::vector<std::vector<tessarel::cad::DrawnPrimitive>>& sets)
+    {
+        const AcDbObjectIdArray before = modelSpaceIds(db.get());
+        appendProbes(sets.size());
+        const AcDbObjectIdArray ids = modelSpaceIds(db.get());
+        std::vector<std::string> graphics = proxyGraphicsOf([&](AcDbEntity* entity) -> std::span<const tessarel::cad::DrawnPrimitive> {
+            for (int i = before.length(); i < ids.length(); ++i)
+                if (ids[i] == entity->objectId())
+                    return sets[static_cast<std::size_t>(i - before.length())];
+            return {};
+        });
+        EXPECT_GE(graphics.size(), sets.size());
+        graphics.erase(graphics.begin(), graphics.end() - static_cast<std::ptrdiff_t>(std::min(sets.size(), graphics.size())));
+        return graphics;
+    }
+
     std::unique_ptr<AcDbDatabase> db;
     AcDbObjectId lineId;
     filertest::ScratchFolder folder;
@@ -414,33 +459,17 @@ TEST_F(DxfFileTest, DxfOutDrawn_GraphicsOfEachEntityDoNotDependOnTheOnesBefore)
         {pline(true, {0.0, 0.0, 0.0, 0.0}), primitive(Kind::Polyline, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, 256)},
     };
     const AcDbObjectIdArray before = modelSpaceIds(db.get());
-    for (std::size_t i = 0; i < sets.size(); ++i) {
-        auto* steel = new DxfProbeSteel;
-        steel->addVertexAt(0, AcGePoint2d(0, 0));
-        steel->addVertexAt(1, AcGePoint2d(0, 100.0 * static_cast<double>(i + 1)));
-        appendToModelSpace(db.get(), steel);
-    }
+    appendProbes(sets.size());
     const AcDbObjectIdArray ids = modelSpaceIds(db.get());
     // The graphics of each probe of this test, in drawing order, with each one's primitives
     // picked by its place among them.
     auto graphicsWith = [&](const std::function<std::size_t(std::size_t)>& setOf) {
-        const tessarel::cad::DrawnOf drawnOf = [&](AcDbEntity* entity) -> std::span<const DrawnPrimitive> {
+        std::vector<std::string> graphics = proxyGraphicsOf([&](AcDbEntity* entity) -> std::span<const DrawnPrimitive> {
             for (int i = before.length(); i < ids.length(); ++i)
                 if (ids[i] == entity->objectId())
                     return sets[setOf(static_cast<std::size_t>(i - before.length()))];
             return {};
-        };
-        EXPECT_EQ(tessarel::cad::dxfOutDrawn(db.get(), folder.wfile("drawn.dxf").c_str(), drawnOf), Acad::eOk);
-        std::vector<Item> items;
-        std::string fault;
-        EXPECT_TRUE(parseDxf(readText(folder.file("drawn.dxf")), items, fault)) << fault;
-        std::vector<std::string> graphics;
-        for (const Item& item : items) {
-            if (item.code == 92)
-                graphics.emplace_back();
-            else if (item.code == 310 && !graphics.empty())
-                graphics.back() += item.value;
-        }
+        });
         // The probe of the fixture comes first.
         EXPECT_EQ(graphics.size(), sets.size() + 1);
         if (!graphics.empty())
@@ -458,6 +487,93 @@ TEST_F(DxfFileTest, DxfOutDrawn_GraphicsOfEachEntityDoNotDependOnTheOnesBefore)
         for (const std::string& g : alike)
             EXPECT_EQ(g, forward[s]) << s;
     }
+}
+
+// A polyline whose segments carry no arc (bulges at most 1e-12 either way, fewer bulges than
+// points, a bulge on the closing segment of an open one) carries its own points, as a polygon or
+// a polyline of those points does; one with an arc carries more.
+TEST_F(DxfFileTest, DxfOutDrawn_APolylineWithoutArcsCarriesItsPointsAsAPolygonOrAPolylineDoes)
+{
+    using tessarel::cad::DrawnPrimitive;
+    using Kind = DrawnPrimitive::Kind;
+    const std::vector<AcGePoint3d> square = {{0, 0, 0}, {900, 0, 0}, {900, 600, 5}, {0, 600, 0}};
+    struct Case {
+        std::vector<AcGePoint3d> points;
+        bool closed;
+        std::vector<double> bulges;
+        bool arcs;
+    };
+    const std::vector<Case> cases = {
+        {square, true, {}, false},
+        {square, false, {}, false},
+        {square, true, {0.0, 0.0, 0.0, 0.0}, false},
+        {square, false, {0.0, -0.0}, false},
+        {square, true, {1e-12, -1e-12, 1e-13, -1e-13}, false},
+        {square, false, {0.0, 0.0, 0.0, 1.0}, false},
+        {square, true, {0.0, 0.0, 0.0, 1.0}, true},
+        {square, false, {0.0, 1.0000000001e-12}, true},
+        {square, true, {0.0, -0.4142}, true},
+        {{{5, 5, 0}, {6, 7, 0}}, false, {0.0, 2.0}, false},
+        {{{5, 5, 0}}, true, {1.0}, false},
+        {{}, false, {}, false},
+        {{}, true, {1.0}, false},
+    };
+    std::vector<std::vector<DrawnPrimitive>> sets;
+    for (const Case& c : cases) {
+        DrawnPrimitive pline;
+        pline.kind = Kind::Pline;
+        pline.points = c.points;
+        pline.closed = c.closed;
+        pline.bulges = c.bulges;
+        pline.startWidths = pline.endWidths = std::vector<double>(c.points.size(), 0.0);
+        pline.color = 2;
+        DrawnPrimitive points;
+        points.kind = c.closed ? Kind::Polygon : Kind::Polyline;
+        points.points = c.points;
+        points.color = 2;
+        sets.push_back({pline});
+        sets.push_back({points});
+    }
+    const std::vector<std::string> graphics = graphicsOfNewProbes(sets);
+    ASSERT_EQ(graphics.size(), sets.size());
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        if (cases[c].arcs)
+            EXPECT_GT(graphics[2 * c].size(), graphics[2 * c + 1].size()) << c;
+        else
+            EXPECT_EQ(graphics[2 * c], graphics[2 * c + 1]) << c;
+    }
+}
+
+// The graphics after a longer entity's, in the room that one left, are the ones made first: the
+// padding of a text that ends off four bytes is zero, whatever bytes lay there before.
+TEST_F(DxfFileTest, DxfOutDrawn_GraphicsAfterALongerEntitysAreTheOnesMadeFirst)
+{
+    using tessarel::cad::DrawnPrimitive;
+    DrawnPrimitive longLine;
+    longLine.kind = DrawnPrimitive::Kind::Polyline;
+    for (int i = 1; i <= 40; ++i)
+        longLine.points.emplace_back(1.0 / (3.0 * i), -7.1 / i, 0.123456789 * i);
+    longLine.color = 5;
+    std::vector<std::vector<DrawnPrimitive>> sets;
+    for (const wchar_t* text : {L"梁", L"KL1", L"KL1(2)", L"a", L"ab"}) {
+        DrawnPrimitive label;
+        label.kind = DrawnPrimitive::Kind::Text;
+        label.text = text;
+        label.height = 1.0 / 3.0;
+        label.color = 1;
+        sets.push_back({label});
+    }
+    const std::vector<std::string> first = graphicsOfNewProbes(sets);
+    std::vector<std::vector<DrawnPrimitive>> after;
+    for (const auto& set : sets) {
+        after.push_back({longLine});
+        after.push_back(set);
+    }
+    const std::vector<std::string> later = graphicsOfNewProbes(after);
+    ASSERT_EQ(first.size(), sets.size());
+    ASSERT_EQ(later.size(), after.size());
+    for (std::size_t i = 0; i < sets.size(); ++i)
+        EXPECT_EQ(later[2 * i + 1], first[i]) << i;
 }
 
 TEST_F(DxfFileTest, DxfIn_ReadsBackWhatDxfOutWrote)

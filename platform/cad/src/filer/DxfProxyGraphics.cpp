@@ -1,9 +1,11 @@
 #include "DxfProxyGraphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <span>
 
 #include "cad/AcGiDrawRecorder.h"
 
@@ -22,20 +24,26 @@ enum Command : std::uint32_t {
 
 class GraphicsStream {
 public:
-    // The stream's size and command count lead it, known at its end.
-    explicit GraphicsStream(std::string& bytes) : m_bytes(bytes) { m_bytes.assign(8, '\0'); }
+    // The stream's size and command count lead it, known at its end. The bytes are written in the
+    // room the string kept from the entity before, grown only when it falls short, and the string
+    // is cut to the stream at its end.
+    explicit GraphicsStream(std::string& bytes) : m_bytes(bytes)
+    {
+        m_bytes.resize(std::max<std::size_t>(m_bytes.capacity(), 256));
+        m_size = 8;
+    }
 
     void begin(Command command)
     {
-        m_start = m_bytes.size();
+        m_start = m_size;
         number(std::uint32_t{0}); // the command's size, known at its end
         number(static_cast<std::uint32_t>(command));
     }
     void end()
     {
-        while (m_bytes.size() % 4)
-            m_bytes.push_back('\0');
-        const auto size = static_cast<std::uint32_t>(m_bytes.size() - m_start);
+        const std::size_t padding = (4 - m_size % 4) % 4;
+        std::memset(grow(padding), 0, padding);
+        const auto size = static_cast<std::uint32_t>(m_size - m_start);
         std::memcpy(&m_bytes[m_start], &size, sizeof size);
         ++m_commands;
     }
@@ -65,7 +73,8 @@ public:
     }
     void finish()
     {
-        const auto size = static_cast<std::uint32_t>(m_bytes.size());
+        m_bytes.resize(m_size);
+        const auto size = static_cast<std::uint32_t>(m_size);
         std::memcpy(&m_bytes[0], &size, sizeof size);
         std::memcpy(&m_bytes[sizeof size], &m_commands, sizeof m_commands);
     }
@@ -73,12 +82,15 @@ public:
 private:
     char* grow(std::size_t bytes)
     {
-        const std::size_t at = m_bytes.size();
-        m_bytes.resize(at + bytes);
-        return m_bytes.data() + at;
+        if (m_size + bytes > m_bytes.size()) [[unlikely]]
+            m_bytes.resize(std::max(2 * m_bytes.size(), m_size + bytes));
+        char* at = m_bytes.data() + m_size;
+        m_size += bytes;
+        return at;
     }
 
     std::string& m_bytes;
+    std::size_t m_size = 0; // the stream's bytes so far, at the front of m_bytes
     size_t m_start = 0;
     std::uint32_t m_commands = 0;
 };
@@ -116,7 +128,18 @@ void pointsOf(const DrawnPrimitive& p, std::vector<AcGePoint3d>& points)
     }
 }
 
-void vertices(GraphicsStream& out, Command command, const std::vector<AcGePoint3d>& points)
+// Whether a polyline draws an arc: otherwise its points are the ones pointsOf gives.
+bool drawsArcs(const DrawnPrimitive& p)
+{
+    const size_t n = p.points.size();
+    const size_t segments = n == 0 ? 0 : p.closed ? n : n - 1;
+    for (size_t i = 0; i < segments && i < p.bulges.size(); ++i)
+        if (std::fabs(p.bulges[i]) > 1e-12)
+            return true;
+    return false;
+}
+
+void vertices(GraphicsStream& out, Command command, std::span<const AcGePoint3d> points)
 {
     out.begin(command);
     out.number(static_cast<std::uint32_t>(points.size()));
@@ -146,6 +169,10 @@ const std::string& ProxyGraphics::of(std::span<const DrawnPrimitive> primitives,
         case Kind::Ray: vertices(out, kPolyline, p.points); break;
         case Kind::Polygon: vertices(out, kPolygon, p.points); break;
         case Kind::Pline:
+            if (!drawsArcs(p)) {
+                vertices(out, p.closed ? kPolygon : kPolyline, p.points);
+                break;
+            }
             pointsOf(p, m_points);
             vertices(out, p.closed ? kPolygon : kPolyline, m_points);
             break;
