@@ -132,7 +132,12 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // anew from the entries afterwards: several times faster than one insertion after another,
     // and a query finds the same live boxes either way.
     bool packing = false;
-    std::size_t unpacked = 0;
+    std::vector<Slot> unpacked; // the slots whose boxes wait
+    // Waiting boxes few beside the trees (a pass that makes a bar at each crossing of a floor)
+    // are packed into a tree of their own with those packed so before, rather than every tree
+    // anew; they join the others at the next whole packing.
+    Rtree recent;
+    std::vector<RtreeValue> recentValues;
     std::map<const AcRxClass*, ClassList> byClass;
     std::map<int, PredicateSet> sets;
     // The entities put since the set furthest behind was last asked, asked again then by each set
@@ -171,7 +176,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     }
     std::size_t treeSize() const
     {
-        std::size_t size = rtree.size();
+        std::size_t size = rtree.size() + recent.size();
         for (const Rtree& tree : longRtrees)
             size += tree.size();
         return size;
@@ -244,7 +249,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             e.box = box; // else the R-tree keeps the box it holds
         if (moved && e.hasBox) {
             if (packing)
-                ++unpacked;
+                unpacked.push_back(slot);
             else
                 treeOf(e.box).insert(RtreeValue(keyOf(e.box), slot));
         }
@@ -367,10 +372,29 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     void packed()
     {
         packing = false;
-        if (unpacked == 0)
+        if (unpacked.empty())
             return;
-        unpacked = 0;
-        pack();
+        std::vector<RtreeValue> waiting;
+        waiting.reserve(unpacked.size());
+        bool anyLong = false;
+        for (Slot slot : unpacked)
+            if (const Entry& e = slots[slot]; e.hasBox) {
+                waiting.emplace_back(keyOf(e.box), slot);
+                anyLong = anyLong || isLong(e.box);
+            }
+        unpacked.clear();
+        // A slot put twice while packing waits once.
+        std::sort(waiting.begin(), waiting.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.second < b.second; });
+        waiting.erase(std::unique(waiting.begin(), waiting.end(),
+                                  [](const RtreeValue& a, const RtreeValue& b) { return a.second == b.second; }),
+                      waiting.end());
+        const std::size_t others = treeSize() - recent.size();
+        if (anyLong || (recentValues.size() + waiting.size()) * 4 >= others) {
+            pack();
+            return;
+        }
+        recentValues.insert(recentValues.end(), waiting.begin(), waiting.end());
+        recent = Rtree(recentValues.begin(), recentValues.end());
     }
 
     void pack()
@@ -396,6 +420,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             tree = Rtree(from, to);
             from = to;
         }
+        recent.clear();
+        recentValues.clear();
         stale = 0;
     }
 
@@ -483,7 +509,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         const Key qKey = keyOf(q);
         packIfStale();
         hits.clear();
-        for (const Rtree* tree : {&rtree, &longRtrees[kAlongX], &longRtrees[kAlongY], &longRtrees[kBothWays]})
+        for (const Rtree* tree : {&rtree, &longRtrees[kAlongX], &longRtrees[kAlongY], &longRtrees[kBothWays], &recent})
             if (!tree->empty())
                 tree->query(bgi::intersects(qKey), std::back_inserter(hits));
         for (const RtreeValue& v : hits)

@@ -208,6 +208,53 @@ TEST_P(DrawingIndexScanTest, RandomFloorsWithLongLines_QueriesAnswerAsAScanOfThe
     check("packed again");
 }
 
+// Batches of new entities few beside the tree, told of together with many writes that keep the
+// geometry (as a pass that makes a bar at each crossing and writes both beams' links): the new
+// boxes go into a tree of their own, grow it, move, go and come back in it, and at last join the
+// others when the batch is too large for it.
+TEST_P(DrawingIndexScanTest, FewNewAmongManyKeptWrites_QueriesAnswerAsAScanOfTheExtents)
+{
+    addFloor(0.0, 1200);
+    check("filled");
+
+    std::uniform_int_distribution<std::size_t> pick(0, all.size() - 1);
+    auto recolourAndAdd = [&](int recoloured, int added, unsigned seed) {
+        for (int i = 0; i < recoloured; ++i)
+            kerneltest::openedWrite<AcDbEntity>(all[pick(rng)], [i](AcDbEntity& e) { e.setColorIndex(1 + i % 7); });
+        // Columns: short beside the floor, as bars are.
+        std::mt19937 at(seed);
+        std::uniform_real_distribution<double> where(0.0, 60000.0);
+        for (int i = 0; i < added; ++i) {
+            const AcGePoint3d p(where(at), where(at), 0.0);
+            all.push_back(floor.column(p, 200 + 100 * (i % 3)));
+        }
+    };
+    const std::size_t firstNew = all.size();
+    recolourAndAdd(400, 150, GetParam() + 11);
+    check("a few new beside many kept");
+    recolourAndAdd(400, 100, GetParam() + 12);
+    check("a few more new beside many kept");
+
+    for (std::size_t i = firstNew; i < firstNew + 60; i += 3) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, all[i], AcDb::kForRead), Acad::eOk);
+        AcDbExtents ext;
+        if (entity->getGeomExtents(ext) == Acad::eOk)
+            before.push_back(ext);
+        entity->close();
+        move(all[i], i % 2 ? 3e-7 : 7000.0, i % 2 ? 0.0 : -3000.0);
+    }
+    for (std::size_t i = firstNew + 1; i < firstNew + 40; i += 6)
+        erase(all[i], true);
+    check("new ones moved and erased");
+    for (std::size_t i = firstNew + 1; i < firstNew + 40; i += 12)
+        erase(all[i], false);
+    check("new ones restored");
+
+    recolourAndAdd(900, 400, GetParam() + 13); // too many beside the tree: all packed anew
+    check("packed again");
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, DrawingIndexScanTest, ::testing::Values(1u, 2u, 3u));
 
 } // namespace
