@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -233,8 +234,60 @@ std::uint64_t CRegistOpSingle::Version()
 
 namespace tessarel::suite::kernel {
 
+namespace {
+
+// For one list of registered operations that all claim by class alone, the operations (by their
+// bits) that claim each class, as of one registry version: a refill asks the same operations
+// about every entity of a floor.
+struct ClassMask {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<CGjOp*> ops;
+    bool byClass = false; // every operation given (null ones aside) claims by class alone
+    std::unordered_map<const AcRxClass*, unsigned> claimants;
+};
+
+const ClassMask& classMaskOf(CGjOp* const* ops, int count)
+{
+    static ClassMask mask;
+    if (mask.version == version() && mask.ops.size() == static_cast<std::size_t>(count) &&
+        std::equal(mask.ops.begin(), mask.ops.end(), ops))
+        return mask;
+    mask.version = version();
+    mask.ops.assign(ops, ops + count);
+    mask.claimants.clear();
+    mask.byClass = true;
+    const auto& claims = classClaims();
+    for (int k = 0; k < count && mask.byClass; ++k) {
+        if (!ops[k])
+            continue;
+        const auto it = std::find_if(entries().begin(), entries().end(), [&](const auto& e) { return e.second == ops[k]; });
+        const std::vector<const AcRxClass*>* classes =
+            it != entries().end() ? claims[static_cast<std::size_t>(it - entries().begin())] : nullptr;
+        if (!classes) {
+            mask.byClass = false;
+            break;
+        }
+        for (const AcRxClass* cls : *classes)
+            mask.claimants[cls] |= 1u << k;
+    }
+    if (!mask.byClass)
+        mask.claimants.clear();
+    return mask;
+}
+
+} // namespace
+
 unsigned ClaimsOf(AcDbObjectId id, CGjOp* const* ops, int count)
 {
+    // Registered operations that all claim by class: nothing is asked, so the object's class
+    // and erased state, read once, give every answer.
+    if (const ClassMask& mask = classMaskOf(ops, count); mask.byClass) {
+        const AcRxClass* live = ClaimQuestion(id).liveClass();
+        if (!live)
+            return 0;
+        const auto it = mask.claimants.find(live);
+        return it == mask.claimants.end() ? 0u : it->second;
+    }
     // A registered operation's classes are those the registry keeps; an operation not
     // registered is looked at itself, as nothing tells when it goes away.
     const auto& claims = classClaims();

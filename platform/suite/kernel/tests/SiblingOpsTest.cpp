@@ -466,12 +466,18 @@ TEST_F(SiblingOps, ClaimsOf_IsWhatEachOperationsIsMyEntAnswers)
     for (int key : {R::EOp_Liang, R::EOp_LianLiang, R::EOp_Zhu, R::EOp_Qiang, R::EOp_ZZ80, R::EOp_JiChu, R::EOp_ZZ3})
         siblings.push_back(opOf(key));
     claimsAsAsked(siblings, "siblings");
+    claimsAsAsked({opOf(R::EOp_Zhu), nullptr, opOf(R::EOp_Ban), opOf(R::EOp_Zhu), opOf(R::EOp_XBanTwin)},
+                  "siblings, one twice, a null one and one claiming nothing");
+    tessarel::suite::kernel::CSiblingOp loose({CKvAcPole::desc(), CKvAcLiang::desc()}, {});
+    claimsAsAsked({opOf(R::EOp_Qiang), &loose, opOf(R::EOp_Liang)}, "siblings and one not registered");
     std::vector<CGjOp*> mixed = {&odd, opOf(R::EOp_Liang), nullptr, &all, opOf(R::EOp_Ban), &none, opOf(R::EOp_Dwh12)};
     claimsAsAsked(mixed, "siblings among operations of the module's own and a null one");
     // A sibling replaced under its key: the registry changes, the operations asked stay.
     R::RegistMe(R::EOp_Liang, &odd);
     claimsAsAsked(mixed, "beam key taken over");
+    claimsAsAsked(siblings, "siblings, the beams' one no longer registered");
     R::RegistMe(R::EOp_Liang, mixed[1]);
+    claimsAsAsked(siblings, "siblings, the beams' one registered again");
     claimsAsAsked({mixed[1], mixed[1], &odd}, "one operation twice");
 
     // An operation of the module's own that erases the object it is asked about: the sibling
