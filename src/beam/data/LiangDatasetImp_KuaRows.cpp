@@ -1,6 +1,9 @@
 // Span rows of the plane-notation table: section, elevation, length, span and row numbers and
 // the derived side tie bars, each from the beams under the span.
+#include <charconv>
+#include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/data/FieldColumn.h"
@@ -40,12 +43,31 @@ double GetXTEndHeight(AcDbObjectId liangId, const AcGePoint3d& pt)
 
 CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt)
 {
-    CString jm = kvcommon::SimpleStr(CNotationReads::Width(liangId), 3) + L"*" +
-                 kvcommon::SimpleStr(CNotationReads::Height(liangId), 3);
+    CString jm = kvcommon::SimpleStr(CNotationReads::Width(liangId), 3);
+    jm += L'*';
+    jm += kvcommon::SimpleStr(CNotationReads::Height(liangId), 3);
     const double endHeight = testPt ? GetXTEndHeight(liangId, *testPt) : 0.0;
-    if (endHeight > 0.0)
-        jm += L"/" + kvcommon::SimpleStr(endHeight, 3);
+    if (endHeight > 0.0) {
+        jm += L'/';
+        jm += kvcommon::SimpleStr(endHeight, 3);
+    }
     return jm;
+}
+
+// An elevation in metres as Format(L"%.3f") writes it: a finite value is its fixed digits, which
+// to_chars gives as the formatter does, without reading the format each time.
+CString MetresText(double metres)
+{
+    if (std::isfinite(metres)) {
+        char digits[400];
+        const std::to_chars_result written =
+            std::to_chars(digits, digits + sizeof digits, metres, std::chars_format::fixed, 3);
+        if (written.ec == std::errc())
+            return CString(digits, static_cast<int>(written.ptr - digits));
+    }
+    CString text;
+    text.Format(L"%.3f", metres);
+    return text;
 }
 
 // The span's start (side 1) or end (side 2), where the section shows a cantilever's end
@@ -123,10 +145,9 @@ void CLiangDatasetImp::FillKuaBG()
         double start = 0.0, end = 0.0;
         if (!sloped)
             CNotationReads::BG(liangId, start, end);
-        CString text;
-        text.Format(L"%.3f", kvcommon::GetNear(start / 1000.0, 3));
         static FieldColumn bgCol(LiangPFKey::bg);
-        m_pDataSet->SetAsString(bgCol.Of(*m_pDataSet), group->m_nKuaIndex + 1, bent ? CString(L"0.000") : text);
+        m_pDataSet->SetAsString(bgCol.Of(*m_pDataSet), group->m_nKuaIndex + 1,
+                                bent ? CString(L"0.000") : MetresText(kvcommon::GetNear(start / 1000.0, 3)));
     }
 }
 
@@ -204,11 +225,8 @@ void CLiangDatasetImp::FillKuaKH(int first)
     if (first > 1)
         first = 1;
     static FieldColumn khCol(LiangPFKey::kh);
-    for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
-        CString text;
-        text.Format(L"%d", first + r - 1);
-        m_pDataSet->SetAsString(khCol.Of(*m_pDataSet), r, text);
-    }
+    for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r)
+        m_pDataSet->SetAsInteger(khCol.Of(*m_pDataSet), r, first + r - 1); // its "%d" text
 }
 
 void CLiangDatasetImp::FillKuaXH()
@@ -216,11 +234,8 @@ void CLiangDatasetImp::FillKuaXH()
     if (!m_pDataSet)
         return;
     static FieldColumn xhCol(LiangPFKey::xh);
-    for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
-        CString text;
-        text.Format(L"%d", r);
-        m_pDataSet->SetAsString(xhCol.Of(*m_pDataSet), r, text);
-    }
+    for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r)
+        m_pDataSet->SetAsInteger(xhCol.Of(*m_pDataSet), r, r);
 }
 
 void CLiangDatasetImp::FillKuaCMLJ(int wrap)

@@ -120,7 +120,8 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
         KvFun::ent::RemoveObjIdArray(otherWalls, frames);
         SplitByParallel(kuaBorder, pt, otherWalls, parallelWalls, crossWalls);
     }
-    CGjOp* wallOp = opOf(CRegistOpSingle::EOp_Qiang);
+    // The passes below run only while nothing is found: their operations are looked up for them.
+    CGjOp* wallOp = found ? nullptr : opOf(CRegistOpSingle::EOp_Qiang);
     // Passes 4 and 11: a member along the span, the first one that reaches more than 1 there.
     auto along = [&](const AcDbObjectIdArray& candidates, CGjOp* op, int k, bool wall) {
         AcDbObjectIdArray at;
@@ -171,7 +172,7 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
         crossSecondary = lists.OfComType(crossBeams, 102);
         KvFun::ent::RemoveObjIdArray(crossBeams, crossSecondary);
     }
-    CGjOp* beamOp = opOf(CRegistOpSingle::EOp_Liang);
+    CGjOp* beamOp = found ? nullptr : opOf(CRegistOpSingle::EOp_Liang);
     if (!found)
         across(crossBeams, beamOp, 3);
     AcDbObjectIdArray c202At;
@@ -186,7 +187,7 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
     AcDbObjectIdArray parallel501, cross501;
     if (!found)
         SplitByParallel(kuaBorder, pt, near(pt, lists.t501), parallel501, cross501);
-    CGjOp* op501 = opOf(CRegistOpSingle::EOp_ZZ3);
+    CGjOp* op501 = found ? nullptr : opOf(CRegistOpSingle::EOp_ZZ3);
     if (!found)
         along(parallel501, op501, 7, false);
     if (!found)

@@ -244,6 +244,19 @@ int RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& toRemove)
 
 int RemoveSameObjs(AcDbObjectIdArray& ids)
 {
+    // Most lists hold a few ids: each is compared with the first ones kept, in place, instead of
+    // making a set and a new list.
+    constexpr int kCompared = 16;
+    if (ids.length() <= kCompared) {
+        int kept = 0;
+        for (int i = 0; i < ids.length(); ++i) {
+            const AcDbObjectId id = ids[i];
+            if (std::find(ids.begin(), ids.begin() + kept, id) == ids.begin() + kept)
+                ids[kept++] = id;
+        }
+        ids.setLogicalLength(kept);
+        return kept;
+    }
     AcDbObjectIdArray kept;
     std::unordered_set<AcDbObjectId> seen;
     for (AcDbObjectId id : ids)

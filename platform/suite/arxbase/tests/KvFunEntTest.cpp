@@ -224,6 +224,38 @@ TEST_F(EntityHelpers, IdLists_RemoveGivenAndRepeatedAndDeadIds)
     EXPECT_TRUE(IsObjectValid(c));
 }
 
+// Short lists are searched in place, long ones through a set: either way the first of each id
+// stays, in list order, as a set of the ids seen keeps them.
+TEST_F(EntityHelpers, RemoveSameObjs_KeepsEachIdsFirstInOrder_ShortAndLong)
+{
+    const AcDbObjectId pool[] = {line(), line(0, 10), line(0, 20), line(0, 30), AcDbObjectId()};
+    auto asTheSetKeeps = [](const std::vector<AcDbObjectId>& ids) {
+        std::vector<AcDbObjectId> kept;
+        for (const AcDbObjectId& id : ids)
+            if (std::find(kept.begin(), kept.end(), id) == kept.end())
+                kept.push_back(id);
+        return kept;
+    };
+    // Lists of every length to past the short ones, each from a few patterns over the pool.
+    for (int length = 0; length <= 40; ++length) {
+        for (int pattern = 0; pattern < 4; ++pattern) {
+            std::vector<AcDbObjectId> given;
+            for (int i = 0; i < length; ++i) {
+                const int pick[] = {i % 5, (i * 3 + 1) % 5, i < length / 2 ? 0 : 4, (i * i) % 7 % 5};
+                given.push_back(pool[pick[pattern]]);
+            }
+            AcDbObjectIdArray ids;
+            for (const AcDbObjectId& id : given)
+                ids.append(id);
+            const std::vector<AcDbObjectId> expected = asTheSetKeeps(given);
+            EXPECT_EQ(static_cast<int>(expected.size()), RemoveSameObjs(ids)) << length << "/" << pattern;
+            ASSERT_EQ(static_cast<int>(expected.size()), ids.length()) << length << "/" << pattern;
+            for (int i = 0; i < ids.length(); ++i)
+                EXPECT_EQ(expected[static_cast<std::size_t>(i)], ids[i]) << length << "/" << pattern << " #" << i;
+        }
+    }
+}
+
 TEST_F(EntityHelpers, KindAndDatabaseOfAnId)
 {
     AcDbObjectId a = line();

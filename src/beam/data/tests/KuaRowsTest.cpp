@@ -1,6 +1,7 @@
 // Span rows of the plane-notation table: elevation, section with a cantilever end height, span
 // and row numbers, and the hanger bars found on the spans with the stirrups they add.
 #include <cmath>
+#include <limits>
 
 #include "DataFloor.h"
 #include "beam/commands/DiaoJinLinks.h"
@@ -46,6 +47,24 @@ TEST_F(KuaRowsTest, FillKuaBG_LevelBeamGivesItsElevationInMetresABentOneZero)
     fill(r.zzId, [](CLiangDatasetImp& imp) { imp.FillKuaBG(); });
     EXPECT_EQ(CString(L"0.000"), values(LiangPFKey::bg)[0]);
     EXPECT_EQ(CString(L"3.600"), values(LiangPFKey::bg)[1]);
+}
+
+// The elevation text is the "%.3f" text of the elevation in metres rounded to three places, for
+// elevations at rounding edges, signs, far out and not finite.
+TEST_F(KuaRowsTest, FillKuaBG_ElevationTextAsFormatWritesIt)
+{
+    const Recognised r = twoSpans(3600);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (double top : {3600.0, 0.0, -0.0, 0.4, -0.4, 0.5, -0.5, 12345.5, -2500.25, 1234567.8915, 0.0004999,
+                       1e15, -1e15, 1e300, 4.9e-324, nan, inf, -inf}) {
+        setElevation(pieces[0], top - 600, top);
+        double start = 0.0, end = 0.0;
+        CLiangExport::GetBG(pieces[0], start, end);
+        CString expected;
+        expected.Format(L"%.3f", kvcommon::GetNear(start / 1000.0, 3));
+        fill(r.zzId, [](CLiangDatasetImp& imp) { imp.FillKuaBG(); });
+        EXPECT_EQ(expected, values(LiangPFKey::bg)[0]) << top;
+    }
 }
 
 TEST_F(KuaRowsTest, NumbersAndLengths_EveryRowNumberedFromOne)
