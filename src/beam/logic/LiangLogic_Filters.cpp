@@ -50,8 +50,13 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, const AcDbObjectId
                                  AcDbObjectIdArray& out) const
 {
     out.removeAll();
+    // No candidate meets the beam, and nothing is read for none: most beams ask of walls none
+    // stands near.
+    if (ids.isEmpty())
+        return;
     SLPubFun::GetObjIn(liangId, ids, out);
-    RemoveEntUnInsectOnBG(liangId, out);
+    if (!out.isEmpty())
+        RemoveEntUnInsectOnBG(liangId, out);
 }
 
 void CLiangLogic::RemoveZZZ(AcDbObjectIdArray& ids)
