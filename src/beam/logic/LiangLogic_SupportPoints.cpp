@@ -88,6 +88,12 @@ bool isBeamType(int t)
     return t >= 100 && t <= 199;
 }
 
+// Columns and the foundations that seat a beam as a column does.
+bool isPoleType(int t)
+{
+    return (t >= 200 && t <= 299) || t == 503 || t == 504 || t == 509;
+}
+
 // The points at which the other beam supports the beam of the side: where their borders cross
 // with tangents more than ten degrees apart, then the beam's ends inside the other's outline.
 void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const BeamSide& mine, AcDbObjectId otherId,
@@ -142,24 +148,64 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     }
 }
 
+// The point at which a column or a foundation seats the beam of the side: by the vector mode of
+// its component and the beam's crossings with its outline, the middle of two crossings, else the
+// beam's point nearest to the member's insertion point.
+int poleOn(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const BeamSide& mine, AcDbObjectId id,
+           AcGePoint3dArray& pts)
+{
+    // The member's component, its vector mode and its insertion point are kept with its facts.
+    const CLiangSupportFacts::Seat seat = facts.SeatOf(id);
+    if (!seat.answer)
+        return 0;
+    auto nearestToInsert = [&]() {
+        AcGePoint3d insert, closest;
+        if (!facts.InsertPt(id, insert))
+            return 0;
+        // The beam's segments are the ones its own reading gives whenever it has any.
+        if (!(mine.segments.empty() ? CommonLogic::GetClosestPtOnEnt(insert, mine.id, closest)
+                                    : CommonLogic::GetClosestPtOnEnt(insert, mine.segments, closest)))
+            return 0;
+        pts.append(closest);
+        return 1;
+    };
+    const int mode = seat.mode;
+    if (mode != 1 && mode != 2) {
+        const int n = facts.Crossings(mine.segments, id, crossings);
+        if (n == 0)
+            return 0;
+        if (n == 1)
+            return nearestToInsert();
+        if (n == 2) {
+            pts.append(crossings[0] + (crossings[1] - crossings[0]) / 2.0);
+            return 1;
+        }
+    }
+    return nearestToInsert();
+}
+
 } // namespace
 
 void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list)
 {
     // One list of points serves every member: each member's points are taken before the next.
-    // Asking for points writes nothing, so the beam's own side, read at the first beam among the
-    // members, holds for the rest; its room is kept for the next piece.
+    // Asking for points writes nothing, so the beam's own side, read at the first beam or column
+    // among the members, holds for the rest; its room is kept for the next piece.
     AcGePoint3dArray& pts = m_refill->Lists().ofMember;
     thread_local BeamSide side;
     bool sideRead = false;
     const AcDbObjectId liangId = border.GetAttachObj();
     for (int i = 0; i < members.length(); ++i) {
         pts.removeAll();
-        if (isBeamType(m_refill->facts.ComType(members[i]))) {
+        const int t = m_refill->facts.ComType(members[i]);
+        if (isBeamType(t) || isPoleType(t)) {
             if (!sideRead)
                 readSide(m_refill->facts, liangId, side);
             sideRead = true;
-            beamOnBeam(m_refill->facts, m_refill->crossings, side, members[i], pts);
+            if (isBeamType(t))
+                beamOnBeam(m_refill->facts, m_refill->crossings, side, members[i], pts);
+            else
+                poleOn(m_refill->facts, m_refill->crossings, side, members[i], pts);
         } else {
             GetZZPoint(liangId, members[i], pts);
         }
@@ -173,12 +219,10 @@ int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dAr
     const int t = m_refill->facts.ComType(id);
     if (isBeamType(t))
         return GetZZPoint_Liang(liangId, id, pts);
-    if (t >= 200 && t <= 299)
+    if (isPoleType(t))
         return GetZZPoint_Pole(liangId, id, pts);
     if (t == 317)
         return GetZZPoint_Rfq(liangId, id, pts);
-    if (t == 503 || t == 504 || t == 509)
-        return GetZZPoint_Pole(liangId, id, pts);
     if ((t >= 300 && t <= 399) || t == 501)
         return GetZZPoint_Qiang(liangId, id, pts);
     return 0;
@@ -194,37 +238,9 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
 
 int CLiangLogic::GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
 {
-    // The member's component, its vector mode and its insertion point are kept with its facts.
-    const CLiangSupportFacts::Seat seat = m_refill->facts.SeatOf(id);
-    if (!seat.answer)
-        return 0;
-    auto nearestToInsert = [&]() {
-        AcGePoint3d insert, closest;
-        if (!m_refill->facts.InsertPt(id, insert))
-            return 0;
-        // The beam's kept segments are the ones its own reading gives whenever it has any.
-        std::vector<CGeBorder> spare;
-        const std::vector<CGeBorder>& segments = m_refill->facts.Segments(liangId, spare);
-        if (!(segments.empty() ? CommonLogic::GetClosestPtOnEnt(insert, liangId, closest)
-                               : CommonLogic::GetClosestPtOnEnt(insert, segments, closest)))
-            return 0;
-        pts.append(closest);
-        return 1;
-    };
-    const int mode = seat.mode;
-    if (mode != 1 && mode != 2) {
-        AcGePoint3dArray& crossings = m_refill->crossings;
-        const int n = m_refill->facts.Crossings(liangId, id, crossings);
-        if (n == 0)
-            return 0;
-        if (n == 1)
-            return nearestToInsert();
-        if (n == 2) {
-            pts.append(crossings[0] + (crossings[1] - crossings[0]) / 2.0);
-            return 1;
-        }
-    }
-    return nearestToInsert();
+    BeamSide mine;
+    readSide(m_refill->facts, liangId, mine);
+    return poleOn(m_refill->facts, m_refill->crossings, mine, id, pts);
 }
 
 int CLiangLogic::GetZZPoint_Qiang(AcDbObjectId liangId, AcDbObjectId wallId, AcGePoint3dArray& pts)

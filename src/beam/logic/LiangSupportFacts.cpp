@@ -228,14 +228,20 @@ CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
 
 int CLiangSupportFacts::Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol)
 {
+    // A copy: the facts of a member of another drawing replace the line's.
+    std::vector<CGeBorder> spare;
+    const std::vector<CGeBorder> line = Segments(lineId, spare);
+    return Crossings(line, memberId, pts, tol);
+}
+
+int CLiangSupportFacts::Crossings(std::span<const CGeBorder> line, AcDbObjectId memberId, AcGePoint3dArray& pts,
+                                  double tol)
+{
     pts.setLogicalLength(0);
-    if (!m_lineSegments)
-        m_lineSegments = std::make_unique<CArray<CGeBorder>>();
-    CArray<CGeBorder>& borders = *m_lineSegments;
-    if (!Segments(lineId, borders))
+    if (line.empty())
         return 0;
     const Facts& facts = Reading(memberId, &Facts::hasOwnArea, [&](Facts& f) { f.ownArea = readOwnArea(memberId); });
-    return facts.ownArea ? CGeLineOpr::Instance()->IntersectWith(borders, *facts.ownArea, pts, tol) : 0;
+    return facts.ownArea ? CGeLineOpr::Instance()->IntersectWith(line, *facts.ownArea, pts, tol) : 0;
 }
 
 CLiangSupportFacts::Footprint CLiangSupportFacts::FootprintOf(AcDbObjectId id)

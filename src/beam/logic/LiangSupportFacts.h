@@ -7,6 +7,7 @@
 // the index does not hold is read afresh every time.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "cad/AcDbObjectId.h"
@@ -47,6 +48,8 @@ public:
     int InsertPt(AcDbObjectId id, AcGePoint3d& pt);
     // CGeLineOpr::IntersectWith(lineId, memberId, pts, tol).
     int Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol = 1e-6);
+    // The same with the line's segments as Segments reads them already at hand.
+    int Crossings(std::span<const CGeBorder> line, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol = 1e-6);
 
     // The member's closed outline as SLPubFun::GetBound gives it into an empty polyline, with
     // that outline prepared for point questions; null when it has none.
@@ -82,6 +85,4 @@ private:
     std::uint64_t m_ops = 0;
     tessarel::suite::kernel::IndexFollowedEntries<Facts> m_facts;
     std::unique_ptr<Facts> m_loose;
-    // Room for the line's segments a crossing question reads.
-    std::unique_ptr<CArray<CGeBorder>> m_lineSegments;
 };

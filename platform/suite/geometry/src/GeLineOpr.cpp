@@ -83,12 +83,18 @@ int CGeLineOpr::IntersectWith(AcDbObjectId lineId, AcDbObjectId memberId, AcGePo
 
 int CGeLineOpr::IntersectWith(const CArray<CGeBorder> &borders, const CGeArea &area,
                               AcGePoint3dArray &pts, double tol) const {
+  return IntersectWith(std::span<const CGeBorder>(borders.GetData(), static_cast<std::size_t>(borders.GetSize())),
+                       area, pts, tol);
+}
+
+int CGeLineOpr::IntersectWith(std::span<const CGeBorder> borders, const CGeArea &area, AcGePoint3dArray &pts,
+                              double tol) const {
   pts.setLogicalLength(0);
   // The scratch list is kept between calls: lines are crossed with outlines by the thousand.
   thread_local AcGePoint3dArray hits;
-  for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+  for (const CGeBorder &border : borders) {
     int count = 0;
-    area.IntersectWith(borders[i], count, hits, tol);
+    area.IntersectWith(border, count, hits, tol);
     for (int h = 0; h < hits.length(); ++h) {
       bool seen = false;
       for (int k = 0; k < pts.length() && !seen; ++k)

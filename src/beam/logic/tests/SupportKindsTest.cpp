@@ -9,7 +9,9 @@
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
 #include "common/CommonLogic_Borders.h"
+#include "common/CommonLogic_Objects.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/SLPubFun.h"
@@ -328,6 +330,82 @@ TEST_F(SupportKindsTest, BeamOnBeamPoints_AsTheNearestPointsAndTangentsAtEachCro
     }
     // The table reaches both answers: pairs that meet and pairs whose crossings do not count.
     EXPECT_GT(crossed, 500);
+}
+
+// Where a column seats a beam: with a vector mode of 1 or 2, or a crossing count other than two,
+// the beam's point nearest to the column's insertion point; across the column, the middle of the
+// two crossings of the beam's segments with the column's outline; nothing without a crossing.
+AcGePoint3dArray columnPoints(AcDbObjectId liangId, AcDbObjectId columnId)
+{
+    AcGePoint3dArray pts;
+    int comId = -1, mode = 0;
+    if (!SLPubFun::GetComIdFromObjId(columnId, comId))
+        return pts;
+    CComponentsContainer::CheckVectorMode_Zhu(comId, mode);
+    auto nearest = [&] {
+        AcGePoint3d insert, closest;
+        if (CommonLogic::GetDotEntInsertPt(columnId, insert) && CommonLogic::GetClosestPtOnEnt(insert, liangId, closest))
+            pts.append(closest);
+    };
+    AcGePoint3dArray crossings;
+    const int n = mode == 1 || mode == 2 ? -1 : CGeLineOpr::Instance()->IntersectWith(liangId, columnId, crossings);
+    if (n == 2)
+        pts.append(crossings[0] + (crossings[1] - crossings[0]) / 2.0);
+    else if (n != 0)
+        nearest();
+    return pts;
+}
+
+TEST_F(SupportKindsTest, ColumnPoints_AsTheBeamsCrossingsWithTheOutlineAndTheInsertionPointGiveThem)
+{
+    const int kjl = component(101), zhu = component(201), turned = component(201);
+    ASSERT_TRUE(CComponentsContainer::SetComAttribute(turned, CComParmsSet_ParmName::VectorMode, L"2"));
+    // A straight beam, a beam of three segments and an arc, with columns at their ends, on and
+    // beside each segment, at the bends and straddling one, and off them.
+    std::vector<AcDbObjectId> beams, columns;
+    auto add = [&](const AcDbObjectIdArray& ids) {
+        for (int i = 0; i < ids.length(); ++i)
+            beams.push_back(ids[i]);
+    };
+    add(builder->addBeam(kjl, {{{0, 0, 0}, 0}, {{6000, 0, 0}, 0}}, 300, 600));
+    add(builder->addBeam(kjl, {{{0, 5000, 0}, 0}, {{2000, 5000, 0}, 0}, {{2000, 7000, 0}, 0}, {{4000, 7000, 0}, 0}}, 300,
+                         600));
+    add(builder->addBeam(kjl, {{{0, 12000, 0}, 0.3}, {{6000, 12000, 0}, 0}}, 300, 600));
+    for (const int comId : {zhu, turned})
+        for (const AcGePoint2d at : {AcGePoint2d(0, 0), AcGePoint2d(3000, 0), AcGePoint2d(3000, 200), AcGePoint2d(3000, 1000),
+                                     AcGePoint2d(6000, 0), AcGePoint2d(1000, 5000), AcGePoint2d(2000, 5000),
+                                     AcGePoint2d(2000, 6000), AcGePoint2d(2150, 6850), AcGePoint2d(3000, 7000),
+                                     AcGePoint2d(4000, 7000), AcGePoint2d(3000, 12000 - 900), AcGePoint2d(0, 12000)})
+            columns.push_back(column(comId, at.x, at.y));
+    CLiangLogic::Instance()->ReGetZLQ();
+    SupportPoints logic;
+    AcDbObjectIdArray all;
+    for (const AcDbObjectId c : columns)
+        all.append(c);
+    auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    int seated = 0;
+    for (const AcDbObjectId b : beams) {
+        CArray<CLiangLogic::ZZPt> listed;
+        CGeBorder border;
+        border.SetAttachObj(b);
+        logic.RecogniseZZ(border, all, listed);
+        INT_PTR at = 0;
+        for (const AcDbObjectId c : columns) {
+            const AcGePoint3dArray want = columnPoints(b, c);
+            AcGePoint3dArray got;
+            logic.GetZZPoint(b, c, got);
+            ASSERT_EQ(want.length(), got.length()) << b.handle().value() << " on " << c.handle().value();
+            for (int i = 0; i < want.length(); ++i, ++at) {
+                EXPECT_TRUE(same(want[i], got[i])) << b.handle().value() << " on " << c.handle().value();
+                ASSERT_LT(at, listed.GetSize());
+                EXPECT_EQ(c, listed[at].id);
+                EXPECT_TRUE(same(want[i], listed[at].pt));
+            }
+            seated += want.length();
+        }
+        EXPECT_EQ(at, listed.GetSize());
+    }
+    EXPECT_GT(seated, 20);
 }
 
 // A beam's points on a list of members, its own segments read once for the list, are those of

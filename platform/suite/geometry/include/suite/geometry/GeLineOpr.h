@@ -5,6 +5,8 @@
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeBorder.h"
 
+#include <span>
+
 class AcDbPolyline;
 
 // Operations on the centre-line borders of line members (one instance).
@@ -26,6 +28,8 @@ public:
                     double tol = 1e-6) const;
   // The same for centre-line borders and an outline's area already read.
   int IntersectWith(const CArray<CGeBorder> &borders, const CGeArea &area, AcGePoint3dArray &pts,
+                    double tol = 1e-6) const;
+  int IntersectWith(std::span<const CGeBorder> borders, const CGeArea &area, AcGePoint3dArray &pts,
                     double tol = 1e-6) const;
   // The centre lines of the walls, touching collinear ones merged (AreaOpr::MergeBorder), each
   // carrying the first wall it came from (borders emptied first); answers their number.
