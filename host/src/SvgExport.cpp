@@ -15,6 +15,7 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/kernel/IdKeyedTable.h"
 #include "suite/models/AxisExport.h"
 #include "suite/models/AxisPosition.h"
 #include "suite/project/CSLComponentManager.h"
@@ -33,7 +34,6 @@
 #include <memory>
 #include <set>
 #include <sstream>
-#include <unordered_map>
 
 namespace tessarel::host {
 namespace {
@@ -303,7 +303,7 @@ struct FloorDrawn::Parts {
     bool modelSpaceRead = false;
     cad::DrawRecorder recorder;
     std::vector<DrawnEntity> entities;
-    std::unordered_map<AcDbObjectId, size_t> entityOf;
+    suite::kernel::IdKeyedTable<size_t> entityOf;
 };
 
 FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>())
@@ -326,11 +326,11 @@ FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>(
         DrawnEntity drawn;
         drawn.kind = kindOf(entity);
         drawn.first = recorder.primitives().size();
-        drawn.layerId = entity->layerId();
         if (auto* member = CKvAcEntity::cast(entity))
             drawn.comId = member->GetComId();
         recorder.draw(entity);
-        parts_->entityOf.emplace(entity->objectId(), entities.size());
+        drawn.layerId = recorder.entityLayerId();
+        parts_->entityOf.insert(suite::kernel::idKey(entity->objectId()), entities.size());
         entity->close();
         drawn.last = recorder.primitives().size();
         entities.push_back(drawn);
@@ -341,10 +341,10 @@ FloorDrawn::~FloorDrawn() = default;
 
 std::span<const DrawnPrimitive> FloorDrawn::of(AcDbEntity* entity) const
 {
-    const auto found = parts_->entityOf.find(entity->objectId());
-    if (found == parts_->entityOf.end())
+    const size_t* found = parts_->entityOf.find(suite::kernel::idKey(entity->objectId()));
+    if (!found)
         return {};
-    const DrawnEntity& drawn = parts_->entities[found->second];
+    const DrawnEntity& drawn = parts_->entities[*found];
     return std::span<const DrawnPrimitive>(parts_->recorder.primitives()).subspan(drawn.first, drawn.last - drawn.first);
 }
 

@@ -2,7 +2,12 @@
 // are drawn with, as the host's SVG export and the module's own entities read them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cad/AcDbArc.h"
 #include "cad/AcDbCircle.h"
@@ -88,4 +93,170 @@ TEST(EntityDrawTest, TraitsSetWhileDrawing_ApplyToWhatIsDrawnAfter)
     ASSERT_EQ(recorder.primitives().size(), 1u);
     EXPECT_EQ(recorder.primitives()[0].color, 21);
     EXPECT_EQ(recorder.primitives()[0].startWidths[0], 50.0);
+}
+
+namespace {
+
+// What a polyline's pline records, read one vertex at a time through the polyline's getters: the
+// vertices from fromIndex to the end of the last segment drawn, all of them (closed) when the
+// whole closed polyline is drawn; the last vertex of an open run starts no segment.
+DrawnPrimitive drawnOneByOne(const AcDbPolyline& poly, unsigned fromIndex, unsigned numSegs)
+{
+    DrawnPrimitive p;
+    p.kind = DrawnPrimitive::Kind::Pline;
+    const unsigned n = poly.numVerts();
+    const unsigned segments = poly.isClosed() ? n : (n > 0 ? n - 1 : 0);
+    if (fromIndex >= n)
+        return p;
+    const unsigned last = numSegs == 0 ? segments : std::min(segments, fromIndex + numSegs);
+    const bool wholeClosed = poly.isClosed() && fromIndex == 0 && last == segments;
+    const unsigned count = wholeClosed ? n : last - fromIndex + 1;
+    p.closed = wholeClosed;
+    p.normal = poly.normal();
+    std::vector<AcGePoint3d> points;
+    std::vector<double> bulges, startWidths, endWidths;
+    for (unsigned k = 0; k < count; ++k) {
+        const unsigned i = (fromIndex + k) % n;
+        AcGePoint3d pt;
+        double bulge = 0.0, w0 = 0.0, w1 = 0.0;
+        poly.getPointAt(i, pt);
+        poly.getBulgeAt(i, bulge);
+        poly.getWidthsAt(i, w0, w1);
+        points.push_back(pt);
+        bulges.push_back(wholeClosed || k + 1 < count ? bulge : 0.0);
+        startWidths.push_back(w0);
+        endWidths.push_back(w1);
+    }
+    p.points = points;
+    p.bulges = bulges;
+    p.startWidths = startWidths;
+    p.endWidths = endWidths;
+    return p;
+}
+
+// The same values to the bit (points compared by coordinate, not within a tolerance).
+void expectSameDrawn(const DrawnPrimitive& got, const DrawnPrimitive& want, const std::string& what)
+{
+    EXPECT_EQ(got.kind, want.kind) << what;
+    EXPECT_EQ(got.closed, want.closed) << what;
+    EXPECT_EQ(got.normal.x, want.normal.x) << what;
+    EXPECT_EQ(got.normal.y, want.normal.y) << what;
+    EXPECT_EQ(got.normal.z, want.normal.z) << what;
+    ASSERT_EQ(got.points.size(), want.points.size()) << what;
+    for (size_t i = 0; i < want.points.size(); ++i) {
+        EXPECT_EQ(got.points[i].x, want.points[i].x) << what << " point " << i;
+        EXPECT_EQ(got.points[i].y, want.points[i].y) << what << " point " << i;
+        EXPECT_EQ(got.points[i].z, want.points[i].z) << what << " point " << i;
+    }
+    EXPECT_EQ(got.bulges, want.bulges) << what;
+    EXPECT_EQ(got.startWidths, want.startWidths) << what;
+    EXPECT_EQ(got.endWidths, want.endWidths) << what;
+}
+
+// A polyline of n vertices round a circle, every other segment an arc, widths growing.
+void setRound(AcDbPolyline& poly, unsigned n, bool closed, double elevation, const AcGeVector3d& normal)
+{
+    poly.reset(false, 0);
+    for (unsigned i = 0; i < n; ++i) {
+        const double a = 2.0 * std::numbers::pi * i / std::max(n, 1u);
+        poly.addVertexAt(i, AcGePoint2d(1000.0 * std::cos(a) - 0.1, 700.0 * std::sin(a) + 1e-9), i % 2 ? -0.375 : 0.0,
+                         0.5 * i, 0.25 * i + 1.0);
+    }
+    poly.setClosed(closed);
+    poly.setElevation(elevation);
+    poly.setNormal(normal);
+}
+
+} // namespace
+
+// Every way of drawing a polyline, or a run of its segments, records the vertices its getters
+// answer one by one: open and closed, empty to many vertices, raised and tilted, runs from each
+// start, wrapping round a closed polyline, past the end.
+TEST(EntityDrawTest, Pline_RecordsWhatItsGettersAnswerVertexByVertex)
+{
+    const AcGeVector3d normals[] = {AcGeVector3d::kZAxis, AcGeVector3d(0, 0, -1), AcGeVector3d(0.6, 0.0, 0.8),
+                                    AcGeVector3d(0.01, -0.02, 1.0)};
+    const std::pair<unsigned, unsigned> runs[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 2}, {3, 5},
+                                                  {4, 0}, {5, 1}, {6, 0}, {0, 99}, {2, 99}};
+    DrawRecorder recorder;
+    std::vector<DrawnPrimitive> wanted;
+    std::vector<std::string> whats;
+    AcDbPolyline poly;
+    for (unsigned n : {0u, 1u, 2u, 3u, 6u})
+        for (bool closed : {false, true})
+            for (const AcGeVector3d& normal : normals)
+                for (double elevation : {0.0, -250.5})
+                    for (const auto& [from, segs] : runs) {
+                        setRound(poly, n, closed, elevation, normal);
+                        recorder.pline(poly, from, segs);
+                        wanted.push_back(drawnOneByOne(poly, from, segs));
+                        whats.push_back("n " + std::to_string(n) + (closed ? " closed" : " open") + " normal " +
+                                        std::to_string(normal.x) + "," + std::to_string(normal.z) + " elevation " +
+                                        std::to_string(elevation) + " from " + std::to_string(from) + " segs " +
+                                        std::to_string(segs));
+                    }
+    // Read after all are recorded: a later one takes no room of an earlier one.
+    ASSERT_EQ(recorder.primitives().size(), wanted.size());
+    for (size_t i = 0; i < wanted.size(); ++i)
+        expectSameDrawn(recorder.primitives()[i], wanted[i], whats[i]);
+}
+
+// What a recorder recorded keeps its values while it goes on recording, however long the runs (one
+// longer than a block of its room among many short ones); what is drawn after a clear reuses the
+// room without touching primitives copied out before; copies outlive the recorder.
+TEST(EntityDrawTest, Recorded_ValuesStayAsRecordedThroughMoreDrawingClearsAndCopies)
+{
+    AcDbPolyline poly;
+    std::vector<DrawnPrimitive> wanted;
+    auto drawMany = [&](DrawRecorder& recorder, unsigned seed) {
+        wanted.clear();
+        for (unsigned i = 0; i < 400; ++i) {
+            const unsigned n = i == 150 ? 6000 : (i * 7 + seed) % 13;
+            setRound(poly, n, (i + seed) % 3 == 0, 10.0 * i, AcGeVector3d::kZAxis);
+            recorder.pline(poly);
+            wanted.push_back(drawnOneByOne(poly, 0, 0));
+            const AcGePoint3d line[] = {{1.0 * i, 2.0, 3.0}, {4.0, 5.0 * seed, 6.0}, {7.0, 8.0, 9.0 * i}};
+            recorder.polyline(1 + i % 3, line);
+            DrawnPrimitive& l = wanted.emplace_back();
+            l.points = std::vector<AcGePoint3d>(line, line + 1 + i % 3);
+            recorder.ray(line[0], line[2]);
+            DrawnPrimitive& r = wanted.emplace_back();
+            r.kind = DrawnPrimitive::Kind::Ray;
+            r.points = std::vector<AcGePoint3d>{line[0], line[2]};
+        }
+    };
+    auto expectAsWanted = [&](const std::vector<DrawnPrimitive>& drawn, const std::string& what) {
+        ASSERT_EQ(drawn.size(), wanted.size()) << what;
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            ASSERT_EQ(drawn[i].points.size(), wanted[i].points.size()) << what << " " << i;
+            for (size_t k = 0; k < wanted[i].points.size(); ++k)
+                ASSERT_TRUE(drawn[i].points[k].x == wanted[i].points[k].x && drawn[i].points[k].y == wanted[i].points[k].y &&
+                            drawn[i].points[k].z == wanted[i].points[k].z)
+                    << what << " primitive " << i << " point " << k;
+            ASSERT_EQ(drawn[i].bulges, wanted[i].bulges) << what << " " << i;
+            ASSERT_EQ(drawn[i].startWidths, wanted[i].startWidths) << what << " " << i;
+            ASSERT_EQ(drawn[i].endWidths, wanted[i].endWidths) << what << " " << i;
+        }
+    };
+    std::vector<DrawnPrimitive> copied;
+    std::vector<DrawnPrimitive> wantedFirst;
+    {
+        DrawRecorder recorder;
+        drawMany(recorder, 1);
+        expectAsWanted(recorder.primitives(), "first drawing");
+        copied = recorder.primitives();
+        wantedFirst = wanted;
+        // A point added to a recorded run goes to the run's own room, not over the next run.
+        DrawnPrimitive grown = recorder.primitives()[0];
+        grown.points.emplace_back(-1.0, -2.0, -3.0);
+        ASSERT_EQ(grown.points.size(), wanted[0].points.size() + 1);
+        EXPECT_EQ(grown.points.back().z, -3.0);
+        expectAsWanted(recorder.primitives(), "a copy grown");
+        recorder.clear();
+        EXPECT_TRUE(recorder.primitives().empty());
+        drawMany(recorder, 2);
+        expectAsWanted(recorder.primitives(), "drawn after a clear");
+    }
+    wanted = wantedFirst;
+    expectAsWanted(copied, "copied out before the clear, the recorder gone");
 }

@@ -3,6 +3,7 @@
 // bulge of the segment it starts (tan of a quarter of the segment's included angle, positive
 // counter-clockwise) and that segment's start and end widths; open or closed. Its parameter at
 // vertex i is i; within an arc segment it grows with the angle.
+#include <span>
 #include <vector>
 
 #include "cad/AcDbCurve.h"
@@ -21,11 +22,23 @@ public:
 
     enum SegType { kLine, kArc, kCoincident, kPoint, kEmpty };
 
+    // A vertex as kept: its point in the polyline's plane, the bulge of the segment it starts and
+    // that segment's widths.
+    struct Vertex {
+        AcGePoint2d point;
+        double bulge = 0.0;
+        double startWidth = 0.0;
+        double endWidth = 0.0;
+    };
+
     AcDbPolyline();
     explicit AcDbPolyline(unsigned int numVerts);
     ~AcDbPolyline() override;
 
     unsigned int numVerts() const;
+    // Every vertex in order, for readers of many (one read check, not one call per value); valid
+    // until its vertices next change.
+    std::span<const Vertex> vertices() const;
     // Inserts a vertex before index (index numVerts() or beyond appends). A negative width takes
     // the constant width of the polyline (0 unless set).
     Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge = 0.0,
@@ -102,12 +115,6 @@ protected:
     const AcRxClass* geometryStampClass() const override { return desc(); }
 
 private:
-    struct Vertex {
-        AcGePoint2d point;
-        double bulge = 0.0;
-        double startWidth = 0.0;
-        double endWidth = 0.0;
-    };
     unsigned int segmentCount() const;
     // The segment and the fraction of it at a parameter; false outside the curve.
     bool locate(double param, unsigned int& segment, double& fraction) const;

@@ -1,7 +1,13 @@
 #pragma once
 // A drawing context that keeps what is drawn: the primitives an entity's worldDraw produced, each
 // with the traits it was drawn with. Tests and the host's SVG export read entities through it.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "cad/AcGePoint3d.h"
@@ -11,6 +17,98 @@
 class AcDbEntity;
 
 namespace tessarel::cad {
+
+// Values a primitive holds in a row: in room its recorder keeps while it records (no allocation
+// of their own), their own once copied out of a primitive, assigned or added to.
+template <class T>
+class DrawnRun {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    using value_type = T;
+    using iterator = const T*;
+    using const_iterator = const T*;
+
+    DrawnRun() = default;
+    DrawnRun(const DrawnRun& other) { own(other.data_, other.size_, other.size_); }
+    DrawnRun(DrawnRun&& other) noexcept { take(other); }
+    DrawnRun& operator=(const DrawnRun& other)
+    {
+        if (this != &other)
+            own(other.data_, other.size_, other.size_);
+        return *this;
+    }
+    DrawnRun& operator=(DrawnRun&& other) noexcept
+    {
+        if (this != &other)
+            take(other);
+        return *this;
+    }
+    DrawnRun& operator=(const std::vector<T>& values)
+    {
+        own(values.data(), values.size(), values.size());
+        return *this;
+    }
+    // Values in room another keeps for as long as the run is read.
+    static DrawnRun borrowing(const T* data, std::size_t size)
+    {
+        DrawnRun run;
+        run.data_ = data;
+        run.size_ = static_cast<std::uint32_t>(size);
+        return run;
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const T* data() const { return data_; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    const T& front() const { return data_[0]; }
+    const T& back() const { return data_[size_ - 1]; }
+
+    template <class... Args>
+    const T& emplace_back(Args&&... args)
+    {
+        const T value(std::forward<Args>(args)...);
+        if (!own_ || size_ == capacity_)
+            own(data_, size_, size_ < 4 ? 4 : 2 * std::size_t{size_});
+        own_[size_] = value;
+        return own_[size_++];
+    }
+    void push_back(const T& value) { emplace_back(value); }
+
+    friend bool operator==(const DrawnRun& a, const DrawnRun& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+    friend bool operator==(const DrawnRun& a, const std::vector<T>& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    // The values copied into room of its own for capacity values.
+    void own(const T* values, std::size_t size, std::size_t capacity)
+    {
+        std::unique_ptr<T[]> room(capacity ? new T[capacity] : nullptr);
+        std::copy(values, values + size, room.get());
+        own_ = std::move(room);
+        data_ = own_.get();
+        size_ = static_cast<std::uint32_t>(size);
+        capacity_ = static_cast<std::uint32_t>(capacity);
+    }
+    void take(DrawnRun& other) noexcept
+    {
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        own_ = std::move(other.own_);
+    }
+
+    const T* data_ = nullptr;
+    std::uint32_t size_ = 0;
+    // Room of its own, for capacity_ values (none while borrowing).
+    std::uint32_t capacity_ = 0;
+    std::unique_ptr<T[]> own_;
+};
 
 struct DrawnPrimitive {
     enum class Kind { Polyline, Polygon, Circle, Arc, Pline, Ray, Text };
@@ -22,9 +120,9 @@ struct DrawnPrimitive {
     AcGiFillType fillType = kAcGiFillNever;
 
     // Polyline, Polygon, Pline (vertices in world coordinates), Ray (origin, point).
-    std::vector<AcGePoint3d> points;
+    DrawnRun<AcGePoint3d> points;
     // Pline only, one per vertex.
-    std::vector<double> bulges, startWidths, endWidths;
+    DrawnRun<double> bulges, startWidths, endWidths;
     bool closed = false;
     // Circle, Arc.
     AcGePoint3d center;
@@ -45,11 +143,14 @@ public:
     ~DrawRecorder() override;
 
     const std::vector<DrawnPrimitive>& primitives() const { return primitives_; }
-    void clear() { primitives_.clear(); }
+    // Forgets what was drawn; the room of its values is kept for what is drawn next.
+    void clear();
 
     // Draws an entity as the display does: the traits start as the entity's colour, layer and
     // linetype, then the entity draws itself. Answers what worldDraw answered.
     Adesk::Boolean draw(AcDbEntity* entity);
+    // The layer of the entity draw was last given (what its traits started as).
+    AcDbObjectId entityLayerId() const { return entityLayer_; }
 
     AcGiWorldGeometry& geometry() const override;
     AcGiSubEntityTraits& subEntityTraits() const override;
@@ -81,9 +182,21 @@ private:
     DrawnPrimitive& addRound(DrawnPrimitive::Kind kind, const AcGePoint3d& center, double radius,
                              const AcGeVector3d& normal);
 
+    // Room for size values in the kept blocks, after the ones handed out since the last clear.
+    template <class T>
+    T* room(std::size_t size);
+
     std::vector<DrawnPrimitive> primitives_;
+    // The blocks the recorded values lie in; block_ is the one being filled, used_ its bytes taken.
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size = 0;
+    };
+    std::vector<Block> blocks_;
+    std::size_t block_ = 0, used_ = 0;
     Adesk::UInt16 color_ = 256;
     AcDbObjectId layer_;
+    AcDbObjectId entityLayer_;
     AcDbObjectId linetype_;
     AcGiFillType fill_ = kAcGiFillNever;
 };

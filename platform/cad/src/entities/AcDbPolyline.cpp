@@ -36,6 +36,12 @@ unsigned int AcDbPolyline::numVerts() const
     return static_cast<unsigned int>(vertices_.size());
 }
 
+std::span<const AcDbPolyline::Vertex> AcDbPolyline::vertices() const
+{
+    assertReadEnabled();
+    return vertices_;
+}
+
 unsigned int AcDbPolyline::segmentCount() const
 {
     size_t n = vertices_.size();

@@ -1,9 +1,12 @@
 #include "cad/AcGiDrawRecorder.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
+#include "entities/Ocs.h"
 
 AcGiSubEntityTraits::~AcGiSubEntityTraits() = default;
 AcGiWorldGeometry::~AcGiWorldGeometry() = default;
@@ -24,10 +27,51 @@ AcGiSubEntityTraits& DrawRecorder::subEntityTraits() const
     return const_cast<DrawRecorder&>(*this);
 }
 
+void DrawRecorder::clear()
+{
+    primitives_.clear();
+    block_ = used_ = 0;
+}
+
+template <class T>
+T* DrawRecorder::room(std::size_t size)
+{
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    // Blocks of a floor's worth of primitives are few; a longer run gets a block of its own size.
+    constexpr std::size_t kBlockBytes = 64 * 1024;
+    if (size == 0)
+        return nullptr;
+    const std::size_t bytes = size * sizeof(T);
+    used_ = (used_ + alignof(T) - 1) / alignof(T) * alignof(T);
+    while (block_ < blocks_.size() && used_ + bytes > blocks_[block_].size) {
+        ++block_;
+        used_ = 0;
+    }
+    if (block_ == blocks_.size()) {
+        const std::size_t blockBytes = std::max(kBlockBytes, bytes);
+        blocks_.push_back({std::unique_ptr<std::byte[]>(new std::byte[blockBytes]), blockBytes});
+    }
+    T* at = reinterpret_cast<T*>(blocks_[block_].bytes.get() + used_);
+    used_ += bytes;
+    return at;
+}
+
+namespace {
+
+// The values copied into room, as a run borrowing it.
+template <class T>
+DrawnRun<T> placed(T* room, const T* values, std::size_t size)
+{
+    std::uninitialized_copy_n(values, size, room);
+    return DrawnRun<T>::borrowing(room, size);
+}
+
+} // namespace
+
 Adesk::Boolean DrawRecorder::draw(AcDbEntity* entity)
 {
     color_ = entity->colorIndex();
-    layer_ = entity->layerId();
+    layer_ = entityLayer_ = entity->layerId();
     linetype_ = entity->linetypeId();
     fill_ = kAcGiFillNever;
     return entity->worldDraw(this);
@@ -59,7 +103,7 @@ Adesk::Boolean DrawRecorder::polyline(Adesk::UInt32 numVertices, const AcGePoint
                                       const AcGeVector3d* normal, Adesk::LongPtr)
 {
     DrawnPrimitive& p = add(DrawnPrimitive::Kind::Polyline);
-    p.points.assign(vertices, vertices + numVertices);
+    p.points = placed(room<AcGePoint3d>(numVertices), vertices, numVertices);
     if (normal)
         p.normal = *normal;
     return false; // false: the drawing goes on (true would ask to abort)
@@ -68,7 +112,7 @@ Adesk::Boolean DrawRecorder::polyline(Adesk::UInt32 numVertices, const AcGePoint
 Adesk::Boolean DrawRecorder::polygon(Adesk::UInt32 numVertices, const AcGePoint3d* vertices)
 {
     DrawnPrimitive& p = add(DrawnPrimitive::Kind::Polygon);
-    p.points.assign(vertices, vertices + numVertices);
+    p.points = placed(room<AcGePoint3d>(numVertices), vertices, numVertices);
     p.closed = true;
     return false;
 }
@@ -92,41 +136,46 @@ Adesk::Boolean DrawRecorder::circularArc(const AcGePoint3d& center, double radiu
 Adesk::Boolean DrawRecorder::pline(const AcDbPolyline& polyline, Adesk::UInt32 fromIndex, Adesk::UInt32 numSegs)
 {
     DrawnPrimitive& p = add(DrawnPrimitive::Kind::Pline);
-    unsigned n = polyline.numVerts();
-    unsigned segments = polyline.isClosed() ? n : (n > 0 ? n - 1 : 0);
+    const std::span<const AcDbPolyline::Vertex> vertices = polyline.vertices();
+    const unsigned n = static_cast<unsigned>(vertices.size());
+    const bool closed = polyline.isClosed();
+    unsigned segments = closed ? n : (n > 0 ? n - 1 : 0);
     if (fromIndex >= n)
         return false;
     unsigned last = numSegs == 0 ? segments : std::min(segments, fromIndex + numSegs);
     // The vertices from fromIndex to the end of the last segment drawn.
-    bool wholeClosed = polyline.isClosed() && fromIndex == 0 && last == segments;
+    bool wholeClosed = closed && fromIndex == 0 && last == segments;
     unsigned vertexCount = wholeClosed ? n : last - fromIndex + 1;
     p.closed = wholeClosed;
     p.normal = polyline.normal();
-    p.points.reserve(vertexCount);
-    p.bulges.reserve(vertexCount);
-    p.startWidths.reserve(vertexCount);
-    p.endWidths.reserve(vertexCount);
+    const double elevation = polyline.elevation();
+    // The points, then the bulges and the two widths: one row of room.
+    AcGePoint3d* points = room<AcGePoint3d>(vertexCount);
+    double* bulges = room<double>(3 * std::size_t{vertexCount});
+    double* startWidths = bulges + vertexCount;
+    double* endWidths = startWidths + vertexCount;
     for (unsigned k = 0; k < vertexCount; ++k) {
-        unsigned i = (fromIndex + k) % n;
-        AcGePoint3d pt;
-        double bulge = 0.0, w0 = 0.0, w1 = 0.0;
-        polyline.getPointAt(i, pt);
-        polyline.getBulgeAt(i, bulge);
-        polyline.getWidthsAt(i, w0, w1);
-        p.points.push_back(pt);
+        const AcDbPolyline::Vertex& v = vertices[(fromIndex + k) % n];
+        // As getPointAt places a vertex in the world.
+        ::new (points + k) AcGePoint3d(ocs::toWorld(p.normal, AcGePoint3d(v.point.x, v.point.y, elevation)));
         // The last vertex of an open run starts no segment.
         bool startsSegment = wholeClosed || k + 1 < vertexCount;
-        p.bulges.push_back(startsSegment ? bulge : 0.0);
-        p.startWidths.push_back(w0);
-        p.endWidths.push_back(w1);
+        ::new (bulges + k) double(startsSegment ? v.bulge : 0.0);
+        ::new (startWidths + k) double(v.startWidth);
+        ::new (endWidths + k) double(v.endWidth);
     }
+    p.points = DrawnRun<AcGePoint3d>::borrowing(points, vertexCount);
+    p.bulges = DrawnRun<double>::borrowing(bulges, vertexCount);
+    p.startWidths = DrawnRun<double>::borrowing(startWidths, vertexCount);
+    p.endWidths = DrawnRun<double>::borrowing(endWidths, vertexCount);
     return false;
 }
 
 Adesk::Boolean DrawRecorder::ray(const AcGePoint3d& origin, const AcGePoint3d& point)
 {
     DrawnPrimitive& p = add(DrawnPrimitive::Kind::Ray);
-    p.points = {origin, point};
+    const AcGePoint3d ends[] = {origin, point};
+    p.points = placed(room<AcGePoint3d>(2), ends, 2);
     return false;
 }
 
