@@ -106,9 +106,11 @@ private:
         bool hasBox = false;
         bool operator==(const PairFacts& other) const = default;
     };
-    PairFacts PairFactsOf(AcDbObjectId liang, bool withHeight);
+    struct Beam;
+    PairFacts PairFactsOf(Beam& beam, AcDbObjectId liang, bool withHeight);
     // A beam's extents as the drawing indexes them (false: none), for the build under way.
     bool BoxOf(AcDbObjectId liang, AcDbExtents& box);
+    bool BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box);
     // The crossings' candidates that pass the tests, less repeats and those IsDJBGOverlap drops,
     // into list (empty on entry).
     void FindCrossingDJPos(const NearPairs& near, int gzzBlocks, CArray<PosInfo>& list);
@@ -131,7 +133,7 @@ private:
     int RemoveDJRepeatedAmongNew(AcDbObjectIdArray& newBars, int erase);
     int RemoveRepeatedDJ(AcDbObjectIdArray& bars, const SLPubFun::ObjInMap& lyingIn, int erase);
     // For the pair of beams: which way the bar goes (bit 1 A carries B, bit 2 B carries A).
-    int WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbObjectId b);
+    int WhoCarries(int buildBoth, int rule, Beam& a, AcDbObjectId aId, Beam& b, AcDbObjectId bId);
 
     // A secondary beam's outline prepared, and once needed that outline grown by the end margin:
     // made from the outline polyline alone, so they hold for as long as it is the same to the bit,
@@ -159,9 +161,11 @@ private:
     const CKVPreparedOutline* MainOutlineOf(AcDbObjectId mainLiang);
     // A beam's centre line, for the build under way.
     const CGeBorder& BorderOf(AcDbObjectId liang);
+    const CGeBorder& BorderOf(Beam& beam, AcDbObjectId liang);
     // A beam's height (CLiangExport::GetHeight), for the build under way: every pair of a pass
     // compares the two, and bars leave the beams' sections as they were.
     double HeightOf(AcDbObjectId liang);
+    double HeightOf(Beam& beam, AcDbObjectId liang);
     // The bars a main beam carries, with their insert points: read once per build and read again
     // after the beam is given a bar (a pass creates its bars only after it has found every
     // position).

@@ -60,37 +60,40 @@ int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
     return op ? op->GetBoundary(id, poly) : 0;
 }
 
-// Every pair of the two sets the passes meet, in the sets' orders: each A of the main set with
-// each B of the other set whose extents (others, the index of the other set) come near A's; B == A is passed over, and so is B when
-// it stands in the main set before A (each unordered pair of one set once). boxOf gives a beam's
-// indexed extents as the build has read them.
+// Every pair of the two sets the passes meet, in the sets' orders, by their places in the sets:
+// each A of the main set with each B of the other set whose extents (others, the index of the
+// other set) come near A's; B == A is passed over, and so is B when it stands in the main set
+// before A (each unordered pair of one set once). boxOf(a, box) gives the indexed extents of the
+// main set's beam a as the build has read them.
 template <class BoxOf, class Visit>
 void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
                      CommonLogic::CIdExtentsIndex& others, BoxOf boxOf, Visit visit)
 {
-    // Each id's first place in the main set, looked up in one sorted list of (id, place).
+    // Each id's first place in the main set, looked up in one sorted list of (id, place) once for
+    // each beam of the other set.
     std::vector<std::pair<std::int64_t, int>> mainIndex;
     mainIndex.reserve(static_cast<std::size_t>(mainSet.length()));
     for (int a = 0; a < mainSet.length(); ++a)
         mainIndex.emplace_back(mainSet[a].asOldId(), a);
     std::sort(mainIndex.begin(), mainIndex.end());
-    auto firstInMain = [&mainIndex](AcDbObjectId id) {
-        auto at = std::lower_bound(mainIndex.begin(), mainIndex.end(), std::make_pair(id.asOldId(), -1));
-        return at != mainIndex.end() && at->first == id.asOldId() ? at->second : -1;
-    };
+    std::vector<int> inMain(static_cast<std::size_t>(otherSet.length()));
+    for (int b = 0; b < otherSet.length(); ++b) {
+        const std::int64_t id = otherSet[b].asOldId();
+        auto at = std::lower_bound(mainIndex.begin(), mainIndex.end(), std::make_pair(id, -1));
+        inMain[static_cast<std::size_t>(b)] = at != mainIndex.end() && at->first == id ? at->second : -1;
+    }
     std::vector<int> near; // each A's, one list for all
     for (int a = 0; a < mainSet.length(); ++a) {
         const AcDbObjectId A = mainSet[a];
         AcDbExtents box;
-        others.Near(boxOf(A, box) ? &box : nullptr, kPairMargin, near);
+        others.Near(boxOf(a, box) ? &box : nullptr, kPairMargin, near);
         for (int b : near) {
-            const AcDbObjectId B = otherSet[b];
-            if (B == A)
+            if (otherSet[b] == A)
                 continue;
-            const int inMain = firstInMain(B);
-            if (inMain >= 0 && inMain < a)
+            const int first = inMain[static_cast<std::size_t>(b)];
+            if (first >= 0 && first < a)
                 continue;
-            visit(A, B);
+            visit(a, b);
         }
     }
 }
@@ -205,11 +208,11 @@ AcDbObjectIdArray PiecesJoinedInside(AcDbObjectId liang, const CKVPreparedOutlin
 
 } // namespace
 
-int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, AcDbObjectId a, AcDbObjectId b)
+int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, Beam& a, AcDbObjectId aId, Beam& b, AcDbObjectId bId)
 {
     if (rule == kMainSetCarries)
         return kACarriesB;
-    switch (kvcommon::CompareDbl(HeightOf(b), HeightOf(a))) {
+    switch (kvcommon::CompareDbl(HeightOf(b, bId), HeightOf(a, aId))) {
     case 1:
         return kBCarriesA;
     case -1:
@@ -229,43 +232,60 @@ const CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBo
     const bool withHeight = rule == kHigherCarries;
     const bool oneSet = &otherSet == &mainSet;
     KeptFloor::Pairs& kept = Kept().pairs[pass];
-    auto sameFacts = [&](const AcDbObjectIdArray& set, const std::vector<PairFacts>& facts) {
+    // What the build has read of each beam of the sets, by place: every pair reads two.
+    auto beamsOf = [this](const AcDbObjectIdArray& set) {
+        std::vector<Beam*> beams;
+        beams.reserve(static_cast<std::size_t>(set.length()));
         for (int i = 0; i < set.length(); ++i)
-            if (!(PairFactsOf(set[i], withHeight) == facts[static_cast<std::size_t>(i)]))
+            beams.push_back(&BeamOf(set[i]));
+        return beams;
+    };
+    const std::vector<Beam*> mainBeams = beamsOf(mainSet);
+    const std::vector<Beam*> otherBeams = oneSet ? std::vector<Beam*>() : beamsOf(otherSet);
+    const std::vector<Beam*>& otherOnes = oneSet ? mainBeams : otherBeams;
+    auto sameFacts = [&](const AcDbObjectIdArray& set, const std::vector<Beam*>& beams,
+                         const std::vector<PairFacts>& facts) {
+        for (int i = 0; i < set.length(); ++i)
+            if (!(PairFactsOf(*beams[static_cast<std::size_t>(i)], set[i], withHeight) ==
+                  facts[static_cast<std::size_t>(i)]))
                 return false;
         return true;
     };
     if (kept.valid && kept.buildBoth == buildBoth && kept.rule == rule && kept.oneSet == oneSet &&
-        SameIds(kept.mainSet, mainSet) && sameFacts(mainSet, kept.mainFacts) &&
-        (oneSet || (SameIds(kept.otherSet, otherSet) && sameFacts(otherSet, kept.otherFacts))))
+        SameIds(kept.mainSet, mainSet) && sameFacts(mainSet, mainBeams, kept.mainFacts) &&
+        (oneSet || (SameIds(kept.otherSet, otherSet) && sameFacts(otherSet, otherBeams, kept.otherFacts))))
         return kept.near;
 
-    auto factsOf = [&](const AcDbObjectIdArray& set) {
+    auto factsOf = [&](const AcDbObjectIdArray& set, const std::vector<Beam*>& beams) {
         std::vector<PairFacts> facts;
         facts.reserve(static_cast<std::size_t>(set.length()));
         for (int i = 0; i < set.length(); ++i)
-            facts.push_back(PairFactsOf(set[i], withHeight));
+            facts.push_back(PairFactsOf(*beams[static_cast<std::size_t>(i)], set[i], withHeight));
         return facts;
     };
     kept = KeptFloor::Pairs();
-    kept.mainFacts = factsOf(mainSet);
+    kept.mainFacts = factsOf(mainSet, mainBeams);
     if (!oneSet)
-        kept.otherFacts = factsOf(otherSet);
+        kept.otherFacts = factsOf(otherSet, otherBeams);
     // No beam moves during a build: the extents it read of a beam are those the drawing indexes.
-    auto boxOf = [this](AcDbObjectId liang, AcDbExtents& box) { return BoxOf(liang, box); };
     if (!others)
-        others = std::make_unique<CommonLogic::CIdExtentsIndex>(
-            otherSet.length(), [&](int i, AcDbExtents& box) { return boxOf(otherSet[i], box); });
+        others = std::make_unique<CommonLogic::CIdExtentsIndex>(otherSet.length(), [&](int i, AcDbExtents& box) {
+            return BoxOf(*otherOnes[static_cast<std::size_t>(i)], otherSet[i], box);
+        });
+    auto boxOf = [&](int a, AcDbExtents& box) { return BoxOf(*mainBeams[static_cast<std::size_t>(a)], mainSet[a], box); };
     AcGePoint3dArray found; // emptied by each crossing
-    ForEachNearPair(mainSet, otherSet, *others, boxOf, [&](AcDbObjectId a, AcDbObjectId b) {
+    ForEachNearPair(mainSet, otherSet, *others, boxOf, [&](int ia, int ib) {
+        Beam& beamA = *mainBeams[static_cast<std::size_t>(ia)];
+        Beam& beamB = *otherOnes[static_cast<std::size_t>(ib)];
+        const AcDbObjectId a = mainSet[ia], b = otherSet[ib];
         NearPair pair;
         pair.a = a;
         pair.b = b;
-        pair.carries = WhoCarries(buildBoth, rule, a, b);
+        pair.carries = WhoCarries(buildBoth, rule, beamA, a, beamB, b);
         if (!pair.carries)
             return;
         int count = 0;
-        BorderOf(a).IntersectWith(BorderOf(b), count, found);
+        BorderOf(beamA, a).IntersectWith(BorderOf(beamB, b), count, found);
         pair.firstCrossing = static_cast<int>(kept.near.crossings.size());
         pair.crossingCount = found.length();
         for (int i = 0; i < found.length(); ++i)
@@ -282,13 +302,13 @@ const CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBo
     return kept.near;
 }
 
-CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(AcDbObjectId liang, bool withHeight)
+CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObjectId liang, bool withHeight)
 {
     PairFacts facts;
     std::uint64_t* out = facts.bits;
     auto add = [&out](double value) { *out++ = std::bit_cast<std::uint64_t>(value); };
     AcDbExtents box;
-    facts.hasBox = BoxOf(liang, box);
+    facts.hasBox = BoxOf(beam, liang, box);
     if (facts.hasBox) {
         add(box.minPoint().x);
         add(box.minPoint().y);
@@ -297,20 +317,24 @@ CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(AcDbObjectId liang, 
     } else {
         out += 4;
     }
-    const CGeBorder& border = BorderOf(liang);
+    const CGeBorder& border = BorderOf(beam, liang);
     for (const AcGePoint3d& pt : {border.GetPointBegin(), border.GetPointEnd()}) {
         add(pt.x);
         add(pt.y);
         add(pt.z);
     }
     add(border.GetBulge());
-    add(withHeight ? HeightOf(liang) : 0.0);
+    add(withHeight ? HeightOf(beam, liang) : 0.0);
     return facts;
 }
 
 bool CAutoBuildDiaoJin::BoxOf(AcDbObjectId liang, AcDbExtents& box)
 {
-    Beam& beam = BeamOf(liang);
+    return BoxOf(BeamOf(liang), liang, box);
+}
+
+bool CAutoBuildDiaoJin::BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box)
+{
     if (!beam.boxRead) {
         beam.boxRead = true;
         AcDbExtents read;
@@ -549,7 +573,11 @@ const AcDbPolyline& CAutoBuildDiaoJin::SecondaryPolyOf(AcDbObjectId secondaryLia
 
 const CGeBorder& CAutoBuildDiaoJin::BorderOf(AcDbObjectId liang)
 {
-    Beam& beam = BeamOf(liang);
+    return BorderOf(BeamOf(liang), liang);
+}
+
+const CGeBorder& CAutoBuildDiaoJin::BorderOf(Beam& beam, AcDbObjectId liang)
+{
     if (!beam.hasBorder) {
         beam.hasBorder = true;
         beam.border = CGeLineOpr::Instance()->CreateBorder(liang);
@@ -559,7 +587,11 @@ const CGeBorder& CAutoBuildDiaoJin::BorderOf(AcDbObjectId liang)
 
 double CAutoBuildDiaoJin::HeightOf(AcDbObjectId liang)
 {
-    Beam& beam = BeamOf(liang);
+    return HeightOf(BeamOf(liang), liang);
+}
+
+double CAutoBuildDiaoJin::HeightOf(Beam& beam, AcDbObjectId liang)
+{
     if (!beam.hasHeight) {
         beam.hasHeight = true;
         beam.height = CLiangExport::GetHeight(liang);

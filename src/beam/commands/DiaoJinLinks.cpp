@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cad/AcDbObject.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
 #include "common/CommonLogic_Borders.h"
@@ -93,11 +94,20 @@ int GetValidDJLiang(AcDbObjectId djId, int slot, AcDbObjectId& liangId)
 
 int GetDJOfLiang(AcDbObjectId liangId, int slot, AcDbObjectIdArray& djIds)
 {
-    KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
-    data.GetDataFromObj(liangId);
-    AcDbObjectIdArray stored;
-    data.GetObjIdArr(slot, stored);
-    djIds = LiveIds(stored);
+    djIds.removeAll();
+    // The record lives in the beam's extension dictionary: a beam without one (most, before the
+    // first bar) lists none, told by the one open the record reader makes.
+    AcDbObject* liang = nullptr;
+    if (acdbOpenAcDbObject(liang, liangId, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    if (!liang->extensionDictionary().isNull()) {
+        KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
+        data.GetDataFromObj(liang);
+        AcDbObjectIdArray stored;
+        data.GetObjIdArr(slot, stored);
+        djIds = LiveIds(stored);
+    }
+    liang->close();
     return 0;
 }
 
