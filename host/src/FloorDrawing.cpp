@@ -9,6 +9,10 @@
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
 
+#include <exception>
+#include <system_error>
+#include <thread>
+
 namespace fs = std::filesystem;
 
 namespace tessarel::host {
@@ -108,6 +112,43 @@ std::string FloorDrawing::exportSvg(const fs::path& path, const FloorDrawn* draw
     if (!database_)
         return "no drawing is open";
     return drawn ? writeSvg(*drawn, path) : writeSvg(FloorDrawn(*database_), path);
+}
+
+std::string FloorDrawing::exportDxfAndSvg(const fs::path& dxf, const fs::path& svg, const FloorDrawn& drawn)
+{
+    if (!database_)
+        return "no drawing is open";
+    // Everything the picture needs of the drawing is read here, before the DXF export reads it:
+    // its text is then made from what was read, beside the export.
+    const SvgPicture picture(drawn);
+    std::string text;
+    std::exception_ptr failed;
+    const auto makeText = [&] {
+        try {
+            text = picture.text();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    };
+    std::thread maker;
+    try {
+        maker = std::thread(makeText);
+    } catch (const std::system_error&) {
+        makeText(); // no thread to be had: made here first
+    }
+    std::string error;
+    try {
+        error = exportDxf(dxf, &drawn);
+    } catch (...) {
+        if (maker.joinable())
+            maker.join();
+        throw;
+    }
+    if (maker.joinable())
+        maker.join();
+    if (failed)
+        std::rethrow_exception(failed);
+    return error.empty() ? picture.write(text, svg) : error;
 }
 
 void FloorDrawing::close()

@@ -41,6 +41,9 @@ public:
     // change to the drawing.
     std::string exportDxf(const std::filesystem::path& path, const FloorDrawn* drawn = nullptr);
     std::string exportSvg(const std::filesystem::path& path, const FloorDrawn* drawn = nullptr);
+    // Both exports of `drawn`, the SVG's text made beside the DXF export; the SVG is written after
+    // the DXF, and only when the DXF was. Answers "" or the first reason.
+    std::string exportDxfAndSvg(const std::filesystem::path& dxf, const std::filesystem::path& svg, const FloorDrawn& drawn);
     void close();
 
     AcDbDatabase* database() const { return database_.get(); }

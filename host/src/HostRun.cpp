@@ -196,11 +196,14 @@ int runOpenProject(const RunOptions& options, suite::ProjectDb& project)
         std::optional<FloorDrawn> drawn;
         if (saveError.empty() && options.dxf && options.svg && drawing.database())
             drawn.emplace(*drawing.database());
-        const FloorDrawn* drawnOnce = drawn ? &*drawn : nullptr;
-        if (saveError.empty() && options.dxf)
-            saveError = drawing.exportDxf(*options.dxf, drawnOnce);
-        if (saveError.empty() && options.svg)
-            saveError = drawing.exportSvg(*options.svg, drawnOnce);
+        if (drawn) {
+            saveError = drawing.exportDxfAndSvg(*options.dxf, *options.svg, *drawn);
+        } else {
+            if (saveError.empty() && options.dxf)
+                saveError = drawing.exportDxf(*options.dxf);
+            if (saveError.empty() && options.svg)
+                saveError = drawing.exportSvg(*options.svg);
+        }
         if (saveError.empty() && options.notation)
             saveError = module.writeNotation(*options.notation);
     }

@@ -348,46 +348,73 @@ std::span<const DrawnPrimitive> FloorDrawn::of(AcDbEntity* entity) const
     return std::span<const DrawnPrimitive>(parts_->recorder.primitives()).subspan(drawn.first, drawn.last - drawn.first);
 }
 
-std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
+// What the text of the picture is made from: everything read of the drawing, the layers and the
+// project, and the layout made from it.
+struct SvgPicture::Layout {
+    bool modelSpaceRead = false;
+    const std::vector<DrawnEntity>* entities = nullptr;
+    const std::vector<DrawnPrimitive>* primitives = nullptr;
+    // Each colour's text made once: every primitive asks for its own.
+    std::array<std::string, 257> rgbTexts;
+    std::vector<int> colorOfPrimitive; // the colour index each primitive shows in
+    std::string strokeText;
+    double stroke = 0.0;
+    std::vector<SvgLabel> labels;
+    std::vector<size_t> labelOfPrimitive;
+    std::vector<std::pair<size_t, size_t>> slabNames; // entity, label
+    double bubbleRadius = 400.0;
+    std::vector<AxisBubble> bubbles;
+    std::vector<std::pair<std::wstring, std::string>> legend;
+    double legendText = 0.0, legendLeft = 0.0;
+    Bounds bounds;
+    double margin = 0.0;
+
+    const std::string& rgbOfIndex(int index, std::string& other) const
+    {
+        if (index < 0 || index >= static_cast<int>(rgbTexts.size()))
+            return other = rgbOf(index);
+        return rgbTexts[static_cast<size_t>(index)];
+    }
+};
+
+SvgPicture::SvgPicture(const FloorDrawn& floor) : layout_(std::make_unique<Layout>())
 {
+    Layout& layout = *layout_;
     if (!floor.parts().modelSpaceRead)
-        return "cannot read model space";
-    const std::vector<DrawnEntity>& entities = floor.parts().entities;
-    const std::vector<DrawnPrimitive>& primitives = floor.parts().recorder.primitives();
+        return;
+    layout.modelSpaceRead = true;
+    const std::vector<DrawnEntity>& entities = *(layout.entities = &floor.parts().entities);
+    const std::vector<DrawnPrimitive>& primitives = *(layout.primitives = &floor.parts().recorder.primitives());
 
     cad::LayerColors layerColors;
     auto colorOfLayer = [&](AcDbObjectId layerId) { return layerColors.of(layerId); };
-    // Each colour's text made once: every primitive asks for its own.
-    std::array<std::string, 257> rgbTexts;
+    for (size_t index = 0; index < layout.rgbTexts.size(); ++index)
+        layout.rgbTexts[index] = rgbOf(static_cast<int>(index));
     std::string otherRgb;
-    auto rgbOfIndex = [&](int index) -> const std::string& {
-        if (index < 0 || index >= static_cast<int>(rgbTexts.size()))
-            return otherRgb = rgbOf(index);
-        std::string& text = rgbTexts[static_cast<size_t>(index)];
-        if (text.empty())
-            text = rgbOf(index);
-        return text;
-    };
+    auto colorOf = [&](const DrawnPrimitive& p) { return p.color == 256 ? colorOfLayer(p.layerId) : p.color; };
     auto rgbOfPrimitive = [&](const DrawnPrimitive& p) -> const std::string& {
-        return rgbOfIndex(p.color == 256 ? colorOfLayer(p.layerId) : p.color);
+        return layout.rgbOfIndex(colorOf(p), otherRgb);
     };
+    layout.colorOfPrimitive.reserve(primitives.size());
+    for (const DrawnPrimitive& p : primitives)
+        layout.colorOfPrimitive.push_back(colorOf(p));
 
-    Bounds bounds;
+    Bounds& bounds = layout.bounds;
     for (const auto& p : primitives)
         addBounds(bounds, p);
     if (bounds.empty())
         bounds = Bounds{0, 0, 100, 100};
     const double extent = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
-    const double stroke = 0.05 * extent / 20.0;
-    std::string strokeText;
-    appendSvgNumber(strokeText, stroke);
+    const double stroke = layout.stroke = 0.05 * extent / 20.0;
+    appendSvgNumber(layout.strokeText, stroke);
 
     // Texts become labels: spans' along their chords, beams' names off the other labels, slabs'
     // names in their middle.
-    std::vector<SvgLabel> labels;
-    std::vector<size_t> labelOfPrimitive(primitives.size(), SIZE_MAX);
+    std::vector<SvgLabel>& labels = layout.labels;
+    std::vector<size_t>& labelOfPrimitive = layout.labelOfPrimitive;
+    labelOfPrimitive.assign(primitives.size(), SIZE_MAX);
     std::vector<MovableLabel> beamNames; // and slabs' names and spans' labels
-    std::vector<std::pair<size_t, size_t>> slabNames; // entity, label
+    std::vector<std::pair<size_t, size_t>>& slabNames = layout.slabNames;
     for (size_t e = 0; e < entities.size(); ++e) {
         const DrawnEntity& entity = entities[e];
         AcGePoint3d from, to;
@@ -437,8 +464,9 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
     }
     moveOffOthers(labels, beamNames);
 
-    const double bubbleRadius = 400.0;
-    const std::vector<AxisBubble> bubbles = axisBubbles(primitives, entities, bubbleRadius, rgbOfPrimitive);
+    const double bubbleRadius = layout.bubbleRadius;
+    layout.bubbles = axisBubbles(primitives, entities, bubbleRadius, rgbOfPrimitive);
+    const std::vector<AxisBubble>& bubbles = layout.bubbles;
     for (const AxisBubble& b : bubbles) {
         bounds.add(b.center.x - bubbleRadius, b.center.y - bubbleRadius);
         bounds.add(b.center.x + bubbleRadius, b.center.y + bubbleRadius);
@@ -446,7 +474,7 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
 
     // The legend: each colour members show, with the layer they lie on, in the order the drawing
     // first shows them.
-    std::vector<std::pair<std::wstring, std::string>> legend;
+    std::vector<std::pair<std::wstring, std::string>>& legend = layout.legend;
     std::map<AcDbObjectId, std::wstring> layerNames;
     for (const DrawnEntity& e : entities) {
         if (e.kind == DrawnEntity::Kind::kOther || e.kind == DrawnEntity::Kind::kAxis || e.first == e.last)
@@ -470,8 +498,8 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
             }) == legend.end())
             legend.emplace_back(named->second, rgb);
     }
-    const double legendText = std::max(kKvLabelHeight, extent / 60.0);
-    const double legendLeft = bounds.maxX + 2 * legendText;
+    const double legendText = layout.legendText = std::max(kKvLabelHeight, extent / 60.0);
+    const double legendLeft = layout.legendLeft = bounds.maxX + 2 * legendText;
     double legendWidth = 0.0;
     for (const auto& [text, rgb] : legend)
         legendWidth = std::max(legendWidth, 2.0 * legendText + 0.6 * legendText * static_cast<double>(text.size()));
@@ -480,7 +508,24 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
         bounds.add(legendLeft, bounds.maxY - 1.5 * legendText * static_cast<double>(legend.size()));
     }
 
-    const double margin = 0.05 * std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
+    layout.margin = 0.05 * std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
+}
+
+SvgPicture::~SvgPicture() = default;
+
+std::string SvgPicture::text() const
+{
+    const Layout& layout = *layout_;
+    if (!layout.modelSpaceRead)
+        return {};
+    const std::vector<DrawnEntity>& entities = *layout.entities;
+    const std::vector<DrawnPrimitive>& primitives = *layout.primitives;
+    const Bounds& bounds = layout.bounds;
+    const double margin = layout.margin, stroke = layout.stroke, bubbleRadius = layout.bubbleRadius;
+    const double legendText = layout.legendText, legendLeft = layout.legendLeft;
+    const std::vector<SvgLabel>& labels = layout.labels;
+    const std::vector<std::pair<std::wstring, std::string>>& legend = layout.legend;
+    std::string otherRgb;
     // The picture is made as one text. The stream writes the pieces whose numbers it formats
     // (the frame, labels, bubbles, legend), each moved to the text when it is done; the primitives
     // are written to the text straight.
@@ -499,16 +544,17 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
     take();
     for (const DrawnEntity& e : entities)
         for (size_t i = e.first; i < e.last; ++i) {
-            if (labelOfPrimitive[i] != SIZE_MAX) {
-                writeLabel(out, labels[labelOfPrimitive[i]]);
+            if (layout.labelOfPrimitive[i] != SIZE_MAX) {
+                writeLabel(out, labels[layout.labelOfPrimitive[i]]);
                 take();
                 continue;
             }
-            writePrimitive(svg, primitives[i], rgbOfPrimitive(primitives[i]), strokeText, e.kind == DrawnEntity::Kind::kSlab);
+            writePrimitive(svg, primitives[i], layout.rgbOfIndex(layout.colorOfPrimitive[i], otherRgb), layout.strokeText,
+                           e.kind == DrawnEntity::Kind::kSlab);
         }
-    for (const auto& [entity, label] : slabNames)
+    for (const auto& [entity, label] : layout.slabNames)
         writeLabel(out, labels[label]);
-    for (const AxisBubble& b : bubbles)
+    for (const AxisBubble& b : layout.bubbles)
         out << "<circle cx=\"" << b.center.x << "\" cy=\"" << -b.center.y << "\" r=\"" << bubbleRadius
             << "\" fill=\"white\" stroke=\"" << b.rgb << "\" stroke-width=\"" << stroke << "\"/>\n<text x=\""
             << b.center.x << "\" y=\"" << -b.center.y << "\" font-size=\"" << bubbleRadius
@@ -523,8 +569,21 @@ std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
     }
     out << "</svg>\n";
     take();
-    const std::string error = files::replaceFile(path, svg);
+    return svg;
+}
+
+std::string SvgPicture::write(const std::string& text, const std::filesystem::path& path) const
+{
+    if (!layout_->modelSpaceRead)
+        return "cannot read model space";
+    const std::string error = files::replaceFile(path, text);
     return error.empty() ? std::string() : path.string() + ": cannot write SVG (" + error + ")";
+}
+
+std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)
+{
+    const SvgPicture picture(floor);
+    return picture.write(picture.text(), path);
 }
 
 } // namespace tessarel::host

@@ -34,6 +34,25 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+// The picture of a floor, made in two steps: laid out on the calling thread, which reads all it
+// needs of the drawing, the layers and the project; then written as text, which reads none of
+// them, so it may be made beside other readers of the same drawing (its DXF export).
+class SvgPicture {
+public:
+    explicit SvgPicture(const FloorDrawn& floor);
+    ~SvgPicture();
+
+    // The picture's text; empty when model space could not be read.
+    std::string text() const;
+    // Writes the text to the file; answers "" or the reason the file could not be written.
+    std::string write(const std::string& text, const std::filesystem::path& path) const;
+
+    struct Layout;
+
+private:
+    std::unique_ptr<Layout> layout_;
+};
+
 // Answers "" or the reason the file could not be written.
 std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path);
 

@@ -301,6 +301,37 @@ TEST_F(ExampleProjectTest, SvgExport_WithTheDxfGivesTheFilesEachExportAloneGives
     EXPECT_TRUE(readFile(svg) == readFile(svgAlone));
 }
 
+// Asked for both, an export that cannot write its file fails the run with its own reason: the SVG
+// is written only once the DXF is, and a good DXF stays written when the SVG cannot be.
+TEST_F(ExampleProjectTest, SvgExport_WithTheDxf_TheFirstFileThatCannotBeWrittenFailsTheRun)
+{
+    const fs::path missing = dir.path() / "no such folder";
+    const struct {
+        bool dxfWritable, svgWritable;
+        const char* reason; // "" when the run succeeds
+    } cases[] = {
+        {true, true, ""},
+        {false, true, "cannot write DXF"},
+        {true, false, "cannot write SVG"},
+        {false, false, "cannot write DXF"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(n++);
+        const fs::path dxf = (c.dxfWritable ? dir.path() : missing) / (name + ".dxf");
+        const fs::path svg = (c.svgWritable ? dir.path() : missing) / (name + ".svg");
+        const HostResult result = run(name + ".scr", "", {"--dxf", dxf.string(), "--svg", svg.string()});
+        EXPECT_EQ(result.status == 0, std::string(c.reason).empty()) << name << result.err;
+        EXPECT_NE(result.err.find(c.reason), std::string::npos) << name << result.err;
+        if (!std::string(c.reason).empty()) {
+            EXPECT_EQ(result.err.find(c.dxfWritable ? "cannot write DXF" : "cannot write SVG"), std::string::npos)
+                << name << result.err;
+        }
+        EXPECT_EQ(fs::exists(dxf), c.dxfWritable) << name;
+        EXPECT_EQ(fs::exists(svg), c.dxfWritable && c.svgWritable) << name;
+    }
+}
+
 TEST(HostRun, SvgExport_PointsAreWrittenAsAStreamWritesThem)
 {
     const double values[] = {0.0, -0.0, 1.0, -1.5, 0.1, 1.0 / 3.0, 123456.0, 1234567.0, -9999995.0, 0.0001,
