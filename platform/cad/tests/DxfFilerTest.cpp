@@ -342,6 +342,49 @@ TEST(DxfFilerTest, Writer_RealsOfEveryKindAreTheLibrarysShortestText)
     }
 }
 
+// Small integers and zeros, the values met most, are written by every code as its type says: an
+// integer code as the integer, a real or point code as the real, any other code refused and
+// nothing written, whether the code is in the writer's tables or past them.
+TEST(DxfFilerTest, Writer_EveryCodeTakesSmallIntegersAndZerosAsItsTypeSays)
+{
+    using tessarel::cad::dxf::ValueType;
+    std::vector<int> codes;
+    for (int code = -3; code <= 1100; ++code)
+        codes.push_back(code);
+    codes.insert(codes.end(), {1200, 5000, 32767});
+    auto aligned = [](long long v) {
+        char buf[32];
+        return std::string(buf, tessarel::cad::dxf::formatRightAligned(buf, v, 6));
+    };
+    for (int code : codes) {
+        const ValueType t = tessarel::cad::dxf::valueTypeOf(code);
+        const bool integer = t == ValueType::Int16 || t == ValueType::Int32 || t == ValueType::Int64 || t == ValueType::Bool;
+        const bool real = t == ValueType::Real || t == ValueType::Point;
+        for (long long value : {-100LL, -99LL, -1LL, 0LL, 1LL, 7LL, 998LL, 999LL, 1000LL}) {
+            DxfTextWriter w;
+            const Acad::ErrorStatus es = w.writeItem(static_cast<AcDb::DxfCode>(code), static_cast<Adesk::Int32>(value));
+            std::string expected;
+            if (integer)
+                tessarel::cad::dxf::appendPair(expected, code, aligned(value));
+            else if (t == ValueType::Real)
+                tessarel::cad::dxf::appendPair(expected, code, tessarel::cad::dxf::formatReal(static_cast<double>(value)));
+            ASSERT_EQ(w.text(), expected) << code << " " << value;
+            ASSERT_EQ(es, expected.empty() ? Acad::eInvalidDxfCode : Acad::eOk) << code << " " << value;
+        }
+        for (double value : {0.0, -0.0, 1.0, 0.5}) {
+            DxfTextWriter w;
+            const Acad::ErrorStatus es = w.writeItem(static_cast<AcDb::DxfCode>(code), value);
+            std::string expected;
+            if (real)
+                tessarel::cad::dxf::appendPair(expected, code, tessarel::cad::dxf::formatReal(value));
+            else if (integer)
+                tessarel::cad::dxf::appendPair(expected, code, aligned(static_cast<long long>(value)));
+            ASSERT_EQ(w.text(), expected) << code << " " << value;
+            ASSERT_EQ(es, expected.empty() ? Acad::eInvalidDxfCode : Acad::eOk) << code << " " << value;
+        }
+    }
+}
+
 // A handle is its upper-case hex digits without leading zeros, as handleToHex writes them.
 TEST(DxfFilerTest, Writer_HandlesAreTheirHexAsTheDrawingFileWritesThem)
 {

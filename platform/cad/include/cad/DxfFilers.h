@@ -103,6 +103,13 @@ private:
     // integer as a real.
     inline Acad::ErrorStatus writeInteger(int code, long long integer);
     inline Acad::ErrorStatus writeReal(int code, double real);
+    // The same for any code and value: the two above make the pairs met most (small integers,
+    // zeros) themselves and hand every other to these.
+    Acad::ErrorStatus writeAnyInteger(int code, long long integer);
+    Acad::ErrorStatus writeAnyReal(int code, double real);
+    // A pair of a tabled code and a text of up to seven characters and its line end, given as the
+    // eight bytes to copy, at the pending end, which has room for it.
+    inline void putShortPair(int code, const char* text, std::size_t textLength);
     inline Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
 
     // Pairs are made in `pending_` and moved to the text a few kilobytes at a time, and whenever

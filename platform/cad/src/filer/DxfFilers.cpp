@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -184,14 +185,56 @@ inline Acad::ErrorStatus DxfTextWriter::writeText(int code, std::string_view val
     return status_;
 }
 
+// Whether a code's values are written as integers.
+constexpr bool isIntegerType(ValueType t)
+{
+    return t == ValueType::Int16 || t == ValueType::Int32 || t == ValueType::Int64 || t == ValueType::Bool;
+}
+
+inline void DxfTextWriter::putShortPair(int code, const char* text, std::size_t textLength)
+{
+    char* at = pending_.data() + pendingLength_;
+    const dxf::CodeLine& line = dxf::kCodeLines[static_cast<std::size_t>(code)];
+    std::memcpy(at, line.text, sizeof line.text);
+    std::memcpy(at + line.length, text, 8);
+    pendingLength_ += line.length + textLength;
+}
+
 inline Acad::ErrorStatus DxfTextWriter::writeInteger(int code, long long integer)
+{
+    // Flags and counts: a tabled code, a value of the table, room at the pending end.
+    if (status_ == Acad::eOk && code >= 0 && code < dxf::kTabledCodes &&
+        isIntegerType(dxf::kTypeOfCode[static_cast<std::size_t>(code)]) && integer >= kFirstSixColumns &&
+        integer < kFirstSixColumns + static_cast<long long>(kSixColumns.size()) &&
+        pendingLength_ + 2 * 8 <= kPending) [[likely]] {
+        putShortPair(code, kSixColumns[static_cast<std::size_t>(integer - kFirstSixColumns)].data(), 7);
+        return Acad::eOk;
+    }
+    return writeAnyInteger(code, integer);
+}
+
+inline Acad::ErrorStatus DxfTextWriter::writeReal(int code, double real)
+{
+    // Zeros: most reals of a floor.
+    if (status_ == Acad::eOk && std::bit_cast<std::uint64_t>(real) == 0 && code >= 0 && code < dxf::kTabledCodes &&
+        pendingLength_ + 2 * 8 <= kPending) [[likely]] {
+        const ValueType t = dxf::kTypeOfCode[static_cast<std::size_t>(code)];
+        if (t == ValueType::Real || t == ValueType::Point) {
+            putShortPair(code, "0.0\n\0\0\0", 4);
+            return Acad::eOk;
+        }
+    }
+    return writeAnyReal(code, real);
+}
+
+Acad::ErrorStatus DxfTextWriter::writeAnyInteger(int code, long long integer)
 {
     if (status_ != Acad::eOk)
         return status_;
     const ValueType t = tabledTypeOf(code);
     if (t == ValueType::Real)
-        return writeReal(code, static_cast<double>(integer));
-    if (t != ValueType::Int16 && t != ValueType::Int32 && t != ValueType::Int64 && t != ValueType::Bool)
+        return writeAnyReal(code, static_cast<double>(integer));
+    if (!isIntegerType(t))
         return status_ = Acad::eInvalidDxfCode;
     char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
     std::size_t length = putTabledCodeLine(at, code);
@@ -207,15 +250,15 @@ inline Acad::ErrorStatus DxfTextWriter::writeInteger(int code, long long integer
     return status_;
 }
 
-inline Acad::ErrorStatus DxfTextWriter::writeReal(int code, double real)
+Acad::ErrorStatus DxfTextWriter::writeAnyReal(int code, double real)
 {
     if (status_ != Acad::eOk)
         return status_;
     const ValueType t = tabledTypeOf(code);
     // A point's x code also takes the x alone.
     if (t != ValueType::Real && t != ValueType::Point) {
-        if (t == ValueType::Int16 || t == ValueType::Int32 || t == ValueType::Int64 || t == ValueType::Bool)
-            return writeInteger(code, static_cast<long long>(real));
+        if (isIntegerType(t))
+            return writeAnyInteger(code, static_cast<long long>(real));
         return status_ = Acad::eInvalidDxfCode;
     }
     char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
