@@ -9,6 +9,8 @@ TESSAREL_OP_LIFECYCLE(CKcContainOp, EOp_KcContain)
 
 int CKcContainOp::IsMyEnt(AcDbObjectId id) { return KvFun::ent::IsKindOf(id, CKvAcKcEntContainer::desc()); }
 
+const AcRxClass* CKcContainOp::GetMyEntClass() { return CKvAcKcEntContainer::desc(); }
+
 int CKcContainOp::IsMyComType(int) { return 0; }
 
 int CKcContainOp::GetSelFilter(resbuf*& filter) { return CKvAcKcEntContainer::GetFilterForKcEntContainer(filter); }

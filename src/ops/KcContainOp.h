@@ -8,6 +8,7 @@ public:
     static void Release();
 
     int IsMyEnt(AcDbObjectId id) override;
+    const AcRxClass* GetMyEntClass() override;
     int IsMyComType(int comType) override;
     int GetSelFilter(resbuf*& filter) override;
 

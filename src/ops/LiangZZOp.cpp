@@ -21,6 +21,8 @@ TESSAREL_OP_LIFECYCLE(CLiangZZOp, kLiangZZKey)
 
 int CLiangZZOp::IsMyEnt(AcDbObjectId id) { return KvFun::ent::IsKindOf(id, CKvAcLiangZZ::desc()); }
 
+const AcRxClass* CLiangZZOp::GetMyEntClass() { return CKvAcLiangZZ::desc(); }
+
 int CLiangZZOp::IsMyComType(int) { return 0; }
 
 int CLiangZZOp::GetSelFilter(resbuf*& filter) { return CKvAcLiangZZ::GetFilterForLiangZZ(filter); }

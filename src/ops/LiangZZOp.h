@@ -9,6 +9,7 @@ public:
 
     using CGjOp::UpDateFromDbImp;
     int IsMyEnt(AcDbObjectId id) override;
+    const AcRxClass* GetMyEntClass() override;
     int IsMyComType(int comType) override;
     int GetSelFilter(resbuf*& filter) override;
     int GetComId(AcDbObjectId id, int& comId) override;

@@ -77,6 +77,12 @@ int CSteelBarOpBase::IsMyEnt(AcDbObjectId id)
     return 0;
 }
 
+// Every test of IsMyEnt begins with the class.
+const AcRxClass* CSteelBarOpBase::GetMyEntClass()
+{
+    return m_kind ? m_kind->entityClass() : CKvAcSteelBarEnt::desc();
+}
+
 int CSteelBarOpBase::IsMyComType(int comType)
 {
     return m_kind && m_kind->comType != 0 && comType == m_kind->comType ? 1 : 0;

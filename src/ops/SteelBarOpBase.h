@@ -16,6 +16,7 @@ class CSteelBarOpBase : public CGjOp {
 public:
     using CGjOp::GetBoundary;
     int IsMyEnt(AcDbObjectId id) override;
+    const AcRxClass* GetMyEntClass() override;
     int IsMyComType(int comType) override;
     int GetSelFilter(resbuf*& filter) override;
     int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges) override;

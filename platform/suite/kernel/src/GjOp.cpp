@@ -98,6 +98,8 @@ int CGjOp::UpDateFromDb(const AcDbObjectIdArray& ids, int flags) { return UpDate
 // Operations the kernel gives no behaviour of its own: not supported unless a kind overrides them.
 int CGjOp::CheckMainId(AcDbObjectId) { return 0; }
 int CGjOp::GetSubId(AcDbObjectId, int, AcDbObjectIdArray&) { return 0; }
+const AcRxClass* CGjOp::GetMyEntClass() { return nullptr; }
+
 int CGjOp::IsCustomEntity() { return 0; }
 int CGjOp::UpdateByGjFlex(AcDbObjectId, const AcGePoint2d&, double, int) { return 0; }
 int CGjOp::SetUseDefaultBG(AcDbObjectId) { return 0; }

@@ -53,7 +53,8 @@ int appendAll(const std::vector<AcDbObjectId>& from, AcDbObjectIdArray& to)
     return static_cast<int>(from.size());
 }
 
-// The component type of a suite entity; none for another object or one without a type.
+// The component type of a suite entity; none for another object or one without a type (the
+// index's sets of a type ask only suite entities).
 std::optional<int> comTypeOfEntity(const AcDbObjectId& id)
 {
     const AcRxClass* cls = id.objectClass();
@@ -99,11 +100,11 @@ const AcDbObjectIdArray& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int
         return at->second == type;
     };
     const void* owner = tessarel::suite::currentProject();
-    const std::uint64_t version = index.refreshSet(kComTypeSetBase + type, owner, predicate);
+    const std::uint64_t version = index.refreshSet(kComTypeSetBase + type, owner, predicate, CKvAcEntity::desc());
     Kept& list = kept[{db.serialNumber(), type}];
     if (list.version != version) {
         list.ids = AcDbObjectIdArray();
-        appendAll(index.idsOfSet(kComTypeSetBase + type, owner, predicate), list.ids);
+        appendAll(index.idsOfSet(kComTypeSetBase + type, owner, predicate, CKvAcEntity::desc()), list.ids);
         list.version = version;
         list.ids.contentStamp();
     }
@@ -116,7 +117,8 @@ std::vector<AcDbObjectId> claimedBy(AcDbDatabase* db, int key)
     DrawingIndex* index = DrawingIndex::of(db);
     if (!index || !CRegistOpSingle::GetMe(key, op) || !op)
         return {};
-    return index->idsOfSet(key, op, [op](const AcDbObjectId& id) { return op->IsMyEnt(id) != 0; });
+    return index->idsOfSet(key, op, [op](const AcDbObjectId& id) { return op->IsMyEnt(id) != 0; },
+                           op->GetMyEntClass());
 }
 
 bool hasComType(AcDbObjectId id, const AcArray<int>& types)

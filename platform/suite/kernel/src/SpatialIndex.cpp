@@ -61,6 +61,7 @@ struct ClassList {
 
 struct PredicateSet {
     const void* owner = nullptr;
+    const AcRxClass* within = nullptr;
     DrawingIndex::Predicate predicate;
     std::set<Handle> members;
     // Where in the index's list of entities put the entities changed since the last call begin.
@@ -321,7 +322,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
 
     // The live entities of the classes accept takes, in drawing order.
     template <class Accept>
-    std::vector<AcDbObjectId> idsOfClasses(Accept&& accept) const
+    std::vector<std::pair<Handle, AcDbObjectId>> entitiesOfClasses(Accept&& accept) const
     {
         std::vector<std::pair<Handle, AcDbObjectId>> found;
         int lists = 0;
@@ -336,6 +337,13 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (lists > 1) // an entity has one class: no handle repeats
             std::sort(found.begin(), found.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
+        return found;
+    }
+
+    template <class Accept>
+    std::vector<AcDbObjectId> idsOfClasses(Accept&& accept) const
+    {
+        const std::vector<std::pair<Handle, AcDbObjectId>> found = entitiesOfClasses(accept);
         std::vector<AcDbObjectId> out;
         out.reserve(found.size());
         for (const auto& [h, id] : found)
@@ -690,16 +698,20 @@ std::vector<AcDbObjectId> DrawingIndex::allIds() const
     return out;
 }
 
-std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predicate& predicate)
+std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predicate& predicate,
+                                       const AcRxClass* within)
 {
     state_->refresh();
+    // An entity of another class is no member, whatever the predicate would answer of it.
+    auto mayBelong = [within](const AcRxClass* c) { return !within || (c && c->isDerivedFrom(within)); };
     auto it = state_->sets.find(name);
-    if (it == state_->sets.end() || it->second.owner != owner) {
-        PredicateSet set{owner, predicate, {}, 0, newSetVersion()};
+    if (it == state_->sets.end() || it->second.owner != owner || it->second.within != within) {
+        PredicateSet set{owner, within, predicate, {}, 0, newSetVersion()};
         // One pass over what is indexed, in handle order, so the members go in at the end;
         // afterwards only the changed entities are asked again. A copy: a predicate may ask the
-        // index again.
-        const std::vector<std::pair<Handle, AcDbObjectId>> all = state_->entitiesInOrder();
+        // index again. Entities of other classes are passed over in their class lists, unread.
+        const std::vector<std::pair<Handle, AcDbObjectId>> all =
+            within ? state_->entitiesOfClasses(mayBelong) : state_->entitiesInOrder();
         for (const auto& [h, id] : all)
             if (set.predicate(id))
                 set.members.insert(set.members.end(), h);
@@ -722,7 +734,7 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
         if (!entry)
             continue; // taken out since it changed
         const AcDbObjectId id = entry->id;
-        if (set.predicate(id))
+        if (mayBelong(entry->cls) && set.predicate(id))
             changed |= set.members.insert(h).second;
         else if (!set.members.empty() && h <= *set.members.rbegin()) // new entities come after every member
             changed |= set.members.erase(h) > 0;
@@ -732,9 +744,10 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
     return set.version;
 }
 
-std::vector<AcDbObjectId> DrawingIndex::idsOfSet(int name, const void* owner, const Predicate& predicate)
+std::vector<AcDbObjectId> DrawingIndex::idsOfSet(int name, const void* owner, const Predicate& predicate,
+                                                 const AcRxClass* within)
 {
-    refreshSet(name, owner, predicate);
+    refreshSet(name, owner, predicate, within);
     return state_->ordered(state_->sets.at(name).members);
 }
 

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "KernelFloor.h"
+#include "cad/AcDbCircle.h"
 #include "cad/AcDbExtents.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbText.h"
 #include "suite/kernel/SpatialIndex.h"
 
 namespace {
@@ -491,6 +494,105 @@ TEST_F(DrawingIndexTest, PredicateSets_AskedAtTheirOwnPace_AskWhatChangedSinceTh
             set.made = true;
         }
     }
+}
+
+// A set told the class its predicate keeps to answers as a set that asks every entity, through
+// appends, changes, erasures and restores: for a class of one list, bases of several lists, a
+// class without entities. It asks only entities of the class, those changed since its last call
+// once each, in drawing order; a call with another class makes it anew.
+TEST_F(DrawingIndexTest, PredicateSetsWithinAClass_AnswerAsSetsAskingEveryEntity_AskOnlyTheirClass)
+{
+    std::vector<AcDbObjectId> all;
+    auto addRow = [&](double y) {
+        std::vector<AcDbObjectId> row = {
+            floor.beam({0, y, 0}, {6000, y, 0}, 200 + 100 * (all.size() % 5)),
+            floor.column({3000, y + 300, 0}),
+            floor.append(new AcDbLine(AcGePoint3d(0, y + 600, 0), AcGePoint3d(900, y + 600, 0))),
+            floor.append(new AcDbCircle(AcGePoint3d(500, y + 700, 0), AcGeVector3d::kZAxis, 50))};
+        all.insert(all.end(), row.begin(), row.end());
+        return row;
+    };
+    for (int row = 0; row < 6; ++row)
+        addRow(1000.0 * row);
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    auto erase = [](AcDbObjectId id, bool erased) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite, true), Acad::eOk);
+        EXPECT_EQ(e->erase(erased), Acad::eOk);
+        e->close();
+    };
+    auto setWidth = [](AcDbObjectId id, double width) {
+        kerneltest::openedWrite<CKvAcLiang>(id, [width](CKvAcLiang& b) { b.SetWidth(width); });
+    };
+    // Of the class; a beam only when wide; every third handle refused.
+    auto takes = [](const AcRxClass* cls, const AcDbObjectId& id) {
+        const AcRxClass* of = id.objectClass();
+        if (!of || !of->isDerivedFrom(cls) || id.handle().low() % 3 == 0)
+            return false;
+        return of != CKvAcLiang::desc() || isWideBeam(id);
+    };
+    const std::vector<const AcRxClass*> classes = {CKvAcLiang::desc(), CKvAcEntity::desc(), AcDbCurve::desc(),
+                                                   AcDbCircle::desc(), AcDbEntity::desc(), AcDbText::desc()};
+    // Each step answers the entities it appended, changed or brought back.
+    const std::vector<std::pair<const char*, std::function<std::vector<AcDbObjectId>()>>> steps{
+        {"first", [&] { return all; }},
+        {"nothing changed", [] { return std::vector<AcDbObjectId>(); }},
+        {"appended", [&] { return addRow(9000); }},
+        {"widened and narrowed", [&] {
+             setWidth(all[0], 800);
+             setWidth(all[12], 100);
+             return std::vector<AcDbObjectId>{all[0], all[12]};
+         }},
+        {"erased", [&] {
+             for (int i : {3, 4, 9})
+                 erase(all[i], true);
+             return std::vector<AcDbObjectId>();
+         }},
+        {"restored", [&] {
+             erase(all[3], false);
+             return std::vector<AcDbObjectId>{all[3]};
+         }},
+        {"erased and appended", [&] {
+             erase(all[2], true);
+             return addRow(12000);
+         }},
+    };
+    const int owner = 0;
+    for (const auto& [stage, change] : steps) {
+        const std::vector<AcDbObjectId> changed = change();
+        for (std::size_t c = 0; c < classes.size(); ++c) {
+            const AcRxClass* cls = classes[c];
+            const auto predicate = [&, cls](const AcDbObjectId& id) { return takes(cls, id); };
+            std::vector<AcDbObjectId> expected;
+            for (const AcDbObjectId& id : changed)
+                if (!id.isErased() && id.objectClass()->isDerivedFrom(cls))
+                    expected.push_back(id);
+            std::vector<AcDbObjectId> asked;
+            const std::vector<AcDbObjectId> got = index->idsOfSet(
+                200 + static_cast<int>(c), &owner,
+                [&](const AcDbObjectId& id) {
+                    asked.push_back(id);
+                    return predicate(id);
+                },
+                cls);
+            EXPECT_EQ(got, index->idsOfSet(100 + static_cast<int>(c), &owner, predicate)) << stage << " class " << c;
+            EXPECT_EQ(asked, expected) << stage << " class " << c;
+        }
+    }
+
+    std::vector<AcDbObjectId> asked, curves;
+    for (const AcDbObjectId& id : all)
+        if (!id.isErased() && id.objectClass()->isDerivedFrom(AcDbCurve::desc()))
+            curves.push_back(id);
+    EXPECT_EQ(index->idsOfSet(
+                  200, &owner,
+                  [&](const AcDbObjectId& id) {
+                      asked.push_back(id);
+                      return true;
+                  },
+                  AcDbCurve::desc()),
+              curves);
+    EXPECT_EQ(asked, curves) << "made anew for another class";
 }
 
 TEST_F(DrawingIndexTest, ChangesSince_GivesOnlyLaterChangesInOrder)

@@ -20,6 +20,7 @@ class AcDbDatabase;
 class AcDbEntity;
 class AcDbPolyline;
 class AcGeMatrix3d;
+class AcRxClass;
 class CPropVariants;
 struct resbuf;
 
@@ -37,6 +38,9 @@ public:
     virtual int SetComId(AcDbObjectId id, int comId);
     // 1 when the entity belongs to this operation.
     virtual int IsMyEnt(AcDbObjectId id) = 0;
+    // The class every entity IsMyEnt takes is of or derives from; null when it may take any.
+    // The drawing's list of the operation's entities asks IsMyEnt only of entities of that class.
+    virtual const AcRxClass* GetMyEntClass();
     virtual int CheckMainId(AcDbObjectId id);
     virtual int GetSubId(AcDbObjectId id, int kind, AcDbObjectIdArray& ids);
     // 1 when the component type belongs to this operation.

@@ -71,10 +71,14 @@ public:
     // Live entities the predicate accepts, in drawing order. The set is made on the first call
     // for name and kept in step afterwards: only entities changed since the last call are asked
     // again. A call with another owner (the operation under a key was replaced) remakes it.
-    std::vector<AcDbObjectId> idsOfSet(int name, const void* owner, const Predicate& predicate);
+    // Given within, the predicate refuses every entity whose class is not within or derived
+    // from it: those are left out unasked (a call with another within remakes the set).
+    std::vector<AcDbObjectId> idsOfSet(int name, const void* owner, const Predicate& predicate,
+                                       const AcRxClass* within = nullptr);
     // Brings the set in step as idsOfSet does and answers its version: the same version as long
     // as its members stay the same, a version never answered before once they change.
-    std::uint64_t refreshSet(int name, const void* owner, const Predicate& predicate);
+    std::uint64_t refreshSet(int name, const void* owner, const Predicate& predicate,
+                             const AcRxClass* within = nullptr);
 
     std::uint64_t generation() const;
     // Changes after generation since, oldest first; one entry per change (an id may repeat).
