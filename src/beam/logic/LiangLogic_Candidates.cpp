@@ -166,6 +166,7 @@ void CLiangLogic::ReGetZLQ()
     for (int k = 0; k < 6; ++k)
         state.ops[k] = opOf(kKeys[k]);
     state.opZZ3 = opOf(3);
+    state.opsVersion = CRegistOpSingle::Version();
     state.projectGeneration = projectGeneration();
 
     // One reading of the drawing for every list: each entity in drawing order, filed by the
@@ -220,11 +221,15 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     if (!state.filled || db != state.db)
         return false;
-    for (int k = 0; k < 6; ++k)
-        if (state.ops[k] != opOf(kKeys[k]))
+    // The operations under the keys change only with the registry.
+    if (state.opsVersion != CRegistOpSingle::Version()) {
+        for (int k = 0; k < 6; ++k)
+            if (state.ops[k] != opOf(kKeys[k]))
+                return false;
+        if (state.opZZ3 != opOf(3))
             return false;
-    if (state.opZZ3 != opOf(3))
-        return false;
+        state.opsVersion = CRegistOpSingle::Version();
+    }
     DrawingIndex* index = DrawingIndex::of(db);
     if (!index)
         return false;

@@ -56,6 +56,7 @@ struct CLiangLogic::RefillState {
     bool filled = false;
     CGjOp* ops[6] = {}; // the operations of keys 27, 30, 1, 0, 80 and 2 as asked last time
     CGjOp* opZZ3 = nullptr;
+    std::uint64_t opsVersion = 0; // of the registry, when they were asked
     // Every candidate some operation or opening class claims, by its id's key.
     tessarel::suite::kernel::IdKeyedTable<LiangLogicRefill::Filed> lists;
     // The facts of each component met, as of projectGeneration.

@@ -278,6 +278,34 @@ std::vector<std::vector<AcDbObjectId>> listsReadPerKey(AcDbDatabase* db)
     return lists;
 }
 
+TEST_F(CandidateListsTest, ReGetZLQ_OperationReplacedUnderItsKey_ListsAsAFreshRefill)
+{
+    const AcDbObjectId col = column(component(201), 0, 2000);
+    piece(component(101), 0);
+    CGjOp* columns = nullptr;
+    ASSERT_TRUE(CRegistOpSingle::GetMe(CRegistOpSingle::EOp_Zhu, columns));
+    ThickWallsOnly none; // claims no column
+    CLiangLogic* logic = CLiangLogic::Instance();
+    logic->ReGetZLQ();
+    const struct {
+        const char* what;
+        CGjOp* op;
+        std::vector<AcDbObjectId> columns;
+    } steps[] = {{"columns' operation replaced", &none, {}},
+                 {"put back", columns, {col}},
+                 {"registered again as it is", columns, {col}}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, step.op);
+        logic->ReGetZLQ();
+        EXPECT_EQ(step.columns, CLiangLogicLists::of(*logic)[0]);
+        CLiangLogic fresh(*logic); // a copy reads the drawing afresh on its next refill
+        fresh.ReGetZLQ();
+        EXPECT_EQ(CLiangLogicLists::of(fresh), CLiangLogicLists::of(*logic));
+    }
+    CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, columns);
+}
+
 TEST_F(CandidateListsTest, ReGetZLQ_FirstFill_EachListAsReadingTheDrawingPerKeyAndClassGivesIt)
 {
     // Members of every list and of none, in an order that mixes the lists, with an erased one, a
