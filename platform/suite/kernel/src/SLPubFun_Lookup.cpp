@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 #include <utility>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "cad/AcRxClass.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/IdKeyedTable.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_ComTypeList.h"
@@ -66,11 +66,13 @@ std::optional<int> comTypeOfEntity(const AcDbObjectId& id)
 
 // While one lookup brings the sets of several types in step, each entity asked is read once for
 // all of them: nothing changes the drawing or the project in between. Null outside such a lookup
-// (the sets keep their predicates for later calls).
-std::unordered_map<const AcDbStub*, std::optional<int>>* typesRead = nullptr;
+// (the sets keep their predicates for later calls). By the id's own value, in one open table: a
+// first lookup asks every entity of the floor.
+using TypesByIdKey = tessarel::suite::kernel::IdKeyedTable<std::optional<int>>;
+TypesByIdKey* typesRead = nullptr;
 
 struct TypesRead {
-    std::unordered_map<const AcDbStub*, std::optional<int>> types;
+    TypesByIdKey types;
     decltype(typesRead) before = std::exchange(typesRead, &types);
     TypesRead() = default;
     TypesRead(const TypesRead&) = delete;
@@ -92,12 +94,13 @@ const AcDbObjectIdArray& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int
     if (kept.size() > 256)
         kept.clear();
     const auto predicate = [type](const AcDbObjectId& id) {
-        if (!typesRead)
+        if (!typesRead || id.isNull())
             return comTypeOfEntity(id) == type;
-        auto [at, added] = typesRead->try_emplace(id.stub());
-        if (added)
-            at->second = comTypeOfEntity(id);
-        return at->second == type;
+        if (const std::optional<int>* known = typesRead->find(tessarel::suite::kernel::idKey(id)))
+            return *known == type;
+        const std::optional<int> read = comTypeOfEntity(id);
+        typesRead->insert(tessarel::suite::kernel::idKey(id), read);
+        return read == type;
     };
     const void* owner = tessarel::suite::currentProject();
     const std::uint64_t version = index.refreshSet(kComTypeSetBase + type, owner, predicate, CKvAcEntity::desc());

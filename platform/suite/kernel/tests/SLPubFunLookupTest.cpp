@@ -317,6 +317,32 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_Lists_AnswerAsOneCallPerList)
     EXPECT_TRUE(none.isEmpty());
 }
 
+// The first lookup of a drawing reads each member's type once for all the lists: each list gets
+// the members of its own types, in drawing order.
+TEST_F(SLPubFunLookup, GetObjsOfComtype_ListsOfAFreshDrawing_EachListItsOwnTypesMembers)
+{
+    AcDbObjectIdArray frames, secondaries, typed;
+    for (int i = 0; i < 9; ++i) {
+        const bool frame = i % 3 != 1;
+        const AcDbObjectId id = floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0}, 300, 0.0,
+                                           frame ? frameBeam : secondaryBeam);
+        (frame ? frames : secondaries).append(id);
+        typed.append(id);
+    }
+    floor.beam({0, -1000, 0}, {6000, -1000, 0}); // no component
+    AcArray<int> frameType, secondaryType, both;
+    frameType.append(101);
+    secondaryType.append(102);
+    both.append(102);
+    both.append(101);
+    AcDbObjectIdArray ofFrames, ofSecondaries, ofBoth;
+    EXPECT_EQ(SLPubFun::GetObjsOfComtype(&floor.db, {{secondaryType, ofSecondaries}, {frameType, ofFrames}, {both, ofBoth}}),
+              18);
+    EXPECT_EQ(ofFrames, frames);
+    EXPECT_EQ(ofSecondaries, secondaries);
+    EXPECT_EQ(ofBoth, typed);
+}
+
 TEST_F(SLPubFunLookup, ObjsOfComtype_IsTheListGetObjsOfComtypeGivesAndKeepsItsStampWhileUnchanged)
 {
     const AcDbObjectId first = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, secondaryBeam);
