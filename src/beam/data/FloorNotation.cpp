@@ -45,6 +45,7 @@ int BuildFloorNotation(AcDbDatabase* db,
     std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
     // Emptied for each support, they keep their room.
     AcDbObjectIdArray own, related;
+    CParms parms;
     for (int i = 0; i < supports.length(); ++i) {
         const AcDbObjectId zzId = supports[i];
         own.removeAll();
@@ -73,7 +74,7 @@ int BuildFloorNotation(AcDbDatabase* db,
             }
         }
         table->Reset();
-        CParms parms;
+        parms.RemoveAll();
         // Nothing is written between reading the support's beams and its build.
         const int built =
             imp->GetPFDataFromZZOfLiangs(zzId, SLPubFun::GetComIdFromObjId(zzId), own, related, table.get(), parms, 1);

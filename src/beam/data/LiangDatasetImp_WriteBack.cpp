@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "beam/data/ChangeRelativeImp.h"
+#include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangLogic.h"
@@ -75,9 +76,11 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId)
             const int row = group->m_nKuaIndex + 1;
             const AcDbObjectId liangId = group->GetFirstBorder().GetAttachObj();
             KuaWrite write;
-            write.jmValue = table->GetAsString(LiangPFKey::jm, row);
-            const CString section = kvcommon::SimpleStr(CLiangExport::GetWidth(liangId), 3) + L"*" +
-                                    kvcommon::SimpleStr(CLiangExport::GetHeight(liangId), 3);
+            static FieldColumn jmCol(LiangPFKey::jm);
+            write.jmValue = table->GetAsString(jmCol.Of(*table), row);
+            CString section = kvcommon::SimpleStr(CLiangExport::GetWidth(liangId), 3);
+            section += L'*';
+            section += kvcommon::SimpleStr(CLiangExport::GetHeight(liangId), 3);
             write.jm = section != write.jmValue;
             int kind = 0;
             double start = 0.0, end = 0.0;
