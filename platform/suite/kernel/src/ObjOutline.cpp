@@ -373,7 +373,8 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
         const int within = boxesWithin(a.box, b.box, tol);
         if (within >= 0)
             return within == 1;
-        if (boxesOverlap(a.box, b.box))
+        // Boxes that overlap or touch share a point, and so do the outlines that fill them.
+        if (boxesOverlap(a.box, b.box) || boxesMeet(a.box, b.box, 0.0))
             return true;
     }
     // One outline's first vertex inside the other: the filled outlines overlap.

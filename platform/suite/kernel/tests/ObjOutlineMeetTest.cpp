@@ -279,6 +279,56 @@ TEST(ObjOutlineMeet, OverlappingBoxOutlines_AnswerAsTheBorderWalk)
     EXPECT_GT(cases, 10000);
 }
 
+// Box outlines that touch at a side or a corner, overlap or miss by a few units in the last place,
+// or miss by gaps within the box slack, answer as the border walk does at tolerances up to the
+// slack, near and far from the origin, boxes and lines alike, in several start corners and senses.
+TEST(ObjOutlineMeet, TouchingBoxOutlines_AnswerAsTheBorderWalk)
+{
+    auto line = [](double x0, double y0, double x1, double y1) {
+        return outlineOfBox(AcDbExtents(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0)));
+    };
+    auto ulps = [](double v, int n) {
+        for (int i = 0; i < std::abs(n); ++i)
+            v = std::nextafter(v, n > 0 ? HUGE_VAL : -HUGE_VAL);
+        return v;
+    };
+    int met = 0, apart = 0, turn = 0;
+    for (double origin : {0.0, -3e3, 1e5, 1e7, 2e8, -1e9})
+        for (double tol : {0.0, 1e-9, 1e-6, 5e-4, 1e-3})
+            for (double gap : {0.0, 2e-6, 5e-4})
+            for (int n : {-3, -1, 0, 1, 3}) {
+                const double x = origin, y = origin / 2, right = ulps(x + 100 + gap, n), top = ulps(y + 60 + gap, n);
+                const ObjOutline room = rect(x, y, x + 100, y + 60, turn % 4, turn % 2 == 1);
+                ++turn;
+                const struct {
+                    const char* name;
+                    ObjOutline a, b;
+                } cases[] = {
+                    {"side by side", room, rect(right, y + 10, x + 130, y + 50, turn % 4, false)},
+                    {"side by side, longer", room, rect(right, y - 10, x + 130, y + 70, (turn + 1) % 4, true)},
+                    {"corner to corner", room, rect(right, top, x + 130, y + 90, (turn + 2) % 4, false)},
+                    {"on top, along it", room, rect(x + 20, top, x + 100, y + 61, turn % 4, true)},
+                    {"bar end on a bar", rect(x, y + 20, x + 100, y + 40, 0, false), rect(right, y, x + 106, y + 60, 2, false)},
+                    {"line on the side", room, line(right, y + 10, right, y + 50)},
+                    {"line from the corner", room, line(right, top, x + 300, top)},
+                    {"lines end to end", line(x, y, x + 100, y), line(right, y, x + 200, y)},
+                    {"line ending on a line", line(x, y, x + 100, y), line(x + 50, ulps(y + gap, n), x + 50, y + 100)},
+                };
+                for (const auto& c : cases) {
+                    const std::string at = std::string(c.name) + " origin " + std::to_string(origin) + " tol " +
+                                           std::to_string(tol) + " gap " + std::to_string(gap) + " ulps " +
+                                           std::to_string(n);
+                    ASSERT_TRUE(c.a.isBox && c.b.isBox) << at;
+                    const bool want = outlinesMeet(asWalk(c.a), asWalk(c.b), tol);
+                    EXPECT_EQ(outlinesMeet(c.a, c.b, tol), want) << at;
+                    EXPECT_EQ(outlinesMeet(c.b, c.a, tol), want) << at << " swapped";
+                    ++(want ? met : apart);
+                }
+            }
+    EXPECT_GT(met, 1000);
+    EXPECT_GT(apart, 200);
+}
+
 // Two outlines, asked both ways round.
 struct ReachCase {
     const char* name;
