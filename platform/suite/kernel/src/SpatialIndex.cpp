@@ -154,6 +154,13 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // version: sets made one after another between changes read it once.
     std::vector<std::pair<Handle, AcDbObjectId>> allInOrder;
     std::uint64_t allInOrderAt = 0;
+    // The same of the entities of the classes derived from one class, at its entries' version
+    // and the class lists' version (a list's entry is put in or taken out): the component-type
+    // sets, made one after another, all ask within one class, whose lists are merged by a sort.
+    std::vector<std::pair<Handle, AcDbObjectId>> withinInOrder;
+    const AcRxClass* withinClass = nullptr;
+    std::uint64_t withinInOrderAt = 0, withinListsAt = 0;
+    std::uint64_t classListsVersion = 1;
     std::uint64_t generation = 0;
     std::vector<IndexChange> log;
     // Entities told of but not read yet. A notification may come while the object cannot be read
@@ -294,6 +301,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
 
     void addToClass(const AcRxClass* cls, Handle h, Slot slot)
     {
+        ++classListsVersion;
         auto& handles = byClass[cls].handles;
         if (handles.empty() || handles.back().first < h) {
             handles.emplace_back(h, slot); // handles grow as entities are appended
@@ -310,6 +318,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // Called once the entity's entry is gone.
     void takeFromClass(const AcRxClass* cls)
     {
+        ++classListsVersion;
         auto it = byClass.find(cls);
         if (it == byClass.end())
             return;
@@ -338,6 +347,17 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             std::sort(found.begin(), found.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
         return found;
+    }
+
+    const std::vector<std::pair<Handle, AcDbObjectId>>& entitiesWithin(const AcRxClass* within)
+    {
+        if (withinClass == within && withinInOrderAt == entriesVersion && withinListsAt == classListsVersion)
+            return withinInOrder;
+        withinInOrder = entitiesOfClasses([within](const AcRxClass* c) { return c && c->isDerivedFrom(within); });
+        withinClass = within;
+        withinInOrderAt = entriesVersion;
+        withinListsAt = classListsVersion;
+        return withinInOrder;
     }
 
     template <class Accept>
@@ -711,7 +731,7 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
         // afterwards only the changed entities are asked again. A copy: a predicate may ask the
         // index again. Entities of other classes are passed over in their class lists, unread.
         const std::vector<std::pair<Handle, AcDbObjectId>> all =
-            within ? state_->entitiesOfClasses(mayBelong) : state_->entitiesInOrder();
+            within ? state_->entitiesWithin(within) : state_->entitiesInOrder();
         for (const auto& [h, id] : all)
             if (set.predicate(id))
                 set.members.insert(set.members.end(), h);

@@ -343,6 +343,38 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_ListsOfAFreshDrawing_EachListItsOwnTypes
     EXPECT_EQ(ofBoth, typed);
 }
 
+// Each type's list, first asked after members arrived, were erased or were of another class
+// when the list of another type was made, holds the drawing as it is then.
+TEST_F(SLPubFunLookup, GetObjsOfComtype_TypesFirstAskedOneAfterAnother_SeeTheChangesInBetween)
+{
+    auto* project = tessarel::suite::currentProject();
+    const int floorId = project->component(frameBeam)->floorId;
+    const int ringBeam = project->addComponent({0, 103, floorId, L"QL1", L""});
+    const int column = project->addComponent({0, 104, floorId, L"KZ1", L""});
+    const AcDbObjectId frame = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, frameBeam);
+    const AcDbObjectId ring = floor.beam({0, 1000, 0}, {6000, 1000, 0}, 300, 0.0, ringBeam);
+    auto ofType = [&](int type) {
+        AcArray<int> types;
+        types.append(type);
+        AcDbObjectIdArray out;
+        SLPubFun::GetObjsOfComtype(&floor.db, types, out);
+        return out;
+    };
+    auto ids = [](std::initializer_list<AcDbObjectId> list) {
+        AcDbObjectIdArray out;
+        for (AcDbObjectId id : list)
+            out.append(id);
+        return out;
+    };
+    EXPECT_EQ(ofType(101), ids({frame}));
+    const AcDbObjectId secondary = floor.beam({0, 2000, 0}, {6000, 2000, 0}, 300, 0.0, secondaryBeam);
+    EXPECT_EQ(ofType(102), ids({secondary})) << "a member arrived";
+    kerneltest::openedWrite<CKvAcLiang>(ring, [](CKvAcLiang& b) { b.erase(); });
+    EXPECT_EQ(ofType(103), ids({})) << "a member was erased";
+    const AcDbObjectId pole = floor.column({3000, 3000, 0}, 250, column);
+    EXPECT_EQ(ofType(104), ids({pole})) << "a member of another class arrived";
+}
+
 TEST_F(SLPubFunLookup, ObjsOfComtype_IsTheListGetObjsOfComtypeGivesAndKeepsItsStampWhileUnchanged)
 {
     const AcDbObjectId first = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, secondaryBeam);
