@@ -5,6 +5,9 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "PointAssertions.h"
 #include "cad/AcDbExtents.h"
@@ -294,4 +297,64 @@ TEST(EntityPolylineTest, GeomExtents_ReachTheVerticesAndTheArcsBulges)
     EXPECT_TRUE(near(ext.minPoint(), AcGePoint3d(7, 8, 3)));
     EXPECT_TRUE(near(ext.maxPoint(), AcGePoint3d(7, 8, 3)));
     EXPECT_EQ(AcDbPolyline().getGeomExtents(ext), Acad::eInvalidExtents);
+}
+
+// Vertices set at once make the polyline reset and addVertexAt for each make, and are read back at
+// once as the getters read them one by one: from none to many vertices, over none or some before,
+// with given, zero and negative widths (the constant width), with and without a constant width.
+TEST(EntityPolylineTest, VerticesAtOnce_AreTheOnesAddedAndReadOneByOne)
+{
+    using Vertex = AcDbPolyline::Vertex;
+    auto rowOf = [](unsigned n) {
+        std::vector<Vertex> row;
+        for (unsigned i = 0; i < n; ++i)
+            row.push_back({AcGePoint2d(1.5 * i - 7, -0.25 * i * i), i % 3 == 1 ? 0.41421356 : (i % 3 == 2 ? -1.0 : 0.0),
+                           i % 4 == 0 ? -1.0 : 0.5 * i, i % 4 == 1 ? -2.0 : (i % 4 == 2 ? 0.0 : 3.0)});
+        return row;
+    };
+    for (unsigned n : {0u, 1u, 2u, 4u, 9u, 40u})
+        for (unsigned before : {0u, 3u, 12u})
+            for (double constantWidth : {0.0, 25.0})
+                for (bool closed : {false, true}) {
+                    const std::string what = "n " + std::to_string(n) + " before " + std::to_string(before) +
+                                             " constant " + std::to_string(constantWidth) + (closed ? " closed" : "");
+                    const std::vector<Vertex> row = rowOf(n);
+                    AcDbPolyline added, set;
+                    for (AcDbPolyline* p : {&added, &set}) {
+                        for (unsigned i = 0; i < before; ++i)
+                            p->addVertexAt(i, AcGePoint2d(i, 100 + i), 0.75, 9.0, 9.0);
+                        p->setConstantWidth(constantWidth);
+                        p->setClosed(closed);
+                    }
+                    added.reset(false, 0);
+                    for (unsigned i = 0; i < n; ++i)
+                        added.addVertexAt(i, row[i].point, row[i].bulge, row[i].startWidth, row[i].endWidth);
+                    ASSERT_EQ(set.setVertices(row), Acad::eOk) << what;
+
+                    ASSERT_EQ(set.numVerts(), added.numVerts()) << what;
+                    EXPECT_EQ(set.closed(), closed) << what;
+                    const std::span<const Vertex> atOnce = set.vertices();
+                    ASSERT_EQ(atOnce.size(), n) << what;
+                    for (unsigned i = 0; i < n; ++i) {
+                        AcGePoint2d p, q;
+                        double bulge = 0, otherBulge = 0, w0 = 0, w1 = 0, v0 = 0, v1 = 0;
+                        added.getPointAt(i, p);
+                        added.getBulgeAt(i, bulge);
+                        added.getWidthsAt(i, w0, w1);
+                        set.getPointAt(i, q);
+                        set.getBulgeAt(i, otherBulge);
+                        set.getWidthsAt(i, v0, v1);
+                        EXPECT_TRUE(p.x == q.x && p.y == q.y && bulge == otherBulge && w0 == v0 && w1 == v1)
+                            << what << " vertex " << i;
+                        EXPECT_TRUE(atOnce[i].point.x == p.x && atOnce[i].point.y == p.y && atOnce[i].bulge == bulge &&
+                                    atOnce[i].startWidth == w0 && atOnce[i].endWidth == w1)
+                            << what << " vertex " << i << " read at once";
+                    }
+                    double areaAdded = 0, areaSet = 0;
+                    if (n > 2 && closed) {
+                        added.getArea(areaAdded);
+                        set.getArea(areaSet);
+                        EXPECT_EQ(areaSet, areaAdded) << what;
+                    }
+                }
 }

@@ -43,6 +43,9 @@ public:
     // the constant width of the polyline (0 unless set).
     Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge = 0.0,
                                   double startWidth = -1.0, double endWidth = -1.0, Adesk::Int32 vertexIdentifier = 0);
+    // Every vertex replaced by the given ones, as reset(false, 0) and addVertexAt for each in turn
+    // would (a negative width takes the constant width), in one write.
+    Acad::ErrorStatus setVertices(std::span<const Vertex> vertices);
     Acad::ErrorStatus removeVertexAt(unsigned int index);
     // eInvalidIndex for an index at or beyond numVerts().
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& point) const;

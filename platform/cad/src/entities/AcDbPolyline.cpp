@@ -65,6 +65,19 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
     return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbPolyline::setVertices(std::span<const Vertex> vertices)
+{
+    assertWriteEnabled();
+    vertices_.assign(vertices.begin(), vertices.end());
+    for (Vertex& v : vertices_) {
+        if (v.startWidth < 0.0)
+            v.startWidth = constantWidth_;
+        if (v.endWidth < 0.0)
+            v.endWidth = constantWidth_;
+    }
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index)
 {
     if (index >= vertices_.size())

@@ -8,11 +8,10 @@ namespace tessarel::cad {
 void setQuadrilateral(AcDbPolyline& poly, const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c,
                       const AcGePoint2d& d)
 {
-    poly.reset(false, 0);
-    poly.addVertexAt(0, a);
-    poly.addVertexAt(1, b);
-    poly.addVertexAt(2, c);
-    poly.addVertexAt(3, d);
+    // Widths -1: the constant width, as addVertexAt gives a vertex by default.
+    const AcDbPolyline::Vertex corners[] = {
+        {a, 0.0, -1.0, -1.0}, {b, 0.0, -1.0, -1.0}, {c, 0.0, -1.0, -1.0}, {d, 0.0, -1.0, -1.0}};
+    poly.setVertices(corners);
     poly.setClosed(true);
 }
 

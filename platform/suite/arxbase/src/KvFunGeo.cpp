@@ -52,15 +52,7 @@ namespace {
 // The polyline part of a polyline of a derived class (copyFrom takes only the same class).
 int copyGeometry(const AcDbPolyline& from, AcDbPolyline& poly)
 {
-    poly.reset(false, 0);
-    for (unsigned int i = 0; i < from.numVerts(); ++i) {
-        AcGePoint2d point;
-        double bulge = 0.0, startWidth = 0.0, endWidth = 0.0;
-        from.getPointAt(i, point);
-        from.getBulgeAt(i, bulge);
-        from.getWidthsAt(i, startWidth, endWidth);
-        poly.addVertexAt(i, point, bulge, startWidth, endWidth);
-    }
+    poly.setVertices(from.vertices());
     poly.setClosed(from.closed());
     poly.setElevation(from.elevation());
     poly.setNormal(from.normal());

@@ -1,5 +1,8 @@
 #include "suite/entities/KvOutline.h"
 
+#include <array>
+#include <span>
+
 #include "KvOutlineFiling.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
@@ -54,9 +57,15 @@ void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)
 
 void KvOutline::toPolyline(AcDbPolyline& poly) const
 {
-    poly.reset(false, 0);
-    for (unsigned i = 0; i < vertices.size(); ++i)
-        poly.addVertexAt(i, AcGePoint2d(vertices[i].pt.x, vertices[i].pt.y), vertices[i].bulge);
+    // The vertices handed over at once; a band or an axis (four vertices at most) needs no room
+    // of its own.
+    constexpr std::size_t kShort = 4;
+    std::array<AcDbPolyline::Vertex, kShort> few;
+    std::vector<AcDbPolyline::Vertex> many(vertices.size() > kShort ? vertices.size() : 0);
+    const std::span<AcDbPolyline::Vertex> row = many.empty() ? std::span(few).first(vertices.size()) : std::span(many);
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        row[i] = {AcGePoint2d(vertices[i].pt.x, vertices[i].pt.y), vertices[i].bulge, -1.0, -1.0};
+    poly.setVertices(row);
     poly.setClosed(closed);
     poly.setElevation(vertices.empty() ? 0.0 : vertices.front().pt.z);
 }

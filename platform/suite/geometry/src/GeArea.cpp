@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <limits>
 #include <numbers>
+#include <span>
 
 using tessarel::geo::BorderTrack;
 
@@ -77,18 +78,10 @@ int resignFrom(std::vector<CGeBorder> &borders, unsigned int n, double z, bool c
 } // namespace
 
 int CGeArea::ResignFrom(const AcDbPolyline &poly) {
+  const std::span<const AcDbPolyline::Vertex> vertices = poly.vertices();
   return resignFrom(
-      borders_, poly.numVerts(), poly.elevation(), poly.closed(),
-      [&](unsigned int i) {
-        AcGePoint2d p;
-        poly.getPointAt(i, p);
-        return p;
-      },
-      [&](unsigned int i) {
-        double b = 0.0;
-        poly.getBulgeAt(i, b);
-        return b;
-      },
+      borders_, static_cast<unsigned int>(vertices.size()), poly.elevation(), poly.closed(),
+      [&](unsigned int i) { return vertices[i].point; }, [&](unsigned int i) { return vertices[i].bulge; },
       [this] { return GetArea(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "cad/AcDbEntity.h"
@@ -276,17 +277,16 @@ AcDbExtents boxAroundPoly(const AcDbPolyline& poly)
     // The area's borders begin at vertices; its arcs are the polyline's, made the same way, so
     // their circles' boxes are those outlineOfPoly adds. Without an area the vertices' box stands.
     AcDbExtents box;
-    const unsigned n = poly.numVerts();
+    const std::span<const AcDbPolyline::Vertex> vertices = poly.vertices();
+    const unsigned n = static_cast<unsigned>(vertices.size());
     const double z = poly.elevation();
     for (unsigned i = 0; i < n; ++i) {
-        AcGePoint2d p;
-        poly.getPointAt(i, p);
+        const AcGePoint2d p = vertices[i].point;
         box.addPoint(AcGePoint3d(p.x, p.y, z));
-        double bulge = 0.0;
-        if (n < 2 || (i == n - 1 && !poly.closed()) || poly.getBulgeAt(i, bulge) != Acad::eOk || bulge == 0.0)
+        const double bulge = vertices[i].bulge;
+        if (n < 2 || (i == n - 1 && !poly.closed()) || bulge == 0.0)
             continue;
-        AcGePoint2d q;
-        poly.getPointAt(i == n - 1 ? 0 : i + 1, q);
+        const AcGePoint2d q = vertices[i == n - 1 ? 0 : i + 1].point;
         const CGeBorder b(AcGePoint3d(p.x, p.y, z), AcGePoint3d(q.x, q.y, z), bulge);
         if (b.IsArc()) {
             const AcGePoint3d c = b.GetPointCent();
