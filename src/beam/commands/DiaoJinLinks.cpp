@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "cad/AcDbObject.h"
@@ -92,22 +94,35 @@ int GetValidDJLiang(AcDbObjectId djId, int slot, AcDbObjectId& liangId)
     return 0;
 }
 
-int GetDJOfLiang(AcDbObjectId liangId, int slot, AcDbObjectIdArray& djIds)
+namespace {
+
+// The live bars of the beam's slots (each replaced; null: not wanted), from one read of its
+// record. The record lives in the beam's extension dictionary: a beam without one (most, before
+// the first bar) lists none, told by the one open the record reader makes.
+void ReadDJLists(AcDbObjectId liangId, std::initializer_list<std::pair<int, AcDbObjectIdArray*>> lists)
 {
-    djIds.removeAll();
-    // The record lives in the beam's extension dictionary: a beam without one (most, before the
-    // first bar) lists none, told by the one open the record reader makes.
+    for (const auto& [slot, ids] : lists)
+        ids->removeAll();
     AcDbObject* liang = nullptr;
     if (acdbOpenAcDbObject(liang, liangId, AcDb::kForRead) != Acad::eOk)
-        return 0;
+        return;
     if (!liang->extensionDictionary().isNull()) {
         KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
         data.GetDataFromObj(liang);
-        AcDbObjectIdArray stored;
-        data.GetObjIdArr(slot, stored);
-        djIds = LiveIds(stored);
+        for (const auto& [slot, ids] : lists) {
+            AcDbObjectIdArray stored;
+            data.GetObjIdArr(slot, stored);
+            *ids = LiveIds(stored);
+        }
     }
     liang->close();
+}
+
+} // namespace
+
+int GetDJOfLiang(AcDbObjectId liangId, int slot, AcDbObjectIdArray& djIds)
+{
+    ReadDJLists(liangId, {{slot, &djIds}});
     return 0;
 }
 
@@ -192,11 +207,14 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
         const bool secondaryIsLiang = IsLiang(secondaryLiang);
         if (mainIsLiang && secondaryIsLiang && bothUnder(djId, mainLiang, secondaryLiang) &&
             LiesAlong(mainLiang, pt, vctX) && !LiesAlong(secondaryLiang, pt, vctX)) {
-            AcDbObjectIdArray carriedByMain, held;
+            AcDbObjectIdArray carriedByMain, carriedBySecondary, held;
             GetDJOfLiang(mainLiang, kDJMainSlot, carriedByMain);
-            GetDJOfLiang(secondaryLiang, kDJSecondarySlot, held);
-            if (carried)
+            // The secondary beam's record holds its own carried bars too: the build asks for them.
+            ReadDJLists(secondaryLiang, {{kDJMainSlot, &carriedBySecondary}, {kDJSecondarySlot, &held}});
+            if (carried) {
                 (*carried)[mainLiang] = carriedByMain;
+                (*carried)[secondaryLiang] = carriedBySecondary;
+            }
             if (carriedByMain.contains(djId) && held.contains(djId))
                 continue;
         }
