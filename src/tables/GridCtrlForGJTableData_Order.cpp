@@ -7,13 +7,10 @@
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 
+#include <string_view>
 #include <unordered_map>
 
 namespace {
-
-struct CStringHash {
-    size_t operator()(const CString& text) const { return std::hash<std::wstring_view>()(text.GetString()); }
-};
 
 void sortByTwo(NDataModelDataSet& table, const wchar_t* first, const wchar_t* second)
 {
@@ -34,23 +31,36 @@ void CGridCtrlForGJTableData::SetDataSet(NDataModelDataSet* set)
         const int headCol = set->GetColNum(m_headField), nameCol = set->GetColNum(m_nameField);
         const int indexCol = set->GetColNum(F::INDEX1);
         CStringArray heads;
-        for (int row = 1; row <= set->GetRowCount(); ++row)
-            if (set->GetAsInteger(headCol, row) != 0)
-                heads.Add(set->GetAsString(nameCol, row));
+        // A field holds each distinct text once, so a row whose head mark is the same text as the
+        // row before's is not read as a number again.
+        const CString* mark = nullptr;
+        bool isHead = false;
+        for (int row = 1; row <= set->GetRowCount(); ++row) {
+            if (const CString& text = set->GetAsStringRef(headCol, row); &text != mark) {
+                mark = &text;
+                isHead = set->GetAsInteger(headCol, row) != 0;
+            }
+            if (isHead)
+                heads.Add(set->GetAsStringRef(nameCol, row));
+        }
         const std::vector<CString> sorted = CommonLogic::SortStringsNatural(heads);
         // Each name's first place in the sorted list, as FindStringIndex gives it, looked up once.
-        std::unordered_map<CString, int, CStringHash> position;
+        // Keyed by the sorted names' own texts as far as CString compares them (to the first
+        // null), so neither a key nor a row's name is copied.
+        std::unordered_map<std::wstring_view, int> position;
+        position.reserve(sorted.size());
         for (size_t i = 0; i < sorted.size(); ++i)
-            position.emplace(sorted[i], static_cast<int>(i));
+            position.emplace(sorted[i].GetString(), static_cast<int>(i));
         // A member's rows mostly stand together: a name equal to the row before is not looked up.
+        // The name is read in place and copied only where it changes, before its row is written.
         CString previous;
         int index = -1;
         for (int row = 1; row <= set->GetRowCount(); ++row) {
-            CString name = set->GetAsString(nameCol, row);
+            const CString& name = set->GetAsStringRef(nameCol, row);
             if (row == 1 || name != previous) {
-                auto found = position.find(name);
+                auto found = position.find(name.GetString());
                 index = found == position.end() ? -1 : found->second;
-                previous = std::move(name);
+                previous = name;
             }
             set->SetAsInteger(indexCol, row, index);
         }
