@@ -141,6 +141,8 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
         CGeArea area;
     };
     CommonLogic::IdValueMap<Facts> known;
+    // Room for every bar at once: growing, the table would walk all the facts read so far again.
+    known.reserve(static_cast<std::size_t>(barIds.length() + otherIds.length()));
     auto factsOf = [&](AcDbObjectId id) -> const Facts& {
         auto [at, added] = known.try_emplace(id);
         if (added) {
