@@ -5,11 +5,11 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "PointAssertions.h"
+#include "PolylineAssertions.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeCircArc2d.h"
@@ -333,23 +333,9 @@ TEST(EntityPolylineTest, VerticesAtOnce_AreTheOnesAddedAndReadOneByOne)
 
                     ASSERT_EQ(set.numVerts(), added.numVerts()) << what;
                     EXPECT_EQ(set.closed(), closed) << what;
-                    const std::span<const Vertex> atOnce = set.vertices();
-                    ASSERT_EQ(atOnce.size(), n) << what;
-                    for (unsigned i = 0; i < n; ++i) {
-                        AcGePoint2d p, q;
-                        double bulge = 0, otherBulge = 0, w0 = 0, w1 = 0, v0 = 0, v1 = 0;
-                        added.getPointAt(i, p);
-                        added.getBulgeAt(i, bulge);
-                        added.getWidthsAt(i, w0, w1);
-                        set.getPointAt(i, q);
-                        set.getBulgeAt(i, otherBulge);
-                        set.getWidthsAt(i, v0, v1);
-                        EXPECT_TRUE(p.x == q.x && p.y == q.y && bulge == otherBulge && w0 == v0 && w1 == v1)
-                            << what << " vertex " << i;
-                        EXPECT_TRUE(atOnce[i].point.x == p.x && atOnce[i].point.y == p.y && atOnce[i].bulge == bulge &&
-                                    atOnce[i].startWidth == w0 && atOnce[i].endWidth == w1)
-                            << what << " vertex " << i << " read at once";
-                    }
+                    // Read at once as the getters of the one given each vertex in turn, and of itself.
+                    EXPECT_TRUE(hasVertices(added, set.vertices())) << what;
+                    EXPECT_TRUE(hasVertices(set, set.vertices())) << what;
                     double areaAdded = 0, areaSet = 0;
                     if (n > 2 && closed) {
                         added.getArea(areaAdded);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "PolylineAssertions.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/entities/KvOutline.h"
 
@@ -42,16 +43,6 @@ TEST(KvOutlineTest, ToPolyline_IsThePolylineGivenEachVertexInTurn)
                 ASSERT_EQ(made.numVerts(), given.numVerts()) << what;
                 EXPECT_EQ(made.closed(), given.closed()) << what;
                 EXPECT_EQ(made.elevation(), given.elevation()) << what;
-                for (unsigned i = 0; i < n; ++i) {
-                    AcGePoint2d p, q;
-                    double b = 0, c = 0, w0 = 0, w1 = 0, v0 = 0, v1 = 0;
-                    made.getPointAt(i, p);
-                    made.getBulgeAt(i, b);
-                    made.getWidthsAt(i, w0, w1);
-                    given.getPointAt(i, q);
-                    given.getBulgeAt(i, c);
-                    given.getWidthsAt(i, v0, v1);
-                    EXPECT_TRUE(p.x == q.x && p.y == q.y && b == c && w0 == v0 && w1 == v1) << what << " vertex " << i;
-                }
+                EXPECT_TRUE(hasVertices(made, given.vertices())) << what;
             }
 }
