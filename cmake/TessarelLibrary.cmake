@@ -35,6 +35,7 @@ function(tessarel_tests target dir)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${dir})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  tessarel_link_allocator(${target})
   target_compile_definitions(${target} PRIVATE
     TESSAREL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TESSAREL_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(TESSAREL_TEST_WHOLE_PROGRAMS)
