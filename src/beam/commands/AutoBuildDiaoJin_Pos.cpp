@@ -307,13 +307,12 @@ CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObje
     PairFacts facts;
     std::uint64_t* out = facts.bits;
     auto add = [&out](double value) { *out++ = std::bit_cast<std::uint64_t>(value); };
-    AcDbExtents box;
-    facts.hasBox = BoxOf(beam, liang, box);
+    // The box as the build keeps it: facts are compared only with facts made here.
+    AcDbExtents unused;
+    facts.hasBox = beam.boxRead ? beam.hasBox : BoxOf(beam, liang, unused);
     if (facts.hasBox) {
-        add(box.minPoint().x);
-        add(box.minPoint().y);
-        add(box.maxPoint().x);
-        add(box.maxPoint().y);
+        for (double corner : beam.box)
+            add(corner);
     } else {
         out += 4;
     }
