@@ -26,10 +26,8 @@ void DropInvalidEntities(AcDbObjectIdArray& ids)
 
 int CBanLogic::GetIdArr(AcDbObjectId id, AcDbObjectIdArray& ids, const CString& modelName, int slot)
 {
-    KVData_Im::CDataOP data(modelName, KvFun::ent::GetDbFromId(id));
     AcDbObjectIdArray kept;
-    if (data.GetDataFromObj(id) == Acad::eOk)
-        data.GetObjIdArr(slot, kept);
+    KVData_Im::CDataOP::GetObjIdArrFromObj(modelName, KvFun::ent::GetDbFromId(id), id, slot, kept);
     KvFun::ent::GetObjectValid(kept, ids);
     return ids.isEmpty() ? kNoLinks : 0;
 }

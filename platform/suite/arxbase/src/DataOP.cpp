@@ -104,8 +104,11 @@ AcDbObjectId idOfHandleText(AcDbDatabase* db, const resbuf* rb)
     return id;
 }
 
-// Reads the slots of a chain; an item out of place ends the reading (the slots read so far stay).
-void readChain(const resbuf* rb, AcDbDatabase* db, std::map<int, SlotValue>& slots)
+// Walks the slots of a chain in order, handing each one's slot number, kind and first value item
+// to take; an item out of place ends the walk (the slots handed on so far stay). An id array's
+// first item is its count, its handles follow.
+template <class Take>
+void walkChain(const resbuf* rb, Take&& take)
 {
     if (!rb || rb->restype != 70)
         return;
@@ -119,35 +122,51 @@ void readChain(const resbuf* rb, AcDbDatabase* db, std::map<int, SlotValue>& slo
             return;
         switch (kind->resval.rint) {
         case kId:
-            slots[slot] = idOfHandleText(db, value);
+        case kInt:
+        case kPoint:
+        case kDouble:
+            take(slot, kind->resval.rint, value);
             rb = value->rbnext;
             break;
         case kIdArray: {
             if (value->restype != 91)
                 return;
-            AcDbObjectIdArray ids;
+            take(slot, kIdArray, value);
             const resbuf* item = value->rbnext;
-            for (int i = 0; i < value->resval.rlong && item; ++i, item = item->rbnext)
-                ids.append(idOfHandleText(db, item));
-            slots[slot] = ids;
+            for (int i = 0; i < value->resval.rlong && item; ++i)
+                item = item->rbnext;
             rb = item;
             break;
         }
-        case kInt:
-            slots[slot] = static_cast<int>(value->resval.rlong);
-            rb = value->rbnext;
-            break;
-        case kPoint:
-            slots[slot] = AcGePoint3d(value->resval.rpoint[0], value->resval.rpoint[1], value->resval.rpoint[2]);
-            rb = value->rbnext;
-            break;
-        case kDouble:
-            slots[slot] = value->resval.rreal;
-            rb = value->rbnext;
-            break;
         default: return;
         }
     }
+}
+
+// The ids of an id array's items: as many handles as its count says, fewer where the chain ends.
+AcDbObjectIdArray idsOfArray(AcDbDatabase* db, const resbuf* count)
+{
+    AcDbObjectIdArray ids;
+    const resbuf* item = count->rbnext;
+    for (int i = 0; i < count->resval.rlong && item; ++i, item = item->rbnext)
+        ids.append(idOfHandleText(db, item));
+    return ids;
+}
+
+// Reads the slots of a chain; a slot written twice keeps the later value.
+void readChain(const resbuf* rb, AcDbDatabase* db, std::map<int, SlotValue>& slots)
+{
+    walkChain(rb, [&](int slot, short kind, const resbuf* value) {
+        switch (kind) {
+        case kId: slots[slot] = idOfHandleText(db, value); break;
+        case kIdArray: slots[slot] = idsOfArray(db, value); break;
+        case kInt: slots[slot] = static_cast<int>(value->resval.rlong); break;
+        case kPoint:
+            slots[slot] = AcGePoint3d(value->resval.rpoint[0], value->resval.rpoint[1], value->resval.rpoint[2]);
+            break;
+        case kDouble: slots[slot] = value->resval.rreal; break;
+        }
+    });
 }
 
 template <class T>
@@ -195,12 +214,14 @@ Acad::ErrorStatus CDataOP::GetDataFromObj(AcDbObjectId id)
     return GetDataFromObj(object.object);
 }
 
-Acad::ErrorStatus CDataOP::GetDataFromObj(const AcDbObject* object)
+namespace {
+
+// The chain of the object's record of the model, handed to read while the record is open; eOk
+// when read, eKeyNotFound when the object carries no record of the model.
+template <class Read>
+Acad::ErrorStatus readRecord(const AcDbObject& object, const CString& modelName, Read&& read)
 {
-    record_->slots.clear();
-    if (!object)
-        return Acad::eNullObjectPointer;
-    AcDbObjectId dictionaryId = object->extensionDictionary();
+    AcDbObjectId dictionaryId = object.extensionDictionary();
     if (dictionaryId.isNull())
         return Acad::eKeyNotFound;
     Closer dictionary;
@@ -208,14 +229,49 @@ Acad::ErrorStatus CDataOP::GetDataFromObj(const AcDbObject* object)
         return Acad::eKeyNotFound;
     AcDbObject* entry = nullptr;
     auto* dict = AcDbDictionary::cast(dictionary.object);
-    if (!dict || dict->getAt(modelName_, entry, AcDb::kForRead) != Acad::eOk)
+    if (!dict || dict->getAt(modelName, entry, AcDb::kForRead) != Acad::eOk)
         return Acad::eKeyNotFound;
     Closer entryCloser{entry};
     auto* xrecord = AcDbXrecord::cast(entry);
     if (!xrecord)
         return Acad::eKeyNotFound;
-    readChain(xrecord->chainInPlace(), db_ ? db_ : object->database(), record_->slots);
+    read(xrecord->chainInPlace());
     return Acad::eOk;
+}
+
+} // namespace
+
+Acad::ErrorStatus CDataOP::GetDataFromObj(const AcDbObject* object)
+{
+    record_->slots.clear();
+    if (!object)
+        return Acad::eNullObjectPointer;
+    return readRecord(*object, modelName_, [&](const resbuf* chain) {
+        readChain(chain, db_ ? db_ : object->database(), record_->slots);
+    });
+}
+
+int CDataOP::GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id, int slot,
+                                AcDbObjectIdArray& ids)
+{
+    Closer object;
+    if (acdbOpenAcDbObject(object.object, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    bool found = false;
+    readRecord(*object.object, modelName, [&](const resbuf* chain) {
+        // The slot's last value is the one a full read keeps; only it is turned into ids.
+        short kind = 0;
+        const resbuf* value = nullptr;
+        walkChain(chain, [&](int at, short k, const resbuf* v) {
+            if (at == slot)
+                kind = k, value = v;
+        });
+        if (kind == kIdArray) {
+            ids = idsOfArray(db ? db : object.object->database(), value);
+            found = true;
+        }
+    });
+    return found ? 1 : 0;
 }
 
 Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const

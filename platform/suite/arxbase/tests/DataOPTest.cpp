@@ -2,9 +2,14 @@
 #include "suite/arxbase/DataOP.h"
 
 #include "cad/AcDbDatabaseReactor.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbXrecord.h"
 #include "cad/AcGePoint3d.h"
+#include "cad/AdsRb.h"
 #include "DrawingFixture.h"
 
+#include <cwchar>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -217,4 +222,111 @@ TEST_F(ObjectData, LoadFromAnObjectHeldOpenForWrite_ReadsItsRecord_TheIdCannot)
 
     EXPECT_EQ(back.GetDataFromObj(static_cast<const AcDbObject*>(nullptr)), Acad::eNullObjectPointer);
     EXPECT_FALSE(back.HasData(1));
+}
+
+namespace {
+
+// The record of the model on the object given as a raw chain, made as a record write makes it.
+void storeChain(AcDbObjectId object, const wchar_t* model, resbuf* chain, AcDbDatabase* db)
+{
+    CDataOP made(model, db);
+    ASSERT_EQ(made.SetDataToObj(object), Acad::eOk);
+    AcDbObject* owner = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(owner, object, AcDb::kForRead), Acad::eOk);
+    const AcDbObjectId dictionaryId = owner->extensionDictionary();
+    owner->close();
+    AcDbDictionary* dictionary = nullptr;
+    ASSERT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForRead), Acad::eOk);
+    AcDbObject* entry = nullptr;
+    ASSERT_EQ(dictionary->getAt(model, entry, AcDb::kForWrite), Acad::eOk);
+    dictionary->close();
+    ASSERT_EQ(AcDbXrecord::cast(entry)->takeRbChain(chain), Acad::eOk);
+    entry->close();
+}
+
+} // namespace
+
+// One slot's id array read alone answers what the whole record's load and the slot's getter
+// answer: on random chains of every slot kind, slots written twice, counts past the chain's end,
+// items out of place, an unknown kind, no version; on objects without a record or a dictionary.
+TEST_F(ObjectData, OneSlotsIdArrayReadAlone_IsTheWholeRecordsSlot)
+{
+    std::vector<AcDbObjectId> objects;
+    for (int i = 0; i < 8; ++i)
+        objects.push_back(line(0, 100.0 * i));
+    const AcDbObjectId erased = line(0, -100);
+    AcDbObject* gone = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(gone, erased, AcDb::kForWrite), Acad::eOk);
+    gone->erase();
+    gone->close();
+    const wchar_t* model = L"BanJinOfGjModel";
+    std::mt19937 random(17);
+    auto handleText = [&](resbuf* rb) {
+        const unsigned pick = random() % 6;
+        wchar_t text[17] = L"0";
+        if (pick < 3)
+            objects[random() % objects.size()].handle().getIntoAsciiBuffer(text, 17);
+        else if (pick == 3)
+            erased.handle().getIntoAsciiBuffer(text, 17);
+        else if (pick == 4)
+            std::wcscpy(text, L"FFFFF");
+        tessarel::cad::setRbString(rb, text);
+    };
+    int arrays = 0;
+    for (int round = 0; round < 300; ++round) {
+        const AcDbObjectId object = objects[round % objects.size()];
+        resbuf* first = nullptr;
+        resbuf* last = nullptr;
+        auto add = [&](short code) {
+            resbuf* rb = acutNewRb(code);
+            (last ? last->rbnext : first) = rb;
+            last = rb;
+            return rb;
+        };
+        if (random() % 20 != 0)
+            add(70)->resval.rint = 1;
+        const int slots = static_cast<int>(random() % 6);
+        for (int s = 0; s < slots; ++s) {
+            add(random() % 25 == 0 ? 92 : 90)->resval.rlong = static_cast<int>(random() % 4);
+            const short kind = random() % 30 == 0 ? 9 : static_cast<short>(1 + random() % 5);
+            add(71)->resval.rint = kind;
+            switch (kind) {
+            case 1: handleText(add(1005)); break;
+            case 2: {
+                const int count = static_cast<int>(random() % 4);
+                add(random() % 25 == 0 ? 92 : 91)->resval.rlong = count;
+                // The chain may end before the count's last handle.
+                const int written = s + 1 == slots && random() % 4 == 0 ? count / 2 : count;
+                for (int i = 0; i < written; ++i)
+                    handleText(add(1005));
+                break;
+            }
+            case 3: add(92)->resval.rlong = static_cast<int>(random() % 100); break;
+            case 4: add(10); break;
+            case 5: add(40)->resval.rreal = 2.5; break;
+            default: add(92); break;
+            }
+        }
+        if (!first)
+            add(70)->resval.rint = 1;
+        storeChain(object, model, first, db.get());
+        for (const AcDbObjectId& asked : {object, objects[(round + 1) % objects.size()], line(0, 5000)})
+            for (int slot = 0; slot < 5; ++slot)
+                for (AcDbDatabase* within : {db.get(), static_cast<AcDbDatabase*>(nullptr)}) {
+                    CDataOP whole(model, within);
+                    AcDbObjectIdArray expected, got;
+                    expected.append(erased); // left as it was where nothing is read
+                    got.append(erased);
+                    const int held = whole.GetDataFromObj(asked) == Acad::eOk ? whole.GetObjIdArr(slot, expected) : 0;
+                    EXPECT_EQ(CDataOP::GetObjIdArrFromObj(model, within, asked, slot, got), held)
+                        << "round " << round << " slot " << slot;
+                    EXPECT_EQ(got, expected) << "round " << round << " slot " << slot;
+                    arrays += held;
+                }
+    }
+    EXPECT_GT(arrays, 300) << "most rounds hold id arrays";
+    AcDbObjectIdArray none;
+    EXPECT_EQ(CDataOP::GetObjIdArrFromObj(model, db.get(), AcDbObjectId(), 1, none), 0);
+    EXPECT_EQ(CDataOP::GetObjIdArrFromObj(L"OtherModel", db.get(), objects[0], 1, none), 0);
+    EXPECT_TRUE(none.isEmpty());
 }

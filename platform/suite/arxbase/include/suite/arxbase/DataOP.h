@@ -30,6 +30,11 @@ public:
     // The same from an object the caller holds open (a reactor told of the object's erasure);
     // eNullObjectPointer for null.
     Acad::ErrorStatus GetDataFromObj(const AcDbObject* object);
+    // The id array of one slot of the object's record of the model, read without loading the
+    // other slots: the ids GetDataFromObj and then GetObjIdArr give. 1 with ids filled when the
+    // record holds an id array at the slot; otherwise 0 and ids stays as it was.
+    static int GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id, int slot,
+                                  AcDbObjectIdArray& ids);
     // Stores every slot as the object's record of this model (the whole record is replaced).
     // The object must not be open for write elsewhere (the open error is answered).
     Acad::ErrorStatus SetDataToObj(AcDbObjectId id) const;
