@@ -315,6 +315,11 @@ FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>(
     if (acdbOpenObject(space, database.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
         return;
     parts_->modelSpaceRead = true;
+    // A member draws its outline and mostly its axis: room for two primitives an entity, so that
+    // the list seldom grows (moving every primitive drawn before).
+    const auto entityCount = static_cast<size_t>(space->entityIds().length());
+    entities.reserve(entityCount);
+    recorder.reserve(2 * entityCount);
     AcDbBlockTableRecordIterator* raw = nullptr;
     space->newIterator(raw);
     std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);

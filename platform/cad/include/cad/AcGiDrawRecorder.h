@@ -145,6 +145,8 @@ public:
     const std::vector<DrawnPrimitive>& primitives() const { return primitives_; }
     // Forgets what was drawn; the room of its values is kept for what is drawn next.
     void clear();
+    // Room for count primitives in all, so that drawing up to as many moves none.
+    void reserve(std::size_t count) { primitives_.reserve(count); }
 
     // Draws an entity as the display does: the traits start as the entity's colour, layer and
     // linetype, then the entity draws itself. Answers what worldDraw answered.
