@@ -232,16 +232,19 @@ void storeChain(AcDbObjectId object, const wchar_t* model, resbuf* chain, AcDbDa
     CDataOP made(model, db);
     ASSERT_EQ(made.SetDataToObj(object), Acad::eOk);
     AcDbObject* owner = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(owner, object, AcDb::kForRead), Acad::eOk);
-    const AcDbObjectId dictionaryId = owner->extensionDictionary();
-    owner->close();
     AcDbDictionary* dictionary = nullptr;
-    ASSERT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForRead), Acad::eOk);
-    AcDbObject* entry = nullptr;
-    ASSERT_EQ(dictionary->getAt(model, entry, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbObject(owner, object, AcDb::kForRead), Acad::eOk);
+    const Acad::ErrorStatus opened = acdbOpenObject(dictionary, owner->extensionDictionary(), AcDb::kForRead);
+    owner->close();
+    ASSERT_EQ(opened, Acad::eOk);
+    AcDbObjectId recordId;
+    const Acad::ErrorStatus found = dictionary->getAt(model, recordId);
     dictionary->close();
-    ASSERT_EQ(AcDbXrecord::cast(entry)->takeRbChain(chain), Acad::eOk);
-    entry->close();
+    ASSERT_EQ(found, Acad::eOk);
+    AcDbXrecord* record = nullptr;
+    ASSERT_EQ(acdbOpenObject(record, recordId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(record->takeRbChain(chain), Acad::eOk);
+    record->close();
 }
 
 } // namespace
