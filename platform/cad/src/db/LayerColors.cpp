@@ -5,9 +5,9 @@
 
 namespace tessarel::cad {
 
-int LayerColors::of(AcDbObjectId layerId)
+int LayerColors::find(AcDbObjectId layerId)
 {
-    // Found before a node is made: every primitive of an export asks.
+    // Found before a node is made: every new run of primitives asks.
     if (auto known = m_colors.find(layerId); known != m_colors.end())
         return known->second;
     const auto at = m_colors.emplace(layerId, 7).first;
