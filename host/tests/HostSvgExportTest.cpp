@@ -16,6 +16,7 @@
 #include <cmath>
 #include <locale>
 #include <regex>
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -329,6 +330,38 @@ TEST_F(ExampleProjectTest, SvgExport_WithTheDxf_TheFirstFileThatCannotBeWrittenF
         }
         EXPECT_EQ(fs::exists(dxf), c.dxfWritable) << name;
         EXPECT_EQ(fs::exists(svg), c.dxfWritable && c.svgWritable) << name;
+    }
+}
+
+// Whole numbers below a million, most of a floor's coordinates, are their digits as the stream
+// writes them: every one from -1100 to 1100, both sides of every power of ten and of a million,
+// zeros of both signs, and a spread of others, each alone and as both numbers of a point.
+TEST(HostRun, SvgExport_WholeNumbersAreWrittenAsAStreamWritesThem)
+{
+    std::vector<double> values;
+    for (int v = -1100; v <= 1100; ++v)
+        values.push_back(v);
+    for (double power = 10; power <= 1e7; power *= 10)
+        for (double v : {power - 1, power, power + 1, power - 0.5, power + 0.5})
+            values.insert(values.end(), {v, -v});
+    values.insert(values.end(), {-0.0, 999999.0, -999999.0, 999999.5, 1e6, -1e6, 1e6 + 1, 2147483648.0});
+    std::uint32_t pick = 11;
+    for (int i = 0; i < 5000; ++i) {
+        pick = pick * 1103515245u + 12345u;
+        values.push_back(static_cast<double>(static_cast<int>(pick % 2000000u) - 1000000));
+    }
+    auto streamed = [](double x) {
+        std::ostringstream stream;
+        stream.imbue(std::locale::classic());
+        stream << x;
+        return stream.str();
+    };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double v = values[i], w = values[(i * 7 + 3) % values.size()];
+        std::string text = "prefix";
+        tessarel::host::appendSvgNumber(text, v);
+        ASSERT_EQ(text, "prefix" + streamed(v)) << v;
+        ASSERT_EQ(tessarel::host::svgPoint(v, w), streamed(v) + "," + streamed(-w)) << v << " " << w;
     }
 }
 
