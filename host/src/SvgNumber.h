@@ -1,39 +1,14 @@
 #pragma once
 // Coordinates in the SVG picture: a number as a stream in the classic locale writes it (six
 // significant digits, as printf's "%g"), written without building a stream for each point.
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <string>
 
-namespace tessarel::host {
+#include "win32/DecimalDigits.h"
 
-// The digits of a whole number below a million at buf, two at a time from a table; answers their
-// end.
-inline char* writeSmallWhole(char* buf, unsigned v)
-{
-    static constexpr auto kPairs = [] {
-        std::array<char, 200> pairs{};
-        for (std::size_t i = 0; i < 100; ++i) {
-            pairs[2 * i] = static_cast<char>('0' + i / 10);
-            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return pairs;
-    }();
-    const int digits = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : 6;
-    char* const end = buf + digits;
-    char* at = end;
-    for (; v >= 100; v /= 100) {
-        at -= 2;
-        std::memcpy(at, &kPairs[2 * (v % 100)], 2);
-    }
-    if (v >= 10)
-        std::memcpy(at - 2, &kPairs[2 * v], 2);
-    else
-        at[-1] = static_cast<char>('0' + v);
-    return end;
-}
+namespace tessarel::host {
 
 // Writes the number at buf. A whole number below a million, as most of a floor's coordinates are,
 // is its digits under "%g": it is written as an integer, off the slower six-digit conversion.
@@ -44,7 +19,7 @@ inline char* writeSvgNumber(char* buf, char* end, double v)
         if (static_cast<double>(whole) == v) {
             if (std::signbit(v))
                 *buf++ = '-';
-            return writeSmallWhole(buf, static_cast<unsigned>(whole < 0 ? -whole : whole));
+            return putDecimalDigits(buf, static_cast<std::uint32_t>(whole < 0 ? -whole : whole));
         }
     }
     return std::to_chars(buf, end, v, std::chars_format::general, 6).ptr;

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "cad/DxfText.h"
+#include "win32/DecimalDigits.h"
 
 namespace tessarel::cad::dxf {
 
@@ -79,8 +80,17 @@ inline std::size_t putWholeReal(char* buf, double value)
     const auto integral = static_cast<long long>(value);
     if (static_cast<double>(integral) != value)
         return 0;
-    char digits[20];
     const auto whole = static_cast<unsigned long long>(integral < 0 ? -integral : integral);
+    // Below a million the digits are the shortest text unless they are one digit and five zeros.
+    if (whole < 1000000 && (whole < 100000 || whole % 100000 != 0)) {
+        char* at = buf;
+        if (std::signbit(value))
+            *at++ = '-';
+        at = putDecimalDigits(at, static_cast<std::uint32_t>(whole));
+        std::memcpy(at, ".0", 2);
+        return static_cast<std::size_t>(at + 2 - buf);
+    }
+    char digits[20];
     const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits);
     std::size_t significant = length;
     while (significant > 1 && digits[significant - 1] == '0')
