@@ -83,6 +83,31 @@ void readSide(CLiangSupportFacts& facts, AcDbObjectId id, BeamSide& side)
     side.direction = side.straight ? side.segments[0].GetVectorBegin() : AcGeVector3d();
 }
 
+// AcGeVector3d::isParallelTo(v, tol) of two plan directions of about unit length, settled by the
+// sine between them where it lies plainly below or above the sine of the angle tolerance (below
+// a right angle, an angle a within it of 0 or of pi is one with sin a up to its sine); near that,
+// and for any other vectors, the angle decides.
+bool isParallelDirection(const AcGeVector3d& u, const AcGeVector3d& v, const AcGeTol& tol)
+{
+    const double t = tol.equalVector();
+    const double uu = u.x * u.x + u.y * u.y, vv = v.x * v.x + v.y * v.y;
+    if (u.z == 0.0 && v.z == 0.0 && uu > 0.25 && uu < 4.0 && vv > 0.25 && vv < 4.0 && t > 0.0 && t < 1.5) {
+        // Every pair is asked at the same tolerance: its sine is kept.
+        thread_local double lastTol = 0.0, sineOfTol = 0.0;
+        if (t != lastTol) {
+            lastTol = t;
+            sineOfTol = std::sin(t);
+        }
+        const double c = std::fabs(u.x * v.y - u.y * v.x), d = u.x * v.x + u.y * v.y;
+        const double bound = sineOfTol * std::sqrt(c * c + d * d);
+        if (c < bound * (1.0 - 1e-9))
+            return true;
+        if (c > bound * (1.0 + 1e-9))
+            return false;
+    }
+    return u.isParallelTo(v, tol);
+}
+
 bool isBeamType(int t)
 {
     return t >= 100 && t <= 199;
@@ -115,7 +140,7 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     // Two members of one straight segment each have the same tangents at every crossing, their
     // directions: whether the crossings count is settled once for the pair.
     const bool straightPair = mine.straight && isStraightAlone(otherAll);
-    const bool crossingsCount = straightPair && !mine.direction.isParallelTo(otherAll[0].GetVectorBegin(), tol);
+    const bool crossingsCount = straightPair && !isParallelDirection(mine.direction, otherAll[0].GetVectorBegin(), tol);
     crossings.setLogicalLength(0);
     // A parallel straight pair counts none of its crossings: wherever a nearest point is found
     // again, both tangents are the two directions (a collinear pair meets at the most points).

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "RecogniseFloor.h"
@@ -330,6 +332,52 @@ TEST_F(SupportKindsTest, BeamOnBeamPoints_AsTheNearestPointsAndTangentsAtEachCro
     }
     // The table reaches both answers: pairs that meet and pairs whose crossings do not count.
     EXPECT_GT(crossed, 500);
+}
+
+// Straight beams crossing at angles about the parallel tolerance (ten degrees' sine taken as an
+// angle) from either side of 0 and of 180 degrees, and at random angles: their points are those
+// the nearest points and tangents give.
+TEST_F(SupportKindsTest, BeamOnBeamPoints_AtAnglesAboutTheParallelTolerance)
+{
+    const int kjl = component(101);
+    constexpr double kPi = 3.14159265358979323846;
+    const double t = std::sin(10.0 * kPi / 180.0);
+    std::vector<double> angles = {0.0, kPi / 2};
+    for (double near : {t, kPi - t})
+        for (double off : {0.0, 1e-12, -1e-12, 1e-10, -1e-10, 1e-8, -1e-8, 1e-6, -1e-6, 1e-3, -1e-3})
+            angles.push_back(near + off);
+    std::mt19937 random(51);
+    std::uniform_real_distribution<double> anyAngle(0.0, kPi);
+    for (int i = 0; i < 20; ++i)
+        angles.push_back(anyAngle(random));
+    std::vector<AcDbObjectId> pairs;
+    for (const AcGePoint3d at : {AcGePoint3d(0, 0, 0), AcGePoint3d(3e5, 4e5, 0)})
+        for (const double a : angles) {
+            const AcGeVector3d d(std::cos(a), std::sin(a), 0);
+            const AcDbObjectIdArray one = builder->addBeam(kjl, {{at + AcGeVector3d(-3000, 0, 0), 0}, {at + AcGeVector3d(3000, 0, 0), 0}}, 300, 600);
+            const AcDbObjectIdArray other = builder->addBeam(kjl, {{at - d * 2000, 0}, {at + d * 2000, 0}}, 300, 600);
+            ASSERT_EQ(1, one.length());
+            ASSERT_EQ(1, other.length());
+            pairs.push_back(one[0]);
+            pairs.push_back(other[0]);
+        }
+    CLiangLogic::Instance()->ReGetZLQ();
+    SupportPoints logic;
+    int crossed = 0, parallel = 0;
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2)
+        for (const auto& [a, b] : {std::pair(pairs[i], pairs[i + 1]), std::pair(pairs[i + 1], pairs[i])}) {
+            const AcGePoint3dArray want = beamOnBeamPoints(a, b);
+            AcGePoint3dArray got;
+            logic.GetZZPoint_Liang(a, b, got);
+            ASSERT_EQ(want.length(), got.length()) << i;
+            for (int k = 0; k < want.length(); ++k) {
+                EXPECT_EQ(want[k].x, got[k].x);
+                EXPECT_EQ(want[k].y, got[k].y);
+            }
+            ++(want.isEmpty() ? parallel : crossed);
+        }
+    EXPECT_GT(crossed, 40);
+    EXPECT_GT(parallel, 20);
 }
 
 // Where a column seats a beam: with a vector mode of 1 or 2, or a crossing count other than two,
