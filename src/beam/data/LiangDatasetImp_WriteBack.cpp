@@ -1,6 +1,7 @@
 // Values carried from the drawing onto the spans of a support object: the first section and
 // elevation of new spans, the derived side tie bars, and spans moved onto given borders.
 #include <memory>
+#include <optional>
 
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/data/FieldColumn.h"
@@ -39,6 +40,48 @@ struct KuaWrite {
     CString jmValue, bgValue;
 };
 
+// The span table of a refresh, kept for the next one: every refresh makes the same fields, and a
+// table emptied (rows, sort fields, filters) reads as a new one. A refresh begun while another
+// holds it makes its own.
+class SpanTableLease {
+public:
+    SpanTableLease()
+    {
+        if (!t_held) {
+            if (!t_kept)
+                t_kept.reset(CKvSpecialDataSet::GetPfliangDataSet());
+            m_table = t_kept.get();
+            m_kept = m_table != nullptr;
+            t_held = m_kept;
+            if (m_table) {
+                // What a refresh could have left beside the rows the refresh empties.
+                m_table->ResetSortField();
+                m_table->ResetFilter();
+            }
+        } else {
+            m_own.reset(CKvSpecialDataSet::GetPfliangDataSet());
+            m_table = m_own.get();
+        }
+    }
+    ~SpanTableLease()
+    {
+        if (m_kept)
+            t_held = false;
+    }
+    SpanTableLease(const SpanTableLease&) = delete;
+    SpanTableLease& operator=(const SpanTableLease&) = delete;
+    NDataModelDataSet* get() const { return m_table; }
+
+private:
+    static thread_local std::unique_ptr<NDataModelDataSet> t_kept;
+    static thread_local bool t_held;
+    std::unique_ptr<NDataModelDataSet> m_own;
+    NDataModelDataSet* m_table = nullptr;
+    bool m_kept = false;
+};
+thread_local std::unique_ptr<NDataModelDataSet> SpanTableLease::t_kept;
+thread_local bool SpanTableLease::t_held = false;
+
 } // namespace
 
 void CLiangDatasetImp::ReportBuildError(AcDbObjectId zzId)
@@ -48,7 +91,8 @@ void CLiangDatasetImp::ReportBuildError(AcDbObjectId zzId)
 
 int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId)
 {
-    std::unique_ptr<NDataModelDataSet> table;
+    std::optional<SpanTableLease> lease;
+    NDataModelDataSet* table = nullptr;
     struct Detach {
         NDataModelDataSet*& set;
         ~Detach() { set = nullptr; }
@@ -56,10 +100,11 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId)
     try {
         if (!LoadZZ(zzId, liangComId))
             return 0;
-        table.reset(CKvSpecialDataSet::GetPfliangDataSet());
+        lease.emplace();
+        table = lease->get();
         if (!table)
             return 0;
-        m_pDataSet = table.get();
+        m_pDataSet = table;
         table->Reset();
         {
             TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
@@ -68,7 +113,7 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId)
                 for (int i = 0; i < zz->GetKuaCount(); ++i)
                     table->InsertRow(0);
         }
-        LiangZZFun::GetDataFrom(zzId, table.get());
+        LiangZZFun::GetDataFrom(zzId, table);
         FillKuaJMOfZZ();
         FillKuaBG();
 
