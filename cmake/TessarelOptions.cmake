@@ -16,3 +16,8 @@ if(TESSAREL_FUZZ)
   # The stand-in MFC classes hide base overloads as MFC's own do.
   add_compile_options(-Wno-overloaded-virtual)
 endif()
+
+# Nothing replaces a function of one of our shared libraries from outside it: calls within a
+# library bind to its own definitions at link time instead of going through the PLT. Functions
+# only; data stays shared through the GOT, so host and module keep one copy of the platform's state.
+add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:-Bsymbolic-functions>)
