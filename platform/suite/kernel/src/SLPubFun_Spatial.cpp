@@ -538,13 +538,9 @@ int PtInOwnBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
 
 int PtInBound(AcDbObjectId id, const AcGePoint3d& pt, double tol)
 {
-    const int own = PtInOwnBound(id, pt, tol);
-    if (own >= 0)
-        return own;
-    CGeArea area;
-    if (!GetBound(id, area))
-        return -1;
-    return area.IsPtOut(pt, tol) ? 0 : 1;
+    int in = -1;
+    PtInBound(id, std::span<const AcGePoint3d>(&pt, 1), std::span<int>(&in, 1), tol);
+    return in;
 }
 
 void PtInBound(AcDbObjectId id, std::span<const AcGePoint3d> pts, std::span<int> in, double tol)
