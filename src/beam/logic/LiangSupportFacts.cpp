@@ -196,17 +196,6 @@ void readSegments(AcDbObjectId id, std::vector<CGeBorder>& segments)
 
 } // namespace
 
-int CLiangSupportFacts::Segments(AcDbObjectId id, CArray<CGeBorder>& segments)
-{
-    std::vector<CGeBorder> spare;
-    const std::vector<CGeBorder>& kept = Segments(id, spare);
-    segments.RemoveAll();
-    segments.SetSize(static_cast<INT_PTR>(kept.size()));
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        segments[static_cast<INT_PTR>(i)] = kept[i];
-    return static_cast<int>(segments.GetSize());
-}
-
 const std::vector<CGeBorder>& CLiangSupportFacts::Segments(AcDbObjectId id, std::vector<CGeBorder>& spare)
 {
     if (Facts* facts = FactsOf(id)) {
@@ -224,14 +213,6 @@ CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
 {
     const Facts& facts = Reading(id, &Facts::hasBound, [&](Facts& f) { readBound(id, f.bound, f.prepared); });
     return Outline{facts.bound.get(), facts.prepared.get()};
-}
-
-int CLiangSupportFacts::Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol)
-{
-    // A copy: the facts of a member of another drawing replace the line's.
-    std::vector<CGeBorder> spare;
-    const std::vector<CGeBorder> line = Segments(lineId, spare);
-    return Crossings(line, memberId, pts, tol);
 }
 
 int CLiangSupportFacts::Crossings(std::span<const CGeBorder> line, AcDbObjectId memberId, AcGePoint3dArray& pts,

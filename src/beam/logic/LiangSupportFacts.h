@@ -31,10 +31,9 @@ public:
     int ComType(AcDbObjectId id);
     // BGOpr::GetBGMost(id, mode, lowest, highest, 0); the outputs are left alone on 0.
     int BGMost(AcDbObjectId id, int& mode, double& lowest, double& highest);
-    // CGeLineOpr::CreateBorder(id, segments).
-    int Segments(AcDbObjectId id, CArray<CGeBorder>& segments);
-    // The same segments without a copy: the kept ones, or for a member not kept, read into
-    // spare. Valid while the drawing, the project's data and the operations stay as they are.
+    // CGeLineOpr::CreateBorder(id, segments) without a copy: the kept segments, or for a member
+    // not kept, read into spare. Valid while the drawing, the project's data and the operations
+    // stay as they are.
     const std::vector<CGeBorder>& Segments(AcDbObjectId id, std::vector<CGeBorder>& spare);
     // SLPubFun::GetComIdFromObjId(id, comId) and, when it answers, the mode that
     // CComponentsContainer::CheckVectorMode_Zhu gives of that component into a mode of 0.
@@ -46,9 +45,8 @@ public:
     Seat SeatOf(AcDbObjectId id);
     // CommonLogic::GetDotEntInsertPt(id, pt); the point is left alone on 0.
     int InsertPt(AcDbObjectId id, AcGePoint3d& pt);
-    // CGeLineOpr::IntersectWith(lineId, memberId, pts, tol).
-    int Crossings(AcDbObjectId lineId, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol = 1e-6);
-    // The same with the line's segments as Segments reads them already at hand.
+    // CGeLineOpr::IntersectWith(lineId, memberId, pts, tol) with the line's segments as Segments
+    // reads them already at hand.
     int Crossings(std::span<const CGeBorder> line, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol = 1e-6);
 
     // The member's closed outline as SLPubFun::GetBound gives it into an empty polyline, with

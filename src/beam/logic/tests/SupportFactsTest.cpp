@@ -78,11 +78,13 @@ protected:
         EXPECT_EQ(low, keptLow);
         EXPECT_EQ(high, keptHigh);
 
-        CArray<CGeBorder> segments, kept;
-        kept.Add(CGeBorder(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0), 0.0)); // replaced, not appended to
-        EXPECT_EQ(CGeLineOpr::Instance()->CreateBorder(id, segments), facts.Segments(id, kept));
-        ASSERT_EQ(segments.GetSize(), kept.GetSize());
-        for (INT_PTR i = 0; i < segments.GetSize(); ++i) {
+        CArray<CGeBorder> segments;
+        // Replaced, not appended to.
+        std::vector<CGeBorder> spare{CGeBorder(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0), 0.0)};
+        const std::vector<CGeBorder>& kept = facts.Segments(id, spare);
+        EXPECT_EQ(CGeLineOpr::Instance()->CreateBorder(id, segments), static_cast<int>(kept.size()));
+        ASSERT_EQ(segments.GetSize(), static_cast<INT_PTR>(kept.size()));
+        for (std::size_t i = 0; i < kept.size(); ++i) {
             EXPECT_TRUE(samePoint(segments[i].GetPointBegin(), kept[i].GetPointBegin()));
             EXPECT_TRUE(samePoint(segments[i].GetPointEnd(), kept[i].GetPointEnd()));
             EXPECT_EQ(segments[i].GetBulge(), kept[i].GetBulge());
@@ -220,8 +222,11 @@ TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
                 SCOPED_TRACE(line);
                 AcGePoint3dArray read, kept;
                 kept.append(AcGePoint3d(1, 2, 3)); // emptied first
+                // A copy: the facts of a member of another drawing replace the line's.
+                std::vector<CGeBorder> spare;
+                const std::vector<CGeBorder> segments = facts.Segments(all[line], spare);
                 EXPECT_EQ(CGeLineOpr::Instance()->IntersectWith(all[line], all[i], read),
-                          facts.Crossings(all[line], all[i], kept));
+                          facts.Crossings(segments, all[i], kept));
                 ASSERT_EQ(read.length(), kept.length());
                 for (int k = 0; k < read.length(); ++k)
                     EXPECT_TRUE(samePoint(read[k], kept[k]));
