@@ -96,33 +96,28 @@ int GetValidDJLiang(AcDbObjectId djId, int slot, AcDbObjectId& liangId)
 
 namespace {
 
-// The live bars of the beam's slots (each replaced; null: not wanted), from one read of its
-// record. The record lives in the beam's extension dictionary: a beam without one (most, before
-// the first bar) lists none, told by the one open the record reader makes.
+// The live bars of the beam's slots (each replaced), from one read of its record.
 void ReadDJLists(AcDbObjectId liangId, std::initializer_list<std::pair<int, AcDbObjectIdArray*>> lists)
 {
     for (const auto& [slot, ids] : lists)
         ids->removeAll();
-    AcDbObject* liang = nullptr;
-    if (acdbOpenAcDbObject(liang, liangId, AcDb::kForRead) != Acad::eOk)
+    KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
+    if (data.GetDataFromObj(liangId) != Acad::eOk)
         return;
-    if (!liang->extensionDictionary().isNull()) {
-        KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
-        data.GetDataFromObj(liang);
-        for (const auto& [slot, ids] : lists) {
-            AcDbObjectIdArray stored;
-            data.GetObjIdArr(slot, stored);
-            *ids = LiveIds(stored);
-        }
+    for (const auto& [slot, ids] : lists) {
+        AcDbObjectIdArray stored;
+        data.GetObjIdArr(slot, stored);
+        *ids = LiveIds(stored);
     }
-    liang->close();
 }
 
 } // namespace
 
 int GetDJOfLiang(AcDbObjectId liangId, int slot, AcDbObjectIdArray& djIds)
 {
-    ReadDJLists(liangId, {{slot, &djIds}});
+    AcDbObjectIdArray stored;
+    KVData_Im::CDataOP::GetObjIdArrFromObj(kLiangModel, KvFun::ent::GetDbFromId(liangId), liangId, slot, stored);
+    djIds = LiveIds(stored);
     return 0;
 }
 
