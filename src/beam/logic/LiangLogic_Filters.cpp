@@ -24,6 +24,9 @@ constexpr double kNearMargin = 1.0;
 
 void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectIdArray& ids) const
 {
+    // Nothing to filter: the beam's elevations are not read.
+    if (ids.isEmpty())
+        return;
     std::vector<char>& keep = m_refill->keep;
     keep.assign(static_cast<std::size_t>(ids.length()), 0);
     int mode = 0;
@@ -55,8 +58,7 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, const AcDbObjectId
     if (ids.isEmpty())
         return;
     SLPubFun::GetObjIn(liangId, ids, out);
-    if (!out.isEmpty())
-        RemoveEntUnInsectOnBG(liangId, out);
+    RemoveEntUnInsectOnBG(liangId, out);
 }
 
 void CLiangLogic::RemoveZZZ(AcDbObjectIdArray& ids)
