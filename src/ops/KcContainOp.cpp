@@ -7,7 +7,7 @@
 
 TESSAREL_OP_LIFECYCLE(CKcContainOp, EOp_KcContain)
 
-int CKcContainOp::IsMyEnt(AcDbObjectId id) { return KvFun::ent::IsKindOf(id, CKvAcKcEntContainer::desc()); }
+int CKcContainOp::IsMyEnt(AcDbObjectId id) { return KvFun::ent::IsKindOf(id, GetMyEntClass()); }
 
 const AcRxClass* CKcContainOp::GetMyEntClass() { return CKvAcKcEntContainer::desc(); }
 

@@ -19,7 +19,7 @@ constexpr const wchar_t* kSource = L"LiangZZOp";
 
 TESSAREL_OP_LIFECYCLE(CLiangZZOp, kLiangZZKey)
 
-int CLiangZZOp::IsMyEnt(AcDbObjectId id) { return KvFun::ent::IsKindOf(id, CKvAcLiangZZ::desc()); }
+int CLiangZZOp::IsMyEnt(AcDbObjectId id) { return KvFun::ent::IsKindOf(id, GetMyEntClass()); }
 
 const AcRxClass* CLiangZZOp::GetMyEntClass() { return CKvAcLiangZZ::desc(); }
 

@@ -39,15 +39,21 @@ bool openAs(TKvAcDbOpenAcTion<CKvAcEntity>& open, CKvAcEntity*& ent, AcDbObjectI
     return open.Open(ent, id, AcDb::kForRead, false, source, line) == Acad::eOk && ent->isKindOf(cls);
 }
 
+// The class every test of IsMyEnt begins with: the kind's, or any bar's for no kind.
+AcRxClass* entClassOf(const tessarel::ops::SteelBarKind* kind)
+{
+    return kind ? kind->entityClass() : CKvAcSteelBarEnt::desc();
+}
+
 } // namespace
 
 CSteelBarOpBase::CSteelBarOpBase(int key) : m_kind(tessarel::ops::FindSteelBarKind(key)) {}
 
 int CSteelBarOpBase::IsMyEnt(AcDbObjectId id)
 {
+    AcRxClass* cls = entClassOf(m_kind);
     if (!m_kind)
-        return CommonLogic::IsObjectKindOf(id, CKvAcSteelBarEnt::desc());
-    AcRxClass* cls = m_kind->entityClass();
+        return CommonLogic::IsObjectKindOf(id, cls);
     switch (m_kind->test) {
     case EntTest::kClassThenType: {
         // The class is known from the id: objects of other classes are not opened.
@@ -77,10 +83,9 @@ int CSteelBarOpBase::IsMyEnt(AcDbObjectId id)
     return 0;
 }
 
-// Every test of IsMyEnt begins with the class.
 const AcRxClass* CSteelBarOpBase::GetMyEntClass()
 {
-    return m_kind ? m_kind->entityClass() : CKvAcSteelBarEnt::desc();
+    return entClassOf(m_kind);
 }
 
 int CSteelBarOpBase::IsMyComType(int comType)
