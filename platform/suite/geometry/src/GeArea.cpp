@@ -2,6 +2,7 @@
 
 #include "BorderTrack.h"
 #include "ClosestBorder.h"
+#include "CrossingScratch.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -288,9 +289,7 @@ void crossingsOf(const std::vector<CGeBorder> &borders, const CGeBorder &border,
 
 int CGeArea::IntersectWith(const CGeBorder &border, int &count, AcGePoint3dArray &pts,
                            double tol) const {
-  // The scratch list is kept between calls: a member's outline is crossed once per line near it.
-  thread_local AcGePoint3dArray hits;
-  crossingsOf(borders_, border, pts, hits, tol);
+  crossingsOf(borders_, border, pts, tessarel::geo::innerCrossings(), tol);
   count = pts.length();
   return count;
 }
@@ -320,8 +319,7 @@ bool straightBox(const std::vector<CGeBorder> &borders, AcGePoint3d &lo, AcGePoi
 
 int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double tol) const {
   pts.removeAll();
-  // The scratch lists are kept between calls: outlines are crossed by the thousand.
-  thread_local AcGePoint3dArray crossings, hits;
+  AcGePoint3dArray &crossings = tessarel::geo::outerCrossings();
   AcGePoint3d lo, hi;
   const bool boxed = straightBox(borders_, lo, hi);
   for (const CGeBorder &b : other.borders_) {
@@ -329,7 +327,7 @@ int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double t
     if (boxed && !tessarel::geo::isArc(b) &&
         tessarel::geo::straightBoxesApart(lo, hi, b.GetPointBegin(), b.GetPointEnd(), tol))
       continue;
-    crossingsOf(borders_, b, crossings, hits, tol);
+    crossingsOf(borders_, b, crossings, tessarel::geo::innerCrossings(), tol);
     appendUnique(crossings, pts, tol);
   }
   return pts.length();

@@ -1,5 +1,6 @@
 #include "suite/geometry/GeLineOpr.h"
 
+#include "CrossingScratch.h"
 #include "cad/AcDbArc.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
@@ -90,8 +91,8 @@ int CGeLineOpr::IntersectWith(const CArray<CGeBorder> &borders, const CGeArea &a
 int CGeLineOpr::IntersectWith(std::span<const CGeBorder> borders, const CGeArea &area, AcGePoint3dArray &pts,
                               double tol) const {
   pts.setLogicalLength(0);
-  // The scratch list is kept between calls: lines are crossed with outlines by the thousand.
-  thread_local AcGePoint3dArray hits;
+  // Each border's crossings with the outline, which asks the inner list for its pairs.
+  AcGePoint3dArray &hits = tessarel::geo::outerCrossings();
   for (const CGeBorder &border : borders) {
     int count = 0;
     area.IntersectWith(border, count, hits, tol);
