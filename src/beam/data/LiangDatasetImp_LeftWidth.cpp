@@ -5,7 +5,6 @@
 #include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
-#include "beam/data/OutlineLineCrossings.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
@@ -142,12 +141,9 @@ int CLiangDatasetImp::GetLeftOffsetToLine(AcDbObjectId liangId, const AcGeLine3d
     AcGePoint3d foot;
     if (!AcGeLine3d(middle, middle + 100.0 * normal).intersectWith(line, foot))
         return 0;
-    const AcGePoint3d through = middle + 100.0 * normal;
+    AcDbLine across(middle, middle + 100.0 * normal);
     AcGePoint3dArray hits;
-    if (!outline_cross::CrossingsWithLine(outline, middle, through, hits)) {
-        AcDbLine across(middle, through);
-        outline.intersectWith(&across, AcDb::kExtendArg, hits);
-    }
+    outline.intersectWith(&across, AcDb::kExtendArg, hits);
     if (hits.length() != 2)
         return 0;
     value = std::max(KvFun::geo::GetProjectionDist(foot, normal, hits[0]),

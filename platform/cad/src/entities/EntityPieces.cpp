@@ -29,6 +29,64 @@ Piece planarArc(const AcGePoint3d& centre, const AcGeVector3d& normal, double ra
     return arcPiece(flat(centre), radius, worldStart, normal.z < 0 ? -sweep : sweep);
 }
 
+// Calls visit with each side of a polyline as a piece, in order (the closing side last); answers
+// the height of the first vertex (0 without sides).
+template <typename Visit>
+double forEachSide(const AcDbPolyline& polyline, Visit visit)
+{
+    const unsigned n = polyline.numVerts();
+    if (n < 2)
+        return 0.0;
+    const bool flipped = polyline.normal().z < 0;
+    const unsigned segments = polyline.isClosed() ? n : n - 1;
+    // Each vertex is read once: a side starts where the one before ended.
+    AcGePoint3d first, a;
+    polyline.getPointAt(0, first);
+    a = first;
+    for (unsigned i = 0; i < segments; ++i) {
+        AcGePoint3d b = first;
+        if (i + 1 < n)
+            polyline.getPointAt(i + 1, b);
+        double bulge = 0.0;
+        polyline.getBulgeAt(i, bulge);
+        visit(bulgePiece(flat(a), flat(b), flipped ? -bulge : bulge));
+        a = b;
+    }
+    return first.z;
+}
+
+Piece linePiece(const AcDbLine& line, bool extend)
+{
+    Piece p = straightPiece(flat(line.startPoint()), flat(line.endPoint()));
+    if (extend) {
+        p.sMin = -kInfinity;
+        p.sMax = kInfinity;
+    }
+    return p;
+}
+
+// Adds the crossings of a with b that are not within the tolerance of one found before.
+void addCrossings(const Piece& a, const Piece& b, std::vector<AcGePoint2d>& crossings, std::vector<AcGePoint2d>& found)
+{
+    crossings.clear();
+    intersect(a, b, crossings);
+    for (const AcGePoint2d& c : crossings) {
+        bool known = std::any_of(found.begin(), found.end(),
+                                 [&](const AcGePoint2d& f) { return f.distanceTo(c) <= kOnCurveTol; });
+        if (!known)
+            found.push_back(c);
+    }
+}
+
+// A polyline against a line, as outlines are asked most: each side is made as a piece in its turn,
+// without lists of pieces, in the order the general path takes them. Not for a polyline
+// extended beyond its ends. Answers the height of the polyline.
+double polylineAgainstLine(const AcDbPolyline& polyline, const Piece& line, std::vector<AcGePoint2d>& crossings,
+                           std::vector<AcGePoint2d>& found)
+{
+    return forEachSide(polyline, [&](const Piece& side) { addCrossings(side, line, crossings, found); });
+}
+
 } // namespace
 
 std::vector<Piece> polylinePieces(const AcDbPolyline& polyline, bool extend)
@@ -44,23 +102,9 @@ void appendPolylinePieces(const AcDbPolyline& polyline, bool extend, std::vector
     if (n < 2)
         return;
     bool closed = polyline.isClosed();
-    bool flipped = polyline.normal().z < 0;
-    unsigned segments = closed ? n : n - 1;
     const std::size_t start = pieces.size();
-    pieces.reserve(start + segments);
-    // Each vertex is read once: a segment starts where the one before ended.
-    AcGePoint3d first, a;
-    polyline.getPointAt(0, first);
-    a = first;
-    for (unsigned i = 0; i < segments; ++i) {
-        AcGePoint3d b = first;
-        if (i + 1 < n)
-            polyline.getPointAt(i + 1, b);
-        double bulge = 0.0;
-        polyline.getBulgeAt(i, bulge);
-        pieces.push_back(bulgePiece(flat(a), flat(b), flipped ? -bulge : bulge));
-        a = b;
-    }
+    pieces.reserve(start + (closed ? n : n - 1));
+    forEachSide(polyline, [&](const Piece& side) { pieces.push_back(side); });
     // Extended, an open polyline goes on beyond its ends: a straight end segment along its line,
     // an arc end segment (a guess) around its whole circle.
     if (extend && !closed) {
@@ -89,12 +133,7 @@ bool piecesOf(const AcDbEntity* entity, bool extend, std::vector<Piece>& pieces,
         if (polyline->getPointAt(0, first) == Acad::eOk)
             z = first.z;
     } else if (const AcDbLine* line = AcDbLine::cast(entity)) {
-        Piece p = straightPiece(flat(line->startPoint()), flat(line->endPoint()));
-        if (extend) {
-            p.sMin = -kInfinity;
-            p.sMax = kInfinity;
-        }
-        pieces.push_back(p);
+        pieces.push_back(linePiece(*line, extend));
         z = line->startPoint().z;
     } else if (const AcDbRay* ray = AcDbRay::cast(entity)) {
         Piece p = straightPiece(flat(ray->basePoint()), flat(ray->basePoint() + ray->unitDir()));
@@ -134,23 +173,25 @@ Acad::ErrorStatus intersectEntities(const AcDbEntity* self, const AcDbEntity* ot
     bool extendSelf = type == AcDb::kExtendThis || type == AcDb::kExtendBoth;
     bool extendOther = type == AcDb::kExtendArg || type == AcDb::kExtendBoth;
     // Scratch kept between calls: a floor-wide loop intersects many small outlines, and the lists
-    // would otherwise be allocated anew for each pair. Nothing below calls back in here.
-    thread_local std::vector<Piece> mine, theirs;
-    thread_local std::vector<AcGePoint2d> found, crossings;
+    // would otherwise be allocated anew for each pair. Nothing below calls back in here. One
+    // thread-local, reached once: the address of each is looked up anew wherever it is used.
+    struct Scratch {
+        std::vector<Piece> mine, theirs;
+        std::vector<AcGePoint2d> found, crossings;
+    };
+    thread_local Scratch scratch;
+    auto& [mine, theirs, found, crossings] = scratch;
     double z = 0.0;
-    if (!piecesOf(self, extendSelf, mine, &z) || !piecesOf(other, extendOther, theirs))
-        return Acad::eNotImplementedYet;
     found.clear();
-    for (const Piece& a : mine) {
-        for (const Piece& b : theirs) {
-            crossings.clear();
-            intersect(a, b, crossings);
-            for (const AcGePoint2d& c : crossings) {
-                bool known = std::any_of(found.begin(), found.end(),
-                                         [&](const AcGePoint2d& f) { return f.distanceTo(c) <= kOnCurveTol; });
-                if (!known)
-                    found.push_back(c);
-            }
+    if (!extendSelf && self && self->isA() == AcDbPolyline::desc() && other->isA() == AcDbLine::desc()) {
+        const auto& line = *static_cast<const AcDbLine*>(other);
+        z = polylineAgainstLine(*static_cast<const AcDbPolyline*>(self), linePiece(line, extendOther), crossings, found);
+    } else {
+        if (!piecesOf(self, extendSelf, mine, &z) || !piecesOf(other, extendOther, theirs))
+            return Acad::eNotImplementedYet;
+        for (const Piece& a : mine) {
+            for (const Piece& b : theirs)
+                addCrossings(a, b, crossings, found);
         }
     }
     for (const AcGePoint2d& c : found)

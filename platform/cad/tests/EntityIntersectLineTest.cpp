@@ -1,17 +1,15 @@
-// Where a whole line crosses an outline of straight sides: the same points, in the same order and
-// to the bit, as the outline's intersectWith with a line entity extended; curved outlines are left
-// to intersectWith.
+// A polyline's intersectWith against a line takes the polyline's sides one by one: the same points,
+// in the same order and to the bit, as the general path over the pieces of both, which a line given
+// as a polyline of one side takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "beam/data/OutlineLineCrossings.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 
@@ -31,27 +29,29 @@ void fill(AcDbPolyline& outline, const std::vector<Vertex>& vertices, bool close
 
 bool sameBits(const AcGePoint3d& a, const AcGePoint3d& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// The answer against intersectWith's, both appended to a list that holds a point already; returns
-// whether the new answer was given (else intersectWith is left to answer).
-bool expectAsIntersectWith(const AcDbPolyline& outline, const AcGePoint3d& from, const AcGePoint3d& to,
-                           const std::string& what)
+// The answer with a line against the general path's, both appended to a list that holds a point
+// already, for the line whole and for its segment alone.
+void expectAsGeneralPath(const AcDbPolyline& outline, const AcGePoint3d& from, const AcGePoint3d& to,
+                         const std::string& what)
 {
-    const AcGePoint3d before(-1, -2, -3);
-    AcGePoint3dArray expected, got;
-    expected.append(before);
-    got.append(before);
     AcDbLine line(from, to);
-    outline.intersectWith(&line, AcDb::kExtendArg, expected);
-    if (!outline_cross::CrossingsWithLine(outline, from, to, got)) {
-        EXPECT_EQ(1, got.length()) << what << ": left untouched for intersectWith";
-        return false;
+    AcDbPolyline general; // one open side: extended, a whole line as well
+    general.addVertexAt(0, AcGePoint2d(from.x, from.y));
+    general.addVertexAt(1, AcGePoint2d(to.x, to.y));
+    for (AcDb::Intersect mode : {AcDb::kExtendArg, AcDb::kOnBothOperands}) {
+        const std::string asked = what + (mode == AcDb::kExtendArg ? ", whole line" : ", segment");
+        const AcGePoint3d before(-1, -2, -3);
+        AcGePoint3dArray expected, got;
+        expected.append(before);
+        got.append(before);
+        EXPECT_EQ(Acad::eOk, outline.intersectWith(&general, mode, expected)) << asked;
+        EXPECT_EQ(Acad::eOk, outline.intersectWith(&line, mode, got)) << asked;
+        EXPECT_EQ(expected.length(), got.length()) << asked;
+        for (int i = 0; i < std::min(expected.length(), got.length()); ++i)
+            EXPECT_TRUE(sameBits(expected[i], got[i]))
+                << asked << " #" << i << ": " << expected[i].x << "," << expected[i].y << "," << expected[i].z
+                << " got " << got[i].x << "," << got[i].y << "," << got[i].z;
     }
-    EXPECT_EQ(expected.length(), got.length()) << what;
-    for (int i = 0; i < std::min(expected.length(), got.length()); ++i)
-        EXPECT_TRUE(sameBits(expected[i], got[i]))
-            << what << " #" << i << ": " << expected[i].x << "," << expected[i].y << "," << expected[i].z << " got "
-            << got[i].x << "," << got[i].y << "," << got[i].z;
-    return true;
 }
 
 struct Shape {
@@ -61,7 +61,7 @@ struct Shape {
     double elevation = 0.0;
 };
 
-std::vector<Shape> straightShapes()
+std::vector<Shape> shapes()
 {
     const double c = std::cos(std::numbers::pi / 6), s = std::sin(std::numbers::pi / 6);
     auto turned = [&](double x, double y) { return Vertex{1000 + c * x - s * y, -500 + s * x + c * y}; };
@@ -95,13 +95,17 @@ std::vector<Shape> straightShapes()
         {"one vertex", {{5, 5}}},
         {"no vertex", {}},
         {"a bulge under the straight limit", {{0, -125, 5e-13}, {6000, -125}, {6000, 125, -9e-13}, {0, 125}}},
+        {"arc end", {{0, -125}, {6000, -125, 1.0}, {6000, 125}, {0, 125}}},
+        {"slight arc", {{0, -125, 1e-11}, {6000, -125}, {6000, 125}, {0, 125}}},
+        {"open with an arc", {{0, 0, 0.5}, {1000, 0}, {1000, 500}}, false},
+        {"open, bulge on the last vertex", {{0, 0}, {1000, 0}, {1000, 500, 0.7}}, false},
     };
 }
 
-TEST(OutlineLineCrossings, StraightSides_AsIntersectWithToTheBit)
+TEST(EntityIntersectLine, PolylineAgainstLine_AsTheGeneralPathToTheBit)
 {
-    // Lines across the middle of the first side (as the left width asks), through vertices, along
-    // and nearly along sides, missing, of no length, and between.
+    // Lines across the middle of the first side, through vertices, along and nearly along sides
+    // (parallel and collinear), missing by a hair inside and outside the tolerance, of no length.
     struct Line {
         const char* name;
         AcGePoint3d from, to;
@@ -125,69 +129,41 @@ TEST(OutlineLineCrossings, StraightSides_AsIntersectWithToTheBit)
         {"at the short side", {3000 + 2e-7, -300, 0}, {3000 + 2e-7, 300, 0}},
         {"across the beam along y", {-150, 2000, 0}, {150, 2000, 0}},
         {"across the turned beam", {1000, -500, 0}, {1000 - 50, -500 + 86.60254037844386, 0}},
+        {"across the arc end", {6500, -1000, 0}, {6500, 1000, 0}},
     };
-    int answered = 0;
-    std::set<std::string> left; // shapes some line was left to intersectWith on
-    for (const Shape& shape : straightShapes()) {
+    for (const Shape& shape : shapes()) {
         AcDbPolyline outline;
         fill(outline, shape.vertices, shape.closed, shape.elevation);
-        auto compare = [&](const AcGePoint3d& from, const AcGePoint3d& to, const std::string& what) {
-            if (expectAsIntersectWith(outline, from, to, std::string(shape.name) + ", " + what))
-                ++answered;
-            else
-                left.insert(shape.name);
-        };
         for (const Line& line : lines)
-            compare(line.from, line.to, line.name);
+            expectAsGeneralPath(outline, line.from, line.to, std::string(shape.name) + ", " + line.name);
         // Through every vertex, up, right and slanted, and along the normal at each side's middle.
         for (std::size_t i = 0; i < shape.vertices.size(); ++i) {
             const Vertex& v = shape.vertices[i];
             const Vertex& w = shape.vertices[(i + 1) % shape.vertices.size()];
             const AcGePoint3d at(v.x, v.y, 0), mid(0.5 * (v.x + w.x), 0.5 * (v.y + w.y), 0);
-            const std::string what = "vertex " + std::to_string(i);
-            compare(at, at + AcGeVector3d(0, 100, 0), what + " up");
-            compare(at, at + AcGeVector3d(100, 0, 0), what + " right");
-            compare(at, at + AcGeVector3d(70, 30, 0), what + " slanted");
-            compare(mid, mid + AcGeVector3d(-(w.y - v.y), w.x - v.x, 0), what + " mid normal");
+            const std::string what = std::string(shape.name) + ", vertex " + std::to_string(i);
+            expectAsGeneralPath(outline, at, at + AcGeVector3d(0, 100, 0), what + " up");
+            expectAsGeneralPath(outline, at, at + AcGeVector3d(100, 0, 0), what + " right");
+            expectAsGeneralPath(outline, at, at + AcGeVector3d(70, 30, 0), what + " slanted");
+            expectAsGeneralPath(outline, mid, mid + AcGeVector3d(-(w.y - v.y), w.x - v.x, 0), what + " mid normal");
         }
     }
-    // Only lines crossing the comb of nine teeth more than eight times are left.
-    EXPECT_EQ(std::set<std::string>{"comb of nine teeth"}, left);
-    EXPECT_GT(answered, 600);
 }
 
-TEST(OutlineLineCrossings, RandomLines_AsIntersectWithToTheBit)
+TEST(EntityIntersectLine, RandomLines_AsTheGeneralPathToTheBit)
 {
     std::mt19937 random(20270101);
     std::uniform_real_distribution<double> coordinate(-1000.0, 7000.0), angle(0.0, 2 * std::numbers::pi);
-    for (const Shape& shape : straightShapes()) {
+    for (const Shape& shape : shapes()) {
         AcDbPolyline outline;
         fill(outline, shape.vertices, shape.closed, shape.elevation);
         for (int k = 0; k < 500; ++k) {
             const AcGePoint3d from(coordinate(random), coordinate(random) / 20, 0);
             const double a = angle(random);
-            expectAsIntersectWith(outline, from, from + AcGeVector3d(100 * std::cos(a), 100 * std::sin(a), 0),
-                                  std::string(shape.name) + ", random line " + std::to_string(k));
+            expectAsGeneralPath(outline, from, from + AcGeVector3d(100 * std::cos(a), 100 * std::sin(a), 0),
+                                std::string(shape.name) + ", random line " + std::to_string(k));
         }
     }
-}
-
-TEST(OutlineLineCrossings, CurvedSide_LeftToIntersectWith)
-{
-    const Shape curved[] = {
-        {"arc end", {{0, -125}, {6000, -125, 1.0}, {6000, 125}, {0, 125}}},
-        {"slight arc", {{0, -125, 1e-11}, {6000, -125}, {6000, 125}, {0, 125}}},
-        {"open with an arc", {{0, 0, 0.5}, {1000, 0}, {1000, 500}}, false},
-    };
-    for (const Shape& shape : curved) {
-        AcDbPolyline outline;
-        fill(outline, shape.vertices, shape.closed);
-        EXPECT_FALSE(expectAsIntersectWith(outline, {500, -1000, 0}, {500, 1000, 0}, shape.name)) << shape.name;
-    }
-    // The closing side of an open outline is no side: its bulge does not count.
-    AcDbPolyline open;
-    fill(open, {{0, 0}, {1000, 0}, {1000, 500, 0.7}}, false);
-    EXPECT_TRUE(expectAsIntersectWith(open, {500, -1000, 0}, {500, 1000, 0}, "open, bulge on the last vertex"));
 }
 
 } // namespace
