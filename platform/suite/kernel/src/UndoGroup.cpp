@@ -1,6 +1,5 @@
 #include "suite/kernel/UndoGroup.h"
 
-#include "cad/AcAxDocLock.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbHostApplicationServices.h"
 
@@ -25,18 +24,6 @@ CUndoGroup::~CUndoGroup()
 {
     if (db_)
         db_->endUndoGroup();
-}
-
-CDocLock::CDocLock(AcDbDatabase* db)
-    : lock_(db ? std::make_unique<AcAxDocLock>(db) : std::make_unique<AcAxDocLock>())
-{
-}
-
-CDocLock::~CDocLock() = default;
-
-bool CDocLock::IsLocked() const
-{
-    return lock_->lockStatus() == Acad::eOk;
 }
 
 } // namespace KvCls::cad

@@ -1,9 +1,6 @@
 #pragma once
-// Scopes over a drawing's undo and document lock. Each works on the given database, or on the
+// Scopes over a drawing's undo. Each works on the given database, or on the
 // host's working database when given none.
-#include <memory>
-
-class AcAxDocLock;
 class AcDbDatabase;
 
 namespace KvCls::cad {
@@ -19,20 +16,6 @@ public:
 
 private:
     AcDbDatabase* db_;
-};
-
-// A lock of the current document (or of the document showing db) for the scope's length.
-class CDocLock {
-public:
-    explicit CDocLock(AcDbDatabase* db = nullptr);
-    ~CDocLock();
-    CDocLock(const CDocLock&) = delete;
-    CDocLock& operator=(const CDocLock&) = delete;
-    // Whether a document was locked.
-    bool IsLocked() const;
-
-private:
-    std::unique_ptr<AcAxDocLock> lock_;
 };
 
 } // namespace KvCls::cad
