@@ -50,6 +50,10 @@ public:
     // eInvalidIndex for an index at or beyond numVerts().
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& point) const;
     Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& point) const;
+    // The world points of count vertices from index from on (past the last back to the first), as
+    // getPointAt places them, made in room for count points: one call for a reader of many.
+    // from must be below numVerts() unless count is 0.
+    void makeWorldPoints(unsigned int from, unsigned int count, AcGePoint3d* room) const;
     Acad::ErrorStatus setPointAt(unsigned int index, const AcGePoint2d& point);
     Acad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
     Acad::ErrorStatus setBulgeAt(unsigned int index, double bulge);

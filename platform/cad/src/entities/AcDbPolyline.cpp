@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcGeCircArc2d.h"
@@ -17,6 +18,17 @@
 
 namespace curve = tessarel::cad::curve;
 using curve::kOnCurveTol;
+
+namespace {
+
+// A plan point at the elevation, in the world; here, not behind the member, so a loop over many
+// inlines it.
+AcGePoint3d worldPoint(const AcGeVector3d& normal, double elevation, const AcGePoint2d& point)
+{
+    return tessarel::cad::ocs::toWorld(normal, AcGePoint3d(point.x, point.y, elevation));
+}
+
+} // namespace
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, 29, 63, 0, LWPOLYLINE, ACAD)
 TESSAREL_CAD_REGISTER_CLASS(AcDbPolyline);
@@ -103,6 +115,14 @@ Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& poin
         return Acad::eInvalidIndex;
     point = toWorld(vertices_[index].point);
     return Acad::eOk;
+}
+
+void AcDbPolyline::makeWorldPoints(unsigned int from, unsigned int count, AcGePoint3d* room) const
+{
+    assertReadEnabled();
+    const std::size_t n = vertices_.size();
+    for (std::size_t k = 0, i = from; k < count; ++k, i = i + 1 == n ? 0 : i + 1)
+        ::new (room + k) AcGePoint3d(worldPoint(normal_, elevation_, vertices_[i].point));
 }
 
 Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& point)
@@ -327,7 +347,7 @@ void AcDbPolyline::reset(bool reuse, unsigned int numVerts)
 
 AcGePoint3d AcDbPolyline::toWorld(const AcGePoint2d& point) const
 {
-    return tessarel::cad::ocs::toWorld(normal_, AcGePoint3d(point.x, point.y, elevation_));
+    return worldPoint(normal_, elevation_, point);
 }
 
 Adesk::Boolean AcDbPolyline::subWorldDraw(AcGiWorldDraw* worldDraw)

@@ -6,7 +6,6 @@
 
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
-#include "entities/Ocs.h"
 
 AcGiSubEntityTraits::~AcGiSubEntityTraits() = default;
 AcGiWorldGeometry::~AcGiWorldGeometry() = default;
@@ -148,16 +147,14 @@ Adesk::Boolean DrawRecorder::pline(const AcDbPolyline& polyline, Adesk::UInt32 f
     unsigned vertexCount = wholeClosed ? n : last - fromIndex + 1;
     p.closed = wholeClosed;
     p.normal = polyline.normal();
-    const double elevation = polyline.elevation();
     // The points, then the bulges and the two widths: one row of room.
     AcGePoint3d* points = room<AcGePoint3d>(vertexCount);
+    polyline.makeWorldPoints(fromIndex, vertexCount, points);
     double* bulges = room<double>(3 * std::size_t{vertexCount});
     double* startWidths = bulges + vertexCount;
     double* endWidths = startWidths + vertexCount;
     for (unsigned k = 0; k < vertexCount; ++k) {
         const AcDbPolyline::Vertex& v = vertices[(fromIndex + k) % n];
-        // As getPointAt places a vertex in the world.
-        ::new (points + k) AcGePoint3d(ocs::toWorld(p.normal, AcGePoint3d(v.point.x, v.point.y, elevation)));
         // The last vertex of an open run starts no segment.
         bool startsSegment = wholeClosed || k + 1 < vertexCount;
         ::new (bulges + k) double(startsSegment ? v.bulge : 0.0);
