@@ -91,7 +91,8 @@ bool isParallelDirection(const AcGeVector3d& u, const AcGeVector3d& v, const AcG
 {
     const double t = tol.equalVector();
     const double uu = u.x * u.x + u.y * u.y, vv = v.x * v.x + v.y * v.y;
-    if (u.z == 0.0 && v.z == 0.0 && uu > 0.25 && uu < 4.0 && vv > 0.25 && vv < 4.0 && t > 0.0 && t < 1.5) {
+    // Below 0.5 no direction of that length counts as zero length, as the angle test would.
+    if (u.z == 0.0 && v.z == 0.0 && uu > 0.25 && uu < 4.0 && vv > 0.25 && vv < 4.0 && t > 0.0 && t < 0.5) {
         // Every pair is asked at the same tolerance: its sine is kept.
         thread_local double lastTol = 0.0, sineOfTol = 0.0;
         if (t != lastTol) {
@@ -99,10 +100,14 @@ bool isParallelDirection(const AcGeVector3d& u, const AcGeVector3d& v, const AcG
             sineOfTol = std::sin(t);
         }
         const double c = std::fabs(u.x * v.y - u.y * v.x), d = u.x * v.x + u.y * v.y;
-        const double bound = sineOfTol * std::sqrt(c * c + d * d);
-        if (c < bound * (1.0 - 1e-9))
+        const double length = std::sqrt(c * c + d * d);
+        const double bound = sineOfTol * length;
+        // Near opposite directions the angle test measures pi less an angle near pi, a few units in
+        // the last place of pi off: the sine decides only beyond that.
+        const double slack = bound * 1e-9 + (d < 0.0 ? 4e-15 * length : 0.0);
+        if (c < bound - slack)
             return true;
-        if (c > bound * (1.0 + 1e-9))
+        if (c > bound + slack)
             return false;
     }
     return u.isParallelTo(v, tol);

@@ -344,7 +344,7 @@ TEST_F(SupportKindsTest, BeamOnBeamPoints_AtAnglesAboutTheParallelTolerance)
     const double t = std::sin(10.0 * kPi / 180.0);
     std::vector<double> angles = {0.0, kPi / 2};
     for (double near : {t, kPi - t})
-        for (double off : {0.0, 1e-12, -1e-12, 1e-10, -1e-10, 1e-8, -1e-8, 1e-6, -1e-6, 1e-3, -1e-3})
+        for (double off : {0.0, 4e-16, -4e-16, 1e-15, -1e-15, 1e-12, -1e-12, 1e-10, -1e-10, 1e-8, -1e-8, 1e-6, -1e-6, 1e-3, -1e-3})
             angles.push_back(near + off);
     std::mt19937 random(51);
     std::uniform_real_distribution<double> anyAngle(0.0, kPi);
