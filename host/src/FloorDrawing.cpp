@@ -107,11 +107,11 @@ std::string FloorDrawing::exportDxf(const fs::path& path, const FloorDrawn* draw
     return es == Acad::eOk ? std::string() : path.string() + ": cannot write DXF (" + statusText(es) + ")";
 }
 
-std::string FloorDrawing::exportSvg(const fs::path& path, const FloorDrawn* drawn)
+std::string FloorDrawing::exportSvg(const fs::path& path)
 {
     if (!database_)
         return "no drawing is open";
-    return drawn ? writeSvg(*drawn, path) : writeSvg(FloorDrawn(*database_), path);
+    return writeSvg(FloorDrawn(*database_), path);
 }
 
 std::string FloorDrawing::exportDxfAndSvg(const fs::path& dxf, const fs::path& svg, const FloorDrawn& drawn)

@@ -40,7 +40,7 @@ public:
     // Each export draws the floor's entities, or takes them from `drawn`, drawn since the last
     // change to the drawing.
     std::string exportDxf(const std::filesystem::path& path, const FloorDrawn* drawn = nullptr);
-    std::string exportSvg(const std::filesystem::path& path, const FloorDrawn* drawn = nullptr);
+    std::string exportSvg(const std::filesystem::path& path);
     // Both exports of `drawn`, the SVG's text made beside the DXF export; the SVG is written after
     // the DXF, and only when the DXF was. Answers "" or the first reason.
     std::string exportDxfAndSvg(const std::filesystem::path& dxf, const std::filesystem::path& svg, const FloorDrawn& drawn);

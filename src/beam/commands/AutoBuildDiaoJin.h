@@ -109,7 +109,6 @@ private:
     struct Beam;
     PairFacts PairFactsOf(Beam& beam, AcDbObjectId liang, bool withHeight);
     // A beam's extents as the drawing indexes them (false: none), for the build under way.
-    bool BoxOf(AcDbObjectId liang, AcDbExtents& box);
     bool BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box);
     // The crossings' candidates that pass the tests, less repeats and those IsDJBGOverlap drops,
     // into list (empty on entry).

@@ -309,7 +309,7 @@ CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObje
     auto add = [&out](double value) { *out++ = std::bit_cast<std::uint64_t>(value); };
     // The box as the build keeps it: facts are compared only with facts made here.
     AcDbExtents unused;
-    facts.hasBox = beam.boxRead ? beam.hasBox : BoxOf(beam, liang, unused);
+    facts.hasBox = BoxOf(beam, liang, unused);
     if (facts.hasBox) {
         for (double corner : beam.box)
             add(corner);
@@ -325,11 +325,6 @@ CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObje
     add(border.GetBulge());
     add(withHeight ? HeightOf(beam, liang) : 0.0);
     return facts;
-}
-
-bool CAutoBuildDiaoJin::BoxOf(AcDbObjectId liang, AcDbExtents& box)
-{
-    return BoxOf(BeamOf(liang), liang, box);
 }
 
 bool CAutoBuildDiaoJin::BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box)

@@ -238,12 +238,6 @@ Acad::ErrorStatus DxfTextWriter::writeAnyInteger(int code, long long integer)
         return status_ = Acad::eInvalidDxfCode;
     char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
     std::size_t length = putTabledCodeLine(at, code);
-    if (integer >= kFirstSixColumns && integer < kFirstSixColumns + static_cast<long long>(kSixColumns.size())) {
-        // The text and its line end at once.
-        std::memcpy(at + length, kSixColumns[static_cast<std::size_t>(integer - kFirstSixColumns)].data(), 8);
-        pendingLength_ += length + 7;
-        return status_;
-    }
     length += dxf::putRightAligned(at + length, integer, 6);
     at[length++] = '\n';
     pendingLength_ += length;

@@ -244,26 +244,19 @@ int RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& toRemove)
 
 int RemoveSameObjs(AcDbObjectIdArray& ids)
 {
-    // Most lists hold a few ids: each is compared with the first ones kept, in place, instead of
-    // making a set and a new list.
+    // The first of each id stays, in place. Most lists hold a few ids: each is compared with the
+    // ones kept before it instead of being put in a set.
     constexpr int kCompared = 16;
-    if (ids.length() <= kCompared) {
-        int kept = 0;
-        for (int i = 0; i < ids.length(); ++i) {
-            const AcDbObjectId id = ids[i];
-            if (std::find(ids.begin(), ids.begin() + kept, id) == ids.begin() + kept)
-                ids[kept++] = id;
-        }
-        ids.setLogicalLength(kept);
-        return kept;
-    }
-    AcDbObjectIdArray kept;
+    const bool few = ids.length() <= kCompared;
     std::unordered_set<AcDbObjectId> seen;
-    for (AcDbObjectId id : ids)
-        if (seen.insert(id).second)
-            kept.append(id);
-    ids = kept;
-    return ids.length();
+    int kept = 0;
+    for (int i = 0; i < ids.length(); ++i) {
+        const AcDbObjectId id = ids[i];
+        if (few ? std::find(ids.begin(), ids.begin() + kept, id) == ids.begin() + kept : seen.insert(id).second)
+            ids[kept++] = id;
+    }
+    ids.setLogicalLength(kept);
+    return kept;
 }
 
 int GetObjsOfKind(const AcDbObjectIdArray& ids, const AcRxClass* cls, AcDbObjectIdArray& out)

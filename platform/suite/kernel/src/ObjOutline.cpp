@@ -79,19 +79,6 @@ int boxesWithin(const AcDbExtents& a, const AcDbExtents& b, double tol)
     return -1;
 }
 
-// Two boxes whose insides overlap along x and along y by more than the slack, and by more than
-// the rounding of their coordinates' size: two outlines that fill them overlap, whatever the
-// border walk's tolerance.
-bool boxesOverlap(const AcDbExtents& a, const AcDbExtents& b)
-{
-    const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
-    const double size = std::max({std::fabs(alo.x), std::fabs(alo.y), std::fabs(ahi.x), std::fabs(ahi.y),
-                                  std::fabs(blo.x), std::fabs(blo.y), std::fabs(bhi.x), std::fabs(bhi.y)});
-    const double slack = kBoxDistanceSlack + 1e-9 * size;
-    return std::min(ahi.x, bhi.x) - std::max(alo.x, blo.x) > slack &&
-           std::min(ahi.y, bhi.y) - std::max(alo.y, blo.y) > slack;
-}
-
 bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b, double gap)
 {
     const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
@@ -374,7 +361,7 @@ bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
         if (within >= 0)
             return within == 1;
         // Boxes that overlap or touch share a point, and so do the outlines that fill them.
-        if (boxesOverlap(a.box, b.box) || boxesMeet(a.box, b.box, 0.0))
+        if (boxesMeet(a.box, b.box, 0.0))
             return true;
     }
     // One outline's first vertex inside the other: the filled outlines overlap.
