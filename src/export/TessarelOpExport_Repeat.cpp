@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "beam/commands/DiaoJinLinks.h"
-#include "cad/AcDbPolyline.h"
 #include "common/IdValueHash.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
@@ -133,8 +132,11 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
     const bool twoWay = op->IsMyComType(kTwoWayBars) != 0;
     const bool slabBar = KvFun::ent::IsKindOf(barIds.first(), CKvAcBanJin::desc()) != 0;
     CBanLogic* logic = CBanLogic::Instance();
-    // What a bar gives the tests, read once however many bars it lies over.
+    // What a bar gives the tests, each part read once however many bars it lies over, and only
+    // when a test gets to it: nothing is written before the erasures, so a late read reads what
+    // an early one would have.
     struct Facts {
+        bool lineRead = false, slabsRead = false, areaRead = false;
         bool hasLine = false, hasArea = false;
         CGeBorder line;
         AcDbObjectIdArray slabs;
@@ -143,16 +145,32 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
     CommonLogic::IdValueMap<Facts> known;
     // Room for every bar at once: growing, the table would walk all the facts read so far again.
     known.reserve(static_cast<std::size_t>(barIds.length() + otherIds.length()));
-    auto factsOf = [&](AcDbObjectId id) -> const Facts& {
-        auto [at, added] = known.try_emplace(id);
-        if (added) {
-            Facts& f = at->second;
+    auto lineOf = [&](AcDbObjectId id) -> Facts& {
+        Facts& f = known[id];
+        if (!f.lineRead) {
+            f.lineRead = true;
             f.hasLine = !slabBar || logic->GetBanJinLineBorder(id, 0, f.line);
-            logic->GetBanOnBanJin(id, f.slabs);
-            AcDbPolyline outline;
-            f.hasArea = op->GetBoundary(id, outline) && f.area.ResignFrom(outline);
         }
-        return at->second;
+        return f;
+    };
+    auto slabsOf = [&](Facts& f, AcDbObjectId id) -> const AcDbObjectIdArray& {
+        if (!f.slabsRead) {
+            f.slabsRead = true;
+            logic->GetBanOnBanJin(id, f.slabs);
+        }
+        return f.slabs;
+    };
+    // The outline's points go into the area as they are, without the closed polyline of them.
+    AcGePoint3dArray pts;
+    AcGeDoubleArray bulges;
+    auto areaOf = [&](Facts& f, AcDbObjectId id) -> Facts& {
+        if (!f.areaRead) {
+            f.areaRead = true;
+            pts.removeAll();
+            bulges.removeAll();
+            f.hasArea = op->GetBoundary(id, pts, bulges) && f.area.ResignFrom(pts, bulges);
+        }
+        return f;
     };
     SLPubFun::ObjInMap map;
     SLPubFun::GetObjIn(barIds, otherIds, map, 0.0);
@@ -161,28 +179,31 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
         // A bar already found to be a copy leaves its twins alone, so one copy stays.
         if (erase.Has(b))
             continue;
+        // Only two-way bars take the turned line; it is there whenever the line is.
         CGeBorder turned;
-        const Facts& fb = factsOf(b);
-        if (slabBar && (!fb.hasLine || !logic->GetBanJinLineBorder(b, 1, turned)))
+        Facts& fb = lineOf(b);
+        if (slabBar && (!fb.hasLine || (twoWay && !logic->GetBanJinLineBorder(b, 1, turned))))
             continue;
         for (int i = 0; i < candidates.length(); ++i) {
             const AcDbObjectId x = candidates[i];
             if (x == b || erase.Has(x))
                 continue;
-            const Facts& fx = factsOf(x);
+            Facts& fx = lineOf(x);
             if (slabBar) {
                 const CGeLineOpr* lines = CGeLineOpr::Instance();
                 if (!fx.hasLine || (!lines->IsParallel(fb.line, fx.line, kLineAngleTol, kLineDistTol) &&
                                     !(twoWay && lines->IsParallel(turned, fx.line, kLineAngleTol, kLineDistTol))))
                     continue;
             }
+            const AcDbObjectIdArray& slabsB = slabsOf(fb, b);
+            const AcDbObjectIdArray& slabsX = slabsOf(fx, x);
             bool shared = false;
             // A bar lies over a few slabs: their lists are searched in place.
-            for (int k = 0; k < fx.slabs.length() && !shared; ++k)
-                shared = fb.slabs.contains(fx.slabs[k]);
+            for (int k = 0; k < slabsX.length() && !shared; ++k)
+                shared = slabsB.contains(slabsX[k]);
             if (!shared)
                 continue;
-            if (fb.hasArea && fx.hasArea &&
+            if (areaOf(fb, b).hasArea && areaOf(fx, x).hasArea &&
                 (banjincover::CoversPiece(fb.area, fx.area, kCoverTol) ||
                  banjincover::CoversPiece(fx.area, fb.area, kCoverTol)))
                 erase.Add(x);
