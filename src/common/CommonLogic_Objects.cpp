@@ -1,10 +1,15 @@
 #include "common/CommonLogic_Objects.h"
 
+#include <algorithm>
+
+#include "cad/AcDbBlockTable.h"
+#include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcRxClass.h"
 #include "suite/arxbase/KvAcDbOpenAction.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcDotEnt.h"
+#include "suite/kernel/SLPubFun.h"
 
 namespace CommonLogic {
 
@@ -21,6 +26,23 @@ int IsObjectKindOf(AcDbObjectId id, AcRxClass* cls)
     if (!cls || open.OpenObject(object, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return 0;
     return object->isKindOf(cls) ? 1 : 0;
+}
+
+int GetModelSpaceObjsOfClass(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectIdArray& ids)
+{
+    AcDbBlockTableRecord* space = nullptr;
+    if (!db || !cls || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return 0;
+    AcDbObjectIdArray found;
+    SLPubFun::GetObjsOfClass(space->entityIds(), cls, found);
+    space->close();
+    // Appending gives rising handles, so the drawing order is the handle order but for drawings
+    // put together otherwise.
+    const auto byHandle = [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); };
+    if (!std::is_sorted(found.begin(), found.end(), byHandle))
+        std::sort(found.begin(), found.end(), byHandle);
+    ids.append(found);
+    return found.length();
 }
 
 int GetDotEntInsertPt(AcDbObjectId id, AcGePoint3d& pt)

@@ -5,6 +5,7 @@
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 
+class AcDbDatabase;
 class AcGePoint3d;
 class AcRxClass;
 
@@ -12,6 +13,10 @@ namespace CommonLogic {
 
 // 1 when the object is of the class or derived from it; 0 also when it cannot be opened.
 int IsObjectKindOf(AcDbObjectId id, AcRxClass* cls);
+// Appends the model-space entities of the class or derived from it that are not erased, in
+// handle order, and answers how many: the list the drawing's index keeps of the class
+// (SLPubFun::GetObjsOfKey), read off the model space without indexing the whole drawing.
+int GetModelSpaceObjsOfClass(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectIdArray& ids);
 // The insert point of a point-placed member with a section outline; 0 for any other object.
 int GetDotEntInsertPt(AcDbObjectId id, AcGePoint3d& pt);
 

@@ -14,6 +14,7 @@
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Layers.h"
+#include "common/CommonLogic_Objects.h"
 #include "common/ExtentsGrid.h"
 #include "common/IdExtentsIndex.h"
 #include "common/OperationKeys.h"
@@ -176,8 +177,11 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
     CGjOp* op = nullptr;
     if (!CRegistOpSingle::GetMe(EOp_QL, op) || !op)
         return 0;
+    // The bars there are, read off the model space: the run asks nothing else of the drawing's
+    // index, which a first question would make of the whole floor.
     AcDbObjectIdArray existing;
-    SLPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), CKvAcZJGJ::desc(), existing);
+    CommonLogic::GetModelSpaceObjsOfClass(acdbHostApplicationServices()->workingDatabase(), CKvAcZJGJ::desc(),
+                                          existing);
     CZJGJRun run;
     const CZJGJRunScope runScope(run);
 

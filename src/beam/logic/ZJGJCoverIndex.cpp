@@ -6,6 +6,7 @@
 #include "common/IdExtentsIndex.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SpatialIndex.h"
 
 namespace {
 constexpr const wchar_t* kSource = L"LiangLogic";
@@ -19,6 +20,10 @@ void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
         m_boxes.reserve(std::max(all, 2 * m_boxes.capacity()));
         m_previous.reserve(m_boxes.capacity());
     }
+    // The drawing's index holds a bar's extents in plan, all a cover test reads; without an index
+    // made already a bar is read itself, as making one would read every entity of the floor.
+    const bool indexed = m_indexed < existing.length() &&
+                         tessarel::suite::kernel::DrawingIndex::exists(existing[m_indexed].database());
     for (; m_indexed < existing.length(); ++m_indexed) {
         auto remembered = std::find_if(m_remembered.begin(), m_remembered.end(),
                                        [&](const auto& r) { return r.first == existing[m_indexed]; });
@@ -29,7 +34,8 @@ void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
         }
         // The drawing indexes a bar by the extents of its outline; a bar it does not hold is read.
         AcDbExtents box;
-        if (CommonLogic::GetIndexedExtents(existing[m_indexed], box) || ExtentsOfBar(existing[m_indexed], box))
+        if ((indexed && CommonLogic::GetIndexedExtents(existing[m_indexed], box)) ||
+            ExtentsOfBar(existing[m_indexed], box))
             Add(box);
     }
 }

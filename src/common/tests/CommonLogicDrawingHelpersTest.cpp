@@ -20,9 +20,13 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/GeBorder.h"
+#include "suite/kernel/SLPubFun.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace CommonLogic;
@@ -86,6 +90,60 @@ TEST_F(CommonLogicHelpers, IsObjectKindOf_DerivedClassesCountAndErasedObjectsDoN
     EXPECT_EQ(0, IsObjectKindOf(AcDbObjectId(), AcDbEntity::desc()));
     ASSERT_EQ(Acad::eOk, KvFun::ent::Erase(pole, true));
     EXPECT_EQ(0, IsObjectKindOf(pole, CKvAcDotEnt::desc()));
+}
+
+TEST_F(CommonLogicHelpers, ModelSpaceObjsOfClass_AreTheIndexsListOfTheClassThroughAppendsAndErasures)
+{
+    auto inPaperSpace = [&](AcDbEntity* entity) {
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(Acad::eOk, database->getBlockTable(table, AcDb::kForRead));
+        AcDbBlockTableRecord* paper = nullptr;
+        EXPECT_EQ(Acad::eOk, table->getAt(ACDB_PAPER_SPACE, paper, AcDb::kForWrite));
+        table->close();
+        EXPECT_EQ(Acad::eOk, paper->appendAcDbEntity(entity));
+        paper->close();
+        entity->close();
+    };
+    auto setErased = [](AcDbObjectId id, bool erased) {
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(object, id, AcDb::kForWrite, true));
+        EXPECT_EQ(Acad::eOk, object->erase(erased));
+        object->close();
+    };
+    AcDbObjectId pole, beam;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"empty drawing", [] {}},
+        {"members of several classes",
+         [&] {
+             for (int i = 0; i < 3; ++i) {
+                 pole = addPole(AcGePoint3d(10 * i, 0, 0));
+                 addLine(0, 10 * i, 5, 10 * i);
+                 beam = addBeam(-1, AcGePoint3d(0, 50 + i, 0), AcGePoint3d(40, 50 + i, 0));
+             }
+         }},
+        {"a pole and a beam erased", [&] { setErased(pole, true), setErased(beam, true); }},
+        {"the pole back", [&] { setErased(pole, false); }},
+        {"a pole in paper space", [&] { inPaperSpace(new CKvAcPole); }},
+        {"more after the index is made", [&] { addPole(AcGePoint3d(-5, -5, 0)), addLine(1, 1, 2, 2); }},
+    };
+    const AcRxClass* classes[] = {CKvAcDotEnt::desc(), CKvAcPole::desc(), CKvAcLiang::desc(),
+                                  AcDbLine::desc(),    AcDbEntity::desc(), CKvAcZJGJ::desc()};
+    const AcDbObjectId before = addLine(100, 100, 101, 101); // the lists are appended to it
+    for (const auto& [what, step] : steps) {
+        step();
+        for (const AcRxClass* cls : classes) {
+            AcDbObjectIdArray read, indexed;
+            read.append(before);
+            indexed.append(before);
+            const int count = GetModelSpaceObjsOfClass(database.get(), cls, read);
+            EXPECT_EQ(SLPubFun::GetObjsOfKey(database.get(), cls, indexed), count) << what;
+            EXPECT_EQ(toVector(indexed), toVector(read)) << what << ", " << cls->name();
+        }
+    }
+    AcDbObjectIdArray none;
+    EXPECT_EQ(0, GetModelSpaceObjsOfClass(nullptr, CKvAcPole::desc(), none));
+    EXPECT_EQ(0, GetModelSpaceObjsOfClass(database.get(), nullptr, none));
+    EXPECT_TRUE(none.isEmpty());
 }
 
 TEST_F(CommonLogicHelpers, DotEntInsertPt_OnlyForPointPlacedMembers)

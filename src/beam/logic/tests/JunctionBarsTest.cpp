@@ -14,6 +14,7 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
 #include "suite/project/CSLComponentManager.h"
 
 namespace {
@@ -161,6 +162,24 @@ TEST_F(JunctionBarsTest, LJoint_OneBarAtTheInnerCornerAlongTheBisector_OnlyForKi
             EXPECT_NEAR(std::abs(offset.crossProduct(made[0].direction).z), 300, 1e-9);
             EXPECT_EQ(gen(c.kinds), 0) << "a second run makes nothing";
         }
+        clearCase();
+    }
+}
+
+TEST_F(JunctionBarsTest, SecondRun_FindsTheBarsOfTheFirstWhetherTheDrawingIsIndexedOrNot)
+{
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed);
+        ring({0, 0, 0}, {6000, 0, 0});
+        ring({0, 0, 0}, {0, 6000, 0});
+        ring({0, 6000, 0}, {6000, 6000, 0});
+        const int first = gen(1 | 2 | 4);
+        EXPECT_GT(first, 0);
+        if (indexed)
+            tessarel::suite::kernel::DrawingIndex::of(database.get());
+        ASSERT_EQ(tessarel::suite::kernel::DrawingIndex::exists(database.get()), indexed);
+        EXPECT_EQ(gen(1 | 2 | 4), 0) << "every corner is covered already";
+        EXPECT_EQ(bars().size(), static_cast<size_t>(first));
         clearCase();
     }
 }
