@@ -46,6 +46,13 @@ public:
 };
 ACRX_DXF_DEFINE_MEMBERS(DxfProbeSteel, AcDbPolyline, 29, 63, 0, KVPROBESTEEL, TESSAREL)
 
+// A module entity of a class without a DXF name of its own.
+class DxfProbeBentSteel : public DxfProbeSteel {
+public:
+    ACRX_DECLARE_MEMBERS(DxfProbeBentSteel);
+};
+ACRX_CONS_DEFINE_MEMBERS(DxfProbeBentSteel, DxfProbeSteel, 1)
+
 // A module object filed in DXF after its base: its subclass marker and its version.
 class DxfProbeNotifier : public AcDbObject {
 public:
@@ -110,6 +117,7 @@ protected:
     void SetUp() override
     {
         DxfProbeSteel::rxInit();
+        DxfProbeBentSteel::rxInit();
         DxfProbeNotifier::rxInit();
         db = std::make_unique<AcDbDatabase>();
         acdbHostApplicationServices()->setWorkingDatabase(db.get());
@@ -324,6 +332,77 @@ TEST_F(DxfFileTest, DxfOut_ALargeDrawingIsWrittenWholeInPieces)
     EXPECT_EQ(db->dxfOut(folder.wfile("taken.dxf").c_str()), Acad::eFileAccessErr);
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.dxf")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("taken.dxf.saving")));
+}
+
+// Entities of the platform's and of modules' classes in any order, in runs and alone: each is
+// written under its class's DXF name (its nearest parent's when it has none), carries proxy
+// graphics when its class is a module's, and a dimension names its block, whichever entities
+// came before it.
+TEST_F(DxfFileTest, DxfOut_EachEntityIsWrittenAsItsClassSaysWhicheverClassesComeBefore)
+{
+    struct Kind {
+        std::function<AcDbEntity*()> make;
+        std::string type;
+        bool graphics;
+    };
+    auto steel = [](AcDbPolyline* pline) {
+        pline->addVertexAt(0, AcGePoint2d(0, 0));
+        pline->addVertexAt(1, AcGePoint2d(0, 900));
+        return pline;
+    };
+    const std::vector<Kind> kinds = {
+        {[] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 0)); }, "LINE", false},
+        {[] { return new AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 2.0); }, "CIRCLE", false},
+        {[] { return new AcDbText(AcGePoint3d(5, 6, 0), L"梁", AcDbObjectId::kNull, 300.0, 0.0); }, "TEXT", false},
+        {[&] { return steel(new DxfProbeSteel); }, "KVPROBESTEEL", true},
+        {[&] { return steel(new DxfProbeBentSteel); }, "KVPROBESTEEL", true},
+        {[] { return new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(900, 0, 0), AcGePoint3d(0, -300, 0)); },
+         "DIMENSION", false},
+    };
+    const int before = modelSpaceIds(db.get()).length();
+    std::vector<const Kind*> expected;
+    std::uint32_t pick = 977;
+    while (expected.size() < 120) {
+        pick = pick * 1103515245u + 12345u;
+        const Kind& kind = kinds[(pick >> 8) % kinds.size()];
+        for (std::uint32_t run = 1 + (pick >> 20) % 3; run--;) {
+            appendToModelSpace(db.get(), kind.make());
+            expected.push_back(&kind);
+        }
+    }
+    ASSERT_EQ(db->dxfOut(folder.wfile("mixed.dxf").c_str()), Acad::eOk);
+    std::vector<Item> items;
+    std::string fault;
+    ASSERT_TRUE(parseDxf(readText(folder.file("mixed.dxf")), items, fault)) << fault;
+    struct Written {
+        std::string type;
+        bool graphics = false;
+        std::string block;
+    };
+    std::vector<Written> written;
+    std::string section;
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+        if (items[i].code == 0 && items[i].value == "SECTION")
+            section = items[i + 1].value;
+        if (section != "ENTITIES" || items[i].value == "SECTION" || items[i].value == "ENDSEC")
+            continue;
+        if (items[i].code == 0)
+            written.push_back({items[i].value, false, ""});
+        else if (!written.empty() && items[i].code == 92)
+            written.back().graphics = true;
+        else if (!written.empty() && items[i].code == 2 && written.back().type == "DIMENSION")
+            written.back().block = items[i].value;
+    }
+    ASSERT_EQ(written.size(), static_cast<size_t>(before) + expected.size());
+    std::set<std::string> blocks;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Written& entity = written[static_cast<size_t>(before) + i];
+        EXPECT_EQ(entity.type, expected[i]->type) << i;
+        EXPECT_EQ(entity.graphics, expected[i]->graphics) << i << " " << entity.type;
+        if (entity.type == "DIMENSION") {
+            EXPECT_TRUE(entity.block.rfind("*D", 0) == 0 && blocks.insert(entity.block).second) << i << " " << entity.block;
+        }
+    }
 }
 
 // The export that takes each entity's drawing from its caller writes what the one that draws

@@ -249,6 +249,58 @@ TEST(DxfFilerTest, Writer_TextsOfEveryLengthAreTheirUtf8OnOneLine)
     }
 }
 
+// Texts one after another in one writer, each after the one before was made: the same text from
+// another buffer, one buffer edited between items (another character, shorter, longer), prefixes
+// and extensions of the text before, line breaks, texts of 60 to 70 characters with their first
+// character past ASCII anywhere or nowhere. Each is the UTF-8 of its own text, breaks as spaces.
+TEST(DxfFilerTest, Writer_TextsAfterOneAnotherAreEachTheUtf8OfItsOwn)
+{
+    std::vector<std::wstring> texts = {L"构件_201", L"构件_201", L"构件_20",  L"构件_2011", L"构件_101", L"构件_201",
+                                       L"构件\n_201", L"构件\n_201", L"构件 _201", L"构件\r_201", L"梁",  L"梁梁",
+                                       L"梁",        L"",         L"梁",      L"a梁",       L"梁a",     L"梁"};
+    for (std::size_t length = 60; length <= 70; ++length) {
+        for (std::size_t at : {0u, 1u, 3u, 4u, 59u, 62u, 63u, 64u, 65u, 66u, 67u, 68u, 69u, 70u}) {
+            std::wstring text;
+            for (std::size_t i = 0; i < length; ++i)
+                text += i == at ? L'梁' : i % 9 == 8 ? L'\n' : static_cast<wchar_t>(L'a' + i % 26);
+            texts.push_back(text);
+            texts.push_back(text);
+        }
+    }
+    DxfTextWriter run;
+    std::string expected;
+    auto write = [&](const wchar_t* text) {
+        run.writeItem(AcDb::kDxfLayerName, text);
+        std::string line = tessarel::toUtf8(text);
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        expected += "  8\n" + line + "\n";
+    };
+    for (const std::wstring& text : texts)
+        write(text.c_str());
+    std::wstring buffer = L"构件_201";
+    buffer.reserve(80);
+    const std::vector<std::function<void()>> edits = {
+        [&] {},
+        [&] { buffer[5] = L'2'; },
+        [&] { buffer.pop_back(); },
+        [&] { buffer += L"0"; },
+        [&] { buffer += L"9"; },
+        [&] { buffer[0] = L'梁'; },
+        [&] { buffer[1] = L'\n'; },
+        [&] { buffer.assign(L"构件_201"); },
+        [&] { buffer.assign(64, L'梁'); },
+        [&] { buffer.push_back(L'梁'); },
+        [&] { buffer.resize(64); },
+    };
+    for (const auto& edit : edits) {
+        edit();
+        write(buffer.c_str());
+        ASSERT_EQ(run.text(), expected) << tessarel::toUtf8(buffer);
+    }
+    EXPECT_EQ(run.filerStatus(), Acad::eOk);
+}
+
 TEST(DxfFilerTest, Writer_RefusesAValueOfAnotherTypeThanItsCode)
 {
     DxfTextWriter w;

@@ -72,6 +72,9 @@ public:
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcDbObjectId& value) override;
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const AcDbHandle& value) override;
     Acad::ErrorStatus writeItem(AcDb::DxfCode code, const ads_binary& value) override;
+    // Pairs another writer made (its text), written as they are: a name written for many objects
+    // is made once. A subclass watch does not see them.
+    Acad::ErrorStatus writeMadePairs(std::string_view pairs);
 
     // Items that belong at the end of one subclass's items, put there as the items are written:
     // `atEnd` is called once, right before the first subclass marker written after the marker of
@@ -111,6 +114,10 @@ private:
     // eight bytes to copy, at the pending end, which has room for it.
     inline void putShortPair(int code, const char* text, std::size_t textLength);
     inline Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
+    // A text that is not ASCII or is long: made UTF-8 whole (and kept when short).
+    Acad::ErrorStatus writeMadeText(int code, const ACHAR* value);
+    // Whether the text is the one last made UTF-8 by the text entry point.
+    bool sameAsLastMade(const ACHAR* value) const;
 
     // Pairs are made in `pending_` and moved to the text a few kilobytes at a time, and whenever
     // the text is asked for: appending each pair to the string costs more than making it.
@@ -129,6 +136,12 @@ private:
             pendingLength_ = 0;
         }
     }
+
+    // Nearly every text of a drawing is short: made UTF-8 where its pair is made.
+    static constexpr std::size_t kShortText = 64;
+    // The short text that was made UTF-8 last and its value line without the line end.
+    std::wstring lastMade_;
+    std::string lastMadeLine_;
 
     mutable std::string text_;
     mutable std::size_t pendingLength_ = 0;

@@ -124,12 +124,19 @@ void putHex(char* hex, const char* bytes, std::size_t count)
         const __m128i past9 = _mm_cmpgt_epi8(nibbles, nine);
         return _mm_add_epi8(_mm_add_epi8(nibbles, zero), _mm_and_si128(past9, letters));
     };
-    for (; i + 16 <= count; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    auto sixteen = [&](std::size_t from) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
         const __m128i high = _mm_and_si128(_mm_srli_epi16(v, 4), low), lowNibbles = _mm_and_si128(v, low);
         // The high digit of each byte comes first.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * i), digits(_mm_unpacklo_epi8(high, lowNibbles)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * i + 16), digits(_mm_unpackhi_epi8(high, lowNibbles)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * from), digits(_mm_unpacklo_epi8(high, lowNibbles)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * from + 16), digits(_mm_unpackhi_epi8(high, lowNibbles)));
+    };
+    for (; i + 16 <= count; i += 16)
+        sixteen(i);
+    // The last few bytes of a longer chunk as the sixteen that end it, over digits already written.
+    if (i < count && count >= 16) {
+        sixteen(count - 16);
+        return;
     }
 #endif
     static constexpr auto kHexOf = [] {
@@ -314,10 +321,9 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* valu
         value = L"";
     if (watched_ && code == AcDb::kDxfSubclass) [[unlikely]]
         subclassMarker(value);
-    // Nearly every text of a drawing is short: made UTF-8 where its pair is made.
-    constexpr std::size_t kShort = 64;
-    // Names and markers are mostly ASCII: copied as they are while their end is looked for, line
-    // breaks made spaces on the way. Any other text is measured and made UTF-8 whole.
+    // Names and markers are mostly ASCII: copied as they are while their end is looked for, four
+    // characters a round, line breaks made spaces on the way. Any other text is measured and made
+    // UTF-8 whole, unless it is the one made last (a layer's name on entity after entity).
     const ValueType t = tabledTypeOf(code);
     if (status_ == Acad::eOk && (t == ValueType::String || t == ValueType::Handle)) {
         static constexpr auto kAsciiOnALine = [] {
@@ -326,24 +332,63 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ACHAR* valu
                 line[c] = c == '\n' || c == '\r' ? ' ' : static_cast<char>(c);
             return line;
         }();
-        char* at = room(dxf::kCodeLineChars + 4 * kShort + 1);
+        // A round may take three characters past kShort: the room holds four bytes each.
+        char* at = room(dxf::kCodeLineChars + 4 * kShortText + 1);
         const std::size_t codeLength = putTabledCodeLine(at, code);
         char* line = at + codeLength;
         std::size_t n = 0;
-        for (std::uint32_t c; n <= kShort && (c = static_cast<std::uint32_t>(value[n])) - 1 < 0x7F; ++n)
-            line[n] = kAsciiOnALine[c];
-        if (n <= kShort && value[n] == 0) {
+        auto ascii = [&](std::size_t i) {
+            const auto c = static_cast<std::uint32_t>(value[i]);
+            if (c - 1 >= 0x7F)
+                return false;
+            line[i] = kAsciiOnALine[c];
+            return true;
+        };
+        while (n <= kShortText && ascii(n) && ascii(n + 1) && ascii(n + 2) && ascii(n + 3))
+            n += 4;
+        while (n <= kShortText + 3 && ascii(n))
+            ++n;
+        if (n <= kShortText + 3 && value[n] == 0) {
             line[n] = '\n';
             pendingLength_ += codeLength + n + 1;
             return status_;
         }
+        if (n <= kShortText && sameAsLastMade(value)) {
+            std::memcpy(line, lastMadeLine_.data(), lastMadeLine_.size());
+            line[lastMadeLine_.size()] = '\n';
+            pendingLength_ += codeLength + lastMadeLine_.size() + 1;
+            return status_;
+        }
     }
-    const std::wstring_view text = value;
-    if (text.size() > kShort)
-        return writeText(code, toUtf8(text));
-    char utf8[4 * kShort];
-    return writeText(code, {utf8, toUtf8(text, utf8)});
+    return writeMadeText(code, value);
 }
+
+[[gnu::noinline]] Acad::ErrorStatus DxfTextWriter::writeMadeText(int code, const ACHAR* value)
+{
+    const std::wstring_view text = value;
+    if (text.size() > kShortText)
+        return writeText(code, toUtf8(text));
+    char utf8[4 * kShortText];
+    const std::size_t length = toUtf8(text, utf8);
+    const ValueType t = tabledTypeOf(code);
+    if (status_ == Acad::eOk && (t == ValueType::String || t == ValueType::Handle)) {
+        unbreak(utf8, length);
+        lastMade_.assign(text);
+        lastMadeLine_.assign(utf8, length);
+    }
+    return writeText(code, {utf8, length});
+}
+
+bool DxfTextWriter::sameAsLastMade(const ACHAR* value) const
+{
+    // Compared up to the first difference: a shorter value is not read past its end.
+    const std::size_t length = lastMade_.size();
+    std::size_t i = 0;
+    while (i < length && value[i] == lastMade_[i])
+        ++i;
+    return i == length && value[i] == 0 && length;
+}
+
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, bool value) { return writeInteger(code, value ? 1 : 0); }
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int8 value) { return writeInteger(code, value); }
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, Adesk::Int16 value) { return writeInteger(code, value); }
@@ -420,6 +465,20 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const ads_binary&
         pendingLength_ += length;
     else
         text_.resize(text_.size() - pairLength + length);
+    return status_;
+}
+
+Acad::ErrorStatus DxfTextWriter::writeMadePairs(std::string_view pairs)
+{
+    if (status_ != Acad::eOk)
+        return status_;
+    if (pairs.size() > kPending) {
+        gather();
+        text_.append(pairs);
+        return status_;
+    }
+    std::memcpy(room(pairs.size()), pairs.data(), pairs.size());
+    pendingLength_ += pairs.size();
     return status_;
 }
 

@@ -111,6 +111,17 @@ private:
     bool makeProxyGraphics(AcDbEntity* entity);
     void writeProxyGraphics();
 
+    // What the entity loop asks of an entity's class, the same for each of its entities: no class
+    // is registered or taken out while a drawing is written.
+    struct EntityClass {
+        const AcRxClass* cls;
+        bool proxy;     // stays out of the file
+        bool dimension; // draws in a block of its own
+        bool ownClass;  // of a module's class: carries proxy graphics
+        std::string typePair; // its "0" pair, as the writer writes it
+    };
+    const EntityClass& entityClassOf(const AcDbEntity* entity);
+
     // A dimension's drawing lives in an anonymous block of its own ("*D1", ...).
     struct DimensionBlock {
         AcDbObjectId dimension;
@@ -141,6 +152,8 @@ private:
     tessarel::cad::ProxyGraphics proxyGraphics_;
     const std::string* graphics_ = nullptr; // the entity's, from makeProxyGraphics
     const std::function<void()> writeGraphics_ = [this] { writeProxyGraphics(); };
+    std::vector<EntityClass> entityClasses_;
+    std::size_t lastEntityClass_ = 0;
 };
 
 // The DXF name an object is written under: its class's, or the nearest parent's for a class that
@@ -436,6 +449,22 @@ void DxfOut::writeProxyGraphics()
     }
 }
 
+const DxfOut::EntityClass& DxfOut::entityClassOf(const AcDbEntity* entity)
+{
+    const AcRxClass* cls = entity->isA();
+    // Entities of a kind mostly come one after another.
+    if (lastEntityClass_ < entityClasses_.size() && entityClasses_[lastEntityClass_].cls == cls)
+        return entityClasses_[lastEntityClass_];
+    for (lastEntityClass_ = 0; lastEntityClass_ < entityClasses_.size(); ++lastEntityClass_)
+        if (entityClasses_[lastEntityClass_].cls == cls)
+            return entityClasses_[lastEntityClass_];
+    DxfTextWriter typeWriter;
+    typeWriter.writeItem(code(0), dxfNameOf(entity));
+    return entityClasses_.emplace_back(EntityClass{cls, AcDbProxyEntity::cast(entity) != nullptr,
+                                                   AcDbDimension::cast(entity) != nullptr,
+                                                   std::wstring_view(cls->appName()) != L"ACAD", typeWriter.text()});
+}
+
 void DxfOut::writeXData(const AcDbObject* object)
 {
     resbuf* xdata = object->xData();
@@ -450,16 +479,16 @@ Acad::ErrorStatus DxfOut::entities()
     Acad::ErrorStatus failed = Acad::eOk;
     forEachOwned<AcDbBlockTableRecord, AcDbEntity>(
         db_->modelSpaceId(), &AcDbBlockTableRecord::entityIds, [&](AcDbEntity* entity) {
+            const EntityClass& kind = entityClassOf(entity);
             // Proxies carry no DXF data of their own: they stay out of the file.
-            if (AcDbProxyEntity::cast(entity)) {
+            if (kind.proxy) {
                 tessarel::diag::trace("dxf out: " + tessarel::toUtf8(entity->isA()->name()) + " left out");
                 return true;
             }
-            pair(0, dxfNameOf(entity));
-            const bool dimension = AcDbDimension::cast(entity);
+            w_.writeMadePairs(kind.typePair);
+            const bool dimension = kind.dimension;
             const size_t start = dimension ? w_.text().size() : 0;
-            const bool graphics = !dimension && std::wstring_view(entity->isA()->appName()) != L"ACAD" &&
-                                  makeProxyGraphics(entity);
+            const bool graphics = !dimension && kind.ownClass && makeProxyGraphics(entity);
             if (graphics)
                 w_.watchSubclassEnd(L"AcDbEntity", writeGraphics_);
             Acad::ErrorStatus es = entity->dxfOutFields(&w_);
