@@ -79,9 +79,7 @@ Acad::ErrorStatus SetDJLiang(AcDbObjectId djId, int slot, AcDbObjectId liangId)
 
 int GetDJLiang(AcDbObjectId djId, int slot, AcDbObjectId& liangId)
 {
-    KVData_Im::CDataOP data(kDJModel, KvFun::ent::GetDbFromId(djId));
-    data.GetDataFromObj(djId);
-    data.GetObjId(slot, liangId);
+    KVData_Im::CDataOP::GetObjIdsFromObj(kDJModel, KvFun::ent::GetDbFromId(djId), djId, {{slot, &liangId}});
     return 0;
 }
 
@@ -150,10 +148,8 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
     mainLiang = AcDbObjectId();
     secondaryLiang = AcDbObjectId();
     // One read of the bar's record for both slots (GetDJLiang once each).
-    KVData_Im::CDataOP data(kDJModel, KvFun::ent::GetDbFromId(djId));
-    data.GetDataFromObj(djId);
-    data.GetObjId(kDJMainSlot, mainLiang);
-    data.GetObjId(kDJSecondarySlot, secondaryLiang);
+    KVData_Im::CDataOP::GetObjIdsFromObj(kDJModel, KvFun::ent::GetDbFromId(djId), djId,
+                                         {{kDJMainSlot, &mainLiang}, {kDJSecondarySlot, &secondaryLiang}});
     return 1;
 }
 

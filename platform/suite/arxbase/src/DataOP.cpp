@@ -1,6 +1,7 @@
 #include "suite/arxbase/DataOP.h"
 
 #include <map>
+#include <utility>
 #include <variant>
 
 #include "cad/AcDbDatabase.h"
@@ -143,6 +144,18 @@ void walkChain(const resbuf* rb, Take&& take)
     }
 }
 
+// The kind and first value item of the slot's last value in the chain, the one a full read
+// keeps (kind 0: the slot holds none).
+std::pair<short, const resbuf*> lastValueOf(const resbuf* chain, int slot)
+{
+    std::pair<short, const resbuf*> last{0, nullptr};
+    walkChain(chain, [&](int at, short kind, const resbuf* value) {
+        if (at == slot)
+            last = {kind, value};
+    });
+    return last;
+}
+
 // The ids of an id array's items: as many handles as its count says, fewer where the chain ends.
 AcDbObjectIdArray idsOfArray(AcDbDatabase* db, const resbuf* count)
 {
@@ -259,19 +272,33 @@ int CDataOP::GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDb
         return 0;
     bool found = false;
     readRecord(*object.object, modelName, [&](const resbuf* chain) {
-        // The slot's last value is the one a full read keeps; only it is turned into ids.
-        short kind = 0;
-        const resbuf* value = nullptr;
-        walkChain(chain, [&](int at, short k, const resbuf* v) {
-            if (at == slot)
-                kind = k, value = v;
-        });
+        // Only the slot's value a full read keeps is turned into ids.
+        const auto [kind, value] = lastValueOf(chain, slot);
         if (kind == kIdArray) {
             ids = idsOfArray(db ? db : object.object->database(), value);
             found = true;
         }
     });
     return found ? 1 : 0;
+}
+
+int CDataOP::GetObjIdsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
+                              std::initializer_list<std::pair<int, AcDbObjectId*>> slots)
+{
+    Closer object;
+    if (acdbOpenAcDbObject(object.object, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    int found = 0;
+    readRecord(*object.object, modelName, [&](const resbuf* chain) {
+        for (const auto& [slot, out] : slots) {
+            const auto [kind, value] = lastValueOf(chain, slot);
+            if (kind == kId) {
+                *out = idOfHandleText(db ? db : object.object->database(), value);
+                ++found;
+            }
+        }
+    });
+    return found;
 }
 
 Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const

@@ -15,7 +15,17 @@
 
 using KVData_Im::CDataOP;
 
-class ObjectData : public DrawingTest {};
+class ObjectData : public DrawingTest {
+protected:
+    // Records of random chains on lines: each of 300 rounds stores its chain on one of eight lines,
+    // whose chains name them, an erased line, no object or a handle no object has; then asks
+    // ask(asked, round) of that line, the next one and a line without a record.
+    template <class Ask>
+    void AskRandomRecords(const wchar_t* model, unsigned seed, Ask ask);
+
+    std::vector<AcDbObjectId> m_named;
+    AcDbObjectId m_erased;
+};
 
 namespace {
 
@@ -247,23 +257,12 @@ void storeChain(AcDbObjectId object, const wchar_t* model, resbuf* chain, AcDbDa
     record->close();
 }
 
-} // namespace
 
-// One slot's id array read alone answers what the whole record's load and the slot's getter
-// answer: on random chains of every slot kind, slots written twice, counts past the chain's end,
-// items out of place, an unknown kind, no version; on objects without a record or a dictionary.
-TEST_F(ObjectData, OneSlotsIdArrayReadAlone_IsTheWholeRecordsSlot)
+// A random record chain of every slot kind, slots written twice, counts past the chain's end,
+// items out of place, an unknown kind, no version; its handles name one of the objects, the
+// erased object, no object or a handle no object has.
+resbuf* randomChain(std::mt19937& random, const std::vector<AcDbObjectId>& objects, AcDbObjectId erased)
 {
-    std::vector<AcDbObjectId> objects;
-    for (int i = 0; i < 8; ++i)
-        objects.push_back(line(0, 100.0 * i));
-    const AcDbObjectId erased = line(0, -100);
-    AcDbObject* gone = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(gone, erased, AcDb::kForWrite), Acad::eOk);
-    gone->erase();
-    gone->close();
-    const wchar_t* model = L"BanJinOfGjModel";
-    std::mt19937 random(17);
     auto handleText = [&](resbuf* rb) {
         const unsigned pick = random() % 6;
         wchar_t text[17] = L"0";
@@ -275,61 +274,118 @@ TEST_F(ObjectData, OneSlotsIdArrayReadAlone_IsTheWholeRecordsSlot)
             std::wcscpy(text, L"FFFFF");
         tessarel::cad::setRbString(rb, text);
     };
-    int arrays = 0;
-    for (int round = 0; round < 300; ++round) {
-        const AcDbObjectId object = objects[round % objects.size()];
-        resbuf* first = nullptr;
-        resbuf* last = nullptr;
-        auto add = [&](short code) {
-            resbuf* rb = acutNewRb(code);
-            (last ? last->rbnext : first) = rb;
-            last = rb;
-            return rb;
-        };
-        if (random() % 20 != 0)
-            add(70)->resval.rint = 1;
-        const int slots = static_cast<int>(random() % 6);
-        for (int s = 0; s < slots; ++s) {
-            add(random() % 25 == 0 ? 92 : 90)->resval.rlong = static_cast<int>(random() % 4);
-            const short kind = random() % 30 == 0 ? 9 : static_cast<short>(1 + random() % 5);
-            add(71)->resval.rint = kind;
-            switch (kind) {
-            case 1: handleText(add(1005)); break;
-            case 2: {
-                const int count = static_cast<int>(random() % 4);
-                add(random() % 25 == 0 ? 92 : 91)->resval.rlong = count;
-                // The chain may end before the count's last handle.
-                const int written = s + 1 == slots && random() % 4 == 0 ? count / 2 : count;
-                for (int i = 0; i < written; ++i)
-                    handleText(add(1005));
-                break;
-            }
-            case 3: add(92)->resval.rlong = static_cast<int>(random() % 100); break;
-            case 4: add(10); break;
-            case 5: add(40)->resval.rreal = 2.5; break;
-            default: add(92); break;
-            }
+    resbuf* first = nullptr;
+    resbuf* last = nullptr;
+    auto add = [&](short code) {
+        resbuf* rb = acutNewRb(code);
+        (last ? last->rbnext : first) = rb;
+        last = rb;
+        return rb;
+    };
+    if (random() % 20 != 0)
+        add(70)->resval.rint = 1;
+    const int slots = static_cast<int>(random() % 6);
+    for (int s = 0; s < slots; ++s) {
+        add(random() % 25 == 0 ? 92 : 90)->resval.rlong = static_cast<int>(random() % 4);
+        const short kind = random() % 30 == 0 ? 9 : static_cast<short>(1 + random() % 5);
+        add(71)->resval.rint = kind;
+        switch (kind) {
+        case 1: handleText(add(1005)); break;
+        case 2: {
+            const int count = static_cast<int>(random() % 4);
+            add(random() % 25 == 0 ? 92 : 91)->resval.rlong = count;
+            // The chain may end before the count's last handle.
+            const int written = s + 1 == slots && random() % 4 == 0 ? count / 2 : count;
+            for (int i = 0; i < written; ++i)
+                handleText(add(1005));
+            break;
         }
-        if (!first)
-            add(70)->resval.rint = 1;
-        storeChain(object, model, first, db.get());
-        for (const AcDbObjectId& asked : {object, objects[(round + 1) % objects.size()], line(0, 5000)})
-            for (int slot = 0; slot < 5; ++slot)
-                for (AcDbDatabase* within : {db.get(), static_cast<AcDbDatabase*>(nullptr)}) {
-                    CDataOP whole(model, within);
-                    AcDbObjectIdArray expected, got;
-                    expected.append(erased); // left as it was where nothing is read
-                    got.append(erased);
-                    const int held = whole.GetDataFromObj(asked) == Acad::eOk ? whole.GetObjIdArr(slot, expected) : 0;
-                    EXPECT_EQ(CDataOP::GetObjIdArrFromObj(model, within, asked, slot, got), held)
-                        << "round " << round << " slot " << slot;
-                    EXPECT_EQ(got, expected) << "round " << round << " slot " << slot;
-                    arrays += held;
-                }
+        case 3: add(92)->resval.rlong = static_cast<int>(random() % 100); break;
+        case 4: add(10); break;
+        case 5: add(40)->resval.rreal = 2.5; break;
+        default: add(92); break;
+        }
     }
+    if (!first)
+        add(70)->resval.rint = 1;
+    return first;
+}
+
+} // namespace
+
+template <class Ask>
+void ObjectData::AskRandomRecords(const wchar_t* model, unsigned seed, Ask ask)
+{
+    for (int i = 0; i < 8; ++i)
+        m_named.push_back(line(0, 100.0 * i));
+    m_erased = line(0, -100);
+    AcDbObject* gone = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(gone, m_erased, AcDb::kForWrite), Acad::eOk);
+    gone->erase();
+    gone->close();
+    std::mt19937 random(seed);
+    for (int round = 0; round < 300; ++round) {
+        const AcDbObjectId object = m_named[round % m_named.size()];
+        storeChain(object, model, randomChain(random, m_named, m_erased), db.get());
+        for (const AcDbObjectId& asked : {object, m_named[(round + 1) % m_named.size()], line(0, 5000)})
+            ask(asked, round);
+    }
+}
+
+// One slot's id array read alone answers what the whole record's load and the slot's getter
+// answer: on random chains of every slot kind, slots written twice, counts past the chain's end,
+// items out of place, an unknown kind, no version; on objects without a record or a dictionary.
+TEST_F(ObjectData, OneSlotsIdArrayReadAlone_IsTheWholeRecordsSlot)
+{
+    const wchar_t* model = L"BanJinOfGjModel";
+    int arrays = 0;
+    AskRandomRecords(model, 17, [&](AcDbObjectId asked, int round) {
+        for (int slot = 0; slot < 5; ++slot)
+            for (AcDbDatabase* within : {db.get(), static_cast<AcDbDatabase*>(nullptr)}) {
+                CDataOP whole(model, within);
+                AcDbObjectIdArray expected, got;
+                expected.append(m_erased); // left as it was where nothing is read
+                got.append(m_erased);
+                const int held = whole.GetDataFromObj(asked) == Acad::eOk ? whole.GetObjIdArr(slot, expected) : 0;
+                EXPECT_EQ(CDataOP::GetObjIdArrFromObj(model, within, asked, slot, got), held)
+                    << "round " << round << " slot " << slot;
+                EXPECT_EQ(got, expected) << "round " << round << " slot " << slot;
+                arrays += held;
+            }
+    });
     EXPECT_GT(arrays, 300) << "most rounds hold id arrays";
     AcDbObjectIdArray none;
     EXPECT_EQ(CDataOP::GetObjIdArrFromObj(model, db.get(), AcDbObjectId(), 1, none), 0);
-    EXPECT_EQ(CDataOP::GetObjIdArrFromObj(L"OtherModel", db.get(), objects[0], 1, none), 0);
+    EXPECT_EQ(CDataOP::GetObjIdArrFromObj(L"OtherModel", db.get(), m_named[0], 1, none), 0);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// Id slots read at once answer what the whole record's load and each slot's getter answer, on
+// the same kinds of random chains, for two slots apart and one slot asked twice; an id whose
+// slot holds no id stays as it was; an object without a record or a dictionary holds none.
+TEST_F(ObjectData, IdSlotsReadAtOnce_AreTheWholeRecordsSlots)
+{
+    const wchar_t* model = L"DJOfGjModel";
+    int ids = 0;
+    AskRandomRecords(model, 23, [&](AcDbObjectId asked, int round) {
+        for (int slot = 0; slot < 5; ++slot)
+            for (const int other : {(slot + 2) % 5, slot})
+                for (AcDbDatabase* within : {db.get(), static_cast<AcDbDatabase*>(nullptr)}) {
+                    CDataOP whole(model, within);
+                    AcDbObjectId expected[2] = {m_erased, m_erased}, got[2] = {m_erased, m_erased};
+                    const int held = whole.GetDataFromObj(asked) == Acad::eOk
+                                         ? whole.GetObjId(slot, expected[0]) + whole.GetObjId(other, expected[1])
+                                         : 0;
+                    EXPECT_EQ(CDataOP::GetObjIdsFromObj(model, within, asked, {{slot, &got[0]}, {other, &got[1]}}), held)
+                        << "round " << round << " slots " << slot << " " << other;
+                    EXPECT_EQ(got[0], expected[0]) << "round " << round << " slot " << slot;
+                    EXPECT_EQ(got[1], expected[1]) << "round " << round << " slot " << other;
+                    ids += held;
+                }
+    });
+    EXPECT_GT(ids, 300) << "most rounds hold ids";
+    AcDbObjectId none = m_erased;
+    EXPECT_EQ(CDataOP::GetObjIdsFromObj(model, db.get(), AcDbObjectId(), {{1, &none}}), 0);
+    EXPECT_EQ(CDataOP::GetObjIdsFromObj(L"OtherModel", db.get(), m_named[0], {{1, &none}}), 0);
+    EXPECT_EQ(none, m_erased);
 }

@@ -2,7 +2,9 @@
 // Object data by model name: numbered slots of ids, id arrays, ints, points and doubles that a
 // model keeps on a database object. The record lives on the object itself (see the source for
 // its form), so it is saved and reloaded with the drawing and copied with the object.
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
@@ -35,6 +37,11 @@ public:
     // record holds an id array at the slot; otherwise 0 and ids stays as it was.
     static int GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id, int slot,
                                   AcDbObjectIdArray& ids);
+    // The ids of id slots of the object's record of the model, read at once without loading the
+    // other slots: for each (slot, id), what GetDataFromObj and then GetObjId(slot, *id) give.
+    // Answers how many of the slots held an id.
+    static int GetObjIdsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
+                                std::initializer_list<std::pair<int, AcDbObjectId*>> slots);
     // Stores every slot as the object's record of this model (the whole record is replaced).
     // The object must not be open for write elsewhere (the open error is answered).
     Acad::ErrorStatus SetDataToObj(AcDbObjectId id) const;
