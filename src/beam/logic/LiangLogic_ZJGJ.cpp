@@ -60,6 +60,17 @@ struct CZJGJRun {
     // The extents of the outline of the bar CheckZZJCover last looked at (none: it had none).
     std::optional<AcDbExtents> checkedBox;
     std::vector<Ring> rings;
+    // The corner bars the joints ask for, made in the order asked once every joint is worked
+    // out: a joint reads only the ring beams, which making bars leaves alone, so the bars and
+    // their cover checks are those of making each at once, and the joints' geometry and the
+    // making of bars each run without pushing the other's code out of the instruction cache.
+    struct CornerBar {
+        int comId;
+        AcGePoint3d pt;
+        AcGeVector3d u, v;
+    };
+    std::vector<CornerBar> corners;
+    bool collecting = false;
 };
 CZJGJRun* g_run = nullptr;
 
@@ -196,25 +207,26 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
         if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
             outlines.Insert(i, boxes[i]);
     }
-    AcDbObjectIdArray made; // a joint's bars, the list kept from joint to joint
+    run.collecting = true;
     for (int i = 0; i < qlIds.length(); ++i) {
         if (!hasArea[i])
             continue;
         for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
             if (j <= i || Parallel(run.rings[i], run.rings[j]))
                 continue;
-            made.removeAll();
             if (flags & kJointL)
-                DealL_Intersect(comId, areas[j], areas[i], made, existing);
+                DealL_Intersect(comId, areas[j], areas[i], newIds, existing);
             if (flags & kJointT) {
-                DealT_Intersect(comId, areas[i], areas[j], made, existing);
-                DealT_Intersect(comId, areas[j], areas[i], made, existing);
+                DealT_Intersect(comId, areas[i], areas[j], newIds, existing);
+                DealT_Intersect(comId, areas[j], areas[i], newIds, existing);
             }
             if (flags & kJointCross)
-                DealC_Intersect(comId, areas[j], areas[i], made, existing);
-            newIds.append(made);
+                DealC_Intersect(comId, areas[j], areas[i], newIds, existing);
         }
     }
+    run.collecting = false;
+    for (const CZJGJRun::CornerBar& c : run.corners)
+        MakeCornerBar(c.comId, c.pt, c.u, c.v, newIds, existing);
     return 0;
 }
 
@@ -252,6 +264,11 @@ AcGeVector3d CLiangLogic::GetZNrmOfJJ(const AcGeVector3d& u, const AcGeVector3d&
 int CLiangLogic::MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
                                AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing)
 {
+    // Asked for by a joint of GenZJGJ's run: made with the others after the last joint.
+    if (g_run && g_run->collecting) {
+        g_run->corners.push_back({comId, pt, u, v});
+        return 0;
+    }
     double angle = 0.0;
     const AcGeVector3d normal = GetZNrmOfJJ(u, v, angle);
     const AcGeVector3d direction = AcGeVector3d(u).rotateBy(angle / 2.0, normal);

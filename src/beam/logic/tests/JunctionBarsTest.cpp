@@ -184,6 +184,29 @@ TEST_F(JunctionBarsTest, SecondRun_FindsTheBarsOfTheFirstWhetherTheDrawingIsInde
     }
 }
 
+TEST_F(JunctionBarsTest, BarsOfARun_AreMadeAndListedInTheOrderOfTheJoints)
+{
+    // Three L joints apart from each other, their ring beams drawn joint by joint.
+    const AcGePoint3d origins[] = {{0, 0, 0}, {20000, 0, 0}, {0, 20000, 0}};
+    for (const AcGePoint3d& o : origins) {
+        ring(o, o + AcGeVector3d(6000, 0, 0));
+        ring(o, o + AcGeVector3d(0, 6000, 0));
+    }
+    AcDbObjectIdArray made;
+    EXPECT_EQ(CLiangLogic::Instance()->GenZJGJ(1, rings, made), 0);
+    ASSERT_EQ(made.length(), 3);
+    for (int i = 0; i < made.length(); ++i) {
+        SCOPED_TRACE(i);
+        CKvAcZJGJ* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, made[i], AcDb::kForRead), Acad::eOk);
+        EXPECT_THAT(bar->GetInsertPt(), NearPoint(origins[i].x + 150, origins[i].y + 150));
+        bar->close();
+        if (i > 0) {
+            EXPECT_TRUE(made[i - 1].handle() < made[i].handle()) << "made after the bar before it";
+        }
+    }
+}
+
 TEST_F(JunctionBarsTest, LJoint_EndsAtFourOr176Degrees_NoBar)
 {
     for (double degrees : {4.0, 176.0}) {
