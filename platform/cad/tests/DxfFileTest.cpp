@@ -208,6 +208,45 @@ protected:
         return graphics;
     }
 
+    // An entity kind of the mixes below: how one is made, its DXF type, whether it carries proxy
+    // graphics, and its module class ("" for the platform's).
+    struct MixedKind {
+        std::function<AcDbEntity*()> make;
+        std::string type;
+        bool graphics;
+        std::string moduleClass;
+    };
+    // Appends at least `count` entities of the platform's and modules' classes, in runs of one to
+    // three of a kind; answers their kinds in drawing order.
+    std::vector<const MixedKind*> appendMixedEntities(std::size_t count)
+    {
+        auto steel = [](AcDbPolyline* pline) {
+            pline->addVertexAt(0, AcGePoint2d(0, 0));
+            pline->addVertexAt(1, AcGePoint2d(0, 900));
+            return pline;
+        };
+        static const std::vector<MixedKind> kinds = {
+            {[] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 0)); }, "LINE", false, ""},
+            {[] { return new AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 2.0); }, "CIRCLE", false, ""},
+            {[] { return new AcDbText(AcGePoint3d(5, 6, 0), L"梁", AcDbObjectId::kNull, 300.0, 0.0); }, "TEXT", false, ""},
+            {[=] { return steel(new DxfProbeSteel); }, "KVPROBESTEEL", true, "DxfProbeSteel"},
+            {[=] { return steel(new DxfProbeBentSteel); }, "KVPROBESTEEL", true, "DxfProbeBentSteel"},
+            {[] { return new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(900, 0, 0), AcGePoint3d(0, -300, 0)); },
+             "DIMENSION", false, ""},
+        };
+        std::vector<const MixedKind*> appended;
+        std::uint32_t pick = 977;
+        while (appended.size() < count) {
+            pick = pick * 1103515245u + 12345u;
+            const MixedKind& kind = kinds[(pick >> 8) % kinds.size()];
+            for (std::uint32_t run = 1 + (pick >> 20) % 3; run--;) {
+                appendToModelSpace(db.get(), kind.make());
+                appended.push_back(&kind);
+            }
+        }
+        return appended;
+    }
+
     std::unique_ptr<AcDbDatabase> db;
     AcDbObjectId lineId;
     filertest::ScratchFolder folder;
@@ -340,36 +379,8 @@ TEST_F(DxfFileTest, DxfOut_ALargeDrawingIsWrittenWholeInPieces)
 // came before it.
 TEST_F(DxfFileTest, DxfOut_EachEntityIsWrittenAsItsClassSaysWhicheverClassesComeBefore)
 {
-    struct Kind {
-        std::function<AcDbEntity*()> make;
-        std::string type;
-        bool graphics;
-    };
-    auto steel = [](AcDbPolyline* pline) {
-        pline->addVertexAt(0, AcGePoint2d(0, 0));
-        pline->addVertexAt(1, AcGePoint2d(0, 900));
-        return pline;
-    };
-    const std::vector<Kind> kinds = {
-        {[] { return new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 0)); }, "LINE", false},
-        {[] { return new AcDbCircle(AcGePoint3d(1, 1, 0), AcGeVector3d::kZAxis, 2.0); }, "CIRCLE", false},
-        {[] { return new AcDbText(AcGePoint3d(5, 6, 0), L"梁", AcDbObjectId::kNull, 300.0, 0.0); }, "TEXT", false},
-        {[&] { return steel(new DxfProbeSteel); }, "KVPROBESTEEL", true},
-        {[&] { return steel(new DxfProbeBentSteel); }, "KVPROBESTEEL", true},
-        {[] { return new AcDbRotatedDimension(0.0, AcGePoint3d(0, 0, 0), AcGePoint3d(900, 0, 0), AcGePoint3d(0, -300, 0)); },
-         "DIMENSION", false},
-    };
     const int before = modelSpaceIds(db.get()).length();
-    std::vector<const Kind*> expected;
-    std::uint32_t pick = 977;
-    while (expected.size() < 120) {
-        pick = pick * 1103515245u + 12345u;
-        const Kind& kind = kinds[(pick >> 8) % kinds.size()];
-        for (std::uint32_t run = 1 + (pick >> 20) % 3; run--;) {
-            appendToModelSpace(db.get(), kind.make());
-            expected.push_back(&kind);
-        }
-    }
+    const std::vector<const MixedKind*> expected = appendMixedEntities(120);
     ASSERT_EQ(db->dxfOut(folder.wfile("mixed.dxf").c_str()), Acad::eOk);
     std::vector<Item> items;
     std::string fault;
@@ -403,6 +414,36 @@ TEST_F(DxfFileTest, DxfOut_EachEntityIsWrittenAsItsClassSaysWhicheverClassesCome
             EXPECT_TRUE(entity.block.rfind("*D", 0) == 0 && blocks.insert(entity.block).second) << i << " " << entity.block;
         }
     }
+}
+
+// The classes list each module class of the drawing once, with the number of its objects and
+// whether they are entities, whichever objects of other classes lie between them.
+TEST_F(DxfFileTest, DxfOut_TheClassesListEachModuleClassOnceWithItsObjectsWhicheverComeBetween)
+{
+    std::map<std::string, int> expected = {{"DxfProbeSteel", 1}}; // the fixture's
+    for (const MixedKind* kind : appendMixedEntities(120))
+        if (!kind->moduleClass.empty())
+            ++expected[kind->moduleClass];
+    ASSERT_EQ(db->dxfOut(folder.wfile("mixed.dxf").c_str()), Acad::eOk);
+    std::vector<Item> items;
+    std::string fault;
+    ASSERT_TRUE(parseDxf(readText(folder.file("mixed.dxf")), items, fault)) << fault;
+    std::map<std::string, int> listed;
+    std::string section, listedClass;
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+        if (items[i].code == 0 && items[i].value == "SECTION")
+            section = items[i + 1].value;
+        if (section != "CLASSES")
+            continue;
+        if (items[i].code == 2) {
+            listedClass = items[i].value;
+        } else if (items[i].code == 91) {
+            EXPECT_TRUE(listed.emplace(listedClass, std::stoi(trimmed(items[i].value))).second) << listedClass;
+        } else if (items[i].code == 281) {
+            EXPECT_EQ(trimmed(items[i].value), "1") << listedClass;
+        }
+    }
+    EXPECT_EQ(listed, expected);
 }
 
 // The export that takes each entity's drawing from its caller writes what the one that draws

@@ -35,6 +35,8 @@ public:
     DxfTextWriter();
     ~DxfTextWriter() override;
 
+    // The length of the text written so far, without gathering it.
+    std::size_t size() const { return text_.size() + pendingLength_; }
     // The text written so far (UTF-8).
     const std::string& text() const
     {
@@ -113,7 +115,7 @@ private:
     // A pair of a tabled code and a text of up to seven characters and its line end, given as the
     // eight bytes to copy, at the pending end, which has room for it.
     inline void putShortPair(int code, const char* text, std::size_t textLength);
-    inline Acad::ErrorStatus writeCoordinates(int code, const double* xyz, int count);
+    template <int Count> inline Acad::ErrorStatus writeCoordinates(int code, const double* xyz);
     // A text that is not ASCII or is long: made UTF-8 whole (and kept when short).
     Acad::ErrorStatus writeMadeText(int code, const ACHAR* value);
     // Whether the text is the one last made UTF-8 by the text entry point.

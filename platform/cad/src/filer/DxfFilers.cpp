@@ -270,19 +270,28 @@ Acad::ErrorStatus DxfTextWriter::writeAnyReal(int code, double real)
     return status_;
 }
 
-inline Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz, int count)
+template <int Count>
+inline Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double* xyz)
 {
     if (status_ != Acad::eOk)
         return status_;
     if (tabledTypeOf(code) != ValueType::Point)
         return status_ = Acad::eInvalidDxfCode;
-    char* const start = room(3 * (dxf::kCodeLineChars + dxf::kRealChars + 1));
+    char* const start = room(Count * (dxf::kCodeLineChars + dxf::kRealChars + 1));
     char* at = start;
-    for (int axis = 0; axis < count; ++axis) {
-        at += putTabledCodeLine(at, pointFollowCode(code, axis));
-        at += dxf::putReal(at, xyz[axis]);
+    // The point codes end below 1014 and are tabled with their y and z codes. Each axis in line:
+    // the pairs of a point are a floor's most.
+    auto axis = [&](int a) {
+        const dxf::CodeLine& line = dxf::kCodeLines[static_cast<std::size_t>(pointFollowCode(code, a))];
+        std::memcpy(at, line.text, sizeof line.text);
+        at += line.length;
+        at += dxf::putReal(at, xyz[a]);
         *at++ = '\n';
-    }
+    };
+    axis(0);
+    axis(1);
+    if constexpr (Count == 3)
+        axis(2);
     pendingLength_ += static_cast<std::size_t>(at - start);
     return status_;
 }
@@ -294,7 +303,7 @@ Acad::ErrorStatus DxfTextWriter::writeItem(const resbuf& item)
     case ValueType::String:
     case ValueType::Handle: return writeItem(static_cast<AcDb::DxfCode>(code), item.resval.rstring);
     case ValueType::Real: return writeReal(code, item.resval.rreal);
-    case ValueType::Point: return writeCoordinates(code, item.resval.rpoint, 3);
+    case ValueType::Point: return writeCoordinates<3>(code, item.resval.rpoint);
     case ValueType::Int16:
     case ValueType::Bool: return writeInteger(code, item.resval.rint);
     case ValueType::Int32: return writeInteger(code, item.resval.rlong);
@@ -402,19 +411,19 @@ Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, double value) { r
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGePoint2d& value)
 {
     const double xy[2] = {value.x, value.y};
-    return writeCoordinates(code, xy, 2);
+    return writeCoordinates<2>(code, xy);
 }
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGePoint3d& value)
 {
     const double xyz[3] = {value.x, value.y, value.z};
-    return writeCoordinates(code, xyz, 3);
+    return writeCoordinates<3>(code, xyz);
 }
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcGeVector3d& value)
 {
     const double xyz[3] = {value.x, value.y, value.z};
-    return writeCoordinates(code, xyz, 3);
+    return writeCoordinates<3>(code, xyz);
 }
 
 Acad::ErrorStatus DxfTextWriter::writeItem(AcDb::DxfCode code, const AcDbObjectId& value)

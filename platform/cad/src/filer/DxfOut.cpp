@@ -356,12 +356,30 @@ void DxfOut::blocks()
 
 void DxfOut::collectDimensions()
 {
-    forEachOwned<AcDbBlockTableRecord, AcDbDimension>(
-        db_->modelSpaceId(), &AcDbBlockTableRecord::entityIds, [&](AcDbDimension* dimension) {
-            dimensionBlocks_.push_back(
-                {dimension->objectId(), L"*D" + std::to_wstring(dimensionBlocks_.size() + 1), newHandle()});
-            return true;
-        });
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db_->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return;
+    const AcDbObjectIdArray ids = space->entityIds();
+    space->close();
+    // Few entities are dimensions: one whose class says it is none is not opened, an open as a
+    // dimension would fail. The classes stay as they are while a drawing is written.
+    const AcRxClass* last = nullptr;
+    bool lastIsDimension = false;
+    for (int i = 0; i < ids.length(); ++i) {
+        if (const AcRxClass* cls = ids[i].objectClass()) {
+            if (cls != last) {
+                last = cls;
+                lastIsDimension = cls->isDerivedFrom(AcDbDimension::desc());
+            }
+            if (!lastIsDimension)
+                continue;
+        }
+        AcDbDimension* dimension = nullptr;
+        if (acdbOpenObject(dimension, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        dimensionBlocks_.push_back({dimension->objectId(), L"*D" + std::to_wstring(dimensionBlocks_.size() + 1), newHandle()});
+        dimension->close();
+    }
 }
 
 void DxfOut::nameDimensionBlock(size_t itemsStart, AcDbObjectId dimension)
@@ -587,9 +605,9 @@ void DxfOut::objects()
 
 void DxfOut::pass(bool last)
 {
-    std::string& text = w_.text();
-    if (!last && text.size() < kPiece)
+    if (!last && w_.size() < kPiece)
         return;
+    std::string& text = w_.text();
     if (sinking_)
         sinking_ = sink_(text);
     text.clear();
