@@ -252,8 +252,6 @@ private:
     static KeptFloor& Kept();
     // Everything of the polyline its shapes may read, bit for bit.
     static std::vector<std::uint64_t> PolylineBits(const AcDbPolyline& poly);
-    // The entity's geometry stamp where its class keeps one, else 0 (also when it cannot be read).
-    static std::uint64_t GeometryStampOf(AcDbObjectId id);
     // Brings what is kept in step with the drawing and the lists of the build starting.
     void FollowKeptFloor();
     // Whether two lists hold the same ids in the same order.

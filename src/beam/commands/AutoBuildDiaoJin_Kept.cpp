@@ -5,7 +5,6 @@
 #include <bit>
 
 #include "cad/AcDbDatabase.h"
-#include "cad/AcDbEntity.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -73,16 +72,6 @@ std::vector<std::uint64_t> CAutoBuildDiaoJin::PolylineBits(const AcDbPolyline& p
         add(endWidth);
     }
     return bits;
-}
-
-std::uint64_t CAutoBuildDiaoJin::GeometryStampOf(AcDbObjectId id)
-{
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-        return 0;
-    const std::uint64_t stamp = entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
-    entity->close();
-    return stamp;
 }
 
 void CAutoBuildDiaoJin::FollowKeptFloor()

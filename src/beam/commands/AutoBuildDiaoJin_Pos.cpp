@@ -16,6 +16,7 @@
 #include "cad/AcGeDoubleArray.h"
 #include "cad/AcGeVector3d.h"
 #include "common/CommonLogic_Borders.h"
+#include "common/CommonLogic_Objects.h"
 #include "common/ComponentTypes.h"
 #include "common/ExtentsGrid.h"
 #include "common/IdExtentsIndex.h"
@@ -530,7 +531,7 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
         std::shared_ptr<OutlineShapes>& kept = Kept().shapes[secondaryLiang];
         // The outline polyline is the beam's own (or its operation's) alone: while the stamp and
         // the operations stand, the shapes made from it hold without reading it again.
-        const std::uint64_t stamp = GeometryStampOf(secondaryLiang);
+        const std::uint64_t stamp = CommonLogic::GeometryStampOf(secondaryLiang);
         const std::uint64_t ops = CRegistOpSingle::Version();
         if (kept && stamp != 0 && kept->stamp == stamp && kept->ops == ops) {
             beam.secondary.shapes = kept;

@@ -17,12 +17,11 @@ AcGePoint3d endPoint(const CGeBorder& border, int end)
     return end % 2 == 0 ? border.GetPointBegin() : border.GetPointEnd();
 }
 
-// CGeLineOpr::CreateBorder(id): the first of the member's segments, as the support search keeps
-// them; a group is chained again after its support search, which read them.
+// CGeLineOpr::CreateBorder(id) from the segments the support search keeps; a group is chained
+// again after its support search, which read them.
 CGeBorder firstSegment(CLiangSupportFacts& facts, AcDbObjectId id, std::vector<CGeBorder>& spare)
 {
-    const std::vector<CGeBorder>& segments = facts.Segments(id, spare);
-    return segments.empty() ? CGeBorder() : segments.front();
+    return CLiangSupportFacts::FirstSegment(facts.Segments(id, spare), id);
 }
 
 } // namespace

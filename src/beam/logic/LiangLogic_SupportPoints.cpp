@@ -33,17 +33,6 @@ void addVertex(AcDbPolyline& poly, const AcGePoint3d& pt, double bulge)
     poly.addVertexAt(poly.numVerts(), AcGePoint2d(pt.x, pt.y), bulge, -1, -1);
 }
 
-// The member's border, the first of its segments as CGeLineOpr::CreateBorder reads them (the
-// empty border when it has none), as CreateBorder of the member alone answers.
-CGeBorder firstBorder(const std::vector<CGeBorder>& segments, AcDbObjectId id)
-{
-    if (segments.empty())
-        return CGeBorder();
-    CGeBorder border = segments[0];
-    border.SetAttachObj(id);
-    return border;
-}
-
 // Coordinates well inside what a nearest point keeps to far below a millimetre: a point on a
 // segment found again from its nearest point lies on it within any tolerance of a unit or more.
 constexpr double kReach = 1e9;
@@ -78,7 +67,7 @@ void readSide(CLiangSupportFacts& facts, AcDbObjectId id, BeamSide& side)
     if (&kept != &side.segments)
         side.segments = kept;
     side.id = id;
-    side.first = firstBorder(side.segments, id);
+    side.first = CLiangSupportFacts::FirstSegment(side.segments, id);
     side.straight = isStraightAlone(side.segments);
     side.direction = side.straight ? side.segments[0].GetVectorBegin() : AcGeVector3d();
 }
@@ -133,7 +122,7 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     // points and tangents at the crossings come from them.
     std::vector<CGeBorder> otherSpare;
     const std::vector<CGeBorder>& otherAll = facts.Segments(otherId, otherSpare);
-    const CGeBorder other = firstBorder(otherAll, otherId);
+    const CGeBorder other = CLiangSupportFacts::FirstSegment(otherAll, otherId);
     auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const std::vector<CGeBorder>& segments,
                                 AcGePoint3d& out, AcGeVector3d& tangent) {
         return segments.empty() ? CommonLogic::GetClosestPtAndTanVct(pt, id, out, tangent)

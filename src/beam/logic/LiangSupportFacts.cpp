@@ -24,6 +24,17 @@
 using tessarel::suite::kernel::DrawingIndex;
 
 struct CLiangSupportFacts::Facts {
+    // The member's geometry stamp, read before its segments or elevations were first read (0:
+    // not read, or its class keeps none; the entry goes at the next change logged of it);
+    // changed: a change of the member was logged since.
+    std::uint64_t stamp = 0;
+    bool changed = false;
+    bool keptThroughChange()
+    {
+        changed = stamp != 0;
+        return changed;
+    }
+
     bool hasComType = false;
     int comType = -1;
 
@@ -128,7 +139,44 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
         m_project = project;
         m_ops = ops;
     }
-    return m_facts.entryOf(id);
+    Facts* facts = m_facts.entryOf(id);
+    return facts && facts->changed ? BroughtInStep(id, *facts) : facts;
+}
+
+CLiangSupportFacts::Facts* CLiangSupportFacts::BroughtInStep(const AcDbObjectId& id, Facts& facts)
+{
+    facts.changed = false;
+    if (!m_facts.index()->follows(id)) {
+        m_facts.drop(id);
+        return nullptr;
+    }
+    Facts kept;
+    // Written since with its geometry as it was (a mark, a link, its layer): the segments and the
+    // elevations stand, for every write of the centre line or of an elevation moves the stamp. A
+    // reading that gave nothing may have met the member open for write, and goes.
+    if (const std::uint64_t now = CommonLogic::GeometryStampOf(id); now != 0 && now == facts.stamp) {
+        if (facts.hasSegments && !facts.segments.empty()) {
+            kept.hasSegments = true;
+            kept.segments = std::move(facts.segments);
+        }
+        if (facts.hasBG && facts.bgAnswer) {
+            kept.hasBG = true;
+            kept.bgAnswer = facts.bgAnswer;
+            kept.bgMode = facts.bgMode;
+            kept.lowest = facts.lowest;
+            kept.highest = facts.highest;
+        }
+        if (kept.hasSegments || kept.hasBG)
+            kept.stamp = now;
+    }
+    facts = std::move(kept);
+    return &facts;
+}
+
+void CLiangSupportFacts::StampBeforeReading(AcDbObjectId id, Facts& facts)
+{
+    if (&facts != m_loose.get() && facts.stamp == 0)
+        facts.stamp = CommonLogic::GeometryStampOf(id);
 }
 
 template <class Read>
@@ -155,6 +203,7 @@ int CLiangSupportFacts::ComType(AcDbObjectId id)
 int CLiangSupportFacts::BGMost(AcDbObjectId id, int& mode, double& lowest, double& highest)
 {
     const Facts& facts = Reading(id, &Facts::hasBG, [&](Facts& f) {
+        StampBeforeReading(id, f);
         f.bgAnswer = BGOpr::GetBGMost(id, f.bgMode, f.lowest, f.highest, 0);
     });
     if (facts.bgAnswer) {
@@ -200,6 +249,7 @@ const std::vector<CGeBorder>& CLiangSupportFacts::Segments(AcDbObjectId id, std:
 {
     if (Facts* facts = FactsOf(id)) {
         if (!facts->hasSegments) {
+            StampBeforeReading(id, *facts);
             readSegments(id, facts->segments);
             facts->hasSegments = true;
         }
@@ -207,6 +257,15 @@ const std::vector<CGeBorder>& CLiangSupportFacts::Segments(AcDbObjectId id, std:
     }
     readSegments(id, spare);
     return spare;
+}
+
+CGeBorder CLiangSupportFacts::FirstSegment(const std::vector<CGeBorder>& segments, AcDbObjectId id)
+{
+    if (segments.empty())
+        return CGeBorder();
+    CGeBorder border = segments[0];
+    border.SetAttachObj(id);
+    return border;
 }
 
 CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)

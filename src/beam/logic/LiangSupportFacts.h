@@ -2,9 +2,10 @@
 // What the support search reads of the same members again and again: their component type,
 // elevation range, segments and own closed outline. A whole-floor recognition meets every column
 // and beam once for each beam that reaches it. Each member's facts are kept until the drawing
-// logs a change to it (every write of a model-space entity is logged by the drawing index); all
-// are dropped when the drawing, the project's data or the registered operations change. A member
-// the index does not hold is read afresh every time.
+// logs a change to it (every write of a model-space entity is logged by the drawing index), its
+// segments and elevations until a change that moves its geometry stamp (the recognition's own
+// marks and links on a beam do not); all are dropped when the drawing, the project's data or the
+// registered operations change. A member the index does not hold is read afresh every time.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -35,6 +36,9 @@ public:
     // not kept, read into spare. Valid while the drawing, the project's data and the operations
     // stay as they are.
     const std::vector<CGeBorder>& Segments(AcDbObjectId id, std::vector<CGeBorder>& spare);
+    // CGeLineOpr::CreateBorder(id) from the member's segments as Segments reads them: the first,
+    // or the empty border when it has none.
+    static CGeBorder FirstSegment(const std::vector<CGeBorder>& segments, AcDbObjectId id);
     // SLPubFun::GetComIdFromObjId(id, comId) and, when it answers, the mode that
     // CComponentsContainer::CheckVectorMode_Zhu gives of that component into a mode of 0.
     struct Seat {
@@ -73,6 +77,12 @@ private:
     struct Facts;
     // The member's kept facts, brought in step with the drawing first; null when not kept.
     Facts* FactsOf(const AcDbObjectId& id);
+    // The entry of a member changed since: only what still stands kept; null when the drawing no
+    // longer follows the member.
+    Facts* BroughtInStep(const AcDbObjectId& id, Facts& facts);
+    // Reads the member's geometry stamp into a kept entry that has none, before a reading the
+    // stamp covers.
+    void StampBeforeReading(AcDbObjectId id, Facts& facts);
     // The member's facts with the reading that `done` marks made: once for a kept member, afresh
     // into the loose entry (valid until the next call) for any other.
     template <class Read>

@@ -126,4 +126,51 @@ TEST(IndexFollowedEntries, AnswersAsAMapOfTheEntriesWrittenSinceTheMembersLastCh
     EXPECT_EQ(entries.entryOf(ids[0]), nullptr) << "following nothing";
 }
 
+// An entry that decides at each logged change of its entity whether it stays.
+struct Deciding {
+    int value = 0;
+    bool stays = false;
+    int changes = 0;
+    bool keptThroughChange()
+    {
+        ++changes;
+        return stays;
+    }
+};
+
+TEST(IndexFollowedEntries, AnEntryThatStaysThroughAChange_IsToldOfEachAndKeptWhereItIs)
+{
+    kerneltest::Floor floor;
+    const AcDbObjectId staying = floor.beam({0, 0, 0}, {6000, 0, 0});
+    const AcDbObjectId going = floor.beam({0, 1000, 0}, {6000, 1000, 0});
+    const AcDbObjectId dropped = floor.beam({0, 2000, 0}, {6000, 2000, 0});
+    IndexFollowedEntries<Deciding> entries;
+    entries.follow(DrawingIndex::of(&floor.db));
+    Deciding* kept = entries.entryOf(staying);
+    ASSERT_NE(kept, nullptr);
+    *kept = {1, true, 0};
+    *entries.entryOf(going) = {2, false, 0};
+    *entries.entryOf(dropped) = {3, true, 0};
+
+    widen(staying, 310);
+    widen(staying, 320);
+    widen(going, 310);
+    widen(dropped, 310);
+    entries.drop(dropped);
+    ASSERT_EQ(entries.entryOf(staying), kept);
+    EXPECT_EQ(kept->value, 1);
+    EXPECT_EQ(kept->changes, 2) << "told of each change logged";
+    const Deciding* fresh = entries.entryOf(going);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->value, 0) << "let go of, made anew";
+    EXPECT_EQ(entries.entryOf(dropped)->value, 0) << "dropped, made anew";
+    EXPECT_EQ(entries.entryOf(dropped)->changes, 0) << "the change logged before the drop is not told to the new entry";
+
+    setErased(staying, true);
+    EXPECT_EQ(entries.entryOf(staying), kept) << "an entry that stays is the caller's to let go of";
+    EXPECT_EQ(kept->changes, 3);
+    entries.drop(staying);
+    EXPECT_EQ(entries.entryOf(staying), nullptr) << "erased: not followed";
+}
+
 } // namespace

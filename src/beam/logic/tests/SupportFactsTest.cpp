@@ -1,6 +1,6 @@
 // The facts the support search keeps of its members answer as the readings they stand for, through
 // every kind of change between two questions: moves, elevation edits, erasures and restores,
-// components taken out of the project, and operations replaced.
+// writes that keep the geometry, components taken out of the project, and operations replaced.
 #include <functional>
 #include <string>
 #include <vector>
@@ -180,6 +180,34 @@ TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
         {"asked again", [] {}},
         {"column moved", [&] { moveBy(left, AcGeVector3d(120, -40, 0)); }},
         {"beam piece raised", [&] { setElevation(pieces[1], -200, 400); }},
+        // Writes that leave the geometry as it was, then changes of what the geometry gives.
+        {"beam pieces marked and linked, a column's layer changed",
+         [&] {
+             for (int i = 0; i < pieces.length(); ++i) {
+                 CKvAcLiang* liang = nullptr;
+                 ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, pieces[i], AcDb::kForWrite));
+                 liang->SetRecognise(1);
+                 liang->SetXTinfo(1, 300, 800, 0, 0);
+                 liang->SetShowInfo(0);
+                 liang->close();
+             }
+             AcDbEntity* e = nullptr;
+             ASSERT_EQ(Acad::eOk, acdbOpenObject(e, left, AcDb::kForWrite));
+             e->setColorIndex(3);
+             e->close();
+         }},
+        {"marked piece raised", [&] { setElevation(pieces[0], -300, 300); }},
+        {"marked piece moved", [&] { moveBy(pieces[1], AcGeVector3d(0, 80, 0)); }},
+        {"marked piece's end moved",
+         [&] {
+             CKvAcLiang* liang = nullptr;
+             ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, pieces[0], AcDb::kForWrite));
+             CGeBorder border = liang->GetBorder();
+             border.SetPointBegin(AcGePoint3d(-200, 0, 0));
+             liang->SetBorder(border);
+             liang->SetRecognise(0);
+             liang->close();
+         }},
         {"arc piece moved", [&] { moveBy(curved[0], AcGeVector3d(0, 50, 0)); }},
         {"wall erased",
          [&] {
@@ -234,6 +262,35 @@ TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
         }
     }
     CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, columnOp);
+}
+
+// A member asked about while open for write elsewhere gives nothing; once it is closed after a
+// write that kept its geometry, it is read again rather than answered from that empty reading.
+TEST_F(SupportFactsTest, ReadingsOfAMemberOpenForWrite_AreNotKeptPastItsClose)
+{
+    const AcDbObjectIdArray pieces = beam(component(101, section300x600()), {{0, 0, 0}, {3000, 0, 0}});
+    const AcDbObjectId id = pieces[0];
+    CLiangSupportFacts facts;
+    // Kept first: the stamp is read with them.
+    std::vector<CGeBorder> spare;
+    ASSERT_EQ(1u, facts.Segments(id, spare).size());
+
+    CKvAcLiang* liang = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, id, AcDb::kForWrite));
+    int mode = 0;
+    double low = 0, high = 0;
+    EXPECT_EQ(0, facts.BGMost(id, mode, low, high));
+    liang->SetRecognise(1);
+    liang->close();
+
+    int readMode = -7, keptMode = -7;
+    double readLow = -7, readHigh = -7, keptLow = -7, keptHigh = -7;
+    ASSERT_EQ(1, BGOpr::GetBGMost(id, readMode, readLow, readHigh, 0));
+    EXPECT_EQ(1, facts.BGMost(id, keptMode, keptLow, keptHigh));
+    EXPECT_EQ(readMode, keptMode);
+    EXPECT_EQ(readLow, keptLow);
+    EXPECT_EQ(readHigh, keptHigh);
+    EXPECT_EQ(1u, facts.Segments(id, spare).size());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Entries kept per entity of one drawing until its index logs a change to the entity: what was
-// read of a member stays true while the member is not written, erased or restored.
+// read of a member stays true while the member is not written, erased or restored. An entry that
+// answers keptThroughChange() decides itself at each logged change whether it stays (it marks
+// itself changed and answers true) or is let go of.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -35,7 +37,7 @@ public:
         const std::uint64_t now = m_index->generation();
         if (m_generation != now) {
             for (const IndexChange& change : m_index->changesSinceInPlace(m_generation))
-                erase(idKey(change.id));
+                changed(idKey(change.id));
             m_generation = now;
         }
         const std::uint64_t key = idKey(id);
@@ -55,7 +57,20 @@ public:
         return &m_entries[pos];
     }
 
+    // Lets go of id's entry: the next entryOf makes it anew, as for an entity met first.
+    void drop(const AcDbObjectId& id) { erase(idKey(id)); }
+
 private:
+    void changed(std::uint64_t key)
+    {
+        if constexpr (requires(Entry& entry) { bool(entry.keptThroughChange()); }) {
+            const std::uint32_t* pos = m_positions.find(key);
+            if (!pos || m_entries[*pos].keptThroughChange())
+                return;
+        }
+        erase(key);
+    }
+
     void erase(std::uint64_t key)
     {
         const std::uint32_t* pos = m_positions.find(key);
