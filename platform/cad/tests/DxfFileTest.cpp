@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -662,6 +663,54 @@ TEST_F(DxfFileTest, DxfOutDrawn_APolylineWithoutArcsCarriesItsPointsAsAPolygonOr
         else
             EXPECT_EQ(graphics[2 * c], graphics[2 * c + 1]) << c;
     }
+}
+
+// A polyline's or polygon's graphics are its colour, then its count and each point's x, y and z
+// as they stand, written point by point, however many points it has: runs that outgrow the room
+// the entities before left among them.
+TEST_F(DxfFileTest, DxfOutDrawn_APolylineCarriesEachOfItsPointsInOrderWhateverTheirNumber)
+{
+    using tessarel::cad::DrawnPrimitive;
+    using Kind = DrawnPrimitive::Kind;
+    auto hexOf = [](const std::string& bytes) {
+        std::string hex;
+        char pair[3];
+        for (unsigned char b : bytes) {
+            std::snprintf(pair, sizeof pair, "%02X", b);
+            hex += pair;
+        }
+        return hex;
+    };
+    auto put = [](std::string& bytes, const auto value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    std::vector<std::vector<DrawnPrimitive>> sets;
+    std::vector<std::string> expected;
+    for (const std::uint32_t count : {0u, 1u, 2u, 3u, 11u, 40u, 5u, 200u, 9u, 1000u, 2u}) {
+        for (const Kind kind : {Kind::Polyline, Kind::Polygon}) {
+            DrawnPrimitive p;
+            p.kind = kind;
+            p.color = 4;
+            std::string bytes;
+            put(bytes, std::uint32_t{8 + 12 + 12 + 24 * count});
+            put(bytes, std::uint32_t{2});
+            for (const std::uint32_t word : {12u, 14u, 4u, 12 + 24 * count, kind == Kind::Polygon ? 7u : 6u, count})
+                put(bytes, word);
+            for (std::uint32_t i = 0; i < count; ++i) {
+                const AcGePoint3d point(1.0 / (i + 3.0), -2.5 * i - 0.25, 1e-3 * i + 0.5);
+                p.points.push_back(point);
+                put(bytes, point.x);
+                put(bytes, point.y);
+                put(bytes, point.z);
+            }
+            sets.push_back({p});
+            expected.push_back(hexOf(bytes));
+        }
+    }
+    const std::vector<std::string> graphics = graphicsOfNewProbes(sets);
+    ASSERT_EQ(graphics.size(), expected.size());
+    for (std::size_t i = 0; i < graphics.size(); ++i)
+        EXPECT_EQ(graphics[i], expected[i]) << "set " << i;
 }
 
 // The graphics after a longer entity's, in the room that one left, are the ones made first: the

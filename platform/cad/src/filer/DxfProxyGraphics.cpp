@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 #include <span>
+#include <type_traits>
 
 #include "cad/AcGiDrawRecorder.h"
 
@@ -56,6 +57,13 @@ public:
         std::memcpy(at + 2 * sizeof x, &z, sizeof z);
     }
     void point(const AcGePoint3d& p) { point(p.x, p.y, p.z); }
+    // A run of points, each its x, y and z: the bytes the points hold, copied at once.
+    void points(std::span<const AcGePoint3d> points)
+    {
+        static_assert(sizeof(AcGePoint3d) == 3 * sizeof(double) && std::is_trivially_copyable_v<AcGePoint3d>);
+        if (!points.empty())
+            std::memcpy(grow(points.size_bytes()), points.data(), points.size_bytes());
+    }
     void vector(const AcGeVector3d& v) { point(v.x, v.y, v.z); }
     // UTF-16 with its terminating zero.
     void text(const std::wstring& text)
@@ -80,14 +88,16 @@ public:
     }
 
 private:
+    // Inline where the stream is written: the string falls short only a few times a drawing.
     char* grow(std::size_t bytes)
     {
         if (m_size + bytes > m_bytes.size()) [[unlikely]]
-            m_bytes.resize(std::max(2 * m_bytes.size(), m_size + bytes));
+            enlarge(bytes);
         char* at = m_bytes.data() + m_size;
         m_size += bytes;
         return at;
     }
+    [[gnu::noinline]] void enlarge(std::size_t bytes) { m_bytes.resize(std::max(2 * m_bytes.size(), m_size + bytes)); }
 
     std::string& m_bytes;
     std::size_t m_size = 0; // the stream's bytes so far, at the front of m_bytes
@@ -143,8 +153,7 @@ void vertices(GraphicsStream& out, Command command, std::span<const AcGePoint3d>
 {
     out.begin(command);
     out.number(static_cast<std::uint32_t>(points.size()));
-    for (const AcGePoint3d& p : points)
-        out.point(p);
+    out.points(points);
     out.end();
 }
 
