@@ -344,9 +344,13 @@ protected:
     int IsTIntersect(CGeBorder a, CGeBorder b);
     AcGeVector3d GetOffVct(const AcGeLine3d& line, const AcGePoint3d& pt, const AcGeVector3d& dir);
     AcGeVector3d GetZNrmOfJJ(const AcGeVector3d& u, const AcGeVector3d& v, double& angle);
-    // A bar at the corner along the bisector of u and v, added to both lists when made.
+    // A bar at the corner along the bisector of u and v, added to both lists when made. Within
+    // GenZJGJ's run it is only asked for (1): the run makes the bars asked for after its last
+    // joint, in the order asked.
     int MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
                       AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing);
+    int MakeCornerBarNow(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
+                         AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing);
     // --- end of junction bars ---
 
     // --- Labels and the physical beam (protected) ---

@@ -70,7 +70,6 @@ struct CZJGJRun {
         AcGeVector3d u, v;
     };
     std::vector<CornerBar> corners;
-    bool collecting = false;
 };
 CZJGJRun* g_run = nullptr;
 
@@ -207,7 +206,6 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
         if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
             outlines.Insert(i, boxes[i]);
     }
-    run.collecting = true;
     for (int i = 0; i < qlIds.length(); ++i) {
         if (!hasArea[i])
             continue;
@@ -224,9 +222,8 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
                 DealC_Intersect(comId, areas[j], areas[i], newIds, existing);
         }
     }
-    run.collecting = false;
     for (const CZJGJRun::CornerBar& c : run.corners)
-        MakeCornerBar(c.comId, c.pt, c.u, c.v, newIds, existing);
+        MakeCornerBarNow(c.comId, c.pt, c.u, c.v, newIds, existing);
     return 0;
 }
 
@@ -264,11 +261,16 @@ AcGeVector3d CLiangLogic::GetZNrmOfJJ(const AcGeVector3d& u, const AcGeVector3d&
 int CLiangLogic::MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
                                AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing)
 {
-    // Asked for by a joint of GenZJGJ's run: made with the others after the last joint.
-    if (g_run && g_run->collecting) {
+    if (g_run) {
         g_run->corners.push_back({comId, pt, u, v});
-        return 0;
+        return 1;
     }
+    return MakeCornerBarNow(comId, pt, u, v, newIds, existing);
+}
+
+int CLiangLogic::MakeCornerBarNow(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
+                                  AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing)
+{
     double angle = 0.0;
     const AcGeVector3d normal = GetZNrmOfJJ(u, v, angle);
     const AcGeVector3d direction = AcGeVector3d(u).rotateBy(angle / 2.0, normal);
@@ -303,7 +305,7 @@ int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectId
     if (!FirstIntersection(d, b0, p1) || !FirstIntersection(d, b1, p2) || !FirstIntersection(d, centreB, p0))
         return 0;
     const AcGeLine3d axisB(p0, centreB.GetTanVct(p0));
-    AcDbObjectIdArray made;
+    int made = 0;
     for (const AcGePoint3d& corner : {p1, p2}) {
         AcGePoint3d closest = corner;
         AcGeVector3d tangent = d.GetTanVct(corner);
@@ -311,10 +313,9 @@ int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectId
         const AcGeLine3d axisA(closest, tangent);
         const AcGeVector3d u = GetOffVct(axisB, corner, d.GetTanVct(corner));
         const AcGeVector3d v = GetOffVct(axisA, corner, b0.GetTanVct(corner));
-        MakeCornerBar(comId, corner, u, v, made, existing);
+        made += MakeCornerBar(comId, corner, u, v, newIds, existing);
     }
-    newIds.append(made);
-    return made.isEmpty() ? 0 : 1;
+    return made ? 1 : 0;
 }
 
 int CLiangLogic::DealL_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectIdArray& newIds,

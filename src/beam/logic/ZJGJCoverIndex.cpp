@@ -32,7 +32,6 @@ void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
             m_remembered.erase(remembered);
             continue;
         }
-        // The drawing indexes a bar by the extents of its outline; a bar it does not hold is read.
         AcDbExtents box;
         if ((indexed && CommonLogic::GetIndexedExtents(existing[m_indexed], box)) ||
             ExtentsOfBar(existing[m_indexed], box))

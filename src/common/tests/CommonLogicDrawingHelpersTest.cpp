@@ -8,6 +8,7 @@
 #include "TestBeamOp.h"
 
 #include "cad/AcDbLine.h"
+#include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/AcedSysVar.h"
@@ -125,6 +126,15 @@ TEST_F(CommonLogicHelpers, ModelSpaceObjsOfClass_AreTheIndexsListOfTheClassThrou
         {"the pole back", [&] { setErased(pole, false); }},
         {"a pole in paper space", [&] { inPaperSpace(new CKvAcPole); }},
         {"more after the index is made", [&] { addPole(AcGePoint3d(-5, -5, 0)), addLine(1, 1, 2, 2); }},
+        // As a drawing put together from a file may hold them: the later entity has the lower handle.
+        {"model space out of handle order",
+         [&] {
+             const AcDbHandle seed = database->handseed();
+             tessarel::cad::ObjectAccess::setHandseed(database.get(), AcDbHandle(seed.value() + 1000));
+             addPole(AcGePoint3d(-7, -7, 0));
+             tessarel::cad::ObjectAccess::setHandseed(database.get(), seed);
+             addPole(AcGePoint3d(-9, -9, 0));
+         }},
     };
     const AcRxClass* classes[] = {CKvAcDotEnt::desc(), CKvAcPole::desc(), CKvAcLiang::desc(),
                                   AcDbLine::desc(),    AcDbEntity::desc(), CKvAcZJGJ::desc()};

@@ -207,6 +207,17 @@ TEST_F(JunctionBarsTest, BarsOfARun_AreMadeAndListedInTheOrderOfTheJoints)
     }
 }
 
+TEST_F(JunctionBarsTest, TwoJointsAskingForOneCorner_OneBar)
+{
+    // The same ring beam twice: both copies meet the other beam at the one inner corner, and the
+    // second bar asked for there is covered by the first of the same run.
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({0, 0, 0}, {0, 6000, 0});
+    EXPECT_EQ(gen(1), 1);
+    EXPECT_EQ(bars().size(), 1u);
+}
+
 TEST_F(JunctionBarsTest, LJoint_EndsAtFourOr176Degrees_NoBar)
 {
     for (double degrees : {4.0, 176.0}) {

@@ -37,7 +37,7 @@ public:
 
     // The index of db, made (and filled from model space) on first use; null for a null db.
     static DrawingIndex* of(AcDbDatabase* db);
-    // Whether db already has an index (tests: no query made one yet).
+    // Whether db already has an index, asked without making one.
     static bool exists(const AcDbDatabase* db);
 
     ~DrawingIndex();
