@@ -10,6 +10,7 @@
 #include "beam/commands/DiaoJinLinks.h"
 
 #include "cad/AcArray.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGePoint3d.h"
@@ -20,7 +21,6 @@
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/SLPubFun.h"
 
-class AcDbExtents;
 class AcDbPolyline;
 class CKVPreparedOutline;
 
@@ -191,7 +191,7 @@ private:
         CGeBorder tangentBorder;
         BGReadings bg;
         bool boxRead = false, hasBox = false;
-        double box[4] = {}; // min x, min y, max x, max y
+        AcDbExtents box; // in the plane: made once, every pair and query of a pass asks for it
     };
     Beam& BeamOf(AcDbObjectId liang);
     // The border CommonLogic::GetBorderTanVctAt reads of a beam, for the build under way.

@@ -312,8 +312,10 @@ CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObje
     AcDbExtents unused;
     facts.hasBox = BoxOf(beam, liang, unused);
     if (facts.hasBox) {
-        for (double corner : beam.box)
-            add(corner);
+        for (const AcGePoint3d& corner : {beam.box.minPoint(), beam.box.maxPoint()}) {
+            add(corner.x);
+            add(corner.y);
+        }
     } else {
         out += 4;
     }
@@ -334,15 +336,12 @@ bool CAutoBuildDiaoJin::BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box)
         beam.boxRead = true;
         AcDbExtents read;
         beam.hasBox = CommonLogic::GetIndexedExtents(liang, read);
-        if (beam.hasBox) {
-            beam.box[0] = read.minPoint().x;
-            beam.box[1] = read.minPoint().y;
-            beam.box[2] = read.maxPoint().x;
-            beam.box[3] = read.maxPoint().y;
-        }
+        if (beam.hasBox)
+            beam.box = AcDbExtents(AcGePoint3d(read.minPoint().x, read.minPoint().y, 0.0),
+                                   AcGePoint3d(read.maxPoint().x, read.maxPoint().y, 0.0));
     }
     if (beam.hasBox)
-        box = AcDbExtents(AcGePoint3d(beam.box[0], beam.box[1], 0.0), AcGePoint3d(beam.box[2], beam.box[3], 0.0));
+        box = beam.box;
     return beam.hasBox;
 }
 

@@ -271,9 +271,9 @@ int CreateDJOnLiang(const CommonLogic::ComponentTexts& component, const AcGePoin
         width = kDefaultLiangWidth;
     const int created = CreateDJEntity(component, pt, vctX, width / 2.0 + kTextBeyondSide, djId);
     if (created) {
-        // Both beams in one write of the new bar's record: what SetDJLiang twice leaves.
+        // Both beams in one write of the new bar's record: what SetDJLiang twice leaves. A bar
+        // made just now carries no record, so there is none to read first.
         KVData_Im::CDataOP data(kDJModel, KvFun::ent::GetDbFromId(djId));
-        data.GetDataFromObj(djId);
         data.SetObjId(kDJMainSlot, mainLiang);
         data.SetObjId(kDJSecondarySlot, secondaryLiang);
         data.SetDataToObj(djId);
