@@ -10,6 +10,7 @@
 #include "suite/geometry/CheckRepeat.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 
 namespace {
 
@@ -90,11 +91,13 @@ int CBanLogic::CheckBanJinZone(int comType, int dirc)
 
 void CBanLogic::KeepBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& bars)
 {
+    // The bars were just asked about the slab's outline: their areas come from the outlines the
+    // kernel keeps, not read again.
     CGeArea slab;
-    SLPubFun::GetBound(slabId, slab);
+    SLPubFun::GetBoundArea(slabId, slab);
     for (int i = bars.length() - 1; i >= 0; --i) {
         CGeArea bar;
-        SLPubFun::GetBound(bars[i], bar);
+        SLPubFun::GetBoundArea(bars[i], bar);
         if (!CCheckRepeat::IsAreaRepeat(slab, bar, 1, 1.0, 0, 300000.0))
             bars.removeAt(i);
     }

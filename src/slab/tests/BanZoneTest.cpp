@@ -2,9 +2,12 @@
 // show them, and the single-bar zone monitor.
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "beam/panels/ModelessDlgManager.h"
 #include "cad/AcApDocManager.h"
 #include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcGeMatrix3d.h"
 #include "cad/AcEdInputPointManager.h"
 #include "cad/DocumentHost.h"
 #include "common/DocData.h"
@@ -14,6 +17,8 @@
 #include "slab/DlgFBanJinCheck.h"
 #include "slab/tests/SlabCommandFloor.h"
 #include "suite/arxbase/HighlightRecord.h"
+#include "suite/geometry/CheckRepeat.h"
+#include "suite/geometry/GeArea.h"
 
 namespace {
 
@@ -113,6 +118,81 @@ TEST_F(BanZoneTest, KeepBanJinOnBan_KeepsBarsSharingAtLeastTheAreaTolerance)
     AcDbObjectIdArray bars = ids({inside, sliver, enough});
     logic().KeepBanJinOnBan(s, bars);
     EXPECT_EQ(bars, ids({inside, enough}));
+}
+
+// The bars kept on a slab from the kernel's kept outlines are those kept when every bar's and the
+// slab's outline is read afresh: bars inside, across a side, slivers, round sides (the slab's
+// too), before and after a query kept their outlines, after moves and erasures.
+TEST_F(BanZoneTest, KeepBanJinOnBan_KeptOutlinesKeepWhatFreshReadsKeep)
+{
+    const auto freshlyKept = [](AcDbObjectId slabId, const AcDbObjectIdArray& bars) {
+        CGeArea slabArea;
+        SLPubFun::GetBound(slabId, slabArea);
+        AcDbObjectIdArray kept;
+        for (const AcDbObjectId& id : bars) {
+            CGeArea area; // an erased bar's stays empty
+            SLPubFun::GetBound(id, area);
+            if (CCheckRepeat::IsAreaRepeat(slabArea, area, 1, 1.0, 0, 300000.0))
+                kept.append(id);
+        }
+        return kept;
+    };
+    std::vector<tessarel::suite::BuilderVertex> round = rect(5000, 0, 8000, 3000);
+    round[1].bulge = 0.6; // the side x = 8000 bulges out
+    const AcDbObjectId slabs[] = {slab(slabCom, rect(0, 0, 3000, 3000)), slab(slabCom, round)};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> along(-600.0, 3600.0), width(5.0, 3200.0), bulge(-0.8, 0.8);
+    AcDbObjectIdArray bars[2];
+    for (int s = 0; s < 2; ++s)
+        for (int n = 0; n < 60; ++n) {
+            const double x0 = 5000.0 * s + along(random), y0 = along(random);
+            const double x1 = n % 9 == 0 ? 5000.0 * s + 3000.0 : x0 + width(random); // some reach a side exactly
+            const double y1 = n % 13 == 0 ? y0 + 50.0 : y0 + width(random);        // some slivers
+            std::vector<tessarel::suite::BuilderVertex> outline = rect(x0, y0, x1, y1);
+            if (n % 4 == 1)
+                outline[n % 3].bulge = bulge(random);
+            AcDbPolyline poly;
+            polyOf(outline, poly);
+            if (!coms.count(1101))
+                coms[1101] = component(1101);
+            AcGePoint3d begin(x0, (y0 + y1) / 2, 0), end(x1, (y0 + y1) / 2, 0);
+            AcDbObjectId id;
+            ASSERT_EQ(logic().CreateBanJin(poly, coms[1101], begin, end, 0.0, id), 1);
+            bars[s].append(id);
+        }
+    const auto compare = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (int s = 0; s < 2; ++s) {
+            const AcDbObjectIdArray expected = freshlyKept(slabs[s], bars[s]);
+            AcDbObjectIdArray kept = bars[s];
+            logic().KeepBanJinOnBan(slabs[s], kept);
+            EXPECT_EQ(kept, expected) << "slab " << s;
+            EXPECT_GT(expected.length(), 5);
+            EXPECT_LT(expected.length(), bars[s].length());
+        }
+    };
+    compare("nothing kept yet");
+    for (int s = 0; s < 2; ++s) {
+        AcDbObjectIdArray near;
+        SLPubFun::GetObjIn(slabs[s], bars[s], near, -5.0);
+    }
+    compare("outlines kept by a query");
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < bars[s].length(); i += 3) {
+            CKvAcBanJin* ent = nullptr;
+            ASSERT_EQ(acdbOpenObject(ent, bars[s][i], AcDb::kForWrite), Acad::eOk);
+            ent->transformBy(AcGeMatrix3d::translation(AcGeVector3d(i % 2 ? 400.0 : -1500.0, 0, 0)));
+            ent->close();
+        }
+    compare("a third moved");
+    for (int s = 0; s < 2; ++s)
+        for (int i = 1; i < bars[s].length(); i += 7) {
+            AcDbEntity* ent = nullptr;
+            ASSERT_EQ(acdbOpenObject(ent, bars[s][i], AcDb::kForWrite), Acad::eOk);
+            ent->erase();
+            ent->close();
+        }
+    compare("some erased");
 }
 
 TEST_F(BanZoneTest, SlabPanel_CommandColoursBottomBars_BoxesNarrowAndClearTheView)
