@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -182,34 +183,70 @@ public:
 
 private:
     struct Kept {
+        // While not built, only the box around the entity's bound was read, and the outline
+        // holds that box alone: the outline is built when a query first needs it.
         ObjOutline outline;
-        // False while only the box around the entity's bound was read: the outline is built
-        // when a query first needs it.
         bool built = true;
-        AcDbExtents around;
         // The entity's geometry stamp when the outline was read; 0 when its class keeps none.
         std::uint64_t stamp = 0;
         // False once the drawing logged a change of the entity: its stamp is read again first.
         bool current = true;
     };
 
+    // The kept outlines in blocks, in the order they were first read (a query's neighbours lie
+    // together), found by id key through one open-addressed table; a kept outline stays where it
+    // is until it is forgotten, and its place serves the next outline read.
+    static constexpr std::size_t kBlock = 256;
+    Kept* find(IdKey key)
+    {
+        const std::uint32_t* at = places_.find(key);
+        return at ? &place(*at) : nullptr;
+    }
+    Kept& add(IdKey key)
+    {
+        std::uint32_t at;
+        if (!free_.empty()) {
+            at = free_.back();
+            free_.pop_back();
+        } else {
+            at = static_cast<std::uint32_t>(used_++);
+            if (at / kBlock == blocks_.size())
+                blocks_.push_back(std::make_unique<Kept[]>(kBlock));
+        }
+        places_.insert(key, at);
+        return place(at);
+    }
+    void forget(IdKey key)
+    {
+        const std::uint32_t* at = places_.find(key);
+        if (!at)
+            return;
+        place(*at) = Kept();
+        free_.push_back(*at);
+        places_.erase(key);
+    }
+    Kept& place(std::uint32_t at) { return blocks_[at / kBlock][at % kBlock]; }
+
     // Marks the outlines of entities the drawing logged as changed since the last call; those
     // without a stamp are forgotten.
     void follow(DrawingIndex& index, unsigned long long database)
     {
         if (database != database_) {
-            outlines_.clear();
+            places_.clear();
+            blocks_.clear();
+            free_.clear();
+            used_ = 0;
             database_ = database;
             generation_ = index.generation();
         } else if (generation_ != index.generation()) {
             for (const IndexChange& change : index.changesSinceInPlace(generation_)) {
-                auto it = outlines_.find(idKey(change.id));
-                if (it == outlines_.end())
+                Kept* kept = find(idKey(change.id));
+                if (!kept)
                     continue;
-                if (it->second.stamp == 0)
-                    outlines_.erase(it);
+                if (kept->stamp == 0)
+                    forget(idKey(change.id));
                 else
-                    it->second.current = false;
+                    kept->current = false;
             }
             generation_ = index.generation();
         }
@@ -222,12 +259,13 @@ private:
         constexpr bool boxFirst = !std::is_same_v<Apart, std::nullptr_t>;
         apart = false;
         follow(index, database);
-        auto it = outlines_.find(idKey(id));
-        if (it != outlines_.end() && it->second.current) {
-            if (it->second.built)
-                return &it->second.outline;
+        const IdKey key = idKey(id);
+        Kept* found = find(key);
+        if (found && found->current) {
+            if (found->built)
+                return &found->outline;
             if constexpr (boxFirst) {
-                if (apartFrom(it->second.around)) {
+                if (apartFrom(found->outline.box)) {
                     apart = true;
                     return nullptr;
                 }
@@ -235,28 +273,28 @@ private:
         }
         CKvAcEntity* entity = nullptr;
         if (!index.contains(id) || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) {
-            if (it != outlines_.end())
-                outlines_.erase(it);
+            if (found)
+                forget(key);
             return nullptr;
         }
         const std::uint64_t stamp = entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
-        if (it != outlines_.end() && it->second.built && stamp != 0 && stamp == it->second.stamp) {
+        if (found && found->built && stamp != 0 && stamp == found->stamp) {
             // Written since, but not its geometry.
             entity->close();
-            it->second.current = true;
-            return &it->second.outline;
+            found->current = true;
+            return &found->outline;
         }
         AcDbPolyline bound;
         const bool has = entity->GetBound(bound);
         entity->close();
         if (!has) {
-            if (it != outlines_.end())
-                outlines_.erase(it);
+            if (found)
+                forget(key);
             return nullptr;
         }
         bound.setClosed(true);
         // Read straight into the kept slot: a floor's first query reads every outline it meets.
-        Kept& kept = it == outlines_.end() ? outlines_.try_emplace(idKey(id)).first->second : it->second;
+        Kept& kept = found ? *found : add(key);
         kept.stamp = stamp;
         kept.current = true;
         if constexpr (boxFirst) {
@@ -264,14 +302,15 @@ private:
             const AcDbExtents around = tessarel::suite::kernel::boxAroundPoly(bound);
             if (finiteInPlan(around) && apartFrom(around)) {
                 kept.built = false;
-                kept.around = around;
+                kept.outline = ObjOutline();
+                kept.outline.box = around;
                 apart = true;
                 return nullptr;
             }
         }
         kept.outline = tessarel::suite::kernel::outlineOfPoly(bound);
         if (kept.outline.empty()) {
-            outlines_.erase(idKey(id));
+            forget(key);
             return nullptr;
         }
         kept.built = true;
@@ -287,7 +326,10 @@ private:
 
     unsigned long long database_ = 0;
     std::uint64_t generation_ = 0;
-    std::unordered_map<IdKey, Kept> outlines_;
+    tessarel::suite::kernel::IdKeyedTable<std::uint32_t> places_;
+    std::vector<std::unique_ptr<Kept[]>> blocks_;
+    std::size_t used_ = 0;
+    std::vector<std::uint32_t> free_;
     ObjOutline scratch_;
 };
 

@@ -636,6 +636,50 @@ TEST_F(GetObjInTest, RuledOutByBox_LaterAnswersAsTheFullOutline)
     }
 }
 
+// Outlines forgotten (members erased) make room for the outlines read after them (members drawn
+// since); members restored read theirs again: every member's kept outline stays its own.
+TEST_F(GetObjInTest, KeptOutlines_ForgottenPlacesServeOthers_EachMemberKeepsItsOwn)
+{
+    AcDbObjectIdArray members = floor.randomMembers(300, 20000, 12);
+    const auto askAll = [&] {
+        SLPubFun::ObjInMap met;
+        SLPubFun::GetObjIn(members, met, -5.0);
+        SLPubFun::GetObjIn(members, met, 0.0);
+    };
+    const auto ownOutlines = [&](const char* step) {
+        for (int m = 0; m < members.length(); ++m) {
+            CGeArea kept, built;
+            if (!SLPubFun::GetBound(members[m], built))
+                continue; // erased
+            ASSERT_EQ(SLPubFun::GetBoundArea(members[m], kept), 1) << step << " member " << m;
+            ASSERT_EQ(kept.GetBorderCount(), built.GetBorderCount()) << step << " member " << m;
+            for (int i = 0; i < kept.GetBorderCount(); ++i)
+                EXPECT_TRUE(kept.BorderAt(i).GetPointBegin() == built.BorderAt(i).GetPointBegin() &&
+                            kept.BorderAt(i).GetBulge() == built.BorderAt(i).GetBulge())
+                    << step << " member " << m << " border " << i;
+        }
+    };
+    askAll();
+    ownOutlines("all read");
+    AcDbObjectIdArray erased;
+    for (int m = 0; m < members.length(); m += 5) {
+        kerneltest::openedWrite<AcDbEntity>(members[m], [](AcDbEntity& e) { e.erase(true); });
+        erased.append(members[m]);
+    }
+    askAll();
+    members.append(floor.randomMembers(80, 20000, 13));
+    askAll();
+    ownOutlines("erased, others drawn");
+    for (const AcDbObjectId& id : erased) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite, true), Acad::eOk);
+        e->erase(false);
+        e->close();
+    }
+    askAll();
+    ownOutlines("restored");
+}
+
 TEST_F(GetObjInTest, ByPoint_FindsCandidatesWithinTheRadius)
 {
     const AcDbObjectId beam = floor.beam({0, 0, 0}, {6000, 0, 0}); // outline from y -150 to 150
