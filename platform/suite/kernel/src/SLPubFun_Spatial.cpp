@@ -168,17 +168,19 @@ public:
     const ObjOutline* ownOf(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database)
     {
         bool apart = false;
-        return look(id, index, database, nullptr, apart);
+        return look(id, index, database, false, nullptr, apart);
     }
 
     // As ownOf, but when apartFrom(box) says that a box holding the entity's own outline settles
     // the question, apart is set and null given without the outline built: most neighbours a
     // query meets are ruled out so, and building an outline costs many times reading its bound.
+    // fromIndex: the index itself gave the id for this query, so it holds the id still (nothing
+    // changes while a query reads the drawing) and is not asked again.
     template <class Apart>
     const ObjOutline* ownUnlessApart(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database,
-                                     Apart apartFrom, bool& apart)
+                                     bool fromIndex, Apart apartFrom, bool& apart)
     {
-        return look(id, index, database, apartFrom, apart);
+        return look(id, index, database, fromIndex, apartFrom, apart);
     }
 
 private:
@@ -253,8 +255,8 @@ private:
     }
 
     template <class Apart>
-    const ObjOutline* look(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database, Apart apartFrom,
-                           bool& apart)
+    const ObjOutline* look(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database, bool fromIndex,
+                           Apart apartFrom, bool& apart)
     {
         constexpr bool boxFirst = !std::is_same_v<Apart, std::nullptr_t>;
         apart = false;
@@ -272,7 +274,7 @@ private:
             }
         }
         CKvAcEntity* entity = nullptr;
-        if (!index.contains(id) || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) {
+        if ((!fromIndex && !index.contains(id)) || acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) {
             if (found)
                 forget(key);
             return nullptr;
@@ -372,7 +374,8 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         if (!index) {
             accepted = accepts(tessarel::suite::kernel::outlineOfObject(id, nullptr), nullptr);
         } else if (bool apart = false; const ObjOutline* own =
-                                           outlines().ownUnlessApart(id, *index, db->serialNumber(), apartFrom, apart)) {
+                                           outlines().ownUnlessApart(id, *index, db->serialNumber(), fromTree,
+                                                                     apartFrom, apart)) {
             accepted = accepts(*own, &id);
         } else if (apart) {
             return;
