@@ -35,6 +35,7 @@
 #include "filer/DxfProxyGraphics.h"
 #include "cad/FiledValueJson.h"
 #include "cad/LayerColors.h"
+#include "cad/PieceHandOff.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/FileWrite.h"
 #include "win32/Utf8.h"
@@ -48,9 +49,9 @@ AcDb::DxfCode code(int c) { return static_cast<AcDb::DxfCode>(c); }
 class DxfOut {
 public:
     // The text goes to `sink` a piece at a time, once the pieces before the entities hold every
-    // handle: a floor's DXF is never held whole.
+    // handle: a floor's DXF is never held whole. The pieces are handed on while the next are made.
     DxfOut(AcDbDatabase* db, const tessarel::files::PieceSink& sink, const tessarel::cad::DrawnOf& drawnOf)
-        : db_(db), nextHandle_(db->handseed().value()), sink_(sink), drawnOf_(drawnOf)
+        : db_(db), nextHandle_(db->handseed().value()), handOff_(sink), drawnOf_(drawnOf)
     {
         w_.text().reserve(2 * kPiece);
     }
@@ -135,14 +136,14 @@ private:
     void blockEntityHead(const wchar_t* type, AcDbHandle owner, const wchar_t* subclass);
 
     static constexpr std::size_t kPiece = 1 << 20;
-    // Hands the text so far to the sink when it has grown to a piece, or when it is the last.
+    // Hands the text so far on to the sink when it has grown to a piece; the last also waits until
+    // the sink has every piece.
     void pass(bool last = false);
 
     AcDbDatabase* db_;
     DxfTextWriter w_;
     std::uint64_t nextHandle_;
-    tessarel::files::PieceSink sink_;
-    bool sinking_ = true;
+    tessarel::cad::PieceHandOff handOff_;
     tessarel::cad::DrawnOf drawnOf_; // empty: each entity is drawn here
     AcDbHandle modelSpace_, paperSpace_;
     std::vector<DimensionBlock> dimensionBlocks_;
@@ -607,10 +608,9 @@ void DxfOut::pass(bool last)
 {
     if (!last && w_.size() < kPiece)
         return;
-    std::string& text = w_.text();
-    if (sinking_)
-        sinking_ = sink_(text);
-    text.clear();
+    handOff_.hand(w_.text());
+    if (last)
+        handOff_.finish();
 }
 
 Acad::ErrorStatus DxfOut::write()

@@ -1,0 +1,50 @@
+#pragma once
+// The pieces of a text made in turn, handed to their sink on a thread of its own while the next
+// ones are made: handing a piece of a file to the system costs about as much as making it. The
+// sink sees the pieces in the order they were handed, one call at a time, as it would have seen
+// them called in turn; once it refuses one it is handed no more.
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "win32/FileWrite.h"
+
+namespace tessarel::cad {
+
+class PieceHandOff {
+public:
+    // Without a thread to be had, each piece is sunk where it is handed.
+    explicit PieceHandOff(files::PieceSink sink);
+    // Sinks what is still handed: the sink is never called after the hand-off is gone.
+    ~PieceHandOff();
+    PieceHandOff(const PieceHandOff&) = delete;
+    PieceHandOff& operator=(const PieceHandOff&) = delete;
+
+    // Takes the piece to sink; `piece` comes back empty, with the room of a piece already sunk
+    // when there is one. Waits while a few pieces are still to sink: the text is never held whole.
+    void hand(std::string& piece);
+    // Waits until every piece handed is sunk; whether the sink took them all. What the sink threw
+    // is thrown here, the pieces after it not handed.
+    bool finish();
+
+private:
+    static constexpr std::size_t kWaiting = 2; // pieces handed and not yet being sunk, at most
+    void sinkInTurn();
+
+    files::PieceSink sink_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::string> waiting_;
+    std::vector<std::string> sunk_; // their room, for the pieces to come
+    bool sinking_ = false;          // a piece is with the sink
+    bool refused_ = false;
+    bool ending_ = false;
+    std::exception_ptr thrown_;
+    std::thread thread_;
+};
+
+} // namespace tessarel::cad
