@@ -10,6 +10,7 @@
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "common/IdValueHash.h"
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
 #include "suite/geometry/GeBorder.h"
@@ -125,7 +126,7 @@ private:
     };
     const ColumnSeen& SeenZhu(AcDbObjectId column);
     // The entry with the insert point only: ordering columns needs no outline.
-    const ColumnSeen& SeenZhuPoint(AcDbObjectId column);
+    ColumnSeen& SeenZhuPoint(AcDbObjectId column);
     // The columns that open, by their insert points along the direction (equal points keep
     // their order).
     struct Placed {
@@ -137,9 +138,12 @@ private:
     // Whether a reached column is drawn in vector mode 1 (its component's "VectorMode"), asked once
     // per column and builder: an action changes no component and no column.
     bool IsZhuTaken(AcDbObjectId column);
-    std::unordered_map<AcDbObjectId, bool> m_zhuTaken;
+    // Keyed by the ids' values: a look-up reads no object.
+    CommonLogic::IdValueMap<bool> m_zhuTaken;
     // The faces of the column's outline (AreaOpr::GetBorderFrom): those of the kept outline, else
     // those of the outline read now, into scratch.
     const CArray<CGeBorder>& FacesOfZhu(AcDbObjectId column, CArray<CGeBorder>& scratch);
-    std::unordered_map<AcDbObjectId, ColumnSeen> m_columnsSeen;
+    // The same for the column's entry, already looked up.
+    static const CArray<CGeBorder>& FacesOf(const ColumnSeen& seen, AcDbObjectId column, CArray<CGeBorder>& scratch);
+    CommonLogic::IdValueMap<ColumnSeen> m_columnsSeen;
 };

@@ -118,7 +118,7 @@ int CLiangJYCom::BuildOn(Run run)
     return 1;
 }
 
-const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhuPoint(AcDbObjectId column)
+CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhuPoint(AcDbObjectId column)
 {
     auto [at, added] = m_columnsSeen.try_emplace(column);
     ColumnSeen& seen = at->second;
@@ -135,8 +135,7 @@ const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhuPoint(AcDbObjectId column)
 
 const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
 {
-    SeenZhuPoint(column);
-    ColumnSeen& seen = m_columnsSeen.find(column)->second;
+    ColumnSeen& seen = SeenZhuPoint(column);
     if (!seen.outlineRead) {
         seen.outlineRead = true;
         auto outline = std::make_shared<AcDbPolyline>();
@@ -153,9 +152,8 @@ const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
     return seen;
 }
 
-const CArray<CGeBorder>& CLiangJYCom::FacesOfZhu(AcDbObjectId column, CArray<CGeBorder>& scratch)
+const CArray<CGeBorder>& CLiangJYCom::FacesOf(const ColumnSeen& seen, AcDbObjectId column, CArray<CGeBorder>& scratch)
 {
-    const ColumnSeen& seen = SeenZhu(column);
     if (seen.faces)
         return *seen.faces;
     AcDbPolyline unkept;
@@ -164,12 +162,17 @@ const CArray<CGeBorder>& CLiangJYCom::FacesOfZhu(AcDbObjectId column, CArray<CGe
     return scratch;
 }
 
+const CArray<CGeBorder>& CLiangJYCom::FacesOfZhu(AcDbObjectId column, CArray<CGeBorder>& scratch)
+{
+    return FacesOf(SeenZhu(column), column, scratch);
+}
+
 int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore)
 {
     const ColumnSeen& seen = SeenZhu(column);
     const AcGePoint3d insertPt = seen.insertPt; // the origin for a column that cannot be opened
     CArray<CGeBorder> unkept;
-    const CArray<CGeBorder>& faces = FacesOfZhu(column, unkept);
+    const CArray<CGeBorder>& faces = FacesOf(seen, column, unkept);
     if (IsJiaYeOffZhu(m_nJYType, column, m_idLiang, m_borderLiang, side))
         return 1;
     bore = true;

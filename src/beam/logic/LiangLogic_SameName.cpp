@@ -1,9 +1,8 @@
 // Plane-notation data spread over the beams of one component: one copy per beam group.
-#include <unordered_set>
-
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_KuaCopySource.h"
 #include "cad/AcDbHostApplicationServices.h"
+#include "common/IdValueHash.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/kernel/SLPubFun.h"
@@ -28,7 +27,7 @@ AcDbObjectIdArray GroupOf(AcDbObjectId id)
 
 void CLiangLogic::SortObjects(const AcDbObjectIdArray& ids, AcDbObjectIdArray& out)
 {
-    std::unordered_set<AcDbObjectId> taken;
+    CommonLogic::IdValueSet taken;
     for (int i = 0; i < ids.length(); ++i) {
         if (taken.count(ids[i]))
             continue;
