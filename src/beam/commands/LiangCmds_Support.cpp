@@ -19,7 +19,6 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/geometry/GeBorder.h"
-#include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ChangeEntDrawOrder.h"
 #include "suite/kernel/CmdLogic.h"
 #include "suite/kernel/ComAct.h"
@@ -67,7 +66,7 @@ int CLiangCmds::RecogniseZZ()
         AcDbObjectIdArray beams;
         SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
         for (int i = beams.length() - 1; i >= 0; --i) {
-            if (CGeLineOpr::Instance()->CreateBorder(beams[i]).GetLength() <= kShortestPiece) {
+            if (logic->PieceBorder(beams[i]).GetLength() <= kShortestPiece) {
                 CommonLogic::RemoveFromGroupAndErase(beams[i], groupId);
                 beams.removeAt(i);
             }

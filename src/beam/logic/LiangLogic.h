@@ -65,6 +65,8 @@ public:
     // The beam pieces of the beam group of any member; 1 when there are any.
     int GetLiang(AcDbObjectId id, AcDbObjectIdArray& ids) const;
 
+    // CGeLineOpr::CreateBorder(id) from the segments the support search keeps of the member.
+    CGeBorder PieceBorder(AcDbObjectId id);
     // Chains the beam pieces into one ordered line of borders (appended); 1 when consistent.
     int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient);
     int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders);
@@ -287,6 +289,8 @@ protected:
 
     // Support points on one member.
     int GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts);
+    // The same for a member of the component type comType as the support facts read it.
+    int GetZZPointOfType(AcDbObjectId liangId, AcDbObjectId id, int comType, AcGePoint3dArray& pts);
     int GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, AcGePoint3dArray& pts);
     int GetZZPoint_Pole(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts);
     int GetZZPoint_Qiang(AcDbObjectId liangId, AcDbObjectId wallId, AcGePoint3dArray& pts);

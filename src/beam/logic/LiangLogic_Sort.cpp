@@ -17,14 +17,14 @@ AcGePoint3d endPoint(const CGeBorder& border, int end)
     return end % 2 == 0 ? border.GetPointBegin() : border.GetPointEnd();
 }
 
-// CGeLineOpr::CreateBorder(id) from the segments the support search keeps; a group is chained
-// again after its support search, which read them.
-CGeBorder firstSegment(CLiangSupportFacts& facts, AcDbObjectId id, std::vector<CGeBorder>& spare)
-{
-    return CLiangSupportFacts::FirstSegment(facts.Segments(id, spare), id);
-}
-
 } // namespace
+
+// A group is chained again after its support search, which read the segments, and the command
+// tests its pieces' lengths before.
+CGeBorder CLiangLogic::PieceBorder(AcDbObjectId id)
+{
+    return CLiangSupportFacts::FirstSegment(m_refill->facts.Segments(id, m_refill->chainRoom.spare), id);
+}
 
 int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders)
 {
@@ -37,7 +37,7 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     if (n == 0)
         return 1;
     if (n == 1) {
-        CGeBorder border = firstSegment(m_refill->facts, ids[0], m_refill->chainRoom.spare);
+        CGeBorder border = PieceBorder(ids[0]);
         if (orient) {
             const AcGeVector3d v = border.GetVectorLCent();
             if (!v.isEqualTo(GetPositiveVector(v, kPi / 6)))
@@ -54,7 +54,7 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     std::vector<CGeBorder>& pieces = room.pieces;
     pieces.clear();
     for (int i = 0; i < n; ++i)
-        pieces.push_back(firstSegment(m_refill->facts, ids[i], room.spare));
+        pieces.push_back(PieceBorder(ids[i]));
     const int ends = 2 * n;
     std::vector<int>& nearest = room.nearest;
     nearest.assign(static_cast<std::size_t>(ends), 0);

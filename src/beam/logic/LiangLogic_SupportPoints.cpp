@@ -226,7 +226,7 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
             else
                 poleOn(m_refill->facts, m_refill->crossings, side, members[i], pts);
         } else {
-            GetZZPoint(liangId, members[i], pts);
+            GetZZPointOfType(liangId, members[i], t, pts);
         }
         for (int k = 0; k < pts.length(); ++k)
             list.Add(ZZPt{pts[k], members[i]});
@@ -235,7 +235,11 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
 
 int CLiangLogic::GetZZPoint(AcDbObjectId liangId, AcDbObjectId id, AcGePoint3dArray& pts)
 {
-    const int t = m_refill->facts.ComType(id);
+    return GetZZPointOfType(liangId, id, m_refill->facts.ComType(id), pts);
+}
+
+int CLiangLogic::GetZZPointOfType(AcDbObjectId liangId, AcDbObjectId id, int t, AcGePoint3dArray& pts)
+{
     if (isBeamType(t))
         return GetZZPoint_Liang(liangId, id, pts);
     if (isPoleType(t))

@@ -1,8 +1,12 @@
 // Chaining the pieces of a beam group into one line running left to right (or upwards).
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "RecogniseFloor.h"
+#include "suite/entities/KvAcLiang.h"
 #include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeLineOpr.h"
 
 using ::testing::ElementsAre;
 
@@ -134,6 +138,73 @@ TEST_F(SortLiangTest, ChainedAgainAfterThePiecesMoved_FollowsTheDrawing)
             EXPECT_EQ(step.chained[static_cast<std::size_t>(i)], chain[i].GetAttachObj());
         EXPECT_THAT(chain[0].GetPointBegin(), NearPoint(step.begin.x, step.begin.y));
         EXPECT_THAT(chain[chain.GetSize() - 1].GetPointEnd(), NearPoint(step.end.x, step.end.y));
+    }
+}
+
+// A piece's border from the kept segments answers as reading the member's border afresh, bit for
+// bit, through writes that keep its geometry and writes that change it, for members of every kind.
+TEST_F(SortLiangTest, PieceBorder_AnswersAsTheMembersBorderReadAfresh)
+{
+    const AcDbObjectIdArray straight = beam(component(101), {{0, 0, 0}, {2000, 0, 0}, {5000, 300, 0}});
+    const AcDbObjectId wallId = wall(component(302), {0, -2000, 0}, {6000, -2000, 0});
+    const AcDbObjectId columnId = column(component(201), 0, 0);
+    const std::vector<AcDbObjectId> members = {straight[0], straight[1], wallId, columnId, AcDbObjectId()};
+    auto writeBeam = [&](AcDbObjectId id, const std::function<void(CKvAcLiang&)>& write) {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, id, AcDb::kForWrite));
+        write(*liang);
+        liang->close();
+    };
+    const struct Step {
+        const char* what;
+        std::function<void()> write;
+    } steps[] = {
+        {"as drawn", [] {}},
+        {"asked again", [] {}},
+        {"pieces marked recognised and coloured",
+         [&] {
+             for (int i = 0; i < straight.length(); ++i)
+                 writeBeam(straight[i], [](CKvAcLiang& b) {
+                     b.setColorIndex(256);
+                     b.SetRecognise(1);
+                 });
+         }},
+        {"marked piece's end moved",
+         [&] {
+             writeBeam(straight[1], [](CKvAcLiang& b) {
+                 CGeBorder border = b.GetBorder();
+                 border.SetPointEnd(AcGePoint3d(5200, 600, 0));
+                 b.SetBorder(border);
+             });
+         }},
+        {"piece and wall moved",
+         [&] {
+             for (const AcDbObjectId& id : {straight[0], wallId}) {
+                 AcDbEntity* entity = nullptr;
+                 ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite));
+                 entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(30, -70, 0)));
+                 entity->close();
+             }
+         }},
+    };
+    CLiangLogic* logic = CLiangLogic::Instance();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.write();
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            SCOPED_TRACE(m);
+            const CGeBorder read = CGeLineOpr::Instance()->CreateBorder(members[m]);
+            const CGeBorder kept = logic->PieceBorder(members[m]);
+            EXPECT_EQ(read.GetPointBegin().x, kept.GetPointBegin().x);
+            EXPECT_EQ(read.GetPointBegin().y, kept.GetPointBegin().y);
+            EXPECT_EQ(read.GetPointBegin().z, kept.GetPointBegin().z);
+            EXPECT_EQ(read.GetPointEnd().x, kept.GetPointEnd().x);
+            EXPECT_EQ(read.GetPointEnd().y, kept.GetPointEnd().y);
+            EXPECT_EQ(read.GetPointEnd().z, kept.GetPointEnd().z);
+            EXPECT_EQ(read.GetBulge(), kept.GetBulge());
+            EXPECT_EQ(read.IsNull(), kept.IsNull());
+            EXPECT_EQ(read.GetAttachObj(), kept.GetAttachObj());
+        }
     }
 }
 
