@@ -217,8 +217,9 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
 void CTessarelOpExport::JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& errors, AcDbDatabase* db)
 {
     const SLPubFun::ObjInMap map = CandidatesOfKey(db, EOp_DiaoJin, 0.0);
-    // Each bar's links are read once, however many bars it lies over.
-    std::unordered_map<AcDbObjectId, DJLinks> read;
+    // Each bar's links are read once, however many bars it lies over; the table hashes the ids'
+    // values, which reads no object of a floor's thousands.
+    CommonLogic::IdValueMap<DJLinks> read;
     read.reserve(map.size() * 2);
     auto linksOf = [&read](AcDbObjectId id) -> const DJLinks& {
         auto [at, added] = read.try_emplace(id);
