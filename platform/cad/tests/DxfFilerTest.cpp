@@ -38,6 +38,42 @@ std::vector<Pair> pairsOf(const std::string& text)
     return pairs;
 }
 
+// The library's shortest text of a real, with a decimal point.
+std::string shortestText(double real)
+{
+    char buf[64];
+    std::string text(buf, std::to_chars(buf, buf + sizeof buf, real).ptr);
+    if (text.find_first_of(".eEn") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+// Reals of every kind: whole and not, signed zeros, the ends of the range, infinities and NaN,
+// and `random` more of any bits.
+std::vector<double> realsOfEveryKind(int random)
+{
+    std::vector<double> reals = filertest::wholeRealsOfEveryLength();
+    for (double power = 1.0; power < 2e16; power *= 2.0)
+        for (double real : {power - 1.0, power, power + 1.0, power + 0.5, power * 1000.0, 1.0 / power})
+            reals.insert(reals.end(), {real, -real});
+    for (double real : {0.0, -0.0, 9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 4.5e15, 1e21, 1e22,
+                        5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1, 0.30000000000000004,
+                        299.99999999999994, 300.00000000000006, 144000.0, 60250.0, 3e5})
+        reals.insert(reals.end(), {real, -real});
+    for (double real : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        reals.insert(reals.end(), {real, -real});
+    std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < random; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double real = 0.0;
+        std::memcpy(&real, &bits, sizeof real);
+        reals.push_back(real);
+    }
+    return reals;
+}
+
 } // namespace
 
 TEST(DxfFilerTest, Writer_WritesEachItemAsCodeLineAndValueLineByTheCodesType)
@@ -356,32 +392,8 @@ TEST(DxfFilerTest, Writer_SmallNumbersAreTheTextsOfTheGeneralRoutines)
 // either sign, and values of random bits.
 TEST(DxfFilerTest, Writer_RealsOfEveryKindAreTheLibrarysShortestText)
 {
-    auto shortest = [](double real) {
-        char buf[64];
-        std::string text(buf, std::to_chars(buf, buf + sizeof buf, real).ptr);
-        if (text.find_first_of(".eEn") == std::string::npos)
-            text += ".0";
-        return text;
-    };
-    std::vector<double> reals = filertest::wholeRealsOfEveryLength();
-    for (double power = 1.0; power < 2e16; power *= 2.0)
-        for (double real : {power - 1.0, power, power + 1.0, power + 0.5, power * 1000.0, 1.0 / power})
-            reals.insert(reals.end(), {real, -real});
-    for (double real : {0.0, -0.0, 9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 4.5e15, 1e21, 1e22,
-                        5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1, 0.30000000000000004,
-                        299.99999999999994, 300.00000000000006, 144000.0, 60250.0, 3e5})
-        reals.insert(reals.end(), {real, -real});
-    for (double real : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
-        reals.insert(reals.end(), {real, -real});
-    std::uint64_t bits = 0x9E3779B97F4A7C15ull;
-    for (int i = 0; i < 20000; ++i) {
-        bits ^= bits << 13;
-        bits ^= bits >> 7;
-        bits ^= bits << 17;
-        double real = 0.0;
-        std::memcpy(&real, &bits, sizeof real);
-        reals.push_back(real);
-    }
+    const auto shortest = shortestText;
+    const std::vector<double> reals = realsOfEveryKind(20000);
     for (std::size_t i = 0; i < reals.size(); ++i) {
         const double real = reals[i], next = reals[(i + 1) % reals.size()], after = reals[(i + 2) % reals.size()];
         DxfTextWriter w;
@@ -392,6 +404,46 @@ TEST(DxfFilerTest, Writer_RealsOfEveryKindAreTheLibrarysShortestText)
                                      "\n 30\n" + shortest(after) + "\n1011\n" + shortest(after) + "\n1021\n" + shortest(real) + "\n";
         ASSERT_EQ(w.text(), expected) << i;
     }
+}
+
+// Reals written again by one writer, after many others, in any order and by any item that takes
+// them, are the library's shortest text each time: a real's text does not depend on the reals
+// written before it.
+TEST(DxfFilerTest, Writer_RealsWrittenAgainAfterOthersAreTheirShortestTextEachTime)
+{
+    std::vector<double> reals = realsOfEveryKind(3000);
+    // A floor's lengths and coordinates: few, and each met often.
+    for (int step = 1; step <= 400; ++step)
+        reals.insert(reals.end(), {300.0 * step, -150.0 * step, step / 8.0});
+    const std::size_t n = reals.size();
+    DxfTextWriter w;
+    std::string expected;
+    // Forward, backward, and by strides that meet the reals in other neighbourhoods.
+    for (const std::size_t stride : {std::size_t{1}, n - 1, std::size_t{7}, std::size_t{389}}) {
+        for (std::size_t k = 0, i = 0; k < n; ++k, i = (i + stride) % n) {
+            const double real = reals[i], next = reals[(i + 1) % n];
+            switch (k % 3) {
+            case 0:
+                w.writeItem(AcDb::kDxfReal, real);
+                expected += " 40\n" + shortestText(real) + "\n";
+                break;
+            case 1:
+                w.writeItem(AcDb::kDxfXCoord, AcGePoint3d(real, next, real));
+                expected += " 10\n" + shortestText(real) + "\n 20\n" + shortestText(next) + "\n 30\n" + shortestText(real) + "\n";
+                break;
+            default:
+                w.writeItem(static_cast<AcDb::DxfCode>(1011), AcGePoint2d(next, real));
+                expected += "1011\n" + shortestText(next) + "\n1021\n" + shortestText(real) + "\n";
+                break;
+            }
+        }
+    }
+    const std::string& text = w.text();
+    ASSERT_EQ(text.size(), expected.size());
+    // The first pair that differs, not the whole text.
+    const auto [differs, expectedAt] = std::mismatch(text.begin(), text.end(), expected.begin());
+    const std::size_t at = static_cast<std::size_t>(differs - text.begin());
+    EXPECT_EQ(text.substr(at > 40 ? at - 40 : 0, 80), expected.substr(at > 40 ? at - 40 : 0, 80));
 }
 
 // Small integers and zeros, the values met most, are written by every code as its type says: an

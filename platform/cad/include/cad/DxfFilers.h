@@ -3,6 +3,7 @@
 // other gives back the items of one object read from DXF text.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -116,6 +117,8 @@ private:
     // eight bytes to copy, at the pending end, which has room for it.
     inline void putShortPair(int code, const char* text, std::size_t textLength);
     template <int Count> inline Acad::ErrorStatus writeCoordinates(int code, const double* xyz);
+    // A real's text at `at`, which has room for dxf::kRealChars; answers its length.
+    inline std::size_t putReal(char* at, double real);
     // A text that is not ASCII or is long: made UTF-8 whole (and kept when short).
     Acad::ErrorStatus writeMadeText(int code, const ACHAR* value);
     // Whether the text is the one last made UTF-8 by the text entry point.
@@ -138,6 +141,16 @@ private:
             pendingLength_ = 0;
         }
     }
+
+    // The texts of reals other than zero, each kept in a slot its bits pick until another real
+    // takes the slot: a floor's few hundred lengths and coordinates come again and again.
+    struct MadeReal {
+        std::uint64_t bits = 0; // none: a zero is told by its bits and written at once
+        std::size_t length = 0;
+        std::array<char, 24> text{}; // the longest shortest text of a double
+    };
+    static constexpr int kMadeRealBits = 8;
+    std::array<MadeReal, std::size_t{1} << kMadeRealBits> madeReals_{};
 
     // Nearly every text of a drawing is short: made UTF-8 where its pair is made.
     static constexpr std::size_t kShortText = 64;

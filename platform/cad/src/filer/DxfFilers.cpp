@@ -264,10 +264,32 @@ Acad::ErrorStatus DxfTextWriter::writeAnyReal(int code, double real)
     }
     char* at = room(dxf::kCodeLineChars + dxf::kRealChars + 1);
     std::size_t length = putTabledCodeLine(at, code);
-    length += dxf::putReal(at + length, real);
+    length += putReal(at + length, real);
     at[length++] = '\n';
     pendingLength_ += length;
     return status_;
+}
+
+inline std::size_t DxfTextWriter::putReal(char* at, double real)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(real);
+    if (bits == 0) {
+        std::memcpy(at, "0.0", 3);
+        return 3;
+    }
+    MadeReal& made = madeReals_[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kMadeRealBits)];
+    if (made.bits != bits) [[unlikely]] {
+        const std::size_t length = dxf::putReal(at, real);
+        if (length > made.text.size())
+            return length;
+        made.bits = bits;
+        made.length = length;
+        std::memcpy(made.text.data(), at, length);
+        return length;
+    }
+    // The whole slot: the room holds it, and what lies past the text is written over.
+    std::memcpy(at, made.text.data(), made.text.size());
+    return made.length;
 }
 
 template <int Count>
@@ -285,7 +307,7 @@ inline Acad::ErrorStatus DxfTextWriter::writeCoordinates(int code, const double*
         const dxf::CodeLine& line = dxf::kCodeLines[static_cast<std::size_t>(pointFollowCode(code, a))];
         std::memcpy(at, line.text, sizeof line.text);
         at += line.length;
-        at += dxf::putReal(at, xyz[a]);
+        at += putReal(at, xyz[a]);
         *at++ = '\n';
     };
     axis(0);
