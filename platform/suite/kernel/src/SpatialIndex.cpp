@@ -19,6 +19,7 @@
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbObject.h"
+#include "suite/kernel/IdKeyedTable.h"
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
@@ -109,7 +110,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // By slot, the entity's geometry stamp when its box was read; 0 when its class keeps none.
     std::vector<std::uint64_t> stamps;
     std::vector<Slot> freeSlots;
-    std::unordered_map<Handle, Slot> slotOf;
+    // The slot of each indexed handle, in one open-addressed array: asked for every entity a
+    // query or a list names, where a node table chases two pointers a look-up. Handles start at
+    // 1, so the table's free key 0 is no entity's.
+    IdKeyedTable<Slot> slotOf;
     Rtree rtree;
     // Boxes longer than a sixteenth of the floor as the last packing measured it (a beam or a
     // wall along a whole grid line) are held in trees of their own: packed with the rest they
@@ -207,8 +211,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // The entry of h; null when h is not indexed.
     const Entry* entryOf(Handle h) const
     {
-        auto it = slotOf.find(h);
-        return it == slotOf.end() ? nullptr : &slots[it->second];
+        const Slot* slot = slotOf.find(h);
+        return slot ? &slots[*slot] : nullptr;
     }
 
     Slot takeSlot()
@@ -228,12 +232,14 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     bool put(const AcDbEntity& entity)
     {
         const Handle h = entity.objectId().handle();
-        auto [it, added] = slotOf.try_emplace(h, 0);
+        auto [held, added] = slotOf.insert(h, 0);
+        if (!held)
+            return false; // the null handle, which no appended entity has
         if (added) {
-            it->second = takeSlot();
+            *held = takeSlot();
             ++entriesVersion;
         }
-        const Slot slot = it->second;
+        const Slot slot = *held;
         Entry& e = slots[slot];
         const AcRxClass* const cls = entity.isA();
         // An entity indexed under its class already is in the class's list.
@@ -271,17 +277,17 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
 
     bool take(Handle h)
     {
-        auto it = slotOf.find(h);
-        if (it == slotOf.end())
+        const Slot* held = slotOf.find(h);
+        if (!held)
             return false;
-        const Slot slot = it->second;
+        const Slot slot = *held;
         Entry& e = slots[slot];
         if (e.hasBox)
             ++stale;
         const AcRxClass* cls = e.cls;
         for (auto& [name, set] : sets)
             set.members.erase(h); // its pending handle is passed over as no longer indexed
-        slotOf.erase(it);
+        slotOf.erase(h);
         e.id = AcDbObjectId();
         e.cls = nullptr;
         e.handle = 0;
@@ -462,7 +468,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         const auto [told, first] = dirty.try_emplace(h, id);
         if (!first)
             told->second = id;
-        record(id, !first || slotOf.count(h) ? IndexChange::kModified : IndexChange::kAdded);
+        record(id, !first || slotOf.find(h) ? IndexChange::kModified : IndexChange::kAdded);
     }
 
     void removed(const AcDbObject* object)
@@ -587,7 +593,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::vector<AcDbObjectId> out;
         out.reserve(handles.size());
         for (Handle h : handles)
-            out.push_back(slots[slotOf.at(h)].id);
+            out.push_back(slots[*slotOf.find(h)].id); // every member is indexed
         return out;
     }
 };

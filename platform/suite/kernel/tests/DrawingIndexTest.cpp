@@ -654,6 +654,62 @@ TEST_F(DrawingIndexTest, ChangesInPlace_AreTheLaterOnesOfTheLog)
     }
 }
 
+// Rounds of erasing most of a floor, un-erasing some and appending more, the way a whole-floor
+// command clears and redraws its bars: every id ever made is held exactly while it lives, with
+// the extents it has, and the count is the live ones, through the slots and handles freed,
+// taken again and filed anew.
+TEST_F(DrawingIndexTest, RoundsOfEraseUneraseAndAppend_HoldEveryLiveIdWithItsExtents)
+{
+    std::mt19937 random(7);
+    std::vector<AcDbObjectId> made;
+    std::vector<bool> live;
+    const auto append = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const double y = 700.0 * static_cast<double>(made.size());
+            made.push_back(floor.beam({0, y, 0}, {3000.0 + static_cast<double>(random() % 5000), y, 0}));
+            live.push_back(true);
+        }
+    };
+    const auto setErased = [&](std::size_t i, bool erased) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, made[i], AcDb::kForWrite, true), Acad::eOk);
+        e->erase(erased);
+        e->close();
+        live[i] = !erased;
+    };
+    append(300);
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        for (std::size_t i = 0; i < made.size(); ++i)
+            if (live[i] && random() % 4 != 0)
+                setErased(i, true);
+        if (round % 2 == 0)
+            index->size(); // read between the erasures and the un-erasures in some rounds only
+        for (std::size_t i = 0; i < made.size(); ++i)
+            if (!live[i] && random() % 5 == 0)
+                setErased(i, false);
+        append(round % 3 == 0 ? 400 : 40);
+        std::size_t living = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            AcDbExtents held, own;
+            ASSERT_EQ(index->contains(made[i]), live[i]) << i;
+            ASSERT_EQ(index->extentsOf(made[i], held), live[i]) << i;
+            if (!live[i])
+                continue;
+            ++living;
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(acdbOpenObject(e, made[i], AcDb::kForRead), Acad::eOk);
+            ASSERT_EQ(e->getGeomExtents(own), Acad::eOk);
+            e->close();
+            EXPECT_TRUE(held.minPoint().x == own.minPoint().x && held.minPoint().y == own.minPoint().y &&
+                        held.maxPoint().x == own.maxPoint().x && held.maxPoint().y == own.maxPoint().y)
+                << i;
+        }
+        EXPECT_EQ(index->size(), living);
+    }
+}
+
 // What the log follows must be told without reading what the notifications named: the answer is
 // the one contains() gives once they are read, at every stage of an entity's life.
 TEST_F(DrawingIndexTest, Follows_AnswersAsContainsWillAfterTheRead)
