@@ -65,6 +65,8 @@ double meanDingBG(AcDbObjectId id)
 
 int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts)
 {
+    // The search only reads.
+    CLiangSupportFacts::Steady steady(m_refill->facts);
     const int comId = CLiangExport::GetComId(border.GetAttachObj());
     const int comType = CSLComponentManager::Instance()->GetComType(comId);
     const CString kind = attributeOf(comId, kAttrComponentType);

@@ -36,6 +36,8 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     const int n = ids.length();
     if (n == 0)
         return 1;
+    // Chaining only reads.
+    CLiangSupportFacts::Steady steady(m_refill->facts);
     if (n == 1) {
         CGeBorder border = PieceBorder(ids[0]);
         if (orient) {

@@ -125,19 +125,24 @@ CLiangSupportFacts& CLiangSupportFacts::operator=(CLiangSupportFacts&&) noexcept
 
 CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
 {
-    AcDbDatabase* db = id.database();
-    if (!db)
-        return nullptr;
-    const std::uint64_t project = projectGeneration();
-    const std::uint64_t ops = CRegistOpSingle::Version();
-    if (db->serialNumber() != m_database || project != m_project || ops != m_ops || !m_facts.index()) {
-        DrawingIndex* index = DrawingIndex::of(db);
-        if (!index)
+    // Checked once in a steady stretch: an id of another drawing, or of none, is then one the
+    // followed index does not follow.
+    if (!m_checked) {
+        AcDbDatabase* db = id.database();
+        if (!db)
             return nullptr;
-        m_facts.follow(index);
-        m_database = db->serialNumber();
-        m_project = project;
-        m_ops = ops;
+        const std::uint64_t project = projectGeneration();
+        const std::uint64_t ops = CRegistOpSingle::Version();
+        if (db->serialNumber() != m_database || project != m_project || ops != m_ops || !m_facts.index()) {
+            DrawingIndex* index = DrawingIndex::of(db);
+            if (!index)
+                return nullptr;
+            m_facts.follow(index);
+            m_database = db->serialNumber();
+            m_project = project;
+            m_ops = ops;
+        }
+        m_checked = m_steady > 0;
     }
     Facts* facts = m_facts.entryOf(id);
     return facts && facts->changed ? BroughtInStep(id, *facts) : facts;

@@ -73,6 +73,24 @@ public:
     // Valid until the next call.
     Footprint FootprintOf(AcDbObjectId id);
 
+    // A stretch of questions between which the caller writes nothing to a drawing, changes no
+    // project data and registers no operation: the drawing, the project and the operations are
+    // checked at its first question only.
+    class Steady {
+    public:
+        explicit Steady(CLiangSupportFacts& facts) : m_facts(facts) { ++m_facts.m_steady; }
+        ~Steady()
+        {
+            if (--m_facts.m_steady == 0)
+                m_facts.m_checked = false;
+        }
+        Steady(const Steady&) = delete;
+        Steady& operator=(const Steady&) = delete;
+
+    private:
+        CLiangSupportFacts& m_facts;
+    };
+
 private:
     struct Facts;
     // The member's kept facts, brought in step with the drawing first; null when not kept.
@@ -93,4 +111,6 @@ private:
     std::uint64_t m_ops = 0;
     tessarel::suite::kernel::IndexFollowedEntries<Facts> m_facts;
     std::unique_ptr<Facts> m_loose;
+    int m_steady = 0;       // Steady stretches open
+    bool m_checked = false; // the drawing, project and operations checked in the one open
 };

@@ -2,6 +2,7 @@
 // every kind of change between two questions: moves, elevation edits, erasures and restores,
 // writes that keep the geometry, components taken out of the project, and operations replaced.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComParmsSet_ParmName.h"
 #include "suite/project/CComponentsContainer.h"
+#include "suite/builder/FloorBuilder.h"
 
 namespace {
 
@@ -139,9 +141,24 @@ protected:
         for (const AcGePoint3d& pt : probes(box))
             EXPECT_EQ(CKVGeoOpr::IsPtIn(pt, read), outline.prepared->IsPtIn(pt)) << pt.x << "," << pt.y;
     }
+
+    // The step table below, the questions of each step asked one by one or, with steady, all in
+    // one steady stretch opened after the step's change (with a member of another drawing among
+    // them).
+    void answersAsTheReadingsThroughEveryChange(bool steady);
 };
 
 TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
+{
+    answersAsTheReadingsThroughEveryChange(false);
+}
+
+TEST_F(SupportFactsTest, KeptFacts_AskedInSteadyStretches_AnswerAsTheReadings_ThroughEveryChange)
+{
+    answersAsTheReadingsThroughEveryChange(true);
+}
+
+void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
 {
     const int beams = component(101, section300x600());
     const int columns = component(201);
@@ -168,6 +185,11 @@ TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
         all.append(id);
     all.append(database->modelSpaceId()); // not a member: read afresh every time
     all.append(AcDbObjectId());
+    // A member of another drawing, asked among this one's.
+    AcDbDatabase otherDrawing(true);
+    tessarel::suite::FloorBuilder otherBuilder(otherDrawing);
+    if (steady)
+        all.insertAt(2, otherBuilder.addColumn(columns, AcGePoint3d(0, 0, 0), 400, 400));
 
     CGjOp* columnOp = nullptr;
     ASSERT_TRUE(CRegistOpSingle::GetMe(CRegistOpSingle::EOp_Zhu, columnOp));
@@ -242,6 +264,9 @@ TEST_F(SupportFactsTest, KeptFacts_AnswerAsTheReadings_ThroughEveryChange)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.change);
         step.apply();
+        std::optional<CLiangSupportFacts::Steady> stretch;
+        if (steady)
+            stretch.emplace(facts);
         for (int i = 0; i < all.length(); ++i) {
             SCOPED_TRACE(i);
             expectSameAsReadings(facts, all[i]);
