@@ -11,4 +11,11 @@ namespace tessarel::suite::entities {
 void dwgOutExData(AcDbDwgFiler* filer, const EntExData& data);
 void dwgInExData(AcDbDwgFiler* filer, EntExData& data);
 
+// The codec of an entity's extension data: to and from drawing filers as above, otherwise as its
+// table.
+struct ExDataFiling : FieldCodec<EntExData> {
+    static void dwgOut(AcDbDwgFiler* filer, const EntExData& data) { dwgOutExData(filer, data); }
+    static void dwgIn(AcDbDwgFiler* filer, EntExData& data) { dwgInExData(filer, data); }
+};
+
 } // namespace tessarel::suite::entities

@@ -63,13 +63,8 @@ const FieldTable<CKvAcEntity>& CKvAcEntity::fieldTable()
         field(L"bgModeProject", &CKvAcEntity::m_bgModeProject),
         field(L"typeModify", &CKvAcEntity::m_typeModify),
         field(L"attach", &CKvAcEntity::m_attach),
-        [] {
-            // Every member files this: its values put and read straight, not through the nested tables.
-            Field<CKvAcEntity> exData = field(L"exData", &CKvAcEntity::m_exData);
-            exData.dwgOut = [](const CKvAcEntity& e, AcDbDwgFiler* filer) { dwgOutExData(filer, e.m_exData); };
-            exData.dwgIn = [](CKvAcEntity& e, AcDbDwgFiler* filer) { dwgInExData(filer, e.m_exData); };
-            return exData;
-        }(),
+        // Every member files this: its values put and read straight, not through the nested tables.
+        fieldFiledBy<ExDataFiling>(L"exData", &CKvAcEntity::m_exData),
         field(L"privateAttr", &CKvAcEntity::m_privateAttr),
         addedIn(2, field(L"level", &CKvAcEntity::m_level)),
     };

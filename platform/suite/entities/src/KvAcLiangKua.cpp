@@ -40,8 +40,7 @@ Acad::ErrorStatus CKvAcLiangKua::dwgInOwnFields(AcDbDwgFiler* filer)
         return filer->filerStatus();
     if (filed > kKuaVersion)
         return Acad::eMakeMeProxy;
-    for (const auto& f : fieldTable())
-        f.dwgIn(*this, filer);
+    fieldTable().dwgIn(*this, filer, kEveryFiledVersion);
     m_apply = 0;
     if (filed >= 2) {
         Adesk::Int32 apply = 0;
@@ -58,9 +57,8 @@ bool CKvAcLiangKua::copyOwnFieldsFrom(const CKvAcEntity& source, const IdCopy& i
     if (!CKvAcEntity::copyOwnFieldsFrom(source, ids))
         return false;
     const auto& span = static_cast<const CKvAcLiangKua&>(source);
-    for (const auto& f : fieldTable())
-        if (!(f.copy && f.copy(*this, span, ids)))
-            return false;
+    if (!fieldTable().copy(*this, span, ids, kEveryFiledVersion))
+        return false;
     m_apply = span.m_apply;
     return true;
 }
@@ -88,9 +86,8 @@ Acad::ErrorStatus CKvAcLiangKua::dxfInOwnFields(AcDbDxfFiler* filer)
     const int filed = item.resval.rint;
     if (filed > kKuaVersion)
         return Acad::eMakeMeProxy;
-    for (const auto& f : fieldTable())
-        if (Acad::ErrorStatus es = f.dxfIn(*this, filer); es != Acad::eOk)
-            return es;
+    if (Acad::ErrorStatus es = fieldTable().dxfIn(*this, filer, kEveryFiledVersion); es != Acad::eOk)
+        return es;
     m_apply = 0;
     if (filed >= 2) {
         if (Acad::ErrorStatus es = readDxfItem(filer, AcDb::kDxfInt32, item); es != Acad::eOk)

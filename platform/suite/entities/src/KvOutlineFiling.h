@@ -9,14 +9,17 @@ namespace tessarel::suite::entities {
 void dwgOutOutline(AcDbDwgFiler* filer, const KvOutline& outline);
 void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline);
 
-// The table line of an outline member, filed to drawing filers as above.
+// The codec of an outline member: to and from drawing filers as above, otherwise as its table.
+struct OutlineFiling : FieldCodec<KvOutline> {
+    static void dwgOut(AcDbDwgFiler* filer, const KvOutline& outline) { dwgOutOutline(filer, outline); }
+    static void dwgIn(AcDbDwgFiler* filer, KvOutline& outline) { dwgInOutline(filer, outline); }
+};
+
+// The table line of an outline member.
 template <class Owner>
-Field<Owner> outlineField(const wchar_t* name, KvOutline Owner::*member)
+FieldLine<Owner, KvOutline, OutlineFiling> outlineField(const wchar_t* name, KvOutline Owner::*member)
 {
-    Field<Owner> f = field(name, member);
-    f.dwgOut = [member](const Owner& o, AcDbDwgFiler* filer) { dwgOutOutline(filer, o.*member); };
-    f.dwgIn = [member](Owner& o, AcDbDwgFiler* filer) { dwgInOutline(filer, o.*member); };
-    return f;
+    return fieldFiledBy<OutlineFiling>(name, member);
 }
 
 } // namespace tessarel::suite::entities

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "cad/AcDbFiler.h"
@@ -43,68 +45,192 @@ using IdCopy = std::function<AcDbObjectId(const AcDbObjectId&)>;
 template <class V, class = void>
 struct FieldCodec;
 
-template <class Owner>
-struct Field {
-    const wchar_t* name;
-    std::function<void(const Owner&, AcDbDwgFiler*)> dwgOut;
-    std::function<void(Owner&, AcDbDwgFiler*)> dwgIn;
-    std::function<void(const Owner&, AcDbDxfFiler*)> dxfOut;
-    std::function<Acad::ErrorStatus(Owner&, AcDbDxfFiler*)> dxfIn;
-    std::function<void(Owner&, const FieldTransform&)> transform;
-    Adesk::UInt16 since = 1; // the table version that first filed this member
-    // Gives the copy the member as filing it out and in would, without the filed values; null, or
-    // false from it, when the member's type cannot be copied so (the copy is then filed).
-    std::function<bool(Owner&, const Owner&, const IdCopy&)> copy;
-};
-
 template <class V>
 concept DirectlyCopied = requires(V& to, const V& from, const IdCopy& ids) {
     { FieldCodec<V>::copy(to, from, ids) } -> std::same_as<bool>;
 };
 
-template <class Owner>
-using FieldTable = std::vector<Field<Owner>>;
+// Outside any table every member is read.
+inline constexpr Adesk::UInt16 kEveryFiledVersion = 0xFFFF;
 
+// One table line: the member, its name (a comment in DXF), how it transforms, the table version
+// that first filed it, and its codec (the member type's, or one that files it otherwise to DWG).
+template <class Owner, class V, class Codec = FieldCodec<V>>
+struct FieldLine {
+    const wchar_t* name;
+    V Owner::*member;
+    FieldRole role = FieldRole::Plain;
+    Adesk::UInt16 since = 1;
+
+    void dwgOut(const Owner& o, AcDbDwgFiler* f) const { Codec::dwgOut(f, o.*member); }
+    void dwgIn(Owner& o, AcDbDwgFiler* f) const { Codec::dwgIn(f, o.*member); }
+    void dxfOut(const Owner& o, AcDbDxfFiler* f) const { Codec::dxfOut(f, o.*member); }
+    Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f) const { return Codec::dxfIn(f, o.*member); }
+    void transform(Owner& o, const FieldTransform& t) const { Codec::transform(o.*member, t, role); }
+    // Gives the copy the member as filing it out and in would, without the filed values; false
+    // when the member's type cannot be copied so (the copy is then filed).
+    bool copy(Owner& to, const Owner& from, const IdCopy& ids) const
+    {
+        if constexpr (requires(V& t, const V& s, const IdCopy& i) { { Codec::copy(t, s, i) } -> std::same_as<bool>; })
+            return Codec::copy(to.*member, from.*member, ids);
+        else
+            return false;
+    }
+};
+
+// One line of a table seen on its own, as iterating a table gives it.
+template <class Owner>
+class Field {
+public:
+    template <class V, class Codec>
+    explicit Field(const FieldLine<Owner, V, Codec>& line)
+        : name(line.name), since(line.since), line_(&line), ops_(&kOps<FieldLine<Owner, V, Codec>>)
+    {
+    }
+
+    const wchar_t* name;
+    Adesk::UInt16 since;
+
+    void dwgOut(const Owner& o, AcDbDwgFiler* f) const { ops_->dwgOut(line_, o, f); }
+    void dwgIn(Owner& o, AcDbDwgFiler* f) const { ops_->dwgIn(line_, o, f); }
+    void dxfOut(const Owner& o, AcDbDxfFiler* f) const { ops_->dxfOut(line_, o, f); }
+    Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f) const { return ops_->dxfIn(line_, o, f); }
+    void transform(Owner& o, const FieldTransform& t) const { ops_->transform(line_, o, t); }
+    bool copy(Owner& to, const Owner& from, const IdCopy& ids) const { return ops_->copy(line_, to, from, ids); }
+
+private:
+    struct Ops {
+        void (*dwgOut)(const void*, const Owner&, AcDbDwgFiler*);
+        void (*dwgIn)(const void*, Owner&, AcDbDwgFiler*);
+        void (*dxfOut)(const void*, const Owner&, AcDbDxfFiler*);
+        Acad::ErrorStatus (*dxfIn)(const void*, Owner&, AcDbDxfFiler*);
+        void (*transform)(const void*, Owner&, const FieldTransform&);
+        bool (*copy)(const void*, Owner&, const Owner&, const IdCopy&);
+    };
+    template <class L>
+    static constexpr Ops kOps = {
+        [](const void* l, const Owner& o, AcDbDwgFiler* f) { static_cast<const L*>(l)->dwgOut(o, f); },
+        [](const void* l, Owner& o, AcDbDwgFiler* f) { static_cast<const L*>(l)->dwgIn(o, f); },
+        [](const void* l, const Owner& o, AcDbDxfFiler* f) { static_cast<const L*>(l)->dxfOut(o, f); },
+        [](const void* l, Owner& o, AcDbDxfFiler* f) { return static_cast<const L*>(l)->dxfIn(o, f); },
+        [](const void* l, Owner& o, const FieldTransform& t) { static_cast<const L*>(l)->transform(o, t); },
+        [](const void* l, Owner& to, const Owner& from, const IdCopy& ids) {
+            return static_cast<const L*>(l)->copy(to, from, ids);
+        },
+    };
+
+    const void* line_;
+    const Ops* ops_;
+};
+
+// A class's table: its lines in filing order. Filing the whole table runs the lines one after
+// another with their codecs inlined (one call a table, not one a member); iterating it gives
+// each line as a Field.
+template <class Owner>
+class FieldTable {
+public:
+    FieldTable() : filing_(std::make_unique<Lines<>>()) {}
+    template <class... V, class... Codec>
+    FieldTable(FieldLine<Owner, V, Codec>... lines)
+    {
+        auto all = std::make_unique<Lines<FieldLine<Owner, V, Codec>...>>(std::move(lines)...);
+        fields_ = std::apply([](const auto&... l) { return std::vector<Field<Owner>>{Field<Owner>(l)...}; }, all->lines);
+        filing_ = std::move(all);
+    }
+
+    auto begin() const { return fields_.begin(); }
+    auto end() const { return fields_.end(); }
+    std::size_t size() const { return fields_.size(); }
+
+    // Every line.
+    void dwgOut(const Owner& o, AcDbDwgFiler* f) const { filing_->dwgOut(o, f); }
+    void dxfOut(const Owner& o, AcDbDxfFiler* f) const { filing_->dxfOut(o, f); }
+    void transform(Owner& o, const FieldTransform& t) const { filing_->transform(o, t); }
+    // The lines a table of version `filed` holds; reading DXF stops at the first item that fails.
+    void dwgIn(Owner& o, AcDbDwgFiler* f, Adesk::UInt16 filed) const { filing_->dwgIn(o, f, filed); }
+    Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f, Adesk::UInt16 filed) const { return filing_->dxfIn(o, f, filed); }
+    // False at the first line of that version that cannot be copied directly.
+    bool copy(Owner& to, const Owner& from, const IdCopy& ids, Adesk::UInt16 version) const
+    {
+        return filing_->copy(to, from, ids, version);
+    }
+
+private:
+    struct Filing {
+        virtual ~Filing() = default;
+        virtual void dwgOut(const Owner&, AcDbDwgFiler*) const = 0;
+        virtual void dwgIn(Owner&, AcDbDwgFiler*, Adesk::UInt16 filed) const = 0;
+        virtual void dxfOut(const Owner&, AcDbDxfFiler*) const = 0;
+        virtual Acad::ErrorStatus dxfIn(Owner&, AcDbDxfFiler*, Adesk::UInt16 filed) const = 0;
+        virtual void transform(Owner&, const FieldTransform&) const = 0;
+        virtual bool copy(Owner&, const Owner&, const IdCopy&, Adesk::UInt16 version) const = 0;
+    };
+
+    template <class... L>
+    struct Lines final : Filing {
+        explicit Lines(L... l) : lines(std::move(l)...) {}
+        std::tuple<L...> lines;
+
+        void dwgOut(const Owner& o, AcDbDwgFiler* f) const override
+        {
+            std::apply([&](const L&... l) { (l.dwgOut(o, f), ...); }, lines);
+        }
+        void dwgIn(Owner& o, AcDbDwgFiler* f, Adesk::UInt16 filed) const override
+        {
+            std::apply([&](const L&... l) { ((l.since <= filed ? l.dwgIn(o, f) : void()), ...); }, lines);
+        }
+        void dxfOut(const Owner& o, AcDbDxfFiler* f) const override
+        {
+            std::apply([&](const L&... l) { (l.dxfOut(o, f), ...); }, lines);
+        }
+        Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f, Adesk::UInt16 filed) const override
+        {
+            Acad::ErrorStatus es = Acad::eOk;
+            std::apply([&](const L&... l) { (void)(... && (l.since > filed || (es = l.dxfIn(o, f)) == Acad::eOk)); },
+                       lines);
+            return es;
+        }
+        void transform(Owner& o, const FieldTransform& t) const override
+        {
+            std::apply([&](const L&... l) { (l.transform(o, t), ...); }, lines);
+        }
+        bool copy(Owner& to, const Owner& from, const IdCopy& ids, Adesk::UInt16 version) const override
+        {
+            return std::apply([&](const L&... l) { return (true && ... && (l.since > version || l.copy(to, from, ids))); },
+                              lines);
+        }
+    };
+
+    std::unique_ptr<const Filing> filing_;
+    std::vector<Field<Owner>> fields_;
+};
+
+// One table line with the member type's codec.
 template <class Owner, class V>
-std::function<bool(Owner&, const Owner&, const IdCopy&)> copyOf(V Owner::*member)
+FieldLine<Owner, V> field(const wchar_t* name, V Owner::*member, FieldRole role = FieldRole::Plain)
 {
-    if constexpr (DirectlyCopied<V>)
-        return [member](Owner& to, const Owner& from, const IdCopy& ids) {
-            return FieldCodec<V>::copy(to.*member, from.*member, ids);
-        };
-    else
-        return nullptr;
+    return {name, member, role, 1};
 }
 
-// One table line: the member, its name (a comment in DXF) and how it transforms.
-template <class Owner, class V>
-Field<Owner> field(const wchar_t* name, V Owner::*member, FieldRole role = FieldRole::Plain)
+// The same with a codec that files the member to DWG filers otherwise (derived from the type's).
+template <class Codec, class Owner, class V>
+FieldLine<Owner, V, Codec> fieldFiledBy(const wchar_t* name, V Owner::*member, FieldRole role = FieldRole::Plain)
 {
-    using C = FieldCodec<V>;
-    return Field<Owner>{
-        name,
-        [member](const Owner& o, AcDbDwgFiler* f) { C::dwgOut(f, o.*member); },
-        [member](Owner& o, AcDbDwgFiler* f) { C::dwgIn(f, o.*member); },
-        [member](const Owner& o, AcDbDxfFiler* f) { C::dxfOut(f, o.*member); },
-        [member](Owner& o, AcDbDxfFiler* f) { return C::dxfIn(f, o.*member); },
-        [member, role](Owner& o, const FieldTransform& t) { C::transform(o.*member, t, role); },
-        1,
-        copyOf(member),
-    };
+    return {name, member, role, 1};
 }
 
 // A member added to a table after its first version: files written before `version` lack it, so
 // reading them leaves the member as constructed.
-template <class Owner>
-Field<Owner> addedIn(Adesk::UInt16 version, Field<Owner> f)
+template <class Owner, class V, class Codec>
+FieldLine<Owner, V, Codec> addedIn(Adesk::UInt16 version, FieldLine<Owner, V, Codec> f)
 {
     f.since = version;
     return f;
 }
 
 // The version of the table being read, which nested records (filed inside their owner's table
-// and without a version of their own) follow. Outside any table every member is read.
-inline thread_local Adesk::UInt16 tFiledTableVersion = 0xFFFF;
+// and without a version of their own) follow.
+inline thread_local Adesk::UInt16 tFiledTableVersion = kEveryFiledVersion;
 
 struct FiledVersionScope {
     explicit FiledVersionScope(Adesk::UInt16 filed) : saved(tFiledTableVersion) { tFiledTableVersion = filed; }
@@ -122,8 +248,7 @@ Acad::ErrorStatus dwgOutTable(const FieldTable<Owner>& table, const Owner& owner
                               Adesk::UInt16 version)
 {
     filer->writeUInt16(version);
-    for (const auto& f : table)
-        f.dwgOut(owner, filer);
+    table.dwgOut(owner, filer);
     return filer->filerStatus();
 }
 
@@ -138,9 +263,7 @@ Acad::ErrorStatus dwgInTable(const FieldTable<Owner>& table, Owner& owner, AcDbD
     if (filed > version)
         return Acad::eMakeMeProxy;
     FiledVersionScope scope(filed);
-    for (const auto& f : table)
-        if (f.since <= filed)
-            f.dwgIn(owner, filer);
+    table.dwgIn(owner, filer, filed);
     return filer->filerStatus();
 }
 
@@ -149,8 +272,7 @@ Acad::ErrorStatus dxfOutTable(const FieldTable<Owner>& table, const Owner& owner
                               Adesk::UInt16 version)
 {
     filer->writeItem(AcDb::kDxfInt16, static_cast<Adesk::Int16>(version));
-    for (const auto& f : table)
-        f.dxfOut(owner, filer);
+    table.dxfOut(owner, filer);
     return filer->filerStatus();
 }
 
@@ -165,10 +287,8 @@ Acad::ErrorStatus dxfInTable(const FieldTable<Owner>& table, Owner& owner, AcDbD
         return Acad::eMakeMeProxy;
     const auto filed = static_cast<Adesk::UInt16>(item.resval.rint);
     FiledVersionScope scope(filed);
-    for (const auto& f : table)
-        if (f.since <= filed)
-            if (Acad::ErrorStatus es = f.dxfIn(owner, filer); es != Acad::eOk)
-                return es;
+    if (Acad::ErrorStatus es = table.dxfIn(owner, filer, filed); es != Acad::eOk)
+        return es;
     return filer->filerStatus();
 }
 
@@ -179,17 +299,13 @@ bool copyTable(const FieldTable<Owner>& table, Owner& to, const Owner& from, con
                Adesk::UInt16 version)
 {
     FiledVersionScope scope(version);
-    for (const auto& f : table)
-        if (f.since <= version && !(f.copy && f.copy(to, from, ids)))
-            return false;
-    return true;
+    return table.copy(to, from, ids, version);
 }
 
 template <class Owner>
 void transformTable(const FieldTable<Owner>& table, Owner& owner, const FieldTransform& t)
 {
-    for (const auto& f : table)
-        f.transform(owner, t);
+    table.transform(owner, t);
 }
 
 FieldTransform makeFieldTransform(const AcGeMatrix3d& matrix);
@@ -533,38 +649,12 @@ struct FieldCodec<std::set<V>> : NoTransform {
 // A record type R with `static const FieldTable<R>& fieldTable()` files through its table.
 template <class R>
 struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
-    static void dwgOut(AcDbDwgFiler* f, const R& r)
-    {
-        for (const auto& fl : R::fieldTable())
-            fl.dwgOut(r, f);
-    }
-    static void dwgIn(AcDbDwgFiler* f, R& r)
-    {
-        for (const auto& fl : R::fieldTable())
-            if (fl.since <= tFiledTableVersion)
-                fl.dwgIn(r, f);
-    }
-    static void dxfOut(AcDbDxfFiler* f, const R& r)
-    {
-        for (const auto& fl : R::fieldTable())
-            fl.dxfOut(r, f);
-    }
-    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, R& r)
-    {
-        for (const auto& fl : R::fieldTable())
-            if (fl.since <= tFiledTableVersion)
-                if (Acad::ErrorStatus es = fl.dxfIn(r, f); es != Acad::eOk)
-                    return es;
-        return Acad::eOk;
-    }
-    static void transform(R& r, const FieldTransform& t, FieldRole) { transformTable(R::fieldTable(), r, t); }
-    static bool copy(R& to, const R& from, const IdCopy& ids)
-    {
-        for (const auto& fl : R::fieldTable())
-            if (fl.since <= tFiledTableVersion && !(fl.copy && fl.copy(to, from, ids)))
-                return false;
-        return true;
-    }
+    static void dwgOut(AcDbDwgFiler* f, const R& r) { R::fieldTable().dwgOut(r, f); }
+    static void dwgIn(AcDbDwgFiler* f, R& r) { R::fieldTable().dwgIn(r, f, tFiledTableVersion); }
+    static void dxfOut(AcDbDxfFiler* f, const R& r) { R::fieldTable().dxfOut(r, f); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, R& r) { return R::fieldTable().dxfIn(r, f, tFiledTableVersion); }
+    static void transform(R& r, const FieldTransform& t, FieldRole) { R::fieldTable().transform(r, t); }
+    static bool copy(R& to, const R& from, const IdCopy& ids) { return R::fieldTable().copy(to, from, ids, tFiledTableVersion); }
 };
 
 // An owned object of the entity library (a span, a haunch record, elevation data) files through
