@@ -95,6 +95,25 @@ public:
 };
 ACRX_DXF_DEFINE_MEMBERS(FilerFailingObject, AcDbObject, 29, 63, 0, FILERFAILING, TESSARELTEST)
 
+// The probe under another name, registered only by the object below as it is read.
+class FilerLateEntity : public FilerProbeEntity {
+public:
+    ACRX_DECLARE_MEMBERS(FilerLateEntity);
+};
+ACRX_DXF_DEFINE_MEMBERS(FilerLateEntity, FilerProbeEntity, 29, 63, 0, FILERLATE, TESSARELTEST)
+
+// An entity whose reading registers FilerLateEntity, as a module loaded on demand would.
+class FilerRegisteringEntity : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(FilerRegisteringEntity);
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override
+    {
+        FilerLateEntity::rxInit();
+        return AcDbEntity::dwgInFields(filer);
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(FilerRegisteringEntity, AcDbEntity, 29, 63, 0, FILERREGISTERING, TESSARELTEST)
+
 class DrawingFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -132,6 +151,18 @@ protected:
         acdbHostApplicationServices()->setWorkingDatabase(copy.get());
         EXPECT_EQ(copy->readDwgFile(folder.wfile(name).c_str()), Acad::eOk);
         acdbHostApplicationServices()->setWorkingDatabase(db.get());
+        return copy;
+    }
+
+    // The same, the class of one name written under another.
+    std::unique_ptr<AcDbDatabase> reloadedAs(const std::string& className, const std::string& writtenAs)
+    {
+        EXPECT_EQ(db->saveAs(folder.wfile("saved.dwg").c_str()), Acad::eOk);
+        std::string text = readText(folder.file("saved.dwg"));
+        replaceAll(text, className, writtenAs);
+        writeText(folder.file("renamed.dwg"), text);
+        auto copy = std::make_unique<AcDbDatabase>(false, true);
+        EXPECT_EQ(copy->readDwgFile(folder.wfile("renamed.dwg").c_str()), Acad::eOk);
         return copy;
     }
 
@@ -438,6 +469,46 @@ TEST_F(DrawingFileTest, Proxy_UnknownClassIsKeptAndWrittenBackByteForByte)
     }
     ASSERT_EQ(copy->saveAs(folder.wfile("again.dwg").c_str()), Acad::eOk);
     EXPECT_EQ(readText(folder.file("again.dwg")), text);
+}
+
+// A class registered while a drawing is read is the class of the objects read after it, the ones
+// before staying proxies: a class looked up once is not taken as still unknown.
+TEST_F(DrawingFileTest, Read_AClassRegisteredDuringTheReadBuildsTheObjectsAfterIt)
+{
+    FilerRegisteringEntity::rxInit();
+    // The two classes go again however the test ends, the copy's objects first.
+    std::unique_ptr<AcDbDatabase> copy;
+    struct Unregister {
+        std::unique_ptr<AcDbDatabase>& copy;
+        ~Unregister()
+        {
+            copy.reset();
+            deleteAcRxClass(FilerLateEntity::desc());
+            deleteAcRxClass(FilerRegisteringEntity::desc());
+        }
+    } unregister{copy};
+    for (double width : {10.0, -1.0, 20.0}) {
+        if (width < 0.0) {
+            appendToModelSpace(db.get(), new FilerRegisteringEntity);
+            continue;
+        }
+        auto* probe = new FilerProbeEntity;
+        probe->width = width;
+        appendToModelSpace(db.get(), probe);
+    }
+    copy = reloadedAs("FilerProbeEntity", "FilerLateEntity");
+    const AcDbObjectIdArray ids = modelSpaceIds(copy.get());
+    ASSERT_EQ(ids.length(), 3);
+    {
+        Opened<AcDbEntity> before(ids[0]);
+        auto* proxy = AcDbProxyEntity::cast(before.get());
+        ASSERT_NE(proxy, nullptr);
+        EXPECT_STREQ(proxy->originalClassName(), L"FilerLateEntity");
+        Opened<AcDbEntity> after(ids[2]);
+        auto* late = FilerLateEntity::cast(after.get());
+        ASSERT_NE(late, nullptr);
+        EXPECT_EQ(late->width, 20.0);
+    }
 }
 
 // Objects of unknown classes next to each other and between objects of known classes: each is

@@ -10,6 +10,7 @@
 #include "cad/AcDbObjectAccess.h"
 #include "cad/FiledValueJson.h"
 #include "db/AcDbStub.h"
+#include "rx/ClassRegistry.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/Utf8.h"
 
@@ -140,10 +141,24 @@ void DocumentLoad::checkOrder(std::uint64_t handle)
     previous_ = handle;
 }
 
+AcRxClass* DocumentLoad::classNamed(const std::wstring& name)
+{
+    // Read before the look-up, which may register the platform's own classes first.
+    const std::uint64_t stamp = rxDictionaryChanges();
+    if (stamp != classesStamp_) {
+        classesByName_.clear();
+        classesStamp_ = stamp;
+    }
+    auto [known, fresh] = classesByName_.try_emplace(name, nullptr);
+    if (fresh)
+        known->second = lookUpClass(name.c_str(), nullptr);
+    return known->second;
+}
+
 AcDbObjectId DocumentLoad::build(ObjectRecord& record)
 {
     const std::wstring& className = record.className;
-    AcRxClass* cls = lookUpClass(className.c_str(), nullptr);
+    AcRxClass* cls = classNamed(className);
     // The class as the document names it, needed only when the object is kept as a proxy.
     auto infoOf = [&] {
         auto known = classes_.find(className);

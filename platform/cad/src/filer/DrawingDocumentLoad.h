@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cad/AcDbObjectId.h"
@@ -15,6 +16,7 @@
 #include "cad/ValueListFiler.h"
 
 class AcDbDatabase;
+class AcRxClass;
 class AcDbDictionary;
 
 namespace tessarel::cad {
@@ -52,12 +54,18 @@ public:
     void end();
 
 private:
+    // The registered class of the name (null when none), looked up once while the class
+    // dictionary stays as it was.
+    AcRxClass* classNamed(const std::wstring& name);
+
     AcDbDatabase* db_;
     ValueListFiler::IdResolver resolve_;
     nlohmann::json header_;
     std::map<std::wstring, FiledClassInfo> classes_;
     std::vector<const AcDbDictionary*> dictionaries_;
     std::uint64_t previous_ = 0;
+    std::unordered_map<std::wstring, AcRxClass*> classesByName_;
+    std::uint64_t classesStamp_ = 0;
 };
 
 } // namespace tessarel::cad

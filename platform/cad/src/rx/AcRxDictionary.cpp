@@ -1,9 +1,14 @@
 #include "cad/AcRxDictionary.h"
 
+#include <atomic>
 #include <string_view>
 
 #include "cad/AcRxClass.h"
 #include "rx/ClassRegistry.h"
+
+namespace {
+std::atomic<std::uint64_t> gChanges{0};
+} // namespace
 
 AcRxDictionary::AcRxDictionary() = default;
 AcRxDictionary::~AcRxDictionary() = default;
@@ -34,6 +39,7 @@ AcRxObject* AcRxDictionary::atPut(const ACHAR* key, AcRxObject* object)
 {
     if (!key)
         return nullptr;
+    gChanges.fetch_add(1, std::memory_order_relaxed);
     AcRxObject*& slot = entries_[key];
     AcRxObject* previous = slot;
     slot = object;
@@ -47,6 +53,7 @@ AcRxObject* AcRxDictionary::remove(const ACHAR* key)
     auto it = entries_.find(std::wstring_view(key));
     if (it == entries_.end())
         return nullptr;
+    gChanges.fetch_add(1, std::memory_order_relaxed);
     AcRxObject* object = it->second;
     entries_.erase(it);
     return object;
@@ -63,6 +70,8 @@ AcRxDictionary& classDictionary()
     static AcRxDictionary* dictionary = new AcRxDictionary;
     return *dictionary;
 }
+
+std::uint64_t rxDictionaryChanges() { return gChanges.load(std::memory_order_relaxed); }
 
 } // namespace tessarel::cad
 
