@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "FilerTestSupport.h"
 #include "cad/AcGePoint2d.h"
@@ -17,6 +18,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/DrawingFileFiler.h"
 #include "cad/ValueListFiler.h"
+#include "cad/ValueTape.h"
 #include "cad/FiledValueJson.h"
 
 using tessarel::cad::FiledKind;
@@ -454,5 +456,166 @@ TEST(FilerValueListTest, KindNames_FoundAsByComparingEveryName)
             if (filedKindName(static_cast<FiledKind>(k)) == name)
                 expected = static_cast<FiledKind>(k);
         EXPECT_EQ(filedKindFromName(name), expected) << name;
+    }
+}
+
+namespace {
+
+std::string realText(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%a,", v);
+    return text;
+}
+
+template <class T>
+std::string readInteger(ValueListFiler& in, Acad::ErrorStatus (ValueListFiler::*readIt)(T*), T value,
+                        Acad::ErrorStatus& es)
+{
+    es = (in.*readIt)(&value);
+    return std::to_string(static_cast<long long>(value));
+}
+
+// What a read of a kind's values gives: its status and what it read, as text.
+std::string readAs(ValueListFiler& in, FiledKind kind, std::size_t bytes)
+{
+    std::string read;
+    Acad::ErrorStatus es = Acad::eOk;
+    auto integer = [&](auto value, auto readIt) { read = readInteger(in, readIt, value, es); };
+    // An id reads as null whatever its handle (the resolver notes the handles asked for).
+    auto id = [&](auto held, auto readIt) { es = (in.*readIt)(&held); };
+    // Reals read over a value set beforehand (a failed read shows it kept), as exact text.
+    auto reals = [&](auto value, auto readIt, auto text) {
+        es = (in.*readIt)(&value);
+        read = text(value);
+    };
+    auto xy = [](const auto& v) { return realText(v.x) + realText(v.y); };
+    auto xyz = [](const auto& v) { return realText(v.x) + realText(v.y) + realText(v.z); };
+    switch (kind) {
+    case FiledKind::Bool: integer(false, &ValueListFiler::readBool); break;
+    case FiledKind::Int8: integer(Adesk::Int8{-1}, &ValueListFiler::readInt8); break;
+    case FiledKind::Int16: integer(Adesk::Int16{-1}, &ValueListFiler::readInt16); break;
+    case FiledKind::Int32: integer(Adesk::Int32{-1}, &ValueListFiler::readInt32); break;
+    case FiledKind::Int64: integer(Adesk::Int64{-1}, &ValueListFiler::readInt64); break;
+    case FiledKind::UInt8: integer(Adesk::UInt8{7}, &ValueListFiler::readUInt8); break;
+    case FiledKind::UInt16: integer(Adesk::UInt16{7}, &ValueListFiler::readUInt16); break;
+    case FiledKind::UInt32: integer(Adesk::UInt32{7}, &ValueListFiler::readUInt32); break;
+    case FiledKind::UInt64: integer(Adesk::UInt64{7}, &ValueListFiler::readUInt64); break;
+    case FiledKind::Double: reals(-7.5, &ValueListFiler::readDouble, [](double d) { return realText(d); }); break;
+    case FiledKind::Point2d: reals(AcGePoint2d(-1, -2), &ValueListFiler::readPoint2d, xy); break;
+    case FiledKind::Vector2d: reals(AcGeVector2d(-1, -2), &ValueListFiler::readVector2d, xy); break;
+    case FiledKind::Point3d: reals(AcGePoint3d(-1, -2, -3), &ValueListFiler::readPoint3d, xyz); break;
+    case FiledKind::Vector3d: reals(AcGeVector3d(-1, -2, -3), &ValueListFiler::readVector3d, xyz); break;
+    case FiledKind::Scale3d:
+        reals(AcGeScale3d(-1, -2, -3), &ValueListFiler::readScale3d,
+              [](const AcGeScale3d& v) { return realText(v.sx) + realText(v.sy) + realText(v.sz); });
+        break;
+    case FiledKind::String:
+        if (bytes % 2) {
+            std::wstring text = L"before";
+            es = in.readString(text);
+            read = tessarel::cad::filedValueToJson(FiledValue{FiledKind::String, 0, {}, text, {}}).dump();
+        } else {
+            ACHAR* text = nullptr;
+            es = in.readString(&text);
+            read = text ? tessarel::cad::filedValueToJson(FiledValue{FiledKind::String, 0, {}, std::wstring(text), {}}).dump()
+                        : "null";
+            delete[] text;
+        }
+        break;
+    case FiledKind::Handle: {
+        AcDbHandle h(5);
+        es = in.readAcDbHandle(&h);
+        read = std::to_string(h.value());
+        break;
+    }
+    case FiledKind::HardOwnershipId: id(AcDbHardOwnershipId(), &ValueListFiler::readHardOwnershipId); break;
+    case FiledKind::SoftOwnershipId: id(AcDbSoftOwnershipId(), &ValueListFiler::readSoftOwnershipId); break;
+    case FiledKind::HardPointerId: id(AcDbHardPointerId(), &ValueListFiler::readHardPointerId); break;
+    case FiledKind::SoftPointerId: id(AcDbSoftPointerId(), &ValueListFiler::readSoftPointerId); break;
+    case FiledKind::BinaryChunk: {
+        ads_binary chunk{-1, nullptr};
+        es = in.readBChunk(&chunk);
+        read = std::to_string(chunk.clen) + (chunk.buf ? std::string(chunk.buf, static_cast<std::size_t>(chunk.clen)) : "null");
+        delete[] chunk.buf;
+        break;
+    }
+    case FiledKind::Bytes: {
+        std::string buffer(bytes, '-');
+        es = in.readBytes(buffer.data(), bytes);
+        read = buffer;
+        break;
+    }
+    }
+    return std::to_string(static_cast<int>(es)) + ":" + read + " at " + std::to_string(in.position()) +
+           (in.atEnd() ? " end" : "");
+}
+
+} // namespace
+
+// A filer reading values straight off a tape reads as one over the list of them: values of every
+// kind read in order, as other kinds and past the end, with the status that stays after a misread
+// and is reset, ids through the resolver, and the values left or all taken back at any place (and
+// nothing more to read once all were taken).
+TEST(FilerValueListTest, TapeRead_EachReadGivesWhatTheSameReadOfTheListGives)
+{
+    std::vector<FiledValue> kinds;
+    for (int k = 0; k <= static_cast<int>(FiledKind::Bytes); ++k) {
+        FiledValue v;
+        v.kind = static_cast<FiledKind>(k);
+        v.integer = k % 3 == 0 ? 0 : -k * 1000003;
+        v.real = {k * 0.25, -1e300 / (k + 1), k % 2 ? -0.0 : 1e-310};
+        if (v.kind == FiledKind::String)
+            v.text = std::wstring(static_cast<std::size_t>(k), L'梁') + L"a\"b";
+        if (v.kind == FiledKind::BinaryChunk || v.kind == FiledKind::Bytes)
+            v.bytes.assign(static_cast<std::size_t>(k % 5) + 2, static_cast<std::uint8_t>('A' + k));
+        kinds.push_back(v);
+    }
+    std::mt19937 rng(51);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        std::vector<FiledValue> values;
+        for (std::size_t n = pick(14); n > 0; --n) {
+            FiledValue v = kinds[pick(kinds.size())];
+            if (pick(3) == 0) {
+                v.text = v.kind == FiledKind::String ? std::wstring(pick(90), L'x') : L"";
+                v.integer = static_cast<std::int64_t>(rng());
+            }
+            values.push_back(v);
+        }
+        tessarel::cad::ValueTape tape;
+        for (const FiledValue& v : values)
+            tape.put(v);
+        // The list as the tape gives it back, the parts a kind does not have empty.
+        values = tessarel::cad::valuesOnTape(tape.bytes(), values.size());
+        std::string askedOfList, askedOfTape;
+        auto resolver = [](std::string& asked) {
+            return [&asked](AcDbHandle h) {
+                asked += std::to_string(h.value()) + ",";
+                return AcDbObjectId();
+            };
+        };
+        ValueListFiler list(values, AcDb::kFileFiler, resolver(askedOfList));
+        ValueListFiler taped(tape.bytes(), values.size(), AcDb::kFileFiler, resolver(askedOfTape));
+        for (std::size_t step = pick(20); step > 0; --step) {
+            const std::size_t at = list.position();
+            const std::size_t action = pick(20);
+            if (action == 0) {
+                list.resetFilerStatus();
+                taped.resetFilerStatus();
+            } else if (action == 1) {
+                ASSERT_EQ(taped.takeRemaining(), list.takeRemaining());
+            } else if (action == 2) {
+                ASSERT_EQ(taped.takeValues(), list.takeValues());
+            } else {
+                const FiledKind kind = at < values.size() && action > 4 ? values[at].kind
+                                                                        : static_cast<FiledKind>(pick(kinds.size()));
+                const std::size_t bytes = at < values.size() && pick(4) ? values[at].bytes.size() : pick(9);
+                ASSERT_EQ(readAs(taped, kind, bytes), readAs(list, kind, bytes)) << static_cast<int>(kind);
+            }
+            ASSERT_EQ(taped.filerStatus(), list.filerStatus());
+        }
+        EXPECT_EQ(askedOfTape, askedOfList);
     }
 }

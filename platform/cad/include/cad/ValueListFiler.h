@@ -46,14 +46,18 @@ public:
 
     explicit ValueListFiler(AcDb::FilerType type = AcDb::kCopyFiler);
     ValueListFiler(FiledValues values, AcDb::FilerType type, IdResolver resolver);
+    // Reads the `count` values put on a value tape (cad/ValueTape.h) straight from it, as from
+    // the list of them; the tape outlives the filer.
+    ValueListFiler(std::string_view tape, std::size_t count, AcDb::FilerType type, IdResolver resolver);
     // A copy filer whose writes go packed into `packed` instead of the list (which stays empty).
     explicit ValueListFiler(PackedBytes& packed);
 
+    // The values written, or given to read from a list.
     const FiledValues& values() const { return values_; }
     FiledValues takeValues();
     // The index of the next value read.
     std::size_t position() const { return next_; }
-    bool atEnd() const { return next_ >= values_.size(); }
+    bool atEnd() const { return next_ >= count(); }
     // Appends a value as it is (a proxy writing back what it read).
     Acad::ErrorStatus writeFiledValue(const FiledValue& value) { return append(value); }
     // The values not read yet, which count as read afterwards.
@@ -107,6 +111,9 @@ private:
     // The next value when it can be read as `kind`; otherwise sets the status (eEndOfFile past the
     // end, eFilerError for a value of another kind) and answers null.
     const FiledValue* take(FiledKind kind);
+    // take()'s checks: true when the next value can be read as `kind`, which it leaves next.
+    bool nextReadableAs(FiledKind kind);
+    std::size_t count() const { return tape_.data() ? tapeCount_ : values_.size(); }
     Acad::ErrorStatus readId(AcDbObjectId& id);
     Acad::ErrorStatus readInteger(FiledKind kind, std::int64_t& value);
     Acad::ErrorStatus readCoordinates(FiledKind kind, double* xyz, int count);
@@ -117,6 +124,11 @@ private:
     std::size_t next_ = 0;
     Acad::ErrorStatus status_ = Acad::eOk;
     IdResolver resolver_;
+    // A tape read straight: its values, the place of the next one and the value taken last.
+    std::string_view tape_;
+    std::size_t tapeCount_ = 0;
+    std::size_t tapeAt_ = 0;
+    FiledValue taken_;
 };
 
 } // namespace tessarel::cad

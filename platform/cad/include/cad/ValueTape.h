@@ -120,4 +120,14 @@ inline std::size_t takeValue(std::string_view tape, std::size_t at, FiledValue& 
     return at + 1 + sizeof length + static_cast<std::size_t>(length);
 }
 
+// The `count` values put on a tape, from its start.
+inline FiledValues valuesOnTape(std::string_view tape, std::size_t count)
+{
+    FiledValues values(count);
+    std::size_t at = 0;
+    for (FiledValue& v : values)
+        at = takeValue(tape, at, v);
+    return values;
+}
+
 } // namespace tessarel::cad

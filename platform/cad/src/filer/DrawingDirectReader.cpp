@@ -242,6 +242,7 @@ private:
         scan_.expect('}');
         if ((seen | kErased) != (kClass | kErased | kHandle | kOwner | kValues))
             throw Untaken{};
+        record.tapeEnd = batch.values.bytes().size();
         // Records of one class come in runs: its name is made wide once a run.
         if (className_ != lastClassName_) {
             lastClassName_ = className_;
@@ -482,7 +483,7 @@ private:
 };
 
 // Builds the records in the order read, then answers what stopped the reading, if anything did.
-// Each record's values are taken into those of the record built before.
+// Each record's values are read straight from the batch's tape.
 void buildRecords(RecordPipe& pipe, DocumentLoad& load)
 {
     ObjectRecord record;
@@ -497,9 +498,9 @@ void buildRecords(RecordPipe& pipe, DocumentLoad& load)
             record.owner = read.owner;
             if (record.className != read.className)
                 record.className = read.className;
-            record.values.resize(read.valueCount);
-            for (FiledValue& v : record.values)
-                at = takeValue(tape, at, v);
+            record.tape = tape.substr(at, read.tapeEnd - at);
+            record.tapeCount = read.valueCount;
+            at = read.tapeEnd;
             load.checkOrder(record.handle);
             const AcDbObjectId id = load.build(record);
             if (read.erased)

@@ -9,6 +9,7 @@
 #include "cad/AcDbObject.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/FiledValueJson.h"
+#include "cad/ValueTape.h"
 #include "db/AcDbStub.h"
 #include "rx/ClassRegistry.h"
 #include "win32/DiagnosticLog.h"
@@ -172,9 +173,12 @@ AcDbObjectId DocumentLoad::build(ObjectRecord& record)
             delete made;
             throw LoadError{Acad::eDwgNotRecoverable, "class " + toUtf8(className) + " is no object class"};
         }
-        ValueListFiler filer(std::move(record.values), AcDb::kFileFiler, resolve_);
+        const bool onTape = record.tape.data() != nullptr;
+        ValueListFiler filer = onTape ? ValueListFiler(record.tape, record.tapeCount, AcDb::kFileFiler, resolve_)
+                                      : ValueListFiler(std::move(record.values), AcDb::kFileFiler, resolve_);
         Acad::ErrorStatus es = object->dwgInFields(&filer);
-        record.values = filer.takeValues();
+        if (!onTape || es == Acad::eMakeMeProxy)
+            record.values = filer.takeValues();
         if (es == Acad::eMakeMeProxy) {
             delete object;
             FiledClassInfo info = infoOf();
@@ -187,6 +191,8 @@ AcDbObjectId DocumentLoad::build(ObjectRecord& record)
         }
     } else {
         diag::trace("drawing file: class " + toUtf8(className) + " unknown, kept as a proxy");
+        if (record.tape.data())
+            record.values = valuesOnTape(record.tape, record.tapeCount);
         object = makeProxy(infoOf(), std::move(record.values), resolve_);
         record.values.clear();
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,12 +31,15 @@ struct LoadError {
     std::string reason;
 };
 
-// One object of the document, its values read.
+// One object of the document, its values read, or put on a value tape (cad/ValueTape.h) when
+// `tape` is not null.
 struct ObjectRecord {
     std::uint64_t handle = 0;
     std::uint64_t owner = 0;
     std::wstring className;
     FiledValues values;
+    std::string_view tape;
+    std::size_t tapeCount = 0;
 };
 
 class DocumentLoad {
@@ -49,7 +53,7 @@ public:
     // Each handle comes after the one before it.
     void checkOrder(std::uint64_t handle);
     // Builds the object of a record whose handle was checked; answers its id. The record's values
-    // are taken (kept by a proxy) or left to be used again.
+    // are taken (kept by a proxy) or left to be used again; values on a tape are read straight.
     AcDbObjectId build(ObjectRecord& record);
     void end();
 

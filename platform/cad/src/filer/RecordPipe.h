@@ -24,6 +24,8 @@ struct ReadRecord {
     std::wstring className;
     bool erased = false;
     std::size_t valueCount = 0;
+    // Where the record's values end on the batch's tape (they start where the record before's end).
+    std::size_t tapeEnd = 0;
 };
 
 struct RecordBatch {

@@ -1,6 +1,7 @@
 #include "cad/ValueListFiler.h"
 
 #include <cstring>
+#include <utility>
 
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGePoint3d.h"
@@ -8,6 +9,7 @@
 #include "cad/AcGeVector2d.h"
 #include "cad/AcGeVector3d.h"
 #include "cad/FiledValuePacking.h"
+#include "cad/ValueTape.h"
 #include "filer/FiledValueWrites.h"
 
 AcDbDwgFiler::~AcDbDwgFiler() = default;
@@ -80,50 +82,94 @@ ValueListFiler::ValueListFiler(FiledValues values, AcDb::FilerType type, IdResol
 {
 }
 
+ValueListFiler::ValueListFiler(std::string_view tape, std::size_t count, AcDb::FilerType type, IdResolver resolver)
+    : type_(type), resolver_(std::move(resolver)), tape_(tape), tapeCount_(count)
+{
+}
+
 FiledValues ValueListFiler::takeValues()
 {
     next_ = 0;
+    if (tape_.data()) {
+        // Taken, the tape is left as a list of none, as a list is once moved away.
+        const std::string_view tape = std::exchange(tape_, {});
+        tapeAt_ = 0;
+        return valuesOnTape(tape, std::exchange(tapeCount_, 0));
+    }
     return std::move(values_);
 }
 
 FiledValues ValueListFiler::takeRemaining()
 {
     FiledValues rest;
-    if (status_ == Acad::eOk && next_ < values_.size())
-        rest.assign(values_.begin() + static_cast<std::ptrdiff_t>(next_), values_.end());
-    next_ = values_.size();
+    if (status_ == Acad::eOk && next_ < count()) {
+        if (tape_.data())
+            rest = valuesOnTape(tape_.substr(tapeAt_), tapeCount_ - next_);
+        else
+            rest.assign(values_.begin() + static_cast<std::ptrdiff_t>(next_), values_.end());
+    }
+    next_ = count();
     return rest;
 }
 
 // Every read comes down to take(): it and the reads of a kind are inline here, or each read
 // would call them (members of an exported class are not inlined where they are defined).
-inline const FiledValue* ValueListFiler::take(FiledKind kind)
+inline bool ValueListFiler::nextReadableAs(FiledKind kind)
 {
     if (status_ != Acad::eOk)
-        return nullptr;
-    if (next_ >= values_.size()) {
+        return false;
+    if (next_ >= count()) {
         status_ = Acad::eEndOfFile;
-        return nullptr;
+        return false;
     }
-    if (!readableAs(values_[next_].kind, kind)) {
+    const FiledKind written = tape_.data() ? static_cast<FiledKind>(tape_[tapeAt_]) : values_[next_].kind;
+    if (!readableAs(written, kind)) {
         status_ = Acad::eFilerError;
+        return false;
+    }
+    return true;
+}
+
+inline const FiledValue* ValueListFiler::take(FiledKind kind)
+{
+    if (!nextReadableAs(kind))
         return nullptr;
+    if (tape_.data()) {
+        tapeAt_ = takeValue(tape_, tapeAt_, taken_);
+        ++next_;
+        return &taken_;
     }
     return &values_[next_++];
 }
 
+// A kind read as another is one of the same parts (an integer, or as many reals), so a value on a
+// tape is read as the kind asked for.
 inline Acad::ErrorStatus ValueListFiler::readInteger(FiledKind kind, std::int64_t& value)
 {
-    const FiledValue* v = take(kind);
-    if (v)
-        value = v->integer;
+    if (!nextReadableAs(kind))
+        return status_;
+    if (tape_.data()) {
+        std::memcpy(&value, tape_.data() + tapeAt_ + 1, sizeof value);
+        tapeAt_ += 1 + sizeof value;
+        ++next_;
+    } else {
+        value = values_[next_++].integer;
+    }
     return status_;
 }
 
 inline Acad::ErrorStatus ValueListFiler::readCoordinates(FiledKind kind, double* xyz, int count)
 {
-    if (const FiledValue* v = take(kind))
-        std::memcpy(xyz, v->real.data(), sizeof(double) * static_cast<size_t>(count));
+    if (!nextReadableAs(kind))
+        return status_;
+    const std::size_t size = sizeof(double) * static_cast<size_t>(count);
+    if (tape_.data()) {
+        std::memcpy(xyz, tape_.data() + tapeAt_ + 1, size);
+        tapeAt_ += 1 + size;
+        ++next_;
+    } else {
+        std::memcpy(xyz, values_[next_++].real.data(), size);
+    }
     return status_;
 }
 
@@ -219,6 +265,20 @@ Acad::ErrorStatus ValueListFiler::readString(ACHAR** value)
 
 Acad::ErrorStatus ValueListFiler::readString(std::wstring& value)
 {
+    if (tape_.data()) {
+        // Straight from the tape: its count of bytes, then the text's characters.
+        if (nextReadableAs(FiledKind::String)) {
+            std::uint64_t length = 0;
+            std::memcpy(&length, tape_.data() + tapeAt_ + 1, sizeof length);
+            const char* text = tape_.data() + tapeAt_ + 1 + sizeof length;
+            value.resize(static_cast<std::size_t>(length / sizeof(wchar_t)));
+            if (length)
+                std::memcpy(value.data(), text, static_cast<std::size_t>(length));
+            tapeAt_ += 1 + sizeof length + static_cast<std::size_t>(length);
+            ++next_;
+        }
+        return status_;
+    }
     if (const FiledValue* v = take(FiledKind::String))
         value = v->text;
     return status_;
