@@ -4,7 +4,6 @@
 // dwgOutFields wrote. Reading builds the objects back through dwgInFields into a scratch database
 // (DrawingDirectReader.cpp, DrawingGeneralReader.cpp) and takes its contents over only when the
 // whole file has been read.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "cad/DrawingFileNames.h"
 #include "cad/DrawingFileReaders.h"
 #include "cad/FiledValueJson.h"
+#include "cad/HandleOrder.h"
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "filer/DrawingDocumentLoad.h"
@@ -144,7 +144,7 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
         if (stub->object)
             stubs.emplace_back(handle, stub.get());
     }
-    std::sort(stubs.begin(), stubs.end());
+    tessarel::cad::sortByHandle(stubs);
 
     // The classes come first in the file: known from the objects themselves, without filing them.
     std::map<std::wstring, FiledClassInfo> classes;
