@@ -90,6 +90,11 @@ public:
     // Skips spacing and takes c when it comes next.
     bool take(char c)
     {
+        // The writer puts no spacing between values: c most often comes next as it stands.
+        if (!isSpace(static_cast<unsigned char>(c)) && pos_ < end_ && *pos_ == c) {
+            ++pos_;
+            return true;
+        }
         if (peek() != static_cast<unsigned char>(c))
             return false;
         ++pos_;
@@ -236,7 +241,7 @@ private:
                 return;
         }
     }
-    static bool isSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isSpace(unsigned char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\n' || c == '\r'); }
     // The run of characters a number or literal is made of, copied when it crosses a block.
     std::string_view word();
     bool quickNumber(JsonNumber& number);
