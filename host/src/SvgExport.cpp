@@ -32,6 +32,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -354,7 +355,7 @@ std::span<const DrawnPrimitive> FloorDrawn::of(AcDbEntity* entity) const
 }
 
 // What the text of the picture is made from: everything read of the drawing, the layers and the
-// project, and the layout made from it.
+// project.
 struct SvgPicture::Layout {
     bool modelSpaceRead = false;
     const std::vector<DrawnEntity>* entities = nullptr;
@@ -362,6 +363,34 @@ struct SvgPicture::Layout {
     // Each colour's text made once: every primitive asks for its own.
     std::array<std::string, 257> rgbTexts;
     std::vector<int> colorOfPrimitive; // the colour index each primitive shows in
+    // Each slab with a name, in drawing order: the entity, its name and its layer's colour.
+    struct SlabName {
+        size_t entity;
+        std::wstring name;
+        int layerColor;
+    };
+    std::vector<SlabName> slabNames;
+    // The members' layers as the legend names them.
+    std::map<AcDbObjectId, std::wstring> layerNames;
+
+    const std::string& rgbOfIndex(int index, std::string& other) const
+    {
+        if (index < 0 || index >= static_cast<int>(rgbTexts.size()))
+            return other = rgbOf(index);
+        return rgbTexts[static_cast<size_t>(index)];
+    }
+};
+
+namespace {
+
+// Whether the legend shows the entity's colour and layer: the members that draw something.
+bool inLegend(const DrawnEntity& e)
+{
+    return e.kind != DrawnEntity::Kind::kOther && e.kind != DrawnEntity::Kind::kAxis && e.first != e.last;
+}
+
+// Where the picture puts its parts, worked out from what was read alone.
+struct Placed {
     std::string strokeText;
     double stroke = 0.0;
     std::vector<SvgLabel> labels;
@@ -373,53 +402,35 @@ struct SvgPicture::Layout {
     double legendText = 0.0, legendLeft = 0.0;
     Bounds bounds;
     double margin = 0.0;
-
-    const std::string& rgbOfIndex(int index, std::string& other) const
-    {
-        if (index < 0 || index >= static_cast<int>(rgbTexts.size()))
-            return other = rgbOf(index);
-        return rgbTexts[static_cast<size_t>(index)];
-    }
 };
 
-SvgPicture::SvgPicture(const FloorDrawn& floor) : layout_(std::make_unique<Layout>())
+[[gnu::noinline]] Placed place(const SvgPicture::Layout& layout)
 {
-    Layout& layout = *layout_;
-    if (!floor.parts().modelSpaceRead)
-        return;
-    layout.modelSpaceRead = true;
-    const std::vector<DrawnEntity>& entities = *(layout.entities = &floor.parts().entities);
-    const std::vector<DrawnPrimitive>& primitives = *(layout.primitives = &floor.parts().recorder.primitives());
-
-    cad::LayerColors layerColors;
-    auto colorOfLayer = [&](AcDbObjectId layerId) { return layerColors.of(layerId); };
-    for (size_t index = 0; index < layout.rgbTexts.size(); ++index)
-        layout.rgbTexts[index] = rgbOf(static_cast<int>(index));
+    Placed placed;
+    const std::vector<DrawnEntity>& entities = *layout.entities;
+    const std::vector<DrawnPrimitive>& primitives = *layout.primitives;
     std::string otherRgb;
-    auto colorOf = [&](const DrawnPrimitive& p) { return p.color == 256 ? colorOfLayer(p.layerId) : p.color; };
     auto rgbOfPrimitive = [&](const DrawnPrimitive& p) -> const std::string& {
-        return layout.rgbOfIndex(colorOf(p), otherRgb);
+        return layout.rgbOfIndex(layout.colorOfPrimitive[static_cast<size_t>(&p - primitives.data())], otherRgb);
     };
-    layout.colorOfPrimitive.reserve(primitives.size());
-    for (const DrawnPrimitive& p : primitives)
-        layout.colorOfPrimitive.push_back(colorOf(p));
 
-    Bounds& bounds = layout.bounds;
+    Bounds& bounds = placed.bounds;
     for (const auto& p : primitives)
         addBounds(bounds, p);
     if (bounds.empty())
         bounds = Bounds{0, 0, 100, 100};
     const double extent = std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
-    const double stroke = layout.stroke = 0.05 * extent / 20.0;
-    appendSvgNumber(layout.strokeText, stroke);
+    const double stroke = placed.stroke = 0.05 * extent / 20.0;
+    appendSvgNumber(placed.strokeText, stroke);
 
     // Texts become labels: spans' along their chords, beams' names off the other labels, slabs'
     // names in their middle.
-    std::vector<SvgLabel>& labels = layout.labels;
-    std::vector<size_t>& labelOfPrimitive = layout.labelOfPrimitive;
+    std::vector<SvgLabel>& labels = placed.labels;
+    std::vector<size_t>& labelOfPrimitive = placed.labelOfPrimitive;
     labelOfPrimitive.assign(primitives.size(), SIZE_MAX);
     std::vector<MovableLabel> beamNames; // and slabs' names and spans' labels
-    std::vector<std::pair<size_t, size_t>>& slabNames = layout.slabNames;
+    std::vector<std::pair<size_t, size_t>>& slabNames = placed.slabNames;
+    auto slabName = layout.slabNames.begin();
     for (size_t e = 0; e < entities.size(); ++e) {
         const DrawnEntity& entity = entities[e];
         AcGePoint3d from, to;
@@ -447,17 +458,16 @@ SvgPicture::SvgPicture(const FloorDrawn& floor) : layout_(std::make_unique<Layou
                 beamNames.push_back({labels.size() - 1, from, to});
             chord = nullptr;
         }
+        if (slabName == layout.slabNames.end() || slabName->entity != e)
+            continue;
         AcGePoint3d middle;
-        const CString name = entity.kind == DrawnEntity::Kind::kSlab && entity.comId >= 0
-                                 ? CSLComponentManager::Instance()->GetComName(entity.comId)
-                                 : CString();
-        if (!name.IsEmpty() && middleOf(primitives, entity, middle)) {
+        if (middleOf(primitives, entity, middle)) {
             DrawnPrimitive text;
             text.kind = DrawnPrimitive::Kind::Text;
-            text.text = name.GetString();
+            text.text = slabName->name;
             text.height = kKvLabelHeight;
             text.center = middle;
-            SvgLabel label = labelOf(text, rgbOf(colorOfLayer(entity.layerId)));
+            SvgLabel label = labelOf(text, rgbOf(slabName->layerColor));
             label.at.x -= static_cast<double>(label.lines[0].size()) * 0.3 * kKvLabelHeight;
             label.at.y -= kKvLabelHeight / 2;
             slabNames.emplace_back(e, labels.size());
@@ -466,45 +476,39 @@ SvgPicture::SvgPicture(const FloorDrawn& floor) : layout_(std::make_unique<Layou
                 beamNames.push_back({labels.size(), middle - (to - from) / 2.0, middle + (to - from) / 2.0});
             labels.push_back(label);
         }
+        ++slabName;
     }
     moveOffOthers(labels, beamNames);
 
-    const double bubbleRadius = layout.bubbleRadius;
-    layout.bubbles = axisBubbles(primitives, entities, bubbleRadius, rgbOfPrimitive);
-    const std::vector<AxisBubble>& bubbles = layout.bubbles;
-    for (const AxisBubble& b : bubbles) {
+    const double bubbleRadius = placed.bubbleRadius;
+    placed.bubbles = axisBubbles(primitives, entities, bubbleRadius, rgbOfPrimitive);
+    for (const AxisBubble& b : placed.bubbles) {
         bounds.add(b.center.x - bubbleRadius, b.center.y - bubbleRadius);
         bounds.add(b.center.x + bubbleRadius, b.center.y + bubbleRadius);
     }
 
     // The legend: each colour members show, with the layer they lie on, in the order the drawing
     // first shows them.
-    std::vector<std::pair<std::wstring, std::string>>& legend = layout.legend;
-    std::map<AcDbObjectId, std::wstring> layerNames;
+    std::vector<std::pair<std::wstring, std::string>>& legend = placed.legend;
+    const std::wstring* nameOfLast = nullptr;
+    AcDbObjectId lastLayer;
     for (const DrawnEntity& e : entities) {
-        if (e.kind == DrawnEntity::Kind::kOther || e.kind == DrawnEntity::Kind::kAxis || e.first == e.last)
+        if (!inLegend(e))
             continue;
-        auto named = layerNames.find(e.layerId);
-        if (named == layerNames.end()) {
-            named = layerNames.emplace(e.layerId, L"").first;
-            AcDbLayerTableRecord* layer = nullptr;
-            if (acdbOpenObject(layer, e.layerId, AcDb::kForRead) == Acad::eOk) {
-                named->second = layer->name();
-                layer->close();
-                for (const auto& code : suite::componentTypeCodes())
-                    if (named->second == L"构件_" + std::to_wstring(code.code))
-                        named->second += L" " + fromUtf8(code.meaning);
-            }
+        if (!nameOfLast || e.layerId != lastLayer) {
+            nameOfLast = &layout.layerNames.at(e.layerId);
+            lastLayer = e.layerId;
         }
+        const std::wstring& name = *nameOfLast;
         // Compared where they stand: nearly every member repeats an entry already there.
         const std::string& rgb = rgbOfPrimitive(primitives[e.first]);
         if (std::find_if(legend.begin(), legend.end(), [&](const auto& entry) {
-                return entry.first == named->second && entry.second == rgb;
+                return entry.first == name && entry.second == rgb;
             }) == legend.end())
-            legend.emplace_back(named->second, rgb);
+            legend.emplace_back(name, rgb);
     }
-    const double legendText = layout.legendText = std::max(kKvLabelHeight, extent / 60.0);
-    const double legendLeft = layout.legendLeft = bounds.maxX + 2 * legendText;
+    const double legendText = placed.legendText = std::max(kKvLabelHeight, extent / 60.0);
+    const double legendLeft = placed.legendLeft = bounds.maxX + 2 * legendText;
     double legendWidth = 0.0;
     for (const auto& [text, rgb] : legend)
         legendWidth = std::max(legendWidth, 2.0 * legendText + 0.6 * legendText * static_cast<double>(text.size()));
@@ -513,7 +517,53 @@ SvgPicture::SvgPicture(const FloorDrawn& floor) : layout_(std::make_unique<Layou
         bounds.add(legendLeft, bounds.maxY - 1.5 * legendText * static_cast<double>(legend.size()));
     }
 
-    layout.margin = 0.05 * std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
+    placed.margin = 0.05 * std::max({bounds.maxX - bounds.minX, bounds.maxY - bounds.minY, 1.0});
+    return placed;
+}
+
+} // namespace
+
+SvgPicture::SvgPicture(const FloorDrawn& floor) : layout_(std::make_unique<Layout>())
+{
+    Layout& layout = *layout_;
+    if (!floor.parts().modelSpaceRead)
+        return;
+    layout.modelSpaceRead = true;
+    const std::vector<DrawnEntity>& entities = *(layout.entities = &floor.parts().entities);
+    const std::vector<DrawnPrimitive>& primitives = *(layout.primitives = &floor.parts().recorder.primitives());
+
+    cad::LayerColors layerColors;
+    auto colorOfLayer = [&](AcDbObjectId layerId) { return layerColors.of(layerId); };
+    for (size_t index = 0; index < layout.rgbTexts.size(); ++index)
+        layout.rgbTexts[index] = rgbOf(static_cast<int>(index));
+    layout.colorOfPrimitive.reserve(primitives.size());
+    for (const DrawnPrimitive& p : primitives)
+        layout.colorOfPrimitive.push_back(p.color == 256 ? colorOfLayer(p.layerId) : p.color);
+
+    // Members come in runs on one layer: the layer before is not looked for again.
+    std::optional<AcDbObjectId> lastLayer;
+    for (size_t e = 0; e < entities.size(); ++e) {
+        const DrawnEntity& entity = entities[e];
+        if (entity.kind == DrawnEntity::Kind::kSlab && entity.comId >= 0) {
+            const CString name = CSLComponentManager::Instance()->GetComName(entity.comId);
+            if (!name.IsEmpty())
+                layout.slabNames.push_back({e, name.GetString(), colorOfLayer(entity.layerId)});
+        }
+        if (!inLegend(entity) || lastLayer == entity.layerId)
+            continue;
+        lastLayer = entity.layerId;
+        if (layout.layerNames.count(entity.layerId))
+            continue;
+        std::wstring& named = layout.layerNames[entity.layerId];
+        AcDbLayerTableRecord* layer = nullptr;
+        if (acdbOpenObject(layer, entity.layerId, AcDb::kForRead) == Acad::eOk) {
+            named = layer->name();
+            layer->close();
+            for (const auto& code : suite::componentTypeCodes())
+                if (named == L"构件_" + std::to_wstring(code.code))
+                    named += L" " + fromUtf8(code.meaning);
+        }
+    }
 }
 
 SvgPicture::~SvgPicture() = default;
@@ -525,11 +575,12 @@ std::string SvgPicture::text() const
         return {};
     const std::vector<DrawnEntity>& entities = *layout.entities;
     const std::vector<DrawnPrimitive>& primitives = *layout.primitives;
-    const Bounds& bounds = layout.bounds;
-    const double margin = layout.margin, stroke = layout.stroke, bubbleRadius = layout.bubbleRadius;
-    const double legendText = layout.legendText, legendLeft = layout.legendLeft;
-    const std::vector<SvgLabel>& labels = layout.labels;
-    const std::vector<std::pair<std::wstring, std::string>>& legend = layout.legend;
+    const Placed placed = place(layout);
+    const Bounds& bounds = placed.bounds;
+    const double margin = placed.margin, stroke = placed.stroke, bubbleRadius = placed.bubbleRadius;
+    const double legendText = placed.legendText, legendLeft = placed.legendLeft;
+    const std::vector<SvgLabel>& labels = placed.labels;
+    const std::vector<std::pair<std::wstring, std::string>>& legend = placed.legend;
     std::string otherRgb;
     // The picture is made as one text. The stream writes the pieces whose numbers it formats
     // (the frame, labels, bubbles, legend), each moved to the text when it is done; the primitives
@@ -549,17 +600,17 @@ std::string SvgPicture::text() const
     take();
     for (const DrawnEntity& e : entities)
         for (size_t i = e.first; i < e.last; ++i) {
-            if (layout.labelOfPrimitive[i] != SIZE_MAX) {
-                writeLabel(out, labels[layout.labelOfPrimitive[i]]);
+            if (placed.labelOfPrimitive[i] != SIZE_MAX) {
+                writeLabel(out, labels[placed.labelOfPrimitive[i]]);
                 take();
                 continue;
             }
-            writePrimitive(svg, primitives[i], layout.rgbOfIndex(layout.colorOfPrimitive[i], otherRgb), layout.strokeText,
+            writePrimitive(svg, primitives[i], layout.rgbOfIndex(layout.colorOfPrimitive[i], otherRgb), placed.strokeText,
                            e.kind == DrawnEntity::Kind::kSlab);
         }
-    for (const auto& [entity, label] : layout.slabNames)
+    for (const auto& [entity, label] : placed.slabNames)
         writeLabel(out, labels[label]);
-    for (const AxisBubble& b : layout.bubbles)
+    for (const AxisBubble& b : placed.bubbles)
         out << "<circle cx=\"" << b.center.x << "\" cy=\"" << -b.center.y << "\" r=\"" << bubbleRadius
             << "\" fill=\"white\" stroke=\"" << b.rgb << "\" stroke-width=\"" << stroke << "\"/>\n<text x=\""
             << b.center.x << "\" y=\"" << -b.center.y << "\" font-size=\"" << bubbleRadius

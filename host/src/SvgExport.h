@@ -34,9 +34,9 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-// The picture of a floor, made in two steps: laid out on the calling thread, which reads all it
-// needs of the drawing, the layers and the project; then written as text, which reads none of
-// them, so it may be made beside other readers of the same drawing (its DXF export).
+// The picture of a floor, made in two steps: on the calling thread, all it needs of the drawing,
+// the layers and the project is read; then it is laid out and written as text, which reads none
+// of them, so it may be made beside other readers of the same drawing (its DXF export).
 class SvgPicture {
 public:
     explicit SvgPicture(const FloorDrawn& floor);
