@@ -148,6 +148,10 @@ TEST_F(DrawingReadersTest, DirectReader_TakesWhatTheGeneralReaderTakesAndBuildsT
         {"a key repeated in a record", edited(base, firstRecord, firstRecord + "\"owner\":\"0\","), false, Acad::eOk},
         {"an unknown key in a record", edited(base, firstRecord, firstRecord + "\"note\":[1,{\"a\":null}],"), false,
          Acad::eOk},
+        {"a key that a known key's name begins", edited(base, firstRecord, firstRecord + "\"valuesX\":[],"), false,
+         Acad::eOk},
+        {"a known key's name without its last letter", edited(base, firstRecord, firstRecord + "\"owne\":\"0\","), false,
+         Acad::eOk},
         {"a number below a double's range", edited(base, "0.25", "1e-400"), false, Acad::eOk},
         {"a number of 2,000 digits", edited(base, "0.25", "0." + std::string(2000, '2')), false, Acad::eOk},
         // Refused by both.

@@ -212,18 +212,38 @@ private:
         enum : unsigned { kClass = 1, kErased = 2, kHandle = 4, kOwner = 8, kValues = 16 };
         unsigned seen = 0;
         bool erased = false;
+        static constexpr std::pair<std::string_view, unsigned> kKeys[] = {
+            {"class", kClass}, {"erased", kErased}, {"handle", kHandle}, {"owner", kOwner}, {"values", kValues}};
         scan_.expect('{');
         do {
-            const std::string_view name = scan_.readText();
-            static constexpr std::pair<std::string_view, unsigned> kKeys[] = {
-                {"class", kClass}, {"erased", kErased}, {"handle", kHandle}, {"owner", kOwner}, {"values", kValues}};
+            // A key as the writer puts it, quoted with its colon after it, is told where it
+            // stands by its first letter; any other form is read token by token.
+            const char* const at = scan_.cursor();
+            const std::ptrdiff_t room = scan_.blockEnd() - at;
+            auto quickly = [&](std::string_view quoted, unsigned bit) {
+                if (room < static_cast<std::ptrdiff_t>(quoted.size()) || std::memcmp(at, quoted.data(), quoted.size()) != 0)
+                    return 0u;
+                scan_.skipTo(at + quoted.size());
+                return bit;
+            };
             unsigned key = 0;
-            for (const auto& [known, bit] : kKeys)
-                if (name == known) {
-                    key = bit;
-                    break;
-                }
-            scan_.expect(':');
+            switch (room > 1 ? at[1] : 0) {
+            case 'c': key = quickly("\"class\":", kClass); break;
+            case 'e': key = quickly("\"erased\":", kErased); break;
+            case 'h': key = quickly("\"handle\":", kHandle); break;
+            case 'o': key = quickly("\"owner\":", kOwner); break;
+            case 'v': key = quickly("\"values\":", kValues); break;
+            default: break;
+            }
+            if (!key) {
+                const std::string_view name = scan_.readText();
+                for (const auto& [known, bit] : kKeys)
+                    if (name == known) {
+                        key = bit;
+                        break;
+                    }
+                scan_.expect(':');
+            }
             if (key == kClass) {
                 scan_.readString(className_);
             } else if (key == kErased) {
