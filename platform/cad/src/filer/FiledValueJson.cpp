@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "filer/FiledIntegerText.h"
 #include "filer/FiledValueText.h"
+#include "win32/DecimalDigits.h"
 #include "win32/Utf8.h"
 #include "win32/Utf8Buffer.h"
 
@@ -144,14 +146,19 @@ char* writeReal(char* at, double v)
     if (std::isinf(v))
         return copy(v > 0 ? "\"inf\"" : "\"-inf\"");
     // A whole number below 10^15 has its own digits as its shortest form, which the serializer
-    // writes as they stand with ".0": written so without searching for them.
-    if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
-        if (std::signbit(v))
-            *at++ = '-';
-        at = std::to_chars(at, at + 16, static_cast<std::uint64_t>(std::fabs(v))).ptr;
-        *at++ = '.';
-        *at++ = '0';
-        return at;
+    // writes as they stand with ".0": written so without searching for them. Below 10^15 the
+    // magnitude converts to an integer exactly when it is whole.
+    if (const double magnitude = std::fabs(v); magnitude < 1e15) {
+        if (const auto whole = static_cast<std::uint64_t>(magnitude); static_cast<double>(whole) == magnitude) {
+            if (std::signbit(v))
+                *at++ = '-';
+            at = whole <= std::numeric_limits<std::uint32_t>::max()
+                     ? putDecimalDigits(at, static_cast<std::uint32_t>(whole))
+                     : std::to_chars(at, at + 16, whole).ptr;
+            *at++ = '.';
+            *at++ = '0';
+            return at;
+        }
     }
     // The serializer's own shortest form, so the text is the one a dump writes.
     return nlohmann::detail::to_chars(at, at + 64, v);
