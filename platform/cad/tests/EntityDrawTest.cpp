@@ -15,6 +15,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcDbText.h"
 #include "cad/AcGiDrawRecorder.h"
+#include "DrawnAssertions.h"
 
 using tessarel::cad::DrawnPrimitive;
 using tessarel::cad::DrawRecorder;
@@ -134,25 +135,6 @@ DrawnPrimitive drawnOneByOne(const AcDbPolyline& poly, unsigned fromIndex, unsig
     return p;
 }
 
-// The same values to the bit (points compared by coordinate, not within a tolerance).
-void expectSameDrawn(const DrawnPrimitive& got, const DrawnPrimitive& want, const std::string& what)
-{
-    EXPECT_EQ(got.kind, want.kind) << what;
-    EXPECT_EQ(got.closed, want.closed) << what;
-    EXPECT_EQ(got.normal.x, want.normal.x) << what;
-    EXPECT_EQ(got.normal.y, want.normal.y) << what;
-    EXPECT_EQ(got.normal.z, want.normal.z) << what;
-    ASSERT_EQ(got.points.size(), want.points.size()) << what;
-    for (size_t i = 0; i < want.points.size(); ++i) {
-        EXPECT_EQ(got.points[i].x, want.points[i].x) << what << " point " << i;
-        EXPECT_EQ(got.points[i].y, want.points[i].y) << what << " point " << i;
-        EXPECT_EQ(got.points[i].z, want.points[i].z) << what << " point " << i;
-    }
-    EXPECT_EQ(got.bulges, want.bulges) << what;
-    EXPECT_EQ(got.startWidths, want.startWidths) << what;
-    EXPECT_EQ(got.endWidths, want.endWidths) << what;
-}
-
 // A polyline of n vertices round a circle, every other segment an arc, widths growing.
 void setRound(AcDbPolyline& poly, unsigned n, bool closed, double elevation, const AcGeVector3d& normal)
 {
@@ -259,4 +241,47 @@ TEST(EntityDrawTest, Recorded_ValuesStayAsRecordedThroughMoreDrawingClearsAndCop
     }
     wanted = wantedFirst;
     expectAsWanted(copied, "copied out before the clear, the recorder gone");
+}
+
+// Vertices drawn without a polyline are recorded as pline records the polyline the drawing
+// interface makes of them otherwise, to the bit: no vertex to many, open and closed, straight,
+// arcs of both senses and bulges too small to bend, sides of no length, signed zeros, far points,
+// raised and sunk elevations.
+TEST(EntityDrawTest, PlineVertices_RecordsWhatPlineRecordsOfThePolylineOfThem)
+{
+    struct Shape {
+        const char* what;
+        std::vector<AcGePoint2d> points;
+        std::vector<double> bulges;
+    };
+    const Shape shapes[] = {
+        {"none", {}, {}},
+        {"one point", {{5.5, -3.0}}, {0.25}},
+        {"straight", {{0, 0}, {6000, 0}}, {0, 0}},
+        {"arc", {{0, 0}, {6000, 0}}, {1.0, 0}},
+        {"band", {{0, 150}, {6000, 150}, {6000, -150}, {0, -150}}, {0, 0, 0, 0}},
+        {"bulged band", {{0, 150}, {6000, 150}, {6000, -150}, {0, -150}}, {0.3, 0, -0.3, 0}},
+        {"tiny bulges", {{0, 1}, {7, 1}, {7, -1}, {0, -1}}, {1e-12, -1e-12, 5e-324, -5e-324}},
+        {"no-length sides", {{10, 10}, {10, 10}, {20, 10}, {20, 10}}, {0.5, 0, -0.5, 0}},
+        {"signed zeros", {{-0.0, 0.0}, {0.0, -0.0}, {-0.0, -0.0}}, {-0.0, 0.0, -0.0}},
+        {"far and near", {{1e15, -1e15}, {1e-300, 3.0}, {-7.25e9, 2.5e-9}}, {-2.0, 0.75, 1e-12}},
+        {"many", {{0, 0}, {1, 2}, {3, 1}, {4, 5}, {2, 7}, {-1, 4}, {-2, 1}}, {0, 0.5, -0.25, 0, 1, -1, 0.125}},
+    };
+    using tessarel::cad::DrawnPrimitive;
+    DrawRecorder direct, throughPolyline;
+    for (const Shape& shape : shapes)
+        for (bool closed : {false, true})
+            for (double elevation : {0.0, -0.0, 3000.0, -250.5}) {
+                const std::string what = std::string(shape.what) + (closed ? " closed" : " open") + " elevation " +
+                                         std::to_string(elevation);
+                const auto n = static_cast<Adesk::UInt32>(shape.points.size());
+                direct.plineVertices(n, shape.points.data(), shape.bulges.data(), elevation, closed);
+                throughPolyline.AcGiWorldGeometry::plineVertices(n, shape.points.data(), shape.bulges.data(),
+                                                                 elevation, closed);
+                ASSERT_EQ(direct.primitives().size(), throughPolyline.primitives().size()) << what;
+                const DrawnPrimitive& got = direct.primitives().back();
+                const DrawnPrimitive& want = throughPolyline.primitives().back();
+                expectSameDrawn(got, want, what);
+                EXPECT_TRUE(hasSamePointBits(got, want)) << what;
+            }
 }

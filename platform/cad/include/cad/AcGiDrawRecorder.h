@@ -165,6 +165,8 @@ public:
                                const AcGeVector3d& startVector, double sweepAngle,
                                AcGiArcType arcType = kAcGiArcSimple) override;
     Adesk::Boolean pline(const AcDbPolyline& polyline, Adesk::UInt32 fromIndex = 0, Adesk::UInt32 numSegs = 0) override;
+    Adesk::Boolean plineVertices(Adesk::UInt32 numVertices, const AcGePoint2d* points, const double* bulges,
+                                 double elevation, bool closed) override;
     Adesk::Boolean ray(const AcGePoint3d& origin, const AcGePoint3d& point) override;
     Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                         double height, double width, double oblique, const ACHAR* message) override;
@@ -181,6 +183,10 @@ public:
 
 private:
     DrawnPrimitive& add(DrawnPrimitive::Kind kind);
+    // A Pline primitive of segments fromIndex .. fromIndex + numSegs - 1 (0: all) of the vertices.
+    template <class Vertices>
+    void addPline(const Vertices& vertices, bool closed, const AcGeVector3d& normal, Adesk::UInt32 fromIndex,
+                  Adesk::UInt32 numSegs);
     DrawnPrimitive& addRound(DrawnPrimitive::Kind kind, const AcGePoint3d& center, double radius,
                              const AcGeVector3d& normal);
 

@@ -4,6 +4,7 @@
 #include "cad/AdsDefs.h"
 
 class AcDbPolyline;
+class AcGePoint2d;
 class AcGePoint3d;
 class AcGeVector3d;
 
@@ -29,6 +30,11 @@ public:
     // and widths.
     virtual Adesk::Boolean pline(const AcDbPolyline& polyline, Adesk::UInt32 fromIndex = 0,
                                  Adesk::UInt32 numSegs = 0) = 0;
+    // The vertices of a polyline in the world's XY plane at an elevation, each with the bulge of
+    // the segment it starts, drawn as pline draws that polyline (normal +Z, no widths): for
+    // callers that hold the vertices, so that no polyline is made for it. By default it is made.
+    virtual Adesk::Boolean plineVertices(Adesk::UInt32 numVertices, const AcGePoint2d* points, const double* bulges,
+                                         double elevation, bool closed);
     // A half-infinite line from origin through point.
     virtual Adesk::Boolean ray(const AcGePoint3d& origin, const AcGePoint3d& point) = 0;
     virtual Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d& normal,

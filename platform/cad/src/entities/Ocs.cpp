@@ -20,19 +20,8 @@ AcGeVector3d yAxis(const AcGeVector3d& normal)
     return normal.normal().crossProduct(xAxis(normal)).normal();
 }
 
-namespace {
-
-// The world's own Z: the axes are X, Y and Z. The sums below are those of the general case with
-// these axes, term by term, so both give the same bits.
-bool isWorldZ(const AcGeVector3d& normal) { return normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0; }
-
-} // namespace
-
-AcGePoint3d toWorld(const AcGeVector3d& normal, const AcGePoint3d& p)
+AcGePoint3d toWorldOffZ(const AcGeVector3d& normal, const AcGePoint3d& p)
 {
-    if (isWorldZ(normal))
-        return {0.0 + ((p.x + 0.0 * p.y) + 0.0 * p.z), 0.0 + ((0.0 * p.x + p.y) + 0.0 * p.z),
-                0.0 + ((0.0 * p.x + 0.0 * p.y) + p.z)};
     AcGeVector3d v = xAxis(normal) * p.x + yAxis(normal) * p.y + normal.normal() * p.z;
     return AcGePoint3d::kOrigin + v;
 }

@@ -9,7 +9,18 @@ namespace tessarel::cad::ocs {
 
 AcGeVector3d xAxis(const AcGeVector3d& normal);
 AcGeVector3d yAxis(const AcGeVector3d& normal);
-AcGePoint3d toWorld(const AcGeVector3d& normal, const AcGePoint3d& ocsPoint);
+// The world's own Z: the axes are X, Y and Z.
+inline bool isWorldZ(const AcGeVector3d& normal) { return normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0; }
+AcGePoint3d toWorldOffZ(const AcGeVector3d& normal, const AcGePoint3d& ocsPoint);
+// Inline for the world's Z, the normal of most entities: a drawing places every vertex through it.
+// The sums are those of the general case with these axes, term by term, so both give the same bits.
+inline AcGePoint3d toWorld(const AcGeVector3d& normal, const AcGePoint3d& p)
+{
+    if (isWorldZ(normal))
+        return {0.0 + ((p.x + 0.0 * p.y) + 0.0 * p.z), 0.0 + ((0.0 * p.x + p.y) + 0.0 * p.z),
+                0.0 + ((0.0 * p.x + 0.0 * p.y) + p.z)};
+    return toWorldOffZ(normal, p);
+}
 AcGePoint3d toOcs(const AcGeVector3d& normal, const AcGePoint3d& worldPoint);
 // The angle of a world direction in the OCS plane, from the OCS X axis, in [0, 2*pi).
 double angleOf(const AcGeVector3d& normal, const AcGeVector3d& direction);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <span>
 
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint2d.h"
+#include "entities/Ocs.h"
 
 AcGiSubEntityTraits::~AcGiSubEntityTraits() = default;
-AcGiWorldGeometry::~AcGiWorldGeometry() = default;
 AcGiWorldDraw::~AcGiWorldDraw() = default;
 
 namespace tessarel::cad {
@@ -132,39 +134,95 @@ Adesk::Boolean DrawRecorder::circularArc(const AcGePoint3d& center, double radiu
     return false;
 }
 
-Adesk::Boolean DrawRecorder::pline(const AcDbPolyline& polyline, Adesk::UInt32 fromIndex, Adesk::UInt32 numSegs)
+namespace {
+
+// The vertices of a polyline, as pline reads them.
+class PolylineVertices {
+public:
+    explicit PolylineVertices(const AcDbPolyline& polyline) : polyline_(polyline), vertices_(polyline.vertices()) {}
+    unsigned size() const { return static_cast<unsigned>(vertices_.size()); }
+    void place(unsigned from, unsigned count, AcGePoint3d* room) const { polyline_.makeWorldPoints(from, count, room); }
+    double bulge(unsigned i) const { return vertices_[i].bulge; }
+    double startWidth(unsigned i) const { return vertices_[i].startWidth; }
+    double endWidth(unsigned i) const { return vertices_[i].endWidth; }
+
+private:
+    const AcDbPolyline& polyline_;
+    std::span<const AcDbPolyline::Vertex> vertices_;
+};
+
+// The vertices plineVertices is given: what a polyline of them with normal +Z, the elevation and
+// no widths holds.
+class PlaneVertices {
+public:
+    PlaneVertices(unsigned size, const AcGePoint2d* points, const double* bulges, double elevation)
+        : size_(size), points_(points), bulges_(bulges), elevation_(elevation)
+    {
+    }
+    unsigned size() const { return size_; }
+    void place(unsigned from, unsigned count, AcGePoint3d* room) const
+    {
+        for (unsigned k = 0, i = from; k < count; ++k, i = i + 1 == size_ ? 0 : i + 1)
+            ::new (room + k) AcGePoint3d(
+                ocs::toWorld(AcGeVector3d::kZAxis, AcGePoint3d(points_[i].x, points_[i].y, elevation_)));
+    }
+    double bulge(unsigned i) const { return bulges_[i]; }
+    double startWidth(unsigned) const { return 0.0; }
+    double endWidth(unsigned) const { return 0.0; }
+
+private:
+    unsigned size_;
+    const AcGePoint2d* points_;
+    const double* bulges_;
+    double elevation_;
+};
+
+} // namespace
+
+template <class Vertices>
+void DrawRecorder::addPline(const Vertices& vertices, bool closed, const AcGeVector3d& normal,
+                            Adesk::UInt32 fromIndex, Adesk::UInt32 numSegs)
 {
     DrawnPrimitive& p = add(DrawnPrimitive::Kind::Pline);
-    const std::span<const AcDbPolyline::Vertex> vertices = polyline.vertices();
-    const unsigned n = static_cast<unsigned>(vertices.size());
-    const bool closed = polyline.isClosed();
+    const unsigned n = vertices.size();
     unsigned segments = closed ? n : (n > 0 ? n - 1 : 0);
     if (fromIndex >= n)
-        return false;
+        return;
     unsigned last = numSegs == 0 ? segments : std::min(segments, fromIndex + numSegs);
     // The vertices from fromIndex to the end of the last segment drawn.
     bool wholeClosed = closed && fromIndex == 0 && last == segments;
     unsigned vertexCount = wholeClosed ? n : last - fromIndex + 1;
     p.closed = wholeClosed;
-    p.normal = polyline.normal();
+    p.normal = normal;
     // The points, then the bulges and the two widths: one row of room.
     AcGePoint3d* points = room<AcGePoint3d>(vertexCount);
-    polyline.makeWorldPoints(fromIndex, vertexCount, points);
+    vertices.place(fromIndex, vertexCount, points);
     double* bulges = room<double>(3 * std::size_t{vertexCount});
     double* startWidths = bulges + vertexCount;
     double* endWidths = startWidths + vertexCount;
-    for (unsigned k = 0; k < vertexCount; ++k) {
-        const AcDbPolyline::Vertex& v = vertices[(fromIndex + k) % n];
+    for (unsigned k = 0, i = fromIndex; k < vertexCount; ++k, i = i + 1 == n ? 0 : i + 1) {
         // The last vertex of an open run starts no segment.
         bool startsSegment = wholeClosed || k + 1 < vertexCount;
-        ::new (bulges + k) double(startsSegment ? v.bulge : 0.0);
-        ::new (startWidths + k) double(v.startWidth);
-        ::new (endWidths + k) double(v.endWidth);
+        ::new (bulges + k) double(startsSegment ? vertices.bulge(i) : 0.0);
+        ::new (startWidths + k) double(vertices.startWidth(i));
+        ::new (endWidths + k) double(vertices.endWidth(i));
     }
     p.points = DrawnRun<AcGePoint3d>::borrowing(points, vertexCount);
     p.bulges = DrawnRun<double>::borrowing(bulges, vertexCount);
     p.startWidths = DrawnRun<double>::borrowing(startWidths, vertexCount);
     p.endWidths = DrawnRun<double>::borrowing(endWidths, vertexCount);
+}
+
+Adesk::Boolean DrawRecorder::pline(const AcDbPolyline& polyline, Adesk::UInt32 fromIndex, Adesk::UInt32 numSegs)
+{
+    addPline(PolylineVertices(polyline), polyline.isClosed(), polyline.normal(), fromIndex, numSegs);
+    return false;
+}
+
+Adesk::Boolean DrawRecorder::plineVertices(Adesk::UInt32 numVertices, const AcGePoint2d* points,
+                                           const double* bulges, double elevation, bool closed)
+{
+    addPline(PlaneVertices(numVertices, points, bulges, elevation), closed, AcGeVector3d::kZAxis, 0, 0);
     return false;
 }
 

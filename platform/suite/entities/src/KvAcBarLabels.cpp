@@ -114,6 +114,8 @@ void CKvAcSteelBarEnt::ReadLabelCode(const CString& attribute, int& code) const
         code = static_cast<int>(std::wcstol(value.GetString(), nullptr, 10));
 }
 
+void CKvAcSteelBarEnt::drawBound(AcGiWorldDraw* draw) const { CKvAcEntity::drawBound(draw); }
+
 void CKvAcSteelBarEnt::drawDetails(AcGiWorldDraw* draw) const { drawPlacedLabels(draw); }
 
 void CKvAcSteelBarEnt::drawPlacedLabels(AcGiWorldDraw* draw) const

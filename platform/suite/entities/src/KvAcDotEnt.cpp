@@ -40,6 +40,12 @@ int CKvAcDotPolyEnt::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
+void CKvAcDotPolyEnt::drawBound(AcGiWorldDraw* draw) const
+{
+    if (!m_outline.empty())
+        KvOutline::drawAsPolyline(draw, m_outline.vertices, m_outline.closed);
+}
+
 void CKvAcDotPolyEnt::SetPoly(const AcDbPolyline& poly)
 {
     assertWriteEnabled();

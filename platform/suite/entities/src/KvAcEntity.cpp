@@ -386,14 +386,19 @@ Acad::ErrorStatus CKvAcEntity::intersectBound(const AcDbEntity* other, AcDb::Int
 
 Adesk::Boolean CKvAcEntity::subWorldDraw(AcGiWorldDraw* draw)
 {
-    AcDbPolyline poly;
-    if (GetBound(poly))
-        draw->geometry().pline(poly);
+    drawBound(draw);
     drawDetails(draw);
     CString label = GetLabelText();
     if (!label.IsEmpty())
         drawLabel(draw, label, GetTextPosition());
     return Adesk::kTrue;
+}
+
+void CKvAcEntity::drawBound(AcGiWorldDraw* draw) const
+{
+    AcDbPolyline poly;
+    if (GetBound(poly))
+        draw->geometry().pline(poly);
 }
 
 void CKvAcEntity::drawDetails(AcGiWorldDraw*) const {}

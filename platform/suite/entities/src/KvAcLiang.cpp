@@ -211,6 +211,14 @@ int CKvAcLiang::GetBound(AcDbPolyline& poly) const
     return CKvAcTrimableEnt::GetBound(poly);
 }
 
+void CKvAcLiang::drawBound(AcGiWorldDraw* draw) const
+{
+    if (m_bjm)
+        CKvAcEntity::drawBound(draw);
+    else
+        CKvAcTrimableEnt::drawBound(draw);
+}
+
 int CKvAcLiang::UpdateFromDbImp(int flags)
 {
     const int done = CKvAcTrimableEnt::UpdateFromDbImp(flags);

@@ -52,13 +52,28 @@ void CKvAcOneLineEnt::SetBorder(const CGeBorder& border)
 
 int CKvAcOneLineEnt::IsArc() const { return GetBorder().IsArc() ? 1 : 0; }
 
-int CKvAcOneLineEnt::GetBound(AcDbPolyline& poly) const
+bool CKvAcOneLineEnt::bandCorners(std::array<KvVertex, 4>& corners) const
 {
     const CGeBorder border = GetBorder();
     if (border.IsNull() || GetWidth() <= 0.0)
+        return false;
+    return KvOutline::bandCorners(border, GetLeftWidth(), GetWidth() - GetLeftWidth(), corners);
+}
+
+int CKvAcOneLineEnt::GetBound(AcDbPolyline& poly) const
+{
+    std::array<KvVertex, 4> corners;
+    if (!bandCorners(corners))
         return 0;
-    KvOutline::band(border, GetLeftWidth(), GetWidth() - GetLeftWidth()).toPolyline(poly);
+    KvOutline::toPolyline(corners, true, poly);
     return 1;
+}
+
+void CKvAcOneLineEnt::drawBound(AcGiWorldDraw* draw) const
+{
+    std::array<KvVertex, 4> corners;
+    if (bandCorners(corners))
+        KvOutline::drawAsPolyline(draw, corners, true);
 }
 
 namespace {
@@ -91,8 +106,8 @@ void CKvAcOneLineEnt::InitTextPosition(double offset)
 
 void CKvAcOneLineEnt::drawDetails(AcGiWorldDraw* draw) const
 {
-    KvOutline axis{{{m_begin, m_bulge}, {m_end}}, false};
-    axis.draw(draw);
+    const KvVertex axis[] = {{m_begin, m_bulge}, {m_end}};
+    KvOutline::drawAsPolyline(draw, axis, false);
 }
 
 const FieldTable<CKvAcTrimableEnt>& CKvAcTrimableEnt::fieldTable()

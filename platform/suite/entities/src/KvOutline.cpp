@@ -55,7 +55,7 @@ void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)
     FieldCodec<bool>::dwgIn(filer, outline.closed);
 }
 
-void KvOutline::toPolyline(AcDbPolyline& poly) const
+void KvOutline::toPolyline(std::span<const KvVertex> vertices, bool closed, AcDbPolyline& poly)
 {
     // The vertices handed over at once; a band or an axis (four vertices at most) needs no room
     // of its own.
@@ -87,9 +87,17 @@ KvOutline KvOutline::fromPolyline(const AcDbPolyline& poly)
 KvOutline KvOutline::band(const CGeBorder& border, double leftWidth, double rightWidth)
 {
     KvOutline outline;
+    std::array<KvVertex, 4> corners;
+    if (bandCorners(border, leftWidth, rightWidth, corners))
+        outline.vertices.assign(corners.begin(), corners.end());
+    return outline;
+}
+
+bool KvOutline::bandCorners(const CGeBorder& border, double leftWidth, double rightWidth,
+                            std::array<KvVertex, 4>& corners)
+{
     if (border.IsNull())
-        return outline;
-    outline.vertices.reserve(4);
+        return false;
     const AcGeVector3d left = border.GetLeftVector();
     CGeBorder leftSide = border;
     CGeBorder rightSide = border;
@@ -97,11 +105,11 @@ KvOutline KvOutline::band(const CGeBorder& border, double leftWidth, double righ
         leftSide.MoveByZoom(left, leftWidth);
     if (rightWidth != 0.0)
         rightSide.MoveByZoom(-left, rightWidth);
-    outline.add(leftSide.GetPointBegin(), leftSide.GetBulge());
-    outline.add(leftSide.GetPointEnd());
-    outline.add(rightSide.GetPointEnd(), -rightSide.GetBulge());
-    outline.add(rightSide.GetPointBegin());
-    return outline;
+    corners = {{{leftSide.GetPointBegin(), leftSide.GetBulge()},
+                {leftSide.GetPointEnd()},
+                {rightSide.GetPointEnd(), -rightSide.GetBulge()},
+                {rightSide.GetPointBegin()}}};
+    return true;
 }
 
 void KvOutline::addToExtents(AcDbExtents& extents) const
@@ -117,11 +125,27 @@ void KvOutline::addToExtents(AcDbExtents& extents) const
 
 void KvOutline::draw(AcGiWorldDraw* draw) const
 {
-    if (vertices.size() < 2)
-        return;
-    AcDbPolyline poly;
-    toPolyline(poly);
-    draw->geometry().pline(poly);
+    if (vertices.size() >= 2)
+        drawAsPolyline(draw, vertices, closed);
+}
+
+void KvOutline::drawAsPolyline(AcGiWorldDraw* draw, std::span<const KvVertex> vertices, bool closed)
+{
+    // A band or an axis needs no room of its own.
+    constexpr std::size_t kShort = 4;
+    std::array<AcGePoint2d, kShort> fewPoints;
+    std::array<double, kShort> fewBulges;
+    const bool isShort = vertices.size() <= kShort;
+    std::vector<AcGePoint2d> manyPoints(isShort ? 0 : vertices.size());
+    std::vector<double> manyBulges(isShort ? 0 : vertices.size());
+    AcGePoint2d* points = isShort ? fewPoints.data() : manyPoints.data();
+    double* bulges = isShort ? fewBulges.data() : manyBulges.data();
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        points[i] = AcGePoint2d(vertices[i].pt.x, vertices[i].pt.y);
+        bulges[i] = vertices[i].bulge;
+    }
+    draw->geometry().plineVertices(static_cast<Adesk::UInt32>(vertices.size()), points, bulges,
+                                   vertices.empty() ? 0.0 : vertices.front().pt.z, closed);
 }
 
 } // namespace tessarel::suite::entities

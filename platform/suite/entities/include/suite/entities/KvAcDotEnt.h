@@ -33,6 +33,9 @@ public:
     // The section outline as placed (its outline in world coordinates).
     int GetJmActual(AcDbPolyline& poly) const { return GetBound(poly); }
 
+protected:
+    void drawBound(AcGiWorldDraw* draw) const override;
+
 private:
     tessarel::suite::entities::KvOutline m_outline;
 };

@@ -255,6 +255,9 @@ protected:
                                      AcGePoint3dArray& points) const;
     // Told after a mirroring transformation moved the fields, for what a table cannot say.
     virtual void onMirrored() {}
+    // Draws the outline GetBound answers, as pline draws it. A class that answers GetBound its
+    // own way draws that way here as well, or through this.
+    virtual void drawBound(AcGiWorldDraw* draw) const;
     // What the entity draws besides its outline and label (centre lines, spans).
     virtual void drawDetails(AcGiWorldDraw* draw) const;
     // The label's text: the name.

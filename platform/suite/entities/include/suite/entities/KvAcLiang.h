@@ -113,6 +113,9 @@ public:
     // does not read as two positive numbers changes nothing.
     int UpdateFromDbImp(int flags) override;
 
+protected:
+    void drawBound(AcGiWorldDraw* draw) const override;
+
 private:
     int m_type = 0;
     int m_recognised = 0;

@@ -49,9 +49,13 @@ public:
     void InitTextPosition(double offset) override;
 
 protected:
+    void drawBound(AcGiWorldDraw* draw) const override;
     void drawDetails(AcGiWorldDraw* draw) const override;
 
 private:
+    // GetBound's vertices: the band of the width around the axis; false without one.
+    bool bandCorners(std::array<tessarel::suite::entities::KvVertex, 4>& corners) const;
+
     AcGePoint3d m_begin;
     AcGePoint3d m_end;
     double m_bulge = 0.0;

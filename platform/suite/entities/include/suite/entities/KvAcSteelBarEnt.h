@@ -51,6 +51,8 @@ public:
 
 protected:
     CString GetLabelText() const override;
+    // Through GetBound's polyline: the bar kinds answer GetBound their own ways.
+    void drawBound(AcGiWorldDraw* draw) const override;
     void drawDetails(AcGiWorldDraw* draw) const override;
     // The labels the kind has of its own, in drawing order (none: labels are made by setting).
     virtual void GetOwnLabelKeys(std::vector<CString>& keys) const;

@@ -1,6 +1,8 @@
 #pragma once
 // An outline of a member or bar: vertices with the bulge of the segment that starts at each, open
 // or closed. Stored in world coordinates, so it moves with the entity's other points.
+#include <array>
+#include <span>
 #include <vector>
 
 #include "suite/entities/FieldTable.h"
@@ -26,13 +28,20 @@ struct KvOutline {
     void clear() { vertices.clear(); }
     void add(const AcGePoint3d& pt, double bulge = 0.0) { vertices.push_back({pt, bulge}); }
     // Replaces the polyline's vertices by this outline's (z of the vertices becomes its elevation).
-    void toPolyline(AcDbPolyline& poly) const;
+    void toPolyline(AcDbPolyline& poly) const { toPolyline(vertices, closed, poly); }
+    static void toPolyline(std::span<const KvVertex> vertices, bool closed, AcDbPolyline& poly);
     static KvOutline fromPolyline(const AcDbPolyline& poly);
     // A closed band around a border: leftWidth to its left, rightWidth to its right.
     static KvOutline band(const CGeBorder& border, double leftWidth, double rightWidth);
+    // The band's four vertices; false, corners untouched, for a null border.
+    static bool bandCorners(const CGeBorder& border, double leftWidth, double rightWidth,
+                            std::array<KvVertex, 4>& corners);
     // Extents with arcs taken exactly.
     void addToExtents(AcDbExtents& extents) const;
+    // Drawn as the polyline toPolyline makes, from two vertices on.
     void draw(AcGiWorldDraw* draw) const;
+    // The vertices drawn as pline draws the polyline toPolyline makes of them, without making it.
+    static void drawAsPolyline(AcGiWorldDraw* draw, std::span<const KvVertex> vertices, bool closed);
 
     static const FieldTable<KvOutline>& fieldTable();
 };
