@@ -5,6 +5,7 @@
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbObject.h"
+#include "DrawnKinds.h"
 #include "SvgLabels.h"
 #include "SvgNumber.h"
 #include "cad/AcDbLine.h"
@@ -199,28 +200,12 @@ void writePrimitive(std::string& out, const DrawnPrimitive& p, const std::string
 
 // One entity of model space as drawn: its primitives, and what the picture needs of it.
 struct DrawnEntity {
-    // kSpans: a support object or span, whose texts are its spans' labels and its beam's name.
-    enum class Kind { kOther, kMember, kBeam, kSpans, kSlab, kAxis } kind = Kind::kOther;
+    using Kind = DrawnKind;
+    Kind kind = Kind::kOther;
     size_t first = 0, last = 0; // its primitives
     AcDbObjectId layerId;
     int comId = -1;
 };
-
-DrawnEntity::Kind kindOf(AcDbEntity* entity)
-{
-    using Kind = DrawnEntity::Kind;
-    if (CKvAcLiangKua::cast(entity) || CKvAcLiangZZ::cast(entity))
-        return Kind::kSpans;
-    if (CKvAcLiang::cast(entity))
-        return Kind::kBeam;
-    if (CKvAcBan::cast(entity))
-        return Kind::kSlab;
-    if (CKvAcEntity::cast(entity))
-        return Kind::kMember;
-    if (AcDbLine::cast(entity) && std::wstring_view(entity->layer()) == CAxisExport::kAxisLayer)
-        return Kind::kAxis;
-    return Kind::kOther;
-}
 
 // The longest straight run among the primitives: a member's axis, or a span's chord.
 bool longestRun(const std::vector<DrawnPrimitive>& primitives, const DrawnEntity& e, AcGePoint3d& from,
@@ -325,15 +310,16 @@ FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>(
     space->newIterator(raw);
     std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
     space->close();
+    DrawnKinds kinds;
     for (; it && !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
         if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk)
             continue;
         DrawnEntity drawn;
-        drawn.kind = kindOf(entity);
+        drawn.kind = kinds.of(entity);
         drawn.first = recorder.primitives().size();
-        if (auto* member = CKvAcEntity::cast(entity))
-            drawn.comId = member->GetComId();
+        if (isMemberKind(drawn.kind))
+            drawn.comId = static_cast<CKvAcEntity*>(entity)->GetComId();
         recorder.draw(entity);
         drawn.layerId = recorder.entityLayerId();
         parts_->entityOf.insert(suite::kernel::idKey(entity->objectId()), entities.size());
