@@ -7,8 +7,18 @@
 
 namespace {
 
-const wchar_t* const kBarModel = L"BanJinOfGjModel";
-const wchar_t* const kSlabModel = L"BanOfGjModel";
+// Built once: every read of a link names its model, and the slab checks read them by the
+// thousand.
+const CString& BarModel()
+{
+    static const CString name(L"BanJinOfGjModel");
+    return name;
+}
+const CString& SlabModel()
+{
+    static const CString name(L"BanOfGjModel");
+    return name;
+}
 constexpr int kLinkSlot = 1;
 // The answer of a reader that found no linked object.
 constexpr int kNoLinks = 11;
@@ -81,27 +91,27 @@ int CBanLogic::KeepValidEntities(AcDbObjectId /*id*/, AcDbObjectIdArray& ids)
 
 int CBanLogic::GetBanOnBanJin(AcDbObjectId barId, AcDbObjectIdArray& slabIds)
 {
-    return GetIdArr(barId, slabIds, kBarModel, kLinkSlot);
+    return GetIdArr(barId, slabIds, BarModel(), kLinkSlot);
 }
 
 int CBanLogic::SetBanOnBanJin(AcDbObjectId barId, const AcDbObjectIdArray& slabIds)
 {
-    return SetIdArr(barId, slabIds, kBarModel, kLinkSlot);
+    return SetIdArr(barId, slabIds, BarModel(), kLinkSlot);
 }
 
 int CBanLogic::GetBanJinOnBan(AcDbObjectId slabId, AcDbObjectIdArray& barIds)
 {
-    return GetIdArr(slabId, barIds, kSlabModel, kLinkSlot);
+    return GetIdArr(slabId, barIds, SlabModel(), kLinkSlot);
 }
 
 int CBanLogic::AddBanJinToBan(AcDbObjectId slabId, AcDbObjectId barId)
 {
-    return AddIdToArr(slabId, barId, kSlabModel, kLinkSlot);
+    return AddIdToArr(slabId, barId, SlabModel(), kLinkSlot);
 }
 
 int CBanLogic::AddBanJinsToBan(AcDbObjectId slabId, const AcDbObjectIdArray& barIds)
 {
-    return AddIdsToArr(slabId, barIds, kSlabModel, kLinkSlot);
+    return AddIdsToArr(slabId, barIds, SlabModel(), kLinkSlot);
 }
 
 void CBanLogic::AddBanJinToBans(const AcDbObjectIdArray& slabIds, AcDbObjectId barId)

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <unordered_set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/AcDbBlockTable.h"
@@ -164,7 +165,7 @@ int GetObjectValid(AcDbObjectIdArray& ids)
 {
     AcDbObjectIdArray valid;
     GetObjectValid(ids, valid);
-    ids = valid;
+    ids = std::move(valid);
     return ids.length();
 }
 
@@ -174,7 +175,7 @@ int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid)
     for (AcDbObjectId id : ids)
         if (IsObjectValid(id))
             out.append(id);
-    valid = out;
+    valid = std::move(out);
     return valid.length();
 }
 
