@@ -305,8 +305,9 @@ TEST_F(DrawingReadersTest, DirectReader_AManyRecordDrawingWithARecordChangedAnyw
 
 // Records of one class holding the same pairs at their places: where a record holds the pair of
 // the record before at a place, or a near form of it (a byte more or less, spacing, another kind,
-// a longer number or text, an escape, a byte after it), the direct reader reads what the general
-// reader reads; and so with the block's end falling at each byte of such a record.
+// a longer number or text, an escape, a byte after it, a pair more or fewer, which moves the pairs
+// after it), the direct reader reads what the general reader reads; and so with the block's end
+// falling at each byte of such a record.
 TEST_F(DrawingReadersTest, DirectReader_APairAsOrNearlyAsTheRecordBeforeHadItReadsAsTheGeneralReader)
 {
     // Positions and texts whose pairs are 31 to 33 bytes long, about the longest pair taken again.
@@ -348,6 +349,8 @@ TEST_F(DrawingReadersTest, DirectReader_APairAsOrNearlyAsTheRecordBeforeHadItRea
         {"[\"double\",2.5]", "[\"double\",\"inf\"]"},
         {"[\"double\",2.5]", "[\"int32\",2]"},
         {"[\"double\",2.5]", "[\"double\",2.5],[\"double\",2.5]"},
+        {",[\"double\",2.5]", ""},
+        {"[\"double\",2.5]", "[\"double\",2.5],[\"double\",2.5],[\"double\",2.5],[\"double\",2.5]"},
         {"[\"string\",\"同]\"]", "[\"string\",\"同]]\"]"},
         {"[\"string\",\"同]\"]", "[\"string\",\"同\"]"},
         {"[\"string\",\"同]\"]", "[\"string\",\"\\u540c]\"]"},

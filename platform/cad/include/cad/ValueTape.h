@@ -69,6 +69,12 @@ public:
         std::memcpy(room(kShortForm), form, kShortForm);
         used_ += length;
     }
+    // Puts values again as put before: their bytes (from bytes()).
+    void putTaped(std::string_view taped)
+    {
+        std::memcpy(room(taped.size()), taped.data(), taped.size());
+        used_ += taped.size();
+    }
     std::string_view bytes() const { return {bytes_.data(), used_}; }
     void clear() { used_ = 0; }
 

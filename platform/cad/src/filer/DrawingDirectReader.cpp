@@ -4,6 +4,7 @@
 // the general reader, which takes the same texts (and names the fault of those it refuses).
 // The text is read on a thread of its own while the calling thread builds the objects of the
 // records read so far, in the order of the text.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -131,6 +132,101 @@ private:
     char tapeForm_[ValueTape::kShortForm] = {};
     unsigned char tapeLength_ = 0;
     unsigned char length_ = 0; // 0: nothing remembered
+};
+
+// A record's values as read: their text (each value's bytes as they stood, a comma between two)
+// with where each value's text ends, and their tape forms with where each starts. A run of the
+// next record's values that stands as the same bytes from a place on is the same values (each
+// pair ends at its own ']', and reading it looks at no byte past it), so their tape forms are put
+// again without reading them.
+class ReadValues {
+public:
+    void clear()
+    {
+        text_.clear();
+        ends_.clear();
+        tapeStarts_.clear();
+        tape_.clear();
+    }
+    std::size_t size() const { return ends_.size(); }
+
+    // Adds the text of the next value, whose tape form starts at `tapeStart` (of the record's).
+    void add(std::string_view text, std::size_t tapeStart)
+    {
+        if (!ends_.empty())
+            text_ += ',';
+        text_ += text;
+        ends_.push_back(text_.size());
+        tapeStarts_.push_back(tapeStart);
+    }
+    // The values added end here: `tape` holds their tape forms from its start.
+    void end(std::string_view tape) { tape_.assign(tape); }
+
+    // How many values from place `first` on stand as the same bytes at `at` (up to `end`), and the
+    // length of their text.
+    std::size_t sameAt(const char* at, const char* end, std::size_t first, std::size_t& length) const
+    {
+        length = 0;
+        if (first >= ends_.size())
+            return 0;
+        const std::size_t begin = startOf(first);
+        const std::size_t room = std::min(ends_.back() - begin, static_cast<std::size_t>(end - at));
+        const std::size_t same = commonLength(at, text_.data() + begin, room);
+        // The values from `first` on whose text ends within what is the same.
+        const auto firstEnd = ends_.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto past = std::upper_bound(firstEnd, ends_.end(), begin + same);
+        const auto n = static_cast<std::size_t>(past - firstEnd);
+        if (n)
+            length = ends_[first + n - 1] - begin;
+        return n;
+    }
+    // Puts the text and tape forms of values [first, first + n) of `from` after this record's.
+    void addFrom(const ReadValues& from, std::size_t first, std::size_t n, std::size_t tapeStart)
+    {
+        const std::size_t textStart = from.startOf(first);
+        if (!ends_.empty())
+            text_ += ',';
+        const std::size_t base = text_.size();
+        text_.append(from.text_, textStart, from.ends_[first + n - 1] - textStart);
+        const std::size_t at = ends_.size();
+        ends_.resize(at + n);
+        tapeStarts_.resize(at + n);
+        const std::size_t tapeFirst = from.tapeStarts_[first];
+        for (std::size_t i = 0; i < n; ++i) {
+            ends_[at + i] = from.ends_[first + i] - textStart + base;
+            tapeStarts_[at + i] = from.tapeStarts_[first + i] - tapeFirst + tapeStart;
+        }
+    }
+    // The tape forms of values [first, first + n).
+    std::string_view tapeOf(std::size_t first, std::size_t n) const
+    {
+        const std::size_t stop = first + n < tapeStarts_.size() ? tapeStarts_[first + n] : tape_.size();
+        return std::string_view(tape_).substr(tapeStarts_[first], stop - tapeStarts_[first]);
+    }
+
+private:
+    std::size_t startOf(std::size_t place) const { return place == 0 ? 0 : ends_[place - 1] + 1; }
+    // How many of the first `most` bytes of a and b are the same: sixteen at a time up to the
+    // sixteen that differ, then byte by byte.
+    static std::size_t commonLength(const char* a, const char* b, std::size_t most)
+    {
+        std::size_t same = 0;
+        for (; same + 16 <= most; same += 16) {
+            std::uint64_t x[2], y[2];
+            std::memcpy(x, a + same, 16);
+            std::memcpy(y, b + same, 16);
+            if (((x[0] ^ y[0]) | (x[1] ^ y[1])) != 0)
+                break;
+        }
+        while (same < most && a[same] == b[same])
+            ++same;
+        return same;
+    }
+
+    std::string text_;
+    std::vector<std::size_t> ends_;
+    std::vector<std::size_t> tapeStarts_;
+    std::string tape_;
 };
 
 class DirectReader {
@@ -287,38 +383,65 @@ private:
     // Each value is read into one kept value, then put on the tape after those read before.
     void values(ValueTape& tape, std::size_t& count)
     {
+        ReadValues& read = readValues_[1];
+        const ReadValues& before = readValues_[0];
+        read.clear();
+        const std::size_t tapeStart = tape.bytes().size();
+        // Values are added to `read` while each was read from bytes lying whole in the block;
+        // their tape forms end at `added` (from the record's first).
+        bool adding = true;
+        std::size_t added = 0;
         scan_.expect('[');
         if (!scan_.take(']')) {
             do {
-                if (count == likely_.size())
-                    likely_.push_back(FiledKind::Int32);
                 const char* const at = scan_.cursor();
-                // The object before, of the same class as a rule, holds the same pair at this place.
+                const std::size_t taped = tape.bytes().size();
+                // The object before, of the same class as a rule, holds the same values from here on.
+                std::size_t length = 0;
+                if (adding && read.size() == count) {
+                    if (const std::size_t n = before.sameAt(at, scan_.blockEnd(), count, length)) {
+                        tape.putTaped(before.tapeOf(count, n));
+                        read.addFrom(before, count, n, taped - tapeStart);
+                        added = tape.bytes().size() - tapeStart;
+                        scan_.skipTo(at + length);
+                        count += n;
+                        continue;
+                    }
+                }
+                if (count >= likely_.size())
+                    likely_.resize(count + 1, FiledKind::Int32);
+                // The object before holds the same pair at this place.
                 RememberedPair* const remembered = count < kRememberedPlaces ? &remembered_[count] : nullptr;
                 if (remembered && remembered->startsAt(at, scan_.blockEnd())) {
                     remembered->putTapeForm(tape);
                     scan_.skipTo(at + remembered->length());
                     ++count;
-                    continue;
-                }
-                FiledValue& v = value_;
-                // The object before, of the same class as a rule, gave the kind this value likely has.
-                FiledKind& likely = likely_[count];
-                clear(v);
-                const std::size_t taped = tape.bytes().size();
-                if (quickValue(v, likely, count++)) {
-                    tape.put(v);
-                    if (remembered && scan_.blockEnd() - at >= static_cast<std::ptrdiff_t>(RememberedPair::kLongest))
-                        remembered->remember(at, static_cast<std::size_t>(scan_.cursor() - at), tape.bytes().substr(taped));
                 } else {
+                    FiledValue& v = value_;
+                    // The object before, of the same class as a rule, gave the kind this value likely has.
+                    FiledKind& likely = likely_[count];
                     clear(v);
-                    value(v);
-                    tape.put(v);
+                    if (quickValue(v, likely, count++)) {
+                        tape.put(v);
+                        if (remembered && scan_.blockEnd() - at >= static_cast<std::ptrdiff_t>(RememberedPair::kLongest))
+                            remembered->remember(at, static_cast<std::size_t>(scan_.cursor() - at), tape.bytes().substr(taped));
+                    } else {
+                        clear(v);
+                        value(v);
+                        tape.put(v);
+                        adding = false; // its text may have crossed blocks
+                    }
+                    likely = v.kind;
                 }
-                likely = v.kind;
+                if (adding) {
+                    read.add(std::string_view(at, static_cast<std::size_t>(scan_.cursor() - at)), taped - tapeStart);
+                    added = tape.bytes().size() - tapeStart;
+                }
             } while (scan_.take(','));
             scan_.expect(']');
         }
+        read.end(tape.bytes().substr(tapeStart, added));
+        std::swap(readValues_[0], readValues_[1]);
     }
 
     static void clear(FiledValue& v)
@@ -494,6 +617,8 @@ private:
     std::string lastClassName_;
     std::wstring lastClass_;
     std::vector<FiledKind> likely_;
+    // The values of the record read last, and of the one being read.
+    std::array<ReadValues, 2> readValues_;
     // The pair last read quickly at each of a record's first places.
     static constexpr std::size_t kRememberedPlaces = 128;
     std::vector<RememberedPair> remembered_ = std::vector<RememberedPair>(kRememberedPlaces);
