@@ -71,7 +71,9 @@ int boxesWithin(const AcDbExtents& a, const AcDbExtents& b, double tol)
     const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
     const double dx = std::max({alo.x - bhi.x, blo.x - ahi.x, 0.0});
     const double dy = std::max({alo.y - bhi.y, blo.y - ahi.y, 0.0});
-    const double d = std::hypot(dx, dy);
+    // Most boxes a query meets lie side by side, apart along one axis only: the distance is that
+    // gap, as hypot answers it exactly, without the call.
+    const double d = dx == 0.0 ? dy : dy == 0.0 ? dx : std::hypot(dx, dy);
     if (d < tol - kBoxDistanceSlack)
         return 1;
     if (d > tol + kBoxDistanceSlack)
