@@ -5,6 +5,8 @@
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbXrecord.h"
 
+#include <clocale>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,63 @@ TEST_F(DbDictionaryTest, GetAt_FindsKeysRegardlessOfCaseAtEverySize)
             }
         dict->close();
     }
+}
+
+// A large dictionary (the indexed one) matches keys as upper-casing every character with the
+// locale does, for ASCII, mixed, full-width and other names, in the plain and the UTF-8 locale.
+TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
+{
+    auto upperCased = [](const std::wstring& name) {
+        std::wstring folded = name;
+        for (wchar_t& c : folded)
+            c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+        return folded;
+    };
+    // No two of these are the same name in either locale.
+    const std::vector<std::wstring> stored = {
+        L"*GROUP1F3A",  L"Key_[x]`{@}",    L"beam梁Kl1",     L"ＫＬ１ａ",        L"Ωμέγα",
+        L"Écrit",       L"straße",         L"ÿes",           L"\u007F\u0080z", L"ID",
+        L"KS",          L"Zz",             L"梁参数",
+    };
+    const std::vector<std::wstring> asked = {
+        L"*group1f3a", L"*Group1F3a", L"*GROUP1F3B", L"key_[X]`{@}", L"KEY_{X}`[@]", L"BEAM梁KL1", L"Beam梁kl1 ",
+        L"ＫＬ１Ａ",    L"ｋｌ１ａ",    L"KL1A",       L"ΩΜΈΓΑ",      L"ωμέγα",      L"écrit",     L"ECRIT",
+        L"STRASSE",    L"STRAßE",    L"Ÿes",        L"ŸES",        L"\u007F\u0080Z", L"\u007F\u00A0z",
+        L"ıd",         L"ıD",         L"id",         L"ſſ",         L"ks",         L"ZZ",         L"zZ",
+        L"[z",         L"@s",        L"梁参数",      L"梁參數",     L"",           L"K",          L"I",
+    };
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        if (!std::setlocale(LC_CTYPE, locale))
+            continue;
+        auto* dict = new AcDbDictionary;
+        AcDbDictionary* nod = openNod(AcDb::kForWrite);
+        AcDbObjectId dictId;
+        ASSERT_EQ(nod->setAt(locale[1] ? L"CASES_UTF8" : L"CASES_C", dict, dictId), Acad::eOk);
+        nod->close();
+        std::vector<AcDbObjectId> ids(stored.size());
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            auto* x = new AcDbXrecord;
+            ASSERT_EQ(dict->setAt(stored[i].c_str(), x, ids[i]), Acad::eOk) << locale << " " << i;
+            x->close();
+        }
+        ASSERT_EQ(dict->numEntries(), static_cast<int>(stored.size())) << locale;
+        std::vector<std::wstring> names = stored;
+        names.insert(names.end(), asked.begin(), asked.end());
+        for (const std::wstring& name : names) {
+            AcDbObjectId expected;
+            for (std::size_t i = 0; i < stored.size() && expected.isNull(); ++i)
+                if (upperCased(stored[i]) == upperCased(name))
+                    expected = ids[i];
+            AcDbObjectId found;
+            EXPECT_EQ(dict->getAt(name.c_str(), found), expected.isNull() ? Acad::eKeyNotFound : Acad::eOk)
+                << locale << " " << name;
+            EXPECT_EQ(found, expected) << locale << " " << name;
+            EXPECT_EQ(dict->has(name.c_str()), !expected.isNull()) << locale << " " << name;
+        }
+        dict->close();
+    }
+    std::setlocale(LC_CTYPE, previous.c_str());
 }
 
 TEST_F(DbDictionaryTest, DictionaryOutsideADatabase_TakesNoEntries)

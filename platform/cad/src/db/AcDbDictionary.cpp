@@ -1,5 +1,6 @@
 #include "cad/AcDbDictionary.h"
 
+#include <cstdint>
 #include <cwctype>
 
 #include "cad/AcDbFiler.h"
@@ -23,11 +24,26 @@ AcDbDictionary::AcDbDictionary() = default;
 AcDbDictionary::~AcDbDictionary() = default;
 
 namespace {
+// The key a name is indexed under: every character upper-cased. ASCII letters upper-case alike
+// in the locales the host runs in, so only other characters ask the locale; most names are
+// ASCII (group names are a prefix and a handle).
+void foldName(const wchar_t* name, std::wstring& folded)
+{
+    folded.assign(name);
+    for (wchar_t& c : folded) {
+        if (static_cast<std::uint32_t>(c) < 0x80) {
+            if (c >= L'a' && c <= L'z')
+                c = static_cast<wchar_t>(c - (L'a' - L'A'));
+        } else {
+            c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+        }
+    }
+}
+
 std::wstring foldedName(const wchar_t* name)
 {
-    std::wstring folded(name);
-    for (wchar_t& c : folded)
-        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    std::wstring folded;
+    foldName(name, folded);
     return folded;
 }
 } // namespace
@@ -49,7 +65,10 @@ int AcDbDictionary::indexOf(const ACHAR* key, bool includeErased) const
     if (byName_.empty() && !entries_.empty())
         for (std::size_t i = 0; i < entries_.size(); ++i)
             byName_[foldedName(entries_[i].first.c_str())].push_back(i);
-    auto found = byName_.find(foldedName(key));
+    // A look-up folds into a kept buffer: no string is made per question.
+    thread_local std::wstring folded;
+    foldName(key, folded);
+    auto found = byName_.find(folded);
     if (found == byName_.end())
         return -1;
     for (std::size_t i : found->second)
