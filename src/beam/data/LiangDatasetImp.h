@@ -60,6 +60,15 @@ struct JYAtEnd {
     JYFace faces[2];
 };
 
+// Beam pieces as a caller gave them to CLiangLogic::SortLiang, and the chain it made of them
+// without orienting (orient 0), nothing written on the pieces since but what keeps their
+// geometry: a support's preparation takes the chain instead of making it again when the support's
+// group lists the same pieces in the same order.
+struct ChainedPieces {
+    const AcDbObjectIdArray& ids;
+    const CArray<CGeBorder>& chain;
+};
+
 class CLiangDatasetImp {
 public:
     static CLiangDatasetImp* Instance();
@@ -69,7 +78,9 @@ public:
     virtual ~CLiangDatasetImp();
 
     // Writes the first section and elevation values of every span onto the span objects.
-    int UpdateKuaInfo(AcDbObjectId zzId, int liangComId);
+    // With a chain handed, the support's pieces are taken as chained there when its group lists
+    // them as given.
+    int UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const ChainedPieces* chained = nullptr);
     // A new data set built from the notation stored on the support object; the caller deletes it.
     NDataModelDataSet* CreateDataSetFromZZ(AcDbObjectId zzId);
     // Prepares a build from the support object of the beam component comId: the beams sorted
@@ -289,8 +300,10 @@ private:
     int BuildPFData(AcDbObjectId zzId, int comId, const AcDbObjectIdArray& relatedIds, NDataModelDataSet* table,
                     CParms& parms, int withDJ, int input, AcArray<AcDbHandle>* handles[3],
                     AcArray<AcDbPolyline*>* polys, const AcDbObjectIdArray* liangIds = nullptr);
-    // LoadZZ with the support's beam pieces as GetLiang gives them, read here when null.
-    int LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray* liangIds);
+    // LoadZZ with the support's beam pieces as GetLiang gives them, read here when null, and
+    // their chain when one is handed.
+    int LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray* liangIds,
+               const ChainedPieces* chained = nullptr);
 
     AcDbObjectId m_zzId;
     NDataModelDataSet* m_pDataSet = nullptr;

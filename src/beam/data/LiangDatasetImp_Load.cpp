@@ -69,7 +69,8 @@ bool HasXTinfo(AcDbObjectId liangId, int flags, double startHeight, double start
 
 int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId) { return LoadZZ(zzId, comId, nullptr); }
 
-int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray* liangIds)
+int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray* liangIds,
+                             const ChainedPieces* chained)
 {
     Reset();
     m_zzId = zzId;
@@ -80,7 +81,9 @@ int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArr
         logic->GetLiang(zzId, read);
         liangIds = &read;
     }
-    if (!logic->SortLiang(*liangIds, m_aLiangBorders, 0))
+    if (chained && *liangIds == chained->ids)
+        m_aLiangBorders.Copy(chained->chain);
+    else if (!logic->SortLiang(*liangIds, m_aLiangBorders, 0))
         return 0;
     logic->SortLiangByZZ(zzId, m_aLiangBorders);
     if (m_aLiangBorders.IsEmpty())

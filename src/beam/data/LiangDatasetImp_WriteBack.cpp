@@ -89,7 +89,7 @@ void CLiangDatasetImp::ReportBuildError(AcDbObjectId zzId)
     KVERROR::PrintInfo(CString(L"CLiangDatasetImp::GetPFDataFromZZ出错!句柄:") + KvFun::cad::Handle2Str(zzId), 1001);
 }
 
-int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId)
+int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const ChainedPieces* chained)
 {
     std::optional<SpanTableLease> lease;
     NDataModelDataSet* table = nullptr;
@@ -98,7 +98,7 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId)
         ~Detach() { set = nullptr; }
     } detach{m_pDataSet};
     try {
-        if (!LoadZZ(zzId, liangComId))
+        if (!LoadZZ(zzId, liangComId, nullptr, chained))
             return 0;
         lease.emplace();
         table = lease->get();

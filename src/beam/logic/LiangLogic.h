@@ -70,6 +70,10 @@ public:
     // Chains the beam pieces into one ordered line of borders (appended); 1 when consistent.
     int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient);
     int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders);
+    // What orient 1 adds to a chain of `pieces` pieces SortLiang appended from borders[first] on:
+    // one piece turned to point the positive way, a longer line turned end for end when it runs
+    // left or down.
+    void OrientChain(CArray<CGeBorder>& borders, INT_PTR first, int pieces);
 
     // Recognises the supports of one beam group and makes its support object.
     int RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId);

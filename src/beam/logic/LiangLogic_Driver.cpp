@@ -99,9 +99,14 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
 
     // A walk that visits a piece twice (SortLiang answers 0) would give spans over one piece
     // twice and none over another, so such a chain is not recognised at all.
-    CArray<CGeBorder> chain;
-    if (!SortLiang(ids, chain, 1) || chain.GetSize() != ids.length())
+    // The notation write-back at the end chains the group's pieces again, unoriented: it is
+    // handed the unoriented chain made here.
+    CArray<CGeBorder> walk;
+    if (!SortLiang(ids, walk, 0) || walk.GetSize() != ids.length())
         return RTERROR;
+    CArray<CGeBorder> chain;
+    chain.Copy(walk);
+    OrientChain(chain, 0, ids.length());
 
     const AcDbObjectIdArray chainIds = piecesOf(chain);
     CArray<CLiangZZPtsOfPiece> ptsByPiece;
@@ -208,6 +213,9 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
     AcDbObjectIdArray grouped;
     CLiangGroup::Instance()->GetGroup(ids[0], group, grouped);
     CLiangExport::GroupLiang(members, group);
-    CLiangDatasetImp::Instance()->UpdateKuaInfo(zzId, comId);
+    // Since the chain was made the pieces were only marked and linked, which keeps their
+    // geometry.
+    const ChainedPieces handed{ids, walk};
+    CLiangDatasetImp::Instance()->UpdateKuaInfo(zzId, comId, &handed);
     return RTNORM;
 }

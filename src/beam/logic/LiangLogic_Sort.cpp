@@ -40,13 +40,10 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     CLiangSupportFacts::Steady steady(m_refill->facts);
     if (n == 1) {
         CGeBorder border = PieceBorder(ids[0]);
-        if (orient) {
-            const AcGeVector3d v = border.GetVectorLCent();
-            if (!v.isEqualTo(GetPositiveVector(v, kPi / 6)))
-                border.Reverse();
-        }
         border.SetAttachObj(ids[0]);
         borders.Add(border);
+        if (orient)
+            OrientChain(borders, borders.GetSize() - 1, 1);
         return 1;
     }
 
@@ -104,19 +101,30 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
             border.Reverse();
         borders.Add(border);
     }
-    if (orient) {
-        const AcGeVector3d along = borders[borders.GetSize() - 1].GetPointEnd() - borders[first].GetPointBegin();
-        const double angle = kvcommon::GetAngleOnXY(along);
-        if (angle >= 3 * kPi / 4 && angle < 7 * kPi / 4) {
-            std::vector<CGeBorder> turned;
-            for (INT_PTR i = borders.GetSize() - 1; i >= first; --i) {
-                CGeBorder border = borders[i];
-                border.Reverse();
-                turned.push_back(border);
-            }
-            for (std::size_t i = 0; i < turned.size(); ++i)
-                borders[first + static_cast<INT_PTR>(i)] = turned[i];
-        }
-    }
+    if (orient)
+        OrientChain(borders, first, n);
     return consistent;
+}
+
+void CLiangLogic::OrientChain(CArray<CGeBorder>& borders, INT_PTR first, int pieces)
+{
+    if (pieces == 1) {
+        CGeBorder& border = borders[first];
+        const AcGeVector3d v = border.GetVectorLCent();
+        if (!v.isEqualTo(GetPositiveVector(v, kPi / 6)))
+            border.Reverse();
+        return;
+    }
+    const AcGeVector3d along = borders[borders.GetSize() - 1].GetPointEnd() - borders[first].GetPointBegin();
+    const double angle = kvcommon::GetAngleOnXY(along);
+    if (angle >= 3 * kPi / 4 && angle < 7 * kPi / 4) {
+        std::vector<CGeBorder> turned;
+        for (INT_PTR i = borders.GetSize() - 1; i >= first; --i) {
+            CGeBorder border = borders[i];
+            border.Reverse();
+            turned.push_back(border);
+        }
+        for (std::size_t i = 0; i < turned.size(); ++i)
+            borders[first + static_cast<INT_PTR>(i)] = turned[i];
+    }
 }

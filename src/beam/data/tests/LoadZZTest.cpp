@@ -1,14 +1,19 @@
 // The preparation of a build: beams sorted along the line, one border portion per span, span
 // outlines rewritten only where they left the beams, cantilever heights carried onto the beams.
 #include "DataFloor.h"
+#include "beam/data/LiangPFKeys.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "suite/geometry/KvPoly.h"
+#include "suite/models/LiangGroup.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -149,6 +154,124 @@ TEST_F(LoadZZTest, CantileverHeights_GoToTheOuterBeamsAndAZeroHeightClearsItsFla
     EXPECT_EQ(0, cantileverOf(pieces[1]).kind);
     EXPECT_EQ(0, cantileverOf(pieces[2]).kind);
     EXPECT_DOUBLE_EQ(0, cantileverOf(pieces[2]).tailHeight);
+}
+
+// What a support's write-back leaves and works from: the sorted borders exactly (ends, bulge,
+// piece), per span the stored section, elevation and outline, per piece of the group its
+// cantilever values.
+struct WriteBack {
+    std::vector<std::tuple<double, double, double, double, double, AcDbObjectId>> borders;
+    std::vector<std::pair<CString, CString>> labels;
+    std::vector<std::vector<std::pair<double, double>>> outlines;
+    std::vector<std::array<double, 5>> cantilevers;
+    bool operator==(const WriteBack&) const = default;
+};
+
+// The write-back handed the recognition's unoriented chain prepares and writes what it does
+// chaining the group afresh: lines in and against the positive way, pieces listed against the
+// line, one piece, free ends with cantilever heights, a group listing its pieces in another
+// order, and a piece joining the group after the chain was made (the chain is not taken then).
+TEST_F(LoadZZTest, HandedChain_WritesBackAsChainingAfresh)
+{
+    auto writeBack = [&](AcDbObjectId zzId) {
+        WriteBack w;
+        const CArray<CGeBorder>& borders = State::borders();
+        for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+            const CGeBorder& b = borders[i];
+            w.borders.emplace_back(b.GetPointBegin().x, b.GetPointBegin().y, b.GetPointEnd().x, b.GetPointEnd().y,
+                                   b.GetBulge(), b.GetAttachObj());
+        }
+        for (int k = 0; k < CLiangLogic::Instance()->GetKuaCount(zzId); ++k) {
+            w.labels.emplace_back(label(zzId, k, LiangPFKey::jm), label(zzId, k, LiangPFKey::bg));
+            w.outlines.push_back(outlineOf(zzId, k));
+        }
+        AcDbObjectIdArray group;
+        CLiangLogic::Instance()->GetLiang(zzId, group);
+        for (int i = 0; i < group.length(); ++i) {
+            int kind = 0;
+            std::array<double, 5> c{};
+            CLiangExport::GetXTInfo(group[i], kind, c[1], c[2], c[3], c[4]);
+            c[0] = kind;
+            w.cantilevers.push_back(c);
+        }
+        return w;
+    };
+    struct Case {
+        const char* name;
+        std::vector<double> columns, course;
+        bool listedBackwards = false;
+        bool groupedFirstInLineOrder = false;
+        const wchar_t* firstLabel = nullptr;
+        const wchar_t* lastLabel = nullptr;
+        double joining = 0.0; // where a piece from the line's last x joins the group, 0 for none
+    };
+    const std::vector<Case> cases = {
+        {"positive way", {0, 4000, 8000, 12000}, {0, 6000, 12000}},
+        {"against the positive way", {0, 4000, 8000, 12000}, {12000, 6000, 0}},
+        {"listed backwards", {0, 6000, 12000}, {0, 3000, 6000, 9000, 12000}, true},
+        {"one piece", {0, 6000}, {0, 6000}},
+        {"one piece drawn back", {0, 6000}, {6000, 0}},
+        {"free ends", {2000, 6000, 8000}, {0, 1000, 5000, 10000}, false, false, L"300*600/400", L"300*600/250"},
+        {"free ends drawn back", {2000, 6000, 8000}, {10000, 5000, 1000, 0}, false, false, L"300*600/400",
+         L"300*600/250"},
+        {"group in another order", {0, 6000, 12000}, {0, 6000, 12000}, true, true},
+        {"a piece joins", {0, 6000, 12000}, {0, 6000, 12000}, false, false, nullptr, nullptr, 15000},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const Case& c = cases[row];
+        const double y = 5000.0 * static_cast<double>(row);
+        for (double x : c.columns)
+            column(zhu, x, y, 100);
+        std::vector<AcGePoint3d> course;
+        for (double x : c.course)
+            course.emplace_back(x, y, 0);
+        pieces = beam(kjl, course);
+        if (c.groupedFirstInLineOrder) {
+            ASSERT_TRUE(CLiangExport::GroupLiang(pieces)) << c.name;
+        }
+        AcDbObjectIdArray ids;
+        for (int i = 0; i < pieces.length(); ++i)
+            ids.append(pieces[c.listedBackwards ? pieces.length() - 1 - i : i]);
+        const Recognised r = recognise(ids);
+        ASSERT_EQ(RTNORM, r.result) << c.name;
+
+        // The recognition's own write-back leaves what a write-back chaining afresh leaves.
+        ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl)) << c.name;
+        const WriteBack recognised = writeBack(r.zzId);
+        ASSERT_FALSE(recognised.borders.empty()) << c.name;
+        ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl)) << c.name;
+        EXPECT_TRUE(recognised == writeBack(r.zzId)) << c.name;
+
+        CArray<CGeBorder> walk;
+        ASSERT_EQ(1, CLiangLogic::Instance()->SortLiang(ids, walk, 0)) << c.name;
+        if (c.firstLabel)
+            CLiangLogic::Instance()->SetKuaLabelOnly(r.zzId, 0, L"jm", c.firstLabel);
+        if (c.lastLabel)
+            CLiangLogic::Instance()->SetKuaLabelOnly(r.zzId, CLiangLogic::Instance()->GetKuaCount(r.zzId) - 1, L"jm",
+                                                     c.lastLabel);
+        if (c.joining != 0.0) {
+            AcDbObjectIdArray joining =
+                beam(kjl, {AcGePoint3d(c.course.back(), y, 0), AcGePoint3d(c.joining, y, 0)});
+            AcDbObjectId group;
+            AcDbObjectIdArray members;
+            ASSERT_TRUE(CLiangGroup::Instance()->GetGroup(r.zzId, group, members)) << c.name;
+            ASSERT_TRUE(CLiangExport::GroupLiang(joining, group)) << c.name;
+        }
+        const ChainedPieces handed{ids, walk};
+        ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl, &handed)) << c.name;
+        const WriteBack fromHanded = writeBack(r.zzId);
+        ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl)) << c.name;
+        const WriteBack afresh = writeBack(r.zzId);
+        EXPECT_TRUE(fromHanded == afresh) << c.name;
+        EXPECT_EQ(afresh.borders.size(), static_cast<std::size_t>(ids.length() + (c.joining != 0.0 ? 1 : 0)))
+            << c.name;
+        // The labelled heights reached the beams.
+        if (c.firstLabel) {
+            EXPECT_TRUE(std::any_of(afresh.cantilevers.begin(), afresh.cantilevers.end(),
+                                    [](const std::array<double, 5>& v) { return v[0] != 0.0; }))
+                << c.name;
+        }
+    }
 }
 
 TEST_F(LoadZZTest, LoadLiangIds_MakesOneGroupPerBorder)
