@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,21 @@ std::string text(const AcDbExtents& e)
 {
     return std::to_string(e.minPoint().x) + "," + std::to_string(e.minPoint().y) + " .. " +
            std::to_string(e.maxPoint().x) + "," + std::to_string(e.maxPoint().y);
+}
+
+// What a set asks of an entity: marks that writes keeping the geometry change.
+bool marked(const AcDbObjectId& id)
+{
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    resbuf* data = entity->xData(L"GEOMSTAMPTEST");
+    const auto* member = CKvAcEntity::cast(entity);
+    const bool has = data || entity->colorIndex() != 256 || entity->visibility() == AcDb::kInvisible ||
+                     !entity->extensionDictionary().isNull() || (member && member->Is3DModified());
+    acutRelRb(data);
+    entity->close();
+    return has;
 }
 
 std::string text(const CGeArea& area)
@@ -190,18 +206,65 @@ protected:
             }
             EXPECT_EQ(index->query(probe), scanned) << stage << ": query " << text(probe);
         }
+        expectSetsAndLogAsFresh(stage);
+    }
+
+    // A set of the index asking the marks, kept in step since the fill, against the marks asked
+    // of every live entity; and each entity whose extents or marks changed since the last stage
+    // is in the log since, as followers of the log read it.
+    void expectSetsAndLogAsFresh(const std::string& stage)
+    {
+        constexpr int kMarkedSet = 41;
+        std::vector<AcDbObjectId> scanned;
+        std::set<AcDbObjectId> logged;
+        for (const tessarel::suite::kernel::IndexChange& change : index->changesSince(lastGeneration))
+            logged.insert(change.id);
+        for (const AcDbObjectId& id : m.all()) {
+            AcDbExtents e;
+            const bool live = !id.isErased();
+            const bool mark = live && marked(id);
+            if (mark)
+                scanned.push_back(id);
+            const std::string state = !live ? "erased" : (freshExtents(id, e) ? text(plan(e)) : "no extents") +
+                                                             (mark ? " marked" : "");
+            if (auto was = lastState.find(id); was != lastState.end() && was->second != state) {
+                EXPECT_TRUE(logged.count(id)) << stage << ": change of " << id.handle().value() << " logged";
+            }
+            lastState[id] = state;
+        }
+        EXPECT_EQ(index->idsOfSet(kMarkedSet, this, &marked), scanned) << stage << ": marked set";
+        lastGeneration = index->generation();
     }
 
     kerneltest::Floor floor;
     Members m;
     DrawingIndex* index = nullptr;
     std::map<AcDbObjectId, AcDbExtents> lastSeen;
+    std::map<AcDbObjectId, std::string> lastState;
+    std::uint64_t lastGeneration = 0;
 };
 
 void moveBy(AcDbObjectId id, double dx, double dy)
 {
     openedWrite<AcDbEntity>(id, [&](AcDbEntity& e) { e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0))); });
 }
+
+void setTestXData(AcDbEntity& e, int value)
+{
+    resbuf* data = acutBuildList(1001, L"GEOMSTAMPTEST", 1070, value, 0);
+    EXPECT_EQ(e.setXData(data), Acad::eOk);
+    acutRelRb(data);
+}
+
+const Change kColumnErased = {"column erased", [](Members& m) {
+                                  openedWrite<AcDbEntity>(m.column, [](AcDbEntity& e) { e.erase(true); });
+                              }};
+const Change kColumnUnerased = {"column unerased", [](Members& m) {
+                                    AcDbEntity* e = nullptr;
+                                    ASSERT_EQ(acdbOpenObject(e, m.column, AcDb::kForWrite, true), Acad::eOk);
+                                    e->erase(false);
+                                    e->close();
+                                }};
 
 TEST_F(DrawingIndexRefileTest, EveryKindOfChange_IndexAndOutlinesAnswerAsWorkedOutAfresh)
 {
@@ -311,13 +374,7 @@ TEST_F(DrawingIndexRefileTest, EveryKindOfChange_IndexAndOutlinesAnswerAsWorkedO
              });
          }},
         {"masonry wall link", [](Members& m) { openedWrite<CKvAcQTJJ>(m.masonry, [](CKvAcQTJJ& q) { q.SetWallHdl(L"1F"); }); }},
-        {"extended data", [](Members& m) {
-             openedWrite<AcDbEntity>(m.wall, [](AcDbEntity& e) {
-                 resbuf* data = acutBuildList(1001, L"GEOMSTAMPTEST", 1070, 7, 0);
-                 EXPECT_EQ(e.setXData(data), Acad::eOk);
-                 acutRelRb(data);
-             });
-         }},
+        {"extended data", [](Members& m) { openedWrite<AcDbEntity>(m.wall, [](AcDbEntity& e) { setTestXData(e, 7); }); }},
         {"extension dictionary and reactor", [](Members& m) {
              openedWrite<AcDbEntity>(m.slab, [&](AcDbEntity& e) {
                  EXPECT_EQ(e.createExtensionDictionary(), Acad::eOk);
@@ -332,13 +389,8 @@ TEST_F(DrawingIndexRefileTest, EveryKindOfChange_IndexAndOutlinesAnswerAsWorkedO
         {"colour of a polyline grown by it", [](Members& m) { openedWrite<AcDbEntity>(m.grown, [](AcDbEntity& e) { e.setColorIndex(200); }); }},
         {"colour of a beam widened by it", [](Members& m) { openedWrite<AcDbEntity>(m.wide, [](AcDbEntity& e) { e.setColorIndex(150); }); }},
         // Erase and unerase.
-        {"column erased", [](Members& m) { openedWrite<AcDbEntity>(m.column, [](AcDbEntity& e) { e.erase(true); }); }},
-        {"column unerased", [](Members& m) {
-             AcDbEntity* e = nullptr;
-             ASSERT_EQ(acdbOpenObject(e, m.column, AcDb::kForWrite, true), Acad::eOk);
-             e->erase(false);
-             e->close();
-         }},
+        kColumnErased,
+        kColumnUnerased,
     };
     expectAsFresh("filled");
     for (const Change& change : changes) {
@@ -364,6 +416,31 @@ TEST_F(DrawingIndexRefileTest, UndoneChanges_AndTheChangeMadeAgain_AnswerAsWorke
         {"support span changed in place", [](Members& m) {
              openedWrite<CKvAcLiangZZ>(m.support, [](CKvAcLiangZZ& z) { z.GetKua(0)->SetBeginPoint({-2000, 4000, 0}); });
          }},
+        // Writes that keep the geometry, undone.
+        {"extension dictionary of a beam", [](Members& m) {
+             openedWrite<AcDbEntity>(m.beam, [](AcDbEntity& e) { EXPECT_EQ(e.createExtensionDictionary(), Acad::eOk); });
+         }},
+        {"extended data of a wall", [](Members& m) { openedWrite<AcDbEntity>(m.wall, [](AcDbEntity& e) { setTestXData(e, 9); }); }},
+        {"layer and visibility of a circle", [](Members& m) {
+             openedWrite<AcDbEntity>(m.circle, [](AcDbEntity& e) {
+                 e.setLayer(L"0");
+                 e.setVisibility(AcDb::kInvisible);
+             });
+         }},
+        {"marks of a column and a hanger", [](Members& m) {
+             for (AcDbObjectId id : {m.column, m.hanger})
+                 openedWrite<CKvAcEntity>(id, [](CKvAcEntity& e) { e.Set3DModified(1); });
+         }},
+        {"colour and extended data where the class keeps no stamp", [](Members& m) {
+             for (AcDbObjectId id : {m.support, m.grown, m.wide})
+                 openedWrite<AcDbEntity>(id, [](AcDbEntity& e) {
+                     e.setColorIndex(40);
+                     setTestXData(e, 2);
+                 });
+         }},
+        // Erase and unerase, undone.
+        kColumnErased,
+        kColumnUnerased,
     };
     for (const Change& change : undone) {
         floor.db.startUndoGroup();
