@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
@@ -34,6 +35,7 @@
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
 #include "cad/DxfOutDrawn.h"
+#include "win32/testsupport/FileSizeLimit.h"
 
 using filertest::appendToModelSpace;
 using filertest::modelSpaceIds;
@@ -115,6 +117,13 @@ std::string trimmed(const std::string& s)
 
 class DxfFileTest : public ::testing::Test {
 protected:
+    // Lines enough for a DXF of many pieces, after the fixture's entities.
+    void appendLines(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(i, 0.25 * i, 0), AcGePoint3d(i + 0.5, 1.0 / (i + 3), 0)));
+    }
+
     void SetUp() override
     {
         DxfProbeSteel::rxInit();
@@ -339,8 +348,7 @@ TEST_F(DxfFileTest, DxfOut_IsWellFormedDxfWithTheSectionsTablesAndHandlesReaders
 TEST_F(DxfFileTest, DxfOut_ALargeDrawingIsWrittenWholeInPieces)
 {
     constexpr int kLines = 20000;
-    for (int i = 0; i < kLines; ++i)
-        appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(i, 0.25 * i, 0), AcGePoint3d(i + 0.5, 1.0 / (i + 3), 0)));
+    appendLines(kLines);
     ASSERT_EQ(db->dxfOut(folder.wfile("large.dxf").c_str()), Acad::eOk);
     const std::string text = readText(folder.file("large.dxf"));
     ASSERT_GT(text.size(), 2u << 20) << "several pieces";
@@ -372,6 +380,36 @@ TEST_F(DxfFileTest, DxfOut_ALargeDrawingIsWrittenWholeInPieces)
     EXPECT_EQ(db->dxfOut(folder.wfile("taken.dxf").c_str()), Acad::eFileAccessErr);
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.dxf")));
     EXPECT_FALSE(std::filesystem::exists(folder.file("taken.dxf.saving")));
+}
+
+// A disk that fills up while the pieces are written, beside the making of the next ones, fails
+// the export with a file error: an old file stays whole, a new one is never made, and nothing is
+// left beside either.
+TEST_F(DxfFileTest, DxfOut_AFileThatFillsUpPartWayIsNotWrittenAndAnOldOneStays)
+{
+    constexpr std::size_t kLimit = std::size_t{3} << 19; // past the first piece, short of the text
+    appendLines(20000);
+    const struct {
+        const char* name;
+        std::optional<std::string> old;
+    } cases[] = {{"new.dxf", std::nullopt}, {"old.dxf", std::string("  0\nEOF\n")}};
+    for (const auto& c : cases) {
+        if (c.old)
+            std::ofstream(folder.file(c.name), std::ios::binary) << *c.old;
+        Acad::ErrorStatus status = Acad::eOk;
+        {
+            win32test::FileSizeLimit limit(kLimit);
+            status = db->dxfOut(folder.wfile(c.name).c_str());
+        }
+        EXPECT_EQ(status, Acad::eFileAccessErr) << c.name;
+        if (c.old)
+            EXPECT_EQ(readText(folder.file(c.name)), *c.old) << c.name;
+        else
+            EXPECT_FALSE(std::filesystem::exists(folder.file(c.name)));
+        EXPECT_FALSE(std::filesystem::exists(folder.file(std::string(c.name) + ".saving"))) << c.name;
+    }
+    ASSERT_EQ(db->dxfOut(folder.wfile("new.dxf").c_str()), Acad::eOk);
+    EXPECT_GT(readText(folder.file("new.dxf")).size(), kLimit) << "the whole text is larger than the limit";
 }
 
 // Entities of the platform's and of modules' classes in any order, in runs and alone: each is

@@ -1,13 +1,14 @@
 // The hand-off of a text's pieces: the sink sees what a sink called in turn would see.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "cad/PieceHandOff.h"
+#include "filer/PieceHandOff.h"
 
 namespace {
 
@@ -32,24 +33,29 @@ std::vector<std::string> sunkInTurn(std::size_t pieces, std::optional<std::size_
     return sunk;
 }
 
-// A sink that records the pieces, refuses the one asked for, and sees whether it is ever called
-// while a call is under way.
+// A sink that records the pieces and the thread each came on, and refuses the one asked for.
 struct RecordingSink {
     std::optional<std::size_t> refused;
     std::vector<std::string> sunk;
-    std::atomic<bool> inside{false};
-    bool overlapped = false;
+    std::vector<std::thread::id> threads;
 
     tessarel::files::PieceSink sink()
     {
         return [this](std::string_view piece) {
-            if (inside.exchange(true))
-                overlapped = true;
             sunk.emplace_back(piece);
-            const bool taken = !(refused && sunk.size() == *refused + 1);
-            inside = false;
-            return taken;
+            threads.push_back(std::this_thread::get_id());
+            return !(refused && sunk.size() == *refused + 1);
         };
+    }
+
+    // Every piece came on one thread, not the one that made them: one call at a time, beside the
+    // making.
+    bool sunkBesideTheCaller() const
+    {
+        for (const std::thread::id thread : threads)
+            if (thread != threads.front() || thread == std::this_thread::get_id())
+                return false;
+        return true;
     }
 };
 
@@ -66,7 +72,6 @@ TEST(PieceHandOffTest, TheSinkGetsThePiecesInTurnUntilItRefusesOne)
     for (const Case& c : kCases) {
         RecordingSink recording;
         recording.refused = c.refused;
-        bool taken = false;
         {
             PieceHandOff handOff(recording.sink());
             for (std::size_t i = 0; i < c.pieces; ++i) {
@@ -74,13 +79,12 @@ TEST(PieceHandOffTest, TheSinkGetsThePiecesInTurnUntilItRefusesOne)
                 handOff.hand(piece);
                 EXPECT_TRUE(piece.empty()) << c.pieces << " pieces, piece " << i;
             }
-            taken = handOff.finish();
+            handOff.finish();
         }
         const std::string name = std::to_string(c.pieces) + " pieces, refused " +
                                  (c.refused ? std::to_string(*c.refused) : std::string("none"));
         EXPECT_EQ(recording.sunk, sunkInTurn(c.pieces, c.refused)) << name;
-        EXPECT_EQ(taken, !c.refused || *c.refused >= c.pieces) << name;
-        EXPECT_FALSE(recording.overlapped) << name;
+        EXPECT_TRUE(recording.sunkBesideTheCaller()) << name;
     }
 }
 
@@ -99,25 +103,56 @@ TEST(PieceHandOffTest, EndingSinksWhatWasHandedBeforeItIsGone)
             }
         }
         EXPECT_EQ(recording.sunk, sunkInTurn(c.pieces, c.refused)) << c.pieces;
+        EXPECT_TRUE(recording.sunkBesideTheCaller()) << c.pieces;
     }
 }
 
-// What the sink throws comes out of finish, and the pieces after it are not handed.
-TEST(PieceHandOffTest, WhatTheSinkThrowsComesOutOfFinish)
+// What the sink throws comes out once, of the next hand() a few pieces on or of finish() when
+// the text ends first, and the pieces after it are not sunk: the text stops being made soon after
+// its file cannot have it.
+TEST(PieceHandOffTest, WhatTheSinkThrowsComesOutOfTheNextHandOrOfFinish)
 {
-    std::vector<std::string> sunk;
-    PieceHandOff handOff([&](std::string_view piece) -> bool {
-        sunk.emplace_back(piece);
-        if (sunk.size() == 3)
-            throw std::runtime_error("full");
-        return true;
-    });
-    for (std::size_t i = 0; i < 10; ++i) {
-        std::string piece = pieceNumber(i);
-        handOff.hand(piece);
+    // Each hand() waits until at most two pieces wait and one is with the sink: by the time a
+    // piece three after the one that threw is handed, the throw is known.
+    constexpr std::size_t kKnownAfter = 3;
+    const struct {
+        std::size_t pieces, throwing;
+    } cases[] = {{1, 0}, {3, 0}, {3, 2}, {4, 0}, {10, 2}, {10, 6}, {40, 39}, {200, 0}, {200, 120}};
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.pieces) + " pieces, throwing at " + std::to_string(c.throwing);
+        std::vector<std::string> sunk;
+        std::optional<std::size_t> thrownAt; // the hand() it came out of; c.pieces: finish()
+        int throws = 0;
+        {
+            PieceHandOff handOff([&](std::string_view piece) -> bool {
+                sunk.emplace_back(piece);
+                if (sunk.size() == c.throwing + 1)
+                    throw std::runtime_error("full");
+                return true;
+            });
+            for (std::size_t i = 0; i < c.pieces && !thrownAt; ++i) {
+                std::string piece = pieceNumber(i);
+                try {
+                    handOff.hand(piece);
+                } catch (const std::runtime_error&) {
+                    ++throws;
+                    thrownAt = i;
+                    EXPECT_EQ(piece, pieceNumber(i)) << name << ": the piece was not taken";
+                }
+            }
+            try {
+                handOff.finish();
+            } catch (const std::runtime_error&) {
+                ++throws;
+                thrownAt = c.pieces;
+            }
+        }
+        EXPECT_EQ(throws, 1) << name;
+        ASSERT_TRUE(thrownAt) << name;
+        EXPECT_GT(*thrownAt, c.throwing) << name;
+        EXPECT_LE(*thrownAt, std::min(c.throwing + kKnownAfter, c.pieces)) << name;
+        EXPECT_EQ(sunk, sunkInTurn(c.pieces, c.throwing)) << name;
     }
-    EXPECT_THROW(handOff.finish(), std::runtime_error);
-    EXPECT_EQ(sunk, sunkInTurn(10, 2));
 }
 
 } // namespace

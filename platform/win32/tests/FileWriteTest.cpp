@@ -1,14 +1,14 @@
 #include "win32/FileWrite.h"
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
-#include <sys/resource.h>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "win32/testsupport/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 using namespace tessarel::files;
@@ -65,27 +65,7 @@ protected:
     fs::path root, project;
 };
 
-// Stands in for a full disk: files may not grow past the limit while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using win32test::FileSizeLimit;
 
 // A file reads back whole, byte for byte, at and around the reader's block size, as a
 // character-by-character read gives it; a missing file reads as nothing.

@@ -33,9 +33,9 @@
 #include "db/DatabaseState.h"
 #include "filer/DxfClasses.h"
 #include "filer/DxfProxyGraphics.h"
+#include "filer/PieceHandOff.h"
 #include "cad/FiledValueJson.h"
 #include "cad/LayerColors.h"
-#include "cad/PieceHandOff.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/FileWrite.h"
 #include "win32/Utf8.h"
@@ -136,9 +136,8 @@ private:
     void blockEntityHead(const wchar_t* type, AcDbHandle owner, const wchar_t* subclass);
 
     static constexpr std::size_t kPiece = 1 << 20;
-    // Hands the text so far on to the sink when it has grown to a piece; the last also waits until
-    // the sink has every piece.
-    void pass(bool last = false);
+    // Hands the text so far on to the sink when it has grown to a piece.
+    void pass();
 
     AcDbDatabase* db_;
     DxfTextWriter w_;
@@ -604,13 +603,10 @@ void DxfOut::objects()
     endSection();
 }
 
-void DxfOut::pass(bool last)
+void DxfOut::pass()
 {
-    if (!last && w_.size() < kPiece)
-        return;
-    handOff_.hand(w_.text());
-    if (last)
-        handOff_.finish();
+    if (w_.size() >= kPiece)
+        handOff_.hand(w_.text());
 }
 
 Acad::ErrorStatus DxfOut::write()
@@ -627,13 +623,18 @@ Acad::ErrorStatus DxfOut::write()
     if (size_t at = text.find(placeholder); at != std::string::npos)
         text.replace(at, placeholder.size(), "  5\n" + tessarel::cad::handleToHex(nextHandle_) + "\n");
     pass();
-    if (Acad::ErrorStatus es = entities(); es != Acad::eOk)
-        return es;
-    objects();
-    pair(0, L"EOF");
-    if (w_.filerStatus() == Acad::eOk)
-        pass(true);
-    return w_.filerStatus();
+    Acad::ErrorStatus es = entities();
+    if (es == Acad::eOk) {
+        objects();
+        pair(0, L"EOF");
+        es = w_.filerStatus();
+    }
+    if (es == Acad::eOk)
+        handOff_.hand(w_.text());
+    // What the sink threw comes out before any status, however the text ended, as it did when the
+    // sink was called in turn.
+    handOff_.finish();
+    return es;
 }
 
 } // namespace

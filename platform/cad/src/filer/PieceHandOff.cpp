@@ -1,4 +1,4 @@
-#include "cad/PieceHandOff.h"
+#include "filer/PieceHandOff.h"
 
 #include <system_error>
 #include <utility>
@@ -24,11 +24,30 @@ PieceHandOff::~PieceHandOff()
         thread_.join();
 }
 
+void PieceHandOff::sinkPiece(const std::string& piece, bool& refused, std::exception_ptr& thrown)
+{
+    if (refused)
+        return;
+    try {
+        refused = !sink_(piece);
+    } catch (...) {
+        thrown = std::current_exception();
+        refused = true;
+    }
+}
+
+// With the lock held, or without a thread.
+void PieceHandOff::throwWhatWasThrown()
+{
+    if (thrown_)
+        std::rethrow_exception(std::exchange(thrown_, nullptr));
+}
+
 void PieceHandOff::hand(std::string& piece)
 {
     if (!thread_.joinable()) {
-        if (!refused_)
-            refused_ = !sink_(piece);
+        throwWhatWasThrown();
+        sinkPiece(piece, refused_, thrown_);
         piece.clear();
         return;
     }
@@ -37,6 +56,7 @@ void PieceHandOff::hand(std::string& piece)
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return waiting_.size() < kWaiting; });
+        throwWhatWasThrown();
         waiting_.push_back(std::move(piece));
         if (!sunk_.empty()) {
             next = std::move(sunk_.back());
@@ -49,13 +69,11 @@ void PieceHandOff::hand(std::string& piece)
     piece = std::move(next);
 }
 
-bool PieceHandOff::finish()
+void PieceHandOff::finish()
 {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return waiting_.empty() && !sinking_; });
-    if (thrown_)
-        std::rethrow_exception(std::exchange(thrown_, nullptr));
-    return !refused_;
+    throwWhatWasThrown();
 }
 
 void PieceHandOff::sinkInTurn()
@@ -72,18 +90,11 @@ void PieceHandOff::sinkInTurn()
         lock.unlock();
         changed_.notify_all();
         std::exception_ptr thrown;
-        if (!refused) {
-            try {
-                refused = !sink_(piece);
-            } catch (...) {
-                thrown = std::current_exception();
-                refused = true;
-            }
-        }
+        sinkPiece(piece, refused, thrown);
         piece.clear();
         lock.lock();
         refused_ = refused;
-        if (thrown && !thrown_)
+        if (thrown)
             thrown_ = thrown;
         sinking_ = false;
         sunk_.push_back(std::move(piece));
