@@ -186,6 +186,14 @@ TEST_F(SortLiangTest, PieceBorder_AnswersAsTheMembersBorderReadAfresh)
                  entity->close();
              }
          }},
+        // As the support command does with a piece too short to keep.
+        {"marked piece erased",
+         [&] {
+             AcDbEntity* entity = nullptr;
+             ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, straight[1], AcDb::kForWrite));
+             EXPECT_EQ(Acad::eOk, entity->erase());
+             entity->close();
+         }},
     };
     CLiangLogic* logic = CLiangLogic::Instance();
     for (const Step& step : steps) {
