@@ -8,16 +8,11 @@
 #include "DrawnKinds.h"
 #include "SvgLabels.h"
 #include "SvgNumber.h"
-#include "cad/AcDbLine.h"
 #include "cad/AcGiDrawRecorder.h"
 #include "cad/LayerColors.h"
 #include "suite/builder/ComponentTypeCodes.h"
 #include "suite/entities/KvAcEntity.h"
-#include "suite/entities/KvAcLiang.h"
-#include "suite/entities/KvAcLiangZZ.h"
-#include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/IdKeyedTable.h"
-#include "suite/models/AxisExport.h"
 #include "suite/models/AxisPosition.h"
 #include "suite/project/CSLComponentManager.h"
 #include "win32/FileWrite.h"
@@ -356,8 +351,10 @@ struct SvgPicture::Layout {
         int layerColor;
     };
     std::vector<SlabName> slabNames;
-    // The members' layers as the legend names them.
-    std::map<AcDbObjectId, std::wstring> layerNames;
+    // The members' layers as the legend names them, and each entity's name among them: the
+    // layout then compares no ids, which would read their stubs.
+    std::vector<std::wstring> layerNames;
+    std::vector<size_t> layerNameOfEntity;
 
     const std::string& rgbOfIndex(int index, std::string& other) const
     {
@@ -476,16 +473,11 @@ struct Placed {
     // The legend: each colour members show, with the layer they lie on, in the order the drawing
     // first shows them.
     std::vector<std::pair<std::wstring, std::string>>& legend = placed.legend;
-    const std::wstring* nameOfLast = nullptr;
-    AcDbObjectId lastLayer;
-    for (const DrawnEntity& e : entities) {
+    for (size_t i = 0; i < entities.size(); ++i) {
+        const DrawnEntity& e = entities[i];
         if (!inLegend(e))
             continue;
-        if (!nameOfLast || e.layerId != lastLayer) {
-            nameOfLast = &layout.layerNames.at(e.layerId);
-            lastLayer = e.layerId;
-        }
-        const std::wstring& name = *nameOfLast;
+        const std::wstring& name = layout.layerNames[layout.layerNameOfEntity[i]];
         // Compared where they stand: nearly every member repeats an entry already there.
         const std::string& rgb = rgbOfPrimitive(primitives[e.first]);
         if (std::find_if(legend.begin(), legend.end(), [&](const auto& entry) {
@@ -528,6 +520,9 @@ SvgPicture::SvgPicture(const FloorDrawn& floor) : layout_(std::make_unique<Layou
 
     // Members come in runs on one layer: the layer before is not looked for again.
     std::optional<AcDbObjectId> lastLayer;
+    size_t lastName = SIZE_MAX;
+    std::map<AcDbObjectId, size_t> nameOfLayer;
+    layout.layerNameOfEntity.assign(entities.size(), SIZE_MAX);
     for (size_t e = 0; e < entities.size(); ++e) {
         const DrawnEntity& entity = entities[e];
         if (entity.kind == DrawnEntity::Kind::kSlab && entity.comId >= 0) {
@@ -535,12 +530,18 @@ SvgPicture::SvgPicture(const FloorDrawn& floor) : layout_(std::make_unique<Layou
             if (!name.IsEmpty())
                 layout.slabNames.push_back({e, name.GetString(), colorOfLayer(entity.layerId)});
         }
-        if (!inLegend(entity) || lastLayer == entity.layerId)
+        if (!inLegend(entity))
             continue;
+        if (lastLayer == entity.layerId) {
+            layout.layerNameOfEntity[e] = lastName;
+            continue;
+        }
         lastLayer = entity.layerId;
-        if (layout.layerNames.count(entity.layerId))
+        const auto [known, added] = nameOfLayer.try_emplace(entity.layerId, layout.layerNames.size());
+        layout.layerNameOfEntity[e] = lastName = known->second;
+        if (!added)
             continue;
-        std::wstring& named = layout.layerNames[entity.layerId];
+        std::wstring& named = layout.layerNames.emplace_back();
         AcDbLayerTableRecord* layer = nullptr;
         if (acdbOpenObject(layer, entity.layerId, AcDb::kForRead) == Acad::eOk) {
             named = layer->name();

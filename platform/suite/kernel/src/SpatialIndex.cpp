@@ -593,7 +593,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::vector<AcDbObjectId> out;
         out.reserve(handles.size());
         for (Handle h : handles)
-            out.push_back(slots[*slotOf.find(h)].id); // every member is indexed
+            if (const Slot* slot = slotOf.find(h)) // every member is indexed
+                out.push_back(slots[*slot].id);
         return out;
     }
 };

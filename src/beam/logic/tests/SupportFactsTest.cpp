@@ -194,6 +194,11 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
     CGjOp* columnOp = nullptr;
     ASSERT_TRUE(CRegistOpSingle::GetMe(CRegistOpSingle::EOp_Zhu, columnOp));
     ClaimsNothing nothing;
+    // The column operation is put back however the steps end, before `nothing` goes.
+    struct PutBack {
+        CGjOp* op;
+        ~PutBack() { CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, op); }
+    } putBack{columnOp};
     const struct {
         const char* change;
         std::function<void()> apply;
@@ -286,7 +291,6 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
             }
         }
     }
-    CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, columnOp);
 }
 
 // A member asked about while open for write elsewhere gives nothing; once it is closed after a
