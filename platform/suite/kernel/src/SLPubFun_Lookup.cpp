@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <unordered_set>
 #include <vector>
@@ -43,7 +44,7 @@ AcDbDatabase* working()
     return acdbHostApplicationServices()->workingDatabase();
 }
 
-int appendAll(const std::vector<AcDbObjectId>& from, AcDbObjectIdArray& to)
+int appendAll(std::span<const AcDbObjectId> from, AcDbObjectIdArray& to)
 {
     // An array grows by its grow length; a whole floor's ids are made room for at once.
     if (to.physicalLength() < to.length() + static_cast<int>(from.size()))
@@ -51,6 +52,21 @@ int appendAll(const std::vector<AcDbObjectId>& from, AcDbObjectIdArray& to)
     for (const AcDbObjectId& id : from)
         to.append(id);
     return static_cast<int>(from.size());
+}
+
+std::span<const AcDbObjectId> itemsOf(const AcDbObjectIdArray& ids)
+{
+    return {ids.asArrayPtr(), static_cast<std::size_t>(ids.length())};
+}
+
+// A kept list into an empty list is a copy, which shares its content stamp, so what a spatial
+// query derived from the list before still holds.
+int appendKept(const AcDbObjectIdArray& kept, AcDbObjectIdArray& out)
+{
+    if (!out.isEmpty())
+        return appendAll(itemsOf(kept), out);
+    out = kept;
+    return out.length();
 }
 
 // The component type of a suite entity; none for another object or one without a type (the
@@ -80,19 +96,30 @@ struct TypesRead {
     ~TypesRead() { typesRead = before; }
 };
 
+struct KeptOfType {
+    std::uint64_t version = 0;
+    AcDbObjectIdArray ids;
+};
+
+std::map<std::pair<unsigned long long, int>, KeptOfType>& keptOfTypes()
+{
+    static std::map<std::pair<unsigned long long, int>, KeptOfType> kept;
+    return kept;
+}
+
+// Lists of drawings long gone are let go now and then, before a lookup reads any: within one
+// lookup the lists it read stay where they are.
+void letOldListsGo()
+{
+    if (keptOfTypes().size() > 256)
+        keptOfTypes().clear();
+}
+
 // The suite entities of one component type in drawing order, kept per drawing while the index's
 // set of the type keeps its members. Component types live in the project, not the drawing: the
 // set asks only the entities changed since, and is remade when another project is current.
-const AcDbObjectIdArray& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int type)
+const KeptOfType& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int type)
 {
-    struct Kept {
-        std::uint64_t version = 0;
-        AcDbObjectIdArray ids;
-    };
-    static std::map<std::pair<unsigned long long, int>, Kept> kept;
-    // Lists of drawings long gone are let go now and then.
-    if (kept.size() > 256)
-        kept.clear();
     const auto predicate = [type](const AcDbObjectId& id) {
         if (!typesRead || id.isNull())
             return comTypeOfEntity(id) == type;
@@ -104,14 +131,56 @@ const AcDbObjectIdArray& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int
     };
     const void* owner = tessarel::suite::currentProject();
     const std::uint64_t version = index.refreshSet(kComTypeSetBase + type, owner, predicate, CKvAcEntity::desc());
-    Kept& list = kept[{db.serialNumber(), type}];
+    KeptOfType& list = keptOfTypes()[{db.serialNumber(), type}];
     if (list.version != version) {
         list.ids = AcDbObjectIdArray();
         appendAll(index.idsOfSet(kComTypeSetBase + type, owner, predicate, CKvAcEntity::desc()), list.ids);
         list.version = version;
         list.ids.contentStamp();
     }
-    return list.ids;
+    return list;
+}
+
+// The suite entities of several component types (distinct, in the order asked) back in drawing
+// order, the order of the handles. Kept per drawing and set of types while each type's list keeps
+// its version: merging reads every member's handle.
+const AcDbObjectIdArray& idsOfComTypes(AcDbDatabase& db, DrawingIndex& index, const std::vector<int>& types)
+{
+    using Versions = std::vector<std::pair<int, std::uint64_t>>; // by type
+    struct Merged {
+        Versions versions;
+        AcDbObjectIdArray ids;
+    };
+    static std::map<std::pair<unsigned long long, std::vector<int>>, Merged> kept;
+    // Answers for drawings long gone are let go now and then.
+    if (kept.size() > 256)
+        kept.clear();
+    Versions versions;
+    std::vector<const AcDbObjectIdArray*> lists;
+    for (int type : types) {
+        const KeptOfType& ofType = idsOfComType(db, index, type);
+        versions.emplace_back(type, ofType.version);
+        lists.push_back(&ofType.ids);
+    }
+    std::sort(versions.begin(), versions.end());
+    std::vector<int> sorted;
+    for (const auto& [type, version] : versions)
+        sorted.push_back(type);
+    Merged& merged = kept[{db.serialNumber(), std::move(sorted)}];
+    if (merged.versions == versions)
+        return merged.ids;
+    std::vector<std::pair<AcDbHandle, AcDbObjectId>> byHandle;
+    for (const AcDbObjectIdArray* list : lists)
+        for (const AcDbObjectId& id : itemsOf(*list))
+            byHandle.emplace_back(id.handle(), id);
+    std::sort(byHandle.begin(), byHandle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    merged.ids = AcDbObjectIdArray();
+    merged.ids.setPhysicalLength(static_cast<int>(byHandle.size()));
+    for (const auto& [handle, id] : byHandle)
+        merged.ids.append(id);
+    merged.ids.contentStamp();
+    merged.versions = std::move(versions);
+    return merged.ids;
 }
 
 std::vector<AcDbObjectId> claimedBy(AcDbDatabase* db, int key)
@@ -137,30 +206,11 @@ int appendOfTypes(AcDbDatabase& db, DrawingIndex& index, const AcArray<int>& typ
     for (int i = 0; i < types.length(); ++i)
         if (std::find(distinct.begin(), distinct.end(), types[i]) == distinct.end())
             distinct.push_back(types[i]);
-    // One type into an empty list: a copy of the kept list, which shares its content stamp, so
-    // what a spatial query derived from the list before still holds.
-    if (distinct.size() == 1 && out.isEmpty()) {
-        out = idsOfComType(db, index, distinct[0]);
-        return out.length();
-    }
-    // Several types: back into drawing order, the order of the handles, each handle read once.
-    std::vector<AcDbObjectId> found;
-    std::vector<std::pair<AcDbHandle, AcDbObjectId>> byHandle;
-    for (int type : distinct) {
-        const AcDbObjectIdArray& ofType = idsOfComType(db, index, type);
-        if (distinct.size() == 1)
-            found.insert(found.end(), ofType.asArrayPtr(), ofType.asArrayPtr() + ofType.length());
-        else
-            for (int i = 0; i < ofType.length(); ++i)
-                byHandle.emplace_back(ofType[i].handle(), ofType[i]);
-    }
-    if (distinct.size() > 1) {
-        std::sort(byHandle.begin(), byHandle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        found.reserve(byHandle.size());
-        for (const auto& [handle, id] : byHandle)
-            found.push_back(id);
-    }
-    return appendAll(found, out);
+    if (distinct.empty())
+        return 0;
+    letOldListsGo();
+    return appendKept(distinct.size() == 1 ? idsOfComType(db, index, distinct[0]).ids : idsOfComTypes(db, index, distinct),
+                      out);
 }
 
 } // namespace
@@ -283,7 +333,10 @@ const AcDbObjectIdArray& ObjsOfComtype(AcDbDatabase* db, int type)
 {
     static const AcDbObjectIdArray none;
     DrawingIndex* index = DrawingIndex::of(db);
-    return index ? idsOfComType(*db, *index, type) : none;
+    if (!index)
+        return none;
+    letOldListsGo();
+    return idsOfComType(*db, *index, type).ids;
 }
 
 int GetObjsOfComtype(const AcArray<int>& types, AcDbObjectIdArray& out)

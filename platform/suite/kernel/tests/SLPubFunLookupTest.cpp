@@ -1,10 +1,17 @@
 // Lookups by key, class and component type, component ids, appending and layer visibility.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "KernelFloor.h"
 #include "cad/AcDbLayerTable.h"
@@ -402,6 +409,111 @@ TEST_F(SLPubFunLookup, ObjsOfComtype_IsTheListGetObjsOfComtypeGivesAndKeepsItsSt
     EXPECT_NE(now.contentStamp(), stamp);
     EXPECT_EQ(copied(), now);
     EXPECT_TRUE(SLPubFun::ObjsOfComtype(nullptr, 102).isEmpty());
+}
+
+// The lists of several types merged the old way, afresh: each type's own list, all of them put
+// back into the order of the handles.
+AcDbObjectIdArray mergedAfresh(AcDbDatabase& db, const std::vector<int>& types)
+{
+    std::vector<std::pair<AcDbHandle, AcDbObjectId>> byHandle;
+    std::vector<int> seen;
+    for (int type : types) {
+        if (std::find(seen.begin(), seen.end(), type) != seen.end())
+            continue;
+        seen.push_back(type);
+        const AcDbObjectIdArray& ofType = SLPubFun::ObjsOfComtype(&db, type);
+        for (int i = 0; i < ofType.length(); ++i)
+            byHandle.emplace_back(ofType[i].handle(), ofType[i]);
+    }
+    std::sort(byHandle.begin(), byHandle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    AcDbObjectIdArray out;
+    for (const auto& [handle, id] : byHandle)
+        out.append(id);
+    return out;
+}
+
+// The answer for several types is kept while none of their lists changes: after each change it is
+// the fresh merge for every order and repetition of the types, on either drawing, into an empty or
+// a filled list; asked again unchanged it keeps its stamp; an answer under a stamp seen before has
+// that answer's contents.
+TEST_F(SLPubFunLookup, GetObjsOfComtype_KeptAnswerOfSeveralTypes_IsTheFreshMergeThroughChanges)
+{
+    auto* project = tessarel::suite::currentProject();
+    const int floorId = project->component(frameBeam)->floorId;
+    const int ringBeam = project->addComponent({0, 103, floorId, L"QL1", L""});
+    const int column = project->addComponent({0, 104, floorId, L"KZ1", L""});
+    AcDbObjectIdArray beams;
+    for (int i = 0; i < 8; ++i)
+        beams.append(floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0}, 300, 0.0, i % 2 ? frameBeam : secondaryBeam));
+    auto other = std::make_unique<kerneltest::Floor>(); // a second drawing, working while it lives
+    for (int i = 0; i < 3; ++i)
+        other->beam({0, 500.0 * i, 0}, {3000, 500.0 * i, 0}, 300, 0.0, i ? secondaryBeam : frameBeam);
+    acdbHostApplicationServices()->setWorkingDatabase(&floor.db);
+    ASSERT_EQ(mergedAfresh(floor.db, {101, 102}).length(), 8);
+    ASSERT_EQ(mergedAfresh(other->db, {101, 102}).length(), 3);
+
+    auto erased = [](AcDbObjectId id, bool erasing) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForWrite, true) == Acad::eOk) {
+            e->erase(erasing);
+            e->close();
+        }
+    };
+    struct Step {
+        const char* name;
+        AcDbDatabase* db;
+        std::function<void()> change;
+    };
+    AcDbDatabase* first = &floor.db;
+    const Step steps[] = {
+        {"first asked", first, [] {}},
+        {"asked again unchanged", first, [] {}},
+        {"a member appended", first, [&] { floor.beam({0, -1000, 0}, {6000, -1000, 0}, 300, 0.0, frameBeam); }},
+        {"a member erased", first, [&] { erased(beams[2], true); }},
+        {"the member unerased", first, [&] { erased(beams[2], false); }},
+        {"a member given another type", first, [&] { SLPubFun::SetComIdToObjId(beams[3], secondaryBeam); }},
+        {"a member of a third type", first, [&] { SLPubFun::SetComIdToObjId(beams[5], ringBeam); }},
+        {"an entity of a type not asked", first, [&] { floor.column({9000, 0, 0}, 250, column); }},
+        {"the other drawing", &other->db, [] {}},
+        {"the other drawing after a change", &other->db,
+         [&] { other->beam({0, 2000, 0}, {3000, 2000, 0}, 300, 0.0, ringBeam); }},
+        {"the first drawing again", first, [] {}},
+        {"a member erased while the other changed", first,
+         [&] { erased(beams[0], true); other->beam({0, 3000, 0}, {3000, 3000, 0}, 300, 0.0, frameBeam); }},
+    };
+    const std::vector<int> asks[] = {{101, 102}, {102, 101}, {102, 101, 102, 101}, {101, 103, 102}, {103, 104}};
+    std::map<std::uint64_t, AcDbObjectIdArray> byStamp;
+    for (const Step& step : steps) {
+        step.change();
+        for (const std::vector<int>& codes : asks) {
+            AcArray<int> types;
+            for (int code : codes)
+                types.append(code);
+            const std::string label = std::string(step.name) + ", " + std::to_string(types.length()) + " types from " +
+                                      std::to_string(codes.front());
+            const AcDbObjectIdArray fresh = mergedAfresh(*step.db, codes);
+            AcDbObjectIdArray answer;
+            EXPECT_EQ(SLPubFun::GetObjsOfComtype(step.db, types, answer), fresh.length()) << label;
+            EXPECT_EQ(answer, fresh) << label;
+            const std::uint64_t stamp = answer.contentStamp();
+            AcDbObjectIdArray again, filled, listed;
+            SLPubFun::GetObjsOfComtype(step.db, types, again);
+            EXPECT_EQ(again.contentStamp(), stamp) << label << ": asked again unchanged";
+            const auto [seen, isNew] = byStamp.try_emplace(stamp, answer);
+            EXPECT_EQ(seen->second, answer) << label << ": a stamp seen before";
+
+            filled.append(beams[7]);
+            EXPECT_EQ(SLPubFun::GetObjsOfComtype(step.db, types, filled), fresh.length()) << label;
+            AcDbObjectIdArray expected;
+            expected.append(beams[7]);
+            expected.append(fresh);
+            EXPECT_EQ(filled, expected) << label << ": into a filled list";
+            EXPECT_EQ(SLPubFun::GetObjsOfComtype(step.db, {{types, listed}}), fresh.length()) << label;
+            EXPECT_EQ(listed, fresh) << label << ": asked as a list";
+        }
+    }
+    other.reset();
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), &floor.db);
 }
 
 TEST_F(SLPubFunLookup, GetBound_GivesTheClosedOutline)
