@@ -6,8 +6,19 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cad/AcGiDrawRecorder.h"
+
+// A run's values as their bits, so that a zero keeps its sign when runs are compared.
+inline std::vector<std::uint64_t> bitsOf(const tessarel::cad::DrawnRun<double>& values)
+{
+    std::vector<std::uint64_t> bits;
+    bits.reserve(values.size());
+    for (double v : values)
+        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    return bits;
+}
 
 // The same values to the bit (points compared by coordinate, not within a tolerance).
 inline void expectSameDrawn(const tessarel::cad::DrawnPrimitive& got, const tessarel::cad::DrawnPrimitive& want,
@@ -24,9 +35,9 @@ inline void expectSameDrawn(const tessarel::cad::DrawnPrimitive& got, const tess
         EXPECT_EQ(got.points[i].y, want.points[i].y) << what << " point " << i;
         EXPECT_EQ(got.points[i].z, want.points[i].z) << what << " point " << i;
     }
-    EXPECT_EQ(got.bulges, want.bulges) << what;
-    EXPECT_EQ(got.startWidths, want.startWidths) << what;
-    EXPECT_EQ(got.endWidths, want.endWidths) << what;
+    EXPECT_EQ(bitsOf(got.bulges), bitsOf(want.bulges)) << what;
+    EXPECT_EQ(bitsOf(got.startWidths), bitsOf(want.startWidths)) << what;
+    EXPECT_EQ(bitsOf(got.endWidths), bitsOf(want.endWidths)) << what;
 }
 
 // The points' coordinates are the same bits (a zero keeps its sign).
