@@ -48,8 +48,7 @@ tessarel::cad::FiledValues versionOneValues(const Record& r)
     out.writeInt32(r.first);
     CountCodec::dwgOut(&out, r.parts.size());
     for (const Part& p : r.parts)
-        for (const auto& f : Part::firstTable())
-            f.dwgOut(p, &out);
+        Part::firstTable().dwgOut(p, &out);
     out.writeInt32(r.last);
     return out.takeValues();
 }

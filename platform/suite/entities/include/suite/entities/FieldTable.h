@@ -78,69 +78,17 @@ struct FieldLine {
     }
 };
 
-// One line of a table seen on its own, as iterating a table gives it.
-template <class Owner>
-class Field {
-public:
-    template <class V, class Codec>
-    explicit Field(const FieldLine<Owner, V, Codec>& line)
-        : name(line.name), since(line.since), line_(&line), ops_(&kOps<FieldLine<Owner, V, Codec>>)
-    {
-    }
-
-    const wchar_t* name;
-    Adesk::UInt16 since;
-
-    void dwgOut(const Owner& o, AcDbDwgFiler* f) const { ops_->dwgOut(line_, o, f); }
-    void dwgIn(Owner& o, AcDbDwgFiler* f) const { ops_->dwgIn(line_, o, f); }
-    void dxfOut(const Owner& o, AcDbDxfFiler* f) const { ops_->dxfOut(line_, o, f); }
-    Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f) const { return ops_->dxfIn(line_, o, f); }
-    void transform(Owner& o, const FieldTransform& t) const { ops_->transform(line_, o, t); }
-    bool copy(Owner& to, const Owner& from, const IdCopy& ids) const { return ops_->copy(line_, to, from, ids); }
-
-private:
-    struct Ops {
-        void (*dwgOut)(const void*, const Owner&, AcDbDwgFiler*);
-        void (*dwgIn)(const void*, Owner&, AcDbDwgFiler*);
-        void (*dxfOut)(const void*, const Owner&, AcDbDxfFiler*);
-        Acad::ErrorStatus (*dxfIn)(const void*, Owner&, AcDbDxfFiler*);
-        void (*transform)(const void*, Owner&, const FieldTransform&);
-        bool (*copy)(const void*, Owner&, const Owner&, const IdCopy&);
-    };
-    template <class L>
-    static constexpr Ops kOps = {
-        [](const void* l, const Owner& o, AcDbDwgFiler* f) { static_cast<const L*>(l)->dwgOut(o, f); },
-        [](const void* l, Owner& o, AcDbDwgFiler* f) { static_cast<const L*>(l)->dwgIn(o, f); },
-        [](const void* l, const Owner& o, AcDbDxfFiler* f) { static_cast<const L*>(l)->dxfOut(o, f); },
-        [](const void* l, Owner& o, AcDbDxfFiler* f) { return static_cast<const L*>(l)->dxfIn(o, f); },
-        [](const void* l, Owner& o, const FieldTransform& t) { static_cast<const L*>(l)->transform(o, t); },
-        [](const void* l, Owner& to, const Owner& from, const IdCopy& ids) {
-            return static_cast<const L*>(l)->copy(to, from, ids);
-        },
-    };
-
-    const void* line_;
-    const Ops* ops_;
-};
-
 // A class's table: its lines in filing order. Filing the whole table runs the lines one after
-// another with their codecs inlined (one call a table, not one a member); iterating it gives
-// each line as a Field.
+// another with their codecs inlined (one call a table, not one a member).
 template <class Owner>
 class FieldTable {
 public:
     FieldTable() : filing_(std::make_unique<Lines<>>()) {}
     template <class... V, class... Codec>
     FieldTable(FieldLine<Owner, V, Codec>... lines)
+        : filing_(std::make_unique<Lines<FieldLine<Owner, V, Codec>...>>(std::move(lines)...))
     {
-        auto all = std::make_unique<Lines<FieldLine<Owner, V, Codec>...>>(std::move(lines)...);
-        fields_ = std::apply([](const auto&... l) { return std::vector<Field<Owner>>{Field<Owner>(l)...}; }, all->lines);
-        filing_ = std::move(all);
     }
-
-    auto begin() const { return fields_.begin(); }
-    auto end() const { return fields_.end(); }
-    std::size_t size() const { return fields_.size(); }
 
     // Every line.
     void dwgOut(const Owner& o, AcDbDwgFiler* f) const { filing_->dwgOut(o, f); }
@@ -202,7 +150,6 @@ private:
     };
 
     std::unique_ptr<const Filing> filing_;
-    std::vector<Field<Owner>> fields_;
 };
 
 // One table line with the member type's codec.
