@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cad/FiledValue.h"
 
@@ -92,11 +93,54 @@ private:
     std::size_t used_ = 0;
 };
 
+// Reading a value put at `at`, part by part: its kind, then the parts its kind has. Each take
+// answers where the next value starts.
+inline FiledKind kindOnTape(std::string_view tape, std::size_t at)
+{
+    return static_cast<FiledKind>(tape[at]);
+}
+
+inline std::size_t takeInteger(std::string_view tape, std::size_t at, std::int64_t& value)
+{
+    std::memcpy(&value, tape.data() + at + 1, sizeof value);
+    return at + 1 + sizeof value;
+}
+
+// The first `count` reals, `count` being as many as the value's kind has.
+inline std::size_t takeReals(std::string_view tape, std::size_t at, double* reals, std::size_t count)
+{
+    std::memcpy(reals, tape.data() + at + 1, count * sizeof(double));
+    return at + 1 + count * sizeof(double);
+}
+
+// A text's or bytes' count of bytes and where they stand.
+inline std::string_view countedOnTape(std::string_view tape, std::size_t at)
+{
+    std::uint64_t length = 0;
+    std::memcpy(&length, tape.data() + at + 1, sizeof length);
+    return {tape.data() + at + 1 + sizeof length, static_cast<std::size_t>(length)};
+}
+
+inline std::size_t takeText(std::string_view tape, std::size_t at, std::wstring& text)
+{
+    const std::string_view counted = countedOnTape(tape, at);
+    text.resize(counted.size() / sizeof(wchar_t));
+    if (!counted.empty())
+        std::memcpy(text.data(), counted.data(), counted.size());
+    return static_cast<std::size_t>(counted.data() + counted.size() - tape.data());
+}
+
+inline std::size_t takeBytes(std::string_view tape, std::size_t at, std::vector<std::uint8_t>& bytes)
+{
+    const std::string_view counted = countedOnTape(tape, at);
+    bytes.assign(counted.begin(), counted.end());
+    return static_cast<std::size_t>(counted.data() + counted.size() - tape.data());
+}
+
 // Reads the value put at `at` into v, every part of v set; answers where the next one starts.
 inline std::size_t takeValue(std::string_view tape, std::size_t at, FiledValue& v)
 {
-    const char* p = tape.data() + at;
-    v.kind = static_cast<FiledKind>(*p++);
+    v.kind = kindOnTape(tape, at);
     const tape::Shape shape = tape::shapeOf(v.kind);
     v.integer = 0;
     v.real = {};
@@ -104,26 +148,15 @@ inline std::size_t takeValue(std::string_view tape, std::size_t at, FiledValue& 
         v.text.clear();
     if (shape != tape::Shape::Bytes)
         v.bytes.clear();
-    std::uint64_t length = 0;
     switch (shape) {
-    case tape::Shape::Integer: std::memcpy(&v.integer, p, sizeof v.integer); return at + 1 + sizeof v.integer;
-    case tape::Shape::Reals1: std::memcpy(v.real.data(), p, sizeof(double)); return at + 1 + sizeof(double);
-    case tape::Shape::Reals2: std::memcpy(v.real.data(), p, 2 * sizeof(double)); return at + 1 + 2 * sizeof(double);
-    case tape::Shape::Reals3: std::memcpy(v.real.data(), p, 3 * sizeof(double)); return at + 1 + 3 * sizeof(double);
-    case tape::Shape::Text:
-        std::memcpy(&length, p, sizeof length);
-        p += sizeof length;
-        v.text.resize(static_cast<std::size_t>(length / sizeof(wchar_t)));
-        if (length)
-            std::memcpy(v.text.data(), p, static_cast<std::size_t>(length));
-        break;
-    case tape::Shape::Bytes:
-        std::memcpy(&length, p, sizeof length);
-        p += sizeof length;
-        v.bytes.assign(p, p + length);
-        break;
+    case tape::Shape::Integer: return takeInteger(tape, at, v.integer);
+    case tape::Shape::Reals1: return takeReals(tape, at, v.real.data(), 1);
+    case tape::Shape::Reals2: return takeReals(tape, at, v.real.data(), 2);
+    case tape::Shape::Reals3: return takeReals(tape, at, v.real.data(), 3);
+    case tape::Shape::Text: return takeText(tape, at, v.text);
+    case tape::Shape::Bytes: return takeBytes(tape, at, v.bytes);
     }
-    return at + 1 + sizeof length + static_cast<std::size_t>(length);
+    return at;
 }
 
 // The `count` values put on a tape, from its start.

@@ -122,7 +122,7 @@ inline bool ValueListFiler::nextReadableAs(FiledKind kind)
         status_ = Acad::eEndOfFile;
         return false;
     }
-    const FiledKind written = tape_.data() ? static_cast<FiledKind>(tape_[tapeAt_]) : values_[next_].kind;
+    const FiledKind written = tape_.data() ? kindOnTape(tape_, tapeAt_) : values_[next_].kind;
     if (!readableAs(written, kind)) {
         status_ = Acad::eFilerError;
         return false;
@@ -149,8 +149,7 @@ inline Acad::ErrorStatus ValueListFiler::readInteger(FiledKind kind, std::int64_
     if (!nextReadableAs(kind))
         return status_;
     if (tape_.data()) {
-        std::memcpy(&value, tape_.data() + tapeAt_ + 1, sizeof value);
-        tapeAt_ += 1 + sizeof value;
+        tapeAt_ = takeInteger(tape_, tapeAt_, value);
         ++next_;
     } else {
         value = values_[next_++].integer;
@@ -162,13 +161,11 @@ inline Acad::ErrorStatus ValueListFiler::readCoordinates(FiledKind kind, double*
 {
     if (!nextReadableAs(kind))
         return status_;
-    const std::size_t size = sizeof(double) * static_cast<size_t>(count);
     if (tape_.data()) {
-        std::memcpy(xyz, tape_.data() + tapeAt_ + 1, size);
-        tapeAt_ += 1 + size;
+        tapeAt_ = takeReals(tape_, tapeAt_, xyz, static_cast<std::size_t>(count));
         ++next_;
     } else {
-        std::memcpy(xyz, values_[next_++].real.data(), size);
+        std::memcpy(xyz, values_[next_++].real.data(), sizeof(double) * static_cast<std::size_t>(count));
     }
     return status_;
 }
@@ -266,15 +263,9 @@ Acad::ErrorStatus ValueListFiler::readString(ACHAR** value)
 Acad::ErrorStatus ValueListFiler::readString(std::wstring& value)
 {
     if (tape_.data()) {
-        // Straight from the tape: its count of bytes, then the text's characters.
+        // Straight from the tape, without a value between.
         if (nextReadableAs(FiledKind::String)) {
-            std::uint64_t length = 0;
-            std::memcpy(&length, tape_.data() + tapeAt_ + 1, sizeof length);
-            const char* text = tape_.data() + tapeAt_ + 1 + sizeof length;
-            value.resize(static_cast<std::size_t>(length / sizeof(wchar_t)));
-            if (length)
-                std::memcpy(value.data(), text, static_cast<std::size_t>(length));
-            tapeAt_ += 1 + sizeof length + static_cast<std::size_t>(length);
+            tapeAt_ = takeText(tape_, tapeAt_, value);
             ++next_;
         }
         return status_;
