@@ -154,7 +154,15 @@ TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
         L"ıd",         L"ıD",         L"id",         L"ſſ",         L"ks",         L"ZZ",         L"zZ",
         L"[z",         L"@s",        L"梁参数",      L"梁參數",     L"",           L"K",          L"I",
     };
-    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    // The locale, and a dictionary open for write, are put back however a case ends.
+    struct LocaleBack {
+        std::string previous = std::setlocale(LC_CTYPE, nullptr);
+        ~LocaleBack() { std::setlocale(LC_CTYPE, previous.c_str()); }
+    } localeBack;
+    struct Closing {
+        AcDbDictionary* dict;
+        ~Closing() { dict->close(); }
+    };
     for (const char* locale : {"C", "C.UTF-8"}) {
         if (!std::setlocale(LC_CTYPE, locale))
             continue;
@@ -163,6 +171,7 @@ TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
         AcDbObjectId dictId;
         ASSERT_EQ(nod->setAt(locale[1] ? L"CASES_UTF8" : L"CASES_C", dict, dictId), Acad::eOk);
         nod->close();
+        const Closing closing{dict};
         std::vector<AcDbObjectId> ids(stored.size());
         for (std::size_t i = 0; i < stored.size(); ++i) {
             auto* x = new AcDbXrecord;
@@ -183,9 +192,7 @@ TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
             EXPECT_EQ(found, expected) << locale << " " << name;
             EXPECT_EQ(dict->has(name.c_str()), !expected.isNull()) << locale << " " << name;
         }
-        dict->close();
     }
-    std::setlocale(LC_CTYPE, previous.c_str());
 }
 
 TEST_F(DbDictionaryTest, DictionaryOutsideADatabase_TakesNoEntries)

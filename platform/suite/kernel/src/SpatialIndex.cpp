@@ -285,8 +285,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (e.hasBox)
             ++stale;
         const AcRxClass* cls = e.cls;
+        // Its pending handle is passed over as no longer indexed; a set it leaves has changed.
         for (auto& [name, set] : sets)
-            set.members.erase(h); // its pending handle is passed over as no longer indexed
+            if (set.members.erase(h) > 0)
+                set.version = newSetVersion();
         slotOf.erase(h);
         e.id = AcDbObjectId();
         e.cls = nullptr;

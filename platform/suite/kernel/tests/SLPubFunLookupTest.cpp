@@ -411,19 +411,21 @@ TEST_F(SLPubFunLookup, ObjsOfComtype_IsTheListGetObjsOfComtypeGivesAndKeepsItsSt
     EXPECT_TRUE(SLPubFun::ObjsOfComtype(nullptr, 102).isEmpty());
 }
 
-// The lists of several types merged the old way, afresh: each type's own list, all of them put
-// back into the order of the handles.
+// The members of several types found afresh, without any list the kernel keeps: every entity of
+// model space asked its type, in the order of the handles.
 AcDbObjectIdArray mergedAfresh(AcDbDatabase& db, const std::vector<int>& types)
 {
     std::vector<std::pair<AcDbHandle, AcDbObjectId>> byHandle;
-    std::vector<int> seen;
-    for (int type : types) {
-        if (std::find(seen.begin(), seen.end(), type) != seen.end())
-            continue;
-        seen.push_back(type);
-        const AcDbObjectIdArray& ofType = SLPubFun::ObjsOfComtype(&db, type);
-        for (int i = 0; i < ofType.length(); ++i)
-            byHandle.emplace_back(ofType[i].handle(), ofType[i]);
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return AcDbObjectIdArray();
+    const AcDbObjectIdArray entities = space->entityIds();
+    space->close();
+    for (int i = 0; i < entities.length(); ++i) {
+        int type = 0;
+        if (!entities[i].isErased() && SLPubFun::GetComTypeFromObjId(entities[i], type) &&
+            std::find(types.begin(), types.end(), type) != types.end())
+            byHandle.emplace_back(entities[i].handle(), entities[i]);
     }
     std::sort(byHandle.begin(), byHandle.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     AcDbObjectIdArray out;

@@ -236,7 +236,6 @@ TEST_F(LoadZZTest, HandedChain_WritesBackAsChainingAfresh)
         ASSERT_EQ(RTNORM, r.result) << c.name;
 
         // The recognition's own write-back leaves what a write-back chaining afresh leaves.
-        ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl)) << c.name;
         const WriteBack recognised = writeBack(r.zzId);
         ASSERT_FALSE(recognised.borders.empty()) << c.name;
         ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl)) << c.name;
