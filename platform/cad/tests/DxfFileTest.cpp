@@ -16,6 +16,7 @@
 #include <set>
 #include <span>
 #include <sstream>
+#include <stdexcept>
 
 #include "FilerTestSupport.h"
 #include "cad/AcCmColor.h"
@@ -410,6 +411,34 @@ TEST_F(DxfFileTest, DxfOut_AFileThatFillsUpPartWayIsNotWrittenAndAnOldOneStays)
     }
     ASSERT_EQ(db->dxfOut(folder.wfile("new.dxf").c_str()), Acad::eOk);
     EXPECT_GT(readText(folder.file("new.dxf")).size(), kLimit) << "the whole text is larger than the limit";
+}
+
+// A drawing that throws while the export draws an entity, at the first entities or after many
+// pieces were handed to the file: the throw comes out, every entity can still be opened for write,
+// an old file stays whole and nothing is left beside it.
+TEST_F(DxfFileTest, DxfOutDrawn_AThrowWhileDrawingLeavesEveryEntityClosedAndTheOldFile)
+{
+    const std::string old = "  0\nEOF\n";
+    for (const int linesBefore : {0, 20000}) {
+        appendLines(linesBefore);
+        auto* steel = new DxfProbeSteel;
+        steel->addVertexAt(0, AcGePoint2d(0, 0));
+        steel->addVertexAt(1, AcGePoint2d(0, 900));
+        appendToModelSpace(db.get(), steel);
+        std::ofstream(folder.file("old.dxf"), std::ios::binary) << old;
+        const tessarel::cad::DrawnOf throws = [](AcDbEntity*) -> std::span<const tessarel::cad::DrawnPrimitive> {
+            throw std::runtime_error("cannot draw");
+        };
+        EXPECT_THROW(tessarel::cad::dxfOutDrawn(db.get(), folder.wfile("old.dxf").c_str(), throws), std::runtime_error)
+            << linesBefore;
+        const AcDbObjectIdArray ids = modelSpaceIds(db.get());
+        for (int i = 0; i < ids.length(); ++i) {
+            Opened<AcDbEntity> entity(ids[i], AcDb::kForWrite);
+            ASSERT_EQ(entity.status(), Acad::eOk) << linesBefore << " entity " << i;
+        }
+        EXPECT_EQ(readText(folder.file("old.dxf")), old) << linesBefore;
+        EXPECT_FALSE(std::filesystem::exists(folder.file("old.dxf.saving"))) << linesBefore;
+    }
 }
 
 // Entities of the platform's and of modules' classes in any order, in runs and alone: each is

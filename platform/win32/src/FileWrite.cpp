@@ -184,11 +184,14 @@ std::string writeResolved(const fs::path& file, const std::function<bool(const P
         mode = 0666 & ~mask;
     }
     FlushBehind behind(fd);
-    auto fail = [&](const std::string& what) {
-        std::string text = errnoText(what, file);
+    auto discard = [&] {
         behind.finish();
         ::close(fd);
         ::unlink(temp.c_str());
+    };
+    auto fail = [&](const std::string& what) {
+        std::string text = errnoText(what, file);
+        discard();
         return text;
     };
     // The first piece that cannot be written ends the writing; its error is the answer.
@@ -207,10 +210,16 @@ std::string writeResolved(const fs::path& file, const std::function<bool(const P
             behind.written(bytes.size());
         return !writeErrno;
     };
-    if (!produce(sink)) {
-        behind.finish();
-        ::close(fd);
-        ::unlink(temp.c_str());
+    bool produced = false;
+    try {
+        produced = produce(sink);
+    } catch (...) {
+        // What the producer threw is the caller's to handle; the half-made file is not.
+        discard();
+        throw;
+    }
+    if (!produced) {
+        discard();
         return "the text for " + file.string() + " was given up";
     }
     if (writeErrno) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,38 @@ TEST_F(FileWrite, PiecesWrittenInTurnOrGivenUpOrCutOff)
             EXPECT_EQ(error, "") << c.name;
             EXPECT_EQ(taken, std::vector<bool>(c.pieces.size(), true)) << c.name;
         }
+    }
+}
+
+// A producer that throws, before its first piece or after some: the throw comes out to the caller,
+// the file (old or never made) is as it was, nothing is left beside it and no descriptor stays open.
+TEST_F(FileWrite, AProducerThatThrowsLeavesTheFileAsItWasAndNothingOpen)
+{
+    auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    const struct {
+        const char* name;
+        std::optional<std::string> old;
+        int piecesBefore;
+    } cases[] = {{"notes.xml", "NOTES", 0}, {"notes.xml", "NOTES", 3}, {"new.xml", std::nullopt, 2}};
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.name) + " after " + std::to_string(c.piecesBefore);
+        const auto before = openDescriptors();
+        EXPECT_THROW(replaceFileWith(project / c.name,
+                                     [&](const PieceSink& sink) -> bool {
+                                         for (int i = 0; i < c.piecesBefore; ++i)
+                                             sink(std::string(64 * 1024, 'x'));
+                                         throw std::runtime_error("the text could not be made");
+                                     }),
+                     std::runtime_error)
+            << label;
+        EXPECT_EQ(openDescriptors(), before) << label;
+        EXPECT_TRUE(leftovers().empty()) << label;
+        if (c.old)
+            EXPECT_EQ(read(project / c.name), *c.old) << label;
+        else
+            EXPECT_FALSE(fs::exists(project / c.name)) << label;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <span>
@@ -167,6 +168,10 @@ const ACHAR* dxfNameOf(const AcDbObject* object)
     return L"";
 }
 
+struct CloseObject {
+    void operator()(AcDbObject* object) const { object->close(); }
+};
+
 // Opens each object the owner lists (a table's records, a block's entities) for read in turn and
 // hands it to fn, until fn answers false; one that does not open (erased) is passed over.
 template <class Owner, class Item, class Fn>
@@ -181,9 +186,10 @@ void forEachOwned(AcDbObjectId ownerId, const AcDbObjectIdArray& (Owner::*idsOf)
         Item* item = nullptr;
         if (acdbOpenObject(item, ids[i], AcDb::kForRead) != Acad::eOk)
             continue;
-        const bool goOn = fn(item);
-        item->close();
-        if (!goOn)
+        // Closed however fn ends, a throw included: an object left open for read could never
+        // be opened for write again.
+        const std::unique_ptr<Item, CloseObject> closing(item);
+        if (!fn(item))
             return;
     }
 }
