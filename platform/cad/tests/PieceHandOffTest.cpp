@@ -67,44 +67,37 @@ struct Case {
 const Case kCases[] = {{0, {}}, {1, {}}, {2, {}}, {3, {}}, {40, {}}, {1, 0}, {3, 0},
                        {3, 1}, {3, 2}, {40, 5}, {40, 39}, {200, {}}, {200, 120}};
 
-TEST(PieceHandOffTest, TheSinkGetsThePiecesInTurnUntilItRefusesOne)
+// Hands the pieces numbered 0 to count - 1 in turn; the hand-off takes each whole.
+void handPieces(PieceHandOff& handOff, std::size_t count)
 {
-    for (const Case& c : kCases) {
-        RecordingSink recording;
-        recording.refused = c.refused;
-        {
-            PieceHandOff handOff(recording.sink());
-            for (std::size_t i = 0; i < c.pieces; ++i) {
-                std::string piece = pieceNumber(i);
-                handOff.hand(piece);
-                EXPECT_TRUE(piece.empty()) << c.pieces << " pieces, piece " << i;
-            }
-            handOff.finish();
-        }
-        const std::string name = std::to_string(c.pieces) + " pieces, refused " +
-                                 (c.refused ? std::to_string(*c.refused) : std::string("none"));
-        EXPECT_EQ(recording.sunk, sunkInTurn(c.pieces, c.refused)) << name;
-        EXPECT_TRUE(recording.sunkBesideTheCaller()) << name;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string piece = pieceNumber(i);
+        handOff.hand(piece);
+        EXPECT_TRUE(piece.empty()) << count << " pieces, piece " << i;
     }
 }
 
-// A hand-off that ends without being finished (its text given up half way) still hands the sink
-// every piece it took, before it is gone.
-TEST(PieceHandOffTest, EndingSinksWhatWasHandedBeforeItIsGone)
+// The sink gets the pieces in turn until it refuses one, whether the hand-off is finished or
+// ends without (its text given up half way): it hands the sink every piece it took before it is
+// gone.
+TEST(PieceHandOffTest, TheSinkGetsThePiecesInTurnUntilItRefusesOne_FinishedOrNot)
 {
-    for (const Case& c : kCases) {
-        RecordingSink recording;
-        recording.refused = c.refused;
-        {
-            PieceHandOff handOff(recording.sink());
-            for (std::size_t i = 0; i < c.pieces; ++i) {
-                std::string piece = pieceNumber(i);
-                handOff.hand(piece);
+    for (const bool finished : {true, false})
+        for (const Case& c : kCases) {
+            RecordingSink recording;
+            recording.refused = c.refused;
+            {
+                PieceHandOff handOff(recording.sink());
+                handPieces(handOff, c.pieces);
+                if (finished)
+                    handOff.finish();
             }
+            const std::string name = std::to_string(c.pieces) + " pieces, refused " +
+                                     (c.refused ? std::to_string(*c.refused) : std::string("none")) +
+                                     (finished ? "" : ", not finished");
+            EXPECT_EQ(recording.sunk, sunkInTurn(c.pieces, c.refused)) << name;
+            EXPECT_TRUE(recording.sunkBesideTheCaller()) << name;
         }
-        EXPECT_EQ(recording.sunk, sunkInTurn(c.pieces, c.refused)) << c.pieces;
-        EXPECT_TRUE(recording.sunkBesideTheCaller()) << c.pieces;
-    }
 }
 
 // What the sink throws comes out once, of the next hand() a few pieces on or of finish() when
