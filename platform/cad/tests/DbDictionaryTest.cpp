@@ -169,14 +169,21 @@ TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
         auto* dict = new AcDbDictionary;
         AcDbDictionary* nod = openNod(AcDb::kForWrite);
         AcDbObjectId dictId;
-        ASSERT_EQ(nod->setAt(locale[1] ? L"CASES_UTF8" : L"CASES_C", dict, dictId), Acad::eOk);
+        const Acad::ErrorStatus added = nod->setAt(locale[1] ? L"CASES_UTF8" : L"CASES_C", dict, dictId);
         nod->close();
+        if (added != Acad::eOk)
+            delete dict;
+        ASSERT_EQ(added, Acad::eOk);
         const Closing closing{dict};
         std::vector<AcDbObjectId> ids(stored.size());
         for (std::size_t i = 0; i < stored.size(); ++i) {
             auto* x = new AcDbXrecord;
-            ASSERT_EQ(dict->setAt(stored[i].c_str(), x, ids[i]), Acad::eOk) << locale << " " << i;
-            x->close();
+            const Acad::ErrorStatus set = dict->setAt(stored[i].c_str(), x, ids[i]);
+            if (set != Acad::eOk)
+                delete x;
+            else
+                x->close();
+            ASSERT_EQ(set, Acad::eOk) << locale << " " << i;
         }
         ASSERT_EQ(dict->numEntries(), static_cast<int>(stored.size())) << locale;
         std::vector<std::wstring> names = stored;

@@ -424,7 +424,7 @@ TEST_F(DxfFileTest, DxfOutDrawn_AThrowWhileDrawingLeavesEveryEntityClosedAndTheO
         auto* steel = new DxfProbeSteel;
         steel->addVertexAt(0, AcGePoint2d(0, 0));
         steel->addVertexAt(1, AcGePoint2d(0, 900));
-        appendToModelSpace(db.get(), steel);
+        const AcDbObjectId steelId = appendToModelSpace(db.get(), steel);
         std::ofstream(folder.file("old.dxf"), std::ios::binary) << old;
         const tessarel::cad::DrawnOf throws = [](AcDbEntity*) -> std::span<const tessarel::cad::DrawnPrimitive> {
             throw std::runtime_error("cannot draw");
@@ -433,11 +433,17 @@ TEST_F(DxfFileTest, DxfOutDrawn_AThrowWhileDrawingLeavesEveryEntityClosedAndTheO
             << linesBefore;
         const AcDbObjectIdArray ids = modelSpaceIds(db.get());
         for (int i = 0; i < ids.length(); ++i) {
+            if (ids[i].isErased())
+                continue; // the steel of the pass before
             Opened<AcDbEntity> entity(ids[i], AcDb::kForWrite);
             ASSERT_EQ(entity.status(), Acad::eOk) << linesBefore << " entity " << i;
         }
         EXPECT_EQ(readText(folder.file("old.dxf")), old) << linesBefore;
         EXPECT_FALSE(std::filesystem::exists(folder.file("old.dxf.saving"))) << linesBefore;
+        // Gone before the next pass, whose throw comes after its lines.
+        Opened<AcDbEntity> gone(steelId, AcDb::kForWrite);
+        ASSERT_EQ(gone.status(), Acad::eOk);
+        EXPECT_EQ(gone->erase(), Acad::eOk);
     }
 }
 

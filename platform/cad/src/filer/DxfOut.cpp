@@ -421,8 +421,8 @@ void DxfOut::dimensionBlock(const DimensionBlock& b)
     tessarel::cad::DrawRecorder drawn;
     AcDbEntity* dimension = nullptr;
     if (acdbOpenAcDbEntity(dimension, b.dimension, AcDb::kForRead) == Acad::eOk) {
+        const std::unique_ptr<AcDbEntity, CloseObject> closing(dimension);
         drawn.draw(dimension);
-        dimension->close();
     }
     using Kind = tessarel::cad::DrawnPrimitive::Kind;
     for (const tessarel::cad::DrawnPrimitive& p : drawn.primitives()) {
@@ -544,6 +544,8 @@ void DxfOut::dictionary(AcDbObjectId id, AcDbHandle owner)
         return;
     if (acdbOpenObject(dict, id, AcDb::kForRead) != Acad::eOk)
         return;
+    // Closed however the writing ends, as forEachOwned closes what it opens.
+    std::unique_ptr<AcDbDictionary, CloseObject> closingDict(dict);
     writing_.push_back(id);
     std::vector<std::pair<std::wstring, AcDbObjectId>> entries;
     AcDbDictionaryIterator* it = dict->newIterator();
@@ -559,14 +561,15 @@ void DxfOut::dictionary(AcDbObjectId id, AcDbHandle owner)
         pair(3, key);
         pair(350, entry.handle());
     }
-    dict->close();
+    closingDict.reset();
 
     for (auto& [key, entry] : entries) {
         AcDbObject* object = nullptr;
         if (acdbOpenAcDbObject(object, entry, AcDb::kForRead) != Acad::eOk)
             continue;
+        std::unique_ptr<AcDbObject, CloseObject> closing(object);
         if (AcDbDictionary::cast(object)) {
-            object->close();
+            closing.reset();
             dictionary(entry, id.handle());
             continue;
         }
@@ -597,7 +600,6 @@ void DxfOut::dictionary(AcDbObjectId id, AcDbHandle owner)
             object->dxfOutFields(&w_);
             writeXData(object);
         }
-        object->close();
     }
     writing_.pop_back();
 }
