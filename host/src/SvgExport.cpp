@@ -387,7 +387,7 @@ struct Placed {
     double margin = 0.0;
 };
 
-[[gnu::noinline]] Placed place(const SvgPicture::Layout& layout)
+Placed place(const SvgPicture::Layout& layout)
 {
     Placed placed;
     const std::vector<DrawnEntity>& entities = *layout.entities;

@@ -1,6 +1,7 @@
 #include "suite/kernel/SpatialIndex.h"
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cmath>
 #include <map>
@@ -595,8 +596,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::vector<AcDbObjectId> out;
         out.reserve(handles.size());
         for (Handle h : handles)
-            if (const Slot* slot = slotOf.find(h)) // every member is indexed
+            if (const Slot* slot = slotOf.find(h))
                 out.push_back(slots[*slot].id);
+            else
+                assert(!"every member of a set is indexed");
         return out;
     }
 };

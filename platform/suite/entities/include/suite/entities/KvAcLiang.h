@@ -107,6 +107,7 @@ public:
     void SetShowInfo(int show) { assertWriteKeepsGeometry(); m_showInfo = show; }
     int GetShowInfo() const { return m_showInfo; }
 
+    // drawBound draws what this gives without making the polyline: a shape added here goes there too.
     int GetBound(AcDbPolyline& poly) const override;
     // Flags 3, the refresh after the beam's component changed, also takes the section from the
     // component's "jm" ("width*height", what follows a "/" or a blank ignored): a section that
