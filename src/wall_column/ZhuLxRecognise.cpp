@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "cad/AcDbExtents.h"
+#include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeCircArc2d.h"
 #include "cad/AcGeTol.h"
@@ -19,6 +21,7 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "wall_column/ZhuLx.h"
+#include "wall_column/ZhuLxCrossings.h"
 #include "wall_column/ZhuLxRecognise_Extents.h"
 
 namespace {
@@ -95,10 +98,13 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
 {
     // One index over the lines serves every column: each column asks it with its own extents.
     CRegionIntersect lineIndex;
+    std::vector<std::unique_ptr<AcDbLine>> straight;
+    straight.reserve(static_cast<std::size_t>(lines.length()));
     for (int i = 0; i < lines.length(); ++i) {
         CRegionIntersect::Rect rect;
         if (zhulx::ExtentsRect(*lines[i], rect))
             lineIndex.AddRegion(i, rect);
+        straight.push_back(zhulx::StraightLineOf(*lines[i]));
     }
     for (const AcDbObjectId& id : ids) {
         auto info = std::make_unique<ZhuGeoInfo_>();
@@ -114,7 +120,9 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
             Lines crossing;
             for (int at : near) {
                 AcGePoint3dArray points;
-                if (info->pBoundary->intersectWith(lines[at], AcDb::kOnBothOperands, points) == Acad::eOk &&
+                const AcDbLine* line = straight[static_cast<std::size_t>(at)].get();
+                const AcDbEntity* other = line ? static_cast<const AcDbEntity*>(line) : lines[at];
+                if (info->pBoundary->intersectWith(other, AcDb::kOnBothOperands, points) == Acad::eOk &&
                     points.length() > 0)
                     crossing.append(lines[at]);
             }

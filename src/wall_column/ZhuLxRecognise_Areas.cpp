@@ -19,6 +19,7 @@
 #include "suite/geometry/AreaOprFast.h"
 #include "suite/kernel/RegionIntersect.h"
 #include "wall_column/ZhuLx.h"
+#include "wall_column/ZhuLxCrossings.h"
 #include "wall_column/ZhuLxRecognise_Extents.h"
 
 namespace {
@@ -165,6 +166,7 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
         if (near.isEmpty())
             continue;
         const OutlineIndex outline(*area);
+        const zhulx::AreaSides sides(*area);
         GeoInfos typed;
         std::vector<int> typedAt, notCrossing;
         for (int at : near) {
@@ -172,7 +174,7 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
             AcGePoint3dArray points;
             CRegionIntersect::Rect rect;
             if (zhulx::ExtentsRect(*info->pBoundary, rect) && outline.meets(rect) &&
-                area->intersectWith(info->pBoundary, AcDb::kOnBothOperands, points) == Acad::eOk &&
+                sides.crossings(*info->pBoundary, points) == Acad::eOk &&
                 points.length() > 0) {
                 JudgeInfos pieces;
                 BuildJudgeInfos(*area, points, pieces);

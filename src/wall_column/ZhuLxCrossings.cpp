@@ -1,0 +1,92 @@
+#include "wall_column/ZhuLxCrossings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cad/AcDb.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeVector3d.h"
+#include "wall_column/ZhuLxRecognise_Extents.h"
+
+namespace zhulx {
+namespace {
+
+// Far above the intersection's own tolerance: a side whose grown rectangle misses the column's
+// cannot cross it.
+constexpr double kMargin = 1.0;
+
+bool inPlan(const AcGeVector3d& normal) { return normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0; }
+
+// A rectangle holding the side from a to b with the bulge, grown by the margin: a minor arc lies
+// within its sagitta of the chord, a major one within its diameter of the chord's ends.
+CRegionIntersect::Rect sideRect(const AcGePoint2d& a, const AcGePoint2d& b, double bulge)
+{
+    double grow = kMargin;
+    const double bend = std::fabs(bulge);
+    if (bend > 0.0) {
+        const double chord = a.distanceTo(b);
+        grow += bend <= 1.0 ? bend * chord / 2.0 : chord * (1.0 + bend * bend) / (2.0 * bend);
+    }
+    return {std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow, std::max(a.x, b.x) + grow,
+            std::max(a.y, b.y) + grow};
+}
+
+} // namespace
+
+AreaSides::AreaSides(const AcDbPolyline& area) : m_area(area)
+{
+    const unsigned count = area.numVerts();
+    m_planClosed = count >= 2 && area.isClosed() && inPlan(area.normal());
+    if (!m_planClosed)
+        return;
+    for (unsigned i = 0; i < count; ++i) {
+        AcGePoint2d from, to;
+        double bulge = 0.0;
+        area.getPointAt(i, from);
+        area.getPointAt((i + 1) % count, to);
+        area.getBulgeAt(i, bulge);
+        m_index.AddRegion(static_cast<int>(i), sideRect(from, to, bulge));
+    }
+}
+
+Acad::ErrorStatus AreaSides::crossings(const AcDbPolyline& column, AcGePoint3dArray& points) const
+{
+    CRegionIntersect::Rect rect;
+    if (!m_planClosed || !ExtentsRect(column, rect))
+        return m_area.intersectWith(&column, AcDb::kOnBothOperands, points);
+    AcArray<int> near;
+    if (m_index.GetIntersects(rect, -1, near) == 0)
+        return Acad::eOk;
+    for (int i = 1; i < near.length(); ++i)
+        if (near[i] != near[0] + i)
+            return m_area.intersectWith(&column, AcDb::kOnBothOperands, points);
+    // The sides near[0] .. near.last() as one open polyline: the closing side ends at vertex 0.
+    const unsigned count = m_area.numVerts();
+    AcDbPolyline part;
+    for (int j = 0; j <= near.length(); ++j) {
+        const unsigned at = static_cast<unsigned>(near[0] + j);
+        AcGePoint2d pt;
+        m_area.getPointAt(at % count, pt);
+        double bulge = 0.0;
+        if (j < near.length())
+            m_area.getBulgeAt(at, bulge);
+        part.addVertexAt(static_cast<unsigned>(j), pt, bulge);
+    }
+    part.setElevation(m_area.elevation());
+    return part.intersectWith(&column, AcDb::kOnBothOperands, points);
+}
+
+std::unique_ptr<AcDbLine> StraightLineOf(const AcDbPolyline& line)
+{
+    double bulge = 1.0;
+    if (line.numVerts() != 2 || line.isClosed() || !inPlan(line.normal()) || line.getBulgeAt(0, bulge) != Acad::eOk ||
+        bulge != 0.0)
+        return nullptr;
+    AcGePoint3d start, end;
+    line.getPointAt(0, start);
+    line.getPointAt(1, end);
+    return std::make_unique<AcDbLine>(start, end);
+}
+
+} // namespace zhulx

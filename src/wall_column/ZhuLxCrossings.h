@@ -1,0 +1,39 @@
+#pragma once
+// The crossings the column-type recognition asks of a column's boundary, with fewer pieces than
+// the general intersection makes of whole outlines, and the same points in the same order: a
+// floor's outer area has a side for every bay round it, and each column on it would otherwise
+// have every side intersected; a wall or beam line is one straight piece.
+#include <memory>
+#include <vector>
+
+#include "cad/AcGePoint3dArray.h"
+#include "cad/AcadErrorStatus.h"
+#include "suite/kernel/RegionIntersect.h"
+
+class AcDbLine;
+class AcDbPolyline;
+
+namespace zhulx {
+
+// The sides of a closed area's outline, indexed by rectangles that hold each whole side.
+class AreaSides {
+public:
+    // Not copied: it refers to the area, and its index is not copyable.
+    explicit AreaSides(const AcDbPolyline& area);
+
+    // What area.intersectWith(&column, AcDb::kOnBothOperands, points) answers. When the sides near
+    // the column follow one another, only they are intersected, in the area's order; otherwise
+    // (or for an outline not closed or not in the plan) the whole outline.
+    Acad::ErrorStatus crossings(const AcDbPolyline& column, AcGePoint3dArray& points) const;
+
+private:
+    const AcDbPolyline& m_area;
+    bool m_planClosed = false;
+    CRegionIntersect m_index;
+};
+
+// A line of the recognition (two vertices, straight, in the plan, open) as one AcDbLine, which
+// the intersection takes as a single piece; null for any other polyline.
+std::unique_ptr<AcDbLine> StraightLineOf(const AcDbPolyline& line);
+
+} // namespace zhulx

@@ -1,0 +1,195 @@
+// The crossings the column-type recognition asks of a column's boundary are those of the whole
+// outline: the same points, bit for bit, in the same order, as area.intersectWith and an
+// intersection with the line as a two-vertex polyline give.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/AcDb.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeVector3d.h"
+#include "wall_column/ZhuLxCrossings.h"
+
+namespace {
+
+struct Vertex {
+    double x, y, bulge = 0.0;
+};
+
+std::unique_ptr<AcDbPolyline> polyline(const std::vector<Vertex>& vertices, bool closed)
+{
+    auto poly = std::make_unique<AcDbPolyline>();
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        poly->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(vertices[i].x, vertices[i].y), vertices[i].bulge);
+    poly->setClosed(closed);
+    return poly;
+}
+
+// A square column of side 2 * half about (x, y), turned by angle.
+std::unique_ptr<AcDbPolyline> column(double x, double y, double half, double angle = 0.0)
+{
+    std::vector<Vertex> corners;
+    for (int i = 0; i < 4; ++i) {
+        const double a = angle + (0.25 + 0.5 * i) * 3.14159265358979323846;
+        corners.push_back({x + half * std::sqrt(2.0) * std::cos(a), y + half * std::sqrt(2.0) * std::sin(a)});
+    }
+    return polyline(corners, true);
+}
+
+// The outer outline of a floor of bays x bays bays of 6000: a vertex at every column round it.
+std::vector<Vertex> ringOfBays(int bays)
+{
+    std::vector<Vertex> ring;
+    for (int i = 0; i < bays; ++i)
+        ring.push_back({i * 6000.0, 0});
+    for (int i = 0; i < bays; ++i)
+        ring.push_back({bays * 6000.0, i * 6000.0});
+    for (int i = bays; i > 0; --i)
+        ring.push_back({i * 6000.0, bays * 6000.0});
+    for (int i = bays; i > 0; --i)
+        ring.push_back({0, i * 6000.0});
+    return ring;
+}
+
+std::string text(const AcGePoint3dArray& points)
+{
+    std::string out;
+    for (const AcGePoint3d& p : points)
+        out += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ") ";
+    return out;
+}
+
+// The same points, compared bit for bit, in the same order.
+void expectSame(const AcGePoint3dArray& expected, const AcGePoint3dArray& got)
+{
+    ASSERT_EQ(got.length(), expected.length()) << "expected " << text(expected) << " got " << text(got);
+    for (int i = 0; i < got.length(); ++i) {
+        EXPECT_EQ(got[i].x, expected[i].x) << i;
+        EXPECT_EQ(got[i].y, expected[i].y) << i;
+        EXPECT_EQ(got[i].z, expected[i].z) << i;
+    }
+}
+
+TEST(ZhuLxCrossings, AreaSides_GiveTheWholeOutlinesCrossingsInItsOrder)
+{
+    struct Area {
+        const char* name;
+        std::vector<Vertex> vertices;
+        bool closed = true;
+        double elevation = 0.0;
+        bool flipped = false;
+    };
+    const std::vector<Area> areas = {
+        {"bay", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}},
+        {"floor of 5 bays", ringOfBays(5)},
+        {"raised floor of 3 bays", ringOfBays(3), true, 3000.0},
+        {"minor arc side", {{0, 0, 0.4}, {6000, 0}, {6000, 6000}, {0, 6000}}},
+        {"major arc side", {{0, 0, 2.5}, {6000, 0}, {6000, 6000}, {0, 6000}}},
+        {"arc closing side", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000, -0.3}}},
+        {"nearly straight side", {{0, 0, 1e-9}, {6000, 0}, {6000, 6000}, {0, 6000}}},
+        {"repeated vertex", {{0, 0}, {3000, 0}, {3000, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}},
+        {"open outline", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, false},
+        {"seen from below", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, true, 0.0, true},
+    };
+    struct Column {
+        const char* name;
+        double x, y, half, angle = 0.0;
+    };
+    const std::vector<Column> columns = {
+        {"on the first vertex", 0, 0, 250},
+        {"on the second vertex", 6000, 0, 250},
+        {"on the last vertex", 0, 6000, 250},
+        {"across a side", 3000, 0, 250},
+        {"across the closing side", 0, 3000, 250},
+        {"across the middle of a bay row", 12000, 0, 250},
+        {"turned across a side", 3000, 0, 250, 0.3},
+        {"its edge on a side", 3000, 250, 250},
+        {"its corner on a side", 3000, 250 * std::sqrt(2.0), 250, 0.7853981633974483},
+        {"a hair off a side", 3000, 250 + 1e-7, 250},
+        {"half a unit off a side", 3000, 250.5, 250},
+        {"two units off a side", 3000, 252, 250},
+        {"inside, clear of the sides", 3000, 3000, 250},
+        {"outside, far", -9000, -9000, 250},
+        {"over two sides and a vertex", 6000, 100, 400},
+        {"larger than a bay", 3000, 3000, 4000},
+        {"on the arc's top", 3000, -1200, 250},
+        {"on the major arc's far side", 3000, -7500, 250},
+        {"on the major arc's widest", -1350, -3150, 250},
+        {"on the closing arc", -900, 3000, 250},
+        {"inside, by the closing arc", 900, 3000, 250},
+    };
+    for (const Area& a : areas) {
+        std::unique_ptr<AcDbPolyline> area = polyline(a.vertices, a.closed);
+        area->setElevation(a.elevation);
+        if (a.flipped)
+            area->setNormal(AcGeVector3d(0, 0, -1));
+        const zhulx::AreaSides sides(*area);
+        for (const Column& c : columns) {
+            SCOPED_TRACE(std::string(a.name) + ", column " + c.name);
+            std::unique_ptr<AcDbPolyline> boundary = column(c.x, c.y, c.half, c.angle);
+            AcGePoint3dArray whole, near;
+            const Acad::ErrorStatus expected = area->intersectWith(boundary.get(), AcDb::kOnBothOperands, whole);
+            EXPECT_EQ(sides.crossings(*boundary, near), expected);
+            expectSame(whole, near);
+        }
+    }
+}
+
+TEST(ZhuLxCrossings, StraightLine_CrossesAColumnAsItsPolylineDoes)
+{
+    struct Line {
+        const char* name;
+        std::vector<Vertex> vertices;
+        bool closed = false;
+        bool straight = true; // taken as one AcDbLine
+    };
+    const std::vector<Line> lines = {
+        {"through the column", {{-1000, 0}, {1000, 0}}},
+        {"ending inside it", {{0, 0}, {6000, 0}}},
+        {"starting outside, ending on its edge", {{-3000, 250}, {250, 250}}},
+        {"along its edge", {{-1000, 250}, {1000, 250}}},
+        {"through a corner", {{-1000, -1000}, {1000, 1000}}},
+        {"touching a corner", {{250, 250}, {1000, 250}}},
+        {"slanted, clear", {{-1000, 600}, {1000, 900}}},
+        {"backwards", {{6000, 0}, {-6000, 0}}},
+        {"of no length inside", {{10, 10}, {10, 10}}},
+        {"an arc", {{-1000, 0, 0.3}, {1000, 0}}, false, false},
+        {"a nearly straight arc", {{-1000, 0, 1e-9}, {1000, 0}}, false, false},
+        {"closed", {{-1000, 0}, {1000, 0}}, true, false},
+        {"of three vertices", {{-1000, 0}, {0, 100}, {1000, 0}}, false, false},
+    };
+    const std::unique_ptr<AcDbPolyline> boundaries[] = {column(0, 0, 250), column(0, 0, 250, 0.4)};
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.name);
+        std::unique_ptr<AcDbPolyline> poly = polyline(l.vertices, l.closed);
+        const std::unique_ptr<AcDbLine> line = zhulx::StraightLineOf(*poly);
+        ASSERT_EQ(line != nullptr, l.straight);
+        if (!line)
+            continue;
+        for (const auto& boundary : boundaries) {
+            AcGePoint3dArray asPolyline, asLine;
+            EXPECT_EQ(boundary->intersectWith(line.get(), AcDb::kOnBothOperands, asLine),
+                      boundary->intersectWith(poly.get(), AcDb::kOnBothOperands, asPolyline));
+            expectSame(asPolyline, asLine);
+        }
+    }
+    // A line raised off the plan keeps its height in the line; the crossings lie at the column's.
+    std::unique_ptr<AcDbPolyline> raised = polyline({{-1000, 0}, {1000, 0}}, false);
+    raised->setElevation(500);
+    const std::unique_ptr<AcDbLine> line = zhulx::StraightLineOf(*raised);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->startPoint().z, 500);
+    AcGePoint3dArray asPolyline, asLine;
+    boundaries[0]->intersectWith(raised.get(), AcDb::kOnBothOperands, asPolyline);
+    boundaries[0]->intersectWith(line.get(), AcDb::kOnBothOperands, asLine);
+    expectSame(asPolyline, asLine);
+    // A line not in the plan is left to its polyline.
+    raised->setNormal(AcGeVector3d(0, 1, 0));
+    EXPECT_FALSE(zhulx::StraightLineOf(*raised));
+}
+
+} // namespace
