@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -32,6 +33,7 @@
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
 #include "cad/AcDbObjectAccess.h"
+#include "win32/testsupport/FileSizeLimit.h"
 
 using filertest::addLayer;
 using filertest::appendToModelSpace;
@@ -654,6 +656,49 @@ TEST_F(DrawingFileTest, LargeDrawing_SavesInPiecesThatReadBackAndSaveAgainAsTheS
     EXPECT_EQ(readText(folder.file("large.dwg")), saved);
     EXPECT_EQ(readText(folder.file("large.bak")), saved);
     EXPECT_FALSE(std::filesystem::exists(folder.file("large.dwg.saving")));
+}
+
+// A save that fails after many pieces of its text have gone to the file, through an object that
+// cannot file itself or a file that fills up, leaves the previous file whole, keeps no backup and
+// leaves nothing beside it; without a previous file there is none afterwards either.
+TEST_F(DrawingFileTest, FailedSave_PartWayThroughALargeDrawingLeavesThePreviousFileAndNoBackup)
+{
+    for (int i = 0; i < 12000; ++i)
+        appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(i, 0.1 * i, 0), AcGePoint3d(i + 0.5, 1.0 / (i + 3), 0)));
+    constexpr std::size_t kLimit = std::size_t{3} << 19; // past the first piece, short of the text
+    const struct {
+        const char* name;
+        bool previous;
+        bool fillsUp; // else an object that cannot file itself, after every line
+        Acad::ErrorStatus status;
+    } cases[] = {{"full.dwg", true, true, Acad::eFileAccessErr},
+                 {"fresh.dwg", false, true, Acad::eFileAccessErr},
+                 {"broken.dwg", true, false, Acad::eFilerError}};
+    for (const auto& c : cases) {
+        const std::string bak = std::filesystem::path(c.name).replace_extension(".bak").string();
+        std::string before;
+        if (c.previous) {
+            ASSERT_EQ(db->saveAs(folder.wfile(c.name).c_str(), false), Acad::eOk) << c.name;
+            before = readText(folder.file(c.name));
+            ASSERT_GT(before.size(), 2 * kLimit) << c.name;
+        }
+        if (!c.fillsUp)
+            addFailingObject();
+        Acad::ErrorStatus status = Acad::eOk;
+        {
+            std::optional<win32test::FileSizeLimit> limit;
+            if (c.fillsUp)
+                limit.emplace(kLimit);
+            status = db->saveAs(folder.wfile(c.name).c_str());
+        }
+        EXPECT_EQ(status, c.status) << c.name;
+        if (c.previous)
+            EXPECT_EQ(readText(folder.file(c.name)), before) << c.name;
+        else
+            EXPECT_FALSE(std::filesystem::exists(folder.file(c.name))) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(folder.file(bak))) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(folder.file(std::string(c.name) + ".saving"))) << c.name;
+    }
 }
 
 // A save that fails both ways answers the drawing's own fault, found as its text is made, before

@@ -25,6 +25,7 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "filer/DrawingDocumentLoad.h"
+#include "filer/PieceHandOff.h"
 #include "filer/TakeContents.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/FileWrite.h"
@@ -265,7 +266,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     if (bakAndRename && fs::exists(path, ec))
         options.backup = tessarel::cad::drawingBackupPath(path);
     // The text goes to the file a piece at a time as it is made: a floor's drawing is never held
-    // whole.
+    // whole. Each piece is handed to the file while the next is made.
     constexpr std::size_t kPiece = 1 << 20;
     std::string piece;
     piece.reserve(2 * kPiece);
@@ -273,20 +274,16 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     bool begun = false;
     auto produce = [&](const tessarel::files::PieceSink& sink) {
         begun = true;
-        bool sinking = true;
-        auto pass = [&] {
-            if (sinking)
-                sinking = sink(piece);
-            piece.clear();
-        };
+        tessarel::cad::PieceHandOff handOff(sink);
         documentStatus = writeDocument(this, piece, [&] {
             if (piece.size() >= kPiece)
-                pass();
+                handOff.hand(piece);
         });
-        if (documentStatus != Acad::eOk)
-            return false;
-        pass();
-        return true;
+        if (documentStatus == Acad::eOk)
+            handOff.hand(piece);
+        // Every piece handed is in the file before its descriptor is closed.
+        handOff.finish();
+        return documentStatus == Acad::eOk;
     };
     const std::string error = tessarel::files::replaceFileWith(path, produce, options);
     // A file that could not even be begun: the document's own fault, found as it is made, comes
