@@ -120,6 +120,9 @@ public:
     // Span rows. Each writes only the rows of spans it finds something for.
     void FillKuaJM();
     void FillKuaJMOfZZ();
+    // The section FillKuaJMOfZZ writes on the row of the k-th span group of the support object
+    // loaded: the first beam's, with a cantilever's end height at an end of the line.
+    CString SectionOfKuaGroup(size_t k) const;
     void FillKuaBG();
     void FillKuaBGAndKC();
     void FillKuaKC();

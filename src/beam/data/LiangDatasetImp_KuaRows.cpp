@@ -106,31 +106,35 @@ void CLiangDatasetImp::FillKuaJM()
     }
 }
 
+CString CLiangDatasetImp::SectionOfKuaGroup(size_t k) const
+{
+    const size_t count = m_aKuaGroups.size();
+    const KuaBorderGroup& group = *m_aKuaGroups[k];
+    int side = LineEndSide(k, count);
+    if (count == 1) {
+        // A single span tests the end its cantilever is at.
+        side = 0;
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
+            const CKvAcLiangKua* kua = zz->GetKua(group.m_nKuaIndex);
+            side = kua ? kua->GetXTLX() : 0;
+        }
+    }
+    const std::optional<AcGePoint3d> testPt = SectionTestPoint(group, side);
+    return SectionText(group.GetFirstBorder().GetAttachObj(), testPt ? &*testPt : nullptr);
+}
+
 void CLiangDatasetImp::FillKuaJMOfZZ()
 {
     if (!m_pDataSet || !CommonLogic::IsObjectKindOf(m_zzId, CKvAcLiangZZ::desc()))
         return;
-    const size_t count = m_aKuaGroups.size();
-    for (size_t k = 0; k < count; ++k) {
-        const KuaBorderGroup& group = *m_aKuaGroups[k];
-        int side = LineEndSide(k, count);
-        if (count == 1) {
-            // A single span tests the end its cantilever is at.
-            side = 0;
-            TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-            CKvAcLiangZZ* zz = nullptr;
-            if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
-                const CKvAcLiangKua* kua = zz->GetKua(group.m_nKuaIndex);
-                side = kua ? kua->GetXTLX() : 0;
-            }
-        }
-        const std::optional<AcGePoint3d> testPt = SectionTestPoint(group, side);
-        const int row = group.m_nKuaIndex + 1;
+    for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
+        const int row = m_aKuaGroups[k]->m_nKuaIndex + 1;
         if (!m_pDataSet->IsRowValid(row))
             continue;
-        const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
         static FieldColumn jmCol(LiangPFKey::jm);
-        m_pDataSet->SetAsString(jmCol.Of(*m_pDataSet), row, SectionText(liangId, testPt ? &*testPt : nullptr));
+        m_pDataSet->SetAsString(jmCol.Of(*m_pDataSet), row, SectionOfKuaGroup(k));
     }
 }
 

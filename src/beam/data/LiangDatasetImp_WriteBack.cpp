@@ -1,10 +1,9 @@
 // Values carried from the drawing onto the spans of a support object: the first section and
 // elevation of new spans, the derived side tie bars, and spans moved onto given borders.
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "beam/data/ChangeRelativeImp.h"
-#include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangLogic.h"
@@ -12,7 +11,6 @@
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/base/KvCommon.h"
 #include "suite/base/KvError.h"
-#include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/kernel/SLPubFun.h"
@@ -40,48 +38,6 @@ struct KuaWrite {
     CString jmValue, bgValue;
 };
 
-// The span table of a refresh, kept for the next one: every refresh makes the same fields, and a
-// table emptied (rows, sort fields, filters) reads as a new one. A refresh begun while another
-// holds it makes its own.
-class SpanTableLease {
-public:
-    SpanTableLease()
-    {
-        if (!t_held) {
-            if (!t_kept)
-                t_kept.reset(CKvSpecialDataSet::GetPfliangDataSet());
-            m_table = t_kept.get();
-            m_kept = m_table != nullptr;
-            t_held = m_kept;
-            if (m_table) {
-                // What a refresh could have left beside the rows the refresh empties.
-                m_table->ResetSortField();
-                m_table->ResetFilter();
-            }
-        } else {
-            m_own.reset(CKvSpecialDataSet::GetPfliangDataSet());
-            m_table = m_own.get();
-        }
-    }
-    ~SpanTableLease()
-    {
-        if (m_kept)
-            t_held = false;
-    }
-    SpanTableLease(const SpanTableLease&) = delete;
-    SpanTableLease& operator=(const SpanTableLease&) = delete;
-    NDataModelDataSet* get() const { return m_table; }
-
-private:
-    static thread_local std::unique_ptr<NDataModelDataSet> t_kept;
-    static thread_local bool t_held;
-    std::unique_ptr<NDataModelDataSet> m_own;
-    NDataModelDataSet* m_table = nullptr;
-    bool m_kept = false;
-};
-thread_local std::unique_ptr<NDataModelDataSet> SpanTableLease::t_kept;
-thread_local bool SpanTableLease::t_held = false;
-
 } // namespace
 
 void CLiangDatasetImp::ReportBuildError(AcDbObjectId zzId)
@@ -91,8 +47,7 @@ void CLiangDatasetImp::ReportBuildError(AcDbObjectId zzId)
 
 int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const ChainedPieces* chained)
 {
-    std::optional<SpanTableLease> lease;
-    NDataModelDataSet* table = nullptr;
+    // A refresh leaves no table current, however it ends.
     struct Detach {
         NDataModelDataSet*& set;
         ~Detach() { set = nullptr; }
@@ -100,29 +55,18 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const Cha
     try {
         if (!LoadZZ(zzId, liangComId, nullptr, chained))
             return 0;
-        lease.emplace();
-        table = lease->get();
-        if (!table)
-            return 0;
-        m_pDataSet = table;
-        table->Reset();
-        {
-            TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-            CKvAcLiangZZ* zz = nullptr;
-            if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
-                for (int i = 0; i < zz->GetKuaCount(); ++i)
-                    table->InsertRow(0);
-        }
-        LiangZZFun::GetDataFrom(zzId, table);
-        FillKuaJMOfZZ();
-        FillKuaBG();
+        // Of the span table only the section each span's first beam gives is compared: it is
+        // taken as the table would carry it, every span's before any span is written.
+        std::vector<CString> sections;
+        sections.reserve(m_aKuaGroups.size());
+        for (size_t k = 0; k < m_aKuaGroups.size(); ++k)
+            sections.push_back(SectionOfKuaGroup(k));
 
-        for (const auto& group : m_aKuaGroups) {
-            const int row = group->m_nKuaIndex + 1;
-            const AcDbObjectId liangId = group->GetFirstBorder().GetAttachObj();
+        for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
+            const KuaBorderGroup& group = *m_aKuaGroups[k];
+            const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
             KuaWrite write;
-            static FieldColumn jmCol(LiangPFKey::jm);
-            write.jmValue = table->GetAsString(jmCol.Of(*table), row);
+            write.jmValue = sections[k];
             CString section = kvcommon::SimpleStr(CLiangExport::GetWidth(liangId), 3);
             section += L'*';
             section += kvcommon::SimpleStr(CLiangExport::GetHeight(liangId), 3);
@@ -145,7 +89,7 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const Cha
             CKvAcLiangZZ* zz = nullptr;
             if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
                 continue;
-            CKvAcLiangKua* kua = zz->GetKua(group->m_nKuaIndex);
+            CKvAcLiangKua* kua = zz->GetKua(group.m_nKuaIndex);
             if (!kua || zz->upgradeOpen() != Acad::eOk)
                 continue;
             if (write.jm)

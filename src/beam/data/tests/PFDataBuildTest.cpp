@@ -7,6 +7,7 @@
 #include "suite/base/CParms.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/models/LiangZZFun.h"
 
 namespace {
 
@@ -53,6 +54,84 @@ TEST_F(PFDataBuildTest, UpdateKuaInfo_AVaryingCantileverEndStoresItsSection)
     ASSERT_EQ(1, CLiangDatasetImp::Instance()->UpdateKuaInfo(r.zzId, kjl));
     EXPECT_EQ(CString(L"300*600/300"), label(r.zzId, 1, LiangPFKey::jm));
     EXPECT_EQ(CString(), label(r.zzId, 0, LiangPFKey::jm));
+}
+
+// Lines of every kind of end a section is read at, a user's sections on some spans (an end
+// span's after its "/" is the cantilever's end height the preparation carries onto the beam):
+// the sections the write-back stores are the ones it stored when it took them from the span
+// table (the support object's values read into it, then its section rows filled), every span's.
+TEST_F(PFDataBuildTest, UpdateKuaInfo_StoresTheSectionsTheSpanTableGave)
+{
+    struct Piece {
+        double from, to, height;
+    };
+    struct Case {
+        const char* name;
+        std::vector<double> columns;
+        std::vector<Piece> pieces;
+        std::vector<std::pair<int, const wchar_t*>> stored; // a user's section on a span
+        bool endHeight;                                     // an end span's section shows one
+    };
+    const std::vector<Case> cases = {
+        {"two level spans", {0, 6000, 12000}, {{0, 6000, 600}, {6000, 12000, 600}}, {}, false},
+        {"a user's sections", {0, 6000, 12000}, {{0, 6000, 600}, {6000, 12000, 600}},
+         {{0, L"250*500"}, {1, L"300*600/300"}}, false},
+        {"a deeper middle span", {0, 6000, 12000, 18000},
+         {{0, 6000, 600}, {6000, 12000, 700}, {12000, 18000, 600}}, {{1, L"300*600"}}, false},
+        {"a cantilever at the end", {0, 6000}, {{0, 8000, 600}}, {{1, L"300*600/300"}}, true},
+        {"a cantilever at the start", {2000, 8000}, {{0, 8000, 600}}, {{0, L"300*600/250"}}, true},
+        {"cantilevers at both ends", {2000, 6000}, {{0, 8000, 600}},
+         {{0, L"300*600/250"}, {1, L"1*1"}, {2, L"300*600/300"}}, true},
+        {"a cantilever without an end height", {0, 6000}, {{0, 8000, 600}}, {}, false},
+        {"one span, a cantilever at its end", {0}, {{0, 4000, 600}}, {{0, L"300*600/200"}}, true},
+        {"one span, a cantilever at its start", {4000}, {{0, 4000, 600}}, {{0, L"300*600/200"}}, true},
+        {"a cantilever end in two pieces", {0, 6000}, {{0, 6000, 600}, {6000, 8000, 600}},
+         {{1, L"300*600/300"}}, true},
+        // The end span's section is the beam's with the end height: the user's goes.
+        {"a user's section at a cantilever end", {0, 6000}, {{0, 8000, 600}}, {{1, L"250*500/300"}}, true},
+        {"one span, a user's section at its cantilever end", {0}, {{0, 4000, 700}}, {{0, L"1*1/200"}}, true},
+    };
+    CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        const Case& line = cases[c];
+        const double y = 10000.0 * static_cast<double>(c);
+        for (double x : line.columns)
+            column(zhu, x, y, 100);
+        AcDbObjectIdArray ids;
+        for (const Piece& p : line.pieces)
+            ids.append(beam(kjl, {AcGePoint3d(p.from, y, 0), AcGePoint3d(p.to, y, 0)}, p.height));
+        const Recognised r = recognise(ids);
+        ASSERT_EQ(RTNORM, r.result) << line.name;
+        for (const auto& [kua, text] : line.stored)
+            storeKuaValue(r.zzId, kua, LiangPFKey::jm, text);
+
+        const int spans = CLiangLogic::Instance()->GetKuaCount(r.zzId);
+        std::vector<CString> expected;
+        for (int k = 0; k < spans; ++k)
+            expected.push_back(label(r.zzId, k, LiangPFKey::jm));
+        ASSERT_EQ(1, imp->LoadZZ(r.zzId, kjl)) << line.name;
+        std::unique_ptr<NDataModelDataSet> table = tableFor(r.zzId);
+        ASSERT_EQ(1, LiangZZFun::GetDataFrom(r.zzId, table.get())) << line.name;
+        imp->SetCurDataSet(table.get());
+        imp->FillKuaJMOfZZ();
+        imp->SetCurDataSet(nullptr);
+        bool endSection = false;
+        for (const auto& group : CLiangDatasetImpState::groups()) {
+            const AcDbObjectId liangId = group->GetFirstBorder().GetAttachObj();
+            const CString inTable = table->GetAsString(LiangPFKey::jm, group->m_nKuaIndex + 1);
+            const CString own = kvcommon::SimpleStr(CLiangExport::GetWidth(liangId), 3) + L"*" +
+                                kvcommon::SimpleStr(CLiangExport::GetHeight(liangId), 3);
+            if (own != inTable)
+                expected[static_cast<std::size_t>(group->m_nKuaIndex)] = inTable;
+            endSection = endSection || inTable.Find(L'/') >= 0;
+        }
+        EXPECT_EQ(line.endHeight, endSection) << line.name;
+
+        ASSERT_EQ(1, imp->UpdateKuaInfo(r.zzId, kjl)) << line.name;
+        for (int k = 0; k < spans; ++k)
+            EXPECT_EQ(expected[static_cast<std::size_t>(k)], label(r.zzId, k, LiangPFKey::jm))
+                << line.name << ", span " << k;
+    }
 }
 
 TEST_F(PFDataBuildTest, RefreshLiangCMLJ_AUsersTieBarsStayUnwrapped)
