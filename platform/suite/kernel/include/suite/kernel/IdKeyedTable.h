@@ -3,6 +3,7 @@
 // one probe is one cache line where a node table chases two pointers a look-up and allocates a
 // node per id, and no id's stub is reached. Key 0, the null id's value, marks a free slot and is
 // never held.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -27,6 +28,7 @@ public:
     {
         m_slots.clear();
         m_live = m_tombs = 0;
+        m_bits = 0;
     }
     std::size_t size() const { return m_live; }
     bool empty() const { return m_live == 0; }
@@ -91,6 +93,8 @@ public:
 private:
     static constexpr Key kFree = 0;
     static constexpr Key kErased = ~Key(0); // no ticket has it
+    static constexpr std::uint64_t kFoldMask = (std::uint64_t(1) << 24) - 1;
+    static constexpr std::uint64_t kWrapStep = 0x9E3779B9ull;
     struct Slot {
         Key key = kFree;
         Value value{};
@@ -105,8 +109,13 @@ private:
 
     std::size_t home(Key key) const
     {
-        // Tickets come in order: the multiplication spreads them over the slots.
-        return static_cast<std::size_t>(((key ^ (key >> 24)) * 0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
+        // Keys come in runs (handles, and tickets: the stub's slot above its 24 bits of use), and
+        // whole-floor loops ask for them in that order: consecutive keys take consecutive slots,
+        // so such a loop reads the table from one end to the other. The folded key wraps around
+        // the table shifted by an odd step each time, so keys a table's length apart do not pile
+        // up on one slot.
+        const std::uint64_t folded = (key ^ (key >> 24)) & kFoldMask;
+        return static_cast<std::size_t>(folded + (folded >> m_bits) * kWrapStep) & (m_slots.size() - 1);
     }
     Place locate(Key key) const
     {
@@ -136,6 +145,7 @@ private:
             size *= 2;
         std::vector<Slot> old(size);
         old.swap(m_slots);
+        m_bits = std::countr_zero(size);
         m_tombs = 0;
         const std::size_t mask = size - 1;
         for (Slot& slot : old) {
@@ -150,6 +160,7 @@ private:
 
     std::vector<Slot> m_slots; // a power of two in size, at most half full
     std::size_t m_live = 0, m_tombs = 0;
+    int m_bits = 0; // log2 of the slots' count
 };
 
 } // namespace tessarel::suite::kernel
