@@ -29,11 +29,17 @@ void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectI
         return;
     std::vector<char>& keep = m_refill->keep;
     keep.assign(static_cast<std::size_t>(ids.length()), 0);
-    int mode = 0;
-    double low = 0.0, high = 0.0;
     CLiangSupportFacts& facts = m_refill->facts;
-    if (!facts.BGMost(liangId, mode, low, high))
+    RefillState::OwnElevations& own = m_refill->ownElevations;
+    const std::uint64_t stretch = facts.Stretch();
+    if (stretch == 0 || own.stretch != stretch || own.id != liangId) {
+        own.answer = facts.BGMost(liangId, own.mode, own.lowest, own.highest);
+        own.stretch = stretch;
+        own.id = liangId;
+    }
+    if (!own.answer)
         return;
+    const double low = own.lowest, high = own.highest;
     for (int i = 0; i < ids.length(); ++i) {
         int first = i;
         ids.find(ids[i], first);

@@ -79,6 +79,16 @@ struct CLiangLogic::RefillState {
     std::vector<std::pair<AcDbObjectId, unsigned>> listed;
     // What the support search read of the members it met.
     CLiangSupportFacts facts;
+    // The elevations of the beam the candidate filter asked about last (the answer of
+    // CLiangSupportFacts::BGMost), and the steady stretch they were read in: one piece's
+    // questions about its kinds of support take them from there.
+    struct OwnElevations {
+        std::uint64_t stretch = 0;
+        AcDbObjectId id;
+        int answer = 0;
+        int mode = 0;
+        double lowest = 0.0, highest = 0.0;
+    } ownElevations;
     // Per beam component, whether its constructional columns are left out of its supports, as of
     // the project's data generation it was read under.
     struct KeptSetting {

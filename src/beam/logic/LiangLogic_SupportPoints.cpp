@@ -1,6 +1,7 @@
 // The points at which one member supports a beam, by member kind, and the border helpers of the
 // beam logic.
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
@@ -209,17 +210,22 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
 {
     // One list of points serves every member: each member's points are taken before the next.
     // Asking for points writes nothing, so the beam's own side, read at the first beam or column
-    // among the members, holds for the rest; its room is kept for the next piece.
+    // among the members, holds for the rest, and within a steady stretch for the piece's other
+    // kinds of support too; its room is kept for the next piece.
     AcGePoint3dArray& pts = m_refill->Lists().ofMember;
     thread_local BeamSide side;
-    bool sideRead = false;
+    thread_local std::uint64_t sideStretch = 0;
     const AcDbObjectId liangId = border.GetAttachObj();
+    const std::uint64_t stretch = m_refill->facts.Stretch();
+    bool sideRead = stretch != 0 && stretch == sideStretch && side.id == liangId;
     for (int i = 0; i < members.length(); ++i) {
         pts.removeAll();
         const int t = m_refill->facts.ComType(members[i]);
         if (isBeamType(t) || isPoleType(t)) {
-            if (!sideRead)
+            if (!sideRead) {
                 readSide(m_refill->facts, liangId, side);
+                sideStretch = stretch;
+            }
             sideRead = true;
             if (isBeamType(t))
                 beamOnBeam(m_refill->facts, m_refill->crossings, side, members[i], pts);

@@ -123,6 +123,12 @@ CLiangSupportFacts::~CLiangSupportFacts() = default;
 CLiangSupportFacts::CLiangSupportFacts(CLiangSupportFacts&&) noexcept = default;
 CLiangSupportFacts& CLiangSupportFacts::operator=(CLiangSupportFacts&&) noexcept = default;
 
+std::uint64_t CLiangSupportFacts::NextStretch()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
 {
     // Checked once in a steady stretch: an id of another drawing, or of none, is then one the

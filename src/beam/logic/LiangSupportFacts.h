@@ -78,7 +78,11 @@ public:
     // checked at its first question only.
     class Steady {
     public:
-        explicit Steady(CLiangSupportFacts& facts) : m_facts(facts) { ++m_facts.m_steady; }
+        explicit Steady(CLiangSupportFacts& facts) : m_facts(facts)
+        {
+            if (m_facts.m_steady++ == 0)
+                m_facts.m_stretch = NextStretch();
+        }
         ~Steady()
         {
             if (--m_facts.m_steady == 0)
@@ -90,6 +94,10 @@ public:
     private:
         CLiangSupportFacts& m_facts;
     };
+    // The steady stretch open, numbered afresh at each outermost one, no number given twice in a
+    // process; 0 when none is open. What a caller reads of a member under one number stands
+    // while that number does.
+    std::uint64_t Stretch() const { return m_steady > 0 ? m_stretch : 0; }
 
 private:
     struct Facts;
@@ -111,6 +119,9 @@ private:
     std::uint64_t m_ops = 0;
     tessarel::suite::kernel::IndexFollowedEntries<Facts> m_facts;
     std::unique_ptr<Facts> m_loose;
+    static std::uint64_t NextStretch();
+
     int m_steady = 0;       // Steady stretches open
+    std::uint64_t m_stretch = 0;
     bool m_checked = false; // the drawing, project and operations checked in the one open
 };

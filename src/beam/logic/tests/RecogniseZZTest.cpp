@@ -1,4 +1,7 @@
 // The recognition driver: spans, support points and cantilever type of one beam group.
+#include <functional>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "beam/logic/tests/FramedFloor.h"
@@ -61,6 +64,31 @@ TEST_F(RecogniseZZTest, JointSupport_SharedByTwoSpans)
     ASSERT_EQ(2u, r.spans.size());
     EXPECT_THAT(r.spans[0].second, NearPoint(6000, 0));
     EXPECT_THAT(r.spans[1].first, NearPoint(6000, 0));
+}
+
+// What one search reads of the piece itself (its segments and elevations) is read afresh by the
+// next: each step changes the piece between two searches, and the support points follow.
+TEST_F(RecogniseZZTest, SupportSearch_ReadsThePieceAgainAfterItChanged)
+{
+    column(zhu, 0, 0);
+    beam(kjl, {{6000, -3000, 0}, {6000, 3000, 0}});
+    const AcDbObjectIdArray piece = beam(kjl, {{0, 0, 0}, {5000, 0, 0}});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<double> xs;
+    };
+    const std::vector<Step> steps = {
+        {"on the column", [] {}, {0}},
+        {"moved off the column, its end into the cross beam", [&] { moveBy(piece[0], {1000, 0, 0}); }, {6000}},
+        {"raised above the cross beam", [&] { setElevation(piece[0], 1000, 1600); }, {}},
+        {"lowered back", [&] { setElevation(piece[0], -600, 0); }, {6000}},
+        {"moved back onto the column", [&] { moveBy(piece[0], {-1000, 0, 0}); }, {0}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(step.xs, supportPointsAlong(piece)) << step.name;
+    }
 }
 
 TEST_F(RecogniseZZTest, Success_MarksPiecesGroupsThemAndPutsSupportOnItsLayer)
