@@ -92,6 +92,9 @@ void CCalParmPreparer::CopyFrom(const CCalParmPreparer& other)
         copy->copyFrom(outline);
         m_boundMap[id] = copy;
     }
+    // The stamps name this preparer's copies of the outlines.
+    for (const auto& [id, kept] : other.m_boundStamps)
+        m_boundStamps[id] = StampedBound{kept.stamp, m_boundMap.at(id)};
     m_typeModifyMap = other.m_typeModifyMap;
     m_selHandles.Copy(other.m_selHandles);
     m_sgdLbTable = other.m_sgdLbTable;
@@ -120,6 +123,7 @@ void CCalParmPreparer::Reset()
     m_tempHandles.RemoveAll();
     deleteValues(m_lineJoined);
     deleteValues(m_boundMap);
+    m_boundStamps.clear();
     m_typeModifyMap.clear();
 }
 

@@ -8,6 +8,7 @@
 #include "cad/AcDbHandle.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
+#include "common/IdValueHash.h"
 #include "common/TessarelExport.h"
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
@@ -27,6 +28,7 @@ class CGJ_ParmPreparer;
 class AcDbEntity;
 class CSQLDataSet;
 class CKvAcDuJi;
+class CKvAcEntity;
 class CKvEntParm;
 class CPropException;
 class CUIntArray;
@@ -213,6 +215,13 @@ protected:
     KvArray<AcDbHandle> m_tempHandles;
     std::map<AcDbObjectId, const AcArray<AcDbObjectId>*> m_lineJoined; // owns the lists
     std::map<AcDbObjectId, AcDbPolyline*> m_boundMap;                   // owns the outlines
+    // The kept outlines with the geometry stamp each was read at, where the member's class follows
+    // it and the type-modify pass left it: an outline serves while the member's stamp stays.
+    struct StampedBound {
+        std::uint64_t stamp = 0;
+        const AcDbPolyline* outline = nullptr; // m_boundMap's
+    };
+    CommonLogic::IdValueMap<StampedBound> m_boundStamps;
     std::map<AcDbObjectId, int> m_typeModifyMap;
     KvArray<AcDbHandle> m_selHandles;
     CAccessProject_CalRule_SgdLbTable m_sgdLbTable;
@@ -231,4 +240,7 @@ private:
 
     void FreeOwned();
     void CopyFrom(const CCalParmPreparer& other);
+    // The outline kept for the member while its geometry stamp is the one it was read at; null
+    // otherwise.
+    const AcDbPolyline* KeptBound(const AcDbObjectId& id, const CKvAcEntity& entity) const;
 };

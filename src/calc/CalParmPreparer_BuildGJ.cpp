@@ -106,6 +106,7 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
         CString text;
     } axis;
     AcDbPolyline outline;
+    const AcDbPolyline* kept = nullptr;
     bool ownOutline = false;
     {
         CKvAcEntity* entity = nullptr;
@@ -144,8 +145,11 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
         parm->ResignParentData();
         // A member's own outline is read in this open: SLPubFun::GetBound below asks for the
         // operation's boundary only when there is none.
-        if (!isSupport)
-            ownOutline = AcEntPubFun::GetClosedBoundOf(*entity, outline) != 0;
+        // The outline the type-modify pass read, while the member's geometry is as it was then.
+        if (!isSupport) {
+            kept = KeptBound(id, *entity);
+            ownOutline = kept || AcEntPubFun::GetClosedBoundOf(*entity, outline) != 0;
+        }
     }
     if (parm->IsKindOf(CGJ_LiangParm::desc())) {
         AcDbObjectId support;
@@ -157,7 +161,7 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
     if (!isSupport) {
         if (!ownOutline && !SLPubFun::GetBound(id, outline))
             return nullptr;
-        parm->m_bound.ResignFrom(outline);
+        parm->m_bound.ResignFrom(kept ? *kept : outline);
     }
 
     if (!readElevations(id, *parm)) {

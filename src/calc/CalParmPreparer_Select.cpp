@@ -171,8 +171,11 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         bool writing = false;
+        // The member's own outline, read at this stamp (0: none to follow).
+        std::uint64_t readAt = 0;
         if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk &&
             AcEntPubFun::GetClosedBoundOf(*entity, *current)) {
+            readAt = entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
             writing = entity->upgradeOpen() == Acad::eOk;
         } else {
             open.Close();
@@ -191,10 +194,17 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
                 recorded[i] = 1;
             }
         }
+        // The writes above keep the geometry of a member whose class follows its stamp; one that
+        // moved the stamp anyway leaves the outline unvouched for.
+        const bool stampHeld = readAt != 0 && entity->geometryStamp() == readAt;
         // An id met again keeps its first outline. The ids come in drawing order, which is the
         // maps' order: each goes in at the end without a search.
-        if (m_boundMap.try_emplace(m_boundMap.end(), id, current.get())->second == current.get())
+        const auto kept = m_boundMap.try_emplace(m_boundMap.end(), id, current.get());
+        if (kept->second == current.get()) {
             current.release();
+            if (stampHeld)
+                m_boundStamps.emplace(id, StampedBound{readAt, kept->second});
+        }
     }
     for (int i = 0; i < ids.length(); ++i) {
         if (recorded[i])
@@ -204,6 +214,14 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
         if (open.Open(entity, ids[i], AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk)
             m_typeModifyMap.emplace(ids[i], entity->GetTypeModify());
     }
+}
+
+const AcDbPolyline* CCalParmPreparer::KeptBound(const AcDbObjectId& id, const CKvAcEntity& entity) const
+{
+    const auto kept = m_boundStamps.find(id);
+    if (kept == m_boundStamps.end() || !entity.followsGeometryStamp() || entity.geometryStamp() != kept->second.stamp)
+        return nullptr;
+    return kept->second.outline;
 }
 
 int CCalParmPreparer::SetBoundInfoToExData(const AcDbObjectId& id, const AcDbPolyline& outline)

@@ -2,13 +2,18 @@
 // filled from its entity; segments and progress of the whole-floor run; the one-member run.
 #include "PreparerFloor.h"
 
+#include "cad/AcDbPolyline.h"
+#include "cad/AcGeMatrix3d.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/base/KvFormat.h"
 #include "suite/calc/GJParms.h"
+#include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/geometry/GeArea.h"
+#include "suite/kernel/SLPubFun.h"
 #include "suite/models/AxisPosition.h"
 #include "suite/project/CWorkSegInfo.h"
 
@@ -231,6 +236,112 @@ TEST_F(CalParmGJ, OneMember_ABeamBringsItsSupportAndAColumnDoesNot)
     take(parms);
     EXPECT_THAT(got, ElementsAre(c.handle()));
     EXPECT_EQ(errors.GetSize(), 0);
+}
+
+// A parameter's area is its member's outline as the member stands when the parameter is made, read
+// as the old rule did (the member's own closed outline, else its operation's), border for border
+// and bit for bit: after the type pass read the outlines, members are moved, recoloured, moved and
+// moved back, or left; a copy of the preparer made after the pass serves the same after the
+// original is gone.
+TEST_F(CalParmGJ, CreateCalParm_AreaIsTheOutlineTheMemberHasWhenItIsMade)
+{
+    struct Member {
+        const char* name;
+        AcDbObjectId id;
+    };
+    std::vector<Member> members = {
+        {"straight wall", builder->addWall(component(302), {0, 0, 0}, {6000, 0, 0}, 200)},
+        {"arced wall", builder->addWall(component(302), {0, 3000, 0}, {6000, 3000, 0}, 240, 0.4)},
+        {"column", builder->addColumn(component(201), {6000, 0, 0}, 500, 400)},
+        {"footing", builder->addFooting(component(503), {0, 0, 0}, 1200, 1000)},
+    };
+    const AcDbObjectIdArray beams =
+        builder->addBeam(component(101), {{{0, 6000, 0}, 0.0}, {{6000, 6000, 0}, -0.3}, {{9000, 9000, 0}}}, 300, 600);
+    for (int i = 0; i < beams.length(); ++i)
+        members.push_back({"beam piece", beams[i]});
+    AcArray<AcDbObjectId> list;
+    for (const Member& m : members)
+        list.append(m.id);
+
+    auto write = [](AcDbObjectId id, const std::function<void(CKvAcEntity&)>& change) {
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+        change(*entity);
+        entity->close();
+    };
+    auto move = [&](AcDbObjectId id, double dx, double dy) {
+        write(id, [&](CKvAcEntity& e) { e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(dx, dy, 0))); });
+    };
+    struct Step {
+        const char* name;
+        std::function<void(AcDbObjectId)> change; // null: left as the pass read it
+    };
+    const std::vector<Step> steps = {
+        {"left", nullptr},
+        {"moved", [&](AcDbObjectId id) { move(id, 700, 250); }},
+        {"recoloured", [&](AcDbObjectId id) { write(id, [](CKvAcEntity& e) { e.setColorIndex(3); }); }},
+        {"moved and moved back", [&](AcDbObjectId id) {
+             move(id, 700, 250);
+             move(id, -700, -250);
+         }},
+        {"recoloured and moved", [&](AcDbObjectId id) {
+             write(id, [](CKvAcEntity& e) { e.setColorIndex(5); });
+             move(id, -300, 0);
+         }},
+    };
+    // The old rule: the member's own closed outline, else its operation's.
+    auto expectedArea = [](AcDbObjectId id) {
+        AcDbPolyline outline;
+        bool own = false;
+        {
+            CKvAcEntity* entity = nullptr;
+            EXPECT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+            if (entity) {
+                own = AcEntPubFun::GetClosedBoundOf(*entity, outline) != 0;
+                entity->close();
+            }
+        }
+        if (!own) {
+            EXPECT_TRUE(SLPubFun::GetBound(id, outline));
+        }
+        CGeArea area;
+        area.ResignFrom(outline);
+        return area;
+    };
+    auto expectSameArea = [](const CGeArea& expected, const CGeArea& got) {
+        ASSERT_EQ(got.GetBorderCount(), expected.GetBorderCount());
+        for (int b = 0; b < got.GetBorderCount(); ++b) {
+            const CGeBorder e = expected.GetBorder(b), g = got.GetBorder(b);
+            EXPECT_EQ(g.GetPointBegin().x, e.GetPointBegin().x) << b;
+            EXPECT_EQ(g.GetPointBegin().y, e.GetPointBegin().y) << b;
+            EXPECT_EQ(g.GetPointBegin().z, e.GetPointBegin().z) << b;
+            EXPECT_EQ(g.GetPointEnd().x, e.GetPointEnd().x) << b;
+            EXPECT_EQ(g.GetPointEnd().y, e.GetPointEnd().y) << b;
+            EXPECT_EQ(g.GetPointEnd().z, e.GetPointEnd().z) << b;
+            EXPECT_EQ(g.GetBulge(), e.GetBulge()) << b;
+        }
+    };
+    for (const bool copied : {false, true}) {
+        for (const Step& step : steps) {
+            auto original = std::make_unique<PreparerProbe>();
+            original->AnalyseTypeModify(list);
+            std::unique_ptr<PreparerProbe> copy;
+            if (copied) {
+                copy = std::make_unique<PreparerProbe>(*original);
+                original.reset();
+            }
+            PreparerProbe& run = copied ? *copy : *original;
+            if (step.change)
+                for (const Member& m : members)
+                    step.change(m.id);
+            for (const Member& m : members) {
+                SCOPED_TRACE(std::string(m.name) + ", " + step.name + (copied ? ", copied preparer" : ""));
+                std::unique_ptr<CGJ_EntParm> parm(run.CreateCalParm_GJ(floorId, m.id));
+                ASSERT_TRUE(parm);
+                expectSameArea(expectedArea(m.id), parm->m_bound);
+            }
+        }
+    }
 }
 
 } // namespace
