@@ -52,7 +52,9 @@ char* DrawingFileFiler::putRemembered(Memo::Slot* slot, char* at, FiledKind kind
 {
     if (!slot)
         return put(at);
-    if (slot->held && slot->kind == kind && slot->bits == bits) {
+    // Compared word by word where they stand: a library compare is a call for each value.
+    if (slot->held && slot->kind == kind && slot->bits[0] == bits[0] && slot->bits[1] == bits[1] &&
+        slot->bits[2] == bits[2]) {
         std::memcpy(at, slot->text.data(), slot->text.size());
         return at + slot->text.size();
     }
