@@ -145,7 +145,8 @@ void CLiangDatasetImp::FillKuaBG()
     const bool sloped = ComAct::IsLean(m_aLiangIds[0]) != 0;
     for (const auto& group : m_aKuaGroups) {
         const AcDbObjectId liangId = group->GetFirstBorder().GetAttachObj();
-        const bool bent = CLiangExport::IsLZLiang(liangId) || CLiangExport::IsRZLiang(liangId);
+        // CLiangExport::IsLZLiang or IsRZLiang, from one reading of the type.
+        const bool bent = (CNotationReads::LiangType(liangId) & (CLiangExport::kZStart | CLiangExport::kZEnd)) != 0;
         double start = 0.0, end = 0.0;
         if (!sloped)
             CNotationReads::BG(liangId, start, end);

@@ -5,6 +5,7 @@
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/ZZIdLists.h"
 #include "beam/data/LiangPFKeys.h"
+#include "beam/data/NotationReads.h"
 #include "beam/data/RemoveDuplicateIds.h"
 #include "beam/data/WallPierBorders.h"
 #include "beam/logic/LiangLogic.h"
@@ -147,8 +148,8 @@ void CLiangDatasetImp::FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& 
             s1 = GetCLWidthAtEnd(1, firstBorder);
         if (t == 2)
             e2 = GetCLWidthAtEnd(0, lastBorder);
-        const int sComId = sId.isNull() ? -1 : SLPubFun::GetComIdFromObjId(sId);
-        const int eComId = eId.isNull() ? -1 : SLPubFun::GetComIdFromObjId(eId);
+        const int sComId = sId.isNull() ? -1 : CNotationReads::ComId(sId);
+        const int eComId = eId.isNull() ? -1 : CNotationReads::ComId(eId);
         const double sFactor = GetSlopeFactorAtEnd(firstBorder, 1), eFactor = GetSlopeFactorAtEnd(lastBorder, 0);
         s1 /= sFactor;
         s2 /= sFactor;

@@ -117,6 +117,22 @@ CNotationReads::Kept* CNotationReads::KeptOf(const AcDbObjectId& id)
     return kept;
 }
 
+bool CNotationReads::KeptComId(AcDbObjectId id, Kept& kept)
+{
+    if (kept.hasComId)
+        return true;
+    const AcRxClass* cls = id.objectClass();
+    if (!cls || !cls->isDerivedFrom(CKvAcEntity::desc()))
+        return false;
+    CKvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    kept.comId = entity->GetComId();
+    entity->close();
+    kept.hasComId = true;
+    return true;
+}
+
 int CNotationReads::ComType(AcDbObjectId id, int& type)
 {
     // A suite entity answers from the component it carries; any other asks its operation, as
@@ -124,17 +140,8 @@ int CNotationReads::ComType(AcDbObjectId id, int& type)
     Kept* kept = active ? active->m_state->kept.entryOf(id) : nullptr;
     if (!kept)
         return SLPubFun::GetComTypeFromObjId(id, type);
-    if (!kept->hasComId) {
-        const AcRxClass* cls = id.objectClass();
-        if (!cls || !cls->isDerivedFrom(CKvAcEntity::desc()))
-            return SLPubFun::GetComTypeFromObjId(id, type);
-        CKvAcEntity* entity = nullptr;
-        if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-            return 0;
-        kept->comId = entity->GetComId();
-        entity->close();
-        kept->hasComId = true;
-    }
+    if (!KeptComId(id, *kept))
+        return SLPubFun::GetComTypeFromObjId(id, type);
     const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
     const std::uint64_t now = project ? project->dataGeneration() : 0;
     if (!kept->hasComType || kept->comTypeAt != now) {
@@ -147,6 +154,15 @@ int CNotationReads::ComType(AcDbObjectId id, int& type)
         return 0;
     type = found;
     return 1;
+}
+
+int CNotationReads::ComId(AcDbObjectId id)
+{
+    // A suite entity's own id, as the lookup reads it; any other object asks its operation.
+    Kept* kept = active ? active->m_state->kept.entryOf(id) : nullptr;
+    if (!kept || !KeptComId(id, *kept))
+        return SLPubFun::GetComIdFromObjId(id);
+    return kept->comId;
 }
 
 template <class T, class Read>

@@ -42,6 +42,8 @@ public:
 
     // SLPubFun::GetComTypeFromObjId.
     static int ComType(AcDbObjectId id, int& type);
+    // SLPubFun::GetComIdFromObjId(id).
+    static int ComId(AcDbObjectId id);
     // CGeLineOpr::CreateBorder(id).
     static CGeBorder Line(AcDbObjectId id);
     // CLiangDatasetImp::GetBoundSpanAtPoint, read by read: kept for the point and direction asked
@@ -66,6 +68,9 @@ private:
     struct State;
     // The member's kept readings, brought in step with the drawing first; null when not kept.
     Kept* KeptOf(const AcDbObjectId& id);
+    // The component id a suite entity carries, kept in its entry the first time; false for an
+    // object that is no suite entity or cannot be opened, which is then asked afresh.
+    static bool KeptComId(AcDbObjectId id, Kept& kept);
     // The kept answer of one reading, read the first time; read afresh outside a Scope.
     template <class T, class Read>
     static T Answer(AcDbObjectId id, bool Kept::*has, T Kept::*value, Read read);

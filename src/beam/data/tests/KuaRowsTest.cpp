@@ -47,6 +47,18 @@ TEST_F(KuaRowsTest, FillKuaBG_LevelBeamGivesItsElevationInMetresABentOneZero)
     fill(r.zzId, [](CLiangDatasetImp& imp) { imp.FillKuaBG(); });
     EXPECT_EQ(CString(L"0.000"), values(LiangPFKey::bg)[0]);
     EXPECT_EQ(CString(L"3.600"), values(LiangPFKey::bg)[1]);
+
+    // Bent at its start, at its end or at both; straight again: only a bent beam gives zero.
+    const struct {
+        int startFlag, endFlag;
+        const wchar_t* first;
+    } bends[] = {{0, 1, L"0.000"}, {1, 1, L"0.000"}, {0, 0, L"3.600"}, {1, 0, L"0.000"}};
+    for (const auto& bend : bends) {
+        SCOPED_TRACE(testing::Message() << bend.startFlag << bend.endFlag);
+        ASSERT_TRUE(CLiangExport::SetZLiang(pieces[0], 3600, 3600, bend.startFlag, bend.endFlag));
+        fill(r.zzId, [](CLiangDatasetImp& imp) { imp.FillKuaBG(); });
+        EXPECT_EQ((Texts{bend.first, L"3.600"}), values(LiangPFKey::bg));
+    }
 }
 
 // The elevation text is the "%.3f" text of the elevation in metres rounded to three places, for

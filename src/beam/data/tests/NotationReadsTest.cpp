@@ -27,6 +27,7 @@ protected:
         int type = -7, keptType = -7;
         EXPECT_EQ(SLPubFun::GetComTypeFromObjId(id, type), CNotationReads::ComType(id, keptType));
         EXPECT_EQ(type, keptType);
+        EXPECT_EQ(SLPubFun::GetComIdFromObjId(id), CNotationReads::ComId(id));
 
         const CGeBorder line = CGeLineOpr::Instance()->CreateBorder(id), kept = CNotationReads::Line(id);
         EXPECT_EQ(line.IsNull(), kept.IsNull());
@@ -129,6 +130,8 @@ TEST_F(NotationReadsTest, AskedAgainRightAfterItsChange_AnswersTheNewReading)
         return std::pair(start, end);
     };
     auto section = [&] { return std::pair(CNotationReads::Width(id), CNotationReads::Height(id)); };
+    auto comId = [&] { return std::pair(double(CNotationReads::ComId(id)), 0.0); };
+    const int walls = component(302);
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"moved", [&] { moveBy(id, AcGeVector3d(120, -40, 0)); }},
         {"lifted", [&] { setElevation(id, -200, 400); }},
@@ -139,12 +142,13 @@ TEST_F(NotationReadsTest, AskedAgainRightAfterItsChange_AnswersTheNewReading)
                  b.SetHeight(900);
              });
          }},
+        {"given the wall's component", [&] { written<CKvAcEntity>(id, [&](CKvAcEntity& e) { e.SetComId(walls); }); }},
     };
     CNotationReads::Scope reads(database.get());
     for (const auto& [change, apply] : changes) {
         SCOPED_TRACE(change);
         for (const auto& reading : {std::function<std::pair<double, double>()>(line), std::function(bg),
-                                    std::function(section)}) {
+                                    std::function(section), std::function(comId)}) {
             reading();
             apply();
             const std::pair<double, double> kept = reading();
