@@ -58,6 +58,15 @@ struct CNotationReads::Kept {
     // Whether the outline is the member's own (asked once), and the spans asked of it.
     bool hasOwnBound = false, ownBound = false;
     std::vector<SpanAt> spans;
+
+    // A logged change of the member (a write, an erase, a restore) forgets every reading, which
+    // the next question reads afresh; the entry keeps its place, so a support its own build has
+    // written is not looked for again in the drawing index by its neighbours' builds.
+    bool keptThroughChange()
+    {
+        *this = Kept();
+        return true;
+    }
 };
 
 struct CNotationReads::State {
