@@ -144,7 +144,8 @@ int ChangeRelativeImp::UpdateKuaCMLJ(AcDbObjectId zzId, int kuaIndex, CString& t
         current = kua->GetValue(LiangPFKey::cmlj);
         if (!IsAutoValue(current))
             return 0;
-        const TieBarSettings settings(SLPubFun::GetComIdFromObjId(zzId));
+        // The support's own component id, as SLPubFun::GetComIdFromObjId reads it.
+        const TieBarSettings settings(zz->GetComId());
         value = CalcKuaCMLJ(kua, settings.width, {}, {}, settings.ljpz);
     }
     const CString next = wrapped(value);

@@ -5,7 +5,6 @@
 #include "beam/data/LiangDatasetImp.h"
 #include "cad/AcAxDocLock.h"
 #include "cad/AcDbPolyline.h"
-#include "common/CommonLogic_Objects.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/CParms.h"
 #include "common/DiagnosticTrace.h"
@@ -68,28 +67,29 @@ int CLiangDatasetImp::BuildPFData(AcDbObjectId zzId, int comId, const AcDbObject
             return 0;
         m_aRelatedIds = relatedIds;
         m_pDataSet = table;
-        if (!table || !CommonLogic::IsObjectKindOf(zzId, CKvAcLiangZZ::desc()))
+        if (!table)
             return 0;
-
-        table->Reset();
-        if (polys) {
-            for (int i = 0; i < polys->length(); ++i)
-                delete (*polys)[i];
-            polys->removeAll();
-        }
         {
+            // The open that reads the spans also tells that the object is a support object.
             TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
             CKvAcLiangZZ* zz = nullptr;
-            if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
-                for (int i = 0; i < zz->GetKuaCount(); ++i) {
-                    table->InsertRow(0);
-                    if (!polys)
-                        continue;
-                    auto* poly = new AcDbPolyline;
-                    if (const CKvAcLiangKua* kua = zz->GetKua(i))
-                        kua->GetPolyKua(*poly);
-                    polys->append(poly);
-                }
+            if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+                return 0;
+            table->Reset();
+            if (polys) {
+                for (int i = 0; i < polys->length(); ++i)
+                    delete (*polys)[i];
+                polys->removeAll();
+            }
+            for (int i = 0; i < zz->GetKuaCount(); ++i) {
+                table->InsertRow(0);
+                if (!polys)
+                    continue;
+                auto* poly = new AcDbPolyline;
+                if (const CKvAcLiangKua* kua = zz->GetKua(i))
+                    kua->GetPolyKua(*poly);
+                polys->append(poly);
+            }
         }
         LiangZZFun::GetDataFrom(zzId, table);
         if (input) {
