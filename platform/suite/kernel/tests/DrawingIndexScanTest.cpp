@@ -255,6 +255,49 @@ TEST_P(DrawingIndexScanTest, FewNewAmongManyKeptWrites_QueriesAnswerAsAScanOfThe
     check("packed again");
 }
 
+// Entities put in one at a time with a question between each (as a pass that appends a member and
+// asks about the next): their boxes wait in a list every query reads, then join trees of their
+// own, which join each other and at last the rest; long lines among them join the long trees,
+// and moves, erasures and restores of the new ones come between.
+TEST_P(DrawingIndexScanTest, OneAtATimeBetweenQuestions_QueriesAnswerAsAScanOfTheExtents)
+{
+    addFloor(0.0, 600);
+    check("filled");
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    std::uniform_real_distribution<double> at(0.0, 60000.0);
+    std::vector<AcDbObjectId> added, erased;
+    for (int round = 1; round <= 420; ++round) {
+        const double x = at(rng), y = at(rng);
+        if (round % 23 == 0)
+            added.push_back(line(-300.0, y, 60300.0, y + 0.5)); // across the whole floor
+        else if (round % 2)
+            added.push_back(line(x, y, x + 700.3, y + 120.9));
+        else
+            all.push_back(added.emplace_back(floor.column(AcGePoint3d(x, y, 0.0), 250)));
+        if (round % 7 == 0) {
+            const AcDbObjectId& id = added[added.size() / 2];
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+            AcDbExtents ext;
+            if (entity->getGeomExtents(ext) == Acad::eOk)
+                before.push_back(ext);
+            entity->close();
+            move(id, 9000.0, -4000.0);
+        }
+        if (round % 11 == 0) {
+            erase(added[added.size() - 3], true);
+            erased.push_back(added[added.size() - 3]);
+        }
+        if (round % 13 == 0 && !erased.empty()) {
+            erase(erased.front(), false);
+            erased.erase(erased.begin());
+        }
+        index->query(box(x, y, x + 1.0, y + 1.0)); // reads what changed, one entity at a time
+        if (round == 20 || round == 90 || round == 420)
+            check(round == 20 ? "a few put" : round == 90 ? "more put" : "many put");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, DrawingIndexScanTest, ::testing::Values(1u, 2u, 3u));
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "PackedBoxTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace tessarel::suite::kernel {
+namespace {
+
+// The grid the middles are placed on: finer than the spacing of a floor's members, as coarse as
+// that allows, each step of the curve below costing one of its bits.
+constexpr std::uint32_t kGridBits = 10;
+constexpr std::uint32_t kGridSide = 1u << kGridBits;
+
+// The place of a point of the grid along the Hilbert curve through it: points near on the curve
+// are near in the plane, so runs of the curve make compact leaves and runs of leaves compact
+// nodes.
+std::uint32_t hilbertPlace(std::uint32_t x, std::uint32_t y)
+{
+    constexpr std::uint32_t kSide = kGridSide;
+    std::uint32_t place = 0;
+    for (std::uint32_t s = kSide / 2; s > 0; s /= 2) {
+        const std::uint32_t rx = (x & s) ? 1 : 0, ry = (y & s) ? 1 : 0;
+        place += s * s * ((3 * rx) ^ ry);
+        if (ry == 0) {
+            if (rx == 1) {
+                x = kSide - 1 - x;
+                y = kSide - 1 - y;
+            }
+            std::swap(x, y);
+        }
+    }
+    return place;
+}
+
+// A box that holds every box widened by it, whatever their coordinates: a coordinate that is not
+// a number stays so, so that the node meets every query as its entry does.
+void widen(PackedBox& into, const PackedBox& box)
+{
+    auto low = [](float& at, float v) { at = (std::isnan(at) || std::isnan(v)) ? std::numeric_limits<float>::quiet_NaN() : std::min(at, v); };
+    auto high = [](float& at, float v) { at = (std::isnan(at) || std::isnan(v)) ? std::numeric_limits<float>::quiet_NaN() : std::max(at, v); };
+    low(into.minX, box.minX);
+    low(into.minY, box.minY);
+    high(into.maxX, box.maxX);
+    high(into.maxY, box.maxY);
+}
+
+} // namespace
+
+PackedBoxTree::PackedBoxTree(const std::vector<Value>& values) : size_(values.size())
+{
+    if (values.empty())
+        return;
+    // The middles' span, over the middles that are finite; any other goes to the curve's start.
+    double loX = HUGE_VAL, loY = HUGE_VAL, hiX = -HUGE_VAL, hiY = -HUGE_VAL;
+    auto middle = [](const Value& v) {
+        return std::pair<double, double>((double(v.box.minX) + v.box.maxX) / 2, (double(v.box.minY) + v.box.maxY) / 2);
+    };
+    for (const Value& v : values) {
+        const auto [x, y] = middle(v);
+        if (std::isfinite(x) && std::isfinite(y)) {
+            loX = std::min(loX, x);
+            hiX = std::max(hiX, x);
+            loY = std::min(loY, y);
+            hiY = std::max(hiY, y);
+        }
+    }
+    const double side = std::max(hiX - loX, hiY - loY);
+    const double last = kGridSide - 1;
+    const double scale = side > 0 ? last / side : 0.0;
+    // The place on the curve above the value's number: sorted, in the curve's order, ties in the
+    // values' order.
+    std::vector<std::uint64_t> order;
+    order.reserve(values.size());
+    for (std::uint32_t i = 0; i < values.size(); ++i) {
+        const auto [x, y] = middle(values[i]);
+        std::uint32_t place = 0;
+        if (std::isfinite(x) && std::isfinite(y))
+            place = hilbertPlace(static_cast<std::uint32_t>(std::clamp((x - loX) * scale, 0.0, last)),
+                                 static_cast<std::uint32_t>(std::clamp((y - loY) * scale, 0.0, last)));
+        order.push_back(std::uint64_t(place) << 32 | i);
+    }
+    std::sort(order.begin(), order.end());
+
+    // The leaves, then each level above from the boxes of the one below, up to a single node.
+    std::vector<PackedBox> boxes;
+    boxes.reserve(values.size());
+    slots_.reserve(values.size());
+    for (const std::uint64_t placed : order) {
+        const Value& value = values[static_cast<std::uint32_t>(placed)];
+        boxes.push_back(value.box);
+        slots_.push_back(value.slot);
+    }
+    for (;;) {
+        const std::uint32_t entries = static_cast<std::uint32_t>(boxes.size());
+        const std::uint32_t nodes = (entries + kFanout - 1) / kFanout;
+        levels_.push_back(Level{static_cast<std::uint32_t>(nodes_.size()), entries});
+        std::vector<PackedBox> above(nodes);
+        for (std::uint32_t n = 0; n < nodes; ++n) {
+            packed::Group node{};
+            PackedBox& around = above[n];
+            around = boxes[n * kFanout];
+            for (std::uint32_t lane = 0; lane < kFanout && n * kFanout + lane < entries; ++lane) {
+                node.set(lane, boxes[n * kFanout + lane]);
+                widen(around, boxes[n * kFanout + lane]);
+            }
+            nodes_.push_back(node);
+        }
+        if (nodes == 1)
+            break;
+        boxes.swap(above);
+    }
+}
+
+void PackedBoxTree::valuesTo(std::vector<Value>& out) const
+{
+    if (size_ == 0)
+        return;
+    out.reserve(out.size() + size_);
+    for (std::uint32_t entry = 0; entry < size_; ++entry)
+        out.push_back(Value{nodes_[entry / kFanout].get(entry % kFanout), slots_[entry]});
+}
+
+} // namespace tessarel::suite::kernel
