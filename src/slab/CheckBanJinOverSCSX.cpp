@@ -12,6 +12,7 @@
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "slab/CheckBanJinOverSCSX_Levels.h"
+#include "slab/HandleOrder.h"
 #include "suite/entities/EntBG.h"
 #include "suite/geometry/KvGeFun.h"
 #include "suite/kernel/BGOpr.h"
@@ -78,18 +79,22 @@ CCheckBanJinOverSCSX::CheckState CCheckBanJinOverSCSX::GetState(const AcArray<Ac
     return ids.length() == 1 ? eState_One : eState_None;
 }
 
+// The links are read in handle order (nothing is written in between, so the order of the reads
+// changes no answer), then entered in list order.
 void CCheckBanJinOverSCSX::MakeHostMap(AcArray<AcDbObjectId>& combined, HostMap& hosts)
 {
-    for (int i = 0; i < combined.length();) {
-        AcArray<AcDbObjectId> slabs;
-        CTessarelOpExport::GetBanOnBanJin(combined[i], slabs);
-        if (slabs.isEmpty()) {
-            combined.removeAt(i);
+    std::vector<AcArray<AcDbObjectId>> slabsAt(static_cast<std::size_t>(combined.length()));
+    for (int i : banjinorder::PositionsByHandle(combined))
+        CTessarelOpExport::GetBanOnBanJin(combined[i], slabsAt[i]);
+    AcArray<AcDbObjectId> linked;
+    linked.setPhysicalLength(combined.length());
+    for (int i = 0; i < combined.length(); ++i) {
+        if (slabsAt[i].isEmpty())
             continue;
-        }
-        hosts.Add(combined[i], slabs);
-        ++i;
+        hosts.Add(combined[i], slabsAt[i]);
+        linked.append(combined[i]);
     }
+    combined = linked;
 }
 
 void CCheckBanJinOverSCSX::RemoveNoAttach(AcDbObjectId slabId, AcArray<AcDbObjectId>& bars)

@@ -2,6 +2,7 @@
 // double-layer two-way bars overlapped by others.
 #include "slab/CheckBanJinOverSCSX.h"
 #include "slab/CheckBanJinOverSCSX_Cover.h"
+#include "slab/HandleOrder.h"
 
 #include <algorithm>
 #include <map>
@@ -132,36 +133,57 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         int shape = 0;
         AcGeVector3d along;
     };
+    // The bars are read in handle order (see HandleOrder.h), then taken in the group's order: a
+    // bar that cannot be opened ends the check there, one that is no member is named and left out.
+    struct Read {
+        enum { kUnopened, kNoMember, kMember } state = kUnopened;
+        std::unique_ptr<AcDbPolyline> outline;
+        AcGeVector3d along;
+    };
+    std::vector<Read> reads(static_cast<std::size_t>(group.length()));
+    for (int i : banjinorder::PositionsByHandle(group)) {
+        CKvAcDbOpenAction open;
+        AcDbEntity* ent = nullptr;
+        if (open.OpenEntity(ent, group[i], AcDb::kForRead, false, L".\\CheckBanJinOverSCSX", __LINE__) != Acad::eOk)
+            continue;
+        Read& read = reads[i];
+        const auto* member = dynamic_cast<const CKvAcEntity*>(ent);
+        if (!member) {
+            read.state = Read::kNoMember;
+            continue;
+        }
+        read.state = Read::kMember;
+        read.outline = std::make_unique<AcDbPolyline>();
+        member->GetBound(*read.outline);
+        if (const CKvAcBanJin* bar = CKvAcBanJin::cast(ent))
+            read.along = bar->GetBorder().GetVectorLCent();
+    }
     std::vector<Member> members;
     std::vector<CGeArea> regions;
     std::vector<std::unique_ptr<AcDbPolyline>> outlines;
     std::map<std::vector<double>, int> shapeOf;
     AcArray<AcDbPolyline*> outlineList;
-    for (const AcDbObjectId& id : group) {
-        CKvAcDbOpenAction open;
-        AcDbEntity* ent = nullptr;
-        if (open.OpenEntity(ent, id, AcDb::kForRead, false, L".\\CheckBanJinOverSCSX", __LINE__) != Acad::eOk)
+    for (int i = 0; i < group.length(); ++i) {
+        Read& read = reads[i];
+        if (read.state == Read::kUnopened)
             return;
-        const auto* member = dynamic_cast<const CKvAcEntity*>(ent);
-        if (!member) {
+        if (read.state == Read::kNoMember) {
             wchar_t handle[32] = {};
-            id.handle().getIntoAsciiBuffer(handle, 32);
+            group[i].handle().getIntoAsciiBuffer(handle, 32);
             acutPrintf(L"%ls\n", handle);
             continue;
         }
-        auto outline = std::make_unique<AcDbPolyline>();
-        member->GetBound(*outline);
-        Member m{id, 0, AcGeVector3d()};
-        if (const CKvAcBanJin* bar = CKvAcBanJin::cast(ent))
-            m.along = bar->GetBorder().GetVectorLCent();
-        const auto [known, added] = shapeOf.emplace(ShapeKey(*outline), static_cast<int>(regions.size()));
+        Member m{group[i], 0, read.along};
+        const auto [known, added] = shapeOf.emplace(ShapeKey(*read.outline), static_cast<int>(regions.size()));
         m.shape = known->second;
         if (added) {
             regions.emplace_back();
-            regions.back().ResignFrom(*outline);
+            regions.back().ResignFrom(*read.outline);
             // Equal outlines give AnalyseAreas_Smallest nothing new: it keeps the first.
-            outlineList.append(outline.get());
-            outlines.push_back(std::move(outline));
+            outlineList.append(read.outline.get());
+            outlines.push_back(std::move(read.outline));
+        } else {
+            read.outline.reset();
         }
         members.push_back(m);
     }

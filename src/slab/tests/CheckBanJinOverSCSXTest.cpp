@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcedCommandLine.h"
 #include "slab/CheckBanJinOverSCSX.h"
 #include "slab/tests/SlabCommandFloor.h"
 
@@ -137,6 +140,91 @@ TEST_F(CheckBanJinOverSCSXTest, BothDirectionsOverOnePiece_TwoFindingsOneArea)
     EXPECT_EQ(Check().CheckBanJinOverSCSX(bars, AcDbObjectIdArray(), 1101, Check::eDirc_XY, areas), 1);
     EXPECT_EQ(areas.GetSize(), 1);
     EXPECT_EQ(Check().CheckBanJinOverSCSX(ids({bars[0]}), AcDbObjectIdArray(), 1101), 0);
+}
+
+// The answer of a list of bars is the one of its order, whichever order the bars were made in:
+// each case lists the bars of one square, made in a fixed order, and the same bars of a second
+// square, made in the order the list first names them; the pieces found and the entities named
+// on the command line (what is no member) match between the two, in the same order.
+TEST_F(CheckBanJinOverSCSXTest, ListOrder_TheAnswerOfTheListsOrderWhateverOrderTheBarsWereMadeIn)
+{
+    // Bars along X over strips of the square, and two lines linked to its slab.
+    const std::vector<std::vector<double>> strips = {{0, 0, 2000, 3000}, {1000, 0, 3000, 3000}, {0, 0, 3000, 3000}};
+    constexpr int kLines = 2;
+    struct Case {
+        const char* what;
+        std::vector<int> listed; // 0 .. 2 the strips' bars, 3 and 4 the lines
+    };
+    const Case cases[] = {
+        {"made order", {0, 1, 2, 3, 4}},
+        {"reversed", {4, 3, 2, 1, 0}},
+        {"shuffled", {2, 0, 3, 1, 4}},
+        {"a line first, another last", {3, 1, 0, 2, 4}},
+        {"one bar listed twice", {1, 2, 1, 0}},
+    };
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(cases[c].what);
+        const std::vector<int>& listed = cases[c].listed;
+        // Each thing of one square, made in the given order.
+        auto makeSquare = [&](double x0, const std::vector<int>& order) {
+            const AcDbObjectId host = slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+            std::vector<AcDbObjectId> made(strips.size() + kLines);
+            for (int k : order) {
+                if (!made[k].isNull())
+                    continue;
+                if (k < static_cast<int>(strips.size())) {
+                    const std::vector<double>& r = strips[k];
+                    made[k] = xBar(1101, rect(x0 + r[0], r[1], x0 + r[2], r[3]), x0);
+                } else {
+                    auto* line = new AcDbLine(AcGePoint3d(x0, 100.0 * k, 0), AcGePoint3d(x0 + 3000, 100.0 * k, 0));
+                    EXPECT_EQ(SLPubFun::AppendToDb(line, made[k], acdbHostApplicationServices()->workingDatabase()), 1);
+                    logic().SetBanOnBanJin(made[k], ids({host}));
+                }
+            }
+            AcDbObjectIdArray list;
+            for (int k : listed)
+                list.append(made[k]);
+            return list;
+        };
+        const double fixedX = caseX(static_cast<int>(2 * c)), listedX = caseX(static_cast<int>(2 * c + 1));
+        const AcDbObjectIdArray fixedList = makeSquare(fixedX, {0, 1, 2, 3, 4});
+        const AcDbObjectIdArray listedList = makeSquare(listedX, listed);
+        struct Answer {
+            int found = 0;
+            std::vector<double> pieces; // each piece's extents, relative to its square
+            std::wstring named;         // the entities named, as the list's positions
+        };
+        auto answer = [&](const AcDbObjectIdArray& list, double x0) {
+            Answer a;
+            const size_t printedBefore = tessarel::cad::commandLine().size();
+            CArray<CGeArea> areas;
+            a.found = Check().CheckBanJinOverSCSX(list, AcDbObjectIdArray(), 1101, Check::eDirc_XY, areas);
+            for (INT_PTR i = 0; i < areas.GetSize(); ++i) {
+                AcDbExtents ext;
+                EXPECT_EQ(areas[i].getGeomExtents(ext), Acad::eOk);
+                a.pieces.insert(a.pieces.end(), {ext.minPoint().x - x0, ext.minPoint().y, ext.maxPoint().x - x0,
+                                                 ext.maxPoint().y});
+            }
+            const std::wstring printed = tessarel::cad::commandLine().substr(printedBefore);
+            for (size_t at = 0; at < printed.size();) {
+                const size_t end = printed.find(L'\n', at);
+                const std::wstring line = printed.substr(at, end - at);
+                for (int i = 0; i < list.length(); ++i)
+                    if (!line.empty() && line == handleText(list[i]))
+                        a.named += std::to_wstring(i) + L" ";
+                at = end == std::wstring::npos ? printed.size() : end + 1;
+            }
+            return a;
+        };
+        const Answer fixed = answer(fixedList, fixedX), inOrder = answer(listedList, listedX);
+        EXPECT_EQ(fixed.found, 1);
+        EXPECT_EQ(fixed.found, inOrder.found);
+        EXPECT_FALSE(fixed.pieces.empty());
+        EXPECT_EQ(fixed.pieces, inOrder.pieces);
+        const bool linesListed = std::any_of(listed.begin(), listed.end(), [&](int k) { return k >= 3; });
+        EXPECT_EQ(fixed.named.empty(), !linesListed) << "the lines listed are named";
+        EXPECT_EQ(fixed.named, inOrder.named);
+    }
 }
 
 TEST_F(CheckBanJinOverSCSXTest, DoubleLayerBars_TwoOverOnePieceOrAnOtherBarOverMoreThanFivePercent)
