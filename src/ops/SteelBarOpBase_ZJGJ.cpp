@@ -93,27 +93,27 @@ int CSteelBarOpBase_ZJGJ::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObj
             later.Insert(j, extents[j]);
     std::unordered_set<const void*> erased;
 
+    // A bar goes when it has no outline, when it stands on fewer than two ring beams or when a
+    // later bar covers it: either test erases it alone, so the cheap cover test goes first and
+    // a covered bar asks the kernel nothing.
     for (int i = 0; i < ids.length(); ++i) {
         AcDbPolyline outline;
         op->GetBoundary(ids[i], outline);
         AcDbExtents box;
-        if (outline.getGeomExtents(box) != Acad::eOk || ringBeams.CountUnder(outline, box) < 2) {
-            KvFun::ent::Erase(ids[i], true);
-            erased.insert(ids[i].stub());
-            continue;
-        }
-        const AcDbExtents grown(box.minPoint() - AcGeVector3d(kGrow, kGrow, 0.0),
-                                box.maxPoint() + AcGeVector3d(kGrow, kGrow, 0.0));
-        bool covered = false;
-        for (int j : later.Within(grown)) {
-            if (j <= i || ids[j] == ids[i] || erased.count(ids[j].stub()))
-                continue;
-            if (strictlyInside(extents[j], grown)) {
-                covered = true;
-                break;
+        bool goes = outline.getGeomExtents(box) != Acad::eOk;
+        if (!goes) {
+            const AcDbExtents grown(box.minPoint() - AcGeVector3d(kGrow, kGrow, 0.0),
+                                    box.maxPoint() + AcGeVector3d(kGrow, kGrow, 0.0));
+            for (int j : later.Within(grown)) {
+                if (j <= i || ids[j] == ids[i] || erased.count(ids[j].stub()))
+                    continue;
+                if (strictlyInside(extents[j], grown)) {
+                    goes = true;
+                    break;
+                }
             }
         }
-        if (covered) {
+        if (goes || ringBeams.CountUnder(outline, box) < 2) {
             KvFun::ent::Erase(ids[i], true);
             erased.insert(ids[i].stub());
             continue;

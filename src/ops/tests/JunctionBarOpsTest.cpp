@@ -1,6 +1,8 @@
 // Validation of ring-beam junction bars and the hanger-bar refresh.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "ops/SteelBarOpBase.h"
 #include "ops/tests/RebarOpFloor.h"
@@ -100,6 +102,74 @@ TEST_F(JunctionBarOps, ALaterBarCoversAnEarlierOneOnlyWithinTheMargin)
         EXPECT_EQ(valid.length(), int(c.earlierValid) + int(c.laterValid));
         EXPECT_EQ(KvFun::ent::IsObjectValid(list[0]), c.earlierValid);
         EXPECT_EQ(KvFun::ent::IsObjectValid(list[1]), c.laterValid);
+        for (const AcDbObjectId& id : list)
+            if (KvFun::ent::IsObjectValid(id))
+                KvFun::ent::Erase(id, true);
+    }
+}
+
+// A bar goes when it has no outline, stands on fewer than two ring beams or a later live bar of
+// the list covers it; any one of these is enough, whichever holds with it. Each case is a list
+// of bars (or an earlier entry's bar again) with what stays.
+TEST_F(JunctionBarOps, EachBarGoesForAnyOneOfItsReasons_TheSurvivorsInListOrder)
+{
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({0, 0, 0}, {0, 6000, 0});
+    enum Place { kCorner, kOneBeam, kOffBeams, kNoLegs, kAgain0, kAgain1 };
+    auto place = [&](Place at) {
+        tessarel::suite::RebarSpec spec;
+        spec.kind = RebarKind::kJunctionBar;
+        spec.comId = bars;
+        spec.at = AcGePoint3d(150, 150, 0);
+        spec.dirX = AcGeVector3d(1, 1, 0);
+        spec.angle = std::numbers::pi / 2;
+        if (at == kOneBeam) {
+            spec.at = AcGePoint3d(3000, 150, 0);
+            spec.dirX = AcGeVector3d(0, 1, 0);
+        } else if (at == kOffBeams) {
+            spec.at = AcGePoint3d(3000, 3000, 0);
+        } else if (at == kNoLegs) {
+            spec.angle = 0.0;
+        }
+        return builder->addRebar(spec);
+    };
+    const struct {
+        const char* name;
+        std::vector<Place> list;
+        std::vector<bool> stays; // by entry
+    } cases[] = {
+        {"covered, on two beams", {kCorner, kCorner}, {false, true}},
+        {"covered, on one beam", {kOneBeam, kOneBeam}, {false, false}},
+        {"covered, on no beam", {kOffBeams, kOffBeams}, {false, false}},
+        {"alone on two beams", {kCorner}, {true}},
+        {"alone on one beam", {kOneBeam}, {false}},
+        {"apart, one on one beam", {kOneBeam, kCorner}, {false, true}},
+        {"apart, one on no beam", {kCorner, kOffBeams}, {true, false}},
+        {"no legs, then a bar over it", {kNoLegs, kCorner}, {false, true}},
+        {"a later bar without legs covers nothing", {kCorner, kNoLegs}, {true, false}},
+        {"three on one junction", {kCorner, kCorner, kCorner}, {false, false, true}},
+        {"covered, its cover met again after it went", {kCorner, kCorner, kAgain0}, {false, true, false}},
+        {"the same bar twice covers nothing", {kCorner, kAgain0}, {true, true}},
+        {"a bar on one beam covered by a later one, a bar on two between", {kOneBeam, kCorner, kOneBeam}, {false, true, false}},
+        {"the second of two covered ones met again", {kCorner, kCorner, kCorner, kAgain1}, {false, false, true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectIdArray list;
+        for (Place at : c.list)
+            list.append(at == kAgain0 ? list[0] : at == kAgain1 ? list[1] : place(at));
+        AcDbObjectIdArray expected;
+        for (std::size_t i = 0; i < c.stays.size(); ++i)
+            if (c.stays[i])
+                expected.append(list[static_cast<int>(i)]);
+
+        AcDbObjectIdArray valid;
+        EXPECT_EQ(op(63)->ValideOperateImp(list, valid), 1);
+        EXPECT_EQ(valid.length(), expected.length());
+        for (int i = 0; i < std::min(valid.length(), expected.length()); ++i)
+            EXPECT_EQ(valid[i], expected[i]) << i;
+        for (int i = 0; i < list.length(); ++i)
+            EXPECT_EQ(KvFun::ent::IsObjectValid(list[i]), expected.contains(list[i])) << i;
         for (const AcDbObjectId& id : list)
             if (KvFun::ent::IsObjectValid(id))
                 KvFun::ent::Erase(id, true);
