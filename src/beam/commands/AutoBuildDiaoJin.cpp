@@ -204,7 +204,7 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int
     for (int i = 0; i < merged.GetSize(); ++i) {
         const PosInfo& pos = merged[i];
         // Every candidate left passed IsDJBGOverlap, and bars leave the beams' elevations alone.
-        const AcGeVector3d vctX = CommonLogic::GetBorderTanVctAt(TangentBorderOf(pos.mainLiang), pos.pt);
+        const AcGeVector3d vctX = CommonLogic::GetBorderTanVctAt(BorderOf(pos.mainLiang), pos.pt);
         AcDbObjectId djId;
         const int created = CreateDJOnLiang(component, pos.pt, vctX, pos.mainLiang, pos.secondaryLiang, djId);
         Beam& main = BeamOf(pos.mainLiang); // the bar joins the beam's list

@@ -134,20 +134,30 @@ private:
     // For the pair of beams: which way the bar goes (bit 1 A carries B, bit 2 B carries A).
     int WhoCarries(int buildBoth, int rule, Beam& a, AcDbObjectId aId, Beam& b, AcDbObjectId bId);
 
-    // A secondary beam's outline prepared, and once needed that outline grown by the end margin:
-    // made from the outline polyline alone, so they hold for as long as it is the same to the bit,
-    // which the beam's geometry stamp vouches for where its class keeps one.
+    // A secondary beam's outline prepared and grown by the end margin as a rectangle, and once
+    // needed that outline grown by the margin: made from the outline polyline alone, so they hold
+    // for as long as it is the same to the bit, which the beam's geometry stamp vouches for where
+    // its class keeps one.
     struct OutlineShapes {
         std::uint64_t stamp = 0, ops = 0; // the beam's stamp (0: none) and the operations' version
         std::vector<std::uint64_t> polyBits; // without a stamp: the polyline they were made from
         std::shared_ptr<CKVPreparedOutline> outline, grown; // null: none
-        bool grownTried = false, rectangleRead = false;
-        GrownRectangle rectangle; // grown by the end margin
+        bool grownTried = false;
+        GrownRectangle rectangle;
     };
-    // A secondary beam's outline polyline and its shapes: every main beam meeting the secondary
-    // beam asks for them again, and no beam moves during a build.
+    // Sole owners of an outline, deleted where its class is complete.
+    struct DeleteOutline {
+        void operator()(AcDbPolyline* poly) const;
+        void operator()(CKVPreparedOutline* outline) const;
+    };
+    template <class T>
+    using Owned = std::unique_ptr<T, DeleteOutline>;
+    // A secondary beam's shapes and, once the grown outline must be made, its outline polyline:
+    // every main beam meeting the secondary beam asks for them again, and no beam moves during a
+    // build. The shapes are made from the polyline at once, so it is read again only for the
+    // rare grown outline.
     struct SecondaryOutline {
-        std::shared_ptr<AcDbPolyline> poly;    // null: not read (shapes kept by the stamp), or none
+        Owned<AcDbPolyline> poly; // null: not read since the shapes were taken, or none
         std::shared_ptr<OutlineShapes> shapes; // null: the beam has no outline
         const CKVPreparedOutline* outline() const { return shapes ? shapes->outline.get() : nullptr; }
     };
@@ -158,7 +168,8 @@ private:
     bool IsInMainOutline(AcDbObjectId mainLiang, const AcGePoint3d& pt);
     // A main beam's outline as its beam operation gives it (null: none), for the build under way.
     const CKVPreparedOutline* MainOutlineOf(AcDbObjectId mainLiang);
-    // A beam's centre line, for the build under way.
+    // A beam's centre line, for the build under way: the first of CGeLineOpr's borders of it,
+    // which is also the border CommonLogic::GetBorderTanVctAt reads of a beam for its direction.
     const CGeBorder& BorderOf(AcDbObjectId liang);
     const CGeBorder& BorderOf(Beam& beam, AcDbObjectId liang);
     // A beam's height (CLiangExport::GetHeight), for the build under way: every pair of a pass
@@ -179,23 +190,22 @@ private:
         double bottomStart = 0.0, bottomEnd = 0.0, topStart = 0.0, topEnd = 0.0;
     };
     // What the build under way has read of a beam, each part when first asked: a beam is met
-    // once for each beam near it and each candidate on it.
+    // once for each beam near it and each candidate on it. A floor's beams run to thousands, all
+    // read in one build: the flags sit together and the outlines have one owner each, so that a
+    // beam's table entry fits the allocator's 256-byte size class.
     struct Beam {
         bool hasSecondary = false, hasMain = false, hasBorder = false, hasHeight = false, hasCarried = false;
+        bool hasBG = false, bgFound = false;
+        bool boxRead = false, hasBox = false;
         SecondaryOutline secondary;
-        std::shared_ptr<CKVPreparedOutline> main;
-        bool hasTangentBorder = false, hasBG = false, bgFound = false;
+        Owned<CKVPreparedOutline> main;
         CGeBorder border;
         double height = 0.0;
         std::vector<CarriedBar> carried;
-        CGeBorder tangentBorder;
         BGReadings bg;
-        bool boxRead = false, hasBox = false;
         AcDbExtents box; // in the plane: made once, every pair and query of a pass asks for it
     };
     Beam& BeamOf(AcDbObjectId liang);
-    // The border CommonLogic::GetBorderTanVctAt reads of a beam, for the build under way.
-    const CGeBorder& TangentBorderOf(AcDbObjectId liang);
     // A beam's elevations as BGOpr::GetEntBG reads them (null: none), for the build under way:
     // bars leave the beams' elevations alone.
     const BGReadings* BGOf(AcDbObjectId liang);

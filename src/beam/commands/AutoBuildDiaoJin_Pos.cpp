@@ -350,7 +350,7 @@ void CAutoBuildDiaoJin::FindCrossingDJPos(const NearPairs& near, int gzzBlocks, 
     // Where two secondary beams meet a main beam at one point, the second is a repeat of the
     // first: only the first is tested.
     RepeatFilter repeats([this](AcDbObjectId liang, const AcGePoint3d& at) {
-        return CommonLogic::GetBorderTanVctAt(TangentBorderOf(liang), at);
+        return CommonLogic::GetBorderTanVctAt(BorderOf(liang), at);
     });
     for (const NearPair& pair : near.pairs) {
         const AcDbObjectId a = pair.a, b = pair.b;
@@ -418,13 +418,13 @@ void CAutoBuildDiaoJin::RemoveRepeatedDJPos(CArray<PosInfo>& list)
         if (removed[i])
             continue;
         const PosInfo& first = list[i];
-        const AcGeVector3d direction = CommonLogic::GetBorderTanVctAt(TangentBorderOf(first.secondaryLiang), first.pt);
+        const AcGeVector3d direction = CommonLogic::GetBorderTanVctAt(BorderOf(first.secondaryLiang), first.pt);
         const std::vector<int>& same = byMain[first.mainLiang];
         for (auto it = same.rbegin(); it != same.rend() && *it > i; ++it) {
             const int j = *it;
             if (removed[j] || !(list[j].pt.distanceTo(first.pt) < kSameTol))
                 continue;
-            const AcGeVector3d other = CommonLogic::GetBorderTanVctAt(TangentBorderOf(list[j].secondaryLiang), first.pt);
+            const AcGeVector3d other = CommonLogic::GetBorderTanVctAt(BorderOf(list[j].secondaryLiang), first.pt);
             if (kvcommon::IsParallel(other, direction, kRepeatAngle))
                 removed[j] = true;
         }
@@ -536,30 +536,40 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
             beam.secondary.shapes = kept;
             return beam.secondary;
         }
-        auto poly = std::make_shared<AcDbPolyline>();
-        if (SLPubFun::GetBound(secondaryLiang, *poly)) {
+        AcDbPolyline poly;
+        if (SLPubFun::GetBound(secondaryLiang, poly)) {
             std::vector<std::uint64_t> bits;
             if (stamp == 0)
-                bits = PolylineBits(*poly);
+                bits = PolylineBits(poly);
             if (!kept || stamp != 0 || kept->stamp != 0 || kept->polyBits != bits) {
                 kept = std::make_shared<OutlineShapes>();
                 kept->stamp = stamp;
                 kept->ops = ops;
                 kept->polyBits = std::move(bits);
-                kept->outline = std::make_shared<CKVPreparedOutline>(*poly);
+                kept->outline = std::make_shared<CKVPreparedOutline>(poly);
+                kept->rectangle = GrownRectangleOf(poly, kEndInSecMargin);
             }
             beam.secondary.shapes = kept;
-            beam.secondary.poly = std::move(poly);
         }
     }
     return beam.secondary;
+}
+
+void CAutoBuildDiaoJin::DeleteOutline::operator()(AcDbPolyline* poly) const
+{
+    delete poly;
+}
+
+void CAutoBuildDiaoJin::DeleteOutline::operator()(CKVPreparedOutline* outline) const
+{
+    delete outline;
 }
 
 const AcDbPolyline& CAutoBuildDiaoJin::SecondaryPolyOf(AcDbObjectId secondaryLiang)
 {
     SecondaryOutline& secondary = SecondaryOutlineOf(secondaryLiang);
     if (!secondary.poly) {
-        secondary.poly = std::make_shared<AcDbPolyline>();
+        secondary.poly.reset(new AcDbPolyline);
         SLPubFun::GetBound(secondaryLiang, *secondary.poly);
     }
     return *secondary.poly;
@@ -596,19 +606,6 @@ double CAutoBuildDiaoJin::HeightOf(Beam& beam, AcDbObjectId liang)
 CAutoBuildDiaoJin::Beam& CAutoBuildDiaoJin::BeamOf(AcDbObjectId liang)
 {
     return m_beams[liang];
-}
-
-const CGeBorder& CAutoBuildDiaoJin::TangentBorderOf(AcDbObjectId liang)
-{
-    Beam& beam = BeamOf(liang);
-    if (!beam.hasTangentBorder) {
-        beam.hasTangentBorder = true;
-        AcGePoint3d begin, end;
-        double bulge = 0.0;
-        CommonLogic::GetBorderPtsAndBulge(liang, begin, end, bulge);
-        beam.tangentBorder = CGeBorder(begin, end, bulge);
-    }
-    return beam.tangentBorder;
 }
 
 const CAutoBuildDiaoJin::BGReadings* CAutoBuildDiaoJin::BGOf(AcDbObjectId liang)
@@ -650,7 +647,7 @@ const CKVPreparedOutline* CAutoBuildDiaoJin::MainOutlineOf(AcDbObjectId mainLian
         beam.hasMain = true;
         AcDbPolyline poly;
         if (Boundary(EOp_Liang, mainLiang, poly))
-            beam.main = std::make_shared<CKVPreparedOutline>(poly);
+            beam.main.reset(new CKVPreparedOutline(poly));
     }
     return beam.main.get();
 }
@@ -664,10 +661,6 @@ int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId 
     // that is plain, else counted on the grown outline, made the first time it is needed; -1
     // when it cannot be grown (then no main beam ends in it).
     OutlineShapes& shapes = *secondary.shapes;
-    if (!shapes.rectangleRead) {
-        shapes.rectangleRead = true;
-        shapes.rectangle = GrownRectangleOf(SecondaryPolyOf(secondaryLiang), kEndInSecMargin);
-    }
     auto crossingsOf = [&](const CGeBorder& line) {
         if (const int plain = CrossingsOfGrownRectangle(shapes.rectangle, line); plain >= 0)
             return plain;

@@ -1,17 +1,21 @@
 // GENDJ from script lines: which crossings get hanger bars, on which beam, by the options.
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "beam/commands/DiaoJinLinks.h"
 #include "beam/commands/DlgDJ.h"
 #include "beam/commands/tests/BeamCommandFloor.h"
+#include "common/CommonLogic_Borders.h"
 #include "common/ComponentAttributes.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangExport.h"
 #include "suite/project/CSLComponentManager.h"
@@ -116,6 +120,52 @@ TEST_F(AutoBuildDiaoJinTest, FrameCrossingSecondary_OnlyFirstOption_OneBarOnTheF
 
     genDJ(0x01);
     EXPECT_EQ(bars().size(), 1u) << "a second run adds no bar at the same place";
+}
+
+// A bar lies along its main beam's tangent at its point (CommonLogic::GetBorderTanVctAt of the
+// beam), read off the centre line the build reads of the beam; that line answers the beam's
+// tangent bit for bit everywhere, on and off the beam and beyond its ends.
+TEST_F(AutoBuildDiaoJinTest, BarsLieAlongTheMainBeamsTangent_StraightSlantedAndArcBeams)
+{
+    const struct {
+        const char* name;
+        std::vector<tessarel::suite::BuilderVertex> main;
+    } cases[] = {
+        {"along x", {{{0, 0, 0}}, {{6000, 0, 0}}}},
+        {"against x", {{{6000, 0, 0}}, {{0, 0, 0}}}},
+        {"slanted", {{{0, -1000, 0}}, {{6000, 1300, 0}}}},
+        {"arc to the left", {{{0, 0, 0}, 0.2}, {{6000, 0, 0}}}},
+        {"arc to the right", {{{0, 0, 0}, -0.35}, {{6000, 0, 0}}}},
+        {"raised", {{{0, 0, 1200}}, {{6000, 0, 1200}}}},
+    };
+    auto same = [](const AcGeVector3d& a, const AcGeVector3d& b) {
+        return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+               std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+               std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcDbObjectId main = builder->addBeam(kjl, c.main, 300, 600)[0];
+        const AcDbObjectId secondary = beam(cl, {{3000, -3000, 0}, {3000, 3000, 0}}, 500)[0];
+        const CGeBorder read = CGeLineOpr::Instance()->CreateBorder(main);
+        for (const AcGePoint3d& pt : {read.GetPointBegin(), read.GetPointEnd(), AcGePoint3d(3000, 0, 0),
+                                      AcGePoint3d(3000, 700, 0), AcGePoint3d(3000, -700, 0), AcGePoint3d(-2000, 50, 0),
+                                      AcGePoint3d(9000, -50, 0), AcGePoint3d(3000, 0, 1200)})
+            EXPECT_TRUE(same(CommonLogic::GetBorderTanVctAt(read, pt), CommonLogic::GetBorderTanVctAt(main, pt)))
+                << pt.x << "," << pt.y << "," << pt.z;
+
+        genDJ(0x01);
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), ids);
+        ASSERT_EQ(ids.length(), 1);
+        CKvAcDiaoJin* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, ids[0], AcDb::kForRead), Acad::eOk);
+        const AcGePoint3d at = bar->GetInsertPt();
+        const AcGeVector3d along = bar->GetVctX();
+        bar->close();
+        EXPECT_TRUE(same(along, CommonLogic::GetBorderTanVctAt(main, at)));
+        clearCase({main, secondary});
+    }
 }
 
 TEST_F(AutoBuildDiaoJinTest, CrossingSecondaryBeams_EqualHeightsByTheRadio_UnequalOnTheHigher)
