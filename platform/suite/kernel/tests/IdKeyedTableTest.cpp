@@ -94,7 +94,8 @@ TEST(IdKeyedTable, HoldsNoNullKeyAndForgetsAllOnClear)
 // the marker of an erased place, and a run handed out backwards. Each case grows the table past
 // several rehashes, erases every other key, un-erases them into the places erased, grows again
 // while erased places stand, erases the last key put in, and empties the table; a map of the same
-// keys answers alongside at every step.
+// keys answers alongside at every step, for those keys and for keys beside them it mostly does not
+// hold.
 TEST(IdKeyedTable, KeyPatternsAnswerAsAMapThroughGrowthErasureAndReuse)
 {
     constexpr std::uint64_t kUse = std::uint64_t(1) << 24;
@@ -131,15 +132,18 @@ TEST(IdKeyedTable, KeyPatternsAnswerAsAMapThroughGrowthErasureAndReuse)
         const auto agrees = [&](const char* stage) {
             SCOPED_TRACE(stage);
             ASSERT_EQ(table.size(), map.size());
-            for (std::uint64_t i = 0; i < 2 * kCount + 1; ++i) {
-                const std::uint64_t key = c.key(i);
-                const int* found = table.find(key);
-                const auto it = map.find(key);
-                ASSERT_EQ(found != nullptr, it != map.end()) << key;
-                if (found) {
-                    ASSERT_EQ(*found, it->second) << key;
+            // The keys handed out, and keys beside them, a table's length or more away: most are
+            // not held, and their probes start inside the runs the held keys fill.
+            for (std::uint64_t i = 0; i < 2 * kCount + 1; ++i)
+                for (const std::uint64_t key : {c.key(i), c.key(i) ^ 1, c.key(i) + 16384, c.key(i) + (std::uint64_t(1) << 20),
+                                                c.key(i) + kUse}) {
+                    const int* found = table.find(key);
+                    const auto it = map.find(key);
+                    ASSERT_EQ(found != nullptr, it != map.end()) << key;
+                    if (found) {
+                        ASSERT_EQ(*found, it->second) << key;
+                    }
                 }
-            }
             std::map<std::uint64_t, int> met;
             table.forEach([&](std::uint64_t k, int& v) { EXPECT_TRUE(met.emplace(k, v).second) << k; });
             ASSERT_EQ(met, map);

@@ -117,13 +117,21 @@ private:
         const std::uint64_t folded = (key ^ (key >> 24)) & kFoldMask;
         return static_cast<std::size_t>(folded + (folded >> m_bits) * kWrapStep) & (m_slots.size() - 1);
     }
+    // The stride of key's probe past its home: a run of consecutive keys fills a run of slots, and
+    // a key not held whose home falls in it would walk it to its end one slot at a time; a stride
+    // of the key's own (odd, so every slot is met) leaves the run at the next step.
+    static std::size_t stride(Key key)
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) | 1;
+    }
     Place locate(Key key) const
     {
         Place place;
         if (key == kFree || key == kErased || m_slots.empty())
             return place;
         const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = home(key);; at = (at + 1) & mask) {
+        const std::size_t step = stride(key);
+        for (std::size_t at = home(key);; at = (at + step) & mask) {
             Slot& slot = const_cast<Slot&>(m_slots[at]);
             if (slot.key == key) {
                 place.held = &slot;
@@ -151,9 +159,10 @@ private:
         for (Slot& slot : old) {
             if (slot.key == kFree || slot.key == kErased)
                 continue;
+            const std::size_t step = stride(slot.key);
             std::size_t at = home(slot.key);
             while (m_slots[at].key != kFree)
-                at = (at + 1) & mask;
+                at = (at + step) & mask;
             m_slots[at] = std::move(slot);
         }
     }
