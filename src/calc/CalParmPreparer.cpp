@@ -93,8 +93,11 @@ void CCalParmPreparer::CopyFrom(const CCalParmPreparer& other)
         m_boundMap[id] = copy;
     }
     // The stamps name this preparer's copies of the outlines.
-    for (const auto& [id, kept] : other.m_boundStamps)
-        m_boundStamps[id] = StampedBound{kept.stamp, m_boundMap.at(id)};
+    m_boundStamps.clear();
+    m_boundAt.clear();
+    for (const StampedBound& kept : other.m_boundStamps)
+        m_boundStamps.push_back({kept.id, kept.stamp, m_boundMap.at(kept.id)});
+    m_boundNext = other.m_boundNext;
     m_typeModifyMap = other.m_typeModifyMap;
     m_selHandles.Copy(other.m_selHandles);
     m_sgdLbTable = other.m_sgdLbTable;
@@ -124,6 +127,8 @@ void CCalParmPreparer::Reset()
     deleteValues(m_lineJoined);
     deleteValues(m_boundMap);
     m_boundStamps.clear();
+    m_boundNext = 0;
+    m_boundAt.clear();
     m_typeModifyMap.clear();
 }
 

@@ -3,6 +3,7 @@
 // joined into calculation items, and an error record per member whose handling failed.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "cad/AcArray.h"
 #include "cad/AcDbHandle.h"
@@ -215,13 +216,20 @@ protected:
     KvArray<AcDbHandle> m_tempHandles;
     std::map<AcDbObjectId, const AcArray<AcDbObjectId>*> m_lineJoined; // owns the lists
     std::map<AcDbObjectId, AcDbPolyline*> m_boundMap;                   // owns the outlines
-    // The kept outlines with the geometry stamp each was read at, where the member's class follows
-    // it and the type-modify pass left it: an outline serves while the member's stamp stays.
+    // The kept outlines in the order the type-modify pass met their members, with the geometry
+    // stamp each was read at where the member's class follows it and the pass left it (0 where
+    // not): an outline serves while the member's stamp stays.
     struct StampedBound {
+        AcDbObjectId id;
         std::uint64_t stamp = 0;
         const AcDbPolyline* outline = nullptr; // m_boundMap's
     };
-    CommonLogic::IdValueMap<StampedBound> m_boundStamps;
+    std::vector<StampedBound> m_boundStamps;
+    // Where the next member is looked for first: parameters are made in the pass's order, so the
+    // list is read from one end to the other. Members asked out of that order are found through
+    // positions indexed at the first such ask.
+    std::size_t m_boundNext = 0;
+    CommonLogic::IdValueMap<std::size_t> m_boundAt;
     std::map<AcDbObjectId, int> m_typeModifyMap;
     KvArray<AcDbHandle> m_selHandles;
     CAccessProject_CalRule_SgdLbTable m_sgdLbTable;
@@ -242,5 +250,5 @@ private:
     void CopyFrom(const CCalParmPreparer& other);
     // The outline kept for the member while its geometry stamp is the one it was read at; null
     // otherwise.
-    const AcDbPolyline* KeptBound(const AcDbObjectId& id, const CKvAcEntity& entity) const;
+    const AcDbPolyline* KeptBound(const AcDbObjectId& id, const CKvAcEntity& entity);
 };

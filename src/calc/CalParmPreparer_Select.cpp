@@ -161,6 +161,7 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
     // Each member's flags are taken from the open that wrote them (an id met again records its
     // latest); flags already known before this call stay as first read.
     const bool fresh = m_typeModifyMap.empty();
+    m_boundAt.clear(); // indexed again when asked: the pass appends to the kept outlines
     std::vector<char> recorded(ids.length(), 0);
     for (int i = 0; i < ids.length(); ++i) {
         const AcDbObjectId id = ids[i];
@@ -202,8 +203,7 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
         const auto kept = m_boundMap.try_emplace(m_boundMap.end(), id, current.get());
         if (kept->second == current.get()) {
             current.release();
-            if (stampHeld)
-                m_boundStamps.emplace(id, StampedBound{readAt, kept->second});
+            m_boundStamps.push_back({id, stampHeld ? readAt : 0, kept->second});
         }
     }
     for (int i = 0; i < ids.length(); ++i) {
@@ -216,12 +216,23 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
     }
 }
 
-const AcDbPolyline* CCalParmPreparer::KeptBound(const AcDbObjectId& id, const CKvAcEntity& entity) const
+const AcDbPolyline* CCalParmPreparer::KeptBound(const AcDbObjectId& id, const CKvAcEntity& entity)
 {
-    const auto kept = m_boundStamps.find(id);
-    if (kept == m_boundStamps.end() || !entity.followsGeometryStamp() || entity.geometryStamp() != kept->second.stamp)
+    std::size_t at = m_boundNext;
+    if (at >= m_boundStamps.size() || m_boundStamps[at].id != id) {
+        if (m_boundAt.empty())
+            for (std::size_t i = 0; i < m_boundStamps.size(); ++i)
+                m_boundAt.emplace(m_boundStamps[i].id, i);
+        const auto found = m_boundAt.find(id);
+        if (found == m_boundAt.end())
+            return nullptr;
+        at = found->second;
+    }
+    m_boundNext = at + 1;
+    const StampedBound& kept = m_boundStamps[at];
+    if (kept.stamp == 0 || !entity.followsGeometryStamp() || entity.geometryStamp() != kept.stamp)
         return nullptr;
-    return kept->second.outline;
+    return kept.outline;
 }
 
 int CCalParmPreparer::SetBoundInfoToExData(const AcDbObjectId& id, const AcDbPolyline& outline)

@@ -241,8 +241,8 @@ TEST_F(CalParmGJ, OneMember_ABeamBringsItsSupportAndAColumnDoesNot)
 // A parameter's area is its member's outline as the member stands when the parameter is made, read
 // as the old rule did (the member's own closed outline, else its operation's), border for border
 // and bit for bit: after the type pass read the outlines, members are moved, recoloured, moved and
-// moved back, or left; a copy of the preparer made after the pass serves the same after the
-// original is gone.
+// moved back, or left; asked in the pass's order and in reverse; a copy of the preparer made after
+// the pass serves the same after the original is gone.
 TEST_F(CalParmGJ, CreateCalParm_AreaIsTheOutlineTheMemberHasWhenItIsMade)
 {
     struct Member {
@@ -321,27 +321,29 @@ TEST_F(CalParmGJ, CreateCalParm_AreaIsTheOutlineTheMemberHasWhenItIsMade)
             EXPECT_EQ(g.GetBulge(), e.GetBulge()) << b;
         }
     };
-    for (const bool copied : {false, true}) {
-        for (const Step& step : steps) {
-            auto original = std::make_unique<PreparerProbe>();
-            original->AnalyseTypeModify(list);
-            std::unique_ptr<PreparerProbe> copy;
-            if (copied) {
-                copy = std::make_unique<PreparerProbe>(*original);
-                original.reset();
+    for (const bool copied : {false, true})
+        for (const bool reversed : {false, true})
+            for (const Step& step : steps) {
+                auto original = std::make_unique<PreparerProbe>();
+                original->AnalyseTypeModify(list);
+                std::unique_ptr<PreparerProbe> copy;
+                if (copied) {
+                    copy = std::make_unique<PreparerProbe>(*original);
+                    original.reset();
+                }
+                PreparerProbe& run = copied ? *copy : *original;
+                if (step.change)
+                    for (const Member& m : members)
+                        step.change(m.id);
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    const Member& m = members[reversed ? members.size() - 1 - i : i];
+                    SCOPED_TRACE(std::string(m.name) + ", " + step.name + (copied ? ", copied preparer" : "") +
+                                 (reversed ? ", asked in reverse" : ""));
+                    std::unique_ptr<CGJ_EntParm> parm(run.CreateCalParm_GJ(floorId, m.id));
+                    ASSERT_TRUE(parm);
+                    expectSameArea(expectedArea(m.id), parm->m_bound);
+                }
             }
-            PreparerProbe& run = copied ? *copy : *original;
-            if (step.change)
-                for (const Member& m : members)
-                    step.change(m.id);
-            for (const Member& m : members) {
-                SCOPED_TRACE(std::string(m.name) + ", " + step.name + (copied ? ", copied preparer" : ""));
-                std::unique_ptr<CGJ_EntParm> parm(run.CreateCalParm_GJ(floorId, m.id));
-                ASSERT_TRUE(parm);
-                expectSameArea(expectedArea(m.id), parm->m_bound);
-            }
-        }
-    }
 }
 
 } // namespace
