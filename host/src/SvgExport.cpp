@@ -6,6 +6,7 @@
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbObject.h"
 #include "DrawnKinds.h"
+#include "PagesFaultedAhead.h"
 #include "SvgLabels.h"
 #include "SvgNumber.h"
 #include "cad/AcGiDrawRecorder.h"
@@ -301,6 +302,8 @@ FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>(
     const auto entityCount = static_cast<size_t>(space->entityIds().length());
     entities.reserve(entityCount);
     recorder.reserve(2 * entityCount);
+    const std::vector<DrawnPrimitive>& room = recorder.primitives();
+    const PagesFaultedAhead ahead(room.data(), room.capacity() * sizeof(DrawnPrimitive));
     AcDbBlockTableRecordIterator* raw = nullptr;
     space->newIterator(raw);
     std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);
