@@ -19,6 +19,7 @@ class AcDbDatabase;
 class AcDbHandle;
 class CJiaYeCommByZhu;
 class CKvAcLiangKua;
+class CKvAcLiangZZ;
 class AcDbPolyline;
 class AcGeLine3d;
 class CParms;
@@ -121,8 +122,9 @@ public:
     void FillKuaJM();
     void FillKuaJMOfZZ();
     // The section FillKuaJMOfZZ writes on the row of the k-th span group of the support object
-    // loaded: the first beam's, with a cantilever's end height at an end of the line.
-    CString SectionOfKuaGroup(size_t k) const;
+    // loaded: the first beam's, with a cantilever's end height at an end of the line. With the
+    // support object given open, a single span's cantilever is read from it.
+    CString SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded = nullptr) const;
     void FillKuaBG();
     void FillKuaBGAndKC();
     void FillKuaKC();

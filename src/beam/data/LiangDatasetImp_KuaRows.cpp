@@ -11,7 +11,6 @@
 #include "beam/data/NotationReads.h"
 #include "beam/data/LiangPFKeys.h"
 #include "common/CommonLogic_Borders.h"
-#include "common/CommonLogic_Objects.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/KvCommon.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -106,19 +105,25 @@ void CLiangDatasetImp::FillKuaJM()
     }
 }
 
-CString CLiangDatasetImp::SectionOfKuaGroup(size_t k) const
+CString CLiangDatasetImp::SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded) const
 {
     const size_t count = m_aKuaGroups.size();
     const KuaBorderGroup& group = *m_aKuaGroups[k];
     int side = LineEndSide(k, count);
     if (count == 1) {
         // A single span tests the end its cantilever is at.
+        auto sideOf = [&](const CKvAcLiangZZ& zz) {
+            const CKvAcLiangKua* kua = zz.GetKua(group.m_nKuaIndex);
+            return kua ? kua->GetXTLX() : 0;
+        };
         side = 0;
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
-            const CKvAcLiangKua* kua = zz->GetKua(group.m_nKuaIndex);
-            side = kua ? kua->GetXTLX() : 0;
+        if (loaded) {
+            side = sideOf(*loaded);
+        } else {
+            TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+            CKvAcLiangZZ* zz = nullptr;
+            if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
+                side = sideOf(*zz);
         }
     }
     const std::optional<AcGePoint3d> testPt = SectionTestPoint(group, side);
@@ -127,14 +132,19 @@ CString CLiangDatasetImp::SectionOfKuaGroup(size_t k) const
 
 void CLiangDatasetImp::FillKuaJMOfZZ()
 {
-    if (!m_pDataSet || !CommonLogic::IsObjectKindOf(m_zzId, CKvAcLiangZZ::desc()))
+    if (!m_pDataSet)
+        return;
+    // The open that tells that the object is a support object serves the sections' reads of it.
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return;
     for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
         const int row = m_aKuaGroups[k]->m_nKuaIndex + 1;
         if (!m_pDataSet->IsRowValid(row))
             continue;
         static FieldColumn jmCol(LiangPFKey::jm);
-        m_pDataSet->SetAsString(jmCol.Of(*m_pDataSet), row, SectionOfKuaGroup(k));
+        m_pDataSet->SetAsString(jmCol.Of(*m_pDataSet), row, SectionOfKuaGroup(k, zz));
     }
 }
 
