@@ -381,6 +381,10 @@ private:
 
     CLiangLogic();
     bool ApplyChangesSinceLastRefill();
+    // What the recognition asks of a beam's component for every piece and group, read once per
+    // generation of the project's data (LiangLogic_Refill.h).
+    struct ComponentAnswers;
+    const ComponentAnswers& AnswersOfComponent(int comId);
 
     // What copies from one source read of it, read once for the spans and targets that follow
     // (LiangLogic_KuaCopySource.h).

@@ -3,6 +3,7 @@
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_Refill.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AdsDefs.h"
 #include "common/ComponentAttributes.h"
@@ -16,9 +17,6 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangExport.h"
 #include "suite/models/LiangGroup.h"
-#include "suite/project/CComParmsSet_ParmName.h"
-#include "suite/project/CComponentsContainer.h"
-#include "suite/project/CSLComponentManager.h"
 #include "win32/Crt.h"
 
 namespace {
@@ -90,12 +88,9 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
     if (ids.isEmpty())
         return RTNONE;
     const int comId = CLiangExport::GetComId(ids[0]);
-    if (CSLComponentManager::Instance()->GetComType(comId) == 111) {
-        CString kind;
-        CComponentsContainer::GetComAttribute(comId, kAttrComponentType, kind);
-        if (kind != kComponentTypeKJLWithZZ)
-            return RTNONE;
-    }
+    if (const ComponentAnswers& component = AnswersOfComponent(comId);
+        component.type == 111 && component.kind != kComponentTypeKJLWithZZ)
+        return RTNONE;
 
     // A walk that visits a piece twice (SortLiang answers 0) would give spans over one piece
     // twice and none over another, so such a chain is not recognised at all.
@@ -190,10 +185,9 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
     }
     zz->SetZZPoint(zzPts);
     zz->SetComId(comId);
-    CString width;
-    CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Width, width);
-    zz->SetKuaWidth(width.IsEmpty() ? 0.0 : _wtof(width.GetString()));
-    zz->SetShowStyle(GetZZDefaultMode(comId));
+    const ComponentAnswers& component = AnswersOfComponent(comId);
+    zz->SetKuaWidth(component.width.IsEmpty() ? 0.0 : _wtof(component.width.GetString()));
+    zz->SetShowStyle(component.defaultMode);
     KvLayer::SetLayer(zz, L"LIANGZZ", 7);
 
     // A support object the drawing refuses is deleted and the pieces are left as they were:

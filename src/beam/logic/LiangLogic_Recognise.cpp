@@ -63,13 +63,28 @@ double meanDingBG(AcDbObjectId id)
 
 } // namespace
 
+const CLiangLogic::ComponentAnswers& CLiangLogic::AnswersOfComponent(int comId)
+{
+    ComponentAnswers& kept = m_refill->componentAnswers[comId];
+    const std::uint64_t project = LiangLogicProject::Generation();
+    if (!kept.read || kept.project != project) {
+        kept.type = CSLComponentManager::Instance()->GetComType(comId);
+        kept.kind = attributeOf(comId, kAttrComponentType);
+        kept.width = attributeOf(comId, CComParmsSet_ParmName::Width);
+        kept.defaultMode = GetZZDefaultMode(comId);
+        kept.project = project;
+        kept.read = true;
+    }
+    return kept;
+}
+
 int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts)
 {
     // The search only reads.
     CLiangSupportFacts::Steady steady(m_refill->facts);
-    const int comId = CLiangExport::GetComId(border.GetAttachObj());
-    const int comType = CSLComponentManager::Instance()->GetComType(comId);
-    const CString kind = attributeOf(comId, kAttrComponentType);
+    const ComponentAnswers& component = AnswersOfComponent(CLiangExport::GetComId(border.GetAttachObj()));
+    const int comType = component.type;
+    const CString& kind = component.kind;
     CArray<ZZPt>& list = m_refill->Lists().joined;
     list.RemoveAll();
     switch (comType) {

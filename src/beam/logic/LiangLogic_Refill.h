@@ -48,6 +48,17 @@ struct ComponentFacts {
 };
 } // namespace LiangLogicRefill
 
+// What the recognition asks of a beam's component, as the project's data gave it under the
+// generation it was read in.
+struct CLiangLogic::ComponentAnswers {
+    std::uint64_t project = 0;
+    bool read = false;
+    int type = -1;       // CSLComponentManager::GetComType
+    CString kind;        // the attribute kAttrComponentType, empty when it has none
+    CString width;       // the attribute Width, empty when it has none
+    int defaultMode = 0; // GetZZDefaultMode
+};
+
 struct CLiangLogic::RefillState {
 
     AcDbDatabase* db = nullptr;
@@ -97,6 +108,8 @@ struct CLiangLogic::RefillState {
         std::uint64_t project = 0;
     };
     std::unordered_map<int, KeptSetting> constructionalColumnsOut;
+    // Per beam component, what the recognition asks of it (CLiangLogic::AnswersOfComponent).
+    std::unordered_map<int, ComponentAnswers> componentAnswers;
     // Room the support search fills afresh for each question, kept so that it is not allocated
     // again for every one.
     AcDbObjectIdArray candidates;
