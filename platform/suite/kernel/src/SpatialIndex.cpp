@@ -466,13 +466,15 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     }
 
     // Packs the waiting boxes into the trees of recent boxes, or every tree anew once the recent
-    // boxes would be a fair part of them all.
+    // boxes would be half as many as the others: a query walks the recent trees beside the
+    // others, but a packing of every tree reads every entry, and a pass that makes a member at
+    // each of a floor's beams packs so once instead of several times.
     void packRecent(std::vector<RtreeValue> waiting)
     {
         if (waiting.empty())
             return;
         const std::size_t others = treeSize() - recentSize();
-        if ((recentSize() + waiting.size()) * 4 >= others) {
+        if ((recentSize() + waiting.size()) * 2 >= others) {
             pack();
             return;
         }
