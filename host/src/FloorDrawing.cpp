@@ -9,7 +9,10 @@
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
 
+#include <condition_variable>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -22,6 +25,51 @@ std::string statusText(Acad::ErrorStatus status)
 {
     return "error status " + std::to_string(static_cast<int>(status));
 }
+
+// How far the DXF export beside the SVG's writer has come. The SVG's file is begun only once the
+// DXF's is: a new file takes the mode the process's creation mask leaves, and the mask is read by
+// clearing it for a moment, so two files begun at once could each read it cleared. The SVG's file
+// takes its name only once the DXF is written.
+class DxfProgress {
+public:
+    // The DXF's file is begun: its text is being made.
+    void begun()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            begun_ = true;
+        }
+        changed_.notify_all();
+    }
+    void ended(bool written)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+            written_ = written;
+        }
+        changed_.notify_all();
+    }
+    // Waits until the DXF's file is begun or the export has ended; false once it ended unwritten.
+    bool waitBegun()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return begun_ || ended_; });
+        return !ended_ || written_;
+    }
+    // Waits until the export has ended; whether the DXF was written.
+    bool waitEnded()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ended_; });
+        return written_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool begun_ = false, ended_ = false, written_ = false;
+};
 
 } // namespace
 
@@ -98,11 +146,24 @@ std::string FloorDrawing::save(const fs::path& path)
 
 std::string FloorDrawing::exportDxf(const fs::path& path, const FloorDrawn* drawn)
 {
+    return exportDxf(path, drawn, [] {});
+}
+
+std::string FloorDrawing::exportDxf(const fs::path& path, const FloorDrawn* drawn, const std::function<void()>& begun)
+{
     if (!database_)
         return "no drawing is open";
     const std::wstring file = fromUtf8(path.string());
+    // The export asks for an entity's drawing only once its file is begun (or could not be).
+    bool told = false;
     Acad::ErrorStatus es = drawn ? cad::dxfOutDrawn(database_.get(), file.c_str(),
-                                                    [drawn](AcDbEntity* entity) { return drawn->of(entity); })
+                                                    [&](AcDbEntity* entity) {
+                                                        if (!told) {
+                                                            told = true;
+                                                            begun();
+                                                        }
+                                                        return drawn->of(entity);
+                                                    })
                                  : database_->dxfOut(file.c_str());
     return es == Acad::eOk ? std::string() : path.string() + ": cannot write DXF (" + statusText(es) + ")";
 }
@@ -119,36 +180,43 @@ std::string FloorDrawing::exportDxfAndSvg(const fs::path& dxf, const fs::path& s
     if (!database_)
         return "no drawing is open";
     // Everything the picture needs of the drawing is read here, before the DXF export reads it:
-    // its text is then made from what was read, beside the export.
+    // its text is then made from what was read, and goes to a file of its own beside the SVG's
+    // while the DXF is written, which takes the SVG's name once the DXF has taken its own.
     const SvgPicture picture(drawn);
-    std::string text;
+    DxfProgress progress;
+    std::string svgError;
     std::exception_ptr failed;
-    const auto makeText = [&] {
+    const auto makeSvg = [&] {
         try {
-            text = picture.text();
+            const std::string text = picture.text();
+            if (progress.waitBegun())
+                svgError = picture.write(text, svg, [&] { return progress.waitEnded(); });
         } catch (...) {
             failed = std::current_exception();
         }
     };
     std::thread maker;
     try {
-        maker = std::thread(makeText);
+        maker = std::thread(makeSvg);
     } catch (const std::system_error&) {
-        makeText(); // no thread to be had: made here first
     }
     std::string error;
     try {
-        error = exportDxf(dxf, &drawn);
+        error = exportDxf(dxf, &drawn, [&] { progress.begun(); });
     } catch (...) {
+        progress.ended(false);
         if (maker.joinable())
             maker.join();
         throw;
     }
+    progress.ended(error.empty());
     if (maker.joinable())
         maker.join();
+    else if (error.empty())
+        makeSvg(); // no thread to be had: made here, after the DXF
     if (failed)
         std::rethrow_exception(failed);
-    return error.empty() ? picture.write(text, svg) : error;
+    return error.empty() ? svgError : error;
 }
 
 void FloorDrawing::close()

@@ -3,6 +3,7 @@
 // document, saved and exported at the end of the run.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,14 +42,18 @@ public:
     // change to the drawing.
     std::string exportDxf(const std::filesystem::path& path, const FloorDrawn* drawn = nullptr);
     std::string exportSvg(const std::filesystem::path& path);
-    // Both exports of `drawn`, the SVG's text made beside the DXF export; the SVG is written after
-    // the DXF, and only when the DXF was. Answers "" or the first reason.
+    // Both exports of `drawn`, the SVG's text made and written beside the DXF export; the SVG takes
+    // its name after the DXF, and only when the DXF was written. Answers "" or the first reason.
     std::string exportDxfAndSvg(const std::filesystem::path& dxf, const std::filesystem::path& svg, const FloorDrawn& drawn);
     void close();
 
     AcDbDatabase* database() const { return database_.get(); }
 
 private:
+    // exportDxf, with `begun` called once the export's file is begun, before it asks for the first
+    // entity's drawing; never for an export that asks for none.
+    std::string exportDxf(const std::filesystem::path& path, const FloorDrawn* drawn, const std::function<void()>& begun);
+
     struct FileStamp {
         bool exists = false;
         std::uintmax_t size = 0;

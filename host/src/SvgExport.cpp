@@ -620,10 +620,20 @@ std::string SvgPicture::text() const
 
 std::string SvgPicture::write(const std::string& text, const std::filesystem::path& path) const
 {
+    return write(text, path, [] { return true; });
+}
+
+std::string SvgPicture::write(const std::string& text, const std::filesystem::path& path,
+                              const std::function<bool()>& keep) const
+{
     if (!layout_->modelSpaceRead)
         return "cannot read model space";
-    const std::string error = files::replaceFile(path, text);
-    return error.empty() ? std::string() : path.string() + ": cannot write SVG (" + error + ")";
+    bool kept = true;
+    const std::string error = files::replaceFileWith(path, [&](const files::PieceSink& sink) {
+        sink(text);
+        return kept = keep();
+    });
+    return error.empty() || !kept ? std::string() : path.string() + ": cannot write SVG (" + error + ")";
 }
 
 std::string writeSvg(const FloorDrawn& floor, const std::filesystem::path& path)

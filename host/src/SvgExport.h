@@ -1,6 +1,7 @@
 #pragma once
 // What the entities of model space draw, as an SVG picture a browser shows.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,6 +47,9 @@ public:
     std::string text() const;
     // Writes the text to the file; answers "" or the reason the file could not be written.
     std::string write(const std::string& text, const std::filesystem::path& path) const;
+    // The same, the file taking its name only when `keep`, asked once the text is beside it,
+    // answers true: else the file stays as it was, and "" is answered.
+    std::string write(const std::string& text, const std::filesystem::path& path, const std::function<bool()>& keep) const;
 
     struct Layout;
 
