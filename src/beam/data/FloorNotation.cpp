@@ -1,13 +1,12 @@
 #include "beam/data/FloorNotation.h"
 
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "beam/logic/LiangLogic.h"
+#include "common/IdValueHash.h"
 #include "suite/base/CParms.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -28,7 +27,7 @@ int BuildFloorNotation(AcDbDatabase* db,
     // hits lie in one list, a beam's as the range [first, second) of it (each beam of the drawing
     // is asked once), so no beam has a list of its own.
     AcDbObjectIdArray near;
-    std::unordered_map<AcDbObjectId, std::pair<int, int>> hits;
+    CommonLogic::IdValueMap<std::pair<int, int>> hits;
     hits.reserve(static_cast<std::size_t>(beams.length()));
     for (int b = 0; b < beams.length(); ++b) {
         const int first = near.length();
@@ -54,7 +53,7 @@ int BuildFloorNotation(AcDbDatabase* db,
         // A support has a few members around it: its list answers whether one is in it, until
         // the list grows long.
         constexpr int kListed = 32;
-        std::unordered_set<AcDbObjectId> seen;
+        CommonLogic::IdValueSet seen;
         for (int b = 0; b < own.length(); ++b) {
             const auto found = hits.find(own[b]);
             if (found == hits.end())
