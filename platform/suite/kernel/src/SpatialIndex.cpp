@@ -855,10 +855,11 @@ std::vector<IndexChange> DrawingIndex::changesSince(std::uint64_t since) const
 
 std::span<const IndexChange> DrawingIndex::changesSinceInPlace(std::uint64_t since) const
 {
+    // Each change bumps the generation by one and is logged, none is dropped: the change of
+    // generation g stands at g - 1, and those after since begin at since.
     const auto& log = state_->log;
-    auto first = std::upper_bound(log.begin(), log.end(), since,
-                                  [](std::uint64_t g, const IndexChange& c) { return g < c.generation; });
-    return std::span<const IndexChange>(log).subspan(static_cast<std::size_t>(first - log.begin()));
+    assert(log.empty() || log.back().generation == log.size());
+    return std::span<const IndexChange>(log).subspan(static_cast<std::size_t>(std::min<std::uint64_t>(since, log.size())));
 }
 
 } // namespace tessarel::suite::kernel
