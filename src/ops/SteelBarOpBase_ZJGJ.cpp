@@ -87,33 +87,41 @@ int CSteelBarOpBase_ZJGJ::ValideOperateImp(const AcDbObjectIdArray& ids, AcDbObj
     const RingBeams ringBeams(ringBeamIds);
 
     std::vector<AcDbExtents> extents(static_cast<size_t>(ids.length()));
+    std::vector<bool> hasExtents(static_cast<size_t>(ids.length()), false);
     CommonLogic::CExtentsIndex later;
     for (int j = 0; j < ids.length(); ++j)
-        if (outlineExtents(ids[j], extents[j]))
+        if (outlineExtents(ids[j], extents[j])) {
+            hasExtents[static_cast<size_t>(j)] = true;
             later.Insert(j, extents[j]);
+        }
     std::unordered_set<const void*> erased;
+    auto coveredByLater = [&](int i, const AcDbExtents& box) {
+        const AcDbExtents grown(box.minPoint() - AcGeVector3d(kGrow, kGrow, 0.0),
+                                box.maxPoint() + AcGeVector3d(kGrow, kGrow, 0.0));
+        for (int j : later.Within(grown)) {
+            if (j <= i || ids[j] == ids[i] || erased.count(ids[j].stub()))
+                continue;
+            if (strictlyInside(extents[j], grown))
+                return true;
+        }
+        return false;
+    };
 
     // A bar goes when it has no outline, when it stands on fewer than two ring beams or when a
-    // later bar covers it: either test erases it alone, so the cheap cover test goes first and
-    // a covered bar asks the kernel nothing.
+    // later bar covers it: either test erases it alone, so the cheap cover test goes first, on
+    // the bar's own extents where it has them (its outline's to the bit), and a covered bar
+    // makes no outline and asks the kernel nothing.
     for (int i = 0; i < ids.length(); ++i) {
-        AcDbPolyline outline;
-        op->GetBoundary(ids[i], outline);
-        AcDbExtents box;
-        bool goes = outline.getGeomExtents(box) != Acad::eOk;
+        const bool own = hasExtents[static_cast<size_t>(i)];
+        bool goes = own && coveredByLater(i, extents[i]);
         if (!goes) {
-            const AcDbExtents grown(box.minPoint() - AcGeVector3d(kGrow, kGrow, 0.0),
-                                    box.maxPoint() + AcGeVector3d(kGrow, kGrow, 0.0));
-            for (int j : later.Within(grown)) {
-                if (j <= i || ids[j] == ids[i] || erased.count(ids[j].stub()))
-                    continue;
-                if (strictlyInside(extents[j], grown)) {
-                    goes = true;
-                    break;
-                }
-            }
+            AcDbPolyline outline;
+            op->GetBoundary(ids[i], outline);
+            AcDbExtents box;
+            goes = outline.getGeomExtents(box) != Acad::eOk || (!own && coveredByLater(i, box)) ||
+                   ringBeams.CountUnder(outline, box) < 2;
         }
-        if (goes || ringBeams.CountUnder(outline, box) < 2) {
+        if (goes) {
             KvFun::ent::Erase(ids[i], true);
             erased.insert(ids[i].stub());
             continue;

@@ -1,12 +1,16 @@
 // Validation of ring-beam junction bars and the hanger-bar refresh.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
+#include "cad/AcDbExtents.h"
 #include "ops/SteelBarOpBase.h"
 #include "ops/tests/RebarOpFloor.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 
 namespace {
 
@@ -173,6 +177,64 @@ TEST_F(JunctionBarOps, EachBarGoesForAnyOneOfItsReasons_TheSurvivorsInListOrder)
         for (const AcDbObjectId& id : list)
             if (KvFun::ent::IsObjectValid(id))
                 KvFun::ent::Erase(id, true);
+    }
+}
+
+// The validation's cover test reads a bar's own extents for the extents of the outline its
+// operation gives: the two agree bit for bit, and a bar has both or neither.
+TEST_F(JunctionBarOps, ABarsOwnExtentsAreItsOutlinesBitForBit)
+{
+    const double kPi = std::numbers::pi;
+    const struct {
+        AcGePoint3d at;
+        AcGeVector3d bisector;
+        double angle;
+        bool legs;
+    } cases[] = {
+        {{150, 150, 0}, {1, 1, 0}, kPi / 2, true},
+        {{0, 0, 0}, {1, 0, 0}, kPi / 2, true},
+        {{-0.0, -0.0, -0.0}, {-1, 0, 0}, kPi / 2, true},
+        {{-150, 150, 0}, {-1, 1, 0}, kPi / 3, true},
+        {{12345.678, -9876.5, 0}, {0.3, -0.7, 0}, 2 * kPi / 3, true},
+        {{1e7, 1e7, 0}, {0, -1, 0}, kPi, true},
+        {{150, 150, 2800}, {1, 1, 0}, kPi / 2, true},
+        {{150, 150, -350.25}, {1, 1, 0.5}, 3 * kPi / 2, true},
+        {{300, -20, 0}, {1, 1e-9, 0}, 2e-6, true},
+        {{300, -20, 0}, {1, 0, 0}, 2 * kPi - 2e-6, true},
+        {{300, -20, 0}, {1, 0, 0}, 1e-7, false},
+        {{300, -20, 0}, {1, 0, 0}, 2 * kPi, false},
+        {{300, -20, 0}, {0, 0, 1}, kPi / 2, false}, // no direction in the plan
+        {{300, -20, 0}, {1, 0, 0}, 0.0, false},
+    };
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << "," << c.at.z << " angle " << c.angle);
+        tessarel::suite::RebarSpec spec;
+        spec.kind = RebarKind::kJunctionBar;
+        spec.comId = bars;
+        spec.at = c.at;
+        spec.dirX = c.bisector;
+        spec.angle = c.angle;
+        const AcDbObjectId id = builder->addRebar(spec);
+
+        AcDbPolyline outline;
+        op(63)->GetBoundary(id, outline);
+        AcDbExtents ofOutline, own;
+        const bool hasOutline = outline.getGeomExtents(ofOutline) == Acad::eOk;
+        CKvAcZJGJ* bar = nullptr;
+        ASSERT_EQ(acdbOpenObject(bar, id, AcDb::kForRead), Acad::eOk);
+        const bool hasOwn = bar->getGeomExtents(own) == Acad::eOk;
+        bar->close();
+        EXPECT_EQ(hasOwn, c.legs);
+        EXPECT_EQ(hasOutline, c.legs);
+        if (hasOwn && hasOutline)
+            for (const auto& [a, b] : {std::pair{ofOutline.minPoint(), own.minPoint()},
+                                       std::pair{ofOutline.maxPoint(), own.maxPoint()}}) {
+                EXPECT_EQ(bits(a.x), bits(b.x));
+                EXPECT_EQ(bits(a.y), bits(b.y));
+                EXPECT_EQ(bits(a.z), bits(b.z));
+            }
+        KvFun::ent::Erase(id, true);
     }
 }
 
