@@ -19,6 +19,7 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_ObjIn.h"
+#include "wall_column/QiangLineOrder.h"
 #include "wall_column/QiangLogic.h"
 #include "wall_column/QiangPlacementRun.h"
 
@@ -96,7 +97,7 @@ Crossings crossingsOf(const AcDbPolyline& line, AcDbObjectId supportId, QiangPla
     line.intersectWith(&outline.poly, AcDb::kOnBothOperands, pts);
     if (pts.isEmpty())
         return c;
-    KvFun::ent::SortPoints(pts, line);
+    tessarel::wall_column::SortAlongLine(pts, line);
     c = {true, pts.first(), pts.last()};
     return c;
 }

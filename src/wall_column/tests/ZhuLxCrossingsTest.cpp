@@ -13,37 +13,25 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeVector3d.h"
 #include "wall_column/ZhuLxCrossings.h"
+#include "wall_column/tests/PlanPolylines.h"
 
 namespace {
-
-struct Vertex {
-    double x, y, bulge = 0.0;
-};
-
-std::unique_ptr<AcDbPolyline> polyline(const std::vector<Vertex>& vertices, bool closed)
-{
-    auto poly = std::make_unique<AcDbPolyline>();
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        poly->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(vertices[i].x, vertices[i].y), vertices[i].bulge);
-    poly->setClosed(closed);
-    return poly;
-}
 
 // A square column of side 2 * half about (x, y), turned by angle.
 std::unique_ptr<AcDbPolyline> column(double x, double y, double half, double angle = 0.0)
 {
-    std::vector<Vertex> corners;
+    std::vector<PlanVertex> corners;
     for (int i = 0; i < 4; ++i) {
         const double a = angle + (0.25 + 0.5 * i) * 3.14159265358979323846;
         corners.push_back({x + half * std::sqrt(2.0) * std::cos(a), y + half * std::sqrt(2.0) * std::sin(a)});
     }
-    return polyline(corners, true);
+    return planPolyline(corners, true);
 }
 
 // The outer outline of a floor of bays x bays bays of 6000: a vertex at every column round it.
-std::vector<Vertex> ringOfBays(int bays)
+std::vector<PlanVertex> ringOfBays(int bays)
 {
-    std::vector<Vertex> ring;
+    std::vector<PlanVertex> ring;
     for (int i = 0; i < bays; ++i)
         ring.push_back({i * 6000.0, 0});
     for (int i = 0; i < bays; ++i)
@@ -76,22 +64,15 @@ void expectSame(const AcGePoint3dArray& expected, const AcGePoint3dArray& got)
 
 TEST(ZhuLxCrossings, AreaSides_GiveTheWholeOutlinesCrossingsInItsOrder)
 {
-    struct Area {
-        const char* name;
-        std::vector<Vertex> vertices;
-        bool closed = true;
-        double elevation = 0.0;
-        bool flipped = false;
-    };
-    const std::vector<Area> areas = {
-        {"bay", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}},
-        {"floor of 5 bays", ringOfBays(5)},
+    const std::vector<PlanShape> areas = {
+        {"bay", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, true},
+        {"floor of 5 bays", ringOfBays(5), true},
         {"raised floor of 3 bays", ringOfBays(3), true, 3000.0},
-        {"minor arc side", {{0, 0, 0.4}, {6000, 0}, {6000, 6000}, {0, 6000}}},
-        {"major arc side", {{0, 0, 2.5}, {6000, 0}, {6000, 6000}, {0, 6000}}},
-        {"arc closing side", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000, -0.3}}},
-        {"nearly straight side", {{0, 0, 1e-9}, {6000, 0}, {6000, 6000}, {0, 6000}}},
-        {"repeated vertex", {{0, 0}, {3000, 0}, {3000, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}},
+        {"minor arc side", {{0, 0, 0.4}, {6000, 0}, {6000, 6000}, {0, 6000}}, true},
+        {"major arc side", {{0, 0, 2.5}, {6000, 0}, {6000, 6000}, {0, 6000}}, true},
+        {"arc closing side", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000, -0.3}}, true},
+        {"nearly straight side", {{0, 0, 1e-9}, {6000, 0}, {6000, 6000}, {0, 6000}}, true},
+        {"repeated vertex", {{0, 0}, {3000, 0}, {3000, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, true},
         {"open outline", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, false},
         {"seen from below", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, true, 0.0, true},
     };
@@ -122,11 +103,8 @@ TEST(ZhuLxCrossings, AreaSides_GiveTheWholeOutlinesCrossingsInItsOrder)
         {"on the closing arc", -900, 3000, 250},
         {"inside, by the closing arc", 900, 3000, 250},
     };
-    for (const Area& a : areas) {
-        std::unique_ptr<AcDbPolyline> area = polyline(a.vertices, a.closed);
-        area->setElevation(a.elevation);
-        if (a.flipped)
-            area->setNormal(AcGeVector3d(0, 0, -1));
+    for (const PlanShape& a : areas) {
+        std::unique_ptr<AcDbPolyline> area = planPolyline(a);
         const zhulx::AreaSides sides(*area);
         for (const Column& c : columns) {
             SCOPED_TRACE(std::string(a.name) + ", column " + c.name);
@@ -143,7 +121,7 @@ TEST(ZhuLxCrossings, StraightLine_CrossesAColumnAsItsPolylineDoes)
 {
     struct Line {
         const char* name;
-        std::vector<Vertex> vertices;
+        std::vector<PlanVertex> vertices;
         bool closed = false;
         bool straight = true; // taken as one AcDbLine
     };
@@ -165,7 +143,7 @@ TEST(ZhuLxCrossings, StraightLine_CrossesAColumnAsItsPolylineDoes)
     const std::unique_ptr<AcDbPolyline> boundaries[] = {column(0, 0, 250), column(0, 0, 250, 0.4)};
     for (const Line& l : lines) {
         SCOPED_TRACE(l.name);
-        std::unique_ptr<AcDbPolyline> poly = polyline(l.vertices, l.closed);
+        std::unique_ptr<AcDbPolyline> poly = planPolyline(l.vertices, l.closed);
         const std::unique_ptr<AcDbLine> line = zhulx::StraightLineOf(*poly);
         ASSERT_EQ(line != nullptr, l.straight);
         if (!line)
@@ -178,7 +156,7 @@ TEST(ZhuLxCrossings, StraightLine_CrossesAColumnAsItsPolylineDoes)
         }
     }
     // A line raised off the plan keeps its height in the line; the crossings lie at the column's.
-    std::unique_ptr<AcDbPolyline> raised = polyline({{-1000, 0}, {1000, 0}}, false);
+    std::unique_ptr<AcDbPolyline> raised = planPolyline({{-1000, 0}, {1000, 0}}, false);
     raised->setElevation(500);
     const std::unique_ptr<AcDbLine> line = zhulx::StraightLineOf(*raised);
     ASSERT_TRUE(line);
