@@ -1,11 +1,11 @@
 // Re-attachment: a bar keeps its slabs while its test point lies in one of them, else takes the
 // slabs its bound meets.
 #include <map>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "cad/AcDbPolyline.h"
+#include "common/IdValueHash.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
 #include "slab/BanLogic.h"
@@ -165,7 +165,7 @@ void CBanLogic::UpdateAttachAllBanJin(AcDbDatabase* db, int raft)
     // A slab's list is written once with every bar that came to it, in the order they came: the
     // bars' own links never read the slabs' lists, so the loop sees the same drawing.
     std::vector<std::pair<AcDbObjectId, AcDbObjectIdArray>> newBarsOf;
-    std::unordered_map<AcDbObjectId, std::size_t> slotOf;
+    CommonLogic::IdValueMap<std::size_t> slotOf;
     for (const AcDbObjectId& bar : bars) {
         AttachInfo info;
         if (!ReadAttachInfo(bar, info, false) || StillOnLinkedHost(*this, bar, info) || !ReadAttachInfo(bar, info))

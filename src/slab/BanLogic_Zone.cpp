@@ -1,7 +1,6 @@
 // The zone colouring of slabs and raft slabs by the layering of their bars.
-#include <map>
-
 #include "common/CommonLogic_Objects.h"
+#include "common/IdValueHash.h"
 #include "common/OperationKeys.h"
 #include "slab/BanLogic.h"
 #include "slab/CheckBanJinOverSCSX.h"
@@ -19,10 +18,13 @@ enum ZoneColor { kNone = 0, kFault = 1, kNormal = 3, kOneWay = 200, kByLayer = 2
 
 using Check = CCheckBanJinOverSCSX;
 
+// Keyed by the id's value: looking a slab up reads no object.
+using LinkedMap = CommonLogic::IdValueMap<AcDbObjectIdArray>;
+
 // The bars of the list linked to each slab, each bar's links read once, in the list's order.
-std::map<AcDbObjectId, AcDbObjectIdArray> LinkedBars(const AcDbObjectIdArray& bars)
+LinkedMap LinkedBars(const AcDbObjectIdArray& bars)
 {
-    std::map<AcDbObjectId, AcDbObjectIdArray> linked;
+    LinkedMap linked;
     for (const AcDbObjectId& bar : bars) {
         AcArray<AcDbObjectId> hosts;
         CTessarelOpExport::GetBanOnBanJin(bar, hosts);
@@ -31,6 +33,13 @@ std::map<AcDbObjectId, AcDbObjectIdArray> LinkedBars(const AcDbObjectIdArray& ba
                 linked[host].append(bar);
     }
     return linked;
+}
+
+const AcDbObjectIdArray& LinkedTo(const LinkedMap& linked, AcDbObjectId slab)
+{
+    static const AcDbObjectIdArray none;
+    const auto found = linked.find(slab);
+    return found == linked.end() ? none : found->second;
 }
 
 int ColorOf(int comType, int dirc, const AcDbObjectIdArray& bars, const AcDbObjectIdArray& scsx)
@@ -77,11 +86,11 @@ int CBanLogic::CheckBanJinZone(int comType, int dirc)
     SLPubFun::GetObjsOfKey(slabKind ? EOp_Ban : EOp_FaBan, slabs);
     // The bars inside a slab that are linked to it: the spatial query runs on the linked bars
     // only, which gives the same lists as querying all bars and dropping the unlinked ones.
-    std::map<AcDbObjectId, AcDbObjectIdArray> linkedBars = LinkedBars(bars), linkedSCSX = LinkedBars(scsx);
+    const LinkedMap linkedBars = LinkedBars(bars), linkedSCSX = LinkedBars(scsx);
     for (const AcDbObjectId& slab : slabs) {
         AcDbObjectIdArray own, ownSCSX;
-        SLPubFun::GetObjIn(slab, linkedBars[slab], own, -5.0);
-        SLPubFun::GetObjIn(slab, linkedSCSX[slab], ownSCSX, -5.0);
+        SLPubFun::GetObjIn(slab, LinkedTo(linkedBars, slab), own, -5.0);
+        SLPubFun::GetObjIn(slab, LinkedTo(linkedSCSX, slab), ownSCSX, -5.0);
         KeepBanJinOnBan(slab, own);
         KeepBanJinOnBan(slab, ownSCSX);
         CommonLogic::SetEntColor(slab, ColorOf(comType, dirc, own, ownSCSX));
