@@ -129,7 +129,7 @@ std::uint64_t CLiangSupportFacts::NextStretch()
     return ++last;
 }
 
-CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
+CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOfAfresh(const AcDbObjectId& id)
 {
     // Checked once in a steady stretch: an id of another drawing, or of none, is then one the
     // followed index does not follow.
@@ -144,12 +144,24 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOf(const AcDbObjectId& id)
             if (!index)
                 return nullptr;
             m_facts.follow(index);
+            ++m_follows;
             m_database = db->serialNumber();
             m_project = project;
             m_ops = ops;
         }
         m_checked = m_steady > 0;
     }
+    // Until the index logs a change, or the entries follow afresh, the answer for a member stands.
+    const std::uint64_t generation = m_facts.index()->generation();
+    const std::uint64_t key = tessarel::suite::kernel::idKey(id);
+    Answered& answered = m_answered[(key ^ (key >> 24)) % kAnswered];
+    if (answered.key != key || answered.generation != generation || answered.follows != m_follows)
+        answered = Answered{key, generation, m_follows, LookUp(id)};
+    return answered.facts;
+}
+
+CLiangSupportFacts::Facts* CLiangSupportFacts::LookUp(const AcDbObjectId& id)
+{
     Facts* facts = m_facts.entryOf(id);
     return facts && facts->changed ? BroughtInStep(id, *facts) : facts;
 }

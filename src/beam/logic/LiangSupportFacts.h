@@ -101,8 +101,23 @@ public:
 
 private:
     struct Facts;
-    // The member's kept facts, brought in step with the drawing first; null when not kept.
-    Facts* FactsOf(const AcDbObjectId& id);
+    // The member's kept facts, brought in step with the drawing first; null when not kept. In a
+    // steady stretch, a member answered since the index's last logged change answers at once.
+    Facts* FactsOf(const AcDbObjectId& id)
+    {
+        if (m_checked) {
+            const std::uint64_t key = tessarel::suite::kernel::idKey(id);
+            const Answered& answered = m_answered[(key ^ (key >> 24)) % kAnswered];
+            if (answered.key == key && answered.follows == m_follows &&
+                answered.generation == m_facts.index()->generation())
+                return answered.facts;
+        }
+        return FactsOfAfresh(id);
+    }
+    // The same with the drawing, the project and the operations checked as FactsOf needs.
+    Facts* FactsOfAfresh(const AcDbObjectId& id);
+    // The entry itself, brought in step.
+    Facts* LookUp(const AcDbObjectId& id);
     // The entry of a member changed since: only what still stands kept; null when the drawing no
     // longer follows the member.
     Facts* BroughtInStep(const AcDbObjectId& id, Facts& facts);
@@ -124,4 +139,16 @@ private:
     int m_steady = 0;       // Steady stretches open
     std::uint64_t m_stretch = 0;
     bool m_checked = false; // the drawing, project and operations checked in the one open
+    // What FactsOf answered lately, by the member's stub slot, with the index's generation and
+    // the following it was answered under: an answer stands until the index logs a change or
+    // the entries follow afresh, and a floor's search asks about each member it meets many times.
+    std::uint64_t m_follows = 0; // times the entries were made to follow afresh
+    struct Answered {
+        std::uint64_t key = 0;
+        std::uint64_t generation = 0;
+        std::uint64_t follows = 0;
+        Facts* facts = nullptr;
+    };
+    static constexpr std::size_t kAnswered = 64;
+    Answered m_answered[kAnswered];
 };

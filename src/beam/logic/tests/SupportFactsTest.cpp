@@ -293,6 +293,55 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
     }
 }
 
+// More members than the facts answer at once from what they asked last, asked in turn forwards
+// and backwards, in a steady stretch and without one, with a change between the rounds: each
+// member answers its own readings, never another's that was asked before it.
+TEST_F(SupportFactsTest, ManyMembersAskedInTurn_EachAnswersItsOwnReadings)
+{
+    const int columns = component(201);
+    const int beams = component(101, section300x600());
+    AcDbObjectIdArray members;
+    for (int i = 0; i < 150; ++i) {
+        const AcDbObjectId id = column(columns, 1000.0 * i, 0, 300 + i);
+        setElevation(id, -3000 - i, 10.0 * i);
+        members.append(id);
+    }
+    for (int i = 0; i < 50; ++i)
+        members.append(beam(beams, {{1000.0 * i, 5000, 0}, {1000.0 * i + 700 + i, 5000, 0}}, 600, -i));
+    CLiangSupportFacts facts;
+    auto round = [&](bool backwards) {
+        for (int n = 0; n < members.length(); ++n) {
+            const AcDbObjectId id = members[backwards ? members.length() - 1 - n : n];
+            SCOPED_TRACE(n);
+            EXPECT_EQ(CommonLogic::GetComTypeOfEnt(id), facts.ComType(id));
+            int mode = -7, keptMode = -7;
+            double low = -7, high = -7, keptLow = -7, keptHigh = -7;
+            EXPECT_EQ(BGOpr::GetBGMost(id, mode, low, high, 0), facts.BGMost(id, keptMode, keptLow, keptHigh));
+            EXPECT_EQ(low, keptLow);
+            EXPECT_EQ(high, keptHigh);
+            std::vector<CGeBorder> spare;
+            CArray<CGeBorder> read;
+            EXPECT_EQ(CGeLineOpr::Instance()->CreateBorder(id, read), static_cast<int>(facts.Segments(id, spare).size()));
+        }
+    };
+    for (bool steady : {true, false}) {
+        SCOPED_TRACE(steady);
+        for (bool backwards : {false, true, false}) {
+            std::optional<CLiangSupportFacts::Steady> stretch;
+            if (steady)
+                stretch.emplace(facts);
+            round(backwards);
+        }
+        // Every other member raised between the rounds.
+        for (int n = 0; n < members.length(); n += 2)
+            setElevation(members[n], -2000 - n, 500.0 + n);
+        std::optional<CLiangSupportFacts::Steady> stretch;
+        if (steady)
+            stretch.emplace(facts);
+        round(true);
+    }
+}
+
 // A member asked about while open for write elsewhere gives nothing; once it is closed after a
 // write that kept its geometry, it is read again rather than answered from that empty reading.
 TEST_F(SupportFactsTest, ReadingsOfAMemberOpenForWrite_AreNotKeptPastItsClose)
