@@ -125,7 +125,7 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
 {
     if (group.length() < 2)
         return;
-    // Each bar is opened once: its outline, its box in an R-tree of the group and its
+    // Each bar is opened once: its outline, its shape's box in an R-tree of the group and its
     // direction serve every piece. Bars with the same outline (those of one slab) share one
     // region, so whether it covers a piece is asked once a piece.
     struct Member {
@@ -187,14 +187,15 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         }
         members.push_back(m);
     }
-    // Packed at once, each shape's box worked out once.
-    std::vector<Box> shapeBoxes;
-    for (const CGeArea& region : regions)
-        shapeBoxes.push_back(BoxOf(region, kCoverTol));
+    // The shapes' boxes packed at once, each worked out once; a shape stands for its members, who
+    // share its box.
     std::vector<std::pair<Box, int>> entries;
-    for (size_t i = 0; i < members.size(); ++i)
-        entries.emplace_back(shapeBoxes[members[i].shape], static_cast<int>(i));
+    for (size_t shape = 0; shape < regions.size(); ++shape)
+        entries.emplace_back(BoxOf(regions[shape], kCoverTol), static_cast<int>(shape));
     const BoxTree boxes(entries);
+    std::vector<std::vector<int>> membersOf(regions.size());
+    for (size_t i = 0; i < members.size(); ++i)
+        membersOf[members[i].shape].push_back(static_cast<int>(i));
     const double tol = 45 / 180.0 * std::numbers::pi;
     auto along = [&](const std::vector<int>& inside, DirctionStyle axis) {
         AcArray<AcDbObjectId> out;
@@ -218,15 +219,9 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         std::vector<std::pair<Box, int>> near;
         boxes.query(bg::index::contains(pieceBox), std::back_inserter(near));
         std::vector<int> inside;
-        std::map<int, bool> covers;
-        for (const auto& [box, i] : near) {
-            const int shape = members[i].shape;
-            auto [known, added] = covers.emplace(shape, false);
-            if (added)
-                known->second = banjincover::CoversPiece(regions[shape], pieces[p], kCoverTol);
-            if (known->second)
-                inside.push_back(i);
-        }
+        for (const auto& [box, shape] : near)
+            if (banjincover::CoversPiece(regions[shape], pieces[p], kCoverTol))
+                inside.insert(inside.end(), membersOf[shape].begin(), membersOf[shape].end());
         std::sort(inside.begin(), inside.end());
 
         std::vector<AcArray<AcDbObjectId>> offending;
