@@ -1,6 +1,7 @@
 #include "calc/PreTreatOpr.h"
 
 #include "cad/AcDbPolyline.h"
+#include "calc/OutlineSelfIntersect.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -199,7 +200,7 @@ int CPreTreatOpr::IsOutlineSelfIntersect(const AcDbObjectId& id) const
         if (!member->GetBoundActual(outline))
             return 0;
     }
-    return KvPoly::IsSelfIntersect(outline) ? 1 : 0;
+    return OutlineSelfIntersects(outline) ? 1 : 0;
 }
 
 void RemoveDuplicateInts(AcArray<int>& values)
