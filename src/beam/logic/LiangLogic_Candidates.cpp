@@ -296,7 +296,8 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
         Filed filed = fileEntity(id, state.ops, state.opZZ3);
         filed.lists = listsOf(filed, state.components);
         const unsigned after = filed.lists;
-        for (unsigned list = 0; list < LiangLogicRefill::kListCount; ++list) {
+        // Most changes are writes that leave a candidate in its lists.
+        for (unsigned list = 0; before != after && list < LiangLogicRefill::kListCount; ++list) {
             const bool was = before & bit(list), is = after & bit(list);
             if (was == is)
                 continue;
