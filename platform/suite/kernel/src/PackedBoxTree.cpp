@@ -34,6 +34,39 @@ std::uint32_t hilbertPlace(std::uint32_t x, std::uint32_t y)
     return place;
 }
 
+// The numbers of the places, in the order of the places, those of one place in their own order:
+// a stable pass for each grid side's worth of bits, from the low ones up, a few steps a value
+// where a comparison sort takes a few dozen; a few values, fewer than a pass has buckets, are
+// sorted with their numbers below their places.
+std::vector<std::uint32_t> inCurveOrder(const std::vector<std::uint32_t>& places)
+{
+    const std::uint32_t count = static_cast<std::uint32_t>(places.size());
+    std::vector<std::uint32_t> order(count), sorted(count);
+    if (count < kGridSide) {
+        std::vector<std::uint64_t> keyed(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            keyed[i] = std::uint64_t(places[i]) << 32 | i;
+        std::sort(keyed.begin(), keyed.end());
+        for (std::uint32_t i = 0; i < count; ++i)
+            order[i] = static_cast<std::uint32_t>(keyed[i]);
+        return order;
+    }
+    for (std::uint32_t i = 0; i < count; ++i)
+        order[i] = i;
+    for (std::uint32_t shift = 0; shift < 2 * kGridBits; shift += kGridBits) {
+        const auto digit = [&](std::uint32_t i) { return (places[i] >> shift) & (kGridSide - 1); };
+        std::vector<std::uint32_t> start(kGridSide + 1, 0);
+        for (const std::uint32_t i : order)
+            ++start[digit(i) + 1];
+        for (std::uint32_t d = 0; d < kGridSide; ++d)
+            start[d + 1] += start[d];
+        for (const std::uint32_t i : order)
+            sorted[start[digit(i)]++] = i;
+        order.swap(sorted);
+    }
+    return order;
+}
+
 // A box that holds every box widened by it, whatever their coordinates: a coordinate that is not
 // a number stays so, so that the node meets every query as its entry does.
 void widen(PackedBox& into, const PackedBox& box)
@@ -69,26 +102,24 @@ PackedBoxTree::PackedBoxTree(const std::vector<Value>& values) : size_(values.si
     const double side = std::max(hiX - loX, hiY - loY);
     const double last = kGridSide - 1;
     const double scale = side > 0 ? last / side : 0.0;
-    // The place on the curve above the value's number: sorted, in the curve's order, ties in the
-    // values' order.
-    std::vector<std::uint64_t> order;
-    order.reserve(values.size());
-    for (std::uint32_t i = 0; i < values.size(); ++i) {
-        const auto [x, y] = middle(values[i]);
+    std::vector<std::uint32_t> places;
+    places.reserve(values.size());
+    for (const Value& v : values) {
+        const auto [x, y] = middle(v);
         std::uint32_t place = 0;
         if (std::isfinite(x) && std::isfinite(y))
             place = hilbertPlace(static_cast<std::uint32_t>(std::clamp((x - loX) * scale, 0.0, last)),
                                  static_cast<std::uint32_t>(std::clamp((y - loY) * scale, 0.0, last)));
-        order.push_back(std::uint64_t(place) << 32 | i);
+        places.push_back(place);
     }
-    std::sort(order.begin(), order.end());
+    const std::vector<std::uint32_t> order = inCurveOrder(places);
 
     // The leaves, then each level above from the boxes of the one below, up to a single node.
     std::vector<PackedBox> boxes;
     boxes.reserve(values.size());
     slots_.reserve(values.size());
-    for (const std::uint64_t placed : order) {
-        const Value& value = values[static_cast<std::uint32_t>(placed)];
+    for (const std::uint32_t i : order) {
+        const Value& value = values[i];
         boxes.push_back(value.box);
         slots_.push_back(value.slot);
     }

@@ -426,17 +426,15 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::vector<RtreeValue> waiting;
         waiting.reserve(unpacked.size());
         bool anyLong = false;
+        // A slot put twice while packing waits once.
+        std::vector<bool> waits(slots.size());
         for (Slot slot : unpacked)
-            if (const Entry& e = slots[slot]; e.hasBox) {
+            if (const Entry& e = slots[slot]; e.hasBox && !waits[slot]) {
+                waits[slot] = true;
                 waiting.push_back(RtreeValue{keyOf(e.box), slot});
                 anyLong = anyLong || isLong(e.box);
             }
         unpacked.clear();
-        // A slot put twice while packing waits once.
-        std::sort(waiting.begin(), waiting.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.slot < b.slot; });
-        waiting.erase(std::unique(waiting.begin(), waiting.end(),
-                                  [](const RtreeValue& a, const RtreeValue& b) { return a.slot == b.slot; }),
-                      waiting.end());
         if (anyLong) {
             pack();
             return;
