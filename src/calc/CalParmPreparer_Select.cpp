@@ -11,6 +11,7 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "calc/PreTreatOpr.h"
+#include "common/IdValueHash.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/ModelSpaceWalk.h"
 #include "mfc/Arrays.h"
@@ -129,7 +130,8 @@ void CCalParmPreparer::PreTreat(int floorId, AcDbDatabase* /*db*/, CArray<CCalEr
     checker.Check(floorId, m_calIds, removed, reasons);
     if (removed.isEmpty())
         return;
-    const std::unordered_set<AcDbObjectId> gone(removed.asArrayPtr(), removed.asArrayPtr() + removed.length());
+    // By the ids' values: hashing an id itself reads its object's stub.
+    const CommonLogic::IdValueSet gone(removed.asArrayPtr(), removed.asArrayPtr() + removed.length());
     for (AcArray<AcDbObjectId>* list : {&m_calIds, &m_floorIds}) {
         AcArray<AcDbObjectId> kept(list->length());
         for (int i = 0; i < list->length(); ++i)

@@ -3,6 +3,7 @@
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
+#include "common/IdValueHash.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/calc/BoundIntersect.h"
 #include "suite/entities/KvAcFinishes.h"
@@ -14,7 +15,6 @@
 #include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -148,7 +148,7 @@ bool addGrown(CBoundIntersect& index, std::int64_t region, const CGeArea& outlin
 
 void removeLaterDuplicates(AcArray<AcDbObjectId>& ids)
 {
-    std::unordered_set<AcDbObjectId> seen;
+    CommonLogic::IdValueSet seen; // by the ids' values: hashing an id itself reads its object's stub
     seen.reserve(static_cast<std::size_t>(ids.length()));
     AcArray<AcDbObjectId> kept(ids.length());
     for (int i = 0; i < ids.length(); ++i)
