@@ -10,6 +10,7 @@
 #include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CConnectManager.h"
+#include "suite/project/CSLComponentManager.h"
 #include "win32/DiagnosticLog.h"
 
 #include <algorithm>
@@ -105,8 +106,13 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
         }
         if (m_flags & PreTreat_TidyVertex)
             TidyVertices(id);
-        if (m_flags & PreTreat_TidyVertexByType)
-            TidyVerticesByComtype(id);
+        if (m_flags & PreTreat_TidyVertexByType) {
+            // A suite entity's type is its component's, read in the open above.
+            if (read)
+                TidyVerticesByComtype(id, m.comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(m.comId));
+            else
+                TidyVerticesByComtype(id);
+        }
         if ((m_flags & PreTreat_SelfIntersect) && IsOutlineSelfIntersect(id)) {
             removed.append(id);
             reasons.append(PreTreat_SelfIntersect);
@@ -181,6 +187,11 @@ int CPreTreatOpr::TidyVerticesByComtype(const AcDbObjectId& id) const
 {
     int comtype = -1;
     SLPubFun::GetComTypeFromObjId(id, comtype);
+    return TidyVerticesByComtype(id, comtype);
+}
+
+int CPreTreatOpr::TidyVerticesByComtype(const AcDbObjectId& id, int comtype) const
+{
     if (std::find(std::begin(kTidyByTypeComtypes), std::end(kTidyByTypeComtypes), comtype) ==
         std::end(kTidyByTypeComtypes))
         return 0;

@@ -39,6 +39,9 @@ public:
 private:
     // The id check of a member whose component id and type were read.
     int IsComIdValid(int floorId, int comId, int comtype) const;
+    // The tidying by type of a member whose component type (as SLPubFun::GetComTypeFromObjId
+    // answers it, -1 for none) is known.
+    int TidyVerticesByComtype(const AcDbObjectId& id, int comtype) const;
 
     int m_flags = -1;
     std::map<int, int> m_comFloors; // component id -> floor id

@@ -206,10 +206,13 @@ TEST_F(PreTreatOprTest, VerticesAreTidiedOnlyOnMembersThatStay)
     const int upstairs = upstairsComponent(702);
     const AcDbObjectId kept = paddedArea(own);
     const AcDbObjectId dropped = paddedArea(upstairs);
-    check(listOf({kept, dropped}));
+    // A type whose needless vertices are not tidied by type keeps its padded side.
+    const AcDbObjectId otherType = paddedArea(component(1001));
+    check(listOf({kept, dropped, otherType}));
     EXPECT_THAT(toVector(removed), ElementsAre(dropped));
     EXPECT_EQ(vertexCount(kept), 4);
     EXPECT_EQ(vertexCount(dropped), 5);
+    EXPECT_EQ(vertexCount(otherType), 5);
 }
 
 TEST_F(PreTreatOprTest, FailedComponentQuerySkipsTheIdCheckAndSaysSo)
