@@ -29,13 +29,16 @@ double GetXTEndHeight(AcDbObjectId liangId, const AcGePoint3d& pt)
     int kind = 0;
     double headValue = 0.0, headHeight = 0.0, tailValue = 0.0, tailHeight = 0.0;
     CLiangExport::GetXTInfo(liangId, kind, headValue, headHeight, tailValue, tailHeight);
+    // Which end is nearer matters only for a cantilever.
+    if (kind <= 0)
+        return 0.0;
     AcGePoint3d start, end;
     double bulge = 0.0;
     CommonLogic::GetBorderPtsAndBulge(liangId, start, end, bulge);
     const bool nearStart = pt.distanceTo(start) <= pt.distanceTo(end);
-    if (nearStart && kind > 0 && (kind & CLiangExport::kXTHead))
+    if (nearStart && (kind & CLiangExport::kXTHead))
         return headHeight;
-    if (!nearStart && kind > 0 && (kind & CLiangExport::kXTTail))
+    if (!nearStart && (kind & CLiangExport::kXTTail))
         return tailHeight;
     return 0.0;
 }
