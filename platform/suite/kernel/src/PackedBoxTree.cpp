@@ -1,6 +1,7 @@
 #include "PackedBoxTree.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -8,31 +9,57 @@
 namespace tessarel::suite::kernel {
 namespace {
 
-// The grid the middles are placed on: finer than the spacing of a floor's members, as coarse as
-// that allows, each step of the curve below costing one of its bits.
-constexpr std::uint32_t kGridBits = 10;
+using packed::kGridBits;
 constexpr std::uint32_t kGridSide = 1u << kGridBits;
 
-// The place of a point of the grid along the Hilbert curve through it: points near on the curve
-// are near in the plane, so runs of the curve make compact leaves and runs of leaves compact
-// nodes.
-std::uint32_t hilbertPlace(std::uint32_t x, std::uint32_t y)
+// The Hilbert curve through the grid reads a point's bits from the top, one of x and one of y at
+// a time, each pair naming a quadrant; the quadrant gives the curve's next two bits and may turn
+// the way the bits below are read: with x and y swapped, both flipped, or both (turns that
+// commute). Two such steps at a time come from one table, by turn and two bits of x and of y.
+struct CurveStep {
+    std::uint8_t places = 0; // the curve's next four bits
+    std::uint8_t turn = 0;   // bit 0: swapped, bit 1: flipped
+};
+
+constexpr std::array<CurveStep, 4 * 16> curveSteps()
 {
-    constexpr std::uint32_t kSide = kGridSide;
-    std::uint32_t place = 0;
-    for (std::uint32_t s = kSide / 2; s > 0; s /= 2) {
-        const std::uint32_t rx = (x & s) ? 1 : 0, ry = (y & s) ? 1 : 0;
-        place += s * s * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = kSide - 1 - x;
-                y = kSide - 1 - y;
+    std::array<CurveStep, 4 * 16> steps{};
+    for (unsigned turn = 0; turn < 4; ++turn)
+        for (unsigned bits = 0; bits < 16; ++bits) {
+            unsigned now = turn, places = 0;
+            for (int k = 1; k >= 0; --k) {
+                unsigned bx = (bits >> (2 + k)) & 1, by = (bits >> k) & 1;
+                if (now & 1)
+                    std::swap(bx, by);
+                if (now & 2) {
+                    bx ^= 1;
+                    by ^= 1;
+                }
+                places = places << 2 | ((3 * bx) ^ by);
+                if (by == 0)
+                    now ^= 1 | bx << 1;
             }
-            std::swap(x, y);
+            steps[turn * 16 + bits] = CurveStep{static_cast<std::uint8_t>(places), static_cast<std::uint8_t>(now)};
         }
+    return steps;
+}
+
+} // namespace
+
+std::uint32_t packed::hilbertPlace(std::uint32_t x, std::uint32_t y)
+{
+    static_assert(kGridBits % 2 == 0);
+    static constexpr std::array<CurveStep, 4 * 16> kSteps = curveSteps();
+    std::uint32_t place = 0, turn = 0;
+    for (int shift = kGridBits - 2; shift >= 0; shift -= 2) {
+        const CurveStep step = kSteps[turn * 16 + (((x >> shift) & 3) << 2 | ((y >> shift) & 3))];
+        place = place << 4 | step.places;
+        turn = step.turn;
     }
     return place;
 }
+
+namespace {
 
 // The numbers of the places, in the order of the places, those of one place in their own order:
 // a stable pass for each grid side's worth of bits, from the low ones up, a few steps a value
@@ -108,7 +135,7 @@ PackedBoxTree::PackedBoxTree(const std::vector<Value>& values) : size_(values.si
         const auto [x, y] = middle(v);
         std::uint32_t place = 0;
         if (std::isfinite(x) && std::isfinite(y))
-            place = hilbertPlace(static_cast<std::uint32_t>(std::clamp((x - loX) * scale, 0.0, last)),
+            place = packed::hilbertPlace(static_cast<std::uint32_t>(std::clamp((x - loX) * scale, 0.0, last)),
                                  static_cast<std::uint32_t>(std::clamp((y - loY) * scale, 0.0, last)));
         places.push_back(place);
     }

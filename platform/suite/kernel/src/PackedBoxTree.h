@@ -89,6 +89,15 @@ struct alignas(64) Group {
     }
 };
 
+// The grid the boxes' middles are placed on for packing: finer than the spacing of a floor's
+// members, as coarse as that allows, each step along the curve costing one of its bits.
+inline constexpr std::uint32_t kGridBits = 10;
+
+// The place of a point of that grid (x and y below 2^kGridBits) along the Hilbert curve through
+// it: points near on the curve are near in the plane, so runs of the curve make compact leaves
+// and runs of leaves compact nodes.
+std::uint32_t hilbertPlace(std::uint32_t x, std::uint32_t y);
+
 // The lanes of a group of count boxes (count may exceed a group).
 inline unsigned filledLanes(std::size_t count)
 {

@@ -202,4 +202,43 @@ TEST(PackedBoxTree, ValuesGivenBack_AreTheValuesItWasMadeOf_RunInTheOrderAdded)
     }
 }
 
+// The curve's place of every point of the grid, by two bits of x and y at a time from a table,
+// against the step by step rule (a quadrant at a time, reflecting and swapping what is left), and
+// as a curve: every place taken once, each place a unit step from the one before.
+TEST(PackedBoxTree, PlacesAlongTheCurve_AsTheStepByStepRule_OneUnitStepApart)
+{
+    using tessarel::suite::kernel::packed::hilbertPlace;
+    using tessarel::suite::kernel::packed::kGridBits;
+    constexpr std::uint32_t side = 1u << kGridBits;
+    auto stepByStep = [](std::uint32_t x, std::uint32_t y) {
+        std::uint32_t place = 0;
+        for (std::uint32_t s = side / 2; s > 0; s /= 2) {
+            const std::uint32_t rx = (x & s) ? 1 : 0, ry = (y & s) ? 1 : 0;
+            place += s * s * ((3 * rx) ^ ry);
+            if (ry == 0) {
+                if (rx == 1) {
+                    x = side - 1 - x;
+                    y = side - 1 - y;
+                }
+                std::swap(x, y);
+            }
+        }
+        return place;
+    };
+    std::vector<std::uint32_t> pointAt(side * side, ~0u);
+    for (std::uint32_t x = 0; x < side; ++x)
+        for (std::uint32_t y = 0; y < side; ++y) {
+            const std::uint32_t place = hilbertPlace(x, y);
+            ASSERT_EQ(place, stepByStep(x, y)) << x << ", " << y;
+            ASSERT_LT(place, side * side);
+            ASSERT_EQ(pointAt[place], ~0u) << "place " << place << " taken twice";
+            pointAt[place] = x << kGridBits | y;
+        }
+    for (std::uint32_t place = 1; place < side * side; ++place) {
+        const int dx = int(pointAt[place] >> kGridBits) - int(pointAt[place - 1] >> kGridBits);
+        const int dy = int(pointAt[place] & (side - 1)) - int(pointAt[place - 1] & (side - 1));
+        ASSERT_EQ(std::abs(dx) + std::abs(dy), 1) << "from place " << place - 1;
+    }
+}
+
 } // namespace
