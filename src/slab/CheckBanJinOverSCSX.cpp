@@ -57,6 +57,8 @@ PlaneKey KeyOf(const AcGePlane& plane)
 void CCheckBanJinOverSCSX::Release() const
 {
     m_entBG.clear();
+    m_piecesShapes.clear();
+    m_pieces.RemoveAll();
 }
 
 boost::shared_ptr<CEntBG> CCheckBanJinOverSCSX::GetEntBG(AcDbObjectId id) const

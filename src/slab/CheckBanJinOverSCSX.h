@@ -17,6 +17,7 @@
 #include "suite/kernel/SLPubFun.h"
 
 class AcDbDatabase;
+class AcDbPolyline;
 class CEntBG;
 namespace banjinlevels {
 struct HostLevels;
@@ -81,6 +82,13 @@ private:
                          const HostMap& hosts, const banjinlevels::HostLevels& levels, ErrorList& errors,
                          CArray<CGeArea>& areas) const;
 
-    // Filled during one check only; every public check empties it first.
+    // The smallest pieces of the outlines whose shape keys (see ShapeKey) come in this order.
+    void SmallestPieces(const std::vector<const std::vector<double>*>& shapes,
+                        const AcArray<AcDbPolyline*>& outlines, CArray<CGeArea>& pieces) const;
+
+    // Filled during one check only; every public check empties them first.
     mutable CommonLogic::IdValueMap<boost::shared_ptr<CEntBG>> m_entBG;
+    // The last shapes analysed into pieces, and the pieces.
+    mutable std::vector<std::vector<double>> m_piecesShapes;
+    mutable CArray<CGeArea> m_pieces;
 };

@@ -5,6 +5,7 @@
 #include "slab/HandleOrder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -100,6 +101,26 @@ CGeBorder CCheckBanJinOverSCSX::GetBanJin(AcDbObjectId id)
     return bar->GetBorder();
 }
 
+// The pieces depend on the outlines' vertices, bulges, closing and elevation alone, which their
+// shape keys hold: the groups of one check with the same shapes in the same order (the bottom
+// and top bars of a floor's slabs) share one analysis. Keys are compared to the bit, so a zero's
+// sign or a NaN never passes for another.
+void CCheckBanJinOverSCSX::SmallestPieces(const std::vector<const std::vector<double>*>& shapes,
+                                          const AcArray<AcDbPolyline*>& outlines, CArray<CGeArea>& pieces) const
+{
+    const auto sameBits = [](const std::vector<double>* key, const std::vector<double>& kept) {
+        return key->size() == kept.size() && std::memcmp(key->data(), kept.data(), kept.size() * sizeof(double)) == 0;
+    };
+    if (shapes.size() != m_piecesShapes.size() ||
+        !std::equal(shapes.begin(), shapes.end(), m_piecesShapes.begin(), sameBits)) {
+        m_piecesShapes.clear();
+        for (const std::vector<double>* key : shapes)
+            m_piecesShapes.push_back(*key);
+        CAreaOprFast::AnalyseAreas_Smallest(outlines, m_pieces, 0);
+    }
+    pieces.Copy(m_pieces);
+}
+
 CCheckBanJinOverSCSX::CheckState CCheckBanJinOverSCSX::GetBanJinOnDirc(const AcArray<AcDbObjectId>& bars,
                                                                        DirctionStyle dirc,
                                                                        AcArray<AcDbObjectId>& out, int angle) const
@@ -162,6 +183,7 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
     std::vector<CGeArea> regions;
     std::vector<std::unique_ptr<AcDbPolyline>> outlines;
     std::map<std::vector<double>, int> shapeOf;
+    std::vector<const std::vector<double>*> shapeKeys;
     AcArray<AcDbPolyline*> outlineList;
     for (int i = 0; i < group.length(); ++i) {
         Read& read = reads[i];
@@ -181,6 +203,7 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
             regions.back().ResignFrom(*read.outline);
             // Equal outlines give AnalyseAreas_Smallest nothing new: it keeps the first.
             outlineList.append(read.outline.get());
+            shapeKeys.push_back(&known->first);
             outlines.push_back(std::move(read.outline));
         } else {
             read.outline.reset();
@@ -206,7 +229,7 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
     };
 
     CArray<CGeArea> pieces;
-    CAreaOprFast::AnalyseAreas_Smallest(outlineList, pieces, 0);
+    SmallestPieces(shapeKeys, outlineList, pieces);
     for (INT_PTR p = 0; p < pieces.GetSize(); ++p) {
         AcDbPolyline poly;
         pieces[p].GetPoly(poly);

@@ -2,7 +2,9 @@
 // double-layer two-way bars, their overlap with other bars, chairs repeated, and the grouping
 // of bars by slab level.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <gmock/gmock.h>
 
@@ -224,6 +226,61 @@ TEST_F(CheckBanJinOverSCSXTest, ListOrder_TheAnswerOfTheListsOrderWhateverOrderT
         const bool linesListed = std::any_of(listed.begin(), listed.end(), [&](int k) { return k >= 3; });
         EXPECT_EQ(fixed.named.empty(), !linesListed) << "the lines listed are named";
         EXPECT_EQ(fixed.named, inOrder.named);
+    }
+}
+
+// Two groups of one check (the bars of two slabs at two levels, over one square) give the pieces
+// each gives checked alone, to the bit, whether their bars' outlines are the same shapes in the
+// same order (one analysis serves both), the same in another order, or shapes as many but other.
+TEST_F(CheckBanJinOverSCSXTest, TwoGroups_EachGivesThePiecesItGivesAlone)
+{
+    using Strips = std::vector<std::vector<double>>; // bars along X over x0 + [a, b] x [c, d]
+    struct Case {
+        const char* what;
+        Strips lower, upper;
+    };
+    const Case cases[] = {
+        {"the same shapes in the same order", {{0, 0, 3000, 3000}, {0, 0, 3000, 3000}},
+         {{0, 0, 3000, 3000}, {0, 0, 3000, 3000}}},
+        {"the same shapes in another order", {{0, 0, 2000, 3000}, {1000, 0, 3000, 3000}},
+         {{1000, 0, 3000, 3000}, {0, 0, 2000, 3000}}},
+        {"as many shapes, other ones", {{0, 0, 2000, 3000}, {1000, 0, 3000, 3000}},
+         {{0, 0, 3000, 3000}, {0, 0, 1500, 3000}}},
+        {"a zero of another sign", {{0, 0, 3000, 3000}, {0, 0, 2000, 3000}}, {{0, -0.0, 3000, 3000}, {0, -0.0, 2000, 3000}}},
+    };
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(cases[c].what);
+        const double x0 = caseX(static_cast<int>(c));
+        const AcDbObjectId lowerSlab = slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+        const AcDbObjectId upperSlab = slab(slabCom, rect(x0, 0, x0 + 3000, 3000), {500.0, {}, false});
+        auto barsOn = [&](AcDbObjectId host, const Strips& strips) {
+            AcDbObjectIdArray bars;
+            for (const std::vector<double>& r : strips) {
+                bars.append(xBar(1101, rect(x0 + r[0], r[1], x0 + r[2], r[3]), x0));
+                logic().SetBanOnBanJin(bars.last(), ids({host}));
+            }
+            return bars;
+        };
+        const AcDbObjectIdArray lower = barsOn(lowerSlab, cases[c].lower), upper = barsOn(upperSlab, cases[c].upper);
+        // Every piece's borders, their ends' coordinates to the bit.
+        auto bitsOf = [](const CArray<CGeArea>& areas) {
+            std::vector<std::uint64_t> bits;
+            for (INT_PTR i = 0; i < areas.GetSize(); ++i)
+                for (int b = 0; b < areas[i].GetBorderCount(); ++b)
+                    for (const AcGePoint3d& p : {areas[i].GetBorder(b).GetPointBegin(), areas[i].GetBorder(b).GetPointEnd()})
+                        for (double v : {p.x, p.y, p.z})
+                            bits.push_back(std::bit_cast<std::uint64_t>(v));
+            return bits;
+        };
+        AcDbObjectIdArray both = lower;
+        both.append(upper);
+        CArray<CGeArea> together, alone;
+        const int foundTogether = Check().CheckBanJinOverSCSX(both, AcDbObjectIdArray(), 1101, Check::eDirc_XY, together);
+        const int foundLower = Check().CheckBanJinOverSCSX(lower, AcDbObjectIdArray(), 1101, Check::eDirc_XY, alone);
+        const int foundUpper = Check().CheckBanJinOverSCSX(upper, AcDbObjectIdArray(), 1101, Check::eDirc_XY, alone);
+        EXPECT_EQ(foundLower, 1);
+        EXPECT_EQ(foundTogether, foundLower | foundUpper);
+        EXPECT_EQ(bitsOf(together), bitsOf(alone));
     }
 }
 
