@@ -78,6 +78,7 @@ public:
     // Support kind of a member by its component type: 0 column, 1 constructional column, 2 wall,
     // -1 anything else.
     int GetZZKind(AcDbObjectId id);
+    static int ZZKindOfComType(int comType);
     // The ends of one masonry-wall line, in order along it: the columns and concrete walls that
     // support it at an overlapping elevation (supports closer than 100 counted once), with a
     // free end at either end of the line that no support reaches. Appended to ends; 1 when a

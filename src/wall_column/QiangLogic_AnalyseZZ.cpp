@@ -7,7 +7,6 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
-#include "common/CommonLogic_Objects.h"
 #include "common/OperationKeys.h"
 #include "export/QTJJZZ.h"
 #include "mfc/CArray.h"
@@ -141,7 +140,7 @@ int pointOnLine(const CGeBorder& line, AcDbObjectId id, QiangPlacementRun& run, 
         return 1;
     }
     AcGePoint3d insert;
-    if (!CommonLogic::GetDotEntInsertPt(id, insert))
+    if (!run.insertPoint(id, insert))
         return 0;
     pt = line.GetClosestPoint(insert, 0);
     return 1;

@@ -12,7 +12,11 @@
 
 int CQiangLogic::GetZZKind(AcDbObjectId id)
 {
-    const int type = CSLComponentManager::Instance()->GetComType(SLPubFun::GetComIdFromObjId(id));
+    return ZZKindOfComType(CSLComponentManager::Instance()->GetComType(SLPubFun::GetComIdFromObjId(id)));
+}
+
+int CQiangLogic::ZZKindOfComType(int type)
+{
     if (type == 201 || type == 203)
         return 0;
     if (type == 202)

@@ -6,11 +6,13 @@
 #include <optional>
 
 #include "cad/AcGeVector3d.h"
+#include "common/CommonLogic_Objects.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcLineEnt.h"
 #include "suite/arxbase/KvFunBG.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/project/CSLComponentManager.h"
 #include "wall_column/QiangLogic.h"
 #include "win32/Crt.h"
 
@@ -36,17 +38,24 @@ const SupportOutline& QiangPlacementRun::outline(CGjOp* op, AcDbObjectId id)
 
 ElevationSpan QiangPlacementRun::span(AcDbObjectId id)
 {
-    auto [at, added] = m_spans.try_emplace(id.stub());
+    auto [at, added] = m_facts.try_emplace(id.stub());
     if (!added)
-        return at->second;
-    ElevationSpan& span = at->second;
+        return at->second.span;
+    MemberFacts& facts = at->second;
+    ElevationSpan& span = facts.span;
     // One read of the member for its component and its own elevations (BGOpr::GetBGDefault reads
     // the component the same way); the component's default span comes first, the member's own
-    // ends by its elevation mode over it.
+    // ends by its elevation mode over it. The same read keeps its component and insert point.
     CKvAcEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
         return span;
     const int comId = entity->GetComId();
+    facts.read = true;
+    facts.comId = comId;
+    if (const CKvAcDotPolyEnt* dot = CKvAcDotPolyEnt::cast(entity)) {
+        facts.dot = true;
+        facts.insert = dot->GetInsertPt();
+    }
     const int own = entity->GetBGMode();
     std::optional<double> ownLower, ownUpper;
     if (const CKvAcTrimableEnt* line = CKvAcTrimableEnt::cast(entity)) {
@@ -83,9 +92,25 @@ ElevationSpan QiangPlacementRun::componentSpan(int comId)
 int QiangPlacementRun::zzKind(AcDbObjectId id)
 {
     auto [at, added] = m_kinds.try_emplace(id.stub());
-    if (added)
-        at->second = CQiangLogic::Instance()->GetZZKind(id);
+    if (added) {
+        // A suite entity's component id is its own (SLPubFun::GetComIdFromObjId), read with its span.
+        const auto facts = m_facts.find(id.stub());
+        at->second = facts != m_facts.end() && facts->second.read
+                         ? CQiangLogic::ZZKindOfComType(CSLComponentManager::Instance()->GetComType(facts->second.comId))
+                         : CQiangLogic::Instance()->GetZZKind(id);
+    }
     return at->second;
+}
+
+int QiangPlacementRun::insertPoint(AcDbObjectId id, AcGePoint3d& pt)
+{
+    const auto facts = m_facts.find(id.stub());
+    if (facts == m_facts.end() || !facts->second.read)
+        return CommonLogic::GetDotEntInsertPt(id, pt);
+    if (!facts->second.dot)
+        return 0;
+    pt = facts->second.insert;
+    return 1;
 }
 
 double QiangPlacementRun::reachOf(const CString& expr, double span)

@@ -12,6 +12,7 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
 #include "mfc/CString.h"
 
@@ -44,6 +45,8 @@ public:
     ElevationSpan span(AcDbObjectId id);
     // CQiangLogic::GetZZKind.
     int zzKind(AcDbObjectId id);
+    // CommonLogic::GetDotEntInsertPt.
+    int insertPoint(AcDbObjectId id, AcGePoint3d& pt);
     // The value of the reach expression with "Ln" standing for the span (lower case, a text that
     // is no expression giving 0, a division by zero none).
     double reachOf(const CString& expr, double span);
@@ -63,7 +66,16 @@ private:
     };
     // By the id's stub: comparing ids would look each stub up again.
     std::unordered_map<OutlineKey, SupportOutline, OutlineKeyHash> m_outlines;
-    std::unordered_map<const AcDbStub*, ElevationSpan> m_spans;
+    // What one read of a member gives: its span, and its component and insert point for the
+    // kind and insert-point questions that follow (read: the member opened as a suite entity).
+    struct MemberFacts {
+        ElevationSpan span;
+        bool read = false;
+        int comId = -1;
+        bool dot = false;
+        AcGePoint3d insert;
+    };
+    std::unordered_map<const AcDbStub*, MemberFacts> m_facts;
     std::unordered_map<int, ElevationSpan> m_componentSpans;
     std::unordered_map<const AcDbStub*, int> m_kinds;
     CString m_reachExpr;
