@@ -57,8 +57,7 @@ PlaneKey KeyOf(const AcGePlane& plane)
 void CCheckBanJinOverSCSX::Release() const
 {
     m_entBG.clear();
-    m_piecesShapes.clear();
-    m_pieces.RemoveAll();
+    m_pieces = ShapePieces();
 }
 
 boost::shared_ptr<CEntBG> CCheckBanJinOverSCSX::GetEntBG(AcDbObjectId id) const

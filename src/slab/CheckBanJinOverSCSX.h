@@ -82,13 +82,20 @@ private:
                          const HostMap& hosts, const banjinlevels::HostLevels& levels, ErrorList& errors,
                          CArray<CGeArea>& areas) const;
 
-    // The smallest pieces of the outlines whose shape keys (see ShapeKey) come in this order.
-    void SmallestPieces(const std::vector<const std::vector<double>*>& shapes,
-                        const AcArray<AcDbPolyline*>& outlines, CArray<CGeArea>& pieces) const;
+    // The smallest pieces of the outlines of some shapes, with what the check asks of each: whether
+    // it is large enough to count and which of the shapes cover it.
+    struct ShapePieces {
+        std::vector<std::vector<double>> shapes; // their keys (see ShapeKey), in order
+        std::vector<CGeArea> pieces;
+        std::vector<char> counted;
+        std::vector<std::vector<int>> covering;
+    };
+    // The pieces of the outlines and regions of the shapes whose keys come in this order.
+    const ShapePieces& PiecesOf(const std::vector<const std::vector<double>*>& shapes,
+                                const AcArray<AcDbPolyline*>& outlines, const std::vector<CGeArea>& regions) const;
 
     // Filled during one check only; every public check empties them first.
     mutable CommonLogic::IdValueMap<boost::shared_ptr<CEntBG>> m_entBG;
-    // The last shapes analysed into pieces, and the pieces.
-    mutable std::vector<std::vector<double>> m_piecesShapes;
-    mutable CArray<CGeArea> m_pieces;
+    // The pieces of the last shapes analysed.
+    mutable ShapePieces m_pieces;
 };

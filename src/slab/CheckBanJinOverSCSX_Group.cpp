@@ -101,24 +101,52 @@ CGeBorder CCheckBanJinOverSCSX::GetBanJin(AcDbObjectId id)
     return bar->GetBorder();
 }
 
-// The pieces depend on the outlines' vertices, bulges, closing and elevation alone, which their
-// shape keys hold: the groups of one check with the same shapes in the same order (the bottom
-// and top bars of a floor's slabs) share one analysis. Keys are compared to the bit, so a zero's
-// sign or a NaN never passes for another.
-void CCheckBanJinOverSCSX::SmallestPieces(const std::vector<const std::vector<double>*>& shapes,
-                                          const AcArray<AcDbPolyline*>& outlines, CArray<CGeArea>& pieces) const
+// The pieces, and which shapes cover each, depend on the outlines' vertices, bulges, closing and
+// elevation alone, which their shape keys hold: the groups of one check with the same shapes in
+// the same order (the bottom and top bars of a floor's slabs) share them. Keys are compared to
+// the bit, so a zero's sign or a NaN never passes for another.
+const CCheckBanJinOverSCSX::ShapePieces& CCheckBanJinOverSCSX::PiecesOf(
+    const std::vector<const std::vector<double>*>& shapes, const AcArray<AcDbPolyline*>& outlines,
+    const std::vector<CGeArea>& regions) const
 {
     const auto sameBits = [](const std::vector<double>* key, const std::vector<double>& kept) {
         return key->size() == kept.size() && std::memcmp(key->data(), kept.data(), kept.size() * sizeof(double)) == 0;
     };
-    if (shapes.size() != m_piecesShapes.size() ||
-        !std::equal(shapes.begin(), shapes.end(), m_piecesShapes.begin(), sameBits)) {
-        m_piecesShapes.clear();
-        for (const std::vector<double>* key : shapes)
-            m_piecesShapes.push_back(*key);
-        CAreaOprFast::AnalyseAreas_Smallest(outlines, m_pieces, 0);
+    ShapePieces& known = m_pieces;
+    if (shapes.size() == known.shapes.size() &&
+        std::equal(shapes.begin(), shapes.end(), known.shapes.begin(), sameBits))
+        return known;
+    known = ShapePieces();
+    for (const std::vector<double>* key : shapes)
+        known.shapes.push_back(*key);
+    CArray<CGeArea> pieces;
+    CAreaOprFast::AnalyseAreas_Smallest(outlines, pieces, 0);
+    for (INT_PTR p = 0; p < pieces.GetSize(); ++p)
+        known.pieces.push_back(pieces[p]);
+    // The shapes' boxes packed at once, each worked out once.
+    std::vector<std::pair<Box, int>> entries;
+    for (size_t shape = 0; shape < regions.size(); ++shape)
+        entries.emplace_back(BoxOf(regions[shape], kCoverTol), static_cast<int>(shape));
+    const BoxTree boxes(entries);
+    known.counted.assign(known.pieces.size(), 0);
+    known.covering.resize(known.pieces.size());
+    for (std::size_t p = 0; p < known.pieces.size(); ++p) {
+        const CGeArea& piece = known.pieces[p];
+        AcDbPolyline poly;
+        piece.GetPoly(poly);
+        double area = 0.0;
+        poly.getArea(area);
+        if (area < kMinPieceArea)
+            continue;
+        known.counted[p] = 1;
+        // A shape covers the piece only when its grown box holds the piece's box.
+        std::vector<std::pair<Box, int>> near;
+        boxes.query(bg::index::contains(BoxOf(piece)), std::back_inserter(near));
+        for (const auto& [box, shape] : near)
+            if (banjincover::CoversPiece(regions[shape], piece, kCoverTol))
+                known.covering[p].push_back(shape);
     }
-    pieces.Copy(m_pieces);
+    return known;
 }
 
 CCheckBanJinOverSCSX::CheckState CCheckBanJinOverSCSX::GetBanJinOnDirc(const AcArray<AcDbObjectId>& bars,
@@ -210,12 +238,7 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         }
         members.push_back(m);
     }
-    // The shapes' boxes packed at once, each worked out once; a shape stands for its members, who
-    // share its box.
-    std::vector<std::pair<Box, int>> entries;
-    for (size_t shape = 0; shape < regions.size(); ++shape)
-        entries.emplace_back(BoxOf(regions[shape], kCoverTol), static_cast<int>(shape));
-    const BoxTree boxes(entries);
+    // A shape stands for its members.
     std::vector<std::vector<int>> membersOf(regions.size());
     for (size_t i = 0; i < members.size(); ++i)
         membersOf[members[i].shape].push_back(static_cast<int>(i));
@@ -228,23 +251,13 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         return out;
     };
 
-    CArray<CGeArea> pieces;
-    SmallestPieces(shapeKeys, outlineList, pieces);
-    for (INT_PTR p = 0; p < pieces.GetSize(); ++p) {
-        AcDbPolyline poly;
-        pieces[p].GetPoly(poly);
-        double area = 0.0;
-        poly.getArea(area);
-        if (area < kMinPieceArea)
+    const ShapePieces& found = PiecesOf(shapeKeys, outlineList, regions);
+    for (std::size_t p = 0; p < found.pieces.size(); ++p) {
+        if (!found.counted[p])
             continue;
-        // A bar covers the piece only when its grown box holds the piece's box.
-        const Box pieceBox = BoxOf(pieces[p]);
-        std::vector<std::pair<Box, int>> near;
-        boxes.query(bg::index::contains(pieceBox), std::back_inserter(near));
         std::vector<int> inside;
-        for (const auto& [box, shape] : near)
-            if (banjincover::CoversPiece(regions[shape], pieces[p], kCoverTol))
-                inside.insert(inside.end(), membersOf[shape].begin(), membersOf[shape].end());
+        for (int shape : found.covering[p])
+            inside.insert(inside.end(), membersOf[shape].begin(), membersOf[shape].end());
         std::sort(inside.begin(), inside.end());
 
         std::vector<AcArray<AcDbObjectId>> offending;
@@ -264,7 +277,7 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         }
         if (offending.empty())
             continue;
-        areas.Add(pieces[p]);
+        areas.Add(found.pieces[p]);
         for (const AcArray<AcDbObjectId>& ids : offending)
             AddFinding(ids, errors);
     }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include <gmock/gmock.h>
 
@@ -19,6 +20,9 @@ namespace {
 
 using ::testing::UnorderedElementsAreArray;
 using Check = CCheckBanJinOverSCSX;
+
+// Sibling modules copy a check; what it keeps during one must not make it uncopyable.
+static_assert(std::is_copy_constructible_v<Check> && std::is_copy_assignable_v<Check>);
 
 class CheckBanJinOverSCSXTest : public SlabCommandFloor {
 protected:
