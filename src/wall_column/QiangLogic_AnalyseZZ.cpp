@@ -1,6 +1,7 @@
 // The supports of one masonry-wall line: the columns and concrete walls it meets at an
 // overlapping elevation, in order along it, and where the line enters and leaves each.
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -203,7 +204,7 @@ int tessarel::wall_column::AnalyseQTJJZZ(const CGeBorder& line, const AcArray<Ac
     }
     for (int i = 0; i < noted.length(); ++i)
         for (int j = noted.length() - 1; j > i; --j)
-            if (notedAt[j].distanceTo(notedAt[i]) < kSameSupport) {
+            if (tessarel::wall_column::SameSupportPoint(notedAt[j], notedAt[i])) {
                 walls.remove(noted[j]);
                 noted.removeAt(j);
                 notedAt.removeAt(j);
@@ -217,7 +218,7 @@ int tessarel::wall_column::AnalyseQTJJZZ(const CGeBorder& line, const AcArray<Ac
             continue;
         int near = -1;
         for (int k = 0; k < pts.length() && near < 0; ++k)
-            if (pts[k].distanceTo(pt) < kSameSupport)
+            if (tessarel::wall_column::SameSupportPoint(pts[k], pt))
                 near = k;
         if (near >= 0) {
             // Of two columns at one support the one with the larger outline stays.
@@ -266,6 +267,17 @@ int tessarel::wall_column::AnalyseQTJJZZ(const CGeBorder& line, const AcArray<Ac
     }
     ends.Append(found);
     return 1;
+}
+
+bool tessarel::wall_column::SameSupportPoint(const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    // Farther than the limit along one axis, with room for the distance's rounding, is farther:
+    // most pairs of a line's supports are told apart so without measuring.
+    constexpr double kClearlyFarther = kSameSupport * (1.0 + 1e-9);
+    if (std::fabs(a.x - b.x) >= kClearlyFarther || std::fabs(a.y - b.y) >= kClearlyFarther ||
+        std::fabs(a.z - b.z) >= kClearlyFarther)
+        return false;
+    return a.distanceTo(b) < kSameSupport;
 }
 
 int CQiangLogic::GetZZPointOnLine(CGeBorder line, AcDbObjectId id, AcGePoint3d& pt)

@@ -88,6 +88,8 @@ int AnalyseQTJJZZ(const CGeBorder& line, const AcArray<AcDbObjectId>& zhuIds, co
                   CArray<CQTJJZZ, CQTJJZZ&>& ends, QiangPlacementRun& run);
 int CalcSRCD(const CGeBorder& line, const CString& qsrcd, const CString& gsrcd, CQTJJZZ& first, CQTJJZZ& second,
              int& met, QiangPlacementRun& run);
+// Support points that stand for one support: a.distanceTo(b) below 100.
+bool SameSupportPoint(const AcGePoint3d& a, const AcGePoint3d& b);
 // The directions of two pieces of the same level and wall that CQiangLogic::IsSameQTJJ takes for
 // the same: within 10 degrees of each other or of opposite.
 bool SameQTJJDirection(const AcGeVector3d& a, const AcGeVector3d& b);
