@@ -10,6 +10,7 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "calc/OutlineCompare.h"
 #include "calc/PreTreatOpr.h"
 #include "common/IdValueHash.h"
 #include "common/KvAcDbOpenAction.h"
@@ -21,7 +22,6 @@
 #include "suite/entities/KvAcFoundationParts.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
-#include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CComponentsContainer.h"
 
@@ -188,7 +188,7 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
         }
         if (writing) {
             AcDbPolyline stored;
-            if (CEntExDataManager::GetBound(entity, stored) && KvPoly::IsFullSame(*current, stored, 1.0) == 1)
+            if (CEntExDataManager::GetBound(entity, stored) && OutlinesFullSame(*current, stored, 1.0))
                 entity->RemoveTypeModify(11);
             else
                 CEntExDataManager::SetBound(entity, *current);
