@@ -20,6 +20,7 @@
 #include "cad/FiledValuePacking.h"
 #include "cad/ValueListFiler.h"
 #include "cad/ValueTape.h"
+#include "filer/PackingFiler.h"
 
 namespace {
 
@@ -207,14 +208,21 @@ TEST(FilerValuePacking, FilerPackingAsWrittenPacksWhatTheListHolds)
     for (const auto& [name, write] : writes) {
         SCOPED_TRACE(name);
         tessarel::cad::ValueListFiler list(AcDb::kCopyFiler);
-        tessarel::cad::PackedBytes packed;
-        tessarel::cad::ValueListFiler packing(packed);
         write(list);
-        write(packing);
-        EXPECT_EQ(packing.filerType(), list.filerType());
-        EXPECT_EQ(packing.filerStatus(), list.filerStatus());
-        EXPECT_TRUE(packing.values().empty());
-        EXPECT_EQ(packed.take(), tessarel::cad::packFiledValues(list.values()));
+        const std::string expected = tessarel::cad::packFiledValues(list.values());
+        // Both packing filers: a list filer given bytes, and the undo record's own filer.
+        auto packsAsTheList = [&](tessarel::cad::ValueListFiler& packing, tessarel::cad::PackedBytes& packed) {
+            write(packing);
+            EXPECT_EQ(packing.filerType(), list.filerType());
+            EXPECT_EQ(packing.filerStatus(), list.filerStatus());
+            EXPECT_TRUE(packing.values().empty());
+            EXPECT_EQ(packed.take(), expected);
+        };
+        tessarel::cad::PackedBytes packed, packedToo;
+        tessarel::cad::ValueListFiler packing(packed);
+        tessarel::cad::PackingFiler undoPacking(packedToo);
+        packsAsTheList(packing, packed);
+        packsAsTheList(undoPacking, packedToo);
     }
 }
 

@@ -4,6 +4,7 @@
 // kind, each filer's room made for a whole member). Unpacking gives back every value exactly.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -20,13 +21,47 @@ FiledValues unpackFiledValues(std::string_view packed);
 // take() answers the bytes in a text of their own size (an undo group keeps thousands).
 class PackedBytes {
 public:
+    // Each value is its kind, a byte naming its parts that are not empty or zero (a real counts as
+    // zero only with every bit clear, so -0.0 is kept), then those parts in order.
+    enum Part : unsigned char { kInteger = 1, kReal0 = 2, kReal1 = 4, kReal2 = 8, kText = 16, kBytes = 32 };
+
     void put(FiledKind kind, std::int64_t integer, double x, double y, double z, std::wstring_view text,
              const std::uint8_t* bytes, std::size_t byteCount);
     void put(const FiledValue& value);
     // What put gives of a value with only its integer, or only its coordinates, set: the most
-    // common values, packed without the general steps.
-    void putInteger(FiledKind kind, std::int64_t integer);
-    void putCoordinates(FiledKind kind, double x, double y, double z);
+    // common values, packed without the general steps, inline where a filer writes them.
+    void putInteger(FiledKind kind, std::int64_t integer)
+    {
+        char* at = room(2 + sizeof integer);
+        at[0] = static_cast<char>(kind);
+        if (integer == 0) {
+            at[1] = 0;
+            used(at + 2);
+            return;
+        }
+        at[1] = kInteger;
+        std::memcpy(at + 2, &integer, sizeof integer);
+        used(at + 2 + sizeof integer);
+    }
+    void putCoordinates(FiledKind kind, double x, double y, double z)
+    {
+        char* at = room(2 + 3 * sizeof(double));
+        at[0] = static_cast<char>(kind);
+        unsigned char parts = 0;
+        char* next = at + 2;
+        const double real[3] = {x, y, z};
+        for (int r = 0; r < 3; ++r) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &real[r], sizeof bits);
+            if (bits != 0) {
+                parts = static_cast<unsigned char>(parts | (kReal0 << r));
+                std::memcpy(next, &real[r], sizeof(double));
+                next += sizeof(double);
+            }
+        }
+        at[1] = static_cast<char>(parts);
+        used(next);
+    }
 
     // Where at least `bound` bytes may be written.
     char* room(std::size_t bound)

@@ -10,6 +10,7 @@
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
 #include "db/ObjectContents.h"
+#include "filer/PackingFiler.h"
 #include "win32/DiagnosticLog.h"
 
 namespace tessarel::cad {
@@ -106,7 +107,7 @@ thread_local bool KeptPackingRoom::inUse_ = false;
 Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents)
 {
     KeptPackingRoom room;
-    ValueListFiler out(room.bytes());
+    PackingFiler out(room.bytes());
     if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk)
         return es;
     contents.cls = object->isA();

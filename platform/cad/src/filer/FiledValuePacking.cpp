@@ -7,9 +7,10 @@
 namespace tessarel::cad {
 namespace {
 
-// Each value is its kind, a byte naming its parts that are not empty or zero (a real counts as
-// zero only with every bit clear, so -0.0 is kept), then those parts in order.
-enum Part : unsigned char { kInteger = 1, kReal0 = 2, kReal1 = 4, kReal2 = 8, kText = 16, kBytes = 32 };
+constexpr auto kInteger = PackedBytes::kInteger;
+constexpr auto kReal0 = PackedBytes::kReal0;
+constexpr auto kText = PackedBytes::kText;
+constexpr auto kBytes = PackedBytes::kBytes;
 
 template <class T>
 T take(std::string_view packed, std::size_t& at)
@@ -79,36 +80,6 @@ void PackedBytes::put(FiledKind kind, std::int64_t integer, double x, double y, 
 {
     const double real[3] = {x, y, z};
     used(packValue(room(packedBound(text.size(), byteCount)), kind, integer, real, text, bytes, byteCount));
-}
-
-void PackedBytes::putInteger(FiledKind kind, std::int64_t integer)
-{
-    char* at = room(2 + sizeof integer);
-    *at++ = static_cast<char>(kind);
-    if (integer == 0) {
-        *at++ = 0;
-        used(at);
-        return;
-    }
-    *at++ = kInteger;
-    std::memcpy(at, &integer, sizeof integer);
-    used(at + sizeof integer);
-}
-
-void PackedBytes::putCoordinates(FiledKind kind, double x, double y, double z)
-{
-    char* at = room(2 + 3 * sizeof(double));
-    *at++ = static_cast<char>(kind);
-    char* parts = at++;
-    *parts = 0;
-    const double real[3] = {x, y, z};
-    for (int r = 0; r < 3; ++r)
-        if (nonzero(real[r])) {
-            *parts = static_cast<char>(*parts | (kReal0 << r));
-            std::memcpy(at, &real[r], sizeof(double));
-            at += sizeof(double);
-        }
-    used(at);
 }
 
 void PackedBytes::put(const FiledValue& v)

@@ -1,0 +1,33 @@
+#include "filer/PackingFiler.h"
+
+#include "filer/FiledValueWrites.h"
+
+namespace tessarel::cad {
+
+inline Acad::ErrorStatus PackingFiler::packInteger(FiledKind kind, std::int64_t value)
+{
+    if (!writing())
+        return ValueListFiler::filerStatus();
+    packed_.putInteger(kind, value);
+    return Acad::eOk;
+}
+
+inline Acad::ErrorStatus PackingFiler::packReals(FiledKind kind, double x, double y, double z)
+{
+    if (!writing())
+        return ValueListFiler::filerStatus();
+    packed_.putCoordinates(kind, x, y, z);
+    return Acad::eOk;
+}
+
+inline Acad::ErrorStatus PackingFiler::packText(std::wstring_view text)
+{
+    if (!writing())
+        return ValueListFiler::filerStatus();
+    packed_.put(FiledKind::String, 0, 0.0, 0.0, 0.0, text, nullptr, 0);
+    return Acad::eOk;
+}
+
+TESSAREL_DEFINE_FILED_VALUE_WRITES(PackingFiler, packInteger, packReals, packText)
+
+} // namespace tessarel::cad
