@@ -12,8 +12,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
-
-#include "PackedBoxTree.h"
+#include <boost/geometry/index/rtree.hpp>
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
@@ -24,6 +23,7 @@
 #include "suite/kernel/IdKeyedTable.h"
 
 namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
 
 namespace tessarel::suite::kernel {
 namespace {
@@ -32,19 +32,17 @@ using Point = bg::model::point<double, 2, bg::cs::cartesian>;
 using Box = bg::model::box<Point>;
 using Handle = std::uint64_t;
 using Slot = std::uint32_t;
-// The R-trees file each box by its corners made floats, a conversion that keeps the order of
-// values, so that boxes that meet still meet: their nodes take half the memory, and a query walks
-// them missing the cache that much less. Their values name the slot of their entry, read straight
+// The R-tree files each box by its corners made floats, a conversion that keeps the order of
+// values, so that boxes that meet still meet: its nodes take half the memory, and a query walks
+// them missing the cache that much less. Its values name the slot of their entry, read straight
 // instead of looked up by handle. What a query finds so is a few more than the boxes that meet,
 // and values left behind by moved or erased entities: each is tested against its slot's box.
-using Key = PackedBox;
-using Rtree = PackedBoxTree;
-using RtreeValue = PackedBoxTree::Value;
+using KeyPoint = bg::model::point<float, 2, bg::cs::cartesian>;
+using Key = bg::model::box<KeyPoint>;
+using RtreeValue = std::pair<Key, Slot>;
+using Rtree = bgi::rtree<RtreeValue, bgi::quadratic<16>>;
 // Entities told of at once from which the R-tree is packed anew rather than added to.
 constexpr std::size_t kPackedBatch = 256;
-// Boxes put in one at a time wait in a list that every query reads through, up to this many;
-// then they are packed into the trees of recent boxes.
-constexpr std::size_t kLoose = 32;
 
 // What a query reads of an entity, in one cache line.
 struct alignas(64) Entry {
@@ -90,8 +88,8 @@ std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>>& registry()
 
 Key keyOf(const Box& b)
 {
-    return Key{static_cast<float>(b.min_corner().get<0>()), static_cast<float>(b.min_corner().get<1>()),
-               static_cast<float>(b.max_corner().get<0>()), static_cast<float>(b.max_corner().get<1>())};
+    return Key(KeyPoint(static_cast<float>(b.min_corner().get<0>()), static_cast<float>(b.min_corner().get<1>())),
+               KeyPoint(static_cast<float>(b.max_corner().get<0>()), static_cast<float>(b.max_corner().get<1>())));
 }
 
 bool boxOf(const AcDbEntity& entity, Box& box)
@@ -127,13 +125,14 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     enum Long { kAlongX, kAlongY, kBothWays, kLongKinds };
     std::array<Rtree, kLongKinds> longRtrees;
     double longSide = HUGE_VAL;
-    // Values of the R-trees left behind by entities erased or moved since. A packed tree takes
-    // no value out, so a query passes over stale values, and the trees are packed anew from the
-    // live entries once they outnumber the live ones.
+    // Values of the R-tree left behind by entities erased or moved since. Taking a value out
+    // walks every node whose box covers it, and erasing a whole floor would pay that for each
+    // entity; so a query passes over stale values, and the tree is packed anew from the live
+    // entries once they outnumber the live ones.
     std::size_t stale = 0;
-    // The slots of the values a query meets and their entries, kept between queries: a
-    // whole-floor loop asks once per member.
-    std::vector<Slot> hits;
+    // The values a query meets and their entries, kept between queries: a whole-floor loop asks
+    // once per member.
+    std::vector<RtreeValue> hits;
     std::vector<std::pair<Handle, const Entry*>> met;
     // While many entities are put in at once their boxes stay out of the R-tree, which is packed
     // anew from the entries afterwards: several times faster than one insertion after another,
@@ -141,13 +140,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     bool packing = false;
     std::vector<Slot> unpacked; // the slots whose boxes wait
     // Waiting boxes few beside the trees (a pass that makes a bar at each crossing of a floor)
-    // are packed into trees of their own rather than every tree anew, and join the others at the
-    // next whole packing. Tree i holds at most kLoose << i values; boxes that find it taken are
-    // packed with its boxes into a tree further up, as a binary counter carries, so a box is
-    // packed again once for each tree it climbs, a few times before the whole packing.
-    std::vector<Rtree> recent;
-    // Boxes put in one at a time since, read through by every query.
-    PackedBoxRun loose;
+    // are packed into a tree of their own with those packed so before, rather than every tree
+    // anew; they join the others at the next whole packing.
+    Rtree recent;
+    std::vector<RtreeValue> recentValues;
     std::map<const AcRxClass*, ClassList> byClass;
     std::map<int, PredicateSet> sets;
     // The entities put since the set furthest behind was last asked, asked again then by each set
@@ -183,25 +179,17 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         return std::max(b.max_corner().get<0>() - b.min_corner().get<0>(), b.max_corner().get<1>() - b.min_corner().get<1>());
     }
     bool isLong(const Box& b) const { return sideOf(b) > longSide; }
-    // Which long tree holds the box; kLongKinds for a box that is not long.
-    Long kindOf(const Box& b) const
+    Rtree& treeOf(const Box& b)
     {
         const bool longX = b.max_corner().get<0>() - b.min_corner().get<0>() > longSide;
         const bool longY = b.max_corner().get<1>() - b.min_corner().get<1>() > longSide;
         if (!longX && !longY)
-            return kLongKinds;
-        return longX && longY ? kBothWays : longX ? kAlongX : kAlongY;
-    }
-    std::size_t recentSize() const
-    {
-        std::size_t size = loose.size();
-        for (const Rtree& tree : recent)
-            size += tree.size();
-        return size;
+            return rtree;
+        return longRtrees[longX && longY ? kBothWays : longX ? kAlongX : kAlongY];
     }
     std::size_t treeSize() const
     {
-        std::size_t size = rtree.size() + recentSize();
+        std::size_t size = rtree.size() + recent.size();
         for (const Rtree& tree : longRtrees)
             size += tree.size();
         return size;
@@ -278,7 +266,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             if (packing)
                 unpacked.push_back(slot);
             else
-                putLoose(RtreeValue{keyOf(e.box), slot});
+                treeOf(e.box).insert(RtreeValue(keyOf(e.box), slot));
         }
         if (!listed)
             addToClass(cls, h, slot);
@@ -426,66 +414,24 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::vector<RtreeValue> waiting;
         waiting.reserve(unpacked.size());
         bool anyLong = false;
-        // A slot put twice while packing waits once.
-        std::vector<bool> waits(slots.size());
         for (Slot slot : unpacked)
-            if (const Entry& e = slots[slot]; e.hasBox && !waits[slot]) {
-                waits[slot] = true;
-                waiting.push_back(RtreeValue{keyOf(e.box), slot});
+            if (const Entry& e = slots[slot]; e.hasBox) {
+                waiting.emplace_back(keyOf(e.box), slot);
                 anyLong = anyLong || isLong(e.box);
             }
         unpacked.clear();
-        if (anyLong) {
+        // A slot put twice while packing waits once.
+        std::sort(waiting.begin(), waiting.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.second < b.second; });
+        waiting.erase(std::unique(waiting.begin(), waiting.end(),
+                                  [](const RtreeValue& a, const RtreeValue& b) { return a.second == b.second; }),
+                      waiting.end());
+        const std::size_t others = treeSize() - recent.size();
+        if (anyLong || (recentValues.size() + waiting.size()) * 4 >= others) {
             pack();
             return;
         }
-        packRecent(std::move(waiting));
-    }
-
-    void putLoose(const RtreeValue& value)
-    {
-        loose.add(value);
-        if (loose.size() < kLoose)
-            return;
-        // A long box joins its own tree, packed again: those trees hold few boxes.
-        std::vector<RtreeValue> waiting, longOnes[kLongKinds];
-        for (std::size_t i = 0; i < loose.size(); ++i) {
-            const RtreeValue v = loose.at(i);
-            const Long kind = kindOf(Box(Point(v.box.minX, v.box.minY), Point(v.box.maxX, v.box.maxY)));
-            (kind == kLongKinds ? waiting : longOnes[kind]).push_back(v);
-        }
-        loose.clear();
-        for (int kind = 0; kind < kLongKinds; ++kind)
-            if (!longOnes[kind].empty()) {
-                longRtrees[kind].valuesTo(longOnes[kind]);
-                longRtrees[kind] = Rtree(longOnes[kind]);
-            }
-        packRecent(std::move(waiting));
-    }
-
-    // Packs the waiting boxes into the trees of recent boxes, or every tree anew once the recent
-    // boxes would be half as many as the others: a query walks the recent trees beside the
-    // others, but a packing of every tree reads every entry, and a pass that makes a member at
-    // each of a floor's beams packs so once instead of several times.
-    void packRecent(std::vector<RtreeValue> waiting)
-    {
-        if (waiting.empty())
-            return;
-        const std::size_t others = treeSize() - recentSize();
-        if ((recentSize() + waiting.size()) * 2 >= others) {
-            pack();
-            return;
-        }
-        for (std::size_t i = 0;; ++i) {
-            if (i == recent.size())
-                recent.emplace_back();
-            if (recent[i].empty() && waiting.size() <= kLoose << std::min<std::size_t>(i, 40)) {
-                recent[i] = Rtree(waiting);
-                return;
-            }
-            recent[i].valuesTo(waiting);
-            recent[i] = Rtree();
-        }
+        recentValues.insert(recentValues.end(), waiting.begin(), waiting.end());
+        recent = Rtree(recentValues.begin(), recentValues.end());
     }
 
     void pack()
@@ -496,22 +442,23 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         bg::assign_inverse(floor);
         for (Slot slot = 0; slot < slots.size(); ++slot)
             if (const Entry& e = slots[slot]; e.hasBox) {
-                values.push_back(RtreeValue{keyOf(e.box), slot});
+                values.emplace_back(keyOf(e.box), slot);
                 bg::expand(floor, e.box);
             }
         longSide = values.empty() ? HUGE_VAL : sideOf(floor) / 16.0;
-        const auto kindOfValue = [&](const RtreeValue& v) { return kindOf(slots[v.slot].box); };
-        const auto longFrom = std::partition(values.begin(), values.end(),
-                                             [&](const RtreeValue& v) { return kindOfValue(v) == kLongKinds; });
-        rtree = Rtree(std::vector<RtreeValue>(values.begin(), longFrom));
+        const auto boxOfValue = [&](const RtreeValue& v) -> const Box& { return slots[v.second].box; };
+        const auto longFrom =
+            std::partition(values.begin(), values.end(), [&](const RtreeValue& v) { return !isLong(boxOfValue(v)); });
+        rtree = Rtree(values.begin(), longFrom);
         auto from = longFrom;
-        for (int kind = 0; kind < kLongKinds; ++kind) {
-            const auto to = std::partition(from, values.end(), [&](const RtreeValue& v) { return kindOfValue(v) == kind; });
-            longRtrees[kind] = Rtree(std::vector<RtreeValue>(from, to));
+        for (Rtree& tree : longRtrees) {
+            const auto to =
+                std::partition(from, values.end(), [&](const RtreeValue& v) { return &treeOf(boxOfValue(v)) == &tree; });
+            tree = Rtree(from, to);
             from = to;
         }
         recent.clear();
-        loose.clear();
+        recentValues.clear();
         stale = 0;
     }
 
@@ -599,15 +546,11 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         const Key qKey = keyOf(q);
         packIfStale();
         hits.clear();
-        const auto hit = [this](Slot slot) { hits.push_back(slot); };
-        rtree.query(qKey, hit);
-        for (const Rtree& tree : longRtrees)
-            tree.query(qKey, hit);
-        for (const Rtree& tree : recent)
-            tree.query(qKey, hit);
-        loose.query(qKey, hit);
-        for (Slot slot : hits)
-            if (const Entry& e = slots[slot]; e.hasBox && bg::intersects(q, e.box))
+        for (const Rtree* tree : {&rtree, &longRtrees[kAlongX], &longRtrees[kAlongY], &longRtrees[kBothWays], &recent})
+            if (!tree->empty())
+                tree->query(bgi::intersects(qKey), std::back_inserter(hits));
+        for (const RtreeValue& v : hits)
+            if (const Entry& e = slots[v.second]; e.hasBox && bg::intersects(q, e.box))
                 met.emplace_back(e.handle, &e);
         // Without values left behind the tree holds one value of each entity; else an entity
         // moved back to a box it had, or a value of a slot taken again, finds it twice.
