@@ -71,6 +71,19 @@ private:
     bool begun_ = false, ended_ = false, written_ = false;
 };
 
+// Whether two paths name one file, existing or not.
+bool namesOneFile(const fs::path& a, const fs::path& b)
+{
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec))
+        return true;
+    std::error_code ecA, ecB;
+    const fs::path fullA = fs::weakly_canonical(a, ecA), fullB = fs::weakly_canonical(b, ecB);
+    if (ecA || ecB)
+        return fs::absolute(a, ecA).lexically_normal() == fs::absolute(b, ecB).lexically_normal();
+    return fullA == fullB;
+}
+
 } // namespace
 
 DrawingPath floorDrawingPath(const suite::ProjectDb& project, const std::wstring& floorName)
@@ -195,10 +208,13 @@ std::string FloorDrawing::exportDxfAndSvg(const fs::path& dxf, const fs::path& s
             failed = std::current_exception();
         }
     };
+    // Both exports named to one file: the SVG is made after the DXF, and the file holds it.
     std::thread maker;
-    try {
-        maker = std::thread(makeSvg);
-    } catch (const std::system_error&) {
+    if (!namesOneFile(dxf, svg)) {
+        try {
+            maker = std::thread(makeSvg);
+        } catch (const std::system_error&) {
+        }
     }
     std::string error;
     try {

@@ -23,6 +23,9 @@ public:
     {
         void* at = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         base_ = at == MAP_FAILED ? nullptr : static_cast<unsigned char*>(at);
+        // Page by page, as the test counts them: a huge page would bring in the neighbours too.
+        if (base_)
+            ::madvise(base_, bytes_, MADV_NOHUGEPAGE);
     }
     ~FreshPages()
     {

@@ -333,6 +333,31 @@ TEST_F(ExampleProjectTest, SvgExport_WithTheDxf_TheFirstFileThatCannotBeWrittenF
     }
 }
 
+// Both exports named to one file, by one name or two: the run succeeds and the file holds the SVG,
+// the later of the two, as the SVG export alone writes it.
+TEST_F(ExampleProjectTest, SvgExport_WithTheDxfToTheSameFile_TheFileHoldsTheSvg)
+{
+    const fs::path svgAlone = dir.path() / "alone.svg";
+    ASSERT_EQ(run("svg.scr", "", {"--svg", svgAlone.string()}).status, 0);
+    fs::create_directories(dir.path() / "sub");
+    const fs::path file = dir.path() / "both.out";
+    const struct {
+        fs::path dxf, svg;
+    } cases[] = {
+        {file, file},
+        {dir.path() / "sub" / ".." / "both.out", file},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(n++);
+        fs::remove(file);
+        const HostResult result = run(name + ".scr", "", {"--dxf", c.dxf.string(), "--svg", c.svg.string()});
+        EXPECT_EQ(result.status, 0) << name << result.err;
+        EXPECT_TRUE(readFile(file) == readFile(svgAlone)) << name;
+        EXPECT_FALSE(fs::exists(fs::path(file.string() + ".saving"))) << name;
+    }
+}
+
 // Whole numbers below a million, most of a floor's coordinates, are their digits as the stream
 // writes them: every one from -1100 to 1100, both sides of every power of ten and of a million,
 // zeros of both signs, and a spread of others, each alone and as both numbers of a point.
