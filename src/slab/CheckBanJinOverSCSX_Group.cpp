@@ -82,6 +82,25 @@ std::vector<double> ShapeKey(const AcDbPolyline& outline)
     return key;
 }
 
+// Keys compared to the bit: a zero's sign or a NaN never passes for another.
+bool SameBits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+// An area's borders as a key: their ends and bulges, all an intersection reads of them.
+std::vector<double> BorderKey(const CGeArea& area)
+{
+    std::vector<double> key;
+    key.reserve(7 * static_cast<std::size_t>(area.GetBorderCount()));
+    for (int i = 0; i < area.GetBorderCount(); ++i) {
+        const CGeBorder b = area.GetBorder(i);
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+        key.insert(key.end(), {p.x, p.y, p.z, q.x, q.y, q.z, b.GetBulge()});
+    }
+    return key;
+}
+
 double AreaOf(const CArray<CGeArea>& pieces)
 {
     double sum = 0.0;
@@ -110,7 +129,7 @@ const CCheckBanJinOverSCSX::ShapePieces& CCheckBanJinOverSCSX::PiecesOf(
     const std::vector<CGeArea>& regions) const
 {
     const auto sameBits = [](const std::vector<double>* key, const std::vector<double>& kept) {
-        return key->size() == kept.size() && std::memcmp(key->data(), kept.data(), kept.size() * sizeof(double)) == 0;
+        return SameBits(*key, kept);
     };
     ShapePieces& known = m_pieces;
     if (shapes.size() == known.shapes.size() &&
@@ -310,17 +329,32 @@ void CCheckBanJinOverSCSX::CheckSCSXOverSCSX(AcArray<AcDbObjectId> scsxBars, AcA
             continue;
         CGeArea own;
         own.ResignFrom(shrunk);
+        // The bars of one slab share its outline: each distinct region is intersected once.
+        struct Met {
+            std::vector<double> region;
+            std::vector<CGeArea> common;
+            double area = 0.0;
+        };
+        std::vector<Met> met;
         for (const AcDbObjectId& other : listed->second) {
             if (other == scsx)
                 continue;
             CGeArea region;
             SLPubFun::GetBound(other, region);
-            CArray<CGeArea> common;
-            CAreaOprFast::IntersectArea(own, region, common);
-            if (AreaOf(common) / area <= kSCSXShare)
+            std::vector<double> key = BorderKey(region);
+            auto known = std::find_if(met.begin(), met.end(), [&](const Met& m) { return SameBits(m.region, key); });
+            if (known == met.end()) {
+                CArray<CGeArea> common;
+                CAreaOprFast::IntersectArea(own, region, common);
+                Met m{std::move(key), {}, AreaOf(common)};
+                for (INT_PTR i = 0; i < common.GetSize(); ++i)
+                    m.common.push_back(common[i]);
+                known = met.insert(met.end(), std::move(m));
+            }
+            if (known->area / area <= kSCSXShare)
                 continue;
-            for (INT_PTR i = 0; i < common.GetSize(); ++i)
-                areas.Add(common[i]);
+            for (const CGeArea& piece : known->common)
+                areas.Add(piece);
             AcArray<AcDbObjectId> pair;
             pair.append(scsx);
             pair.append(other);

@@ -325,6 +325,40 @@ TEST_F(CheckBanJinOverSCSXTest, DoubleLayerBars_TwoOverOnePieceOrAnOtherBarOverM
     }
 }
 
+// Each bar over a double-layer bar is judged on its own overlap, also beside bars of the same
+// outline (the slab's) and between bars whose outlines differ only in width.
+TEST_F(CheckBanJinOverSCSXTest, DoubleLayerBar_EachOtherBarJudgedOnItsOwnOverlap)
+{
+    const double x0 = caseX(0);
+    slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+    const AcDbObjectId scsx = xBar(1104, rect(x0, 0, x0 + 3000, 3000), x0);
+    struct Other {
+        const char* what;
+        int comType;
+        double width;
+        bool found;
+    };
+    // The shrunk outline is 2990 square: 154.5 wide covers 5 % of it, 200 more.
+    const Other others[] = {
+        {"bottom bar over the slab", 1101, 3000, true},  {"bottom bar over 5 %", 1101, 154.5, false},
+        {"bottom bar over more", 1101, 200, true},         {"bottom bar over the slab again", 1101, 3000, true},
+        {"another over 5 %", 1101, 154.5, false},          {"top bar over the slab", 1102, 3000, true},
+        {"top bar over 5 % after it", 1102, 154.5, false},
+    };
+    std::vector<AcDbObjectId> made;
+    for (const Other& o : others)
+        made.push_back(yBar(o.comType, rect(x0, 0, x0 + o.width, 3000), x0));
+    std::vector<AcDbObjectId> paired;
+    for (const SLPubFun::ErrorInfo& e : findingsOf({scsx})) {
+        ASSERT_EQ(e.ids.length(), 2);
+        paired.push_back(e.ids[1]);
+    }
+    for (size_t i = 0; i < std::size(others); ++i) {
+        SCOPED_TRACE(others[i].what);
+        EXPECT_EQ(std::count(paired.begin(), paired.end(), made[i]), others[i].found ? 1 : 0);
+    }
+}
+
 TEST_F(CheckBanJinOverSCSXTest, Grouping_SlabsOfOneTopPlaneTogether_BarsWithoutHostNever)
 {
     struct Case {
