@@ -332,21 +332,21 @@ TEST_F(CheckBanJinOverSCSXTest, DoubleLayerBar_EachOtherBarJudgedOnItsOwnOverlap
     const double x0 = caseX(0);
     slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
     const AcDbObjectId scsx = xBar(1104, rect(x0, 0, x0 + 3000, 3000), x0);
-    struct Other {
+    // Each bar's kind, width and whether it is found: the shrunk outline is 2990 square, so
+    // 154.5 wide covers 5 % of it, 200 more.
+    const struct {
         const char* what;
         int comType;
         double width;
         bool found;
-    };
-    // The shrunk outline is 2990 square: 154.5 wide covers 5 % of it, 200 more.
-    const Other others[] = {
+    } others[] = {
         {"bottom bar over the slab", 1101, 3000, true},  {"bottom bar over 5 %", 1101, 154.5, false},
         {"bottom bar over more", 1101, 200, true},         {"bottom bar over the slab again", 1101, 3000, true},
         {"another over 5 %", 1101, 154.5, false},          {"top bar over the slab", 1102, 3000, true},
         {"top bar over 5 % after it", 1102, 154.5, false},
     };
     std::vector<AcDbObjectId> made;
-    for (const Other& o : others)
+    for (const auto& o : others)
         made.push_back(yBar(o.comType, rect(x0, 0, x0 + o.width, 3000), x0));
     std::vector<AcDbObjectId> paired;
     for (const SLPubFun::ErrorInfo& e : findingsOf({scsx})) {
