@@ -1,5 +1,6 @@
 #include "wall_column/ZhuGraphiGJDataOp.h"
 
+#include "cad/AcDbObject.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/base/KvCommon.h"
@@ -108,7 +109,17 @@ int CZhuGraphiGJDataOp::SetDataToObj(const AcDbObjectId& id, int valid)
     return SaveGJTable(table, id);
 }
 
-int CZhuGraphiGJDataOp::IsValidDataInObj(const AcDbObjectId& id) { return IsValidDataInObj(LoadZhuGJTable(id)); }
+int CZhuGraphiGJDataOp::IsValidDataInObj(const AcDbObjectId& id)
+{
+    // The table is read from the member's extension dictionary: a member that cannot be opened or
+    // has none stores no table, so no tag, and no table need be made to say so.
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
+        return 0;
+    const bool stores = !object->extensionDictionary().isNull();
+    object->close();
+    return stores ? IsValidDataInObj(LoadZhuGJTable(id)) : 0;
+}
 
 int CZhuGraphiGJDataOp::IsValidDataInObj(CKvAcPole* pole) { return IsValidDataInObj(LoadZhuGJTable(pole)); }
 

@@ -3,6 +3,7 @@
 // bars, and what copies own.
 #include "wall_column/tests/ZhuFloor.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -124,6 +125,71 @@ TEST_F(ZhuGraphiGJDataOpTest, Writes_LayoutOfTheTableByFlags)
     EXPECT_EQ(value(defaultsAgain.GetDataSet(), L"jj"), CString(L"4C22"));
 
     EXPECT_EQ(store.SetDataToObj(AcDbObjectId(), 1), 0);
+}
+
+// Whether a column's stored table is valid, asked by id, is what its table as read says: for a
+// column with no extension dictionary, one whose dictionary holds another record, a tag of 1, of
+// 0 and of text, an empty table, an erased column and no id at all.
+TEST_F(ZhuGraphiGJDataOpTest, IsValidDataInObj_ByIdIsTheTagOfTheTableRead)
+{
+    struct Case {
+        const char* name;
+        std::function<AcDbObjectId()> make;
+    };
+    const std::vector<Case> cases = {
+        {"no extension dictionary", [&] { return zhu(0, 0); }},
+        {"another record in its dictionary",
+         [&] {
+             const AcDbObjectId id = zhu(1000, 0);
+             KvData::CArxDbgHandle other(new KvData::CArxDbgTableData);
+             other->setTableName(L"OtherTable");
+             other->addField(L"ParmName", KvData::CArxDbgTableData::kText);
+             other->setValue(other->appendRow(), L"ParmName", L"1");
+             EXPECT_TRUE(SaveGJTable(other, id));
+             return id;
+         }},
+        {"tag 1", [&] {
+             const AcDbObjectId id = zhu(2000, 0);
+             writeRaw(id, {{L"DataFromObj", L"1"}, {L"jj", L"4C25"}});
+             return id;
+         }},
+        {"tag 0", [&] {
+             const AcDbObjectId id = zhu(3000, 0);
+             writeRaw(id, {{L"DataFromObj", L"0"}});
+             return id;
+         }},
+        {"tag of text", [&] {
+             const AcDbObjectId id = zhu(4000, 0);
+             writeRaw(id, {{L"DataFromObj", L"yes"}});
+             return id;
+         }},
+        {"an empty table", [&] {
+             const AcDbObjectId id = zhu(5000, 0);
+             writeRaw(id, {});
+             return id;
+         }},
+        {"erased", [&] {
+             const AcDbObjectId id = zhu(6000, 0);
+             writeRaw(id, {{L"DataFromObj", L"1"}});
+             AcDbEntity* entity = nullptr;
+             EXPECT_EQ(acdbOpenObject(entity, id, AcDb::kForWrite), Acad::eOk);
+             if (entity) {
+                 entity->erase();
+                 entity->close();
+             }
+             return id;
+         }},
+        {"no id", [] { return AcDbObjectId(); }},
+    };
+    int valid = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcDbObjectId id = c.make();
+        const int expected = IsGJTableTagValid(LoadZhuGJTable(id));
+        EXPECT_EQ(KvData::CZhuGraphiGJDataOp::IsValidDataInObj(id), expected);
+        valid += expected;
+    }
+    EXPECT_EQ(valid, 1); // the tag of 1
 }
 
 TEST_F(ZhuGraphiGJDataOpTest, VersionZeroTable_ReadsAndIsBroughtUpToDate)
