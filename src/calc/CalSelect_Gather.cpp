@@ -166,8 +166,10 @@ void collect(const CArray<CGeArea>& areas, const AcArray<AcDbObjectId>& candidat
     out.setLogicalLength(0);
     const std::int64_t n = areas.GetSize();
     CBoundIntersect index;
+    std::size_t areasAdded = 0;
     for (std::int64_t i = 0; i < n; ++i)
-        addGrown(index, i, areas[static_cast<INT_PTR>(i)]);
+        if (addGrown(index, i, areas[static_cast<INT_PTR>(i)]))
+            ++areasAdded;
     // Each candidate's outline is built once and kept for the exact tests.
     std::vector<CGeArea> outlines(static_cast<std::size_t>(candidates.length()));
     std::vector<char> kept(outlines.size(), 0);
@@ -176,16 +178,12 @@ void collect(const CArray<CGeArea>& areas, const AcArray<AcDbObjectId>& candidat
             kept[j] = 1;
 
     KvArray<_boundInItem> items;
-    index.GetInBound(items);
+    index.GetInBoundOfFirst(areasAdded, items); // the areas, each with the candidates it meets
     std::vector<char> taken(outlines.size(), 0);
     for (INT_PTR k = 0; k < items.GetSize(); ++k) {
         const _boundInItem& item = items[k];
-        if (item.id >= n)
-            continue;
         const CGeArea& area = areas[static_cast<INT_PTR>(item.id)];
         for (std::int64_t e : item.ids) {
-            if (e < n)
-                continue;
             const std::size_t j = static_cast<std::size_t>(e - n);
             ++lastCounts.overlappingPairs;
             if (!kept[j] || taken[j])

@@ -52,3 +52,28 @@ void CBoundIntersect::GetInBound(KvArray<_boundInItem>& items) const
         items.Add(item);
     }
 }
+
+void CBoundIntersect::GetInBoundOfFirst(std::size_t count, KvArray<_boundInItem>& items) const
+{
+    items.RemoveAll();
+    const std::vector<Index::Entry>& entries = m_index->entries;
+    count = std::min(count, entries.size());
+    const auto firstEnd = entries.begin() + static_cast<std::ptrdiff_t>(count);
+    const bgi::rtree<Index::Entry, bgi::rstar<16>> tree(entries.begin(), firstEnd);
+    // Asked in the order added, so each region's hits come in that order too.
+    std::vector<std::vector<std::size_t>> hits(count);
+    for (std::size_t at = count; at < entries.size(); ++at) {
+        const auto record = [&](const Index::Entry& hit) { hits[hit.second].push_back(at); };
+        tree.query(bgi::intersects(entries[at].first), boost::make_function_output_iterator(record));
+    }
+    for (std::size_t first = 0; first < count; ++first) {
+        if (hits[first].empty())
+            continue;
+        _boundInItem item;
+        item.id = m_index->ids[first];
+        item.ids.reserve(hits[first].size());
+        for (std::size_t at : hits[first])
+            item.ids.push_back(m_index->ids[at]);
+        items.Add(item);
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The rectangle-overlap index: axis-aligned rectangles under 64-bit region ids, asked once for
 // every pair of regions whose rectangles overlap. Rectangles that only touch overlap.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +26,10 @@ public:
     // One item per region (in the order added) that overlaps at least one other region (emptied
     // first).
     void GetInBound(KvArray<_boundInItem>& items) const;
+    // The same answer told only of the first `count` regions added and only of the regions added
+    // after them (an item with none of those is left out): a few rectangles asked against many,
+    // without pairing the many among themselves.
+    void GetInBoundOfFirst(std::size_t count, KvArray<_boundInItem>& items) const;
 
 private:
     struct Index;
