@@ -11,18 +11,17 @@
 #include "cad/AcGeCircArc2d.h"
 #include "cad/AcGeTol.h"
 #include "common/KvAcDbOpenAction.h"
+#include "common/ExtentsGrid.h"
 #include "common/OperationKeys.h"
 #include "mfc/CArray.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/GjOp.h"
-#include "suite/kernel/RegionIntersect.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "wall_column/ZhuLx.h"
 #include "wall_column/ZhuLxCrossings.h"
-#include "wall_column/ZhuLxRecognise_Extents.h"
 
 namespace {
 
@@ -97,13 +96,13 @@ void CZhuLxRecognise::CollectLiangLines(Lines& lines) const
 void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Lines& lines, GeoInfos& infos) const
 {
     // One index over the lines serves every column: each column asks it with its own extents.
-    CRegionIntersect lineIndex;
+    CommonLogic::CExtentsGrid lineIndex;
     std::vector<std::unique_ptr<AcDbLine>> straight;
     straight.reserve(static_cast<std::size_t>(lines.length()));
     for (int i = 0; i < lines.length(); ++i) {
-        CRegionIntersect::Rect rect;
-        if (zhulx::ExtentsRect(*lines[i], rect))
-            lineIndex.AddRegion(i, rect);
+        AcDbExtents extents;
+        if (lines[i]->getGeomExtents(extents) == Acad::eOk)
+            lineIndex.Insert(i, extents);
         straight.push_back(zhulx::StraightLineOf(*lines[i]));
     }
     for (const AcDbObjectId& id : ids) {
@@ -132,13 +131,14 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
     }
 }
 
-void CZhuLxRecognise::FindLinesNearZhu(const CRegionIntersect& lineIndex, const AcDbPolyline& boundary,
+void CZhuLxRecognise::FindLinesNearZhu(CommonLogic::CExtentsGrid& lineIndex, const AcDbPolyline& boundary,
                                        AcArray<int>& found) const
 {
     found.setLogicalLength(0);
-    CRegionIntersect::Rect rect;
-    if (zhulx::ExtentsRect(boundary, rect))
-        lineIndex.GetIntersects(rect, -1, found);
+    AcDbExtents extents;
+    if (boundary.getGeomExtents(extents) == Acad::eOk)
+        for (int at : lineIndex.Meeting(extents))
+            found.append(at);
 }
 
 int CZhuLxRecognise::JudgeByLines(const AcDbPolyline& boundary, const Lines& crossing) const

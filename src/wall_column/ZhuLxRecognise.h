@@ -13,7 +13,9 @@
 
 class AcDbPolyline;
 class CGjOp;
-class CRegionIntersect;
+namespace CommonLogic {
+class CExtentsGrid;
+}
 
 class CZhuLxRecognise {
 public:
@@ -56,7 +58,7 @@ public:
     // One record per column in order, typed by the lines crossing it.
     void BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Lines& lines, GeoInfos& infos) const;
     // The lines whose extents meet the boundary's (index over the lines' extents by position).
-    void FindLinesNearZhu(const CRegionIntersect& lineIndex, const AcDbPolyline& boundary, AcArray<int>& found) const;
+    void FindLinesNearZhu(CommonLogic::CExtentsGrid& lineIndex, const AcDbPolyline& boundary, AcArray<int>& found) const;
     int JudgeByLines(const AcDbPolyline& boundary, const Lines& crossing) const;
     int JudgeByOneLine(const AcDbPolyline& boundary, const AcDbPolyline& line) const;
     int JudgeByTwoLines(const AcDbPolyline& a, const AcDbPolyline& b) const;
@@ -73,7 +75,7 @@ public:
     void BuildAreas(const Lines& lines, Lines& areas) const;
     // The working-list columns whose boundary extents meet the area's (index over every
     // record's boundary extents by record position).
-    void FindZhuNearArea(const CRegionIntersect& zhuIndex, const GeoInfos& infos, const std::vector<char>& working,
+    void FindZhuNearArea(CommonLogic::CExtentsGrid& zhuIndex, const GeoInfos& infos, const std::vector<char>& working,
                          const AcDbPolyline& area, AcArray<int>& found) const;
     // The pieces of the area's outline inside a column from their crossing points.
     void BuildJudgeInfos(const AcDbPolyline& area, const AcGePoint3dArray& points, JudgeInfos& pieces) const;

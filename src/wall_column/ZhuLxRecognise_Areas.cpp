@@ -15,6 +15,7 @@
 #include "cad/AcGeCircArc2d.h"
 #include "cad/AcGeTol.h"
 #include "mfc/CArray.h"
+#include "common/ExtentsGrid.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/geometry/AreaOprFast.h"
 #include "suite/kernel/RegionIntersect.h"
@@ -153,12 +154,12 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
         return;
     // One index over every column serves all areas; a column typed by one area leaves the
     // working list and is no longer offered.
-    CRegionIntersect zhuIndex;
+    CommonLogic::CExtentsGrid zhuIndex;
     std::vector<char> inWorking(static_cast<std::size_t>(infos.length()), 1);
     for (int i = 0; i < infos.length(); ++i) {
-        CRegionIntersect::Rect rect;
-        if (infos[i]->pBoundary && zhulx::ExtentsRect(*infos[i]->pBoundary, rect))
-            zhuIndex.AddRegion(i, rect);
+        AcDbExtents extents;
+        if (infos[i]->pBoundary && infos[i]->pBoundary->getGeomExtents(extents) == Acad::eOk)
+            zhuIndex.Insert(i, extents);
     }
     for (AcDbPolyline* area : areas) {
         AcArray<int> near;
@@ -214,16 +215,15 @@ void CZhuLxRecognise::BuildAreas(const Lines& lines, Lines& areas) const
     }
 }
 
-void CZhuLxRecognise::FindZhuNearArea(const CRegionIntersect& zhuIndex, const GeoInfos& infos,
+void CZhuLxRecognise::FindZhuNearArea(CommonLogic::CExtentsGrid& zhuIndex, const GeoInfos& infos,
                                       const std::vector<char>& working, const AcDbPolyline& area,
                                       AcArray<int>& found) const
 {
     found.setLogicalLength(0);
-    CRegionIntersect::Rect rect;
-    AcArray<int> hits;
-    if (!zhulx::ExtentsRect(area, rect) || !zhuIndex.GetIntersects(rect, -1, hits))
+    AcDbExtents extents;
+    if (area.getGeomExtents(extents) != Acad::eOk)
         return;
-    for (int at : hits)
+    for (int at : zhuIndex.Meeting(extents))
         if (at < infos.length() && working[static_cast<std::size_t>(at)])
             found.append(at);
 }
