@@ -1,19 +1,34 @@
 // Beam groups made by the beam model.
 #include "suite/models/LiangExport.h"
 
+#include <string>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbDictionary.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/models/LiangGroup.h"
+#include "OpenedBeam.h"
+
+namespace {
+
+// The prefix and the member's handle, made in one buffer.
+CString plainGroupName(AcDbObjectId member)
+{
+    constexpr std::size_t kPrefix = std::char_traits<wchar_t>::length(CLiangExport::kGroupPrefix);
+    wchar_t name[kPrefix + 17] = {};
+    std::char_traits<wchar_t>::copy(name, CLiangExport::kGroupPrefix, kPrefix);
+    member.handle().getIntoAsciiBuffer(name + kPrefix);
+    return CString(name);
+}
+
+} // namespace
 
 int CLiangExport::CreateGroupName(AcDbDatabase* db, AcDbObjectId member, CString& name)
 {
     if (!db)
         return 0;
-    wchar_t handle[17] = {};
-    member.handle().getIntoAsciiBuffer(handle);
-    const CString base = CString(kGroupPrefix) + handle;
+    const CString base = plainGroupName(member);
     AcDbDictionary* groups = nullptr;
     if (db->getGroupDictionary(groups, AcDb::kForRead) != Acad::eOk)
         return 0;
@@ -27,12 +42,28 @@ int CLiangExport::CreateGroupName(AcDbDatabase* db, AcDbObjectId member, CString
 
 namespace {
 
+using tessarel::suite::models::Opened;
+
+// Whether the object's only links are to the group it joined: a group links itself among its
+// members' persistent reactors, so such an object is in no other group. An object that cannot be
+// read here (open for write by the caller) is not known to be.
+bool OnlyInGroup(AcDbObjectId id, AcDbObjectId group)
+{
+    Opened<AcDbObject> object(id, AcDb::kForRead);
+    if (!object)
+        return false;
+    const AcDbObjectIdArray& reactors = object->persistentReactorIds();
+    return reactors.length() == 1 && reactors.first() == group;
+}
+
 // A beam piece or support object belongs to one beam line: joining a group, it leaves every other
 // beam group, and a group left empty goes. Otherwise the queries, which follow an object's first
 // beam group, would still find the line it was in before.
 void LeaveOtherBeamGroups(const AcDbObjectIdArray& ids, AcDbObjectId group)
 {
     for (int i = 0; i < ids.length(); ++i) {
+        if (OnlyInGroup(ids[i], group))
+            continue;
         // The group joined is passed over before the beam-group test, which reads its members.
         AcDbObjectIdArray groups;
         GroupFun::GetGroup(ids[i], groups);
@@ -57,9 +88,16 @@ int CLiangExport::GroupLiang(const AcDbObjectIdArray& ids, AcDbObjectId& group)
         if (GroupFun::GroupObjects(group, ids) != Acad::eOk)
             return 0;
     } else {
-        CString name;
-        if (!CreateGroupName(ids.first().database(), ids.first(), name) ||
-            GroupFun::createGroup(ids, name, group) != Acad::eOk)
+        // The plain name is mostly free: the group is made under it at once (the making refuses
+        // a taken name), and only then is a free one looked for, in a dictionary opened again.
+        AcDbDatabase* db = ids.first().database();
+        if (!db)
+            return 0;
+        CString name = plainGroupName(ids.first());
+        Acad::ErrorStatus made = GroupFun::createGroup(ids, name, group);
+        if (made == Acad::eDuplicateKey && CreateGroupName(db, ids.first(), name))
+            made = GroupFun::createGroup(ids, name, group);
+        if (made != Acad::eOk)
             return 0;
     }
     LeaveOtherBeamGroups(ids, group);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwctype>
+#include <string>
+#include <vector>
 
 #include "BeamFloor.h"
 #include "mfc/CString.h"
@@ -430,6 +433,127 @@ TEST_F(BeamModel, GroupLookupFindsBeamGroupsOnly)
     ASSERT_EQ(GroupFun::GetGroup(column, all), 2);
     EXPECT_EQ(all[0], columnGroup);
     EXPECT_EQ(all[1], beamGroup);
+}
+
+TEST_F(BeamModel, GroupLiang_NamesANewGroupAsTheFreeNameRuleDoes)
+{
+    // Names taken before the grouping, as suffixes of the plain name ("" the plain name itself);
+    // "~" before one makes it lower case, "-" erases that group again.
+    const struct {
+        std::vector<std::wstring> taken;
+        const wchar_t* suffix;
+    } cases[] = {
+        {{}, L""},
+        {{L""}, L"_1"},
+        {{L"", L"_1"}, L"_2"},
+        {{L"_1"}, L""},
+        {{L"", L"_2"}, L"_1"},
+        {{L"~"}, L"_1"},
+        {{L"-"}, L""},
+        {{L"", L"-_1"}, L"_1"},
+    };
+    double y = 0;
+    for (const auto& c : cases) {
+        AcDbObjectIdArray member;
+        member.append(beam(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0)));
+        AcDbObjectIdArray holder;
+        holder.append(builder.addColumn(1, AcGePoint3d(0, y + 500, 0), 500, 500));
+        y += 2000;
+        wchar_t handle[17] = {};
+        member.first().handle().getIntoAsciiBuffer(handle);
+        const std::wstring plain = std::wstring(L"VEXA_LIANG_") + handle;
+        for (std::wstring suffix : c.taken) {
+            const bool erase = !suffix.empty() && suffix[0] == L'-';
+            const bool lower = !suffix.empty() && suffix[0] == L'~';
+            if (erase || lower)
+                suffix.erase(0, 1);
+            std::wstring name = plain + suffix;
+            if (lower)
+                for (wchar_t& ch : name)
+                    ch = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(ch)));
+            AcDbObjectId taken;
+            ASSERT_EQ(GroupFun::createGroup(holder, name.c_str(), taken), Acad::eOk);
+            if (erase) {
+                ASSERT_EQ(GroupFun::RemoveGroup(taken, 0), Acad::eOk);
+            }
+        }
+        CString rule;
+        ASSERT_TRUE(CLiangExport::CreateGroupName(&db, member.first(), rule));
+        AcDbObjectId group;
+        ASSERT_TRUE(CLiangExport::GroupLiang(member, group));
+        CString name;
+        ASSERT_TRUE(GroupFun::GetGroupName(group, name));
+        EXPECT_EQ(std::wstring(name.GetString()), plain + c.suffix) << "taken: " << c.taken.size();
+        EXPECT_EQ(std::wstring(name.GetString()), std::wstring(rule.GetString()));
+    }
+}
+
+TEST_F(BeamModel, GroupLiang_EachMemberEndsInTheJoinedGroupAndItsGroupsOfNoBeam)
+{
+    // Into a given beam group and into a new one, members come from each kind of group: the one
+    // joined, another beam group (which keeps its other member or, emptied, goes), a group of no
+    // beam, and none.
+    for (const bool given : {true, false}) {
+        const double y = given ? 0 : 10000;
+        AcDbObjectId kept = beam(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0));
+        AcDbObjectId inJoined = beam(AcGePoint3d(6000, y, 0), AcGePoint3d(9000, y, 0));
+        AcDbObjectId inShared = beam(AcGePoint3d(9000, y, 0), AcGePoint3d(12000, y, 0));
+        AcDbObjectId stays = beam(AcGePoint3d(0, y + 3000, 0), AcGePoint3d(6000, y + 3000, 0));
+        AcDbObjectId inAlone = beam(AcGePoint3d(12000, y, 0), AcGePoint3d(15000, y, 0));
+        AcDbObjectId column = builder.addColumn(1, AcGePoint3d(15000, y, 0), 500, 500);
+        AcDbObjectId columnInBeamGroup = builder.addColumn(1, AcGePoint3d(9000, y, 0), 500, 500);
+        AcDbObjectId loose = builder.addColumn(1, AcGePoint3d(6000, y, 0), 500, 500);
+
+        auto idsOf = [](std::initializer_list<AcDbObjectId> list) {
+            AcDbObjectIdArray ids;
+            for (AcDbObjectId id : list)
+                ids.append(id);
+            return ids;
+        };
+        AcDbObjectId joined, shared, alone, plain;
+        ASSERT_TRUE(CLiangExport::GroupLiang(idsOf({kept, inJoined}), joined));
+        ASSERT_TRUE(CLiangExport::GroupLiang(idsOf({stays, inShared, columnInBeamGroup}), shared));
+        ASSERT_TRUE(CLiangExport::GroupLiang(idsOf({inAlone}), alone));
+        ASSERT_EQ(GroupFun::createGroup(idsOf({column}), L"", plain), Acad::eOk);
+
+        AcDbObjectId group = given ? joined : AcDbObjectId();
+        const AcDbObjectIdArray members = idsOf({inJoined, inShared, inAlone, column, columnInBeamGroup, loose});
+        ASSERT_TRUE(CLiangExport::GroupLiang(members, group));
+        if (given) {
+            EXPECT_EQ(group, joined);
+        }
+        ASSERT_TRUE(GroupFun::IsGroupId(group));
+
+        const struct {
+            AcDbObjectId member;
+            std::vector<AcDbObjectId> groups;
+        } expected[] = {
+            {kept, {joined}},
+            {inJoined, {group}},
+            {inShared, {group}},
+            {stays, {shared}},
+            {inAlone, {group}},
+            {column, {plain, group}},
+            {columnInBeamGroup, {group}},
+            {loose, {group}},
+        };
+        for (const auto& e : expected) {
+            if (!given && e.member == kept)
+                continue; // its group was joined by another member only
+            AcDbObjectIdArray groups;
+            GroupFun::GetGroup(e.member, groups);
+            EXPECT_EQ(std::vector<AcDbObjectId>(groups.begin(), groups.end()), e.groups)
+                << (given ? "given group, " : "new group, ") << "member " << e.member.handle().value();
+        }
+        EXPECT_FALSE(GroupFun::IsGroupId(alone)) << "an emptied beam group goes";
+        AcDbObjectIdArray left;
+        GroupFun::GetObjsInGroup(shared, left);
+        EXPECT_EQ(std::vector<AcDbObjectId>(left.begin(), left.end()), std::vector<AcDbObjectId>{stays});
+        if (!given) {
+            GroupFun::GetObjsInGroup(joined, left);
+            EXPECT_EQ(std::vector<AcDbObjectId>(left.begin(), left.end()), std::vector<AcDbObjectId>{kept});
+        }
+    }
 }
 
 namespace {
