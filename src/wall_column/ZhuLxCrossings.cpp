@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "cad/AcDb.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeVector3d.h"
-#include "wall_column/ZhuLxRecognise_Extents.h"
 
 namespace zhulx {
 namespace {
@@ -20,7 +20,7 @@ bool inPlan(const AcGeVector3d& normal) { return normal.x == 0.0 && normal.y == 
 
 // A rectangle holding the side from a to b with the bulge, grown by the margin: a minor arc lies
 // within its sagitta of the chord, a major one within its diameter of the chord's ends.
-CRegionIntersect::Rect sideRect(const AcGePoint2d& a, const AcGePoint2d& b, double bulge)
+AcDbExtents sideBox(const AcGePoint2d& a, const AcGePoint2d& b, double bulge)
 {
     double grow = kMargin;
     const double bend = std::fabs(bulge);
@@ -28,8 +28,8 @@ CRegionIntersect::Rect sideRect(const AcGePoint2d& a, const AcGePoint2d& b, doub
         const double chord = a.distanceTo(b);
         grow += bend <= 1.0 ? bend * chord / 2.0 : chord * (1.0 + bend * bend) / (2.0 * bend);
     }
-    return {std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow, std::max(a.x, b.x) + grow,
-            std::max(a.y, b.y) + grow};
+    return AcDbExtents(AcGePoint3d(std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow, 0),
+                       AcGePoint3d(std::max(a.x, b.x) + grow, std::max(a.y, b.y) + grow, 0));
 }
 
 } // namespace
@@ -46,30 +46,31 @@ AreaSides::AreaSides(const AcDbPolyline& area) : m_area(area)
         area.getPointAt(i, from);
         area.getPointAt((i + 1) % count, to);
         area.getBulgeAt(i, bulge);
-        m_index.AddRegion(static_cast<int>(i), sideRect(from, to, bulge));
+        m_index.Insert(static_cast<int>(i), sideBox(from, to, bulge));
     }
 }
 
 Acad::ErrorStatus AreaSides::crossings(const AcDbPolyline& column, AcGePoint3dArray& points) const
 {
-    CRegionIntersect::Rect rect;
-    if (!m_planClosed || !ExtentsRect(column, rect))
+    AcDbExtents box;
+    if (!m_planClosed || column.getGeomExtents(box) != Acad::eOk)
         return m_area.intersectWith(&column, AcDb::kOnBothOperands, points);
-    AcArray<int> near;
-    if (m_index.GetIntersects(rect, -1, near) == 0)
+    const std::vector<int>& near = m_index.Meeting(box);
+    if (near.empty())
         return Acad::eOk;
-    for (int i = 1; i < near.length(); ++i)
-        if (near[i] != near[0] + i)
+    const int sides = static_cast<int>(near.size());
+    for (int i = 1; i < sides; ++i)
+        if (near[static_cast<std::size_t>(i)] != near[0] + i)
             return m_area.intersectWith(&column, AcDb::kOnBothOperands, points);
     // The sides near[0] .. near.last() as one open polyline: the closing side ends at vertex 0.
     const unsigned count = m_area.numVerts();
     AcDbPolyline part;
-    for (int j = 0; j <= near.length(); ++j) {
+    for (int j = 0; j <= sides; ++j) {
         const unsigned at = static_cast<unsigned>(near[0] + j);
         AcGePoint2d pt;
         m_area.getPointAt(at % count, pt);
         double bulge = 0.0;
-        if (j < near.length())
+        if (j < sides)
             m_area.getBulgeAt(at, bulge);
         part.addVertexAt(static_cast<unsigned>(j), pt, bulge);
     }

@@ -8,7 +8,7 @@
 
 #include "cad/AcGePoint3dArray.h"
 #include "cad/AcadErrorStatus.h"
-#include "suite/kernel/RegionIntersect.h"
+#include "common/ExtentsGrid.h"
 
 class AcDbLine;
 class AcDbPolyline;
@@ -29,7 +29,7 @@ public:
 private:
     const AcDbPolyline& m_area;
     bool m_planClosed = false;
-    CRegionIntersect m_index;
+    mutable CommonLogic::CExtentsGrid m_index; // its answers are kept until the next question
 };
 
 // A line of the recognition (two vertices, straight, in the plan, open) as one AcDbLine, which

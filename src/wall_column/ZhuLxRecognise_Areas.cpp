@@ -14,8 +14,8 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeCircArc2d.h"
 #include "cad/AcGeTol.h"
-#include "mfc/CArray.h"
 #include "common/ExtentsGrid.h"
+#include "mfc/CArray.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/geometry/AreaOprFast.h"
 #include "suite/kernel/RegionIntersect.h"
@@ -62,7 +62,7 @@ public:
                 rect = {seg.centre.x - seg.radius, seg.centre.y - seg.radius, seg.centre.x + seg.radius,
                         seg.centre.y + seg.radius};
             }
-            m_index.AddRegion(i, rect);
+            m_index.Insert(i, AcDbExtents(AcGePoint3d(rect.minX, rect.minY, 0), AcGePoint3d(rect.maxX, rect.maxY, 0)));
             m_segments.push_back(seg);
             m_maxX = std::max(m_maxX, rect.maxX);
         }
@@ -70,17 +70,15 @@ public:
 
     bool meets(const CRegionIntersect::Rect& rect) const
     {
-        AcArray<int> hits;
-        return m_index.GetIntersects(rect, -1, hits) > 0;
+        return !m_index.Meeting(AcDbExtents(AcGePoint3d(rect.minX, rect.minY, 0), AcGePoint3d(rect.maxX, rect.maxY, 0)))
+                    .empty();
     }
 
     // Counts the crossings of the ray to +x; a ray through a vertex asks the whole outline.
     bool isInside(const AcGePoint3d& pt) const
     {
-        AcArray<int> hits;
-        m_index.GetIntersects({pt.x, pt.y, m_maxX + 1.0, pt.y}, -1, hits);
         int crossings = 0;
-        for (int at : hits) {
+        for (int at : m_index.Meeting(AcDbExtents(AcGePoint3d(pt.x, pt.y, 0), AcGePoint3d(m_maxX + 1.0, pt.y, 0)))) {
             const Segment& seg = m_segments[static_cast<std::size_t>(at)];
             if (std::fabs(seg.a.y - pt.y) <= kVertexTol || std::fabs(seg.b.y - pt.y) <= kVertexTol)
                 return CKVGeoOpr::IsPtIn(pt, m_area) != 0;
@@ -126,7 +124,7 @@ private:
     }
 
     const AcDbPolyline& m_area;
-    CRegionIntersect m_index;
+    mutable CommonLogic::CExtentsGrid m_index; // its answers are kept until the next question
     std::vector<Segment> m_segments;
     double m_maxX = -1e300;
 };
