@@ -14,6 +14,7 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 
 #include <vector>
 
@@ -84,7 +85,7 @@ bool rebarSideRule(const AcDbObjectId& id, CGeArea& outline)
                 return true;
         }
     }
-    return SLPubFun::GetBound(id, outline) != 0;
+    return SLPubFun::GetBoundArea(id, outline) != 0;
 }
 
 bool quantitySideRule(const AcDbObjectId& id, CGeArea& outline)
@@ -126,13 +127,13 @@ bool quantitySideRule(const AcDbObjectId& id, CGeArea& outline)
             }
         }
         if (opened) {
-            if (isA(host, CKvAcLiang::desc()) && SLPubFun::GetBound(host, outline))
+            if (isA(host, CKvAcLiang::desc()) && SLPubFun::GetBoundArea(host, outline))
                 return true;
             if (fromPoly(hasOwn, own, outline))
                 return true;
         }
     }
-    return SLPubFun::GetBound(id, outline) != 0;
+    return SLPubFun::GetBoundArea(id, outline) != 0;
 }
 
 // The rectangle of the outline grown by the tolerance; false without extents.

@@ -153,6 +153,42 @@ TEST_F(CalSelectGatherTest, QuantitySideFinishesReachThroughTheirHostOrTheirOutw
     EXPECT_THAT(gj({rect(1000, 640, 2000, 700)}, {finish}), IsEmpty());
 }
 
+TEST_F(CalSelectGatherTest, MembersChangedBetweenGatheringsAreFoundWhereTheyAreNow)
+{
+    const auto square = [](double x, double y) {
+        return std::vector<AcGePoint3d>{{x, y, 0}, {x + 500, y, 0}, {x + 500, y + 500, 0}, {x, y + 500, 0}};
+    };
+    const AcDbObjectId slab =
+        place<CKvAcBan>(comId, nullptr, [&](CKvAcBan& b) { b.SetPoly(*polyline(square(0, 0), true)); });
+    const AcDbObjectId beam = lineMember<CKvAcLiang>({0, 3000, 0}, {4000, 3000, 0}, 300);
+    const AcDbObjectId finish = place<CKvAcLiangDerocate>(comId, nullptr, [beam](CKvAcLiangDerocate& f) {
+        f.SetBorder(CGeBorder({0, 9000, 0}, {4000, 9000, 0}));
+        f.SetWidth(20);
+        f.SetAttach(beam);
+    });
+    const CGeArea atFirst = rect(100, 100, 200, 3000), atSecond = rect(20100, 20100, 20200, 23000);
+    for (bool rebarSide : {true, false})
+        EXPECT_THAT(gather(rebarSide, {atFirst}, {slab}), ElementsAre(slab));
+    EXPECT_THAT(sl({atFirst}, {finish}), ElementsAre(finish));
+
+    {
+        CKvAcBan* b = nullptr;
+        ASSERT_EQ(acdbOpenObject(b, slab, AcDb::kForWrite), Acad::eOk);
+        b->SetPoly(*polyline(square(20000, 20000), true));
+        b->close();
+        CKvAcLiang* l = nullptr;
+        ASSERT_EQ(acdbOpenObject(l, beam, AcDb::kForWrite), Acad::eOk);
+        l->SetBorder(CGeBorder({20000, 23000, 0}, {24000, 23000, 0}));
+        l->close();
+    }
+    for (bool rebarSide : {true, false}) {
+        EXPECT_THAT(gather(rebarSide, {atFirst}, {slab}), IsEmpty());
+        EXPECT_THAT(gather(rebarSide, {atSecond}, {slab}), ElementsAre(slab));
+    }
+    EXPECT_THAT(sl({atFirst}, {finish}), IsEmpty());
+    EXPECT_THAT(sl({atSecond}, {finish}), ElementsAre(finish));
+}
+
 TEST_F(CalSelectGatherTest, SlabsThenMatsUnderAFoundNegativeBarAreAdded)
 {
     tessarel::suite::RebarSpec spec;
