@@ -2,12 +2,12 @@
 
 #include "cad/AcDbPolyline.h"
 #include "calc/OutlineSelfIntersect.h"
+#include "calc/PointOutline.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/AcEntPubFun.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcLineEnt.h"
 #include "suite/geometry/GeLineOpr.h"
-#include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CConnectManager.h"
 #include "suite/project/CSLComponentManager.h"
@@ -99,7 +99,7 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
             continue;
         }
         if ((m_flags & PreTreat_PointEnt) &&
-            (read ? !m.hasOutline || KvPoly::IsPointPoly(m.outline, 1.0) : IsPointEnt(id))) {
+            (read ? !m.hasOutline || IsPointOutline(m.outline, 1.0) : IsPointEnt(id))) {
             removed.append(id);
             reasons.append(PreTreat_PointEnt);
             continue;
@@ -174,7 +174,7 @@ int CPreTreatOpr::IsPointEnt(const AcDbObjectId& id) const
     const int has = lineMember ? LineMemberBound(id, outline) : SLPubFun::GetBound(id, outline);
     if (!has)
         return 1;
-    return KvPoly::IsPointPoly(outline, 1.0);
+    return IsPointOutline(outline, 1.0) ? 1 : 0;
 }
 
 
