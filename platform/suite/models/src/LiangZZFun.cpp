@@ -70,18 +70,44 @@ int SetFieldValue(AcDbObjectId support, int span, const CString& field, const CS
     return 1;
 }
 
+namespace {
+
+// Writes n in decimal at out, as "%d" would; the end past the last digit.
+wchar_t* writeDecimal(wchar_t* out, int n)
+{
+    unsigned magnitude = static_cast<unsigned>(n);
+    if (n < 0) {
+        *out++ = L'-';
+        magnitude = 0u - magnitude;
+    }
+    wchar_t digits[10];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    while (count)
+        *out++ = digits[--count];
+    return out;
+}
+
+} // namespace
+
 CString GetJZBZKuaInfo(int spanCount, int cantileverType)
 {
     // The count names the spans between supports: a cantilever end is a span of the support
     // object but is written as the letter, not counted (our reading of the notation).
     const int ends = ((cantileverType & 1) ? 1 : 0) + ((cantileverType & 2) ? 1 : 0);
     const int count = spanCount - ends > 0 ? spanCount - ends : spanCount;
-    CString text;
-    if (ends == 0)
-        text.Format(L"(%d)", count);
-    else
-        text.Format(L"(%d%s)", count, ends == 1 ? L"A" : L"B");
-    return text;
+    // Made in place, not formatted: every support object a recognition makes writes it.
+    wchar_t text[16]; // at most "(", a sign and ten digits, a letter and ")"
+    wchar_t* end = text;
+    *end++ = L'(';
+    end = writeDecimal(end, count);
+    if (ends != 0)
+        *end++ = ends == 1 ? L'A' : L'B';
+    *end++ = L')';
+    return CString(text, static_cast<int>(end - text));
 }
 
 CString UpdateJZBZInfo(AcDbObjectId support, int show)
@@ -92,10 +118,18 @@ CString UpdateJZBZInfo(AcDbObjectId support, int show)
     CString spans = zz->GetUserKuaInfo();
     if (spans.IsEmpty())
         spans = GetJZBZKuaInfo(zz->GetKuaCount(), zz->GetXTLX());
-    const CString component = CSLComponentManager::Instance()->GetComName(zz->GetComId());
-    zz->SetName(show ? component + L"\n" + spans : component);
+    CString text = CSLComponentManager::Instance()->GetComName(zz->GetComId());
+    if (show) {
+        CString name = text;
+        name += L'\n';
+        name += spans;
+        zz->SetName(name);
+    } else {
+        zz->SetName(text);
+    }
     zz->Invalidate();
-    return component + spans;
+    text += spans;
+    return text;
 }
 
 } // namespace LiangZZFun

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,30 @@ TEST(SupportSpanText, CountsSpansAndLettersCantileverEnds)
     for (Case c : {Case{3, 0, L"(3)"}, Case{3, 1, L"(2A)"}, Case{3, 2, L"(2A)"}, Case{4, 3, L"(2B)"},
                    Case{1, 1, L"(1A)"}}) {
         EXPECT_EQ(LiangZZFun::GetJZBZKuaInfo(c.spans, c.type), c.text) << c.spans << " " << c.type;
+    }
+}
+
+TEST(SupportSpanText, WrittenAsTheFormattedTextOfTheCount)
+{
+    // The old rule: the count formatted with "%d", the letter after it.
+    auto formatted = [](int spans, int type) {
+        const int ends = ((type & 1) ? 1 : 0) + ((type & 2) ? 1 : 0);
+        const int count = spans - ends > 0 ? spans - ends : spans;
+        CString text;
+        if (ends == 0)
+            text.Format(L"(%d)", count);
+        else
+            text.Format(L"(%d%s)", count, ends == 1 ? L"A" : L"B");
+        return text;
+    };
+    const int counts[] = {-1000000, -10, -9, -1, 0, 1, 2, 3, 9, 10, 11, 99, 100, 101, 12345,
+                          std::numeric_limits<int>::max(), std::numeric_limits<int>::min() + 2};
+    for (int spans : counts)
+        for (int type : {0, 1, 2, 3, 4, -1})
+            EXPECT_EQ(LiangZZFun::GetJZBZKuaInfo(spans, type), formatted(spans, type)) << spans << " " << type;
+    for (int type : {0, 4}) {
+        const int least = std::numeric_limits<int>::min();
+        EXPECT_EQ(LiangZZFun::GetJZBZKuaInfo(least, type), formatted(least, type));
     }
 }
 
