@@ -18,9 +18,11 @@ namespace tessarel::suite::kernel {
 // whole.
 inline constexpr double kOutlineReach = 1e-3;
 
+// The box comes first: most tests a query makes of a neighbour read the box and whether the
+// area is empty, and they then lie in one cache line or two.
 struct ObjOutline {
-    CGeArea area;
     AcDbExtents box;
+    CGeArea area;
     bool exact = false; // the area is the outline itself, not a stand-in of its extents
     // The area is its box: a rectangle with sides along x and y, or, for a box without width
     // along x or y, the one straight border between its corners.

@@ -184,15 +184,18 @@ public:
     }
 
 private:
-    struct Kept {
-        // While not built, only the box around the entity's bound was read, and the outline
-        // holds that box alone: the outline is built when a query first needs it.
-        ObjOutline outline;
-        bool built = true;
+    // Two cache lines a place, the first holding what a query reads of every neighbour (the
+    // flags and the box) and the second the rest of the outline's fields: a floor's kept outlines
+    // are read once per neighbour and outgrow the caches.
+    struct alignas(64) Kept {
         // The entity's geometry stamp when the outline was read; 0 when its class keeps none.
         std::uint64_t stamp = 0;
+        // While not built, only the box around the entity's bound was read, and the outline
+        // holds that box alone: the outline is built when a query first needs it.
+        bool built = true;
         // False once the drawing logged a change of the entity: its stamp is read again first.
         bool current = true;
+        ObjOutline outline;
     };
 
     // The kept outlines in blocks, in the order they were first read (a query's neighbours lie
