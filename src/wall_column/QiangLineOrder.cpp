@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "cad/AcDbPolyline.h"
-#include "cad/AcGeVector3d.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "wall_column/PlanLine.h"
 
 namespace tessarel::wall_column {
 namespace {
@@ -19,10 +19,7 @@ constexpr double kPlainlyApart = 1e-5;
 
 void SortAlongLine(AcGePoint3dArray& pts, const AcDbPolyline& line)
 {
-    double bulge = 1.0;
-    const AcGeVector3d normal = line.normal();
-    if (pts.length() != 2 || line.numVerts() != 2 || line.isClosed() || normal.x != 0.0 || normal.y != 0.0 ||
-        normal.z != 1.0 || line.getBulgeAt(0, bulge) != Acad::eOk || bulge != 0.0) {
+    if (pts.length() != 2 || !IsStraightPlanLine(line)) {
         KvFun::ent::SortPoints(pts, line);
         return;
     }

@@ -8,6 +8,7 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeVector3d.h"
+#include "wall_column/PlanLine.h"
 
 namespace zhulx {
 namespace {
@@ -15,8 +16,6 @@ namespace {
 // Far above the intersection's own tolerance: a side whose grown rectangle misses the column's
 // cannot cross it.
 constexpr double kMargin = 1.0;
-
-bool inPlan(const AcGeVector3d& normal) { return normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0; }
 
 // A rectangle holding the side from a to b with the bulge, grown by the margin: a minor arc lies
 // within its sagitta of the chord, a major one within its diameter of the chord's ends.
@@ -37,7 +36,7 @@ AcDbExtents sideBox(const AcGePoint2d& a, const AcGePoint2d& b, double bulge)
 AreaSides::AreaSides(const AcDbPolyline& area) : m_area(area)
 {
     const unsigned count = area.numVerts();
-    m_planClosed = count >= 2 && area.isClosed() && inPlan(area.normal());
+    m_planClosed = count >= 2 && area.isClosed() && tessarel::wall_column::IsPlanNormal(area.normal());
     if (!m_planClosed)
         return;
     for (unsigned i = 0; i < count; ++i) {
@@ -80,9 +79,7 @@ Acad::ErrorStatus AreaSides::crossings(const AcDbPolyline& column, AcGePoint3dAr
 
 std::unique_ptr<AcDbLine> StraightLineOf(const AcDbPolyline& line)
 {
-    double bulge = 1.0;
-    if (line.numVerts() != 2 || line.isClosed() || !inPlan(line.normal()) || line.getBulgeAt(0, bulge) != Acad::eOk ||
-        bulge != 0.0)
+    if (!tessarel::wall_column::IsStraightPlanLine(line))
         return nullptr;
     AcGePoint3d start, end;
     line.getPointAt(0, start);
