@@ -11,19 +11,29 @@
 
 namespace {
 
+// The value of a text that is a sign and 1 to most digits and nothing else (the most common
+// cells), without the general parse; nullopt for any other text.
+std::optional<long long> wholeText(const CString& text, int most)
+{
+    const wchar_t* begin = text.GetString();
+    const int length = text.GetLength();
+    const bool sign = length > 0 && (begin[0] == L'-' || begin[0] == L'+');
+    const int count = length - (sign ? 1 : 0);
+    const wchar_t* digits = begin + (sign ? 1 : 0);
+    if (count <= 0 || count > most || !std::all_of(digits, digits + count, [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+        return std::nullopt;
+    long long value = 0;
+    for (int i = 0; i < count; ++i)
+        value = value * 10 + (digits[i] - L'0');
+    return begin[0] == L'-' ? -value : value;
+}
+
 std::optional<double> asNumber(const CString& text)
 {
     if (text.IsEmpty())
         return std::nullopt;
-    // Whole numbers, the most common keys, without the general parse.
-    const wchar_t* digits = text.GetString() + (text[0] == L'-' || text[0] == L'+' ? 1 : 0);
-    const int count = text.GetLength() - static_cast<int>(digits - text.GetString());
-    if (count > 0 && count <= 15 && std::all_of(digits, digits + count, [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
-        long long value = 0;
-        for (int i = 0; i < count; ++i)
-            value = value * 10 + (digits[i] - L'0');
-        return static_cast<double>(text[0] == L'-' ? -value : value);
-    }
+    if (const std::optional<long long> whole = wholeText(text, 15))
+        return static_cast<double>(*whole);
     wchar_t* end = nullptr;
     double value = std::wcstod(text.GetString(), &end);
     while (end && std::iswspace(*end))
@@ -77,6 +87,31 @@ bool holds(const CString& op, int comparison)
     return false;
 }
 
+// count values as whole numbers with their lowest and highest, when every value is a whole number
+// and they spread over no more values than a few times their count; nullopt otherwise.
+struct CompactWholes {
+    std::vector<long long> values;
+    long long low = 0, high = 0;
+};
+template <class ValueOf>
+std::optional<CompactWholes> compactWholes(size_t count, ValueOf valueOf)
+{
+    CompactWholes wholes;
+    wholes.values.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const std::optional<double> value = valueOf(i);
+        if (!value || !(std::fabs(*value) <= 1e15) || *value != std::floor(*value))
+            return std::nullopt;
+        const long long whole = static_cast<long long>(*value);
+        wholes.values[i] = whole;
+        wholes.low = i == 0 ? whole : std::min(wholes.low, whole);
+        wholes.high = i == 0 ? whole : std::max(wholes.high, whole);
+    }
+    if (static_cast<unsigned long long>(wholes.high - wholes.low) > 4 * count + 64)
+        return std::nullopt;
+    return wholes;
+}
+
 // A stable sort of order (row numbers from 0, in row order) when the first key is a whole
 // number in every row, spread over no more values than a few times the rows: the rows are
 // counted out by the first key, then each run of equal first keys is sorted by the rest (a
@@ -85,18 +120,11 @@ template <class FirstKey, class RestLess>
 bool sortByWholeFirstKey(std::vector<size_t>& order, bool ascending, bool hasRest, FirstKey first, RestLess rest)
 {
     const size_t rows = order.size();
-    std::vector<long long> values(rows);
-    long long low = 0, high = 0;
-    for (size_t r = 0; r < rows; ++r) {
-        const std::optional<double> value = first(order[r]);
-        if (!value || !(std::fabs(*value) <= 1e15) || *value != std::floor(*value))
-            return false;
-        values[r] = static_cast<long long>(*value);
-        low = r == 0 ? values[r] : std::min(low, values[r]);
-        high = r == 0 ? values[r] : std::max(high, values[r]);
-    }
-    if (static_cast<unsigned long long>(high - low) > 4 * rows + 64)
+    std::optional<CompactWholes> wholes = compactWholes(rows, [&](size_t r) { return first(order[r]); });
+    if (!wholes)
         return false;
+    const std::vector<long long>& values = wholes->values;
+    const long long low = wholes->low, high = wholes->high;
     std::vector<size_t> starts(static_cast<size_t>(high - low) + 2, 0);
     auto slot = [&](long long value) { return static_cast<size_t>(ascending ? value - low : high - value); };
     for (long long value : values)
@@ -114,6 +142,33 @@ bool sortByWholeFirstKey(std::vector<size_t>& order, bool ascending, bool hasRes
                                  sorted.begin() + static_cast<std::ptrdiff_t>(starts[i + 1]), rest);
     order = std::move(sorted);
     return true;
+}
+
+// The dense ranks of values (from 0 ascending, equal values one rank) into rankOf by the values'
+// numbers, when every value is whole and they spread over no more values than a few times their
+// count: a pass over a table of the values instead of a sort. Answers the highest rank; nullopt,
+// rankOf untouched, for any other values.
+template <class ValueOf>
+std::optional<std::uint32_t> rankWholes(const std::vector<std::uint32_t>& numbers, ValueOf valueOf,
+                                        std::vector<std::uint32_t>& rankOf)
+{
+    const std::optional<CompactWholes> wholes =
+        compactWholes(numbers.size(), [&](size_t i) { return valueOf(numbers[i]); });
+    if (numbers.empty() || !wholes)
+        return std::nullopt;
+    const std::vector<long long>& values = wholes->values;
+    std::vector<std::uint32_t> rankAt(static_cast<size_t>(wholes->high - wholes->low) + 1, 0);
+    for (long long value : values)
+        rankAt[static_cast<size_t>(value - wholes->low)] = 1;
+    std::uint32_t seen = 0;
+    for (std::uint32_t& at : rankAt) {
+        const std::uint32_t present = at;
+        at = seen;
+        seen += present;
+    }
+    for (size_t i = 0; i < numbers.size(); ++i)
+        rankOf[numbers[i]] = rankAt[static_cast<size_t>(values[i] - wholes->low)];
+    return seen - 1;
 }
 
 // A stable sort of order by the ranks of its rows, most significant key first: a counting pass
@@ -202,6 +257,8 @@ void NDataModelDataSet::Column::Compact()
     for (std::uint32_t& n : rows)
         n = renumbered[n];
     texts = std::move(kept);
+    wholes.clear();
+    byCodeUnit.clear();
     if (texts.size() > kSearchedInOrder)
         Rehash();
     else
@@ -244,6 +301,37 @@ std::uint32_t NDataModelDataSet::Column::Number(std::wstring_view content)
     texts.emplace_back(content.data(), static_cast<int>(content.size()));
     slots[at] = static_cast<std::uint32_t>(texts.size());
     return slots[at];
+}
+
+std::uint32_t NDataModelDataSet::Column::WholeNumber(int value, size_t rowCount)
+{
+    const size_t bound = 4 * rowCount + 64;
+    if (value < 0 || static_cast<size_t>(value) >= bound)
+        return Number(NumberText(value).view());
+    const size_t at = static_cast<size_t>(value);
+    if (at < wholes.size() && wholes[at])
+        return wholes[at];
+    const std::uint32_t number = Number(NumberText(value).view()); // may renumber, emptying wholes
+    if (at >= wholes.size())
+        wholes.resize(std::min(bound, std::max(at + 1, 2 * wholes.size())), 0);
+    wholes[at] = number;
+    return number;
+}
+
+const std::vector<std::uint32_t>& NDataModelDataSet::Column::InCodeUnitOrder()
+{
+    const size_t known = byCodeUnit.size();
+    if (known == texts.size())
+        return byCodeUnit;
+    auto before = [&](std::uint32_t a, std::uint32_t b) {
+        return std::wcscmp(texts[a - 1].GetString(), texts[b - 1].GetString()) < 0;
+    };
+    for (size_t n = known + 1; n <= texts.size(); ++n)
+        byCodeUnit.push_back(static_cast<std::uint32_t>(n));
+    const auto added = byCodeUnit.begin() + static_cast<std::ptrdiff_t>(known);
+    std::sort(added, byCodeUnit.end(), before);
+    std::inplace_merge(byCodeUnit.begin(), added, byCodeUnit.end(), before);
+    return byCodeUnit;
 }
 
 std::uint64_t NDataModelDataSet::GetFieldStamp(int col) const
@@ -295,6 +383,8 @@ void NDataModelDataSet::Reset()
         column.rows.clear();
         column.texts.clear();
         column.slots.clear();
+        column.wholes.clear();
+        column.byCodeUnit.clear();
     }
     m_rowCount = 0;
     TouchRows();
@@ -332,7 +422,12 @@ CString NDataModelDataSet::GetAsString(const CString& field, int row) const
 int NDataModelDataSet::GetAsInteger(int col, int row) const
 {
     const CString* cell = Cell(col, row);
-    return static_cast<int>(std::wcstol(cell ? cell->GetString() : L"", nullptr, 10));
+    if (!cell)
+        return 0;
+    // Up to 9 digits fit an int, as wcstol reads them.
+    if (const std::optional<long long> whole = wholeText(*cell, 9))
+        return static_cast<int>(*whole);
+    return static_cast<int>(std::wcstol(cell->GetString(), nullptr, 10));
 }
 
 int NDataModelDataSet::GetAsInteger(const CString& field, int row) const
@@ -343,7 +438,14 @@ int NDataModelDataSet::GetAsInteger(const CString& field, int row) const
 double NDataModelDataSet::GetAsDouble(int col, int row) const
 {
     const CString* cell = Cell(col, row);
-    return std::wcstod(cell ? cell->GetString() : L"", nullptr);
+    if (!cell)
+        return 0.0;
+    // Up to 15 digits are exact in a double; "-0" keeps its sign, as wcstod reads it.
+    if (const std::optional<long long> whole = wholeText(*cell, 15)) {
+        const double magnitude = static_cast<double>(*whole < 0 ? -*whole : *whole);
+        return cell->GetString()[0] == L'-' ? -magnitude : magnitude;
+    }
+    return std::wcstod(cell->GetString(), nullptr);
 }
 
 double NDataModelDataSet::GetAsDouble(const CString& field, int row) const
@@ -366,20 +468,30 @@ int NDataModelDataSet::SetText(int col, int row, std::wstring_view value)
         TouchField(col);
         return 1;
     }
+    Store(col, row, ColumnToWrite(col).Number(value));
+    return 1;
+}
+
+NDataModelDataSet::Column& NDataModelDataSet::ColumnToWrite(int col)
+{
     if (col >= static_cast<int>(m_columns.size()))
         m_columns.resize(static_cast<size_t>(col) + 1);
     Column& column = m_columns[col];
     // Room for the texts of a short set at once (a parameter set's values mostly differ).
     if (column.texts.empty())
         column.texts.reserve(std::clamp<size_t>(static_cast<size_t>(m_rowCount), 8, 64));
-    const std::uint32_t number = column.Number(value);
+    return column;
+}
+
+void NDataModelDataSet::Store(int col, int row, std::uint32_t number)
+{
+    Column& column = m_columns[col];
     if (column.rows.empty()) {
         column.rows.reserve(std::max<size_t>(16, static_cast<size_t>(m_rowCount)));
         column.rows.resize(static_cast<size_t>(m_rowCount), 0);
     }
     column.rows[row - 1] = number;
     TouchField(col);
-    return 1;
 }
 
 int NDataModelDataSet::SetAsString(const CString& field, int row, const CString& value)
@@ -389,7 +501,10 @@ int NDataModelDataSet::SetAsString(const CString& field, int row, const CString&
 
 int NDataModelDataSet::SetAsInteger(int col, int row, int value)
 {
-    return SetText(col, row, NumberText(value).view());
+    if (!Cell(col, row))
+        return 0;
+    Store(col, row, ColumnToWrite(col).WholeNumber(value, static_cast<size_t>(m_rowCount)));
+    return 1;
 }
 
 int NDataModelDataSet::SetAsInteger(const CString& field, int row, int value)
@@ -399,6 +514,10 @@ int NDataModelDataSet::SetAsInteger(const CString& field, int row, int value)
 
 int NDataModelDataSet::SetAsDouble(int col, int row, double value)
 {
+    // A whole value below 100000 has the same shortest text as the integer: no exponent form is
+    // shorter than its digits.
+    if (value >= 0 && value < 100000 && value == std::floor(value) && !std::signbit(value))
+        return SetAsInteger(col, row, static_cast<int>(value));
     return SetText(col, row, NumberText(value).view());
 }
 
@@ -423,7 +542,8 @@ void NDataModelDataSet::Sort()
     // Each key's distinct texts are read once (numbers parsed once). A key whose texts compare
     // all by value or all by code unit orders the rows as a rank of its texts does, and when
     // every key does, the rows are counted out key by key; otherwise the row order is sorted by
-    // comparing the texts, which then copies and parses nothing.
+    // comparing the texts, which then copies and parses nothing. Ranks of whole numbers close
+    // together are counted out too; texts take the column's kept code-unit order.
     struct Key {
         const wchar_t* text = nullptr;
         std::optional<double> number;
@@ -467,19 +587,33 @@ void NDataModelDataSet::Sort()
             ranked = false;
             continue;
         }
-        auto before = [&](std::uint32_t a, std::uint32_t b) {
-            const Key& x = keyOf[k][a];
-            const Key& y = keyOf[k][b];
-            return numbers ? *x.number < *y.number : std::wcscmp(x.text, y.text) < 0;
-        };
-        std::sort(distinct.begin(), distinct.end(), before);
         std::vector<std::uint32_t> rankOf(count, 0);
-        std::uint32_t rank = 0;
-        for (size_t i = 0; i < distinct.size(); ++i) {
-            if (i > 0 && before(distinct[i - 1], distinct[i]))
-                ++rank;
-            rankOf[distinct[i]] = rank;
+        std::optional<std::uint32_t> highest;
+        if (numbers)
+            highest = rankWholes(distinct, [&](std::uint32_t n) { return keyOf[k][n].number; }, rankOf);
+        if (!highest) {
+            auto before = [&](std::uint32_t a, std::uint32_t b) {
+                const Key& x = keyOf[k][a];
+                const Key& y = keyOf[k][b];
+                return numbers ? *x.number < *y.number : std::wcscmp(x.text, y.text) < 0;
+            };
+            if (!numbers && column) {
+                // The texts held, in code-unit order after the empty text (which none precedes).
+                distinct.assign(used[0] ? 1 : 0, 0);
+                for (std::uint32_t n : m_columns[col].InCodeUnitOrder())
+                    if (used[n])
+                        distinct.push_back(n);
+            } else {
+                std::sort(distinct.begin(), distinct.end(), before);
+            }
+            highest = 0;
+            for (size_t i = 0; i < distinct.size(); ++i) {
+                if (i > 0 && before(distinct[i - 1], distinct[i]))
+                    ++*highest;
+                rankOf[distinct[i]] = *highest;
+            }
         }
+        const std::uint32_t rank = *highest;
         if (!m_sortFields[k].ascending)
             for (std::uint32_t n : distinct)
                 rankOf[n] = rank - rankOf[n];

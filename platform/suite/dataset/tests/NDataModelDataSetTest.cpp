@@ -695,6 +695,72 @@ TEST(NDataModelDataSet, Sort_OfRepeatedTextsAgreesWithAStableComparisonSort)
     }
 }
 
+// Keys of whole numbers, each pool's every text in three rows in a shuffled order: spreads of
+// values just inside and just past a few times their count, numbers spelled apart yet equal
+// (leading zeros, signs, "-0"), negatives, values to 1e15 and past, a fraction among them;
+// ascending and descending, alone (equal keys keep their rows' order) and before a second key.
+TEST(NDataModelDataSet, Sort_ByWholeNumbersAgreesWithAStableComparisonSort)
+{
+    auto range = [](int from, int to, int step) {
+        std::vector<CString> pool;
+        for (int v = from; v <= to; v += step)
+            pool.push_back(std::to_wstring(v).c_str());
+        return pool;
+    };
+    auto with = [](std::vector<CString> pool, std::vector<CString> more) {
+        pool.insert(pool.end(), more.begin(), more.end());
+        return pool;
+    };
+    struct Case {
+        const char* name;
+        std::vector<CString> pool;
+    };
+    const Case cases[] = {
+        {"dense indexes", range(0, 299, 1)},
+        {"every third", range(-150, 150, 3)},
+        {"spelled apart", {L"7", L"07", L"007", L"+7", L"-0", L"0", L"+0", L"-3", L"-03", L"12", L"012"}},
+        {"negatives", range(-200, -1, 1)},
+        // 11 texts spread over 4 * 11 + 64 values, and one more.
+        {"spread at the limit", with(range(0, 9, 1), {L"108"})},
+        {"spread past the limit", with(range(0, 9, 1), {L"109"})},
+        {"wide", {L"1", L"9999999999", L"-5", L"3", L"1"}},
+        {"about 1e15", {L"999999999999999", L"1000000000000000", L"-999999999999999", L"1000000000000001", L"0"}},
+        {"a fraction among them", with(range(0, 40, 1), {L"2.5", L"-0.5"})},
+        {"a text among them", with(range(0, 40, 1), {L"x", L""})},
+    };
+    std::mt19937 random(5);
+    for (const Case& c : cases)
+        for (int ascending : {1, 0})
+            for (bool secondKey : {false, true}) {
+                NDataModelDataSet set;
+                set.AddField(L"row", NFIELD_INTEGER, 0);
+                set.AddField(L"n", NFIELD_INTEGER, 0);
+                set.AddField(L"name", NFIELD_TEXT, 0);
+                std::vector<CString> texts;
+                for (int copy = 0; copy < 3; ++copy)
+                    texts.insert(texts.end(), c.pool.begin(), c.pool.end());
+                std::shuffle(texts.begin(), texts.end(), random);
+                for (size_t i = 0; i < texts.size(); ++i) {
+                    const int row = set.InsertRow(0);
+                    set.SetAsInteger(0, row, static_cast<int>(i));
+                    set.SetAsString(1, row, texts[i]);
+                    set.SetAsString(2, row, random() % 2 ? L"b" : L"a");
+                }
+                std::vector<std::pair<CString, int>> keys = {{L"n", ascending}};
+                if (secondKey)
+                    keys.push_back({L"name", 1});
+                CString want;
+                for (int row : referenceOrder(set, keys))
+                    want += set.GetAsString(0, row) + L";";
+                for (const auto& [field, up] : keys)
+                    set.AddSortField(field, up);
+
+                set.Sort();
+
+                EXPECT_EQ(column(set, L"row"), want) << c.name << " ascending " << ascending << " second key " << secondKey;
+            }
+}
+
 // Cells written over and over with new texts, between row insertions, deletions, sorts and
 // copies, read what was written last, as a plain list of texts kept beside them does: in a set
 // whose rows come and go, and in a short one whose few rows take every write.
