@@ -8,6 +8,12 @@ template <class T> class Opened {
 public:
     Opened(AcDbObjectId id, AcDb::OpenMode mode)
     {
+        // A read asks the open for the class, so an object of another is never opened. A write
+        // keeps the open and close of any object: its close tells the reactors of a change.
+        if (mode == AcDb::kForRead) {
+            acdbOpenObject(m_object, id, mode);
+            return;
+        }
         AcDbObject* object = nullptr;
         if (acdbOpenAcDbObject(object, id, mode) != Acad::eOk)
             return;
