@@ -2,6 +2,7 @@
 // open and notes each append; undo() restores the copies, takes appended objects out again and
 // brings erase states back, notifying with isUndoing() true.
 #include "DbTestFixture.h"
+#include "FilerTestSupport.h"
 
 #include <algorithm>
 #include <functional>
@@ -68,6 +69,35 @@ protected:
         return ids;
     }
 };
+
+// An entity whose filing, while a target is set, writes to the target between its own values, so
+// the target's undo record is taken while the writer's is being packed.
+class DbFilingWriter : public DbTestEntity {
+public:
+    ACRX_DECLARE_MEMBERS(DbFilingWriter);
+    static inline AcDbObjectId target;
+    static inline double targetValue = 0.0;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override
+    {
+        filer->writeInt32(17);
+        if (!target.isNull()) {
+            DbTestEntity* other = nullptr;
+            if (acdbOpenObject(other, target, AcDb::kForWrite) == Acad::eOk) {
+                other->setValue(targetValue);
+                other->close();
+            }
+        }
+        return DbTestEntity::dwgOutFields(filer);
+    }
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override
+    {
+        Adesk::Int32 mark = 0;
+        filer->readInt32(&mark);
+        return DbTestEntity::dwgInFields(filer);
+    }
+};
+ACRX_DXF_DEFINE_MEMBERS(DbFilingWriter, DbTestEntity, 29, 63, 0, DBFILINGWRITER, TESSARELTEST)
 
 TEST_F(DbUndoTest, Undo_RestoresContentsAsFirstOpenedInTheGroup)
 {
@@ -305,17 +335,7 @@ TEST_F(DbUndoTest, Undo_RestoresWhatAWholeCopyAtTheFirstWriteOpenHeld)
         o->setXData(data);
         acutRelRb(data);
     };
-    auto groupOf = [&](const AcDbObjectIdArray& members) {
-        AcDbDictionary* groups = nullptr;
-        EXPECT_EQ(db->getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
-        auto* group = new AcDbGroup(L"G");
-        AcDbObjectId id;
-        EXPECT_EQ(groups->setAt(L"G", group, id), Acad::eOk);
-        groups->close();
-        group->append(members);
-        group->close();
-        return id;
-    };
+    auto groupOf = [&](const AcDbObjectIdArray& members) { return filertest::addGroup(db.get(), L"G", members); };
     struct Case {
         const char* what;
         // Makes the object and anything it names; answers the object.
@@ -362,24 +382,12 @@ TEST_F(DbUndoTest, Undo_RestoresWhatAWholeCopyAtTheFirstWriteOpenHeld)
         {"record rewritten while another object is erased and restored",
          [&] {
              named = addEntity(5);
-             AcDbDictionary* root = nullptr;
-             EXPECT_EQ(db->getNamedObjectsDictionary(root, AcDb::kForWrite), Acad::eOk);
-             auto* record = new AcDbXrecord;
-             AcDbObjectId id;
-             EXPECT_EQ(root->setAt(L"REC", record, id), Acad::eOk);
-             root->close();
-             resbuf* chain = acutBuildList(1, L"text", 40, 2.5, 0);
-             record->setFromRbChain(*chain);
-             acutRelRb(chain);
-             record->close();
-             return id;
+             return filertest::addRecord(db.get(), L"REC", acutBuildList(1, L"text", 40, 2.5, 0));
          },
          [&](AcDbObjectId id) {
              AcDbXrecord* record = nullptr;
              ASSERT_EQ(acdbOpenObject(record, id, AcDb::kForWrite), Acad::eOk);
-             resbuf* chain = acutBuildList(1, L"changed", 0);
-             record->setFromRbChain(*chain);
-             acutRelRb(chain);
+             filertest::setRecordChain(record, acutBuildList(1, L"changed", 0));
              record->close();
              erase(named, true);
              erase(named, false);
@@ -408,6 +416,70 @@ TEST_F(DbUndoTest, Undo_RestoresWhatAWholeCopyAtTheFirstWriteOpenHeld)
         EXPECT_TRUE(Held::of(o) == before);
         o->close();
     }
+}
+
+// Records taken inside another record's filing keep their own values and leave the other's whole:
+// undo gives both back.
+TEST_F(DbUndoTest, Undo_RestoresARecordTakenWhileAnotherWasPacking)
+{
+    DbFilingWriter::rxInit();
+    auto* made = new DbFilingWriter;
+    made->setValue(1);
+    const AcDbObjectId writer = filertest::appendToModelSpace(db.get(), made);
+    const AcDbObjectId target = addEntity(2);
+    const AcDbObjectId later = addEntity(4);
+
+    db->startUndoGroup();
+    DbFilingWriter::target = target;
+    DbFilingWriter::targetValue = 7;
+    setValue(writer, 3); // its record's filing writes the target
+    DbFilingWriter::target = AcDbObjectId();
+    setValue(later, 5); // packed after both
+    db->endUndoGroup();
+    EXPECT_EQ(valueOf(writer), 3);
+    EXPECT_EQ(valueOf(target), 7);
+    EXPECT_EQ(valueOf(later), 5);
+
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    EXPECT_EQ(valueOf(writer), 1);
+    EXPECT_EQ(valueOf(target), 2);
+    EXPECT_EQ(valueOf(later), 4);
+}
+
+// A group keeps its records' values in blocks: records across a block's end, and one larger than a
+// block between them, all come back.
+TEST_F(DbUndoTest, Undo_RestoresRecordsAcrossTheBlocksTheirValuesAreKeptIn)
+{
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < 3000; ++i)
+        ids.push_back(addEntity(i));
+    const std::wstring longText(40000, L'\u6881');
+    const AcDbObjectId recordId = filertest::addRecord(db.get(), L"LONG", acutBuildList(1, longText.c_str(), 0));
+
+    db->startUndoGroup();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        setValue(ids[i], -1.0);
+        if (i == ids.size() / 2) {
+            AcDbXrecord* record = nullptr;
+            ASSERT_EQ(acdbOpenObject(record, recordId, AcDb::kForWrite), Acad::eOk);
+            filertest::setRecordChain(record, acutBuildList(1, L"short", 0));
+            record->close();
+        }
+    }
+    db->endUndoGroup();
+    ASSERT_EQ(db->undo(), Acad::eOk);
+
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ASSERT_EQ(valueOf(ids[i]), static_cast<double>(i)) << "entity " << i;
+    AcDbXrecord* record = nullptr;
+    ASSERT_EQ(acdbOpenObject(record, recordId, AcDb::kForRead), Acad::eOk);
+    resbuf* back = nullptr;
+    ASSERT_EQ(record->rbChain(&back), Acad::eOk);
+    record->close();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::wstring(back->resval.rstring), longText);
+    EXPECT_EQ(back->rbnext, nullptr);
+    acutRelRb(back);
 }
 
 } // namespace

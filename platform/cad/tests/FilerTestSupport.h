@@ -13,13 +13,67 @@
 
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbDictionary.h"
+#include "cad/AcDbGroup.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcDbText.h"
+#include "cad/AcDbXrecord.h"
+#include "cad/AdsRb.h"
 
 namespace filertest {
+
+// Puts a new object into the named objects dictionary of db under key; answers its id, the object
+// left open.
+inline AcDbObjectId addNamedObject(AcDbDatabase* db, const wchar_t* key, AcDbObject* object)
+{
+    AcDbDictionary* root = nullptr;
+    EXPECT_EQ(db->getNamedObjectsDictionary(root, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    if (root) {
+        EXPECT_EQ(root->setAt(key, object, id), Acad::eOk);
+        root->close();
+    }
+    return id;
+}
+
+// A group named name in the group dictionary of db holding the members, closed.
+inline AcDbObjectId addGroup(AcDbDatabase* db, const wchar_t* name, const AcDbObjectIdArray& members)
+{
+    AcDbDictionary* groups = nullptr;
+    EXPECT_EQ(db->getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
+    auto* group = new AcDbGroup(name);
+    AcDbObjectId id;
+    if (groups) {
+        EXPECT_EQ(groups->setAt(name, group, id), Acad::eOk);
+        groups->close();
+    }
+    group->append(members);
+    if (id.isNull())
+        delete group;
+    else
+        group->close();
+    return id;
+}
+
+// Gives the record the chain, which it releases.
+inline void setRecordChain(AcDbXrecord* record, resbuf* chain)
+{
+    record->setFromRbChain(*chain);
+    acutRelRb(chain);
+}
+
+// A record under key in the named objects dictionary holding the chain (released), closed.
+inline AcDbObjectId addRecord(AcDbDatabase* db, const wchar_t* key, resbuf* chain)
+{
+    auto* record = new AcDbXrecord;
+    const AcDbObjectId id = addNamedObject(db, key, record);
+    setRecordChain(record, chain);
+    record->close();
+    return id;
+}
 
 // Appends an entity to the model space of db and closes it; answers its id.
 inline AcDbObjectId appendToModelSpace(AcDbDatabase* db, AcDbEntity* entity)

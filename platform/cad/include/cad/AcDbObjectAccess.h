@@ -3,6 +3,7 @@
 // database from a file (it sets handles, owners and extended data as they were saved, without
 // the checks and notifications of the public calls). Not for module code.
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "cad/AcDb.h"
@@ -22,6 +23,7 @@ class AcDbStub;
 namespace tessarel::cad {
 
 struct DatabaseState;
+class PackedBytes;
 
 struct ObjectAccess {
     // Puts a new object (in no database) into db under handle, which must be unused; the object
@@ -67,10 +69,11 @@ struct ObjectAccess {
     static void setGroupName(AcDbGroup* group, const wchar_t* name);
     // Puts an entity already in the block's database at the end of the block's drawing order.
     static void appendEntityId(AcDbBlockTableRecord* block, AcDbObjectId entityId);
-    // An object's filed values (ids as handles) with its extended data, persistent reactors and
-    // extension dictionary: what an undo keeps of an object before its first write.
+    // An object's filed values (ids as handles), packed onto the end of `values`, with its
+    // extended data, persistent reactors and extension dictionary in contents: what an undo keeps
+    // of an object before its first write. A filing that fails leaves `values` as it was.
     struct Contents;
-    static Acad::ErrorStatus contentsOf(const AcDbObject* object, Contents& contents);
+    static Acad::ErrorStatus contentsOf(const AcDbObject* object, Contents& contents, PackedBytes& values);
     // A copy through the filing given (the whole filing, or the part a class that copies its own
     // members directly leaves to its base): what `out` files of source, read into object by `in`,
     // with the extended data, persistent reactors and extension dictionary a whole copy gives.
@@ -83,7 +86,8 @@ struct ObjectAccess {
     static Acad::ErrorStatus copyEntityPart(AcDbEntity* object, const AcDbEntity* source);
     // Gives object back the contents it had (same class), their handles read as ids of its
     // database, as an undo does, whether or not it is open for write.
-    static Acad::ErrorStatus restoreContents(AcDbObject* object, Contents&& contents);
+    // `values` are the bytes contentsOf packed of it.
+    static Acad::ErrorStatus restoreContents(AcDbObject* object, Contents&& contents, std::string_view values);
 
 private:
     static void takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectIdArray&& reactors, AcDbObjectId dictionary);

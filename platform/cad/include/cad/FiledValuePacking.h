@@ -2,6 +2,7 @@
 // Filed values packed into bytes for keeping: an undo group holds what every object it met filed
 // until the group goes, and the values themselves take several times the room (a slot per field
 // kind, each filer's room made for a whole member). Unpacking gives back every value exactly.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,7 +19,7 @@ FiledValues unpackFiledValues(std::string_view packed);
 // Filed values packed as they come, each written in place into room made ahead in steps that
 // double: what packFiledValues gives of the same values, without a list of them between (an undo
 // record of a member entity packs a few hundred). A ValueListFiler given one packs into it.
-// take() answers the bytes in a text of their own size (an undo group keeps thousands).
+// take() answers the bytes in a text of their own size.
 class PackedBytes {
 public:
     // Each value is its kind, a byte naming its parts that are not empty or zero (a real counts as
@@ -42,6 +43,23 @@ public:
         at[1] = kInteger;
         std::memcpy(at + 2, &integer, sizeof integer);
         used(at + 2 + sizeof integer);
+    }
+    // What put gives of a String value.
+    void putText(std::wstring_view text)
+    {
+        const std::size_t size = text.size() * sizeof(wchar_t);
+        char* at = room(2 + sizeof(std::uint64_t) + size);
+        at[0] = static_cast<char>(FiledKind::String);
+        if (text.empty()) {
+            at[1] = 0;
+            used(at + 2);
+            return;
+        }
+        at[1] = kText;
+        const auto length = static_cast<std::uint64_t>(text.size());
+        std::memcpy(at + 2, &length, sizeof length);
+        std::memcpy(at + 2 + sizeof length, text.data(), size);
+        used(at + 2 + sizeof length + size);
     }
     void putCoordinates(FiledKind kind, double x, double y, double z)
     {
@@ -75,6 +93,10 @@ public:
     std::string take();
     // Forgets the bytes written, keeping the room.
     void clear() { used_ = 0; }
+    // The bytes written so far; forgetting those from `size` on.
+    std::size_t size() const { return used_; }
+    std::string_view view() const { return std::string_view(bytes_.data(), used_); }
+    void truncate(std::size_t size) { used_ = std::min(used_, size); }
 
 private:
     void grow(std::size_t bound);

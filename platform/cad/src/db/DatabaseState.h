@@ -1,16 +1,20 @@
 #pragma once
 // The inside of a database: its ids by handle, its root objects, reactors and undo groups.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "cad/AcDbObject.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/FiledValuePacking.h"
 #include "db/AcDbStub.h"
 #include "db/ObjectContents.h"
+#include "db/UndoValues.h"
 
 class AcDbDatabaseReactor;
 
@@ -20,13 +24,26 @@ struct UndoEntry {
     AcDbStub* stub = nullptr;
     bool appended = false;
     bool wasErased = false;
-    // The object's contents when first opened for write in the group; null when appended or when
-    // the object could not be copied.
-    std::unique_ptr<ObjectAccess::Contents> snapshot;
+    // The object's contents when first opened for write in the group: none when appended or when
+    // the object could not be copied. Its packed filed values are kept by the group.
+    bool copied = false;
+    ObjectAccess::Contents snapshot;
+    std::string_view values;
 };
 
 struct UndoGroup {
-    std::vector<UndoEntry> entries;
+    UndoGroup() = default;
+    UndoGroup(const UndoGroup&) = delete;
+    UndoGroup& operator=(const UndoGroup&) = delete;
+    UndoGroup(UndoGroup&&) = default;
+    UndoGroup& operator=(UndoGroup&&) = default;
+
+    // A deque: growing moves no entry already recorded.
+    std::deque<UndoEntry> entries;
+    // Where a record packs its values, kept for the group's next, and whether one is packing now.
+    PackedBytes room;
+    bool packing = false;
+    UndoValues values;
     // Told apart from every other group of any database: a stub marked with it is recorded.
     std::uint64_t serial = 0;
 };

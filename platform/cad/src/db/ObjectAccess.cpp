@@ -45,7 +45,11 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* object, AcDb::OpenMode mode)
     return Acad::eInvalidInput;
 }
 
-ObjectAccess::Contents::~Contents() { acutRelRb(xdata); }
+ObjectAccess::Contents::~Contents()
+{
+    if (xdata)
+        acutRelRb(xdata);
+}
 
 namespace {
 
@@ -77,41 +81,15 @@ void ObjectAccess::takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectId
     object->extensionDictionary_ = dictionary;
 }
 
-// Every undo record packs into one room kept by the thread, so a record neither allocates nor
-// clears its room; a record taken while another is packing (a filing that opens for write)
-// packs into a room of its own.
-namespace {
-class KeptPackingRoom {
-public:
-    KeptPackingRoom() : packed_(inUse_ ? own_ : kept_) { inUse_ = true; }
-    ~KeptPackingRoom()
-    {
-        packed_.clear(); // empty again, whatever the filing left
-        if (&packed_ == &kept_)
-            inUse_ = false;
-    }
-    KeptPackingRoom(const KeptPackingRoom&) = delete;
-    KeptPackingRoom& operator=(const KeptPackingRoom&) = delete;
-    PackedBytes& bytes() { return packed_; }
-
-private:
-    static thread_local PackedBytes kept_;
-    static thread_local bool inUse_;
-    PackedBytes own_;
-    PackedBytes& packed_;
-};
-thread_local PackedBytes KeptPackingRoom::kept_;
-thread_local bool KeptPackingRoom::inUse_ = false;
-} // namespace
-
-Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents)
+Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& contents, PackedBytes& values)
 {
-    KeptPackingRoom room;
-    PackingFiler out(room.bytes());
-    if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk)
+    const std::size_t start = values.size();
+    PackingFiler out(values);
+    if (Acad::ErrorStatus es = object->dwgOutFields(&out); es != Acad::eOk) {
+        values.truncate(start);
         return es;
+    }
     contents.cls = object->isA();
-    contents.values = room.bytes().take();
     acutRelRb(contents.xdata);
     contents.xdata = copyRbChain(object->xdata_);
     contents.persistentReactors = object->persistentReactors_;
@@ -158,14 +136,14 @@ Acad::ErrorStatus ObjectAccess::copyEntityPart(AcDbEntity* object, const AcDbEnt
     return Acad::eOk;
 }
 
-Acad::ErrorStatus ObjectAccess::restoreContents(AcDbObject* object, Contents&& contents)
+Acad::ErrorStatus ObjectAccess::restoreContents(AcDbObject* object, Contents&& contents, std::string_view values)
 {
     if (object->isA() != contents.cls)
         return Acad::eNotThatKindOfClass;
     const bool wasWriter = object->writer_;
     object->writer_ = true;
     const Acad::ErrorStatus es =
-        fileInValues(object, unpackFiledValues(contents.values), object->database(), fileInWhole);
+        fileInValues(object, unpackFiledValues(values), object->database(), fileInWhole);
     object->writer_ = wasWriter;
     if (es != Acad::eOk)
         return es;

@@ -1,10 +1,12 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbObject.h"
 #include "cad/AcDbObjectAccess.h"
+#include "cad/FiledValuePacking.h"
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
@@ -25,15 +27,30 @@ UndoGroup* recordingGroup(const AcDbObject* object)
     return &state.undoGroups.back();
 }
 
-std::unique_ptr<ObjectAccess::Contents> snapshotOf(const AcDbObject* object)
+// Takes the object's contents into entry, its values packed in the group's room, or in one of
+// the record's own when another record of the group is packing (a filing that opens for write),
+// and kept by the group once whole.
+bool takeSnapshot(UndoGroup& group, UndoEntry& entry, const AcDbObject* object)
+{
+    PackedBytes own;
+    const bool nested = group.packing;
+    PackedBytes& room = nested ? own : group.room;
+    group.packing = true;
+    const Acad::ErrorStatus es = ObjectAccess::contentsOf(object, entry.snapshot, room);
+    group.packing = nested;
+    if (es == Acad::eOk)
+        entry.values = group.values.keep(room.view());
+    room.clear();
+    return es == Acad::eOk;
+}
+
+void snapshot(UndoGroup& group, UndoEntry& entry, const AcDbObject* object)
 {
     // Only what could be made again as an object of its class is kept, as a copy would need.
     const AcRxClass* cls = object->isA();
-    auto snapshot = std::make_unique<ObjectAccess::Contents>();
-    if (cls && cls->constructor() && ObjectAccess::contentsOf(object, *snapshot) == Acad::eOk)
-        return snapshot;
-    diag::write("undo: " + describe(object) + " cannot be copied; an undo will not restore its contents");
-    return nullptr;
+    entry.copied = cls && cls->constructor() && takeSnapshot(group, entry, object);
+    if (!entry.copied)
+        diag::write("undo: " + describe(object) + " cannot be copied; an undo will not restore its contents");
 }
 
 void undoEntry(UndoEntry& entry)
@@ -51,8 +68,8 @@ void undoEntry(UndoEntry& entry)
         return;
     }
     bool erasedChanged = stub->erased != entry.wasErased;
-    if (entry.snapshot) {
-        Acad::ErrorStatus es = ObjectAccess::restoreContents(object, std::move(*entry.snapshot));
+    if (entry.copied) {
+        Acad::ErrorStatus es = ObjectAccess::restoreContents(object, std::move(entry.snapshot), entry.values);
         if (es != Acad::eOk)
             diag::write("undo: " + describe(object) + " could not be restored (status " + std::to_string(es) + ")");
     }
@@ -75,7 +92,7 @@ void record(AcDbObject* object, Fill fill)
     stub->undoGroup = group->serial;
     UndoEntry entry;
     entry.stub = stub;
-    fill(entry);
+    fill(*group, entry);
     group->entries.push_back(std::move(entry));
 }
 
@@ -83,15 +100,15 @@ void record(AcDbObject* object, Fill fill)
 
 void recordWriteOpen(AcDbObject* object)
 {
-    record(object, [object](UndoEntry& entry) {
+    record(object, [object](UndoGroup& group, UndoEntry& entry) {
         entry.wasErased = entry.stub->erased;
-        entry.snapshot = snapshotOf(object);
+        snapshot(group, entry, object);
     });
 }
 
 void recordAppend(AcDbObject* object)
 {
-    record(object, [](UndoEntry& entry) { entry.appended = true; });
+    record(object, [](UndoGroup&, UndoEntry& entry) { entry.appended = true; });
 }
 
 } // namespace tessarel::cad

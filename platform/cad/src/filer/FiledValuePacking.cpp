@@ -87,7 +87,7 @@ void PackedBytes::put(const FiledValue& v)
     put(v.kind, v.integer, v.real[0], v.real[1], v.real[2], v.text, v.bytes.data(), v.bytes.size());
 }
 
-// The first room is what a member entity takes whole, so most records never grow.
+// The first room is what a member entity takes whole, so a room of one record rarely grows.
 void PackedBytes::grow(std::size_t bound)
 {
     constexpr std::size_t kFirst = 2048;

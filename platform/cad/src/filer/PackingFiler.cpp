@@ -24,7 +24,7 @@ inline Acad::ErrorStatus PackingFiler::packText(std::wstring_view text)
 {
     if (!writing())
         return ValueListFiler::filerStatus();
-    packed_.put(FiledKind::String, 0, 0.0, 0.0, 0.0, text, nullptr, 0);
+    packed_.putText(text);
     return Acad::eOk;
 }
 

@@ -83,31 +83,15 @@ std::vector<ObjectCase> everyClass()
                      }});
     cases.push_back({"record",
                      [](AcDbDatabase* db) {
-                         AcDbDictionary* root = nullptr;
-                         EXPECT_EQ(db->getNamedObjectsDictionary(root, AcDb::kForWrite), Acad::eOk);
-                         auto* record = new AcDbXrecord;
-                         AcDbObjectId id;
-                         EXPECT_EQ(root->setAt(L"记录", record, id), Acad::eOk);
-                         root->close();
-                         resbuf* chain = acutBuildList(1, L"梁KL1", 40, 2.5, 70, 3, 0);
-                         record->setFromRbChain(*chain);
-                         acutRelRb(chain);
-                         record->close();
-                         return id;
+                         return filertest::addRecord(db, L"记录", acutBuildList(1, L"梁KL1", 40, 2.5, 70, 3, 0));
                      },
                      [](AcDbObject* object) {
-                         resbuf* chain = acutBuildList(1, L"changed", 0);
-                         AcDbXrecord::cast(object)->setFromRbChain(*chain);
-                         acutRelRb(chain);
+                         filertest::setRecordChain(AcDbXrecord::cast(object), acutBuildList(1, L"changed", 0));
                      }});
     cases.push_back({"dictionary",
                      [](AcDbDatabase* db) {
-                         AcDbDictionary* root = nullptr;
-                         EXPECT_EQ(db->getNamedObjectsDictionary(root, AcDb::kForWrite), Acad::eOk);
                          auto* dictionary = new AcDbDictionary;
-                         AcDbObjectId id;
-                         EXPECT_EQ(root->setAt(L"字典", dictionary, id), Acad::eOk);
-                         root->close();
+                         const AcDbObjectId id = filertest::addNamedObject(db, L"字典", dictionary);
                          AcDbObjectId entry;
                          auto* record = new AcDbXrecord;
                          EXPECT_EQ(dictionary->setAt(L"A", record, entry), Acad::eOk);
@@ -123,15 +107,9 @@ std::vector<ObjectCase> everyClass()
                      }});
     cases.push_back({"group",
                      [](AcDbDatabase* db) {
-                         AcDbDictionary* groups = nullptr;
-                         EXPECT_EQ(db->getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
-                         auto* group = new AcDbGroup(L"梁组");
-                         AcDbObjectId id;
-                         EXPECT_EQ(groups->setAt(L"梁组", group, id), Acad::eOk);
-                         groups->close();
-                         group->append(filertest::appendToModelSpace(db, rectangle(0, 0, 10, 10).release()));
-                         group->close();
-                         return id;
+                         AcDbObjectIdArray members;
+                         members.append(filertest::appendToModelSpace(db, rectangle(0, 0, 10, 10).release()));
+                         return filertest::addGroup(db, L"梁组", members);
                      },
                      [](AcDbObject* object) {
                          AcDbObjectIdArray more;
