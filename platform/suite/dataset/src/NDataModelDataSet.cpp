@@ -598,11 +598,20 @@ void NDataModelDataSet::Sort()
                 return numbers ? *x.number < *y.number : std::wcscmp(x.text, y.text) < 0;
             };
             if (!numbers && column) {
-                // The texts held, in code-unit order after the empty text (which none precedes).
-                distinct.assign(used[0] ? 1 : 0, 0);
-                for (std::uint32_t n : m_columns[col].InCodeUnitOrder())
+                // The texts held, in code-unit order, the empty text before the first text it does
+                // not follow (a text may begin with a code unit below the terminator's).
+                distinct.clear();
+                bool emptyPlaced = !used[0];
+                for (std::uint32_t n : m_columns[col].InCodeUnitOrder()) {
+                    if (!emptyPlaced && std::wcscmp(column->Text(n).GetString(), L"") >= 0) {
+                        distinct.push_back(0);
+                        emptyPlaced = true;
+                    }
                     if (used[n])
                         distinct.push_back(n);
+                }
+                if (!emptyPlaced)
+                    distinct.push_back(0);
             } else {
                 std::sort(distinct.begin(), distinct.end(), before);
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -665,6 +666,10 @@ TEST(NDataModelDataSet, Sort_OfRepeatedTextsAgreesWithAStableComparisonSort)
         {"numbers and texts second", {names, {L"n", NFIELD_INTEGER, {L"10", L"9", L"x", L"", L"2"}}}, {{L"name", 1}, {L"n", 0}}},
         {"whole numbers, then numbers and texts", {floors, {L"n", NFIELD_DOUBLE, {L"", L"1", L"3", L"-1"}}}, {{L"floor", 1}, {L"n", 0}}},
         {"texts equal up to a terminator", {{L"t", NFIELD_TEXT, {withTerminatorB, withTerminatorC, L"a", L"b"}}, floors}, {{L"t", 1}}},
+        // wchar_t is signed: a code unit past the code points may order a text before the empty one.
+        {"every text before the empty text",
+         {{L"t", NFIELD_TEXT, {L"", CString(static_cast<wchar_t>(-1)), CString(static_cast<wchar_t>(-2)) + L"a"}}, floors},
+         {{L"t", 1}, {L"floor", 1}}},
         {"a key never written", {names, {L"u", NFIELD_INTEGER, {}}, floors}, {{L"u", 0}, {L"floor", 1}, {L"name", 0}}},
         {"three keys, the middle mixed",
          {names, {L"n", NFIELD_INTEGER, {L"2", L"x", L"10"}}, floors},
@@ -759,6 +764,122 @@ TEST(NDataModelDataSet, Sort_ByWholeNumbersAgreesWithAStableComparisonSort)
 
                 EXPECT_EQ(column(set, L"row"), want) << c.name << " ascending " << ascending << " second key " << secondKey;
             }
+}
+
+// A data set sorted by a text key again and again while its texts change in between, against the
+// rule of the sort.
+namespace {
+
+// Texts that order apart only late, equal up to a terminator inside them, empty, a prefix of
+// another, code units past the code points (as wchar_t holds them: negative and beyond U+10FFFF)
+// and a surrogate, and whole numbers.
+CString randomText(std::mt19937& random)
+{
+    static const CString fixed[] = {L"",
+                                    CString(L"a\0b", 3),
+                                    CString(L"a\0c", 3),
+                                    L"a",
+                                    L"ab",
+                                    L"W1",
+                                    L"W1 ",
+                                    L"w1",
+                                    CString(L"a", 1) + CString(static_cast<wchar_t>(0x110000)),
+                                    CString(static_cast<wchar_t>(-1)),
+                                    CString(static_cast<wchar_t>(0x7FFFFFFF)) + L"b",
+                                    CString(static_cast<wchar_t>(0xD800)),
+                                    L"\xFFFF",
+                                    L"12",
+                                    L"-3",
+                                    L"007"};
+    if (random() % 4 == 0)
+        return fixed[random() % std::size(fixed)];
+    std::wstring text = L"KZ";
+    for (int i = static_cast<int>(random() % 4); i >= 0; --i)
+        text += static_cast<wchar_t>(L'0' + random() % 10);
+    return text.c_str();
+}
+
+CString expectedOrder(const NDataModelDataSet& set, bool ascending)
+{
+    CString out;
+    for (int row : referenceOrder(set, {{L"t", ascending ? 1 : 0}}))
+        out += set.GetAsString(0, row) + L";";
+    return out;
+}
+
+CString sortedRows(NDataModelDataSet& set, bool ascending)
+{
+    set.ResetSortField();
+    set.AddSortField(L"t", ascending ? 1 : 0);
+    set.Sort();
+    CString out;
+    for (int row = 1; row <= set.GetRowCount(); ++row)
+        out += set.GetAsString(0, row) + L";";
+    return out;
+}
+
+} // namespace
+
+// Between sorts: rows appended with new texts and with texts held already, cells written over
+// until the field lets go of old texts, rows deleted, a copy written apart from its original, a
+// reset; a text key in a text field and in a number field (where whole numbers among the texts
+// compare by value).
+TEST(NDataModelDataSet, Sort_AgainAfterEachChangeAgreesWithAStableComparisonSort)
+{
+    for (int type : {NFIELD_TEXT, NFIELD_INTEGER}) {
+        std::mt19937 random(13);
+        int serial = 0;
+        NDataModelDataSet set;
+        set.AddField(L"row", NFIELD_INTEGER, 0);
+        set.AddField(L"t", type, 0);
+        auto append = [&](NDataModelDataSet& s, int rows) {
+            for (int i = 0; i < rows; ++i) {
+                const int row = s.InsertRow(0);
+                s.SetAsInteger(0, row, serial++);
+                s.SetAsString(1, row, randomText(random));
+            }
+        };
+        const std::vector<std::pair<const char*, std::function<void(NDataModelDataSet&)>>> changes = {
+            {"append", [&](NDataModelDataSet& s) { append(s, 40); }},
+            {"append held texts",
+             [&](NDataModelDataSet& s) {
+                 for (int i = 0; i < 10; ++i) {
+                     const CString text = s.GetAsString(1, 1 + static_cast<int>(random() % s.GetRowCount()));
+                     const int row = s.InsertRow(1 + static_cast<int>(random() % s.GetRowCount()));
+                     s.SetAsInteger(0, row, serial++);
+                     s.SetAsString(1, row, text);
+                 }
+             }},
+            {"write over",
+             [&](NDataModelDataSet& s) {
+                 for (int i = 0; i < 300; ++i)
+                     s.SetAsString(1, 1 + static_cast<int>(random() % s.GetRowCount()), randomText(random));
+             }},
+            {"delete",
+             [&](NDataModelDataSet& s) {
+                 for (int i = 0; i < 15; ++i)
+                     s.DeleteRow(1 + static_cast<int>(random() % s.GetRowCount()));
+             }},
+        };
+        append(set, 60);
+        for (int round = 0; round < 3; ++round) {
+            for (const auto& [name, change] : changes)
+                for (bool ascending : {true, false}) {
+                    change(set);
+                    const CString want = expectedOrder(set, ascending);
+                    EXPECT_EQ(sortedRows(set, ascending), want) << name << " round " << round << " type " << type;
+                }
+            NDataModelDataSet copy = set;
+            append(copy, 30);
+            const CString original = expectedOrder(set, true), copied = expectedOrder(copy, true);
+            EXPECT_EQ(sortedRows(copy, true), copied) << "copy, round " << round;
+            EXPECT_EQ(sortedRows(set, true), original) << "original, round " << round;
+        }
+        set.Reset();
+        append(set, 50);
+        const CString want = expectedOrder(set, true);
+        EXPECT_EQ(sortedRows(set, true), want) << "after a reset, type " << type;
+    }
 }
 
 // Cells written over and over with new texts, between row insertions, deletions, sorts and
