@@ -31,30 +31,30 @@ constexpr double kBoxSlack = 1e-6;
 constexpr double kDepthSlack = 1e-3;
 static_assert(kDepthSlack <= kOutlineReach);
 
-// The area is the box itself: four straight borders of nonzero length along x or y, one from
-// each corner of the box to the next; or, for a box of no width along x or y, the one straight
-// border from its least corner to its greatest.
+// The area is the box itself: four borders of nonzero length along x or y, one from each corner
+// of the box to the next; or, for a box of no width along x or y, the one border from its least
+// corner to its greatest. The borders are straight: the callers know it already.
 bool fillsBox(const CGeArea& area, const AcDbExtents& box)
 {
-    if (box.isEmpty())
+    const int count = area.GetBorderCount();
+    if ((count != 1 && count != 4) || box.isEmpty())
         return false;
     const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
     if (!std::isfinite(hi.x - lo.x) || !std::isfinite(hi.y - lo.y))
         return false;
-    if (area.GetBorderCount() == 1) {
+    if (count == 1) {
         const CGeBorder& b = area.BorderAt(0);
         const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
-        return !b.IsArc() && (lo.x < hi.x) != (lo.y < hi.y) && p.x == lo.x && p.y == lo.y && q.x == hi.x &&
-               q.y == hi.y;
+        return (lo.x < hi.x) != (lo.y < hi.y) && p.x == lo.x && p.y == lo.y && q.x == hi.x && q.y == hi.y;
     }
-    if (area.GetBorderCount() != 4 || !(lo.x < hi.x && lo.y < hi.y))
+    if (!(lo.x < hi.x && lo.y < hi.y))
         return false;
     unsigned corners = 0;
     for (int i = 0; i < 4; ++i) {
         const CGeBorder& b = area.BorderAt(i);
         const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd(), next = area.BorderAt((i + 1) % 4).GetPointBegin();
         const bool atX = p.x == lo.x || p.x == hi.x, atY = p.y == lo.y || p.y == hi.y;
-        if (b.IsArc() || !atX || !atY || q.x != next.x || q.y != next.y || (p.x != q.x) == (p.y != q.y))
+        if (!atX || !atY || q.x != next.x || q.y != next.y || (p.x != q.x) == (p.y != q.y))
             return false;
         corners |= 1u << ((p.x == hi.x ? 1 : 0) + (p.y == hi.y ? 2 : 0));
     }
@@ -238,18 +238,21 @@ ObjOutline outlineOfPoly(const AcDbPolyline& poly)
     ObjOutline o;
     if (o.area.ResignFrom(poly)) {
         o.exact = true;
+        // An outline with an arc is no box: the box test need not ask the borders again.
+        bool straight = true;
         for (int i = 0; i < o.area.GetBorderCount(); ++i) {
             const CGeBorder& b = o.area.BorderAt(i);
             o.box.addPoint(b.GetPointBegin());
             // An arc's bulge reaches beyond its ends: its middle and the circle's box bound it.
             if (b.IsArc()) {
+                straight = false;
                 const AcGePoint3d c = b.GetPointCent();
                 const double r = b.GetRadius();
                 o.box.addPoint(AcGePoint3d(c.x - r, c.y - r, c.z));
                 o.box.addPoint(AcGePoint3d(c.x + r, c.y + r, c.z));
             }
         }
-        o.isBox = fillsBox(o.area, o.box);
+        o.isBox = straight && fillsBox(o.area, o.box);
         return o;
     }
     AcDbExtents box;
@@ -306,6 +309,7 @@ ObjOutline outlineOfBox(const AcDbExtents& box)
         borders.Add(CGeBorder(lo, AcGePoint3d(hi.x, hi.y, lo.z)));
         o.area.Set(borders);
     }
+    // Its borders are the rectangle's sides or the one between its corners: none is an arc.
     o.isBox = fillsBox(o.area, o.box);
     return o;
 }
