@@ -1,5 +1,8 @@
 #include "beam/logic/LiangSupportFacts.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Components.h"
@@ -120,8 +123,31 @@ void readFootprint(AcDbObjectId id, CLiangSupportFacts::Footprint& footprint, st
 
 CLiangSupportFacts::CLiangSupportFacts() = default;
 CLiangSupportFacts::~CLiangSupportFacts() = default;
-CLiangSupportFacts::CLiangSupportFacts(CLiangSupportFacts&&) noexcept = default;
-CLiangSupportFacts& CLiangSupportFacts::operator=(CLiangSupportFacts&&) noexcept = default;
+CLiangSupportFacts::CLiangSupportFacts(CLiangSupportFacts&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+// The facts moved out take their answers with them: the source answers nothing from entries it
+// no longer owns, and checks the drawing afresh before its next answer.
+CLiangSupportFacts& CLiangSupportFacts::operator=(CLiangSupportFacts&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    m_database = other.m_database;
+    m_project = other.m_project;
+    m_ops = other.m_ops;
+    m_facts = std::move(other.m_facts);
+    m_loose = std::move(other.m_loose);
+    m_steady = other.m_steady;
+    m_stretch = other.m_stretch;
+    m_checked = other.m_checked;
+    m_follows = other.m_follows;
+    std::copy(std::begin(other.m_answered), std::end(other.m_answered), std::begin(m_answered));
+    other.m_checked = false;
+    ++other.m_follows;
+    return *this;
+}
 
 std::uint64_t CLiangSupportFacts::NextStretch()
 {

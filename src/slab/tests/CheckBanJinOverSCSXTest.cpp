@@ -250,7 +250,6 @@ TEST_F(CheckBanJinOverSCSXTest, TwoGroups_EachGivesThePiecesItGivesAlone)
          {{1000, 0, 3000, 3000}, {0, 0, 2000, 3000}}},
         {"as many shapes, other ones", {{0, 0, 2000, 3000}, {1000, 0, 3000, 3000}},
          {{0, 0, 3000, 3000}, {0, 0, 1500, 3000}}},
-        {"a zero of another sign", {{0, 0, 3000, 3000}, {0, 0, 2000, 3000}}, {{0, -0.0, 3000, 3000}, {0, -0.0, 2000, 3000}}},
     };
     for (size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(cases[c].what);

@@ -294,8 +294,8 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
 }
 
 // More members than the facts answer at once from what they asked last, asked in turn forwards
-// and backwards, in a steady stretch and without one, with a change between the rounds: each
-// member answers its own readings, never another's that was asked before it.
+// and backwards, in a steady stretch and without one, with a change between the rounds, and after
+// the facts are moved: each member answers its own readings, never another's asked before it.
 TEST_F(SupportFactsTest, ManyMembersAskedInTurn_EachAnswersItsOwnReadings)
 {
     const int columns = component(201);
@@ -309,19 +309,19 @@ TEST_F(SupportFactsTest, ManyMembersAskedInTurn_EachAnswersItsOwnReadings)
     for (int i = 0; i < 50; ++i)
         members.append(beam(beams, {{1000.0 * i, 5000, 0}, {1000.0 * i + 700 + i, 5000, 0}}, 600, -i));
     CLiangSupportFacts facts;
-    auto round = [&](bool backwards) {
+    auto round = [&](CLiangSupportFacts& f, bool backwards) {
         for (int n = 0; n < members.length(); ++n) {
             const AcDbObjectId id = members[backwards ? members.length() - 1 - n : n];
             SCOPED_TRACE(n);
-            EXPECT_EQ(CommonLogic::GetComTypeOfEnt(id), facts.ComType(id));
+            EXPECT_EQ(CommonLogic::GetComTypeOfEnt(id), f.ComType(id));
             int mode = -7, keptMode = -7;
             double low = -7, high = -7, keptLow = -7, keptHigh = -7;
-            EXPECT_EQ(BGOpr::GetBGMost(id, mode, low, high, 0), facts.BGMost(id, keptMode, keptLow, keptHigh));
+            EXPECT_EQ(BGOpr::GetBGMost(id, mode, low, high, 0), f.BGMost(id, keptMode, keptLow, keptHigh));
             EXPECT_EQ(low, keptLow);
             EXPECT_EQ(high, keptHigh);
             std::vector<CGeBorder> spare;
             CArray<CGeBorder> read;
-            EXPECT_EQ(CGeLineOpr::Instance()->CreateBorder(id, read), static_cast<int>(facts.Segments(id, spare).size()));
+            EXPECT_EQ(CGeLineOpr::Instance()->CreateBorder(id, read), static_cast<int>(f.Segments(id, spare).size()));
         }
     };
     for (bool steady : {true, false}) {
@@ -330,7 +330,7 @@ TEST_F(SupportFactsTest, ManyMembersAskedInTurn_EachAnswersItsOwnReadings)
             std::optional<CLiangSupportFacts::Steady> stretch;
             if (steady)
                 stretch.emplace(facts);
-            round(backwards);
+            round(facts, backwards);
         }
         // Every other member raised between the rounds.
         for (int n = 0; n < members.length(); n += 2)
@@ -338,7 +338,19 @@ TEST_F(SupportFactsTest, ManyMembersAskedInTurn_EachAnswersItsOwnReadings)
         std::optional<CLiangSupportFacts::Steady> stretch;
         if (steady)
             stretch.emplace(facts);
-        round(true);
+        round(facts, true);
+    }
+    // Moved, the facts answer as before; the facts moved from answer afresh, from nothing they
+    // gave away.
+    CLiangSupportFacts moved(std::move(facts));
+    for (CLiangSupportFacts* f : {&moved, &facts}) {
+        CLiangSupportFacts::Steady stretch(*f);
+        round(*f, false);
+    }
+    facts = std::move(moved);
+    for (CLiangSupportFacts* f : {&facts, &moved}) {
+        CLiangSupportFacts::Steady stretch(*f);
+        round(*f, true);
     }
 }
 
