@@ -303,10 +303,12 @@ std::uint32_t NDataModelDataSet::Column::Number(std::wstring_view content)
     return slots[at];
 }
 
-std::uint32_t NDataModelDataSet::Column::WholeNumber(int value, size_t rowCount)
+// Inline, as the cell reads below: the steps of a cell's write, in this file only.
+inline std::uint32_t NDataModelDataSet::Column::WholeNumber(int value, size_t rowCount)
 {
+    // A column of few texts is searched in order, which costs less than a table of its values.
     const size_t bound = 4 * rowCount + 64;
-    if (value < 0 || static_cast<size_t>(value) >= bound)
+    if (slots.empty() || value < 0 || static_cast<size_t>(value) >= bound)
         return Number(NumberText(value).view());
     const size_t at = static_cast<size_t>(value);
     if (at < wholes.size() && wholes[at])
@@ -472,7 +474,7 @@ int NDataModelDataSet::SetText(int col, int row, std::wstring_view value)
     return 1;
 }
 
-NDataModelDataSet::Column& NDataModelDataSet::ColumnToWrite(int col)
+inline NDataModelDataSet::Column& NDataModelDataSet::ColumnToWrite(int col)
 {
     if (col >= static_cast<int>(m_columns.size()))
         m_columns.resize(static_cast<size_t>(col) + 1);
@@ -483,7 +485,7 @@ NDataModelDataSet::Column& NDataModelDataSet::ColumnToWrite(int col)
     return column;
 }
 
-void NDataModelDataSet::Store(int col, int row, std::uint32_t number)
+inline void NDataModelDataSet::Store(int col, int row, std::uint32_t number)
 {
     Column& column = m_columns[col];
     if (column.rows.empty()) {

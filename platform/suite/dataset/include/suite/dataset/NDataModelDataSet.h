@@ -139,9 +139,9 @@ private:
         const CString& Text(std::uint32_t n) const { return n == 0 ? NoText() : texts[n - 1]; }
         static const CString& NoText();
         std::uint32_t Number(std::wstring_view value); // adds a text not held yet
-        // Number of the text of a whole value as SetAsInteger writes it. Values from 0 up to a few
-        // times the rows are kept by value, so a field of indexes and ids is not written out and
-        // hashed again on every set.
+        // Number of the text of a whole value as SetAsInteger writes it. In a column of many texts,
+        // values from 0 up to a few times the rows are kept by value, so a field of indexes and ids
+        // is not written out and hashed again on every set.
         std::uint32_t WholeNumber(int value, size_t rowCount);
         std::vector<std::uint32_t> wholes; // text number by value; 0 not known yet
         // The texts' numbers in code-unit order, kept from one sort to the next so that a sort
