@@ -20,7 +20,7 @@
 #include "cad/FiledValuePacking.h"
 #include "cad/ValueListFiler.h"
 #include "cad/ValueTape.h"
-#include "filer/PackingFiler.h"
+#include "cad/PackingFiler.h"
 
 namespace {
 
@@ -210,19 +210,14 @@ TEST(FilerValuePacking, FilerPackingAsWrittenPacksWhatTheListHolds)
         tessarel::cad::ValueListFiler list(AcDb::kCopyFiler);
         write(list);
         const std::string expected = tessarel::cad::packFiledValues(list.values());
-        // Both packing filers: a list filer given bytes, and the undo record's own filer.
-        auto packsAsTheList = [&](tessarel::cad::ValueListFiler& packing, tessarel::cad::PackedBytes& packed) {
-            write(packing);
-            EXPECT_EQ(packing.filerType(), list.filerType());
-            EXPECT_EQ(packing.filerStatus(), list.filerStatus());
-            EXPECT_TRUE(packing.values().empty());
-            EXPECT_EQ(packed.take(), expected);
-        };
-        tessarel::cad::PackedBytes packed, packedToo;
-        tessarel::cad::ValueListFiler packing(packed);
-        tessarel::cad::PackingFiler undoPacking(packedToo);
-        packsAsTheList(packing, packed);
-        packsAsTheList(undoPacking, packedToo);
+        // The undo record's own filer.
+        tessarel::cad::PackedBytes packed;
+        tessarel::cad::PackingFiler packing(packed);
+        write(packing);
+        EXPECT_EQ(packing.filerType(), list.filerType());
+        EXPECT_EQ(packing.filerStatus(), list.filerStatus());
+        EXPECT_TRUE(packing.values().empty());
+        EXPECT_EQ(packed.take(), expected);
     }
 }
 

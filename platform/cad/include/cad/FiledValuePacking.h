@@ -18,13 +18,21 @@ FiledValues unpackFiledValues(std::string_view packed);
 
 // Filed values packed as they come, each written in place into room made ahead in steps that
 // double: what packFiledValues gives of the same values, without a list of them between (an undo
-// record of a member entity packs a few hundred). A ValueListFiler given one packs into it.
+// record of a member entity packs a few hundred). The undo record's filer (PackingFiler) packs
+// into it.
 // take() answers the bytes in a text of their own size.
 class PackedBytes {
 public:
     // Each value is its kind, a byte naming its parts that are not empty or zero (a real counts as
     // zero only with every bit clear, so -0.0 is kept), then those parts in order.
     enum Part : unsigned char { kInteger = 1, kReal0 = 2, kReal1 = 4, kReal2 = 8, kText = 16, kBytes = 32 };
+    // Whether a real is a part of its value: any of its bits set.
+    static bool isPart(double real)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &real, sizeof bits);
+        return bits != 0;
+    }
 
     void put(FiledKind kind, std::int64_t integer, double x, double y, double z, std::wstring_view text,
              const std::uint8_t* bytes, std::size_t byteCount);
@@ -69,9 +77,7 @@ public:
         char* next = at + 2;
         const double real[3] = {x, y, z};
         for (int r = 0; r < 3; ++r) {
-            std::uint64_t bits = 0;
-            std::memcpy(&bits, &real[r], sizeof bits);
-            if (bits != 0) {
+            if (isPart(real[r])) {
                 parts = static_cast<unsigned char>(parts | (kReal0 << r));
                 std::memcpy(next, &real[r], sizeof(double));
                 next += sizeof(double);

@@ -49,9 +49,6 @@ public:
     // Reads the `count` values put on a value tape (cad/ValueTape.h) straight from it, as from
     // the list of them; the tape outlives the filer.
     ValueListFiler(std::string_view tape, std::size_t count, AcDb::FilerType type, IdResolver resolver);
-    // A copy filer whose writes go packed into `packed` instead of the list (which stays empty).
-    explicit ValueListFiler(PackedBytes& packed);
-
     // The values written, or given to read from a list.
     const FiledValues& values() const { return values_; }
     FiledValues takeValues();
@@ -98,6 +95,9 @@ public:
     Acad::ErrorStatus writeBytes(const void* buffer, std::size_t size) override;
 
 protected:
+    // A copy filer whose writes go packed into `packed` instead of the list (which stays empty): the
+    // base of the filer that packs its numbers and texts itself (PackingFiler).
+    explicit ValueListFiler(PackedBytes& packed);
     // What every write comes down to, by the kind of value: a value as it is; an integer of a kind
     // (Bool, the integers, a handle and an id as its handle's value); reals of a kind (Double in
     // x, a point, vector or scale); a text; bytes of a kind. Each keeps nothing after an error.

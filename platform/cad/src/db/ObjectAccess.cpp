@@ -10,7 +10,7 @@
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
 #include "db/ObjectContents.h"
-#include "filer/PackingFiler.h"
+#include "cad/PackingFiler.h"
 #include "win32/DiagnosticLog.h"
 
 namespace tessarel::cad {

@@ -21,13 +21,6 @@ T take(std::string_view packed, std::size_t& at)
     return value;
 }
 
-bool nonzero(double value)
-{
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits != 0;
-}
-
 template <class T>
 char* put(char* at, const T& value)
 {
@@ -54,7 +47,7 @@ char* packValue(char* at, FiledKind kind, std::int64_t integer, const double (&r
         at = put(at, integer);
     }
     for (int r = 0; r < 3; ++r)
-        if (nonzero(real[r])) {
+        if (PackedBytes::isPart(real[r])) {
             *parts = static_cast<char>(*parts | (kReal0 << r));
             at = put(at, real[r]);
         }

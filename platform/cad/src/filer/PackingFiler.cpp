@@ -1,4 +1,4 @@
-#include "filer/PackingFiler.h"
+#include "cad/PackingFiler.h"
 
 #include "filer/FiledValueWrites.h"
 

@@ -336,14 +336,11 @@ Acad::ErrorStatus ValueListFiler::append(FiledValue value)
 }
 
 // Numbers are filed in place: a value built beside the list and moved in costs its text's move.
-// The list's steps stand apart, so a packing write (every undo record) runs only its own.
+// A packing filer packs its numbers and texts itself: these fill the list.
 Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t value)
 {
     if (status_ == Acad::eOk) {
-        if (packed_)
-            packed_->putInteger(kind, value);
-        else
-            listInteger(values_, kind, value);
+        listInteger(values_, kind, value);
     }
     return status_;
 }
@@ -351,10 +348,7 @@ Acad::ErrorStatus ValueListFiler::appendInteger(FiledKind kind, std::int64_t val
 Acad::ErrorStatus ValueListFiler::appendCoordinates(FiledKind kind, double x, double y, double z)
 {
     if (status_ == Acad::eOk) {
-        if (packed_)
-            packed_->putCoordinates(kind, x, y, z);
-        else
-            listCoordinates(values_, kind, x, y, z);
+        listCoordinates(values_, kind, x, y, z);
     }
     return status_;
 }
@@ -363,10 +357,7 @@ Acad::ErrorStatus ValueListFiler::appendCoordinates(FiledKind kind, double x, do
 Acad::ErrorStatus ValueListFiler::appendText(std::wstring_view text)
 {
     if (status_ == Acad::eOk) {
-        if (packed_)
-            packed_->put(FiledKind::String, 0, 0.0, 0.0, 0.0, text, nullptr, 0);
-        else
-            listText(values_, text);
+        listText(values_, text);
     }
     return status_;
 }

@@ -5,6 +5,7 @@
 #include "SampleEntities.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/FiledValuePacking.h"
+#include "cad/PackingFiler.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
@@ -162,7 +163,7 @@ TEST_P(DirectCopyTest, PackedAsFiledIsThePackingOfTheFiledValues)
     ASSERT_NE(cls, nullptr);
     forEachShape(cls, [&](const CKvAcEntity& source) {
         tessarel::cad::PackedBytes packed;
-        tessarel::cad::ValueListFiler packing(packed);
+        tessarel::cad::PackingFiler packing(packed);
         EXPECT_EQ(source.dwgOutFields(&packing), Acad::eOk);
         EXPECT_EQ(packed.take(), tessarel::cad::packFiledValues(valuesOf(source)));
     });

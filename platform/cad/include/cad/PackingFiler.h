@@ -1,7 +1,7 @@
 #pragma once
 // The copy filer an undo record files an object through: every number and text goes packed
 // straight into the record's bytes, each write one call instead of a write, an append and a put.
-// What it packs is what a ValueListFiler over the same bytes packs, write by write.
+// What it packs is what packFiledValues gives of the values a ValueListFiler holds, write by write.
 #include "cad/FiledValuePacking.h"
 #include "cad/ValueListFiler.h"
 
