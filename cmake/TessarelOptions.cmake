@@ -21,3 +21,8 @@ endif()
 # library bind to its own definitions at link time instead of going through the PLT. Functions
 # only; data stays shared through the GOT, so host and module keep one copy of the platform's state.
 add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:-Bsymbolic-functions>)
+# The compiler may then assume the same: it inlines and calls a library's own functions directly
+# (variables are still reached through the GOT). A call into another library loads its target
+# from the GOT instead of jumping through a PLT stub, which keeps the stubs out of the
+# instruction cache; every such call is bound when the library loads.
+add_compile_options(-fno-semantic-interposition -fno-plt)
