@@ -2,6 +2,7 @@
 // The copy filer an undo record files an object through: every number and text goes packed
 // straight into the record's bytes, each write one call instead of a write, an append and a put.
 // What it packs is what packFiledValues gives of the values a ValueListFiler holds, write by write.
+// The platform's own, and its tests'; not for module code.
 #include "cad/FiledValuePacking.h"
 #include "cad/ValueListFiler.h"
 

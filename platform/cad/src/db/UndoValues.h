@@ -5,12 +5,28 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tessarel::cad {
 
 class UndoValues {
 public:
+    UndoValues() = default;
+    // The values moved from keep nothing more in the blocks they gave away.
+    UndoValues(UndoValues&& other) noexcept
+        : blocks_(std::move(other.blocks_)), next_(std::exchange(other.next_, nullptr)),
+          left_(std::exchange(other.left_, 0))
+    {
+    }
+    UndoValues& operator=(UndoValues&& other) noexcept
+    {
+        blocks_ = std::move(other.blocks_);
+        next_ = std::exchange(other.next_, nullptr);
+        left_ = std::exchange(other.left_, 0);
+        return *this;
+    }
+
     std::string_view keep(std::string_view bytes);
 
 private:

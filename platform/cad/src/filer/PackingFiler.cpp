@@ -4,7 +4,7 @@
 
 namespace tessarel::cad {
 
-inline Acad::ErrorStatus PackingFiler::packInteger(FiledKind kind, std::int64_t value)
+Acad::ErrorStatus PackingFiler::packInteger(FiledKind kind, std::int64_t value)
 {
     if (!writing())
         return ValueListFiler::filerStatus();
@@ -12,7 +12,7 @@ inline Acad::ErrorStatus PackingFiler::packInteger(FiledKind kind, std::int64_t 
     return Acad::eOk;
 }
 
-inline Acad::ErrorStatus PackingFiler::packReals(FiledKind kind, double x, double y, double z)
+Acad::ErrorStatus PackingFiler::packReals(FiledKind kind, double x, double y, double z)
 {
     if (!writing())
         return ValueListFiler::filerStatus();
@@ -20,7 +20,7 @@ inline Acad::ErrorStatus PackingFiler::packReals(FiledKind kind, double x, doubl
     return Acad::eOk;
 }
 
-inline Acad::ErrorStatus PackingFiler::packText(std::wstring_view text)
+Acad::ErrorStatus PackingFiler::packText(std::wstring_view text)
 {
     if (!writing())
         return ValueListFiler::filerStatus();

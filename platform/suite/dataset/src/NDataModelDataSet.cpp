@@ -304,7 +304,7 @@ std::uint32_t NDataModelDataSet::Column::Number(std::wstring_view content)
 }
 
 // Inline, as the cell reads below: the steps of a cell's write, in this file only.
-inline std::uint32_t NDataModelDataSet::Column::WholeNumber(int value, size_t rowCount)
+std::uint32_t NDataModelDataSet::Column::WholeNumber(int value, size_t rowCount)
 {
     // A column of few texts is searched in order, which costs less than a table of its values.
     const size_t bound = 4 * rowCount + 64;
@@ -393,12 +393,12 @@ void NDataModelDataSet::Reset()
 }
 
 // Inline: the cell reads of this file are the hot path of every table.
-inline bool NDataModelDataSet::HasColumn(int col) const
+bool NDataModelDataSet::HasColumn(int col) const
 {
     return col >= 0 && col < static_cast<int>(m_columns.size()) && !m_columns[col].rows.empty();
 }
 
-inline const CString* NDataModelDataSet::Cell(int col, int row) const
+const CString* NDataModelDataSet::Cell(int col, int row) const
 {
     if (!IsRowValid(row) || col < 0 || col >= GetFieldCount())
         return nullptr;
@@ -474,7 +474,7 @@ int NDataModelDataSet::SetText(int col, int row, std::wstring_view value)
     return 1;
 }
 
-inline NDataModelDataSet::Column& NDataModelDataSet::ColumnToWrite(int col)
+NDataModelDataSet::Column& NDataModelDataSet::ColumnToWrite(int col)
 {
     if (col >= static_cast<int>(m_columns.size()))
         m_columns.resize(static_cast<size_t>(col) + 1);
@@ -485,7 +485,7 @@ inline NDataModelDataSet::Column& NDataModelDataSet::ColumnToWrite(int col)
     return column;
 }
 
-inline void NDataModelDataSet::Store(int col, int row, std::uint32_t number)
+void NDataModelDataSet::Store(int col, int row, std::uint32_t number)
 {
     Column& column = m_columns[col];
     if (column.rows.empty()) {

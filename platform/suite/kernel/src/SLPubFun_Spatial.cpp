@@ -184,9 +184,10 @@ public:
     }
 
 private:
-    // Two cache lines a place, the first holding what a query reads of every neighbour (the
-    // flags and the box) and the second the rest of the outline's fields: a floor's kept outlines
-    // are read once per neighbour and outgrow the caches.
+    // Two cache lines a place, the first holding the stamp, the flags and the box, the second the
+    // rest of the outline's fields (whether its area is empty and its kind among them, which a
+    // test of a built neighbour reads too): a place never straddles three lines, and a floor's
+    // kept outlines are read once per neighbour and outgrow the caches.
     struct alignas(64) Kept {
         // The entity's geometry stamp when the outline was read; 0 when its class keeps none.
         std::uint64_t stamp = 0;

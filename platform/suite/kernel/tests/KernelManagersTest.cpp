@@ -127,7 +127,8 @@ TEST(SubCallBackPrivateAttr, NoneUntilRegistered_TheRegisteredRoutineIsHandedOut
     SubCallBack::SubLogiKernel::PrivateAttrDlgFn function = nullptr;
     EXPECT_EQ(SubCallBack::SubLogiKernel::Get_PrivateAttr_Dlg(function), 0);
     EXPECT_EQ(function, nullptr);
-    static int calls = 0;
+    static int calls;
+    calls = 0;
     SubCallBack::SubLogiKernel::Set_PrivateAttr_Dlg([](const AcDbObjectIdArray&) { ++calls; });
     ASSERT_EQ(SubCallBack::SubLogiKernel::Get_PrivateAttr_Dlg(function), 1);
     function(AcDbObjectIdArray());
