@@ -303,7 +303,7 @@ std::uint32_t NDataModelDataSet::Column::Number(std::wstring_view content)
     return slots[at];
 }
 
-// Inline, as the cell reads below: the steps of a cell's write, in this file only.
+// One of the steps of a cell's write, called in this file only, where the compiler may inline it.
 std::uint32_t NDataModelDataSet::Column::WholeNumber(int value, size_t rowCount)
 {
     // A column of few texts is searched in order, which costs less than a table of its values.
@@ -392,7 +392,8 @@ void NDataModelDataSet::Reset()
     TouchRows();
 }
 
-// Inline: the cell reads of this file are the hot path of every table.
+// The cell reads of this file are the hot path of every table: called here only, where the
+// compiler may inline them.
 bool NDataModelDataSet::HasColumn(int col) const
 {
     return col >= 0 && col < static_cast<int>(m_columns.size()) && !m_columns[col].rows.empty();
