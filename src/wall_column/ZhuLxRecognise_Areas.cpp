@@ -18,10 +18,8 @@
 #include "mfc/CArray.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/geometry/AreaOprFast.h"
-#include "suite/kernel/RegionIntersect.h"
 #include "wall_column/ZhuLx.h"
 #include "wall_column/ZhuLxCrossings.h"
-#include "wall_column/ZhuLxRecognise_Extents.h"
 
 namespace {
 
@@ -30,6 +28,12 @@ constexpr double kTol = 1e-4;
 
 // Vertices and segments of the closed outline counted round: -1 is the last.
 int cyclic(int index, int count) { return count > 0 ? ((index % count) + count) % count : 0; }
+
+// A box in the plan through two corners, each axis put in order.
+AcDbExtents flat(double x0, double y0, double x1, double y1)
+{
+    return AcDbExtents(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
+}
 
 AcGePoint2d vertexAt(const AcDbPolyline& area, int index)
 {
@@ -52,25 +56,30 @@ public:
             seg.a = vertexAt(area, i);
             seg.b = vertexAt(area, i + 1);
             area.getBulgeAt(static_cast<unsigned int>(i), seg.bulge);
-            CRegionIntersect::Rect rect{std::min(seg.a.x, seg.b.x), std::min(seg.a.y, seg.b.y),
-                                        std::max(seg.a.x, seg.b.x), std::max(seg.a.y, seg.b.y)};
+            AcDbExtents box = flat(seg.a.x, seg.a.y, seg.b.x, seg.b.y);
             if (std::fabs(seg.bulge) >= kTol) {
                 AcGeCircArc2d arc;
                 area.getArcSegAt(static_cast<unsigned int>(i), arc);
                 seg.centre = arc.center();
                 seg.radius = arc.radius();
-                rect = {seg.centre.x - seg.radius, seg.centre.y - seg.radius, seg.centre.x + seg.radius,
-                        seg.centre.y + seg.radius};
+                box = flat(seg.centre.x - seg.radius, seg.centre.y - seg.radius, seg.centre.x + seg.radius,
+                           seg.centre.y + seg.radius);
             }
-            m_index.Insert(i, AcDbExtents(AcGePoint3d(rect.minX, rect.minY, 0), AcGePoint3d(rect.maxX, rect.maxY, 0)));
+            m_index.Insert(i, box);
             m_segments.push_back(seg);
-            m_maxX = std::max(m_maxX, rect.maxX);
+            m_maxX = std::max(m_maxX, box.maxPoint().x);
         }
     }
 
-    bool meets(const CRegionIntersect::Rect& rect) const
+    // Whether the polyline's extents, taken in the plan, meet a segment's rectangle.
+    bool meets(const AcDbPolyline& poly) const
     {
-        return !m_index.Meeting(AcDbExtents(AcGePoint3d(rect.minX, rect.minY, 0), AcGePoint3d(rect.maxX, rect.maxY, 0)))
+        AcDbExtents extents;
+        if (poly.getGeomExtents(extents) != Acad::eOk)
+            return false;
+        return !m_index
+                    .Meeting(flat(extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x,
+                                  extents.maxPoint().y))
                     .empty();
     }
 
@@ -171,8 +180,7 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
         for (int at : near) {
             ZhuGeoInfo_* info = infos[at];
             AcGePoint3dArray points;
-            CRegionIntersect::Rect rect;
-            if (zhulx::ExtentsRect(*info->pBoundary, rect) && outline.meets(rect) &&
+            if (outline.meets(*info->pBoundary) &&
                 sides.crossings(*info->pBoundary, points) == Acad::eOk &&
                 points.length() > 0) {
                 JudgeInfos pieces;
