@@ -40,7 +40,10 @@ using Slot = std::uint32_t;
 using KeyPoint = bg::model::point<float, 2, bg::cs::cartesian>;
 using Key = bg::model::box<KeyPoint>;
 using RtreeValue = std::pair<Key, Slot>;
-using Rtree = bgi::rtree<RtreeValue, bgi::quadratic<16>>;
+// Boxes put in one at a time after a packing meet full nodes, and each splits one: the linear
+// split reads a node's boxes a few times where the quadratic one compares every pair, and a
+// query walks the packed nodes the same either way.
+using Rtree = bgi::rtree<RtreeValue, bgi::linear<16>>;
 // Entities told of at once from which the R-tree is packed anew rather than added to.
 constexpr std::size_t kPackedBatch = 256;
 

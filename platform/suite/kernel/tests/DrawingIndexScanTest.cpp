@@ -298,6 +298,36 @@ TEST_P(DrawingIndexScanTest, OneAtATimeBetweenQuestions_QueriesAnswerAsAScanOfTh
     }
 }
 
+// Many boxes put in one at a time at one place fill a node past its room again and again, and
+// the node splits with no gap between its boxes to split at: the same box, lines of no width
+// along either axis, points, boxes a float's step apart, and the same again at a place held by
+// a line across the floor.
+TEST_P(DrawingIndexScanTest, OneAtATimeWhereTheBoxesLeaveNoGap_QueriesAnswerAsAScanOfTheExtents)
+{
+    addFloor(0.0, 300);
+    check("filled");
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    struct Place {
+        const char* name;
+        double x, y;
+    };
+    for (const Place& place : {Place{"inside the floor", 21000.37, 33000.91}, Place{"on a line across", 6000.47, 6000.47}}) {
+        const double x = place.x, y = place.y;
+        const double upX = std::nextafter(static_cast<double>(static_cast<float>(x)), HUGE_VAL);
+        for (int i = 0; i < 60; ++i) {
+            switch (i % 5) {
+            case 0: all.push_back(floor.column(AcGePoint3d(x, y, 0.0), 250)); break; // the same box
+            case 1: line(x, y - 400.0, x, y + 400.0); break;                           // no width
+            case 2: line(x - 400.0, y, x + 400.0, y); break;                           // no height
+            case 3: line(x, y, x, y); break;                                           // a point
+            default: line(upX + i * 1e-9, y, upX + i * 1e-9 + 300.0, y + 1.0); break; // a float step on
+            }
+            index->query(box(x, y, x, y)); // each one read alone
+        }
+        check(place.name);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, DrawingIndexScanTest, ::testing::Values(1u, 2u, 3u));
 
 } // namespace
