@@ -89,6 +89,18 @@ std::map<const AcDbDatabase*, std::unique_ptr<DrawingIndex>>& registry()
     return *indexes;
 }
 
+// The database asked for last and its index: whole-floor loops ask for one database's index
+// several times a member, and a look-up in the registry's tree each time adds up.
+struct Asked {
+    const AcDbDatabase* db = nullptr;
+    DrawingIndex* index = nullptr;
+};
+Asked& lastAsked()
+{
+    static Asked asked;
+    return asked;
+}
+
 Key keyOf(const Box& b)
 {
     return Key(KeyPoint(static_cast<float>(b.min_corner().get<0>()), static_cast<float>(b.min_corner().get<1>())),
@@ -533,6 +545,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     void goodbye(const AcDbDatabase* dying) override
     {
         dying->removeReactor(this);
+        if (lastAsked().db == dying)
+            lastAsked() = {};
         registry().erase(dying); // deletes this state with its index: nothing may follow
     }
 
@@ -618,14 +632,18 @@ DrawingIndex* DrawingIndex::of(AcDbDatabase* db)
 {
     if (!db)
         return nullptr;
+    if (db == lastAsked().db)
+        return lastAsked().index;
     auto& indexes = registry();
     auto it = indexes.find(db);
-    if (it != indexes.end())
-        return it->second.get();
-    std::unique_ptr<DrawingIndex> index(new DrawingIndex(db));
-    index->state_->fill();
-    db->addReactor(index->state_.get());
-    return indexes.emplace(db, std::move(index)).first->second.get();
+    if (it == indexes.end()) {
+        std::unique_ptr<DrawingIndex> index(new DrawingIndex(db));
+        index->state_->fill();
+        db->addReactor(index->state_.get());
+        it = indexes.emplace(db, std::move(index)).first;
+    }
+    lastAsked() = {db, it->second.get()};
+    return it->second.get();
 }
 
 bool DrawingIndex::exists(const AcDbDatabase* db)
