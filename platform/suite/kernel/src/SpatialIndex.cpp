@@ -429,17 +429,16 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::vector<RtreeValue> waiting;
         waiting.reserve(unpacked.size());
         bool anyLong = false;
+        // A slot put twice while packing waits once: a mark per slot, where a sort of the batch by
+        // slot would cost more than the packing of the whole floor that mostly follows.
+        std::vector<bool> waits(slots.size());
         for (Slot slot : unpacked)
-            if (const Entry& e = slots[slot]; e.hasBox) {
+            if (const Entry& e = slots[slot]; e.hasBox && !waits[slot]) {
+                waits[slot] = true;
                 waiting.emplace_back(keyOf(e.box), slot);
                 anyLong = anyLong || isLong(e.box);
             }
         unpacked.clear();
-        // A slot put twice while packing waits once.
-        std::sort(waiting.begin(), waiting.end(), [](const RtreeValue& a, const RtreeValue& b) { return a.second < b.second; });
-        waiting.erase(std::unique(waiting.begin(), waiting.end(),
-                                  [](const RtreeValue& a, const RtreeValue& b) { return a.second == b.second; }),
-                      waiting.end());
         const std::size_t others = treeSize() - recent.size();
         if (anyLong || (recentValues.size() + waiting.size()) * 4 >= others) {
             pack();
