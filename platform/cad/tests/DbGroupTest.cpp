@@ -1,9 +1,14 @@
 // Groups in the group dictionary: membership, order, erased members, and the persistent-reactor
 // link from each member to its group.
+#include "ArrayOf.h"
 #include "DbTestFixture.h"
+
+#include <string>
+#include <vector>
 
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbGroup.h"
+#include "cad/AcDbObjectAccess.h"
 
 namespace {
 
@@ -54,6 +59,65 @@ TEST_F(DbGroupTest, Members_KeepOrderAndGetTheGroupAsPersistentReactor)
     ASSERT_EQ(acdbOpenAcDbEntity(entity, b, AcDb::kForRead), Acad::eOk);
     EXPECT_FALSE(entity->hasPersistentReactor(groupId));
     entity->close();
+}
+
+// Joining or leaving a group changes only the group's place in the member's reactor list, as the
+// list copied, the group appended when missing (joining) or its first place dropped (leaving).
+TEST_F(DbGroupTest, MemberReactorLists_ChangeAsTheCopiedListRuleChangesThem)
+{
+    AcDbObjectId x = addEntity(), y = addEntity();
+    AcDbObjectId groupId;
+    AcDbGroup* group = newGroup(L"G", groupId);
+    group->close();
+    const AcDbObjectId g = groupId;
+    auto oldRule = [&](AcDbObjectIdArray reactors, bool join) {
+        if (join && !reactors.contains(g))
+            reactors.append(g);
+        else if (!join)
+            reactors.remove(g);
+        return reactors;
+    };
+    auto reactorsOf = [](AcDbObjectId id) {
+        AcDbObject* object = nullptr;
+        EXPECT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead), Acad::eOk);
+        AcDbObjectIdArray reactors = object->persistentReactorIds();
+        object->close();
+        return reactors;
+    };
+    auto setReactors = [](AcDbObjectId id, const AcDbObjectIdArray& reactors) {
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite), Acad::eOk);
+        tessarel::cad::ObjectAccess::setPersistentReactors(object, reactors);
+        object->close();
+    };
+    const std::vector<AcDbObjectIdArray> befores = {
+        idArray({}),     idArray({g}),       idArray({x}),       idArray({x, g}),
+        idArray({g, x}), idArray({x, g, y}), idArray({g, x, g}), idArray({x, y}),
+    };
+    enum class Step { Append, Prepend, Remove, Clear };
+    for (Step step : {Step::Append, Step::Prepend, Step::Remove, Step::Clear}) {
+        for (std::size_t b = 0; b < befores.size(); ++b) {
+            SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)) + ", list " + std::to_string(b));
+            const AcDbObjectId member = addEntity();
+            const bool join = step == Step::Append || step == Step::Prepend;
+            ASSERT_EQ(acdbOpenObject(group, groupId, AcDb::kForWrite), Acad::eOk);
+            if (!join) {
+                ASSERT_EQ(group->append(member), Acad::eOk);
+            }
+            group->close();
+            setReactors(member, befores[b]);
+            ASSERT_EQ(acdbOpenObject(group, groupId, AcDb::kForWrite), Acad::eOk);
+            switch (step) {
+            case Step::Append: EXPECT_EQ(group->append(member), Acad::eOk); break;
+            case Step::Prepend: EXPECT_EQ(group->prepend(member), Acad::eOk); break;
+            case Step::Remove: EXPECT_EQ(group->remove(member), Acad::eOk); break;
+            case Step::Clear: EXPECT_EQ(group->clear(), Acad::eOk); break;
+            }
+            EXPECT_EQ(group->has(member), join);
+            group->close();
+            EXPECT_TRUE(reactorsOf(member) == oldRule(befores[b], join));
+        }
+    }
 }
 
 TEST_F(DbGroupTest, ErasedMembers_AreLeftOutUntilUnerased)

@@ -10,18 +10,33 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbGroup, AcDbObject, 0, 0, 0, GROUP, ACAD)
 
 namespace {
 
-// The group's persistent-reactor link on its entities is made directly, without opening them: it
-// is the group's bookkeeping, not a change the entity's reactors hear of.
-void link(AcDbObjectId entityId, AcDbObjectId groupId, bool add)
+// Ids are read through their stubs here: a group's questions ask them of every member.
+AcDbStub* stubOf(AcDbObjectId id) { return tessarel::cad::stubOfTicket(static_cast<std::uint64_t>(id.asOldId())); }
+
+bool erasedId(AcDbObjectId id)
 {
-    AcDbObject* entity = entityId.stub() ? entityId.stub()->object : nullptr;
+    const AcDbStub* stub = stubOf(id);
+    return stub && stub->erased;
+}
+
+// The group's persistent-reactor link on its entities is made directly, without opening them: it
+// is the group's bookkeeping, not a change the entity's reactors hear of. The list is built once,
+// and only when it changes.
+void link(const AcDbStub* entityStub, AcDbObjectId groupId, bool add)
+{
+    AcDbObject* entity = entityStub ? entityStub->object : nullptr;
     if (!entity)
         return;
-    AcDbObjectIdArray reactors = entity->persistentReactorIds();
-    if (add && !reactors.contains(groupId))
+    const AcDbObjectIdArray& now = entity->persistentReactorIds();
+    const int at = now.find(groupId);
+    if ((at >= 0) == add)
+        return;
+    AcDbObjectIdArray reactors(now.length() + 1);
+    for (int i = 0; i < now.length(); ++i)
+        if (i != at)
+            reactors.append(now[i]);
+    if (add)
         reactors.append(groupId);
-    else if (!add)
-        reactors.remove(groupId);
     tessarel::cad::ObjectAccess::setPersistentReactors(entity, reactors);
 }
 
@@ -66,18 +81,19 @@ Acad::ErrorStatus AcDbGroup::insert(int index, AcDbObjectId id)
         return Acad::eNotInDatabase;
     if (!isWriteEnabled())
         return Acad::eNotOpenForWrite;
-    if (id.isNull())
+    const AcDbStub* stub = stubOf(id);
+    if (!stub)
         return Acad::eNullObjectId;
-    if (id.database() != database())
+    if (stub->database != database())
         return Acad::eWrongDatabase;
-    if (!id.stub()->object || !AcDbEntity::cast(id.stub()->object))
+    if (!stub->object || !AcDbEntity::cast(stub->object))
         return Acad::eNotAnEntity;
     if (entities_.contains(id))
         return Acad::eDuplicateKey;
     if (index < 0 || index > entities_.length())
         return Acad::eInvalidIndex;
     entities_.insertAt(index, id);
-    link(id, objectId(), true);
+    link(stub, objectId(), true);
     return Acad::eOk;
 }
 
@@ -101,7 +117,7 @@ Acad::ErrorStatus AcDbGroup::remove(AcDbObjectId id)
         return Acad::eNotOpenForWrite;
     if (!entities_.remove(id))
         return Acad::eKeyNotFound;
-    link(id, objectId(), false);
+    link(stubOf(id), objectId(), false);
     return Acad::eOk;
 }
 
@@ -117,21 +133,21 @@ Acad::ErrorStatus AcDbGroup::clear()
     if (!isWriteEnabled())
         return Acad::eNotOpenForWrite;
     for (const AcDbObjectId& id : entities_)
-        link(id, objectId(), false);
+        link(stubOf(id), objectId(), false);
     entities_.removeAll();
     return Acad::eOk;
 }
 
 bool AcDbGroup::has(const AcDbEntity* entity) const { return entity && has(entity->objectId()); }
 
-bool AcDbGroup::has(AcDbObjectId id) const { return !id.isNull() && !id.isErased() && entities_.contains(id); }
+bool AcDbGroup::has(AcDbObjectId id) const { return !id.isNull() && !erasedId(id) && entities_.contains(id); }
 
 int AcDbGroup::allEntityIds(AcDbObjectIdArray& ids) const
 {
     assertReadEnabled();
     ids.removeAll();
     for (const AcDbObjectId& id : entities_)
-        if (!id.isErased())
+        if (!erasedId(id))
             ids.append(id);
     return ids.length();
 }
@@ -140,7 +156,7 @@ int AcDbGroup::numEntities() const
 {
     int n = 0;
     for (const AcDbObjectId& id : entities_)
-        n += id.isErased() ? 0 : 1;
+        n += erasedId(id) ? 0 : 1;
     return n;
 }
 

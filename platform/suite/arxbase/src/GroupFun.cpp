@@ -176,9 +176,9 @@ Acad::ErrorStatus createGroup(const AcDbObjectIdArray& members, const CString& n
         delete group;
         return es;
     }
+    // An id the group holds already (or cannot take) is refused by the append and changes nothing.
     for (AcDbObjectId member : members)
-        if (!group->has(member))
-            group->append(member);
+        group->append(member);
     group->close();
     groupId = newId;
     return Acad::eOk;
