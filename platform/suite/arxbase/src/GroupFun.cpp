@@ -48,25 +48,26 @@ int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids)
 namespace {
 
 // Hands each live group holding the object, in the order it joined them and opened for read, to
-// visit until it answers true; false when the object cannot be read. A template: the group look-ups
-// of every beam edit pass here, and a wrapped callback would be made on the heap each time.
+// visit until it answers true, with the object as read (null when the caller holds it for write);
+// false when the object cannot be read. A template: the group look-ups of every beam edit pass
+// here, and a wrapped callback would be made on the heap each time.
 template <class Visit>
 bool visitGroupsOf(AcDbObjectId id, const Visit& visit)
 {
     // An entity's groups are among its persistent reactors: the group links itself there. The
     // typed open refuses whatever is no live group; the list is read while the entity is open.
-    auto visitAll = [&](const AcDbObjectIdArray& reactors) {
+    auto visitAll = [&](const AcDbObjectIdArray& reactors, const AcDbObject* self) {
         for (AcDbObjectId reactor : reactors) {
             OpenedObject<AcDbGroup> group(reactor, AcDb::kForRead);
-            if (group && group->has(id) && visit(reactor, *group.get()))
+            if (group && group->has(id) && visit(reactor, *group.get(), self))
                 return;
         }
     };
     OpenedObject<AcDbObject> object(id, AcDb::kForRead);
     if (object)
-        visitAll(object->persistentReactorIds());
+        visitAll(object->persistentReactorIds(), object.get());
     else if (object.status() == Acad::eWasOpenForWrite)
-        visitAll(groupsOfDatabase(id.database())); // the caller is writing it: ask every group
+        visitAll(groupsOfDatabase(id.database()), nullptr); // the caller is writing it: ask every group
     else
         return false;
     return true;
@@ -77,21 +78,21 @@ bool visitGroupsOf(AcDbObjectId id, const Visit& visit)
 int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
 {
     groups.removeAll();
-    visitGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup&) {
+    visitGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup&, const AcDbObject*) {
         groups.append(group);
         return false;
     });
     return groups.length();
 }
 
-AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjectIdArray&)>& passes,
-                       AcDbObjectIdArray& members)
+AcDbObjectId FindGroup(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
+                       const std::function<bool(const AcDbObjectIdArray&)>& passes, AcDbObjectIdArray& members)
 {
     members.removeAll();
     AcDbObjectId found;
-    visitGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup& opened) {
+    visitGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup& opened, const AcDbObject* self) {
         opened.allEntityIds(members);
-        if (!passes(members))
+        if (!(self && passesAsMember && passesAsMember(*self)) && !passes(members))
             return false;
         found = group;
         return true;
@@ -99,6 +100,12 @@ AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjec
     if (found.isNull())
         members.removeAll();
     return found;
+}
+
+AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjectIdArray&)>& passes,
+                       AcDbObjectIdArray& members)
+{
+    return FindGroup(id, nullptr, passes, members);
 }
 
 int GetGroup(AcDbObjectId id, AcDbObjectId& groupId, AcDbObjectIdArray& members)

@@ -13,6 +13,8 @@ CLiangGroup* CLiangGroup::Instance()
 
 namespace {
 
+bool isBeamLike(const AcDbObject& object) { return CKvAcLiang::cast(&object) || CKvAcLiangZZ::cast(&object); }
+
 // A beam group is one with a beam or a support object among its members.
 bool holdsBeam(const AcDbObjectIdArray& members)
 {
@@ -20,7 +22,7 @@ bool holdsBeam(const AcDbObjectIdArray& members)
         AcDbObject* object = nullptr;
         if (acdbOpenAcDbObject(object, members[i], AcDb::kForRead) != Acad::eOk)
             continue;
-        bool beamLike = CKvAcLiang::cast(object) || CKvAcLiangZZ::cast(object);
+        const bool beamLike = isBeamLike(*object);
         object->close();
         if (beamLike)
             return true;
@@ -50,7 +52,8 @@ int CLiangGroup::GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups) const
 
 int CLiangGroup::GetGroup(AcDbObjectId id, AcDbObjectId& group, AcDbObjectIdArray& members) const
 {
-    // The first beam group, its members kept from the test.
-    group = GroupFun::FindGroup(id, holdsBeam, members);
+    // The first beam group, its members kept from the test; a readable beam or support object
+    // makes every group it is in a beam group.
+    group = GroupFun::FindGroup(id, isBeamLike, holdsBeam, members);
     return group.isNull() ? 0 : 1;
 }

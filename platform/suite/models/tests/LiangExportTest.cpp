@@ -12,6 +12,7 @@
 #include "suite/arxbase/GroupFun.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/entities/KvAcLiangZZ.h"
 #include "suite/models/LiangGroup.h"
 
 namespace {
@@ -433,6 +434,99 @@ TEST_F(BeamModel, GroupLookupFindsBeamGroupsOnly)
     ASSERT_EQ(GroupFun::GetGroup(column, all), 2);
     EXPECT_EQ(all[0], columnGroup);
     EXPECT_EQ(all[1], beamGroup);
+}
+
+// A beam or support object read at the look-up makes its groups beam groups without their members
+// being read; held for write, erased or of another kind, the members are read as before.
+TEST_F(BeamModel, GroupLookup_FindsTheGroupTheMemberReadingRuleFinds)
+{
+    const AcDbObjectId a = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    const AcDbObjectId b = beam(AcGePoint3d(0, 3000, 0), AcGePoint3d(6000, 3000, 0));
+    const AcDbObjectId loose = beam(AcGePoint3d(0, 9000, 0), AcGePoint3d(6000, 9000, 0));
+    const AcDbObjectId c = builder.addColumn(1, AcGePoint3d(0, 0, 0), 500, 500);
+    const AcDbObjectId d = builder.addColumn(1, AcGePoint3d(6000, 0, 0), 500, 500);
+    const AcDbObjectId s = append(new CKvAcLiangZZ);
+    auto group = [](std::initializer_list<AcDbObjectId> ids) {
+        AcDbObjectIdArray members;
+        for (AcDbObjectId id : ids)
+            members.append(id);
+        AcDbObjectId made;
+        EXPECT_EQ(GroupFun::createGroup(members, L"", made), Acad::eOk);
+        return made;
+    };
+    const AcDbObjectId columns = group({c, d}), columnAndA = group({c, a});
+    group({a});
+    group({d, b, s});
+    group({s});
+    // The rule that reads the members: a group with a readable beam or support object among them.
+    auto oldRule = [](AcDbObjectId id, AcDbObjectIdArray& members) {
+        return GroupFun::FindGroup(
+            id,
+            [](const AcDbObjectIdArray& of) {
+                for (int i = 0; i < of.length(); ++i) {
+                    AcDbObject* object = nullptr;
+                    if (acdbOpenAcDbObject(object, of[i], AcDb::kForRead) != Acad::eOk)
+                        continue;
+                    const bool beamLike = CKvAcLiang::cast(object) || CKvAcLiangZZ::cast(object);
+                    object->close();
+                    if (beamLike)
+                        return true;
+                }
+                return false;
+            },
+            members);
+    };
+    struct State {
+        const char* name;
+        AcDbObjectId held; // open for write during the look-ups
+        AcDbObjectId erased;
+    };
+    const State states[] = {{"as drawn", {}, {}}, {"a held", a, {}},     {"b held", b, {}},
+                            {"s held", s, {}},    {"c held", c, {}},     {"a erased", {}, a},
+                            {"d erased", {}, d},  {"c held, s erased", c, s}};
+    for (const State& state : states) {
+        AcDbObject* erased = nullptr;
+        if (!state.erased.isNull()) {
+            ASSERT_EQ(acdbOpenAcDbObject(erased, state.erased, AcDb::kForWrite), Acad::eOk);
+            erased->erase();
+            erased->close();
+        }
+        AcDbObject* held = nullptr;
+        if (!state.held.isNull()) {
+            ASSERT_EQ(acdbOpenAcDbObject(held, state.held, AcDb::kForWrite), Acad::eOk);
+        }
+        for (AcDbObjectId id : {a, b, c, d, s, loose}) {
+            SCOPED_TRACE(std::string(state.name) + ", member " + std::to_string(id.handle()));
+            AcDbObjectIdArray expected, members;
+            expected.append(loose);
+            members.append(loose);
+            const AcDbObjectId was = oldRule(id, expected);
+            AcDbObjectId found;
+            EXPECT_EQ(CLiangGroup::Instance()->GetGroup(id, found, members), was.isNull() ? 0 : 1);
+            EXPECT_EQ(found, was);
+            EXPECT_TRUE(members == expected);
+        }
+        if (held)
+            held->close();
+        if (erased) {
+            ASSERT_EQ(acdbOpenAcDbObject(erased, state.erased, AcDb::kForWrite, true), Acad::eOk);
+            erased->erase(false);
+            erased->close();
+        }
+    }
+    // The rule's answers the table stands on: a column's first group holds no beam; a beam held
+    // for write by the caller does not count itself.
+    AcDbObjectIdArray members;
+    AcDbObjectId found;
+    ASSERT_EQ(CLiangGroup::Instance()->GetGroup(c, found, members), 1);
+    EXPECT_EQ(found, columnAndA);
+    EXPECT_NE(found, columns);
+    ASSERT_EQ(CLiangGroup::Instance()->GetGroup(a, found, members), 1);
+    EXPECT_EQ(found, columnAndA);
+    AcDbObject* held = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(held, a, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(CLiangGroup::Instance()->GetGroup(a, found, members), 0);
+    held->close();
 }
 
 TEST_F(BeamModel, GroupLiang_NamesANewGroupAsTheFreeNameRuleDoes)

@@ -6,6 +6,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcadErrorStatus.h"
 
+class AcDbObject;
 class CString;
 
 namespace GroupFun {
@@ -21,6 +22,10 @@ int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups);
 // holds the members of the group found, and is empty when none passes (null answered).
 AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjectIdArray&)>& passes,
                        AcDbObjectIdArray& members);
+// As FindGroup, for a test that every group holding a readable object of some kind passes: when
+// the object, read, passes passesAsMember, the first group holding it is taken without the test.
+AcDbObjectId FindGroup(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
+                       const std::function<bool(const AcDbObjectIdArray&)>& passes, AcDbObjectIdArray& members);
 // The first of those groups and its members: 1 when the object is in a group, else 0 (group
 // null, members empty).
 int GetGroup(AcDbObjectId id, AcDbObjectId& groupId, AcDbObjectIdArray& members);
