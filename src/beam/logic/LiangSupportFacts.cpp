@@ -56,11 +56,16 @@ struct CLiangSupportFacts::Facts {
     bool hasSegments = false;
     std::vector<CGeBorder> segments;
 
-    bool hasBound = false;
-    std::unique_ptr<AcDbPolyline> bound; // null when the member has no outline
-    std::unique_ptr<CKVPreparedOutline> prepared;
+    // The outline the member gives of itself (geometry::outlineOf), read once for its bound and
+    // its area.
+    bool hasOwnOutline = false;
+    std::unique_ptr<AcDbPolyline> ownOutline; // null when it gives none
 
-    // The area of the outline the member gives of itself, as CGeLineOpr reads it.
+    bool hasBound = false;
+    std::unique_ptr<AcDbPolyline> otherBound; // the bound when the member gives no outline itself
+    std::unique_ptr<CKVPreparedOutline> prepared; // null when the member has no bound
+
+    // The area of the member's own outline, as CGeLineOpr reads it.
     bool hasOwnArea = false;
     std::unique_ptr<CGeArea> ownArea; // null when it has none
 
@@ -77,24 +82,45 @@ std::uint64_t projectGeneration()
     return project ? project->dataGeneration() : 0;
 }
 
-void readBound(AcDbObjectId id, std::unique_ptr<AcDbPolyline>& bound, std::unique_ptr<CKVPreparedOutline>& prepared)
+// The member's own outline, read into an empty polyline once for a kept entry and every time
+// for the loose one; null when it gives none.
+const AcDbPolyline* readOwnOutline(AcDbObjectId id, bool& read, std::unique_ptr<AcDbPolyline>& outline, bool loose)
 {
-    auto poly = std::make_unique<AcDbPolyline>();
-    if (SLPubFun::GetBound(id, *poly)) {
-        prepared = std::make_unique<CKVPreparedOutline>(*poly);
-        bound = std::move(poly);
-    } else {
-        bound.reset();
-        prepared.reset();
+    if (!read || loose) {
+        auto poly = std::make_unique<AcDbPolyline>();
+        if (tessarel::suite::geometry::outlineOf(id, *poly))
+            outline = std::move(poly);
+        else
+            outline.reset();
+        read = !loose;
     }
+    return outline.get();
+}
+
+// SLPubFun::GetBound's outline: the member's own when it gives one (the outline provider is the
+// bound's first way), else the one the bound reads another way, into otherBound.
+void readBound(AcDbObjectId id, const AcDbPolyline* own, std::unique_ptr<AcDbPolyline>& otherBound,
+               std::unique_ptr<CKVPreparedOutline>& prepared)
+{
+    otherBound.reset();
+    const AcDbPolyline* bound = own;
+    if (!bound) {
+        auto poly = std::make_unique<AcDbPolyline>();
+        if (SLPubFun::GetBound(id, *poly))
+            otherBound = std::move(poly);
+        bound = otherBound.get();
+    }
+    if (bound)
+        prepared = std::make_unique<CKVPreparedOutline>(*bound);
+    else
+        prepared.reset();
 }
 
 // The area of the member's own outline; null when it has none or the outline gives no area.
-std::unique_ptr<CGeArea> readOwnArea(AcDbObjectId id)
+std::unique_ptr<CGeArea> readOwnArea(const AcDbPolyline* own)
 {
-    AcDbPolyline outline;
     auto area = std::make_unique<CGeArea>();
-    if (!tessarel::suite::geometry::outlineOf(id, outline) || !area->ResignFrom(outline))
+    if (!own || !area->ResignFrom(*own))
         return nullptr;
     return area;
 }
@@ -319,8 +345,12 @@ CGeBorder CLiangSupportFacts::FirstSegment(const std::vector<CGeBorder>& segment
 
 CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
 {
-    const Facts& facts = Reading(id, &Facts::hasBound, [&](Facts& f) { readBound(id, f.bound, f.prepared); });
-    return Outline{facts.bound.get(), facts.prepared.get()};
+    const Facts& facts = Reading(id, &Facts::hasBound, [&](Facts& f) {
+        readBound(id, readOwnOutline(id, f.hasOwnOutline, f.ownOutline, &f == m_loose.get()), f.otherBound, f.prepared);
+    });
+    if (!facts.prepared)
+        return Outline{};
+    return Outline{facts.ownOutline ? facts.ownOutline.get() : facts.otherBound.get(), facts.prepared.get()};
 }
 
 int CLiangSupportFacts::Crossings(std::span<const CGeBorder> line, AcDbObjectId memberId, AcGePoint3dArray& pts,
@@ -329,7 +359,9 @@ int CLiangSupportFacts::Crossings(std::span<const CGeBorder> line, AcDbObjectId 
     pts.setLogicalLength(0);
     if (line.empty())
         return 0;
-    const Facts& facts = Reading(memberId, &Facts::hasOwnArea, [&](Facts& f) { f.ownArea = readOwnArea(memberId); });
+    const Facts& facts = Reading(memberId, &Facts::hasOwnArea, [&](Facts& f) {
+        f.ownArea = readOwnArea(readOwnOutline(memberId, f.hasOwnOutline, f.ownOutline, &f == m_loose.get()));
+    });
     return facts.ownArea ? CGeLineOpr::Instance()->IntersectWith(line, *facts.ownArea, pts, tol) : 0;
 }
 

@@ -2,6 +2,7 @@
 // every kind of change between two questions: moves, elevation edits, erasures and restores,
 // writes that keep the geometry, components taken out of the project, and operations replaced.
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -266,29 +267,38 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
         {"column operation back", [&] { CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, columnOp); }},
     };
     CLiangSupportFacts facts;
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.change);
-        step.apply();
+    // The crossings of every line member with the outline of member i.
+    auto expectSameCrossings = [&](int i) {
+        for (int line = 0; line < all.length(); ++line) {
+            SCOPED_TRACE(line);
+            AcGePoint3dArray read, kept;
+            kept.append(AcGePoint3d(1, 2, 3)); // emptied first
+            // A copy: the facts of a member of another drawing replace the line's.
+            std::vector<CGeBorder> spare;
+            const std::vector<CGeBorder> segments = facts.Segments(all[line], spare);
+            EXPECT_EQ(CGeLineOpr::Instance()->IntersectWith(all[line], all[i], read),
+                      facts.Crossings(segments, all[i], kept));
+            ASSERT_EQ(read.length(), kept.length());
+            for (int k = 0; k < read.length(); ++k)
+                EXPECT_TRUE(samePoint(read[k], kept[k]));
+        }
+    };
+    for (std::size_t s = 0; s < std::size(steps); ++s) {
+        SCOPED_TRACE(steps[s].change);
+        steps[s].apply();
         std::optional<CLiangSupportFacts::Steady> stretch;
         if (steady)
             stretch.emplace(facts);
         for (int i = 0; i < all.length(); ++i) {
             SCOPED_TRACE(i);
+            // The outline's bound and its area share one reading: in every step some members are
+            // asked for the area first.
+            const bool crossingsFirst = (s + static_cast<std::size_t>(i)) % 2 == 1;
+            if (crossingsFirst)
+                expectSameCrossings(i);
             expectSameAsReadings(facts, all[i]);
-            // The crossings of every line member with this one's outline.
-            for (int line = 0; line < all.length(); ++line) {
-                SCOPED_TRACE(line);
-                AcGePoint3dArray read, kept;
-                kept.append(AcGePoint3d(1, 2, 3)); // emptied first
-                // A copy: the facts of a member of another drawing replace the line's.
-                std::vector<CGeBorder> spare;
-                const std::vector<CGeBorder> segments = facts.Segments(all[line], spare);
-                EXPECT_EQ(CGeLineOpr::Instance()->IntersectWith(all[line], all[i], read),
-                          facts.Crossings(segments, all[i], kept));
-                ASSERT_EQ(read.length(), kept.length());
-                for (int k = 0; k < read.length(); ++k)
-                    EXPECT_TRUE(samePoint(read[k], kept[k]));
-            }
+            if (!crossingsFirst)
+                expectSameCrossings(i);
         }
     }
 }
