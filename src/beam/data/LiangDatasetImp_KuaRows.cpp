@@ -43,7 +43,9 @@ double GetXTEndHeight(AcDbObjectId liangId, const AcGePoint3d& pt)
     return 0.0;
 }
 
-CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt)
+// The beam's width and height, then a cantilever's end height at testPt when it has one there
+// (withEndHeight, when given, says whether it has).
+CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt, bool* withEndHeight = nullptr)
 {
     CString jm = kvcommon::SimpleStr(CNotationReads::Width(liangId), 3);
     jm += L'*';
@@ -53,6 +55,8 @@ CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt)
         jm += L'/';
         jm += kvcommon::SimpleStr(endHeight, 3);
     }
+    if (withEndHeight)
+        *withEndHeight = endHeight > 0.0;
     return jm;
 }
 
@@ -108,7 +112,7 @@ void CLiangDatasetImp::FillKuaJM()
     }
 }
 
-CString CLiangDatasetImp::SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded) const
+CString CLiangDatasetImp::SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded, bool* withEndHeight) const
 {
     const size_t count = m_aKuaGroups.size();
     const KuaBorderGroup& group = *m_aKuaGroups[k];
@@ -130,7 +134,7 @@ CString CLiangDatasetImp::SectionOfKuaGroup(size_t k, const CKvAcLiangZZ* loaded
         }
     }
     const std::optional<AcGePoint3d> testPt = SectionTestPoint(group, side);
-    return SectionText(group.GetFirstBorder().GetAttachObj(), testPt ? &*testPt : nullptr);
+    return SectionText(group.GetFirstBorder().GetAttachObj(), testPt ? &*testPt : nullptr, withEndHeight);
 }
 
 void CLiangDatasetImp::FillKuaJMOfZZ()

@@ -56,21 +56,23 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const Cha
         if (!LoadZZ(zzId, liangComId, nullptr, chained))
             return 0;
         // Of the span table only the section each span's first beam gives is compared: it is
-        // taken as the table would carry it, every span's before any span is written.
-        std::vector<CString> sections;
-        sections.reserve(m_aKuaGroups.size());
+        // taken as the table would carry it, every span's before any span is written. The table's
+        // text starts with that beam's width and height, and differs from them, to be written,
+        // only where a cantilever's end height follows.
+        struct Section {
+            CString text;
+            bool withEndHeight = false;
+        };
+        std::vector<Section> sections(m_aKuaGroups.size());
         for (size_t k = 0; k < m_aKuaGroups.size(); ++k)
-            sections.push_back(SectionOfKuaGroup(k));
+            sections[k].text = SectionOfKuaGroup(k, nullptr, &sections[k].withEndHeight);
 
         for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
             const KuaBorderGroup& group = *m_aKuaGroups[k];
             const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
             KuaWrite write;
-            write.jmValue = sections[k];
-            CString section = kvcommon::SimpleStr(CLiangExport::GetWidth(liangId), 3);
-            section += L'*';
-            section += kvcommon::SimpleStr(CLiangExport::GetHeight(liangId), 3);
-            write.jm = section != write.jmValue;
+            write.jmValue = sections[k].text;
+            write.jm = sections[k].withEndHeight;
             int kind = 0;
             double start = 0.0, end = 0.0;
             CLiangExport::GetLiangBGType(liangId, kind, start, end);
