@@ -289,8 +289,19 @@ private:
     // Whether the span's outline is, vertex by vertex within 1, the polyline GetPolyOfBorders
     // makes of the borders (as KvPoly::IsFullSame compares them); no polyline is made.
     static bool IsPolyOfBorders(const CArray<CGeBorder>& borders, const CKvAcLiangKua& kua);
-    // Carries the end heights of a varying cantilever onto the beams of the line.
-    void SetLiangXTInfo(AcDbObjectId zzId);
+    // What a support object tells of its cantilevers (CLiangLogic::ReadXTHeight) and the borders
+    // of its end spans; read false for one without spans.
+    struct XTOfZZ {
+        bool read = false;
+        int flags = 0;
+        double startHeight = 0.0, endHeight = 0.0;
+        CGeBorder firstKua, lastKua;
+    };
+    static XTOfZZ ReadXTOfZZ(const CKvAcLiangZZ& zz);
+    // Carries the end heights of a varying cantilever, as xt read them of the support object,
+    // onto the beams of the line, then fits the spans' cantilever flags; nothing when xt was not
+    // read.
+    void SetLiangXTInfo(AcDbObjectId zzId, const XTOfZZ& xt);
     void FillLeftWidthByCom();
     void FillLeftWidthByLine();
     // Writes the offsets (first entry of a beam wins, none: 0) into the rows of the groups.

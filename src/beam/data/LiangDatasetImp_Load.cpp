@@ -85,10 +85,20 @@ int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArr
         m_aLiangBorders.Copy(chained->chain);
     else if (!logic->SortLiang(*liangIds, m_aLiangBorders, 0))
         return 0;
-    logic->SortLiangByZZ(zzId, m_aLiangBorders);
+    // The sense of the spans along the chain and what the support object tells of its
+    // cantilevers are read in one open, before the beams are written.
+    XTOfZZ xt;
+    {
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
+            CLiangLogic::SortLiangByZZ(*zz, m_aLiangBorders);
+            xt = ReadXTOfZZ(*zz);
+        }
+    }
     if (m_aLiangBorders.IsEmpty())
         return 0;
-    SetLiangXTInfo(zzId);
+    SetLiangXTInfo(zzId, xt);
     for (INT_PTR i = 0; i < m_aLiangBorders.GetSize(); ++i)
         m_aLiangIds.append(m_aLiangBorders[i].GetAttachObj());
 
@@ -193,26 +203,29 @@ bool CLiangDatasetImp::IsPolyOfBorders(const CArray<CGeBorder>& borders, const C
     return same && at == stored.size();
 }
 
-void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId)
+CLiangDatasetImp::XTOfZZ CLiangDatasetImp::ReadXTOfZZ(const CKvAcLiangZZ& zz)
 {
-    int flags = 0;
-    double startHeight = 0.0, endHeight = 0.0;
-    CGeBorder firstKua, lastKua;
-    {
-        // What the support object tells is read in one open; the beams are written after.
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
-            return;
-        CLiangLogic::ReadXTHeight(*zz, flags, startHeight, endHeight);
-        const int count = zz->GetKuaCount();
-        const CKvAcLiangKua* first = count > 0 ? zz->GetKua(0) : nullptr;
-        const CKvAcLiangKua* last = count > 0 ? zz->GetKua(count - 1) : nullptr;
-        if (!first || !last)
-            return;
-        firstKua = first->GetBorder();
-        lastKua = last->GetBorder();
-    }
+    XTOfZZ xt;
+    CLiangLogic::ReadXTHeight(zz, xt.flags, xt.startHeight, xt.endHeight);
+    const int count = zz.GetKuaCount();
+    const CKvAcLiangKua* first = count > 0 ? zz.GetKua(0) : nullptr;
+    const CKvAcLiangKua* last = count > 0 ? zz.GetKua(count - 1) : nullptr;
+    if (!first || !last)
+        return xt;
+    xt.firstKua = first->GetBorder();
+    xt.lastKua = last->GetBorder();
+    xt.read = true;
+    return xt;
+}
+
+void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId, const XTOfZZ& xt)
+{
+    if (!xt.read)
+        return;
+    int flags = xt.flags;
+    const double startHeight = xt.startHeight, endHeight = xt.endHeight;
+    const CGeBorder& firstKua = xt.firstKua;
+    const CGeBorder& lastKua = xt.lastKua;
     if (startHeight == 0.0)
         flags &= ~1;
     if (endHeight == 0.0)

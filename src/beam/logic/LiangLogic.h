@@ -133,6 +133,8 @@ public:
     void AdjustKuaBulge(AcDbObjectId zzId);
     // Turns a beam line's borders round when they run against the spans.
     void SortLiangByZZ(AcDbObjectId zzId, CArray<CGeBorder>& borders);
+    // The same with the support object open.
+    static void SortLiangByZZ(const CKvAcLiangZZ& zz, CArray<CGeBorder>& borders);
     void SetGroupColorByLayer(const AcDbObjectId id) const;
     int IsZliangKua(AcDbObjectId zzId, int index) const;
     // Clears span cantilever flags that do not fit the span's place.

@@ -273,13 +273,16 @@ void CLiangLogic::AdjustKuaPoly(AcDbObjectId zzId, const AcDbPolyline& poly) con
 
 void CLiangLogic::SortLiangByZZ(AcDbObjectId zzId, CArray<CGeBorder>& borders)
 {
-    {
-        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk ||
-            !liang_sort::SpansRunAgainst(*zz, borders))
-            return;
-    }
+    TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+    CKvAcLiangZZ* zz = nullptr;
+    if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
+        SortLiangByZZ(*zz, borders);
+}
+
+void CLiangLogic::SortLiangByZZ(const CKvAcLiangZZ& zz, CArray<CGeBorder>& borders)
+{
+    if (!liang_sort::SpansRunAgainst(zz, borders))
+        return;
     CArray<CGeBorder> copy;
     copy.Copy(borders);
     borders.RemoveAll();
