@@ -65,6 +65,7 @@ int CLiangCmds::RecogniseZZ()
             taken.insert(members[i].stub());
         AcDbObjectIdArray beams;
         SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
+        const int piecesFound = beams.length();
         for (int i = beams.length() - 1; i >= 0; --i) {
             if (logic->PieceBorder(beams[i]).GetLength() <= kShortestPiece) {
                 CommonLogic::RemoveFromGroupAndErase(beams[i], groupId);
@@ -74,8 +75,11 @@ int CLiangCmds::RecogniseZZ()
         if (beams.isEmpty())
             continue;
         logic->ReGetZLQ();
+        // The old support is the one of the first piece's beam group. While that piece is the one
+        // the group was found by and no piece has left, that group is the one found.
+        const bool foundByFirstPiece = !groupId.isNull() && beams[0] == first && beams.length() == piecesFound;
         AcDbObjectId oldZZ;
-        if (logic->GetZZ(beams[0], oldZZ))
+        if (foundByFirstPiece ? CommonLogic::GetLiangZZOfGroup(groupId, oldZZ) : logic->GetZZ(beams[0], oldZZ))
             CommonLogic::RemoveFromGroupAndErase(oldZZ, groupId);
         AcDbObjectId zzId;
         logic->RecogniseZZ(beams, zzId);

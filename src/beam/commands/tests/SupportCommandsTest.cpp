@@ -74,6 +74,69 @@ TEST_F(SupportCommandsTest, RecogniseZZ_ErasesPieceOf10_RecognisesPieceJustLonge
     EXPECT_TRUE(isMarkedRecognised(pieces[1]));
 }
 
+// The old support erased is the one of the first piece's beam group, the group found for the
+// selected piece asked again of its first piece: pieces in either order in the group, either one
+// selected, a piece that joined another beam group before, a group of two supports.
+TEST_F(SupportCommandsTest, RecogniseZZ_ErasesTheSupportOfTheFirstPiecesBeamGroup)
+{
+    struct Case {
+        const char* name;
+        bool piecesReversed; // the group lists the second piece first
+        bool secondInEarlierGroup; // the second piece joined a group of its own support first
+        bool twoSupports;
+        int selected; // the piece selected: its group is the one recognised
+    };
+    const Case cases[] = {
+        {"in order", false, false, false, 0},
+        {"selected from the second", false, false, false, 1},
+        {"group reversed", true, false, false, 0},
+        {"group reversed, selected from the second", true, false, false, 1},
+        {"second piece in an earlier group", false, true, false, 0},
+        {"reversed, second piece in an earlier group", true, true, false, 0},
+        {"reversed, earlier group, selected from the second", true, true, false, 1},
+        {"two supports", false, false, true, 0},
+        {"two supports, reversed", true, true, true, 0},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10000;
+        const AcDbObjectIdArray pieces = beam(kjl, {{0, y, 0}, {3000, y, 0}, {6000, y, 0}});
+        ASSERT_EQ(pieces.length(), 2);
+        AcDbObjectIdArray supports;
+        AcDbObjectId group;
+        if (c.secondInEarlierGroup) {
+            supports.append(looseSupport());
+            AcDbObjectIdArray earlier;
+            earlier.append(pieces[1]);
+            earlier.append(supports.last());
+            ASSERT_EQ(GroupFun::createGroup(earlier, L"", group), Acad::eOk);
+        }
+        AcDbObjectIdArray members;
+        members.append(pieces[c.piecesReversed ? 1 : 0]);
+        members.append(pieces[c.piecesReversed ? 0 : 1]);
+        for (int k = 0; k < (c.twoSupports ? 2 : 1); ++k) {
+            supports.append(looseSupport());
+            members.append(supports.last());
+        }
+        ASSERT_EQ(GroupFun::createGroup(members, L"", group), Acad::eOk);
+        AcDbObjectIdArray selected;
+        selected.append(pieces[c.selected]);
+
+        // The rule: the support of the first beam of the selected piece's beam group.
+        AcDbObjectId found;
+        AcDbObjectIdArray inGroup, beams;
+        ASSERT_TRUE(CLiangGroup::Instance()->GetGroup(selected[0], found, inGroup));
+        SLPubFun::GetObjsOfClass(inGroup, CKvAcLiang::desc(), beams);
+        const AcDbObjectId expected = supportOf(beams[0]);
+        ASSERT_FALSE(expected.isNull());
+
+        run(L"RECOGNISEZZ", {selectLine(selected)});
+        for (AcDbObjectId support : supports)
+            EXPECT_EQ(KvFun::ent::IsObjectValid(support), support != expected) << handleText(support);
+    }
+}
+
 TEST_F(SupportCommandsTest, RecogniseZZ_GroupOfShortPiecesOnly_KeepsOldSupportAndRecognisesNothing)
 {
     const AcDbObjectIdArray pieces = groupedBeam({{0, 0, 0}, {10, 0, 0}, {15, 0, 0}});
