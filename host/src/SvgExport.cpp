@@ -304,6 +304,11 @@ FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>(
     recorder.reserve(2 * entityCount);
     const std::vector<DrawnPrimitive>& room = recorder.primitives();
     const PagesFaultedAhead ahead(room.data(), room.capacity() * sizeof(DrawnPrimitive));
+    // And room for their values: an outline's four or five corners with their bulges and widths,
+    // and an axis's two ends, about 256 bytes an entity.
+    constexpr size_t kValueBytesPerEntity = 256;
+    const std::span<const std::byte> values = recorder.reserveValues(kValueBytesPerEntity * entityCount);
+    const PagesFaultedAhead valuesAhead(values.data(), values.size());
     AcDbBlockTableRecordIterator* raw = nullptr;
     space->newIterator(raw);
     std::unique_ptr<AcDbBlockTableRecordIterator> it(raw);

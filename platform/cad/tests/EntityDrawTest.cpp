@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,6 +242,83 @@ TEST(EntityDrawTest, Recorded_ValuesStayAsRecordedThroughMoreDrawingClearsAndCop
     }
     wanted = wantedFirst;
     expectAsWanted(copied, "copied out before the clear, the recorder gone");
+}
+
+// Room reserved for values, before any drawing, part way through a block, after a clear, more or
+// less than what is then drawn: the drawing is recorded as a recorder without the reserve records
+// it, and values drawn once the block being filled is full go to the reserved block while they
+// fit in it.
+TEST(EntityDrawTest, ReservedValues_TakeWhatIsDrawnNextAndChangeNothingDrawn)
+{
+    struct Case {
+        const char* what;
+        unsigned before;      // polylines drawn before the reserve
+        bool clearFirst;      // the recorder cleared before the reserve
+        std::size_t reserved; // bytes asked for
+        unsigned after;       // polylines drawn after it
+    };
+    // A polyline of n vertices holds 48 * n bytes of values: points, bulges and both widths.
+    const Case cases[] = {
+        {"nothing, nothing drawn", 0, false, 0, 40},
+        {"before any drawing", 0, false, 200 * 1024, 300},
+        {"less than drawn after", 0, false, 4 * 1024, 300},
+        {"part way through a block", 30, false, 300 * 1024, 300},
+        {"within the room kept", 30, false, 1024, 10},
+        {"after a clear", 300, true, 200 * 1024, 300},
+        {"one long run past the reserve", 0, false, 1024, 1},
+    };
+    AcDbPolyline poly;
+    auto vertexCount = [](const Case& c, unsigned i) { return c.after == 1 ? 9000u : 3 + (i * 5) % 11; };
+    for (const Case& c : cases) {
+        DrawRecorder reserving, plain;
+        for (DrawRecorder* recorder : {&reserving, &plain})
+            for (unsigned i = 0; i < c.before; ++i) {
+                setRound(poly, 2 + i % 7, i % 2 == 0, 5.0 * i, AcGeVector3d::kZAxis);
+                recorder->pline(poly);
+            }
+        if (c.clearFirst) {
+            reserving.clear();
+            plain.clear();
+        }
+        const std::span<const std::byte> block = reserving.reserveValues(c.reserved);
+        EXPECT_TRUE(block.empty() || block.size() == c.reserved) << c.what;
+        const std::size_t firstAfter = reserving.primitives().size();
+        for (unsigned i = 0; i < c.after; ++i) {
+            setRound(poly, vertexCount(c, i), i % 3 == 0, -2.5 * i, AcGeVector3d::kZAxis);
+            reserving.pline(poly);
+            plain.pline(poly);
+        }
+        ASSERT_EQ(reserving.primitives().size(), plain.primitives().size()) << c.what;
+        for (std::size_t i = 0; i < plain.primitives().size(); ++i)
+            expectSameDrawn(reserving.primitives()[i], plain.primitives()[i],
+                            std::string(c.what) + " primitive " + std::to_string(i));
+        if (block.empty())
+            continue;
+        // Which runs drawn after the reserve lie in its block: one stretch of runs, from the first
+        // once nothing was begun before it; the stretch ends where the next run no longer fits.
+        std::vector<bool> inBlock;
+        for (std::size_t i = firstAfter; i < reserving.primitives().size(); ++i) {
+            const DrawnPrimitive& p = reserving.primitives()[i];
+            const auto* at = reinterpret_cast<const std::byte*>(p.points.data());
+            inBlock.push_back(at >= block.data() && at + 48 * p.points.size() <= block.data() + block.size());
+        }
+        const auto first = std::find(inBlock.begin(), inBlock.end(), true);
+        std::size_t taken = 0, fitting = 0;
+        for (auto it = first; it != inBlock.end(); ++it) {
+            const std::size_t i = firstAfter + static_cast<std::size_t>(it - inBlock.begin());
+            taken += 48 * reserving.primitives()[i].points.size();
+            if (taken > block.size())
+                break;
+            ++fitting;
+        }
+        const auto stretchEnd = std::find(first, inBlock.end(), false);
+        EXPECT_EQ(static_cast<std::size_t>(stretchEnd - first), fitting) << c.what;
+        EXPECT_EQ(std::find(stretchEnd, inBlock.end(), true), inBlock.end()) << c.what;
+        if (c.before == 0 || c.clearFirst)
+            EXPECT_EQ(first - inBlock.begin(), c.after == 1 ? 1 : 0) << c.what;
+        else
+            EXPECT_NE(first, inBlock.end()) << c.what << ": the block being filled fills up";
+    }
 }
 
 // Vertices drawn without a polyline are recorded as pline records the polyline the drawing

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -147,6 +148,11 @@ public:
     void clear();
     // Room for count primitives in all, so that drawing up to as many moves none.
     void reserve(std::size_t count) { primitives_.reserve(count); }
+    // Room for `bytes` more of the values primitives hold (points, bulges, widths): when the room
+    // kept holds less, one block of that size, which the values fill once the block being filled
+    // is full. Answers the block made (empty when none was), whose pages a caller may fault in
+    // ahead of the drawing.
+    std::span<const std::byte> reserveValues(std::size_t bytes);
 
     // Draws an entity as the display does: the traits start as the entity's colour, layer and
     // linetype, then the entity draws itself. Answers what worldDraw answered.

@@ -34,6 +34,19 @@ void DrawRecorder::clear()
     block_ = used_ = 0;
 }
 
+std::span<const std::byte> DrawRecorder::reserveValues(std::size_t bytes)
+{
+    std::size_t free = 0;
+    for (std::size_t b = block_; b < blocks_.size(); ++b)
+        free += blocks_[b].size - (b == block_ ? used_ : 0);
+    if (free >= bytes)
+        return {};
+    // The blocks not begun give way to the new one, after the one being filled.
+    blocks_.resize(block_ < blocks_.size() && used_ > 0 ? block_ + 1 : block_);
+    const Block& made = blocks_.emplace_back(Block{std::unique_ptr<std::byte[]>(new std::byte[bytes]), bytes});
+    return {made.bytes.get(), made.size};
+}
+
 template <class T>
 T* DrawRecorder::room(std::size_t size)
 {
