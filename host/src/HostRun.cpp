@@ -1,6 +1,7 @@
 #include "HostRun.h"
 
 #include "FloorDrawing.h"
+#include "FreedBeside.h"
 #include "ModuleSession.h"
 #include "ProjectBuilder.h"
 #include "RunOutputs.h"
@@ -20,6 +21,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -187,17 +189,20 @@ int runOpenProject(const RunOptions& options, suite::ProjectDb& project)
     // the project stays as it was, the database included. A command that failed through the
     // crash guard is saved, as the guard's rule says.
     std::string saveError;
+    FreedBeside freeing; // ends before the drawing and the module, whatever way the run ends
     if (result.status != kExitScriptError) {
         saveError = drawing.save(options.out.value_or(drawingPath.path));
         if (saveError.empty())
             saveError = keepOpenedDrawingAsBak(drawingPath.path);
         // Both exports take the entities from one drawing of them, made after the save: nothing
         // changes the drawing between the two.
-        std::optional<FloorDrawn> drawn;
+        std::unique_ptr<FloorDrawn> drawn;
         if (saveError.empty() && options.dxf && options.svg && drawing.database())
-            drawn.emplace(*drawing.database());
+            drawn = std::make_unique<FloorDrawn>(*drawing.database());
         if (drawn) {
             saveError = drawing.exportDxfAndSvg(*options.dxf, *options.svg, *drawn);
+            // What it drew reads nothing of the drawing or the module as it is freed.
+            freeing.give(std::move(drawn));
         } else {
             if (saveError.empty() && options.dxf)
                 saveError = drawing.exportDxf(*options.dxf);
