@@ -117,9 +117,13 @@ TEST_F(DbTest, CopyEntityPart_GivesWhatFilingTheCommonPartGives)
     struct TargetCase {
         const char* name;
         bool inDrawing;
+        bool withReactor = false;
     };
-    const TargetCase targets[] = {{"a new object, as a clone makes", false}, {"an entity of the drawing with its own", true}};
-    auto makeTarget = [&](bool inDrawing, AcDbObjectId& id) -> DbTestEntity* {
+    const TargetCase targets[] = {{"a new object, as a clone makes", false},
+                                  {"an entity of the drawing with its own", true},
+                                  {"an entity of the drawing with its own and a reactor", true, true}};
+    auto makeTarget = [&](const TargetCase& tc, AcDbObjectId& id) -> DbTestEntity* {
+        const bool inDrawing = tc.inDrawing;
         auto* e = new DbTestEntity;
         if (!inDrawing)
             return e;
@@ -128,6 +132,8 @@ TEST_F(DbTest, CopyEntityPart_GivesWhatFilingTheCommonPartGives)
         e->setLinetype(L"Continuous");
         e->setVisibility(AcDb::kInvisible);
         withData(e, 9);
+        if (tc.withReactor)
+            e->addPersistentReactor(addEntity(2.0));
         id = filertest::appendToModelSpace(db.get(), e);
         DbTestEntity* opened = nullptr;
         EXPECT_EQ(acdbOpenObject(opened, id, AcDb::kForWrite), Acad::eOk);
@@ -150,8 +156,8 @@ TEST_F(DbTest, CopyEntityPart_GivesWhatFilingTheCommonPartGives)
         for (const TargetCase& tc : targets) {
             SCOPED_TRACE(std::string(sc.name) + " / " + tc.name);
             AcDbObjectId directId, filedId;
-            DbTestEntity* direct = makeTarget(tc.inDrawing, directId);
-            DbTestEntity* filed = makeTarget(tc.inDrawing, filedId);
+            DbTestEntity* direct = makeTarget(tc, directId);
+            DbTestEntity* filed = makeTarget(tc, filedId);
             EXPECT_EQ(tessarel::cad::ObjectAccess::copyEntityPart(direct, source), Acad::eOk);
             EXPECT_EQ(tessarel::cad::ObjectAccess::copyFiledPart(
                           filed, source,

@@ -6,6 +6,8 @@
 #include "DbTestFixture.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -341,4 +343,84 @@ TEST_F(DbReactorTest, ModifiedObject_UpgradedWrittenAndClosedByItsReactorStaysBa
         entity->cancel();
         db->removeReactor(&reactor);
     }
+}
+
+// An object's reactors are heard exactly while it holds them, whether it never had one, is given
+// its first inside a firing, loses its last, or has its list put back by undo; a clone carries the
+// persistent ids it had then.
+TEST_F(DbReactorTest, ReactorsGivenAndTakenAway_AreHeardExactlyWhileHeld)
+{
+    struct Adder : AcDbDatabaseReactor {
+        AcDbObjectReactor* reactor = nullptr;
+        void objectModified(const AcDbDatabase*, const AcDbObject* o) override
+        {
+            if (reactor)
+                o->addReactor(reactor);
+            reactor = nullptr;
+        }
+    } adder;
+    const AcDbObjectId id = addEntity();
+    const AcDbObjectId watcherId = addWatcher();
+    db->addReactor(&adder);
+    db->addReactor(&dbReactor);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+    const std::string e = hex(obj);
+    obj->close();
+    const std::string dbHeard = "db modified " + e, transient = "transient modified " + e,
+                      persistent = "persistent modified " + e + " (notify)";
+
+    struct Step {
+        const char* what;
+        std::function<void(AcDbObject*)> change; // on the object open for write
+        std::vector<std::string> heard;          // at the close of that open
+        int persistentIds;                       // after it
+        bool undoAfter = false;                  // the step is undone, then its close heard again
+    };
+    const Step steps[] = {
+        {"never given a reactor", [](AcDbObject*) {}, {dbHeard}, 0},
+        {"the first given inside the firing of its close",
+         [&](AcDbObject*) { adder.reactor = &objectReactor; }, {dbHeard}, 0},
+        {"heard from the next close on", [](AcDbObject*) {}, {transient, dbHeard}, 0},
+        {"its last transient taken away", [&](AcDbObject* o) { o->removeReactor(&objectReactor); }, {dbHeard}, 0},
+        {"taken away again", [&](AcDbObject* o) { o->removeReactor(&objectReactor); }, {dbHeard}, 0},
+        {"a persistent one", [&](AcDbObject* o) { o->addPersistentReactor(watcherId); }, {persistent, dbHeard}, 1},
+        {"the same again", [&](AcDbObject* o) { o->addPersistentReactor(watcherId); }, {persistent, dbHeard}, 1},
+        {"its last persistent taken away",
+         [&](AcDbObject* o) { EXPECT_EQ(o->removePersistentReactor(watcherId), Acad::eOk); }, {dbHeard}, 0},
+        {"a persistent one, undone", [&](AcDbObject* o) { o->addPersistentReactor(watcherId); },
+         {persistent, dbHeard}, 0, true},
+        {"after the undo", [](AcDbObject*) {}, {dbHeard}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.undoAfter)
+            db->startUndoGroup();
+        ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+        step.change(obj);
+        events.clear();
+        obj->close();
+        EXPECT_EQ(events, step.heard);
+        if (step.undoAfter) {
+            db->endUndoGroup();
+            ASSERT_EQ(db->undo(), Acad::eOk);
+        }
+        ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(obj->persistentReactorIds().length(), step.persistentIds);
+        EXPECT_EQ(obj->hasPersistentReactor(watcherId), step.persistentIds > 0);
+        obj->close();
+    }
+
+    // Clones, of the object without reactors and with one.
+    for (const int held : {0, 1}) {
+        ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+        if (held)
+            obj->addPersistentReactor(watcherId);
+        std::unique_ptr<AcDbObject> copy(AcDbObject::cast(obj->clone()));
+        obj->close();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->persistentReactorIds().length(), held);
+        EXPECT_EQ(copy->hasPersistentReactor(watcherId), held == 1);
+    }
+    db->removeReactor(&adder);
 }

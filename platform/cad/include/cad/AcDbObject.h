@@ -6,6 +6,7 @@
 //  - an erased object opens only when the open asks for erased objects (else eWasErased);
 //  - closing a write open tells the object's transient reactors, then its persistent reactors
 //    (opened for notify), then the database's reactors, that it was modified.
+#include <memory>
 #include <vector>
 
 #include "cad/AcDb.h"
@@ -71,7 +72,10 @@ public:
     virtual void addPersistentReactor(AcDbObjectId reactorId);
     virtual Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactorId);
     bool hasPersistentReactor(AcDbObjectId reactorId) const;
-    const AcDbObjectIdArray& persistentReactorIds() const { return persistentReactors_; }
+    const AcDbObjectIdArray& persistentReactorIds() const
+    {
+        return reactors_ ? reactors_->persistent : kNoReactorIds;
+    }
 
     // The extension dictionary: a dictionary owned by this object, made on demand.
     Acad::ErrorStatus createExtensionDictionary();
@@ -125,8 +129,15 @@ private:
     bool xdataChanged_ = false;
     AcDbObjectId extensionDictionary_;
     resbuf* xdata_ = nullptr;
-    AcDbObjectIdArray persistentReactors_;
-    mutable std::vector<AcDbObjectReactor*> transientReactors_;
+    // Held apart, made on the first reactor and kept: few objects have reactors, and every
+    // object of a drawing would carry both lists inline.
+    struct Reactors {
+        AcDbObjectIdArray persistent;
+        std::vector<AcDbObjectReactor*> transient;
+    };
+    Reactors& reactors() const;
+    static const AcDbObjectIdArray kNoReactorIds;
+    mutable std::unique_ptr<Reactors> reactors_;
 };
 
 // Opens the object behind id. Errors: eNullObjectId for a null id, eInvalidInput for an id without

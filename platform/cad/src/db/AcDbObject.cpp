@@ -167,7 +167,9 @@ Acad::ErrorStatus AcDbObject::cancel()
     newInThisOpen_ = erasedInThisOpen_ = false;
     if (tessarel::diag::verbose())
         tessarel::diag::trace("cancel " + tessarel::cad::describe(this));
-    for (AcDbObjectReactor* r : std::vector<AcDbObjectReactor*>(transientReactors_))
+    // A copy: a reactor may remove itself when told.
+    const std::vector<AcDbObjectReactor*> told = tessarel::cad::ObjectAccess::transientReactors(this);
+    for (AcDbObjectReactor* r : told)
         r->cancelled(this);
     return Acad::eOk;
 }
@@ -190,33 +192,51 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     return Acad::eOk;
 }
 
+AcDbObject::Reactors& AcDbObject::reactors() const
+{
+    if (!reactors_)
+        reactors_ = std::make_unique<Reactors>();
+    return *reactors_;
+}
+
+const AcDbObjectIdArray AcDbObject::kNoReactorIds;
+
 void AcDbObject::addReactor(AcDbObjectReactor* reactor) const
 {
-    if (reactor && std::find(transientReactors_.begin(), transientReactors_.end(), reactor) == transientReactors_.end())
-        transientReactors_.push_back(reactor);
+    if (!reactor)
+        return;
+    std::vector<AcDbObjectReactor*>& transient = reactors().transient;
+    if (std::find(transient.begin(), transient.end(), reactor) == transient.end())
+        transient.push_back(reactor);
 }
 
 void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const
 {
-    transientReactors_.erase(std::remove(transientReactors_.begin(), transientReactors_.end(), reactor),
-                             transientReactors_.end());
+    if (!reactors_)
+        return;
+    std::vector<AcDbObjectReactor*>& transient = reactors_->transient;
+    transient.erase(std::remove(transient.begin(), transient.end(), reactor), transient.end());
 }
 
 void AcDbObject::addPersistentReactor(AcDbObjectId reactorId)
 {
     assertWriteEnabled();
-    if (!reactorId.isNull() && !persistentReactors_.contains(reactorId))
-        persistentReactors_.append(reactorId);
+    if (!reactorId.isNull() && !persistentReactorIds().contains(reactorId))
+        reactors().persistent.append(reactorId);
 }
 
 Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactorId)
 {
     assertWriteEnabled();
-    persistentReactors_.remove(reactorId);
+    if (reactors_)
+        reactors_->persistent.remove(reactorId);
     return Acad::eOk;
 }
 
-bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const { return persistentReactors_.contains(reactorId); }
+bool AcDbObject::hasPersistentReactor(AcDbObjectId reactorId) const
+{
+    return persistentReactorIds().contains(reactorId);
+}
 
 Acad::ErrorStatus AcDbObject::createExtensionDictionary()
 {

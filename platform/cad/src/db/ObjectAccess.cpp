@@ -77,7 +77,8 @@ void ObjectAccess::takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectId
 {
     acutRelRb(object->xdata_);
     object->xdata_ = xdata;
-    object->persistentReactors_ = std::move(reactors);
+    if (object->reactors_ || !reactors.isEmpty()) // an object without reactors keeps holding none
+        object->reactors().persistent = std::move(reactors);
     object->extensionDictionary_ = dictionary;
 }
 
@@ -92,7 +93,7 @@ Acad::ErrorStatus ObjectAccess::contentsOf(const AcDbObject* object, Contents& c
     contents.cls = object->isA();
     acutRelRb(contents.xdata);
     contents.xdata = copyRbChain(object->xdata_);
-    contents.persistentReactors = object->persistentReactors_;
+    contents.persistentReactors = object->persistentReactorIds();
     contents.extensionDictionary = object->extensionDictionary_;
     return Acad::eOk;
 }
@@ -107,7 +108,7 @@ Acad::ErrorStatus ObjectAccess::copyFiledPart(AcDbObject* object, const AcDbObje
     if (object->isA() != source->isA())
         return Acad::eNotThatKindOfClass;
     resbuf* xdata = copyRbChain(source->xdata_);
-    AcDbObjectIdArray reactors = source->persistentReactors_;
+    AcDbObjectIdArray reactors = source->persistentReactorIds();
     const AcDbObjectId dictionary = source->extensionDictionary_;
     // Ids are filed as handles: they are looked up in whichever of the two is in a database.
     AcDbDatabase* db = source->database() ? source->database() : object->database();
@@ -131,7 +132,7 @@ Acad::ErrorStatus ObjectAccess::copyEntityPart(AcDbEntity* object, const AcDbEnt
     object->setLinetype(source->linetype());
     object->setColorIndex(source->colorIndex());
     object->setVisibility(source->visibility() != AcDb::kVisible ? AcDb::kInvisible : AcDb::kVisible);
-    takeOwnFields(object, copyRbChain(source->xdata_), AcDbObjectIdArray(source->persistentReactors_),
+    takeOwnFields(object, copyRbChain(source->xdata_), AcDbObjectIdArray(source->persistentReactorIds()),
                   source->extensionDictionary_);
     return Acad::eOk;
 }
@@ -189,9 +190,13 @@ void ObjectAccess::endNotify(AcDbObject* object)
         --object->notifiers_;
 }
 
+namespace {
+constinit const std::vector<AcDbObjectReactor*> noTransientReactors;
+}
+
 const std::vector<AcDbObjectReactor*>& ObjectAccess::transientReactors(const AcDbObject* object)
 {
-    return object->transientReactors_;
+    return object->reactors_ ? object->reactors_->transient : noTransientReactors;
 }
 
 Acad::ErrorStatus ObjectAccess::attachObject(AcDbDatabase* db, AcDbObject* object, AcDbHandle handle,
@@ -245,7 +250,8 @@ const resbuf* ObjectAccess::xdataChain(const AcDbObject* object) { return object
 
 void ObjectAccess::setPersistentReactors(AcDbObject* object, const AcDbObjectIdArray& reactors)
 {
-    object->persistentReactors_ = reactors;
+    if (object->reactors_ || !reactors.isEmpty())
+        object->reactors().persistent = reactors;
 }
 
 ObjectAccess::RootIds ObjectAccess::rootIds(const AcDbDatabase* db) { return stateOf(db).roots; }
