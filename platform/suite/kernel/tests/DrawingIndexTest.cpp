@@ -10,6 +10,7 @@
 
 #include "KernelFloor.h"
 #include "cad/AcDbCircle.h"
+#include "cad/AcDbDatabaseReactor.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbText.h"
@@ -89,6 +90,120 @@ TEST_F(DrawingIndexTest, KeptInStep_ThroughAppendModifyEraseAndUnerase)
     erased->close();
     EXPECT_TRUE(finds(*index, box(100, 4990, 200, 5010), beam)) << "un-erased";
     EXPECT_EQ(index->idsOfClass(CKvAcEntity::desc()).size(), 1u);
+}
+
+// Told of a beam's change after the index, moves it once more while it is told: it takes the
+// write inside the notification, asks the index a question meanwhile, and gives the write back,
+// which tells no one again.
+class MovesWhileTold : public AcDbDatabaseReactor {
+public:
+    void objectModified(const AcDbDatabase*, const AcDbObject* object) override
+    {
+        if (object->objectId() != beam)
+            return;
+        beam = AcDbObjectId();
+        auto* b = const_cast<CKvAcLiang*>(CKvAcLiang::cast(object));
+        ASSERT_EQ(b->upgradeOpen(), Acad::eOk);
+        index->query(box(-1e6, -1e6, 1e6, 1e6)); // cannot read it now
+        b->SetBorder(CGeBorder(AcGePoint3d(0, 7900, 0), AcGePoint3d(4000, 7900, 0)));
+        ASSERT_EQ(b->downgradeOpen(), Acad::eOk);
+    }
+    DrawingIndex* index = nullptr;
+    AcDbObjectId beam;
+};
+
+// Changes told of between two questions, in the orders a command makes them, each read at the
+// next question: after each stage every entity's answers (held, followed, its extents, where a
+// query finds it) are those of the drawing as it is now.
+TEST_F(DrawingIndexTest, ChangesToldBetweenQuestions_ReadAtTheNextAsTheDrawingIsNow)
+{
+    std::vector<AcDbObjectId> beams;
+    for (int i = 0; i < 8; ++i)
+        beams.push_back(floor.beam({0, 1000.0 * i, 0}, {6000, 1000.0 * i, 0}));
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    index->size();
+    const auto erase = [](AcDbObjectId id, bool erasing) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite, true), Acad::eOk);
+        e->erase(erasing);
+        e->close();
+    };
+    const auto recolour = [](AcDbObjectId id) {
+        kerneltest::openedWrite<AcDbEntity>(id, [](AcDbEntity& e) { e.setColorIndex(3); });
+    };
+    AcDbEntity* heldOpen = nullptr;
+    const std::pair<const char*, std::function<void()>> stages[] = {
+        {"moved twice", [&] { moveBeam(beams[0], {0, 100, 0}, {6000, 100, 0}); moveBeam(beams[0], {0, 200, 0}, {6000, 200, 0}); }},
+        {"recoloured, then moved", [&] { recolour(beams[1]); moveBeam(beams[1], {0, 1300, 0}, {5000, 1300, 0}); }},
+        {"moved, then erased", [&] { moveBeam(beams[2], {0, 2500, 0}, {6000, 2500, 0}); erase(beams[2], true); }},
+        {"moved and erased, its room taken by a new one",
+         [&] {
+             moveBeam(beams[3], {0, 3500, 0}, {6000, 3500, 0});
+             erase(beams[3], true);
+             beams.push_back(floor.beam({0, 9000, 0}, {6000, 9000, 0}));
+         }},
+        {"the new one moved", [&] { moveBeam(beams.back(), {0, 9500, 0}, {3000, 9500, 0}); }},
+        {"erased and un-erased", [&] { erase(beams[4], true); erase(beams[4], false); }},
+        {"moved, erased, un-erased, moved", [&] {
+             moveBeam(beams[5], {0, 5500, 0}, {6000, 5500, 0});
+             erase(beams[5], true);
+             erase(beams[5], false);
+             moveBeam(beams[5], {0, 5700, 0}, {6000, 5700, 0});
+         }},
+        {"moved, and open for write again at the question",
+         [&] {
+             moveBeam(beams[6], {0, 6500, 0}, {6000, 6500, 0});
+             ASSERT_EQ(acdbOpenObject(heldOpen, beams[6], AcDb::kForWrite), Acad::eOk);
+             index->query(box(-1e6, -1e6, 1e6, 1e6)); // cannot read it yet
+         }},
+        {"closed without a change", [&] { heldOpen->close(); }},
+        {"moved again", [&] { moveBeam(beams[6], {0, 6700, 0}, {6000, 6700, 0}); }},
+        {"the erased one un-erased", [&] { erase(beams[2], false); }},
+        {"moved, and moved again by a reactor that asked meanwhile",
+         [&] {
+             MovesWhileTold mover;
+             mover.index = index;
+             mover.beam = beams[7];
+             floor.db.addReactor(&mover);
+             moveBeam(beams[7], {0, 7500, 0}, {6000, 7500, 0});
+             floor.db.removeReactor(&mover);
+             EXPECT_TRUE(mover.beam.isNull()) << "the reactor was told";
+         }},
+    };
+    for (const auto& [stage, apply] : stages) {
+        SCOPED_TRACE(stage);
+        apply();
+        std::vector<AcDbObjectId> live;
+        for (const AcDbObjectId& id : beams) {
+            AcDbEntity* e = nullptr;
+            const Acad::ErrorStatus es = acdbOpenObject(e, id, AcDb::kForRead);
+            if (es == Acad::eWasOpenForWrite) { // read once it is closed: held as it was
+                EXPECT_TRUE(index->contains(id));
+                live.push_back(id);
+                continue;
+            }
+            const bool open = es == Acad::eOk;
+            AcDbExtents drawn;
+            if (open) {
+                ASSERT_EQ(e->getGeomExtents(drawn), Acad::eOk);
+                e->close();
+                live.push_back(id);
+            }
+            EXPECT_EQ(index->follows(id), open) << id.handle().value();
+            EXPECT_EQ(index->contains(id), open) << id.handle().value();
+            AcDbExtents held;
+            ASSERT_EQ(index->extentsOf(id, held), open) << id.handle().value();
+            if (open) {
+                EXPECT_EQ(held.minPoint().x, drawn.minPoint().x) << id.handle().value();
+                EXPECT_EQ(held.minPoint().y, drawn.minPoint().y) << id.handle().value();
+                EXPECT_EQ(held.maxPoint().x, drawn.maxPoint().x) << id.handle().value();
+                EXPECT_EQ(held.maxPoint().y, drawn.maxPoint().y) << id.handle().value();
+                EXPECT_TRUE(finds(*index, drawn, id)) << id.handle().value();
+            }
+        }
+        EXPECT_EQ(index->query(box(-1e6, -1e6, 1e6, 1e6)), live);
+        EXPECT_EQ(index->size(), live.size());
+    }
 }
 
 TEST_F(DrawingIndexTest, KeptInStep_ThroughUndo)
