@@ -210,13 +210,29 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         return size;
     }
 
-    bool inModelSpace(const AcDbObject* object) const
+    bool inModelSpace(const AcDbObject* object)
     {
         // The owner first: the database keeps the model space, and most objects told of are
         // records and dictionaries, which the class test would walk up to the root.
-        return object && !object->isErased() && object->ownerId() == db->modelSpaceId() &&
-               AcDbEntity::cast(object) != nullptr;
+        return object && !object->isErased() && object->ownerId() == db->modelSpaceId() && isEntity(object);
     }
+
+    // Whether the object is an entity, its class's answer kept: a whole-floor pass tells of
+    // members of a few classes, each asked up the class tree once rather than per notification.
+    bool isEntity(const AcDbObject* object)
+    {
+        const AcRxClass* const cls = object->isA();
+        for (const AcRxClass* known : entityClasses)
+            if (known == cls)
+                return true;
+        if (!object->isKindOf(AcDbEntity::desc()))
+            return false;
+        entityClasses[nextEntityClass] = cls;
+        nextEntityClass = (nextEntityClass + 1) % entityClasses.size();
+        return true;
+    }
+    std::array<const AcRxClass*, 4> entityClasses{};
+    std::size_t nextEntityClass = 0;
 
     void record(const AcDbObjectId& id, IndexChange::Kind kind)
     {

@@ -14,6 +14,7 @@
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbText.h"
+#include "cad/AcDbXrecord.h"
 #include "suite/kernel/SpatialIndex.h"
 
 namespace {
@@ -204,6 +205,59 @@ TEST_F(DrawingIndexTest, ChangesToldBetweenQuestions_ReadAtTheNextAsTheDrawingIs
         EXPECT_EQ(index->query(box(-1e6, -1e6, 1e6, 1e6)), live);
         EXPECT_EQ(index->size(), live.size());
     }
+}
+
+// Only entities that model space owns are indexed and logged, whatever classes the notifications
+// name in turn: members of more classes than a pass usually meets, over and over, and objects
+// of other kinds, one of them owned by model space as well.
+TEST_F(DrawingIndexTest, NotificationsOfManyClasses_IndexAndLogOnlyEntitiesOfModelSpace)
+{
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    struct Made {
+        AcDbObjectId id;
+        bool indexed;
+    };
+    std::vector<Made> made;
+    const auto add = [&](AcDbObject* object, bool toModelSpace, bool indexed) {
+        AcDbObjectId id;
+        if (toModelSpace) {
+            id = floor.append(static_cast<AcDbEntity*>(object));
+        } else {
+            ASSERT_EQ(floor.db.addAcDbObject(id, object), Acad::eOk);
+            if (indexed) { // not an entity, yet owned by model space
+                ASSERT_EQ(object->setOwnerId(floor.db.modelSpaceId()), Acad::eOk);
+            }
+            object->close();
+        }
+        made.push_back({id, indexed && toModelSpace});
+    };
+    for (int round = 0; round < 3; ++round) {
+        const double y = 1000.0 * round;
+        add(new AcDbLine(AcGePoint3d(0, y, 0), AcGePoint3d(100, y, 0)), true, true);
+        add(new AcDbCircle(AcGePoint3d(200, y, 0), AcGeVector3d::kZAxis, 50), true, true);
+        auto* text = new AcDbText;
+        text->setPosition(AcGePoint3d(400, y, 0));
+        text->setTextString(L"梁");
+        add(text, true, true);
+        add(new AcDbXrecord, false, true); // owned by model space, no entity
+        add(new AcDbLine(AcGePoint3d(0, y + 10, 0), AcGePoint3d(100, y + 10, 0)), false, false); // no owner
+        made.push_back({floor.beam({600, y, 0}, {900, y, 0}), true});
+        made.push_back({floor.column({1200, y, 0}), true});
+    }
+    const std::uint64_t since = index->generation();
+    for (const Made& m : made) // each told of once more, the classes in turn
+        kerneltest::openedWrite<AcDbObject>(m.id, [](AcDbObject& o) { o.assertWriteEnabled(); });
+    std::vector<AcDbObjectId> logged;
+    for (const IndexChange& change : index->changesSince(since))
+        logged.push_back(change.id);
+    std::vector<AcDbObjectId> indexed;
+    for (const Made& m : made) {
+        EXPECT_EQ(index->contains(m.id), m.indexed) << m.id.handle().value();
+        if (m.indexed)
+            indexed.push_back(m.id);
+    }
+    EXPECT_EQ(logged, indexed);
+    EXPECT_EQ(index->allIds(), indexed);
 }
 
 TEST_F(DrawingIndexTest, KeptInStep_ThroughUndo)
