@@ -234,6 +234,22 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     std::array<const AcRxClass*, 4> entityClasses{};
     std::size_t nextEntityClass = 0;
 
+    // Opens id's entity for read as a typed open would, another kind of object answering
+    // eNotThatKindOfClass, its class asked up the class tree only when not met before.
+    Acad::ErrorStatus openEntity(const AcDbObjectId& id, AcDbEntity*& entity)
+    {
+        AcDbObject* object = nullptr;
+        const Acad::ErrorStatus es = acdbOpenAcDbObject(object, id, AcDb::kForRead);
+        if (es != Acad::eOk)
+            return es;
+        if (!isEntity(object)) {
+            object->close();
+            return Acad::eNotThatKindOfClass;
+        }
+        entity = static_cast<AcDbEntity*>(object);
+        return Acad::eOk;
+    }
+
     void record(const AcDbObjectId& id, IndexChange::Kind kind)
     {
         ++generation;
@@ -428,7 +444,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         packing = true;
         for (const AcDbObjectId& id : ids) {
             AcDbEntity* entity = nullptr;
-            if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+            if (openEntity(id, entity) != Acad::eOk)
                 continue; // erased, or open for write elsewhere: its close will tell us
             put(*entity);
             entity->close();
@@ -531,7 +547,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [h, id] : named) {
             AcDbEntity* entity = nullptr;
-            const Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead);
+            const Acad::ErrorStatus es = openEntity(id, entity);
             if (es == Acad::eOk) {
                 put(*entity);
                 entity->close();
