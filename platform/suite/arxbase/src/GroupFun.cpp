@@ -33,7 +33,8 @@ AcDbObjectIdArray groupsOfDatabase(AcDbDatabase* db)
 
 bool IsGroupId(AcDbObjectId id)
 {
-    return id.isValid() && id.objectClass() && id.objectClass()->isDerivedFrom(AcDbGroup::desc());
+    const AcRxClass* cls = id.isValid() ? id.objectClass() : nullptr;
+    return cls && cls->isDerivedFrom(AcDbGroup::desc());
 }
 
 int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids)

@@ -112,3 +112,37 @@ TEST_F(OpenedPiece, OpensWhatTheOldRuleOpenedAndTellsTheSameChanges)
     object->close();
     EXPECT_TRUE(closedAgain(held));
 }
+
+// A read of any object opens what the plain open opens, of every class, without asking for one.
+TEST_F(OpenedPiece, AnyObjectReadOpensWhatThePlainOpenOpens)
+{
+    AcDbObjectId erased = beam(AcGePoint3d(0, 1000, 0), AcGePoint3d(6000, 1000, 0));
+    AcDbObjectId held = beam(AcGePoint3d(0, 2000, 0), AcGePoint3d(6000, 2000, 0));
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, erased, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(object->erase(), Acad::eOk);
+    object->close();
+    const AcDbObjectId ids[] = {beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)),
+                                append(new CKvAcLiangZZ),
+                                builder.addColumn(1, AcGePoint3d(0, 0, 0), 500, 500),
+                                db.namedObjectsDictionaryId(),
+                                db.layerTableId(),
+                                erased,
+                                held,
+                                AcDbObjectId()};
+    AcDbObject* holding = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(holding, held, AcDb::kForWrite), Acad::eOk);
+    for (AcDbObjectId id : ids) {
+        AcDbObject* plain = nullptr;
+        const bool byPlainOpen = acdbOpenAcDbObject(plain, id, AcDb::kForRead) == Acad::eOk;
+        if (byPlainOpen)
+            plain->close();
+        Opened<AcDbObject> open(id, AcDb::kForRead);
+        EXPECT_EQ(static_cast<bool>(open), byPlainOpen) << id.asOldId();
+        if (open) {
+            EXPECT_EQ(open->objectId(), id);
+        }
+    }
+    holding->close();
+    EXPECT_TRUE(closedAgain(held));
+}
