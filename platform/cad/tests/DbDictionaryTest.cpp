@@ -202,6 +202,93 @@ TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
     }
 }
 
+// Setting keys into a dictionary growing past the size that is indexed: each set replaces the
+// first entry whose upper-cased key is the same, erased ones included (its object erased), and
+// every key asked then answers as the entries in order say.
+TEST_F(DbDictionaryTest, SetAt_ReplacesAsTheFirstEntryOfTheUpperCasedKeyAtEverySize)
+{
+    auto upperCased = [](const std::wstring& name) {
+        std::wstring folded = name;
+        for (wchar_t& c : folded)
+            c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+        return folded;
+    };
+    struct Entry {
+        std::wstring key;
+        AcDbObjectId id;
+    };
+    std::vector<Entry> model;
+    std::vector<std::wstring> asked;
+    auto* dict = new AcDbDictionary;
+    AcDbDictionary* nod = openNod(AcDb::kForWrite);
+    AcDbObjectId dictId;
+    ASSERT_EQ(nod->setAt(L"GROWING", dict, dictId), Acad::eOk);
+    nod->close();
+    auto set = [&](const std::wstring& key) {
+        auto* x = new AcDbXrecord;
+        AcDbObjectId id;
+        ASSERT_EQ(dict->setAt(key.c_str(), x, id), Acad::eOk) << key;
+        x->close();
+        for (auto e = model.begin(); e != model.end(); ++e)
+            if (upperCased(e->key) == upperCased(key)) {
+                EXPECT_TRUE(e->id.isErased()) << key; // the replaced object goes
+                model.erase(e);
+                break;
+            }
+        model.push_back({key, id});
+        asked.push_back(key);
+    };
+    auto eraseObjectOf = [&](const std::wstring& key) {
+        AcDbObjectId id;
+        ASSERT_EQ(dict->getAt(key.c_str(), id), Acad::eOk) << key;
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite), Acad::eOk);
+        object->erase();
+        object->close();
+    };
+    auto expectAnswersOfTheModel = [&](const std::wstring& step) {
+        int live = 0;
+        for (const Entry& e : model)
+            live += e.id.isErased() ? 0 : 1;
+        EXPECT_EQ(dict->numEntries(), live) << step;
+        ASSERT_EQ(dict->entries().size(), model.size()) << step;
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            EXPECT_EQ(dict->entries()[i].first, model[i].key) << step << ": " << i;
+            EXPECT_EQ(dict->entries()[i].second, model[i].id) << step << ": " << i;
+        }
+        for (const std::wstring& key : asked) {
+            AcDbObjectId expected;
+            for (const Entry& e : model)
+                if (!e.id.isErased() && upperCased(e.key) == upperCased(key)) {
+                    expected = e.id;
+                    break;
+                }
+            AcDbObjectId found;
+            EXPECT_EQ(dict->getAt(key.c_str(), found), expected.isNull() ? Acad::eKeyNotFound : Acad::eOk)
+                << step << ": " << key;
+            EXPECT_EQ(found, expected) << step << ": " << key;
+        }
+    };
+    for (int i = 0; i < 12; ++i) {
+        set(L"Item" + std::to_wstring(i));
+        expectAnswersOfTheModel(L"grown to " + std::to_wstring(i + 1));
+    }
+    const std::vector<std::wstring> later = {L"ITEM3", L"item11", L"Item12", L"ITEM12", L"Ωmega", L"ωMEGA",
+                                             L"梁1",   L"item0",  L"*A1"};
+    for (const std::wstring& key : later) {
+        set(key);
+        expectAnswersOfTheModel(L"set " + key);
+    }
+    for (const wchar_t* key : {L"Item5", L"ITEM12"}) {
+        eraseObjectOf(key);
+        asked.push_back(std::wstring(key) + L"x");
+        expectAnswersOfTheModel(std::wstring(L"erased ") + key);
+        set(upperCased(key) == key ? L"iTeM12" : L"iTeM5");
+        expectAnswersOfTheModel(std::wstring(L"set again ") + key);
+    }
+    dict->close();
+}
+
 TEST_F(DbDictionaryTest, DictionaryOutsideADatabase_TakesNoEntries)
 {
     AcDbDictionary loose;

@@ -1,6 +1,7 @@
 #include "cad/AcDbDictionary.h"
 
 #include <cstdint>
+#include <cwchar>
 #include <cwctype>
 
 #include "cad/AcDbFiler.h"
@@ -26,25 +27,44 @@ AcDbDictionary::~AcDbDictionary() = default;
 namespace {
 // The key a name is indexed under: every character upper-cased. ASCII letters upper-case alike
 // in the locales the host runs in, so only other characters ask the locale; most names are
-// ASCII (group names are a prefix and a handle).
+// ASCII (group names are a prefix and a handle). Written in one pass over the name.
 void foldName(const wchar_t* name, std::wstring& folded)
 {
-    folded.assign(name);
-    for (wchar_t& c : folded) {
-        if (static_cast<std::uint32_t>(c) < 0x80) {
-            if (c >= L'a' && c <= L'z')
-                c = static_cast<wchar_t>(c - (L'a' - L'A'));
-        } else {
-            c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-        }
+    const std::size_t length = std::wcslen(name);
+    folded.resize(length);
+    wchar_t* out = folded.data();
+    for (std::size_t i = 0; i < length; ++i) {
+        const wchar_t c = name[i];
+        if (static_cast<std::uint32_t>(c) < 0x80)
+            out[i] = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - (L'a' - L'A')) : c;
+        else
+            out[i] = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
     }
 }
 
-std::wstring foldedName(const wchar_t* name)
+// Most dictionaries (an entity's own) hold a few entries: comparing them in order answers as
+// the index would, without building it or case-mapping the key into a new string.
+constexpr std::size_t kFew = 8;
+
+using Entries = std::vector<AcDbDictionary::Entry>;
+using NameIndex = std::unordered_map<std::wstring, std::vector<std::size_t>>;
+
+int indexedAt(const Entries& entries, NameIndex& byName, const std::wstring& folded, bool includeErased)
 {
-    std::wstring folded;
-    foldName(name, folded);
-    return folded;
+    if (byName.empty() && !entries.empty()) {
+        std::wstring key;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            foldName(entries[i].first.c_str(), key);
+            byName[key].push_back(i);
+        }
+    }
+    auto found = byName.find(folded);
+    if (found == byName.end())
+        return -1;
+    for (std::size_t i : found->second)
+        if (includeErased || !entries[i].second.isErased())
+            return static_cast<int>(i);
+    return -1;
 }
 } // namespace
 
@@ -52,9 +72,6 @@ int AcDbDictionary::indexOf(const ACHAR* key, bool includeErased) const
 {
     if (!key)
         return -1;
-    // Most dictionaries (an entity's own) hold a few entries: comparing them in order answers as
-    // the index would, without building it or case-mapping the key into a new string.
-    constexpr std::size_t kFew = 8;
     if (entries_.size() <= kFew) {
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if ((includeErased || !entries_[i].second.isErased()) &&
@@ -62,19 +79,10 @@ int AcDbDictionary::indexOf(const ACHAR* key, bool includeErased) const
                 return static_cast<int>(i);
         return -1;
     }
-    if (byName_.empty() && !entries_.empty())
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            byName_[foldedName(entries_[i].first.c_str())].push_back(i);
     // A look-up folds into a kept buffer: no string is made per question.
     thread_local std::wstring folded;
     foldName(key, folded);
-    auto found = byName_.find(folded);
-    if (found == byName_.end())
-        return -1;
-    for (std::size_t i : found->second)
-        if (includeErased || !entries_[i].second.isErased())
-            return static_cast<int>(i);
-    return -1;
+    return indexedAt(entries_, byName_, folded, includeErased);
 }
 
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObject*& entry, AcDb::OpenMode mode) const
@@ -144,7 +152,12 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
         retObjId = newValue->objectId();
         tessarel::cad::ObjectAccess::setOwner(newValue, objectId());
     }
-    int old = indexOf(key, true);
+    // A large dictionary's index is asked and extended with the key folded once.
+    std::wstring folded;
+    const bool indexed = entries_.size() > kFew;
+    if (indexed)
+        foldName(key, folded);
+    int old = indexed ? indexedAt(entries_, byName_, folded, true) : indexOf(key, true);
     if (old >= 0) {
         AcDbObjectId replaced = entries_[static_cast<std::size_t>(old)].second;
         entries_.erase(entries_.begin() + old);
@@ -157,8 +170,11 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
     }
     entries_.emplace_back(key, retObjId);
     // An append extends the index in place; only removals and renames rebuild it.
-    if (!byName_.empty())
-        byName_[foldedName(key)].push_back(entries_.size() - 1);
+    if (!byName_.empty()) {
+        if (!indexed)
+            foldName(key, folded);
+        byName_[std::move(folded)].push_back(entries_.size() - 1);
+    }
     tellName(retObjId, key);
     if (isNew)
         tessarel::cad::announceAppended(newValue);
