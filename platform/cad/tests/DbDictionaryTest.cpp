@@ -12,6 +12,15 @@
 
 namespace {
 
+// The name with every character upper-cased by the locale: the rule keys are matched by.
+std::wstring upperCased(const std::wstring& name)
+{
+    std::wstring folded = name;
+    for (wchar_t& c : folded)
+        c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    return folded;
+}
+
 class DbDictionaryTest : public DbTest {
 protected:
     AcDbDictionary* openNod(AcDb::OpenMode mode)
@@ -135,12 +144,6 @@ TEST_F(DbDictionaryTest, GetAt_FindsKeysRegardlessOfCaseAtEverySize)
 // locale does, for ASCII, mixed, full-width and other names, in the plain and the UTF-8 locale.
 TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
 {
-    auto upperCased = [](const std::wstring& name) {
-        std::wstring folded = name;
-        for (wchar_t& c : folded)
-            c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-        return folded;
-    };
     // No two of these are the same name in either locale.
     const std::vector<std::wstring> stored = {
         L"*GROUP1F3A",  L"Key_[x]`{@}",    L"beam梁Kl1",     L"ＫＬ１ａ",        L"Ωμέγα",
@@ -207,12 +210,6 @@ TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
 // every key asked then answers as the entries in order say.
 TEST_F(DbDictionaryTest, SetAt_ReplacesAsTheFirstEntryOfTheUpperCasedKeyAtEverySize)
 {
-    auto upperCased = [](const std::wstring& name) {
-        std::wstring folded = name;
-        for (wchar_t& c : folded)
-            c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-        return folded;
-    };
     struct Entry {
         std::wstring key;
         AcDbObjectId id;
