@@ -10,7 +10,7 @@
 #include "cad/FiledValue.h"
 
 // The writes of numbers and texts of a filer of filed values, declared alike by each filer that
-// files them its own way (their definitions: filer/FiledValueWrites.h).
+// files them its own way (their definitions: cad/FiledValueWrites.h).
 #define TESSAREL_FILED_VALUE_WRITES                                                                                    \
     Acad::ErrorStatus writeBool(bool value) override;                                                                  \
     Acad::ErrorStatus writeInt8(Adesk::Int8 value) override;                                                           \

@@ -4,7 +4,7 @@
 
 #include "cad/FiledValueJson.h"
 #include "filer/FiledIntegerText.h"
-#include "filer/FiledValueWrites.h"
+#include "cad/FiledValueWrites.h"
 
 namespace tessarel::cad {
 

@@ -10,7 +10,7 @@
 #include "cad/AcGeVector3d.h"
 #include "cad/FiledValuePacking.h"
 #include "cad/ValueTape.h"
-#include "filer/FiledValueWrites.h"
+#include "cad/FiledValueWrites.h"
 
 AcDbDwgFiler::~AcDbDwgFiler() = default;
 

@@ -23,7 +23,9 @@ const FieldTable<EntExData>& EntExData::fieldTable()
     return table;
 }
 
-void dwgOutExData(AcDbDwgFiler* filer, const EntExData& data)
+namespace {
+template <class Filer>
+void fileExDataOut(Filer* filer, const EntExData& data)
 {
     FieldCodec<std::unique_ptr<CBGExData>>::dwgOut(filer, data.bg);
     FieldCodec<bool>::dwgOut(filer, data.hasBound);
@@ -32,6 +34,12 @@ void dwgOutExData(AcDbDwgFiler* filer, const EntExData& data)
     FieldCodec<CString>::dwgOut(filer, data.axisText);
     for (int axis : {data.axis1, data.axis2, data.axis3, data.axis4})
         FieldCodec<int>::dwgOut(filer, axis);
+}
+} // namespace
+
+void dwgOutExData(AcDbDwgFiler* filer, const EntExData& data)
+{
+    withFilerType(filer, [&](auto* f) { fileExDataOut(f, data); });
 }
 
 void dwgInExData(AcDbDwgFiler* filer, EntExData& data)

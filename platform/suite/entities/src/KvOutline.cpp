@@ -30,7 +30,9 @@ const FieldTable<KvOutline>& KvOutline::fieldTable()
     return table;
 }
 
-void dwgOutOutline(AcDbDwgFiler* filer, const KvOutline& outline)
+namespace {
+template <class Filer>
+void fileOutlineOut(Filer* filer, const KvOutline& outline)
 {
     CountCodec::dwgOut(filer, outline.vertices.size());
     for (const KvVertex& v : outline.vertices) {
@@ -38,6 +40,12 @@ void dwgOutOutline(AcDbDwgFiler* filer, const KvOutline& outline)
         FieldCodec<double>::dwgOut(filer, v.bulge);
     }
     FieldCodec<bool>::dwgOut(filer, outline.closed);
+}
+} // namespace
+
+void dwgOutOutline(AcDbDwgFiler* filer, const KvOutline& outline)
+{
+    withFilerType(filer, [&](auto* f) { fileOutlineOut(f, outline); });
 }
 
 void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)

@@ -8,6 +8,8 @@
 #include "../src/EntExDataFiling.h"
 #include "../src/KvOutlineFiling.h"
 #include "cad/AcGeDoubleArray.h"
+#include "cad/FiledValuePacking.h"
+#include "cad/PackingFiler.h"
 #include "cad/ValueListFiler.h"
 #include "suite/entities/EntExDataManager.h"
 
@@ -34,6 +36,15 @@ FiledValues filedWith(void (*fileOut)(AcDbDwgFiler*, const T&), const T& data)
     ValueListFiler out(AcDb::kCopyFiler);
     fileOut(&out, data);
     return out.takeValues();
+}
+
+template <class T>
+std::string packedWith(void (*fileOut)(AcDbDwgFiler*, const T&), const T& data)
+{
+    tessarel::cad::PackedBytes packed;
+    tessarel::cad::PackingFiler out(packed);
+    fileOut(&out, data);
+    return packed.take();
 }
 
 ValueListFiler reader(FiledValues values)
@@ -68,8 +79,9 @@ void readByTable(AcDbDwgFiler* filer, T& data)
     FieldCodec<T>::dwgIn(filer, data);
 }
 
-// Filed straight and by the table, every case gives the same values, and reading them (or any
-// first part of them) straight leaves what reading by the table leaves.
+// Filed straight and by the table, every case gives the same values (packed straight by the undo
+// record's filer, their packing), and reading them (or any first part of them) straight leaves
+// what reading by the table leaves.
 template <class T>
 void expectAsTheTable(void (*fileOut)(AcDbDwgFiler*, const T&), void (*fileIn)(AcDbDwgFiler*, T&), T (*before)(),
                       const std::vector<std::pair<const char*, T>>& cases)
@@ -78,6 +90,7 @@ void expectAsTheTable(void (*fileOut)(AcDbDwgFiler*, const T&), void (*fileIn)(A
         SCOPED_TRACE(name);
         const FiledValues values = filedByTable(data);
         ASSERT_EQ(filedWith(fileOut, data), values);
+        EXPECT_EQ(packedWith(fileOut, data), tessarel::cad::packFiledValues(values));
         EXPECT_EQ(readWith<T>(fileIn, before, values), readWith<T>(readByTable<T>, before, values));
         EXPECT_EQ(readWith<T>(fileIn, before, values).values, values);
         for (std::size_t n = 0; n < values.size(); ++n) {

@@ -3,7 +3,9 @@
 // table; one generic routine files any table through a DWG filer (drawing file, copy, undo) and
 // through a DXF filer, and one moves the geometric members under a transformation. A member's
 // filed form and its DXF group code follow from its C++ type (FieldCodec below); nested records
-// (vertices, spans, haunch records) file through their own tables.
+// (vertices, spans, haunch records) file through their own tables. Filing out through the undo
+// record's filer calls its writes directly: a table files out through either filer type, told
+// apart once a table.
 #include <algorithm>
 #include <concepts>
 #include <functional>
@@ -20,14 +22,27 @@
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
+#include "cad/PackingFiler.h"
 #include "mfc/CString.h"
 #include "suite/entities/FlatMap.h"
 
 namespace tessarel::suite::entities {
 
+using PackingFiler = tessarel::cad::PackingFiler;
+
 // How transformBy treats a member. Plain members do not move; Length scales with the
 // transformation; Bulge changes sign under a mirroring; Angle turns with the XY rotation.
 enum class FieldRole { Plain, Length, Bulge, Angle };
+
+// Calls file(filer) with the filer as the undo record's filer when it is one, whose writes are
+// then called directly, and as a filer of any type otherwise.
+template <class File>
+decltype(auto) withFilerType(AcDbDwgFiler* filer, File file)
+{
+    if (PackingFiler* packing = PackingFiler::of(filer))
+        return file(packing);
+    return file(filer);
+}
 
 // What a codec's transform needs to know of the transformation.
 struct FieldTransform {
@@ -62,7 +77,11 @@ struct FieldLine {
     FieldRole role = FieldRole::Plain;
     Adesk::UInt16 since = 1;
 
-    void dwgOut(const Owner& o, AcDbDwgFiler* f) const { Codec::dwgOut(f, o.*member); }
+    template <class Filer>
+    void dwgOut(const Owner& o, Filer* f) const
+    {
+        Codec::dwgOut(f, o.*member);
+    }
     void dwgIn(Owner& o, AcDbDwgFiler* f) const { Codec::dwgIn(f, o.*member); }
     void dxfOut(const Owner& o, AcDbDxfFiler* f) const { Codec::dxfOut(f, o.*member); }
     Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f) const { return Codec::dxfIn(f, o.*member); }
@@ -91,7 +110,11 @@ public:
     }
 
     // Every line.
-    void dwgOut(const Owner& o, AcDbDwgFiler* f) const { filing_->dwgOut(o, f); }
+    void dwgOut(const Owner& o, AcDbDwgFiler* f) const
+    {
+        withFilerType(f, [&](auto* filer) { filing_->dwgOut(o, filer); });
+    }
+    void dwgOut(const Owner& o, PackingFiler* f) const { filing_->dwgOut(o, f); }
     void dxfOut(const Owner& o, AcDbDxfFiler* f) const { filing_->dxfOut(o, f); }
     void transform(Owner& o, const FieldTransform& t) const { filing_->transform(o, t); }
     // The lines a table of version `filed` holds; reading DXF stops at the first item that fails.
@@ -107,6 +130,7 @@ private:
     struct Filing {
         virtual ~Filing() = default;
         virtual void dwgOut(const Owner&, AcDbDwgFiler*) const = 0;
+        virtual void dwgOut(const Owner&, PackingFiler*) const = 0;
         virtual void dwgIn(Owner&, AcDbDwgFiler*, Adesk::UInt16 filed) const = 0;
         virtual void dxfOut(const Owner&, AcDbDxfFiler*) const = 0;
         virtual Acad::ErrorStatus dxfIn(Owner&, AcDbDxfFiler*, Adesk::UInt16 filed) const = 0;
@@ -119,7 +143,10 @@ private:
         explicit Lines(L... l) : lines(std::move(l)...) {}
         std::tuple<L...> lines;
 
-        void dwgOut(const Owner& o, AcDbDwgFiler* f) const override
+        void dwgOut(const Owner& o, AcDbDwgFiler* f) const override { fileOut(o, f); }
+        void dwgOut(const Owner& o, PackingFiler* f) const override { fileOut(o, f); }
+        template <class Filer>
+        void fileOut(const Owner& o, Filer* f) const
         {
             std::apply([&](const L&... l) { (l.dwgOut(o, f), ...); }, lines);
         }
@@ -190,13 +217,20 @@ struct FiledVersionScope {
 // The generic routines. A table is filed after its version; reading a newer version answers
 // eMakeMeProxy so the object is kept as a proxy, and reading an older one skips the members
 // added since.
-template <class Owner>
-Acad::ErrorStatus dwgOutTable(const FieldTable<Owner>& table, const Owner& owner, AcDbDwgFiler* filer,
-                              Adesk::UInt16 version)
+template <class Owner, class Filer>
+Acad::ErrorStatus dwgOutTableThrough(const FieldTable<Owner>& table, const Owner& owner, Filer* filer,
+                                     Adesk::UInt16 version)
 {
     filer->writeUInt16(version);
     table.dwgOut(owner, filer);
     return filer->filerStatus();
+}
+
+template <class Owner>
+Acad::ErrorStatus dwgOutTable(const FieldTable<Owner>& table, const Owner& owner, AcDbDwgFiler* filer,
+                              Adesk::UInt16 version)
+{
+    return withFilerType(filer, [&](auto* f) { return dwgOutTableThrough(table, owner, f, version); });
 }
 
 template <class Owner>
@@ -288,7 +322,8 @@ Acad::ErrorStatus dxfInItem(AcDbDxfFiler* f, int code, V& v, Take take)
 
 template <>
 struct FieldCodec<int> : NoTransform, ValueCopy {
-    static void dwgOut(AcDbDwgFiler* f, int v) { f->writeInt32(v); }
+    template <class Filer>
+    static void dwgOut(Filer* f, int v) { f->writeInt32(v); }
     static void dwgIn(AcDbDwgFiler* f, int& v)
     {
         Adesk::Int32 r = 0;
@@ -304,7 +339,8 @@ struct FieldCodec<int> : NoTransform, ValueCopy {
 
 template <>
 struct FieldCodec<bool> : NoTransform, ValueCopy {
-    static void dwgOut(AcDbDwgFiler* f, bool v) { f->writeBool(v); }
+    template <class Filer>
+    static void dwgOut(Filer* f, bool v) { f->writeBool(v); }
     static void dwgIn(AcDbDwgFiler* f, bool& v) { f->readBool(&v); }
     static void dxfOut(AcDbDxfFiler* f, bool v) { f->writeItem(AcDb::kDxfBool, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, bool& v)
@@ -315,7 +351,8 @@ struct FieldCodec<bool> : NoTransform, ValueCopy {
 
 template <>
 struct FieldCodec<double> : ValueCopy {
-    static void dwgOut(AcDbDwgFiler* f, double v) { f->writeDouble(v); }
+    template <class Filer>
+    static void dwgOut(Filer* f, double v) { f->writeDouble(v); }
     static void dwgIn(AcDbDwgFiler* f, double& v) { f->readDouble(&v); }
     static void dxfOut(AcDbDxfFiler* f, double v) { f->writeItem(AcDb::kDxfReal, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, double& v)
@@ -327,7 +364,8 @@ struct FieldCodec<double> : ValueCopy {
 
 template <>
 struct FieldCodec<CString> : NoTransform {
-    static void dwgOut(AcDbDwgFiler* f, const CString& v) { f->writeString(v.GetString()); }
+    template <class Filer>
+    static void dwgOut(Filer* f, const CString& v) { f->writeString(v.GetString()); }
     static void dwgIn(AcDbDwgFiler* f, CString& v)
     {
         std::wstring text;
@@ -350,7 +388,8 @@ struct FieldCodec<CString> : NoTransform {
 
 template <>
 struct FieldCodec<AcGePoint3d> : ValueCopy {
-    static void dwgOut(AcDbDwgFiler* f, const AcGePoint3d& v) { f->writePoint3d(v); }
+    template <class Filer>
+    static void dwgOut(Filer* f, const AcGePoint3d& v) { f->writePoint3d(v); }
     static void dwgIn(AcDbDwgFiler* f, AcGePoint3d& v) { f->readPoint3d(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcGePoint3d& v) { f->writeItem(AcDb::kDxfXCoord, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcGePoint3d& v)
@@ -364,7 +403,8 @@ struct FieldCodec<AcGePoint3d> : ValueCopy {
 
 template <>
 struct FieldCodec<AcGeVector3d> : ValueCopy {
-    static void dwgOut(AcDbDwgFiler* f, const AcGeVector3d& v) { f->writeVector3d(v); }
+    template <class Filer>
+    static void dwgOut(Filer* f, const AcGeVector3d& v) { f->writeVector3d(v); }
     static void dwgIn(AcDbDwgFiler* f, AcGeVector3d& v) { f->readVector3d(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcGeVector3d& v)
     {
@@ -382,7 +422,8 @@ struct FieldCodec<AcGeVector3d> : ValueCopy {
 
 template <>
 struct FieldCodec<AcDbHandle> : NoTransform, ValueCopy {
-    static void dwgOut(AcDbDwgFiler* f, const AcDbHandle& v) { f->writeAcDbHandle(v); }
+    template <class Filer>
+    static void dwgOut(Filer* f, const AcDbHandle& v) { f->writeAcDbHandle(v); }
     static void dwgIn(AcDbDwgFiler* f, AcDbHandle& v) { f->readAcDbHandle(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcDbHandle& v) { f->writeItem(AcDb::kDxfArbHandle, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcDbHandle& v)
@@ -397,7 +438,8 @@ struct FieldCodec<AcDbHandle> : NoTransform, ValueCopy {
 // handle of the file to an id of the object's database here, so an id read from DXF is null.
 template <>
 struct FieldCodec<AcDbObjectId> : NoTransform {
-    static void dwgOut(AcDbDwgFiler* f, const AcDbObjectId& v) { f->writeSoftPointerId(AcDbSoftPointerId(v)); }
+    template <class Filer>
+    static void dwgOut(Filer* f, const AcDbObjectId& v) { f->writeSoftPointerId(AcDbSoftPointerId(v)); }
     static void dwgIn(AcDbDwgFiler* f, AcDbObjectId& v)
     {
         AcDbSoftPointerId id;
@@ -420,7 +462,8 @@ struct FieldCodec<AcDbObjectId> : NoTransform {
 
 // A count, then the elements.
 struct CountCodec {
-    static void dwgOut(AcDbDwgFiler* f, std::size_t n) { f->writeInt32(static_cast<Adesk::Int32>(n)); }
+    template <class Filer>
+    static void dwgOut(Filer* f, std::size_t n) { f->writeInt32(static_cast<Adesk::Int32>(n)); }
     static std::size_t dwgIn(AcDbDwgFiler* f);
     static void dxfOut(AcDbDxfFiler* f, std::size_t n)
     {
@@ -432,7 +475,8 @@ struct CountCodec {
 template <class V>
 struct FieldCodec<std::vector<V>> {
     using E = FieldCodec<V>;
-    static void dwgOut(AcDbDwgFiler* f, const std::vector<V>& v)
+    template <class Filer>
+    static void dwgOut(Filer* f, const std::vector<V>& v)
     {
         CountCodec::dwgOut(f, v.size());
         for (const auto& e : v)
@@ -495,7 +539,8 @@ struct MapCodec : NoTransform {
         if constexpr (requires { m.reserve(n); })
             m.reserve(std::min<std::size_t>(n, 64));
     }
-    static void dwgOut(AcDbDwgFiler* f, const M& m)
+    template <class Filer>
+    static void dwgOut(Filer* f, const M& m)
     {
         CountCodec::dwgOut(f, m.size());
         for (const auto& [k, v] : m) {
@@ -564,7 +609,8 @@ struct FieldCodec<FlatMap<K, V, FirstRoom>> : MapCodec<FlatMap<K, V, FirstRoom>>
 
 template <class V>
 struct FieldCodec<std::set<V>> : NoTransform {
-    static void dwgOut(AcDbDwgFiler* f, const std::set<V>& s) { FieldCodec<std::vector<V>>::dwgOut(f, {s.begin(), s.end()}); }
+    template <class Filer>
+    static void dwgOut(Filer* f, const std::set<V>& s) { FieldCodec<std::vector<V>>::dwgOut(f, {s.begin(), s.end()}); }
     static void dwgIn(AcDbDwgFiler* f, std::set<V>& s)
     {
         std::vector<V> v;
@@ -596,7 +642,8 @@ struct FieldCodec<std::set<V>> : NoTransform {
 // A record type R with `static const FieldTable<R>& fieldTable()` files through its table.
 template <class R>
 struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
-    static void dwgOut(AcDbDwgFiler* f, const R& r) { R::fieldTable().dwgOut(r, f); }
+    template <class Filer>
+    static void dwgOut(Filer* f, const R& r) { R::fieldTable().dwgOut(r, f); }
     static void dwgIn(AcDbDwgFiler* f, R& r) { R::fieldTable().dwgIn(r, f, tFiledTableVersion); }
     static void dxfOut(AcDbDxfFiler* f, const R& r) { R::fieldTable().dxfOut(r, f); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, R& r) { return R::fieldTable().dxfIn(r, f, tFiledTableVersion); }
@@ -609,7 +656,8 @@ struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
 // dxfInOwnFields and transformOwnFields; a null pointer files as an empty one.
 template <class T>
 struct FieldCodec<std::unique_ptr<T>> {
-    static void dwgOut(AcDbDwgFiler* f, const std::unique_ptr<T>& p)
+    template <class Filer>
+    static void dwgOut(Filer* f, const std::unique_ptr<T>& p)
     {
         if (p)
             p->dwgOutOwnFields(f);

@@ -90,7 +90,8 @@ template <class Base>
 struct KindedRecordCodec {
     using Codec = FieldCodec<std::unique_ptr<Base>>;
 
-    static void dwgOut(AcDbDwgFiler* f, const std::unique_ptr<Base>& p)
+    template <class Filer>
+    static void dwgOut(Filer* f, const std::unique_ptr<Base>& p)
     {
         FieldCodec<int>::dwgOut(f, p ? p->GetKind() : 0);
         if (p)
