@@ -1,5 +1,9 @@
 #include "beam/data/LiangDatasetImp.h"
 
+#include <cstdint>
+
+#include "beam/logic/LiangLogic_Project.h"
+
 #include "cad/AcDbObjectId.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -46,11 +50,21 @@ void CLiangDatasetImp::Reset()
 void CLiangDatasetImp::ReadComponent(int comId)
 {
     m_nComId = comId;
-    CString type;
-    CComponentsContainer::GetComAttribute(comId, GjParam::LiangParam::strcomponenttype, type);
-    m_nComType = _wtoi(type.GetString());
-    // "2" lets the support-end analysis take its other candidate list first.
-    CString order;
-    if (CComponentsContainer::GetComAttribute(comId, L"zyxjsz", order) && order == L"2")
+    // Read once per generation of the project's data: every support of a floor's recognition
+    // asks of its beams' component.
+    ComponentReading& kept = m_componentReadings[comId];
+    const std::uint64_t project = LiangLogicProject::Generation();
+    if (!kept.read || kept.project != project) {
+        CString type;
+        CComponentsContainer::GetComAttribute(comId, GjParam::LiangParam::strcomponenttype, type);
+        kept.comType = _wtoi(type.GetString());
+        // "2" lets the support-end analysis take its other candidate list first.
+        CString order;
+        kept.otherListFirst = CComponentsContainer::GetComAttribute(comId, L"zyxjsz", order) && order == L"2";
+        kept.project = project;
+        kept.read = true;
+    }
+    m_nComType = kept.comType;
+    if (kept.otherListFirst)
         m_bOrderSwitch = 0;
 }

@@ -2,6 +2,7 @@
 // The beam plane-notation data: per-span data sets built from a support object and written back.
 // One object per process; a build prepares its state from one support object (LoadZZ), then
 // fills the rows of the data set it was given.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -321,6 +322,16 @@ private:
     // their chain when one is handed.
     int LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArray* liangIds,
                const ChainedPieces* chained = nullptr);
+
+    // What ReadComponent reads of a component, by component, with the project's data generation
+    // it was read in.
+    struct ComponentReading {
+        bool read = false;
+        std::uint64_t project = 0;
+        int comType = 0;
+        bool otherListFirst = false;
+    };
+    std::map<int, ComponentReading> m_componentReadings;
 
     AcDbObjectId m_zzId;
     NDataModelDataSet* m_pDataSet = nullptr;

@@ -6,6 +6,9 @@
 #include "cad/AcGePoint2d.h"
 #include "suite/geometry/KvPoly.h"
 #include "suite/models/LiangGroup.h"
+#include "win32/Crt.h"
+#include "suite/project/GjParam.h"
+#include "suite/project/CComponentsContainer.h"
 
 #include <algorithm>
 #include <array>
@@ -81,6 +84,45 @@ TEST_F(LoadZZTest, LoadZZ_CutsTheSortedBeamsIntoOnePortionPerSpan)
     ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, other));
     EXPECT_EQ(0, State::orderSwitch());
     EXPECT_EQ(0, CLiangDatasetImp::Instance()->LoadZZ(AcDbObjectId(), kjl));
+}
+
+// The component's type and its "zyxjsz" are as the project has them at each preparation: set,
+// changed and cleared, for one component and another prepared in turn.
+TEST_F(LoadZZTest, LoadZZ_ReadsTheComponentAsTheProjectIsNow)
+{
+    const Recognised r = line({0, 4000, 8000}, {0, 8000});
+    const int other = component(101);
+    const struct {
+        const char* change;
+        int comId;
+        const wchar_t* name; // of the attribute set first, if any
+        const wchar_t* value;
+    } steps[] = {
+        {"first preparation", kjl, nullptr, nullptr},
+        {"again", kjl, nullptr, nullptr},
+        {"order 2", kjl, L"zyxjsz", L"2"},
+        {"another component", other, nullptr, nullptr},
+        {"the first again", kjl, nullptr, nullptr},
+        {"type changed", kjl, GjParam::LiangParam::strcomponenttype, L"12"},
+        {"order 1", kjl, L"zyxjsz", L"1"},
+        {"the other's order 2", other, L"zyxjsz", L"2"},
+        {"the first, unchanged since", kjl, nullptr, nullptr},
+        {"the other, unchanged since", other, nullptr, nullptr},
+        {"type cleared", kjl, GjParam::LiangParam::strcomponenttype, L""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        if (step.name) {
+            ASSERT_TRUE(CComponentsContainer::SetComAttribute(step.comId, step.name, step.value));
+        }
+        ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, step.comId));
+        CString type, order;
+        CComponentsContainer::GetComAttribute(step.comId, GjParam::LiangParam::strcomponenttype, type);
+        const bool otherListFirst =
+            CComponentsContainer::GetComAttribute(step.comId, L"zyxjsz", order) && order == L"2";
+        EXPECT_EQ(_wtoi(type.GetString()), State::comType());
+        EXPECT_EQ(otherListFirst ? 0 : 1, State::orderSwitch());
+    }
 }
 
 TEST_F(LoadZZTest, SpanPortion_ATieAtTheBeginGoesToTheLaterBorderAtTheEndToTheEarlier)
