@@ -300,9 +300,8 @@ private:
     };
     static XTOfZZ ReadXTOfZZ(const CKvAcLiangZZ& zz);
     // Carries the end heights of a varying cantilever, as xt read them of the support object,
-    // onto the beams of the line, then fits the spans' cantilever flags; nothing when xt was not
-    // read.
-    void SetLiangXTInfo(AcDbObjectId zzId, const XTOfZZ& xt);
+    // onto the beams of the line; nothing when xt was not read.
+    void SetLiangXTInfo(const XTOfZZ& xt);
     void FillLeftWidthByCom();
     void FillLeftWidthByLine();
     // Writes the offsets (first entry of a beam wins, none: 0) into the rows of the groups.

@@ -98,7 +98,7 @@ int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArr
     }
     if (m_aLiangBorders.IsEmpty())
         return 0;
-    SetLiangXTInfo(zzId, xt);
+    SetLiangXTInfo(xt);
     for (INT_PTR i = 0; i < m_aLiangBorders.GetSize(); ++i)
         m_aLiangIds.append(m_aLiangBorders[i].GetAttachObj());
 
@@ -106,6 +106,14 @@ int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArr
     CKvAcLiangZZ* zz = nullptr;
     if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return 0;
+    // With the cantilevers carried onto the beams, span flags that do not fit their place are
+    // cleared, in a write of their own, before the spans are read.
+    if (xt.read && !CLiangLogic::XTFits(*zz)) {
+        open.Close();
+        logic->CorrectXT(zzId);
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            return 0;
+    }
     bool writable = false;
     for (int i = 0; i < zz->GetKuaCount(); ++i) {
         const CKvAcLiangKua* kua = zz->GetKua(i);
@@ -218,7 +226,7 @@ CLiangDatasetImp::XTOfZZ CLiangDatasetImp::ReadXTOfZZ(const CKvAcLiangZZ& zz)
     return xt;
 }
 
-void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId, const XTOfZZ& xt)
+void CLiangDatasetImp::SetLiangXTInfo(const XTOfZZ& xt)
 {
     if (!xt.read)
         return;
@@ -255,5 +263,4 @@ void CLiangDatasetImp::SetLiangXTInfo(AcDbObjectId zzId, const XTOfZZ& xt)
         if (open.Open(beam, liangId, AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk)
             beam->SetXTinfo(bits, sH, sL, eH, eL);
     }
-    CLiangLogic::Instance()->CorrectXT(zzId);
 }

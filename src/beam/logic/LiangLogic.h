@@ -139,6 +139,8 @@ public:
     int IsZliangKua(AcDbObjectId zzId, int index) const;
     // Clears span cantilever flags that do not fit the span's place.
     void CorrectXT(const AcDbObjectId zzId) const;
+    // Whether every span's cantilever flags fit its place (CorrectXT would change nothing).
+    static bool XTFits(const CKvAcLiangZZ& zz);
     int RemoveJmInfo(AcDbObjectId liangId);
 
     // Span display for editing (style 35 and rectangles, or the given style); off restores the

@@ -376,6 +376,30 @@ int CLiangLogic::IsZliangKua(AcDbObjectId zzId, int index) const
     return (liang->GetLiangType() & (0x20 | 0x40)) ? 1 : 0;
 }
 
+namespace {
+
+// The cantilever flags f of the k-th of n spans that fit its place: the first span keeps its
+// start's, the last its end's, one between none.
+int fittedXT(int f, int k, int n)
+{
+    return k == 0 ? (f & ~2) : (k == n - 1 ? (f & ~1) : 0);
+}
+
+} // namespace
+
+bool CLiangLogic::XTFits(const CKvAcLiangZZ& zz)
+{
+    const int n = zz.GetKuaCount();
+    if (n == 1)
+        return true;
+    for (int k = 0; k < n; ++k) {
+        const int f = zz.GetKua(k)->GetXTLX();
+        if (fittedXT(f, k, n) != f)
+            return false;
+    }
+    return true;
+}
+
 void CLiangLogic::CorrectXT(const AcDbObjectId zzId) const
 {
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
@@ -389,7 +413,7 @@ void CLiangLogic::CorrectXT(const AcDbObjectId zzId) const
     for (int k = 0; k < n; ++k) {
         CKvAcLiangKua* kua = zz->GetKua(k);
         const int f = kua->GetXTLX();
-        const int fitted = k == 0 ? (f & ~2) : (k == n - 1 ? (f & ~1) : 0);
+        const int fitted = fittedXT(f, k, n);
         if (fitted == f)
             continue;
         if (!writable) {

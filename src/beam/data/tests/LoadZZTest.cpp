@@ -5,6 +5,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "suite/geometry/KvPoly.h"
+#include "suite/entities/KvAcLiangZZ.h"
 #include "suite/models/LiangGroup.h"
 #include "win32/Crt.h"
 #include "suite/project/GjParam.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -122,6 +124,52 @@ TEST_F(LoadZZTest, LoadZZ_ReadsTheComponentAsTheProjectIsNow)
             CComponentsContainer::GetComAttribute(step.comId, L"zyxjsz", order) && order == L"2";
         EXPECT_EQ(_wtoi(type.GetString()), State::comType());
         EXPECT_EQ(otherListFirst ? 0 : 1, State::orderSwitch());
+    }
+}
+
+// Span cantilever flags that do not fit the span's place are cleared before the spans are read:
+// a start flag stays on the first span only, an end flag on the last only, none between; a single
+// span keeps both.
+TEST_F(LoadZZTest, LoadZZ_ClearsCantileverFlagsThatDoNotFitTheSpansPlace)
+{
+    const struct {
+        const char* name;
+        std::vector<double> columns, course;
+        std::vector<int> set, fitted;
+    } cases[] = {
+        {"three spans, both flags on each", {0, 4000, 8000, 12000}, {0, 6000, 12000}, {3, 3, 3}, {1, 0, 2}},
+        {"three spans, flags at the wrong ends", {0, 4000, 8000, 12000}, {0, 6000, 12000}, {2, 1, 1}, {0, 0, 0}},
+        {"three spans that fit", {0, 4000, 8000, 12000}, {0, 6000, 12000}, {1, 0, 2}, {1, 0, 2}},
+        {"two spans, both flags on each", {0, 4000, 8000}, {0, 8000}, {3, 3}, {1, 2}},
+        {"one span, both flags", {0, 8000}, {0, 8000}, {3}, {3}},
+    };
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        const auto& line = cases[c];
+        SCOPED_TRACE(line.name);
+        const Recognised r = this->line(line.columns, line.course, 100, 5000.0 * static_cast<double>(c));
+        ASSERT_EQ(RTNORM, r.result);
+        {
+            CKvAcLiangZZ* zz = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForWrite));
+            ASSERT_EQ(static_cast<int>(line.set.size()), zz->GetKuaCount());
+            for (int k = 0; k < zz->GetKuaCount(); ++k)
+                zz->GetKua(k)->SetXTLX(line.set[static_cast<std::size_t>(k)]);
+            zz->close();
+        }
+        ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, kjl));
+        std::vector<int> stored, read;
+        {
+            CKvAcLiangZZ* zz = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(zz, r.zzId, AcDb::kForRead));
+            for (int k = 0; k < zz->GetKuaCount(); ++k)
+                stored.push_back(zz->GetKua(k)->GetXTLX());
+            zz->close();
+        }
+        for (const auto& group : State::groups())
+            read.push_back(group->m_nXTLX);
+        EXPECT_EQ(line.fitted, stored);
+        // The spans are read as fitted.
+        EXPECT_EQ(line.fitted, read);
     }
 }
 
