@@ -389,6 +389,8 @@ private:
     // generation of the project's data (LiangLogic_Refill.h).
     struct ComponentAnswers;
     const ComponentAnswers& AnswersOfComponent(int comId);
+    // CLiangExport::GetComId of the piece, read once in a steady stretch of the support search.
+    int PieceComId(AcDbObjectId liangId);
 
     // What copies from one source read of it, read once for the spans and targets that follow
     // (LiangLogic_KuaCopySource.h).

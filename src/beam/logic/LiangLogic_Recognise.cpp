@@ -78,11 +78,23 @@ const CLiangLogic::ComponentAnswers& CLiangLogic::AnswersOfComponent(int comId)
     return kept;
 }
 
+int CLiangLogic::PieceComId(AcDbObjectId liangId)
+{
+    RefillState::PieceComponent& kept = m_refill->pieceComponent;
+    const std::uint64_t stretch = m_refill->facts.Stretch();
+    if (stretch == 0 || kept.stretch != stretch || kept.id != liangId) {
+        kept.comId = CLiangExport::GetComId(liangId);
+        kept.stretch = stretch;
+        kept.id = liangId;
+    }
+    return kept.comId;
+}
+
 int CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts)
 {
     // The search only reads.
     CLiangSupportFacts::Steady steady(m_refill->facts);
-    const ComponentAnswers& component = AnswersOfComponent(CLiangExport::GetComId(border.GetAttachObj()));
+    const ComponentAnswers& component = AnswersOfComponent(PieceComId(border.GetAttachObj()));
     const int comType = component.type;
     const CString& kind = component.kind;
     CArray<ZZPt>& list = m_refill->Lists().joined;
@@ -118,7 +130,7 @@ void CLiangLogic::RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZ
     const AcDbObjectId liangId = border.GetAttachObj();
     AcDbObjectIdArray& reached = m_refill->Lists().reached;
     GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
-    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
+    TryRemoveGZZhuZZ(PieceComId(liangId), reached);
     RecogniseZZ(border, reached, columns);
     GetObjInWithBG(liangId, kWallSet, reached);
     RecogniseZZ(border, reached, walls);
@@ -184,7 +196,7 @@ void CLiangLogic::RecogniseZZ_FoundationSeats(const CGeBorder& border, CArray<ZZ
 {
     const AcDbObjectId liangId = border.GetAttachObj();
     AcDbObjectIdArray reached;
-    if (attributeOf(CLiangExport::GetComId(liangId), L"ctzz") == L"1") {
+    if (attributeOf(PieceComId(liangId), L"ctzz") == L"1") {
         GetObjInWithBG(liangId, {LiangLogicRefill::kJiChu}, reached);
     } else {
         GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
@@ -213,7 +225,7 @@ int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArr
 int CLiangLogic::RecogniseZZ_JCLL(const CGeBorder& border, const AcDbObjectIdArray& /*groupIds*/, CArray<ZZPt>& list)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
-    const CString ldgz = attributeOf(CLiangExport::GetComId(liangId), L"ldgz");
+    const CString ldgz = attributeOf(PieceComId(liangId), L"ldgz");
     AcDbObjectIdArray f, c, reached;
     CArray<ZZPt> s, w;
     GetObjInWithBG(liangId, {LiangLogicRefill::kJiChu}, f);
@@ -264,7 +276,7 @@ int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArr
     }
 
     GetObjInWithBG(liangId, {LiangLogicRefill::kZhu}, reached);
-    TryRemoveGZZhuZZ(CLiangExport::GetComId(liangId), reached);
+    TryRemoveGZZhuZZ(PieceComId(liangId), reached);
     RecogniseZZ(border, reached, c);
     AcDbObjectIdArray crossing;
     GetWallUnparallel(walls, border, crossing);

@@ -100,6 +100,13 @@ struct CLiangLogic::RefillState {
         int mode = 0;
         double lowest = 0.0, highest = 0.0;
     } ownElevations;
+    // The component of the piece searched last, and the steady stretch it was read in: the
+    // piece's kinds of support ask it again.
+    struct PieceComponent {
+        std::uint64_t stretch = 0;
+        AcDbObjectId id;
+        int comId = -1;
+    } pieceComponent;
     // Per beam component, whether its constructional columns are left out of its supports, as of
     // the project's data generation it was read under.
     struct KeptSetting {

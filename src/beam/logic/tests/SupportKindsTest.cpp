@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <utility>
 #include <vector>
@@ -124,6 +125,30 @@ TEST_F(SupportKindsTest, ConstructionalColumns_SettingChangedBetweenQuestions_Is
                                                           step.gzzz));
         const std::vector<double> xs = supportPointsAlong(ids);
         EXPECT_EQ(step.onColumn, std::count_if(xs.begin(), xs.end(), [](double x) { return std::abs(x - 3000) < 1e-6; }) > 0);
+    }
+}
+
+// Asked again about the same beam after it was given another beam component, the search follows
+// the setting of the component it has then.
+TEST_F(SupportKindsTest, ConstructionalColumns_BeamGivenAnotherComponentBetweenQuestions_IsFollowed)
+{
+    const int out = component(101, {{CComParmsSet_ParmName::GJ_JSSZ_ParmType, L"gzzz", L"2"}});
+    const int in = component(101, {{CComParmsSet_ParmName::GJ_JSSZ_ParmType, L"gzzz", L"1"}});
+    column(component(202), 3000, 0);
+    const AcDbObjectIdArray ids = beam(out, {{0, 0, 0}, {6000, 0, 0}});
+    const struct {
+        int comId;
+        bool onColumn;
+    } steps[] = {{out, false}, {in, true}, {in, true}, {out, false}, {in, true}};
+    for (std::size_t s = 0; s < std::size(steps); ++s) {
+        SCOPED_TRACE(s);
+        CKvAcEntity* piece = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(piece, ids[0], AcDb::kForWrite));
+        piece->SetComId(steps[s].comId);
+        piece->close();
+        const std::vector<double> xs = supportPointsAlong(ids);
+        EXPECT_EQ(steps[s].onColumn,
+                  std::count_if(xs.begin(), xs.end(), [](double x) { return std::abs(x - 3000) < 1e-6; }) > 0);
     }
 }
 
