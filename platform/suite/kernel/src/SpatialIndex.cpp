@@ -145,9 +145,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // entity; so a query passes over stale values, and the tree is packed anew from the live
     // entries once they outnumber the live ones.
     std::size_t stale = 0;
-    // The values a query meets and their entries, kept between queries: a whole-floor loop asks
-    // once per member.
-    std::vector<RtreeValue> hits;
+    // The entries a query meets, kept between queries: a whole-floor loop asks once per member.
     std::vector<std::pair<Handle, const Entry*>> met;
     // While many entities are put in at once their boxes stay out of the R-tree, which is packed
     // anew from the entries afterwards: several times faster than one insertion after another,
@@ -581,6 +579,22 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         registry().erase(dying); // deletes this state with its index: nothing may follow
     }
 
+    // Where a query's tree walk gives its values: each is tested against its entry's own box as
+    // the walk meets it, and the entries that meet go to met, with no list of values between.
+    struct MeetingEntries {
+        State* state;
+        const Box* query;
+        MeetingEntries& operator*() { return *this; }
+        MeetingEntries& operator++() { return *this; }
+        MeetingEntries& operator++(int) { return *this; }
+        MeetingEntries& operator=(const RtreeValue& value)
+        {
+            if (const Entry& e = state->slots[value.second]; e.hasBox && bg::intersects(*query, e.box))
+                state->met.emplace_back(e.handle, &e);
+            return *this;
+        }
+    };
+
     // The entries whose boxes meet the box grown by margin, each once; in handle order when
     // ordered.
     const std::vector<std::pair<Handle, const Entry*>>& meeting(const AcDbExtents& box, double margin, bool ordered)
@@ -593,13 +607,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
                     Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
         const Key qKey = keyOf(q);
         packIfStale();
-        hits.clear();
+        const MeetingEntries out{this, &q};
         for (const Rtree* tree : {&rtree, &longRtrees[kAlongX], &longRtrees[kAlongY], &longRtrees[kBothWays], &recent})
             if (!tree->empty())
-                tree->query(bgi::intersects(qKey), std::back_inserter(hits));
-        for (const RtreeValue& v : hits)
-            if (const Entry& e = slots[v.second]; e.hasBox && bg::intersects(q, e.box))
-                met.emplace_back(e.handle, &e);
+                tree->query(bgi::intersects(qKey), out);
         // Without values left behind the tree holds one value of each entity; else an entity
         // moved back to a box it had, or a value of a slot taken again, finds it twice.
         if (!ordered && stale == 0)
