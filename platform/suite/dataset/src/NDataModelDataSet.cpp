@@ -1,5 +1,7 @@
 #include "suite/dataset/NDataModelDataSet.h"
 
+#include "CodeUnitOrder.h"
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -331,7 +333,8 @@ const std::vector<std::uint32_t>& NDataModelDataSet::Column::InCodeUnitOrder()
     for (size_t n = known + 1; n <= texts.size(); ++n)
         byCodeUnit.push_back(static_cast<std::uint32_t>(n));
     const auto added = byCodeUnit.begin() + static_cast<std::ptrdiff_t>(known);
-    std::sort(added, byCodeUnit.end(), before);
+    tessarel::suite::dataset::SortInCodeUnitOrder(byCodeUnit.data() + known, byCodeUnit.data() + byCodeUnit.size(),
+                                                  texts);
     std::inplace_merge(byCodeUnit.begin(), added, byCodeUnit.end(), before);
     return byCodeUnit;
 }

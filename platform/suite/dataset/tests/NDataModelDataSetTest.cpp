@@ -766,6 +766,83 @@ TEST(NDataModelDataSet, Sort_ByWholeNumbersAgreesWithAStableComparisonSort)
             }
 }
 
+// Many distinct texts in a text key, as member names fill a schedule: runs that share long
+// prefixes, names that are prefixes of others, wide characters before and after the digits, code
+// units read as negative, terminators inside; sorted once, and again after more texts came.
+TEST(NDataModelDataSet, Sort_OfManyDistinctTextsAgreesWithAStableComparisonSort)
+{
+    auto numbered = [](const std::wstring& prefix, int count, const std::wstring& suffix = L"") {
+        std::vector<CString> texts;
+        for (int i = 0; i < count; ++i)
+            texts.emplace_back((prefix + std::to_wstring(i) + suffix).c_str());
+        return texts;
+    };
+    auto joined = [](std::vector<std::vector<CString>> parts) {
+        std::vector<CString> all;
+        for (const std::vector<CString>& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::wstring longPrefix(70, L'Q');
+    const wchar_t negative = static_cast<wchar_t>(-7), high = static_cast<wchar_t>(0x10FFFF + 5);
+    struct Case {
+        const char* name;
+        std::vector<CString> first, later; // later: texts written after the first sort
+    };
+    const Case cases[] = {
+        {"one prefix and numbers", numbered(L"KZ", 1500), numbered(L"KZ", 40, L"a")},
+        {"prefixes of one another", joined({numbered(L"L", 300), numbered(L"L0", 300), numbered(L"L00", 50)}), {}},
+        {"several prefixes", joined({numbered(L"KZ", 400), numbered(L"KL", 400), numbered(L"Z", 400), numbered(L"K", 90)}),
+         numbered(L"KZ", 700)},
+        {"a wide-character prefix", numbered(L"框架柱", 900), numbered(L"框架梁", 60)},
+        {"wide characters after the digits", joined({numbered(L"KZ", 300, L"柱"), numbered(L"KZ", 300, L"a")}), {}},
+        {"wide and narrow prefixes mixed", joined({numbered(L"框架柱", 200), numbered(L"KZ", 200), numbered(L"Kz", 200)}), {}},
+        {"a long shared prefix", numbered(longPrefix, 600), numbered(longPrefix + L"1", 30)},
+        {"units read as negative after the prefix",
+         joined({numbered(L"A", 200), numbered(std::wstring(L"A") + negative, 200), numbered(std::wstring(L"A") + high, 200)}),
+         {}},
+        {"terminators inside",
+         joined({numbered(L"B", 200),
+                 [] {
+                     std::vector<CString> texts;
+                     for (int i = 0; i < 200; ++i)
+                         texts.emplace_back((L"B" + std::to_wstring(i % 40) + L'\0' + std::to_wstring(i)).c_str(),
+                                            static_cast<int>(std::to_wstring(i % 40).size() + std::to_wstring(i).size() + 2));
+                     return texts;
+                 }()}),
+         {}},
+    };
+    std::mt19937 random(5);
+    for (const Case& c : cases) {
+        NDataModelDataSet set;
+        set.AddField(L"row", NFIELD_INTEGER, 0);
+        set.AddField(L"t", NFIELD_TEXT, 0);
+        int rows = 0;
+        auto write = [&](const std::vector<CString>& texts) {
+            std::vector<CString> shuffled = texts;
+            std::shuffle(shuffled.begin(), shuffled.end(), random);
+            for (const CString& text : shuffled) {
+                const int row = set.InsertRow(0);
+                set.SetAsInteger(L"row", row, rows++);
+                set.SetAsString(L"t", row, text);
+            }
+        };
+        const std::vector<std::pair<CString, int>> keys = {{L"t", 1}};
+        for (const std::vector<CString>* texts : {&c.first, &c.later}) {
+            write(*texts);
+            CString want;
+            for (int row : referenceOrder(set, keys))
+                want += set.GetAsString(L"row", row) + L";";
+            set.ResetSortField();
+            set.AddSortField(L"t", 1);
+
+            set.Sort();
+
+            EXPECT_EQ(column(set, L"row"), want) << c.name << (texts == &c.first ? "" : ", after more texts");
+        }
+    }
+}
+
 // A data set sorted by a text key again and again while its texts change in between, against the
 // rule of the sort.
 namespace {
