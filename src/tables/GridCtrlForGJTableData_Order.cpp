@@ -77,18 +77,18 @@ void CGridCtrlForGJTableData::RegroupTableRows(NDataModelDataSet* table, const w
     const int nameCol = table->GetColNum(nameField);
     std::vector<int> firsts;
     for (int row = 1; row <= table->GetRowCount(); ++row)
-        if (row == 1 || table->GetAsString(nameCol, row) != table->GetAsString(nameCol, row - 1))
+        if (row == 1 || table->GetAsStringRef(nameCol, row) != table->GetAsStringRef(nameCol, row - 1))
             firsts.push_back(row);
     const int floorTextCol = table->GetColNum(F::LCBH), floorIdCol = table->GetColNum(F::FloorID);
     const int showIdCol = table->GetColNum(F::FLOORSHOWID), headCol = table->GetColNum(F::ISJZBZ);
+    const CString noFloorText, noFloor(L"-10000"), isHead(L"1");
     for (int source : firsts) {
         const int head = table->InsertRow(0);
-        for (int col = 0; col < table->GetFieldCount(); ++col)
-            table->SetAsString(col, head, table->GetAsString(col, source));
-        table->SetAsString(floorTextCol, head, L"");
-        table->SetAsString(floorIdCol, head, L"-10000");
-        table->SetAsString(showIdCol, head, L"-10000");
-        table->SetAsString(headCol, head, L"1");
+        table->CopyRowCells(source, head);
+        table->SetAsString(floorTextCol, head, noFloorText);
+        table->SetAsString(floorIdCol, head, noFloor);
+        table->SetAsString(showIdCol, head, noFloor);
+        table->SetAsString(headCol, head, isHead);
     }
     sortByTwo(*table, nameField, F::FLOORSHOWID);
 }

@@ -500,6 +500,21 @@ void NDataModelDataSet::Store(int col, int row, std::uint32_t number)
     TouchField(col);
 }
 
+int NDataModelDataSet::CopyRowCells(int from, int to)
+{
+    if (!IsRowValid(from) || !IsRowValid(to))
+        return 0;
+    // A column holds each distinct text once, so the text read from one row would be found again
+    // as the number that row holds: the number is copied, no text looked up.
+    for (int col = 0; col < GetFieldCount(); ++col) {
+        if (HasColumn(col))
+            Store(col, to, m_columns[col].rows[static_cast<size_t>(from) - 1]);
+        else
+            TouchField(col); // an empty text into a column not made yet
+    }
+    return 1;
+}
+
 int NDataModelDataSet::SetAsString(const CString& field, int row, const CString& value)
 {
     return SetAsString(GetColNum(field), row, value);

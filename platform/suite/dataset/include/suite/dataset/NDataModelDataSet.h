@@ -86,6 +86,9 @@ public:
     int SetAsInteger(int col, int row, int value);
     int SetAsDouble(const CString& field, int row, double value);
     int SetAsDouble(int col, int row, double value);
+    // Every field of row `to` written as row `from` holds it, as setting each field to the text
+    // read from `from` does; 1, or 0 (nothing written) for an unknown row.
+    int CopyRowCells(int from, int to);
 
     // A stamp of the field's non-empty values taken without their order: it moves whenever they
     // may have changed (a value written, rows deleted, filtered, loaded or reset), and stays over
