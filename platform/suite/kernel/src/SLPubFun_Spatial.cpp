@@ -5,16 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <list>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "CandidatePositions.h"
 #include "ObjOutline.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
@@ -36,121 +35,9 @@ using tessarel::suite::kernel::ObjOutline;
 
 namespace {
 
-// The key of an id in the tables below: its ticket (idKey), read without reaching its stub, which
-// a query would otherwise fetch for every neighbour it meets. An id the index gives names a live
-// stub, and its ticket is its key as it stands.
-using IdKey = std::uint64_t;
+using tessarel::suite::kernel::CandidatePositions;
+using tessarel::suite::kernel::IdKey;
 using tessarel::suite::kernel::idKey;
-// Ids whose stub was released share one key, as they share the stub that stands for them all; it
-// is no live id's, whose slot is never slot 0.
-constexpr IdKey kReleased = 1;
-// The key of any id: 0 for the null id.
-IdKey keyOf(const AcDbObjectId& id)
-{
-    if (id.isNull())
-        return 0;
-    return AcDbObjectId(id.stub()) == id ? idKey(id) : kReleased;
-}
-
-// Positions in a list by id key: a floor's candidates in one array instead of a node each, read
-// at every near candidate of a query.
-class IdPositions {
-public:
-    void reserve(std::size_t count) { table_.reserve(count); }
-    // False, the position kept, when the key is held already.
-    bool add(IdKey key, int position)
-    {
-        if (!key) {
-            if (nullPosition_ >= 0)
-                return false;
-            nullPosition_ = position;
-            return true;
-        }
-        return table_.insert(key, position).second;
-    }
-    // -1 when the key is not held.
-    int find(IdKey key) const
-    {
-        if (!key)
-            return nullPosition_;
-        const int* position = table_.find(key);
-        return position ? *position : -1;
-    }
-
-private:
-    tessarel::suite::kernel::IdKeyedTable<int> table_;
-    int nullPosition_ = -1; // the null id's, which the table does not hold
-};
-
-// Position of each candidate in the caller's lists, and the candidates the R-tree cannot give
-// (another database's, or without extents). A whole-floor loop asks with the same lists once per
-// member, so the positions of the last few lists are kept, found again by the list's content
-// stamp; the candidates without extents follow the drawing's logged changes. A query then costs
-// what it reaches, not the length of the list.
-class CandidatePositions {
-public:
-    struct Positions {
-        std::uint64_t stamp = 0;
-        unsigned long long database = 0; // serial number: never reused, unlike an address
-        std::uint64_t generation = 0;    // of the drawing index, when the outsiders were last told
-        IdPositions at;
-        std::set<int> outsiders;
-    };
-
-    const Positions& of(const AcDbObjectIdArray& ids, DrawingIndex& index, unsigned long long database)
-    {
-        const std::uint64_t stamp = ids.contentStamp();
-        auto it = std::find_if(kept_.begin(), kept_.end(), [&](const Positions& p) {
-            return p.stamp == stamp && p.database == database;
-        });
-        if (it == kept_.end()) {
-            if (kept_.size() == kKept)
-                kept_.pop_back();
-            kept_.push_front(read(ids, index, stamp, database));
-            return kept_.front();
-        }
-        if (it != kept_.begin())
-            kept_.splice(kept_.begin(), kept_, it);
-        Positions& positions = kept_.front();
-        if (positions.generation != index.generation()) {
-            for (const IndexChange& change : index.changesSinceInPlace(positions.generation)) {
-                const int at = positions.at.find(keyOf(change.id));
-                if (at < 0 || ids[at] != change.id)
-                    continue;
-                AcDbExtents ext;
-                if (index.extentsOf(change.id, ext))
-                    positions.outsiders.erase(at);
-                else
-                    positions.outsiders.insert(at);
-            }
-            positions.generation = index.generation();
-        }
-        return positions;
-    }
-
-private:
-    static constexpr std::size_t kKept = 8;
-
-    static Positions read(const AcDbObjectIdArray& ids, const DrawingIndex& index, std::uint64_t stamp,
-                          unsigned long long database)
-    {
-        Positions positions;
-        positions.stamp = stamp;
-        positions.database = database;
-        positions.generation = index.generation();
-        positions.at.reserve(static_cast<std::size_t>(ids.length()));
-        for (int i = 0; i < ids.length(); ++i) {
-            if (!positions.at.add(keyOf(ids[i]), i))
-                continue; // the first occurrence counts
-            AcDbExtents ext;
-            if (!index.extentsOf(ids[i], ext))
-                positions.outsiders.insert(i);
-        }
-        return positions;
-    }
-
-    std::list<Positions> kept_;
-};
 
 // The outlines of the index's entities, kept until the drawing logs a change to them that moved
 // their geometry stamp: a whole-floor loop meets the same members again and again, and marks or

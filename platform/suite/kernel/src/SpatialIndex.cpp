@@ -846,6 +846,17 @@ std::vector<AcDbObjectId> DrawingIndex::idsOfSet(int name, const void* owner, co
     return state_->ordered(state_->sets.at(name).members);
 }
 
+std::vector<AcDbObjectId> DrawingIndex::idsWithExtents() const
+{
+    state_->refresh();
+    std::vector<AcDbObjectId> out;
+    out.reserve(state_->slotOf.size());
+    for (const Entry& e : state_->slots)
+        if (!e.id.isNull() && e.hasBox)
+            out.push_back(e.id);
+    return out;
+}
+
 std::uint64_t DrawingIndex::generation() const
 {
     return state_->generation;

@@ -68,6 +68,9 @@ public:
     std::vector<AcDbObjectId> idsOfClassNamed(const wchar_t* name) const;
     // Every live entity indexed.
     std::vector<AcDbObjectId> allIds() const;
+    // The entities whose extents are indexed (those extentsOf answers true for), each once, in no
+    // order kept.
+    std::vector<AcDbObjectId> idsWithExtents() const;
     // Live entities the predicate accepts, in drawing order. The set is made on the first call
     // for name and kept in step afterwards: only entities changed since the last call are asked
     // again. A call with another owner (the operation under a key was replaced) remakes it.

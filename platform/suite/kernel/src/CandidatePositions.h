@@ -1,0 +1,104 @@
+#pragma once
+// Where each candidate of a caller's list stands, and which candidates the drawing index cannot
+// give (another database's, or without extents): a query through the index then costs what it
+// reaches, not the length of the list.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <set>
+
+#include "cad/AcDbObjectId.h"
+#include "mfc/CArray.h"
+#include "suite/kernel/IdKeyedTable.h"
+
+namespace tessarel::suite::kernel {
+
+class DrawingIndex;
+
+// The key of an id in a list's positions: its ticket (idKey), read without reaching its stub,
+// which a query would otherwise fetch for every neighbour it meets. An id the index gives names
+// a live stub, and its ticket is its key as it stands.
+using IdKey = std::uint64_t;
+// Ids whose stub was released share one key, as they share the stub that stands for them all; it
+// is no live id's, whose slot is never slot 0.
+inline constexpr IdKey kReleasedKey = 1;
+// The key of any id: 0 for the null id.
+IdKey listKeyOf(const AcDbObjectId& id);
+
+// Positions in a list by key: a floor's candidates in one array instead of a node each, read at
+// every near candidate of a query.
+class IdPositions {
+public:
+    void reserve(std::size_t count) { table_.reserve(count); }
+    // False, the position kept, when the key is held already.
+    bool add(IdKey key, int position)
+    {
+        if (!key) {
+            if (nullPosition_ >= 0)
+                return false;
+            nullPosition_ = position;
+            return true;
+        }
+        return table_.insert(key, position).second;
+    }
+    // The key now stands at position, held before or not.
+    void put(IdKey key, int position)
+    {
+        if (!key)
+            nullPosition_ = position;
+        else
+            *table_.insert(key, position).first = position;
+    }
+    void erase(IdKey key)
+    {
+        if (!key)
+            nullPosition_ = -1;
+        else
+            table_.erase(key);
+    }
+    // -1 when the key is not held.
+    int find(IdKey key) const
+    {
+        if (!key)
+            return nullPosition_;
+        const int* position = table_.find(key);
+        return position ? *position : -1;
+    }
+
+private:
+    IdKeyedTable<int> table_;
+    int nullPosition_ = -1; // the null id's, which the table does not hold
+};
+
+// A list's positions (the first occurrence of each key counts) and its outsiders: the positions
+// whose id the index holds no extents of.
+struct ListPositions {
+    IdPositions at;
+    std::set<int> outsiders;
+};
+
+// Each id's extents asked of the index: what a list costs when the index is much larger.
+ListPositions positionsAskingEachId(const AcDbObjectIdArray& ids, const DrawingIndex& index);
+// The same positions, the index's entities with extents read once and only the outsiders' stubs
+// reached: what a list costs when it names a good part of the index.
+ListPositions positionsFromTheIndex(const AcDbObjectIdArray& ids, const DrawingIndex& index);
+
+// The positions of the last few lists asked, found again by the list's content stamp (a
+// whole-floor loop asks with the same lists once per member); the outsiders follow the drawing's
+// logged changes.
+class CandidatePositions {
+public:
+    struct Positions : ListPositions {
+        std::uint64_t stamp = 0;
+        unsigned long long database = 0; // serial number: never reused, unlike an address
+        std::uint64_t generation = 0;    // of the drawing index, when the outsiders were last told
+    };
+
+    const Positions& of(const AcDbObjectIdArray& ids, DrawingIndex& index, unsigned long long database);
+
+private:
+    static constexpr std::size_t kKept = 8;
+    std::list<Positions> kept_;
+};
+
+} // namespace tessarel::suite::kernel
