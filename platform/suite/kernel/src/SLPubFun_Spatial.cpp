@@ -255,6 +255,8 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         return hits;
     AcDbDatabase* db = candidates[0].database();
     DrawingIndex* index = DrawingIndex::of(db);
+    OutlineCache& outlineCache = outlines();
+    const unsigned long long database = index ? db->serialNumber() : 0;
     // A candidate the R-tree gave stands, when it gives no outline of itself, as its indexed
     // extents: they are looked up only then.
     auto test = [&](int i, bool fromTree) {
@@ -264,9 +266,8 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         bool accepted = false;
         if (!index) {
             accepted = accepts(tessarel::suite::kernel::outlineOfObject(id, nullptr), nullptr);
-        } else if (bool apart = false; const ObjOutline* own =
-                                           outlines().ownUnlessApart(id, *index, db->serialNumber(), fromTree,
-                                                                     apartFrom, apart)) {
+        } else if (bool apart = false;
+                   const ObjOutline* own = outlineCache.ownUnlessApart(id, *index, database, fromTree, apartFrom, apart)) {
             accepted = accepts(*own, &id);
         } else if (apart) {
             return;
@@ -274,7 +275,7 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
             AcDbExtents ext;
             if (fromTree)
                 index->extentsOf(id, ext);
-            accepted = accepts(outlines().standIn(id, fromTree ? &ext : nullptr), nullptr);
+            accepted = accepts(outlineCache.standIn(id, fromTree ? &ext : nullptr), nullptr);
         }
         if (accepted)
             hits.push_back(i);
@@ -285,7 +286,7 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         return hits;
     }
     static CandidatePositions cache;
-    const CandidatePositions::Positions& positions = cache.of(candidates, *index, db->serialNumber());
+    const CandidatePositions::Positions& positions = cache.of(candidates, *index, database);
     std::vector<AcDbObjectId> asked;
     const std::vector<AcDbObjectId>* near = &asked;
     if (kept && kept->index == index) {
