@@ -396,6 +396,21 @@ bool comesWithin(const ObjOutline& a, const AcGePoint3d& pt, double radius)
         const AcGePoint3d lo = a.box.minPoint(), hi = a.box.maxPoint();
         if (pt.x < lo.x - reach || pt.x > hi.x + reach || pt.y < lo.y - reach || pt.y > hi.y + reach)
             return false;
+        // An outline that is its box is as far from the point as its box: that distance answers
+        // the border walk, except within a slack of the radius well above the rounding of the
+        // walk's distances at these coordinates, where the walk decides.
+        if (a.isBox) {
+            const double dx = std::max({lo.x - pt.x, pt.x - hi.x, 0.0});
+            const double dy = std::max({lo.y - pt.y, pt.y - hi.y, 0.0});
+            const double d = dx == 0.0 ? dy : dy == 0.0 ? dx : std::hypot(dx, dy);
+            const double size = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y),
+                                          std::fabs(pt.x), std::fabs(pt.y)});
+            const double slack = kBoxDistanceSlack + 1e-9 * (1.0 + size);
+            if (d < radius - slack)
+                return true;
+            if (d > radius + slack)
+                return false;
+        }
     }
     return distanceTo(a, pt) <= radius;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -373,7 +374,8 @@ TEST(ObjOutlineMeet, ReachInsideAgreesWithEveryPointTest_AtDepthsAroundTheOffset
     EXPECT_GT(apart, 50);
 }
 
-// The box settles only points beyond it by more than the radius: every answer is the distance's.
+// The box settles points beyond it by more than the radius, and an outline that is its box the
+// points whose distance to the box is clear of the radius: every answer is the distance's.
 TEST(ObjOutlineMeet, ComesWithin_AsTheDistanceToTheOutline)
 {
     const ObjOutline room = square(0, 0, 100);
@@ -381,23 +383,40 @@ TEST(ObjOutlineMeet, ComesWithin_AsTheDistanceToTheOutline)
     const ObjOutline repeated = outline({{0, 0}, {0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}});
     const ObjOutline segment = outlineOfBox(AcDbExtents(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
     const ObjOutline dot = outlineOfBox(AcDbExtents(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0)));
+    const ObjOutline thin = outlineOfBox(AcDbExtents(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 1e-3, 0)));
+    const ObjOutline clockwise = rect(0, 0, 100, 100, 2, true);
+    const ObjOutline distant = square(1e5, -2e5, 100), farther = square(3e11, 1e12, 100);
+    const ObjOutline farthest = square(-4e14, 2e14, 100);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
     const struct {
         const char* name;
         const ObjOutline& o;
-    } outlines[] = {{"square", room}, {"round side", rounded}, {"repeated vertices", repeated},
-                    {"segment box", segment}, {"point box", dot}, {"none", ObjOutline()}};
-    const double radii[] = {-1.0, 0.0, 1e-6, 1.0, 5.0, 100.0};
+        AcGePoint3d at; // where the 0..100 square of the points below lies
+    } outlines[] = {{"square", room, {}},
+                    {"round side", rounded, {}},
+                    {"repeated vertices", repeated, {}},
+                    {"segment box", segment, {}},
+                    {"point box", dot, {}},
+                    {"none", ObjOutline(), {}},
+                    {"thin box", thin, {}},
+                    {"clockwise box", clockwise, {}},
+                    {"far box", distant, {1e5, -2e5, 0}},
+                    {"farther box", farther, {3e11, 1e12, 0}},
+                    {"farthest box", farthest, {-4e14, 2e14, 0}}};
+    const double radii[] = {-1.0, 0.0, 1e-6, 1e-3, 1.0, 5.0, 100.0, inf, nan};
     int near = 0, far = 0;
     for (const auto& c : outlines)
         for (double r : radii)
             for (double off : {-r - 1.0, -r, -1e-9, 0.0, 1e-9, r / 2, r - 1e-9, r, r + 1e-9, r + 5e-4, r + 1e-3,
                                r + 2e-3, r + 1.0, 1e4}) {
                 // Points beyond each side and corner of the box (0..100 square), at off from it,
-                // and inside it.
-                const AcGePoint3d pts[] = {{100 + off, 50, 0}, {-off, 50, 0},        {50, 100 + off, 0},
-                                           {50, -off, 0},      {50, -50 - off, 0},   {100 + off, 100 + off, 0},
-                                           {-off, -off, 0},    {50, 50, 0},          {1e5 + off, 0, 0}};
-                for (const AcGePoint3d& p : pts) {
+                // and inside it; and points not finite.
+                const AcGePoint3d pts[] = {{100 + off, 50, 0},   {-off, 50, 0},      {50, 100 + off, 0},
+                                           {50, -off, 0},        {50, -50 - off, 0}, {100 + off, 100 + off, 0},
+                                           {-off, -off, 0},      {50, 50, 0},        {1e5 + off, 0, 0},
+                                           {100 + off, -off, 0}, {nan, 50, 0},       {50, inf, 0}};
+                for (const AcGePoint3d& q : pts) {
+                    const AcGePoint3d p(q.x + c.at.x, q.y + c.at.y, 0);
                     const bool want = distanceTo(c.o, p) <= r;
                     EXPECT_EQ(comesWithin(c.o, p, r), want)
                         << c.name << " radius " << r << " at " << p.x << "," << p.y;
