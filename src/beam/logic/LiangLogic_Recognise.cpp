@@ -323,7 +323,7 @@ void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
         if (!area)
             continue;
         for (INT_PTR d = 0; d < des.GetSize();) {
-            if (!area->IsPtOut(des[d].pt, 1e-6))
+            if (!(area == footprint.area ? footprint.IsPtOut(des[d].pt, 1e-6) : area->IsPtOut(des[d].pt, 1e-6)))
                 des.RemoveAt(d);
             else
                 ++d;

@@ -12,6 +12,7 @@
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLineEnt.h"
+#include "suite/geometry/AxisBoxPoint.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/geometry/GeLineOprBorders.h"
@@ -125,6 +126,31 @@ std::unique_ptr<CGeArea> readOwnArea(const AcDbPolyline* own)
     return area;
 }
 
+// The area's four borders, straight and each starting where the one before ends, run along x
+// and along y in turn: the area is the box of its first and third corners, which CGeArea::IsPtOut
+// asks of the box's point test first.
+bool readAxisBox(const CGeArea& area, CLiangSupportFacts::Footprint& footprint)
+{
+    if (area.GetBorderCount() != 4)
+        return false;
+    const CGeBorder& first = area.BorderAt(0);
+    const bool firstAlongX = first.GetPointBegin().y == first.GetPointEnd().y;
+    for (int i = 0; i < 4; ++i) {
+        const CGeBorder& b = area.BorderAt(i);
+        const AcGePoint3d from = b.GetPointBegin(), to = b.GetPointEnd();
+        const AcGePoint3d next = area.BorderAt((i + 1) % 4).GetPointBegin();
+        const bool alongX = (i % 2 == 0) == firstAlongX;
+        if (b.GetBulge() != 0.0 || to.x != next.x || to.y != next.y || (alongX ? from.y != to.y : from.x != to.x))
+            return false;
+    }
+    const AcGePoint3d a = first.GetPointBegin(), c = area.BorderAt(2).GetPointBegin();
+    footprint.x0 = std::min(a.x, c.x);
+    footprint.y0 = std::min(a.y, c.y);
+    footprint.x1 = std::max(a.x, c.x);
+    footprint.y1 = std::max(a.y, c.y);
+    return true;
+}
+
 void readFootprint(AcDbObjectId id, CLiangSupportFacts::Footprint& footprint, std::unique_ptr<CGeArea>& area)
 {
     footprint = CLiangSupportFacts::Footprint();
@@ -140,8 +166,10 @@ void readFootprint(AcDbObjectId id, CLiangSupportFacts::Footprint& footprint, st
     }
     AcDbPolyline outline;
     auto read = std::make_unique<CGeArea>();
-    if (op->GetBoundary(id, outline) && read->ResignFrom(outline))
+    if (op->GetBoundary(id, outline) && read->ResignFrom(outline)) {
         area = std::move(read);
+        footprint.axisBox = readAxisBox(*area, footprint);
+    }
     footprint.area = area.get();
 }
 
@@ -363,6 +391,15 @@ int CLiangSupportFacts::Crossings(std::span<const CGeBorder> line, AcDbObjectId 
         f.ownArea = readOwnArea(readOwnOutline(memberId, f.hasOwnOutline, f.ownOutline, &f == m_loose.get()));
     });
     return facts.ownArea ? CGeLineOpr::Instance()->IntersectWith(line, *facts.ownArea, pts, tol) : 0;
+}
+
+int CLiangSupportFacts::Footprint::IsPtOut(const AcGePoint3d& pt, double tol) const
+{
+    if (axisBox) {
+        if (const int out = tessarel::geo::axisBoxPtOut(x0, y0, x1, y1, pt, tol); out >= 0)
+            return out;
+    }
+    return area->IsPtOut(pt, tol);
 }
 
 CLiangSupportFacts::Footprint CLiangSupportFacts::FootprintOf(AcDbObjectId id)

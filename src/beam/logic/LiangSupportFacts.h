@@ -69,6 +69,11 @@ public:
         bool alongLine = false; // a beam or trimmable member
         double width = 0.0;     // its ComAct::GetWidth (0 when it gives none)
         const CGeArea* area = nullptr; // else the area of CGjOp::GetBoundary; null when none
+        // area->IsPtOut(pt, tol); an area of four straight borders round a box along x and y,
+        // the box's corners read once, is answered from them where the box settles it.
+        int IsPtOut(const AcGePoint3d& pt, double tol) const;
+        bool axisBox = false;
+        double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
     };
     // Valid until the next call.
     Footprint FootprintOf(AcDbObjectId id);

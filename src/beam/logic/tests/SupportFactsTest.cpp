@@ -1,6 +1,7 @@
 // The facts the support search keeps of its members answer as the readings they stand for, through
 // every kind of change between two questions: moves, elevation edits, erasures and restores,
 // writes that keep the geometry, components taken out of the project, and operations replaced.
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -115,6 +116,25 @@ protected:
                 ASSERT_EQ(Acad::eOk, outline.getGeomExtents(box));
                 for (const AcGePoint3d& pt : probes(box))
                     EXPECT_EQ(area.IsPtOut(pt, 1e-6), footprint.area->IsPtOut(pt, 1e-6)) << pt.x << "," << pt.y;
+                // The footprint's own answer is the area's: about the box's sides and corners, on
+                // them, at and about the tolerance, at the rounding reach, and not finite.
+                const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+                const double midX = (lo.x + hi.x) / 2, midY = (lo.y + hi.y) / 2;
+                for (double tol : {1e-6, 0.0, 1.0}) {
+                    for (double off : {0.0, 1e-12, 5e-7, 1e-6, 2e-6, 1e-3, 0.5, 1.0, 2.0, 100.0}) {
+                        for (double d : {-off, off}) {
+                            for (const AcGePoint3d& pt :
+                                 {AcGePoint3d(lo.x - d, midY, 0), AcGePoint3d(hi.x + d, midY, 0),
+                                  AcGePoint3d(midX, lo.y - d, 0), AcGePoint3d(midX, hi.y + d, 0),
+                                  AcGePoint3d(lo.x - d, lo.y - d, 0), AcGePoint3d(hi.x + d, hi.y + d, 0),
+                                  AcGePoint3d(lo.x - d, hi.y + d, 7), AcGePoint3d(hi.x + d, lo.y - d, -7)})
+                                EXPECT_EQ(area.IsPtOut(pt, tol), footprint.IsPtOut(pt, tol))
+                                    << pt.x << "," << pt.y << " tol " << tol;
+                        }
+                    }
+                    const AcGePoint3d odd(std::nan(""), midY, 0);
+                    EXPECT_EQ(area.IsPtOut(odd, tol), footprint.IsPtOut(odd, tol));
+                }
             }
         }
 
