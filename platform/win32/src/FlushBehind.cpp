@@ -1,10 +1,25 @@
 #include "FlushBehind.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace tessarel::files {
+namespace {
+
+// Starts the write-out of the range without waiting for it to reach the disk; where the system
+// starts none for such a file, flushes the whole file instead. Answers the errno, 0 when none.
+int startWriteOut(int fd, std::size_t from, std::size_t length)
+{
+    if (::sync_file_range(fd, static_cast<off_t>(from), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ESPIPE && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    return ::fdatasync(fd) == 0 ? 0 : errno;
+}
+
+} // namespace
 
 void FlushBehind::written(std::size_t bytes)
 {
@@ -13,13 +28,16 @@ void FlushBehind::written(std::size_t bytes)
         return;
     if (flusher_.joinable())
         flusher_.join();
+    const std::size_t from = started_, length = unflushed_;
+    started_ += unflushed_;
     unflushed_ = 0;
     busy_.store(true, std::memory_order_release);
     try {
-        flusher_ = std::thread([this] {
-            if (::fdatasync(fd_) != 0) {
+        // Starting a write-out waits while the disk's queue is full: not on the writing thread.
+        flusher_ = std::thread([this, from, length] {
+            if (const int error = startWriteOut(fd_, from, length)) {
                 int none = 0;
-                error_.compare_exchange_strong(none, errno);
+                error_.compare_exchange_strong(none, error);
             }
             busy_.store(false, std::memory_order_release);
         });
