@@ -439,6 +439,13 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             return;
         const AcDbObjectIdArray ids = space->entityIds();
         space->close();
+        // Room for every entity at once: growing the tables one entity after another would copy
+        // and place every entry again at each doubling.
+        const std::size_t count = static_cast<std::size_t>(ids.length());
+        slots.reserve(count);
+        stamps.reserve(count);
+        slotOf.reserve(count);
+        unpacked.reserve(count);
         packing = true;
         for (const AcDbObjectId& id : ids) {
             AcDbEntity* entity = nullptr;
