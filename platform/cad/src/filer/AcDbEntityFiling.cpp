@@ -24,7 +24,16 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
     assertWriteEnabled();
     if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk)
         return es;
-    std::wstring layerName, linetypeName;
+    // The names are read into room the thread keeps: most layer names are too long for a string's
+    // own room, and every entity of a drawing that is read reads two.
+    struct Names {
+        std::wstring layer, linetype;
+    };
+    thread_local Names names;
+    std::wstring& layerName = names.layer;
+    std::wstring& linetypeName = names.linetype;
+    layerName.clear();
+    linetypeName.clear();
     Adesk::UInt16 color = 256;
     Adesk::Int16 visible = 0;
     filer->readString(layerName);
