@@ -471,6 +471,9 @@ void CLiangLogic::SortPointsByBorder(AcGePoint3dArray& pts, const CGeBorder& bor
 {
     for (int i = 0; i < pts.length(); ++i)
         pts[i] = border.GetClosestPoint(pts[i], 0);
+    // One point is in order on any course.
+    if (pts.length() < 2)
+        return;
     AcDbPolyline course;
     course.addVertexAt(0, AcGePoint2d(border.GetPointBegin().x, border.GetPointBegin().y), border.GetBulge());
     course.addVertexAt(1, AcGePoint2d(border.GetPointEnd().x, border.GetPointEnd().y), 0.0);
