@@ -337,11 +337,14 @@ namespace {
 // Each outline lies in its box: boxes farther apart than the tolerance settle it at once.
 // A point farther than -tol inside an outline lies as far inside its box, so boxes that
 // overlap by less than that (neighbours sharing a side) cannot reach into each other.
+double meetingGap(double tol)
+{
+    return tol < 0.0 ? tol + kDepthSlack : tol + kBoxSlack;
+}
 bool boxMayHoldMeeting(const AcDbExtents& aBox, const AcDbExtents& bBox, double tol)
 {
     const bool boxed = !aBox.isEmpty() && !bBox.isEmpty();
-    const double gap = tol < 0.0 ? tol + kDepthSlack : tol + kBoxSlack;
-    return !boxed || boxesMeet(aBox, bBox, gap);
+    return !boxed || boxesMeet(aBox, bBox, meetingGap(tol));
 }
 } // namespace
 
@@ -357,9 +360,12 @@ bool boxMayMeet(const ObjOutline& a, const AcDbExtents& bBox, double tol)
 
 bool outlinesMeet(const ObjOutline& a, const ObjOutline& b, double tol)
 {
-    if (!boxesMayMeet(a, b, tol))
+    // boxesMayMeet, with the boxes asked once whether they are empty.
+    if (a.empty() || b.empty())
         return false;
     const bool boxed = !a.box.isEmpty() && !b.box.isEmpty();
+    if (boxed && !boxesMeet(a.box, b.box, meetingGap(tol)))
+        return false;
     if (tol < 0.0)
         return reachesInto(a, b, -tol) || reachesInto(b, a, -tol);
     if (a.isBox && b.isBox) {
