@@ -3,11 +3,17 @@
 #include "DbTestFixture.h"
 
 #include <cstring>
+#include <limits>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbXrecord.h"
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
+#include "cad/PackedRbChain.h"
+#include "cad/ValueListFiler.h"
 
 namespace {
 
@@ -202,6 +208,114 @@ TEST_F(DbTest, Xrecord_RefusesCodesWithoutAValueType)
     resbuf* bad = acutBuildList(RTSTR, L"not a group code", 0);
     EXPECT_EQ(record.setFromRbChain(*bad), Acad::eInvalidResBuf);
     acutRelRb(bad);
+}
+
+
+// A chain packed item by item is the chain a writer would have built of linked items, to the
+// value bytes: the same items in place and in a room, the same copies, the same filed values;
+// a code of no known type is refused and the data stay.
+TEST_F(DbTest, Xrecord_PackedChainReadsAsTheLinkedChainItStandsFor)
+{
+    using tessarel::cad::PackedRbChain;
+    struct Item {
+        short code;
+        int kind; // 0 int16, 1 int32, 2 real, 3 point, 4 text
+        double number;
+        const wchar_t* text;
+    };
+    const double tiny = std::numeric_limits<double>::denorm_min(), inf = std::numeric_limits<double>::infinity();
+    std::vector<Item> many;
+    for (int i = 0; i < 40; ++i) // past the words made in place
+        many.push_back({static_cast<short>(i % 2 ? 1005 : 90), i % 2 ? 4 : 1, double(i), L"7FFFFFFFFFFFFFFF"});
+    const struct {
+        const char* name;
+        std::vector<Item> items;
+    } cases[] = {
+        {"a record's slots", {{70, 0, 1, nullptr}, {90, 1, 3, nullptr}, {71, 0, 1, nullptr}, {1005, 4, 0, L"2A"},
+                              {90, 1, 5, nullptr}, {71, 0, 2, nullptr}, {91, 1, 2, nullptr}, {1005, 4, 0, L"0"},
+                              {1005, 4, 0, L"1F3"}}},
+        {"numbers at their limits", {{70, 0, -32768, nullptr}, {90, 1, -2147483648.0, nullptr}, {92, 1, 2147483647, nullptr},
+                                     {40, 2, -0.0, nullptr}, {40, 2, tiny, nullptr}, {40, 2, -inf, nullptr},
+                                     {10, 3, -1e-300, nullptr}}},
+        {"texts: empty, none, long, wide", {{1, 4, 0, L""}, {1, 4, 0, nullptr}, {1, 4, 0, L"中文名称的一段较长的文字"},
+                                           {1000, 4, 0, L"a"}, {1005, 4, 0, L"FFFFFFFFFFFFFFFF"}}},
+        {"one item", {{70, 0, 1, nullptr}}},
+        {"longer than made in place", many},
+    };
+    auto filed = [](const AcDbXrecord& record) {
+        tessarel::cad::ValueListFiler filer(AcDb::kCopyFiler);
+        record.dwgOutFields(&filer);
+        return filer.takeValues();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PackedRbChain packed;
+        resbuf* linked = nullptr;
+        resbuf** tail = &linked;
+        for (const Item& item : c.items) {
+            resbuf* rb = acutNewRb(item.code);
+            const double point[3] = {item.number, -item.number, item.number / 3};
+            switch (item.kind) {
+            case 0:
+                packed.addInt16(item.code, static_cast<short>(item.number));
+                rb->resval.rint = static_cast<short>(item.number);
+                break;
+            case 1:
+                packed.addInt32(item.code, static_cast<std::int32_t>(item.number));
+                rb->resval.rlong = static_cast<std::int32_t>(item.number);
+                break;
+            case 2:
+                packed.addReal(item.code, item.number);
+                rb->resval.rreal = item.number;
+                break;
+            case 3:
+                packed.addPoint(item.code, point);
+                std::memcpy(rb->resval.rpoint, point, sizeof point);
+                break;
+            case 4:
+                packed.addText(item.code, item.text);
+                tessarel::cad::setRbString(rb, item.text);
+                break;
+            }
+            *tail = rb;
+            tail = &rb->rbnext;
+        }
+        AcDbXrecord taken, kept;
+        ASSERT_EQ(taken.takeRbChain(linked), Acad::eOk);
+        ASSERT_EQ(kept.takePacked(std::move(packed)), Acad::eOk);
+        std::vector<resbuf> room;
+        resbuf* copy = nullptr;
+        ASSERT_EQ(kept.rbChain(&copy), Acad::eOk);
+        for (const resbuf* got : {kept.chainInPlace(), kept.chainIn(room), static_cast<const resbuf*>(copy)}) {
+            const resbuf* want = taken.chainInPlace();
+            for (; want && got; want = want->rbnext, got = got->rbnext) {
+                ASSERT_EQ(got->restype, want->restype);
+                if (tessarel::cad::rbHoldsString(want->restype)) {
+                    ASSERT_EQ(got->resval.rstring == nullptr, want->resval.rstring == nullptr);
+                    if (want->resval.rstring) {
+                        EXPECT_STREQ(got->resval.rstring, want->resval.rstring);
+                    }
+                } else {
+                    EXPECT_EQ(std::memcmp(&got->resval, &want->resval, sizeof want->resval), 0);
+                }
+            }
+            EXPECT_EQ(got, nullptr);
+            EXPECT_EQ(want, nullptr);
+        }
+        acutRelRb(copy);
+        EXPECT_TRUE(filed(kept) == filed(taken));
+    }
+
+    AcDbXrecord record;
+    PackedRbChain good, bad;
+    good.addInt16(70, 5);
+    bad.addInt16(70, 6);
+    bad.addText(RTSTR, L"not a group code");
+    ASSERT_EQ(record.takePacked(std::move(good)), Acad::eOk);
+    EXPECT_EQ(record.takePacked(std::move(bad)), Acad::eInvalidResBuf);
+    ASSERT_NE(record.chainInPlace(), nullptr);
+    EXPECT_EQ(record.chainInPlace()->resval.rint, 5);
+    EXPECT_EQ(record.chainInPlace()->rbnext, nullptr);
 }
 
 } // namespace

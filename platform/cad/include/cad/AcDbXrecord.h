@@ -1,7 +1,15 @@
 #pragma once
 // An object holding a chain of DXF-coded values (any group code; 310 for binary chunks), kept
 // typically in a dictionary.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "cad/AcDbObject.h"
+
+namespace tessarel::cad {
+class PackedRbChain;
+}
 
 class AcDbXrecord : public AcDbObject {
 public:
@@ -14,6 +22,9 @@ public:
     // The chain itself (null when empty), valid while the record stays open and unchanged: the
     // stand-in's own read for the suite's record readers, which read records by the thousand.
     const resbuf* chainInPlace() const;
+    // The same, made in room where the record keeps its chain packed: valid while room and the
+    // record stay as they are, and the record keeps nothing for it.
+    const resbuf* chainIn(std::vector<resbuf>& room) const;
     // Replaces the data with a copy of the chain starting at first; the record must be open for
     // write. eInvalidResBuf for an item whose code carries no known value type.
     Acad::ErrorStatus setFromRbChain(const resbuf& first, AcDbDatabase* auxDb = nullptr);
@@ -21,10 +32,17 @@ public:
     // and frees it when refusing it. The stand-in's own write for the suite's record writers,
     // which build each chain only to hand it over.
     Acad::ErrorStatus takeRbChain(resbuf* chain);
+    // The same for a chain packed item by item (what the chain it packs would give); kept
+    // packed: a few words a slot where linked items take 40 bytes each and a text apiece.
+    Acad::ErrorStatus takePacked(tessarel::cad::PackedRbChain&& chain);
 
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
-    resbuf* data_ = nullptr;
+    struct Packed;
+    void hold(resbuf* chain);
+
+    resbuf* data_ = nullptr; // a chain taken, copied or read, held as it is
+    std::unique_ptr<Packed> packed_; // or a packed one
 };

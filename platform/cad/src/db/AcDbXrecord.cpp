@@ -1,50 +1,144 @@
 #include "cad/AcDbXrecord.h"
 
+#include <cstring>
+#include <iterator>
+
 #include "cad/AcDbFiler.h"
 #include "cad/AdsRb.h"
+#include "cad/PackedRbChain.h"
 #include "cad/RbChainFiling.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbXrecord, AcDbObject, 0, 0, 0, XRECORD, ACAD)
 
+struct AcDbXrecord::Packed {
+    std::vector<std::uint32_t> words;
+    std::vector<resbuf> unpacked; // for chainInPlace, made when first asked
+};
+
+namespace {
+
+using tessarel::cad::PackedRbChain;
+
+// The packed items as a chain in room, its texts pointing into words.
+const resbuf* unpack(const std::vector<std::uint32_t>& words, std::vector<resbuf>& room)
+{
+    room.assign(words.empty() ? 0 : words[0], resbuf{});
+    const std::uint32_t* at = words.data() + 1;
+    for (std::size_t i = 0; i < room.size(); ++i) {
+        resbuf& rb = room[i];
+        const std::uint32_t head = *at++;
+        rb.restype = static_cast<short>(static_cast<std::uint16_t>(head));
+        rb.rbnext = i + 1 < room.size() ? &room[i + 1] : nullptr;
+        if (head & PackedRbChain::kText) {
+            const std::uint32_t n = *at++;
+            rb.resval.rstring = n == PackedRbChain::kNoText ? nullptr : const_cast<ACHAR*>(reinterpret_cast<const ACHAR*>(at));
+            at += n == PackedRbChain::kNoText ? 0 : n;
+        } else {
+            // Whole words: the spare bytes of the last are zero, as the rest of the value is.
+            const std::size_t words = ((head >> PackedRbChain::kBytesShift) + 3) / 4;
+            std::uint32_t value[sizeof(ads_u_val) / 4] = {};
+            for (std::size_t w = 0; w < words && w < std::size(value); ++w)
+                value[w] = at[w];
+            std::memcpy(&rb.resval, value, sizeof value);
+            at += words;
+        }
+    }
+    return room.empty() ? nullptr : room.data();
+}
+
+// Whether every packed item's code carries a known value type, read off the heads alone.
+bool allRecognised(const std::vector<std::uint32_t>& words)
+{
+    const std::uint32_t* at = words.data() + 1;
+    for (std::uint32_t i = 0, n = words.empty() ? 0 : words[0]; i < n; ++i) {
+        const std::uint32_t head = *at++;
+        if (acdbGroupCodeToType(static_cast<short>(static_cast<std::uint16_t>(head))) == AcDb::kDwgNotRecognized)
+            return false;
+        if (head & PackedRbChain::kText) {
+            const std::uint32_t length = *at++;
+            at += length == PackedRbChain::kNoText ? 0 : length;
+        } else {
+            at += ((head >> PackedRbChain::kBytesShift) + 3) / 4;
+        }
+    }
+    return true;
+}
+
+bool allRecognised(const resbuf* chain)
+{
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext)
+        if (acdbGroupCodeToType(rb->restype) == AcDb::kDwgNotRecognized)
+            return false;
+    return true;
+}
+
+} // namespace
+
 AcDbXrecord::AcDbXrecord() = default;
 AcDbXrecord::~AcDbXrecord() { acutRelRb(data_); }
+
+void AcDbXrecord::hold(resbuf* chain)
+{
+    acutRelRb(data_);
+    data_ = chain;
+    packed_.reset();
+}
 
 Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase*) const
 {
     assertReadEnabled();
     if (!chain)
         return Acad::eInvalidInput;
-    *chain = tessarel::cad::copyRbChain(data_);
+    std::vector<resbuf> room;
+    *chain = tessarel::cad::copyRbChain(chainIn(room));
     return Acad::eOk;
 }
 
 const resbuf* AcDbXrecord::chainInPlace() const
 {
     assertReadEnabled();
-    return data_;
+    if (!packed_)
+        return data_;
+    if (packed_->unpacked.empty())
+        unpack(packed_->words, packed_->unpacked);
+    return packed_->unpacked.empty() ? nullptr : packed_->unpacked.data();
+}
+
+const resbuf* AcDbXrecord::chainIn(std::vector<resbuf>& room) const
+{
+    assertReadEnabled();
+    return packed_ ? unpack(packed_->words, room) : data_;
 }
 
 Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& first, AcDbDatabase*)
 {
     assertWriteEnabled();
-    for (const resbuf* rb = &first; rb; rb = rb->rbnext)
-        if (acdbGroupCodeToType(rb->restype) == AcDb::kDwgNotRecognized)
-            return Acad::eInvalidResBuf;
-    acutRelRb(data_);
-    data_ = tessarel::cad::copyRbChain(&first);
+    if (!allRecognised(&first))
+        return Acad::eInvalidResBuf;
+    hold(tessarel::cad::copyRbChain(&first));
     return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbXrecord::takeRbChain(resbuf* chain)
 {
     assertWriteEnabled();
-    for (const resbuf* rb = chain; rb; rb = rb->rbnext)
-        if (acdbGroupCodeToType(rb->restype) == AcDb::kDwgNotRecognized) {
-            acutRelRb(chain);
-            return Acad::eInvalidResBuf;
-        }
-    acutRelRb(data_);
-    data_ = chain;
+    if (!allRecognised(chain)) {
+        acutRelRb(chain);
+        return Acad::eInvalidResBuf;
+    }
+    hold(chain);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbXrecord::takePacked(PackedRbChain&& chain)
+{
+    assertWriteEnabled();
+    auto packed = std::make_unique<Packed>();
+    packed->words = chain.take();
+    if (!allRecognised(packed->words))
+        return Acad::eInvalidResBuf;
+    hold(nullptr);
+    packed_ = std::move(packed);
     return Acad::eOk;
 }
 
@@ -53,7 +147,8 @@ Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* filer) const
     assertReadEnabled();
     if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk)
         return es;
-    return tessarel::cad::writeRbChain(filer, data_);
+    std::vector<resbuf> room;
+    return tessarel::cad::writeRbChain(filer, chainIn(room));
 }
 
 Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer)
@@ -66,7 +161,6 @@ Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer)
         acutRelRb(chain);
         return es;
     }
-    acutRelRb(data_);
-    data_ = chain;
+    hold(chain);
     return filer->filerStatus();
 }

@@ -3,13 +3,14 @@
 #include <map>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbObject.h"
 #include "cad/AcDbXrecord.h"
 #include "cad/AcGePoint3d.h"
-#include "cad/AdsRb.h"
+#include "cad/PackedRbChain.h"
 
 // Form of a record: an Xrecord in the object's extension dictionary, keyed by the model name.
 // An Xrecord (rather than extended data) needs no registered application, holds any number of
@@ -28,36 +29,28 @@ enum Kind : short { kId = 1, kIdArray = 2, kInt = 3, kPoint = 4, kDouble = 5 };
 
 using SlotValue = std::variant<AcDbObjectId, AcDbObjectIdArray, int, AcGePoint3d, double>;
 
+// A record's chain, packed as it is made: the record keeps it so.
 class ChainBuilder {
 public:
-    ~ChainBuilder() { acutRelRb(first_); }
-    resbuf* release()
+    void addInt16(short code, short value) { chain_.addInt16(code, value); }
+    void addInt32(short code, int value) { chain_.addInt32(code, value); }
+    void addPoint(short code, const AcGePoint3d& p)
     {
-        resbuf* chain = first_;
-        first_ = last_ = nullptr;
-        return chain;
+        const double point[3] = {p.x, p.y, p.z};
+        chain_.addPoint(code, point);
     }
-
-    resbuf* add(short code)
-    {
-        resbuf* rb = acutNewRb(code);
-        (last_ ? last_->rbnext : first_) = rb;
-        last_ = rb;
-        return rb;
-    }
-    void addInt16(short code, short value) { add(code)->resval.rint = value; }
-    void addInt32(short code, int value) { add(code)->resval.rlong = value; }
+    void addReal(short code, double value) { chain_.addReal(code, value); }
     void addHandle(AcDbObjectId id)
     {
         wchar_t text[17] = L"0";
         if (!id.isNull())
             id.handle().getIntoAsciiBuffer(text, 17);
-        tessarel::cad::setRbString(add(1005), text);
+        chain_.addText(1005, text);
     }
+    tessarel::cad::PackedRbChain&& release() { return std::move(chain_); }
 
 private:
-    resbuf* first_ = nullptr;
-    resbuf* last_ = nullptr;
+    tessarel::cad::PackedRbChain chain_;
 };
 
 struct ChainValue {
@@ -81,15 +74,12 @@ struct ChainValue {
     void operator()(const AcGePoint3d& p) const
     {
         out.addInt16(71, kPoint);
-        resbuf* rb = out.add(10);
-        rb->resval.rpoint[0] = p.x;
-        rb->resval.rpoint[1] = p.y;
-        rb->resval.rpoint[2] = p.z;
+        out.addPoint(10, p);
     }
     void operator()(double value) const
     {
         out.addInt16(71, kDouble);
-        out.add(40)->resval.rreal = value;
+        out.addReal(40, value);
     }
     ChainBuilder& out;
 };
@@ -248,7 +238,9 @@ Acad::ErrorStatus readRecord(const AcDbObject& object, const CString& modelName,
     auto* xrecord = AcDbXrecord::cast(entry);
     if (!xrecord)
         return Acad::eKeyNotFound;
-    read(xrecord->chainInPlace());
+    // Kept from one read to the next: no record is read inside another's read.
+    thread_local std::vector<resbuf> room;
+    read(xrecord->chainIn(room));
     return Acad::eOk;
 }
 
@@ -338,14 +330,14 @@ Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
         if (dict->getAt(modelName_, entry, AcDb::kForWrite) == Acad::eOk) {
             Closer entryCloser{entry};
             if (auto* xrecord = AcDbXrecord::cast(entry))
-                return xrecord->takeRbChain(chain.release());
+                return xrecord->takePacked(chain.release());
             entry->erase(); // another kind of object under the model's key gives way to the record
         }
         if (Acad::ErrorStatus es = dictionary.object->upgradeOpen(); es != Acad::eOk)
             return es;
     }
     auto* xrecord = new AcDbXrecord;
-    xrecord->takeRbChain(chain.release());
+    xrecord->takePacked(chain.release());
     AcDbObjectId recordId;
     if (Acad::ErrorStatus es = dict->setAt(modelName_, xrecord, recordId); es != Acad::eOk) {
         delete xrecord;

@@ -1,0 +1,83 @@
+#pragma once
+// A result-buffer chain packed into words, the form an Xrecord keeps a chain it is handed
+// packed: the item count, then per item a head word (the type code, and how the value is kept)
+// and the value in steps of four bytes, a text's characters with their end. A writer that
+// knows each item's value type builds it item by item, with no item or text of its own.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
+#include "cad/AdsDefs.h"
+
+namespace tessarel::cad {
+
+class PackedRbChain {
+public:
+    static constexpr std::uint32_t kText = 1u << 16; // a text follows: its length, its characters
+    static constexpr std::uint32_t kBytesShift = 18; // otherwise: how many bytes of the value follow
+    static constexpr std::uint32_t kNoText = 0xFFFFFFFFu;
+
+    // Each for the codes whose value is of that type.
+    void addInt16(short code, short value) { addValue(code, &value, sizeof value); }
+    void addInt32(short code, std::int32_t value) { addValue(code, &value, sizeof value); }
+    void addReal(short code, double value) { addValue(code, &value, sizeof value); }
+    void addPoint(short code, const double point[3]) { addValue(code, point, 3 * sizeof(double)); }
+    void addText(short code, const ACHAR* text)
+    {
+        static_assert(sizeof(ACHAR) == sizeof(std::uint32_t));
+        const std::size_t n = text ? std::wcslen(text) + 1 : 0;
+        std::uint32_t* at = grow(2 + n);
+        at[0] = static_cast<std::uint16_t>(code) | kText;
+        at[1] = text ? static_cast<std::uint32_t>(n) : kNoText;
+        if (n)
+            std::memcpy(at + 2, text, n * sizeof(ACHAR));
+    }
+
+    // The words made, at their size (the chain is empty again).
+    std::vector<std::uint32_t> take()
+    {
+        std::vector<std::uint32_t> words;
+        words.reserve(size_ + 1);
+        words.push_back(items_);
+        words.insert(words.end(), data(), data() + size_);
+        size_ = items_ = 0;
+        more_.clear();
+        return words;
+    }
+
+private:
+    // Most chains are a few slots: they are made in place, longer ones in more_.
+    static constexpr std::size_t kInPlace = 64;
+
+    std::uint32_t* data() { return more_.empty() ? inPlace_ : more_.data(); }
+    std::uint32_t* grow(std::size_t n)
+    {
+        ++items_;
+        if (size_ + n > kInPlace && more_.size() < size_ + n) {
+            if (more_.empty())
+                more_.assign(inPlace_, inPlace_ + size_);
+            more_.resize(std::max(2 * more_.size(), size_ + n));
+        }
+        std::uint32_t* at = data() + size_;
+        size_ += n;
+        return at;
+    }
+    void addValue(short code, const void* value, std::size_t bytes)
+    {
+        const std::size_t n = (bytes + 3) / 4;
+        std::uint32_t* at = grow(1 + n);
+        at[0] = static_cast<std::uint16_t>(code) | static_cast<std::uint32_t>(bytes << kBytesShift);
+        at[n] = 0; // the last word's spare bytes
+        std::memcpy(at + 1, value, bytes);
+    }
+
+    std::uint32_t inPlace_[kInPlace];
+    std::vector<std::uint32_t> more_;
+    std::size_t size_ = 0;
+    std::uint32_t items_ = 0;
+};
+
+} // namespace tessarel::cad
