@@ -62,28 +62,47 @@ bool StillOnLinkedHost(CBanLogic& logic, AcDbObjectId id, const AttachInfo& info
     return false;
 }
 
-// The bar's bound (unless the caller needs only the rest), test point and host kind; false
-// when it cannot be read or has no host kind.
-bool ReadAttachInfo(AcDbObjectId id, AttachInfo& info, bool withBound = true)
+// Hands the bar, open for read, to read and answers what it answers; false when it does not
+// open as a steel bar.
+template <class Read>
+bool WithBar(AcDbObjectId id, Read read)
 {
     TKvAcDbOpenAcTion<CKvAcSteelBarEnt> open;
     CKvAcSteelBarEnt* bar = nullptr;
     if (open.Open(bar, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
         return false;
-    if (withBound)
-        bar->GetBound(info.bound);
-    if (CKvAcChengJin_FB::cast(bar)) {
-        info.testPt = bar->GetInsertPt();
-        info.hostKey = EOp_FaBan;
-    } else if (CKvAcChengJin::cast(bar)) {
-        info.testPt = bar->GetInsertPt();
-        info.hostKey = EOp_Ban;
-    } else if (const CKvAcBanJin* slabBar = CKvAcBanJin::cast(bar)) {
-        info.testPt = slabBar->GetBorder().GetPointLCent();
-        const int family = CSLComponentManager::Instance()->GetComType(bar->GetComId()) / 100 * 100;
-        info.hostKey = HostKeyOfType(family, 1100, 1200);
-    }
-    return info.hostKey != 0;
+    return read(*bar);
+}
+
+// The bar's bound (unless the caller needs only the rest), test point and host kind; false
+// when it cannot be read or has no host kind.
+bool ReadAttachInfo(AcDbObjectId id, AttachInfo& info, bool withBound = true)
+{
+    return WithBar(id, [&](CKvAcSteelBarEnt& bar) {
+        if (withBound)
+            bar.GetBound(info.bound);
+        if (CKvAcChengJin_FB::cast(&bar)) {
+            info.testPt = bar.GetInsertPt();
+            info.hostKey = EOp_FaBan;
+        } else if (CKvAcChengJin::cast(&bar)) {
+            info.testPt = bar.GetInsertPt();
+            info.hostKey = EOp_Ban;
+        } else if (const CKvAcBanJin* slabBar = CKvAcBanJin::cast(&bar)) {
+            info.testPt = slabBar->GetBorder().GetPointLCent();
+            const int family = CSLComponentManager::Instance()->GetComType(bar.GetComId()) / 100 * 100;
+            info.hostKey = HostKeyOfType(family, 1100, 1200);
+        }
+        return info.hostKey != 0;
+    });
+}
+
+// The bound alone, of a bar whose other facts were read already.
+bool ReadBound(AcDbObjectId id, AcDbPolyline& bound)
+{
+    return WithBar(id, [&](CKvAcSteelBarEnt& bar) {
+        bar.GetBound(bound);
+        return true;
+    });
 }
 
 int Relink(CBanLogic& logic, AcDbObjectId id, const AcDbObjectIdArray& hosts)
@@ -168,7 +187,7 @@ void CBanLogic::UpdateAttachAllBanJin(AcDbDatabase* db, int raft)
     CommonLogic::IdValueMap<std::size_t> slotOf;
     for (const AcDbObjectId& bar : bars) {
         AttachInfo info;
-        if (!ReadAttachInfo(bar, info, false) || StillOnLinkedHost(*this, bar, info) || !ReadAttachInfo(bar, info))
+        if (!ReadAttachInfo(bar, info, false) || StillOnLinkedHost(*this, bar, info) || !ReadBound(bar, info.bound))
             continue;
         auto [suited, added] = suitedOf.try_emplace(info.hostKey);
         if (added)
