@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "FilerTestSupport.h"
 #include "cad/AcDbDatabase.h"
@@ -16,6 +17,10 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcDbText.h"
 #include "cad/DrawingFileReaders.h"
+#include "win32/Utf8.h"
+#include "cad/AdsRb.h"
+#include "cad/AcDbGroup.h"
+#include "cad/AcDbDictionary.h"
 
 using filertest::addLayer;
 using filertest::appendToModelSpace;
@@ -424,6 +429,81 @@ TEST_F(DrawingReadersTest, DictionaryHoldingItself_ReadsAndExportsAsDxf)
     for (std::size_t p = dxf.find("\n  5\nD\n"); p != std::string::npos; p = dxf.find("\n  5\nD\n", p + 1))
         ++written;
     EXPECT_EQ(written, 1u);
+}
+
+// What each object of a drawing is read back as: its class, its owner's handle and, for a group,
+// its name ("" for none).
+std::vector<std::string> objectsOf(AcDbDatabase* db)
+{
+    std::vector<std::string> objects;
+    for (std::uint64_t h = 1; h < db->handseed().value(); ++h) {
+        AcDbObjectId id;
+        AcDbObject* object = nullptr;
+        if (db->getAcDbObjectId(id, false, AcDbHandle(h)) != Acad::eOk ||
+            acdbOpenAcDbObject(object, id, AcDb::kForRead, true) != Acad::eOk)
+            continue;
+        const auto* group = AcDbGroup::cast(object);
+        objects.push_back(std::to_string(h) + " " + tessarel::toUtf8(object->isA()->name()) + " owner " +
+                          std::to_string(object->ownerId().isNull() ? 0 : object->ownerId().handle().value()) +
+                          (group ? " group " + tessarel::toUtf8(group->name()) : ""));
+        object->close();
+    }
+    return objects;
+}
+
+// Objects come in runs of one class and of one owner, each run broken anywhere: by an object of
+// another class under the same owner, of the same class under another owner, by a dictionary, a
+// group or an erased object, runs of one: each object reads back, through either reader, of its
+// own class, under its own owner, a group named by its key.
+TEST_F(DrawingReadersTest, RunsOfOneClassAndOwnerBrokenAnywhere_ReadBackAsWritten)
+{
+    // l: a line, t: a text (model space); r: a record (named objects); g: a group; d: a
+    // dictionary (named objects); e: a line erased.
+    const std::string steps = "lltlrrlgltgtrdlrgedlltt";
+    int n = 0;
+    AcDbObjectIdArray members;
+    for (const char step : steps) {
+        const std::wstring key = L"K" + std::to_wstring(++n);
+        switch (step) {
+        case 'l':
+        case 'e': {
+            const AcDbObjectId id = appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(n, 0, 0), AcGePoint3d(n, 1, 0)));
+            members.append(id);
+            if (step == 'e') {
+                Opened<AcDbObject> line(id, AcDb::kForWrite);
+                ASSERT_EQ(line->erase(), Acad::eOk);
+            }
+            break;
+        }
+        case 't':
+            appendToModelSpace(db.get(), new AcDbText(AcGePoint3d(n, 2, 0), L"T", AcDbObjectId::kNull, 1.0, 0.0));
+            break;
+        case 'r':
+            filertest::addRecord(db.get(), key.c_str(), acutBuildList(1, key.c_str(), 40, 0.5 * n, 0));
+            break;
+        case 'g':
+            filertest::addGroup(db.get(), key.c_str(), members);
+            break;
+        case 'd': {
+            auto* dictionary = new AcDbDictionary;
+            filertest::addNamedObject(db.get(), key.c_str(), dictionary);
+            dictionary->close();
+            break;
+        }
+        }
+    }
+    const std::vector<std::string> written = objectsOf(db.get());
+    ASSERT_EQ(db->saveAs(folder.wfile("runs.dwg").c_str()), Acad::eOk);
+    const std::string text = readText(folder.file("runs.dwg"));
+    for (const bool direct : {true, false}) {
+        auto read = std::make_unique<AcDbDatabase>(false, true);
+        std::istringstream in(text);
+        if (direct)
+            ASSERT_TRUE(tessarel::cad::readDrawingDirect(read.get(), in));
+        else
+            ASSERT_EQ(tessarel::cad::readDrawingGeneral(read.get(), in).status, Acad::eOk);
+        EXPECT_EQ(objectsOf(read.get()), written) << (direct ? "direct" : "general");
+    }
 }
 
 } // namespace

@@ -149,11 +149,41 @@ AcRxClass* DocumentLoad::classNamed(const std::wstring& name)
     if (stamp != classesStamp_) {
         classesByName_.clear();
         classesStamp_ = stamp;
+        lastName_ = nullptr;
     }
+    if (lastName_ && *lastName_ == name)
+        return lastClass_;
     auto [known, fresh] = classesByName_.try_emplace(name, nullptr);
     if (fresh)
         known->second = lookUpClass(name.c_str(), nullptr);
+    // A look-up that registered classes changed the dictionary: the next one looks again.
+    if (rxDictionaryChanges() == classesStamp_) {
+        lastName_ = &known->first;
+        lastClass_ = known->second;
+    }
     return known->second;
+}
+
+AcDbObjectId DocumentLoad::ownerOf(std::uint64_t handle)
+{
+    if (handle == 0)
+        return AcDbObjectId();
+    if (handle != lastOwner_) {
+        lastOwnerId_ = resolve_(AcDbHandle(handle));
+        lastOwner_ = handle;
+    }
+    return lastOwnerId_;
+}
+
+bool DocumentLoad::isDictionaryClass(const AcRxClass* cls)
+{
+    // A class's ancestry may change as classes are registered.
+    if (const std::uint64_t stamp = rxDictionaryChanges(); cls != lastObjectClass_ || stamp != lastObjectStamp_) {
+        lastObjectClass_ = cls;
+        lastObjectStamp_ = stamp;
+        lastIsDictionary_ = cls && AcDbDictionary::desc() && cls->isDerivedFrom(AcDbDictionary::desc());
+    }
+    return lastIsDictionary_;
 }
 
 AcDbObjectId DocumentLoad::build(ObjectRecord& record)
@@ -201,9 +231,9 @@ AcDbObjectId DocumentLoad::build(ObjectRecord& record)
         delete object;
         throw LoadError{Acad::eDwgNotRecoverable, "object " + handleToHex(record.handle) + " not attached"};
     }
-    ObjectAccess::setOwner(object, record.owner ? resolve_(AcDbHandle(record.owner)) : AcDbObjectId());
-    if (const auto* dictionary = AcDbDictionary::cast(object))
-        dictionaries_.push_back(dictionary);
+    ObjectAccess::setOwner(object, ownerOf(record.owner));
+    if (isDictionaryClass(object->isA()))
+        dictionaries_.push_back(static_cast<const AcDbDictionary*>(object));
     return id;
 }
 

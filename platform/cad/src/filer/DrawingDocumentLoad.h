@@ -62,6 +62,12 @@ private:
     // dictionary stays as it was.
     AcRxClass* classNamed(const std::wstring& name);
 
+    // The owner's id: records come in runs of one owner (the entities of a block), so the
+    // owner of the record before is asked for once.
+    AcDbObjectId ownerOf(std::uint64_t handle);
+    // Whether an object of the class is a dictionary: objects come in runs of one class.
+    bool isDictionaryClass(const AcRxClass* cls);
+
     AcDbDatabase* db_;
     ValueListFiler::IdResolver resolve_;
     nlohmann::json header_;
@@ -70,6 +76,14 @@ private:
     std::uint64_t previous_ = 0;
     std::unordered_map<std::wstring, AcRxClass*> classesByName_;
     std::uint64_t classesStamp_ = 0;
+    // The class named last and its name, while the class dictionary stays as it was.
+    const std::wstring* lastName_ = nullptr;
+    AcRxClass* lastClass_ = nullptr;
+    std::uint64_t lastOwner_ = 0;
+    AcDbObjectId lastOwnerId_;
+    const AcRxClass* lastObjectClass_ = nullptr;
+    std::uint64_t lastObjectStamp_ = 0;
+    bool lastIsDictionary_ = false;
 };
 
 } // namespace tessarel::cad
