@@ -528,14 +528,16 @@ int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidat
     int found = 0;
     ReachAnswers answers;
     for (int m = 0; m < members.length(); ++m) {
-        AcDbObjectIdArray hits;
-        if (appendHits(memberHits(members[m], candidates, tol, &answers), candidates, hits)) {
-            found += hits.length();
-            // Members come in drawing order, mostly after every key the map holds: the entry goes
-            // in at the end without a search (each comparison of ids looks both up).
-            const bool last = out.empty() || std::prev(out.end())->first < members[m];
-            (last ? out.emplace_hint(out.end(), members[m], AcDbObjectIdArray())->second : out[members[m]]).append(hits);
-        }
+        const std::vector<int> hits = memberHits(members[m], candidates, tol, &answers);
+        if (hits.empty())
+            continue;
+        // Members come in drawing order, mostly after every key the map holds: the entry goes in
+        // at the end without a search (each comparison of ids looks both up), sized for its hits.
+        const bool last = out.empty() || std::prev(out.end())->first < members[m];
+        AcDbObjectIdArray& entry =
+            last ? out.emplace_hint(out.end(), members[m], AcDbObjectIdArray(static_cast<int>(hits.size())))->second
+                 : out[members[m]];
+        found += appendHits(hits, candidates, entry);
     }
     return found;
 }
