@@ -231,6 +231,7 @@ TEST_F(DbTest, Xrecord_PackedChainReadsAsTheLinkedChainItStandsFor)
         const char* name;
         std::vector<Item> items;
     } cases[] = {
+        {"longer than made in place", many},
         {"a record's slots", {{70, 0, 1, nullptr}, {90, 1, 3, nullptr}, {71, 0, 1, nullptr}, {1005, 4, 0, L"2A"},
                               {90, 1, 5, nullptr}, {71, 0, 2, nullptr}, {91, 1, 2, nullptr}, {1005, 4, 0, L"0"},
                               {1005, 4, 0, L"1F3"}}},
@@ -240,13 +241,13 @@ TEST_F(DbTest, Xrecord_PackedChainReadsAsTheLinkedChainItStandsFor)
         {"texts: empty, none, long, wide", {{1, 4, 0, L""}, {1, 4, 0, nullptr}, {1, 4, 0, L"中文名称的一段较长的文字"},
                                            {1000, 4, 0, L"a"}, {1005, 4, 0, L"FFFFFFFFFFFFFFFF"}}},
         {"one item", {{70, 0, 1, nullptr}}},
-        {"longer than made in place", many},
     };
     auto filed = [](const AcDbXrecord& record) {
         tessarel::cad::ValueListFiler filer(AcDb::kCopyFiler);
         record.dwgOutFields(&filer);
         return filer.takeValues();
     };
+    std::vector<resbuf> room; // kept from case to case, as a reader keeps it
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PackedRbChain packed;
@@ -283,7 +284,6 @@ TEST_F(DbTest, Xrecord_PackedChainReadsAsTheLinkedChainItStandsFor)
         AcDbXrecord taken, kept;
         ASSERT_EQ(taken.takeRbChain(linked), Acad::eOk);
         ASSERT_EQ(kept.takePacked(std::move(packed)), Acad::eOk);
-        std::vector<resbuf> room;
         resbuf* copy = nullptr;
         ASSERT_EQ(kept.rbChain(&copy), Acad::eOk);
         for (const resbuf* got : {kept.chainInPlace(), kept.chainIn(room), static_cast<const resbuf*>(copy)}) {

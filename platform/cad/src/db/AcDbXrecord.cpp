@@ -19,31 +19,34 @@ namespace {
 
 using tessarel::cad::PackedRbChain;
 
-// The packed items as a chain in room, its texts pointing into words.
+// The packed items as a chain in room, its texts pointing into words. Each item is set whole:
+// a room kept from an earlier chain holds its items.
 const resbuf* unpack(const std::vector<std::uint32_t>& words, std::vector<resbuf>& room)
 {
-    room.assign(words.empty() ? 0 : words[0], resbuf{});
+    const std::size_t n = words.empty() ? 0 : words[0];
+    room.resize(n);
     const std::uint32_t* at = words.data() + 1;
-    for (std::size_t i = 0; i < room.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         resbuf& rb = room[i];
         const std::uint32_t head = *at++;
         rb.restype = static_cast<short>(static_cast<std::uint16_t>(head));
-        rb.rbnext = i + 1 < room.size() ? &room[i + 1] : nullptr;
+        rb.rbnext = i + 1 < n ? &rb + 1 : nullptr;
+        std::uint32_t value[sizeof(ads_u_val) / 4] = {};
         if (head & PackedRbChain::kText) {
-            const std::uint32_t n = *at++;
-            rb.resval.rstring = n == PackedRbChain::kNoText ? nullptr : const_cast<ACHAR*>(reinterpret_cast<const ACHAR*>(at));
-            at += n == PackedRbChain::kNoText ? 0 : n;
+            const std::uint32_t length = *at++;
+            const ACHAR* text = length == PackedRbChain::kNoText ? nullptr : reinterpret_cast<const ACHAR*>(at);
+            std::memcpy(value, &text, sizeof text);
+            at += length == PackedRbChain::kNoText ? 0 : length;
         } else {
             // Whole words: the spare bytes of the last are zero, as the rest of the value is.
-            const std::size_t words = ((head >> PackedRbChain::kBytesShift) + 3) / 4;
-            std::uint32_t value[sizeof(ads_u_val) / 4] = {};
-            for (std::size_t w = 0; w < words && w < std::size(value); ++w)
+            const std::size_t count = ((head >> PackedRbChain::kBytesShift) + 3) / 4;
+            for (std::size_t w = 0; w < count && w < std::size(value); ++w)
                 value[w] = at[w];
-            std::memcpy(&rb.resval, value, sizeof value);
-            at += words;
+            at += count;
         }
+        std::memcpy(&rb.resval, value, sizeof value);
     }
-    return room.empty() ? nullptr : room.data();
+    return n ? room.data() : nullptr;
 }
 
 // Whether every packed item's code carries a known value type, read off the heads alone.
