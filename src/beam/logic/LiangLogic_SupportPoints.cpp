@@ -34,43 +34,25 @@ void addVertex(AcDbPolyline& poly, const AcGePoint3d& pt, double bulge)
     poly.addVertexAt(poly.numVerts(), AcGePoint2d(pt.x, pt.y), bulge, -1, -1);
 }
 
-// Coordinates well inside what a nearest point keeps to far below a millimetre: a point on a
-// segment found again from its nearest point lies on it within any tolerance of a unit or more.
-constexpr double kReach = 1e9;
-
-bool isWithinReach(const AcGePoint3d& pt)
-{
-    return std::fabs(pt.x) < kReach && std::fabs(pt.y) < kReach && std::fabs(pt.z) < kReach;
-}
-
-// One straight segment of some length, its ends within reach: its nearest point to a point
-// within reach lies on it, and its tangent there is its direction
-// (CommonLogic::GetClosestPtAndTanVct over the segment answers that direction).
-bool isStraightAlone(const std::vector<CGeBorder>& segments)
-{
-    return segments.size() == 1 && !segments[0].IsNull() && !segments[0].IsArc() &&
-           isWithinReach(segments[0].GetPointBegin()) && isWithinReach(segments[0].GetPointEnd());
-}
-
 // What a beam's support points read of the beam itself, the same for every member asked about.
 struct BeamSide {
     AcDbObjectId id;
     std::vector<CGeBorder> segments; // as the support facts read them
     CGeBorder first;                 // the border, the first segment
-    bool straight = false;           // isStraightAlone(segments)
+    bool straight = false;           // the segments straight alone
     AcGeVector3d direction;          // of the one straight segment
 };
 
 // The side is a copy: a member of another drawing asked later replaces every kept fact.
 void readSide(CLiangSupportFacts& facts, AcDbObjectId id, BeamSide& side)
 {
-    const std::vector<CGeBorder>& kept = facts.Segments(id, side.segments);
-    if (&kept != &side.segments)
-        side.segments = kept;
+    const CLiangSupportFacts::Course course = facts.CourseOf(id, side.segments);
+    if (&course.segments != &side.segments)
+        side.segments = course.segments;
     side.id = id;
     side.first = CLiangSupportFacts::FirstSegment(side.segments, id);
-    side.straight = isStraightAlone(side.segments);
-    side.direction = side.straight ? side.segments[0].GetVectorBegin() : AcGeVector3d();
+    side.straight = course.straight;
+    side.direction = course.direction;
 }
 
 // AcGeVector3d::isParallelTo(v, tol) of two plan directions of about unit length, settled by the
@@ -122,7 +104,8 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     // The other's segments are read once: its border is the first of them, and the nearest
     // points and tangents at the crossings come from them.
     std::vector<CGeBorder> otherSpare;
-    const std::vector<CGeBorder>& otherAll = facts.Segments(otherId, otherSpare);
+    const CLiangSupportFacts::Course otherCourse = facts.CourseOf(otherId, otherSpare);
+    const std::vector<CGeBorder>& otherAll = otherCourse.segments;
     const CGeBorder other = CLiangSupportFacts::FirstSegment(otherAll, otherId);
     auto closestAndTangent = [](const AcGePoint3d& pt, AcDbObjectId id, const std::vector<CGeBorder>& segments,
                                 AcGePoint3d& out, AcGeVector3d& tangent) {
@@ -134,8 +117,8 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     tol.setEqualVector(kTenDegrees);
     // Two members of one straight segment each have the same tangents at every crossing, their
     // directions: whether the crossings count is settled once for the pair.
-    const bool straightPair = mine.straight && isStraightAlone(otherAll);
-    const bool crossingsCount = straightPair && !isParallelDirection(mine.direction, otherAll[0].GetVectorBegin(), tol);
+    const bool straightPair = mine.straight && otherCourse.straight;
+    const bool crossingsCount = straightPair && !isParallelDirection(mine.direction, otherCourse.direction, tol);
     crossings.setLogicalLength(0);
     // A parallel straight pair counts none of its crossings: wherever a nearest point is found
     // again, both tangents are the two directions (a collinear pair meets at the most points).
@@ -144,7 +127,11 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
         mine.first.IntersectWith(other, count, crossings, 1.0);
     }
     for (int i = 0; i < crossings.length(); ++i) {
-        if (straightPair && isWithinReach(crossings[i])) {
+        // Within reach a point on a segment found again from its nearest point lies on it within
+        // any tolerance of a unit or more; a straight segment alone has its nearest point to such
+        // a point on it, and its tangent there is its direction (CommonLogic::GetClosestPtAndTanVct
+        // over the segment answers that direction).
+        if (straightPair && CLiangSupportFacts::IsWithinReach(crossings[i])) {
             if (crossingsCount)
                 pts.append(crossings[i]);
             continue;

@@ -1,6 +1,7 @@
 #include "beam/logic/LiangSupportFacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "cad/AcDbDatabase.h"
@@ -56,6 +57,10 @@ struct CLiangSupportFacts::Facts {
 
     bool hasSegments = false;
     std::vector<CGeBorder> segments;
+    // Of the segments, read after them: CLiangSupportFacts::Course.
+    bool hasCourse = false;
+    bool straight = false;
+    AcGeVector3d direction;
 
     // The outline the member gives of itself (geometry::outlineOf), read once for its bound and
     // its area.
@@ -348,18 +353,62 @@ void readSegments(AcDbObjectId id, std::vector<CGeBorder>& segments)
 
 } // namespace
 
+const std::vector<CGeBorder>& CLiangSupportFacts::KeptSegments(AcDbObjectId id, Facts& facts)
+{
+    if (!facts.hasSegments) {
+        StampBeforeReading(id, facts);
+        readSegments(id, facts.segments);
+        facts.hasSegments = true;
+    }
+    return facts.segments;
+}
+
 const std::vector<CGeBorder>& CLiangSupportFacts::Segments(AcDbObjectId id, std::vector<CGeBorder>& spare)
 {
-    if (Facts* facts = FactsOf(id)) {
-        if (!facts->hasSegments) {
-            StampBeforeReading(id, *facts);
-            readSegments(id, facts->segments);
-            facts->hasSegments = true;
-        }
-        return facts->segments;
-    }
+    if (Facts* facts = FactsOf(id))
+        return KeptSegments(id, *facts);
     readSegments(id, spare);
     return spare;
+}
+
+namespace {
+
+// Coordinates this far from the origin are out of reach.
+constexpr double kReach = 1e9;
+
+} // namespace
+
+bool CLiangSupportFacts::IsWithinReach(const AcGePoint3d& pt)
+{
+    return std::fabs(pt.x) < kReach && std::fabs(pt.y) < kReach && std::fabs(pt.z) < kReach;
+}
+
+bool CLiangSupportFacts::IsStraightAlone(const std::vector<CGeBorder>& segments)
+{
+    return segments.size() == 1 && !segments[0].IsNull() && !segments[0].IsArc() &&
+           IsWithinReach(segments[0].GetPointBegin()) && IsWithinReach(segments[0].GetPointEnd());
+}
+
+CLiangSupportFacts::Course CLiangSupportFacts::CourseOf(AcDbObjectId id, std::vector<CGeBorder>& spare)
+{
+    auto courseOf = [](const std::vector<CGeBorder>& segments) {
+        const bool straight = IsStraightAlone(segments);
+        return Course{segments, straight, straight ? segments[0].GetVectorBegin() : AcGeVector3d()};
+    };
+    Facts* facts = FactsOf(id);
+    if (!facts) {
+        readSegments(id, spare);
+        return courseOf(spare);
+    }
+    // A kept entry's course is read once after its segments.
+    const std::vector<CGeBorder>& segments = KeptSegments(id, *facts);
+    if (!facts->hasCourse) {
+        const Course course = courseOf(segments);
+        facts->straight = course.straight;
+        facts->direction = course.direction;
+        facts->hasCourse = true;
+    }
+    return Course{segments, facts->straight, facts->direction};
 }
 
 CGeBorder CLiangSupportFacts::FirstSegment(const std::vector<CGeBorder>& segments, AcDbObjectId id)

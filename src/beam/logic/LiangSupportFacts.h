@@ -39,6 +39,18 @@ public:
     // CGeLineOpr::CreateBorder(id) from the member's segments as Segments reads them: the first,
     // or the empty border when it has none.
     static CGeBorder FirstSegment(const std::vector<CGeBorder>& segments, AcDbObjectId id);
+    // Every coordinate well inside what a nearest point keeps to far below a millimetre.
+    static bool IsWithinReach(const AcGePoint3d& pt);
+    // One straight segment of some length, its ends within reach.
+    static bool IsStraightAlone(const std::vector<CGeBorder>& segments);
+    // The member's segments as Segments reads them (valid as its answer is), whether they are
+    // straight alone, and then the direction their segment begins with (else zero).
+    struct Course {
+        const std::vector<CGeBorder>& segments;
+        bool straight = false;
+        AcGeVector3d direction;
+    };
+    Course CourseOf(AcDbObjectId id, std::vector<CGeBorder>& spare);
     // SLPubFun::GetComIdFromObjId(id, comId) and, when it answers, the mode that
     // CComponentsContainer::CheckVectorMode_Zhu gives of that component into a mode of 0.
     struct Seat {
@@ -126,6 +138,8 @@ private:
     // The entry of a member changed since: only what still stands kept; null when the drawing no
     // longer follows the member.
     Facts* BroughtInStep(const AcDbObjectId& id, Facts& facts);
+    // The kept entry's segments, read the first time.
+    const std::vector<CGeBorder>& KeptSegments(AcDbObjectId id, Facts& facts);
     // Reads the member's geometry stamp into a kept entry that has none, before a reading the
     // stamp covers.
     void StampBeforeReading(AcDbObjectId id, Facts& facts);

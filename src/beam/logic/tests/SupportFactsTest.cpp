@@ -95,6 +95,24 @@ protected:
             EXPECT_EQ(segments[i].GetAttachObj(), kept[i].GetAttachObj());
         }
 
+        // The course, as the segments read afresh give it.
+        {
+            std::vector<CGeBorder> courseSpare;
+            const CLiangSupportFacts::Course course = facts.CourseOf(id, courseSpare);
+            std::vector<CGeBorder> read(segments.GetData(), segments.GetData() + segments.GetSize());
+            ASSERT_EQ(read.size(), course.segments.size());
+            for (std::size_t i = 0; i < read.size(); ++i) {
+                EXPECT_TRUE(samePoint(read[i].GetPointBegin(), course.segments[i].GetPointBegin()));
+                EXPECT_TRUE(samePoint(read[i].GetPointEnd(), course.segments[i].GetPointEnd()));
+                EXPECT_EQ(read[i].GetBulge(), course.segments[i].GetBulge());
+            }
+            const bool straight = CLiangSupportFacts::IsStraightAlone(read);
+            EXPECT_EQ(straight, course.straight);
+            const AcGeVector3d direction = straight ? read[0].GetVectorBegin() : AcGeVector3d();
+            EXPECT_TRUE(direction.x == course.direction.x && direction.y == course.direction.y &&
+                        direction.z == course.direction.z);
+        }
+
         // The footprint, read as the support search read it.
         {
             CGjOp* op = SLPubFun::GetGJOpSuitable(id);
@@ -220,6 +238,15 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
         CGjOp* op;
         ~PutBack() { CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Zhu, op); }
     } putBack{columnOp};
+    // The piece's border written as change makes it of the one it has.
+    auto reshape = [](AcDbObjectId id, void (*change)(CGeBorder&)) {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, id, AcDb::kForWrite));
+        CGeBorder border = liang->GetBorder();
+        change(border);
+        liang->SetBorder(border);
+        liang->close();
+    };
     const struct {
         const char* change;
         std::function<void()> apply;
@@ -257,6 +284,11 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
              liang->close();
          }},
         {"arc piece moved", [&] { moveBy(curved[0], AcGeVector3d(0, 50, 0)); }},
+        // Changes of the course: turned, bent, straightened.
+        {"piece turned",
+         [&] { reshape(pieces[1], [](CGeBorder& b) { b.SetPointEnd(b.GetPointEnd() + AcGeVector3d(0, 900, 0)); }); }},
+        {"piece bent", [&] { reshape(pieces[1], [](CGeBorder& b) { b.SetBulge(0.3); }); }},
+        {"arc piece straightened", [&] { reshape(curved[0], [](CGeBorder& b) { b.SetBulge(0.0); }); }},
         {"wall erased",
          [&] {
              AcDbEntity* e = nullptr;
