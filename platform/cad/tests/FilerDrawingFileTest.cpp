@@ -2,8 +2,10 @@
 // backup, and a file that cannot be read changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -33,6 +35,8 @@
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
 #include "cad/AcDbObjectAccess.h"
+#include "win32/Utf8.h"
+#include "cad/FiledValueJson.h"
 #include "win32/testsupport/FileSizeLimit.h"
 
 using filertest::addLayer;
@@ -424,6 +428,58 @@ TEST_F(DrawingFileTest, Save_EachObjectLineIsTheSerializersFormOfItsRecord)
         ++objects;
     }
     EXPECT_GT(objects, 5);
+    EXPECT_TRUE(sawErased);
+}
+
+// Each record's head, up to its values, is the serializer's form of the object's class, erased
+// flag, handle and owner as the database holds them: handles of one to sixteen digits, a null
+// owner, erased objects.
+TEST_F(DrawingFileTest, Save_EachRecordsHeadIsTheSerializersFormOfTheObjectsClassHandleAndOwner)
+{
+    ASSERT_NO_FATAL_FAILURE(filertest::addHardToFileContents(db.get(), L"L", L"T", 0.1));
+    for (const std::uint64_t seed : {std::uint64_t{0xFFFF}, std::uint64_t{0x123456789}, std::uint64_t{0xFEDCBA9876543210}}) {
+        tessarel::cad::ObjectAccess::setHandseed(db.get(), AcDbHandle(seed));
+        const AcDbObjectId line = filertest::appendToModelSpace(db.get(), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+        if (seed == 0x123456789) {
+            filertest::Opened<AcDbObject> erased(line, AcDb::kForWrite);
+            ASSERT_EQ(erased->erase(), Acad::eOk);
+        }
+    }
+    ASSERT_EQ(db->saveAs(folder.wfile("a.dwg").c_str()), Acad::eOk);
+    auto hex = [](std::uint64_t value) {
+        char text[17];
+        std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value));
+        return std::string(text);
+    };
+    std::istringstream text(readText(folder.file("a.dwg")));
+    std::size_t longest = 0;
+    bool sawNullOwner = false, sawErased = false;
+    for (std::string line; std::getline(text, line);) {
+        if (line.rfind("  {\"class\":", 0) != 0)
+            continue;
+        const nlohmann::json record = nlohmann::json::parse(line.substr(2, line.back() == ',' ? line.size() - 3 : std::string::npos));
+        std::uint64_t handle = 0;
+        ASSERT_TRUE(tessarel::cad::handleFromHex(record.at("handle").get<std::string>(), handle)) << line;
+        AcDbObjectId id;
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle(handle)), Acad::eOk) << line;
+        ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForRead, true), Acad::eOk) << line;
+        nlohmann::json head = {{"class", tessarel::toUtf8(object->isA()->name())},
+                               {"handle", hex(handle)},
+                               {"owner", hex(object->ownerId().isNull() ? 0 : object->ownerId().handle().value())}};
+        if (object->isErased())
+            head["erased"] = true;
+        sawNullOwner = sawNullOwner || object->ownerId().isNull();
+        sawErased = sawErased || object->isErased();
+        object->close();
+        std::string expected = head.dump();
+        expected.back() = ',';
+        expected += "\"values\":[";
+        EXPECT_EQ(line.substr(2, expected.size()), expected);
+        longest = std::max(longest, hex(handle).size());
+    }
+    EXPECT_EQ(longest, 16u);
+    EXPECT_TRUE(sawNullOwner);
     EXPECT_TRUE(sawErased);
 }
 

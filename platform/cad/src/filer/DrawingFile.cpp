@@ -4,6 +4,7 @@
 // dwgOutFields wrote. Reading builds the objects back through dwgInFields into a scratch database
 // (DrawingDirectReader.cpp, DrawingGeneralReader.cpp) and takes its contents over only when the
 // whole file has been read.
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "filer/DrawingDocumentLoad.h"
+#include "filer/HandleHex.h"
 #include "filer/PieceHandOff.h"
 #include "filer/TakeContents.h"
 #include "win32/DiagnosticLog.h"
@@ -108,6 +110,33 @@ json classToJson(const FiledClassInfo& info)
             {"dxfName", tessarel::toUtf8(info.dxfName)}, {"appName", tessarel::toUtf8(info.appName)},
             {"proxyFlags", info.proxyFlags},           {"entity", info.isEntity}};
 }
+
+// What follows the class in an object's record up to its values, made in place in one piece:
+// ,"erased":true when erased, then ,"handle":"<hex>","owner":"<hex>","values":[
+class RecordHeadRest {
+public:
+    RecordHeadRest(bool erased, std::uint64_t handle, const AcDbObjectId& owner)
+    {
+        if (erased)
+            put(",\"erased\":true");
+        put(",\"handle\":\"");
+        end_ = tessarel::cad::putHandleHex(end_, handle);
+        put("\",\"owner\":\"");
+        end_ = tessarel::cad::putHandleHex(end_, owner.isNull() ? 0 : owner.handle().value());
+        put("\",\"values\":[");
+    }
+    std::string_view text() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
+
+private:
+    void put(std::string_view literal)
+    {
+        std::memcpy(end_, literal.data(), literal.size());
+        end_ += literal.size();
+    }
+
+    char text_[14 + 11 + tessarel::cad::kHandleHexChars + 11 + tessarel::cad::kHandleHexChars + 12];
+    char* end_ = text_;
+};
 
 // An object to be filed, open for read for as long as it is filed.
 class ReadAccess {
@@ -210,16 +239,9 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
                 found = quotedNames.emplace(className.name(), json(tessarel::toUtf8(className.name())).dump()).first;
             quoted = &found->second;
         }
-        out += first ? "\n  " : ",\n  ";
-        out += "{\"class\":";
+        out += first ? "\n  {\"class\":" : ",\n  {\"class\":";
         out += *quoted;
-        if (stub->erased)
-            out += ",\"erased\":true";
-        out += ",\"handle\":\"";
-        out += tessarel::cad::handleToHex(handle);
-        out += "\",\"owner\":\"";
-        out += hexOf(object->ownerId());
-        out += "\",\"values\":[";
+        out += RecordHeadRest(stub->erased, handle, object->ownerId()).text();
         tessarel::cad::DrawingFileFiler filer(out, &memo);
         Acad::ErrorStatus es = object->dwgOutFields(&filer);
         if (es == Acad::eOk)
