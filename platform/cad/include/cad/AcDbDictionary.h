@@ -2,6 +2,7 @@
 // A dictionary of database objects by name (keys compare without regard to case), in the order
 // entries were set. A dictionary owns its entries: an object set into it is added to the
 // database with the dictionary as owner. Erased entries are hidden until un-erased.
+#include <memory>
 #include <string>
 #include <utility>
 #include <unordered_map>
@@ -51,12 +52,17 @@ public:
 
 private:
     int indexOf(const ACHAR* key, bool includeErased) const;
-    void entriesChanged() { byName_.clear(); }
+    void entriesChanged()
+    {
+        if (byName_)
+            byName_->clear();
+    }
 
     std::vector<Entry> entries_;
     // Entry positions by upper-cased key, rebuilt on the first lookup after a change, so a
-    // dictionary of many groups answers a name in constant time.
-    mutable std::unordered_map<std::wstring, std::vector<std::size_t>> byName_;
+    // dictionary of many groups answers a name in constant time. Made for a large dictionary
+    // only: most are an entity's own, of an entry or two, and every one would carry it.
+    mutable std::unique_ptr<std::unordered_map<std::wstring, std::vector<std::size_t>>> byName_;
     bool treatAsHard_ = false;
 };
 

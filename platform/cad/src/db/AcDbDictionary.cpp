@@ -49,8 +49,11 @@ constexpr std::size_t kFew = 8;
 using Entries = std::vector<AcDbDictionary::Entry>;
 using NameIndex = std::unordered_map<std::wstring, std::vector<std::size_t>>;
 
-int indexedAt(const Entries& entries, NameIndex& byName, const std::wstring& folded, bool includeErased)
+int indexedAt(const Entries& entries, std::unique_ptr<NameIndex>& index, const std::wstring& folded, bool includeErased)
 {
+    if (!index)
+        index = std::make_unique<NameIndex>();
+    NameIndex& byName = *index;
     if (byName.empty() && !entries.empty()) {
         std::wstring key;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -170,10 +173,10 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
     }
     entries_.emplace_back(key, retObjId);
     // An append extends the index in place; only removals and renames rebuild it.
-    if (!byName_.empty()) {
+    if (byName_ && !byName_->empty()) {
         if (!indexed)
             foldName(key, folded);
-        byName_[std::move(folded)].push_back(entries_.size() - 1);
+        (*byName_)[std::move(folded)].push_back(entries_.size() - 1);
     }
     tellName(retObjId, key);
     if (isNew)
