@@ -55,6 +55,7 @@ void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)
         return;
     outline.vertices.clear();
     const std::size_t n = CountCodec::dwgIn(filer);
+    CountCodec::reserve(outline.vertices, n);
     for (std::size_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
         KvVertex& v = outline.vertices.emplace_back();
         FieldCodec<AcGePoint3d>::dwgIn(filer, v.pt);

@@ -470,6 +470,13 @@ struct CountCodec {
         f->writeItem(static_cast<AcDb::DxfCode>(91), static_cast<Adesk::Int32>(n));
     }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, std::size_t& n);
+    // Takes room for the elements of a count read (one read from a damaged file only up to a
+    // bound), in one allocation instead of growing through several.
+    template <class C>
+    static void reserve(C& c, std::size_t n)
+    {
+        c.reserve(std::min<std::size_t>(n, 64));
+    }
 };
 
 template <class V>
@@ -486,6 +493,7 @@ struct FieldCodec<std::vector<V>> {
     {
         v.clear();
         std::size_t n = CountCodec::dwgIn(f);
+        CountCodec::reserve(v, n);
         for (std::size_t i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
             v.emplace_back();
             E::dwgIn(f, v.back());
@@ -532,12 +540,11 @@ template <class M>
 struct MapCodec : NoTransform {
     using K = typename M::key_type;
     using V = typename M::mapped_type;
-    // A map that keeps its entries in one array takes room for the count read (a count read from
-    // a damaged file only up to a bound).
+    // A map that keeps its entries in one array takes room for the count read.
     static void reserve(M& m, std::size_t n)
     {
         if constexpr (requires { m.reserve(n); })
-            m.reserve(std::min<std::size_t>(n, 64));
+            CountCodec::reserve(m, n);
     }
     template <class Filer>
     static void dwgOut(Filer* f, const M& m)
