@@ -12,6 +12,9 @@ constexpr std::ptrdiff_t kCompared = 32;
 // Code units below this are counted out one bucket each; a run meeting any other unit at a depth
 // (a wide character, a unit read as negative) is sorted by comparing its texts from there.
 constexpr wchar_t kBuckets = 128;
+// Past this many shared code units a run is compared too: each counted position past the first may
+// nest one call deeper, and texts sharing ever-longer prefixes must not run the stack out.
+constexpr size_t kCountedDepth = 256;
 
 struct Run {
     const std::vector<CString>& texts;
@@ -31,7 +34,7 @@ struct Run {
     void sort(std::uint32_t* first, std::uint32_t* last, size_t depth) const
     {
         while (last - first > 1) {
-            if (last - first <= kCompared)
+            if (last - first <= kCompared || depth >= kCountedDepth)
                 return compare(first, last, depth);
             size_t end[kBuckets] = {};
             for (const std::uint32_t* at = first; at != last; ++at) {

@@ -768,7 +768,8 @@ TEST(NDataModelDataSet, Sort_ByWholeNumbersAgreesWithAStableComparisonSort)
 
 // Many distinct texts in a text key, as member names fill a schedule: runs that share long
 // prefixes, names that are prefixes of others, wide characters before and after the digits, code
-// units read as negative, terminators inside; sorted once, and again after more texts came.
+// units read as negative, terminators inside, prefixes longer than any name; sorted once, and again
+// after more texts came.
 TEST(NDataModelDataSet, Sort_OfManyDistinctTextsAgreesWithAStableComparisonSort)
 {
     auto numbered = [](const std::wstring& prefix, int count, const std::wstring& suffix = L"") {
@@ -798,6 +799,14 @@ TEST(NDataModelDataSet, Sort_OfManyDistinctTextsAgreesWithAStableComparisonSort)
         {"wide characters after the digits", joined({numbered(L"KZ", 300, L"柱"), numbered(L"KZ", 300, L"a")}), {}},
         {"wide and narrow prefixes mixed", joined({numbered(L"框架柱", 200), numbered(L"KZ", 200), numbered(L"Kz", 200)}), {}},
         {"a long shared prefix", numbered(longPrefix, 600), numbered(longPrefix + L"1", 30)},
+        {"ever longer shared prefixes",
+         [] {
+             std::vector<CString> texts;
+             for (int i = 0; i < 700; ++i)
+                 texts.emplace_back((std::wstring(i, L'a') + L'b' + std::to_wstring(i % 7)).c_str());
+             return texts;
+         }(),
+         numbered(std::wstring(400, L'a'), 50)},
         {"units read as negative after the prefix",
          joined({numbered(L"A", 200), numbered(std::wstring(L"A") + negative, 200), numbered(std::wstring(L"A") + high, 200)}),
          {}},
