@@ -19,6 +19,7 @@
 #include "cad/AcDbObjectAccess.h"
 #include "cad/DrawingFileReaders.h"
 #include "cad/FiledValueJson.h"
+#include "filer/CommonLength.h"
 #include "filer/DrawingDocumentLoad.h"
 #include "filer/FiledValueText.h"
 #include "filer/JsonScanner.h"
@@ -189,12 +190,14 @@ public:
         const std::size_t base = text_.size();
         text_.append(from.text_, textStart, from.ends_[first + n - 1] - textStart);
         const std::size_t at = ends_.size();
-        ends_.resize(at + n);
-        tapeStarts_.resize(at + n);
-        const std::size_t tapeFirst = from.tapeStarts_[first];
-        for (std::size_t i = 0; i < n; ++i) {
-            ends_[at + i] = from.ends_[first + i] - textStart + base;
-            tapeStarts_[at + i] = from.tapeStarts_[first + i] - tapeFirst + tapeStart;
+        const auto firstOf = [first](const std::vector<std::size_t>& v) { return v.begin() + static_cast<std::ptrdiff_t>(first); };
+        ends_.insert(ends_.end(), firstOf(from.ends_), firstOf(from.ends_) + static_cast<std::ptrdiff_t>(n));
+        tapeStarts_.insert(tapeStarts_.end(), firstOf(from.tapeStarts_), firstOf(from.tapeStarts_) + static_cast<std::ptrdiff_t>(n));
+        // Moved by what lies before them here instead of there (unsigned, so a move back wraps round).
+        const std::size_t endMove = base - textStart, tapeMove = tapeStart - from.tapeStarts_[first];
+        for (std::size_t i = at; i < at + n; ++i) {
+            ends_[i] += endMove;
+            tapeStarts_[i] += tapeMove;
         }
     }
     // The tape forms of values [first, first + n).
@@ -206,23 +209,6 @@ public:
 
 private:
     std::size_t startOf(std::size_t place) const { return place == 0 ? 0 : ends_[place - 1] + 1; }
-    // How many of the first `most` bytes of a and b are the same: sixteen at a time up to the
-    // sixteen that differ, then byte by byte.
-    static std::size_t commonLength(const char* a, const char* b, std::size_t most)
-    {
-        std::size_t same = 0;
-        for (; same + 16 <= most; same += 16) {
-            std::uint64_t x[2], y[2];
-            std::memcpy(x, a + same, 16);
-            std::memcpy(y, b + same, 16);
-            if (((x[0] ^ y[0]) | (x[1] ^ y[1])) != 0)
-                break;
-        }
-        while (same < most && a[same] == b[same])
-            ++same;
-        return same;
-    }
-
     std::string text_;
     std::vector<std::size_t> ends_;
     std::vector<std::size_t> tapeStarts_;
