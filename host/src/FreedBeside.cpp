@@ -16,9 +16,11 @@ void FreedBeside::free(std::function<void()> freeing)
     if (thread_.joinable())
         thread_.join();
     try {
-        thread_ = std::thread(std::move(freeing));
+        thread_ = start_(std::move(freeing));
     } catch (const std::system_error&) {
-        freeing();
+        // A thread that could not start has freed what it took with it; what it left is freed here.
+        if (freeing)
+            freeing();
     }
 }
 

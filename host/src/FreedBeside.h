@@ -4,12 +4,17 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace tessarel::host {
 
 class FreedBeside {
 public:
-    FreedBeside() = default;
+    // Starts the thread a freeing runs on; it may throw std::system_error when no thread is to be
+    // had, having kept what it was given or destroyed it.
+    using StartThread = std::function<std::thread(std::function<void()>&&)>;
+
+    explicit FreedBeside(StartThread start = startThread) : start_(std::move(start)) {}
     // Waits until what was given is freed.
     ~FreedBeside();
     FreedBeside(const FreedBeside&) = delete;
@@ -25,8 +30,10 @@ public:
     }
 
 private:
+    static std::thread startThread(std::function<void()>&& freeing) { return std::thread(std::move(freeing)); }
     void free(std::function<void()> freeing);
 
+    StartThread start_;
     std::thread thread_;
 };
 

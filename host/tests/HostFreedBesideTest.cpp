@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -49,5 +51,32 @@ TEST(HostFreedBesideTest, EachObjectGivenIsFreedInTurnOnAnotherThreadBeforeTheFr
         EXPECT_EQ(record.order, expected) << given << " given";
         for (const std::thread::id& thread : record.threads)
             EXPECT_NE(thread, std::this_thread::get_id()) << given << " given";
+    }
+}
+
+// Where no thread is to be had, whether the failed start took the freeing with it or left it, each
+// object is freed once, on the caller's thread, and the run goes on.
+TEST(HostFreedBesideTest, WithoutAThreadEachObjectIsFreedOnceOnTheCaller)
+{
+    const struct {
+        const char* what;
+        bool startTakesTheFreeing;
+    } cases[] = {{"the start takes it", true}, {"the start leaves it", false}};
+    for (const auto& c : cases) {
+        Told::Record record;
+        {
+            FreedBeside freeing([&](std::function<void()>&& given) -> std::thread {
+                if (c.startTakesTheFreeing) {
+                    const std::function<void()> taken = std::move(given); // destroyed here, as a failed start does
+                }
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            });
+            EXPECT_NO_THROW(freeing.give(std::make_unique<Told>(record, 1))) << c.what;
+            EXPECT_NO_THROW(freeing.give(std::make_unique<Told>(record, 2))) << c.what;
+            EXPECT_EQ(record.order, (std::vector<int>{1, 2})) << c.what;
+        }
+        EXPECT_EQ(record.order, (std::vector<int>{1, 2})) << c.what;
+        for (const std::thread::id& thread : record.threads)
+            EXPECT_EQ(thread, std::this_thread::get_id()) << c.what;
     }
 }
