@@ -131,28 +131,19 @@ std::unique_ptr<CGeArea> readOwnArea(const AcDbPolyline* own)
     return area;
 }
 
-// The area's four borders, straight and each starting where the one before ends, run along x
-// and along y in turn: the area is the box of its first and third corners, which CGeArea::IsPtOut
-// asks of the box's point test first.
+// The area is the box its four straight borders chain round, which CGeArea::IsPtOut asks of the
+// box's point test first.
 bool readAxisBox(const CGeArea& area, CLiangSupportFacts::Footprint& footprint)
 {
-    if (area.GetBorderCount() != 4)
+    const std::optional<tessarel::geo::AxisBox> box = tessarel::geo::axisBoxOfBorders(
+        static_cast<std::size_t>(area.GetBorderCount()),
+        [&](std::size_t i) -> const CGeBorder& { return area.BorderAt(static_cast<int>(i)); });
+    if (!box)
         return false;
-    const CGeBorder& first = area.BorderAt(0);
-    const bool firstAlongX = first.GetPointBegin().y == first.GetPointEnd().y;
-    for (int i = 0; i < 4; ++i) {
-        const CGeBorder& b = area.BorderAt(i);
-        const AcGePoint3d from = b.GetPointBegin(), to = b.GetPointEnd();
-        const AcGePoint3d next = area.BorderAt((i + 1) % 4).GetPointBegin();
-        const bool alongX = (i % 2 == 0) == firstAlongX;
-        if (b.GetBulge() != 0.0 || to.x != next.x || to.y != next.y || (alongX ? from.y != to.y : from.x != to.x))
-            return false;
-    }
-    const AcGePoint3d a = first.GetPointBegin(), c = area.BorderAt(2).GetPointBegin();
-    footprint.x0 = std::min(a.x, c.x);
-    footprint.y0 = std::min(a.y, c.y);
-    footprint.x1 = std::max(a.x, c.x);
-    footprint.y1 = std::max(a.y, c.y);
+    footprint.x0 = box->x0;
+    footprint.y0 = box->y0;
+    footprint.x1 = box->x1;
+    footprint.y1 = box->y1;
     return true;
 }
 

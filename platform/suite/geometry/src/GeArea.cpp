@@ -208,19 +208,13 @@ namespace {
 // round a box with sides along the axes, where the box settles it (axisBoxPtOut); -1 when the
 // outline is no such box or the box leaves it to the tests.
 int answerOfAxisBox(const std::vector<CGeBorder> &borders, const AcGePoint3d &pt, double tol) {
-  if (borders.size() != 4 || !std::isfinite(pt.x) || !std::isfinite(pt.y))
+  if (!std::isfinite(pt.x) || !std::isfinite(pt.y))
     return -1;
-  for (std::size_t i = 0; i < 4; ++i) {
-    const CGeBorder &b = borders[i];
-    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd(), next = borders[(i + 1) % 4].GetPointBegin();
-    // Straight, chained, and along an axis: x-runs and y-runs taking turns.
-    const bool alongX = i % 2 == (borders[0].GetPointBegin().y == borders[0].GetPointEnd().y ? 0u : 1u);
-    if (b.GetBulge() != 0.0 || q.x != next.x || q.y != next.y || (alongX ? p.y != q.y : p.x != q.x))
-      return -1;
-  }
-  const AcGePoint3d a = borders[0].GetPointBegin(), c = borders[2].GetPointBegin();
-  return tessarel::geo::axisBoxPtOut(std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y),
-                                     pt, tol);
+  const std::optional<tessarel::geo::AxisBox> box =
+      tessarel::geo::axisBoxOfBorders(borders.size(), [&](std::size_t i) -> const CGeBorder & { return borders[i]; });
+  if (!box)
+    return -1;
+  return tessarel::geo::axisBoxPtOut(box->x0, box->y0, box->x1, box->y1, pt, tol);
 }
 
 } // namespace

@@ -13,7 +13,20 @@ using tessarel::suite::models::Opened;
 
 namespace {
 
-struct OpenedPiece : ::testing::Test, BeamFloor {};
+struct OpenedPiece : ::testing::Test, BeamFloor {
+    // A beam piece along y, erased.
+    AcDbObjectId erasedBeam(double y)
+    {
+        const AcDbObjectId id = beam(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0));
+        AcDbObject* object = nullptr;
+        EXPECT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite), Acad::eOk);
+        if (object) {
+            EXPECT_EQ(object->erase(), Acad::eOk);
+            object->close();
+        }
+        return id;
+    }
+};
 
 struct ModifiedCount : AcDbObjectReactor {
     int notices = 0;
@@ -64,12 +77,9 @@ TEST_F(OpenedPiece, OpensWhatTheOldRuleOpenedAndTellsTheSameChanges)
     AcDbObjectId piece = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
     AcDbObjectId support = append(new CKvAcLiangZZ);
     AcDbObjectId column = builder.addColumn(1, AcGePoint3d(0, 0, 0), 500, 500);
-    AcDbObjectId erased = beam(AcGePoint3d(0, 1000, 0), AcGePoint3d(6000, 1000, 0));
+    AcDbObjectId erased = erasedBeam(1000);
     AcDbObjectId held = beam(AcGePoint3d(0, 2000, 0), AcGePoint3d(6000, 2000, 0));
     AcDbObject* object = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(object, erased, AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(object->erase(), Acad::eOk);
-    object->close();
 
     const struct {
         const char* what;
@@ -116,12 +126,8 @@ TEST_F(OpenedPiece, OpensWhatTheOldRuleOpenedAndTellsTheSameChanges)
 // A read of any object opens what the plain open opens, of every class, without asking for one.
 TEST_F(OpenedPiece, AnyObjectReadOpensWhatThePlainOpenOpens)
 {
-    AcDbObjectId erased = beam(AcGePoint3d(0, 1000, 0), AcGePoint3d(6000, 1000, 0));
+    AcDbObjectId erased = erasedBeam(1000);
     AcDbObjectId held = beam(AcGePoint3d(0, 2000, 0), AcGePoint3d(6000, 2000, 0));
-    AcDbObject* object = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(object, erased, AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(object->erase(), Acad::eOk);
-    object->close();
     const AcDbObjectId ids[] = {beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)),
                                 append(new CKvAcLiangZZ),
                                 builder.addColumn(1, AcGePoint3d(0, 0, 0), 500, 500),

@@ -4,6 +4,8 @@
 // box; a caller that keeps an outline known to be its box asks it without looking at the borders.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 #include "cad/AcGePoint3d.h"
 
@@ -33,6 +35,29 @@ inline int axisBoxPtOut(double x0, double y0, double x1, double y1, const AcGePo
   if (tol >= 1e-12 * (1.0 + size) && pt.x >= x0 && pt.x <= x1 && pt.y >= y0 && pt.y <= y1)
     return 0;
   return -1;
+}
+
+struct AxisBox {
+  double x0, y0, x1, y1;
+};
+
+// The box an outline's borders chain round when they are four straight borders, each starting
+// where the one before ends, running along x and along y in turn: the box of the first and third
+// corners. borderAt(i) gives the i-th of count borders.
+template <class BorderAt> std::optional<AxisBox> axisBoxOfBorders(std::size_t count, BorderAt borderAt) {
+  if (count != 4)
+    return std::nullopt;
+  const auto &first = borderAt(std::size_t{0});
+  const bool firstAlongX = first.GetPointBegin().y == first.GetPointEnd().y;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto &b = borderAt(i);
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd(), next = borderAt((i + 1) % 4).GetPointBegin();
+    const bool alongX = (i % 2 == 0) == firstAlongX;
+    if (b.GetBulge() != 0.0 || q.x != next.x || q.y != next.y || (alongX ? p.y != q.y : p.x != q.x))
+      return std::nullopt;
+  }
+  const AcGePoint3d a = first.GetPointBegin(), c = borderAt(std::size_t{2}).GetPointBegin();
+  return AxisBox{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
 }
 
 } // namespace tessarel::geo
