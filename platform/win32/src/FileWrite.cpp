@@ -226,7 +226,8 @@ std::string writeResolved(const fs::path& file, const std::function<bool(const P
         errno = writeErrno;
         return fail("write");
     }
-    // A flush behind the writing that failed leaves the fsync nothing to report: its error is the save's.
+    // A write-out behind the writing that could not be started is the save's error, as a failed
+    // write-out is the fsync's.
     if (const int flushError = behind.finish()) {
         errno = flushError;
         return fail("write");

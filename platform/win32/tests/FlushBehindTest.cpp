@@ -30,8 +30,14 @@ TEST(FlushBehind, AnswersWhatAFlushOfTheWholeFileAnswers)
     int pipeEnds[2] = {-1, -1};
     ASSERT_EQ(::pipe(pipeEnds), 0);
     ::close(pipeEnds[0]);
-    const int closed = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    // Numbered above any the cases open, so that none of them takes its number once it is closed.
+    const int closed = ::fcntl(pipeEnds[1], F_DUPFD_CLOEXEC, 1000);
+    ASSERT_GE(closed, 1000);
     ::close(closed);
+    struct Removed {
+        const fs::path& file;
+        ~Removed() { fs::remove(file); }
+    } removed{file};
     struct Case {
         const char* name;
         int fd;
@@ -68,9 +74,8 @@ TEST(FlushBehind, AnswersWhatAFlushOfTheWholeFileAnswers)
         }
     }
     for (const Case& c : cases)
-        if (c.fd != closed)
+        if (c.fd >= 0 && c.fd != closed)
             ::close(c.fd);
-    fs::remove(file);
 }
 
 } // namespace
