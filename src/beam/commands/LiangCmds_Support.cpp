@@ -81,8 +81,9 @@ int CLiangCmds::RecogniseZZ()
         AcDbObjectId oldZZ;
         if (foundByFirstPiece ? CommonLogic::GetLiangZZOfGroup(groupId, oldZZ) : logic->GetZZ(beams[0], oldZZ))
             CommonLogic::RemoveFromGroupAndErase(oldZZ, groupId);
+        // Erasing the old support leaves the first piece's groups as they were.
         AcDbObjectId zzId;
-        logic->RecogniseZZ(beams, zzId);
+        logic->RecogniseZZ(beams, zzId, foundByFirstPiece ? groupId : AcDbObjectId());
     }
     return 1;
 }

@@ -81,8 +81,9 @@ public:
 
     // Writes the first section and elevation values of every span onto the span objects.
     // With a chain handed, the support's pieces are taken as chained there when its group lists
-    // them as given.
-    int UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const ChainedPieces* chained = nullptr);
+    // them as given. liangIds, when handed, are the support's beam pieces as GetLiang gives them.
+    int UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const ChainedPieces* chained = nullptr,
+                      const AcDbObjectIdArray* liangIds = nullptr);
     // A new data set built from the notation stored on the support object; the caller deletes it.
     NDataModelDataSet* CreateDataSetFromZZ(AcDbObjectId zzId);
     // Prepares a build from the support object of the beam component comId: the beams sorted

@@ -45,7 +45,8 @@ void CLiangDatasetImp::ReportBuildError(AcDbObjectId zzId)
     KVERROR::PrintInfo(CString(L"CLiangDatasetImp::GetPFDataFromZZ出错!句柄:") + KvFun::cad::Handle2Str(zzId), 1001);
 }
 
-int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const ChainedPieces* chained)
+int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const ChainedPieces* chained,
+                                    const AcDbObjectIdArray* liangIds)
 {
     // A refresh leaves no table current, however it ends.
     struct Detach {
@@ -53,7 +54,7 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const Cha
         ~Detach() { set = nullptr; }
     } detach{m_pDataSet};
     try {
-        if (!LoadZZ(zzId, liangComId, nullptr, chained))
+        if (!LoadZZ(zzId, liangComId, liangIds, chained))
             return 0;
         // Of the span table only the section each span's first beam gives is compared: it is
         // taken as the table would carry it, every span's before any span is written. The table's

@@ -75,8 +75,10 @@ public:
     // left or down.
     void OrientChain(CArray<CGeBorder>& borders, INT_PTR first, int pieces);
 
-    // Recognises the supports of one beam group and makes its support object.
-    int RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId);
+    // Recognises the supports of one beam group and makes its support object. A caller that
+    // has just found the first beam group of ids[0], and changed no group since, hands it as
+    // firstGroup; null, the group is looked up here.
+    int RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId, AcDbObjectId firstGroup = AcDbObjectId());
     // The support points of every border of the chain, by piece.
     int RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectIdArray& ids,
                       CArray<CLiangZZPtsOfPiece>& ptsByPiece, int& head, int& tail, int edit);

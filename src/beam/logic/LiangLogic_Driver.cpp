@@ -8,6 +8,7 @@
 #include "cad/AdsDefs.h"
 #include "common/ComponentAttributes.h"
 #include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/GroupFun.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/arxbase/KvLayer.h"
 #include "suite/base/KvCommon.h"
@@ -83,7 +84,7 @@ int CLiangLogic::RecogniseZZPt(const CArray<CGeBorder>& chain, CArray<CLiangZZPt
     return RecogniseZZPt(chain, piecesOf(chain), ptsByPiece, head, tail, edit);
 }
 
-int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
+int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId, AcDbObjectId firstGroup)
 {
     if (ids.isEmpty())
         return RTNONE;
@@ -203,13 +204,23 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId)
     // would leave the first one, without a support, to be found by the queries.
     AcDbObjectIdArray members = ids;
     members.append(zzId);
-    AcDbObjectId group;
-    AcDbObjectIdArray grouped;
-    CLiangGroup::Instance()->GetGroup(ids[0], group, grouped);
-    CLiangExport::GroupLiang(members, group);
+    // Marking the pieces and making the support object since the caller's look-up change no group.
+    AcDbObjectId group = firstGroup;
+    if (group.isNull()) {
+        AcDbObjectIdArray grouped;
+        CLiangGroup::Instance()->GetGroup(ids[0], group, grouped);
+    }
+    // Joined, the new support object is in that group alone, so its beams are the group's.
+    AcDbObjectIdArray groupBeams;
+    const bool joined = CLiangExport::GroupLiang(members, group) != 0;
+    if (joined) {
+        AcDbObjectIdArray inGroup;
+        GroupFun::GetObjsInGroup(group, inGroup);
+        SLPubFun::GetObjsOfClass(inGroup, CKvAcLiang::desc(), groupBeams);
+    }
     // Since the chain was made the pieces were only marked and linked, which keeps their
     // geometry.
     const ChainedPieces handed{ids, walk};
-    CLiangDatasetImp::Instance()->UpdateKuaInfo(zzId, comId, &handed);
+    CLiangDatasetImp::Instance()->UpdateKuaInfo(zzId, comId, &handed, joined ? &groupBeams : nullptr);
     return RTNORM;
 }

@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "beam/commands/tests/BeamCommandFloor.h"
+#include "beam/data/LiangDatasetImp.h"
 #include "beam/logic/tests/FramedFloor.h"
 #include "common/CommonLogic_Components.h"
+#include "common/CommonLogic_Objects.h"
 #include "common/OperationKeys.h"
 #include "common/tests/ReadEntity.h"
 #include "suite/arxbase/GroupFun.h"
@@ -51,6 +53,21 @@ protected:
         AcDbObjectId id;
         EXPECT_TRUE(SLPubFun::AppendToDb(zz, id));
         return id;
+    }
+
+    // Each span's notation values, field=value; in field order.
+    static std::vector<std::wstring> spanValues(AcDbObjectId zzId)
+    {
+        return readEntity<CKvAcLiangZZ>(zzId, std::vector<std::wstring>(),
+                                        [](const CKvAcLiangZZ& zz, std::vector<std::wstring>& spans) {
+                                            for (int i = 0; i < zz.GetKuaCount(); ++i) {
+                                                std::wstring text;
+                                                for (const auto& [field, value] : zz.GetKua(i)->Values())
+                                                    text += std::wstring(field.GetString()) + L"=" +
+                                                            value.GetString() + L";";
+                                                spans.push_back(text);
+                                            }
+                                        });
     }
 
     static bool isMarkedRecognised(AcDbObjectId id)
@@ -130,10 +147,28 @@ TEST_F(SupportCommandsTest, RecogniseZZ_ErasesTheSupportOfTheFirstPiecesBeamGrou
         SLPubFun::GetObjsOfClass(inGroup, CKvAcLiang::desc(), beams);
         const AcDbObjectId expected = supportOf(beams[0]);
         ASSERT_FALSE(expected.isNull());
+        // The new support joins the first beam group of the first piece, as asked before the run.
+        const AcDbObjectId joined = groupOf(beams[0]);
 
         run(L"RECOGNISEZZ", {selectLine(selected)});
         for (AcDbObjectId support : supports)
             EXPECT_EQ(KvFun::ent::IsObjectValid(support), support != expected) << handleText(support);
+
+        AcDbObjectIdArray after;
+        GroupFun::GetObjsInGroup(joined, after);
+        AcDbObjectId made;
+        for (AcDbObjectId id : after)
+            if (!supports.contains(id) && CommonLogic::IsObjectKindOf(id, CKvAcLiangZZ::desc()))
+                made = id;
+        ASSERT_FALSE(made.isNull());
+        EXPECT_EQ(groupOf(made), joined);
+        for (AcDbObjectId piece : beams)
+            EXPECT_EQ(groupOf(piece), joined) << handleText(piece);
+        // The spans carry what a write-back that finds the support's beams itself writes.
+        const std::vector<std::wstring> written = spanValues(made);
+        EXPECT_THAT(written, ::testing::Contains(::testing::HasSubstr(L"=")));
+        CLiangDatasetImp::Instance()->UpdateKuaInfo(made, SLPubFun::GetComIdFromObjId(made));
+        EXPECT_EQ(spanValues(made), written);
     }
 }
 
