@@ -10,6 +10,7 @@
 #include "cad/AcedInput.h"
 #include "cad/AdsDefs.h"
 #include "common/CommonLogic_Groups.h"
+#include "common/CommonLogic_Objects.h"
 #include "common/CommonLogic_Selection.h"
 #include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
@@ -38,6 +39,23 @@ const wchar_t* const kGroupPrefix = L"VEXA_LIANG_";
 int SelectSupports(const CString& prompt, AcDbObjectIdArray& ids)
 {
     return CommonLogic::SelectComFromUser(ids, prompt, CKvAcLiangZZ::LIANGZZ_NAME, false);
+}
+
+// The first support object among a beam group's members, as CommonLogic::GetLiangZZOfGroup finds
+// it reading the group: the group's beams, in the members' order, are passed over unopened.
+bool FirstSupportAmong(const AcDbObjectIdArray& members, const AcDbObjectIdArray& beams, AcDbObjectId& zzId)
+{
+    for (int i = 0, b = 0; i < members.length(); ++i) {
+        if (b < beams.length() && members[i] == beams[b]) {
+            ++b;
+            continue;
+        }
+        if (CommonLogic::IsObjectKindOf(members[i], CKvAcLiangZZ::desc())) {
+            zzId = members[i];
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -76,10 +94,11 @@ int CLiangCmds::RecogniseZZ()
             continue;
         logic->ReGetZLQ();
         // The old support is the one of the first piece's beam group. While that piece is the one
-        // the group was found by and no piece has left, that group is the one found.
+        // the group was found by and no piece has left, that group is the one found, its members
+        // as read then.
         const bool foundByFirstPiece = !groupId.isNull() && beams[0] == first && beams.length() == piecesFound;
         AcDbObjectId oldZZ;
-        if (foundByFirstPiece ? CommonLogic::GetLiangZZOfGroup(groupId, oldZZ) : logic->GetZZ(beams[0], oldZZ))
+        if (foundByFirstPiece ? FirstSupportAmong(members, beams, oldZZ) : logic->GetZZ(beams[0], oldZZ))
             CommonLogic::RemoveFromGroupAndErase(oldZZ, groupId);
         // Erasing the old support leaves the first piece's groups as they were.
         AcDbObjectId zzId;

@@ -102,6 +102,7 @@ TEST_F(SupportCommandsTest, RecogniseZZ_ErasesTheSupportOfTheFirstPiecesBeamGrou
         bool secondInEarlierGroup; // the second piece joined a group of its own support first
         bool twoSupports;
         int selected; // the piece selected: its group is the one recognised
+        int supportsAt = 2; // the supports' place in the group among its two pieces
     };
     const Case cases[] = {
         {"in order", false, false, false, 0},
@@ -113,6 +114,10 @@ TEST_F(SupportCommandsTest, RecogniseZZ_ErasesTheSupportOfTheFirstPiecesBeamGrou
         {"reversed, earlier group, selected from the second", true, true, false, 1},
         {"two supports", false, false, true, 0},
         {"two supports, reversed", true, true, true, 0},
+        {"support heads the group", false, false, false, 0, 0},
+        {"support between the pieces, selected from the second", false, false, false, 1, 1},
+        {"two supports ahead, reversed", true, false, true, 0, 0},
+        {"two supports between, reversed, earlier group", true, true, true, 0, 1},
     };
     double y = 0;
     for (const Case& c : cases) {
@@ -134,7 +139,7 @@ TEST_F(SupportCommandsTest, RecogniseZZ_ErasesTheSupportOfTheFirstPiecesBeamGrou
         members.append(pieces[c.piecesReversed ? 0 : 1]);
         for (int k = 0; k < (c.twoSupports ? 2 : 1); ++k) {
             supports.append(looseSupport());
-            members.append(supports.last());
+            members.insertAt(c.supportsAt + k, supports.last());
         }
         ASSERT_EQ(GroupFun::createGroup(members, L"", group), Acad::eOk);
         AcDbObjectIdArray selected;
