@@ -74,6 +74,8 @@ public:
     // one piece turned to point the positive way, a longer line turned end for end when it runs
     // left or down.
     void OrientChain(CArray<CGeBorder>& borders, INT_PTR first, int pieces);
+    // Whether SortLiang appends any border for the ids, found without walking the chain.
+    bool ChainsLiang(const AcDbObjectIdArray& ids);
 
     // Recognises the supports of one beam group and makes its support object. A caller that
     // has just found the first beam group of ids[0], and changed no group since, hands it as
@@ -420,6 +422,9 @@ private:
     // GetClosestLiang that also gives the outline border (CGeLineOpr::CreateBorder) of the beam found.
     int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,
                         CGeBorder& border) const;
+    // Of two or more pieces, their borders and each end's nearest end of another piece, into the
+    // chain room; the end the walk starts from, or -1 when more than two ends are free.
+    int ChainStart(const AcDbObjectIdArray& ids);
     // The values of the source's fields[first, last) onto the span in one open, each as SetLabel
     // writes a field that changes no beam; in name order, the order the span keeps them in.
     void SetKuaLabels(AcDbObjectId zzId, int kua, const KuaCopySource& source, const CStringArray& values,

@@ -209,12 +209,15 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
         beams->ids = groupBeams;
         beams->known = true;
     }
+    // Only an end span that does not vary takes the chain's end: the others ask whether it chains.
+    if (varying || (kua != 0 && kua != count - 1))
+        return ChainsLiang(combined) ? 1 : 0;
     SortLiang(combined, sorted);
     if (sorted.IsEmpty())
         return 0;
-    if (kua == 0 && !varying)
+    if (kua == 0)
         unVaryingEnd(sorted[0], true);
-    else if (kua == count - 1 && !varying)
+    else
         unVaryingEnd(sorted[sorted.GetSize() - 1], false);
     return 1;
 }

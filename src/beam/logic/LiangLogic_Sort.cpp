@@ -26,27 +26,9 @@ CGeBorder CLiangLogic::PieceBorder(AcDbObjectId id)
     return CLiangSupportFacts::FirstSegment(m_refill->facts.Segments(id, m_refill->chainRoom.spare), id);
 }
 
-int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders)
-{
-    return SortLiang(ids, borders, 1);
-}
-
-int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient)
+int CLiangLogic::ChainStart(const AcDbObjectIdArray& ids)
 {
     const int n = ids.length();
-    if (n == 0)
-        return 1;
-    // Chaining only reads.
-    CLiangSupportFacts::Steady steady(m_refill->facts);
-    if (n == 1) {
-        CGeBorder border = PieceBorder(ids[0]);
-        border.SetAttachObj(ids[0]);
-        borders.Add(border);
-        if (orient)
-            OrientChain(borders, borders.GetSize() - 1, 1);
-        return 1;
-    }
-
     // The lists are kept from one call to the next: a floor sorts each of its beam groups
     // several times.
     RefillState::ChainRoom& room = m_refill->chainRoom;
@@ -76,9 +58,47 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     int allowances = 2;
     for (int r = 0; r < ends; ++r) {
         if (nearestDist[r] > kGap && allowances-- <= 0)
-            return 0;
+            return -1;
+    }
+    return start;
+}
+
+bool CLiangLogic::ChainsLiang(const AcDbObjectIdArray& ids)
+{
+    if (ids.length() < 2)
+        return ids.length() == 1;
+    CLiangSupportFacts::Steady steady(m_refill->facts);
+    return ChainStart(ids) >= 0;
+}
+
+int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders)
+{
+    return SortLiang(ids, borders, 1);
+}
+
+int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient)
+{
+    const int n = ids.length();
+    if (n == 0)
+        return 1;
+    // Chaining only reads.
+    CLiangSupportFacts::Steady steady(m_refill->facts);
+    if (n == 1) {
+        CGeBorder border = PieceBorder(ids[0]);
+        border.SetAttachObj(ids[0]);
+        borders.Add(border);
+        if (orient)
+            OrientChain(borders, borders.GetSize() - 1, 1);
+        return 1;
     }
 
+    const int start = ChainStart(ids);
+    if (start < 0)
+        return 0;
+
+    RefillState::ChainRoom& room = m_refill->chainRoom;
+    const std::vector<int>& nearest = room.nearest;
+    const std::vector<CGeBorder>& pieces = room.pieces;
     std::vector<int>& walk = room.walk;
     walk.clear();
     for (int cur = start, k = 0; k < n; ++k) {

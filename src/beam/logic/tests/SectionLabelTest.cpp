@@ -289,6 +289,35 @@ TEST_F(SectionLabelTest, SectionWithoutEndHeight_OnSingleSpanRemovesTheVaryingEn
     }
 }
 
+// A section without an end height takes the varying end off the line's end at the span it labels:
+// the start's at the first span, the end's at the last, none at a middle one.
+TEST_F(SectionLabelTest, SectionWithoutEndHeight_OnAnEndSpanRemovesThatEndsVaryingEnd)
+{
+    const struct Case {
+        int kua;
+        int startKind, endKind; // cantilever bits left on the beams at the line's start and end
+    } cases[] = {
+        {0, 0, CLiangExport::kXTTail},
+        {1, CLiangExport::kXTHead, CLiangExport::kXTTail},
+        {2, CLiangExport::kXTHead, 0},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kua);
+        const Recognised r = lineOnRow(row++, {0, 6000, 12000, 18000}, {0, 18000});
+        ASSERT_EQ(3u, r.spans.size());
+        ASSERT_EQ(1, pieces.length());
+        CLiangExport::SetLeftXT(pieces[0], 400, 1000);
+        CLiangExport::SetRightXT(pieces[0], 400, 1000);
+        ASSERT_EQ(1, CLiangLogic::Instance()->SetLabel(r.zzId, c.kua, L"jm", L"300*500"));
+        AcDbObjectId start, end;
+        CLiangLogic::Instance()->GetAttachLiang(r.zzId, 0, start);
+        CLiangLogic::Instance()->GetAttachLiang(r.zzId, 2, end);
+        EXPECT_EQ(c.startKind, cantileverOf(start).kind & CLiangExport::kXTHead);
+        EXPECT_EQ(c.endKind, cantileverOf(end).kind & CLiangExport::kXTTail);
+    }
+}
+
 TEST_F(SectionLabelTest, EndHeightOnAMiddleSpan_GivesNoCantileverEnd)
 {
     const Recognised r = line({1000, 4000, 8000}, {0, 12000});

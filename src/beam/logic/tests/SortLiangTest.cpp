@@ -96,6 +96,44 @@ TEST_F(SortLiangTest, ClosedSquare_VisitsEveryPieceOnce)
         EXPECT_THAT(chain[i].GetPointEnd(), NearPoint(chain[i + 1].GetPointBegin().x, chain[i + 1].GetPointBegin().y));
 }
 
+// Whether the pieces chain, asked without the walk, answers as SortLiang's borders being there.
+TEST_F(SortLiangTest, ChainsLiang_AnswersAsSortLiangGivingBorders)
+{
+    const struct Case {
+        const char* what;
+        std::vector<std::vector<AcGePoint3d>> pieces;
+    } cases[] = {
+        {"none", {}},
+        {"one", {{{0, 0, 0}, {1000, 0, 0}}}},
+        {"two touching", {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}}},
+        {"two 400 apart", {{{0, 0, 0}, {1000, 0, 0}}, {{1400, 0, 0}, {2400, 0, 0}}}},
+        {"two 500 apart", {{{0, 0, 0}, {1000, 0, 0}}, {{1500, 0, 0}, {2500, 0, 0}}}},
+        {"two 600 apart", {{{0, 0, 0}, {1000, 0, 0}}, {{1600, 0, 0}, {2600, 0, 0}}}},
+        {"three, one far", {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}, {{5000, 0, 0}, {6000, 0, 0}}}},
+        {"T junction", {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}, {{1000, 0, 0}, {1000, 1000, 0}}}},
+        {"closed square",
+         {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {1000, 1000, 0}}, {{1000, 1000, 0}, {0, 1000, 0}},
+          {{0, 1000, 0}, {0, 0, 0}}}},
+    };
+    CLiangLogic* logic = CLiangLogic::Instance();
+    const int comId = component(101);
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcDbObjectIdArray ids;
+        for (const auto& piece : c.pieces) {
+            std::vector<AcGePoint3d> moved = piece;
+            for (AcGePoint3d& p : moved)
+                p.y += y;
+            ids.append(beam(comId, moved));
+        }
+        y += 10000.0;
+        CArray<CGeBorder> chain;
+        logic->SortLiang(ids, chain);
+        EXPECT_EQ(!chain.IsEmpty(), logic->ChainsLiang(ids));
+    }
+}
+
 TEST_F(SortLiangTest, ChainedAgainAfterThePiecesMoved_FollowsTheDrawing)
 {
     // Sorted once, so that the pieces' readings are kept; then moved between sorts: one piece
