@@ -23,6 +23,12 @@ const FieldTable<EntExData>& EntExData::fieldTable()
     return table;
 }
 
+const EntExData& EntExData::none()
+{
+    static const EntExData empty;
+    return empty;
+}
+
 namespace {
 template <class Filer>
 void fileExDataOut(Filer* filer, const EntExData& data)

@@ -79,16 +79,29 @@ int CKvAcSteelBarEnt::HighLightLabel(const CString& key, int flag)
     CString text;
     if (!GetLabelValue(key, text))
         return 0;
-    if (flag)
-        m_highlighted.insert(key);
-    else
-        m_highlighted.erase(key);
+    if (flag) {
+        if (!m_display)
+            m_display = std::make_unique<LabelDisplay>();
+        m_display->highlighted.insert(key);
+    } else if (m_display) {
+        m_display->highlighted.erase(key);
+    }
     return 1;
 }
 
-int CKvAcSteelBarEnt::IsLabelHighLighted(const CString& key) const { return m_highlighted.count(key) ? 1 : 0; }
+int CKvAcSteelBarEnt::IsLabelHighLighted(const CString& key) const
+{
+    return m_display && m_display->highlighted.count(key) ? 1 : 0;
+}
 
-void CKvAcSteelBarEnt::SetEditing(int flag) { m_editing = flag != 0; }
+void CKvAcSteelBarEnt::SetEditing(int flag)
+{
+    if (!m_display && !flag)
+        return;
+    if (!m_display)
+        m_display = std::make_unique<LabelDisplay>();
+    m_display->editing = flag != 0;
+}
 
 void CKvAcSteelBarEnt::ResetOwnLabels()
 {
@@ -128,10 +141,10 @@ void CKvAcSteelBarEnt::drawPlacedLabels(AcGiWorldDraw* draw) const
         if (!GetLabelPoint(key, at) || !GetLabelValue(key, text) || text.IsEmpty())
             continue;
         const Adesk::UInt16 colour = draw->subEntityTraits().color();
-        if (m_highlighted.count(key))
+        if (m_display && m_display->highlighted.count(key))
             draw->subEntityTraits().setColor(1);
         drawLabel(draw, text, at);
-        if (m_editing) {
+        if (m_display && m_display->editing) {
             GetLabelBox(at, text, min, max);
             AcDbPolyline frame;
             tessarel::cad::setRectangle(frame, min.x, min.y, max.x, max.y);

@@ -232,7 +232,7 @@ void CKvAcEntity::SetAttach(AcDbObjectId host)
 tessarel::suite::entities::EntExData& CKvAcEntity::ExData()
 {
     assertWriteEnabled();
-    return m_exData;
+    return ExDataFiling::made(m_exData);
 }
 
 void CKvAcEntity::GetEntBG(CEntBG& bg) const

@@ -1,6 +1,7 @@
 // What the calculation keeps on members: each kind of elevation data files with its entity, the
 // extension data stores the computed elevations, the outline and the axis position only on an
 // entity open for write, and a reader gives back the stored object; type-modify flags and hosts.
+#include <algorithm>
 #include <functional>
 
 #include "EntityTestSupport.h"
@@ -201,3 +202,102 @@ TEST_F(ExtensionData, TypeModifyFlagsAreBits_TheHostIsFiled)
 }
 
 } // namespace
+
+namespace {
+
+// What the extension data gives a reader: the three getters' answers and outputs.
+struct ExDataReading {
+    int hasBG = 0;
+    double top = 0, bottom = 0;
+    int hasBound = 0;
+    unsigned boundVerts = 0;
+    int hasAxis = 0;
+    CString axisText;
+    int axis[4] = {0, 0, 0, 0};
+    bool operator==(const ExDataReading& o) const
+    {
+        return hasBG == o.hasBG && top == o.top && bottom == o.bottom && hasBound == o.hasBound &&
+               boundVerts == o.boundVerts && hasAxis == o.hasAxis && axisText == o.axisText &&
+               std::equal(axis, axis + 4, o.axis);
+    }
+};
+
+ExDataReading readingOf(const CKvAcEntity& entity)
+{
+    ExDataReading r;
+    r.hasBG = CEntExDataManager::GetBGInfo(&entity, r.top, r.bottom);
+    AcDbPolyline outline;
+    r.hasBound = CEntExDataManager::GetBound(&entity, outline);
+    r.boundVerts = outline.numVerts();
+    r.hasAxis = CEntExDataManager::GetAxisInfo(&entity, r.axisText, r.axis[0], r.axis[1], r.axis[2], r.axis[3]);
+    return r;
+}
+
+tessarel::cad::FiledValues filedOf(const AcDbObject& object)
+{
+    tessarel::cad::ValueListFiler filer(AcDb::kCopyFiler);
+    object.dwgOutFields(&filer);
+    return filer.takeValues();
+}
+
+void fileInto(const CKvAcEntity& from, CKvAcEntity& to)
+{
+    tessarel::cad::ValueListFiler in(filedOf(from), AcDb::kCopyFiler, [](AcDbHandle) { return AcDbObjectId(); });
+    ASSERT_EQ(to.dwgInFields(&in), Acad::eOk);
+}
+
+void setElevations(CKvAcEntity* e)
+{
+    CBGLineForCal bg;
+    bg.SetBG(0, 3000, 100, 3600);
+    bg.SetMostBG(3600, 0);
+    bg.WriteToEnt(e);
+}
+void setOutline(CKvAcEntity* e) { CEntExDataManager::SetBound(e, *rectangle(0, -100, 4000, 100)); }
+void setAxis(CKvAcEntity* e) { CEntExDataManager::SetAxisInfo(e, L"1-A", 1, 2, 3, 4); }
+
+} // namespace
+
+// A member carries its extension data apart from itself, made when first written, filed in or
+// copied into; one that never had any files, reads, copies and moves exactly as one whose
+// record was made (the record kept in the member) before the same values were set.
+TEST_F(ExtensionData, HeldApart_FilesReadsCopiesAndMovesAsTheRecordMadeUpFront)
+{
+    const std::vector<std::pair<const char*, std::function<void(CKvAcEntity*)>>> cases = {
+        {"nothing stored", [](CKvAcEntity*) {}},
+        {"elevations", setElevations},
+        {"outline", setOutline},
+        {"axis", setAxis},
+        {"all three", [](CKvAcEntity* e) { setElevations(e); setOutline(e); setAxis(e); }},
+    };
+    const AcGeMatrix3d mirror = AcGeMatrix3d::mirroring(AcGePoint3d(100, 50, 0));
+    for (const auto& [name, set] : cases) {
+        SCOPED_TRACE(name);
+        CKvAcWall apart, madeUpFront;
+        madeUpFront.ExData();
+        set(&apart);
+        set(&madeUpFront);
+        EXPECT_EQ(filedOf(apart), filedOf(madeUpFront));
+        EXPECT_EQ(readingOf(apart), readingOf(madeUpFront));
+
+        // Filed in and copied, onto a new member and onto one with extension data of its own.
+        CKvAcWall readApart, readMade, copiedApart, copiedMade, copiedOverAxis;
+        fileInto(apart, readApart);
+        fileInto(madeUpFront, readMade);
+        EXPECT_EQ(filedOf(readApart), filedOf(readMade));
+        EXPECT_EQ(readingOf(readApart), readingOf(readMade));
+        setAxis(&copiedOverAxis);
+        ASSERT_EQ(copiedApart.copyFrom(&apart), Acad::eOk);
+        ASSERT_EQ(copiedMade.copyFrom(&madeUpFront), Acad::eOk);
+        ASSERT_EQ(copiedOverAxis.copyFrom(&apart), Acad::eOk);
+        EXPECT_EQ(filedOf(copiedApart), filedOf(copiedMade));
+        EXPECT_EQ(readingOf(copiedApart), readingOf(copiedMade));
+        EXPECT_EQ(filedOf(copiedOverAxis), filedOf(copiedMade));
+        EXPECT_EQ(readingOf(copiedOverAxis), readingOf(copiedMade));
+
+        ASSERT_EQ(apart.transformBy(mirror), Acad::eOk);
+        ASSERT_EQ(madeUpFront.transformBy(mirror), Acad::eOk);
+        EXPECT_EQ(filedOf(apart), filedOf(madeUpFront));
+        EXPECT_EQ(readingOf(apart), readingOf(madeUpFront));
+    }
+}

@@ -3,6 +3,9 @@
 // point and direction, equality, the band's outline by alignment, labels found under a point,
 // highlighted, swapped and drawn.
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "EntityTestSupport.h"
 #include "cad/AcDbExtents.h"
@@ -208,6 +211,49 @@ TEST_F(EntityTest, ExtensionLabels_FoundUnderAPoint_DrawnHighlightedAndFramed)
     bar->SetEditing(0);
     EXPECT_EQ(bar->IsLabelHighLighted(CKvAcZZSteel::LEFTLABEL), 0);
     EXPECT_EQ(bar->IsEditing(), 0);
+}
+
+// The display state from a bar that never had any, first shown by editing or by highlighting:
+// each step answers and leaves the two labels' highlighting and the editing display as listed.
+TEST_F(EntityTest, ExtensionLabels_DisplayStateFollowsEachStepFromNone)
+{
+    enum Op { Highlight, Unhighlight, EditingOn, EditingOff };
+    struct Step {
+        Op op;
+        const ACHAR* key;
+        int answer;
+        int left, right, editing;
+    };
+    const ACHAR* L = CKvAcZZSteel::LEFTLABEL;
+    const ACHAR* R = CKvAcZZSteel::RIGHTLABEL;
+    const std::vector<std::pair<const char*, std::vector<Step>>> runs = {
+        {"editing first",
+         {{Unhighlight, L, 1, 0, 0, 0}, {EditingOff, nullptr, 0, 0, 0, 0}, {Highlight, L"zzj", 0, 0, 0, 0},
+          {EditingOn, nullptr, 0, 0, 0, 1}, {Highlight, R, 1, 0, 1, 1}, {EditingOff, nullptr, 0, 0, 1, 0},
+          {Unhighlight, R, 1, 0, 0, 0}}},
+        {"highlighting first",
+         {{Highlight, R, 1, 0, 1, 0}, {EditingOn, nullptr, 0, 0, 1, 1}, {Unhighlight, R, 1, 0, 0, 1},
+          {Highlight, L, 1, 1, 0, 1}, {Highlight, L, 1, 1, 0, 1}, {EditingOff, nullptr, 0, 1, 0, 0},
+          {Unhighlight, L, 1, 0, 0, 0}}},
+    };
+    for (const auto& [name, steps] : runs) {
+        const AcDbObjectId id = append(supportBar(800, 1200));
+        Opened<CKvAcZZSteel> open(id, AcDb::kForWrite);
+        CKvAcZZSteel* bar = open.get();
+        int index = 0;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(name) + ", step " + std::to_string(index++));
+            switch (step.op) {
+            case Highlight: EXPECT_EQ(bar->HighLightLabel(step.key, 1), step.answer); break;
+            case Unhighlight: EXPECT_EQ(bar->HighLightLabel(step.key, 0), step.answer); break;
+            case EditingOn: bar->SetEditing(1); break;
+            case EditingOff: bar->SetEditing(0); break;
+            }
+            EXPECT_EQ(bar->IsLabelHighLighted(L), step.left);
+            EXPECT_EQ(bar->IsLabelHighLighted(R), step.right);
+            EXPECT_EQ(bar->IsEditing(), step.editing);
+        }
+    }
 }
 
 TEST_F(EntityTest, CrossSlabBar_LabelsAtItsEnds_StretchTypeFiled)

@@ -25,6 +25,8 @@ struct EntExData {
     int axis4 = -1;
 
     static const FieldTable<EntExData>& fieldTable();
+    // What an entity without extension data of its own reads: a new record's values.
+    static const EntExData& none();
 };
 
 

@@ -216,7 +216,10 @@ public:
     AcDbObjectId GetAttach() const { return m_attach; }
     void SetAttach(AcDbObjectId host);
     // The extension data (EntExDataManager.h); the writable form needs the entity open for write.
-    const tessarel::suite::entities::EntExData& GetExData() const { return m_exData; }
+    const tessarel::suite::entities::EntExData& GetExData() const
+    {
+        return m_exData ? *m_exData : tessarel::suite::entities::EntExData::none();
+    }
     tessarel::suite::entities::EntExData& ExData();
 
     // Copies what a calculation parameter takes of the entity into data: its component id and
@@ -265,23 +268,26 @@ protected:
     void drawLabel(AcGiWorldDraw* draw, const CString& text, const AcGePoint3d& at) const;
 
 private:
+    // Laid out without holes (the field table, not this order, is the filing order): every member
+    // and bar of a floor is one of these.
     int m_comId = -1;
+    int m_bgMode = 0;
     CString m_name;
     AcGePoint3d m_textPos;
-    bool m_textPlaced = false;
     int m_3dModified = 0;
     int m_mirror = 0;
     int m_privateAttr = 0;
+    int m_bgModeProject = 2;
     double m_diBG = 0.0;
     double m_dingBG = 0.0;
-    int m_bgMode = 0;
     std::unique_ptr<OdBGData> m_bgData;
-    int m_bgModeProject = 2;
-    int m_typeModify = 0;
     AcDbObjectId m_attach;
-    tessarel::suite::entities::EntExData m_exData;
+    // Made when first written or filed in: most members never get any, and read the empty one.
+    std::unique_ptr<tessarel::suite::entities::EntExData> m_exData;
+    int m_typeModify = 0;
     int m_level = 0;
     int m_invalidated = 0; // not filed
+    bool m_textPlaced = false;
 };
 
 // Label text height in drawing units (mm), shared by every entity's drawing.

@@ -3,6 +3,7 @@
 // description (the rebar notation), label values and a show state. Each kind has its static
 // selection filter over its entity type name.
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     virtual int SwapLabel();
     // The editing display: every drawn label framed while it is on.
     void SetEditing(int flag);
-    int IsEditing() const { return m_editing ? 1 : 0; }
+    int IsEditing() const { return m_display && m_display->editing ? 1 : 0; }
 
     // The box the text covers drawn at pt: kKvLabelHeight high, kLabelCharWidth of the height
     // per character (one character at least).
@@ -71,12 +72,17 @@ protected:
 private:
     bool IsOwnLabel(const CString& key) const;
 
+    // Display state, not filed: made when a label is first highlighted or editing is turned on,
+    // which few bars ever see, so the bars of a floor do not carry it.
+    struct LabelDisplay {
+        std::set<CString> highlighted;
+        bool editing = false;
+    };
+
     CString m_desc;
-    int m_showState = kShowLabels;
     std::map<CString, CString> m_labels;
-    // Display state, not filed.
-    std::set<CString> m_highlighted;
-    bool m_editing = false;
+    std::unique_ptr<LabelDisplay> m_display;
+    int m_showState = kShowLabels;
 };
 
 // Slab bar: a line of vertices with bulges (one straight or arc segment, or a closed ring of two
