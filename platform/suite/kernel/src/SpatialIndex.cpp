@@ -43,7 +43,8 @@ using RtreeValue = std::pair<Key, Slot>;
 // Boxes put in one at a time after a packing meet full nodes, and each splits one: the linear
 // split reads a node's boxes a few times where the quadratic one compares every pair, and a
 // query walks the packed nodes the same either way.
-using Rtree = bgi::rtree<RtreeValue, bgi::linear<16>>;
+constexpr std::size_t kNodeSize = 16;
+using Rtree = bgi::rtree<RtreeValue, bgi::linear<kNodeSize>>;
 // Entities told of at once from which the R-tree is packed anew rather than added to.
 constexpr std::size_t kPackedBatch = 256;
 
@@ -101,10 +102,14 @@ Asked& lastAsked()
     return asked;
 }
 
-Key keyOf(const Box& b)
+// Each way's coordinates scaled by a power of two before they are made floats: exact, and keeping
+// the order of values, so boxes that meet still meet.
+Key keyOf(const Box& b, double scaleX = 1.0, double scaleY = 1.0)
 {
-    return Key(KeyPoint(static_cast<float>(b.min_corner().get<0>()), static_cast<float>(b.min_corner().get<1>())),
-               KeyPoint(static_cast<float>(b.max_corner().get<0>()), static_cast<float>(b.max_corner().get<1>())));
+    return Key(KeyPoint(static_cast<float>(b.min_corner().get<0>() * scaleX),
+                        static_cast<float>(b.min_corner().get<1>() * scaleY)),
+               KeyPoint(static_cast<float>(b.max_corner().get<0>() * scaleX),
+                        static_cast<float>(b.max_corner().get<1>() * scaleY)));
 }
 
 bool boxOf(const AcDbEntity& entity, Box& box)
@@ -199,6 +204,26 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (!longX && !longY)
             return rtree;
         return longRtrees[longX && longY ? kBothWays : longX ? kAlongX : kAlongY];
+    }
+    // A tree of long thin boxes packed from more than a node holds files them with the long way
+    // shrunk as much as a box must outrun the floor's sixteenth to be long: the packing halves
+    // the boxes' extent across its longest side, and lines that span the floor one way all have
+    // one middle that way, so halving along it parts them at random, each part holding lines
+    // from all across the floor, and a query walks every part. Shrunk, the lines are parted
+    // across first. Set at each packing, for the keys of the tree packed then and put in after.
+    static constexpr double kLongWayShrunk = 1.0 / 16.0;
+    std::array<bool, kLongKinds> shrunk{};
+    bool shrinksLongWay(const Rtree& tree) const
+    {
+        return (shrunk[kAlongX] && &tree == &longRtrees[kAlongX]) || (shrunk[kAlongY] && &tree == &longRtrees[kAlongY]);
+    }
+    Key keyIn(const Rtree& tree, const Box& b) const
+    {
+        if (shrunk[kAlongX] && &tree == &longRtrees[kAlongX])
+            return keyOf(b, kLongWayShrunk, 1.0);
+        if (shrunk[kAlongY] && &tree == &longRtrees[kAlongY])
+            return keyOf(b, 1.0, kLongWayShrunk);
+        return keyOf(b);
     }
     std::size_t treeSize() const
     {
@@ -308,10 +333,12 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         if (moved)
             e.box = box; // else the R-tree keeps the box it holds
         if (moved && e.hasBox) {
-            if (packing)
+            if (packing) {
                 unpacked.push_back(slot);
-            else
-                treeOf(e.box).insert(RtreeValue(keyOf(e.box), slot));
+            } else {
+                Rtree& tree = treeOf(e.box);
+                tree.insert(RtreeValue(keyIn(tree, e.box), slot));
+            }
         }
         if (!listed)
             addToClass(cls, h, slot);
@@ -502,9 +529,14 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             std::partition(values.begin(), values.end(), [&](const RtreeValue& v) { return !isLong(boxOfValue(v)); });
         rtree = Rtree(values.begin(), longFrom);
         auto from = longFrom;
-        for (Rtree& tree : longRtrees) {
+        for (std::size_t kind = 0; kind < kLongKinds; ++kind) {
+            Rtree& tree = longRtrees[kind];
             const auto to =
                 std::partition(from, values.end(), [&](const RtreeValue& v) { return &treeOf(boxOfValue(v)) == &tree; });
+            shrunk[kind] = kind != kBothWays && static_cast<std::size_t>(to - from) > kNodeSize;
+            if (shrunk[kind])
+                for (auto v = from; v != to; ++v)
+                    v->first = keyIn(tree, boxOfValue(*v));
             tree = Rtree(from, to);
             from = to;
         }
@@ -617,7 +649,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         const MeetingEntries out{this, &q};
         for (const Rtree* tree : {&rtree, &longRtrees[kAlongX], &longRtrees[kAlongY], &longRtrees[kBothWays], &recent})
             if (!tree->empty())
-                tree->query(bgi::intersects(qKey), out);
+                tree->query(bgi::intersects(shrinksLongWay(*tree) ? keyIn(*tree, q) : qKey), out);
         // Without values left behind the tree holds one value of each entity; else an entity
         // moved back to a box it had, or a value of a slot taken again, finds it twice.
         if (!ordered && stale == 0)
