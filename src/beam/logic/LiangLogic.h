@@ -415,9 +415,11 @@ private:
     int SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value, KnownBeams* beams);
     int ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, KnownBeams* beams);
     int ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text, KnownBeams* beams);
-    // BreakLiangOnKua given what GetLiang answers for the support object; null: read here.
+    // BreakLiangOnKua given what GetLiang answers for the support object; null: read here. flat,
+    // when given: whether none of those beams is sloped or a Z beam (HaveZLiang), so that neither
+    // is any of the pieces broken off them.
     int BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
-                        const AcDbObjectIdArray* beams);
+                        const AcDbObjectIdArray* beams, bool* flat = nullptr);
     int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);
     // GetClosestLiang that also gives the outline border (CGeLineOpr::CreateBorder) of the beam found.
     int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,

@@ -42,7 +42,7 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
 }
 
 int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
-                                 const AcDbObjectIdArray* known)
+                                 const AcDbObjectIdArray* known, bool* flat)
 {
     LiangLogicKua::KuaLine line;
     if (!LiangLogicKua::ReadKuaLine(zzId, kua, line))
@@ -52,7 +52,10 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
     if (!known && !GetLiang(zzId, read))
         return 0;
     const AcDbObjectIdArray& beams = known ? *known : read;
-    if (CLiangExport::HaveZLiang(beams)) {
+    const bool sloped = CLiangExport::HaveZLiang(beams) != 0;
+    if (flat)
+        *flat = !sloped;
+    if (sloped) {
         toCombine = beams;
         return BreakZLiangOnKua(zzId, kua, toCombine, inKua);
     }

@@ -182,7 +182,8 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
     const AcDbObjectIdArray* known = beams && beams->known ? &beams->ids : nullptr;
     if (beams)
         beams->known = false;
-    if (!BreakLiangOnKua(zzId, kua, all, inKua, known))
+    bool flat = false;
+    if (!BreakLiangOnKua(zzId, kua, all, inKua, known, &flat))
         return 0;
     CLiangExport::SetJM(inKua, width, height, differs);
     if (endHeight > 0 && endHeight < height)
@@ -191,7 +192,9 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
         SetUnXT(zzId, kua, inKua);
 
     CArray<CGeBorder> sorted;
-    if (CLiangExport::HaveZLiang(all)) {
+    // Pieces take their elevations and Z ends from the beam they were broken off, and the section
+    // and cantilever edits above change neither: flat beams stay flat.
+    if (!flat && CLiangExport::HaveZLiang(all)) {
         CombineZLiang(zzId, all, inKua);
         SortLiang(inKua, sorted);
         if (sorted.IsEmpty())

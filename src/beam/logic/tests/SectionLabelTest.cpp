@@ -1,5 +1,6 @@
 // Section, cantilever-end, elevation and offset labels of a span and what they change of the
 // beams under it.
+#include <functional>
 #include <cerrno>
 #include <cmath>
 #include <cwchar>
@@ -25,12 +26,23 @@ namespace {
 
 using Extents = std::vector<std::pair<double, double>>;
 
-class SectionLabelTest : public LabelFloor {};
+class SectionLabelTest : public LabelFloor {
+protected:
+    // One beam over four columns on the row, recognised: a line of three spans.
+    Recognised threeSpans(int row)
+    {
+        const Recognised r = lineOnRow(row, {0, 6000, 12000, 18000}, {0, 18000});
+        EXPECT_EQ(3u, r.spans.size());
+        EXPECT_EQ(1, pieces.length());
+        return r;
+    }
+};
 
 // The protected members, reached through a copy of the logic.
 struct SectionHelpers : CLiangLogic {
     SectionHelpers() : CLiangLogic(*CLiangLogic::Instance()) {}
     using CLiangLogic::GetWidthAndHeight;
+    using CLiangLogic::SetUnXT;
     using CLiangLogic::SetXTHeight;
 };
 
@@ -304,9 +316,8 @@ TEST_F(SectionLabelTest, SectionWithoutEndHeight_OnAnEndSpanRemovesThatEndsVaryi
     int row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kua);
-        const Recognised r = lineOnRow(row++, {0, 6000, 12000, 18000}, {0, 18000});
-        ASSERT_EQ(3u, r.spans.size());
-        ASSERT_EQ(1, pieces.length());
+        const Recognised r = threeSpans(row++);
+        ASSERT_FALSE(pieces.isEmpty());
         CLiangExport::SetLeftXT(pieces[0], 400, 1000);
         CLiangExport::SetRightXT(pieces[0], 400, 1000);
         ASSERT_EQ(1, CLiangLogic::Instance()->SetLabel(r.zzId, c.kua, L"jm", L"300*500"));
@@ -315,6 +326,40 @@ TEST_F(SectionLabelTest, SectionWithoutEndHeight_OnAnEndSpanRemovesThatEndsVaryi
         CLiangLogic::Instance()->GetAttachLiang(r.zzId, 2, end);
         EXPECT_EQ(c.startKind, cantileverOf(start).kind & CLiangExport::kXTHead);
         EXPECT_EQ(c.endKind, cantileverOf(end).kind & CLiangExport::kXTTail);
+    }
+}
+
+// A section label breaks the span's beams off the line and sets their section and cantilever
+// ends: a line with no sloped or Z beam (HaveZLiang) has none after them either. One whose ends
+// differ by a hair more than the tolerance may have none after, its pieces each less sloped.
+TEST_F(SectionLabelTest, BreakAndSectionEdits_LeaveAFlatLineFlat)
+{
+    const struct Case {
+        const char* what;
+        std::function<void(AcDbObjectId)> shape;
+        int before, after; // HaveZLiang of the line
+    } cases[] = {
+        {"flat", [](AcDbObjectId) {}, 0, 0},
+        {"flat at its own elevation", [](AcDbObjectId id) { CLiangExport::SetBG(id, 2500, 2500); }, 0, 0},
+        {"ends within the tolerance", [](AcDbObjectId id) { CLiangExport::SetBG(id, 2500, 2500 + 0.9e-6); }, 0, 0},
+        {"ends just past the tolerance", [](AcDbObjectId id) { CLiangExport::SetBG(id, 2500, 2500 + 1.1e-6); }, 1, 0},
+        {"sloped", [](AcDbObjectId id) { CLiangExport::SetBG(id, 0, 600); }, 1, 1},
+        {"Z at its start", [](AcDbObjectId id) { CLiangExport::SetZLiang(id, 2500, 2500, 1, 0); }, 1, 1},
+        {"Z at its end", [](AcDbObjectId id) { CLiangExport::SetZLiang(id, 2500, 2500, 0, 1); }, 1, 1},
+    };
+    SectionHelpers helpers;
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Recognised r = threeSpans(row++);
+        ASSERT_FALSE(pieces.isEmpty());
+        c.shape(pieces[0]);
+        EXPECT_EQ(c.before, CLiangExport::HaveZLiang(pieces));
+        AcDbObjectIdArray all, inKua;
+        ASSERT_EQ(1, helpers.BreakLiangOnKua(r.zzId, 1, all, inKua));
+        CLiangExport::SetJM(inKua, 300, 500, 1);
+        helpers.SetUnXT(r.zzId, 1, inKua);
+        EXPECT_EQ(c.after, CLiangExport::HaveZLiang(all));
     }
 }
 
