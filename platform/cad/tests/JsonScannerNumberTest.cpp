@@ -56,13 +56,13 @@ TEST(JsonScannerNumber, TakesWhatItsRuleTakesAsTheLibraryReadsIt)
                             const char* at = text.data();
                             JsonNumber n;
                             const bool took = JsonScanner::numberAt(at, text.data() + text.size(), n);
-                            const std::size_t length = takenByItsRule(text);
-                            ASSERT_EQ(took, length != 0) << text;
+                            const std::size_t ruleLength = takenByItsRule(text);
+                            ASSERT_EQ(took, ruleLength != 0) << text;
                             if (!took)
                                 continue;
                             ++taken;
-                            ASSERT_EQ(static_cast<std::size_t>(at - text.data()), length) << text;
-                            const nlohmann::json read = nlohmann::json::parse(text.substr(0, length));
+                            ASSERT_EQ(static_cast<std::size_t>(at - text.data()), ruleLength) << text;
+                            const nlohmann::json read = nlohmann::json::parse(text.substr(0, ruleLength));
                             if (read.is_number_unsigned()) {
                                 ASSERT_EQ(n.type, JsonNumber::Type::Unsigned) << text;
                                 ASSERT_EQ(n.unsignedValue, read.get<std::uint64_t>()) << text;

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,21 @@ TEST(FlushBehind, AnswersWhatAFlushOfTheWholeFileAnswers)
     int pipeEnds[2] = {-1, -1};
     ASSERT_EQ(::pipe(pipeEnds), 0);
     ::close(pipeEnds[0]);
+    // What the test opened and made is gone whatever way it ends.
+    struct Left {
+        const fs::path& file;
+        std::vector<int> fds;
+        ~Left()
+        {
+            for (const int fd : fds)
+                ::close(fd);
+            fs::remove(file);
+        }
+    } left{file, {pipeEnds[1]}};
     // Numbered above any the cases open, so that none of them takes its number once it is closed.
     const int closed = ::fcntl(pipeEnds[1], F_DUPFD_CLOEXEC, 1000);
     ASSERT_GE(closed, 1000);
     ::close(closed);
-    struct Removed {
-        const fs::path& file;
-        ~Removed() { fs::remove(file); }
-    } removed{file};
     struct Case {
         const char* name;
         int fd;
@@ -56,6 +64,9 @@ TEST(FlushBehind, AnswersWhatAFlushOfTheWholeFileAnswers)
         {FlushBehind::kStep, FlushBehind::kStep, 7},   // two steps and some
         {3 * FlushBehind::kStep + 5, 0, 0},            // one piece of several steps
     };
+    for (const Case& c : cases)
+        if (c.fd >= 0 && c.fd != closed && c.fd != pipeEnds[1])
+            left.fds.push_back(c.fd);
     for (const Case& c : cases) {
         ASSERT_TRUE(c.fd >= 0 || c.fd == closed) << c.name;
         for (const auto& pieces : writings) {
@@ -73,9 +84,6 @@ TEST(FlushBehind, AnswersWhatAFlushOfTheWholeFileAnswers)
                 << c.name << ", " << total << " bytes";
         }
     }
-    for (const Case& c : cases)
-        if (c.fd >= 0 && c.fd != closed)
-            ::close(c.fd);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -766,6 +767,29 @@ TEST(NDataModelDataSet, Sort_ByWholeNumbersAgreesWithAStableComparisonSort)
             }
 }
 
+namespace {
+
+// Runs run on a thread of its own whose stack is bytes long.
+void onStackOf(std::size_t bytes, const std::function<void()>& run)
+{
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    const int started = pthread_create(
+        &thread, &attributes,
+        [](void* given) -> void* {
+            (*static_cast<const std::function<void()>*>(given))();
+            return nullptr;
+        },
+        const_cast<std::function<void()>*>(&run));
+    pthread_attr_destroy(&attributes);
+    ASSERT_EQ(started, 0);
+    pthread_join(thread, nullptr);
+}
+
+} // namespace
+
 // Many distinct texts in a text key, as member names fill a schedule: runs that share long
 // prefixes, names that are prefixes of others, wide characters before and after the digits, code
 // units read as negative, terminators inside, prefixes longer than any name; sorted once, and again
@@ -802,7 +826,7 @@ TEST(NDataModelDataSet, Sort_OfManyDistinctTextsAgreesWithAStableComparisonSort)
         {"ever longer shared prefixes",
          [] {
              std::vector<CString> texts;
-             for (int i = 0; i < 700; ++i)
+             for (int i = 0; i < 1500; ++i)
                  texts.emplace_back((std::wstring(i, L'a') + L'b' + std::to_wstring(i % 7)).c_str());
              return texts;
          }(),
@@ -822,7 +846,8 @@ TEST(NDataModelDataSet, Sort_OfManyDistinctTextsAgreesWithAStableComparisonSort)
          {}},
     };
     std::mt19937 random(5);
-    for (const Case& c : cases) {
+    // On a stack of 1 MB: a sort whose nesting grew with the texts' shared length would end there.
+    for (const Case& c : cases) onStackOf(1 << 20, [&] {
         NDataModelDataSet set;
         set.AddField(L"row", NFIELD_INTEGER, 0);
         set.AddField(L"t", NFIELD_TEXT, 0);
@@ -849,7 +874,7 @@ TEST(NDataModelDataSet, Sort_OfManyDistinctTextsAgreesWithAStableComparisonSort)
 
             EXPECT_EQ(column(set, L"row"), want) << c.name << (texts == &c.first ? "" : ", after more texts");
         }
-    }
+    });
 }
 
 // A data set sorted by a text key again and again while its texts change in between, against the
