@@ -31,16 +31,20 @@ int CKvAcSteelBarEnt::SetLabelValue(const CString& key, const CString& text)
     if (!keys.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
         return 0;
     assertWriteEnabled();
-    m_labels[key] = text;
+    if (!m_labels)
+        m_labels = std::make_unique<std::map<CString, CString>>();
+    (*m_labels)[key] = text;
     return 1;
 }
 
 int CKvAcSteelBarEnt::GetLabelValue(const CString& key, CString& text) const
 {
-    auto it = m_labels.find(key);
-    if (it != m_labels.end()) {
-        text = it->second;
-        return 1;
+    if (m_labels) {
+        auto it = m_labels->find(key);
+        if (it != m_labels->end()) {
+            text = it->second;
+            return 1;
+        }
     }
     if (!IsOwnLabel(key))
         return 0;
@@ -108,8 +112,10 @@ void CKvAcSteelBarEnt::ResetOwnLabels()
     std::vector<CString> keys;
     GetOwnLabelKeys(keys);
     assertWriteEnabled();
+    if (!m_labels)
+        return;
     for (const CString& key : keys)
-        m_labels.erase(key);
+        m_labels->erase(key);
 }
 
 CString CKvAcSteelBarEnt::ComponentLabel(const CString& attribute, double fallback) const

@@ -49,12 +49,64 @@ TESSAREL_KVENT_DEFINE_FILTER(CKvAcKcEntContainer, KcEntContainer)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcChengJin)
 TESSAREL_KVENT_EMPTY_TABLE(CKvAcChengJin_FB)
 
+namespace {
+// A bar's labels, held apart: files as the map it holds, none filing as an empty one; what is
+// read or copied is held only when it has a label.
+struct HeldLabelsFiling : NoTransform {
+    using Labels = std::map<CString, CString>;
+    using Held = std::unique_ptr<Labels>;
+    using Codec = FieldCodec<Labels>;
+
+    static const Labels& of(const Held& held)
+    {
+        static const Labels none;
+        return held ? *held : none;
+    }
+    static void keep(Held& held, Labels&& labels)
+    {
+        if (labels.empty())
+            held.reset();
+        else if (held)
+            *held = std::move(labels);
+        else
+            held = std::make_unique<Labels>(std::move(labels));
+    }
+
+    template <class Filer>
+    static void dwgOut(Filer* filer, const Held& held)
+    {
+        Codec::dwgOut(filer, of(held));
+    }
+    static void dwgIn(AcDbDwgFiler* filer, Held& held)
+    {
+        Labels labels;
+        Codec::dwgIn(filer, labels);
+        keep(held, std::move(labels));
+    }
+    static void dxfOut(AcDbDxfFiler* filer, const Held& held) { Codec::dxfOut(filer, of(held)); }
+    static Acad::ErrorStatus dxfIn(AcDbDxfFiler* filer, Held& held)
+    {
+        Labels labels;
+        const Acad::ErrorStatus es = Codec::dxfIn(filer, labels);
+        keep(held, std::move(labels));
+        return es;
+    }
+    static bool copy(Held& to, const Held& from, const IdCopy& ids)
+    {
+        Labels labels;
+        const bool copied = Codec::copy(labels, of(from), ids);
+        keep(to, std::move(labels));
+        return copied;
+    }
+};
+} // namespace
+
 const FieldTable<CKvAcSteelBarEnt>& CKvAcSteelBarEnt::fieldTable()
 {
     static const FieldTable<CKvAcSteelBarEnt> table = {
         field(L"desc", &CKvAcSteelBarEnt::m_desc),
         field(L"showState", &CKvAcSteelBarEnt::m_showState),
-        field(L"labels", &CKvAcSteelBarEnt::m_labels),
+        fieldFiledBy<HeldLabelsFiling>(L"labels", &CKvAcSteelBarEnt::m_labels),
     };
     return table;
 }

@@ -233,13 +233,6 @@ ExDataReading readingOf(const CKvAcEntity& entity)
     return r;
 }
 
-tessarel::cad::FiledValues filedOf(const AcDbObject& object)
-{
-    tessarel::cad::ValueListFiler filer(AcDb::kCopyFiler);
-    object.dwgOutFields(&filer);
-    return filer.takeValues();
-}
-
 void fileInto(const CKvAcEntity& from, CKvAcEntity& to)
 {
     tessarel::cad::ValueListFiler in(filedOf(from), AcDb::kCopyFiler, [](AcDbHandle) { return AcDbObjectId(); });

@@ -53,6 +53,14 @@ inline tessarel::cad::FiledValues filedValues(AcDbObjectId id)
     return filer.takeValues();
 }
 
+// The same for an object in no drawing.
+inline tessarel::cad::FiledValues filedOf(const AcDbObject& object)
+{
+    tessarel::cad::ValueListFiler filer(AcDb::kCopyFiler);
+    object.dwgOutFields(&filer);
+    return filer.takeValues();
+}
+
 class EntityTest : public ::testing::Test {
 protected:
     void SetUp() override

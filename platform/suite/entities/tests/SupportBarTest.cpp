@@ -3,7 +3,9 @@
 // point and direction, equality, the band's outline by alignment, labels found under a point,
 // highlighted, swapped and drawn.
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -281,3 +283,43 @@ TEST_F(EntityTest, CrossSlabBar_LabelsAtItsEnds_StretchTypeFiled)
 }
 
 } // namespace
+
+// A bar's labels are held apart: one never labelled files as an empty list, and a list filed in
+// or copied onto a bar replaces its labels whole, an empty one taking them all away.
+TEST_F(EntityTest, BarLabels_FiledInAndCopiedReplaceTheLabelsWhole)
+{
+    const auto labelled = [] {
+        auto bar = std::make_unique<CKvAcBanJin>();
+        bar->SetLabelValue(L"mj", L"C8@150");
+        bar->SetLabelValue(L"fj", L"C10@200");
+        return bar;
+    };
+    const auto labelOf = [](const CKvAcBanJin& bar, const ACHAR* key) {
+        CString text;
+        return bar.GetLabelValue(key, text) ? std::wstring(text.GetString()) : std::wstring(L"-");
+    };
+    const CKvAcBanJin none;
+    const std::unique_ptr<CKvAcBanJin> source = labelled();
+    // The bar filed in or copied, whether the target has labels of its own, its label after.
+    const std::tuple<const char*, const CKvAcBanJin*, bool, const wchar_t*> cases[] = {
+        {"none onto new", &none, false, L"-"},
+        {"none onto labelled", &none, true, L"-"},
+        {"labels onto new", source.get(), false, L"C8@150"},
+        {"labels onto labelled", source.get(), true, L"C8@150"},
+    };
+    for (const auto& [name, from, ontoLabelled, mj] : cases) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<CKvAcBanJin> filed = ontoLabelled ? labelled() : std::make_unique<CKvAcBanJin>();
+        std::unique_ptr<CKvAcBanJin> copied = ontoLabelled ? labelled() : std::make_unique<CKvAcBanJin>();
+        if (ontoLabelled)
+            copied->SetLabelValue(L"zj", L"C6@100");
+        tessarel::cad::ValueListFiler in(filedOf(*from), AcDb::kCopyFiler, [](AcDbHandle) { return AcDbObjectId(); });
+        ASSERT_EQ(filed->dwgInFields(&in), Acad::eOk);
+        ASSERT_EQ(copied->copyFrom(from), Acad::eOk);
+        for (const CKvAcBanJin* bar : {filed.get(), copied.get()}) {
+            EXPECT_EQ(filedOf(*bar), filedOf(*from));
+            EXPECT_EQ(labelOf(*bar, L"mj"), mj);
+            EXPECT_EQ(labelOf(*bar, L"zj"), L"-");
+        }
+    }
+}

@@ -80,7 +80,9 @@ private:
     };
 
     CString m_desc;
-    std::map<CString, CString> m_labels;
+    // Made with the first label set: most bars have none, and a bar without reads as one whose
+    // labels were all taken away.
+    std::unique_ptr<std::map<CString, CString>> m_labels;
     std::unique_ptr<LabelDisplay> m_display;
     int m_showState = kShowLabels;
 };
