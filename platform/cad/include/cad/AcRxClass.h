@@ -9,7 +9,9 @@
 //     ACRX_DXF_DEFINE_MEMBERS(MyEntity, AcDbEntity, 29, 63, 0, MYENTITY, MYAPP)
 // and calls MyEntity::rxInit() once at load (TESSAREL_CAD_REGISTER_CLASS does it at library load).
 // The DXF and application names are written as bare words, as the class names are.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cad/AcRxObject.h"
 #include "cad/AdsDefs.h"
@@ -44,9 +46,15 @@ public:
     // Where the class's static descriptor pointer lives, so that deleteAcRxClass clears it.
     void bindDescSlot(AcRxClass** slot) { descSlot_ = slot; }
     AcRxClass** descSlot() const { return descSlot_; }
-    void setParent(AcRxClass* parent) { parent_ = parent; }
+    void setParent(AcRxClass* parent);
 
 private:
+    // Up the parents one by one, finding a parent by name where it is not linked yet.
+    bool walkIsDerivedFrom(const AcRxClass* other) const;
+    // Makes the chain of ancestors current; true when it reaches the root, so that it can answer
+    // every class test by one look at the other class's depth.
+    bool lineageComplete() const;
+
     std::wstring name_;
     std::wstring parentName_;
     std::wstring dxfName_;
@@ -57,6 +65,13 @@ private:
     AcRxPseudoConstructor pseudoConstructor_;
     mutable AcRxClass* parent_ = nullptr;
     AcRxClass** descSlot_ = nullptr;
+    // The root first, this class last. Built while the links between classes stood as counted in
+    // lineageLinks_; when it stops short of the root, also while the dictionaries stood as counted
+    // in lineageDictionaries_ (a missing parent may be registered since).
+    mutable std::vector<const AcRxClass*> lineage_;
+    mutable std::uint64_t lineageLinks_ = 0;
+    mutable std::uint64_t lineageDictionaries_ = 0;
+    mutable bool lineageReachesRoot_ = false;
 };
 
 // Registers a class in the class dictionary and answers its descriptor. Registering again the

@@ -1,11 +1,18 @@
 #include "cad/AcRxClass.h"
 
+#include <algorithm>
+
 #include "cad/AcRxDictionary.h"
 #include "cad/AcrxAbort.h"
 #include "rx/ClassRegistry.h"
 
 namespace {
 std::wstring textOrEmpty(const ACHAR* text) { return text ? std::wstring(text) : std::wstring(); }
+
+// Counts the changes of any class's parent link (a class unregistered unlinks its children): a
+// chain of ancestors built under another count may hold a link that is gone. Starts at 1 so that
+// no chain is current before it is built.
+std::uint64_t gClassLinks = 1;
 } // namespace
 
 AcRxClass::AcRxClass(const ACHAR* name, const ACHAR* parentName, int dwgVersion, int maintenanceVersion,
@@ -51,11 +58,62 @@ bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
 {
     if (!other)
         return false;
-    // A parent once found is read directly: the walk runs on every typed open.
+    if (other == this)
+        return true;
+    // Every typed open and cast asks this: with both chains current, the answer is whether other
+    // stands in this class's chain at other's own depth.
+    const bool bothCurrent = lineageLinks_ == gClassLinks && lineageReachesRoot_ &&
+                             other->lineageLinks_ == gClassLinks && other->lineageReachesRoot_;
+    if (!bothCurrent) {
+        if (!lineageComplete())
+            return walkIsDerivedFrom(other);
+        // A class on this chain has a chain of its own, a tail of this one, that reaches the root too.
+        if (!other->lineageComplete())
+            return false;
+    }
+    const std::size_t depth = other->lineage_.size() - 1;
+    return depth < lineage_.size() && lineage_[depth] == other;
+}
+
+bool AcRxClass::walkIsDerivedFrom(const AcRxClass* other) const
+{
     for (const AcRxClass* c = this; c; c = c->parent_ ? c->parent_ : c->myParent())
         if (c == other)
             return true;
     return false;
+}
+
+bool AcRxClass::lineageComplete() const
+{
+    if (lineageLinks_ == gClassLinks &&
+        (lineageReachesRoot_ || lineageDictionaries_ == tessarel::cad::rxDictionaryChanges()))
+        return lineageReachesRoot_;
+    lineage_.clear();
+    lineageReachesRoot_ = false;
+    for (const AcRxClass* c = this; c; c = c->parent_ ? c->parent_ : c->myParent()) {
+        // A class that is its own ancestor has no depth: such a chain is walked as it was.
+        if (std::find(lineage_.begin(), lineage_.end(), c) != lineage_.end())
+            break;
+        lineage_.push_back(c);
+        // Only a class without a parent name ends its chain for good; a parent not found by its
+        // name may be registered later.
+        if (!c->parent_ && c->parentName_.empty()) {
+            lineageReachesRoot_ = true;
+            break;
+        }
+    }
+    std::reverse(lineage_.begin(), lineage_.end());
+    lineageLinks_ = gClassLinks;
+    lineageDictionaries_ = tessarel::cad::rxDictionaryChanges();
+    return lineageReachesRoot_;
+}
+
+void AcRxClass::setParent(AcRxClass* parent)
+{
+    if (parent_ == parent)
+        return;
+    parent_ = parent;
+    ++gClassLinks;
 }
 
 AcRxObject* AcRxClass::create() const { return pseudoConstructor_ ? pseudoConstructor_() : nullptr; }
