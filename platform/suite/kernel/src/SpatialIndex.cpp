@@ -236,29 +236,16 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     bool inModelSpace(const AcDbObject* object)
     {
         // The owner first: the database keeps the model space, and most objects told of are
-        // records and dictionaries, which the class test would walk up to the root.
+        // records and dictionaries, which need no class test then.
         return object && !object->isErased() && object->ownerId() == db->modelSpaceId() && isEntity(object);
     }
 
-    // Whether the object is an entity, its class's answer kept: a whole-floor pass tells of
-    // members of a few classes, each asked up the class tree once rather than per notification.
-    bool isEntity(const AcDbObject* object)
-    {
-        const AcRxClass* const cls = object->isA();
-        for (const AcRxClass* known : entityClasses)
-            if (known == cls)
-                return true;
-        if (!object->isKindOf(AcDbEntity::desc()))
-            return false;
-        entityClasses[nextEntityClass] = cls;
-        nextEntityClass = (nextEntityClass + 1) % entityClasses.size();
-        return true;
-    }
-    std::array<const AcRxClass*, 4> entityClasses{};
-    std::size_t nextEntityClass = 0;
+    // Whether the object is an entity. Asked of the class each time: classes are relinked and
+    // unregistered while a drawing lives, and the class test keeps its own answers current.
+    static bool isEntity(const AcDbObject* object) { return object->isKindOf(AcDbEntity::desc()); }
 
     // Opens id's entity for read as a typed open would, another kind of object answering
-    // eNotThatKindOfClass, its class asked up the class tree only when not met before.
+    // eNotThatKindOfClass.
     Acad::ErrorStatus openEntity(const AcDbObjectId& id, AcDbEntity*& entity)
     {
         AcDbObject* object = nullptr;
