@@ -237,27 +237,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     {
         // The owner first: the database keeps the model space, and most objects told of are
         // records and dictionaries, which need no class test then.
-        return object && !object->isErased() && object->ownerId() == db->modelSpaceId() && isEntity(object);
-    }
-
-    // Whether the object is an entity. Asked of the class each time: classes are relinked and
-    // unregistered while a drawing lives, and the class test keeps its own answers current.
-    static bool isEntity(const AcDbObject* object) { return object->isKindOf(AcDbEntity::desc()); }
-
-    // Opens id's entity for read as a typed open would, another kind of object answering
-    // eNotThatKindOfClass.
-    Acad::ErrorStatus openEntity(const AcDbObjectId& id, AcDbEntity*& entity)
-    {
-        AcDbObject* object = nullptr;
-        const Acad::ErrorStatus es = acdbOpenAcDbObject(object, id, AcDb::kForRead);
-        if (es != Acad::eOk)
-            return es;
-        if (!isEntity(object)) {
-            object->close();
-            return Acad::eNotThatKindOfClass;
-        }
-        entity = static_cast<AcDbEntity*>(object);
-        return Acad::eOk;
+        return object && !object->isErased() && object->ownerId() == db->modelSpaceId() &&
+               AcDbEntity::cast(object) != nullptr;
     }
 
     void record(const AcDbObjectId& id, IndexChange::Kind kind)
@@ -463,7 +444,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         packing = true;
         for (const AcDbObjectId& id : ids) {
             AcDbEntity* entity = nullptr;
-            if (openEntity(id, entity) != Acad::eOk)
+            if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
                 continue; // erased, or open for write elsewhere: its close will tell us
             put(*entity);
             entity->close();
@@ -571,7 +552,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [h, id] : named) {
             AcDbEntity* entity = nullptr;
-            const Acad::ErrorStatus es = openEntity(id, entity);
+            const Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead);
             if (es == Acad::eOk) {
                 put(*entity);
                 entity->close();
