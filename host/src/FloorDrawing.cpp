@@ -1,5 +1,6 @@
 #include "FloorDrawing.h"
 
+#include "RunOutputs.h"
 #include "SvgExport.h"
 
 #include "cad/AcDbDatabase.h"
@@ -75,13 +76,7 @@ private:
 bool namesOneFile(const fs::path& a, const fs::path& b)
 {
     std::error_code ec;
-    if (fs::equivalent(a, b, ec))
-        return true;
-    std::error_code ecA, ecB;
-    const fs::path fullA = fs::weakly_canonical(a, ecA), fullB = fs::weakly_canonical(b, ecB);
-    if (ecA || ecB)
-        return fs::absolute(a, ecA).lexically_normal() == fs::absolute(b, ecB).lexically_normal();
-    return fullA == fullB;
+    return fs::equivalent(a, b, ec) || resolved(a) == resolved(b);
 }
 
 } // namespace

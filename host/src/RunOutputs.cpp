@@ -18,14 +18,14 @@ const char* const kModuleFiles[] = {"zhutabledata.xml",        "qiangtabledata.x
                                     "dulijichutabledata.xml", "LianLiangtabledata.xml", "YaoJinTable.xml",
                                     "TableDefData.ini"};
 
+} // namespace
+
 fs::path resolved(const fs::path& path)
 {
     std::error_code ec;
     fs::path file = fs::weakly_canonical(fs::absolute(path, ec), ec);
     return ec ? fs::absolute(path, ec).lexically_normal() : file;
 }
-
-} // namespace
 
 std::string outputsProblem(const suite::ProjectDb& project, const RunOptions& options, const fs::path& ownDrawing)
 {

@@ -13,6 +13,9 @@ class ProjectDb;
 
 namespace tessarel::host {
 
+// The path made absolute and resolved as far as it exists: two names of one file answer one path.
+std::filesystem::path resolved(const std::filesystem::path& path);
+
 // "" when every output option may be written, else the script error naming the first that may not.
 std::string outputsProblem(const suite::ProjectDb& project, const RunOptions& options,
                            const std::filesystem::path& ownDrawing);
