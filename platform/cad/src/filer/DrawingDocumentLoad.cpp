@@ -175,17 +175,6 @@ AcDbObjectId DocumentLoad::ownerOf(std::uint64_t handle)
     return lastOwnerId_;
 }
 
-bool DocumentLoad::isDictionaryClass(const AcRxClass* cls)
-{
-    // A class's ancestry may change as classes are registered.
-    if (const std::uint64_t stamp = rxDictionaryChanges(); cls != lastObjectClass_ || stamp != lastObjectStamp_) {
-        lastObjectClass_ = cls;
-        lastObjectStamp_ = stamp;
-        lastIsDictionary_ = cls && AcDbDictionary::desc() && cls->isDerivedFrom(AcDbDictionary::desc());
-    }
-    return lastIsDictionary_;
-}
-
 AcDbObjectId DocumentLoad::build(ObjectRecord& record)
 {
     const std::wstring& className = record.className;
@@ -232,8 +221,8 @@ AcDbObjectId DocumentLoad::build(ObjectRecord& record)
         throw LoadError{Acad::eDwgNotRecoverable, "object " + handleToHex(record.handle) + " not attached"};
     }
     ObjectAccess::setOwner(object, ownerOf(record.owner));
-    if (isDictionaryClass(object->isA()))
-        dictionaries_.push_back(static_cast<const AcDbDictionary*>(object));
+    if (const auto* dictionary = AcDbDictionary::cast(object))
+        dictionaries_.push_back(dictionary);
     return id;
 }
 

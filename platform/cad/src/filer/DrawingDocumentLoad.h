@@ -65,8 +65,6 @@ private:
     // The owner's id: records come in runs of one owner (the entities of a block), so the
     // owner of the record before is asked for once.
     AcDbObjectId ownerOf(std::uint64_t handle);
-    // Whether an object of the class is a dictionary: objects come in runs of one class.
-    bool isDictionaryClass(const AcRxClass* cls);
 
     AcDbDatabase* db_;
     ValueListFiler::IdResolver resolve_;
@@ -81,9 +79,6 @@ private:
     AcRxClass* lastClass_ = nullptr;
     std::uint64_t lastOwner_ = 0;
     AcDbObjectId lastOwnerId_;
-    const AcRxClass* lastObjectClass_ = nullptr;
-    std::uint64_t lastObjectStamp_ = 0;
-    bool lastIsDictionary_ = false;
 };
 
 } // namespace tessarel::cad
