@@ -1,8 +1,6 @@
 #pragma once
 // An object opened for the length of a scope (closed when the scope ends), for this library's
 // own short reads and writes.
-#include <type_traits>
-
 #include "cad/AcDbObject.h"
 
 namespace tessarel::arxbase {
@@ -12,11 +10,8 @@ class OpenedObject {
 public:
     OpenedObject(AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false)
     {
-        // Every object is an AcDbObject: that open asks for no class, which would be a walk up
-        // the object's parents.
         AcDbObject* object = nullptr;
-        status_ = acdbOpenAcDbObject(object, id, mode, openErased,
-                                     std::is_same_v<T, AcDbObject> ? nullptr : T::desc());
+        status_ = acdbOpenAcDbObject(object, id, mode, openErased, T::desc());
         if (status_ == Acad::eOk)
             object_ = static_cast<T*>(object);
     }

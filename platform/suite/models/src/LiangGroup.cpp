@@ -13,13 +13,7 @@ CLiangGroup* CLiangGroup::Instance()
 
 namespace {
 
-// Pieces and supports are mostly of the two classes themselves: those need no walk up the parents.
-bool isBeamLike(const AcDbObject& object)
-{
-    const AcRxClass* cls = object.isA();
-    return cls == CKvAcLiang::desc() || cls == CKvAcLiangZZ::desc() || CKvAcLiang::cast(&object) ||
-           CKvAcLiangZZ::cast(&object);
-}
+bool isBeamLike(const AcDbObject& object) { return CKvAcLiang::cast(&object) || CKvAcLiangZZ::cast(&object); }
 
 // A beam group is one with a beam or a support object among its members.
 bool holdsBeam(const AcDbObjectIdArray& members)

@@ -1,7 +1,5 @@
 #pragma once
 // A piece opened for the length of a scope; closed (changes kept) when the scope ends.
-#include <type_traits>
-
 #include "cad/AcDbObject.h"
 
 namespace tessarel::suite::models {
@@ -12,12 +10,9 @@ public:
     {
         // A read asks the open for the class, so an object of another is never opened. A write
         // keeps the open and close of any object: its close tells the reactors of a change.
-        // Every object is an AcDbObject: a read of one asks for no class, which would be a walk up
-        // the object's parents.
         if (mode == AcDb::kForRead) {
             AcDbObject* object = nullptr;
-            if (acdbOpenAcDbObject(object, id, mode, false, std::is_same_v<T, AcDbObject> ? nullptr : T::desc()) ==
-                Acad::eOk)
+            if (acdbOpenAcDbObject(object, id, mode, false, T::desc()) == Acad::eOk)
                 m_object = static_cast<T*>(object);
             return;
         }
