@@ -322,8 +322,12 @@ void CLiangLogic::RemoveSrcInDes(const CArray<ZZPt>& src, CArray<ZZPt>& des)
         }
         if (!area)
             continue;
+        // The member's own footprint answers from its box where it is one; a box along the line is
+        // asked as an area.
+        const bool own = area == footprint.area;
         for (INT_PTR d = 0; d < des.GetSize();) {
-            if (!(area == footprint.area ? footprint.IsPtOut(des[d].pt, 1e-6) : area->IsPtOut(des[d].pt, 1e-6)))
+            const bool out = own ? footprint.IsPtOut(des[d].pt, 1e-6) : area->IsPtOut(des[d].pt, 1e-6);
+            if (!out)
                 des.RemoveAt(d);
             else
                 ++d;
