@@ -64,6 +64,16 @@ void CBGInitForCal::Reset()
 void CBGInitForCal::Init(int floorId, AcDbDatabase* db, const AcArray<AcDbObjectId>& ids, int skipKcRefresh)
 {
     Reset();
+    // The components' readings last for this set-up only, however it ends.
+    struct SettingUp {
+        CBGInitForCal& init;
+        explicit SettingUp(CBGInitForCal& owner) : init(owner) { init.m_settingUp = true; }
+        ~SettingUp()
+        {
+            init.m_settingUp = false;
+            init.m_haunchComponents.clear();
+        }
+    } settingUp(*this);
     m_db = db;
     if (skipKcRefresh == 0)
         m_kcManager.ModifyKcInfo(floorId, db);

@@ -4,6 +4,8 @@
 // builders read them back. Elevations are millimetres from the floor's own level. The floor's
 // levels of the last set-up are kept in the drawing's named dictionary; a floor whose levels did
 // not change reuses the elevations cached on its members.
+#include <unordered_map>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGeDoubleArray.h"
@@ -121,6 +123,15 @@ private:
     int CalcSlabPlaneBG(const AcDbObjectId& id, const wchar_t* symbol, bool lowerByThickness, int& lean,
                         AcGePoint3d& p1, AcGePoint3d& p2, AcGePoint3d& p3);
     int CalcSlabHaunchBG(const AcDbObjectId& id, int downwardType, AcGeDoubleArray& bottoms, AcGeDoubleArray& tops);
+    // What a haunch's rule reads of its component: its top text, its height and its section code.
+    struct HaunchComponent {
+        CString top;
+        double height = 0.0;
+        int vectorId = 0;
+    };
+    // Read from the project, or during a set-up from what it read before: the section height is
+    // a database query, and a floor's haunches share a few components that a set-up does not change.
+    const HaunchComponent& ReadHaunchComponent(int comId);
 
     int m_floorId = 0;
     AcDbDatabase* m_db = nullptr;
@@ -133,4 +144,7 @@ private:
     int m_changed = 0;
     int m_outdoorChanged = 0;
     int m_naturalChanged = 0;
+    // Kept only while Init runs.
+    bool m_settingUp = false;
+    std::unordered_map<int, HaunchComponent> m_haunchComponents;
 };

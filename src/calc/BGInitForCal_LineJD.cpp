@@ -113,11 +113,10 @@ int CBGInitForCal::CalcSlabHaunchBG(const AcDbObjectId& id, int downwardType, Ac
     if (!followsDefault)
         return GetDefaultMultiLineBG(id, bottoms, tops);
 
-    const CString text = bgcal::Attribute(comId, L"dbg");
-    CString heightText;
-    CAccessProject_ComponentsTable().GetVectorParmValue(comId, L"H", heightText);
-    const double h = bgcal::TextNumber(heightText);
-    const int type = CComponentsContainer::GetComParms_VectorID(comId);
+    const HaunchComponent& component = ReadHaunchComponent(comId);
+    const CString& text = component.top;
+    const double h = component.height;
+    const int type = component.vectorId;
     double top = 0.0, bottom = 0.0;
     if (text.Compare(L"$bdibg") == 0) {
         if (!slab.isNull()) {
@@ -141,6 +140,22 @@ int CBGInitForCal::CalcSlabHaunchBG(const AcDbObjectId& id, int downwardType, Ac
     bottoms = copies(n, bottom);
     tops = copies(n, top);
     return 1;
+}
+
+const CBGInitForCal::HaunchComponent& CBGInitForCal::ReadHaunchComponent(int comId)
+{
+    if (!m_settingUp)
+        m_haunchComponents.clear();
+    auto [at, added] = m_haunchComponents.try_emplace(comId);
+    if (added) {
+        HaunchComponent& component = at->second;
+        component.top = bgcal::Attribute(comId, L"dbg");
+        CString heightText;
+        CAccessProject_ComponentsTable().GetVectorParmValue(comId, L"H", heightText);
+        component.height = bgcal::TextNumber(heightText);
+        component.vectorId = CComponentsContainer::GetComParms_VectorID(comId);
+    }
+    return at->second;
 }
 
 int CBGInitForCal::CalcJiaYeQBBG(const AcDbObjectId& id, AcGeDoubleArray& bottoms, AcGeDoubleArray& tops)

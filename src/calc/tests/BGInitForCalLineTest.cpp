@@ -9,6 +9,7 @@
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcOpeningParts.h"
 #include "suite/project/CAccessProject_ProjectInfoTable.h"
+#include "suite/project/CProjectVar.h"
 
 namespace {
 
@@ -55,6 +56,21 @@ protected:
     {
         const int comId = component(302, {{L"dibg", L"0"}, {L"dbg", L"3000"}});
         return storedHost<CKvAcWall>(comId, line(3, bottom, bottom, startTop, endTop));
+    }
+    AcDbObjectId slabFrom2880To3000()
+    {
+        return place<CKvAcBan>(component(1001), area(), [](CKvAcBan& b) {
+            b.SetDiBG(2880);
+            b.SetDingBG(3000);
+        });
+    }
+    // A haunch of the component along x from 0 to 4000 on the slab, following its default rule.
+    AcDbObjectId haunchOn(AcDbObjectId slab, int comId)
+    {
+        return place<CKvAcJiaYe_QB>(comId, std::make_unique<OdBGLine_JD>(), [&](CKvAcJiaYe_QB& h) {
+            h.SetAxis(*polyline({{0, 0, 0}, {2000, 0, 0}, {4000, 0, 0}}, false));
+            h.SetBanHandle(slab.handle());
+        });
     }
     CBGInitForCal init;
 };
@@ -198,27 +214,64 @@ TEST_F(LineRules, BeamFinish_FollowsItsBeamAndItsArch)
 
 TEST_F(LineRules, SlabHaunch_HangsUnderOrStandsOnItsSlabByType)
 {
-    const int slabCom = component(1001);
-    const AcDbObjectId slab = place<CKvAcBan>(slabCom, area(), [](CKvAcBan& b) {
-        b.SetDiBG(2880);
-        b.SetDingBG(3000);
-    });
+    const AcDbObjectId slab = slabFrom2880To3000();
     const int downward = component(411, {{L"dbg", L"$bdibg"}, {L"VectorID", L"31901"}}, {{L"H", L"300"}});
     const int upward = component(411, {{L"dbg", L"$bdibg"}, {L"VectorID", L"31902"}}, {{L"H", L"300"}});
-    auto haunch = [&](int comId) {
-        auto data = std::make_unique<OdBGLine_JD>();
-        return place<CKvAcJiaYe_QB>(comId, std::move(data), [&](CKvAcJiaYe_QB& h) {
-            h.SetAxis(*polyline({{0, 0, 0}, {2000, 0, 0}, {4000, 0, 0}}, false));
-            h.SetBanHandle(slab.handle());
-        });
-    };
-    const AcDbObjectId under = haunch(downward);
-    const AcDbObjectId on = haunch(upward);
+    const AcDbObjectId under = haunchOn(slab, downward);
+    const AcDbObjectId on = haunchOn(slab, upward);
     refresh();
     EXPECT_EQ(values(vertices(under).first), (std::vector<double>{2580, 2580, 2580}));
     EXPECT_EQ(values(vertices(under).second), (std::vector<double>{2880, 2880, 2880}));
     EXPECT_EQ(values(vertices(on).first), (std::vector<double>{3000, 3000, 3000}));
     EXPECT_EQ(values(vertices(on).second), (std::vector<double>{3300, 3300, 3300}));
+}
+
+// A set-up reads each haunch component once; what it read must not outlive it, nor stand for
+// another component.
+TEST_F(LineRules, SlabHaunch_EachSetUpReadsEveryComponentAsItStandsThen)
+{
+    const AcDbObjectId slab = slabFrom2880To3000();
+    const int deep = component(411, {{L"dbg", L"$bdibg"}, {L"VectorID", L"31901"}}, {{L"H", L"300"}});
+    const int shallow = component(411, {{L"dbg", L"$bdibg"}, {L"VectorID", L"31901"}}, {{L"H", L"200"}});
+    const int standing = component(411, {{L"dbg", L"$bdibg"}, {L"VectorID", L"31902"}}, {{L"H", L"300"}});
+    const int fixedTop = component(411, {{L"dbg", L"2500"}, {L"VectorID", L"31901"}}, {{L"H", L"100"}});
+    std::vector<std::pair<int, AcDbObjectId>> haunches;
+    AcDbObjectIdArray ids;
+    for (int comId : {deep, shallow, deep, standing, fixedTop, shallow}) {
+        const AcDbObjectId id = haunchOn(slab, comId);
+        haunches.emplace_back(comId, id);
+        ids.append(id);
+    }
+    struct Expected {
+        int comId;
+        double top, bottom;
+    };
+    auto expectStored = [&](const char* when, std::initializer_list<Expected> table) {
+        for (const Expected& e : table)
+            for (const auto& [comId, id] : haunches) {
+                if (comId == e.comId) {
+                    EXPECT_THAT(stored(id), StoredAs(e.top, e.bottom)) << when << ", component " << comId;
+                }
+            }
+    };
+
+    init.Init(floorId, database.get(), ids, 0);
+    expectStored("first set-up", {{deep, 2880, 2580}, {shallow, 2880, 2680}, {standing, 3300, 3000},
+                                  {fixedTop, 2500, 2400}});
+
+    project->setVectorParm(deep, {L"H", L"500", 0});
+    project->setAttribute(standing, L"", L"VectorID", L"31901");
+    project->setAttribute(fixedTop, L"", L"dbg", L"2700");
+    CProjectVar::SetDumpTag(floorId);
+    init.Init(floorId, database.get(), ids, 0);
+    expectStored("second set-up", {{deep, 2880, 2380}, {shallow, 2880, 2680}, {standing, 2880, 2580},
+                                   {fixedTop, 2700, 2600}});
+
+    // Outside a set-up the rule reads the component afresh on every call.
+    project->setVectorParm(shallow, {L"H", L"100", 0});
+    EXPECT_EQ(values(vertices(haunches[1].second).first), (std::vector<double>{2780, 2780, 2780}));
+    project->setVectorParm(shallow, {L"H", L"400", 0});
+    EXPECT_EQ(values(vertices(haunches[1].second).first), (std::vector<double>{2480, 2480, 2480}));
 }
 
 TEST_F(LineRules, VertexLine_ShortArraysRepeatTheirLastValue_OwnBottomsRaiseTheHeight)
