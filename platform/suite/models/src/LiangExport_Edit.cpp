@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "BeamState.h"
 #include "OpenedBeam.h"
@@ -65,6 +66,61 @@ double slopeOf(const BeamState& s)
 {
     double length = s.axis.GetLength();
     return length > 0.0 ? (s.end.bg - s.start.bg) / length : 0.0;
+}
+
+// The section two pieces must share to be joined: width, height and the coupling-beam mark.
+struct Section {
+    double width = 0.0, height = 0.0;
+    int bjm = 0;
+};
+
+Section sectionOf(const CKvAcLiang& beam)
+{
+    return {beam.GetWidth(), beam.GetHeight(), beam.IsBJM()};
+}
+
+bool sameSection(const Section& a, const Section& b)
+{
+    return kvcommon::CompareDbl(a.width, b.width) == 0 && kvcommon::CompareDbl(a.height, b.height) == 0 &&
+           a.bjm == b.bjm;
+}
+
+// 1 when the elevation profile folds or jumps where the two touch; 0 also when they do not.
+int foldsWhereTheyTouch(const BeamState& a, const BeamState& b)
+{
+    BeamState head, tail;
+    if (!chain(a, b, head, tail))
+        return 0;
+    return kvcommon::CompareDbl(head.end.bg, tail.start.bg) != 0 ||
+           kvcommon::CompareDbl(slopeOf(head), slopeOf(tail)) != 0;
+}
+
+// What the combining asks of a piece before it tries a join, read in one open.
+struct JoinFacts {
+    bool beam = false; // opened as a beam
+    int comId = -1;
+    Section section;
+    BeamState state;
+
+    static JoinFacts read(AcDbObjectId id)
+    {
+        JoinFacts facts;
+        Beam beam(id, AcDb::kForRead);
+        if (!beam)
+            return facts;
+        facts.beam = true;
+        facts.comId = beam->GetComId();
+        facts.section = sectionOf(*beam.get());
+        facts.state = BeamState::read(*beam.get());
+        return facts;
+    }
+};
+
+// As asking GetComId, LiangSameJM and LiangZDian of the two: a join is worth trying.
+bool mayJoin(const JoinFacts& a, const JoinFacts& b)
+{
+    return a.comId == b.comId && a.beam && b.beam && sameSection(a.section, b.section) &&
+           !foldsWhereTheyTouch(a.state, b.state);
 }
 
 Acad::ErrorStatus appendBeside(AcDbObjectId ownerId, CKvAcLiang* beam, AcDbObjectId& id)
@@ -207,17 +263,25 @@ int CLiangExport::JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObject
 int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined)
 {
     KvFun::ent::GetObjectValid(ids);
+    // A join writes the piece it keeps and erases the other; one that fails writes nothing. So
+    // the facts of the others stand.
+    std::vector<JoinFacts> facts;
+    facts.reserve(static_cast<std::size_t>(ids.length()));
+    for (const AcDbObjectId& id : ids)
+        facts.push_back(JoinFacts::read(id));
     bool joinedAny = true;
     while (joinedAny) {
         joinedAny = false;
         for (int i = 0; i < ids.length() && !joinedAny; ++i)
             for (int j = 0; j < ids.length() && !joinedAny; ++j) {
-                if (i == j || GetComId(ids[i]) != GetComId(ids[j]) || !LiangSameJM(ids[i], ids[j]) ||
-                    LiangZDian(ids[i], ids[j]))
+                if (i == j || !mayJoin(facts[static_cast<std::size_t>(i)], facts[static_cast<std::size_t>(j)]))
                     continue;
                 AcDbObjectId joined;
                 if (JoinLiang(ids[i], ids[j], 3, joined)) {
                     ids.removeAt(j);
+                    facts.erase(facts.begin() + j);
+                    const int kept = j < i ? i - 1 : i;
+                    facts[static_cast<std::size_t>(kept)] = JoinFacts::read(ids[kept]);
                     joinedAny = true;
                 }
             }
@@ -232,8 +296,7 @@ int CLiangExport::LiangSameJM(AcDbObjectId a, AcDbObjectId b)
     Beam second(b, AcDb::kForRead);
     if (!first || !second)
         return 0;
-    return kvcommon::CompareDbl(first->GetWidth(), second->GetWidth()) == 0 &&
-           kvcommon::CompareDbl(first->GetHeight(), second->GetHeight()) == 0 && first->IsBJM() == second->IsBJM();
+    return sameSection(sectionOf(*first.get()), sectionOf(*second.get())) ? 1 : 0;
 }
 
 int CLiangExport::LiangSameAngle(AcDbObjectId a, AcDbObjectId b)
@@ -249,11 +312,7 @@ int CLiangExport::LiangZDian(AcDbObjectId a, AcDbObjectId b)
     Beam second(b, AcDb::kForRead);
     if (!first || !second)
         return 0;
-    BeamState head, tail;
-    if (!chain(BeamState::read(*first.get()), BeamState::read(*second.get()), head, tail))
-        return 0;
-    return kvcommon::CompareDbl(head.end.bg, tail.start.bg) != 0 ||
-           kvcommon::CompareDbl(slopeOf(head), slopeOf(tail)) != 0;
+    return foldsWhereTheyTouch(BeamState::read(*first.get()), BeamState::read(*second.get()));
 }
 
 int CLiangExport::MatchBorder2Liang(const CArray<CGeBorder, const CGeBorder&>& borders, int& flag)
