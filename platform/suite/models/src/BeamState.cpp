@@ -8,16 +8,24 @@
 
 namespace tessarel::suite::models {
 
+void topElevationsOf(const CKvAcLiang& beam, double& start, double& end)
+{
+    // A record's kind names its class, as filing makes the record of a kind: no cast needed.
+    const OdBGData* data = beam.GetBGData();
+    if (data && data->GetKind() == OdBGData::kLine) {
+        const auto* line = static_cast<const OdBGLine*>(data);
+        start = line->GetStartDingBG();
+        end = line->GetEndDingBG();
+    } else {
+        start = end = beam.GetDingBG();
+    }
+}
+
 BeamState BeamState::read(const CKvAcLiang& beam)
 {
     BeamState state;
     state.axis = beam.GetBorder();
-    if (auto* line = dynamic_cast<const OdBGLine*>(beam.GetBGData())) {
-        state.start.bg = line->GetStartDingBG();
-        state.end.bg = line->GetEndDingBG();
-    } else {
-        state.start.bg = state.end.bg = beam.GetDingBG();
-    }
+    topElevationsOf(beam, state.start.bg, state.end.bg);
     int flags;
     beam.GetXTinfo(flags, state.start.cantileverHeight, state.start.cantileverLength, state.end.cantileverHeight,
                    state.end.cantileverLength);

@@ -26,6 +26,10 @@ struct BeamState {
     BeamState reversed() const;
 };
 
+// The top elevations at the piece's start and end: its line record's, else its one top elevation
+// at both.
+void topElevationsOf(const CKvAcLiang& beam, double& start, double& end);
+
 std::vector<CJiaYeCommByZhu> haunchesOf(const CKvAcLiang& beam);
 void setHaunches(CKvAcLiang& beam, const std::vector<CJiaYeCommByZhu>& records);
 

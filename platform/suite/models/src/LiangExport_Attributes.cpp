@@ -3,26 +3,18 @@
 
 #include <cmath>
 
+#include "BeamState.h"
 #include "OpenedBeam.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLiang.h"
 
 using tessarel::suite::models::Opened;
+using tessarel::suite::models::topElevationsOf;
 
 namespace {
 
 using Beam = Opened<CKvAcLiang>;
-
-void readBG(const CKvAcLiang& beam, double& start, double& end)
-{
-    if (auto* line = dynamic_cast<const OdBGLine*>(beam.GetBGData())) {
-        start = line->GetStartDingBG();
-        end = line->GetEndDingBG();
-    } else {
-        start = end = beam.GetDingBG();
-    }
-}
 
 int changeXT(AcDbObjectId id, int bit, bool set, double endHeight, double length)
 {
@@ -54,7 +46,7 @@ int CLiangExport::GetBG(AcDbObjectId id, double& start, double& end)
     Beam beam(id, AcDb::kForRead);
     if (!beam)
         return 0;
-    readBG(*beam.get(), start, end);
+    topElevationsOf(*beam.get(), start, end);
     return 1;
 }
 
@@ -65,7 +57,7 @@ int CLiangExport::GetLiangBGType(AcDbObjectId id, int& kind, double& start, doub
         return 0;
     const OdBGData* data = beam->GetBGData();
     kind = data && data->GetKind() == OdBGData::kLineJD ? 1 : 0;
-    readBG(*beam.get(), start, end);
+    topElevationsOf(*beam.get(), start, end);
     return 1;
 }
 
@@ -175,7 +167,7 @@ int CLiangExport::HaveZLiang(const AcDbObjectIdArray& ids)
         if (!beam)
             continue;
         double s, e;
-        readBG(*beam.get(), s, e);
+        topElevationsOf(*beam.get(), s, e);
         if (kvcommon::CompareDbl(s, e) != 0 || (beam->GetLiangType() & (kZStart | kZEnd)))
             return 1;
     }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cwctype>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,47 @@ TEST_F(BeamModel, ElevationsAreMillimetresAtStartAndEnd)
     EXPECT_EQ(CLiangExport::GetBG(column, s, e), 0);
     EXPECT_EQ(CLiangExport::GetComId(column), -1);
     EXPECT_EQ(CLiangExport::GetComId(b), 7);
+}
+
+TEST_F(BeamModel, ElevationsAreTheLineRecordsElseTheOneTopOfEveryRecordKind)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<OdBGData>()> record; // null: none
+    };
+    const Case cases[] = {
+        {"none", [] { return std::unique_ptr<OdBGData>(); }},
+        {"plain", [] { return std::make_unique<OdBGData>(); }},
+        {"line", [] { return std::make_unique<OdBGLine>(3600, 3300); }},
+        {"flat line", [] { return std::make_unique<OdBGLine>(-50, -50); }},
+        {"dot", [] { return std::make_unique<OdBGDot>(100, 2900); }},
+        {"vertex", [] { return std::make_unique<OdBGLine_JD>(); }},
+        {"area", [] { return std::make_unique<OdBGArea>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbObjectId b = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+        double asCast[2] = {-1, -1};
+        {
+            CKvAcLiang* piece = nullptr;
+            ASSERT_EQ(acdbOpenObject(piece, b, AcDb::kForWrite), Acad::eOk);
+            piece->SetDingBG(2750);
+            piece->SetBGData(c.record());
+            // The elevations as a cast to the line record tells them.
+            if (auto* line = dynamic_cast<const OdBGLine*>(piece->GetBGData()))
+                asCast[0] = line->GetStartDingBG(), asCast[1] = line->GetEndDingBG();
+            else
+                asCast[0] = asCast[1] = piece->GetDingBG();
+            piece->close();
+        }
+        double start = -1, end = -1;
+        ASSERT_TRUE(CLiangExport::GetBG(b, start, end));
+        EXPECT_EQ(start, asCast[0]);
+        EXPECT_EQ(end, asCast[1]);
+        AcDbObjectIdArray one;
+        one.append(b);
+        EXPECT_EQ(CLiangExport::HaveZLiang(one), asCast[0] != asCast[1] ? 1 : 0);
+    }
 }
 
 TEST_F(BeamModel, ElevationKindIsZeroForEndElevationsAndOneForVertexElevations)
