@@ -3,6 +3,7 @@
 // joined into calculation items, and an error record per member whose handling failed.
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "cad/AcArray.h"
@@ -245,6 +246,12 @@ private:
     void IndexSgdLbTable(CSQLDataSet* table);
     const CSQLDataSet* m_sgdIndexTable = nullptr;
     std::map<std::pair<int, int>, int> m_sgdIndex;
+    // IsSgdlbSuit's answer read from the table, the components and the rule row.
+    int ReadSgdlbSuit(CSQLDataSet* table, int ruleId, int memberComId, int segComId) const;
+    // While a table is indexed, its answers by (member component, rule, segment component) and the
+    // segments' components: what they read stays through one assignment run.
+    mutable std::map<std::tuple<int, int, int>, int> m_sgdSuits;
+    mutable CommonLogic::IdValueMap<int> m_segmentComIds;
 
     void FreeOwned();
     void CopyFrom(const CCalParmPreparer& other);

@@ -4,11 +4,11 @@
 
 #include <memory>
 #include <map>
-#include <set>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "common/IdValueHash.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/KvFunCad.h"
 #include "suite/base/KvFormat.h"
@@ -96,18 +96,27 @@ private:
     std::vector<tessarel::suite::WorkSegRecord> m_pending;
 };
 
-// The members' segment lists, freed with the map.
+// The members' segment lists, freed with the map; looked up by id value once index() has run
+// (the map's order compares ids through their objects).
 struct SegmentLists {
     std::map<AcDbObjectId, AcDbObjectIdArray*> map;
+    CommonLogic::IdValueMap<const AcDbObjectIdArray*> byId;
     ~SegmentLists()
     {
         for (auto& [id, list] : map)
             delete list;
     }
+    void index()
+    {
+        byId.clear();
+        byId.reserve(map.size());
+        for (const auto& [id, list] : map)
+            byId.emplace(id, list);
+    }
     const AcDbObjectIdArray* of(const AcDbObjectId& id) const
     {
-        auto found = map.find(id);
-        return found == map.end() ? nullptr : found->second;
+        auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
     }
 };
 
@@ -146,6 +155,8 @@ void CCalParmPreparer::InitRuleId(int comType)
 void CCalParmPreparer::IndexSgdLbTable(CSQLDataSet* table)
 {
     m_sgdIndex.clear();
+    m_sgdSuits.clear();
+    m_segmentComIds.clear();
     m_sgdIndexTable = table;
     if (!table)
         return;
@@ -159,6 +170,16 @@ int CCalParmPreparer::IsSgdlbSuit(CSQLDataSet* table, int ruleId, int memberComI
 {
     if (!table)
         return 0;
+    if (table != m_sgdIndexTable)
+        return ReadSgdlbSuit(table, ruleId, memberComId, segComId);
+    auto [at, added] = m_sgdSuits.try_emplace({memberComId, ruleId, segComId}, 0);
+    if (added)
+        at->second = ReadSgdlbSuit(table, ruleId, memberComId, segComId);
+    return at->second;
+}
+
+int CCalParmPreparer::ReadSgdlbSuit(CSQLDataSet* table, int ruleId, int memberComId, int segComId) const
+{
     const int memberType = CSLComponentManager::Instance()->GetComType(memberComId);
     CString category;
     CComponentsContainer::GetComAttribute(segComId, L"SGDLB", category);
@@ -189,8 +210,17 @@ int CCalParmPreparer::IsSgdlbSuit_Gj(CSQLDataSet* table, AcDbObjectId member, Ac
 int CCalParmPreparer::GetSgdSuit_SL(CSQLDataSet* table, int memberComId, int ruleId,
                                     const AcArray<AcDbObjectId>& segments, AcDbObjectId& found) const
 {
+    const bool indexed = table && table == m_sgdIndexTable;
     for (int i = 0; i < segments.length(); ++i) {
-        const int segComId = SLPubFun::GetComIdFromObjId(segments[i]);
+        int segComId = 0;
+        if (!indexed) {
+            segComId = SLPubFun::GetComIdFromObjId(segments[i]);
+        } else {
+            auto [at, added] = m_segmentComIds.try_emplace(segments[i], 0);
+            if (added)
+                at->second = SLPubFun::GetComIdFromObjId(segments[i]);
+            segComId = at->second;
+        }
         if (IsSgdlbSuit(table, ruleId, memberComId, segComId) == 1) {
             found = segments[i];
             return segComId;
@@ -256,6 +286,7 @@ void CCalParmPreparer::SetSgdInfo_SL(AcDbDatabase* db)
     SLPubFun::GetObjsOfComtype(m_floorIds, types, members);
     SegmentLists lists;
     ComAct::GetGjSGD(db, members, lists.map);
+    lists.index();
     std::unique_ptr<CSQLDataSet> table(m_sgdLbTable.GetDataSet());
     IndexSgdLbTable(table.get());
     for (int i = 0; i < types.length(); ++i)
@@ -296,13 +327,13 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
     AcDbObjectIdArray supports;
     SLPubFun::GetObjsOfClass(m_floorIds, CKvAcLiangZZ::desc(), supports);
     std::vector<AcDbObjectIdArray> beamsOf(supports.length());
-    std::set<AcDbObjectId> carried;
+    CommonLogic::IdValueSet carried;
     for (int i = 0; i < supports.length(); ++i) {
         ComAct::GetLiangsInZZ(supports[i], beamsOf[i]);
         for (int k = 0; k < beamsOf[i].length(); ++k)
             carried.insert(beamsOf[i][k]);
     }
-    const std::set<AcDbObjectId> supportSet(supports.begin(), supports.end());
+    const CommonLogic::IdValueSet supportSet(supports.begin(), supports.end());
 
     // The segments around a member are looked for only where they are needed: for the members
     // without an assignment yet and the supports' beams (a floor calculated before has few).
@@ -330,6 +361,7 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
     }
     SegmentLists lists;
     ComAct::GetGjSGD(db, needLists, lists.map);
+    lists.index();
     for (const Unassigned& member : unassigned) {
         int segment = -1;
         if (const AcDbObjectIdArray* list = lists.of(member.id)) {

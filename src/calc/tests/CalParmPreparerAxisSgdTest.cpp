@@ -204,6 +204,58 @@ TEST_F(CalParmAxisSgd, QuantitySide_OneRecordPerRuleOfTheTypesThatCannotBreakASe
     }
 }
 
+// One preparer assigns twice: the second run reads the segments' components and categories as
+// they stand then, on both sides; the members of the first run keep their records.
+TEST_F(CalParmAxisSgd, ASecondRun_ReadsTheSegmentsAsTheyStandThen)
+{
+    project->addSgdLbRule({201, 20101, L"A"});
+    project->addSgdLbRule({201, 20102, L"B"});
+    project->addSgdLbRule({201, 9999, L"A"});
+    const AcDbObjectId s = segment(L"A", -1000, -1000, 4000, 2000);
+    const int sCom = SLPubFun::GetComIdFromObjId(s);
+    const AcDbObjectId t = segment(L"A", 8000, 8000, 4000, 2000);
+    const int tA = SLPubFun::GetComIdFromObjId(t);
+    const int tB = component(1001, {{L"SGDLB", L"B"}});
+    const int column = component(201);
+    const AcDbObjectId first = builder->addColumn(column, {0, 0, 0}, 500, 500);
+    const AcDbObjectId early = builder->addColumn(column, {9000, 9000, 0}, 500, 500);
+
+    PreparerProbe quantity, rebar;
+    rebar.SetCalMode(CProjectVar::RUNMODE(1));
+    auto run = [&] {
+        quantity.InitFromDb(floorId, database.get());
+        quantity.SetSgdInfo_SL(database.get());
+        rebar.InitFromDb(floorId, database.get());
+        rebar.SetSgdInfo_Gj(database.get());
+    };
+    run();
+    project->setAttribute(sCom, L"", L"SGDLB", L"B");
+    edit<CKvAcSGD>(t, [&](CKvAcSGD& segment) { segment.SetComId(tB); });
+    const AcDbObjectId second = builder->addColumn(column, {1000, 0, 0}, 500, 500);
+    const AcDbObjectId late = builder->addColumn(column, {10500, 9000, 0}, 500, 500);
+    const AcDbObjectId outside = builder->addColumn(column, {20000, 20000, 0}, 500, 500);
+    run();
+
+    const struct {
+        AcDbObjectId id;
+        std::map<int, int> quantityRules;
+        int rebarSegment;
+    } cases[] = {
+        {first, {{20101, sCom}, {20102, -1}}, sCom},
+        {early, {{20101, tA}, {20102, -1}}, tA},
+        {second, {{20101, -1}, {20102, sCom}}, -1},
+        {late, {{20101, -1}, {20102, tB}}, -1},
+        {outside, {{20101, -1}, {20102, -1}}, -1},
+    };
+    for (const auto& c : cases) {
+        std::map<int, int> got;
+        info.GetWorkSegInfo_SL(column, handleText(c.id), got);
+        EXPECT_EQ(got, c.quantityRules) << tessarel::toUtf8(handleText(c.id).GetString());
+        EXPECT_EQ(info.GetWorkSegInfo_GJ(column, handleText(c.id)), c.rebarSegment)
+            << tessarel::toUtf8(handleText(c.id).GetString());
+    }
+}
+
 TEST_F(CalParmAxisSgd, InitRuleId_OneInfoPerRuleOfTheTypeAndNeverTheLastSortedRule)
 {
     PreparerProbe preparer;
