@@ -21,6 +21,17 @@ std::wstring upperCased(const std::wstring& name)
     return folded;
 }
 
+// Erases the object the key's live entry holds; the entry stays, erased.
+void eraseObjectAt(const AcDbDictionary* dict, const std::wstring& key)
+{
+    AcDbObjectId id;
+    ASSERT_EQ(dict->getAt(key.c_str(), id), Acad::eOk) << key;
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite), Acad::eOk);
+    object->erase();
+    object->close();
+}
+
 class DbDictionaryTest : public DbTest {
 protected:
     AcDbDictionary* openNod(AcDb::OpenMode mode)
@@ -235,14 +246,7 @@ TEST_F(DbDictionaryTest, SetAt_ReplacesAsTheFirstEntryOfTheUpperCasedKeyAtEveryS
         model.push_back({key, id});
         asked.push_back(key);
     };
-    auto eraseObjectOf = [&](const std::wstring& key) {
-        AcDbObjectId id;
-        ASSERT_EQ(dict->getAt(key.c_str(), id), Acad::eOk) << key;
-        AcDbObject* object = nullptr;
-        ASSERT_EQ(acdbOpenAcDbObject(object, id, AcDb::kForWrite), Acad::eOk);
-        object->erase();
-        object->close();
-    };
+    auto eraseObjectOf = [&](const std::wstring& key) { eraseObjectAt(dict, key); };
     auto expectAnswersOfTheModel = [&](const std::wstring& step) {
         int live = 0;
         for (const Entry& e : model)
@@ -284,6 +288,84 @@ TEST_F(DbDictionaryTest, SetAt_ReplacesAsTheFirstEntryOfTheUpperCasedKeyAtEveryS
         expectAnswersOfTheModel(std::wstring(L"set again ") + key);
     }
     dict->close();
+}
+
+// Setting only a free key, on a dictionary growing past the size that is indexed, against the same
+// keys set on a twin by asking has() first and calling setAt() when it answers false: the same
+// refusals, and entries of the same keys, set by the same steps, erased alike, in the same order.
+TEST_F(DbDictionaryTest, SetAtIfFree_AnswersAsHasThenSetAt)
+{
+    AcDbDictionary* nod = openNod(AcDb::kForWrite);
+    AcDbDictionary* dicts[2] = {new AcDbDictionary, new AcDbDictionary};
+    AcDbObjectId dictIds[2];
+    ASSERT_EQ(nod->setAt(L"IFFREE", dicts[0], dictIds[0]), Acad::eOk);
+    ASSERT_EQ(nod->setAt(L"HASTHENSET", dicts[1], dictIds[1]), Acad::eOk);
+    nod->close();
+    std::vector<AcDbObjectId> madeBy[2]; // by step, the object each twin took (null: refused)
+    auto stepOf = [&](int twin, AcDbObjectId id) {
+        for (std::size_t s = 0; s < madeBy[twin].size(); ++s)
+            if (madeBy[twin][s] == id)
+                return static_cast<int>(s);
+        return -1;
+    };
+    auto set = [&](const std::wstring& key) {
+        Acad::ErrorStatus es[2];
+        for (int twin = 0; twin < 2; ++twin) {
+            auto* x = new AcDbXrecord;
+            AcDbObjectId id;
+            if (twin == 0)
+                es[twin] = dicts[0]->setAtIfFree(key.c_str(), x, id);
+            else
+                es[twin] = dicts[1]->has(key.c_str()) ? Acad::eDuplicateKey : dicts[1]->setAt(key.c_str(), x, id);
+            if (es[twin] == Acad::eOk) {
+                x->close();
+            } else {
+                EXPECT_EQ(x->database(), nullptr) << key; // a refused object stays the caller's
+                delete x;
+            }
+            madeBy[twin].push_back(id);
+        }
+        EXPECT_EQ(es[0], es[1]) << key;
+    };
+    auto eraseObjectOf = [&](const std::wstring& key) {
+        for (AcDbDictionary* dict : dicts)
+            eraseObjectAt(dict, key);
+    };
+    auto expectTwinsAlike = [&](const std::wstring& step) {
+        EXPECT_EQ(dicts[0]->numEntries(), dicts[1]->numEntries()) << step;
+        const auto& a = dicts[0]->entries();
+        const auto& b = dicts[1]->entries();
+        ASSERT_EQ(a.size(), b.size()) << step;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].first, b[i].first) << step << ": " << i;
+            EXPECT_EQ(stepOf(0, a[i].second), stepOf(1, b[i].second)) << step << ": " << i;
+            EXPECT_EQ(a[i].second.isErased(), b[i].second.isErased()) << step << ": " << i;
+        }
+    };
+    // An erased entry's key is free again: the set replaces that entry.
+    auto eraseAndSetAgain = [&](const std::wstring& key) {
+        eraseObjectOf(key);
+        set(upperCased(key));
+        expectTwinsAlike(L"set again " + key);
+        set(key);
+        expectTwinsAlike(L"set while live " + key);
+    };
+    const std::vector<std::wstring> few = {L"Item0", L"ITEM0", L"item1", L"Ωmega", L"ωMEGA", L"梁1"};
+    const std::vector<std::wstring> more = {L"Item2", L"Item3", L"Item4", L"Item5", L"Item6", L"ITEM6",
+                                            L"Item7", L"Item8", L"item8", L"*A1",   L"梁1"};
+    for (const std::wstring& key : few) {
+        set(key);
+        expectTwinsAlike(L"set " + key);
+    }
+    eraseAndSetAgain(L"item0");
+    for (const std::wstring& key : more) {
+        set(key);
+        expectTwinsAlike(L"set " + key);
+    }
+    for (const wchar_t* key : {L"item1", L"ΩMEGA", L"Item8"})
+        eraseAndSetAgain(key);
+    dicts[0]->close();
+    dicts[1]->close();
 }
 
 TEST_F(DbDictionaryTest, DictionaryOutsideADatabase_TakesNoEntries)

@@ -30,6 +30,9 @@ public:
     // database is added to the dictionary's (and stays open for write: the caller closes it); the
     // object a replaced key held is erased.
     Acad::ErrorStatus setAt(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& retObjId);
+    // As setAt, but a key a live entry holds is refused (eDuplicateKey, nothing changed): what
+    // has() then setAt() do, with the key looked up once.
+    Acad::ErrorStatus setAtIfFree(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& retObjId);
     // Takes the entry out (the object stays, ownerless); eKeyNotFound when there is none.
     Acad::ErrorStatus remove(const ACHAR* key);
     Acad::ErrorStatus remove(const ACHAR* key, AcDbObjectId& returnId);
@@ -52,6 +55,7 @@ public:
 
 private:
     int indexOf(const ACHAR* key, bool includeErased) const;
+    Acad::ErrorStatus put(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& retObjId, bool replaceLive);
     void entriesChanged()
     {
         if (byName_)

@@ -40,6 +40,8 @@ struct ObjectAccess {
     // The whole extended data chain as held (not a copy; null when none).
     static const resbuf* xdataChain(const AcDbObject* object);
     static void setPersistentReactors(AcDbObject* object, const AcDbObjectIdArray& reactors);
+    // The persistent reactor list itself, changed in place (no notifications).
+    static AcDbObjectIdArray& persistentReactorList(AcDbObject* object);
     // The database's root objects, as a loaded file names them. Order: block table, layer
     // table, linetype table, regapp table, named-object dictionary.
     struct RootIds {

@@ -49,7 +49,14 @@ constexpr std::size_t kFew = 8;
 using Entries = std::vector<AcDbDictionary::Entry>;
 using NameIndex = std::unordered_map<std::wstring, std::vector<std::size_t>>;
 
-int indexedAt(const Entries& entries, std::unique_ptr<NameIndex>& index, const std::wstring& folded, bool includeErased)
+// Where a key stands among the entries: its first entry, erased or not, and its first live one
+// (-1 for none).
+struct KeyPlace {
+    int first = -1;
+    int live = -1;
+};
+
+KeyPlace placeIndexed(const Entries& entries, std::unique_ptr<NameIndex>& index, const std::wstring& folded)
 {
     if (!index)
         index = std::make_unique<NameIndex>();
@@ -61,13 +68,39 @@ int indexedAt(const Entries& entries, std::unique_ptr<NameIndex>& index, const s
             byName[key].push_back(i);
         }
     }
+    KeyPlace place;
     auto found = byName.find(folded);
     if (found == byName.end())
-        return -1;
-    for (std::size_t i : found->second)
-        if (includeErased || !entries[i].second.isErased())
-            return static_cast<int>(i);
-    return -1;
+        return place;
+    for (std::size_t i : found->second) {
+        if (place.first < 0)
+            place.first = static_cast<int>(i);
+        if (!entries[i].second.isErased()) {
+            place.live = static_cast<int>(i);
+            break;
+        }
+    }
+    return place;
+}
+
+int indexedAt(const Entries& entries, std::unique_ptr<NameIndex>& index, const std::wstring& folded, bool includeErased)
+{
+    const KeyPlace place = placeIndexed(entries, index, folded);
+    return includeErased ? place.first : place.live;
+}
+
+KeyPlace placeInFew(const Entries& entries, const ACHAR* key)
+{
+    KeyPlace place;
+    for (std::size_t i = 0; i < entries.size() && place.live < 0; ++i) {
+        if (!tessarel::cad::sameSymbolName(entries[i].first.c_str(), key))
+            continue;
+        if (place.first < 0)
+            place.first = static_cast<int>(i);
+        if (!entries[i].second.isErased())
+            place.live = static_cast<int>(i);
+    }
+    return place;
 }
 } // namespace
 
@@ -136,6 +169,16 @@ int AcDbDictionary::numEntries() const
 
 Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& retObjId)
 {
+    return put(key, newValue, retObjId, true);
+}
+
+Acad::ErrorStatus AcDbDictionary::setAtIfFree(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& retObjId)
+{
+    return put(key, newValue, retObjId, false);
+}
+
+Acad::ErrorStatus AcDbDictionary::put(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& retObjId, bool replaceLive)
+{
     if (!key || !*key)
         return Acad::eInvalidKey;
     if (!newValue)
@@ -147,6 +190,14 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
     bool isNew = newValue->database() == nullptr;
     if (!isNew && newValue->database() != database())
         return Acad::eWrongDatabase;
+    // A large dictionary's index is asked and extended with the key folded once.
+    std::wstring folded;
+    const bool indexed = entries_.size() > kFew;
+    if (indexed)
+        foldName(key, folded);
+    const KeyPlace place = indexed ? placeIndexed(entries_, byName_, folded) : placeInFew(entries_, key);
+    if (!replaceLive && place.live >= 0)
+        return Acad::eDuplicateKey;
     if (isNew) {
         Acad::ErrorStatus es = tessarel::cad::addToDatabase(database(), newValue, objectId(), retObjId);
         if (es != Acad::eOk)
@@ -155,13 +206,7 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* newValue, 
         retObjId = newValue->objectId();
         tessarel::cad::ObjectAccess::setOwner(newValue, objectId());
     }
-    // A large dictionary's index is asked and extended with the key folded once.
-    std::wstring folded;
-    const bool indexed = entries_.size() > kFew;
-    if (indexed)
-        foldName(key, folded);
-    int old = indexed ? indexedAt(entries_, byName_, folded, true) : indexOf(key, true);
-    if (old >= 0) {
+    if (const int old = place.first; old >= 0) {
         AcDbObjectId replaced = entries_[static_cast<std::size_t>(old)].second;
         entries_.erase(entries_.begin() + old);
         entriesChanged();

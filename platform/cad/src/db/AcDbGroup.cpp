@@ -20,24 +20,21 @@ bool erasedId(AcDbObjectId id)
 }
 
 // The group's persistent-reactor link on its entities is made directly, without opening them: it
-// is the group's bookkeeping, not a change the entity's reactors hear of. The list is built once,
-// and only when it changes.
+// is the group's bookkeeping, not a change the entity's reactors hear of. The list is changed in
+// place, and only when it changes.
 void link(const AcDbStub* entityStub, AcDbObjectId groupId, bool add)
 {
     AcDbObject* entity = entityStub ? entityStub->object : nullptr;
     if (!entity)
         return;
-    const AcDbObjectIdArray& now = entity->persistentReactorIds();
-    const int at = now.find(groupId);
+    const int at = entity->persistentReactorIds().find(groupId);
     if ((at >= 0) == add)
         return;
-    AcDbObjectIdArray reactors(now.length() + 1);
-    for (int i = 0; i < now.length(); ++i)
-        if (i != at)
-            reactors.append(now[i]);
+    AcDbObjectIdArray& reactors = tessarel::cad::ObjectAccess::persistentReactorList(entity);
     if (add)
         reactors.append(groupId);
-    tessarel::cad::ObjectAccess::setPersistentReactors(entity, reactors);
+    else
+        reactors.removeAt(at);
 }
 
 } // namespace

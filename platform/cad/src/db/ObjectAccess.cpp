@@ -254,6 +254,8 @@ void ObjectAccess::setPersistentReactors(AcDbObject* object, const AcDbObjectIdA
         object->reactors().persistent = reactors;
 }
 
+AcDbObjectIdArray& ObjectAccess::persistentReactorList(AcDbObject* object) { return object->reactors().persistent; }
+
 ObjectAccess::RootIds ObjectAccess::rootIds(const AcDbDatabase* db) { return stateOf(db).roots; }
 
 void ObjectAccess::setRootIds(AcDbDatabase* db, const RootIds& ids)

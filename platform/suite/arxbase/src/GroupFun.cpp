@@ -171,16 +171,18 @@ Acad::ErrorStatus createGroup(const AcDbObjectIdArray& members, const CString& n
         return es;
     OpenedObject<AcDbDictionary> groups(dictionary);
 
-    std::wstring key = name.GetString();
-    if (key.empty()) {
-        for (int n = 1; key.empty() || groups->has(key.c_str()); ++n)
-            key = L"*A" + std::to_wstring(n);
-    } else if (groups->has(key.c_str())) {
-        return Acad::eDuplicateKey;
+    // A name given is refused when taken (the dictionary's look-up answers it); an empty one takes
+    // the first free anonymous name.
+    const wchar_t* key = name.GetString();
+    std::wstring anonymous;
+    if (*key == L'\0') {
+        for (int n = 1; anonymous.empty() || groups->has(anonymous.c_str()); ++n)
+            anonymous = L"*A" + std::to_wstring(n);
+        key = anonymous.c_str();
     }
     auto* group = new AcDbGroup(L"");
     AcDbObjectId newId;
-    if (Acad::ErrorStatus es = groups->setAt(key.c_str(), group, newId); es != Acad::eOk) {
+    if (Acad::ErrorStatus es = groups->setAtIfFree(key, group, newId); es != Acad::eOk) {
         delete group;
         return es;
     }
