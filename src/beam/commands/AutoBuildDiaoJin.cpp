@@ -113,7 +113,7 @@ int CAutoBuildDiaoJin::Prepare()
 
 void CAutoBuildDiaoJin::ForgetFloor()
 {
-    m_beams.clear();
+    m_beams.Reset(0);
     m_carriedRead.clear();
     for (Blocking& blocking : m_blocking) {
         blocking.outlines.clear();
@@ -124,7 +124,7 @@ void CAutoBuildDiaoJin::ForgetFloor()
 int CAutoBuildDiaoJin::Build()
 {
     ForgetFloor();
-    m_beams.reserve(static_cast<std::size_t>(m_arrLiang.length()));
+    m_beams.Reset(static_cast<std::size_t>(m_arrLiang.length()));
     m_arrZhu.removeAll();
     m_arrQiang.removeAll();
     SLPubFun::GetObjsOfKey(EOp_Zhu, m_arrZhu);

@@ -19,6 +19,7 @@
 #include "common/IdExtentsIndex.h"
 #include "mfc/CArray.h"
 #include "suite/geometry/GeBorder.h"
+#include "suite/kernel/IdKeyedTable.h"
 #include "suite/kernel/SLPubFun.h"
 
 class AcDbPolyline;
@@ -209,7 +210,21 @@ private:
     // A beam's elevations as BGOpr::GetEntBG reads them (null: none), for the build under way:
     // bars leave the beams' elevations alone.
     const BGReadings* BGOf(AcDbObjectId liang);
-    IdMap<Beam> m_beams;
+    // What the build has read of each beam, side by side in blocks that never move (a beam's
+    // entry is held by reference across the passes), found by the id's value in one open table:
+    // no node and no allocation per beam, and a look-up reads one slot.
+    class BeamTable {
+    public:
+        // Room for count beams in one block, the table emptied.
+        void Reset(std::size_t count);
+        Beam& Of(AcDbObjectId liang);
+
+    private:
+        std::vector<std::vector<Beam>> m_blocks; // each filled up to its capacity, never past it
+        tessarel::suite::kernel::IdKeyedTable<Beam*> m_at;
+        std::unique_ptr<Beam> m_null; // the null id's: the table holds no key 0
+    };
+    BeamTable m_beams;
     // The carried-bar lists UpdateDJLinks read at the start of the build, each until the beam is
     // given a bar.
     IdMap<AcDbObjectIdArray> m_carriedRead;

@@ -605,7 +605,36 @@ double CAutoBuildDiaoJin::HeightOf(Beam& beam, AcDbObjectId liang)
 
 CAutoBuildDiaoJin::Beam& CAutoBuildDiaoJin::BeamOf(AcDbObjectId liang)
 {
-    return m_beams[liang];
+    return m_beams.Of(liang);
+}
+
+void CAutoBuildDiaoJin::BeamTable::Reset(std::size_t count)
+{
+    m_blocks.clear();
+    m_at.clear();
+    m_null.reset();
+    if (count == 0)
+        return;
+    m_blocks.emplace_back().reserve(count);
+    m_at.reserve(count);
+}
+
+CAutoBuildDiaoJin::Beam& CAutoBuildDiaoJin::BeamTable::Of(AcDbObjectId liang)
+{
+    // Beams beyond the room made for the selection take blocks of this many.
+    constexpr std::size_t kBlock = 64;
+    auto [at, added] = m_at.insert(tessarel::suite::kernel::idKey(liang), nullptr);
+    if (!at) {
+        if (!m_null)
+            m_null = std::make_unique<Beam>();
+        return *m_null;
+    }
+    if (!added)
+        return **at;
+    if (m_blocks.empty() || m_blocks.back().size() == m_blocks.back().capacity())
+        m_blocks.emplace_back().reserve(kBlock);
+    *at = &m_blocks.back().emplace_back();
+    return **at;
 }
 
 const CAutoBuildDiaoJin::BGReadings* CAutoBuildDiaoJin::BGOf(AcDbObjectId liang)

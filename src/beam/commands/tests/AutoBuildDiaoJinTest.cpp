@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "beam/commands/AutoBuildDiaoJin.h"
 #include "beam/commands/DiaoJinLinks.h"
 #include "beam/commands/DlgDJ.h"
 #include "beam/commands/tests/BeamCommandFloor.h"
@@ -244,16 +245,24 @@ TEST_F(AutoBuildDiaoJinTest, SecondaryEndingInsideTheFrameBeam_OneBarAtItsEnd_LC
 
 TEST_F(AutoBuildDiaoJinTest, FrameBeamInPiecesJoinedAtTheCrossing_OneBarAsInOnePiece_ARealEndThereNone)
 {
+    // A build given only some pieces still reads the pieces joined beyond them, selected or not.
     struct Case {
         const char* name;
         std::vector<double> joints; // x of the frame beam's piece ends along y = 0
         double crossingX;
         size_t bars;
+        std::vector<int> selected = {}; // the pieces given with the secondary beam; none: GENDJ selects all
     };
+    const std::vector<double> shortPieces = {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
     const Case cases[] = {
         {"one piece", {0, 12000}, 6000, 1},
         {"two pieces joined at the crossing", {0, 6000, 12000}, 6000, 1},
         {"two pieces ending at the crossing", {0, 6000, 12000}, 12000, 0},
+        {"the piece ending at the crossing alone", {0, 6000, 12000}, 6000, 1, {0}},
+        {"the piece beginning there alone", {0, 6000, 12000}, 6000, 1, {1}},
+        {"one of many short pieces", shortPieces, 6000, 1, {5}},
+        {"every one of many short pieces", shortPieces, 6000, 1, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"the last piece alone, ending there", {0, 6000, 12000}, 12000, 0, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,7 +272,17 @@ TEST_F(AutoBuildDiaoJinTest, FrameBeamInPiecesJoinedAtTheCrossing_OneBarAsInOneP
         const AcDbObjectIdArray frame = beam(kjl, course);
         ASSERT_NE(0, CLiangExport::GroupLiang(frame));
         const AcDbObjectId secondary = beam(cl, {{c.crossingX, -3000, 0}, {c.crossingX, 3000, 0}}, 500)[0];
-        genDJ(0x01);
+        if (c.selected.empty()) {
+            genDJ(0x01);
+        } else {
+            CAutoBuildDiaoJin builder;
+            builder.m_nFlags = 0x01;
+            builder.m_nBuildBoth = 1;
+            for (int piece : c.selected)
+                builder.m_arrLiang.append(frame[piece]);
+            builder.m_arrLiang.append(secondary);
+            ASSERT_EQ(1, builder.Build());
+        }
         const std::vector<Bar> made = bars();
         ASSERT_EQ(made.size(), c.bars);
         if (!made.empty()) {
