@@ -13,12 +13,12 @@ bool AxisRectangle(const CGeArea& region, double& x0, double& y0, double& x1, do
 {
     if (region.GetBorderCount() != 4)
         return false;
-    const CGeBorder first = region.GetBorder(0);
+    const CGeBorder& first = region.BorderAt(0);
     x0 = x1 = first.GetPointBegin().x;
     y0 = y1 = first.GetPointBegin().y;
     z = first.GetPointBegin().z;
     for (int i = 0; i < 4; ++i) {
-        const CGeBorder b = region.GetBorder(i);
+        const CGeBorder& b = region.BorderAt(i);
         const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
         if (b.IsArc() || p.z != z || q.z != z || (p.x != q.x && p.y != q.y))
             return false;
@@ -28,7 +28,7 @@ bool AxisRectangle(const CGeArea& region, double& x0, double& y0, double& x1, do
         return false;
     bool corner[2][2] = {};
     for (int i = 0; i < 4; ++i) {
-        const AcGePoint3d p = region.GetBorder(i).GetPointBegin();
+        const AcGePoint3d p = region.BorderAt(i).GetPointBegin();
         if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1) || corner[p.x == x1][p.y == y1])
             return false;
         corner[p.x == x1][p.y == y1] = true;
@@ -39,7 +39,7 @@ bool AxisRectangle(const CGeArea& region, double& x0, double& y0, double& x1, do
 bool AtLevel(const CGeArea& piece, double z)
 {
     for (int i = 0; i < piece.GetBorderCount(); ++i) {
-        const CGeBorder b = piece.GetBorder(i);
+        const CGeBorder& b = piece.BorderAt(i);
         if (b.GetPointBegin().z != z || b.GetPointEnd().z != z)
             return false;
     }

@@ -94,7 +94,7 @@ std::vector<double> BorderKey(const CGeArea& area)
     std::vector<double> key;
     key.reserve(7 * static_cast<std::size_t>(area.GetBorderCount()));
     for (int i = 0; i < area.GetBorderCount(); ++i) {
-        const CGeBorder b = area.GetBorder(i);
+        const CGeBorder& b = area.BorderAt(i);
         const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
         key.insert(key.end(), {p.x, p.y, p.z, q.x, q.y, q.z, b.GetBulge()});
     }
@@ -215,7 +215,7 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         if (open.OpenEntity(ent, group[i], AcDb::kForRead, false, L".\\CheckBanJinOverSCSX", __LINE__) != Acad::eOk)
             continue;
         Read& read = reads[i];
-        const auto* member = dynamic_cast<const CKvAcEntity*>(ent);
+        const CKvAcEntity* member = CKvAcEntity::cast(ent);
         if (!member) {
             read.state = Read::kNoMember;
             continue;
