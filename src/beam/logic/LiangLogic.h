@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
@@ -424,6 +425,9 @@ private:
     // GetClosestLiang that also gives the outline border (CGeLineOpr::CreateBorder) of the beam found.
     int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,
                         CGeBorder& border) const;
+    // The place of the border nearest the point, the first of equals (GetClosestLiang's choice over
+    // borders already made); -1 when there is none.
+    static int ClosestBorder(const AcGePoint3d& pt, const std::vector<CGeBorder>& borders);
     // Of two or more pieces, their borders and each end's nearest end of another piece, into the
     // chain room; the end the walk starts from, or -1 when more than two ends are free.
     int ChainStart(const AcDbObjectIdArray& ids);

@@ -4,6 +4,7 @@
 
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangLogic_KuaRead.h"
+#include "beam/logic/LiangLogic_Refill.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/base/KvCommon.h"
@@ -75,15 +76,17 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
             cuts.append(onBeam);
     }
     AcDbObjectIdArray pieces;
-    if (!cuts.isEmpty() && CLiangExport::BreakLiang(beamId, cuts, pieces) && !pieces.isEmpty()) {
+    std::vector<CGeBorder>& axes = m_refill->brokenAxes;
+    if (!cuts.isEmpty() && CLiangExport::BreakLiang(beamId, cuts, pieces, axes) && !pieces.isEmpty()) {
         for (int i = 0; i < beams.length(); ++i)
             if (beams[i] != beamId)
                 toCombine.append(beams[i]);
         toCombine.append(pieces);
-        AcDbObjectId piece;
-        if (!GetClosestLiang(c, pieces, piece))
+        // The pieces as the break left them, as their outline borders give them: none is read.
+        const int piece = ClosestBorder(c, axes);
+        if (piece < 0)
             return 0;
-        inKua.append(piece);
+        inKua.append(pieces[piece]);
         // The beam model keeps the broken beam's id for its first piece, which stays grouped. The
         // break only adds pieces to the beam's groups: its beam group is found after it as before.
         if (!pieces.contains(beamId)) {

@@ -137,6 +137,9 @@ struct CLiangLogic::RefillState {
         AcArray<double> row, nearestDist;
     };
     ChainRoom chainRoom;
+    // The axes of the pieces a span's break made, kept so that they are not allocated again for
+    // every span.
+    std::vector<CGeBorder> brokenAxes;
     PieceLists& Lists()
     {
         if (!pieceLists)

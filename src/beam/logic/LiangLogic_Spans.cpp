@@ -55,6 +55,20 @@ int CLiangLogic::GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray&
     return 1;
 }
 
+int CLiangLogic::ClosestBorder(const AcGePoint3d& pt, const std::vector<CGeBorder>& borders)
+{
+    int closest = -1;
+    double best = 0.0;
+    for (int i = 0; i < static_cast<int>(borders.size()); ++i) {
+        const double d = borders[static_cast<std::size_t>(i)].GetClosestDist(pt, 0);
+        if (i == 0 || d < best) {
+            best = d;
+            closest = i;
+        }
+    }
+    return closest;
+}
+
 int CLiangLogic::GetKuaLCent(AcDbObjectId zzId, int index, AcGePoint3d& pt)
 {
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;

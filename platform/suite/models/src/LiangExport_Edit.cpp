@@ -166,7 +166,15 @@ std::vector<CJiaYeCommByZhu> mergedHaunches(std::vector<CJiaYeCommByZhu> a, cons
 
 int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbObjectIdArray& pieces)
 {
+    std::vector<CGeBorder> axes;
+    return BreakLiang(id, pts, pieces, axes);
+}
+
+int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbObjectIdArray& pieces,
+                             std::vector<CGeBorder>& pieceAxes)
+{
     pieces.removeAll();
+    pieceAxes.clear();
     Beam beam(id, AcDb::kForWrite);
     if (!beam)
         return 0;
@@ -202,6 +210,7 @@ int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbO
     };
     stateOf(0).write(*beam.get());
     setHaunches(*beam.get(), records);
+    pieceAxes.push_back(beam->GetBorder());
     beam.close();
     pieces.append(id);
 
@@ -213,6 +222,7 @@ int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbO
         AcDbObjectId pieceId;
         if (appendBeside(ownerId, piece, pieceId) != Acad::eOk)
             continue; // the copy is freed with its holder
+        pieceAxes.push_back(piece->GetBorder());
         copies[k - 1].release()->close();
         pieces.append(pieceId);
         added.append(pieceId);

@@ -15,6 +15,8 @@
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
+#include "suite/geometry/GeLineOpr.h"
 #include "suite/models/LiangGroup.h"
 
 namespace {
@@ -234,6 +236,55 @@ TEST_F(BeamModel, BreakSplitsGeometryElevationsCantileversAndHaunches)
     EXPECT_EQ(CLiangExport::IsLZLiang(b) + CLiangExport::IsRZLiang(b), 2);
     EXPECT_TRUE(isErased(pieces[1]));
     EXPECT_TRUE(isErased(pieces[2]));
+}
+
+TEST_F(BeamModel, BreakGivesEachPiecesAxisAsItsOutlineBorderReadsIt)
+{
+    tessarel::suite::registerLineMemberBorders();
+    struct Case {
+        const char* name;
+        AcGePoint3d from, to;
+        double bulge;
+        std::vector<AcGePoint3d> cuts;
+        bool sloped;
+    };
+    const Case cases[] = {
+        {"one cut", {0, 0, 0}, {9000, 0, 0}, 0.0, {{3000, 0, 0}}, false},
+        {"two cuts, given backwards", {0, 0, 0}, {9000, 0, 0}, 0.0, {{6000, 0, 0}, {3000, 0, 0}}, false},
+        {"a piece drawn backwards", {9000, 1000, 0}, {0, 1000, 0}, 0.0, {{4500, 1000, 0}}, false},
+        {"slanting, off its axis", {0, 0, 0}, {7000, 3000, 0}, 0.0, {{3500.3, 1499.9, 0}}, true},
+        {"an arc", {0, 0, 0}, {6000, 0, 0}, 0.41421356237309503, {{3000, -3000, 0}}, false},
+        {"at its ends only", {0, 0, 0}, {6000, 0, 0}, 0.0, {{0, 0, 0}, {6000, 0, 0}}, false},
+    };
+    double y = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AcGeVector3d up(0, y, 0);
+        y += 20000.0;
+        AcDbObjectId b = beam(c.from + up, c.to + up, c.bulge);
+        if (c.sloped)
+            CLiangExport::SetBG(b, 0, 600);
+        AcGePoint3dArray cuts;
+        for (const AcGePoint3d& p : c.cuts)
+            cuts.append(p + up);
+        AcDbObjectIdArray pieces;
+        std::vector<CGeBorder> axes;
+        const int broken = CLiangExport::BreakLiang(b, cuts, pieces, axes);
+        ASSERT_EQ(static_cast<int>(axes.size()), pieces.length());
+        EXPECT_EQ(broken != 0, pieces.length() > 1);
+        for (int k = 0; k < pieces.length(); ++k) {
+            const CGeBorder read = CGeLineOpr::Instance()->CreateBorder(pieces[k]);
+            const CGeBorder& axis = axes[static_cast<std::size_t>(k)];
+            EXPECT_EQ(axis.GetAttachObj(), pieces[k]) << k;
+            EXPECT_EQ(axis.GetPointBegin().x, read.GetPointBegin().x) << k;
+            EXPECT_EQ(axis.GetPointBegin().y, read.GetPointBegin().y) << k;
+            EXPECT_EQ(axis.GetPointEnd().x, read.GetPointEnd().x) << k;
+            EXPECT_EQ(axis.GetPointEnd().y, read.GetPointEnd().y) << k;
+            EXPECT_EQ(axis.GetBulge(), read.GetBulge()) << k;
+            const AcGePoint3d probe = c.from + up + AcGeVector3d(1000, 700, 0);
+            EXPECT_EQ(axis.GetClosestDist(probe, 0), read.GetClosestDist(probe, 0)) << k;
+        }
+    }
 }
 
 TEST_F(BeamModel, BreakAtTheEndsOnlyLeavesThePiece)

@@ -66,6 +66,42 @@ TEST_F(BreakOnKuaTest, OrdinaryLine_BreaksOnlyWhereTheSpanEndsFarFromTheBeamsEnd
     }
 }
 
+TEST_F(BreakOnKuaTest, SpanPiece_IsThePieceNearestTheSpansMiddle)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> columns, course;
+        int kua;
+    };
+    const Case cases[] = {
+        {"first span of one beam", {0, 3000, 6000, 9000}, {0, 9000}, 0},
+        {"middle span of one beam", {0, 3000, 6000, 9000}, {0, 9000}, 1},
+        {"last span of one beam", {0, 3000, 6000, 9000}, {0, 9000}, 2},
+        {"short middle span", {0, 4000, 4700, 9000}, {0, 9000}, 1},
+        {"span over a joint of two beams", {0, 3000, 6000, 9000}, {0, 4500, 9000}, 1},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Recognised r = lineOnRow(row++, c.columns, c.course);
+        ASSERT_EQ(RTNORM, r.result);
+        AcGePoint3d middle;
+        ASSERT_TRUE(CLiangLogic::Instance()->GetKuaLCent(r.zzId, c.kua, middle));
+        AcDbObjectIdArray before, toCombine, inKua;
+        ASSERT_TRUE(CLiangLogic::Instance()->GetLiang(r.zzId, before));
+        ASSERT_EQ(1, CLiangLogic::Instance()->BreakLiangOnKua(r.zzId, c.kua, toCombine, inKua));
+        ASSERT_EQ(1, inKua.length());
+        // The pieces close the list: the broken beam, which keeps its id, then the new ones.
+        AcDbObjectIdArray pieces;
+        for (int i = before.length() - 1; i < toCombine.length(); ++i)
+            pieces.append(toCombine[i]);
+        ASSERT_GE(pieces.length(), 2);
+        AcDbObjectId nearest;
+        ASSERT_TRUE(CLiangLogic::Instance()->GetClosestLiang(middle, pieces, nearest));
+        EXPECT_EQ(nearest, inKua[0]);
+    }
+}
+
 TEST_F(BreakOnKuaTest, SpanIndexOutOfRange_ShowsTheFailureAndAnswersZero)
 {
     const Recognised r = line({0, 6000}, {0, 6000});

@@ -1,6 +1,8 @@
 #pragma once
 // The beam model: what the suite's beam module offers other modules over beam pieces
 // (CKvAcLiang) by id. Elevations are top elevations in mm, at a piece's start and end.
+#include <vector>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3dArray.h"
@@ -69,6 +71,10 @@ public:
     // records (the caller trims them); new pieces join the piece's groups. pieces gets every
     // part, the piece first. Nonzero when it was broken.
     static int BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbObjectIdArray& pieces);
+    // The same; pieceAxes gets each piece's axis as the break left it, the piece its attached
+    // object, in the order of pieces.
+    static int BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbObjectIdArray& pieces,
+                          std::vector<CGeBorder>& pieceAxes);
     // Joins, as long as any two can: live pieces of one component and kind, of the same section
     // (LiangSameJM), touching end to end on one track with no fold (JoinLiang mode 3). combined
     // gets the live pieces that stand for the given ones afterwards, in their order; ids no
