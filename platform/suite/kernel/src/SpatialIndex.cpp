@@ -383,18 +383,36 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     std::vector<std::pair<Handle, AcDbObjectId>> entitiesOfClasses(Accept&& accept) const
     {
         std::vector<std::pair<Handle, AcDbObjectId>> found;
-        int lists = 0;
+        // Each class's run ascends by handle: merging the runs pairwise costs the number of runs'
+        // logarithm per entity, where sorting them costs the entities'. An entity has one class,
+        // so no handle repeats and any merge gives the one order.
+        std::vector<std::size_t> runEnds;
         for (const auto& [c, list] : byClass) {
             if (list.handles.empty() || !accept(c))
                 continue;
-            ++lists;
             for (const auto& listed : list.handles)
                 if (holds(c, listed))
                     found.emplace_back(listed.first, slots[listed.second].id);
+            if (runEnds.empty() || runEnds.back() != found.size())
+                runEnds.push_back(found.size());
         }
-        if (lists > 1) // an entity has one class: no handle repeats
-            std::sort(found.begin(), found.end(),
-                      [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto byHandle = [](const auto& a, const auto& b) { return a.first < b.first; };
+        while (runEnds.size() > 1) {
+            std::vector<std::size_t> merged;
+            std::size_t begin = 0;
+            for (std::size_t r = 0; r < runEnds.size(); r += 2) {
+                if (r + 1 < runEnds.size()) {
+                    std::inplace_merge(found.begin() + static_cast<std::ptrdiff_t>(begin),
+                                       found.begin() + static_cast<std::ptrdiff_t>(runEnds[r]),
+                                       found.begin() + static_cast<std::ptrdiff_t>(runEnds[r + 1]), byHandle);
+                    begin = runEnds[r + 1];
+                } else {
+                    begin = runEnds[r];
+                }
+                merged.push_back(begin);
+            }
+            runEnds.swap(merged);
+        }
         return found;
     }
 

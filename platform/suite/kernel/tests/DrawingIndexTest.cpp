@@ -478,6 +478,75 @@ TEST_F(DrawingIndexTest, EntitiesAppendedAfterTheFill_ClassListsInDrawingOrder)
     }
 }
 
+// A class with subclasses answers the runs of several class lists as one list in handle order,
+// as sorting the live entities of those classes by handle does; with erased entities left
+// behind in their lists, a list emptied whole, and one, three, four or five lists asked.
+TEST_F(DrawingIndexTest, ClassesOfManyLists_AnswerInHandleOrderAsSortedByHandle)
+{
+    struct Made {
+        AcDbObjectId id;
+        bool live = true;
+    };
+    std::vector<Made> made;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> kind(0, 4);
+    auto makeSome = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const double y = 1000.0 * static_cast<double>(made.size());
+            const int k = kind(rng);
+            CKvAcEntity* e = nullptr;
+            if (k == 0)
+                e = new CKvAcLiang;
+            else if (k == 1)
+                e = new CKvAcLianLiang;
+            else if (k == 2)
+                e = new CKvAcAnLiang;
+            else if (k == 3)
+                e = new CKvAcWall;
+            if (auto* line = CKvAcOneLineEnt::cast(e))
+                line->SetBorder(CGeBorder(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0)));
+            made.push_back({e ? floor.append(e) : floor.column({0, y, 0})});
+        }
+    };
+    auto setErased = [&](Made& m, bool erased) {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, m.id, AcDb::kForWrite, true), Acad::eOk);
+        e->erase(erased);
+        e->close();
+        m.live = !erased;
+    };
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    const AcRxClass* asked[] = {CKvAcEntity::desc(), CKvAcLiang::desc(), CKvAcTrimableEnt::desc(),
+                                CKvAcPole::desc(), CKvAcAnLiang::desc()};
+    auto check = [&](const char* step) {
+        for (const AcRxClass* cls : asked) {
+            std::vector<Made> live;
+            for (const Made& m : made)
+                if (m.live && m.id.objectClass()->isDerivedFrom(cls))
+                    live.push_back(m);
+            std::shuffle(live.begin(), live.end(), rng);
+            std::sort(live.begin(), live.end(),
+                      [](const Made& a, const Made& b) { return a.id.handle() < b.id.handle(); });
+            std::vector<AcDbObjectId> expected;
+            for (const Made& m : live)
+                expected.push_back(m.id);
+            EXPECT_EQ(index->idsOfClass(cls), expected) << step << " " << cls->name();
+        }
+    };
+    makeSome(300);
+    check("made");
+    for (std::size_t i = 0; i < made.size(); i += 3)
+        setErased(made[i], true);
+    check("a third erased");
+    for (Made& m : made)
+        if (m.live && m.id.objectClass() == CKvAcAnLiang::desc())
+            setErased(m, true);
+    check("one class wholly erased");
+    setErased(made[3], false);
+    makeSome(40);
+    check("one restored, more made");
+}
+
 TEST_F(DrawingIndexTest, PredicateSet_AsksOnlyChangedEntitiesAgain)
 {
     for (int i = 0; i < 5; ++i)
