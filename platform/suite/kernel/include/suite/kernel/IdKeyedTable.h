@@ -145,11 +145,12 @@ private:
                 place.erased = &slot;
         }
     }
-    // Room for twice count and more; erased places are dropped.
+    // Room for count at most half the slots full; erased places are dropped. Growing from a full
+    // table so doubles it.
     void rehash(std::size_t count)
     {
         std::size_t size = 16;
-        while (size < count * 4)
+        while (size < count * 2)
             size *= 2;
         std::vector<Slot> old(size);
         old.swap(m_slots);
