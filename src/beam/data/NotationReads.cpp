@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "cad/AcDbDatabase.h"
@@ -39,14 +40,9 @@ bool sameBits(const XYZ& a, const XYZ& b)
 
 } // namespace
 
-struct CNotationReads::Kept {
-    // The component id a suite entity carries, and its component's type as the project gave it
-    // at a data generation.
-    bool hasComId = false;
-    int comId = -1;
-    bool hasComType = false;
-    int comType = -1;
-    std::uint64_t comTypeAt = 0;
+// What is read of a beam: most members are asked their component only, and their entries stay
+// small (a floor's entries are made once each and outgrow the caches).
+struct CNotationReads::BeamReads {
     bool hasLine = false;
     CGeBorder line;
     bool hasBG = false;
@@ -55,9 +51,28 @@ struct CNotationReads::Kept {
     bool hasWidth = false, hasHeight = false, hasLiangType = false;
     double width = 0.0, height = 0.0;
     int liangType = 0;
+};
+
+struct CNotationReads::Kept {
+    // The component id a suite entity carries, and its component's type as the project gave it
+    // at a data generation.
+    bool hasComId = false;
+    bool hasComType = false;
     // Whether the outline is the member's own (asked once), and the spans asked of it.
     bool hasOwnBound = false, ownBound = false;
+    int comId = -1;
+    int comType = -1;
+    std::uint64_t comTypeAt = 0;
     std::vector<SpanAt> spans;
+    // Made at the first of those readings.
+    std::unique_ptr<BeamReads> beam;
+
+    BeamReads& Beam()
+    {
+        if (!beam)
+            beam = std::make_unique<BeamReads>();
+        return *beam;
+    }
 
     // A logged change of the member (a write, an erase, a restore) forgets every reading, which
     // the next question reads afresh; the entry keeps its place, so a support its own build has
@@ -175,36 +190,37 @@ int CNotationReads::ComId(AcDbObjectId id)
 }
 
 template <class T, class Read>
-T CNotationReads::Answer(AcDbObjectId id, bool Kept::*has, T Kept::*value, Read read)
+T CNotationReads::Answer(AcDbObjectId id, bool BeamReads::*has, T BeamReads::*value, Read read)
 {
     Kept* kept = active ? active->KeptOf(id) : nullptr;
     if (!kept)
         return read();
-    if (!(kept->*has)) {
-        kept->*value = read();
-        kept->*has = true;
+    BeamReads& beam = kept->Beam();
+    if (!(beam.*has)) {
+        beam.*value = read();
+        beam.*has = true;
     }
-    return kept->*value;
+    return beam.*value;
 }
 
 CGeBorder CNotationReads::Line(AcDbObjectId id)
 {
-    return Answer(id, &Kept::hasLine, &Kept::line, [&] { return CGeLineOpr::Instance()->CreateBorder(id); });
+    return Answer(id, &BeamReads::hasLine, &BeamReads::line, [&] { return CGeLineOpr::Instance()->CreateBorder(id); });
 }
 
 double CNotationReads::Width(AcDbObjectId id)
 {
-    return Answer(id, &Kept::hasWidth, &Kept::width, [&] { return CLiangExport::GetWidth(id); });
+    return Answer(id, &BeamReads::hasWidth, &BeamReads::width, [&] { return CLiangExport::GetWidth(id); });
 }
 
 double CNotationReads::Height(AcDbObjectId id)
 {
-    return Answer(id, &Kept::hasHeight, &Kept::height, [&] { return CLiangExport::GetHeight(id); });
+    return Answer(id, &BeamReads::hasHeight, &BeamReads::height, [&] { return CLiangExport::GetHeight(id); });
 }
 
 int CNotationReads::LiangType(AcDbObjectId id)
 {
-    return Answer(id, &Kept::hasLiangType, &Kept::liangType, [&] { return CLiangExport::GetLiangType(id); });
+    return Answer(id, &BeamReads::hasLiangType, &BeamReads::liangType, [&] { return CLiangExport::GetLiangType(id); });
 }
 
 int CNotationReads::BoundSpan(AcDbObjectId id, AcGePoint3d& pt, AcGeVector3d& dir, AcGePoint3d& behind,
@@ -250,13 +266,14 @@ int CNotationReads::BG(AcDbObjectId id, double& start, double& end)
     Kept* kept = active ? active->KeptOf(id) : nullptr;
     if (!kept)
         return CLiangExport::GetBG(id, start, end);
-    if (!kept->hasBG) {
-        kept->bgAnswer = CLiangExport::GetBG(id, kept->bgStart, kept->bgEnd);
-        kept->hasBG = true;
+    BeamReads& beam = kept->Beam();
+    if (!beam.hasBG) {
+        beam.bgAnswer = CLiangExport::GetBG(id, beam.bgStart, beam.bgEnd);
+        beam.hasBG = true;
     }
-    if (kept->bgAnswer) {
-        start = kept->bgStart;
-        end = kept->bgEnd;
+    if (beam.bgAnswer) {
+        start = beam.bgStart;
+        end = beam.bgEnd;
     }
-    return kept->bgAnswer;
+    return beam.bgAnswer;
 }

@@ -65,6 +65,7 @@ public:
 private:
     explicit CNotationReads(AcDbDatabase* db);
     struct Kept;
+    struct BeamReads;
     struct State;
     // The member's kept readings, brought in step with the drawing first; null when not kept.
     Kept* KeptOf(const AcDbObjectId& id);
@@ -73,7 +74,7 @@ private:
     static bool KeptComId(AcDbObjectId id, Kept& kept);
     // The kept answer of one reading, read the first time; read afresh outside a Scope.
     template <class T, class Read>
-    static T Answer(AcDbObjectId id, bool Kept::*has, T Kept::*value, Read read);
+    static T Answer(AcDbObjectId id, bool BeamReads::*has, T BeamReads::*value, Read read);
 
     std::unique_ptr<State> m_state;
 };
