@@ -19,6 +19,7 @@ class AcDbGroup;
 class AcDbObject;
 class AcDbObjectReactor;
 class AcDbStub;
+class AcRxClass;
 
 namespace tessarel::cad {
 
@@ -40,6 +41,13 @@ struct ObjectAccess {
     // The whole extended data chain as held (not a copy; null when none).
     static const resbuf* xdataChain(const AcDbObject* object);
     static void setPersistentReactors(AcDbObject* object, const AcDbObjectIdArray& reactors);
+    // For look-ups that only read and call nothing meanwhile: the object an open for read of id
+    // (as cls, when given) would give, with the status that open answers, without opening it.
+    // None of its members that assert an open may be called on it.
+    static Acad::ErrorStatus readable(AcDbObjectId id, const AcRxClass* cls, const AcDbObject*& object);
+    // A group's members that are not erased, in order: what allEntityIds gives, for a group read
+    // as above.
+    static int liveMembers(const AcDbGroup* group, AcDbObjectIdArray& ids);
     // The persistent reactor list itself, changed in place (no notifications).
     static AcDbObjectIdArray& persistentReactorList(AcDbObject* object);
     // The database's root objects, as a loaded file names them. Order: block table, layer

@@ -142,8 +142,13 @@ bool AcDbGroup::has(AcDbObjectId id) const { return !id.isNull() && !erasedId(id
 int AcDbGroup::allEntityIds(AcDbObjectIdArray& ids) const
 {
     assertReadEnabled();
+    return tessarel::cad::ObjectAccess::liveMembers(this, ids);
+}
+
+int tessarel::cad::ObjectAccess::liveMembers(const AcDbGroup* group, AcDbObjectIdArray& ids)
+{
     ids.removeAll();
-    for (const AcDbObjectId& id : entities_)
+    for (const AcDbObjectId& id : group->entities_)
         if (!erasedId(id))
             ids.append(id);
     return ids.length();

@@ -16,6 +16,7 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
+#include "db/ObjectToOpen.h"
 #include "db/ObjectContents.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/Utf8.h"
@@ -403,19 +404,10 @@ Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::Op
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
                                      const AcRxClass* cls)
 {
-    // Every open of the module comes through here: the stub is found inline, and an object of the
-    // very class asked for needs no walk up its parents.
-    AcDbStub* stub = tessarel::cad::stubOfTicket(static_cast<std::uint64_t>(id.asOldId()));
-    if (!stub)
-        return Acad::eNullObjectId;
-    AcDbObject* object = stub->object;
-    if (!object)
-        return Acad::eInvalidInput;
-    if (stub->erased && !openErased)
-        return Acad::eWasErased;
-    if (cls && object->isA() != cls && !object->isKindOf(cls))
-        return Acad::eNotThatKindOfClass;
-    Acad::ErrorStatus es = tessarel::cad::ObjectAccess::open(object, mode);
+    AcDbObject* object = nullptr;
+    Acad::ErrorStatus es = tessarel::cad::objectToOpen(id, openErased, cls, object);
+    if (es == Acad::eOk)
+        es = tessarel::cad::ObjectAccess::open(object, mode);
     if (es == Acad::eOk)
         obj = object;
     return es;

@@ -7,6 +7,7 @@
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbGroup.h"
+#include "cad/AcDbObjectAccess.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "OpenedObject.h"
@@ -14,6 +15,7 @@
 namespace GroupFun {
 
 using tessarel::arxbase::OpenedObject;
+using tessarel::cad::ObjectAccess;
 
 namespace {
 
@@ -37,13 +39,21 @@ bool IsGroupId(AcDbObjectId id)
     return cls && cls->isDerivedFrom(AcDbGroup::desc());
 }
 
+// The group as an open for read would give it, read without opening: these look-ups read the
+// member list and call nothing meanwhile.
+const AcDbGroup* readableGroup(AcDbObjectId groupId)
+{
+    const AcDbObject* group = nullptr;
+    return ObjectAccess::readable(groupId, AcDbGroup::desc(), group) == Acad::eOk
+               ? static_cast<const AcDbGroup*>(group)
+               : nullptr;
+}
+
 int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids)
 {
     ids.removeAll();
-    OpenedObject<AcDbGroup> group(groupId, AcDb::kForRead);
-    if (!group)
-        return 0;
-    return group->allEntityIds(ids);
+    const AcDbGroup* group = readableGroup(groupId);
+    return group ? ObjectAccess::liveMembers(group, ids) : 0;
 }
 
 namespace {
@@ -78,11 +88,18 @@ bool visitGroupsOf(AcDbObjectId id, const Visit& visit)
 
 int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
 {
+    // What visitGroupsOf hands, every group, with the object and its groups read without opening:
+    // nothing is called meanwhile.
     groups.removeAll();
-    visitGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup&, const AcDbObject*) {
-        groups.append(group);
-        return false;
-    });
+    const AcDbObject* object = nullptr;
+    const Acad::ErrorStatus es = ObjectAccess::readable(id, nullptr, object);
+    if (es != Acad::eOk && es != Acad::eWasOpenForWrite)
+        return 0;
+    const AcDbObjectIdArray& candidates =
+        es == Acad::eOk ? object->persistentReactorIds() : groupsOfDatabase(id.database());
+    for (AcDbObjectId candidate : candidates)
+        if (const AcDbGroup* group = readableGroup(candidate); group && group->has(id))
+            groups.append(candidate);
     return groups.length();
 }
 

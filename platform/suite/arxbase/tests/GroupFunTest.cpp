@@ -1,9 +1,13 @@
 // Groups by id: making, finding an entity's groups, taking members out, dissolving.
 #include "suite/arxbase/GroupFun.h"
 
+#include "cad/AcDbDictionary.h"
 #include "cad/AcDbGroup.h"
 #include "mfc/CString.h"
 #include "DrawingFixture.h"
+
+#include <utility>
+#include <vector>
 
 class Groups : public DrawingTest {
 protected:
@@ -210,4 +214,132 @@ TEST_F(Groups, FindGroup_MemberOpenForWriteByTheCaller_AsksEveryGroup)
     EXPECT_EQ(GroupFun::FindGroup(support, [](const AcDbObjectIdArray&) { return true; }, members), group);
     EXPECT_EQ(members.length(), 3);
     open->close();
+}
+
+namespace {
+
+// The groups an open-and-read rule finds for id: the object opened for read and its persistent
+// reactors opened as groups, or, while the caller holds it for write, every group of the drawing.
+AcDbObjectIdArray groupsByOpening(AcDbDatabase* db, AcDbObjectId id)
+{
+    AcDbObjectIdArray candidates, groups;
+    AcDbObject* object = nullptr;
+    const Acad::ErrorStatus es = acdbOpenAcDbObject(object, id, AcDb::kForRead);
+    if (es == Acad::eOk) {
+        candidates = object->persistentReactorIds();
+    } else if (es == Acad::eWasOpenForWrite) {
+        AcDbDictionary* all = nullptr;
+        if (db->getGroupDictionary(all, AcDb::kForRead) == Acad::eOk) {
+            for (const auto& entry : all->entries())
+                candidates.append(entry.second);
+            all->close();
+        }
+    }
+    for (AcDbObjectId candidate : candidates) {
+        AcDbGroup* group = nullptr;
+        if (acdbOpenObject(group, candidate, AcDb::kForRead) == Acad::eOk) {
+            if (group->has(id))
+                groups.append(candidate);
+            group->close();
+        }
+    }
+    if (object)
+        object->close();
+    return groups;
+}
+
+// The members an open-and-read rule lists: the group opened for read and asked for them.
+AcDbObjectIdArray membersByOpening(AcDbObjectId groupId)
+{
+    AcDbObjectIdArray members;
+    AcDbGroup* group = nullptr;
+    if (acdbOpenObject(group, groupId, AcDb::kForRead) != Acad::eOk)
+        return members;
+    group->allEntityIds(members);
+    group->close();
+    return members;
+}
+
+} // namespace
+
+// The look-ups that read groups without opening them answer as the open-and-read rule in every
+// state an open tells apart: objects and groups held for read or write by the caller, erased
+// members and groups, the group dictionary held, and a reactor that is no group.
+TEST_F(Groups, GroupLookups_AnswerAsOpeningAndReading)
+{
+    AcDbObjectIdArray justBeam1;
+    justBeam1.append(beam1);
+    AcDbObjectId second, gone;
+    ASSERT_EQ(GroupFun::createGroup(justBeam1, L"SECOND", second), Acad::eOk);
+    ASSERT_EQ(GroupFun::createGroup(justBeam1, L"GONE", gone), Acad::eOk);
+    const AcDbObjectId loose = line(0, 5000, 10, 5000);
+    const AcDbObjectId other = line(0, 6000, 10, 6000);
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(object, beam2, AcDb::kForWrite), Acad::eOk);
+    object->addPersistentReactor(other); // a reactor that is no group
+    object->close();
+    auto setErased = [&](AcDbObjectId id, bool erased) {
+        AcDbObject* target = nullptr;
+        ASSERT_EQ(acdbOpenAcDbObject(target, id, AcDb::kForWrite, true), Acad::eOk);
+        target->erase(erased);
+        target->close();
+    };
+    setErased(gone, true);
+    const AcDbObjectId dictionary = db->groupDictionaryId();
+    struct State {
+        const char* name;
+        std::vector<std::pair<AcDbObjectId, AcDb::OpenMode>> held;
+        AcDbObjectId erased;
+    };
+    const State states[] = {
+        {"nothing held", {}, {}},
+        {"a member held for write", {{beam1, AcDb::kForWrite}}, {}},
+        {"a member held for read", {{beam1, AcDb::kForRead}}, {}},
+        {"its group held for write", {{group, AcDb::kForWrite}}, {}},
+        {"a member and its groups held for write", {{beam1, AcDb::kForWrite}, {group, AcDb::kForWrite}}, {}},
+        {"a group held for read", {{second, AcDb::kForRead}}, {}},
+        {"the dictionary and a member held for write", {{dictionary, AcDb::kForWrite}, {beam1, AcDb::kForWrite}}, {}},
+        {"a member erased", {}, beam2},
+        {"a group erased", {}, second},
+    };
+    const AcDbObjectId asked[] = {beam1, beam2, support, loose, other, group, AcDbObjectId::kNull};
+    const AcDbObjectId groups[] = {group, second, gone, beam1, dictionary, AcDbObjectId::kNull};
+    for (const State& s : states) {
+        if (!s.erased.isNull())
+            setErased(s.erased, true);
+        std::vector<AcDbObject*> holding;
+        for (const auto& [id, mode] : s.held) {
+            AcDbObject* held = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(held, id, mode), Acad::eOk) << s.name;
+            holding.push_back(held);
+        }
+        for (AcDbObjectId id : asked) {
+            const AcDbObjectIdArray expected = groupsByOpening(db.get(), id);
+            AcDbObjectIdArray found;
+            EXPECT_EQ(GroupFun::GetGroup(id, found), expected.length()) << s.name;
+            EXPECT_EQ(found, expected) << s.name;
+            AcDbObjectId first;
+            AcDbObjectIdArray members;
+            EXPECT_EQ(GroupFun::GetGroup(id, first, members), expected.isEmpty() ? 0 : 1) << s.name;
+            EXPECT_EQ(first, expected.isEmpty() ? AcDbObjectId() : expected.first()) << s.name;
+            EXPECT_EQ(members, expected.isEmpty() ? AcDbObjectIdArray() : membersByOpening(expected.first()))
+                << s.name;
+        }
+        for (AcDbObjectId id : groups) {
+            const AcDbObjectIdArray expected = membersByOpening(id);
+            AcDbObjectIdArray members;
+            EXPECT_EQ(GroupFun::GetObjsInGroup(id, members), expected.length()) << s.name;
+            EXPECT_EQ(members, expected) << s.name;
+        }
+        for (AcDbObject* held : holding)
+            held->close();
+        if (!s.erased.isNull())
+            setErased(s.erased, false);
+        // The look-ups left nothing open: every object opens for write again.
+        for (AcDbObjectId id : {beam1, beam2, support, group, second, dictionary}) {
+            AcDbObject* writer = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(writer, id, AcDb::kForWrite), Acad::eOk) << s.name;
+            writer->close();
+        }
+    }
 }

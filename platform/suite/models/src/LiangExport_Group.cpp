@@ -5,10 +5,10 @@
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbDictionary.h"
+#include "cad/AcDbObjectAccess.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/models/LiangGroup.h"
-#include "OpenedBeam.h"
 
 namespace {
 
@@ -42,15 +42,14 @@ int CLiangExport::CreateGroupName(AcDbDatabase* db, AcDbObjectId member, CString
 
 namespace {
 
-using tessarel::suite::models::Opened;
-
 // Whether the object's only links are to the group it joined: a group links itself among its
 // members' persistent reactors, so such an object is in no other group. An object that cannot be
 // read here (open for write by the caller) is not known to be.
 bool OnlyInGroup(AcDbObjectId id, AcDbObjectId group)
 {
-    Opened<AcDbObject> object(id, AcDb::kForRead);
-    if (!object)
+    // Read as an open for read would give it, without opening: only its reactor list is read.
+    const AcDbObject* object = nullptr;
+    if (tessarel::cad::ObjectAccess::readable(id, nullptr, object) != Acad::eOk)
         return false;
     const AcDbObjectIdArray& reactors = object->persistentReactorIds();
     return reactors.length() == 1 && reactors.first() == group;
