@@ -141,9 +141,9 @@ bool prefixNumberKey(const CString& text, int& prefixLength, uint64_t& key)
 // number; false, with nothing done, for any other name. Empty names come first. Two names
 // with different prefixes never reach their numbers, so whole groups of one prefix order as
 // any two of their names do; within a group the natural order is by value, then by length.
-bool sortPrefixNumbers(const CStringArray& strings, std::vector<size_t>& order)
+template <class At>
+bool sortPrefixNumbers(size_t count, At at, std::vector<size_t>& order)
 {
-    const size_t count = static_cast<size_t>(strings.GetSize());
     std::vector<uint64_t> keys(count);
     std::vector<uint32_t> groupOf(count);
     std::vector<size_t> firstOfGroup;
@@ -153,7 +153,7 @@ bool sortPrefixNumbers(const CStringArray& strings, std::vector<size_t>& order)
     uint32_t lastGroup = 0;
     uint64_t minKey = UINT64_MAX, maxKey = 0;
     for (size_t i = 0; i < count; ++i) {
-        const CString& text = strings.GetAt(static_cast<INT_PTR>(i));
+        const CString& text = at(i);
         if (text.IsEmpty()) {
             empties.push_back(i);
             continue;
@@ -180,8 +180,7 @@ bool sortPrefixNumbers(const CStringArray& strings, std::vector<size_t>& order)
     for (uint32_t g = 0; g < groupOrder.size(); ++g)
         groupOrder[g] = g;
     tessarel::stableMergeSort(groupOrder, [&](uint32_t x, uint32_t y) {
-        return CompareStringsNatural(strings.GetAt(static_cast<INT_PTR>(firstOfGroup[x])),
-                                     strings.GetAt(static_cast<INT_PTR>(firstOfGroup[y])));
+        return CompareStringsNatural(at(firstOfGroup[x]), at(firstOfGroup[y]));
     });
     std::vector<uint32_t> rank(groupOrder.size());
     for (uint32_t r = 0; r < groupOrder.size(); ++r)
@@ -212,12 +211,12 @@ bool sortPrefixNumbers(const CStringArray& strings, std::vector<size_t>& order)
 
 // Any names: each name's numbers are read once, at every digit, so that the sort's comparisons
 // parse nothing; the order is CompareStringsNatural's, sorted the same way.
-std::vector<size_t> sortAnyNatural(const CStringArray& strings)
+template <class At>
+std::vector<size_t> sortAnyNatural(size_t count, At at)
 {
-    const size_t count = static_cast<size_t>(strings.GetSize());
     std::vector<std::vector<std::pair<double, int>>> numbers(count);
     for (size_t i = 0; i < count; ++i) {
-        const CString& text = strings.GetAt(static_cast<INT_PTR>(i));
+        const CString& text = at(i);
         numbers[i].resize(static_cast<size_t>(text.GetLength()));
         for (int at = 0; at < text.GetLength(); ++at)
             if (std::iswdigit(static_cast<wint_t>(text[at])))
@@ -227,21 +226,34 @@ std::vector<size_t> sortAnyNatural(const CStringArray& strings)
     for (size_t i = 0; i < count; ++i)
         order[i] = i;
     tessarel::stableMergeSort(order, [&](size_t x, size_t y) {
-        return naturalLess(strings.GetAt(static_cast<INT_PTR>(x)), strings.GetAt(static_cast<INT_PTR>(y)),
+        return naturalLess(at(x), at(y),
                            [&](int at) { return numbers[x][static_cast<size_t>(at)]; },
                            [&](int at) { return numbers[y][static_cast<size_t>(at)]; });
     });
     return order;
 }
 
+template <class At>
+std::vector<size_t> naturalOrder(size_t count, At at)
+{
+    std::vector<size_t> order;
+    if (!sortPrefixNumbers(count, at, order))
+        order = sortAnyNatural(count, at);
+    return order;
+}
+
 } // namespace
+
+std::vector<size_t> NaturalOrder(const std::vector<const CString*>& strings)
+{
+    return naturalOrder(strings.size(), [&](size_t i) -> const CString& { return *strings[i]; });
+}
 
 std::vector<CString> SortStringsNatural(const CStringArray& strings)
 {
     const size_t count = static_cast<size_t>(strings.GetSize());
-    std::vector<size_t> order;
-    if (!sortPrefixNumbers(strings, order))
-        order = sortAnyNatural(strings);
+    const std::vector<size_t> order =
+        naturalOrder(count, [&](size_t i) -> const CString& { return strings.GetAt(static_cast<INT_PTR>(i)); });
     std::vector<CString> sorted;
     sorted.reserve(count);
     for (size_t i : order)

@@ -1,6 +1,7 @@
 #pragma once
 // Rebar notation (count, grade letter, diameter, spacing: "10B12@150") read into named
 // parameters, and the natural order of member names ("KZ2" before "KZ10").
+#include <cstddef>
 #include <vector>
 
 #include "mfc/CString.h"
@@ -21,6 +22,8 @@ bool CompareStringsNatural(const CString& a, const CString& b);
 
 // The strings in natural order; equal strings keep their input order.
 std::vector<CString> SortStringsNatural(const CStringArray& strings);
+// The same order as places in the list, for strings held elsewhere: nothing is copied.
+std::vector<size_t> NaturalOrder(const std::vector<const CString*>& strings);
 
 // Index of the first element equal to the text (case-sensitive); -1 when none.
 int FindStringIndex(const std::vector<CString>& strings, const CString& text);

@@ -7,8 +7,10 @@
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 
+#include <cwchar>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -30,40 +32,60 @@ void CGridCtrlForGJTableData::SetDataSet(NDataModelDataSet* set)
     if (set) {
         const int headCol = set->GetColNum(m_headField), nameCol = set->GetColNum(m_nameField);
         const int indexCol = set->GetColNum(F::INDEX1);
-        CStringArray heads;
-        // A field holds each distinct text once, so a row whose head mark is the same text as the
-        // row before's is not read as a number again.
+        // A field holds each distinct text once: the head rows' names are taken in place, and a
+        // row whose head mark is the same text as the row before's is not read as a number again.
+        std::vector<const CString*> heads;
         const CString* mark = nullptr;
         bool isHead = false;
+        bool nullInside = false;
         for (int row = 1; row <= set->GetRowCount(); ++row) {
             if (const CString& text = set->GetAsStringRef(headCol, row); &text != mark) {
                 mark = &text;
                 isHead = set->GetAsInteger(headCol, row) != 0;
             }
-            if (isHead)
-                heads.Add(set->GetAsStringRef(nameCol, row));
+            if (isHead) {
+                const CString& name = set->GetAsStringRef(nameCol, row);
+                heads.push_back(&name);
+                nullInside = nullInside || std::wcslen(name.GetString()) != static_cast<size_t>(name.GetLength());
+            }
         }
-        const std::vector<CString> sorted = CommonLogic::SortStringsNatural(heads);
-        // Each name's first place in the sorted list, as FindStringIndex gives it, looked up once.
-        // Keyed by the sorted names' own texts as far as CString compares them (to the first
-        // null), so neither a key nor a row's name is copied.
-        std::unordered_map<std::wstring_view, int> position;
-        position.reserve(sorted.size());
-        for (size_t i = 0; i < sorted.size(); ++i)
-            position.emplace(sorted[i].GetString(), static_cast<int>(i));
-        // A member's rows mostly stand together: a name equal to the row before is not looked up.
-        // The name is read in place and copied only where it changes, before its row is written.
-        CString previous;
+        const std::vector<size_t> order = CommonLogic::NaturalOrder(heads);
+        // Each name's first place in the sorted list, as FindStringIndex gives it, looked up by
+        // the text's address; a name not found so (equal to a head's text only up to a null
+        // inside it) by its text as far as CString compares it, to the first null. Heads with a
+        // null inside go by text alone: two of them may be equal to their first null.
+        std::unordered_map<const CString*, int> placeOf;
+        if (!nullInside) {
+            placeOf.reserve(order.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                placeOf.emplace(heads[order[i]], static_cast<int>(i));
+        }
+        std::unordered_map<std::wstring_view, int> placeOfText;
+        auto placeByText = [&](const CString& name) {
+            if (placeOfText.empty()) {
+                placeOfText.reserve(order.size());
+                for (size_t i = 0; i < order.size(); ++i)
+                    placeOfText.emplace(heads[order[i]]->GetString(), static_cast<int>(i));
+            }
+            auto found = placeOfText.find(name.GetString());
+            return found == placeOfText.end() ? -1 : found->second;
+        };
+        // A member's rows mostly stand together: a row whose name is the text of the row before
+        // is not looked up. The rows' places are found before any is written.
+        std::vector<int> places(static_cast<size_t>(set->GetRowCount()));
+        const CString* previous = nullptr;
         int index = -1;
         for (int row = 1; row <= set->GetRowCount(); ++row) {
             const CString& name = set->GetAsStringRef(nameCol, row);
-            if (row == 1 || name != previous) {
-                auto found = position.find(name.GetString());
-                index = found == position.end() ? -1 : found->second;
-                previous = name;
+            if (&name != previous) {
+                auto found = placeOf.find(&name);
+                index = found != placeOf.end() ? found->second : placeByText(name);
+                previous = &name;
             }
-            set->SetAsInteger(indexCol, row, index);
+            places[static_cast<size_t>(row) - 1] = index;
         }
+        for (int row = 1; row <= set->GetRowCount(); ++row)
+            set->SetAsInteger(indexCol, row, places[static_cast<size_t>(row) - 1]);
         sortByTwo(*set, F::INDEX1, F::FLOORSHOWID);
     }
     CGridCtrlForDataSet::SetDataSet(set);

@@ -236,3 +236,50 @@ TEST(SortStringsNatural, PrefixAndWholeNumberNamesSortAsTheComparisonDoes)
         EXPECT_EQ(SortStringsNatural(array), expected) << (mixed ? "mixed shapes" : "prefix and number only");
     }
 }
+
+// The places of strings held elsewhere: the order SortStringsNatural gives, equal strings by
+// their places, for names of one shape (the counting path) and of any shape.
+TEST(NaturalOrder, PlacesTheStringsAsSortStringsNaturalOrdersThemAndKeepsEqualOnesInPlaceOrder)
+{
+    std::mt19937 random(7);
+    auto drawn = [&](bool anyShape) {
+        const wchar_t* prefixes[] = {L"KZ", L"KL", L"", L"\u67f1"};
+        const wchar_t* others[] = {L"KZ1a", L"1.5", L"L2-3", L"KZ1E2"};
+        std::vector<CString> texts;
+        for (int i = 0; i < 300; ++i) {
+            CString text = prefixes[random() % std::size(prefixes)];
+            text += std::to_wstring(random() % 40).c_str();
+            texts.push_back(anyShape && random() % 5 == 0 ? CString(others[random() % std::size(others)]) : text);
+        }
+        return texts;
+    };
+    const std::vector<std::vector<CString>> lists = {
+        {},
+        {L"KZ10", L"KZ2", L"", L"KZ2", L"KL1", L""},
+        {L"L2", L"L1.00002", L"L1.00001"},
+        drawn(false),
+        drawn(true),
+    };
+    for (const std::vector<CString>& texts : lists) {
+        CStringArray array;
+        std::vector<const CString*> held;
+        for (const CString& text : texts) {
+            array.Add(text);
+            held.push_back(&text);
+        }
+        const std::vector<size_t> order = NaturalOrder(held);
+        std::vector<CString> placed;
+        for (size_t i : order)
+            placed.push_back(texts.at(i));
+        EXPECT_EQ(placed, SortStringsNatural(array)) << texts.size() << " strings";
+        std::vector<size_t> places = order;
+        std::sort(places.begin(), places.end());
+        for (size_t i = 0; i < places.size(); ++i)
+            ASSERT_EQ(places[i], i) << "each place once";
+        for (size_t i = 1; i < order.size(); ++i) {
+            if (!CompareStringsNatural(placed[i - 1], placed[i]) && !CompareStringsNatural(placed[i], placed[i - 1])) {
+                EXPECT_LT(order[i - 1], order[i]) << Str(placed[i]);
+            }
+        }
+    }
+}

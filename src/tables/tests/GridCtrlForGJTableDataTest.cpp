@@ -1,9 +1,13 @@
 // The row structure every schedule grid shares, shown on the column grid.
 #include "ScheduleGridFixture.h"
 
+#include "common/RebarNotation.h"
+#include "mfc/Arrays.h"
 #include "suite/base/ProfileString.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 using schedule_test::ScheduleGrid;
 using Zhu = CKvZhuTable;
@@ -193,6 +197,67 @@ TEST_F(ScheduleGrid, SetDataSet_OrdersMembersNaturallyWithTheHeadRowFirst)
     EXPECT_EQ(column(Zhu::ZHUNAME), (Rows{L"KZ1", L"KZ1", L"KZ1", L"KZ2", L"KZ10", L"KZ10"}));
     EXPECT_EQ(column(Zhu::LCBH), (Rows{L"", L"1", L"3", L"", L"", L"2"}));
     EXPECT_EQ(column(Zhu::INDEX1), (Rows{L"0", L"0", L"0", L"1", L"2", L"2"}));
+}
+
+// The bind against the rule it keeps: the head rows' names sorted naturally, each row placed at
+// its name's first equal in that list (-1 for none), then the rows sorted by place and floor.
+// Names with a null inside (equal to the first null, or not), repeated heads, rows with no head,
+// empty names, names of any shape.
+TEST_F(ScheduleGrid, SetDataSet_PlacesEachRowAtItsNamesFirstEqualAmongTheSortedHeads)
+{
+    using namespace std::string_literals;
+    struct Member {
+        std::wstring name;
+        int floor; // 0: the head row
+    };
+    const std::vector<std::vector<Member>> tables = {
+        {{L"KZ10", 0}, {L"KZ10", 2}, {L"KZ2", 0}, {L"KZ1", 1}, {L"KZ1", 0}, {L"KZ3", 1}},
+        {{L"KZ1\0a"s, 0}, {L"KZ1\0b"s, 1}, {L"KZ1", 2}, {L"KZ1\0b"s, 0}, {L"KZ2", 0}, {L"KZ2\0x"s, 3}},
+        {{L"KZ2", 0}, {L"KZ1\0z"s, 1}, {L"KZ1", 0}, {L"KZ1", 3}},
+        {{L"KZ5", 0}, {L"KZ5", 0}, {L"KZ5", 1}, {L"", 0}, {L"", 1}, {L"KZ4", 2}},
+        {{L"L-1a", 0}, {L"L-1b", 0}, {L"L-1a", 1}, {L"b2", 1}, {L"b10", 0}, {L"b2", 0}},
+    };
+    auto fill = [](NDataModelDataSet& t, const std::vector<Member>& members) {
+        t.Reset();
+        for (const Member& m : members) {
+            const int r = t.InsertRow(0);
+            t.SetAsInteger(CKvScheduleFields::ISJZBZ, r, m.floor == 0 ? 1 : 0);
+            t.SetAsString(Zhu::ZHUNAME, r, CString(m.name.data(), static_cast<int>(m.name.size())));
+            t.SetAsDouble(CKvScheduleFields::FLOORSHOWID, r, m.floor == 0 ? -10000 : m.floor);
+            t.SetAsString(CKvScheduleFields::LCBH, r, m.floor == 0 ? CString() : CString(std::to_wstring(m.floor).c_str()));
+        }
+    };
+    auto byTheRule = [](NDataModelDataSet& t) {
+        CStringArray heads;
+        for (int r = 1; r <= t.GetRowCount(); ++r)
+            if (t.GetAsInteger(CKvScheduleFields::ISJZBZ, r) != 0)
+                heads.Add(t.GetAsString(Zhu::ZHUNAME, r));
+        const std::vector<CString> sorted = CommonLogic::SortStringsNatural(heads);
+        for (int r = 1; r <= t.GetRowCount(); ++r)
+            t.SetAsInteger(CKvScheduleFields::INDEX1, r, CommonLogic::FindStringIndex(sorted, t.GetAsString(Zhu::ZHUNAME, r)));
+        t.ResetSortField();
+        t.AddSortField(CKvScheduleFields::INDEX1, 1);
+        t.AddSortField(CKvScheduleFields::FLOORSHOWID, 1);
+        t.Sort();
+    };
+    auto rows = [](const NDataModelDataSet& t) {
+        std::vector<std::wstring> out;
+        for (int r = 1; r <= t.GetRowCount(); ++r) {
+            const CString name = t.GetAsString(Zhu::ZHUNAME, r);
+            out.push_back(std::wstring(name.GetString(), static_cast<size_t>(name.GetLength())) + L"|" +
+                          t.GetAsString(CKvScheduleFields::LCBH, r).GetString() + L"|" +
+                          t.GetAsString(CKvScheduleFields::INDEX1, r).GetString());
+        }
+        return out;
+    };
+    for (size_t i = 0; i < tables.size(); ++i) {
+        Zhu expected;
+        fill(expected, tables[i]);
+        byTheRule(expected);
+        fill(table, tables[i]);
+        bind();
+        EXPECT_EQ(rows(table), rows(expected)) << "table " << i;
+    }
 }
 
 TEST_F(ScheduleGrid, RegroupRows_GivesEachMemberAHeadRowFromItsLowestFloor)
