@@ -2,9 +2,15 @@
 // hashing, and entity names of the C-style calls.
 #include "DbTestFixture.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <set>
+#include <string>
 #include <unordered_set>
+#include <vector>
 
+#include "cad/AcDbObjectAccess.h"
 #include "cad/AdsDb.h"
 
 namespace {
@@ -178,6 +184,122 @@ TEST_F(DbTest, EntLast_IsTheLastLiveEntityOfModelSpace)
 
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     EXPECT_EQ(acdbEntLast(name), RTERROR);
+}
+
+// The look-up of ids by handle answers as one map by handle does, whichever handles a database
+// holds: runs from the seed, gaps, far handles made by a drawing's read, handles filled in below
+// and between them; and the database's end lets every one of them go.
+TEST(DbHandleTest, IdsByHandle_AnswerAsAMapByHandle_ThroughRunsGapsAndFarHandles)
+{
+    struct Step {
+        std::uint64_t first;
+        int count = 1;
+        std::int64_t stride = 1;
+        bool attach = false; // an object put under each handle, as a drawing's read does
+    };
+    constexpr std::uint64_t kFar = std::uint64_t(1) << 40;
+    struct Case {
+        const char* name;
+        int appended; // objects appended from the seed first
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a run from the seed over several thousand handles", 5000, {}},
+        {"handles asked past the seed, then appends after them", 10, {{2000, 3, 700}, {9000}}},
+        {"strides of a block and more", 0, {{100, 40, 1024}, {150, 40, 4096, true}}},
+        {"far handles alone", 0, {{kFar}, {std::uint64_t(1) << 63}, {0xFFFFFFFFFFFFFFF0ull, 4, 1}, {0x7FFFFFFF, 1, 1, true}}},
+        {"far handles, then the handles between filled in", 20,
+         {{kFar + 5, 3, 1}, {3000, 200, 7}, {kFar, 10, 1, true}, {kFar + 1024, 2, 1024}}},
+        {"downwards from a high handle", 0, {{50000, 3000, -3}, {49000, 10, -1, true}}},
+        {"a drawing's read: every handle once, objects attached in order", 0, {{0x20, 3000, 1, true}}},
+        {"objects attached to handles first asked without one", 0, {{300, 50, 2}, {300, 50, 2, true}, {301, 5, 2, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::uint64_t, AcDbObjectId> byHandle; // the rule: ids kept in a map by handle
+        std::vector<AcDbObjectId> everyId;
+        {
+            AcDbDatabase db;
+            // What the default drawing holds, found as it was made.
+            for (std::uint64_t h = 1; h < db.handseed().value(); ++h) {
+                AcDbObjectId id;
+                if (db.getAcDbObjectId(id, false, AcDbHandle(h)) == Acad::eOk)
+                    byHandle[h] = id;
+            }
+            std::uint64_t seed = db.handseed().value();
+            AcDbBlockTableRecord* space = nullptr;
+            ASSERT_EQ(acdbOpenObject(space, db.currentSpaceId(), AcDb::kForWrite), Acad::eOk);
+            for (int i = 0; i < c.appended; ++i) {
+                auto* entity = new DbTestEntity;
+                AcDbObjectId id;
+                ASSERT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+                entity->close();
+                byHandle[id.handle().value()] = id;
+                seed = std::max(seed, id.handle().value() + 1);
+            }
+            space->close();
+            for (const Step& step : c.steps)
+                for (int i = 0; i < step.count; ++i) {
+                    const std::uint64_t h = step.first + static_cast<std::uint64_t>(step.stride * i);
+                    AcDbObjectId id;
+                    if (step.attach) {
+                        auto* object = new DbTestEntity;
+                        const Acad::ErrorStatus es = tessarel::cad::ObjectAccess::attachObject(&db, object, AcDbHandle(h), id);
+                        ASSERT_EQ(es, Acad::eOk) << h;
+                        if (byHandle.count(h)) {
+                            EXPECT_EQ(id, byHandle[h]) << "the id asked before is the object's";
+                        }
+                        EXPECT_TRUE(id.isValid());
+                        DbTestEntity refused; // a handle in use takes no second object
+                        AcDbObjectId again;
+                        EXPECT_EQ(tessarel::cad::ObjectAccess::attachObject(&db, &refused, AcDbHandle(h), again),
+                                  Acad::eHandleInUse);
+                    } else {
+                        ASSERT_EQ(db.getAcDbObjectId(id, true, AcDbHandle(h)), Acad::eOk) << h;
+                        if (byHandle.count(h)) {
+                            EXPECT_EQ(id, byHandle[h]);
+                        }
+                    }
+                    byHandle[h] = id;
+                    seed = std::max(seed, h + 1);
+                }
+            // Every handle held, and those next to them, answer as the map does.
+            std::set<std::uint64_t> asked;
+            for (const auto& [h, id] : byHandle)
+                for (std::uint64_t near : {h - 1, h, h + 1, h + 1024, h - 1024})
+                    asked.insert(near);
+            for (std::uint64_t h : asked) {
+                AcDbObjectId found;
+                const auto held = byHandle.find(h);
+                const Acad::ErrorStatus es = db.getAcDbObjectId(found, false, AcDbHandle(h));
+                if (h == 0) {
+                    EXPECT_EQ(es, Acad::eNullHandle);
+                } else if (held == byHandle.end()) {
+                    EXPECT_EQ(es, Acad::eUnknownHandle) << h;
+                    EXPECT_TRUE(found.isNull());
+                } else {
+                    ASSERT_EQ(es, Acad::eOk) << h;
+                    EXPECT_EQ(found, held->second) << h;
+                    EXPECT_EQ(found.handle().value(), h);
+                    EXPECT_EQ(found.database(), &db);
+                }
+            }
+            std::set<AcDbObjectId> distinct;
+            for (const auto& [h, id] : byHandle) {
+                distinct.insert(id);
+                everyId.push_back(id);
+            }
+            EXPECT_EQ(distinct.size(), byHandle.size());
+            if (seed != 0) {
+                EXPECT_EQ(db.handseed().value(), seed);
+            }
+        }
+        // The database gone, none of its ids names a stub of its any more.
+        for (const AcDbObjectId& id : everyId) {
+            EXPECT_TRUE(id.isErased());
+            EXPECT_EQ(id.database(), nullptr);
+        }
+    }
 }
 
 } // namespace

@@ -23,7 +23,7 @@ AcDbStub* DatabaseState::newStub(AcDbDatabase* db, std::uint64_t handle)
     stub->database = db;
     stub->handle = AcDbHandle(handle);
     AcDbStub* raw = stub.get();
-    stubs[handle] = std::move(stub);
+    stubs.insert(handle, std::move(stub));
     return raw;
 }
 
@@ -189,9 +189,8 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfN
     id.setNull();
     if (handle.isNull())
         return Acad::eNullHandle;
-    auto it = state_->stubs.find(handle.value());
-    if (it != state_->stubs.end()) {
-        id = AcDbObjectId(it->second.get());
+    if (AcDbStub* stub = state_->stubs.find(handle.value())) {
+        id = AcDbObjectId(stub);
         return Acad::eOk;
     }
     if (!createIfNotFound)

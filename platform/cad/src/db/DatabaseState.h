@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "cad/AcDbObject.h"
@@ -13,6 +12,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/FiledValuePacking.h"
 #include "db/AcDbStub.h"
+#include "db/HandleTable.h"
 #include "db/ObjectContents.h"
 #include "db/UndoValues.h"
 
@@ -50,7 +50,7 @@ struct UndoGroup {
 
 struct DatabaseState {
     unsigned long long serial = 0;
-    std::unordered_map<std::uint64_t, StubPtr> stubs;
+    HandleTable stubs;
     std::uint64_t handseed = 1;
     ObjectAccess::RootIds roots;
     AcDbObjectId clayer;

@@ -209,10 +209,10 @@ Acad::ErrorStatus ObjectAccess::attachObject(AcDbDatabase* db, AcDbObject* objec
         return Acad::eAlreadyInDb;
     DatabaseState& state = stateOf(db);
     AcDbStub* stub = nullptr;
-    if (auto it = state.stubs.find(handle.value()); it != state.stubs.end()) {
-        if (it->second->object)
+    if (AcDbStub* held = state.stubs.find(handle.value())) {
+        if (held->object)
             return Acad::eHandleInUse;
-        stub = it->second.get();
+        stub = held;
     } else {
         stub = state.newStub(db, handle.value());
     }
