@@ -87,12 +87,18 @@ int CBanLogic::CheckBanJinZone(int comType, int dirc)
     // The bars inside a slab that are linked to it: the spatial query runs on the linked bars
     // only, which gives the same lists as querying all bars and dropping the unlinked ones.
     const LinkedMap linkedBars = LinkedBars(bars), linkedSCSX = LinkedBars(scsx);
+    // Of the bars linked to a slab, those inside it that repeat its area; with none inside,
+    // nothing is asked of the slab's outline.
+    auto ownOf = [this](AcDbObjectId slab, const AcDbObjectIdArray& linked, AcDbObjectIdArray& own) {
+        if (!linked.isEmpty())
+            SLPubFun::GetObjIn(slab, linked, own, -5.0);
+        if (!own.isEmpty())
+            KeepBanJinOnBan(slab, own);
+    };
     for (const AcDbObjectId& slab : slabs) {
         AcDbObjectIdArray own, ownSCSX;
-        SLPubFun::GetObjIn(slab, LinkedTo(linkedBars, slab), own, -5.0);
-        SLPubFun::GetObjIn(slab, LinkedTo(linkedSCSX, slab), ownSCSX, -5.0);
-        KeepBanJinOnBan(slab, own);
-        KeepBanJinOnBan(slab, ownSCSX);
+        ownOf(slab, LinkedTo(linkedBars, slab), own);
+        ownOf(slab, LinkedTo(linkedSCSX, slab), ownSCSX);
         CommonLogic::SetEntColor(slab, ColorOf(comType, dirc, own, ownSCSX));
     }
     return 1;
