@@ -405,6 +405,9 @@ private:
     struct KnownBeams {
         bool known = false;
         AcDbObjectIdArray ids;
+        // Each one's outline border (CGeLineOpr::CreateBorder), in the order of ids; empty when
+        // not known.
+        std::vector<CGeBorder> axes;
     };
     // targetZZ: what GetZZ answers for the target. line, for a target that is its own support
     // object: its beams as the copy before left them (taken while known), and as this one leaves
@@ -419,8 +422,10 @@ private:
     // BreakLiangOnKua given what GetLiang answers for the support object; null: read here. flat,
     // when given: whether none of those beams is sloped or a Z beam (HaveZLiang), so that neither
     // is any of the pieces broken off them.
+    // axes, when given as many as the beams: their outline borders, none read.
     int BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
-                        const AcDbObjectIdArray* beams, bool* flat = nullptr);
+                        const AcDbObjectIdArray* beams, bool* flat = nullptr,
+                        const std::vector<CGeBorder>* axes = nullptr);
     int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);
     // GetClosestLiang that also gives the outline border (CGeLineOpr::CreateBorder) of the beam found.
     int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,

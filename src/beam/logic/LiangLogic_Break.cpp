@@ -43,7 +43,7 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
 }
 
 int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
-                                 const AcDbObjectIdArray* known, bool* flat)
+                                 const AcDbObjectIdArray* known, bool* flat, const std::vector<CGeBorder>* axes)
 {
     LiangLogicKua::KuaLine line;
     if (!LiangLogicKua::ReadKuaLine(zzId, kua, line))
@@ -65,8 +65,15 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
     const AcGePoint3d c = CGeBorder(line.begin, line.end, line.bulge).GetPointLCent();
     AcDbObjectId beamId;
     CGeBorder border;
-    if (!GetClosestLiang(c, beams, beamId, border))
+    if (known && axes && static_cast<int>(axes->size()) == beams.length()) {
+        const int closest = ClosestBorder(c, *axes);
+        if (closest < 0)
+            return 0;
+        beamId = beams[closest];
+        border = (*axes)[static_cast<std::size_t>(closest)];
+    } else if (!GetClosestLiang(c, beams, beamId, border)) {
         return 0;
+    }
 
     AcGePoint3dArray cuts;
     for (const AcGePoint3d& p : {p1, p2}) {
@@ -76,14 +83,14 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
             cuts.append(onBeam);
     }
     AcDbObjectIdArray pieces;
-    std::vector<CGeBorder>& axes = m_refill->brokenAxes;
-    if (!cuts.isEmpty() && CLiangExport::BreakLiang(beamId, cuts, pieces, axes) && !pieces.isEmpty()) {
+    std::vector<CGeBorder>& pieceAxes = m_refill->brokenAxes;
+    if (!cuts.isEmpty() && CLiangExport::BreakLiang(beamId, cuts, pieces, pieceAxes) && !pieces.isEmpty()) {
         for (int i = 0; i < beams.length(); ++i)
             if (beams[i] != beamId)
                 toCombine.append(beams[i]);
         toCombine.append(pieces);
         // The pieces as the break left them, as their outline borders give them: none is read.
-        const int piece = ClosestBorder(c, axes);
+        const int piece = ClosestBorder(c, pieceAxes);
         if (piece < 0)
             return 0;
         inKua.append(pieces[piece]);

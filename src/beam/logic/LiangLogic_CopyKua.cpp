@@ -163,8 +163,10 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
     if (!source.usable || sourceKua < 0 || sourceKua >= static_cast<int>(source.rows.size()))
         return 0;
     AcDbObjectIdArray targetBeams;
+    std::vector<CGeBorder> targetAxes;
     if (line && line->known && !line->ids.isEmpty()) {
         targetBeams = std::move(line->ids);
+        targetAxes = std::move(line->axes);
         line->known = false;
     } else if (!GetLiang(target, targetBeams) || targetBeams.isEmpty()) {
         return 0;
@@ -189,6 +191,7 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
     KnownBeams beams;
     beams.known = true;
     beams.ids = std::move(targetBeams);
+    beams.axes = std::move(targetAxes);
     // The fields that change no beam go onto the span together, before the next one that does.
     INT_PTR unwritten = 0;
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {

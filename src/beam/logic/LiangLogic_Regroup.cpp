@@ -10,10 +10,11 @@
 namespace LiangLogicRegroup {
 
 AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine,
-                                    AcDbObjectIdArray* groupBeams)
+                                    AcDbObjectIdArray* groupBeams, std::vector<CGeBorder>* groupAxes)
 {
     AcDbObjectIdArray combined;
-    CLiangExport::CombineLiang(toCombine, combined);
+    std::vector<CGeBorder> axes;
+    CLiangExport::CombineLiang(toCombine, combined, axes);
     AcDbObjectId group;
     AcDbObjectIdArray members;
     const bool grouped = CLiangGroup::Instance()->GetGroup(groupMember, group, members) != 0;
@@ -35,6 +36,20 @@ AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectId
             if (!members.contains(id))
                 members.append(id);
         SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), *groupBeams);
+    }
+    if (groupAxes) {
+        // Only the combined pieces are known: the group's beams are, when it holds no other.
+        groupAxes->clear();
+        if (groupBeams && !axes.empty())
+            groupAxes->reserve(static_cast<std::size_t>(groupBeams->length()));
+        for (int i = 0; groupBeams && i < groupBeams->length() && !axes.empty(); ++i) {
+            const int at = combined.find((*groupBeams)[i]);
+            if (at < 0) {
+                groupAxes->clear();
+                break;
+            }
+            groupAxes->push_back(axes[static_cast<std::size_t>(at)]);
+        }
     }
     return combined;
 }

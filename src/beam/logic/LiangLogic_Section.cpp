@@ -183,7 +183,7 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
     if (beams)
         beams->known = false;
     bool flat = false;
-    if (!BreakLiangOnKua(zzId, kua, all, inKua, known, &flat))
+    if (!BreakLiangOnKua(zzId, kua, all, inKua, known, &flat, known ? &beams->axes : nullptr))
         return 0;
     CLiangExport::SetJM(inKua, width, height, differs);
     if (endHeight > 0 && endHeight < height)
@@ -206,10 +206,12 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
         return 1;
     }
     AcDbObjectIdArray groupBeams;
-    const AcDbObjectIdArray combined =
-        LiangLogicRegroup::CombineAndRegroup(zzId, all, beams ? &groupBeams : nullptr);
+    std::vector<CGeBorder> groupAxes;
+    const AcDbObjectIdArray combined = LiangLogicRegroup::CombineAndRegroup(
+        zzId, all, beams ? &groupBeams : nullptr, beams ? &groupAxes : nullptr);
     if (beams && !groupBeams.isEmpty()) {
         beams->ids = groupBeams;
+        beams->axes = std::move(groupAxes);
         beams->known = true;
     }
     // Only an end span that does not vary takes the chain's end: the others ask whether it chains.

@@ -272,6 +272,12 @@ int CLiangExport::JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObject
 
 int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined)
 {
+    std::vector<CGeBorder> axes;
+    return CombineLiang(std::move(ids), combined, axes);
+}
+
+int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined, std::vector<CGeBorder>& pieceAxes)
+{
     KvFun::ent::GetObjectValid(ids);
     // A join writes the piece it keeps and erases the other; one that fails writes nothing. So
     // the facts of the others stand.
@@ -297,6 +303,12 @@ int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combine
             }
     }
     combined = ids;
+    pieceAxes.clear();
+    if (std::all_of(facts.begin(), facts.end(), [](const JoinFacts& f) { return f.beam; })) {
+        pieceAxes.reserve(facts.size());
+        for (const JoinFacts& f : facts)
+            pieceAxes.push_back(f.state.axis);
+    }
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
+#include "suite/geometry/GeLineOpr.h"
 
 AcDbObjectId BeamFloor::append(AcDbEntity* entity)
 {
@@ -18,6 +19,15 @@ AcDbObjectId BeamFloor::append(AcDbEntity* entity)
     entity->close();
     space->close();
     return id;
+}
+
+bool isOutlineBorderOfItsPiece(const CGeBorder& border)
+{
+    const CGeBorder read = CGeLineOpr::Instance()->CreateBorder(border.GetAttachObj());
+    const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
+    const AcGePoint3d rb = read.GetPointBegin(), re = read.GetPointEnd();
+    return !border.GetAttachObj().isNull() && b.x == rb.x && b.y == rb.y && b.z == rb.z && e.x == re.x &&
+           e.y == re.y && e.z == re.z && border.GetBulge() == read.GetBulge();
 }
 
 CGeBorder axisOf(AcDbObjectId beam)

@@ -20,6 +20,9 @@ struct BeamFloor {
 };
 
 CGeBorder axisOf(AcDbObjectId beam);
+// Whether the border is the outline border (CGeLineOpr::CreateBorder) of the piece it is attached
+// to, to the last digit.
+bool isOutlineBorderOfItsPiece(const CGeBorder& border);
 bool isErased(AcDbObjectId id);
 // Column points of the beam's haunch records, in order.
 std::vector<AcGePoint3d> haunchColumns(AcDbObjectId beam);

@@ -9,6 +9,7 @@
 
 #include "BeamFloor.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/RegisterLineMemberBorders.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ std::string outcome(const AcDbObjectIdArray& given, const AcDbObjectIdArray& com
 
 TEST_F(CombineLiang, JoinsAsAskingEveryPairAfreshDoes)
 {
+    tessarel::suite::registerLineMemberBorders();
     // A piece from (x0, y0) to (x1, y1) of the section 300 * height of component comId, with its
     // elevations when bg0 or bg1 is given.
     struct Piece {
@@ -137,8 +139,15 @@ TEST_F(CombineLiang, JoinsAsAskingEveryPairAfreshDoes)
         const AcDbObjectIdArray afresh = draw(c, afreshAt), given = draw(c, combinedAt);
         AcDbObjectIdArray byAsking, byCombining;
         combineAskingAfresh(afresh, byAsking);
-        ASSERT_TRUE(CLiangExport::CombineLiang(given, byCombining));
+        std::vector<CGeBorder> axes;
+        ASSERT_TRUE(CLiangExport::CombineLiang(given, byCombining, axes));
         EXPECT_EQ(outcome(given, byCombining, combinedAt), outcome(afresh, byAsking, afreshAt));
         EXPECT_EQ(byCombining.length(), byAsking.length());
+        // The axes are the combined pieces' outline borders, when every one is a beam piece.
+        ASSERT_EQ(static_cast<int>(axes.size()), c.others >= 1 ? 0 : byCombining.length());
+        for (std::size_t k = 0; k < axes.size(); ++k) {
+            EXPECT_EQ(axes[k].GetAttachObj(), byCombining[static_cast<int>(k)]);
+            EXPECT_TRUE(isOutlineBorderOfItsPiece(axes[k])) << k;
+        }
     }
 }

@@ -16,7 +16,6 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/RegisterLineMemberBorders.h"
-#include "suite/geometry/GeLineOpr.h"
 #include "suite/models/LiangGroup.h"
 
 namespace {
@@ -273,16 +272,9 @@ TEST_F(BeamModel, BreakGivesEachPiecesAxisAsItsOutlineBorderReadsIt)
         ASSERT_EQ(static_cast<int>(axes.size()), pieces.length());
         EXPECT_EQ(broken != 0, pieces.length() > 1);
         for (int k = 0; k < pieces.length(); ++k) {
-            const CGeBorder read = CGeLineOpr::Instance()->CreateBorder(pieces[k]);
             const CGeBorder& axis = axes[static_cast<std::size_t>(k)];
             EXPECT_EQ(axis.GetAttachObj(), pieces[k]) << k;
-            EXPECT_EQ(axis.GetPointBegin().x, read.GetPointBegin().x) << k;
-            EXPECT_EQ(axis.GetPointBegin().y, read.GetPointBegin().y) << k;
-            EXPECT_EQ(axis.GetPointEnd().x, read.GetPointEnd().x) << k;
-            EXPECT_EQ(axis.GetPointEnd().y, read.GetPointEnd().y) << k;
-            EXPECT_EQ(axis.GetBulge(), read.GetBulge()) << k;
-            const AcGePoint3d probe = c.from + up + AcGeVector3d(1000, 700, 0);
-            EXPECT_EQ(axis.GetClosestDist(probe, 0), read.GetClosestDist(probe, 0)) << k;
+            EXPECT_TRUE(isOutlineBorderOfItsPiece(axis)) << k;
         }
     }
 }
