@@ -4,6 +4,7 @@
 
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbXrecord.h"
+#include "cad/ValueListFiler.h"
 
 #include <clocale>
 #include <cwctype>
@@ -366,6 +367,68 @@ TEST_F(DbDictionaryTest, SetAtIfFree_AnswersAsHasThenSetAt)
         eraseAndSetAgain(key);
     dicts[0]->close();
     dicts[1]->close();
+}
+
+// A dictionary read back with one key twice in other case (as a file may hold it), small and past
+// the indexed size: each key asked finds the first live entry of its upper-cased key, before and
+// after that entry's object is erased, and a set replaces the first entry of the key.
+TEST_F(DbDictionaryTest, KeysReadTwice_AnswerTheFirstLiveEntry)
+{
+    for (int size : {4, 12}) {
+        auto* dict = new AcDbDictionary;
+        AcDbDictionary* nod = openNod(AcDb::kForWrite);
+        AcDbObjectId dictId;
+        ASSERT_EQ(nod->setAt((L"TWICE" + std::to_wstring(size)).c_str(), dict, dictId), Acad::eOk);
+        nod->close();
+        for (int i = 0; i < size; ++i) {
+            auto* x = new AcDbXrecord;
+            AcDbObjectId id;
+            ASSERT_EQ(dict->setAt((L"Key" + std::to_wstring(i)).c_str(), x, id), Acad::eOk);
+            x->close();
+        }
+        // The last key is filed as the first one in other case.
+        tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
+        ASSERT_EQ(dict->dwgOutFields(&out), Acad::eOk);
+        tessarel::cad::FiledValues values = out.takeValues();
+        const std::wstring last = L"Key" + std::to_wstring(size - 1);
+        for (tessarel::cad::FiledValue& v : values)
+            if (v.text == last)
+                v.text = L"KEY0";
+        tessarel::cad::ValueListFiler in(std::move(values), AcDb::kCopyFiler, [&](AcDbHandle handle) {
+            AcDbObjectId id;
+            db->getAcDbObjectId(id, false, handle);
+            return id;
+        });
+        ASSERT_EQ(dict->dwgInFields(&in), Acad::eOk);
+        auto expectFirstLive = [&](const std::wstring& step) {
+            for (const wchar_t* key : {L"key0", L"KEY0", L"Key1", L"kEY1"}) {
+                AcDbObjectId expected;
+                for (const auto& [name, id] : dict->entries())
+                    if (!id.isErased() && upperCased(name) == upperCased(key)) {
+                        expected = id;
+                        break;
+                    }
+                AcDbObjectId found;
+                dict->getAt(key, found);
+                EXPECT_EQ(found, expected) << size << " " << step << ": " << key;
+                EXPECT_EQ(dict->has(key), !expected.isNull()) << size << " " << step << ": " << key;
+            }
+        };
+        expectFirstLive(L"read");
+        const AcDbObjectId first = dict->entries().front().second;
+        eraseObjectAt(dict, L"Key0");
+        ASSERT_TRUE(first.isErased());
+        expectFirstLive(L"first erased");
+        auto* x = new AcDbXrecord;
+        AcDbObjectId id;
+        ASSERT_EQ(dict->setAtIfFree(L"kEy0", x, id), Acad::eDuplicateKey) << size; // the later one is live
+        ASSERT_EQ(dict->setAt(L"kEy0", x, id), Acad::eOk) << size;
+        x->close();
+        EXPECT_NE(dict->entries().front().first, L"Key0") << size; // the first entry was replaced
+        EXPECT_EQ(dict->entries().back().second, id) << size;
+        expectFirstLive(L"set again");
+        dict->close();
+    }
 }
 
 TEST_F(DbDictionaryTest, DictionaryOutsideADatabase_TakesNoEntries)

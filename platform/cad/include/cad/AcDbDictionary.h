@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <unordered_map>
 #include <vector>
 
 #include "cad/AcDbObject.h"
 
 class AcDbDictionaryIterator;
+namespace tessarel::cad {
+struct DictionaryNameIndex;
+}
 
 class AcDbDictionary : public AcDbObject {
 public:
@@ -56,17 +58,13 @@ public:
 private:
     int indexOf(const ACHAR* key, bool includeErased) const;
     Acad::ErrorStatus put(const ACHAR* key, AcDbObject* newValue, AcDbObjectId& retObjId, bool replaceLive);
-    void entriesChanged()
-    {
-        if (byName_)
-            byName_->clear();
-    }
+    void entriesChanged();
 
     std::vector<Entry> entries_;
     // Entry positions by upper-cased key, rebuilt on the first lookup after a change, so a
     // dictionary of many groups answers a name in constant time. Made for a large dictionary
     // only: most are an entity's own, of an entry or two, and every one would carry it.
-    mutable std::unique_ptr<std::unordered_map<std::wstring, std::vector<std::size_t>>> byName_;
+    mutable std::unique_ptr<tessarel::cad::DictionaryNameIndex> byName_;
     bool treatAsHard_ = false;
 };
 

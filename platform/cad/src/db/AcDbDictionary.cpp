@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cwchar>
 #include <cwctype>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "cad/AcDbFiler.h"
 #include "cad/AcDbGroup.h"
@@ -13,16 +17,43 @@
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, 0, 0, 0, DICTIONARY, ACAD)
 
+namespace tessarel::cad {
+// An upper-cased key's entries in order: the first in place, any later ones (an erased entry's
+// key set again, or keys read so from a file) after it.
+struct KeyEntries {
+    std::size_t first;
+    std::vector<std::size_t> more;
+};
+struct DictionaryNameIndex : std::unordered_map<std::wstring, KeyEntries> {
+    void add(std::wstring key, std::size_t position)
+    {
+        if (auto [at, added] = try_emplace(std::move(key), KeyEntries{position, {}}); !added)
+            at->second.more.push_back(position);
+    }
+};
+} // namespace tessarel::cad
+
 namespace {
+void tellName(AcDbObject* object, const wchar_t* name)
+{
+    if (auto* group = AcDbGroup::cast(object))
+        tessarel::cad::ObjectAccess::setGroupName(group, name); // a group knows its key
+}
 void tellName(AcDbObjectId id, const wchar_t* name)
 {
-    if (auto* group = id.stub() ? AcDbGroup::cast(id.stub()->object) : nullptr)
-        tessarel::cad::ObjectAccess::setGroupName(group, name); // a group knows its key
+    if (id.stub())
+        tellName(id.stub()->object, name);
 }
 } // namespace
 
 AcDbDictionary::AcDbDictionary() = default;
 AcDbDictionary::~AcDbDictionary() = default;
+
+void AcDbDictionary::entriesChanged()
+{
+    if (byName_)
+        byName_->clear();
+}
 
 namespace {
 // The key a name is indexed under: every character upper-cased. ASCII letters upper-case alike
@@ -47,7 +78,7 @@ void foldName(const wchar_t* name, std::wstring& folded)
 constexpr std::size_t kFew = 8;
 
 using Entries = std::vector<AcDbDictionary::Entry>;
-using NameIndex = std::unordered_map<std::wstring, std::vector<std::size_t>>;
+using NameIndex = tessarel::cad::DictionaryNameIndex;
 
 // Where a key stands among the entries: its first entry, erased or not, and its first live one
 // (-1 for none).
@@ -65,21 +96,24 @@ KeyPlace placeIndexed(const Entries& entries, std::unique_ptr<NameIndex>& index,
         std::wstring key;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             foldName(entries[i].first.c_str(), key);
-            byName[key].push_back(i);
+            byName.add(key, i);
         }
     }
     KeyPlace place;
     auto found = byName.find(folded);
     if (found == byName.end())
         return place;
-    for (std::size_t i : found->second) {
-        if (place.first < 0)
-            place.first = static_cast<int>(i);
+    const tessarel::cad::KeyEntries& positions = found->second;
+    place.first = static_cast<int>(positions.first);
+    if (!entries[positions.first].second.isErased()) {
+        place.live = place.first;
+        return place;
+    }
+    for (std::size_t i : positions.more)
         if (!entries[i].second.isErased()) {
             place.live = static_cast<int>(i);
             break;
         }
-    }
     return place;
 }
 
@@ -221,9 +255,9 @@ Acad::ErrorStatus AcDbDictionary::put(const ACHAR* key, AcDbObject* newValue, Ac
     if (byName_ && !byName_->empty()) {
         if (!indexed)
             foldName(key, folded);
-        (*byName_)[std::move(folded)].push_back(entries_.size() - 1);
+        byName_->add(std::move(folded), entries_.size() - 1);
     }
-    tellName(retObjId, key);
+    tellName(newValue, key); // the object set, new or not
     if (isNew)
         tessarel::cad::announceAppended(newValue);
     return Acad::eOk;
