@@ -7,12 +7,48 @@
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/dataset/ScheduleTables.h"
 
+#include <bit>
+#include <cstdint>
 #include <cwchar>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace {
+
+// The first place given to each text address, in one open-addressed block: a floor's names are
+// many, and a node per name would be read from all over the heap.
+class PlaceByAddress {
+public:
+    explicit PlaceByAddress(size_t count) : m_slots(std::bit_ceil(2 * count + 2)), m_mask(m_slots.size() - 1) {}
+    void add(const CString* text, int place)
+    {
+        Slot& slot = m_slots[at(text)];
+        if (!slot.text)
+            slot = {text, place};
+    }
+    const int* find(const CString* text) const
+    {
+        const Slot& slot = m_slots[at(text)];
+        return slot.text ? &slot.place : nullptr;
+    }
+
+private:
+    struct Slot {
+        const CString* text = nullptr;
+        int place = 0;
+    };
+    // The slot holding the text, or the free one where it would go.
+    size_t at(const CString* text) const
+    {
+        size_t i = (reinterpret_cast<std::uintptr_t>(text) >> 4) * 0x9E3779B97F4A7C15ull & m_mask;
+        while (m_slots[i].text && m_slots[i].text != text)
+            i = (i + 1) & m_mask;
+        return i;
+    }
+    std::vector<Slot> m_slots;
+    size_t m_mask;
+};
 
 void sortByTwo(NDataModelDataSet& table, const wchar_t* first, const wchar_t* second)
 {
@@ -54,12 +90,10 @@ void CGridCtrlForGJTableData::SetDataSet(NDataModelDataSet* set)
         // the text's address; a name not found so (equal to a head's text only up to a null
         // inside it) by its text as far as CString compares it, to the first null. Heads with a
         // null inside go by text alone: two of them may be equal to their first null.
-        std::unordered_map<const CString*, int> placeOf;
-        if (!nullInside) {
-            placeOf.reserve(order.size());
+        PlaceByAddress placeOf(nullInside ? 0 : order.size());
+        if (!nullInside)
             for (size_t i = 0; i < order.size(); ++i)
-                placeOf.emplace(heads[order[i]], static_cast<int>(i));
-        }
+                placeOf.add(heads[order[i]], static_cast<int>(i));
         std::unordered_map<std::wstring_view, int> placeOfText;
         auto placeByText = [&](const CString& name) {
             if (placeOfText.empty()) {
@@ -78,8 +112,8 @@ void CGridCtrlForGJTableData::SetDataSet(NDataModelDataSet* set)
         for (int row = 1; row <= set->GetRowCount(); ++row) {
             const CString& name = set->GetAsStringRef(nameCol, row);
             if (&name != previous) {
-                auto found = placeOf.find(&name);
-                index = found != placeOf.end() ? found->second : placeByText(name);
+                const int* found = placeOf.find(&name);
+                index = found ? *found : placeByText(name);
                 previous = &name;
             }
             places[static_cast<size_t>(row) - 1] = index;

@@ -5,7 +5,9 @@
 #include "mfc/Arrays.h"
 #include "suite/base/ProfileString.h"
 
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -210,12 +212,23 @@ TEST_F(ScheduleGrid, SetDataSet_PlacesEachRowAtItsNamesFirstEqualAmongTheSortedH
         std::wstring name;
         int floor; // 0: the head row
     };
+    // Many members in a shuffled order, some without a head row, so that names share the lookup's
+    // slots.
+    auto many = [] {
+        std::vector<Member> members;
+        for (int m = 1; m <= 400; ++m)
+            for (int floor = m % 7 == 0 ? 1 : 0; floor <= 2; ++floor)
+                members.push_back({L"KZ" + std::to_wstring(m), floor});
+        std::shuffle(members.begin(), members.end(), std::mt19937(17));
+        return members;
+    };
     const std::vector<std::vector<Member>> tables = {
         {{L"KZ10", 0}, {L"KZ10", 2}, {L"KZ2", 0}, {L"KZ1", 1}, {L"KZ1", 0}, {L"KZ3", 1}},
         {{L"KZ1\0a"s, 0}, {L"KZ1\0b"s, 1}, {L"KZ1", 2}, {L"KZ1\0b"s, 0}, {L"KZ2", 0}, {L"KZ2\0x"s, 3}},
         {{L"KZ2", 0}, {L"KZ1\0z"s, 1}, {L"KZ1", 0}, {L"KZ1", 3}},
         {{L"KZ5", 0}, {L"KZ5", 0}, {L"KZ5", 1}, {L"", 0}, {L"", 1}, {L"KZ4", 2}},
         {{L"L-1a", 0}, {L"L-1b", 0}, {L"L-1a", 1}, {L"b2", 1}, {L"b10", 0}, {L"b2", 0}},
+        many(),
     };
     auto fill = [](NDataModelDataSet& t, const std::vector<Member>& members) {
         t.Reset();
