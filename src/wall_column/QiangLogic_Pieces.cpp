@@ -131,7 +131,8 @@ PieceTexts textsOf(int comId)
 }
 
 int makePiece(const PieceTexts& texts, int comId, int kind, const AcGePoint3d& start, const AcGePoint3d& end,
-              double bulge, double width, double left, double right, const CString& wallHdl, AcDbObjectId& newId)
+              double bulge, double width, double left, double right,
+              const tessarel::suite::entities::ShortText& wallHdl, AcDbObjectId& newId)
 {
     const CGeBorder piece(start, end, bulge);
     if (piece.IsNull())
@@ -185,7 +186,7 @@ std::vector<PlannedPiece> planOf(const tessarel::wall_column::PlacementInputs& i
         met.append(0);
         CArray<CQTJJBorder, CQTJJBorder&> pieces;
         groupEnds(ends, met, pieces);
-        const CString wallHdl = KvFun::cad::Handle2Str(wallId);
+        const tessarel::suite::entities::ShortText wallHdl = KvFun::cad::Handle2Str(wallId);
         for (INT_PTR p = 0; p < pieces.GetSize(); ++p) {
             const PieceCourse c = courseOf(line, pieces[p]);
             if (c.kind >= 0)

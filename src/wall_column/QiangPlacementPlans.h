@@ -12,6 +12,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "mfc/CString.h"
+#include "suite/entities/ShortText.h"
 
 class AcDbDatabase;
 
@@ -23,7 +24,7 @@ struct PlannedPiece {
     double bulge = 0.0;
     double left = 0.0, right = 0.0;
     double width = 0.0;
-    CString wallHdl;
+    tessarel::suite::entities::ShortText wallHdl;
 };
 
 // What a placement of one elevation span reads besides the drawing.

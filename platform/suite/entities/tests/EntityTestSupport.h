@@ -61,6 +61,15 @@ inline tessarel::cad::FiledValues filedOf(const AcDbObject& object)
     return filer.takeValues();
 }
 
+// What a value's codec files through a copy filer.
+template <class T>
+tessarel::cad::FiledValues filedByTable(const T& data)
+{
+    tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
+    tessarel::suite::entities::FieldCodec<T>::dwgOut(&out, data);
+    return out.takeValues();
+}
+
 class EntityTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "EntityTestSupport.h"
 #include "../src/EntExDataFiling.h"
 #include "../src/KvOutlineFiling.h"
 #include "cad/AcGeDoubleArray.h"
@@ -16,19 +17,12 @@
 using namespace tessarel::suite::entities;
 using tessarel::cad::FiledValues;
 using tessarel::cad::ValueListFiler;
+using enttest::filedByTable;
 
 namespace {
 
 template <class T>
 using Filing = std::function<void(AcDbDwgFiler*, T&)>;
-
-template <class T>
-FiledValues filedByTable(const T& data)
-{
-    ValueListFiler out(AcDb::kCopyFiler);
-    FieldCodec<T>::dwgOut(&out, data);
-    return out.takeValues();
-}
 
 template <class T>
 FiledValues filedWith(void (*fileOut)(AcDbDwgFiler*, const T&), const T& data)

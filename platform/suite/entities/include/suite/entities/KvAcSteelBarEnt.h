@@ -9,6 +9,7 @@
 
 #include "cad/AcGePoint2d.h"
 #include "suite/entities/KvAcDotEnt.h"
+#include "suite/entities/ShortText.h"
 #include "suite/geometry/GeBorder.h"
 
 class CKvAcSteelBarEnt : public CKvAcDotPolyEnt {
@@ -344,8 +345,9 @@ public:
     void SetWidth(double w) { assertWriteEnabled(); m_width = w; }
     // Handle text of the masonry wall the piece belongs to, in the same drawing; empty when unbound.
     // A link the outline does not read.
-    CString GetWallHdl() const { return m_wall; }
+    CString GetWallHdl() const { return m_wall.str(); }
     void SetWallHdl(const CString& wall) { assertWriteKeepsGeometry(); m_wall = wall; }
+    void SetWallHdl(const tessarel::suite::entities::ShortText& wall) { assertWriteKeepsGeometry(); m_wall = wall; }
     AcGePoint3d GetBeginPt() const { return m_begin; }
     AcGePoint3d GetEndPt() const { return m_end; }
     double GetBulge() const { return m_bulge; }
@@ -359,7 +361,7 @@ protected:
 private:
     int m_type = 0;
     double m_zsrcd = 0.0, m_ysrcd = 0.0, m_width = 0.0;
-    CString m_wall;
+    tessarel::suite::entities::ShortText m_wall;
     AcGePoint3d m_begin, m_end;
     double m_bulge = 0.0;
 };
