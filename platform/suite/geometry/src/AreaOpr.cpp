@@ -133,7 +133,9 @@ Box reachOf(const CGeBorder &b, double distTol) {
 // sector or in neighbouring ones; arcs, which merge only with arcs; and the rest (sloping or
 // null borders), asked by and asking every border. A merged border's box reaches along its
 // whole line and so meets every border crossing that line: the sectors keep those out of its
-// candidates. Short lists keep one sector.
+// candidates. Short lists keep one sector. Each sector holds two trees: the borders as they
+// came, packed once and never changed, and the borders grown by merging, at their present
+// reach; a border that merged or was merged away is no longer asked for in the first.
 class Sectors {
 public:
   Sectors(std::size_t n, double angTol) {
@@ -142,7 +144,8 @@ public:
       count_ = std::max<std::size_t>(1, static_cast<std::size_t>(std::numbers::pi / (angTol * 1.001)));
     if (count_ <= 3)
       count_ = 1;
-    trees_.resize(count_ + 2);
+    packed_.resize(count_ + 2);
+    grown_.resize(count_ + 2);
   }
   std::size_t of(const CGeBorder &b) const {
     if (b.IsArc())
@@ -157,15 +160,18 @@ public:
       angle -= std::numbers::pi;
     return std::min(count_ - 1, static_cast<std::size_t>(angle / std::numbers::pi * static_cast<double>(count_)));
   }
-  std::size_t size() const { return trees_.size(); }
-  Tree &tree(std::size_t sector) { return trees_[sector]; }
-  // Appends the entries of the sectors a border of the sector can merge with that meet box.
-  void query(std::size_t sector, const Box &box, std::vector<Entry> &hits) const {
+  std::size_t size() const { return packed_.size(); }
+  Tree &packed(std::size_t sector) { return packed_[sector]; }
+  Tree &grown(std::size_t sector) { return grown_[sector]; }
+  // Appends the entries of the trees (packed or grown) of the sectors a border of the sector can
+  // merge with that meet box.
+  void query(const std::vector<Tree> &trees, std::size_t sector, const Box &box, std::vector<Entry> &hits) const {
     auto ask = [&](std::size_t s) {
-      trees_[s].query(boost::geometry::index::intersects(box), std::back_inserter(hits));
+      if (!trees[s].empty())
+        trees[s].query(boost::geometry::index::intersects(box), std::back_inserter(hits));
     };
     if (sector == rest()) {
-      for (std::size_t s = 0; s < trees_.size(); ++s)
+      for (std::size_t s = 0; s < trees.size(); ++s)
         ask(s);
       return;
     }
@@ -178,29 +184,73 @@ public:
     ask(sector);
     ask((sector + 1) % count_);
   }
+  const std::vector<Tree> &packedTrees() const { return packed_; }
+  const std::vector<Tree> &grownTrees() const { return grown_; }
 
 private:
   std::size_t arcs() const { return count_; }
   std::size_t rest() const { return count_ + 1; }
   std::size_t count_ = 1;
-  std::vector<Tree> trees_;
+  std::vector<Tree> packed_, grown_;
 };
+
+bool sameBox(const Box &a, const Box &b) {
+  return boost::geometry::get<0>(a.min_corner()) == boost::geometry::get<0>(b.min_corner()) &&
+         boost::geometry::get<1>(a.min_corner()) == boost::geometry::get<1>(b.min_corner()) &&
+         boost::geometry::get<0>(a.max_corner()) == boost::geometry::get<0>(b.max_corner()) &&
+         boost::geometry::get<1>(a.max_corner()) == boost::geometry::get<1>(b.max_corner());
+}
+
+// The closed strips that, with the closed box inner, cover the closed box outer holding it: a
+// box meets outer but not inner only where it meets one of them.
+std::vector<Box> stripsAround(const Box &outer, const Box &inner) {
+  const double A0 = boost::geometry::get<0>(outer.min_corner()), B0 = boost::geometry::get<1>(outer.min_corner());
+  const double A1 = boost::geometry::get<0>(outer.max_corner()), B1 = boost::geometry::get<1>(outer.max_corner());
+  const double a0 = boost::geometry::get<0>(inner.min_corner()), b0 = boost::geometry::get<1>(inner.min_corner());
+  const double a1 = boost::geometry::get<0>(inner.max_corner()), b1 = boost::geometry::get<1>(inner.max_corner());
+  std::vector<Box> strips;
+  if (A0 < a0)
+    strips.emplace_back(BoxPoint(A0, B0), BoxPoint(a0, B1));
+  if (A1 > a1)
+    strips.emplace_back(BoxPoint(a1, B0), BoxPoint(A1, B1));
+  if (B0 < b0)
+    strips.emplace_back(BoxPoint(a0, B0), BoxPoint(a1, b0));
+  if (B1 > b1)
+    strips.emplace_back(BoxPoint(a0, b1), BoxPoint(a1, B1));
+  return strips;
+}
+
+bool holds(const Box &outer, const Box &inner) {
+  return boost::geometry::get<0>(outer.min_corner()) <= boost::geometry::get<0>(inner.min_corner()) &&
+         boost::geometry::get<1>(outer.min_corner()) <= boost::geometry::get<1>(inner.min_corner()) &&
+         boost::geometry::get<0>(outer.max_corner()) >= boost::geometry::get<0>(inner.max_corner()) &&
+         boost::geometry::get<1>(outer.max_corner()) >= boost::geometry::get<1>(inner.max_corner());
+}
 } // namespace
 
 // Merges the first mergeable pair in list order (i, then j > i) again and again, as a scan of
 // every pair would, but asks only the borders within reach of each that can lie along it:
 // after a merge into i, the earlier borders can only now merge with i, and i itself is scanned
-// again.
+// again. While one border grows, the borders as they came within its reach are kept from one
+// question to the next, and only the strips its reach grew by are asked again.
 int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, double distTol,
                 double angTol) {
   std::vector<CGeBorder> list;
+  list.reserve(static_cast<std::size_t>(in.GetSize()));
   for (INT_PTR i = 0; i < in.GetSize(); ++i)
     list.push_back(in[i]);
   const std::size_t n = list.size();
+  // Where a border stands among the candidates: in the packed trees as it came, in the grown
+  // trees, or in neither once merged away. A border merged away that is scanned later can
+  // still take in another: it is then a candidate again, though no longer in the answer.
+  enum class State : unsigned char { AsCame, Grown, Gone };
+  std::vector<State> state(n, State::AsCame);
   std::vector<bool> alive(n, true);
   std::vector<Box> boxes;
+  boxes.reserve(n);
   Sectors sectors(n, angTol);
   std::vector<std::size_t> sectorOf;
+  sectorOf.reserve(n);
   std::vector<std::vector<Entry>> entries(sectors.size());
   for (std::size_t i = 0; i < n; ++i) {
     boxes.push_back(reachOf(list[i], distTol));
@@ -208,28 +258,81 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
     entries[sectorOf[i]].emplace_back(boxes[i], i);
   }
   for (std::size_t s = 0; s < entries.size(); ++s)
-    sectors.tree(s) = Tree(entries[s]); // packed
-  auto near = [&](std::size_t i) {
-    std::vector<Entry> hits;
-    sectors.query(sectorOf[i], boxes[i], hits);
-    std::vector<std::size_t> ids;
+    sectors.packed(s) = Tree(entries[s]); // packed
+  // The borders as they came within the reach of `keptFor` when its reach was keptBox and its
+  // sector keptSector.
+  std::size_t keptFor = n, keptSector = 0;
+  Box keptBox;
+  std::vector<std::size_t> kept;
+  std::vector<Entry> hits;
+  auto askPacked = [&](std::size_t i, const Box &box) {
+    hits.clear();
+    sectors.query(sectors.packedTrees(), sectorOf[i], box, hits);
     for (const Entry &e : hits)
-      if (e.second != i)
+      if (e.second != i && state[e.second] == State::AsCame)
+        kept.push_back(e.second);
+  };
+  auto near = [&](std::size_t i) {
+    if (keptFor != i || keptSector != sectorOf[i] || !holds(boxes[i], keptBox)) {
+      kept.clear();
+      askPacked(i, boxes[i]);
+    } else {
+      std::erase_if(kept, [&](std::size_t k) { return state[k] != State::AsCame; });
+      if (!sameBox(boxes[i], keptBox))
+        for (const Box &strip : stripsAround(boxes[i], keptBox))
+          askPacked(i, strip);
+    }
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    keptFor = i;
+    keptSector = sectorOf[i];
+    keptBox = boxes[i];
+    std::vector<std::size_t> ids = kept;
+    hits.clear();
+    sectors.query(sectors.grownTrees(), sectorOf[i], boxes[i], hits);
+    for (const Entry &e : hits)
+      if (e.second != i && boost::geometry::intersects(boxes[e.second], boxes[i]))
         ids.push_back(e.second);
     std::sort(ids.begin(), ids.end());
     return ids;
   };
+  // A grown border is filed at a room about its reach, half as long again each way, and filed
+  // anew only when its reach leaves that room or its sector changes: a line growing piece by
+  // piece is filed a few times, not at every piece. Its candidates are told by its reach itself.
+  std::vector<Box> rooms(n);
+  auto roomOf = [](const Box &reach) {
+    const double x0 = boost::geometry::get<0>(reach.min_corner()), y0 = boost::geometry::get<1>(reach.min_corner());
+    const double x1 = boost::geometry::get<0>(reach.max_corner()), y1 = boost::geometry::get<1>(reach.max_corner());
+    const double dx = (x1 - x0) / 2.0, dy = (y1 - y0) / 2.0;
+    return Box(BoxPoint(x0 - dx, y0 - dy), BoxPoint(x1 + dx, y1 + dy));
+  };
   auto absorb = [&](std::size_t into, std::size_t gone) {
+    if (state[gone] == State::Grown)
+      sectors.grown(sectorOf[gone]).remove(Entry{rooms[gone], gone});
+    state[gone] = State::Gone;
     alive[gone] = false;
-    sectors.tree(sectorOf[gone]).remove(Entry{boxes[gone], gone});
-    sectors.tree(sectorOf[into]).remove(Entry{boxes[into], into});
+    const bool wasGrown = state[into] == State::Grown;
+    const std::size_t oldSector = sectorOf[into];
+    state[into] = State::Grown;
     boxes[into] = reachOf(list[into], distTol);
     sectorOf[into] = sectors.of(list[into]);
-    sectors.tree(sectorOf[into]).insert({boxes[into], into});
+    if (wasGrown && sectorOf[into] == oldSector && holds(rooms[into], boxes[into]))
+      return;
+    if (wasGrown)
+      sectors.grown(oldSector).remove(Entry{rooms[into], into});
+    rooms[into] = roomOf(boxes[into]);
+    sectors.grown(sectorOf[into]).insert({rooms[into], into});
   };
+  // After the earlier borders were asked of x and none merged with it, nothing changed: the
+  // same candidates serve the later ones.
+  std::vector<std::size_t> asked;
+  bool askedFresh = false;
   for (std::size_t x = 0; x < n;) {
+    if (!askedFresh)
+      asked = near(x);
+    askedFresh = false;
     bool merged = false;
-    for (std::size_t k : near(x))
+    for (std::size_t k : asked)
       if (k > x && mergeInto(list[x], list[k], flag != 0, distTol, angTol)) {
         absorb(x, k);
         merged = true;
@@ -241,7 +344,8 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
     }
     for (bool earlier = true; earlier;) {
       earlier = false;
-      for (std::size_t q : near(x))
+      asked = near(x);
+      for (std::size_t q : asked)
         if (q < x && mergeInto(list[q], list[x], flag != 0, distTol, angTol)) {
           absorb(q, x);
           x = q;
@@ -249,6 +353,7 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
           break;
         }
     }
+    askedFresh = true;
   }
   out.RemoveAll();
   for (std::size_t i = 0; i < n; ++i)

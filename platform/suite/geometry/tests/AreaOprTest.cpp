@@ -261,6 +261,36 @@ Borders mergedPairByPair(const Borders &borders, int flag) {
 CGeBorder along(double x, double y, double angle, double length) {
   return CGeBorder({x, y, 0}, {x + length * std::cos(angle), y + length * std::sin(angle), 0});
 }
+
+Borders shuffledBy(std::mt19937 &rng, Borders b) {
+  std::shuffle(b.begin(), b.end(), rng);
+  return b;
+}
+
+struct LongCase {
+  const char *name;
+  Borders in;
+  int flag;
+};
+
+// MergeBorder's answer for each case, border for border, to the bit: the reference's.
+void expectMergedAs(const std::vector<LongCase> &cases, Borders (*reference)(const Borders &, int)) {
+  for (const LongCase &c : cases) {
+    ASSERT_GE(c.in.size(), 16u) << c.name;
+    CArray<CGeBorder> in, out;
+    fill(in, c.in);
+    AreaOpr::MergeBorder(in, out, c.flag, 1.0, 0.087);
+    const Borders expected = reference(c.in, c.flag);
+    ASSERT_EQ(out.GetSize(), static_cast<INT_PTR>(expected.size())) << c.name;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const CGeBorder &got = out[static_cast<INT_PTR>(i)];
+      auto exact = [](const AcGePoint3d &p, const AcGePoint3d &q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+      EXPECT_TRUE(exact(got.GetPointBegin(), expected[i].GetPointBegin()) &&
+                  exact(got.GetPointEnd(), expected[i].GetPointEnd()) && got.GetBulge() == expected[i].GetBulge())
+          << c.name << ", border " << i;
+    }
+  }
+}
 } // namespace
 
 // Long lists, where the candidates of a border are sorted by direction as well as by place:
@@ -270,10 +300,7 @@ CGeBorder along(double x, double y, double angle, double length) {
 // overlaps merging.
 TEST(AreaOpr, MergeBorderOfLongListsKeepsThePairByPairAnswer) {
   std::mt19937 rng(7);
-  auto shuffled = [&](Borders b) {
-    std::shuffle(b.begin(), b.end(), rng);
-    return b;
-  };
+  auto shuffled = [&](Borders b) { return shuffledBy(rng, std::move(b)); };
   Borders grid;
   for (int line = 0; line < 4; ++line)
     for (int piece = 0; piece < 8; ++piece) {
@@ -311,11 +338,35 @@ TEST(AreaOpr, MergeBorderOfLongListsKeepsThePairByPairAnswer) {
   Borders overlaps;
   for (int i = 0; i < 20; ++i)
     overlaps.push_back(along(i * 700.0, (i % 2) * 0.5, 0, 1000));
-  const struct {
-    const char *name;
-    Borders in;
-    int flag;
-  } cases[] = {
+  // A floor's wall lines as a floor lists them, line by line, a piece along and a piece across
+  // in turn, ends apart or overlapping by less than the distance allowed: each line grows piece
+  // by piece.
+  Borders floor;
+  for (int line = 0; line < 8; ++line)
+    for (int bay = 0; bay < 8; ++bay) {
+      const double at = bay * 6000.0, off = line * 6000.0, j = ((line + bay) % 3 - 1) * 0.3;
+      floor.push_back(CGeBorder({at + j, off, 0}, {at + 6000 - j, off, 0}));
+      floor.push_back(CGeBorder({off, at - j, 0}, {off, at + 6000 + j, 0}));
+    }
+  // Lines whose pieces come from the middle out, so that they grow at both ends.
+  Borders middleOut;
+  for (int line = 0; line < 4; ++line)
+    for (int piece : {4, 5, 3, 6, 2, 7, 1, 8, 0})
+      middleOut.push_back(line % 2 ? CGeBorder({piece * 500.0 + 500, line * 2.5, 0}, {piece * 500.0, line * 2.5, 0})
+                                   : CGeBorder({piece * 500.0, line * 2.5, 0}, {piece * 500.0 + 500, line * 2.5, 0}));
+  // Slanting lines in pieces: their reach grows across as well as along.
+  Borders slanting;
+  for (int line = 0; line < 4; ++line)
+    for (int piece = 0; piece < 6; ++piece)
+      slanting.push_back(along(line * 3000.0 + piece * 800 * std::cos(0.5 + line * 0.3),
+                               piece * 800 * std::sin(0.5 + line * 0.3), 0.5 + line * 0.3, 800));
+  // Parallel lines closer than the distance allowed, in pieces: merged lines are each other's
+  // candidates.
+  Borders close;
+  for (int piece = 0; piece < 10; ++piece)
+    for (int line = 0; line < 3; ++line)
+      close.push_back(along(piece * 400.0 + line * 130, line * 0.45, 0, 400));
+  const std::vector<LongCase> cases = {
       {"wall lines in pieces, shuffled", shuffled(grid), 1},
       {"wall lines in pieces, in order", grid, 1},
       {"directions about the angle allowed", shuffled(tilts), 1},
@@ -325,20 +376,103 @@ TEST(AreaOpr, MergeBorderOfLongListsKeepsThePairByPairAnswer) {
       {"sloping and null borders", shuffled(sloping), 1},
       {"overlaps, merging", overlaps, 1},
       {"overlaps, not merging", overlaps, 0},
+      {"a floor's wall lines as it lists them", floor, 1},
+      {"a floor's wall lines, shuffled", shuffled(floor), 0},
+      {"lines growing at both ends", middleOut, 1},
+      {"lines growing at both ends, shuffled", shuffled(middleOut), 0},
+      {"slanting lines in pieces", slanting, 1},
+      {"slanting lines in pieces, shuffled", shuffled(slanting), 1},
+      {"parallel lines within the distance allowed", close, 1},
+      {"parallel lines within the distance allowed, shuffled", shuffled(close), 0},
   };
-  for (const auto &c : cases) {
-    ASSERT_GE(c.in.size(), 16u) << c.name;
-    CArray<CGeBorder> in, out;
-    fill(in, c.in);
-    AreaOpr::MergeBorder(in, out, c.flag, 1.0, 0.087);
-    const Borders expected = mergedPairByPair(c.in, c.flag);
-    ASSERT_EQ(out.GetSize(), static_cast<INT_PTR>(expected.size())) << c.name;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      const CGeBorder &got = out[static_cast<INT_PTR>(i)];
-      auto exact = [](const AcGePoint3d &p, const AcGePoint3d &q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
-      EXPECT_TRUE(exact(got.GetPointBegin(), expected[i].GetPointBegin()) &&
-                  exact(got.GetPointEnd(), expected[i].GetPointEnd()) && got.GetBulge() == expected[i].GetBulge())
-          << c.name << ", border " << i;
+  expectMergedAs(cases, mergedPairByPair);
+}
+
+namespace {
+// MergeBorder's scan with every border asked instead of those within reach: each border in list
+// order, merged away or not, takes in the first later border it merges with, then goes into
+// the first earlier one that takes it, again and again. A border merged away that takes in
+// another is a candidate again, though no longer in the answer. Whether a pair merges, and into
+// what, is MergeBorder's answer for the two alone.
+Borders mergedByScan(const Borders &borders, int flag) {
+  Borders list = borders;
+  const std::size_t n = list.size();
+  std::vector<bool> asked(n, true), answered(n, true);
+  auto merges = [&](std::size_t into, std::size_t from) {
+    CArray<CGeBorder> two, one;
+    fill(two, {list[into], list[from]});
+    if (AreaOpr::MergeBorder(two, one, flag, 1.0, 0.087) != 1)
+      return false;
+    list[into] = one[0];
+    asked[from] = answered[from] = false;
+    asked[into] = true;
+    return true;
+  };
+  for (std::size_t x = 0; x < n;) {
+    bool merged = false;
+    for (std::size_t k = x + 1; k < n && !merged; ++k)
+      merged = asked[k] && merges(x, k);
+    if (!merged) {
+      ++x;
+      continue;
+    }
+    for (bool earlier = true; earlier;) {
+      earlier = false;
+      for (std::size_t q = 0; q < x && !earlier; ++q)
+        if (asked[q] && merges(q, x)) {
+          x = q;
+          earlier = true;
+        }
     }
   }
+  Borders out;
+  for (std::size_t i = 0; i < n; ++i)
+    if (answered[i])
+      out.push_back(list[i]);
+  return out;
+}
+} // namespace
+
+// Where pieces merged away take in others (repeated and overlapping pieces, lines whose pieces
+// lie slightly askew), as well as on long lines growing in every way, the answer is the scan's,
+// border for border.
+TEST(AreaOpr, MergeBorderOfLongListsKeepsTheScansAnswer) {
+  Borders askew;
+  for (int line = 0; line < 8; ++line)
+    for (int bay = 0; bay < 8; ++bay) {
+      const double at = bay * 6000.0, off = line * 6000.0, j = ((line + bay) % 3 - 1) * 0.3;
+      askew.push_back(CGeBorder({at + j, off, 0}, {at + 6000 - j, off + j, 0}));
+      askew.push_back(CGeBorder({off - j, at, 0}, {off, at + 6000 + j, 0}));
+    }
+  Borders twice;
+  for (int line = 0; line < 3; ++line)
+    for (int piece = 0; piece < 8; ++piece) {
+      const CGeBorder b = along(piece * 500.0, line * 3000.0 + (piece % 2) * 0.3, 0, 500);
+      twice.push_back(b);
+      if (piece % 3 == 0)
+        twice.push_back(b);
+    }
+  Borders layered;
+  for (int piece = 0; piece < 6; ++piece)
+    for (int layer = 0; layer < 3; ++layer)
+      layered.push_back(along(piece * 500.0, layer * 0.3, 0, 500));
+  Borders middleOut;
+  for (int line = 0; line < 4; ++line)
+    for (int piece : {4, 5, 3, 6, 2, 7, 1, 8, 0})
+      middleOut.push_back(along(piece * 500.0 * std::cos(line * 0.4), piece * 500.0 * std::sin(line * 0.4) + line * 4000,
+                                line * 0.4, 500));
+  std::mt19937 rng(11);
+  const std::vector<LongCase> cases = {
+      {"a floor's wall lines slightly askew", askew, 1},
+      {"a floor's wall lines slightly askew, overlaps not merging", askew, 0},
+      {"a floor's wall lines slightly askew, shuffled", shuffledBy(rng, askew), 1},
+      {"pieces repeated", twice, 1},
+      {"pieces repeated, overlaps not merging", twice, 0},
+      {"pieces repeated, shuffled", shuffledBy(rng, twice), 0},
+      {"layers of pieces, overlaps not merging", layered, 0},
+      {"layers of pieces, shuffled", shuffledBy(rng, layered), 0},
+      {"lines at several angles growing at both ends", middleOut, 1},
+      {"lines at several angles growing at both ends, shuffled", shuffledBy(rng, middleOut), 0},
+  };
+  expectMergedAs(cases, mergedByScan);
 }
