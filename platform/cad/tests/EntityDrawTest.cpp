@@ -4,14 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FilerTestSupport.h"
 #include "cad/AcDbArc.h"
 #include "cad/AcDbCircle.h"
+#include "cad/AcDbDatabase.h"
+#include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLayerTable.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcDbText.h"
@@ -95,6 +101,93 @@ TEST(EntityDrawTest, TraitsSetWhileDrawing_ApplyToWhatIsDrawnAfter)
     ASSERT_EQ(recorder.primitives().size(), 1u);
     EXPECT_EQ(recorder.primitives()[0].color, 21);
     EXPECT_EQ(recorder.primitives()[0].startWidths[0], 50.0);
+}
+
+namespace {
+
+// The layer record of the name in db, opened for write, changed by `change` and closed.
+void changeLayer(AcDbDatabase& db, const wchar_t* name, const std::function<void(AcDbLayerTableRecord&)>& change)
+{
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db.getLayerTable(layers), Acad::eOk);
+    AcDbObjectId id;
+    const Acad::ErrorStatus found = layers->getAt(name, id);
+    layers->close();
+    ASSERT_EQ(found, Acad::eOk) << "no layer";
+    filertest::Opened<AcDbLayerTableRecord> layer(id, AcDb::kForWrite);
+    ASSERT_EQ(layer.status(), Acad::eOk);
+    change(*layer.get());
+}
+
+} // namespace
+
+// Each entity's drawing starts with the layer and linetype its names find as it is drawn, as its
+// layerId() and linetypeId() find them then: names repeated from the entity drawn before, names
+// whose records change between two drawings (a layer renamed, erased, or added under a name that
+// found nothing before), the same names in another database, and an entity outside any database,
+// which finds them in the working one.
+TEST(EntityDrawTest, Traits_StartAsTheRecordsTheEntitysNamesFindAsItIsDrawn)
+{
+    AcDbDatabase* const working = acdbHostApplicationServices()->workingDatabase();
+    AcDbDatabase first, second;
+    for (const wchar_t* name : {L"梁", L"柱"})
+        ASSERT_EQ(filertest::addLayer(&first, name), Acad::eOk);
+    ASSERT_EQ(filertest::addLayer(&second, L"梁"), Acad::eOk);
+    auto lineOn = [](AcDbDatabase& db, const wchar_t* layer, const wchar_t* linetype) {
+        const AcDbObjectId id =
+            filertest::appendToModelSpace(&db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+        filertest::Opened<AcDbLine> line(id, AcDb::kForWrite);
+        EXPECT_EQ(line->setLayer(layer), Acad::eOk);
+        if (linetype) {
+            EXPECT_EQ(line->setLinetype(linetype), Acad::eOk);
+        }
+        return id;
+    };
+    const AcDbObjectId beam = lineOn(first, L"梁", nullptr), dashed = lineOn(first, L"梁", L"Continuous");
+    const AcDbObjectId column = lineOn(first, L"柱", nullptr), other = lineOn(second, L"梁", L"Continuous");
+    AcDbLine loose(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0));
+    ASSERT_EQ(loose.setLayer(L"板"), Acad::eOk);
+
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        AcDbObjectId entity; // null: the entity outside every database
+        bool found;          // whether its layer is found
+    } steps[] = {
+        {"a layer", [] {}, beam, true},
+        {"the same layer, another linetype", [] {}, dashed, true},
+        {"the same again", [] {}, dashed, true},
+        {"another layer", [] {}, column, true},
+        {"its layer renamed", [&] { changeLayer(first, L"柱", [](AcDbLayerTableRecord& l) { l.setName(L"墙"); }); },
+         column, false},
+        {"its layer erased", [&] { changeLayer(first, L"梁", [](AcDbLayerTableRecord& l) { l.erase(); }); }, beam, false},
+        {"the same names in another database", [] {}, other, true},
+        {"outside a database, a name the working one lacks",
+         [&] { acdbHostApplicationServices()->setWorkingDatabase(&first); }, AcDbObjectId::kNull, false},
+        {"the name added to the working database", [&] { ASSERT_EQ(filertest::addLayer(&first, L"板"), Acad::eOk); },
+         AcDbObjectId::kNull, true},
+        {"another working database", [&] { acdbHostApplicationServices()->setWorkingDatabase(&second); },
+         AcDbObjectId::kNull, false},
+    };
+    DrawRecorder recorder;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        std::optional<filertest::Opened<AcDbLine>> opened;
+        if (!step.entity.isNull())
+            opened.emplace(step.entity);
+        AcDbLine* line = opened ? opened->get() : &loose;
+        ASSERT_NE(line, nullptr);
+        recorder.draw(line);
+        ASSERT_FALSE(recorder.primitives().empty());
+        const DrawnPrimitive& drawn = recorder.primitives().back();
+        EXPECT_EQ(recorder.entityLayerId(), line->layerId());
+        EXPECT_EQ(drawn.layerId, line->layerId());
+        EXPECT_EQ(drawn.linetypeId, line->linetypeId());
+        EXPECT_EQ(!drawn.layerId.isNull(), step.found);
+        EXPECT_FALSE(drawn.linetypeId.isNull());
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(working);
 }
 
 namespace {

@@ -208,6 +208,19 @@ private:
     };
     std::vector<Block> blocks_;
     std::size_t block_ = 0, used_ = 0;
+    // The record an entity's layer or linetype name was last found as in a symbol table, while the
+    // symbol tables stayed as they were: entities drawn one after another mostly name the same two.
+    struct NamedRecord {
+        AcDbObjectId table;
+        std::uint64_t symbols = 0;
+        std::wstring name;
+        AcDbObjectId id;
+    };
+    // What `find` answers for the name in the table, found again only when the name, the table or
+    // the symbol tables changed.
+    template <class Find>
+    static AcDbObjectId recordOf(NamedRecord& last, AcDbObjectId table, const ACHAR* name, Find find);
+    NamedRecord lastLayer_, lastLinetype_;
     Adesk::UInt16 color_ = 256;
     AcDbObjectId layer_;
     AcDbObjectId entityLayer_;

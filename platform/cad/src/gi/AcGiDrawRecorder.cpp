@@ -5,9 +5,12 @@
 #include <new>
 #include <span>
 
+#include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
+#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "db/DbInternal.h"
 #include "entities/Ocs.h"
 
 AcGiSubEntityTraits::~AcGiSubEntityTraits() = default;
@@ -82,11 +85,29 @@ DrawnRun<T> placed(T* room, const T* values, std::size_t size)
 
 } // namespace
 
+template <class Find>
+AcDbObjectId DrawRecorder::recordOf(NamedRecord& last, AcDbObjectId table, const ACHAR* name, Find find)
+{
+    if (!name)
+        name = L"";
+    if (table != last.table || symbolStamp != last.symbols || last.name != name) {
+        last.table = table;
+        last.symbols = symbolStamp;
+        last.name = name;
+        last.id = find();
+    }
+    return last.id;
+}
+
 Adesk::Boolean DrawRecorder::draw(AcDbEntity* entity)
 {
     color_ = entity->colorIndex();
-    layer_ = entityLayer_ = entity->layerId();
-    linetype_ = entity->linetypeId();
+    // The database layerId() and linetypeId() find the entity's records in, and its tables.
+    const AcDbDatabase* database = entity->database() ? entity->database() : acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId layers = database ? database->layerTableId() : AcDbObjectId();
+    const AcDbObjectId linetypes = database ? database->linetypeTableId() : AcDbObjectId();
+    layer_ = entityLayer_ = recordOf(lastLayer_, layers, entity->layer(), [entity] { return entity->layerId(); });
+    linetype_ = recordOf(lastLinetype_, linetypes, entity->linetype(), [entity] { return entity->linetypeId(); });
     fill_ = kAcGiFillNever;
     return entity->worldDraw(this);
 }
