@@ -115,14 +115,17 @@ namespace {
 constexpr int kMaxExactDigits = 15;
 
 // A name made of a text without digits and a whole number running to its end ("KZ12",
-// "L007"): its prefix length and a key ordering value first, then the shorter spelling.
-bool prefixNumberKey(const CString& text, int& prefixLength, uint64_t& key)
+// "L007"): its prefix length and a key ordering value first, then the shorter spelling. A null
+// met in the prefix sets nullInside (one in the number makes it no such name).
+bool prefixNumberKey(const CString& text, int& prefixLength, uint64_t& key, bool& nullInside)
 {
     const wchar_t* chars = text.GetString();
     const int length = text.GetLength();
     int at = 0;
-    while (at < length && !std::iswdigit(static_cast<wint_t>(chars[at])))
+    while (at < length && !std::iswdigit(static_cast<wint_t>(chars[at]))) {
+        nullInside = nullInside || chars[at] == L'\0';
         ++at;
+    }
     const int digits = length - at;
     if (digits == 0 || digits > kMaxExactDigits)
         return false;
@@ -142,7 +145,7 @@ bool prefixNumberKey(const CString& text, int& prefixLength, uint64_t& key)
 // with different prefixes never reach their numbers, so whole groups of one prefix order as
 // any two of their names do; within a group the natural order is by value, then by length.
 template <class At>
-bool sortPrefixNumbers(size_t count, At at, std::vector<size_t>& order)
+bool sortPrefixNumbers(size_t count, At at, std::vector<size_t>& order, bool& nullInside)
 {
     std::vector<uint64_t> keys(count);
     std::vector<uint32_t> groupOf(count);
@@ -159,7 +162,7 @@ bool sortPrefixNumbers(size_t count, At at, std::vector<size_t>& order)
             continue;
         }
         int prefixLength = 0;
-        if (!prefixNumberKey(text, prefixLength, keys[i]))
+        if (!prefixNumberKey(text, prefixLength, keys[i], nullInside))
             return false;
         const std::wstring_view prefix(text.GetString(), static_cast<size_t>(prefixLength));
         // Names of one prefix mostly stand together: the one before is asked first.
@@ -212,15 +215,17 @@ bool sortPrefixNumbers(size_t count, At at, std::vector<size_t>& order)
 // Any names: each name's numbers are read once, at every digit, so that the sort's comparisons
 // parse nothing; the order is CompareStringsNatural's, sorted the same way.
 template <class At>
-std::vector<size_t> sortAnyNatural(size_t count, At at)
+std::vector<size_t> sortAnyNatural(size_t count, At at, bool& nullInside)
 {
     std::vector<std::vector<std::pair<double, int>>> numbers(count);
     for (size_t i = 0; i < count; ++i) {
         const CString& text = at(i);
         numbers[i].resize(static_cast<size_t>(text.GetLength()));
-        for (int at = 0; at < text.GetLength(); ++at)
+        for (int at = 0; at < text.GetLength(); ++at) {
             if (std::iswdigit(static_cast<wint_t>(text[at])))
                 numbers[i][static_cast<size_t>(at)] = numberAt(text, at);
+            nullInside = nullInside || text[at] == L'\0';
+        }
     }
     std::vector<size_t> order(count);
     for (size_t i = 0; i < count; ++i)
@@ -233,27 +238,33 @@ std::vector<size_t> sortAnyNatural(size_t count, At at)
     return order;
 }
 
+// Every string's every code unit is read on the way, so whether any holds a null before its end
+// comes with the order.
 template <class At>
-std::vector<size_t> naturalOrder(size_t count, At at)
+std::vector<size_t> naturalOrder(size_t count, At at, bool& nullInside)
 {
     std::vector<size_t> order;
-    if (!sortPrefixNumbers(count, at, order))
-        order = sortAnyNatural(count, at);
+    nullInside = false;
+    if (!sortPrefixNumbers(count, at, order, nullInside)) {
+        nullInside = false;
+        order = sortAnyNatural(count, at, nullInside);
+    }
     return order;
 }
 
 } // namespace
 
-std::vector<size_t> NaturalOrder(const std::vector<const CString*>& strings)
+std::vector<size_t> NaturalOrder(const std::vector<const CString*>& strings, bool& nullInside)
 {
-    return naturalOrder(strings.size(), [&](size_t i) -> const CString& { return *strings[i]; });
+    return naturalOrder(strings.size(), [&](size_t i) -> const CString& { return *strings[i]; }, nullInside);
 }
 
 std::vector<CString> SortStringsNatural(const CStringArray& strings)
 {
     const size_t count = static_cast<size_t>(strings.GetSize());
-    const std::vector<size_t> order =
-        naturalOrder(count, [&](size_t i) -> const CString& { return strings.GetAt(static_cast<INT_PTR>(i)); });
+    bool nullInside = false;
+    const std::vector<size_t> order = naturalOrder(
+        count, [&](size_t i) -> const CString& { return strings.GetAt(static_cast<INT_PTR>(i)); }, nullInside);
     std::vector<CString> sorted;
     sorted.reserve(count);
     for (size_t i : order)

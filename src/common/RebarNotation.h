@@ -23,7 +23,8 @@ bool CompareStringsNatural(const CString& a, const CString& b);
 // The strings in natural order; equal strings keep their input order.
 std::vector<CString> SortStringsNatural(const CStringArray& strings);
 // The same order as places in the list, for strings held elsewhere: nothing is copied.
-std::vector<size_t> NaturalOrder(const std::vector<const CString*>& strings);
+// nullInside tells whether any string holds a null before its end, read on the way.
+std::vector<size_t> NaturalOrder(const std::vector<const CString*>& strings, bool& nullInside);
 
 // Index of the first element equal to the text (case-sensitive); -1 when none.
 int FindStringIndex(const std::vector<CString>& strings, const CString& text);

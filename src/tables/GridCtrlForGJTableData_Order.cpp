@@ -9,7 +9,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cwchar>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -73,19 +72,16 @@ void CGridCtrlForGJTableData::SetDataSet(NDataModelDataSet* set)
         std::vector<const CString*> heads;
         const CString* mark = nullptr;
         bool isHead = false;
-        bool nullInside = false;
         for (int row = 1; row <= set->GetRowCount(); ++row) {
             if (const CString& text = set->GetAsStringRef(headCol, row); &text != mark) {
                 mark = &text;
                 isHead = set->GetAsInteger(headCol, row) != 0;
             }
-            if (isHead) {
-                const CString& name = set->GetAsStringRef(nameCol, row);
-                heads.push_back(&name);
-                nullInside = nullInside || std::wcslen(name.GetString()) != static_cast<size_t>(name.GetLength());
-            }
+            if (isHead)
+                heads.push_back(&set->GetAsStringRef(nameCol, row));
         }
-        const std::vector<size_t> order = CommonLogic::NaturalOrder(heads);
+        bool nullInside = false;
+        const std::vector<size_t> order = CommonLogic::NaturalOrder(heads, nullInside);
         // Each name's first place in the sorted list, as FindStringIndex gives it, looked up by
         // the text's address; a name not found so (equal to a head's text only up to a null
         // inside it) by its text as far as CString compares it, to the first null. Heads with a

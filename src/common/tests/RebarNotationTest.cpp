@@ -238,9 +238,17 @@ TEST(SortStringsNatural, PrefixAndWholeNumberNamesSortAsTheComparisonDoes)
 }
 
 // The places of strings held elsewhere: the order SortStringsNatural gives, equal strings by
-// their places, for names of one shape (the counting path) and of any shape.
+// their places, for names of one shape (the counting path) and of any shape; and whether a
+// string holds a null before its end, wherever it stands.
 TEST(NaturalOrder, PlacesTheStringsAsSortStringsNaturalOrdersThemAndKeepsEqualOnesInPlaceOrder)
 {
+    using namespace std::string_literals;
+    auto held = [](std::initializer_list<std::wstring> texts) {
+        std::vector<CString> out;
+        for (const std::wstring& text : texts)
+            out.emplace_back(text.data(), static_cast<int>(text.size()));
+        return out;
+    };
     std::mt19937 random(7);
     auto drawn = [&](bool anyShape) {
         const wchar_t* prefixes[] = {L"KZ", L"KL", L"", L"\u67f1"};
@@ -253,29 +261,38 @@ TEST(NaturalOrder, PlacesTheStringsAsSortStringsNaturalOrdersThemAndKeepsEqualOn
         }
         return texts;
     };
-    const std::vector<std::vector<CString>> lists = {
-        {},
-        {L"KZ10", L"KZ2", L"", L"KZ2", L"KL1", L""},
-        {L"L2", L"L1.00002", L"L1.00001"},
-        drawn(false),
-        drawn(true),
+    const struct {
+        std::vector<CString> texts;
+        bool nullInside;
+    } lists[] = {
+        {{}, false},
+        {{L"KZ10", L"KZ2", L"", L"KZ2", L"KL1", L""}, false},
+        {{L"L2", L"L1.00002", L"L1.00001"}, false},
+        {drawn(false), false},
+        {drawn(true), false},
+        {held({L"KZ2", L"K\0Z1"s, L"KZ1"}), true},      // in a prefix: the counting path
+        {held({L"KZ2", L"KZ1\0"s, L"KZ\0"s}), true},    // after the digits: any shape
+        {held({L"KZ2", L"KZ", L"KZ1", L"\0"s}), true},   // no digits, then a null alone
+        {held({L"KZ2", L"KZ12", L"KZ1"}), false},
     };
-    for (const std::vector<CString>& texts : lists) {
+    for (const auto& [texts, nullInside] : lists) {
         CStringArray array;
-        std::vector<const CString*> held;
+        std::vector<const CString*> places;
         for (const CString& text : texts) {
             array.Add(text);
-            held.push_back(&text);
+            places.push_back(&text);
         }
-        const std::vector<size_t> order = NaturalOrder(held);
+        bool foundNull = !nullInside;
+        const std::vector<size_t> order = NaturalOrder(places, foundNull);
+        EXPECT_EQ(foundNull, nullInside) << texts.size() << " strings";
         std::vector<CString> placed;
         for (size_t i : order)
             placed.push_back(texts.at(i));
         EXPECT_EQ(placed, SortStringsNatural(array)) << texts.size() << " strings";
-        std::vector<size_t> places = order;
-        std::sort(places.begin(), places.end());
-        for (size_t i = 0; i < places.size(); ++i)
-            ASSERT_EQ(places[i], i) << "each place once";
+        std::vector<size_t> sortedPlaces = order;
+        std::sort(sortedPlaces.begin(), sortedPlaces.end());
+        for (size_t i = 0; i < sortedPlaces.size(); ++i)
+            ASSERT_EQ(sortedPlaces[i], i) << "each place once";
         for (size_t i = 1; i < order.size(); ++i) {
             if (!CompareStringsNatural(placed[i - 1], placed[i]) && !CompareStringsNatural(placed[i], placed[i - 1])) {
                 EXPECT_LT(order[i - 1], order[i]) << Str(placed[i]);
