@@ -382,35 +382,44 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     template <class Accept>
     std::vector<std::pair<Handle, AcDbObjectId>> entitiesOfClasses(Accept&& accept) const
     {
-        std::vector<std::pair<Handle, AcDbObjectId>> found;
         // Each class's run ascends by handle: merging the runs pairwise costs the number of runs'
         // logarithm per entity, where sorting them costs the entities'. An entity has one class,
-        // so no handle repeats and any merge gives the one order.
+        // so no handle repeats and any merge gives the one order. Both lists are made to size
+        // once: a floor's members fill them.
+        std::vector<const std::pair<const AcRxClass* const, ClassList>*> lists;
+        std::size_t count = 0;
+        for (const auto& entry : byClass)
+            if (!entry.second.handles.empty() && accept(entry.first)) {
+                lists.push_back(&entry);
+                count += entry.second.handles.size();
+            }
+        std::vector<std::pair<Handle, AcDbObjectId>> found;
+        found.reserve(count);
         std::vector<std::size_t> runEnds;
-        for (const auto& [c, list] : byClass) {
-            if (list.handles.empty() || !accept(c))
-                continue;
-            for (const auto& listed : list.handles)
-                if (holds(c, listed))
+        for (const auto* entry : lists) {
+            for (const auto& listed : entry->second.handles)
+                if (holds(entry->first, listed))
                     found.emplace_back(listed.first, slots[listed.second].id);
             if (runEnds.empty() || runEnds.back() != found.size())
                 runEnds.push_back(found.size());
         }
+        if (runEnds.size() < 2)
+            return found;
         const auto byHandle = [](const auto& a, const auto& b) { return a.first < b.first; };
+        std::vector<std::pair<Handle, AcDbObjectId>> into(found.size());
         while (runEnds.size() > 1) {
             std::vector<std::size_t> merged;
             std::size_t begin = 0;
             for (std::size_t r = 0; r < runEnds.size(); r += 2) {
-                if (r + 1 < runEnds.size()) {
-                    std::inplace_merge(found.begin() + static_cast<std::ptrdiff_t>(begin),
-                                       found.begin() + static_cast<std::ptrdiff_t>(runEnds[r]),
-                                       found.begin() + static_cast<std::ptrdiff_t>(runEnds[r + 1]), byHandle);
-                    begin = runEnds[r + 1];
-                } else {
-                    begin = runEnds[r];
-                }
-                merged.push_back(begin);
+                const auto from = found.begin() + static_cast<std::ptrdiff_t>(begin);
+                const auto middle = found.begin() + static_cast<std::ptrdiff_t>(runEnds[r]);
+                const std::size_t end = r + 1 < runEnds.size() ? runEnds[r + 1] : runEnds[r];
+                std::merge(from, middle, middle, found.begin() + static_cast<std::ptrdiff_t>(end),
+                           into.begin() + static_cast<std::ptrdiff_t>(begin), byHandle);
+                begin = end;
+                merged.push_back(end);
             }
+            found.swap(into);
             runEnds.swap(merged);
         }
         return found;
