@@ -102,7 +102,11 @@ CNotationReads* active = nullptr;
 
 CNotationReads::CNotationReads(AcDbDatabase* db) : m_state(std::make_unique<State>())
 {
-    m_state->kept.follow(db ? DrawingIndex::of(db) : nullptr);
+    DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
+    m_state->kept.follow(index);
+    // A floor's builds read nearly every member: the entries' table is made for them at once.
+    if (index)
+        m_state->kept.reserve(index->size());
 }
 
 CNotationReads::~CNotationReads() = default;

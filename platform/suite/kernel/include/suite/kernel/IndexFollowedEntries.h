@@ -27,6 +27,8 @@ public:
         m_generation = index ? index->generation() : 0;
     }
     DrawingIndex* index() const { return m_index; }
+    // Room for count entries without the positions' table growing.
+    void reserve(std::size_t count) { m_positions.reserve(count); }
 
     // The entry of id, made empty the first time; null for an id the log does not follow (of
     // another drawing, erased, null) or when nothing is followed.
