@@ -70,6 +70,10 @@ public:
     CGeBorder PieceBorder(AcDbObjectId id);
     // Chains the beam pieces into one ordered line of borders (appended); 1 when consistent.
     int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient);
+    // The same given the pieces' outline borders (PieceBorder of each, in the order of ids; a
+    // list of another length is not taken).
+    int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient,
+                  const std::vector<CGeBorder>& pieceBorders);
     int SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders);
     // What orient 1 adds to a chain of `pieces` pieces SortLiang appended from borders[first] on:
     // one piece turned to point the positive way, a longer line turned end for end when it runs
@@ -77,6 +81,7 @@ public:
     void OrientChain(CArray<CGeBorder>& borders, INT_PTR first, int pieces);
     // Whether SortLiang appends any border for the ids, found without walking the chain.
     bool ChainsLiang(const AcDbObjectIdArray& ids);
+    bool ChainsLiang(const AcDbObjectIdArray& ids, const std::vector<CGeBorder>& pieceBorders);
 
     // Recognises the supports of one beam group and makes its support object. A caller that
     // has just found the first beam group of ids[0], and changed no group since, hands it as
@@ -435,7 +440,7 @@ private:
     static int ClosestBorder(const AcGePoint3d& pt, const std::vector<CGeBorder>& borders);
     // Of two or more pieces, their borders and each end's nearest end of another piece, into the
     // chain room; the end the walk starts from, or -1 when more than two ends are free.
-    int ChainStart(const AcDbObjectIdArray& ids);
+    int ChainStart(const AcDbObjectIdArray& ids, const std::vector<CGeBorder>* pieceBorders = nullptr);
     // The values of the source's fields[first, last) onto the span in one open, each as SetLabel
     // writes a field that changes no beam; in name order, the order the span keeps them in.
     void SetKuaLabels(AcDbObjectId zzId, int kua, const KuaCopySource& source, const CStringArray& values,

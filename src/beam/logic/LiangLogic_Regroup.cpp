@@ -10,11 +10,11 @@
 namespace LiangLogicRegroup {
 
 AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine,
-                                    AcDbObjectIdArray* groupBeams, std::vector<CGeBorder>* groupAxes)
+                                    AcDbObjectIdArray* groupBeams, LineAxes* axes)
 {
     AcDbObjectIdArray combined;
-    std::vector<CGeBorder> axes;
-    CLiangExport::CombineLiang(toCombine, combined, axes);
+    std::vector<CGeBorder> combinedAxes;
+    CLiangExport::CombineLiang(toCombine, combined, combinedAxes);
     AcDbObjectId group;
     AcDbObjectIdArray members;
     const bool grouped = CLiangGroup::Instance()->GetGroup(groupMember, group, members) != 0;
@@ -37,19 +37,21 @@ AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectId
                 members.append(id);
         SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), *groupBeams);
     }
-    if (groupAxes) {
+    if (axes) {
         // Only the combined pieces are known: the group's beams are, when it holds no other.
-        groupAxes->clear();
-        if (groupBeams && !axes.empty())
-            groupAxes->reserve(static_cast<std::size_t>(groupBeams->length()));
-        for (int i = 0; groupBeams && i < groupBeams->length() && !axes.empty(); ++i) {
+        std::vector<CGeBorder>& group = axes->group;
+        group.clear();
+        if (groupBeams && !combinedAxes.empty())
+            group.reserve(static_cast<std::size_t>(groupBeams->length()));
+        for (int i = 0; groupBeams && i < groupBeams->length() && !combinedAxes.empty(); ++i) {
             const int at = combined.find((*groupBeams)[i]);
             if (at < 0) {
-                groupAxes->clear();
+                group.clear();
                 break;
             }
-            groupAxes->push_back(axes[static_cast<std::size_t>(at)]);
+            group.push_back(combinedAxes[static_cast<std::size_t>(at)]);
         }
+        axes->combined = std::move(combinedAxes);
     }
     return combined;
 }

@@ -13,10 +13,13 @@ namespace LiangLogicRegroup {
 // live, and adds the combined pieces it lacks. Answers the combined pieces. groupBeams, when
 // given, gets the beams of the refreshed group in its order (what CLiangLogic::GetLiang then
 // answers for the member); it stays empty without a group or when the group took not all.
-// groupAxes, when given with groupBeams, gets the outline border (CGeLineOpr::CreateBorder) of
-// each of those beams as the combine left it, in their order; empty when one is not known.
+// axes, when given, gets the outline borders (CGeLineOpr::CreateBorder) as the combine left
+// them of the combined pieces and of the group's beams, each list in its pieces' order; a list
+// is empty when one of its pieces is not known.
+struct LineAxes {
+    std::vector<CGeBorder> combined, group;
+};
 AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine,
-                                    AcDbObjectIdArray* groupBeams = nullptr,
-                                    std::vector<CGeBorder>* groupAxes = nullptr);
+                                    AcDbObjectIdArray* groupBeams = nullptr, LineAxes* axes = nullptr);
 
 } // namespace LiangLogicRegroup

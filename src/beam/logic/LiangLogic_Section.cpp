@@ -206,18 +206,18 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
         return 1;
     }
     AcDbObjectIdArray groupBeams;
-    std::vector<CGeBorder> groupAxes;
-    const AcDbObjectIdArray combined = LiangLogicRegroup::CombineAndRegroup(
-        zzId, all, beams ? &groupBeams : nullptr, beams ? &groupAxes : nullptr);
+    LiangLogicRegroup::LineAxes axes;
+    const AcDbObjectIdArray combined =
+        LiangLogicRegroup::CombineAndRegroup(zzId, all, beams ? &groupBeams : nullptr, &axes);
     if (beams && !groupBeams.isEmpty()) {
         beams->ids = groupBeams;
-        beams->axes = std::move(groupAxes);
+        beams->axes = std::move(axes.group);
         beams->known = true;
     }
     // Only an end span that does not vary takes the chain's end: the others ask whether it chains.
     if (varying || (kua != 0 && kua != count - 1))
-        return ChainsLiang(combined) ? 1 : 0;
-    SortLiang(combined, sorted);
+        return ChainsLiang(combined, axes.combined) ? 1 : 0;
+    SortLiang(combined, sorted, 1, axes.combined);
     if (sorted.IsEmpty())
         return 0;
     if (kua == 0)

@@ -26,16 +26,20 @@ CGeBorder CLiangLogic::PieceBorder(AcDbObjectId id)
     return CLiangSupportFacts::FirstSegment(m_refill->facts.Segments(id, m_refill->chainRoom.spare), id);
 }
 
-int CLiangLogic::ChainStart(const AcDbObjectIdArray& ids)
+int CLiangLogic::ChainStart(const AcDbObjectIdArray& ids, const std::vector<CGeBorder>* pieceBorders)
 {
     const int n = ids.length();
     // The lists are kept from one call to the next: a floor sorts each of its beam groups
     // several times.
     RefillState::ChainRoom& room = m_refill->chainRoom;
     std::vector<CGeBorder>& pieces = room.pieces;
-    pieces.clear();
-    for (int i = 0; i < n; ++i)
-        pieces.push_back(PieceBorder(ids[i]));
+    if (pieceBorders && static_cast<int>(pieceBorders->size()) == n) {
+        pieces.assign(pieceBorders->begin(), pieceBorders->end());
+    } else {
+        pieces.clear();
+        for (int i = 0; i < n; ++i)
+            pieces.push_back(PieceBorder(ids[i]));
+    }
     const int ends = 2 * n;
     std::vector<int>& nearest = room.nearest;
     nearest.assign(static_cast<std::size_t>(ends), 0);
@@ -65,10 +69,15 @@ int CLiangLogic::ChainStart(const AcDbObjectIdArray& ids)
 
 bool CLiangLogic::ChainsLiang(const AcDbObjectIdArray& ids)
 {
+    return ChainsLiang(ids, {});
+}
+
+bool CLiangLogic::ChainsLiang(const AcDbObjectIdArray& ids, const std::vector<CGeBorder>& pieceBorders)
+{
     if (ids.length() < 2)
         return ids.length() == 1;
     CLiangSupportFacts::Steady steady(m_refill->facts);
-    return ChainStart(ids) >= 0;
+    return ChainStart(ids, &pieceBorders) >= 0;
 }
 
 int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders)
@@ -78,13 +87,20 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
 
 int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient)
 {
+    return SortLiang(ids, borders, orient, {});
+}
+
+int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& borders, int orient,
+                           const std::vector<CGeBorder>& pieceBorders)
+{
     const int n = ids.length();
     if (n == 0)
         return 1;
+    const bool given = static_cast<int>(pieceBorders.size()) == n;
     // Chaining only reads.
     CLiangSupportFacts::Steady steady(m_refill->facts);
     if (n == 1) {
-        CGeBorder border = PieceBorder(ids[0]);
+        CGeBorder border = given ? pieceBorders[0] : PieceBorder(ids[0]);
         border.SetAttachObj(ids[0]);
         borders.Add(border);
         if (orient)
@@ -92,7 +108,7 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
         return 1;
     }
 
-    const int start = ChainStart(ids);
+    const int start = ChainStart(ids, given ? &pieceBorders : nullptr);
     if (start < 0)
         return 0;
 

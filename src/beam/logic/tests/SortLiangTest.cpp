@@ -129,8 +129,20 @@ TEST_F(SortLiangTest, ChainsLiang_AnswersAsSortLiangGivingBorders)
         }
         y += 10000.0;
         CArray<CGeBorder> chain;
-        logic->SortLiang(ids, chain);
+        const int consistent = logic->SortLiang(ids, chain);
         EXPECT_EQ(!chain.IsEmpty(), logic->ChainsLiang(ids));
+        // Given the pieces' outline borders, both answer as when they read them.
+        std::vector<CGeBorder> given;
+        for (const AcDbObjectId& id : ids)
+            given.push_back(CGeLineOpr::Instance()->CreateBorder(id));
+        EXPECT_EQ(logic->ChainsLiang(ids), logic->ChainsLiang(ids, given));
+        CArray<CGeBorder> fromGiven;
+        EXPECT_EQ(consistent, logic->SortLiang(ids, fromGiven, 1, given));
+        ASSERT_EQ(chain.GetSize(), fromGiven.GetSize());
+        for (INT_PTR k = 0; k < chain.GetSize(); ++k) {
+            EXPECT_EQ(chain[k].GetAttachObj(), fromGiven[k].GetAttachObj()) << k;
+            EXPECT_TRUE(chain[k].IsEqual(fromGiven[k], 0.0)) << k;
+        }
     }
 }
 
