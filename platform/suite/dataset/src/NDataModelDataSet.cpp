@@ -590,6 +590,15 @@ void NDataModelDataSet::Sort()
             used[0] = 1;
         }
         keyOf[k].resize(count);
+        // The texts whole values were written as are known by value: their numbers need no parse,
+        // nor their characters a read.
+        std::vector<std::int32_t> wholeOf;
+        if (column && !text && !column->wholes.empty()) {
+            wholeOf.assign(count, -1);
+            for (size_t v = 0; v < column->wholes.size(); ++v)
+                if (column->wholes[v])
+                    wholeOf[column->wholes[v]] = static_cast<std::int32_t>(v);
+        }
         bool numbers = false, others = false;
         std::vector<std::uint32_t> distinct;
         for (size_t n = 0; n < count; ++n) {
@@ -598,7 +607,9 @@ void NDataModelDataSet::Sort()
             static const CString empty;
             const CString& value = column ? column->Text(static_cast<std::uint32_t>(n)) : empty;
             Key& key = keyOf[k][n];
-            key = {value.GetString(), text ? std::nullopt : asNumber(value)};
+            key.text = value.GetString();
+            if (!text)
+                key.number = n < wholeOf.size() && wholeOf[n] >= 0 ? std::optional<double>(wholeOf[n]) : asNumber(value);
             (key.number ? numbers : others) = true;
             if (key.number && std::isnan(*key.number))
                 others = true; // compares equal to everything: only the comparison orders it

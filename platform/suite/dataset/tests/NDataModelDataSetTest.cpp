@@ -2,6 +2,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 #include <functional>
 #include <memory>
@@ -704,7 +705,9 @@ TEST(NDataModelDataSet, Sort_OfRepeatedTextsAgreesWithAStableComparisonSort)
 // Keys of whole numbers, each pool's every text in three rows in a shuffled order: spreads of
 // values just inside and just past a few times their count, numbers spelled apart yet equal
 // (leading zeros, signs, "-0"), negatives, values to 1e15 and past, a fraction among them;
-// ascending and descending, alone (equal keys keep their rows' order) and before a second key.
+// ascending and descending, alone (equal keys keep their rows' order) and before a second key;
+// each text written as a text, or where it is a whole value's own spelling as that value (the
+// sort then knows its number without reading it).
 TEST(NDataModelDataSet, Sort_ByWholeNumbersAgreesWithAStableComparisonSort)
 {
     auto range = [](int from, int to, int step) {
@@ -734,37 +737,50 @@ TEST(NDataModelDataSet, Sort_ByWholeNumbersAgreesWithAStableComparisonSort)
         {"a fraction among them", with(range(0, 40, 1), {L"2.5", L"-0.5"})},
         {"a text among them", with(range(0, 40, 1), {L"x", L""})},
     };
+    // The value a text spells as SetAsInteger would write it; none for any other text.
+    auto wholeSpelled = [](const CString& text) -> std::optional<int> {
+        wchar_t* end = nullptr;
+        const long value = std::wcstol(text.GetString(), &end, 10);
+        if (text.IsEmpty() || *end || value < INT_MIN || value > INT_MAX || std::to_wstring(value) != text.GetString())
+            return std::nullopt;
+        return static_cast<int>(value);
+    };
     std::mt19937 random(5);
     for (const Case& c : cases)
         for (int ascending : {1, 0})
-            for (bool secondKey : {false, true}) {
-                NDataModelDataSet set;
-                set.AddField(L"row", NFIELD_INTEGER, 0);
-                set.AddField(L"n", NFIELD_INTEGER, 0);
-                set.AddField(L"name", NFIELD_TEXT, 0);
-                std::vector<CString> texts;
-                for (int copy = 0; copy < 3; ++copy)
-                    texts.insert(texts.end(), c.pool.begin(), c.pool.end());
-                std::shuffle(texts.begin(), texts.end(), random);
-                for (size_t i = 0; i < texts.size(); ++i) {
-                    const int row = set.InsertRow(0);
-                    set.SetAsInteger(0, row, static_cast<int>(i));
-                    set.SetAsString(1, row, texts[i]);
-                    set.SetAsString(2, row, random() % 2 ? L"b" : L"a");
+            for (bool secondKey : {false, true})
+                for (bool asValues : {false, true}) {
+                    NDataModelDataSet set;
+                    set.AddField(L"row", NFIELD_INTEGER, 0);
+                    set.AddField(L"n", NFIELD_INTEGER, 0);
+                    set.AddField(L"name", NFIELD_TEXT, 0);
+                    std::vector<CString> texts;
+                    for (int copy = 0; copy < 3; ++copy)
+                        texts.insert(texts.end(), c.pool.begin(), c.pool.end());
+                    std::shuffle(texts.begin(), texts.end(), random);
+                    for (size_t i = 0; i < texts.size(); ++i) {
+                        const int row = set.InsertRow(0);
+                        set.SetAsInteger(0, row, static_cast<int>(i));
+                        if (const std::optional<int> value = wholeSpelled(texts[i]); asValues && value)
+                            set.SetAsInteger(1, row, *value);
+                        else
+                            set.SetAsString(1, row, texts[i]);
+                        set.SetAsString(2, row, random() % 2 ? L"b" : L"a");
+                    }
+                    std::vector<std::pair<CString, int>> keys = {{L"n", ascending}};
+                    if (secondKey)
+                        keys.push_back({L"name", 1});
+                    CString want;
+                    for (int row : referenceOrder(set, keys))
+                        want += set.GetAsString(0, row) + L";";
+                    for (const auto& [field, up] : keys)
+                        set.AddSortField(field, up);
+
+                    set.Sort();
+
+                    EXPECT_EQ(column(set, L"row"), want)
+                        << c.name << " ascending " << ascending << " second key " << secondKey << " as values " << asValues;
                 }
-                std::vector<std::pair<CString, int>> keys = {{L"n", ascending}};
-                if (secondKey)
-                    keys.push_back({L"name", 1});
-                CString want;
-                for (int row : referenceOrder(set, keys))
-                    want += set.GetAsString(0, row) + L";";
-                for (const auto& [field, up] : keys)
-                    set.AddSortField(field, up);
-
-                set.Sort();
-
-                EXPECT_EQ(column(set, L"row"), want) << c.name << " ascending " << ascending << " second key " << secondKey;
-            }
 }
 
 namespace {
