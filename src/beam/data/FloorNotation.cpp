@@ -1,5 +1,6 @@
 #include "beam/data/FloorNotation.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -39,8 +40,9 @@ int BuildFloorNotation(AcDbDatabase* db,
     CLiangDatasetImp* imp = CLiangDatasetImp::Instance();
     // The builds meet the same members again and again; what they read of them is kept.
     CNotationReads::Scope reads(db);
-    // One table serves every support: emptied before each build (a build that fails early does
-    // not empty it), its columns keep their room for the next support's rows.
+    // One table serves every support, its columns keeping their room for the next support's rows.
+    // A build empties it once it has read the support; one that fails before that leaves it as
+    // it was (its field stamp then stays), and only then is it emptied here.
     std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
     // Emptied for each support, they keep their room.
     AcDbObjectIdArray own, related;
@@ -72,11 +74,17 @@ int BuildFloorNotation(AcDbDatabase* db,
                 related.append(id);
             }
         }
-        table->Reset();
         parms.RemoveAll();
+        // A table without fields has no stamp to tell by: it is emptied first, as before.
+        const bool stamped = table->GetFieldCount() > 0;
+        if (!stamped)
+            table->Reset();
+        const std::uint64_t before = stamped ? table->GetFieldStamp(0) : 0;
         // Nothing is written between reading the support's beams and its build.
         const int built =
             imp->GetPFDataFromZZOfLiangs(zzId, SLPubFun::GetComIdFromObjId(zzId), own, related, table.get(), parms, 1);
+        if (stamped && table->GetFieldStamp(0) == before)
+            table->Reset();
         imp->SetCurDataSet(nullptr);
         visit(zzId, built, *table, related);
     }
