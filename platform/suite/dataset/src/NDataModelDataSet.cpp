@@ -590,8 +590,12 @@ void NDataModelDataSet::Sort()
             used[0] = 1;
         }
         keyOf[k].resize(count);
+        static const CString empty;
+        auto textOf = [&](size_t n) -> const CString& {
+            return column ? column->Text(static_cast<std::uint32_t>(n)) : empty;
+        };
         // The texts whole values were written as are known by value: their numbers need no parse,
-        // nor their characters a read.
+        // nor the texts a read while only numbers are compared.
         std::vector<std::int32_t> wholeOf;
         if (column && !text && !column->wholes.empty()) {
             wholeOf.assign(count, -1);
@@ -604,17 +608,25 @@ void NDataModelDataSet::Sort()
         for (size_t n = 0; n < count; ++n) {
             if (!used[n])
                 continue;
-            static const CString empty;
-            const CString& value = column ? column->Text(static_cast<std::uint32_t>(n)) : empty;
             Key& key = keyOf[k][n];
-            key.text = value.GetString();
-            if (!text)
-                key.number = n < wholeOf.size() && wholeOf[n] >= 0 ? std::optional<double>(wholeOf[n]) : asNumber(value);
+            if (n < wholeOf.size() && wholeOf[n] >= 0) {
+                key.number = wholeOf[n];
+            } else {
+                const CString& value = textOf(n);
+                key.text = value.GetString();
+                if (!text)
+                    key.number = asNumber(value);
+            }
             (key.number ? numbers : others) = true;
             if (key.number && std::isnan(*key.number))
                 others = true; // compares equal to everything: only the comparison orders it
             distinct.push_back(static_cast<std::uint32_t>(n));
         }
+        // Comparisons read a key's texts only where a text is not a number.
+        if (others)
+            for (std::uint32_t n : distinct)
+                if (!keyOf[k][n].text)
+                    keyOf[k][n].text = textOf(n).GetString();
         if (!ranked || (numbers && others)) {
             ranked = false;
             continue;

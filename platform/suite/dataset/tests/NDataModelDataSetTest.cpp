@@ -736,6 +736,7 @@ TEST(NDataModelDataSet, Sort_ByWholeNumbersAgreesWithAStableComparisonSort)
         {"about 1e15", {L"999999999999999", L"1000000000000000", L"-999999999999999", L"1000000000000001", L"0"}},
         {"a fraction among them", with(range(0, 40, 1), {L"2.5", L"-0.5"})},
         {"a text among them", with(range(0, 40, 1), {L"x", L""})},
+        {"a fraction and a text among them", with(range(0, 40, 1), {L"2.5", L"x"})},
     };
     // The value a text spells as SetAsInteger would write it; none for any other text.
     auto wholeSpelled = [](const CString& text) -> std::optional<int> {
