@@ -58,8 +58,7 @@ int ColorOf(int comType, int dirc, const AcDbObjectIdArray& bars, const AcDbObje
         return check.CheckBanJinOverSCSX(bars, scsx, comType, axis, areas) ? kFault : kNormal;
     }
     AcArray<AcDbObjectId> xs, ys;
-    check.GetBanJinOnDirc(bars, Check::eDirc_X, xs, 45);
-    check.GetBanJinOnDirc(bars, Check::eDirc_Y, ys, 45);
+    check.GetBanJinOnXAndY(bars, xs, ys, 45);
     // One bar and no double-layer bar make no group of two: the check could find nothing.
     auto faultAlong = [&](const AcArray<AcDbObjectId>& list, Check::DirctionStyle axis) {
         if (list.length() < 2 && scsx.isEmpty())

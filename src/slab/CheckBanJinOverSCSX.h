@@ -52,6 +52,10 @@ public:
     // The bars running along the direction within angle degrees, and their state.
     CheckState GetBanJinOnDirc(const AcArray<AcDbObjectId>& bars, DirctionStyle dirc, AcArray<AcDbObjectId>& out,
                                int angle) const;
+    // The bars along X and those along Y within angle degrees, each bar read once: what
+    // GetBanJinOnDirc gives for each axis.
+    void GetBanJinOnXAndY(const AcArray<AcDbObjectId>& bars, AcArray<AcDbObjectId>& alongX,
+                          AcArray<AcDbObjectId>& alongY, int angle) const;
     // Takes out of bars those not linked to the slab.
     static void RemoveNoAttach(AcDbObjectId slabId, AcArray<AcDbObjectId>& bars);
 

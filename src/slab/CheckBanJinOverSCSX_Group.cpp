@@ -180,6 +180,21 @@ CCheckBanJinOverSCSX::CheckState CCheckBanJinOverSCSX::GetBanJinOnDirc(const AcA
     return GetState(out);
 }
 
+void CCheckBanJinOverSCSX::GetBanJinOnXAndY(const AcArray<AcDbObjectId>& bars, AcArray<AcDbObjectId>& alongX,
+                                            AcArray<AcDbObjectId>& alongY, int angle) const
+{
+    alongX.setLogicalLength(0);
+    alongY.setLogicalLength(0);
+    const double tol = angle / 180.0 * std::numbers::pi;
+    for (const AcDbObjectId& id : bars) {
+        const AcGeVector3d along = GetBanJin(id).GetVectorLCent();
+        if (IsAlong(along, eDirc_X, tol))
+            alongX.append(id);
+        if (IsAlong(along, eDirc_Y, tol))
+            alongY.append(id);
+    }
+}
+
 void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& group, int byDirc,
                                                    ErrorList& errors) const
 {

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <type_traits>
 
 #include <gmock/gmock.h>
@@ -146,6 +147,36 @@ TEST_F(CheckBanJinOverSCSXTest, BothDirectionsOverOnePiece_TwoFindingsOneArea)
     EXPECT_EQ(Check().CheckBanJinOverSCSX(bars, AcDbObjectIdArray(), 1101, Check::eDirc_XY, areas), 1);
     EXPECT_EQ(areas.GetSize(), 1);
     EXPECT_EQ(Check().CheckBanJinOverSCSX(ids({bars[0]}), AcDbObjectIdArray(), 1101), 0);
+}
+
+// One read of each bar sorts it onto X and onto Y as the one-axis question does for each: bars
+// at angles about both axes and the diagonals, both ways, within each tolerance and just past
+// it, with a slab in the list (no bar) and a bar listed twice.
+TEST_F(CheckBanJinOverSCSXTest, BarsOnXAndY_ThoseTheOneAxisQuestionGivesForEach)
+{
+    AcDbObjectIdArray list;
+    for (double degrees : {0.0, 3.0, 5.5, 30.0, 44.9, 45.0, 45.1, 60.0, 87.0, 90.0, 93.0, 135.0, 180.0, 184.0, 225.0,
+                           270.0, 315.0, 359.0}) {
+        const double a = degrees / 180.0 * std::numbers::pi;
+        const AcGePoint3d begin(1500, 1500, 0);
+        const AcGeVector3d along(std::cos(a), std::sin(a), 0);
+        list.append(bar(1101, rect(0, 0, 3000, 3000), begin, begin + 1000.0 * along));
+    }
+    list.append(square);
+    list.append(list[1]);
+    for (int angle : {5, 45}) {
+        SCOPED_TRACE(angle);
+        AcDbObjectIdArray xs, ys, alongX, alongY;
+        alongX.append(square); // what the answer holds before is replaced
+        Check().GetBanJinOnDirc(list, Check::eDirc_X, xs, angle);
+        Check().GetBanJinOnDirc(list, Check::eDirc_Y, ys, angle);
+        Check().GetBanJinOnXAndY(list, alongX, alongY, angle);
+        EXPECT_FALSE(xs.isEmpty());
+        EXPECT_FALSE(ys.isEmpty());
+        auto items = [](const AcDbObjectIdArray& ids) { return std::vector<AcDbObjectId>(ids.begin(), ids.end()); };
+        EXPECT_EQ(items(alongX), items(xs));
+        EXPECT_EQ(items(alongY), items(ys));
+    }
 }
 
 // The answer of a list of bars is the one of its order, whichever order the bars were made in:
