@@ -174,18 +174,17 @@ std::optional<std::uint32_t> rankWholes(const std::vector<std::uint32_t>& number
 }
 
 // A stable sort of order by the ranks of its rows, most significant key first: a counting pass
-// per key from the last to the first, each keeping the order of equal ranks.
-void sortByRanks(std::vector<size_t>& order, const std::vector<std::vector<std::uint32_t>>& ranks)
+// per key from the last to the first, each keeping the order of equal ranks. highs[k] is at
+// least key k's highest rank. The counts are taken in row order, which reads the ranks in turn.
+void sortByRanks(std::vector<size_t>& order, const std::vector<std::vector<std::uint32_t>>& ranks,
+                 const std::vector<std::uint32_t>& highs)
 {
     std::vector<size_t> sorted(order.size());
     for (size_t k = ranks.size(); k-- > 0;) {
         const std::vector<std::uint32_t>& rank = ranks[k];
-        std::uint32_t high = 0;
-        for (size_t row : order)
-            high = std::max(high, rank[row]);
-        std::vector<size_t> next(static_cast<size_t>(high) + 2, 0);
-        for (size_t row : order)
-            ++next[rank[row] + 1];
+        std::vector<size_t> next(static_cast<size_t>(highs[k]) + 2, 0);
+        for (std::uint32_t r : rank)
+            ++next[r + 1];
         for (size_t i = 1; i < next.size(); ++i)
             next[i] += next[i - 1];
         for (size_t row : order)
@@ -575,6 +574,7 @@ void NDataModelDataSet::Sort()
     std::vector<std::vector<Key>> keyOf(keys);               // by text number
     std::vector<const std::uint32_t*> numberOf(keys, nullptr); // by row; null: every row empty
     std::vector<std::vector<std::uint32_t>> ranks(keys);     // by row, ascending order; empty where none
+    std::vector<std::uint32_t> highs(keys, 0);               // each key's highest rank
     bool ranked = true;
     for (size_t k = 0; k < keys; ++k) {
         const int col = m_sortFields[k].col;
@@ -667,6 +667,7 @@ void NDataModelDataSet::Sort()
             }
         }
         const std::uint32_t rank = *highest;
+        highs[k] = rank;
         if (!m_sortFields[k].ascending)
             for (std::uint32_t n : distinct)
                 rankOf[n] = rank - rankOf[n];
@@ -678,7 +679,7 @@ void NDataModelDataSet::Sort()
     std::vector<size_t> order(rows);
     std::iota(order.begin(), order.end(), size_t{0});
     if (ranked) {
-        sortByRanks(order, ranks);
+        sortByRanks(order, ranks, highs);
     } else {
         auto keyAt = [&](size_t row, size_t k) -> const Key& { return keyOf[k][numberOf[k] ? numberOf[k][row] : 0]; };
         auto compareFrom = [&](size_t a, size_t b, size_t first) {
