@@ -241,8 +241,7 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
     list.push_back(in[i]);
   const std::size_t n = list.size();
   // Where a border stands among the candidates: in the packed trees as it came, in the grown
-  // trees, or in neither once merged away. A border merged away that is scanned later can
-  // still take in another: it is then a candidate again, though no longer in the answer.
+  // trees, or in neither once merged away.
   enum class State : unsigned char { AsCame, Grown, Gone };
   std::vector<State> state(n, State::AsCame);
   std::vector<bool> alive(n, true);
@@ -328,6 +327,12 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
   std::vector<std::size_t> asked;
   bool askedFresh = false;
   for (std::size_t x = 0; x < n;) {
+    // A border merged away is part of the one that took it in: it takes in nothing itself, or
+    // what it took would drop out of the answer with it.
+    if (!alive[x]) {
+      ++x;
+      continue;
+    }
     if (!askedFresh)
       asked = near(x);
     askedFresh = false;

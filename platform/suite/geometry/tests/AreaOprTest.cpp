@@ -388,55 +388,10 @@ TEST(AreaOpr, MergeBorderOfLongListsKeepsThePairByPairAnswer) {
   expectMergedAs(cases, mergedPairByPair);
 }
 
-namespace {
-// MergeBorder's scan with every border asked instead of those within reach: each border in list
-// order, merged away or not, takes in the first later border it merges with, then goes into
-// the first earlier one that takes it, again and again. A border merged away that takes in
-// another is a candidate again, though no longer in the answer. Whether a pair merges, and into
-// what, is MergeBorder's answer for the two alone.
-Borders mergedByScan(const Borders &borders, int flag) {
-  Borders list = borders;
-  const std::size_t n = list.size();
-  std::vector<bool> asked(n, true), answered(n, true);
-  auto merges = [&](std::size_t into, std::size_t from) {
-    CArray<CGeBorder> two, one;
-    fill(two, {list[into], list[from]});
-    if (AreaOpr::MergeBorder(two, one, flag, 1.0, 0.087) != 1)
-      return false;
-    list[into] = one[0];
-    asked[from] = answered[from] = false;
-    asked[into] = true;
-    return true;
-  };
-  for (std::size_t x = 0; x < n;) {
-    bool merged = false;
-    for (std::size_t k = x + 1; k < n && !merged; ++k)
-      merged = asked[k] && merges(x, k);
-    if (!merged) {
-      ++x;
-      continue;
-    }
-    for (bool earlier = true; earlier;) {
-      earlier = false;
-      for (std::size_t q = 0; q < x && !earlier; ++q)
-        if (asked[q] && merges(q, x)) {
-          x = q;
-          earlier = true;
-        }
-    }
-  }
-  Borders out;
-  for (std::size_t i = 0; i < n; ++i)
-    if (answered[i])
-      out.push_back(list[i]);
-  return out;
-}
-} // namespace
-
-// Where pieces merged away take in others (repeated and overlapping pieces, lines whose pieces
-// lie slightly askew), as well as on long lines growing in every way, the answer is the scan's,
-// border for border.
-TEST(AreaOpr, MergeBorderOfLongListsKeepsTheScansAnswer) {
+// Where a piece merged away meets later ones (repeated and overlapping pieces, lines whose pieces
+// lie slightly askew), as well as on long lines growing in every way, the answer is still the
+// pair-by-pair one, border for border.
+TEST(AreaOpr, MergeBorderOfLongListsWithPiecesMergedAwayKeepsThePairByPairAnswer) {
   Borders askew;
   for (int line = 0; line < 8; ++line)
     for (int bay = 0; bay < 8; ++bay) {
@@ -474,5 +429,31 @@ TEST(AreaOpr, MergeBorderOfLongListsKeepsTheScansAnswer) {
       {"lines at several angles growing at both ends", middleOut, 1},
       {"lines at several angles growing at both ends, shuffled", shuffledBy(rng, middleOut), 0},
   };
-  expectMergedAs(cases, mergedByScan);
+  expectMergedAs(cases, mergedPairByPair);
+}
+
+
+// A wall line in pieces a little askew: a piece merged away takes in no later one, so every
+// piece still lies along a border of the answer (the line's tail is not lost).
+TEST(AreaOpr, MergeBorderKeepsEveryPieceOfAnAskewLine) {
+  for (int start = 0; start < 3; ++start) {
+    Borders line;
+    for (int bay = 0; bay < 8; ++bay) {
+      const double at = bay * 6000.0, j = ((start + bay) % 3 - 1) * 0.3;
+      line.push_back(CGeBorder({at + j, 0, 0}, {at + 6000 - j, j, 0}));
+    }
+    CArray<CGeBorder> in, out;
+    fill(in, line);
+    AreaOpr::MergeBorder(in, out, 1, 1.0, 0.087);
+    double length = 0;
+    for (INT_PTR i = 0; i < out.GetSize(); ++i)
+      length += out[i].GetLength();
+    EXPECT_NEAR(length, 48000.0, 1.0) << "pieces from " << start;
+    for (const CGeBorder &piece : line) {
+      bool along = false;
+      for (INT_PTR i = 0; i < out.GetSize() && !along; ++i)
+        along = out[i].GetClosestDist(piece.GetPointLCent(), 0) <= 1.0;
+      EXPECT_TRUE(along) << "pieces from " << start << ", piece at " << piece.GetPointBegin().x;
+    }
+  }
 }
