@@ -40,9 +40,11 @@ public:
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
 private:
-    struct Packed;
     void hold(resbuf* chain);
 
     resbuf* data_ = nullptr; // a chain taken, copied or read, held as it is
-    std::unique_ptr<Packed> packed_; // or a packed one
+    // Or a packed one: its words, the item count first, and its items laid out for chainInPlace
+    // once asked. The words are the record's one block: a read reaches them from the record.
+    std::unique_ptr<std::uint32_t[]> words_;
+    mutable std::unique_ptr<std::vector<resbuf>> unpacked_;
 };

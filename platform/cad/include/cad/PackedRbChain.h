@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <vector>
 
 #include "cad/AdsDefs.h"
@@ -36,13 +37,12 @@ public:
             std::memcpy(at + 2, text, n * sizeof(ACHAR));
     }
 
-    // The words made, at their size (the chain is empty again).
-    std::vector<std::uint32_t> take()
+    // The words made, the item count first, in a block of their size (the chain is empty again).
+    std::unique_ptr<std::uint32_t[]> take()
     {
-        std::vector<std::uint32_t> words;
-        words.reserve(size_ + 1);
-        words.push_back(items_);
-        words.insert(words.end(), data(), data() + size_);
+        auto words = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
+        words[0] = items_;
+        std::copy(data(), data() + size_, words.get() + 1);
         size_ = items_ = 0;
         more_.clear();
         return words;

@@ -10,22 +10,17 @@
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbXrecord, AcDbObject, 0, 0, 0, XRECORD, ACAD)
 
-struct AcDbXrecord::Packed {
-    std::vector<std::uint32_t> words;
-    std::vector<resbuf> unpacked; // for chainInPlace, made when first asked
-};
-
 namespace {
 
 using tessarel::cad::PackedRbChain;
 
 // The packed items as a chain in room, its texts pointing into words. Each item is set whole:
 // a room kept from an earlier chain holds its items.
-const resbuf* unpack(const std::vector<std::uint32_t>& words, std::vector<resbuf>& room)
+const resbuf* unpack(const std::uint32_t* words, std::vector<resbuf>& room)
 {
-    const std::size_t n = words.empty() ? 0 : words[0];
+    const std::size_t n = words[0];
     room.resize(n);
-    const std::uint32_t* at = words.data() + 1;
+    const std::uint32_t* at = words + 1;
     for (std::size_t i = 0; i < n; ++i) {
         resbuf& rb = room[i];
         const std::uint32_t head = *at++;
@@ -50,10 +45,10 @@ const resbuf* unpack(const std::vector<std::uint32_t>& words, std::vector<resbuf
 }
 
 // Whether every packed item's code carries a known value type, read off the heads alone.
-bool allRecognised(const std::vector<std::uint32_t>& words)
+bool allRecognised(const std::uint32_t* words)
 {
-    const std::uint32_t* at = words.data() + 1;
-    for (std::uint32_t i = 0, n = words.empty() ? 0 : words[0]; i < n; ++i) {
+    const std::uint32_t* at = words + 1;
+    for (std::uint32_t i = 0, n = words[0]; i < n; ++i) {
         const std::uint32_t head = *at++;
         if (acdbGroupCodeToType(static_cast<short>(static_cast<std::uint16_t>(head))) == AcDb::kDwgNotRecognized)
             return false;
@@ -84,7 +79,8 @@ void AcDbXrecord::hold(resbuf* chain)
 {
     acutRelRb(data_);
     data_ = chain;
-    packed_.reset();
+    words_.reset();
+    unpacked_.reset();
 }
 
 Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase*) const
@@ -100,17 +96,19 @@ Acad::ErrorStatus AcDbXrecord::rbChain(resbuf** chain, AcDbDatabase*) const
 const resbuf* AcDbXrecord::chainInPlace() const
 {
     assertReadEnabled();
-    if (!packed_)
+    if (!words_)
         return data_;
-    if (packed_->unpacked.empty())
-        unpack(packed_->words, packed_->unpacked);
-    return packed_->unpacked.empty() ? nullptr : packed_->unpacked.data();
+    if (!unpacked_) {
+        unpacked_ = std::make_unique<std::vector<resbuf>>();
+        unpack(words_.get(), *unpacked_);
+    }
+    return unpacked_->empty() ? nullptr : unpacked_->data();
 }
 
 const resbuf* AcDbXrecord::chainIn(std::vector<resbuf>& room) const
 {
     assertReadEnabled();
-    return packed_ ? unpack(packed_->words, room) : data_;
+    return words_ ? unpack(words_.get(), room) : data_;
 }
 
 Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& first, AcDbDatabase*)
@@ -136,12 +134,11 @@ Acad::ErrorStatus AcDbXrecord::takeRbChain(resbuf* chain)
 Acad::ErrorStatus AcDbXrecord::takePacked(PackedRbChain&& chain)
 {
     assertWriteEnabled();
-    auto packed = std::make_unique<Packed>();
-    packed->words = chain.take();
-    if (!allRecognised(packed->words))
+    std::unique_ptr<std::uint32_t[]> words = chain.take();
+    if (!allRecognised(words.get()))
         return Acad::eInvalidResBuf;
     hold(nullptr);
-    packed_ = std::move(packed);
+    words_ = std::move(words);
     return Acad::eOk;
 }
 
