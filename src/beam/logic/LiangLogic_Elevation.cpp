@@ -1,7 +1,6 @@
 // The elevation of a beam line: the component's setting and the "bg" label of a span.
-#include <cwchar>
-
 #include "beam/logic/LiangLogic.h"
+#include "beam/logic/LiangLogic_DecimalText.h"
 #include "beam/logic/LiangLogic_Project.h"
 #include "beam/logic/LiangLogic_Regroup.h"
 #include "common/KvAcDbOpenAction.h"
@@ -13,18 +12,7 @@
 #include "suite/project/CSLComponentManager.h"
 #include "suite/project/GjParam.h"
 
-namespace {
-
-// The decimal value of a text as the C library reads it; false when it reads no number at all.
-bool decimalOf(const CString& text, double& value)
-{
-    const wchar_t* begin = text.GetString();
-    wchar_t* end = nullptr;
-    value = std::wcstod(begin, &end);
-    return end != begin;
-}
-
-} // namespace
+using LiangLogicDecimal::DecimalOf;
 
 int CLiangLogic::GetBG(const AcDbObjectId& zzId, double& bg)
 {
@@ -38,7 +26,7 @@ int CLiangLogic::GetBG(const AcDbObjectId& zzId, double& bg)
         int mode = 0;
         CParm first, second;
         if (CProjectGdtz::GetBg(comId, mode, first, second) && (mode & 3)) {
-            decimalOf((mode & 1 ? first : second).GetParmValue(), kept.bg);
+            DecimalOf((mode & 1 ? first : second).GetParmValue(), kept.bg);
             kept.found = 1;
         }
     }
@@ -64,9 +52,9 @@ int CLiangLogic::ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
         CString value;
         // Without a default elevation there is nothing to move the beams to.
         if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::SL_ParmType, name, value) ||
-            !decimalOf(value, bg))
+            !DecimalOf(value, bg))
             return 0;
-    } else if (!decimalOf(text, bg)) {
+    } else if (!DecimalOf(text, bg)) {
         // A label that holds no number changes no beam; the label itself stays as written.
         return 0;
     }
