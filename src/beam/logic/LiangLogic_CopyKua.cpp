@@ -88,6 +88,7 @@ void CLiangLogic::KuaCopySource::Read(CLiangLogic& logic)
 {
     read = true;
     usable = false;
+    m_floorState = m_floorBGState = 0;
     zz = AcDbObjectId();
     beams.removeAll();
     fields.RemoveAll();
@@ -136,6 +137,25 @@ void CLiangLogic::KuaCopySource::Read(CLiangLogic& logic)
     }
 }
 
+bool CLiangLogic::KuaCopySource::FloorId(int& id)
+{
+    if (m_floorState == 0)
+        m_floorState = CSLComponentManager::Instance()->GetFloorId(comId, m_floorId) ? 1 : -1;
+    id = m_floorId;
+    return m_floorState == 1;
+}
+
+bool CLiangLogic::KuaCopySource::FloorElevation(double& elevation)
+{
+    int floor = -1;
+    if (!FloorId(floor))
+        return false;
+    if (m_floorBGState == 0)
+        m_floorBGState = CProjectFloorOpr::GetFloorLDMBG(floor, m_floorBG) ? 1 : -1;
+    elevation = m_floorBG;
+    return m_floorBGState == 1;
+}
+
 bool CLiangLogic::KuaCopySource::SharedWith(AcDbObjectId targetZZ, const AcDbObjectIdArray& targetBeams) const
 {
     if (targetZZ == zz)
@@ -177,10 +197,9 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
 
     double floorBG = 0.0;
     int floorId = -1;
-    if (!CSLComponentManager::Instance()->GetFloorId(source.comId, floorId))
+    if (!source.FloorId(floorId))
         return 0;
-    if (!(CLiangExport::GetLiangType(targetBeams[0]) & CLiangExport::kArch) &&
-        !CProjectFloorOpr::GetFloorLDMBG(floorId, floorBG))
+    if (!(CLiangExport::GetLiangType(targetBeams[0]) & CLiangExport::kArch) && !source.FloorElevation(floorBG))
         return 0;
 
     const CStringArray& fields = source.fields;

@@ -18,6 +18,10 @@ struct CLiangLogic::KuaCopySource {
     void Read(CLiangLogic& logic);
     // Whether a copy onto the target may write what was read.
     bool SharedWith(AcDbObjectId targetZZ, const AcDbObjectIdArray& targetBeams) const;
+    // The floor of the source's component and, asked only for a target that needs it, the
+    // floor's elevation: false when the project has none. Read on the first ask after Read.
+    bool FloorId(int& id);
+    bool FloorElevation(double& elevation);
 
     AcDbObjectId source; // as the copy was given it
     bool read = false;   // false: the next copy reads first
@@ -36,4 +40,10 @@ struct CLiangLogic::KuaCopySource {
         CString bgText;
     };
     std::deque<Row> rows; // none without a data set
+
+private:
+    // 0 not read yet, 1 read, -1 the project has none.
+    int m_floorState = 0, m_floorBGState = 0;
+    int m_floorId = -1;
+    double m_floorBG = 0.0;
 };

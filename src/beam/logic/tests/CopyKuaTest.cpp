@@ -162,6 +162,43 @@ TEST_F(CopyKuaTest, CopyKua_AnElevationEqualToTheTargetsDefaultIsNoLabel)
     EXPECT_EQ(nullptr, CLiangDatasetImp::Instance()->GetCurDataSet());
 }
 
+// A foundation beam's span elevation is compared with the target's default taken from the floor's
+// base elevation: equal so, it is no label; the floor's is read once for the copies of a source.
+TEST_F(CopyKuaTest, CopyKua_AFoundationElevationIsComparedAboveItsFloorsBase)
+{
+    tessarel::suite::FloorRecord base;
+    base.name = L"基础层";
+    base.order = 0;
+    base.storeyHeight = 2000;
+    base.baseElevation = -2000;
+    const int baseFloor = project->addFloor(base);
+    auto foundation = [&](const wchar_t* name, const wchar_t* dbg) {
+        return componentOn(baseFloor, 104, name,
+                           {{L"", L"Width", L"300"},
+                            {L"", L"jm", L"300*600"},
+                            {L"SL_ParmType", L"dbg", dbg},
+                            {L"SL_ParmType", L"jdbg", dbg}});
+    };
+    const AcDbObjectId source = spans(foundation(L"JL1", L"0"), 0, 2);
+    AcDbObjectIdArray pieces;
+    CLiangLogic::Instance()->GetLiang(source, pieces);
+    for (int i = 0; i < pieces.length(); ++i)
+        CLiangExport::SetBG(pieces[i], 1500, 1500);
+    // -500 above the base of -2000 is the 1500 copied; -300 is not.
+    const AcDbObjectId same = spans(foundation(L"JL2", L"-500"), 20000, 2);
+    const AcDbObjectId other = spans(foundation(L"JL3", L"-300"), 40000, 2);
+    for (AcDbObjectId target : {same, other})
+        for (int k = 0; k < 2; ++k)
+            storeKuaValue(target, k, LiangPFKey::bg, L"");
+    CLiangLogic* logic = CLiangLogic::Instance();
+    ASSERT_EQ(1, logic->ApplyGJToLiang(source, same, 1));
+    ASSERT_EQ(1, logic->ApplyGJToLiang(source, other, 1));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(CString(), label(same, k, LiangPFKey::bg)) << k;
+        EXPECT_EQ(CString(L"1500.000"), label(other, k, LiangPFKey::bg)) << k;
+    }
+}
+
 TEST_F(CopyKuaTest, CouldCopy_FoundationBeamsOnlyWithFoundationBeams)
 {
     struct Case {
