@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
@@ -25,15 +26,15 @@ int BuildFloorNotation(AcDbDatabase* db,
     SLPubFun::GetObjsOfKey(db, CKvAcEntity::desc(), members);
     SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
     // One pass over the floor's beams: each support then reads the hits of its own beams. The
-    // hits lie in one list, a beam's as the range [first, second) of it (each beam of the drawing
-    // is asked once), so no beam has a list of its own.
-    AcDbObjectIdArray near;
+    // hits lie in one list, as positions in members, a beam's as the range [first, second) of it
+    // (each beam of the drawing is asked once), so no beam has a list of its own.
+    std::vector<int> near;
     CommonLogic::IdValueMap<std::pair<int, int>> hits;
     hits.reserve(static_cast<std::size_t>(beams.length()));
     for (int b = 0; b < beams.length(); ++b) {
-        const int first = near.length();
-        if (SLPubFun::GetObjIn(beams[b], members, near, kFloorNotationTol))
-            hits.emplace(beams[b], std::make_pair(first, near.length()));
+        const int first = static_cast<int>(near.size());
+        if (SLPubFun::GetObjInPositions(beams[b], members, near, kFloorNotationTol))
+            hits.emplace(beams[b], std::make_pair(first, static_cast<int>(near.size())));
     }
 
     CLiangLogic* logic = CLiangLogic::Instance();
@@ -61,7 +62,7 @@ int BuildFloorNotation(AcDbDatabase* db,
             if (found == hits.end())
                 continue;
             for (int k = found->second.first; k < found->second.second; ++k) {
-                const AcDbObjectId id = near[k];
+                const AcDbObjectId id = members[near[static_cast<std::size_t>(k)]];
                 if (related.length() < kListed) {
                     if (related.contains(id))
                         continue;

@@ -523,6 +523,14 @@ int GetObjIn(AcDbObjectId member, const AcDbObjectIdArray& candidates, AcDbObjec
     return appendHits(memberHits(member, candidates, tol, nullptr), candidates, out);
 }
 
+int GetObjInPositions(AcDbObjectId member, const AcDbObjectIdArray& candidates, std::vector<int>& positions,
+                      double tol)
+{
+    const std::vector<int> hits = memberHits(member, candidates, tol, nullptr);
+    positions.insert(positions.end(), hits.begin(), hits.end());
+    return static_cast<int>(hits.size());
+}
+
 int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, ObjInMap& out, double tol)
 {
     int found = 0;

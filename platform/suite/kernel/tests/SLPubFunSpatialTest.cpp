@@ -295,6 +295,56 @@ TEST_F(GetObjInTest, IndexedAnswer_RepeatsNullsAndIdsOfAGoneDrawing_AnswerAsTheF
     }
 }
 
+// A member's hits as positions are the places of the ids the id form appends, in its order, after
+// what the positions held: for a long list (through the index) and a short one (asked directly),
+// with repeats, nulls and ids of a gone drawing, at each tolerance, before and after moves.
+TEST_F(GetObjInTest, MemberForm_PositionsAreThePlacesOfTheIdsFound)
+{
+    AcDbObjectIdArray gone;
+    {
+        kerneltest::Floor other;
+        gone = other.randomMembers(20, 40000, 3);
+    }
+    const AcDbObjectIdArray members = floor.randomMembers(300, 40000, 11);
+    std::mt19937 rng(23);
+    AcDbObjectIdArray longList, shortList;
+    for (int i = 0; i < 600; ++i) {
+        const unsigned pick = rng() % 10;
+        longList.append(pick == 0 ? AcDbObjectId() : pick == 1 ? gone[static_cast<int>(rng() % 20)]
+                                                               : members[static_cast<int>(rng() % 300)]);
+    }
+    for (int i = 0; i < 12; ++i)
+        shortList.append(longList[i]);
+    for (int round = 0; round < 2; ++round) {
+        for (const AcDbObjectIdArray* list : {&longList, &shortList}) {
+            for (double tol : {0.0, 5.0, -5.0}) {
+                for (int m = 0; m < 300; m += 13) {
+                    const std::string what = "round " + std::to_string(round) + " list " +
+                                             std::to_string(list->length()) + " tol " + std::to_string(tol) +
+                                             " member " + std::to_string(m);
+                    AcDbObjectIdArray ids;
+                    const int found = SLPubFun::GetObjIn(members[m], *list, ids, tol);
+                    std::vector<int> positions{-7};
+                    ASSERT_EQ(found, SLPubFun::GetObjInPositions(members[m], *list, positions, tol)) << what;
+                    ASSERT_EQ(static_cast<std::size_t>(found) + 1, positions.size()) << what;
+                    EXPECT_EQ(-7, positions[0]) << what;
+                    for (int k = 0; k < found; ++k) {
+                        EXPECT_EQ(ids[k], (*list)[positions[static_cast<std::size_t>(k) + 1]]) << what << " hit " << k;
+                        if (k > 0) {
+                            EXPECT_LT(positions[static_cast<std::size_t>(k)], positions[static_cast<std::size_t>(k) + 1])
+                                << what;
+                        }
+                    }
+                }
+            }
+        }
+        for (int i = round; i < 300; i += 7)
+            kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) {
+                e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(900, 400, 0)));
+            });
+    }
+}
+
 // Several lists asked about one outline at once answer as one call per list: long lists (through
 // the index) and short ones (asked directly), an empty list, the same list twice, a list of
 // another drawing between the others, at each tolerance; appended to what the lists held.

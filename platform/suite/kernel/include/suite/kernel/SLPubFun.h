@@ -80,6 +80,10 @@ int GetBound(AcDbObjectId id, CGeArea& area);
 int GetObjIn(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out,
              double tol = 0.0);
 int GetObjIn(AcDbObjectId member, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& out, double tol = 0.0);
+// The same hits as their positions in candidates, appended in the same order: a pass that keeps
+// every member's hits holds them in half the room.
+int GetObjInPositions(AcDbObjectId member, const AcDbObjectIdArray& candidates, std::vector<int>& positions,
+                      double tol = 0.0);
 // For each member with a hit, its hits (map entries of members without one are not made).
 int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, ObjInMap& out,
              double tol = 0.0);
