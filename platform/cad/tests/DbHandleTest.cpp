@@ -3,7 +3,9 @@
 #include "DbTestFixture.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cstdint>
+#include <cwctype>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +36,49 @@ TEST(DbHandleTest, HexText_BothWays)
     wchar_t small[2];
     EXPECT_FALSE(AcDbHandle(0x100).getIntoAsciiBuffer(small, 2));
     EXPECT_STREQ(small, L"");
+}
+
+// The reading of a handle's text as the case-mapped reading had it: every character alone in the
+// locales the host runs in, and texts of many digits, of other characters, too long or empty.
+TEST(DbHandleTest, HexText_ReadsAsTheCaseMappedReading)
+{
+    auto caseMapped = [](const wchar_t* text) -> std::uint64_t {
+        if (!text || !*text)
+            return 0;
+        std::uint64_t value = 0;
+        int digits = 0;
+        for (const wchar_t* p = text; *p; ++p) {
+            const wchar_t c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(*p)));
+            const int digit = (c >= L'0' && c <= L'9') ? c - L'0' : (c >= L'A' && c <= L'F') ? c - L'A' + 10 : -1;
+            if (digit < 0 || ++digits > 16)
+                return 0;
+            value = (value << 4) | static_cast<std::uint64_t>(digit);
+        }
+        return value;
+    };
+    const std::wstring texts[] = {
+        L"", L"0", L"9", L"a", L"f", L"A", L"F", L"g", L"G", L"1f2E", L"00000000000000ff", L"FFFFFFFFFFFFFFFF",
+        L"ffffffffffffffff", L"10000000000000000", L"12G", L" 12", L"12 ", L"0x1F", L"-1", L"\uFF11\uFF21", L"\u0131",
+        L"\u017F", L"\u212A", L"\u0391", L"AbCdEf", L"7fffffffffffffff",
+    };
+    const std::string was = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8", "zh_CN.UTF-8", ""}) {
+        if (!std::setlocale(LC_CTYPE, locale))
+            continue;
+        SCOPED_TRACE(locale);
+        for (std::uint32_t code = 1; code < 0x110000; ++code) {
+            const wchar_t one[2] = {static_cast<wchar_t>(code), 0};
+            ASSERT_EQ(AcDbHandle(one).value(), caseMapped(one)) << code;
+        }
+        for (const std::wstring& text : texts) {
+            EXPECT_EQ(AcDbHandle(text.c_str()).value(), caseMapped(text.c_str()));
+            AcDbHandle assigned;
+            assigned = text.c_str();
+            EXPECT_EQ(assigned.value(), caseMapped(text.c_str()));
+        }
+        EXPECT_TRUE(AcDbHandle(static_cast<const wchar_t*>(nullptr)).isNull());
+    }
+    std::setlocale(LC_CTYPE, was.c_str());
 }
 
 TEST(DbHandleTest, Handles_SortNumericallyAndIncrement)

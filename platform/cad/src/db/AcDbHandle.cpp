@@ -1,8 +1,8 @@
 #include "cad/AcDbHandle.h"
 
-#include <cwctype>
-
 namespace {
+// Hexadecimal digits are ASCII, and no other character upper-cases to one: each is told by its
+// own value, with no case mapping (records read handles by the thousand).
 std::uint64_t parseHex(const wchar_t* text)
 {
     if (!text || !*text)
@@ -10,8 +10,11 @@ std::uint64_t parseHex(const wchar_t* text)
     std::uint64_t value = 0;
     int digits = 0;
     for (const wchar_t* p = text; *p; ++p) {
-        wchar_t c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(*p)));
-        int digit = (c >= L'0' && c <= L'9') ? c - L'0' : (c >= L'A' && c <= L'F') ? c - L'A' + 10 : -1;
+        const wchar_t c = *p;
+        const int digit = (c >= L'0' && c <= L'9')   ? c - L'0'
+                          : (c >= L'A' && c <= L'F') ? c - L'A' + 10
+                          : (c >= L'a' && c <= L'f') ? c - L'a' + 10
+                                                     : -1;
         if (digit < 0 || ++digits > 16)
             return 0;
         value = (value << 4) | static_cast<std::uint64_t>(digit);
