@@ -7,6 +7,7 @@
 #include "suite/geometry/GeLineOpr.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <boost/geometry.hpp>
@@ -203,21 +204,27 @@ bool sameBox(const Box &a, const Box &b) {
 
 // The closed strips that, with the closed box inner, cover the closed box outer holding it: a
 // box meets outer but not inner only where it meets one of them.
-std::vector<Box> stripsAround(const Box &outer, const Box &inner) {
+// The strips of stripsAround: the first count of them.
+struct Strips {
+  std::array<Box, 4> strips;
+  std::size_t count = 0;
+};
+
+Strips stripsAround(const Box &outer, const Box &inner) {
   const double A0 = boost::geometry::get<0>(outer.min_corner()), B0 = boost::geometry::get<1>(outer.min_corner());
   const double A1 = boost::geometry::get<0>(outer.max_corner()), B1 = boost::geometry::get<1>(outer.max_corner());
   const double a0 = boost::geometry::get<0>(inner.min_corner()), b0 = boost::geometry::get<1>(inner.min_corner());
   const double a1 = boost::geometry::get<0>(inner.max_corner()), b1 = boost::geometry::get<1>(inner.max_corner());
-  std::vector<Box> strips;
+  Strips s;
   if (A0 < a0)
-    strips.emplace_back(BoxPoint(A0, B0), BoxPoint(a0, B1));
+    s.strips[s.count++] = Box(BoxPoint(A0, B0), BoxPoint(a0, B1));
   if (A1 > a1)
-    strips.emplace_back(BoxPoint(a1, B0), BoxPoint(A1, B1));
+    s.strips[s.count++] = Box(BoxPoint(a1, B0), BoxPoint(A1, B1));
   if (B0 < b0)
-    strips.emplace_back(BoxPoint(a0, B0), BoxPoint(a1, b0));
+    s.strips[s.count++] = Box(BoxPoint(a0, B0), BoxPoint(a1, b0));
   if (B1 > b1)
-    strips.emplace_back(BoxPoint(a0, b1), BoxPoint(a1, B1));
-  return strips;
+    s.strips[s.count++] = Box(BoxPoint(a0, b1), BoxPoint(a1, B1));
+  return s;
 }
 
 bool holds(const Box &outer, const Box &inner) {
@@ -264,6 +271,8 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
   Box keptBox;
   std::vector<std::size_t> kept;
   std::vector<Entry> hits;
+  // The candidates near last asked for, in list order.
+  std::vector<std::size_t> asked;
   auto askPacked = [&](std::size_t i, const Box &box) {
     hits.clear();
     sectors.query(sectors.packedTrees(), sectorOf[i], box, hits);
@@ -277,23 +286,28 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
       askPacked(i, boxes[i]);
     } else {
       std::erase_if(kept, [&](std::size_t k) { return state[k] != State::AsCame; });
-      if (!sameBox(boxes[i], keptBox))
-        for (const Box &strip : stripsAround(boxes[i], keptBox))
-          askPacked(i, strip);
+      if (!sameBox(boxes[i], keptBox)) {
+        const Strips grown = stripsAround(boxes[i], keptBox);
+        for (std::size_t g = 0; g < grown.count; ++g)
+          askPacked(i, grown.strips[g]);
+      }
     }
     std::sort(kept.begin(), kept.end());
     kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
     keptFor = i;
     keptSector = sectorOf[i];
     keptBox = boxes[i];
-    std::vector<std::size_t> ids = kept;
+    asked.assign(kept.begin(), kept.end());
     hits.clear();
     sectors.query(sectors.grownTrees(), sectorOf[i], boxes[i], hits);
+    bool more = false;
     for (const Entry &e : hits)
-      if (e.second != i && boost::geometry::intersects(boxes[e.second], boxes[i]))
-        ids.push_back(e.second);
-    std::sort(ids.begin(), ids.end());
-    return ids;
+      if (e.second != i && boost::geometry::intersects(boxes[e.second], boxes[i])) {
+        asked.push_back(e.second);
+        more = true;
+      }
+    if (more)
+      std::sort(asked.begin(), asked.end());
   };
   // A grown border is filed at a room about its reach, half as long again each way, and filed
   // anew only when its reach leaves that room or its sector changes: a line growing piece by
@@ -324,7 +338,6 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
   };
   // After the earlier borders were asked of x and none merged with it, nothing changed: the
   // same candidates serve the later ones.
-  std::vector<std::size_t> asked;
   bool askedFresh = false;
   for (std::size_t x = 0; x < n;) {
     // A border merged away is part of the one that took it in: it takes in nothing itself, or
@@ -334,7 +347,7 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
       continue;
     }
     if (!askedFresh)
-      asked = near(x);
+      near(x);
     askedFresh = false;
     bool merged = false;
     for (std::size_t k : asked)
@@ -349,7 +362,7 @@ int MergeBorder(const CArray<CGeBorder> &in, CArray<CGeBorder> &out, int flag, d
     }
     for (bool earlier = true; earlier;) {
       earlier = false;
-      asked = near(x);
+      near(x);
       for (std::size_t q : asked)
         if (q < x && mergeInto(list[q], list[x], flag != 0, distTol, angTol)) {
           absorb(q, x);
