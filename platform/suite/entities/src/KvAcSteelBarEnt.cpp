@@ -7,6 +7,7 @@
 #include "cad/PolylineShapes.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace tessarel::suite::entities;
 
@@ -229,16 +230,17 @@ int CKvAcQTJJ::GetBound(AcDbPolyline& poly) const
     const CGeBorder piece(m_begin, m_end, m_bulge);
     if (piece.IsNull() || m_width <= 0.0)
         return 0;
-    KvOutline::band(piece, m_width / 2.0, m_width / 2.0).toPolyline(poly);
+    // The corners in place, not in a list of their own: a piece is asked for its outline at every query.
+    std::array<KvVertex, 4> corners;
+    KvOutline::bandCorners(piece, m_width / 2.0, m_width / 2.0, corners);
+    KvOutline::toPolyline(corners, true, poly);
     return 1;
 }
 
 void CKvAcQTJJ::drawDetails(AcGiWorldDraw* draw) const
 {
-    KvOutline piece{{}, false};
-    piece.add(m_begin, m_bulge);
-    piece.add(m_end);
-    piece.draw(draw);
+    const std::array<KvVertex, 2> piece = {{{m_begin, m_bulge}, {m_end}}};
+    KvOutline::drawAsPolyline(draw, piece, false);
 }
 
 const FieldTable<CKvAcKcEntContainer>& CKvAcKcEntContainer::fieldTable()
