@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -24,11 +25,17 @@ constexpr double kPlainSize = 1e-3;
 
 // What a piece's outline is made of when it is a straight band of its own (no stored outline):
 // its wall, both ends and its width, the numbers by their bits.
+// The wall's handle text as the piece keeps it: no text block of its own per piece read.
 struct PlainShape {
-    CString wall;
+    tessarel::suite::entities::ShortText wall;
     std::array<std::uint64_t, 7> bits{};
 
-    bool operator==(const PlainShape& other) const { return bits == other.bits && wall == other.wall; }
+    // The walls compared as CString compares them: up to the first null.
+    bool operator==(const PlainShape& other) const
+    {
+        tessarel::suite::entities::ShortText::Buffer a, b;
+        return bits == other.bits && std::wcscmp(wall.c_str(a), other.wall.c_str(b)) == 0;
+    }
 };
 
 struct PlainShapeHash {
@@ -37,8 +44,8 @@ struct PlainShapeHash {
         std::uint64_t h = 1469598103934665603ull;
         for (std::uint64_t b : s.bits)
             h = (h ^ b) * 1099511628211ull;
-        return static_cast<std::size_t>(h ^ std::hash<std::wstring_view>()(std::wstring_view(s.wall.GetString(),
-                                                                                         s.wall.GetLength())));
+        tessarel::suite::entities::ShortText::Buffer text;
+        return static_cast<std::size_t>(h ^ std::hash<std::wstring_view>()(s.wall.view(text)));
     }
 };
 
@@ -65,7 +72,7 @@ bool plainShapeOf(AcDbObjectId id, PlainShape& shape, Facing& facing, AcDbPolyli
         plain = plain && std::isfinite(v);
     plain = plain && width >= kPlainSize && b.distanceTo(e) >= kPlainSize;
     if (plain) {
-        shape.wall = piece->GetWallHdl();
+        shape.wall = piece->GetWallHdlText();
         for (int i = 0; i < 7; ++i)
             shape.bits[static_cast<std::size_t>(i)] = std::bit_cast<std::uint64_t>(values[i]);
         facing = {piece->GetLevel(), piece->GetVctX()};

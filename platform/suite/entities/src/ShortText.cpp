@@ -9,18 +9,21 @@ CString ShortText::str() const
     if (onHeap())
         return *heap();
     Buffer buffer;
-    return CString(c_str(buffer), length());
+    const std::wstring_view text = view(buffer);
+    return CString(text.data(), static_cast<int>(text.size()));
 }
 
-const wchar_t* ShortText::c_str(Buffer& buffer) const
+const wchar_t* ShortText::c_str(Buffer& buffer) const { return view(buffer).data(); }
+
+std::wstring_view ShortText::view(Buffer& buffer) const
 {
     if (onHeap())
-        return heap()->GetString();
+        return {heap()->GetString(), static_cast<std::size_t>(heap()->GetLength())};
     const int n = length();
     for (int i = 0; i < n; ++i)
         buffer[i] = static_cast<wchar_t>(bytes_[i]);
     buffer[n] = L'\0';
-    return buffer.data();
+    return {buffer.data(), static_cast<std::size_t>(n)};
 }
 
 void ShortText::assign(const wchar_t* text, int length)

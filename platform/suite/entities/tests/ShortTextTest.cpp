@@ -51,6 +51,8 @@ void expectText(const ShortText& held, const CString& text)
     EXPECT_EQ(held.IsEmpty(), text.IsEmpty());
     ShortText::Buffer buffer;
     EXPECT_EQ(std::wstring(held.c_str(buffer)), std::wstring(text.GetString()));
+    ShortText::Buffer whole;
+    EXPECT_EQ(held.view(whole), std::wstring_view(text.GetString(), static_cast<std::size_t>(text.GetLength())));
 }
 
 template <class V>

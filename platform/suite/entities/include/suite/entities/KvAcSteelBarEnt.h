@@ -346,6 +346,7 @@ public:
     // Handle text of the masonry wall the piece belongs to, in the same drawing; empty when unbound.
     // A link the outline does not read.
     CString GetWallHdl() const { return m_wall.str(); }
+    const tessarel::suite::entities::ShortText& GetWallHdlText() const { return m_wall; }
     void SetWallHdl(const CString& wall) { assertWriteKeepsGeometry(); m_wall = wall; }
     void SetWallHdl(const tessarel::suite::entities::ShortText& wall) { assertWriteKeepsGeometry(); m_wall = wall; }
     AcGePoint3d GetBeginPt() const { return m_begin; }

@@ -4,6 +4,7 @@
 // Longer or other text is kept in a CString on the heap. Reads give back exactly the text set.
 #include <array>
 #include <cstring>
+#include <string_view>
 
 #include "mfc/CString.h"
 #include "suite/entities/FieldTable.h"
@@ -43,6 +44,8 @@ public:
     CString str() const;
     // The text with its terminator, written into buffer when kept in place; valid while both live.
     const wchar_t* c_str(Buffer& buffer) const;
+    // The whole text, inner nulls included, the same way.
+    std::wstring_view view(Buffer& buffer) const;
 
 private:
     static constexpr unsigned char kOnHeap = 0xFF;
