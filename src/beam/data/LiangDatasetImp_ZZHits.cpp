@@ -393,11 +393,13 @@ int CLiangDatasetImp::ReadBoundSpanAtPoint(AcGePoint3d& pt, AcGeVector3d& dir, A
         return 0;
     // GetBound's outline is closed: its area has its sides. An outline that bounds no area
     // holds no point.
-    CGeArea area;
-    if (!SLPubFun::GetBoundArea(memberId, area))
+    // Read in place: nothing below asks the kernel while the area is read.
+    CGeArea scratch;
+    const CGeArea* area = SLPubFun::BoundAreaOf(memberId, scratch);
+    if (!area)
         return 0;
     LineCrossings line;
-    if (!areaCrossings(area, 1.0, pt, dir, line))
+    if (!areaCrossings(*area, 1.0, pt, dir, line))
         return 0;
     const int n = line.hits.length();
     const double t = line.alongAt();

@@ -445,7 +445,7 @@ int GetBound(AcDbObjectId id, CGeArea& area)
     return GetBound(id, poly) && area.ResignFrom(poly) ? 1 : 0;
 }
 
-int GetBoundArea(AcDbObjectId id, CGeArea& area)
+const CGeArea* BoundAreaOf(AcDbObjectId id, CGeArea& scratch)
 {
     // The kept outline is the area of the member's own bound closed, at the bound's elevation;
     // GetBound's polyline has the bound's vertices at elevation 0, so a kept area in that plane
@@ -453,11 +453,17 @@ int GetBoundArea(AcDbObjectId id, CGeArea& area)
     AcDbDatabase* db = id.database();
     DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
     const ObjOutline* own = index ? outlines().ownOf(id, *index, db->serialNumber()) : nullptr;
-    if (own && own->exact && own->area.GetBorderCount() > 0 && own->area.BorderAt(0).GetPointBegin().z == 0.0) {
-        area = own->area;
-        return 1;
-    }
-    return GetBound(id, area);
+    if (own && own->exact && own->area.GetBorderCount() > 0 && own->area.BorderAt(0).GetPointBegin().z == 0.0)
+        return &own->area;
+    return GetBound(id, scratch) ? &scratch : nullptr;
+}
+
+int GetBoundArea(AcDbObjectId id, CGeArea& area)
+{
+    const CGeArea* found = BoundAreaOf(id, area);
+    if (found && found != &area)
+        area = *found;
+    return found ? 1 : 0;
 }
 
 bool HasOwnBound(AcDbObjectId id)

@@ -119,10 +119,7 @@ TEST_F(PtInBoundTest, BoundArea_IsTheAreaGetBoundGives)
     const AcDbObjectId raised = floor.beam({0, 4000, 3000}, {6000, 4000, 3000});
     const AcDbObjectId column = floor.column({8000, 0, 0}, 250);
     const AcDbObjectId line = floor.append(new AcDbLine({0, 0, 0}, {100, 0, 0}));
-    auto sameAsBuilt = [](AcDbObjectId id, const char* name) {
-        CGeArea kept, built;
-        const int has = SLPubFun::GetBoundArea(id, kept);
-        ASSERT_EQ(has, SLPubFun::GetBound(id, built)) << name;
+    auto sameBorders = [](const CGeArea& kept, const CGeArea& built, const char* name) {
         ASSERT_EQ(kept.GetBorderCount(), built.GetBorderCount()) << name;
         for (int i = 0; i < kept.GetBorderCount(); ++i) {
             const CGeBorder a = kept.GetBorder(i), b = built.GetBorder(i);
@@ -130,6 +127,17 @@ TEST_F(PtInBoundTest, BoundArea_IsTheAreaGetBoundGives)
                         a.GetBulge() == b.GetBulge())
                 << name << " border " << i;
         }
+    };
+    // Copied out and read in place alike.
+    auto sameAsBuilt = [&](AcDbObjectId id, const char* name) {
+        CGeArea kept, built, scratch;
+        const int has = SLPubFun::GetBoundArea(id, kept);
+        ASSERT_EQ(has, SLPubFun::GetBound(id, built)) << name;
+        sameBorders(kept, built, name);
+        const CGeArea* inPlace = SLPubFun::BoundAreaOf(id, scratch);
+        ASSERT_EQ(has != 0, inPlace != nullptr) << name;
+        if (inPlace)
+            sameBorders(*inPlace, built, name);
     };
     const struct {
         const char* name;

@@ -23,6 +23,9 @@ int PtInOwnBound(AcDbObjectId id, const AcGePoint3d& pt, double tol = 1e-6);
 // The area GetBound(id, area) gives, taken from the kernel's kept outline of an indexed member
 // when it is that very area.
 int GetBoundArea(AcDbObjectId id, CGeArea& area);
+// The same area read where it lies: the kept one, or scratch made as GetBound(id, scratch) makes
+// it; null when GetBound gives none. A kept area holds until the next question to the kernel.
+const CGeArea* BoundAreaOf(AcDbObjectId id, CGeArea& scratch);
 // The entity is indexed and gives an outline of its own: GetBound's answer then depends on the
 // entity alone, and stays while the drawing logs no change to it.
 bool HasOwnBound(AcDbObjectId id);
