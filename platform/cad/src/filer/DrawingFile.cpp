@@ -170,6 +170,7 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
 {
     DatabaseState& state = ObjectAccess::state(db);
     std::vector<std::pair<std::uint64_t, AcDbStub*>> stubs;
+    stubs.reserve(state.stubs.size());
     for (auto& [handle, stub] : state.stubs) {
         if (stub->object)
             stubs.emplace_back(handle, stub.get());
@@ -288,8 +289,10 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     if (bakAndRename && fs::exists(path, ec))
         options.backup = tessarel::cad::drawingBackupPath(path);
     // The text goes to the file a piece at a time as it is made: a floor's drawing is never held
-    // whole. Each piece is handed to the file while the next is made.
-    constexpr std::size_t kPiece = 1 << 20;
+    // whole. Each piece is handed to the file while the next is made. The pieces' rooms go round
+    // between the text and the file, each page of them new once: a quarter megabyte a piece keeps
+    // the few rooms small.
+    constexpr std::size_t kPiece = 1 << 18;
     std::string piece;
     piece.reserve(2 * kPiece);
     Acad::ErrorStatus documentStatus = Acad::eOk;

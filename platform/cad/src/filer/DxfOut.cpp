@@ -136,7 +136,9 @@ private:
     void dimensionBlock(const DimensionBlock& block);
     void blockEntityHead(const wchar_t* type, AcDbHandle owner, const wchar_t* subclass);
 
-    static constexpr std::size_t kPiece = 1 << 20;
+    // A quarter megabyte, so that the few rooms the pieces go round in are small: each of their
+    // pages is new once.
+    static constexpr std::size_t kPiece = 1 << 18;
     // Hands the text so far on to the sink when it has grown to a piece.
     void pass();
 
