@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbObjectAccess.h"
 #include "cad/AcRxClass.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -152,11 +153,11 @@ bool CNotationReads::KeptComId(AcDbObjectId id, Kept& kept)
     const AcRxClass* cls = id.objectClass();
     if (!cls || !cls->isDerivedFrom(CKvAcEntity::desc()))
         return false;
-    CKvAcEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
+    // The field alone is read, as an open for read would give it, without opening the entity.
+    const AcDbObject* object = nullptr;
+    if (tessarel::cad::ObjectAccess::readable(id, CKvAcEntity::desc(), object) != Acad::eOk)
         return false;
-    kept.comId = entity->GetComId();
-    entity->close();
+    kept.comId = static_cast<const CKvAcEntity*>(object)->GetComId();
     kept.hasComId = true;
     return true;
 }
