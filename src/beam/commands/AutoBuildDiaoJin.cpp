@@ -160,7 +160,9 @@ int CAutoBuildDiaoJin::Build()
     SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), oldBars);
     if (!oldBars.isEmpty()) { // the beams matter only to bars already there
         SLPubFun::GetObjsOfComtype(DJLiangTypes(), allLiang);
-        UpdateDJLinks(oldBars, allLiang, &m_carriedRead);
+        // The beams' centre lines read there are the ones the passes read after.
+        UpdateDJLinks(oldBars, allLiang, &m_carriedRead,
+                      [this](AcDbObjectId liang) -> const CGeBorder* { return &BorderOf(liang); });
     }
 
     // Several passes search one set: its extents are indexed once. The passes make bars and

@@ -19,6 +19,7 @@
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeBorder.h"
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/SLPubFun.h"
 
@@ -62,9 +63,14 @@ bool IsLiang(AcDbObjectId id)
     return KvFun::ent::IsKindOf(id, CKvAcLiang::desc()) == 1;
 }
 
-bool LiesAlong(AcDbObjectId liangId, const AcGePoint3d& pt, const AcGeVector3d& vctX)
+// A border kept by the caller is the one GetBorderTanVctAt(id, pt) reads, where the beam has
+// one; a null one (no border) is read afresh.
+bool LiesAlong(AcDbObjectId liangId, const AcGePoint3d& pt, const AcGeVector3d& vctX, const BeamBorders& borders)
 {
-    return kvcommon::IsParallel(CommonLogic::GetBorderTanVctAt(liangId, pt), vctX, kAlongTol);
+    const CGeBorder* kept = borders ? borders(liangId) : nullptr;
+    const AcGeVector3d tangent = kept && !kept->IsNull() ? CommonLogic::GetBorderTanVctAt(*kept, pt)
+                                                         : CommonLogic::GetBorderTanVctAt(liangId, pt);
+    return kvcommon::IsParallel(tangent, vctX, kAlongTol);
 }
 
 } // namespace
@@ -154,7 +160,7 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
 }
 
 int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds,
-                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried)
+                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried, const BeamBorders& borders)
 {
     auto rewritten = [carried](AcDbObjectId liangId) {
         if (carried)
@@ -197,7 +203,7 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
         const bool mainIsLiang = IsLiang(mainLiang);
         const bool secondaryIsLiang = IsLiang(secondaryLiang);
         if (mainIsLiang && secondaryIsLiang && bothUnder(djId, mainLiang, secondaryLiang) &&
-            LiesAlong(mainLiang, pt, vctX) && !LiesAlong(secondaryLiang, pt, vctX)) {
+            LiesAlong(mainLiang, pt, vctX, borders) && !LiesAlong(secondaryLiang, pt, vctX, borders)) {
             AcDbObjectIdArray carriedByMain, carriedBySecondary, held;
             GetDJOfLiang(mainLiang, kDJMainSlot, carriedByMain);
             // The secondary beam's record holds its own carried bars too: the build asks for them.
@@ -220,7 +226,7 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
             RemoveDJFromLiang(secondaryLiang, kDJSecondarySlot, djId);
         bool secondarySet = false;
         for (int k = 0; k < under.length(); ++k) {
-            if (LiesAlong(under[k], pt, vctX)) {
+            if (LiesAlong(under[k], pt, vctX, borders)) {
                 SetDJLiang(djId, kDJMainSlot, under[k]);
                 AddDJToLiang(under[k], kDJMainSlot, djId);
                 rewritten(under[k]);

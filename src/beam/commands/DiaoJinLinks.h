@@ -8,8 +8,11 @@
 #include "common/CommonLogic_Components.h"
 #include "common/IdValueHash.h"
 
+#include <functional>
+
 class AcGePoint3d;
 class AcGeVector3d;
+class CGeBorder;
 
 // Slots of the bar's record and of the beam's lists.
 enum { kDJMainSlot = 1, kDJSecondarySlot = 2 };
@@ -34,9 +37,12 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
 // Keeps each hanger bar's links when they still hold, else relinks it to the candidate beams
 // under it; ids that are no hanger bar are skipped. Answers the number of bars given. carried,
 // when given, gets each beam's list of carried bars (kDJMainSlot, as GetDJOfLiang reads it)
-// that was read and is still what the beam holds at the end.
+// that was read and is still what the beam holds at the end. borders, when given, answers the
+// first of CGeLineOpr's borders of a beam as the caller keeps it (null: not kept), which a beam's
+// direction is read off as CommonLogic::GetBorderTanVctAt(id, pt) reads it.
+using BeamBorders = std::function<const CGeBorder*(AcDbObjectId)>;
 int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds,
-                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried = nullptr);
+                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried = nullptr, const BeamBorders& borders = {});
 
 // A new hanger bar of the component at the point along the direction, its label offset by
 // textOffset, appended to the working drawing and not linked: nonzero when appended.

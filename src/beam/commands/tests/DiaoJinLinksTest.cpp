@@ -1,6 +1,8 @@
 // The two-way links of hanger bars and beams, and their repair after beams were replaced.
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +10,8 @@
 #include "beam/commands/tests/BeamCommandFloor.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeBorder.h"
+#include "suite/geometry/GeLineOpr.h"
 
 namespace {
 
@@ -174,8 +178,9 @@ TEST_F(DiaoJinLinksTest, UpdateDJLinks_LinkedBeamsStillUnderTheBarAndListingIt_L
 }
 
 // Each state of a bar's links, with the candidate beams few (asked one by one) or many (through
-// the drawing's index): the links and lists the update leaves, and the carried lists it hands
-// back. Main beam along the bar, secondary beam across it, both under the bar unless moved off.
+// the drawing's index), and the beams' centre lines read afresh or from the caller's (kept, not
+// kept, kept null): the links and lists the update leaves, and the carried lists it hands back.
+// Main beam along the bar, secondary beam across it, both under the bar unless moved off.
 TEST_F(DiaoJinLinksTest, UpdateDJLinks_StatesOfTheLinks_KeptOrRelinkedAsTheBeamsUnderTheBarSay)
 {
     enum Linked { kNone, kMain, kSecondary };
@@ -200,10 +205,31 @@ TEST_F(DiaoJinLinksTest, UpdateDJLinks_StatesOfTheLinks_KeptOrRelinkedAsTheBeams
         {"secondary twice", kSecondary, kSecondary, true, true, true, kMain, kSecondary, true, false, false, true, false},
         {"no links", kNone, kNone, true, true, true, kMain, kSecondary, true, false, false, true, false},
     };
+    enum Borders { kRead, kKept, kNotKept, kKeptNull };
+    const char* const bordersNames[] = {"read afresh", "kept", "not kept", "kept null"};
+    std::map<AcDbObjectId, CGeBorder> keptBorders;
+    const CGeBorder none;
+    auto bordersOf = [&](Borders kind) -> BeamBorders {
+        switch (kind) {
+        case kRead: return {};
+        case kKept:
+            return [&](AcDbObjectId liang) {
+                auto [at, added] = keptBorders.try_emplace(liang);
+                if (added)
+                    at->second = CGeLineOpr::Instance()->CreateBorder(liang);
+                return &at->second;
+            };
+        case kNotKept: return [](AcDbObjectId) -> const CGeBorder* { return nullptr; };
+        case kKeptNull: return [&](AcDbObjectId) { return &none; };
+        }
+        return {};
+    };
     int row = 0;
     for (const Case& c : cases) {
-        for (const bool many : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (many ? ", many candidates" : ", few candidates"));
+        for (const auto& [many, borders] : {std::pair{false, kRead}, std::pair{true, kRead}, std::pair{false, kKept},
+                                            std::pair{true, kKept}, std::pair{true, kNotKept}, std::pair{true, kKeptNull}}) {
+            SCOPED_TRACE(std::string(c.name) + (many ? ", many candidates, " : ", few candidates, ") +
+                         bordersNames[borders]);
             const double y = 20000.0 * row++;
             const AcDbObjectId main = beam(kjl, {{0, y, 0}, {6000, y, 0}})[0];
             const double x = c.secondaryUnder ? 3000 : 5000;
@@ -223,7 +249,7 @@ TEST_F(DiaoJinLinksTest, UpdateDJLinks_StatesOfTheLinks_KeptOrRelinkedAsTheBeams
                 candidates.append(beam(cl, {{8000.0 + 500 * i, y - 3000, 0}, {8000.0 + 500 * i, y + 3000, 0}})[0]);
 
             CommonLogic::IdValueMap<AcDbObjectIdArray> carried;
-            EXPECT_EQ(UpdateDJLinks(one(id), candidates, &carried), 1);
+            EXPECT_EQ(UpdateDJLinks(one(id), candidates, &carried, bordersOf(borders)), 1);
             AcDbObjectId gotMain, gotSecondary;
             GetDJLinks(id, gotMain, gotSecondary);
             EXPECT_EQ(gotMain, idOf(c.main));
