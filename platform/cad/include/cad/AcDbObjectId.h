@@ -9,29 +9,46 @@
 
 #include "cad/AcArray.h"
 #include "cad/AcDbHandle.h"
+#include "cad/AcDbStub.h"
 
 class AcDbDatabase;
-class AcDbStub;
 class AcRxClass;
 
 class AcDbObjectId {
 public:
     AcDbObjectId() = default;
-    explicit AcDbObjectId(AcDbStub* stub);
+    explicit AcDbObjectId(AcDbStub* stub) : ticket_(stub ? stub->ticket : 0) {}
 
     static const AcDbObjectId kNull;
 
     bool isNull() const { return ticket_ == 0; }
     void setNull() { ticket_ = 0; }
+    // Answered in place: ids are asked these everywhere.
     // Not null, with an object behind it that is not erased.
-    bool isValid() const;
-    bool isErased() const;
-    AcDbHandle handle() const;
-    AcDbDatabase* database() const;
+    bool isValid() const
+    {
+        const AcDbStub* s = stub();
+        return s && s->object && !s->erased;
+    }
+    bool isErased() const
+    {
+        const AcDbStub* s = stub();
+        return s && s->erased;
+    }
+    AcDbHandle handle() const
+    {
+        const AcDbStub* s = stub();
+        return s ? s->handle : AcDbHandle();
+    }
+    AcDbDatabase* database() const
+    {
+        const AcDbStub* s = stub();
+        return s ? s->database : nullptr;
+    }
     // The class of the object behind the id; null when there is none.
     AcRxClass* objectClass() const;
 
-    AcDbStub* stub() const;
+    AcDbStub* stub() const { return tessarel::cad::stubOfTicket(ticket_); }
 
     // The id as a 64-bit value, and back: a value no live id has gives an id that is not valid
     // (no object is reached through it).

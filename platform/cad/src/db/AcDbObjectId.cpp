@@ -2,37 +2,8 @@
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbObject.h"
-#include "db/AcDbStub.h"
 
 const AcDbObjectId AcDbObjectId::kNull;
-
-AcDbObjectId::AcDbObjectId(AcDbStub* stub) : ticket_(stub ? stub->ticket : 0) {}
-
-AcDbStub* AcDbObjectId::stub() const { return tessarel::cad::stubOfTicket(ticket_); }
-
-bool AcDbObjectId::isValid() const
-{
-    const AcDbStub* s = stub();
-    return s && s->object && !s->erased;
-}
-
-bool AcDbObjectId::isErased() const
-{
-    const AcDbStub* s = stub();
-    return s && s->erased;
-}
-
-AcDbHandle AcDbObjectId::handle() const
-{
-    const AcDbStub* s = stub();
-    return s ? s->handle : AcDbHandle();
-}
-
-AcDbDatabase* AcDbObjectId::database() const
-{
-    const AcDbStub* s = stub();
-    return s ? s->database : nullptr;
-}
 
 AcRxClass* AcDbObjectId::objectClass() const
 {
