@@ -1,13 +1,17 @@
 // An outline handed to a polyline, as members hand their bounds and axes to be drawn and measured.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "DrawnAssertions.h"
 #include "PolylineAssertions.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGiDrawRecorder.h"
 #include "suite/entities/KvOutline.h"
+#include "suite/geometry/GeBorder.h"
 
 using tessarel::suite::entities::KvOutline;
 
@@ -73,4 +77,56 @@ TEST(KvOutlineTest, DrawnAsPolyline_IsWhatPlineDrawsOfItsPolyline)
                 expectSameDrawn(direct.primitives().back(), ofPolyline.primitives().back(), what);
                 EXPECT_TRUE(hasSamePointBits(direct.primitives().back(), ofPolyline.primitives().back())) << what;
             }
+}
+
+// A band's corners are its border's sides moved across by MoveByZoom, to the bit: straight
+// borders every way round, raised and sloping, with signed zeros, far from the origin, bulges too
+// small to bend, arcs both ways; widths zero, negative and uneven. A null border has none.
+TEST(KvOutlineTest, BandCorners_AreTheBordersSidesMovedAcross)
+{
+    auto bits = [](const AcGePoint3d& p, const AcGePoint3d& q) {
+        return std::memcmp(&p.x, &q.x, sizeof(double)) == 0 && std::memcmp(&p.y, &q.y, sizeof(double)) == 0 &&
+               std::memcmp(&p.z, &q.z, sizeof(double)) == 0;
+    };
+    const CGeBorder borders[] = {
+        CGeBorder({0, 0, 0}, {2000, 0, 0}),
+        CGeBorder({2000, 0, 0}, {0, 0, 0}),
+        CGeBorder({-0.0, 0, -0.0}, {0, 3000, -0.0}),
+        CGeBorder({100, 200, 300}, {-2345.6789, 1234.5, 300}),
+        CGeBorder({0, 0, 0}, {1000, 1000, 500}),
+        CGeBorder({1e7 + 0.1, -3e6 + 0.7, 0}, {1e7 + 2345.6789, -3e6 + 123.4, 0}),
+        CGeBorder({0, 0, 0}, {0.002, 0.001, 0}),
+        CGeBorder({0, 0, 0}, {4000, 0, 0}, 1e-12),
+        CGeBorder({0, 0, 0}, {4000, 0, 0}, -1e-12),
+        CGeBorder({0, 0, 0}, {4000, 0, 0}, 0.4),
+        CGeBorder({4000, 0, 0}, {0, 0, 0}, -0.4),
+        CGeBorder({0, 0, 0}, {1000, 0, 0}, 2.0),
+    };
+    const std::pair<double, double> widths[] = {{100, 100}, {0, 200}, {200, 0}, {0, 0}, {-50, 150}, {33.3, 0.1}, {900, 900}};
+    for (const CGeBorder& border : borders)
+        for (const auto& [leftWidth, rightWidth] : widths) {
+            const std::string what = "border from " + std::to_string(border.GetPointBegin().x) + " bulge " +
+                                     std::to_string(border.GetBulge()) + ", widths " + std::to_string(leftWidth) +
+                                     " / " + std::to_string(rightWidth);
+            CGeBorder leftSide = border, rightSide = border;
+            const AcGeVector3d left = border.GetLeftVector();
+            if (leftWidth != 0.0)
+                leftSide.MoveByZoom(left, leftWidth);
+            if (rightWidth != 0.0)
+                rightSide.MoveByZoom(-left, rightWidth);
+            std::array<tessarel::suite::entities::KvVertex, 4> corners;
+            ASSERT_TRUE(KvOutline::bandCorners(border, leftWidth, rightWidth, corners)) << what;
+            EXPECT_TRUE(bits(corners[0].pt, leftSide.GetPointBegin())) << what;
+            EXPECT_TRUE(bits(corners[1].pt, leftSide.GetPointEnd())) << what;
+            EXPECT_TRUE(bits(corners[2].pt, rightSide.GetPointEnd())) << what;
+            EXPECT_TRUE(bits(corners[3].pt, rightSide.GetPointBegin())) << what;
+            EXPECT_EQ(corners[0].bulge, leftSide.GetBulge()) << what;
+            EXPECT_EQ(corners[1].bulge, 0.0) << what;
+            EXPECT_EQ(corners[2].bulge, -rightSide.GetBulge()) << what;
+            EXPECT_EQ(corners[3].bulge, 0.0) << what;
+        }
+    std::array<tessarel::suite::entities::KvVertex, 4> untouched;
+    untouched.fill({{7, 8, 9}, 0.5});
+    EXPECT_FALSE(KvOutline::bandCorners(CGeBorder({5, 5, 0}, {5, 5, 0}), 100, 100, untouched));
+    EXPECT_EQ(untouched[2].pt, AcGePoint3d(7, 8, 9));
 }
