@@ -58,6 +58,16 @@ bool isBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
 // (a short one from the stack), so that the reading stops where the part does.
 bool integerOf(std::wstring_view part, double& value)
 {
+    // Digits alone, fewer than any int overflows with: their value, as the library would read it.
+    constexpr std::size_t kSafeDigits = 9;
+    if (!part.empty() && part.size() <= kSafeDigits &&
+        std::all_of(part.begin(), part.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+        int number = 0;
+        for (const wchar_t c : part)
+            number = number * 10 + (c - L'0');
+        value = number;
+        return true;
+    }
     wchar_t small[32];
     std::wstring large;
     const wchar_t* text = small;

@@ -124,7 +124,8 @@ TEST(SectionText, ReadInPlace_AnswersAsReadThroughCopies)
         L"99999999999999999999*600", L"300*2147483648", L"300*-2147483649", L"300*600/99999999999999999999",
         L"2147483647*600", L"300*600/0000000000000000000000000000000000000000400",
         L"300*                                        600", CString(L"300*6\0" L"00", 7), CString(L"3\0" L"*600", 6),
-        CString(L"300*600/4\0" L"5", 10), L"\v\f300*600\v",
+        CString(L"300*600/4\0" L"5", 10), L"\v\f300*600\v", L"999999999*600", L"1000000000*600",
+        L"007*0600/0", L"300*600/1", L"9*9", L"0*0",
     };
     for (const CString& text : texts) {
         SCOPED_TRACE(::testing::PrintToString(std::wstring(text.GetString(), static_cast<std::size_t>(text.GetLength()))));
