@@ -301,6 +301,7 @@ FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>(
     // the list seldom grows (moving every primitive drawn before).
     const auto entityCount = static_cast<size_t>(space->entityIds().length());
     entities.reserve(entityCount);
+    parts_->entityOf.reserve(entityCount); // found by id for the DXF export: grown once, not rehashed
     recorder.reserve(2 * entityCount);
     const std::vector<DrawnPrimitive>& room = recorder.primitives();
     const PagesFaultedAhead ahead(room.data(), room.capacity() * sizeof(DrawnPrimitive));
