@@ -1,5 +1,6 @@
 #include "suite/base/Timing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "win32/DiagnosticLog.h"
@@ -15,7 +16,10 @@ std::vector<CString>& started()
 CTiming::CTiming(const CString& name, const CString& text)
     : m_name(name), m_text(text), m_start(std::chrono::steady_clock::now())
 {
-    started().push_back(name);
+    // Timed steps are few: a look through the names started is cheaper than keeping an index.
+    std::vector<CString>& names = started();
+    if (std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(name);
 }
 
 CTiming::~CTiming()

@@ -2,9 +2,11 @@
 #include "suite/base/KvError.h"
 #include "suite/base/ModuleTracker.h"
 #include "suite/base/PropException.h"
+#include "suite/base/Timing.h"
 #include "LogCapture.h"
 #include "win32/DiagnosticLog.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,4 +65,22 @@ TEST(PropException, CarriesItsMessageAndCodeAndWhatIsTheMessageInUtf8)
         EXPECT_EQ(CString(L"找不到相邻跨"), prop->GetMessage());
         EXPECT_EQ(0, prop->GetCode());
     }
+}
+
+// A step timed again and again (once for every support of every run) is recorded once, so the
+// record stays as small as the set of timed steps however long the process runs.
+TEST(Timing, RecordsEachStepOnceInTheOrderFirstStarted)
+{
+    CTiming::ClearRecord();
+    for (int run = 0; run < 3; ++run) {
+        CTiming outer(L"CCalParmPreparer::GetCalParm3", L"CCalParmPreparer");
+        for (int support = 0; support < 100; ++support)
+            CTiming each(L"CCalLiangSteelBar::Cal", L"DoCal");
+    }
+    CTiming last(L"CTessarelOpExport::GetLiangPFDataSet", L"CTessarelOpExport");
+    EXPECT_THAT(CTiming::Started(), ::testing::ElementsAre(CString(L"CCalParmPreparer::GetCalParm3"),
+                                                           CString(L"CCalLiangSteelBar::Cal"),
+                                                           CString(L"CTessarelOpExport::GetLiangPFDataSet")));
+    CTiming::ClearRecord();
+    EXPECT_TRUE(CTiming::Started().empty());
 }
