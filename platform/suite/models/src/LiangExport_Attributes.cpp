@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "cad/AcDbObjectAccess.h"
 #include "BeamState.h"
 #include "OpenedBeam.h"
 #include "suite/base/KvCommon.h"
@@ -37,8 +38,12 @@ int changeXT(AcDbObjectId id, int bit, bool set, double endHeight, double length
 
 int CLiangExport::GetComId(AcDbObjectId id)
 {
-    Beam beam(id, AcDb::kForRead);
-    return beam ? beam->GetComId() : -1;
+    // Read as a read open would give the piece, without opening it: the component id is all that
+    // is read, and the support commands ask it of every piece several times.
+    const AcDbObject* beam = nullptr;
+    if (tessarel::cad::ObjectAccess::readable(id, CKvAcLiang::desc(), beam) != Acad::eOk)
+        return -1;
+    return static_cast<const CKvAcLiang*>(beam)->GetComId();
 }
 
 int CLiangExport::GetBG(AcDbObjectId id, double& start, double& end)

@@ -12,6 +12,7 @@
 #include "BeamFloor.h"
 #include "mfc/CString.h"
 #include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -50,6 +51,46 @@ TEST_F(BeamModel, ElevationsAreMillimetresAtStartAndEnd)
     AcDbObjectId column = builder.addColumn(1, AcGePoint3d(0, 0, 0), 500, 500);
     EXPECT_EQ(CLiangExport::GetBG(column, s, e), 0);
     EXPECT_EQ(CLiangExport::GetComId(column), -1);
+    EXPECT_EQ(CLiangExport::GetComId(b), 7);
+}
+
+// A piece's component id is what a read open of the piece gives, in every state the open tells
+// apart: -1 for what is no beam piece, is erased or is held for write by the caller.
+TEST_F(BeamModel, ComponentId_AnswersAsTheReadOpen)
+{
+    auto byOpening = [](AcDbObjectId id) {
+        CKvAcLiang* piece = nullptr;
+        const bool opened = acdbOpenObject(piece, id, AcDb::kForRead) == Acad::eOk;
+        const int comId = opened ? piece->GetComId() : -1;
+        if (opened)
+            piece->close();
+        return comId;
+    };
+    const AcDbObjectId b = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+    const AcDbObjectId gone = beam(AcGePoint3d(0, 3000, 0), AcGePoint3d(6000, 3000, 0));
+    const AcDbObjectId column = builder.addColumn(1, AcGePoint3d(0, 0, 0), 500, 500);
+    const AcDbObjectId support = append(new CKvAcLiangZZ);
+    ASSERT_EQ(KvFun::ent::Erase(gone), Acad::eOk);
+    struct Case {
+        const char* name;
+        AcDbObjectId id;
+        AcDb::OpenMode heldAs; // kForNotify: not held
+    };
+    const Case cases[] = {
+        {"a piece", b, AcDb::kForNotify},        {"a piece held for read", b, AcDb::kForRead},
+        {"a piece held for write", b, AcDb::kForWrite}, {"an erased piece", gone, AcDb::kForNotify},
+        {"a column", column, AcDb::kForNotify}, {"a support object", support, AcDb::kForNotify},
+        {"the null id", AcDbObjectId(), AcDb::kForNotify},
+    };
+    for (const Case& c : cases) {
+        AcDbObject* held = nullptr;
+        if (c.heldAs != AcDb::kForNotify) {
+            ASSERT_EQ(acdbOpenAcDbObject(held, c.id, c.heldAs), Acad::eOk) << c.name;
+        }
+        EXPECT_EQ(CLiangExport::GetComId(c.id), byOpening(c.id)) << c.name;
+        if (held)
+            held->close();
+    }
     EXPECT_EQ(CLiangExport::GetComId(b), 7);
 }
 
