@@ -109,6 +109,8 @@ void CCalParmPreparer::CopyFrom(const CCalParmPreparer& other)
     }
     m_sgdIndexTable = nullptr;
     m_sgdIndex.clear();
+    m_sgdSuits.clear();
+    m_segmentComIds.clear();
 }
 
 void CCalParmPreparer::SetSelEnt(AcDbObjectId id, AcGePoint3d point)

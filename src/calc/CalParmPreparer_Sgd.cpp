@@ -25,6 +25,15 @@
 
 namespace {
 
+// Runs its function when the scope ends, however it ends.
+template <class F>
+struct AtScopeEnd {
+    F f;
+    ~AtScopeEnd() { f(); }
+};
+template <class F>
+AtScopeEnd(F) -> AtScopeEnd<F>;
+
 constexpr int kRebarRule = CWorkSegInfo::kRebarRule;
 constexpr int kBuildAreaType = 812;
 
@@ -289,6 +298,8 @@ void CCalParmPreparer::SetSgdInfo_SL(AcDbDatabase* db)
     lists.index();
     std::unique_ptr<CSQLDataSet> table(m_sgdLbTable.GetDataSet());
     IndexSgdLbTable(table.get());
+    // The index and the answers kept for the table go with it, on every way out of the run.
+    const AtScopeEnd dropIndex{[this] { IndexSgdLbTable(nullptr); }};
     for (int i = 0; i < types.length(); ++i)
         InitRuleId(types[i]);
 
@@ -314,7 +325,6 @@ void CCalParmPreparer::SetSgdInfo_SL(AcDbDatabase* db)
         }
     }
     assigned.Flush();
-    IndexSgdLbTable(nullptr);
 }
 
 void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
@@ -323,6 +333,7 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
     CWorkSegInfo info;
     std::unique_ptr<CSQLDataSet> table(m_sgdLbTable.GetDataSet());
     IndexSgdLbTable(table.get());
+    const AtScopeEnd dropIndex{[this] { IndexSgdLbTable(nullptr); }};
 
     AcDbObjectIdArray supports;
     SLPubFun::GetObjsOfClass(m_floorIds, CKvAcLiangZZ::desc(), supports);

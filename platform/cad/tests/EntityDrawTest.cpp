@@ -130,6 +130,11 @@ TEST(EntityDrawTest, Traits_StartAsTheRecordsTheEntitysNamesFindAsItIsDrawn)
 {
     AcDbDatabase* const working = acdbHostApplicationServices()->workingDatabase();
     AcDbDatabase first, second;
+    // Put back before the databases go, however the test ends: later tests use the working one.
+    struct PutBack {
+        AcDbDatabase* working;
+        ~PutBack() { acdbHostApplicationServices()->setWorkingDatabase(working); }
+    } putBack{working};
     for (const wchar_t* name : {L"梁", L"柱"})
         ASSERT_EQ(filertest::addLayer(&first, name), Acad::eOk);
     ASSERT_EQ(filertest::addLayer(&second, L"梁"), Acad::eOk);
@@ -187,7 +192,6 @@ TEST(EntityDrawTest, Traits_StartAsTheRecordsTheEntitysNamesFindAsItIsDrawn)
         EXPECT_EQ(!drawn.layerId.isNull(), step.found);
         EXPECT_FALSE(drawn.linetypeId.isNull());
     }
-    acdbHostApplicationServices()->setWorkingDatabase(working);
 }
 
 namespace {

@@ -70,8 +70,8 @@ public:
 
     std::size_t size() const { return m_count; }
 
-    // Releases every stub, the highest handle first, so that the pool hands their slots out
-    // again in handle order.
+    // Releases every stub: the far ones, then those in blocks, each from the highest handle down,
+    // so that the pool hands the blocks' slots out again in handle order.
     void clear()
     {
         for (auto it = m_far.rbegin(); it != m_far.rend(); ++it)

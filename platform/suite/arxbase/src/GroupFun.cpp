@@ -39,6 +39,8 @@ bool IsGroupId(AcDbObjectId id)
     return cls && cls->isDerivedFrom(AcDbGroup::desc());
 }
 
+namespace {
+
 // The group as an open for read would give it, read without opening: these look-ups read the
 // member list and call nothing meanwhile.
 const AcDbGroup* readableGroup(AcDbObjectId groupId)
@@ -48,6 +50,8 @@ const AcDbGroup* readableGroup(AcDbObjectId groupId)
                ? static_cast<const AcDbGroup*>(group)
                : nullptr;
 }
+
+} // namespace
 
 int GetObjsInGroup(AcDbObjectId groupId, AcDbObjectIdArray& ids)
 {
@@ -95,8 +99,10 @@ int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
     const Acad::ErrorStatus es = ObjectAccess::readable(id, nullptr, object);
     if (es != Acad::eOk && es != Acad::eWasOpenForWrite)
         return 0;
+    // The object's own list is read in place; every group is listed only while the caller writes it.
+    AcDbObjectIdArray ofDatabase;
     const AcDbObjectIdArray& candidates =
-        es == Acad::eOk ? object->persistentReactorIds() : groupsOfDatabase(id.database());
+        es == Acad::eOk ? object->persistentReactorIds() : (ofDatabase = groupsOfDatabase(id.database()));
     for (AcDbObjectId candidate : candidates)
         if (const AcDbGroup* group = readableGroup(candidate); group && group->has(id))
             groups.append(candidate);

@@ -432,7 +432,6 @@ TEST(AreaOpr, MergeBorderOfLongListsWithPiecesMergedAwayKeepsThePairByPairAnswer
   expectMergedAs(cases, mergedPairByPair);
 }
 
-
 // A wall line in pieces a little askew: a piece merged away takes in no later one, so every
 // piece still lies along a border of the answer (the line's tail is not lost).
 TEST(AreaOpr, MergeBorderKeepsEveryPieceOfAnAskewLine) {
