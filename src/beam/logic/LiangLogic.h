@@ -411,8 +411,9 @@ private:
         bool known = false;
         AcDbObjectIdArray ids;
         // Each one's outline border (CGeLineOpr::CreateBorder), in the order of ids; empty when
-        // not known.
+        // not known. flat, with them: whether HaveZLiang of the beams is 0.
         std::vector<CGeBorder> axes;
+        bool flat = false;
     };
     // targetZZ: what GetZZ answers for the target. line, for a target that is its own support
     // object: its beams as the copy before left them (taken while known), and as this one leaves
@@ -424,13 +425,12 @@ private:
     int SetLabel(AcDbObjectId zzId, int kua, const CString& field, const CString& value, KnownBeams* beams);
     int ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, KnownBeams* beams);
     int ModifyBGPhy(AcDbObjectId zzId, int kua, const CString& text, KnownBeams* beams);
-    // BreakLiangOnKua given what GetLiang answers for the support object; null: read here. flat,
-    // when given: whether none of those beams is sloped or a Z beam (HaveZLiang), so that neither
-    // is any of the pieces broken off them.
-    // axes, when given as many as the beams: their outline borders, none read.
+    // BreakLiangOnKua given what GetLiang answers for the support object (its known flag aside),
+    // with their borders and flatness when it has them; null: read here. flat, when given:
+    // whether none of those beams is sloped or a Z beam (HaveZLiang), so that neither is any of
+    // the pieces broken off them.
     int BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
-                        const AcDbObjectIdArray* beams, bool* flat = nullptr,
-                        const std::vector<CGeBorder>* axes = nullptr);
+                        const KnownBeams* beams, bool* flat = nullptr);
     int ApplyGJToLiang(KuaCopySource& source, AcDbObjectId target, int mode);
     // GetClosestLiang that also gives the outline border (CGeLineOpr::CreateBorder) of the beam found.
     int GetClosestLiang(const AcGePoint3d& pt, const AcDbObjectIdArray& ids, AcDbObjectId& out,

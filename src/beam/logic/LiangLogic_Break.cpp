@@ -43,7 +43,7 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
 }
 
 int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& toCombine, AcDbObjectIdArray& inKua,
-                                 const AcDbObjectIdArray* known, bool* flat, const std::vector<CGeBorder>* axes)
+                                 const KnownBeams* known, bool* flat)
 {
     LiangLogicKua::KuaLine line;
     if (!LiangLogicKua::ReadKuaLine(zzId, kua, line))
@@ -52,8 +52,10 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
     AcDbObjectIdArray read;
     if (!known && !GetLiang(zzId, read))
         return 0;
-    const AcDbObjectIdArray& beams = known ? *known : read;
-    const bool sloped = CLiangExport::HaveZLiang(beams) != 0;
+    const AcDbObjectIdArray& beams = known ? known->ids : read;
+    // Borders known for each beam come with their flatness: a flat line is not read again.
+    const bool bordersKnown = known && static_cast<int>(known->axes.size()) == beams.length();
+    const bool sloped = bordersKnown && known->flat ? false : CLiangExport::HaveZLiang(beams) != 0;
     if (flat)
         *flat = !sloped;
     if (sloped) {
@@ -65,12 +67,12 @@ int CLiangLogic::BreakLiangOnKua(AcDbObjectId zzId, int kua, AcDbObjectIdArray& 
     const AcGePoint3d c = CGeBorder(line.begin, line.end, line.bulge).GetPointLCent();
     AcDbObjectId beamId;
     CGeBorder border;
-    if (known && axes && static_cast<int>(axes->size()) == beams.length()) {
-        const int closest = ClosestBorder(c, *axes);
+    if (bordersKnown) {
+        const int closest = ClosestBorder(c, known->axes);
         if (closest < 0)
             return 0;
         beamId = beams[closest];
-        border = (*axes)[static_cast<std::size_t>(closest)];
+        border = known->axes[static_cast<std::size_t>(closest)];
     } else if (!GetClosestLiang(c, beams, beamId, border)) {
         return 0;
     }

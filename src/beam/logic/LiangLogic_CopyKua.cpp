@@ -184,9 +184,11 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
         return 0;
     AcDbObjectIdArray targetBeams;
     std::vector<CGeBorder> targetAxes;
+    bool targetFlat = false;
     if (line && line->known && !line->ids.isEmpty()) {
         targetBeams = std::move(line->ids);
         targetAxes = std::move(line->axes);
+        targetFlat = line->flat;
         line->known = false;
     } else if (!GetLiang(target, targetBeams) || targetBeams.isEmpty()) {
         return 0;
@@ -211,6 +213,7 @@ int CLiangLogic::CopyKua(KuaCopySource& source, int sourceKua, AcDbObjectId targ
     beams.known = true;
     beams.ids = std::move(targetBeams);
     beams.axes = std::move(targetAxes);
+    beams.flat = targetFlat;
     // The fields that change no beam go onto the span together, before the next one that does.
     INT_PTR unwritten = 0;
     for (INT_PTR f = 0; f < fields.GetSize(); ++f) {

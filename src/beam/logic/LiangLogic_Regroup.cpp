@@ -14,7 +14,8 @@ AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectId
 {
     AcDbObjectIdArray combined;
     std::vector<CGeBorder> combinedAxes;
-    CLiangExport::CombineLiang(toCombine, combined, combinedAxes);
+    bool flat = false;
+    CLiangExport::CombineLiang(toCombine, combined, combinedAxes, &flat);
     AcDbObjectId group;
     AcDbObjectIdArray members;
     const bool grouped = CLiangGroup::Instance()->GetGroup(groupMember, group, members) != 0;
@@ -51,6 +52,8 @@ AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectId
             }
             group.push_back(combinedAxes[static_cast<std::size_t>(at)]);
         }
+        // The group's beams are combined pieces: flat as those are.
+        axes->groupFlat = !group.empty() && flat;
         axes->combined = std::move(combinedAxes);
     }
     return combined;

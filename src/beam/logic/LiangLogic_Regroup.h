@@ -15,9 +15,11 @@ namespace LiangLogicRegroup {
 // answers for the member); it stays empty without a group or when the group took not all.
 // axes, when given, gets the outline borders (CGeLineOpr::CreateBorder) as the combine left
 // them of the combined pieces and of the group's beams, each list in its pieces' order; a list
-// is empty when one of its pieces is not known.
+// is empty when one of its pieces is not known. groupFlat, with the group's list: whether
+// HaveZLiang of the group's beams is 0.
 struct LineAxes {
     std::vector<CGeBorder> combined, group;
+    bool groupFlat = false;
 };
 AcDbObjectIdArray CombineAndRegroup(AcDbObjectId groupMember, const AcDbObjectIdArray& toCombine,
                                     AcDbObjectIdArray* groupBeams = nullptr, LineAxes* axes = nullptr);

@@ -189,11 +189,11 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
     // Up to here only the span's label was written: beams known before stand. From here on the
     // beams change; they are known again after the regroup below.
     AcDbObjectIdArray all, inKua;
-    const AcDbObjectIdArray* known = beams && beams->known ? &beams->ids : nullptr;
+    const KnownBeams* known = beams && beams->known ? beams : nullptr;
     if (beams)
         beams->known = false;
     bool flat = false;
-    if (!BreakLiangOnKua(zzId, kua, all, inKua, known, &flat, known ? &beams->axes : nullptr))
+    if (!BreakLiangOnKua(zzId, kua, all, inKua, known, &flat))
         return 0;
     CLiangExport::SetJM(inKua, width, height, differs);
     if (endHeight > 0 && endHeight < height)
@@ -222,6 +222,7 @@ int CLiangLogic::ChangeJMPhy(AcDbObjectId zzId, int kua, const CString& text, Kn
     if (beams && !groupBeams.isEmpty()) {
         beams->ids = groupBeams;
         beams->axes = std::move(axes.group);
+        beams->flat = axes.groupFlat;
         beams->known = true;
     }
     // Only an end span that does not vary takes the chain's end: the others ask whether it chains.

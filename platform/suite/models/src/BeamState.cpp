@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "suite/base/KvCommon.h"
 #include "suite/entities/EntBG.h"
 #include "suite/models/LiangExport.h"
 
@@ -19,6 +20,11 @@ void topElevationsOf(const CKvAcLiang& beam, double& start, double& end)
     } else {
         start = end = beam.GetDingBG();
     }
+}
+
+bool slopedOrZ(double startBG, double endBG, bool zStart, bool zEnd)
+{
+    return kvcommon::CompareDbl(startBG, endBG) != 0 || zStart || zEnd;
 }
 
 BeamState BeamState::read(const CKvAcLiang& beam)

@@ -29,6 +29,8 @@ struct BeamState {
 // The top elevations at the piece's start and end: its line record's, else its one top elevation
 // at both.
 void topElevationsOf(const CKvAcLiang& beam, double& start, double& end);
+// Sloped (its end elevations differ) or a Z beam at either end: what HaveZLiang asks of a piece.
+bool slopedOrZ(double startBG, double endBG, bool zStart, bool zEnd);
 
 std::vector<CJiaYeCommByZhu> haunchesOf(const CKvAcLiang& beam);
 void setHaunches(CKvAcLiang& beam, const std::vector<CJiaYeCommByZhu>& records);

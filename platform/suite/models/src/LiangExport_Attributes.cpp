@@ -11,6 +11,7 @@
 #include "suite/entities/KvAcLiang.h"
 
 using tessarel::suite::models::Opened;
+using tessarel::suite::models::slopedOrZ;
 using tessarel::suite::models::topElevationsOf;
 
 namespace {
@@ -173,7 +174,8 @@ int CLiangExport::HaveZLiang(const AcDbObjectIdArray& ids)
             continue;
         double s, e;
         topElevationsOf(*beam.get(), s, e);
-        if (kvcommon::CompareDbl(s, e) != 0 || (beam->GetLiangType() & (kZStart | kZEnd)))
+        const int type = beam->GetLiangType();
+        if (slopedOrZ(s, e, (type & kZStart) != 0, (type & kZEnd) != 0))
             return 1;
     }
     return 0;

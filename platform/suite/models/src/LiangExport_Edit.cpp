@@ -17,6 +17,7 @@ using tessarel::suite::models::BeamState;
 using tessarel::suite::models::haunchesOf;
 using tessarel::suite::models::Opened;
 using tessarel::suite::models::setHaunches;
+using tessarel::suite::models::slopedOrZ;
 
 namespace {
 
@@ -276,7 +277,8 @@ int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combine
     return CombineLiang(std::move(ids), combined, axes);
 }
 
-int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined, std::vector<CGeBorder>& pieceAxes)
+int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined, std::vector<CGeBorder>& pieceAxes,
+                              bool* flat)
 {
     KvFun::ent::GetObjectValid(ids);
     // A join writes the piece it keeps and erases the other; one that fails writes nothing. So
@@ -304,10 +306,16 @@ int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combine
     }
     combined = ids;
     pieceAxes.clear();
+    if (flat)
+        *flat = false;
     if (std::all_of(facts.begin(), facts.end(), [](const JoinFacts& f) { return f.beam; })) {
         pieceAxes.reserve(facts.size());
         for (const JoinFacts& f : facts)
             pieceAxes.push_back(f.state.axis);
+        if (flat)
+            *flat = std::none_of(facts.begin(), facts.end(), [](const JoinFacts& f) {
+                return slopedOrZ(f.state.start.bg, f.state.end.bg, f.state.start.zFlag, f.state.end.zFlag);
+            });
     }
     return 1;
 }

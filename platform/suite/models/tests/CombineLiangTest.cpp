@@ -65,12 +65,13 @@ TEST_F(CombineLiang, JoinsAsAskingEveryPairAfreshDoes)
 {
     tessarel::suite::registerLineMemberBorders();
     // A piece from (x0, y0) to (x1, y1) of the section 300 * height of component comId, with its
-    // elevations when bg0 or bg1 is given.
+    // elevations when bg0 or bg1 is given, a Z beam at its end when zEnd.
     struct Piece {
         double x0, y0, x1, y1;
         double bulge = 0.0, height = 600;
         int comId = 7;
         double bg0 = -1, bg1 = -1;
+        bool zEnd = false;
     };
     const double q = 0.41421356237309503; // a quarter circle
     struct Case {
@@ -102,6 +103,7 @@ TEST_F(CombineLiang, JoinsAsAskingEveryPairAfreshDoes)
           {6000, 0, 9000, 0, 0.0, 600, 7, 600, 600}},
          {}},
         {"a jump", {{0, 0, 3000, 0}, {3000, 0, 6000, 0, 0.0, 600, 7, 100, 100}}, {}},
+        {"a Z end", {{0, 0, 3000, 0}, {3000, 0, 6000, 0, 0.0, 600, 7, 0, 0, true}}, {}},
         {"arcs of one circle and a straight", {{0, 0, 3000, 3000, q}, {3000, 3000, 6000, 0, q}, {6000, 0, 9000, 0}}, {}},
         {"an erased piece and a column", {{0, 0, 3000, 0}, {3000, 0, 6000, 0}}, {}, 2},
     };
@@ -112,6 +114,8 @@ TEST_F(CombineLiang, JoinsAsAskingEveryPairAfreshDoes)
                               p.comId));
             if (p.bg0 >= 0 || p.bg1 >= 0)
                 CLiangExport::SetBG(drawn.last(), p.bg0, p.bg1);
+            if (p.zEnd)
+                CLiangExport::SetZLiang(drawn.last(), 0, 0, 0, 1);
         }
         if (c.order.empty())
             ids = drawn;
@@ -140,7 +144,8 @@ TEST_F(CombineLiang, JoinsAsAskingEveryPairAfreshDoes)
         AcDbObjectIdArray byAsking, byCombining;
         combineAskingAfresh(afresh, byAsking);
         std::vector<CGeBorder> axes;
-        ASSERT_TRUE(CLiangExport::CombineLiang(given, byCombining, axes));
+        bool flat = true;
+        ASSERT_TRUE(CLiangExport::CombineLiang(given, byCombining, axes, &flat));
         EXPECT_EQ(outcome(given, byCombining, combinedAt), outcome(afresh, byAsking, afreshAt));
         EXPECT_EQ(byCombining.length(), byAsking.length());
         // The axes are the combined pieces' outline borders, when every one is a beam piece.
@@ -149,5 +154,10 @@ TEST_F(CombineLiang, JoinsAsAskingEveryPairAfreshDoes)
             EXPECT_EQ(axes[k].GetAttachObj(), byCombining[static_cast<int>(k)]);
             EXPECT_TRUE(isOutlineBorderOfItsPiece(axes[k])) << k;
         }
+        // Flat as HaveZLiang reads the combined pieces, when their axes are known.
+        if (static_cast<int>(axes.size()) == byCombining.length())
+            EXPECT_EQ(flat, CLiangExport::HaveZLiang(byCombining) == 0);
+        else
+            EXPECT_FALSE(flat);
     }
 }

@@ -82,7 +82,9 @@ public:
     static int CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined);
     // The same; pieceAxes gets each combined piece's axis as the combine left it, the piece its
     // attached object, in the order of combined; empty when one of them is not a beam piece.
-    static int CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined, std::vector<CGeBorder>& pieceAxes);
+    // flat, when given, with the axes: whether HaveZLiang of the combined pieces is 0.
+    static int CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined, std::vector<CGeBorder>& pieceAxes,
+                            bool* flat = nullptr);
     // Joins b into a when they touch end to end on one track: mode bit 1 asks the same section,
     // bit 2 the same direction. a takes the outer ends' geometry, elevations, cantilevers and
     // flags, and b's haunch records merged into its own by column; b is erased. Nonzero with
