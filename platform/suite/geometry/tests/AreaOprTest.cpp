@@ -416,6 +416,15 @@ TEST(AreaOpr, MergeBorderOfLongListsWithPiecesMergedAwayKeepsThePairByPairAnswer
     for (int piece : {4, 5, 3, 6, 2, 7, 1, 8, 0})
       middleOut.push_back(along(piece * 500.0 * std::cos(line * 0.4), piece * 500.0 * std::sin(line * 0.4) + line * 4000,
                                 line * 0.4, 500));
+  // A long line whose end meets a bend of two short pieces, listed far piece first: the near piece
+  // turns too far to join the line, the far one joins it only once it has taken the near one in.
+  // By then the line reaches far past where it first grew, and must be found there.
+  Borders bent;
+  for (int piece = 0; piece < 14; ++piece)
+    bent.push_back(along(piece * 100.0, 0, 0, 100));
+  const CGeBorder turn = along(1400, 0, 0.1, 5);
+  bent.push_back(along(turn.GetPointEnd().x, turn.GetPointEnd().y, 0.03, 10));
+  bent.push_back(turn);
   std::mt19937 rng(11);
   const std::vector<LongCase> cases = {
       {"a floor's wall lines slightly askew", askew, 1},
@@ -428,6 +437,7 @@ TEST(AreaOpr, MergeBorderOfLongListsWithPiecesMergedAwayKeepsThePairByPairAnswer
       {"layers of pieces, shuffled", shuffledBy(rng, layered), 0},
       {"lines at several angles growing at both ends", middleOut, 1},
       {"lines at several angles growing at both ends, shuffled", shuffledBy(rng, middleOut), 0},
+      {"a long line met at its end by a bend it takes in only once the bend has grown", bent, 1},
   };
   expectMergedAs(cases, mergedPairByPair);
 }
