@@ -90,6 +90,26 @@ protected:
         return covered;
     }
 
+    // Each live beam of the line in line order: extent, section, elevation, cantilever bits.
+    static std::wstring beamsAlong(AcDbObjectId zz)
+    {
+        CLiangLogic* logic = CLiangLogic::Instance();
+        std::wostringstream out;
+        AcDbObjectIdArray ids;
+        logic->GetLiang(zz, ids);
+        CArray<CGeBorder> sorted;
+        logic->SortLiang(ids, sorted);
+        for (INT_PTR i = 0; i < sorted.GetSize(); ++i) {
+            const AcDbObjectId id = sorted[i].GetAttachObj();
+            double start = 0, end = 0;
+            CLiangExport::GetBG(id, start, end);
+            out << sorted[i].GetPointBegin().x << L"-" << sorted[i].GetPointEnd().x << L" "
+                << CLiangExport::GetWidth(id) << L"*" << CLiangExport::GetHeight(id) << L" " << start << L"/" << end
+                << L" " << cantileverOf(id).kind << L"\n";
+        }
+        return out.str();
+    }
+
     int floorId = 0;
     int frame = 0;
 };
@@ -281,19 +301,7 @@ TEST_F(CopyKuaTest, ApplySameName_EachTargetAsACopyFromAFreshReadLeavesIt)
             }
             zz->close();
         }
-        AcDbObjectIdArray ids;
-        logic->GetLiang(zzId, ids);
-        CArray<CGeBorder> sorted;
-        logic->SortLiang(ids, sorted);
-        for (INT_PTR i = 0; i < sorted.GetSize(); ++i) {
-            const AcDbObjectId id = sorted[i].GetAttachObj();
-            double start = 0, end = 0;
-            CLiangExport::GetBG(id, start, end);
-            out << sorted[i].GetPointBegin().x << L"-" << sorted[i].GetPointEnd().x << L" "
-                << CLiangExport::GetWidth(id) << L"*" << CLiangExport::GetHeight(id) << L" " << start << L"/" << end
-                << L" " << cantileverOf(id).kind << L"\n";
-        }
-        return out.str();
+        return out.str() + beamsAlong(zzId);
     };
     for (const auto& [a, b] : pairs) {
         EXPECT_NE(std::wstring::npos, state(a).find(L"300*700")) << state(a);
@@ -404,6 +412,64 @@ TEST_F(CopyKuaTest, ApplyGJToLiang_BreaksAndJoinsAsTheLabelsSetOneByOne)
         }
         EXPECT_NE(std::wstring::npos, beamsAt(targetY).find(L"erased"));
         EXPECT_EQ(beamsAt(twinY), beamsAt(targetY));
+    }
+}
+
+// A line copy onto a target already broken at its spans puts each span's section on the beam under
+// that span, wherever it stands among the line's beams, as setting the labels one by one (the beams
+// read afresh each time) does.
+TEST_F(CopyKuaTest, ApplyGJToLiang_OntoABrokenLineEachSectionGoesOnTheBeamUnderItsSpan)
+{
+    CLiangLogic* logic = CLiangLogic::Instance();
+    struct Case {
+        const char* name;
+        const wchar_t* targetJM[4]; // null: no label
+        bool drawnBack;
+    };
+    const Case cases[] = {
+        {"broken at every span", {L"300*400", L"300*450", L"300*400", L"300*450"}, false},
+        {"broken about the middle spans", {nullptr, L"300*450", L"300*400", nullptr}, false},
+        {"broken at every span, drawn back", {L"300*400", L"300*450", L"300*400", L"300*450"}, true},
+        {"broken about the middle spans, drawn back", {nullptr, L"300*450", L"300*400", nullptr}, true},
+        {"broken after the first span, drawn back", {L"300*450", nullptr, nullptr, nullptr}, true},
+    };
+    struct Section {
+        const wchar_t* text;
+        double width, height;
+    };
+    const Section sourceJM[4] = {{L"300*700", 300, 700}, {L"250*500", 250, 500}, {L"350*650", 350, 650},
+                                 {L"300*650", 300, 650}};
+    const AcDbObjectId source = labelledLine(0, {{0, LiangPFKey::jm, sourceJM[0].text},
+                                                 {1, LiangPFKey::jm, sourceJM[1].text},
+                                                 {2, LiangPFKey::jm, sourceJM[2].text},
+                                                 {3, LiangPFKey::jm, sourceJM[3].text}});
+    // The targets' component stands at 3000 and their beams at 3600: the elevation copied moves no
+    // beam, so the copy keeps the line's beams from one span to the next.
+    const int lower = floorComponent(101, L"3000");
+    double y = 20000.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto line = [&](double at) {
+            const std::vector<double> columns{0, 6000, 12000, 18000, 24000};
+            return c.drawnBack ? lineAt(lower, at, columns, 24000, 0) : lineAt(lower, at, columns, 0, 24000);
+        };
+        const AcDbObjectId target = line(y), twin = line(y + 20000.0);
+        y += 40000.0;
+        for (AcDbObjectId zz : {target, twin})
+            for (int k = 0; k < 4; ++k)
+                if (c.targetJM[k])
+                    logic->SetLabel(zz, k, LiangPFKey::jm, c.targetJM[k]);
+
+        ASSERT_EQ(1, logic->ApplyGJToLiang(source, target, 1));
+        for (int k = 0; k < 4; ++k)
+            for (const wchar_t* field : {LiangPFKey::jm, LiangPFKey::bg})
+                logic->SetLabel(twin, k, field, label(target, k, field));
+        EXPECT_EQ(beamsAlong(twin), beamsAlong(target));
+        const double covered = underEachSpan(target, [&](AcDbObjectId beam, int k) {
+            EXPECT_EQ(sourceJM[k].width, CLiangExport::GetWidth(beam)) << "span " << k;
+            EXPECT_EQ(sourceJM[k].height, CLiangExport::GetHeight(beam)) << "span " << k;
+        });
+        EXPECT_EQ(24000.0, covered);
     }
 }
 
