@@ -108,7 +108,8 @@ private:
     friend struct tessarel::cad::ObjectAccess;
     // 0 until asked after a construction or a write: most entities are never asked.
     mutable std::uint64_t geometryStamp_ = 0;
-    std::wstring layerName_ = L"0";
+    // Its length given: every entity made, temporary outlines too, would measure the literal.
+    std::wstring layerName_ = std::wstring(L"0", 1);
     // Empty while "ByLayer": most entities keep the default, and would allocate it each.
     std::wstring linetypeName_;
     Adesk::UInt16 colorIndex_ = 256;
