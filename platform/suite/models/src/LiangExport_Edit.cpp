@@ -163,6 +163,45 @@ std::vector<CJiaYeCommByZhu> mergedHaunches(std::vector<CJiaYeCommByZhu> a, cons
     return a;
 }
 
+// JoinLiang given, when known, the pieces' states as a read of them gives them now.
+int joinPieces(AcDbObjectId a, AcDbObjectId b, int mode, const BeamState* knownA, const BeamState* knownB,
+               AcDbObjectId& joined)
+{
+    if (a == b)
+        return 0;
+    Beam first(a, AcDb::kForWrite);
+    Beam second(b, AcDb::kForWrite);
+    if (!first || !second || first->isA() != second->isA())
+        return 0;
+    if ((mode & 1) && (kvcommon::CompareDbl(first->GetWidth(), second->GetWidth()) != 0 ||
+                       kvcommon::CompareDbl(first->GetHeight(), second->GetHeight()) != 0))
+        return 0;
+    const BeamState sa = knownA ? *knownA : BeamState::read(*first.get());
+    const BeamState sb = knownB ? *knownB : BeamState::read(*second.get());
+    BeamState head, tail;
+    if (!chain(sa, sb, head, tail))
+        return 0;
+    if ((mode & 2) && !sameTrack(head.axis, tail.axis))
+        return 0;
+    double bulge = 0.0;
+    if (head.axis.IsArc()) {
+        double sweep = sweepOf(head.axis) + sweepOf(tail.axis);
+        if (sweepOf(head.axis) * sweepOf(tail.axis) <= 0.0 || std::fabs(sweep) >= 2.0 * kPi - 1e-9)
+            return 0;
+        bulge = std::tan(sweep / 4.0);
+    }
+    BeamState result;
+    result.axis = CGeBorder(head.axis.GetPointBegin(), tail.axis.GetPointEnd(), bulge);
+    result.start = head.start;
+    result.end = tail.end;
+    const auto records = mergedHaunches(haunchesOf(*first.get()), haunchesOf(*second.get()));
+    result.write(*first.get());
+    setHaunches(*first.get(), records);
+    second->erase();
+    joined = a;
+    return 1;
+}
+
 } // namespace
 
 int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbObjectIdArray& pieces)
@@ -237,38 +276,7 @@ int CLiangExport::BreakLiang(AcDbObjectId id, const AcGePoint3dArray& pts, AcDbO
 
 int CLiangExport::JoinLiang(AcDbObjectId a, AcDbObjectId b, int mode, AcDbObjectId& joined)
 {
-    if (a == b)
-        return 0;
-    Beam first(a, AcDb::kForWrite);
-    Beam second(b, AcDb::kForWrite);
-    if (!first || !second || first->isA() != second->isA())
-        return 0;
-    if ((mode & 1) && (kvcommon::CompareDbl(first->GetWidth(), second->GetWidth()) != 0 ||
-                       kvcommon::CompareDbl(first->GetHeight(), second->GetHeight()) != 0))
-        return 0;
-    const BeamState sa = BeamState::read(*first.get()), sb = BeamState::read(*second.get());
-    BeamState head, tail;
-    if (!chain(sa, sb, head, tail))
-        return 0;
-    if ((mode & 2) && !sameTrack(head.axis, tail.axis))
-        return 0;
-    double bulge = 0.0;
-    if (head.axis.IsArc()) {
-        double sweep = sweepOf(head.axis) + sweepOf(tail.axis);
-        if (sweepOf(head.axis) * sweepOf(tail.axis) <= 0.0 || std::fabs(sweep) >= 2.0 * kPi - 1e-9)
-            return 0;
-        bulge = std::tan(sweep / 4.0);
-    }
-    BeamState result;
-    result.axis = CGeBorder(head.axis.GetPointBegin(), tail.axis.GetPointEnd(), bulge);
-    result.start = head.start;
-    result.end = tail.end;
-    const auto records = mergedHaunches(haunchesOf(*first.get()), haunchesOf(*second.get()));
-    result.write(*first.get());
-    setHaunches(*first.get(), records);
-    second->erase();
-    joined = a;
-    return 1;
+    return joinPieces(a, b, mode, nullptr, nullptr, joined);
 }
 
 int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combined)
@@ -295,7 +303,8 @@ int CLiangExport::CombineLiang(AcDbObjectIdArray ids, AcDbObjectIdArray& combine
                 if (i == j || !mayJoin(facts[static_cast<std::size_t>(i)], facts[static_cast<std::size_t>(j)]))
                     continue;
                 AcDbObjectId joined;
-                if (JoinLiang(ids[i], ids[j], 3, joined)) {
+                if (joinPieces(ids[i], ids[j], 3, &facts[static_cast<std::size_t>(i)].state,
+                               &facts[static_cast<std::size_t>(j)].state, joined)) {
                     ids.removeAt(j);
                     facts.erase(facts.begin() + j);
                     const int kept = j < i ? i - 1 : i;
