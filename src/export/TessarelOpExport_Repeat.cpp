@@ -25,6 +25,7 @@
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
 
 namespace {
 
@@ -161,11 +162,18 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
         return f.slabs;
     };
     // The outline's points go into the area as they are, without the closed polyline of them.
+    // Where the boundary is the bar's own bound, the kernel's candidate search has just made the
+    // same area of it: that one is copied instead of reading the bar again.
     AcGePoint3dArray pts;
     AcGeDoubleArray bulges;
     auto areaOf = [&](Facts& f, AcDbObjectId id) -> Facts& {
         if (!f.areaRead) {
             f.areaRead = true;
+            if (const CGeArea* kept = op->BoundaryIsOwnBound(id) ? SLPubFun::OwnBoundArea(id) : nullptr) {
+                f.area = *kept;
+                f.hasArea = true;
+                return f;
+            }
             pts.removeAll();
             bulges.removeAll();
             f.hasArea = op->GetBoundary(id, pts, bulges) && f.area.ResignFrom(pts, bulges);

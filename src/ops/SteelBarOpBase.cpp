@@ -141,6 +141,13 @@ int CSteelBarOpBase::GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDou
     return 0;
 }
 
+bool CSteelBarOpBase::BoundaryIsOwnBound(AcDbObjectId id) const
+{
+    if (!m_kind || m_kind->outline == Outline::kEntity)
+        return true;
+    return CommonLogic::IsObjectKindOf(id, m_kind->entityClass()) != 0;
+}
+
 int CSteelBarOpBase::SetUseDefaultBG(AcDbObjectId) { return 0; }
 
 int CSteelBarOpBase::RefreshBar(AcDbObjectId id, int flags)

@@ -20,6 +20,8 @@ public:
     int IsMyComType(int comType) override;
     int GetSelFilter(resbuf*& filter) override;
     int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges) override;
+    // Every entity's own bound, or only those of the kind's class.
+    bool BoundaryIsOwnBound(AcDbObjectId id) const override;
     int SetUseDefaultBG(AcDbObjectId id) override;
     int UpDateFromDbImp(AcDbObjectId id, int flags) override;
     int UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags) override;

@@ -10,9 +10,15 @@
 #include "common/ComponentTypes.h"
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
+#include "ops/SteelBarOpBase.h"
 #include "slab/tests/SlabCommandFloor.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SLPubFun_Bounds.h"
+#include "suite/kernel/SpatialIndex.h"
+#include "suite/kernel/RegistOpSingle.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeArea.h"
 
 namespace {
 
@@ -220,6 +226,63 @@ TEST_F(TessarelOpExportJudgeRepeatTest, BarsOfDifferentSlabsAndAcrossOneWayBarsA
     const AcDbObjectId y = bar(twoWay, s, {500, 300, 0}, {0, 1, 0});
     EXPECT_EQ(CTessarelOpExport::JudgeRepeat(ids({x}), ids({y})), 1);
     EXPECT_EQ(live(y), 0) << "a two-way bar across";
+}
+
+// The bar's area the check takes from the kernel, where the operation's boundary is the bar's own
+// bound, against the area of the operation's boundary points.
+TEST_F(TessarelOpExportJudgeRepeatTest, KeptOwnBoundArea_IsTheAreaOfTheOperationsBoundary)
+{
+    CSteelBarOpBase_CJ::Instance();
+    const AcDbObjectId s = slab(slabCom, rect(0, 0, 3000, 2000));
+    const AcDbObjectId a = bar(component(1101), s, {500, 300, 0}, {1, 0, 0});
+    const AcDbObjectId raised = bar(component(1101), s, {500, 900, 0}, {1, 0, 0});
+    const AcDbObjectId across = bar(component(1104), s, {1500, 300, 0}, {0, 1, 0});
+    const AcDbObjectId moved = bar(component(1101), s, {500, 1500, 0}, {1, 0, 0});
+    auto move = [](AcDbObjectId id, AcGeVector3d by) {
+        CKvAcBanJin* ent = nullptr;
+        ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+        ent->transformBy(AcGeMatrix3d::translation(by));
+        ent->close();
+    };
+    // Its bound's elevation is the area's plane.
+    move(raised, {0, 0, 450});
+    // The candidate search keeps the outlines; one changes after.
+    tessarel::suite::kernel::DrawingIndex::of(database.get());
+    SLPubFun::ObjInMap map;
+    SLPubFun::GetObjIn(ids({a, raised, across, moved, s}), map, 0.0);
+    move(moved, {0, 200, 0});
+    CGjOp* bars = SLPubFun::GetGJOpSuitable(a);
+    CGjOp* chairs = nullptr;
+    ASSERT_TRUE(CRegistOpSingle::GetMe(EOp_CJ, chairs) && chairs);
+    struct Case {
+        const char* what;
+        CGjOp* op;
+        AcDbObjectId id;
+        bool kept; // the kernel's area is taken
+    };
+    const Case cases[] = {{"bottom bar", bars, a, true},        {"bar above the plane", bars, raised, true},
+                          {"two-way bar across", bars, across, true}, {"bar moved since", bars, moved, true},
+                          {"the slab", bars, s, true},            {"a bar to the chairs", chairs, a, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcGePoint3dArray pts;
+        AcGeDoubleArray bulges;
+        CGeArea old;
+        const bool hasOld = c.op->GetBoundary(c.id, pts, bulges) && old.ResignFrom(pts, bulges);
+        const CGeArea* kept = c.op->BoundaryIsOwnBound(c.id) ? SLPubFun::OwnBoundArea(c.id) : nullptr;
+        EXPECT_EQ(kept != nullptr, c.kept);
+        if (!kept)
+            continue;
+        ASSERT_TRUE(hasOld);
+        ASSERT_EQ(kept->GetBorderCount(), old.GetBorderCount());
+        for (int i = 0; i < old.GetBorderCount(); ++i) {
+            const CGeBorder &k = kept->BorderAt(i), &o = old.BorderAt(i);
+            EXPECT_EQ(k.GetPointBegin(), o.GetPointBegin()) << i;
+            EXPECT_EQ(k.GetPointEnd(), o.GetPointEnd()) << i;
+            EXPECT_EQ(k.GetBulge(), o.GetBulge()) << i;
+        }
+    }
+    CSteelBarOpBase_CJ::Release();
 }
 
 TEST_F(TessarelOpExportJudgeRepeatTest, EmptyListsOrNoOperation)

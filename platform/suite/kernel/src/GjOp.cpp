@@ -42,6 +42,8 @@ int CGjOp::GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& 
     return found;
 }
 
+bool CGjOp::BoundaryIsOwnBound(AcDbObjectId) const { return true; }
+
 int CGjOp::UpDateFromDbImp(const AcDbObjectIdArray& ids, int flags)
 {
     int all = 1;

@@ -458,6 +458,12 @@ const CGeArea* BoundAreaOf(AcDbObjectId id, CGeArea& scratch)
     return GetBound(id, scratch) ? &scratch : nullptr;
 }
 
+const CGeArea* OwnBoundArea(AcDbObjectId id)
+{
+    const ObjOutline* own = exactOwnOutline(id);
+    return own ? &own->area : nullptr;
+}
+
 int GetBoundArea(AcDbObjectId id, CGeArea& area)
 {
     const CGeArea* found = BoundAreaOf(id, area);

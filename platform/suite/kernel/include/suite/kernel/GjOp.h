@@ -51,6 +51,10 @@ public:
     // The entity's outline as vertices and bulges: the kernel asks CKvAcEntity::GetBound and
     // answers what it answered (the arrays are touched only on success); 0 when it cannot open.
     virtual int GetBoundary(AcDbObjectId id, AcGePoint3dArray& pts, AcGeDoubleArray& bulges);
+    // Whether GetBoundary answers id's own bound as it is (its points at the bound's elevation),
+    // so that the outline the kernel keeps of it has the same area; an operation whose boundary
+    // is another outline, or refuses some entities, answers false for those.
+    virtual bool BoundaryIsOwnBound(AcDbObjectId id) const;
     virtual int UpdateByGjFlex(AcDbObjectId id, const AcGePoint2d& grip, double value, int mode);
     virtual int SetUseDefaultBG(AcDbObjectId id);
     virtual double GetDefaultHeight(AcDbObjectId id);

@@ -26,6 +26,10 @@ int GetBoundArea(AcDbObjectId id, CGeArea& area);
 // The same area read where it lies: the kept one, or scratch made as GetBound(id, scratch) makes
 // it; null when GetBound gives none. A kept area holds until the next question to the kernel.
 const CGeArea* BoundAreaOf(AcDbObjectId id, CGeArea& scratch);
+// The area of the entity's own outline (CKvAcEntity::GetBound, closed, at the bound's own
+// elevation) as the kernel keeps it for an indexed member, read where it lies; null when the
+// entity is not indexed or its own outline bounds no area. It holds as BoundAreaOf's does.
+const CGeArea* OwnBoundArea(AcDbObjectId id);
 // The entity is indexed and gives an outline of its own: GetBound's answer then depends on the
 // entity alone, and stays while the drawing logs no change to it.
 bool HasOwnBound(AcDbObjectId id);
