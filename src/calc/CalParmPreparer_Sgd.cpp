@@ -414,7 +414,7 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
             info.SetWorkSegComId(comId, keyText, kRebarRule, SLPubFun::GetComIdFromObjId(suitable[0]), 0);
         }
     }
-    IndexSgdLbTable(nullptr);
+    IndexSgdLbTable(nullptr); // done with the table: the order below asks the floor's segments
 
     std::map<int, int> order;
     GetSgdOrderMap(order);

@@ -61,7 +61,12 @@ TEST(DbHandleTest, HexText_ReadsAsTheCaseMappedReading)
         L"ffffffffffffffff", L"10000000000000000", L"12G", L" 12", L"12 ", L"0x1F", L"-1", L"\uFF11\uFF21", L"\u0131",
         L"\u017F", L"\u212A", L"\u0391", L"AbCdEf", L"7fffffffffffffff",
     };
-    const std::string was = std::setlocale(LC_CTYPE, nullptr);
+    // The locale is put back however the test ends: later tests read texts in it.
+    struct PutBack {
+        std::string was = std::setlocale(LC_CTYPE, nullptr);
+        ~PutBack() { std::setlocale(LC_CTYPE, was.c_str()); }
+    } putBack;
+    // Locales this machine lacks are left out.
     for (const char* locale : {"C", "C.UTF-8", "en_US.UTF-8", "zh_CN.UTF-8", ""}) {
         if (!std::setlocale(LC_CTYPE, locale))
             continue;
@@ -78,7 +83,6 @@ TEST(DbHandleTest, HexText_ReadsAsTheCaseMappedReading)
         }
         EXPECT_TRUE(AcDbHandle(static_cast<const wchar_t*>(nullptr)).isNull());
     }
-    std::setlocale(LC_CTYPE, was.c_str());
 }
 
 TEST(DbHandleTest, Handles_SortNumericallyAndIncrement)

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cad/AcDbDatabase.h"
-#include "cad/AcDbObjectAccess.h"
 #include "cad/AcRxClass.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/geometry/GeLineOpr.h"
@@ -150,14 +149,9 @@ bool CNotationReads::KeptComId(AcDbObjectId id, Kept& kept)
 {
     if (kept.hasComId)
         return true;
-    const AcRxClass* cls = id.objectClass();
-    if (!cls || !cls->isDerivedFrom(CKvAcEntity::desc()))
-        return false;
     // The field alone is read, as an open for read would give it, without opening the entity.
-    const AcDbObject* object = nullptr;
-    if (tessarel::cad::ObjectAccess::readable(id, CKvAcEntity::desc(), object) != Acad::eOk)
+    if (!CKvAcEntity::ComIdOf(id, kept.comId))
         return false;
-    kept.comId = static_cast<const CKvAcEntity*>(object)->GetComId();
     kept.hasComId = true;
     return true;
 }

@@ -289,9 +289,9 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bakAndRename,
     if (bakAndRename && fs::exists(path, ec))
         options.backup = tessarel::cad::drawingBackupPath(path);
     // The text goes to the file a piece at a time as it is made: a floor's drawing is never held
-    // whole. Each piece is handed to the file while the next is made. The pieces' rooms go round
-    // between the text and the file, each page of them new once: a quarter megabyte a piece keeps
-    // the few rooms small.
+    // whole. Each piece is handed to the file while the next is made, and the few buffers the
+    // pieces are made in are used again and again, so every page of them is faulted in only
+    // once: a quarter-megabyte piece keeps those first-touch page faults few.
     constexpr std::size_t kPiece = 1 << 18;
     std::string piece;
     piece.reserve(2 * kPiece);

@@ -136,8 +136,8 @@ private:
     void dimensionBlock(const DimensionBlock& block);
     void blockEntityHead(const wchar_t* type, AcDbHandle owner, const wchar_t* subclass);
 
-    // A quarter megabyte, so that the few rooms the pieces go round in are small: each of their
-    // pages is new once.
+    // A quarter megabyte: the few buffers the pieces are made in are used again and again, so
+    // their pages are faulted in once, and small buffers keep those faults few.
     static constexpr std::size_t kPiece = 1 << 18;
     // Hands the text so far on to the sink when it has grown to a piece.
     void pass();

@@ -76,6 +76,15 @@ CKvAcEntity::~CKvAcEntity() = default;
 
 int CKvAcEntity::GetComId() const { return m_comId; }
 
+bool CKvAcEntity::ComIdOf(AcDbObjectId id, int& comId)
+{
+    const AcDbObject* object = nullptr;
+    if (tessarel::cad::ObjectAccess::readable(id, CKvAcEntity::desc(), object) != Acad::eOk)
+        return false;
+    comId = static_cast<const CKvAcEntity*>(object)->GetComId();
+    return true;
+}
+
 int CKvAcEntity::SetComId(int comId)
 {
     if (comId < -1)

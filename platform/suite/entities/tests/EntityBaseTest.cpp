@@ -1,5 +1,6 @@
 // What every entity offers: its component id, flags, label position and elevation data.
 #include "EntityTestSupport.h"
+#include "cad/AcDbLine.h"
 #include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -27,6 +28,41 @@ TEST_F(EntityTest, ComId_NegativeIdsRefusedMinusOneClearsLegalityAsTheProjectSay
     EXPECT_EQ(column.HasComId(), 0);
     EXPECT_EQ(column.IsComIdLegal(), 0);
     CKvAcEntity::SetComIdLegalCheck(nullptr);
+}
+
+// The component id read without opening answers as the open for read does: the id where the
+// open gives the entity, nothing where it fails (held for write, erased, not a suite entity, null).
+TEST_F(EntityTest, ComIdOf_AnswersAsTheOpenForRead)
+{
+    auto* withCom = new CKvAcPole;
+    withCom->SetComId(7);
+    const AcDbObjectId column = append(withCom), noCom = append(new CKvAcPole);
+    const AcDbObjectId erased = append(new CKvAcPole), written = append(new CKvAcPole);
+    const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    {
+        Opened<CKvAcPole> e(erased, AcDb::kForWrite);
+        ASSERT_EQ(e->erase(), Acad::eOk);
+    }
+    Opened<CKvAcPole> holding(written, AcDb::kForWrite);
+    const struct {
+        const char* what;
+        AcDbObjectId id;
+    } cases[] = {{"a component's entity", column}, {"no component", noCom}, {"erased", erased},
+                 {"held for write", written}, {"not a suite entity", line}, {"null", AcDbObjectId::kNull}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int comId = -2;
+        const bool read = CKvAcEntity::ComIdOf(c.id, comId);
+        CKvAcEntity* opened = nullptr;
+        const bool opens = acdbOpenObject(opened, c.id, AcDb::kForRead) == Acad::eOk;
+        EXPECT_EQ(read, opens);
+        if (opens) {
+            EXPECT_EQ(comId, opened->GetComId());
+            opened->close();
+        } else {
+            EXPECT_EQ(comId, -2);
+        }
+    }
 }
 
 TEST_F(EntityTest, Flags_RefreshAndRedrawRequestsOnAnOpenEntity)

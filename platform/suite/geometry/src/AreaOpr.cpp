@@ -202,14 +202,14 @@ bool sameBox(const Box &a, const Box &b) {
          boost::geometry::get<1>(a.max_corner()) == boost::geometry::get<1>(b.max_corner());
 }
 
-// The closed strips that, with the closed box inner, cover the closed box outer holding it: a
-// box meets outer but not inner only where it meets one of them.
 // The strips of stripsAround: the first count of them.
 struct Strips {
   std::array<Box, 4> strips;
   std::size_t count = 0;
 };
 
+// The closed strips that, with the closed box inner, cover the closed box outer holding it: a
+// box meets outer but not inner only where it meets one of them.
 Strips stripsAround(const Box &outer, const Box &inner) {
   const double A0 = boost::geometry::get<0>(outer.min_corner()), B0 = boost::geometry::get<1>(outer.min_corner());
   const double A1 = boost::geometry::get<0>(outer.max_corner()), B1 = boost::geometry::get<1>(outer.max_corner());

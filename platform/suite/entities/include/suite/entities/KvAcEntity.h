@@ -136,6 +136,10 @@ public:
 
     // Component id; -1 when the entity belongs to no component.
     int GetComId() const;
+    // The component id of the suite entity id names, as an open for read would give it, read
+    // without opening (nothing is called meanwhile); false where that open would fail (no such
+    // object, erased, held for write, or no suite entity).
+    static bool ComIdOf(AcDbObjectId id, int& comId);
     // Answers 0 and keeps the old id for an id below -1 (no component has one) and for an id the
     // installed legality check rejects; -1 clears the id.
     int SetComId(int comId);
