@@ -141,7 +141,9 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
         bool hasLine = false, hasArea = false;
         CGeBorder line;
         AcDbObjectIdArray slabs;
-        CGeArea area;
+        // The area read of the bar, or the one the kernel keeps of it, read where it lies.
+        CGeArea read;
+        const CGeArea* area = nullptr;
     };
     CommonLogic::IdValueMap<Facts> known;
     // Room for every bar at once: growing, the table would walk all the facts read so far again.
@@ -163,20 +165,21 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
     };
     // The outline's points go into the area as they are, without the closed polyline of them.
     // Where the boundary is the bar's own bound, the kernel's candidate search has just made the
-    // same area of it: that one is copied instead of reading the bar again.
+    // same area of it: that one is read where the kernel keeps it, which holds while nothing is
+    // written, instead of reading the bar again.
     AcGePoint3dArray pts;
     AcGeDoubleArray bulges;
     auto areaOf = [&](Facts& f, AcDbObjectId id) -> Facts& {
         if (!f.areaRead) {
             f.areaRead = true;
-            if (const CGeArea* kept = op->BoundaryIsOwnBound(id) ? SLPubFun::OwnBoundArea(id) : nullptr) {
-                f.area = *kept;
-                f.hasArea = true;
-                return f;
+            f.area = op->BoundaryIsOwnBound(id) ? SLPubFun::OwnBoundArea(id) : nullptr;
+            if (!f.area) {
+                pts.removeAll();
+                bulges.removeAll();
+                if (op->GetBoundary(id, pts, bulges) && f.read.ResignFrom(pts, bulges))
+                    f.area = &f.read;
             }
-            pts.removeAll();
-            bulges.removeAll();
-            f.hasArea = op->GetBoundary(id, pts, bulges) && f.area.ResignFrom(pts, bulges);
+            f.hasArea = f.area != nullptr;
         }
         return f;
     };
@@ -212,8 +215,8 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
             if (!shared)
                 continue;
             if (areaOf(fb, b).hasArea && areaOf(fx, x).hasArea &&
-                (banjincover::CoversPiece(fb.area, fx.area, kCoverTol) ||
-                 banjincover::CoversPiece(fx.area, fb.area, kCoverTol)))
+                (banjincover::CoversPiece(*fb.area, *fx.area, kCoverTol) ||
+                 banjincover::CoversPiece(*fx.area, *fb.area, kCoverTol)))
                 erase.Add(x);
         }
     }

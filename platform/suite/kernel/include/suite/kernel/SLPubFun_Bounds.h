@@ -28,7 +28,8 @@ int GetBoundArea(AcDbObjectId id, CGeArea& area);
 const CGeArea* BoundAreaOf(AcDbObjectId id, CGeArea& scratch);
 // The area of the entity's own outline (CKvAcEntity::GetBound, closed, at the bound's own
 // elevation) as the kernel keeps it for an indexed member, read where it lies; null when the
-// entity is not indexed or its own outline bounds no area. It holds as BoundAreaOf's does.
+// entity is not indexed or its own outline bounds no area. It stays where it lies, unchanged,
+// while the drawing logs no change to the entity and the kernel is asked of no other database.
 const CGeArea* OwnBoundArea(AcDbObjectId id);
 // The entity is indexed and gives an outline of its own: GetBound's answer then depends on the
 // entity alone, and stays while the drawing logs no change to it.
