@@ -11,7 +11,6 @@ namespace {
 struct State {
     std::mutex mutex;
     Sink sink;
-    bool verbose = false;
 };
 
 State& state()
@@ -47,14 +46,11 @@ Sink setSink(Sink sink)
     return sink;
 }
 
-bool verbose()
-{
-    return state().verbose;
-}
+std::atomic<bool> verboseOn{false};
 
 void setVerbose(bool on)
 {
-    state().verbose = on;
+    verboseOn.store(on, std::memory_order_relaxed);
 }
 
 void trace(std::string_view line)
