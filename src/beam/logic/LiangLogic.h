@@ -79,9 +79,9 @@ public:
     // one piece turned to point the positive way, a longer line turned end for end when it runs
     // left or down.
     void OrientChain(CArray<CGeBorder>& borders, INT_PTR first, int pieces);
-    // Whether SortLiang appends any border for the ids, found without walking the chain.
-    bool ChainsLiang(const AcDbObjectIdArray& ids);
-    bool ChainsLiang(const AcDbObjectIdArray& ids, const std::vector<CGeBorder>& pieceBorders);
+    // Whether SortLiang appends any border for the ids, found without walking the chain;
+    // pieceBorders, where given, are the pieces' borders the caller holds already.
+    bool ChainsLiang(const AcDbObjectIdArray& ids, const std::vector<CGeBorder>& pieceBorders = {});
 
     // Recognises the supports of one beam group and makes its support object. A caller that
     // has just found the first beam group of ids[0], and changed no group since, hands it as

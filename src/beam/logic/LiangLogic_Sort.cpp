@@ -67,11 +67,6 @@ int CLiangLogic::ChainStart(const AcDbObjectIdArray& ids, const std::vector<CGeB
     return start;
 }
 
-bool CLiangLogic::ChainsLiang(const AcDbObjectIdArray& ids)
-{
-    return ChainsLiang(ids, {});
-}
-
 bool CLiangLogic::ChainsLiang(const AcDbObjectIdArray& ids, const std::vector<CGeBorder>& pieceBorders)
 {
     if (ids.length() < 2)

@@ -240,9 +240,8 @@ AcDbObjectId AcDbDatabase::groupDictionaryId() const
     auto* nod = stub ? AcDbDictionary::cast(stub->object) : nullptr;
     if (!nod)
         return AcDbObjectId();
-    // The key is mostly spelt as the database spells it: compared whole first, without case mapping.
     for (const auto& [key, id] : nod->entries())
-        if ((key == L"ACAD_GROUP" || sameSymbolName(key.c_str(), L"ACAD_GROUP")) && !id.isErased())
+        if (sameSymbolName(key.c_str(), L"ACAD_GROUP") && !id.isErased())
             return id;
     return AcDbObjectId();
 }

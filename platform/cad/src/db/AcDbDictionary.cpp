@@ -143,11 +143,8 @@ int AcDbDictionary::indexOf(const ACHAR* key, bool includeErased) const
     if (!key)
         return -1;
     if (entries_.size() <= kFew) {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if ((includeErased || !entries_[i].second.isErased()) &&
-                tessarel::cad::sameSymbolName(entries_[i].first.c_str(), key))
-                return static_cast<int>(i);
-        return -1;
+        const KeyPlace place = placeInFew(entries_, key);
+        return includeErased ? place.first : place.live;
     }
     // A look-up folds into a kept buffer: no string is made per question.
     thread_local std::wstring folded;

@@ -13,13 +13,12 @@
 // The filing of the common properties is defined with the filers (src/filer).
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject)
 
-namespace {
-
-// The database a name is looked up in: the entity's, or the working one for an entity in none.
-AcDbDatabase* lookupDatabase(const AcDbEntity* entity)
+AcDbDatabase* tessarel::cad::lookupDatabase(const AcDbEntity* entity)
 {
     return entity->database() ? entity->database() : acdbHostApplicationServices()->workingDatabase();
 }
+
+namespace {
 
 const AcDbSymbolTableRecord* recordOf(AcDbObjectId id)
 {
@@ -67,7 +66,7 @@ const ACHAR* AcDbEntity::layer() const
 AcDbObjectId AcDbEntity::layerId() const
 {
     assertReadEnabled();
-    AcDbDatabase* db = lookupDatabase(this);
+    AcDbDatabase* db = tessarel::cad::lookupDatabase(this);
     return db ? tessarel::cad::findRecord(db->layerTableId(), layerName_.c_str()) : AcDbObjectId();
 }
 
@@ -76,7 +75,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, bool, bool allowH
     assertWriteKeepsGeometry();
     if (!layerName || !*layerName)
         return Acad::eInvalidInput;
-    AcDbDatabase* db = lookupDatabase(this);
+    AcDbDatabase* db = tessarel::cad::lookupDatabase(this);
     if (!db) {
         layerName_ = layerName;
         return Acad::eOk;
@@ -117,7 +116,7 @@ const ACHAR* AcDbEntity::linetype() const
 AcDbObjectId AcDbEntity::linetypeId() const
 {
     assertReadEnabled();
-    AcDbDatabase* db = lookupDatabase(this);
+    AcDbDatabase* db = tessarel::cad::lookupDatabase(this);
     return db ? tessarel::cad::findRecord(db->linetypeTableId(), linetype()) : AcDbObjectId();
 }
 
@@ -126,7 +125,7 @@ Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool)
     assertWriteKeepsGeometry();
     if (!linetypeName || !*linetypeName)
         return Acad::eInvalidInput;
-    AcDbDatabase* db = lookupDatabase(this);
+    AcDbDatabase* db = tessarel::cad::lookupDatabase(this);
     if (!db) {
         storeLinetype(linetypeName_, linetypeName);
         return Acad::eOk;

@@ -7,6 +7,7 @@
 #include "cad/AcDb.h"
 
 class AcDbDatabase;
+class AcDbEntity;
 class AcDbObject;
 class AcDbObjectId;
 
@@ -42,6 +43,10 @@ bool sameSymbolName(const wchar_t* a, const wchar_t* b);
 // since the last call are asked afresh.
 extern std::uint64_t symbolStamp;
 inline void symbolsChanged() { ++symbolStamp; }
+
+// The database an entity's layer and linetype names are looked up in: its own, or the working
+// one for an entity in none.
+AcDbDatabase* lookupDatabase(const AcDbEntity* entity);
 
 // Trace text for an object: "CLASS HANDLE".
 std::string describe(const AcDbObject* object);

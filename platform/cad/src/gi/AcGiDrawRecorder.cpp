@@ -7,7 +7,6 @@
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
-#include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "db/DbInternal.h"
@@ -103,7 +102,7 @@ Adesk::Boolean DrawRecorder::draw(AcDbEntity* entity)
 {
     color_ = entity->colorIndex();
     // The database layerId() and linetypeId() find the entity's records in, and its tables.
-    const AcDbDatabase* database = entity->database() ? entity->database() : acdbHostApplicationServices()->workingDatabase();
+    const AcDbDatabase* database = tessarel::cad::lookupDatabase(entity);
     const AcDbObjectId layers = database ? database->layerTableId() : AcDbObjectId();
     const AcDbObjectId linetypes = database ? database->linetypeTableId() : AcDbObjectId();
     layer_ = entityLayer_ = recordOf(lastLayer_, layers, entity->layer(), [entity] { return entity->layerId(); });

@@ -450,10 +450,8 @@ const CGeArea* BoundAreaOf(AcDbObjectId id, CGeArea& scratch)
     // The kept outline is the area of the member's own bound closed, at the bound's elevation;
     // GetBound's polyline has the bound's vertices at elevation 0, so a kept area in that plane
     // is the one GetBound gives.
-    AcDbDatabase* db = id.database();
-    DrawingIndex* index = db ? DrawingIndex::of(db) : nullptr;
-    const ObjOutline* own = index ? outlines().ownOf(id, *index, db->serialNumber()) : nullptr;
-    if (own && own->exact && own->area.GetBorderCount() > 0 && own->area.BorderAt(0).GetPointBegin().z == 0.0)
+    const ObjOutline* own = exactOwnOutline(id);
+    if (own && own->area.GetBorderCount() > 0 && own->area.BorderAt(0).GetPointBegin().z == 0.0)
         return &own->area;
     return GetBound(id, scratch) ? &scratch : nullptr;
 }
