@@ -193,6 +193,7 @@ CLiangSupportFacts& CLiangSupportFacts::operator=(CLiangSupportFacts&& other) no
     m_stretch = other.m_stretch;
     m_checked = other.m_checked;
     m_follows = other.m_follows;
+    m_answeredGeneration = other.m_answeredGeneration;
     std::copy(std::begin(other.m_answered), std::end(other.m_answered), std::begin(m_answered));
     other.m_checked = false;
     ++other.m_follows;
@@ -221,19 +222,37 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::FactsOfAfresh(const AcDbObjectId&
                 return nullptr;
             m_facts.follow(index);
             ++m_follows;
+            m_answeredGeneration = index->generation();
             m_database = db->serialNumber();
             m_project = project;
             m_ops = ops;
         }
         m_checked = m_steady > 0;
     }
-    // Until the index logs a change, or the entries follow afresh, the answer for a member stands.
-    const std::uint64_t generation = m_facts.index()->generation();
+    // Until the index logs a change of the member, or the entries follow afresh, its answer stands.
+    if (const std::uint64_t now = m_facts.index()->generation(); now != m_answeredGeneration)
+        ForgetChangedAnswers(now);
     const std::uint64_t key = tessarel::suite::kernel::idKey(id);
-    Answered& answered = m_answered[(key ^ (key >> 24)) % kAnswered];
-    if (answered.key != key || answered.generation != generation || answered.follows != m_follows)
-        answered = Answered{key, generation, m_follows, LookUp(id)};
+    Answered& answered = m_answered[SlotOf(key)];
+    if (answered.key != key || answered.follows != m_follows)
+        answered = Answered{key, m_follows, LookUp(id)};
     return answered.facts;
+}
+
+void CLiangSupportFacts::ForgetChangedAnswers(std::uint64_t now)
+{
+    // The log only grows; were it ever to start again, nothing answered before would stand.
+    if (now < m_answeredGeneration) {
+        std::fill(std::begin(m_answered), std::end(m_answered), Answered{});
+    } else {
+        using tessarel::suite::kernel::IndexChange;
+        for (const IndexChange& change : m_facts.index()->changesSinceInPlace(m_answeredGeneration)) {
+            const std::uint64_t key = tessarel::suite::kernel::idKey(change.id);
+            if (Answered& answered = m_answered[SlotOf(key)]; answered.key == key)
+                answered = Answered{};
+        }
+    }
+    m_answeredGeneration = now;
 }
 
 CLiangSupportFacts::Facts* CLiangSupportFacts::LookUp(const AcDbObjectId& id)

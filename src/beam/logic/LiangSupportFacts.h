@@ -119,18 +119,23 @@ public:
 private:
     struct Facts;
     // The member's kept facts, brought in step with the drawing first; null when not kept. In a
-    // steady stretch, a member answered since the index's last logged change answers at once.
+    // steady stretch, a member answered before and not changed since answers at once.
     Facts* FactsOf(const AcDbObjectId& id)
     {
         if (m_checked) {
+            if (const std::uint64_t now = m_facts.index()->generation(); now != m_answeredGeneration)
+                ForgetChangedAnswers(now);
             const std::uint64_t key = tessarel::suite::kernel::idKey(id);
-            const Answered& answered = m_answered[(key ^ (key >> 24)) % kAnswered];
-            if (answered.key == key && answered.follows == m_follows &&
-                answered.generation == m_facts.index()->generation())
+            const Answered& answered = m_answered[SlotOf(key)];
+            if (answered.key == key && answered.follows == m_follows)
                 return answered.facts;
         }
         return FactsOfAfresh(id);
     }
+    static std::size_t SlotOf(std::uint64_t key) { return (key ^ (key >> 24)) % kAnswered; }
+    // Lets go of the answers about members the index logged a change of since the answers were
+    // last brought in step, and brings them in step with generation now.
+    void ForgetChangedAnswers(std::uint64_t now);
     // The same with the drawing, the project and the operations checked as FactsOf needs.
     Facts* FactsOfAfresh(const AcDbObjectId& id);
     // The entry itself, brought in step.
@@ -158,16 +163,17 @@ private:
     int m_steady = 0;       // Steady stretches open
     std::uint64_t m_stretch = 0;
     bool m_checked = false; // the drawing, project and operations checked in the one open
-    // What FactsOf answered lately, by the member's stub slot, with the index's generation and
-    // the following it was answered under: an answer stands until the index logs a change or
-    // the entries follow afresh, and a floor's search asks about each member it meets many times.
-    std::uint64_t m_follows = 0; // times the entries were made to follow afresh
+    // What FactsOf answered lately, by the member's stub slot, with the following it was
+    // answered under: an answer stands until the index logs a change of that member or the
+    // entries follow afresh (an entry is emptied or let go of only then), and a floor's search
+    // asks about each member it meets many times, from one beam group to the next as well.
+    std::uint64_t m_follows = 0;            // times the entries were made to follow afresh
+    std::uint64_t m_answeredGeneration = 0; // of the index, when the answers were last in step
     struct Answered {
         std::uint64_t key = 0;
-        std::uint64_t generation = 0;
         std::uint64_t follows = 0;
         Facts* facts = nullptr;
     };
-    static constexpr std::size_t kAnswered = 64;
+    static constexpr std::size_t kAnswered = 256;
     Answered m_answered[kAnswered];
 };
