@@ -134,7 +134,8 @@ struct CLiangLogic::RefillState {
     struct ChainRoom {
         std::vector<CGeBorder> pieces, spare;
         std::vector<int> nearest, walk, sorted;
-        AcArray<double> row, nearestDist;
+        std::vector<AcGePoint3d> endPoints;
+        std::vector<double> distances, nearestDist;
     };
     ChainRoom chainRoom;
     // The axes of the pieces a span's break made, kept so that they are not allocated again for

@@ -41,23 +41,43 @@ int CLiangLogic::ChainStart(const AcDbObjectIdArray& ids, const std::vector<CGeB
             pieces.push_back(PieceBorder(ids[i]));
     }
     const int ends = 2 * n;
+    const auto at = [ends](int r, int c) { return static_cast<std::size_t>(r * ends + c); };
+    std::vector<AcGePoint3d>& endPoints = room.endPoints;
+    endPoints.clear();
+    for (int r = 0; r < ends; ++r)
+        endPoints.push_back(endPoint(pieces[r / 2], r));
+    // The distance from one end to another is the same bits both ways: each pair is measured once.
+    std::vector<double>& distances = room.distances;
+    distances.assign(static_cast<std::size_t>(ends) * static_cast<std::size_t>(ends), 0.0);
+    for (int r = 0; r < ends; ++r) {
+        for (int c = (r / 2 + 1) * 2; c < ends; ++c)
+            distances[at(r, c)] = distances[at(c, r)] = endPoints[r].distanceTo(endPoints[c]);
+    }
+    // Each end's nearest end of another piece, the first of equals (end 0 at 9999 when none is
+    // nearer); the walk starts at the first end whose nearest is farthest (end 0 when none is
+    // farther than 0).
     std::vector<int>& nearest = room.nearest;
     nearest.assign(static_cast<std::size_t>(ends), 0);
-    AcArray<double>& nearestDist = room.nearestDist;
-    nearestDist.removeAll();
-    {
-        AcArray<double>& row = room.row;
-        for (int r = 0; r < ends; ++r) {
-            row.removeAll();
-            for (int c = 0; c < ends; ++c)
-                row.append(r / 2 == c / 2 ? -1.0 : endPoint(pieces[r / 2], r).distanceTo(endPoint(pieces[c / 2], c)));
-            double dist = 0.0;
-            nearest[r] = GetMinValue(row, dist);
-            nearestDist.append(dist);
+    std::vector<double>& nearestDist = room.nearestDist;
+    nearestDist.assign(static_cast<std::size_t>(ends), 0.0);
+    int start = 0;
+    double largest = 0.0;
+    for (int r = 0; r < ends; ++r) {
+        double dist = 9999.0;
+        for (int c = 0; c < ends; ++c) {
+            if (c / 2 == r / 2)
+                continue;
+            if (const double d = distances[at(r, c)]; d >= 0 && d < dist) {
+                dist = d;
+                nearest[r] = c;
+            }
+        }
+        nearestDist[r] = dist;
+        if (dist > largest) {
+            largest = dist;
+            start = r;
         }
     }
-    double largest = 0.0;
-    const int start = GetMaxValue(nearestDist, largest);
 
     int allowances = 2;
     for (int r = 0; r < ends; ++r) {

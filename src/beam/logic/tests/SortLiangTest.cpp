@@ -1,5 +1,7 @@
 // Chaining the pieces of a beam group into one line running left to right (or upwards).
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +23,26 @@ protected:
         for (const auto& piece : pieces)
             ids.append(beam(comId, piece));
         return CLiangLogic::Instance()->SortLiang(ids, chain);
+    }
+    // Each piece a beam of comId moved up by y, and y moved on past them: the cases of a table
+    // stand apart.
+    AcDbObjectIdArray piecesApart(int comId, const std::vector<std::vector<AcGePoint3d>>& pieces, double& y)
+    {
+        AcDbObjectIdArray ids;
+        for (std::vector<AcGePoint3d> piece : pieces) {
+            for (AcGePoint3d& p : piece)
+                p.y += y;
+            ids.append(beam(comId, piece));
+        }
+        y += 50000.0;
+        return ids;
+    }
+    static std::vector<CGeBorder> bordersOf(const AcDbObjectIdArray& ids)
+    {
+        std::vector<CGeBorder> borders;
+        for (const AcDbObjectId& id : ids)
+            borders.push_back(CGeLineOpr::Instance()->CreateBorder(id));
+        return borders;
     }
 };
 
@@ -120,21 +142,12 @@ TEST_F(SortLiangTest, ChainsLiang_AnswersAsSortLiangGivingBorders)
     double y = 0.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AcDbObjectIdArray ids;
-        for (const auto& piece : c.pieces) {
-            std::vector<AcGePoint3d> moved = piece;
-            for (AcGePoint3d& p : moved)
-                p.y += y;
-            ids.append(beam(comId, moved));
-        }
-        y += 10000.0;
+        const AcDbObjectIdArray ids = piecesApart(comId, c.pieces, y);
         CArray<CGeBorder> chain;
         const int consistent = logic->SortLiang(ids, chain);
         EXPECT_EQ(!chain.IsEmpty(), logic->ChainsLiang(ids));
         // Given the pieces' outline borders, both answer as when they read them.
-        std::vector<CGeBorder> given;
-        for (const AcDbObjectId& id : ids)
-            given.push_back(CGeLineOpr::Instance()->CreateBorder(id));
+        const std::vector<CGeBorder> given = bordersOf(ids);
         EXPECT_EQ(logic->ChainsLiang(ids), logic->ChainsLiang(ids, given));
         CArray<CGeBorder> fromGiven;
         EXPECT_EQ(consistent, logic->SortLiang(ids, fromGiven, 1, given));
@@ -142,6 +155,127 @@ TEST_F(SortLiangTest, ChainsLiang_AnswersAsSortLiangGivingBorders)
         for (INT_PTR k = 0; k < chain.GetSize(); ++k) {
             EXPECT_EQ(chain[k].GetAttachObj(), fromGiven[k].GetAttachObj()) << k;
             EXPECT_TRUE(chain[k].IsEqual(fromGiven[k], 0.0)) << k;
+        }
+    }
+}
+
+// The walk as the chaining was first written: each end's row of distances to every end, -1 for
+// its own piece's, the first smallest of the row below 9999 its nearest (end 0 when none), the
+// first end with the largest nearest distance above 0 the start (end 0 when none); more than two
+// ends farther than 500 from every other end: no walk. Into walk, the ends in walk order.
+int oldChainWalk(const std::vector<CGeBorder>& pieces, std::vector<int>& walk)
+{
+    const int ends = 2 * static_cast<int>(pieces.size());
+    auto endPoint = [&](int e) {
+        return e % 2 == 0 ? pieces[static_cast<std::size_t>(e / 2)].GetPointBegin()
+                          : pieces[static_cast<std::size_t>(e / 2)].GetPointEnd();
+    };
+    std::vector<int> nearest(static_cast<std::size_t>(ends), 0);
+    AcArray<double> nearestDist;
+    for (int r = 0; r < ends; ++r) {
+        AcArray<double> row;
+        for (int c = 0; c < ends; ++c)
+            row.append(r / 2 == c / 2 ? -1.0 : endPoint(r).distanceTo(endPoint(c)));
+        int index = 0;
+        double smallest = 9999.0;
+        for (int i = 0; i < row.length(); ++i) {
+            if (row[i] >= 0 && row[i] < smallest) {
+                smallest = row[i];
+                index = i;
+            }
+        }
+        nearest[static_cast<std::size_t>(r)] = index;
+        nearestDist.append(smallest);
+    }
+    int start = 0;
+    double largest = 0.0;
+    for (int i = 0; i < nearestDist.length(); ++i) {
+        if (nearestDist[i] > largest) {
+            largest = nearestDist[i];
+            start = i;
+        }
+    }
+    int allowances = 2;
+    for (int r = 0; r < ends; ++r) {
+        if (nearestDist[r] > 500.0 && allowances-- <= 0)
+            return -1;
+    }
+    walk.clear();
+    for (int cur = start, k = 0; k < ends / 2; ++k) {
+        const int other = cur % 2 == 0 ? cur + 1 : cur - 1;
+        walk.push_back(cur);
+        walk.push_back(other);
+        cur = nearest[static_cast<std::size_t>(other)];
+    }
+    return start;
+}
+
+// The chain, unturned, is the walk of the rule as first written, reading the pieces and given
+// them: ties of nearest ends and of free ends, ends 9999 apart and farther, pieces of no length,
+// twice the same piece, pieces listed out of order and drawn either way.
+TEST_F(SortLiangTest, Chain_WalksAsTheNearestEndRuleFirstWritten)
+{
+    using Course = std::vector<AcGePoint3d>;
+    const struct Case {
+        const char* what;
+        std::vector<Course> pieces;
+    } cases[] = {
+        {"two touching", {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}}},
+        {"two head to head", {{{1000, 0, 0}, {0, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}}},
+        {"free ends equally far", {{{0, 0, 0}, {1000, 0, 0}}, {{1300, 0, 0}, {2300, 0, 0}}}},
+        {"an end as near to two others",
+         {{{0, 0, 0}, {1000, 0, 0}}, {{1300, 0, 0}, {2000, 0, 0}}, {{1000, 300, 0}, {1000, 1000, 0}}}},
+        {"three out of order, gaps 400 and 450",
+         {{{2850, 0, 0}, {4000, 0, 0}}, {{0, 0, 0}, {1000, 0, 0}}, {{2400, 0, 0}, {1400, 0, 0}}}},
+        {"nothing within 9999", {{{0, 0, 0}, {1000, 0, 0}}, {{30000, 0, 0}, {31000, 0, 0}}}},
+        {"9999 apart", {{{0, 0, 0}, {1000, 0, 0}}, {{10999, 0, 0}, {12000, 0, 0}}}},
+        {"9998.5 apart", {{{0, 0, 0}, {1000, 0, 0}}, {{10998.5, 0, 0}, {12000, 0, 0}}}},
+        {"long pieces, free ends 20000 and 30000 from the others",
+         {{{0, 0, 0}, {20000, 0, 0}}, {{20000, 0, 0}, {50000, 0, 0}}}},
+        {"two near, one far", {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}, {{8000, 0, 0}, {9000, 0, 0}}}},
+        {"closed square",
+         {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {1000, 1000, 0}}, {{1000, 1000, 0}, {0, 1000, 0}},
+          {{0, 1000, 0}, {0, 0, 0}}}},
+        {"a piece of no length between", {{{0, 0, 0}, {500, 0, 0}}, {{500, 0, 0}, {500, 0, 0}}, {{500, 0, 0}, {1000, 0, 0}}}},
+        {"the same piece twice", {{{0, 0, 0}, {1000, 0, 0}}, {{0, 0, 0}, {1000, 0, 0}}}},
+        {"T junction", {{{0, 0, 0}, {1000, 0, 0}}, {{1000, 0, 0}, {2000, 0, 0}}, {{1000, 0, 0}, {1000, 1000, 0}}}},
+        {"five askew, drawn either way",
+         {{{0, 0, 0}, {1000, 0.5, 0}}, {{2000, -3, 0}, {1000.2, 0.7, 0}}, {{2000, -3, 0}, {3100.7, 400, 0}},
+          {{4200, 0, 0}, {3100, 400.1, 0}}, {{4200, 0, 0}, {5000, 0, 0}}}},
+    };
+    double y = 0.0;
+    const int comId = component(101);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbObjectIdArray ids = piecesApart(comId, c.pieces, y);
+        ASSERT_EQ(static_cast<int>(c.pieces.size()), ids.length());
+        const std::vector<CGeBorder> given = bordersOf(ids);
+        CLiangLogic* logic = CLiangLogic::Instance();
+        std::vector<int> walk;
+        const bool walks = oldChainWalk(given, walk) >= 0;
+        std::vector<int> ends = walk;
+        std::sort(ends.begin(), ends.end());
+        const int consistent = std::adjacent_find(ends.begin(), ends.end()) == ends.end() ? 1 : 0;
+        for (bool giving : {false, true}) {
+            SCOPED_TRACE(giving);
+            CArray<CGeBorder> chain;
+            const int answer = giving ? logic->SortLiang(ids, chain, 0, given) : logic->SortLiang(ids, chain, 0);
+            EXPECT_EQ(walks ? consistent : 0, answer);
+            EXPECT_EQ(walks, logic->ChainsLiang(ids, giving ? given : std::vector<CGeBorder>{}));
+            ASSERT_EQ(walks ? ids.length() : 0, chain.GetSize());
+            for (INT_PTR k = 0; k < chain.GetSize(); ++k) {
+                SCOPED_TRACE(k);
+                const int end = walk[static_cast<std::size_t>(2 * k)];
+                CGeBorder want = given[static_cast<std::size_t>(end / 2)];
+                if (end % 2 == 1)
+                    want.Reverse();
+                EXPECT_EQ(ids[end / 2], chain[k].GetAttachObj());
+                EXPECT_TRUE(chain[k].IsEqual(want, 0.0));
+                EXPECT_EQ(want.GetPointBegin().x, chain[k].GetPointBegin().x);
+                EXPECT_EQ(want.GetPointBegin().y, chain[k].GetPointBegin().y);
+                EXPECT_EQ(want.GetPointEnd().x, chain[k].GetPointEnd().x);
+                EXPECT_EQ(want.GetPointEnd().y, chain[k].GetPointEnd().y);
+            }
         }
     }
 }
