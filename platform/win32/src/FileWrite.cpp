@@ -9,6 +9,8 @@
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -44,7 +46,10 @@ public:
             fd_ = -1;
         }
     }
-    KeptFile(KeptFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), seen_(other.seen_) {}
+    KeptFile(KeptFile&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1)), seen_(other.seen_), dropped_(other.dropped_)
+    {
+    }
     KeptFile& operator=(KeptFile&&) = delete;
     ~KeptFile()
     {
@@ -53,6 +58,16 @@ public:
     }
 
     bool existed() const { return fd_ >= 0; }
+    // No name leads to the file any more: only the journal holds its bytes.
+    bool nameless() const
+    {
+        struct stat now {};
+        return existed() && ::fstat(fd_, &now) == 0 && now.st_nlink == 0;
+    }
+    // Whether its cached pages are still to be dropped, then counted as dropped.
+    bool takeDrop() { return !std::exchange(dropped_, true); }
+    // Drops what the system caches of the file: its bytes are read again from the disk, if ever.
+    void dropCachedPages() const { ::posix_fadvise(fd_, 0, 0, POSIX_FADV_DONTNEED); }
     // Still the bytes it held then: no other program wrote into it since.
     bool unchanged() const
     {
@@ -86,6 +101,7 @@ public:
 private:
     int fd_ = -1;
     struct stat seen_ {};
+    bool dropped_ = false;
 };
 
 struct Journal {
@@ -93,6 +109,18 @@ struct Journal {
     fs::path folder; // resolved
     // Resolved path -> what it held.
     std::map<fs::path, KeptFile> originals;
+    // A kept file that lost its name is freed when the journal lets it go, all its pages at
+    // once; what the system caches of it is dropped beside the writing instead, as it loses it.
+    std::vector<std::thread> dropping;
+
+    ~Journal() { endDropping(); }
+    // Before a kept file is read again or let go.
+    void endDropping()
+    {
+        for (std::thread& thread : dropping)
+            thread.join();
+        dropping.clear();
+    }
 };
 
 Journal& journal()
@@ -144,6 +172,22 @@ void remember(const fs::path& file)
         j.originals.emplace(file, KeptFile(file));
     else
         j.originals.emplace(file, KeptFile());
+}
+
+// Once a write replaced the file (or the backup took its place), what the journal kept of it
+// may have no name left.
+void dropCachedPagesIfNameless(const fs::path& file)
+{
+    Journal& j = journal();
+    const auto it = j.originals.find(file);
+    if (!j.open || it == j.originals.end() || !it->second.nameless() || !it->second.takeDrop())
+        return;
+    const KeptFile& kept = it->second;
+    try {
+        j.dropping.emplace_back([&kept] { kept.dropCachedPages(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the pages go when the file is let go, as without this.
+    }
 }
 
 // The temporary file, created new: whatever holds its name (a file an earlier save left, a link
@@ -262,6 +306,9 @@ std::string writeResolved(const fs::path& file, const std::function<bool(const P
         ::fsync(dir);
         ::close(dir);
     }
+    dropCachedPagesIfNameless(file);
+    if (keepOld)
+        dropCachedPagesIfNameless(*backup);
     return {};
 }
 
@@ -371,6 +418,7 @@ std::optional<std::string> readFile(const fs::path& file)
 void beginJournal(const fs::path& folder)
 {
     std::error_code ec;
+    journal().endDropping();
     journal().originals.clear();
     journal().folder = fs::weakly_canonical(fs::absolute(folder, ec), ec);
     journal().open = true;
@@ -380,6 +428,7 @@ std::string rollBackJournal()
 {
     Journal& j = journal();
     j.open = false;
+    j.endDropping();
     std::string problems;
     for (const auto& [file, original] : j.originals) {
         std::error_code ec;
@@ -406,6 +455,7 @@ std::string rollBackJournal()
 void endJournal()
 {
     journal().open = false;
+    journal().endDropping();
     journal().originals.clear();
 }
 

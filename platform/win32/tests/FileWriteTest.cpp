@@ -1,7 +1,11 @@
 #include "win32/FileWrite.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -343,6 +347,83 @@ TEST_F(FileWrite, TheJournalKeepsAReplacedFileThatLostItsName)
     EXPECT_EQ(rollBackJournal(), "");
     EXPECT_EQ(read(project / "首层.dwg"), "DWG");
     EXPECT_EQ(read(project / "首层.bak"), "OLDBAK");
+}
+
+// A kept file that loses its last name has what the system caches of it dropped while the run
+// goes on: what the journal answers and puts back is still every byte the file held, whatever
+// write took its name, and a journal that ends or begins again meanwhile starts clean.
+TEST_F(FileWrite, KeptFilesThatLostTheirNamesAreStillPutBackWhole)
+{
+    std::mt19937 random(11);
+    const auto bytes = [&](std::size_t size) {
+        std::string made(size, '\0');
+        for (std::size_t at = 0; at < size; at += sizeof(std::uint32_t)) {
+            const std::uint32_t word = random();
+            std::memcpy(made.data() + at, &word, std::min(sizeof word, size - at));
+        }
+        return made;
+    };
+    struct Write {
+        const char* target;
+        const char* backup; // null: none
+    };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+        bool rolledBack; // else the journal ends, and one begun again takes a later write back
+    };
+    const Case cases[] = {
+        {"replaced", {{"notes.xml", nullptr}}, true},
+        {"replaced twice", {{"notes.xml", nullptr}, {"notes.xml", nullptr}}, true},
+        {"a backup over an old backup", {{"首层.dwg", "首层.bak"}}, true},
+        {"two saves with a backup", {{"首层.dwg", "首层.bak"}, {"首层.dwg", "首层.bak"}}, true},
+        {"a new file", {{"made.xml", nullptr}}, true},
+        {"all of them", {{"notes.xml", nullptr}, {"首层.dwg", "首层.bak"}, {"made.xml", nullptr},
+                         {"首层.dwg", "首层.bak"}, {"notes.xml", nullptr}}, true},
+        {"the journal ended", {{"notes.xml", nullptr}, {"首层.dwg", "首层.bak"}, {"首层.dwg", "首层.bak"}}, false},
+    };
+    const char* const names[] = {"首层.dwg", "首层.bak", "notes.xml", "made.xml"};
+    for (const Case& c : cases) {
+        // Several pages each, so that there is something cached to drop.
+        std::map<std::string, std::optional<std::string>> before;
+        for (const char* name : names) {
+            fs::remove(project / name);
+            if (std::string(name) != "made.xml") {
+                before[name] = bytes((1u << 19) + 5);
+                write(project / name, *before[name]);
+            } else {
+                before[name] = std::nullopt;
+            }
+        }
+        beginJournal(project);
+        std::map<std::string, std::string> last;
+        for (const Write& w : c.writes) {
+            const std::string text = bytes((1u << 18) + 3);
+            const std::optional<fs::path> backup = w.backup ? std::optional(project / w.backup) : std::nullopt;
+            ASSERT_EQ(replaceFile(project / w.target, text, {backup}), "") << c.name;
+            last[w.target] = text;
+        }
+        for (const Write& w : c.writes)
+            // Compared whole: a difference in megabytes of bytes is not printed.
+            EXPECT_TRUE(journalOriginal(project / w.target) == before[w.target]) << c.name << ", " << w.target;
+        if (c.rolledBack) {
+            EXPECT_EQ(rollBackJournal(), "") << c.name;
+            for (const char* name : names) {
+                EXPECT_EQ(fs::exists(project / name), before[name].has_value()) << c.name << ", " << name;
+                if (before[name]) {
+                    EXPECT_TRUE(read(project / name) == *before[name]) << c.name << ", " << name;
+                }
+            }
+        } else {
+            endJournal();
+            beginJournal(project);
+            ASSERT_EQ(replaceFile(project / "notes.xml", "LATER"), "") << c.name;
+            EXPECT_EQ(rollBackJournal(), "") << c.name;
+            EXPECT_TRUE(read(project / "notes.xml") == last["notes.xml"]) << c.name;
+            EXPECT_TRUE(read(project / "首层.dwg") == last["首层.dwg"]) << c.name;
+        }
+        EXPECT_TRUE(leftovers().empty()) << c.name;
+    }
 }
 
 // Another program writing into a kept file leaves the journal nothing true to put back: the
