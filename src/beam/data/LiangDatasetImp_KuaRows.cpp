@@ -10,6 +10,7 @@
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "beam/data/LiangPFKeys.h"
+#include "beam/data/WholeCell.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/KvCommon.h"
@@ -200,7 +201,8 @@ void CLiangDatasetImp::FillKuaKC()
             ProjectEllipticKuaLength(group->m_aBorders[0], length);
         const int row = group->m_nKuaIndex + 1;
         static FieldColumn kcCol(LiangPFKey::kc), zdInfoCol(LiangPFKey::Field::zdInfo);
-        m_pDataSet->SetAsString(kcCol.Of(*m_pDataSet), row, kvcommon::CStr(kvcommon::GetNear(length)));
+        const double whole = kvcommon::GetNear(length);
+        SetRoundedCell(*m_pDataSet, kcCol.Of(*m_pDataSet), row, whole, [whole] { return kvcommon::CStr(whole); });
         m_pDataSet->SetAsString(zdInfoCol.Of(*m_pDataSet), row, corners);
     }
 }

@@ -5,6 +5,7 @@
 #include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
+#include "beam/data/WholeCell.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
@@ -126,7 +127,7 @@ void CLiangDatasetImp::WriteLeftWidth(const std::vector<std::pair<AcDbObjectId, 
                 break;
             }
         static FieldColumn leftwidthCol(LiangPFKey::leftwidth);
-        m_pDataSet->SetAsString(leftwidthCol.Of(*m_pDataSet), group->m_nKuaIndex + 1, kvcommon::SimpleStr(offset, 0));
+        SetWholeCell(*m_pDataSet, leftwidthCol.Of(*m_pDataSet), group->m_nKuaIndex + 1, offset);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "beam/data/NotationReads.h"
 #include "beam/data/RemoveDuplicateIds.h"
 #include "beam/data/WallPierBorders.h"
+#include "beam/data/WholeCell.h"
 #include "beam/logic/LiangLogic.h"
 #include "common/CommonLogic_Objects.h"
 #include "common/KvAcDbOpenAction.h"
@@ -156,12 +157,6 @@ void CLiangDatasetImp::FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& 
         e1 /= eFactor;
         e2 /= eFactor;
 
-        auto whole = [](double v) { return kvcommon::SimpleStr(v, 0); };
-        CString a1 = whole(s1), a4 = whole(e2);
-        if (t == 1 && s1 > 0.0)
-            a1 = L"(" + a1 + L")";
-        if (t == 2 && e2 > 0.0)
-            a4 = L"(" + a4 + L")";
         const int row = group.m_nKuaIndex + 1;
         using Field = LiangPFKey::Field;
         static FieldColumn a1Col(LiangPFKey::a1), a2Col(LiangPFKey::a2), a3Col(LiangPFKey::a3),
@@ -169,18 +164,26 @@ void CLiangDatasetImp::FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& 
             zzzcomidCol(Field::zzzcomid), yzzcomidCol(Field::yzzcomid), zzctjlCol(Field::zzctjl),
             yzctjlCol(Field::yzctjl), zzzkCol(Field::zzzk), yzzkCol(Field::yzzk);
         NDataModelDataSet& table = *m_pDataSet;
-        table.SetAsString(a1Col.Of(table), row, a1);
-        table.SetAsString(a2Col.Of(table), row, whole(s2));
-        table.SetAsString(a3Col.Of(table), row, whole(e1));
-        table.SetAsString(a4Col.Of(table), row, a4);
-        table.SetAsString(zzzTypeCol.Of(table), row, kvcommon::SimpleStr(sKind, 3));
-        table.SetAsString(yzzTypeCol.Of(table), row, kvcommon::SimpleStr(eKind, 3));
+        // A free end's width is written in brackets.
+        auto wholeOrBracketed = [&](int col, double v, bool bracketed) {
+            if (bracketed)
+                table.SetAsString(col, row, L"(" + kvcommon::SimpleStr(v, 0) + L")");
+            else
+                SetWholeCell(table, col, row, v);
+        };
+        wholeOrBracketed(a1Col.Of(table), s1, t == 1 && s1 > 0.0);
+        SetWholeCell(table, a2Col.Of(table), row, s2);
+        SetWholeCell(table, a3Col.Of(table), row, e1);
+        wholeOrBracketed(a4Col.Of(table), e2, t == 2 && e2 > 0.0);
+        // A kind is whole: its text with three decimals is its digits alone.
+        table.SetAsInteger(zzzTypeCol.Of(table), row, sKind);
+        table.SetAsInteger(yzzTypeCol.Of(table), row, eKind);
         table.SetAsInteger(zzzcomidCol.Of(table), row, sComId);
         table.SetAsInteger(yzzcomidCol.Of(table), row, eComId);
-        table.SetAsString(zzctjlCol.Of(table), row, whole(m_dStartExtent));
-        table.SetAsString(yzctjlCol.Of(table), row, whole(m_dEndExtent));
-        table.SetAsString(zzzkCol.Of(table), row, whole(m_dStartWidth));
-        table.SetAsString(yzzkCol.Of(table), row, whole(m_dEndWidth));
+        SetWholeCell(table, zzctjlCol.Of(table), row, m_dStartExtent);
+        SetWholeCell(table, yzctjlCol.Of(table), row, m_dEndExtent);
+        SetWholeCell(table, zzzkCol.Of(table), row, m_dStartWidth);
+        SetWholeCell(table, yzzkCol.Of(table), row, m_dEndWidth);
         StoreKuaA1A4(zzId, group.m_nKuaIndex, s1, s2, e1, e2);
     }
     if (liangIds)
