@@ -48,31 +48,25 @@ int BuildFloorNotation(AcDbDatabase* db,
     // Emptied for each support, they keep their room.
     AcDbObjectIdArray own, related;
     CParms parms;
+    // The support that last took each member, by its place in members: the floor's members are
+    // each listed once, so a place taken again is a member met again.
+    std::vector<int> takenBy(static_cast<std::size_t>(members.length()), -1);
     for (int i = 0; i < supports.length(); ++i) {
         const AcDbObjectId zzId = supports[i];
         own.removeAll();
         related.removeAll();
         logic->GetLiang(zzId, own);
-        // A support has a few members around it: its list answers whether one is in it, until
-        // the list grows long.
-        constexpr int kListed = 32;
-        CommonLogic::IdValueSet seen;
         for (int b = 0; b < own.length(); ++b) {
             const auto found = hits.find(own[b]);
             if (found == hits.end())
                 continue;
             for (int k = found->second.first; k < found->second.second; ++k) {
-                const AcDbObjectId id = members[near[static_cast<std::size_t>(k)]];
-                if (related.length() < kListed) {
-                    if (related.contains(id))
-                        continue;
-                } else {
-                    if (seen.empty())
-                        seen.insert(related.begin(), related.end());
-                    if (!seen.insert(id).second)
-                        continue;
-                }
-                related.append(id);
+                const int at = near[static_cast<std::size_t>(k)];
+                int& taker = takenBy[static_cast<std::size_t>(at)];
+                if (taker == i)
+                    continue;
+                taker = i;
+                related.append(members[at]);
             }
         }
         parms.RemoveAll();

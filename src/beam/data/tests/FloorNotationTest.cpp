@@ -10,7 +10,25 @@
 
 namespace {
 
-class FloorNotationTest : public DataFloor {};
+class FloorNotationTest : public DataFloor {
+protected:
+    // The members within the tolerance of any of the support's beams, each once, in the order its
+    // beams meet them first, each beam asked of the floor's members alone.
+    AcDbObjectIdArray aroundByRule(AcDbObjectId zzId)
+    {
+        AcDbObjectIdArray own, members, around;
+        CLiangLogic::Instance()->GetLiang(zzId, own);
+        SLPubFun::GetObjsOfKey(database.get(), CKvAcEntity::desc(), members);
+        for (int b = 0; b < own.length(); ++b) {
+            AcDbObjectIdArray near;
+            SLPubFun::GetObjIn(own[b], members, near, kFloorNotationTol);
+            for (int k = 0; k < near.length(); ++k)
+                if (!around.contains(near[k]))
+                    around.append(near[k]);
+        }
+        return around;
+    }
+};
 
 TEST_F(FloorNotationTest, ASupportThatDoesNotBuild_GetsAnEmptyTableAfterOneThatDid)
 {
@@ -65,16 +83,7 @@ TEST_F(FloorNotationTest, MembersAroundALongLine_EachOnceInTheOrderFirstMet)
     const Recognised r = recognise(line);
     ASSERT_EQ(RTNORM, r.result);
 
-    AcDbObjectIdArray own, members, want;
-    CLiangLogic::Instance()->GetLiang(r.zzId, own);
-    SLPubFun::GetObjsOfKey(database.get(), CKvAcEntity::desc(), members);
-    for (int b = 0; b < own.length(); ++b) {
-        AcDbObjectIdArray near;
-        SLPubFun::GetObjIn(own[b], members, near, kFloorNotationTol);
-        for (int k = 0; k < near.length(); ++k)
-            if (!want.contains(near[k]))
-                want.append(near[k]);
-    }
+    const AcDbObjectIdArray want = aroundByRule(r.zzId);
     // Each inner column is met by the two beams it joins.
     ASSERT_GT(want.length(), 40);
 
@@ -85,6 +94,39 @@ TEST_F(FloorNotationTest, MembersAroundALongLine_EachOnceInTheOrderFirstMet)
             got = related;
     });
     EXPECT_EQ(want, got);
+}
+
+// Supports whose beams meet the same members (a line across another, a column at their crossing
+// and others beside both) each get every member around their own beams, whatever a support
+// before them took.
+TEST_F(FloorNotationTest, SupportsSharingMembers_EachGetsAllOfItsOwn)
+{
+    for (int i = 0; i <= 4; ++i) {
+        column(zhu, 3000.0 * i, 0, 100);
+        column(zhu, 6000.0, 3000.0 * i - 6000.0, 100);
+    }
+    std::vector<AcDbObjectId> zzIds;
+    for (const auto& course : {std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(12000, 0, 0)},
+                               std::vector<AcGePoint3d>{AcGePoint3d(6000, -6000, 0), AcGePoint3d(6000, 6000, 0)},
+                               std::vector<AcGePoint3d>{AcGePoint3d(0, 3000, 0), AcGePoint3d(12000, 3000, 0)}}) {
+        const Recognised r = recognise(beam(kjl, course));
+        ASSERT_EQ(RTNORM, r.result);
+        zzIds.push_back(r.zzId);
+    }
+
+    int asked = 0, shared = 0;
+    AcDbObjectIdArray before;
+    BuildFloorNotation(database.get(), [&](AcDbObjectId zzId, int, const NDataModelDataSet&,
+                                           const AcDbObjectIdArray& related) {
+        EXPECT_EQ(aroundByRule(zzId), related);
+        for (int k = 0; k < related.length(); ++k)
+            shared += before.contains(related[k]) ? 1 : 0;
+        before.append(related);
+        ++asked;
+    });
+    EXPECT_EQ(static_cast<int>(zzIds.size()), asked);
+    // The supports do share members, so a member taken once is met again.
+    EXPECT_GT(shared, 2);
 }
 
 } // namespace
