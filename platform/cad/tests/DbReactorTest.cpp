@@ -237,6 +237,90 @@ TEST_F(DbReactorTest, ReactorRemovedWhileFiring_IsNotCalledAfterwards)
     EXPECT_EQ(events, (std::vector<std::string>{"db openedForModify " + hex(obj)}));
 }
 
+// Reactors that change their own list while it fires: each reactor listed when the firing began
+// is told when its turn comes if it is listed then; one added meanwhile waits for the next firing.
+// The same for an object's transient reactors and for the database's.
+TEST_F(DbReactorTest, ListChangedWhileFiring_TellsTheReactorsListedAtTheirTurn)
+{
+    // The reactors are A, B and C in that order; D is not listed at first. The actor changes the
+    // list when it is told (once).
+    enum Change { None, RemoveB, RemoveSelf, RemoveAndAddBackC, AddD, RemoveAAndC };
+    struct Case {
+        const char* what;
+        char actor;
+        Change change;
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", 'A', None, "ABC"},
+        {"a later one removed", 'A', RemoveB, "AC"},
+        {"the teller removes itself", 'A', RemoveSelf, "ABC"},
+        {"a later one removed and added back", 'A', RemoveAndAddBackC, "ABC"},
+        {"one added", 'A', AddD, "ABC"},
+        {"an earlier and a later one removed", 'B', RemoveAAndC, "AB"},
+        {"the last one removes an earlier one", 'C', RemoveB, "ABC"},
+    };
+    for (const bool ofDatabase : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (ofDatabase ? ", database reactors" : ", transient reactors"));
+            AcDbObjectId id = addEntity();
+            AcDbObject* obj = nullptr;
+            ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+            obj->close();
+            std::string told;
+            bool changed = false;
+            std::function<void(char)> tell;
+            struct ObjectListed : AcDbObjectReactor {
+                char name = 0;
+                std::function<void(char)>* tell = nullptr;
+                void openedForModify(const AcDbObject*) override { (*tell)(name); }
+            };
+            struct DatabaseListed : AcDbDatabaseReactor {
+                char name = 0;
+                std::function<void(char)>* tell = nullptr;
+                void objectOpenedForModify(const AcDbDatabase*, const AcDbObject*) override { (*tell)(name); }
+            };
+            ObjectListed objectReactors[4];
+            DatabaseListed databaseReactors[4];
+            auto list = [&](char name, bool listed) {
+                AcDbDatabaseReactor* ofDb = &databaseReactors[name - 'A'];
+                AcDbObjectReactor* ofObject = &objectReactors[name - 'A'];
+                if (ofDatabase)
+                    listed ? db->addReactor(ofDb) : db->removeReactor(ofDb);
+                else
+                    listed ? obj->addReactor(ofObject) : obj->removeReactor(ofObject);
+            };
+            auto add = [&](char name) { list(name, true); };
+            auto remove = [&](char name) { list(name, false); };
+            tell = [&](char name) {
+                told += name;
+                if (name != c.actor || changed)
+                    return;
+                changed = true;
+                switch (c.change) {
+                case None: break;
+                case RemoveB: remove('B'); break;
+                case RemoveSelf: remove(name); break;
+                case RemoveAndAddBackC: remove('C'); add('C'); break;
+                case AddD: add('D'); break;
+                case RemoveAAndC: remove('A'); remove('C'); break;
+                }
+            };
+            for (int r = 0; r < 4; ++r) {
+                objectReactors[r].name = databaseReactors[r].name = static_cast<char>('A' + r);
+                objectReactors[r].tell = databaseReactors[r].tell = &tell;
+            }
+            for (char name : {'A', 'B', 'C'})
+                add(name);
+            ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
+            obj->cancel();
+            for (char name : {'A', 'B', 'C', 'D'})
+                remove(name);
+            EXPECT_EQ(told, c.told);
+        }
+    }
+}
+
 TEST_F(DbReactorTest, VerboseTracing_WritesOpensClosesAndFirings)
 {
     AcDbObjectId id = addEntity();

@@ -275,14 +275,17 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId)
 void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) const
 {
     auto& reactors = state_->reactors;
-    if (reactor && std::find(reactors.begin(), reactors.end(), reactor) == reactors.end())
+    if (reactor && std::find(reactors.begin(), reactors.end(), reactor) == reactors.end()) {
         reactors.push_back(reactor);
+        reactorListsChanged();
+    }
 }
 
 void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) const
 {
     auto& reactors = state_->reactors;
     reactors.erase(std::remove(reactors.begin(), reactors.end(), reactor), reactors.end());
+    reactorListsChanged();
 }
 
 Acad::ErrorStatus AcDbDatabase::getFilename(const ACHAR*& fileName) const

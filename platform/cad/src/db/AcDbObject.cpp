@@ -207,8 +207,10 @@ void AcDbObject::addReactor(AcDbObjectReactor* reactor) const
     if (!reactor)
         return;
     std::vector<AcDbObjectReactor*>& transient = reactors().transient;
-    if (std::find(transient.begin(), transient.end(), reactor) == transient.end())
+    if (std::find(transient.begin(), transient.end(), reactor) == transient.end()) {
         transient.push_back(reactor);
+        tessarel::cad::reactorListsChanged();
+    }
 }
 
 void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const
@@ -217,6 +219,7 @@ void AcDbObject::removeReactor(AcDbObjectReactor* reactor) const
         return;
     std::vector<AcDbObjectReactor*>& transient = reactors_->transient;
     transient.erase(std::remove(transient.begin(), transient.end(), reactor), transient.end());
+    tessarel::cad::reactorListsChanged();
 }
 
 void AcDbObject::addPersistentReactor(AcDbObjectId reactorId)

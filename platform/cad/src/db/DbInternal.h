@@ -21,6 +21,10 @@ enum class ObjectEvent { OpenedForModify, Modified, Erased, Appended, Unappended
 // Tells the object's transient reactors, then its persistent reactors, then its database's
 // reactors (objectAppended, objectModified, ...) of the event. flag is the erasing flag.
 void notify(AcDbObject* object, ObjectEvent event, bool flag = true);
+// To be called after a change to a transient or database reactor list: a firing that finds no
+// change since it began knows each reactor it set out to tell is still listed.
+extern std::uint64_t reactorListStamp;
+inline void reactorListsChanged() { ++reactorListStamp; }
 
 // Undo recording: the first write open of an object in an open undo group copies it; an append
 // is noted.

@@ -4,6 +4,7 @@
 // one during the same firing is not called.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "win32/Utf8.h"
 
 namespace tessarel::cad {
+
+std::uint64_t reactorListStamp = 0;
+
 namespace {
 
 const char* eventName(ObjectEvent event)
@@ -95,8 +99,9 @@ void forEachOfCopy(const T* items, std::size_t count, Each each)
 template <class T, class Tell>
 void tellEachStillIn(const std::vector<T*>& live, Tell tell)
 {
+    const std::uint64_t stamp = reactorListStamp;
     forEachOfCopy(live.data(), live.size(), [&](T* r) {
-        if (stillIn(live, r))
+        if (reactorListStamp == stamp || stillIn(live, r))
             tell(r);
     });
 }
