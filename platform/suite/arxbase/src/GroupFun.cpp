@@ -90,32 +90,52 @@ bool visitGroupsOf(AcDbObjectId id, const Visit& visit)
 
 } // namespace
 
-int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
+namespace {
+
+// What visitGroupsOf hands, with the object and its groups read without opening, for visits that
+// only read: nothing that opens for write or changes an object is called meanwhile.
+template <class Visit>
+bool readGroupsOf(AcDbObjectId id, const Visit& visit)
 {
-    // What visitGroupsOf hands, every group, with the object and its groups read without opening:
-    // nothing is called meanwhile.
-    groups.removeAll();
     const AcDbObject* object = nullptr;
     const Acad::ErrorStatus es = ObjectAccess::readable(id, nullptr, object);
     if (es != Acad::eOk && es != Acad::eWasOpenForWrite)
-        return 0;
+        return false;
     // The object's own list is read in place; every group is listed only while the caller writes it.
     AcDbObjectIdArray ofDatabase;
     const AcDbObjectIdArray& candidates =
         es == Acad::eOk ? object->persistentReactorIds() : (ofDatabase = groupsOfDatabase(id.database()));
+    const AcDbObject* self = es == Acad::eOk ? object : nullptr;
     for (AcDbObjectId candidate : candidates)
-        if (const AcDbGroup* group = readableGroup(candidate); group && group->has(id))
-            groups.append(candidate);
+        if (const AcDbGroup* group = readableGroup(candidate); group && group->has(id) && visit(candidate, *group, self))
+            break;
+    return true;
+}
+
+} // namespace
+
+int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups)
+{
+    groups.removeAll();
+    readGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup&, const AcDbObject*) {
+        groups.append(group);
+        return false;
+    });
     return groups.length();
 }
 
-AcDbObjectId FindGroup(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
-                       const std::function<bool(const AcDbObjectIdArray&)>& passes, AcDbObjectIdArray& members)
+namespace {
+
+// The first group visitGroups hands whose live members pass, or that holds the object read and
+// passing passesAsMember; members holds the members of the group found, empty when none is.
+template <class VisitGroups, class Passes>
+AcDbObjectId firstGroupPassing(const VisitGroups& visitGroups, bool (*passesAsMember)(const AcDbObject&),
+                               const Passes& passes, AcDbObjectIdArray& members)
 {
     members.removeAll();
     AcDbObjectId found;
-    visitGroupsOf(id, [&](AcDbObjectId group, const AcDbGroup& opened, const AcDbObject* self) {
-        opened.allEntityIds(members);
+    visitGroups([&](AcDbObjectId group, const AcDbGroup& read, const AcDbObject* self) {
+        ObjectAccess::liveMembers(&read, members);
         if (!(self && passesAsMember && passesAsMember(*self)) && !passes(members))
             return false;
         found = group;
@@ -124,6 +144,20 @@ AcDbObjectId FindGroup(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&
     if (found.isNull())
         members.removeAll();
     return found;
+}
+
+} // namespace
+
+AcDbObjectId FindGroup(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
+                       const std::function<bool(const AcDbObjectIdArray&)>& passes, AcDbObjectIdArray& members)
+{
+    return firstGroupPassing([&](const auto& visit) { visitGroupsOf(id, visit); }, passesAsMember, passes, members);
+}
+
+AcDbObjectId FindGroupReading(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
+                              bool (*passes)(const AcDbObjectIdArray&), AcDbObjectIdArray& members)
+{
+    return firstGroupPassing([&](const auto& visit) { readGroupsOf(id, visit); }, passesAsMember, passes, members);
 }
 
 AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjectIdArray&)>& passes,

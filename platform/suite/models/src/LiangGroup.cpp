@@ -1,6 +1,7 @@
 #include "suite/models/LiangGroup.h"
 
 #include "cad/AcDbObject.h"
+#include "cad/AcDbObjectAccess.h"
 #include "suite/arxbase/GroupFun.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -18,13 +19,10 @@ bool isBeamLike(const AcDbObject& object) { return CKvAcLiang::cast(&object) || 
 // A beam group is one with a beam or a support object among its members.
 bool holdsBeam(const AcDbObjectIdArray& members)
 {
+    // Each member as a read open would give it: the class test calls nothing.
     for (int i = 0; i < members.length(); ++i) {
-        AcDbObject* object = nullptr;
-        if (acdbOpenAcDbObject(object, members[i], AcDb::kForRead) != Acad::eOk)
-            continue;
-        const bool beamLike = isBeamLike(*object);
-        object->close();
-        if (beamLike)
+        const AcDbObject* object = nullptr;
+        if (tessarel::cad::ObjectAccess::readable(members[i], nullptr, object) == Acad::eOk && isBeamLike(*object))
             return true;
     }
     return false;
@@ -54,6 +52,6 @@ int CLiangGroup::GetGroup(AcDbObjectId id, AcDbObjectId& group, AcDbObjectIdArra
 {
     // The first beam group, its members kept from the test; a readable beam or support object
     // makes every group it is in a beam group.
-    group = GroupFun::FindGroup(id, isBeamLike, holdsBeam, members);
+    group = GroupFun::FindGroupReading(id, isBeamLike, holdsBeam, members);
     return group.isNull() ? 0 : 1;
 }

@@ -564,7 +564,8 @@ TEST_F(BeamModel, GroupLookupFindsBeamGroupsOnly)
 }
 
 // A beam or support object read at the look-up makes its groups beam groups without their members
-// being read; held for write, erased or of another kind, the members are read as before.
+// being read; held for write, erased or of another kind, the members are read as before. The
+// look-up reads without opening and answers as the one opening the object, its groups and members.
 TEST_F(BeamModel, GroupLookup_FindsTheGroupTheMemberReadingRuleFinds)
 {
     const AcDbObjectId a = beam(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
@@ -582,8 +583,8 @@ TEST_F(BeamModel, GroupLookup_FindsTheGroupTheMemberReadingRuleFinds)
         return made;
     };
     const AcDbObjectId columns = group({c, d}), columnAndA = group({c, a});
-    group({a});
-    group({d, b, s});
+    const AcDbObjectId ofA = group({a});
+    const AcDbObjectId ofDBS = group({d, b, s});
     group({s});
     // The rule that reads the members: a group with a readable beam or support object among them.
     auto oldRule = [](AcDbObjectId id, AcDbObjectIdArray& members) {
@@ -610,7 +611,9 @@ TEST_F(BeamModel, GroupLookup_FindsTheGroupTheMemberReadingRuleFinds)
     };
     const State states[] = {{"as drawn", {}, {}}, {"a held", a, {}},     {"b held", b, {}},
                             {"s held", s, {}},    {"c held", c, {}},     {"a erased", {}, a},
-                            {"d erased", {}, d},  {"c held, s erased", c, s}};
+                            {"d erased", {}, d},  {"c held, s erased", c, s},
+                            {"a group held", columnAndA, {}}, {"a group erased", {}, ofDBS},
+                            {"a's own group held, a erased", ofA, a}};
     for (const State& state : states) {
         AcDbObject* erased = nullptr;
         if (!state.erased.isNull()) {

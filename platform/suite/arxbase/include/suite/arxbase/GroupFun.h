@@ -26,6 +26,10 @@ AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjec
 // the object, read, passes passesAsMember, the first group holding it is taken without the test.
 AcDbObjectId FindGroup(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
                        const std::function<bool(const AcDbObjectIdArray&)>& passes, AcDbObjectIdArray& members);
+// The same answer for tests that only read (no write open, no change of any object): the object
+// and its groups are read without being opened.
+AcDbObjectId FindGroupReading(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
+                              bool (*passes)(const AcDbObjectIdArray&), AcDbObjectIdArray& members);
 // The first of those groups and its members: 1 when the object is in a group, else 0 (group
 // null, members empty).
 int GetGroup(AcDbObjectId id, AcDbObjectId& groupId, AcDbObjectIdArray& members);
