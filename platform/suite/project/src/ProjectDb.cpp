@@ -10,6 +10,7 @@
 #include "ProjectDataCache.h"
 #include "ProjectSchema.h"
 #include "SqliteStatement.h"
+#include "WorkSegmentCopy.h"
 #include "win32/Utf8.h"
 
 namespace tessarel::suite {
@@ -71,6 +72,22 @@ public:
         return cache;
     }
     ProjectDataCache* floorsWritten() { return loaded || floorsLoaded ? &cache : nullptr; }
+    // The work segments, read apart as well: only the calculation reads them, many at a time.
+    const WorkSegmentCopy& segmentData()
+    {
+        if (!segmentsLoaded) {
+            segments.load(statements);
+            segmentsLoaded = true;
+        }
+        return segments;
+    }
+    WorkSegmentCopy* segmentsWritten() { return segmentsLoaded ? &segments : nullptr; }
+    // Every copy is read back from the database on next use.
+    void forgetCopies()
+    {
+        loaded = floorsLoaded = segmentsLoaded = false;
+        segments.clear();
+    }
 
     // Runs the work as one unit: all of it is written, or on an exception none of it, and the
     // cache reads back what the database holds.
@@ -85,7 +102,7 @@ public:
         } catch (...) {
             execSql(db, "ROLLBACK TO unit");
             execSql(db, "RELEASE unit");
-            loaded = floorsLoaded = false; // read back from the database on next use
+            forgetCopies();
             wrote();
             throw;
         }
@@ -97,6 +114,8 @@ public:
     ProjectDataCache cache;
     bool loaded = false;
     bool floorsLoaded = false;
+    WorkSegmentCopy segments;
+    bool segmentsLoaded = false;
     std::uint64_t generation;
     std::set<std::string> tablesWritten;
 };
@@ -216,7 +235,7 @@ std::unique_ptr<ProjectDb> ProjectDb::create(const fs::path& folder)
         setMetaValue(db, L"schema_version", std::to_wstring(kSchemaVersion));
         return 0;
     });
-    project->m_impl->loaded = true; // nothing to read yet
+    project->m_impl->loaded = project->m_impl->segmentsLoaded = true; // nothing to read yet
     return project;
 }
 
@@ -638,7 +657,7 @@ void ProjectDb::endTransaction()
         } catch (const ProjectError&) {
             // SQLite may have rolled back already.
         }
-        m_impl->loaded = m_impl->floorsLoaded = false;
+        m_impl->forgetCopies();
         m_impl->wrote();
         throw;
     }
@@ -655,6 +674,8 @@ void ProjectDb::rollBackTransaction()
         // SQLite may have rolled back already.
     }
     m_impl->loaded = false;
+    m_impl->segmentsLoaded = false;
+    m_impl->segments.clear();
     m_impl->wrote();
 }
 
@@ -678,68 +699,24 @@ void ProjectDb::setCurrentComponent(int comId)
     m_impl->wrote();
 }
 
-namespace {
-
-WorkSegRecord readWorkSeg(const SqliteStatement& st)
-{
-    WorkSegRecord r;
-    r.comId = st.columnInt(0);
-    r.handle = st.columnText(1);
-    r.ruleId = st.columnInt(2);
-    r.segComId = st.columnInt(3);
-    r.forced = st.columnInt(4);
-    return r;
-}
-
-// Every row the statement's query gives, in its order.
-std::vector<WorkSegRecord> readWorkSegs(SqliteStatement& st)
-{
-    std::vector<WorkSegRecord> records;
-    while (st.step())
-        records.push_back(readWorkSeg(st));
-    return records;
-}
-
-} // namespace
-
 std::optional<WorkSegRecord> ProjectDb::workSegment(int comId, const std::wstring& handle, int ruleId) const
 {
-    SqliteStatement st(m_impl->statements,
-                       "SELECT component_id, handle, rule_id, segment_id, forced FROM work_segments "
-                       "WHERE component_id = ? AND handle = ? AND rule_id = ?");
-    st.bind(1, comId).bind(2, handle).bind(3, ruleId);
-    if (!st.step())
-        return std::nullopt;
-    return readWorkSeg(st);
+    return m_impl->segmentData().find(comId, handle, ruleId);
 }
 
 std::vector<WorkSegRecord> ProjectDb::workSegments(int comId, const std::wstring& handle) const
 {
-    SqliteStatement st(m_impl->statements,
-                       "SELECT component_id, handle, rule_id, segment_id, forced FROM work_segments "
-                       "WHERE component_id = ? AND handle = ? ORDER BY rule_id");
-    st.bind(1, comId).bind(2, handle);
-    return readWorkSegs(st);
+    return m_impl->segmentData().ofMember(comId, handle);
 }
 
 std::vector<WorkSegRecord> ProjectDb::workSegmentsOfComponent(int comId, int exceptRuleId) const
 {
-    SqliteStatement st(m_impl->statements,
-                       "SELECT component_id, handle, rule_id, segment_id, forced FROM work_segments "
-                       "WHERE component_id = ? AND rule_id <> ? ORDER BY handle, rule_id");
-    st.bind(1, comId).bind(2, exceptRuleId);
-    return readWorkSegs(st);
+    return m_impl->segmentData().ofComponent(comId, exceptRuleId);
 }
 
 std::vector<std::wstring> ProjectDb::workSegmentHandles(int comId, int ruleId) const
 {
-    SqliteStatement st(m_impl->statements,
-                       "SELECT handle FROM work_segments WHERE component_id = ? AND rule_id = ?");
-    st.bind(1, comId).bind(2, ruleId);
-    std::vector<std::wstring> handles;
-    while (st.step())
-        handles.push_back(st.columnText(0));
-    return handles;
+    return m_impl->segmentData().handles(comId, ruleId);
 }
 
 void ProjectDb::setWorkSegment(const WorkSegRecord& record)
@@ -749,6 +726,8 @@ void ProjectDb::setWorkSegment(const WorkSegRecord& record)
                        "VALUES (?, ?, ?, ?, ?)");
     st.bind(1, record.comId).bind(2, record.handle).bind(3, record.ruleId);
     st.bind(4, record.segComId).bind(5, record.forced).run();
+    if (WorkSegmentCopy* segments = m_impl->segmentsWritten())
+        segments->put(record);
     m_impl->wrote();
 }
 
@@ -776,6 +755,10 @@ void ProjectDb::setWorkSegments(const std::vector<WorkSegRecord>& records)
                 st.bind(first + 4, record.segComId).bind(first + 5, record.forced);
             }
             st.run();
+            // A unit that fails later forgets the copy.
+            if (WorkSegmentCopy* segments = m_impl->segmentsWritten())
+                for (std::size_t row = 0; row < kRows; ++row)
+                    segments->put(records[at + row]);
         }
         for (; at < records.size(); ++at)
             setWorkSegment(records[at]);

@@ -14,6 +14,7 @@
 #include "suite/project/CSQLDataSet.h"
 #include "suite/project/CWorkSegInfo.h"
 #include "suite/project/ProjectDb.h"
+#include "win32/Utf8.h"
 
 using tessarel::suite::ProjectDb;
 
@@ -234,4 +235,159 @@ TEST(WorkSegSchema, Version3Project_GainsTheTablesInOneTransaction)
     EXPECT_THROW(ProjectDb::open(dir.path()), tessarel::suite::ProjectError);
     EXPECT_EQ(count(dir.path(), "SELECT value FROM meta WHERE key = 'schema_version'"), 3);
     EXPECT_EQ(count(dir.path(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'work_segments'"), 0);
+}
+
+namespace {
+
+std::string hexOf(const std::string& bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char b : bytes) {
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    return hex;
+}
+
+std::string bytesOfHex(const std::wstring& hex)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(std::string(hex.begin() + static_cast<std::ptrdiff_t>(i),
+                                                          hex.begin() + static_cast<std::ptrdiff_t>(i) + 2),
+                                             nullptr, 16));
+    return bytes;
+}
+
+// What the table's own queries answer, on the project's connection (so inside its transaction
+// too), values written in as literals: the handle as the UTF-8 bytes a bound text is, read back
+// through its bytes so that a terminator inside survives.
+std::vector<tessarel::suite::WorkSegRecord> queried(ProjectDb& db, const std::string& where, const char* order)
+{
+    const std::string sql = "SELECT component_id, hex(handle), rule_id, segment_id, forced FROM work_segments WHERE " +
+                            where + order;
+    std::vector<std::wstring> columns;
+    std::vector<std::vector<std::optional<std::wstring>>> rows;
+    EXPECT_TRUE(db.readQuery(sql.c_str(), columns, rows)) << sql;
+    std::vector<tessarel::suite::WorkSegRecord> records;
+    for (const auto& row : rows)
+        records.push_back({std::stoi(*row[0]), tessarel::fromUtf8(bytesOfHex(*row[1])), std::stoi(*row[2]),
+                           std::stoi(*row[3]), std::stoi(*row[4])});
+    return records;
+}
+
+std::string handleIs(const std::wstring& handle)
+{
+    return "handle = CAST(X'" + hexOf(tessarel::toUtf8(handle)) + "' AS TEXT)";
+}
+
+} // namespace
+
+namespace tessarel::suite {
+
+bool operator==(const WorkSegRecord& a, const WorkSegRecord& b)
+{
+    return a.comId == b.comId && a.handle == b.handle && a.ruleId == b.ruleId && a.segComId == b.segComId &&
+           a.forced == b.forced;
+}
+
+} // namespace tessarel::suite
+
+// Every read answers what the table's query on the connection answers: one record, a member's
+// records by rule, a component's but one rule's by handle then rule, a rule's handles (in any
+// order). Across writes one by one and together (keys repeated, more
+// than one statement's rows), replacements, a transaction read inside, committed and taken back,
+// a run of records the database refuses part way, and a reopened project; over handles that
+// differ only in case, sort differently as numbers and as text, are empty, Chinese, beyond the
+// 16-bit plane, carry a terminator inside, or are no characters (kept as U+FFFD, so a lone
+// surrogate and U+FFFD are one handle).
+TEST_F(WorkSegInfo, Reads_AnswerAsTheTablesOwnQueriesAcrossWrites)
+{
+    const std::vector<std::wstring> handles = {L"1A", L"1a", L"1B", L"10", L"9", L"", L"构件", L"构件2",
+                                               std::wstring(L"A\0B", 3), L"A", L"\U0001F600", L"\uFFFF",
+                                               L"\uFFFD", std::wstring(1, static_cast<wchar_t>(0xD800)),
+                                               std::wstring(1, static_cast<wchar_t>(0x110000)), L"bad"};
+    const int comIds[] = {7, 8, -1};
+    const int rules[] = {9999, 20101, 20102, 0};
+    ProjectDb* db = tessarel::suite::currentProject();
+    auto expectSame = [&](const std::string& step) {
+        for (int comId : comIds) {
+            const std::string component = "component_id = " + std::to_string(comId);
+            for (int rule : rules) {
+                const std::string ruleIs = " AND rule_id = " + std::to_string(rule);
+                std::vector<std::wstring> listed;
+                for (const auto& record : queried(*db, component + ruleIs, " ORDER BY handle"))
+                    listed.push_back(record.handle);
+                std::vector<std::wstring> read = db->workSegmentHandles(comId, rule);
+                std::sort(read.begin(), read.end());
+                EXPECT_EQ(read, listed) << step << " " << comId << " " << rule;
+                EXPECT_EQ(db->workSegmentsOfComponent(comId, rule),
+                          queried(*db, component + " AND rule_id <> " + std::to_string(rule), " ORDER BY handle, rule_id"))
+                    << step << " " << comId << " " << rule;
+            }
+            for (std::size_t h = 0; h < handles.size(); ++h) {
+                const std::string member = component + " AND " + handleIs(handles[h]);
+                EXPECT_EQ(db->workSegments(comId, handles[h]), queried(*db, member, " ORDER BY rule_id"))
+                    << step << " " << comId << " handle " << h;
+                for (int rule : rules) {
+                    const auto one = queried(*db, member + " AND rule_id = " + std::to_string(rule), "");
+                    const auto read = db->workSegment(comId, handles[h], rule);
+                    EXPECT_EQ(read.has_value(), !one.empty()) << step << " " << comId << " handle " << h;
+                    if (read && !one.empty()) {
+                        EXPECT_TRUE(*read == one[0]) << step << " " << comId << " handle " << h;
+                    }
+                }
+            }
+        }
+    };
+    auto record = [&](int i, int segment) {
+        return tessarel::suite::WorkSegRecord{comIds[i % 3], handles[static_cast<std::size_t>(i) % (handles.size() - 1)],
+                                              rules[(i / 3) % 4], segment, i % 2};
+    };
+
+    expectSame("empty");
+    for (int i = 0; i < 20; ++i)
+        db->setWorkSegment(record(i, 30 + i));
+    expectSame("written one by one");
+    for (int i = 0; i < 20; i += 3)
+        db->setWorkSegment(record(i, -1));
+    db->setWorkSegment({7, std::wstring(1, static_cast<wchar_t>(0xDC00)), 9999, 77, 1});
+    expectSame("replaced");
+    std::vector<tessarel::suite::WorkSegRecord> together;
+    for (int i = 0; i < 150; ++i)
+        together.push_back(record(i * 7, 100 + i));
+    db->setWorkSegments(together);
+    expectSame("written together");
+
+    db->beginTransaction();
+    db->setWorkSegment(record(5, 500));
+    db->setWorkSegments({together.begin(), together.begin() + 70});
+    expectSame("inside a transaction");
+    db->rollBackTransaction();
+    expectSame("taken back");
+    db->beginTransaction();
+    db->setWorkSegment(record(6, 600));
+    db->endTransaction();
+    expectSame("committed");
+
+    exec(dir.path(), "CREATE TRIGGER refuse BEFORE INSERT ON work_segments WHEN NEW.handle = 'bad' "
+                     "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // Refused inside the first statement's rows, and among the rows written one by one after it.
+    for (int bad : {40, 80}) {
+        std::vector<tessarel::suite::WorkSegRecord> refused(together.begin(), together.begin() + 100);
+        for (auto& r : refused)
+            r.segComId += 1000;
+        refused[static_cast<std::size_t>(bad)].handle = L"bad";
+        EXPECT_THROW(db->setWorkSegments(refused), tessarel::suite::ProjectError) << bad;
+    }
+    EXPECT_THROW(db->setWorkSegment({8, L"bad", 9999, 1, 0}), tessarel::suite::ProjectError);
+    exec(dir.path(), "DROP TRIGGER refuse");
+    expectSame("refused part way");
+
+    tessarel::suite::closeProject();
+    db = &tessarel::suite::openProject(dir.path());
+    expectSame("reopened");
+    db->setWorkSegment(record(1, 900));
+    expectSame("written after reopening");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The project database: a project is a folder holding "project.db" (SQLite). Every value reaches
-// SQLite through bound parameters only. Components, their attributes, the layer settings and the
-// current floor and component are read from memory, kept in step by every write made here.
+// SQLite through bound parameters only. Components, their attributes, the layer settings, the work
+// segments and the current floor and component are read from memory, kept in step by every write
+// made here.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -1,0 +1,62 @@
+#pragma once
+// The work_segments table held in memory, each handle as the UTF-8 text the table stores, so that
+// two handles the table holds as one are one here too and the reads the table's queries order
+// come out in that order (handle texts by their bytes, rules ascending).
+#include <cstddef>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "suite/project/ProjectRecords.h"
+
+namespace tessarel::suite {
+
+class StatementCache;
+
+class WorkSegmentCopy {
+public:
+    // Reads the whole table anew.
+    void load(StatementCache& statements);
+    void clear() { m_components.clear(); }
+
+    std::optional<WorkSegRecord> find(int comId, const std::wstring& handle, int ruleId) const;
+    // The member's records by rule id.
+    std::vector<WorkSegRecord> ofMember(int comId, const std::wstring& handle) const;
+    // The component's records but those of one rule, by handle, then rule id.
+    std::vector<WorkSegRecord> ofComponent(int comId, int exceptRuleId) const;
+    // The handles of the component's records for the rule, in no set order.
+    std::vector<std::wstring> handles(int comId, int ruleId) const;
+    // As the table's INSERT OR REPLACE leaves it.
+    void put(const WorkSegRecord& record);
+
+private:
+    struct Key {
+        std::string handle; // UTF-8
+        int ruleId;
+        bool operator==(const Key& other) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const
+        {
+            return std::hash<std::string>()(key.handle) ^ (static_cast<std::size_t>(key.ruleId) * 0x9E3779B97F4A7C15u);
+        }
+    };
+    struct Segment {
+        int segComId;
+        int forced;
+    };
+    // One component's records, and the rules any of them is under.
+    struct Component {
+        std::unordered_map<Key, Segment, KeyHash> records;
+        std::set<int> rules;
+    };
+    using Record = std::unordered_map<Key, Segment, KeyHash>::value_type;
+    static WorkSegRecord recordOf(int comId, const Record& record);
+
+    std::unordered_map<int, Component> m_components;
+};
+
+} // namespace tessarel::suite
