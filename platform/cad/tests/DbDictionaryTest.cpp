@@ -4,11 +4,15 @@
 
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbXrecord.h"
+#include "cad/AdsRb.h"
+#include "cad/DictionaryKey.h"
 #include "cad/ValueListFiler.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cwctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -460,3 +464,125 @@ TEST_F(DbDictionaryTest, ExtensionDictionary_MadeOnceAndOwnedByTheObject)
 }
 
 } // namespace
+
+// A key holds what a std::wstring of the same text holds, through every copy, move and
+// assignment between keys kept in place and keys on the heap, and compares as it does.
+TEST(DictionaryKeyTest, HoldsAndComparesAsTheStringOfItsText)
+{
+    const std::vector<std::wstring> texts = {
+        L"", L"K", L"DJOfGjModel", L"LiangOfGjModel", std::wstring(15, L'x'), std::wstring(16, L'y'),
+        L"LiangZZOfGjModel", L"ZxOfWallOfGjModel", L"梁参数", std::wstring(15, L'梁'), std::wstring(40, L'z'),
+        std::wstring(L"a\0b", 3), std::wstring(L"0123456789abcde\0g", 17)};
+    using tessarel::cad::DictionaryKey;
+    auto expectHolds = [](const DictionaryKey& key, const std::wstring& text, const std::wstring& step) {
+        EXPECT_EQ(key.size(), text.size()) << step;
+        EXPECT_EQ(key.empty(), text.empty()) << step;
+        EXPECT_EQ(std::wstring(key.c_str(), key.size()), text) << step;
+        EXPECT_EQ(key.c_str()[key.size()], L'\0') << step;
+        EXPECT_EQ(static_cast<std::wstring>(key), text) << step;
+        EXPECT_TRUE(key == text) << step;
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::wstring& text = texts[i];
+        const std::wstring step = L"text " + std::to_wstring(i);
+        const DictionaryKey key{std::wstring_view(text)};
+        expectHolds(key, text, step);
+        expectHolds(DictionaryKey(text.c_str()), std::wstring(text.c_str()), step + L" from its C string");
+        DictionaryKey copy(key);
+        expectHolds(copy, text, step + L" copied");
+        DictionaryKey moved(std::move(copy));
+        expectHolds(moved, text, step + L" moved");
+        expectHolds(copy, L"", step + L" moved from");
+        copy = moved;
+        expectHolds(copy, text, step + L" copied into the moved-from key");
+        const DictionaryKey& same = moved;
+        moved = same;
+        expectHolds(moved, text, step + L" assigned to itself");
+        DictionaryKey& alias = moved;
+        moved = std::move(alias);
+        expectHolds(moved, text, step + L" moved into itself");
+        for (std::size_t j = 0; j < texts.size(); ++j) {
+            const std::wstring other = texts[j];
+            const std::wstring pair = step + L" and " + std::to_wstring(j);
+            DictionaryKey assigned{std::wstring_view(other)};
+            assigned = key;
+            expectHolds(assigned, text, pair + L" copy-assigned");
+            DictionaryKey taken{std::wstring_view(other)};
+            DictionaryKey source(key);
+            taken = std::move(source);
+            expectHolds(taken, text, pair + L" move-assigned");
+            DictionaryKey set{std::wstring_view(other)};
+            set = text.c_str();
+            expectHolds(set, std::wstring(text.c_str()), pair + L" set from a C string");
+            const DictionaryKey otherKey{std::wstring_view(other)};
+            EXPECT_EQ(key == otherKey, text == other) << pair;
+            EXPECT_EQ(key == std::wstring_view(other), text == other) << pair;
+            EXPECT_EQ(key == other.c_str(), std::wstring_view(text) == std::wstring_view(other.c_str())) << pair;
+        }
+    }
+    EXPECT_TRUE(DictionaryKey() == static_cast<const wchar_t*>(nullptr));
+    EXPECT_FALSE(DictionaryKey(L"K") == static_cast<const wchar_t*>(nullptr));
+    expectHolds(DictionaryKey(static_cast<const wchar_t*>(nullptr)), L"", L"null");
+}
+
+// Keys about the length a key is kept in place up to are set, found, named, walked, renamed and
+// filed as any other.
+TEST_F(DbDictionaryTest, KeysLongAndShort_AreSetFoundNamedAndFiled)
+{
+    auto* dict = new AcDbDictionary;
+    AcDbDictionary* nod = openNod(AcDb::kForWrite);
+    AcDbObjectId dictId;
+    ASSERT_EQ(nod->setAt(L"LENGTHS", dict, dictId), Acad::eOk);
+    nod->close();
+    const std::vector<std::wstring> keys = {L"A", std::wstring(14, L'b'), std::wstring(15, L'c'), std::wstring(16, L'd'),
+                                            std::wstring(17, L'梁'), std::wstring(90, L'e')};
+    std::vector<AcDbObjectId> ids(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        auto* x = new AcDbXrecord;
+        ASSERT_EQ(dict->setAt(keys[i].c_str(), x, ids[i]), Acad::eOk) << i;
+        x->close();
+    }
+    ASSERT_EQ(dict->setName(std::wstring(16, L'D').c_str(), std::wstring(15, L'f').c_str()), Acad::eOk);
+    ASSERT_EQ(dict->setName(std::wstring(15, L'C').c_str(), std::wstring(33, L'g').c_str()), Acad::eOk);
+    std::vector<std::wstring> expected = keys;
+    expected[3] = std::wstring(15, L'f');
+    expected[2] = std::wstring(33, L'g');
+    auto expectKeys = [&](const AcDbDictionary& d, const std::wstring& step) {
+        ASSERT_EQ(d.entries().size(), expected.size()) << step;
+        AcDbDictionaryIterator* it = d.newIterator();
+        for (std::size_t i = 0; i < expected.size(); ++i, it->next()) {
+            EXPECT_EQ(std::wstring(d.entries()[i].first), expected[i]) << step << " " << i;
+            ASSERT_FALSE(it->done()) << step;
+            EXPECT_EQ(std::wstring(it->name()), expected[i]) << step << " " << i;
+            std::wstring lower = expected[i];
+            for (wchar_t& c : lower)
+                c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+            AcDbObjectId found;
+            EXPECT_EQ(d.getAt(lower.c_str(), found), Acad::eOk) << step << " " << i;
+            EXPECT_EQ(found, d.entries()[i].second) << step << " " << i;
+            ACHAR* name = nullptr;
+            ASSERT_EQ(d.nameAt(found, name), Acad::eOk) << step << " " << i;
+            EXPECT_EQ(std::wstring(name), expected[i]) << step << " " << i;
+            acutDelString(name);
+        }
+        EXPECT_TRUE(it->done()) << step;
+        delete it;
+    };
+    expectKeys(*dict, L"set");
+    tessarel::cad::ValueListFiler out(AcDb::kCopyFiler);
+    ASSERT_EQ(dict->dwgOutFields(&out), Acad::eOk);
+    tessarel::cad::FiledValues values = out.takeValues();
+    for (const std::wstring& key : expected)
+        EXPECT_EQ(std::count_if(values.begin(), values.end(), [&](const auto& v) { return v.text == key; }), 1) << key;
+    tessarel::cad::ValueListFiler in(std::move(values), AcDb::kCopyFiler, [&](AcDbHandle handle) {
+        AcDbObjectId id;
+        db->getAcDbObjectId(id, false, handle);
+        return id;
+    });
+    ASSERT_EQ(dict->dwgInFields(&in), Acad::eOk);
+    expectKeys(*dict, L"read back");
+    ASSERT_EQ(dict->remove(ids[4]), Acad::eOk);
+    expected.erase(expected.begin() + 4);
+    expectKeys(*dict, L"removed");
+    dict->close();
+}

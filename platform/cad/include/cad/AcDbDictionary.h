@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cad/AcDbObject.h"
+#include "cad/DictionaryKey.h"
 
 class AcDbDictionaryIterator;
 namespace tessarel::cad {
@@ -51,7 +52,7 @@ public:
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
-    using Entry = std::pair<std::wstring, AcDbObjectId>;
+    using Entry = std::pair<tessarel::cad::DictionaryKey, AcDbObjectId>;
     // Every entry in order, erased ones included.
     const std::vector<Entry>& entries() const { return entries_; }
 

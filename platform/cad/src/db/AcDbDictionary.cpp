@@ -285,7 +285,7 @@ Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId objId)
 {
     for (const Entry& e : entries_)
         if (e.second == objId) {
-            std::wstring key = e.first;
+            const std::wstring key = e.first;
             return remove(key.c_str());
         }
     return Acad::eKeyNotFound;
@@ -329,7 +329,7 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const
     filer->writeBool(treatAsHard_);
     filer->writeInt32(static_cast<std::int32_t>(entries_.size()));
     for (const Entry& e : entries_) {
-        filer->writeString(e.first);
+        filer->writeString(std::wstring(e.first));
         filer->writeHardOwnershipId(e.second);
     }
     return filer->filerStatus();
