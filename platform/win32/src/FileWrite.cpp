@@ -109,17 +109,25 @@ struct Journal {
     fs::path folder; // resolved
     // Resolved path -> what it held.
     std::map<fs::path, KeptFile> originals;
-    // A kept file that lost its name is freed when the journal lets it go, all its pages at
-    // once; what the system caches of it is dropped beside the writing instead, as it loses it.
-    std::vector<std::thread> dropping;
+    // What the writes left to finish beside the run while the journal is open: it is done before
+    // the journal reads a kept file again, lets one go or ends.
+    std::vector<std::thread> beside;
 
-    ~Journal() { endDropping(); }
-    // Before a kept file is read again or let go.
-    void endDropping()
+    ~Journal() { endBeside(); }
+    // Runs the work beside the caller, or here when no thread is to be had.
+    void runBeside(std::function<void()> work)
     {
-        for (std::thread& thread : dropping)
+        try {
+            beside.emplace_back(work);
+        } catch (const std::system_error&) {
+            work();
+        }
+    }
+    void endBeside()
+    {
+        for (std::thread& thread : beside)
             thread.join();
-        dropping.clear();
+        beside.clear();
     }
 };
 
@@ -175,7 +183,8 @@ void remember(const fs::path& file)
 }
 
 // Once a write replaced the file (or the backup took its place), what the journal kept of it
-// may have no name left.
+// may have no name left. A kept file that lost its name is freed when the journal lets it go,
+// all its pages at once: what the system caches of it is dropped beside the run instead.
 void dropCachedPagesIfNameless(const fs::path& file)
 {
     Journal& j = journal();
@@ -183,11 +192,24 @@ void dropCachedPagesIfNameless(const fs::path& file)
     if (!j.open || it == j.originals.end() || !it->second.nameless() || !it->second.takeDrop())
         return;
     const KeptFile& kept = it->second;
-    try {
-        j.dropping.emplace_back([&kept] { kept.dropCachedPages(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the pages go when the file is let go, as without this.
-    }
+    j.runBeside([&kept] { kept.dropCachedPages(); });
+}
+
+// A rename reaches the disk with its folder. While a journal is open the folder is flushed beside
+// the run: the journal's end waits for it, before the run's database takes what the run wrote.
+void flushFolder(const fs::path& folder)
+{
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    const auto flush = [dir] {
+        ::fsync(dir);
+        ::close(dir);
+    };
+    if (journal().open)
+        journal().runBeside(flush);
+    else
+        flush();
 }
 
 // The temporary file, created new: whatever holds its name (a file an earlier save left, a link
@@ -300,12 +322,7 @@ std::string writeResolved(const fs::path& file, const std::function<bool(const P
         ::unlink(temp.c_str());
         return text;
     }
-    // The rename itself reaches the disk with the folder.
-    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    flushFolder(file.parent_path());
     dropCachedPagesIfNameless(file);
     if (keepOld)
         dropCachedPagesIfNameless(*backup);
@@ -418,7 +435,7 @@ std::optional<std::string> readFile(const fs::path& file)
 void beginJournal(const fs::path& folder)
 {
     std::error_code ec;
-    journal().endDropping();
+    journal().endBeside();
     journal().originals.clear();
     journal().folder = fs::weakly_canonical(fs::absolute(folder, ec), ec);
     journal().open = true;
@@ -428,7 +445,7 @@ std::string rollBackJournal()
 {
     Journal& j = journal();
     j.open = false;
-    j.endDropping();
+    j.endBeside();
     std::string problems;
     for (const auto& [file, original] : j.originals) {
         std::error_code ec;
@@ -455,7 +472,7 @@ std::string rollBackJournal()
 void endJournal()
 {
     journal().open = false;
-    journal().endDropping();
+    journal().endBeside();
     journal().originals.clear();
 }
 

@@ -350,10 +350,14 @@ TEST_F(FileWrite, TheJournalKeepsAReplacedFileThatLostItsName)
 }
 
 // A kept file that loses its last name has what the system caches of it dropped while the run
-// goes on: what the journal answers and puts back is still every byte the file held, whatever
-// write took its name, and a journal that ends or begins again meanwhile starts clean.
+// goes on, and each write's folder is flushed beside it: what the journal answers and puts back
+// is still every byte the file held, whatever write took its name, a journal that ends or begins
+// again meanwhile starts clean, and nothing the journal opened is left open once it ended.
 TEST_F(FileWrite, KeptFilesThatLostTheirNamesAreStillPutBackWhole)
 {
+    const auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
     std::mt19937 random(11);
     const auto bytes = [&](std::size_t size) {
         std::string made(size, '\0');
@@ -395,6 +399,7 @@ TEST_F(FileWrite, KeptFilesThatLostTheirNamesAreStillPutBackWhole)
                 before[name] = std::nullopt;
             }
         }
+        const auto openBefore = openDescriptors();
         beginJournal(project);
         std::map<std::string, std::string> last;
         for (const Write& w : c.writes) {
@@ -423,6 +428,7 @@ TEST_F(FileWrite, KeptFilesThatLostTheirNamesAreStillPutBackWhole)
             EXPECT_TRUE(read(project / "首层.dwg") == last["首层.dwg"]) << c.name;
         }
         EXPECT_TRUE(leftovers().empty()) << c.name;
+        EXPECT_EQ(openDescriptors(), openBefore) << c.name;
     }
 }
 
