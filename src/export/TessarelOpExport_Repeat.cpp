@@ -3,6 +3,7 @@
 // pair once; the lists of handled and erased members keep a hash set beside them, so the
 // membership tests stay constant-time on a whole floor.
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -133,23 +134,23 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
     const bool twoWay = op->IsMyComType(kTwoWayBars) != 0;
     const bool slabBar = KvFun::ent::IsKindOf(barIds.first(), CKvAcBanJin::desc()) != 0;
     CBanLogic* logic = CBanLogic::Instance();
-    // What a bar gives the tests, each part read once however many bars it lies over, and only
-    // when a test gets to it: nothing is written before the erasures, so a late read reads what
-    // an early one would have.
+    // What a bar gives the tests, read only when a test gets to it: a bar of the second list once
+    // however many bars it lies over, kept by its place there, the bar being scanned afresh.
+    // Nothing is written before the erasures, so a late read reads what an early one would have.
     struct Facts {
         bool lineRead = false, slabsRead = false, areaRead = false;
         bool hasLine = false, hasArea = false;
+        // Found to be a copy: it is erased, and no later bar is tested against it.
+        bool erased = false;
         CGeBorder line;
         AcDbObjectIdArray slabs;
         // The area read of the bar, or the one the kernel keeps of it, read where it lies.
         CGeArea read;
         const CGeArea* area = nullptr;
     };
-    CommonLogic::IdValueMap<Facts> known;
-    // Room for every bar at once: growing, the table would walk all the facts read so far again.
-    known.reserve(static_cast<std::size_t>(barIds.length() + otherIds.length()));
-    auto lineOf = [&](AcDbObjectId id) -> Facts& {
-        Facts& f = known[id];
+    std::vector<Facts> others(static_cast<std::size_t>(otherIds.length()));
+    Facts scanned;
+    auto lineOf = [&](Facts& f, AcDbObjectId id) -> Facts& {
         if (!f.lineRead) {
             f.lineRead = true;
             f.hasLine = !slabBar || logic->GetBanJinLineBorder(id, 0, f.line);
@@ -183,23 +184,25 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
         }
         return f;
     };
-    SLPubFun::ObjInMap map;
-    SLPubFun::GetObjIn(barIds, otherIds, map, 0.0);
+    // Each bar is tested with its neighbours while the search's reads of them are fresh.
     IdList erase;
-    for (const auto& [b, candidates] : map) {
+    SLPubFun::ForEachObjIn(barIds, otherIds, 0.0, [&](const AcDbObjectId& b, std::span<const int> hits) {
         // A bar already found to be a copy leaves its twins alone, so one copy stays.
         if (erase.Has(b))
-            continue;
+            return;
         // Only two-way bars take the turned line; it is there whenever the line is.
         CGeBorder turned;
-        Facts& fb = lineOf(b);
+        scanned = Facts();
+        Facts& fb = lineOf(scanned, b);
         if (slabBar && (!fb.hasLine || (twoWay && !logic->GetBanJinLineBorder(b, 1, turned))))
-            continue;
-        for (int i = 0; i < candidates.length(); ++i) {
-            const AcDbObjectId x = candidates[i];
-            if (x == b || erase.Has(x))
+            return;
+        for (const int at : hits) {
+            const AcDbObjectId x = otherIds[at];
+            Facts& fx = others[static_cast<std::size_t>(at)];
+            // A copy found at another place of the list is found again, and stays one erasure.
+            if (x == b || fx.erased)
                 continue;
-            Facts& fx = lineOf(x);
+            lineOf(fx, x);
             if (slabBar) {
                 const CGeLineOpr* lines = CGeLineOpr::Instance();
                 if (!fx.hasLine || (!lines->IsParallel(fb.line, fx.line, kLineAngleTol, kLineDistTol) &&
@@ -216,10 +219,12 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
                 continue;
             if (areaOf(fb, b).hasArea && areaOf(fx, x).hasArea &&
                 (banjincover::CoversPiece(*fb.area, *fx.area, kCoverTol) ||
-                 banjincover::CoversPiece(*fx.area, *fb.area, kCoverTol)))
+                 banjincover::CoversPiece(*fx.area, *fb.area, kCoverTol))) {
+                fx.erased = true;
                 erase.Add(x);
+            }
         }
-    }
+    });
     for (int i = 0; i < erase.Ids().length(); ++i)
         KvFun::ent::Erase(erase.Ids()[i]);
     return 1;

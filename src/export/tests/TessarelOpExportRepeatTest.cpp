@@ -1,6 +1,9 @@
 // The duplicate checks: which overlapping hanger bars, masonry-wall reinforcement and members of
 // one operation key are reported, in what order, and what the checks leave alone.
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -226,6 +229,101 @@ TEST_F(TessarelOpExportJudgeRepeatTest, BarsOfDifferentSlabsAndAcrossOneWayBarsA
     const AcDbObjectId y = bar(twoWay, s, {500, 300, 0}, {0, 1, 0});
     EXPECT_EQ(CTessarelOpExport::JudgeRepeat(ids({x}), ids({y})), 1);
     EXPECT_EQ(live(y), 0) << "a two-way bar across";
+}
+
+// Which bars the check erases, against its scan on copies lying on their slabs: the first list's
+// bars in the order of its candidate map, each not erased yet erasing every copy of it in the
+// second list not erased yet. Lists as a floor gives them, reversed, one list twice, repeats in
+// the second list side by side and apart, a first list holding bars of the second; second lists
+// short (asked directly) and long (through the drawing's index).
+TEST_F(TessarelOpExportJudgeRepeatTest, ErasedBars_AreThoseOfTheScanOfCopies)
+{
+    const int bottom = component(1101);
+    using Bars = std::vector<std::vector<AcDbObjectId>>; // three copies on each slab
+    struct Case {
+        const char* what;
+        int slabs;
+        std::function<void(const Bars&, AcDbObjectIdArray&, AcDbObjectIdArray&)> lists;
+    };
+    const auto oneFirstTwoSecond = [](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
+        for (const auto& copies : bars) {
+            first.append(copies[0]);
+            second.append(copies[1]);
+            second.append(copies[2]);
+        }
+    };
+    const auto all = [](const Bars& bars, AcDbObjectIdArray& list) {
+        for (const auto& copies : bars)
+            for (const AcDbObjectId& id : copies)
+                list.append(id);
+    };
+    const Case cases[] = {
+        {"one first, two second, short", 6, oneFirstTwoSecond},
+        {"one first, two second, long", 8, oneFirstTwoSecond},
+        {"one list twice", 6,
+         [&](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
+             all(bars, first);
+             all(bars, second);
+         }},
+        {"first reversed", 6,
+         [&](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
+             all(bars, second);
+             for (int i = second.length() - 1; i >= 0; --i)
+                 first.append(second[i]);
+         }},
+        {"second repeated apart", 6,
+         [&](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
+             oneFirstTwoSecond(bars, first, second);
+             const AcDbObjectIdArray once = second;
+             second.append(once);
+         }},
+        {"second repeated side by side, short", 2,
+         [](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
+             for (const auto& copies : bars) {
+                 first.append(copies[0]);
+                 for (int k : {1, 1, 2, 2})
+                     second.append(copies[static_cast<std::size_t>(k)]);
+             }
+         }},
+        {"first holds bars of the second", 6,
+         [](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
+             for (const auto& copies : bars) {
+                 first.append(copies[2]);
+                 first.append(copies[0]);
+                 second.append(copies[1]);
+                 second.append(copies[2]);
+             }
+         }},
+    };
+    double y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bars bars(static_cast<std::size_t>(c.slabs));
+        std::map<AcDbObjectId, int> slabOf;
+        for (int k = 0; k < c.slabs; ++k) {
+            const double x = k * 4000.0;
+            const AcDbObjectId s = slab(slabCom, rect(x, y, x + 3000, y + 2000));
+            for (int copy = 0; copy < 3; ++copy) {
+                const AcDbObjectId id = bar(bottom, s, {x + 500, y + 300, 0}, {1, 0, 0});
+                bars[static_cast<std::size_t>(k)].push_back(id);
+                slabOf[id] = k;
+            }
+        }
+        y += 4000;
+        AcDbObjectIdArray first, second;
+        c.lists(bars, first, second);
+        std::set<AcDbObjectId> erased;
+        for (const AcDbObjectId& b : std::set<AcDbObjectId>(first.begin(), first.end())) {
+            if (erased.count(b))
+                continue;
+            for (const AcDbObjectId& x : second)
+                if (x != b && !erased.count(x) && slabOf[x] == slabOf[b])
+                    erased.insert(x);
+        }
+        ASSERT_EQ(CTessarelOpExport::JudgeRepeat(first, second), 1);
+        for (const auto& [id, k] : slabOf)
+            EXPECT_EQ(live(id), erased.count(id) ? 0 : 1) << "slab " << k;
+    }
 }
 
 // The bar's area the check takes from the kernel, where the operation's boundary is the bar's own

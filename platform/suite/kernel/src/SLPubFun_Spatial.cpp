@@ -560,6 +560,43 @@ int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidat
     return found;
 }
 
+void ForEachObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, double tol,
+                  const std::function<void(const AcDbObjectId&, std::span<const int>)>& visit)
+{
+    // The places of the members in the map's key order, equal ones in list order: most lists come
+    // in drawing order, which is that order already (each comparison of ids looks both up).
+    const int count = members.length();
+    std::vector<int> order(static_cast<std::size_t>(count));
+    for (int m = 0; m < count; ++m)
+        order[static_cast<std::size_t>(m)] = m;
+    bool ascending = true;
+    for (int m = 1; m < count && ascending; ++m)
+        ascending = !(members[m] < members[m - 1]);
+    if (!ascending)
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return members[a] < members[b]; });
+    ReachAnswers answers;
+    std::vector<int> hits;
+    for (std::size_t first = 0; first < order.size();) {
+        // One key's members: its entry is keyed by the first with a hit and holds the hits of
+        // each in turn.
+        std::size_t end = first + 1;
+        while (end < order.size() && !(members[order[first]] < members[order[end]]))
+            ++end;
+        hits.clear();
+        const AcDbObjectId* key = nullptr;
+        for (std::size_t k = first; k < end; ++k) {
+            const AcDbObjectId& member = members[order[k]];
+            const std::vector<int> own = memberHits(member, candidates, tol, &answers);
+            if (!own.empty() && !key)
+                key = &member;
+            hits.insert(hits.end(), own.begin(), own.end());
+        }
+        if (key)
+            visit(*key, hits);
+        first = end;
+    }
+}
+
 int GetObjIn(const AcDbObjectIdArray& members, ObjInMap& out, double tol)
 {
     return GetObjIn(members, members, out, tol);

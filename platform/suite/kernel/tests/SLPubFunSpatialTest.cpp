@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ AcDbObjectIdArray scan(const std::function<void(const AcDbObjectIdArray&, AcDbOb
 class GetObjInTest : public ::testing::Test {
 protected:
     GetObjInTest() { testpolylines::setRectangle(squareRoom, 0, 0, 1000, 1000); }
+
+    // Ids of members of a drawing that is gone.
+    static AcDbObjectIdArray idsOfAGoneDrawing(int count, unsigned seed)
+    {
+        kerneltest::Floor other;
+        return other.randomMembers(count, 40000, seed);
+    }
 
     kerneltest::Floor floor;
     AcDbPolyline squareRoom; // 0..1000 by 0..1000
@@ -341,6 +349,62 @@ TEST_F(GetObjInTest, MemberForm_PositionsAreThePlacesOfTheIdsFound)
         for (int i = round; i < 300; i += 7)
             kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) {
                 e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(900, 400, 0)));
+            });
+    }
+}
+
+// Visiting the members one at a time gives the entries of their candidate map, in its order:
+// member lists in drawing order, reversed, shuffled with repeats apart and side by side, null
+// ids, erased members and ids of a gone drawing, asked of a long list (through the index) and a
+// short one, at each tolerance, before and after members move.
+TEST_F(GetObjInTest, Visits_AreTheEntriesOfTheCandidateMap)
+{
+    const AcDbObjectIdArray gone = idsOfAGoneDrawing(20, 4);
+    const AcDbObjectIdArray members = floor.randomMembers(300, 40000, 13);
+    for (int i = 0; i < 300; i += 9)
+        kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) { e.erase(true); });
+    std::mt19937 rng(29);
+    AcDbObjectIdArray reversed, shuffled, sideBySide, shortList;
+    for (int i = members.length() - 1; i >= 0; --i)
+        reversed.append(members[i]);
+    for (int i = 0; i < 600; ++i) {
+        const unsigned pick = rng() % 10;
+        shuffled.append(pick == 0 ? AcDbObjectId() : pick == 1 ? gone[static_cast<int>(rng() % 20)]
+                                                               : members[static_cast<int>(rng() % 300)]);
+    }
+    for (int i = 0; i < members.length(); ++i)
+        for (int copy = 0; copy < (i % 5 == 0 ? 2 : 1); ++copy)
+            sideBySide.append(members[i]);
+    for (int i = 0; i < 12; ++i)
+        shortList.append(shuffled[i]);
+    using Entries = std::vector<std::pair<AcDbObjectId, AcDbObjectIdArray>>;
+    const std::pair<const char*, const AcDbObjectIdArray*> lists[] = {
+        {"in order", &members}, {"reversed", &reversed}, {"shuffled", &shuffled},
+        {"side by side", &sideBySide}, {"short", &shortList}};
+    const AcDbObjectIdArray* const candidateLists[] = {&members, &shuffled, &shortList};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, list] : lists) {
+            for (const AcDbObjectIdArray* candidates : candidateLists) {
+                for (double tol : {0.0, 5.0, -5.0}) {
+                    SLPubFun::ObjInMap map;
+                    SLPubFun::GetObjIn(*list, *candidates, map, tol);
+                    Entries visited;
+                    SLPubFun::ForEachObjIn(*list, *candidates, tol,
+                                           [&](const AcDbObjectId& member, std::span<const int> hits) {
+                                               AcDbObjectIdArray ids;
+                                               for (const int at : hits)
+                                                   ids.append((*candidates)[at]);
+                                               visited.emplace_back(member, ids);
+                                           });
+                    EXPECT_EQ(visited, Entries(map.begin(), map.end()))
+                        << "round " << round << ", " << name << " members, " << candidates->length()
+                        << " candidates, tol " << tol;
+                }
+            }
+        }
+        for (int i = round; i < 300; i += 7)
+            kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) {
+                e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1100, -300, 0)));
             });
     }
 }

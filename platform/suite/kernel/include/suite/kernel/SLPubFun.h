@@ -4,7 +4,9 @@
 // none of them walks the drawing. Lists come in drawing order, or in the order of the caller's
 // list where one is given. Out lists are appended to; an output value is left alone when there
 // is no answer.
+#include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "cad/AcArray.h"
@@ -89,6 +91,12 @@ int GetObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidat
              double tol = 0.0);
 // One list against itself.
 int GetObjIn(const AcDbObjectIdArray& members, ObjInMap& out, double tol = 0.0);
+// The entries that map would hold, given to visit one at a time in the map's order, each
+// member's hits as their positions in candidates, found just before its visit: work on a
+// member's hits then reads what the search has just read, where a whole floor's map is read
+// again after the floor's last search. Visits must leave the drawing as it is.
+void ForEachObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, double tol,
+                  const std::function<void(const AcDbObjectId&, std::span<const int>)>& visit);
 // The candidates whose outline comes within radius of the point (or holds it).
 int GetObjInByPoint(const AcGePoint3d& pt, double radius, const AcDbObjectIdArray& candidates,
                     AcDbObjectIdArray& out);
