@@ -43,6 +43,32 @@ struct Overlaps {
     const int* of(std::size_t i) const { return others.data() + start[i]; }
 };
 
+// The whole number at or below v (v finite and in range), without the library call.
+std::int64_t FloorOf(double v)
+{
+    const auto t = static_cast<std::int64_t>(v);
+    return static_cast<double>(t) > v ? t - 1 : t;
+}
+
+// The pairs in order of their first box, then their second: two stable counting passes, the
+// second box's, then the first's.
+void SortPairs(std::vector<std::pair<int, int>>& pairs, std::size_t boxes)
+{
+    std::vector<std::pair<int, int>> sorted(pairs.size());
+    std::vector<std::size_t> at(boxes + 1);
+    auto pass = [&](auto key, const std::vector<std::pair<int, int>>& from, std::vector<std::pair<int, int>>& to) {
+        std::fill(at.begin(), at.end(), 0);
+        for (const auto& pair : from)
+            ++at[static_cast<std::size_t>(key(pair)) + 1];
+        for (std::size_t i = 0; i < boxes; ++i)
+            at[i + 1] += at[i];
+        for (const auto& pair : from)
+            to[at[static_cast<std::size_t>(key(pair))]++] = pair;
+    };
+    pass([](const std::pair<int, int>& p) { return p.second; }, pairs, sorted);
+    pass([](const std::pair<int, int>& p) { return p.first; }, sorted, pairs);
+}
+
 // For each box the others it overlaps (touching counts), in list order. The boxes go into a grid
 // of cells as large as a typical box, a pair being kept only in the cell that holds the low
 // corner of its overlap, so the work grows with the boxes and their overlaps. A box much larger
@@ -65,92 +91,100 @@ Overlaps OverlappingBoxes(const std::vector<Box>& boxes)
     const auto middle = sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2);
     std::nth_element(sizes.begin(), middle, sizes.end());
     const double cell = std::max(*middle, 1.0);
-    auto cellX = [&](double x) { return static_cast<std::int64_t>(std::floor((x - originX) / cell)); };
-    auto cellY = [&](double y) { return static_cast<std::int64_t>(std::floor((y - originY) / cell)); };
+    auto cellX = [&](double x) { return FloorOf((x - originX) / cell); };
+    auto cellY = [&](double y) { return FloorOf((y - originY) / cell); };
     auto key = [](std::int64_t cx, std::int64_t cy) {
         return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xFFFFFFFFu);
     };
-    auto isLargeBox = [&](const Box& b) {
-        return b.x1 - b.x0 > kMaxCellsAcross * cell || b.y1 - b.y0 > kMaxCellsAcross * cell;
+    // Each box's cells, found once. The cell of a point is monotonic in each coordinate, so the
+    // cell of an overlap's low corner is the larger of the two boxes' low cells.
+    struct Cells {
+        std::int64_t x0, y0, x1, y1;
+        bool large;
     };
+    std::vector<Cells> cells;
+    cells.reserve(boxes.size());
     std::vector<int> large;
     std::int64_t columns = 0, rows = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
-        if (isLargeBox(b)) {
+        const Cells c{cellX(b.x0), cellY(b.y0), cellX(b.x1), cellY(b.y1),
+                      b.x1 - b.x0 > kMaxCellsAcross * cell || b.y1 - b.y0 > kMaxCellsAcross * cell};
+        cells.push_back(c);
+        if (c.large) {
             large.push_back(static_cast<int>(i));
             continue;
         }
-        columns = std::max(columns, cellX(b.x1) + 1);
-        rows = std::max(rows, cellY(b.y1) + 1);
+        columns = std::max(columns, c.x1 + 1);
+        rows = std::max(rows, c.y1 + 1);
     }
     // The pairs are gathered in one list and handed out to the boxes once counted: growing a list
     // per box allocates again and again.
     std::vector<std::pair<int, int>> pairs;
-    auto relate = [&](int a, int b) { pairs.emplace_back(a, b); };
+    auto relate = [&](int a, int b) { pairs.emplace_back(std::min(a, b), std::max(a, b)); };
     // The pairs of one cell's boxes (in list order) whose overlap's low corner is in that cell.
     auto relateInCell = [&](const int* inCell, std::size_t count, auto&& lowCornerHere) {
-        for (std::size_t m = 0; m < count; ++m)
+        for (std::size_t m = 0; m < count; ++m) {
+            const auto i = static_cast<std::size_t>(inCell[m]);
             for (std::size_t n = m + 1; n < count; ++n) {
-                const Box& a = boxes[static_cast<std::size_t>(inCell[m])];
-                const Box& b = boxes[static_cast<std::size_t>(inCell[n])];
-                if (Overlap(a, b) && lowCornerHere(std::max(a.x0, b.x0), std::max(a.y0, b.y0)))
+                const auto j = static_cast<std::size_t>(inCell[n]);
+                if (Overlap(boxes[i], boxes[j]) &&
+                    lowCornerHere(std::max(cells[i].x0, cells[j].x0), std::max(cells[i].y0, cells[j].y0)))
                     relate(inCell[m], inCell[n]);
             }
+        }
+    };
+    auto forCells = [&](const Cells& c, auto&& visit) {
+        for (std::int64_t cx = c.x0; cx <= c.x1; ++cx)
+            for (std::int64_t cy = c.y0; cy <= c.y1; ++cy)
+                visit(cx, cy);
     };
     const auto gridCap = static_cast<std::int64_t>(4 * boxes.size() + 1024);
     if (columns <= gridCap && rows <= gridCap / std::max<std::int64_t>(columns, 1)) {
         // A floor's boxes fill their grid: the cells are one array, each box listed in its cells
         // by a count and a pass (no list per cell).
         const auto cellsCount = static_cast<std::size_t>(columns * rows);
+        auto at = [columns](std::int64_t cx, std::int64_t cy) { return static_cast<std::size_t>(cy * columns + cx); };
         std::vector<int> start(cellsCount + 1, 0);
-        auto forCells = [&](const Box& b, auto&& visit) {
-            for (std::int64_t cx = cellX(b.x0); cx <= cellX(b.x1); ++cx)
-                for (std::int64_t cy = cellY(b.y0); cy <= cellY(b.y1); ++cy)
-                    visit(static_cast<std::size_t>(cy * columns + cx));
-        };
-        for (const Box& b : boxes)
-            if (!isLargeBox(b))
-                forCells(b, [&](std::size_t c) { ++start[c + 1]; });
+        for (const Cells& c : cells)
+            if (!c.large)
+                forCells(c, [&](std::int64_t cx, std::int64_t cy) { ++start[at(cx, cy) + 1]; });
         for (std::size_t c = 0; c < cellsCount; ++c)
             start[c + 1] += start[c];
         std::vector<int> listed(static_cast<std::size_t>(start[cellsCount]));
         std::vector<int> next(start.begin(), start.end() - 1);
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (!isLargeBox(boxes[i]))
-                forCells(boxes[i], [&](std::size_t c) { listed[static_cast<std::size_t>(next[c]++)] = static_cast<int>(i); });
+            if (!cells[i].large)
+                forCells(cells[i], [&](std::int64_t cx, std::int64_t cy) {
+                    listed[static_cast<std::size_t>(next[at(cx, cy)]++)] = static_cast<int>(i);
+                });
         for (std::size_t c = 0; c < cellsCount; ++c) {
             const auto count = static_cast<std::size_t>(start[c + 1] - start[c]);
             if (count < 2)
                 continue;
             const std::int64_t cx = static_cast<std::int64_t>(c) % columns, cy = static_cast<std::int64_t>(c) / columns;
             relateInCell(listed.data() + start[c], count,
-                         [&](double x, double y) { return cellX(x) == cx && cellY(y) == cy; });
+                         [cx, cy](std::int64_t x, std::int64_t y) { return x == cx && y == cy; });
         }
     } else {
         // Boxes far apart: only the cells met are kept.
-        std::unordered_map<std::uint64_t, std::vector<int>> cells;
-        cells.reserve(boxes.size());
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const Box& b = boxes[i];
-            if (isLargeBox(b))
-                continue;
-            for (std::int64_t cx = cellX(b.x0); cx <= cellX(b.x1); ++cx)
-                for (std::int64_t cy = cellY(b.y0); cy <= cellY(b.y1); ++cy)
-                    cells[key(cx, cy)].push_back(static_cast<int>(i));
-        }
-        for (const auto& [at, inCell] : cells)
+        std::unordered_map<std::uint64_t, std::vector<int>> met;
+        met.reserve(boxes.size());
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (!cells[i].large)
+                forCells(cells[i], [&](std::int64_t cx, std::int64_t cy) { met[key(cx, cy)].push_back(static_cast<int>(i)); });
+        for (const auto& [at, inCell] : met)
             relateInCell(inCell.data(), inCell.size(),
-                         [&, at = at](double x, double y) { return key(cellX(x), cellY(y)) == at; });
+                         [&, at = at](std::int64_t x, std::int64_t y) { return key(x, y) == at; });
     }
-    std::vector<bool> isLarge(boxes.size(), false);
-    for (int l : large)
-        isLarge[static_cast<std::size_t>(l)] = true;
     for (int l : large)
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (static_cast<int>(i) != l && (!isLarge[i] || static_cast<int>(i) > l) &&
+            if (static_cast<int>(i) != l && (!cells[i].large || static_cast<int>(i) > l) &&
                 Overlap(boxes[static_cast<std::size_t>(l)], boxes[i]))
                 relate(l, static_cast<int>(i));
+    // Handed out in pair order, each box's list comes out ascending: its boxes before it first
+    // (pairs ending at it, by their first box), then those after it (pairs starting at it).
+    SortPairs(pairs, boxes.size());
     std::vector<std::size_t>& start = overlapping.start;
     for (const auto& [a, b] : pairs) {
         ++start[static_cast<std::size_t>(a) + 1];
@@ -164,9 +198,6 @@ Overlaps OverlappingBoxes(const std::vector<Box>& boxes)
         overlapping.others[next[static_cast<std::size_t>(a)]++] = b;
         overlapping.others[next[static_cast<std::size_t>(b)]++] = a;
     }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        std::sort(overlapping.others.begin() + static_cast<std::ptrdiff_t>(start[i]),
-                  overlapping.others.begin() + static_cast<std::ptrdiff_t>(start[i + 1]));
     return overlapping;
 }
 } // namespace

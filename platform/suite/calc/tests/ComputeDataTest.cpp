@@ -140,9 +140,12 @@ TEST_F(ComputeDataTest, RelationsOnTightAndScatteredFloorsAreWhatATestOfEveryPai
         double step;    // between neighbours along a row of ten
         double far;     // the last two members' distance from the others
         bool related;   // whether any two meet
+        double origin = 0.0; // the first member's low corner, on both axes
+        bool sameSize = false; // every member 100 across, so that edges fall on the cells' lines
     };
     const Layout layouts[] = {
         {"touching", 100, 101.0, 0.0, true},
+        {"edges on the cell lines, below zero", 100, 100.0, 0.0, true, -550.0, true},
         {"overlapping", 100, 60.0, 0.0, true},
         {"apart", 50, 250.0, 0.0, false},
         {"far away", 40, 45.0, 1.0e7, true},
@@ -151,7 +154,8 @@ TEST_F(ComputeDataTest, RelationsOnTightAndScatteredFloorsAreWhatATestOfEveryPai
     for (const Layout& layout : layouts) {
         std::vector<AcDbObjectId> ids;
         for (int i = 0; i < layout.count; ++i)
-            ids.push_back(at((i % 10) * layout.step, (i / 10) * layout.step, 100 + (i % 4) * 20));
+            ids.push_back(at(layout.origin + (i % 10) * layout.step, layout.origin + (i / 10) * layout.step,
+                             layout.sameSize ? 100 : 100 + (i % 4) * 20));
         if (layout.far > 0) {
             ids.push_back(at(layout.far, layout.far));
             ids.push_back(at(layout.far + 50, layout.far + 50));
