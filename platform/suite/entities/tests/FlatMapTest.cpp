@@ -158,6 +158,23 @@ FiledValues filedPairs(std::size_t count, const std::vector<std::pair<CString, C
 
 } // namespace
 
+// Text keys are ordered as CString compares them, every pair both ways.
+TEST(FlatMap, TextKeysOrderAsCStringComparesThem)
+{
+    const std::vector<CString> keys = {
+        L"", L"a", L"b", L"ab", L"abc", L"xbgj", L"xbgJ", L"zkj", L"梁", L"梁跨", L"跨", L"a梁",
+        CString(L"ab\0c", 4), CString(L"ab\0a", 4), CString(L"\0", 1),
+        CString(wchar_t(0x7fffffff)), CString(static_cast<wchar_t>(-1)), L"a" + CString(static_cast<wchar_t>(-2)),
+    };
+    const FlatMapLess<CString> less;
+    for (const CString& a : keys)
+        for (const CString& b : keys) {
+            SCOPED_TRACE(testing::PrintToString(std::wstring(a.GetString(), a.GetLength())) + " < " +
+                         testing::PrintToString(std::wstring(b.GetString(), b.GetLength())));
+            EXPECT_EQ(less(a, b), a.Compare(b) < 0);
+        }
+}
+
 TEST(FlatMap, WritesAndErasesKeepWhatAStdMapKeeps)
 {
     for (const Case& c : cases()) {

@@ -9,11 +9,33 @@
 #include <utility>
 #include <vector>
 
+#include "mfc/CString.h"
+
 namespace tessarel::suite::entities {
+
+// The order of a map's keys: std::less, and for text the order CString's comparison gives (wide
+// characters by value, up to the first terminator) without a call per comparison, as a floor's
+// span edits write their values by the thousand.
+template <class K>
+struct FlatMapLess : std::less<K> {};
+
+template <>
+struct FlatMapLess<CString> {
+    bool operator()(const CString& a, const CString& b) const
+    {
+        const wchar_t* p = a.GetString();
+        const wchar_t* q = b.GetString();
+        while (*p != L'\0' && *p == *q) {
+            ++p;
+            ++q;
+        }
+        return *p < *q;
+    }
+};
 
 template <class K, class V, std::size_t FirstRoom = 8>
 class FlatMap {
-    using Less = std::less<K>;
+    using Less = FlatMapLess<K>;
 
 public:
     using key_type = K;
@@ -41,10 +63,15 @@ public:
     template <class M>
     void insert_or_assign(const K& key, M&& value)
     {
-        if (appends(key))
+        if (appends(key)) {
             items_.emplace_back(key, std::forward<M>(value));
+            return;
+        }
+        const auto at = items_.begin() + (lowerBound(key) - items_.cbegin());
+        if (!Less()(key, at->first))
+            at->second = std::forward<M>(value);
         else
-            slot(key) = std::forward<M>(value);
+            items_.emplace(at, key, std::forward<M>(value));
     }
 
     std::size_t erase(const K& key)
