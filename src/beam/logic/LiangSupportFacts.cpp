@@ -272,7 +272,7 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::BroughtInStep(const AcDbObjectId&
     // Written since with its geometry as it was (a mark, a link, its layer): the segments and the
     // elevations stand, for every write of the centre line or of an elevation moves the stamp. A
     // reading that gave nothing may have met the member open for write, and goes.
-    if (const std::uint64_t now = CommonLogic::GeometryStampOf(id); now != 0 && now == facts.stamp) {
+    if (const std::uint64_t now = CKvAcEntity::GeometryStampOf(id); now != 0 && now == facts.stamp) {
         if (facts.hasSegments && !facts.segments.empty()) {
             kept.hasSegments = true;
             kept.segments = std::move(facts.segments);
@@ -294,7 +294,7 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::BroughtInStep(const AcDbObjectId&
 void CLiangSupportFacts::StampBeforeReading(AcDbObjectId id, Facts& facts)
 {
     if (&facts != m_loose.get() && facts.stamp == 0)
-        facts.stamp = CommonLogic::GeometryStampOf(id);
+        facts.stamp = CKvAcEntity::GeometryStampOf(id);
 }
 
 template <class Read>

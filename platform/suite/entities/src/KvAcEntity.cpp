@@ -85,6 +85,15 @@ bool CKvAcEntity::ComIdOf(AcDbObjectId id, int& comId)
     return true;
 }
 
+std::uint64_t CKvAcEntity::GeometryStampOf(AcDbObjectId id)
+{
+    const AcDbObject* object = nullptr;
+    if (tessarel::cad::ObjectAccess::readable(id, AcDbEntity::desc(), object) != Acad::eOk)
+        return 0;
+    const auto* entity = static_cast<const AcDbEntity*>(object);
+    return entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
+}
+
 int CKvAcEntity::SetComId(int comId)
 {
     if (comId < -1)

@@ -2,6 +2,7 @@
 #include "EntityTestSupport.h"
 #include "cad/AcDbLine.h"
 #include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
@@ -63,6 +64,55 @@ TEST_F(EntityTest, ComIdOf_AnswersAsTheOpenForRead)
             EXPECT_EQ(comId, -2);
         }
     }
+}
+
+// The geometry stamp read without opening answers as the open for read shows it: the stamp where
+// the class follows it, 0 where it does not or where the open fails (held for write, erased, not
+// an entity, null); held for read elsewhere, or asked before its first stamp is drawn, the same.
+TEST_F(EntityTest, GeometryStampOf_AnswersAsTheOpenForRead)
+{
+    const AcDbObjectId column = append(new CKvAcPole), fresh = append(new CKvAcPole);
+    const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+    const AcDbObjectId support = append(new CKvAcLiangZZ);
+    const AcDbObjectId erased = append(new CKvAcPole), written = append(new CKvAcPole);
+    const AcDbObjectId reading = append(new CKvAcPole);
+    {
+        Opened<CKvAcPole> e(erased, AcDb::kForWrite);
+        ASSERT_EQ(e->erase(), Acad::eOk);
+    }
+    {
+        // Written and closed: the stamp moved, and is drawn anew when first asked.
+        Opened<CKvAcPole> e(column, AcDb::kForWrite);
+        e->SetComId(3);
+    }
+    Opened<CKvAcPole> holding(written, AcDb::kForWrite);
+    Opened<CKvAcPole> held(reading, AcDb::kForRead);
+    const struct {
+        const char* what;
+        AcDbObjectId id;
+        bool freshFirst; // asked without opening before the open is
+    } cases[] = {{"a member written since", column, false}, {"a member never asked", fresh, true},
+                 {"a plain line", line, false},          {"a class keeping no stamp", support, false},
+                 {"erased", erased, false},              {"held for write", written, false},
+                 {"held for read", reading, false},      {"not an entity", db->modelSpaceId(), false},
+                 {"null", AcDbObjectId::kNull, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t first = c.freshFirst ? CKvAcEntity::GeometryStampOf(c.id) : 0;
+        AcDbEntity* opened = nullptr;
+        std::uint64_t shown = 0;
+        if (acdbOpenObject(opened, c.id, AcDb::kForRead) == Acad::eOk) {
+            shown = opened->followsGeometryStamp() ? opened->geometryStamp() : 0;
+            opened->close();
+        }
+        EXPECT_EQ(shown, CKvAcEntity::GeometryStampOf(c.id));
+        if (c.freshFirst) {
+            EXPECT_EQ(shown, first);
+        }
+    }
+    // Where the open gives a stamp, one is given.
+    EXPECT_NE(0u, CKvAcEntity::GeometryStampOf(column));
+    EXPECT_NE(0u, CKvAcEntity::GeometryStampOf(line));
 }
 
 TEST_F(EntityTest, Flags_RefreshAndRedrawRequestsOnAnOpenEntity)

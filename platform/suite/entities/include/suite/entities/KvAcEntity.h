@@ -3,6 +3,7 @@
 // position, elevations and the flags the module reads. Each class of the library files its own
 // members through one field table (FieldTable.h); the macros below declare and define the filing
 // members once for every class.
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -140,6 +141,10 @@ public:
     // without opening (nothing is called meanwhile); false where that open would fail (no such
     // object, erased, held for write, or no suite entity).
     static bool ComIdOf(AcDbObjectId id, int& comId);
+    // The geometry stamp of the entity id names (any entity) where its class follows the stamp,
+    // as an open for read would show it, read without opening; 0 where that open would fail or
+    // the class keeps no stamp.
+    static std::uint64_t GeometryStampOf(AcDbObjectId id);
     // Answers 0 and keeps the old id for an id below -1 (no component has one) and for an id the
     // installed legality check rejects; -1 clears the id.
     int SetComId(int comId);
