@@ -53,19 +53,23 @@ std::vector<WorkSegRecord> WorkSegmentCopy::ofComponent(int comId, int exceptRul
     const auto component = m_components.find(comId);
     if (component == m_components.end())
         return records;
-    std::vector<const Record*> listed;
-    listed.reserve(component->second.records.size());
-    for (const Record& record : component->second.records)
-        if (record.first.ruleId != exceptRuleId)
-            listed.push_back(&record);
-    std::sort(listed.begin(), listed.end(), [](const Record* a, const Record* b) {
-        if (const int order = a->first.handle.compare(b->first.handle))
-            return order < 0;
-        return a->first.ruleId < b->first.ruleId;
-    });
-    records.reserve(listed.size());
-    for (const Record* record : listed)
-        records.push_back(recordOf(comId, *record));
+    const Component& rows = component->second;
+    if (!rows.orderKnown) {
+        rows.ordered.clear();
+        rows.ordered.reserve(rows.records.size());
+        for (const Record& record : rows.records)
+            rows.ordered.push_back(&record);
+        std::sort(rows.ordered.begin(), rows.ordered.end(), [](const Record* a, const Record* b) {
+            if (const int order = a->first.handle.compare(b->first.handle))
+                return order < 0;
+            return a->first.ruleId < b->first.ruleId;
+        });
+        rows.orderKnown = true;
+    }
+    records.reserve(rows.ordered.size());
+    for (const Record* record : rows.ordered)
+        if (record->first.ruleId != exceptRuleId)
+            records.push_back(recordOf(comId, *record));
     return records;
 }
 
@@ -84,7 +88,11 @@ std::vector<std::wstring> WorkSegmentCopy::handles(int comId, int ruleId) const
 void WorkSegmentCopy::put(const WorkSegRecord& record)
 {
     Component& component = m_components[record.comId];
-    component.records.insert_or_assign(Key{toUtf8(record.handle), record.ruleId}, Segment{record.segComId, record.forced});
+    const bool added =
+        component.records.insert_or_assign(Key{toUtf8(record.handle), record.ruleId}, Segment{record.segComId, record.forced})
+            .second;
+    if (added)
+        component.orderKnown = false;
     component.rules.insert(record.ruleId);
 }
 

@@ -48,12 +48,15 @@ private:
         int segComId;
         int forced;
     };
-    // One component's records, and the rules any of them is under.
+    using Record = std::unordered_map<Key, Segment, KeyHash>::value_type;
+    // One component's records, the rules any of them is under, and the records in key order as
+    // last sorted (kept while no record is added: a record's place in the table stays put).
     struct Component {
         std::unordered_map<Key, Segment, KeyHash> records;
         std::set<int> rules;
+        mutable std::vector<const Record*> ordered;
+        mutable bool orderKnown = false;
     };
-    using Record = std::unordered_map<Key, Segment, KeyHash>::value_type;
     static WorkSegRecord recordOf(int comId, const Record& record);
 
     std::unordered_map<int, Component> m_components;
