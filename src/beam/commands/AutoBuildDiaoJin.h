@@ -100,15 +100,27 @@ private:
     // build (valid until then).
     const NearPairs& FindNearPairs(int buildBoth, std::pair<int, int> pass, const AcDbObjectIdArray& mainSet,
                                                const AcDbObjectIdArray& otherSet, SetIndex& others, int rule);
-    // What a beam's near pairs are found from, bit for bit: its indexed extents, its centre line
-    // and, where the higher beam carries, its height.
+    // What a beam's near pairs are found from, bit for bit: its indexed extents and its centre
+    // line; where the higher beam carries, its height too (kept apart, see SetFacts).
     struct PairFacts {
-        std::uint64_t bits[12] = {};
+        std::uint64_t bits[11] = {};
         bool hasBox = false;
         bool operator==(const PairFacts& other) const = default;
     };
     struct Beam;
-    PairFacts PairFactsOf(Beam& beam, AcDbObjectId liang, bool withHeight);
+    PairFacts PairFactsOf(Beam& beam, AcDbObjectId liang);
+    // The facts of a set's beams by place, as last recorded, each record named by a serial of
+    // its own: a kept pass holds while the records it was found from are the ones its sets
+    // still answer. A set takes part in more than one pass, and is brought in step once a build.
+    struct SetFacts {
+        AcDbObjectIdArray ids;
+        std::vector<PairFacts> facts;
+        std::vector<std::uint64_t> heights; // the heights' bits; empty: not recorded
+        std::uint64_t factsSerial = 0, heightsSerial = 0;
+        std::uint64_t factsCheckedIn = 0, heightsCheckedIn = 0; // the builds that last checked them
+    };
+    // The set's record brought in step with its beams now (heights too when withHeight).
+    SetFacts& FactsOfSet(int name, const AcDbObjectIdArray& set, const std::vector<Beam*>& beams, bool withHeight);
     // A beam's extents as the drawing indexes them (false: none), for the build under way.
     bool BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box);
     // The crossings' candidates that pass the tests, less repeats and those IsDJBGOverlap drops,
@@ -263,16 +275,19 @@ private:
         AcDbObjectIdArray columns, walls;
         IdMap<bool> blocking; // the members of both lists
         std::unordered_map<PointKey, int, PointKeyHash> blockedAt;
-        // Each pass's near pairs, with the sets and their beams' facts they were found from.
+        // Each pass's near pairs, with the serials of its sets' records they were found from (a
+        // heights' serial 0 where the pass does not compare heights).
         struct Pairs {
             bool valid = false;
-            bool oneSet = false; // the pass pairs a set with itself: no other set kept
+            bool oneSet = false; // the pass pairs a set with itself
             int buildBoth = 0, rule = 0;
-            AcDbObjectIdArray mainSet, otherSet;
-            std::vector<PairFacts> mainFacts, otherFacts; // by position
+            std::uint64_t mainFacts = 0, mainHeights = 0, otherFacts = 0, otherHeights = 0;
             NearPairs near;
         };
         std::map<std::pair<int, int>, Pairs> pairs;
+        std::map<int, SetFacts> sets; // by set name
+        std::uint64_t builds = 0; // builds begun on the drawing
+        std::uint64_t serials = 0; // records made
     };
     static KeptFloor& Kept();
     // Everything of the polyline its shapes may read, bit for bit.

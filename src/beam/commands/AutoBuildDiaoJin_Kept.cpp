@@ -83,6 +83,7 @@ void CAutoBuildDiaoJin::FollowKeptFloor()
         kept = KeptFloor();
         kept.database = db ? db->serialNumber() : 0;
     }
+    ++kept.builds;
     const std::uint64_t generation = index ? index->generation() : 0;
     bool answersHold = index && kept.project == ProjectGeneration() && kept.ops == CRegistOpSingle::Version() &&
                        SameIds(kept.columns, m_arrZhu) && SameIds(kept.walls, m_arrQiang);

@@ -244,30 +244,15 @@ const CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBo
     const std::vector<Beam*> mainBeams = beamsOf(mainSet);
     const std::vector<Beam*> otherBeams = oneSet ? std::vector<Beam*>() : beamsOf(otherSet);
     const std::vector<Beam*>& otherOnes = oneSet ? mainBeams : otherBeams;
-    auto sameFacts = [&](const AcDbObjectIdArray& set, const std::vector<Beam*>& beams,
-                         const std::vector<PairFacts>& facts) {
-        for (int i = 0; i < set.length(); ++i)
-            if (!(PairFactsOf(*beams[static_cast<std::size_t>(i)], set[i], withHeight) ==
-                  facts[static_cast<std::size_t>(i)]))
-                return false;
-        return true;
-    };
+    const SetFacts& mainFacts = FactsOfSet(pass.first, mainSet, mainBeams, withHeight);
+    const SetFacts& otherFacts = oneSet ? mainFacts : FactsOfSet(pass.second, otherSet, otherBeams, withHeight);
+    auto heightsOf = [withHeight](const SetFacts& facts) { return withHeight ? facts.heightsSerial : 0; };
     if (kept.valid && kept.buildBoth == buildBoth && kept.rule == rule && kept.oneSet == oneSet &&
-        SameIds(kept.mainSet, mainSet) && sameFacts(mainSet, mainBeams, kept.mainFacts) &&
-        (oneSet || (SameIds(kept.otherSet, otherSet) && sameFacts(otherSet, otherBeams, kept.otherFacts))))
+        kept.mainFacts == mainFacts.factsSerial && kept.mainHeights == heightsOf(mainFacts) &&
+        kept.otherFacts == otherFacts.factsSerial && kept.otherHeights == heightsOf(otherFacts))
         return kept.near;
 
-    auto factsOf = [&](const AcDbObjectIdArray& set, const std::vector<Beam*>& beams) {
-        std::vector<PairFacts> facts;
-        facts.reserve(static_cast<std::size_t>(set.length()));
-        for (int i = 0; i < set.length(); ++i)
-            facts.push_back(PairFactsOf(*beams[static_cast<std::size_t>(i)], set[i], withHeight));
-        return facts;
-    };
     kept = KeptFloor::Pairs();
-    kept.mainFacts = factsOf(mainSet, mainBeams);
-    if (!oneSet)
-        kept.otherFacts = factsOf(otherSet, otherBeams);
     // No beam moves during a build: the extents it read of a beam are those the drawing indexes.
     if (!others)
         others = std::make_unique<CommonLogic::CIdExtentsIndex>(otherSet.length(), [&](int i, AcDbExtents& box) {
@@ -297,13 +282,54 @@ const CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBo
     kept.buildBoth = buildBoth;
     kept.rule = rule;
     kept.oneSet = oneSet;
-    kept.mainSet = mainSet;
-    if (!oneSet)
-        kept.otherSet = otherSet;
+    kept.mainFacts = mainFacts.factsSerial;
+    kept.mainHeights = heightsOf(mainFacts);
+    kept.otherFacts = otherFacts.factsSerial;
+    kept.otherHeights = heightsOf(otherFacts);
     return kept.near;
 }
 
-CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObjectId liang, bool withHeight)
+CAutoBuildDiaoJin::SetFacts& CAutoBuildDiaoJin::FactsOfSet(int name, const AcDbObjectIdArray& set,
+                                                           const std::vector<Beam*>& beams, bool withHeight)
+{
+    KeptFloor& floor = Kept();
+    SetFacts& record = floor.sets[name];
+    auto beamAt = [&](int i) -> Beam& { return *beams[static_cast<std::size_t>(i)]; };
+    if (record.factsCheckedIn != floor.builds) {
+        record.factsCheckedIn = floor.builds;
+        bool same = record.factsSerial != 0 && SameIds(record.ids, set);
+        for (int i = 0; same && i < set.length(); ++i)
+            same = PairFactsOf(beamAt(i), set[i]) == record.facts[static_cast<std::size_t>(i)];
+        if (!same) {
+            record.ids = set;
+            record.facts.clear();
+            record.facts.reserve(static_cast<std::size_t>(set.length()));
+            for (int i = 0; i < set.length(); ++i)
+                record.facts.push_back(PairFactsOf(beamAt(i), set[i]));
+            record.factsSerial = ++floor.serials;
+            record.heights.clear();
+            record.heightsSerial = 0;
+            record.heightsCheckedIn = 0;
+        }
+    }
+    if (withHeight && record.heightsCheckedIn != floor.builds) {
+        record.heightsCheckedIn = floor.builds;
+        auto heightAt = [&](int i) { return std::bit_cast<std::uint64_t>(HeightOf(beamAt(i), set[i])); };
+        bool same = record.heightsSerial != 0;
+        for (int i = 0; same && i < set.length(); ++i)
+            same = heightAt(i) == record.heights[static_cast<std::size_t>(i)];
+        if (!same) {
+            record.heights.clear();
+            record.heights.reserve(static_cast<std::size_t>(set.length()));
+            for (int i = 0; i < set.length(); ++i)
+                record.heights.push_back(heightAt(i));
+            record.heightsSerial = ++floor.serials;
+        }
+    }
+    return record;
+}
+
+CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObjectId liang)
 {
     PairFacts facts;
     std::uint64_t* out = facts.bits;
@@ -326,7 +352,6 @@ CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObje
         add(pt.z);
     }
     add(border.GetBulge());
-    add(withHeight ? HeightOf(beam, liang) : 0.0);
     return facts;
 }
 

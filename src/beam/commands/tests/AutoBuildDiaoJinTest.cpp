@@ -458,6 +458,17 @@ TEST_F(AutoBuildDiaoJinTest, BeamsChangedBetweenRuns_TheNextRunFindsTheirPairsAn
         {"the frame beam too narrow to hold the end", [&] { change(frame, [](CKvAcLiang& l) { l.SetWidth(150); }); },
          0x01, {}},
         {"the frame beam widened", [&] { change(frame, [](CKvAcLiang& l) { l.SetWidth(300); }); }, 0x01, {frame}},
+        // The secondary beams take part in both options' passes: a change seen by one pass is
+        // seen by the other however many runs lie between.
+        {"the other one lowered while only the frame beam's option runs",
+         [&] { change(a, [](CKvAcLiang& l) { l.SetHeight(500); }); }, 0x01, {frame}},
+        {"the crossing beams' option again", [] {}, 0x02, {b}},
+        {"moved off the crossing while only the frame beam's option runs",
+         [&] { moveBy(b, AcGeVector3d(5000, 0, 0)); }, 0x01, {frame}},
+        {"the crossing beams' option again, off the crossing", [] {}, 0x02, {}},
+        {"both options, moved back", [&] { moveBy(b, AcGeVector3d(-5000, 0, 0)); }, 0x03, {frame, b}},
+        {"both options, the other one raised again", [&] { change(a, [](CKvAcLiang& l) { l.SetHeight(900); }); },
+         0x03, {frame, a}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
