@@ -46,6 +46,8 @@ struct ZZCandidates {
     // The ids of the list of that component type, in the list's order; an id not classified is
     // looked up.
     AcDbObjectIdArray OfComType(const AcDbObjectIdArray& ids, int type) const;
+    // Empties every list, each keeping its room.
+    void Clear();
 };
 
 // One haunch a span end takes of a beam's haunch records.
@@ -341,6 +343,9 @@ private:
     AcDbObjectIdArray m_aLiangIds;
     CArray<CGeBorder> m_aLiangBorders;
     AcDbObjectIdArray m_aRelatedIds;
+    // The support ends' candidates, kept with their room from one build to the next (a build's
+    // state lives in the members, one build at a time).
+    ZZCandidates m_zzLists;
     int m_bOrderSwitch = 1;
     double m_dStartExtent = 0.0;
     double m_dEndExtent = 0.0;

@@ -84,7 +84,9 @@ void appendWhere(AcDbObjectIdArray& to, const std::vector<TypedCandidate>& typed
 void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& candidates, ZZCandidates& lists)
 {
     // One pass reads each candidate's type; the lists then take their kinds in candidate order.
-    std::vector<TypedCandidate> typed;
+    // The list keeps its room from one support to the next: nothing below classifies again.
+    thread_local std::vector<TypedCandidate> typed;
+    typed.clear();
     typed.reserve(static_cast<std::size_t>(candidates.length()));
     lists.types.reserve(lists.types.size() + static_cast<std::size_t>(candidates.length()));
     for (int i = 0; i < candidates.length(); ++i) {
@@ -153,6 +155,13 @@ void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& 
     default:
         break;
     }
+}
+
+void ZZCandidates::Clear()
+{
+    for (AcDbObjectIdArray* list : {&columns, &walls, &beams, &footings, &fifth, &t501, &openings})
+        list->removeAll();
+    types.clear();
 }
 
 AcDbObjectIdArray ZZCandidates::OfComType(const AcDbObjectIdArray& ids, int type) const

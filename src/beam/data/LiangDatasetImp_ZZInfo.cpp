@@ -81,7 +81,8 @@ void CLiangDatasetImp::FillKuaZZInfoImp(AcDbObjectId zzId, int& startKind, int& 
 {
     if (m_aLiangBorders.IsEmpty() || !m_pDataSet)
         return;
-    ZZCandidates lists;
+    ZZCandidates& lists = m_zzLists;
+    lists.Clear();
     MakeZZCandidates(lists);
     const bool pier = m_nComType == 162;
     CArray<CGeBorder> pieces;

@@ -5,6 +5,8 @@
 
 #include "DataFloor.h"
 #include "beam/data/FloorNotation.h"
+#include "suite/base/CParms.h"
+#include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/kernel/SLPubFun.h"
 
@@ -127,6 +129,55 @@ TEST_F(FloorNotationTest, SupportsSharingMembers_EachGetsAllOfItsOwn)
     EXPECT_EQ(static_cast<int>(zzIds.size()), asked);
     // The supports do share members, so a member taken once is met again.
     EXPECT_GT(shared, 2);
+}
+
+// A support's table after the builds of others (supports on walls, on columns, across other
+// beams) holds what its build gives when it is the first one made.
+TEST_F(FloorNotationTest, EachSupportsTable_IsWhatItsBuildGivesAlone)
+{
+    const int q = component(302);
+    wall(q, {-2000, 0, 0}, {1000, 0, 0});
+    for (double x : {6000.0, 12000.0})
+        column(zhu, x, 0, 100);
+    column(zhu, 6000, 6000, 100);
+    std::vector<AcDbObjectId> zzIds;
+    for (const auto& course : {std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(12000, 0, 0)},
+                               std::vector<AcGePoint3d>{AcGePoint3d(6000, 0, 0), AcGePoint3d(6000, 6000, 0)},
+                               std::vector<AcGePoint3d>{AcGePoint3d(3000, -3000, 0), AcGePoint3d(3000, 3000, 0)}}) {
+        const Recognised r = recognise(beam(kjl, course));
+        ASSERT_EQ(RTNORM, r.result);
+        zzIds.push_back(r.zzId);
+    }
+    auto cellsOf = [](const NDataModelDataSet& table) {
+        std::vector<CString> cells;
+        for (int row = 1; row <= table.GetRowCount(); ++row)
+            for (int col = 0; col < table.GetFieldCount(); ++col)
+                cells.push_back(table.GetAsString(col, row));
+        return cells;
+    };
+    struct Built {
+        AcDbObjectId zzId;
+        int built = 0;
+        AcDbObjectIdArray related;
+        std::vector<CString> cells;
+    };
+    std::vector<Built> inTurn;
+    BuildFloorNotation(database.get(), [&](AcDbObjectId zzId, int built, const NDataModelDataSet& table,
+                                           const AcDbObjectIdArray& related) {
+        inTurn.push_back({zzId, built, related, cellsOf(table)});
+    });
+    ASSERT_EQ(zzIds.size(), inTurn.size());
+    for (const Built& b : inTurn) {
+        // The builder made afresh, as for the first support it builds.
+        CLiangDatasetImp::Release();
+        AcDbObjectIdArray own;
+        CLiangLogic::Instance()->GetLiang(b.zzId, own);
+        std::unique_ptr<NDataModelDataSet> table(CKvSpecialDataSet::GetPfliangDataSet());
+        CParms parms;
+        EXPECT_EQ(b.built, CLiangDatasetImp::Instance()->GetPFDataFromZZOfLiangs(
+                               b.zzId, SLPubFun::GetComIdFromObjId(b.zzId), own, b.related, table.get(), parms, 1));
+        EXPECT_EQ(b.cells, cellsOf(*table));
+    }
 }
 
 } // namespace
