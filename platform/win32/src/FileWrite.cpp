@@ -119,7 +119,9 @@ struct Journal {
     {
         try {
             beside.emplace_back(work);
-        } catch (const std::system_error&) {
+        } catch (...) {
+            // No thread, or no room to keep one: the write has already replaced its file, so
+            // what is left of it is done here rather than reported as its failure.
             work();
         }
     }
