@@ -339,6 +339,68 @@ TEST_F(DbReactorTest, VerboseTracing_WritesOpensClosesAndFirings)
     EXPECT_NE(log[2].find("close write " + e), std::string::npos);
 }
 
+// Each step traced names itself and its object, whole lines in order.
+TEST_F(DbReactorTest, VerboseTracing_NamesEveryStepAndItsObject)
+{
+    AcDbObjectId id = addEntity();
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForRead), Acad::eOk);
+    const std::string e = "DbTestEntity " + hex(obj);
+    obj->close();
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Step> steps = {
+        {"read open and close", [&] { acdbOpenAcDbObject(obj, id, AcDb::kForRead); obj->close(); },
+         {"open read " + e, "close read " + e}},
+        {"write open and cancel", [&] { acdbOpenAcDbObject(obj, id, AcDb::kForWrite); obj->cancel(); },
+         {"open write " + e, "reactors openedForModify " + e, "cancel " + e}},
+        {"upgrade, downgrade, close",
+         [&] {
+             acdbOpenAcDbObject(obj, id, AcDb::kForRead);
+             obj->upgradeOpen();
+             obj->downgradeOpen();
+             obj->close();
+         },
+         {"open read " + e, "open write " + e, "reactors openedForModify " + e, "downgradeOpen " + e,
+          "reactors modified " + e, "close read " + e}},
+        {"erase and unerase",
+         [&] {
+             acdbOpenAcDbObject(obj, id, AcDb::kForWrite);
+             obj->erase();
+             obj->erase(false);
+             obj->close();
+         },
+         {"open write " + e, "reactors openedForModify " + e, "erase " + e, "reactors erased " + e, "unerase " + e,
+          "reactors erased(false) " + e, "close write " + e}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::vector<std::string> log;
+        auto previous = tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
+        tessarel::diag::setVerbose(true);
+        step.run();
+        tessarel::diag::setVerbose(false);
+        tessarel::diag::setSink(previous);
+        ASSERT_EQ(log.size(), step.lines.size());
+        for (std::size_t i = 0; i < log.size(); ++i)
+            EXPECT_TRUE(log[i].ends_with(step.lines[i])) << log[i];
+    }
+    // Appending traces the new object.
+    std::vector<std::string> log;
+    auto previous = tessarel::diag::setSink([&log](std::string_view line) { log.emplace_back(line); });
+    tessarel::diag::setVerbose(true);
+    const AcDbObjectId added = addEntity();
+    tessarel::diag::setVerbose(false);
+    tessarel::diag::setSink(previous);
+    ASSERT_EQ(acdbOpenAcDbObject(obj, added, AcDb::kForRead), Acad::eOk);
+    const std::string appended = "append DbTestEntity " + hex(obj);
+    obj->close();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.ends_with(appended); }), 1);
+}
+
 } // namespace
 
 // A database reactor told of a modification may read the object, not write it.

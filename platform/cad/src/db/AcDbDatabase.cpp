@@ -47,7 +47,7 @@ Acad::ErrorStatus addToDatabase(AcDbDatabase* db, AcDbObject* object, const AcDb
 void announceAppended(AcDbObject* object)
 {
     if (diag::verbose())
-        diag::trace("append " + describe(object));
+        traceStep("append ", object);
     notify(object, ObjectEvent::Appended);
 }
 

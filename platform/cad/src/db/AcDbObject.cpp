@@ -110,7 +110,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     writer_ = false;
     newInThisOpen_ = erasedInThisOpen_ = false;
     if (tessarel::diag::verbose())
-        tessarel::diag::trace("downgradeOpen " + tessarel::cad::describe(this));
+        tessarel::cad::traceStep("downgradeOpen ", this);
     if (notifyModified)
         tessarel::cad::notify(this, ObjectEvent::Modified);
     return Acad::eOk;
@@ -128,7 +128,7 @@ Acad::ErrorStatus AcDbObject::close()
         writer_ = false;
         newInThisOpen_ = erasedInThisOpen_ = false;
         if (tessarel::diag::verbose())
-            tessarel::diag::trace("close write " + tessarel::cad::describe(this));
+            tessarel::cad::traceStep("close write ", this);
         if (ownModifiedNotices_ > 0) {
             // A reactor upgraded the object inside its own modified notification: the close
             // gives back the read the notification holds, and tells no one again.
@@ -145,7 +145,7 @@ Acad::ErrorStatus AcDbObject::close()
     if (readers_ > 0) {
         --readers_;
         if (tessarel::diag::verbose())
-            tessarel::diag::trace("close read " + tessarel::cad::describe(this));
+            tessarel::cad::traceStep("close read ", this);
         return Acad::eOk;
     }
     if (notifiers_ > 0) {
@@ -167,7 +167,7 @@ Acad::ErrorStatus AcDbObject::cancel()
     writer_ = false;
     newInThisOpen_ = erasedInThisOpen_ = false;
     if (tessarel::diag::verbose())
-        tessarel::diag::trace("cancel " + tessarel::cad::describe(this));
+        tessarel::cad::traceStep("cancel ", this);
     // A copy: a reactor may remove itself when told.
     const std::vector<AcDbObjectReactor*> told = tessarel::cad::ObjectAccess::transientReactors(this);
     for (AcDbObjectReactor* r : told)
@@ -188,7 +188,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
         tessarel::cad::symbolsChanged();
     erasedInThisOpen_ = true;
     if (tessarel::diag::verbose())
-        tessarel::diag::trace(std::string(erasing ? "erase " : "unerase ") + tessarel::cad::describe(this));
+        tessarel::cad::traceStep(erasing ? "erase " : "unerase ", this);
     tessarel::cad::notify(this, ObjectEvent::Erased, erasing);
     return Acad::eOk;
 }

@@ -54,5 +54,8 @@ AcDbDatabase* lookupDatabase(const AcDbEntity* entity);
 
 // Trace text for an object: "CLASS HANDLE".
 std::string describe(const AcDbObject* object);
+// Traces a step on an object: the step's words, then describe(object). Out of line and cold, so
+// that the opens, closes and firings that call it only while tracing keep their own paths short.
+[[gnu::cold, gnu::noinline]] void traceStep(const char* step, const AcDbObject* object);
 
 } // namespace tessarel::cad

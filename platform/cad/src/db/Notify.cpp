@@ -118,11 +118,22 @@ std::string describe(const AcDbObject* object)
     return (cls ? toUtf8(cls->name()) : std::string("?")) + " " + toUtf8(handle);
 }
 
+void traceStep(const char* step, const AcDbObject* object) { diag::trace(step + describe(object)); }
+
+namespace {
+
+[[gnu::cold, gnu::noinline]] void traceFiring(const AcDbObject* object, ObjectEvent event, bool flag)
+{
+    diag::trace(std::string("reactors ") + eventName(event) + (event == ObjectEvent::Erased && !flag ? "(false) " : " ") +
+                describe(object));
+}
+
+} // namespace
+
 void notify(AcDbObject* object, ObjectEvent event, bool flag)
 {
     if (diag::verbose())
-        diag::trace(std::string("reactors ") + eventName(event) + (event == ObjectEvent::Erased && !flag ? "(false) " : " ") +
-                    describe(object));
+        traceFiring(object, event, flag);
 
     tellEachStillIn(ObjectAccess::transientReactors(object),
                     [&](AcDbObjectReactor* r) { tellObjectReactor(r, object, event, flag); });

@@ -24,7 +24,7 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* object, AcDb::OpenMode mode)
             return Acad::eWasOpenForWrite;
         ++object->readers_;
         if (diag::verbose())
-            diag::trace("open read " + describe(object));
+            traceStep("open read ", object);
         return Acad::eOk;
     case AcDb::kForWrite:
         // One writer and no reader beside it: readers see a stable object.
@@ -36,7 +36,7 @@ Acad::ErrorStatus ObjectAccess::open(AcDbObject* object, AcDb::OpenMode mode)
         object->newInThisOpen_ = object->erasedInThisOpen_ = false;
         recordWriteOpen(object);
         if (diag::verbose())
-            diag::trace("open write " + describe(object));
+            traceStep("open write ", object);
         notify(object, ObjectEvent::OpenedForModify);
         return Acad::eOk;
     case AcDb::kForNotify:
