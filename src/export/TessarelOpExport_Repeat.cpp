@@ -6,6 +6,7 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "beam/commands/DiaoJinLinks.h"
@@ -25,6 +26,7 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/IdKeyedTable.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_Bounds.h"
 
@@ -45,20 +47,29 @@ constexpr double kLineAngleTol = 0.087;
 constexpr double kLineDistTol = 1.0;
 constexpr double kCoverTol = 1e-6;
 
-// A list in its order, with constant-time membership.
+// A list in its order, with constant-time membership: the set is one open array by the ids'
+// values, where a node set would chase two pointers a question and allocate a node an id.
 class IdList {
 public:
-    bool Has(AcDbObjectId id) const { return m_set.count(id) != 0; }
+    bool Has(AcDbObjectId id) const
+    {
+        return id.isNull() ? m_hasNull : m_set.find(tessarel::suite::kernel::idKey(id)) != nullptr;
+    }
     void Add(AcDbObjectId id)
     {
-        if (m_set.insert(id).second)
+        const bool added = id.isNull() ? !std::exchange(m_hasNull, true)
+                                       : m_set.insert(tessarel::suite::kernel::idKey(id), 1).second;
+        if (added)
             m_ids.append(id);
     }
     const AcDbObjectIdArray& Ids() const { return m_ids; }
+    // Room for count ids: growing, the set would walk all the ids added so far again.
+    void Reserve(int count) { m_set.reserve(static_cast<std::size_t>(std::max(count, 0))); }
 
 private:
     AcDbObjectIdArray m_ids;
-    CommonLogic::IdValueSet m_set;
+    tessarel::suite::kernel::IdKeyedTable<char> m_set;
+    bool m_hasNull = false; // the table holds no null id
 };
 
 SLPubFun::ErrorInfo Finding(AcDbObjectId scanned, AcDbObjectId duplicate)
@@ -102,6 +113,15 @@ void ReportFirstDuplicates(const SLPubFun::ObjInMap& map, std::vector<SLPubFun::
         }
     }
     SLPubFun::AppendErrorInfo(errors, found);
+}
+
+// A bar lies over a few slabs: their lists are searched in place.
+bool SharesSlab(const AcDbObjectIdArray& slabsB, const AcDbObjectIdArray& slabsX)
+{
+    for (int k = 0; k < slabsX.length(); ++k)
+        if (slabsB.contains(slabsX[k]))
+            return true;
+    return false;
 }
 
 struct DJLinks {
@@ -186,6 +206,7 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
     };
     // Each bar is tested with its neighbours while the search's reads of them are fresh.
     IdList erase;
+    erase.Reserve(otherIds.length());
     SLPubFun::ForEachObjIn(barIds, otherIds, 0.0, [&](const AcDbObjectId& b, std::span<const int> hits) {
         // A bar already found to be a copy leaves its twins alone, so one copy stays.
         if (erase.Has(b))
@@ -202,6 +223,9 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
             // A copy found at another place of the list is found again, and stays one erasure.
             if (x == b || fx.erased)
                 continue;
+            // Where both bars' slabs are known already, comparing them costs less than the lines.
+            if (fb.slabsRead && fx.slabsRead && !SharesSlab(fb.slabs, fx.slabs))
+                continue;
             lineOf(fx, x);
             if (slabBar) {
                 const CGeLineOpr* lines = CGeLineOpr::Instance();
@@ -209,13 +233,7 @@ int CTessarelOpExport::JudgeRepeat(const AcArray<AcDbObjectId>& barIds, const Ac
                                     !(twoWay && lines->IsParallel(turned, fx.line, kLineAngleTol, kLineDistTol))))
                     continue;
             }
-            const AcDbObjectIdArray& slabsB = slabsOf(fb, b);
-            const AcDbObjectIdArray& slabsX = slabsOf(fx, x);
-            bool shared = false;
-            // A bar lies over a few slabs: their lists are searched in place.
-            for (int k = 0; k < slabsX.length() && !shared; ++k)
-                shared = slabsB.contains(slabsX[k]);
-            if (!shared)
+            if (!SharesSlab(slabsOf(fb, b), slabsOf(fx, x)))
                 continue;
             if (areaOf(fb, b).hasArea && areaOf(fx, x).hasArea &&
                 (banjincover::CoversPiece(*fb.area, *fx.area, kCoverTol) ||

@@ -244,6 +244,7 @@ TEST_F(TessarelOpExportJudgeRepeatTest, ErasedBars_AreThoseOfTheScanOfCopies)
         const char* what;
         int slabs;
         std::function<void(const Bars&, AcDbObjectIdArray&, AcDbObjectIdArray&)> lists;
+        double apart = 4000; // from one slab to the next: 3000 has them side by side, bars meeting
     };
     const auto oneFirstTwoSecond = [](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
         for (const auto& copies : bars) {
@@ -260,6 +261,13 @@ TEST_F(TessarelOpExportJudgeRepeatTest, ErasedBars_AreThoseOfTheScanOfCopies)
     const Case cases[] = {
         {"one first, two second, short", 6, oneFirstTwoSecond},
         {"one first, two second, long", 8, oneFirstTwoSecond},
+        {"slabs side by side", 8, oneFirstTwoSecond, 3000},
+        {"slabs side by side, one list twice", 6,
+         [&](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
+             all(bars, first);
+             all(bars, second);
+         },
+         3000},
         {"one list twice", 6,
          [&](const Bars& bars, AcDbObjectIdArray& first, AcDbObjectIdArray& second) {
              all(bars, first);
@@ -301,7 +309,7 @@ TEST_F(TessarelOpExportJudgeRepeatTest, ErasedBars_AreThoseOfTheScanOfCopies)
         Bars bars(static_cast<std::size_t>(c.slabs));
         std::map<AcDbObjectId, int> slabOf;
         for (int k = 0; k < c.slabs; ++k) {
-            const double x = k * 4000.0;
+            const double x = k * c.apart;
             const AcDbObjectId s = slab(slabCom, rect(x, y, x + 3000, y + 2000));
             for (int copy = 0; copy < 3; ++copy) {
                 const AcDbObjectId id = bar(bottom, s, {x + 500, y + 300, 0}, {1, 0, 0});
