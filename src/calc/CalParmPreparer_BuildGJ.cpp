@@ -22,7 +22,6 @@
 #include "suite/entities/KvAcFoundationParts.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/KvPoly.h"
-#include "suite/kernel/BGOpr.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
 
@@ -38,27 +37,25 @@ AcGePlane upward(const AcGePlane& plane)
     return plane;
 }
 
-// The member's top and bottom from its readings: nonzero when it has any.
-bool readElevations(const AcDbObjectId& id, CGJ_EntParm& parm)
+// The member's top and bottom from its readings (as BGOpr::GetEntBG gives them, read in the
+// member's open): nonzero when it has any.
+bool readElevations(CEntBG& bg, CGJ_EntParm& parm)
 {
-    boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(id);
-    if (!bg)
-        return false;
     AcGeDoubleArray bottoms, tops;
-    const bool hasBottom = bg->GetBG(1, 0, bottoms) && !bottoms.isEmpty();
-    const bool hasTop = bg->GetBG(2, 0, tops) && !tops.isEmpty();
+    const bool hasBottom = bg.GetBG(1, 0, bottoms) && !bottoms.isEmpty();
+    const bool hasTop = bg.GetBG(2, 0, tops) && !tops.isEmpty();
     if (!hasBottom && !hasTop)
         return false;
-    bg->GenPlane();
-    if (const AcGePlane* top = bg->GetDingPlane(0))
+    bg.GenPlane();
+    if (const AcGePlane* top = bg.GetDingPlane(0))
         parm.m_dingPlane = upward(*top);
-    if (const AcGePlane* bottom = bg->GetDiPlane())
+    if (const AcGePlane* bottom = bg.GetDiPlane())
         parm.m_diPlane = upward(*bottom);
     if (hasTop)
         parm.m_dBGUp = *std::max_element(tops.begin(), tops.end());
     if (hasBottom)
         parm.m_dBGDown = *std::min_element(bottoms.begin(), bottoms.end());
-    parm.GetBGData() = *bg;
+    parm.GetBGData() = std::move(bg);
     return true;
 }
 
@@ -108,11 +105,13 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
     AcDbPolyline outline;
     const AcDbPolyline* kept = nullptr;
     bool ownOutline = false;
+    CEntBG readings;
     {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
             return nullptr;
+        entity->GetEntBG(readings);
         // The component's type, as SLPubFun::GetComTypeFromObjId answers it for a suite entity.
         const int comId = entity->GetComId();
         const int type = comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(comId);
@@ -164,7 +163,7 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
         parm->m_bound.ResignFrom(kept ? *kept : outline);
     }
 
-    if (!readElevations(id, *parm)) {
+    if (!readElevations(readings, *parm)) {
         CKvAcEntity* entity = nullptr;
         TKvAcDbOpenAcTion<CKvAcEntity> open;
         if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk) {

@@ -2,6 +2,9 @@
 // filled from its entity; segments and progress of the whole-floor run; the one-member run.
 #include "PreparerFloor.h"
 
+#include <cmath>
+#include <optional>
+
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeMatrix3d.h"
 #include "suite/arxbase/GroupFun.h"
@@ -12,7 +15,9 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/entities/EntBG.h"
 #include "suite/geometry/GeArea.h"
+#include "suite/kernel/BGOpr.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/AxisPosition.h"
 #include "suite/project/CWorkSegInfo.h"
@@ -347,3 +352,108 @@ TEST_F(CalParmGJ, CreateCalParm_AreaIsTheOutlineTheMemberHasWhenItIsMade)
 }
 
 } // namespace
+
+// A member's top, bottom, planes and readings in its parameter are what its readings as
+// BGOpr::GetEntBG gives them make of them (the old rule, a second open of the member): members
+// with top and bottom, a sloped beam, a slab and a mat with tilted tops, members with readings
+// left at their defaults, a pit; before and after the elevation set-up.
+TEST_F(CalParmGJ, CreateCalParm_ElevationsAreThoseOfTheMembersReadings)
+{
+    struct Member {
+        const char* name;
+        AcDbObjectId id;
+    };
+    std::vector<Member> members = {
+        {"column", builder->addColumn(component(201, {{L"dibg", L"0"}, {L"dbg", L"cg"}}), {0, 0, 0}, 500, 500)},
+        {"wall", builder->addWall(component(302, {{L"dibg", L"-500"}, {L"dbg", L"2800"}}), {0, 0, 0}, {6000, 0, 0}, 200)},
+        {"footing", builder->addFooting(component(503), {6000, 6000, 0}, 1200, 1000)},
+        {"slab", builder->addSlab(component(1001, {{L"hd", L"120"}}),
+                                  {{{0, 0, 0}}, {{6000, 0, 0}}, {{6000, 6000, 0}}, {{0, 6000, 0}}})},
+        {"tilted slab", builder->addSlab(component(1001, {{L"hd", L"150"}}),
+                                         {{{6000, 0, 0}}, {{12000, 0, 0}}, {{12000, 6000, 0}}, {{6000, 6000, 0}}}, {},
+                                         {0.0, {{6000, 0, 3000}, {12000, 0, 3600}, {12000, 6000, 3000}}})},
+        {"mat", builder->addMat(component(507), {{{-5000, -5000, 0}}, {{5000, -5000, 0}}, {{5000, 5000, 0}}, {{-5000, 5000, 0}}})},
+        {"column without readings", builder->addColumn(component(201), {9000, 0, 0}, 400, 400)},
+    };
+    const AcDbObjectIdArray beams = builder->addBeam(component(101, {{L"jm", L"300*600"}}),
+                                                     {{{0, 6000, 0}, 0.0}, {{6000, 6000, 0}, -0.3}, {{9000, 9000, 0}}}, 300, 600);
+    for (int i = 0; i < beams.length(); ++i)
+        members.push_back({"beam piece", beams[i]});
+    AcDbObjectIdArray ids;
+    for (const Member& m : members)
+        ids.append(m.id);
+
+    // The old rule's elevations; false where the member's readings have neither kind.
+    struct Elevations {
+        double top = 0.0, bottom = 0.0;
+        std::optional<AcGePlane> topPlane, bottomPlane;
+        AcGeDoubleArray tops, bottoms;
+    };
+    auto upward = [](const AcGePlane& plane) {
+        return plane.normal().z < 0.0 ? AcGePlane(plane.pointOnPlane(), -plane.normal()) : plane;
+    };
+    auto oldRule = [&](AcDbObjectId id, Elevations& e) {
+        boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(id);
+        if (!bg)
+            return false;
+        const bool hasBottom = bg->GetBG(1, 0, e.bottoms) && !e.bottoms.isEmpty();
+        const bool hasTop = bg->GetBG(2, 0, e.tops) && !e.tops.isEmpty();
+        if (!hasBottom && !hasTop)
+            return false;
+        bg->GenPlane();
+        if (const AcGePlane* top = bg->GetDingPlane(0))
+            e.topPlane = upward(*top);
+        if (const AcGePlane* bottom = bg->GetDiPlane())
+            e.bottomPlane = upward(*bottom);
+        if (hasTop)
+            e.top = *std::max_element(e.tops.begin(), e.tops.end());
+        if (hasBottom)
+            e.bottom = *std::min_element(e.bottoms.begin(), e.bottoms.end());
+        return true;
+    };
+    // Exactly equal: the same readings give the same numbers.
+    auto coordinates = [](const AcGePlane& p) {
+        return std::vector<double>{p.pointOnPlane().x, p.pointOnPlane().y, p.pointOnPlane().z,
+                                   p.normal().x,       p.normal().y,       p.normal().z};
+    };
+    auto expectPlane = [&](const AcGePlane& got, const AcGePlane& expected) {
+        EXPECT_EQ(coordinates(got), coordinates(expected));
+    };
+    int withReadings = 0;
+    for (const bool setUpFirst : {false, true}) {
+        if (setUpFirst)
+            setUp(ids);
+        PreparerProbe preparer;
+        preparer.AnalyseTypeModify(ids);
+        for (const Member& m : members) {
+            SCOPED_TRACE(std::string(m.name) + (setUpFirst ? ", after the set-up" : ""));
+            Elevations expected;
+            const bool has = oldRule(m.id, expected);
+            std::unique_ptr<CGJ_EntParm> parm(preparer.CreateCalParm_GJ(floorId, m.id));
+            // A slab's parameter is made by its own initialiser, not here.
+            if (!parm || !has)
+                continue;
+            ++withReadings;
+            const CGJ_EntParm fresh;
+            EXPECT_EQ(parm->m_dBGUp, expected.tops.isEmpty() ? fresh.m_dBGUp : expected.top);
+            EXPECT_EQ(parm->m_dBGDown, expected.bottoms.isEmpty() ? fresh.m_dBGDown : expected.bottom);
+            expectPlane(parm->m_dingPlane, expected.topPlane.value_or(fresh.m_dingPlane));
+            expectPlane(parm->m_diPlane, expected.bottomPlane.value_or(fresh.m_diPlane));
+            AcGeDoubleArray tops, bottoms;
+            EXPECT_EQ(parm->GetBGData().GetBG(2, 0, tops), 1);
+            EXPECT_EQ(parm->GetBGData().GetBG(1, 0, bottoms) != 0, !expected.bottoms.isEmpty());
+            EXPECT_EQ(std::vector<double>(tops.begin(), tops.end()),
+                      std::vector<double>(expected.tops.begin(), expected.tops.end()));
+            EXPECT_EQ(std::vector<double>(bottoms.begin(), bottoms.end()),
+                      std::vector<double>(expected.bottoms.begin(), expected.bottoms.end()));
+            const AcGePlane* keptTop = parm->GetBGData().GetDingPlane(0);
+            EXPECT_EQ(keptTop != nullptr, expected.topPlane.has_value());
+            if (keptTop && expected.topPlane) {
+                // The readings are kept as read, before the plane is turned upward.
+                EXPECT_EQ(std::abs(keptTop->normal().z), std::abs(expected.topPlane->normal().z));
+            }
+        }
+    }
+    // Every member but the two slabs, in both rounds.
+    EXPECT_EQ(withReadings, 2 * static_cast<int>(members.size() - 2));
+}
