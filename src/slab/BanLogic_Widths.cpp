@@ -5,6 +5,7 @@
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
+#include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcDbRay.h"
 #include "common/ComponentTypes.h"
@@ -429,11 +430,11 @@ int CBanLogic::UpdateKBFJWidthBy(const AcArray<AcDbObjectId>& ids, int flags, co
 
 int CBanLogic::GetBanJinLineBorder(AcDbObjectId barId, int turn, CGeBorder& border)
 {
-    TKvAcDbOpenAcTion<CKvAcBanJin> open;
-    CKvAcBanJin* bar = nullptr;
-    if (open.Open(bar, barId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+    // Only the bar's line is read, nothing called meanwhile: as a read open answers, without one.
+    const AcDbObject* bar = nullptr;
+    if (tessarel::cad::ObjectAccess::readable(barId, CKvAcBanJin::desc(), bar) != Acad::eOk)
         return 0;
-    const CGeBorder line = bar->GetBorder();
+    const CGeBorder line = static_cast<const CKvAcBanJin*>(bar)->GetBorder();
     AcGePoint3d begin = line.GetPointBegin(), end = line.GetPointEnd();
     if (begin.distanceTo(end) < 1.0)
         return 0;

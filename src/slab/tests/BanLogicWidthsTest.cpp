@@ -1,14 +1,26 @@
 // The widths and main axes of support bars from the beams and walls that carry them, the end
 // distances of cross-slab negative bars, and the line border of a slab bar.
 #include <cmath>
+#include <utility>
 
+#include "cad/AcDbLine.h"
 #include "slab/tests/SupportBarFloor.h"
 
 namespace {
 
 using tessarel::suite::AttributeRecord;
 
-class BanLogicWidthsTest : public SupportBarFloor {};
+class BanLogicWidthsTest : public SupportBarFloor {
+protected:
+    // A slab bar whose line runs from one point to the other.
+    AcDbObjectId slabBar(AcGePoint3d from, AcGePoint3d to)
+    {
+        auto* bar = new CKvAcBanJin;
+        bar->AddPoint(from, 0.0);
+        bar->AddPoint(to, 0.0);
+        return append(bar);
+    }
+};
 
 TEST_F(BanLogicWidthsTest, SupportBarWidth_FromTheCarryingMember)
 {
@@ -135,12 +147,6 @@ TEST_F(BanLogicWidthsTest, SupportBarOperationRefresh_NowChangesTheWidths)
 
 TEST_F(BanLogicWidthsTest, LineBorder_ShortBarsHaveNone_TurnedAboutTheMiddle)
 {
-    auto slabBar = [this](AcGePoint3d from, AcGePoint3d to) {
-        auto* bar = new CKvAcBanJin;
-        bar->AddPoint(from, 0.0);
-        bar->AddPoint(to, 0.0);
-        return append(bar);
-    };
     CGeBorder border;
     EXPECT_EQ(logic().GetBanJinLineBorder(slabBar({0, 0, 0}, {0.5, 0, 0}), 0, border), 0);
     const AcDbObjectId along = slabBar({0, 0, 0}, {1000, 0, 0});
@@ -152,6 +158,51 @@ TEST_F(BanLogicWidthsTest, LineBorder_ShortBarsHaveNone_TurnedAboutTheMiddle)
     EXPECT_EQ(border.GetBulge(), 0.0);
     EXPECT_EQ(logic().GetBanJinLineBorder(supportBar(component(1105), {0, 0, 0}, {1000, 0, 0}, 1, 1), 0, border), 0)
         << "no slab bar";
+}
+
+// The line is read without an open, answering as a read open would: a bar as it is, held open
+// for read and for write, erased, a bar of no length, another class and the null id.
+TEST_F(BanLogicWidthsTest, LineBorder_AnswersAsAReadOpen)
+{
+    const AcDbObjectId plain = slabBar({100, 200, 0}, {1300, 200, 0});
+    const AcDbObjectId readHeld = slabBar({0, 0, 0}, {0, 900, 0});
+    const AcDbObjectId writeHeld = slabBar({0, 0, 0}, {700, 700, 0});
+    const AcDbObjectId erased = slabBar({0, 0, 0}, {2000, 0, 0});
+    const AcDbObjectId empty = append(new CKvAcBanJin);
+    const AcDbObjectId other = supportBar(component(1105), {0, 0, 0}, {1000, 0, 0}, 1, 1);
+    const AcDbObjectId line = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
+    {
+        AcDbEntity* gone = nullptr;
+        ASSERT_EQ(acdbOpenObject(gone, erased, AcDb::kForWrite), Acad::eOk);
+        gone->erase();
+        gone->close();
+    }
+    CKvAcBanJin* reading = nullptr;
+    CKvAcBanJin* writing = nullptr;
+    ASSERT_EQ(acdbOpenObject(reading, readHeld, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(writing, writeHeld, AcDb::kForWrite), Acad::eOk);
+    const std::pair<const char*, AcDbObjectId> cases[] = {{"plain", plain},     {"held for read", readHeld},
+                                                          {"held for write", writeHeld}, {"erased", erased},
+                                                          {"no line", empty},   {"another bar class", other},
+                                                          {"a line", line},     {"null", AcDbObjectId()}};
+    for (const auto& [what, id] : cases) {
+        SCOPED_TRACE(what);
+        // The old rule: a read open of the bar, its line when it has one at least 1 long.
+        CKvAcBanJin* bar = nullptr;
+        const bool opened = acdbOpenObject(bar, id, AcDb::kForRead) == Acad::eOk;
+        const CGeBorder line = opened ? bar->GetBorder() : CGeBorder();
+        if (opened)
+            bar->close();
+        const bool has = opened && line.GetPointBegin().distanceTo(line.GetPointEnd()) >= 1.0;
+        CGeBorder border;
+        ASSERT_EQ(logic().GetBanJinLineBorder(id, 0, border), has ? 1 : 0);
+        if (has) {
+            EXPECT_EQ(border.GetPointBegin(), line.GetPointBegin());
+            EXPECT_EQ(border.GetPointEnd(), line.GetPointEnd());
+        }
+    }
+    reading->close();
+    writing->close();
 }
 
 } // namespace
