@@ -5,6 +5,7 @@
 #include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/LiangPFKeys.h"
+#include "beam/data/StraightOutlineCrossings.h"
 #include "beam/data/WholeCell.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbLine.h"
@@ -142,9 +143,13 @@ int CLiangDatasetImp::GetLeftOffsetToLine(AcDbObjectId liangId, const AcGeLine3d
     AcGePoint3d foot;
     if (!AcGeLine3d(middle, middle + 100.0 * normal).intersectWith(line, foot))
         return 0;
-    AcDbLine across(middle, middle + 100.0 * normal);
+    const AcGePoint3d end = middle + 100.0 * normal;
     AcGePoint3dArray hits;
-    outline.intersectWith(&across, AcDb::kExtendArg, hits);
+    // A band's sides are straight: their crossings are found side by side, else in general.
+    if (!StraightOutlineCrossings(outline, middle, end, hits)) {
+        AcDbLine across(middle, end);
+        outline.intersectWith(&across, AcDb::kExtendArg, hits);
+    }
     if (hits.length() != 2)
         return 0;
     value = std::max(KvFun::geo::GetProjectionDist(foot, normal, hits[0]),
