@@ -32,13 +32,15 @@ public:
     AcDbObject(const AcDbObject&) = delete;
     AcDbObject& operator=(const AcDbObject&) = delete;
 
-    AcDbObjectId objectId() const;
+    // Inline, as the open-state questions below: every open, close, filing and notification asks
+    // them.
+    AcDbObjectId objectId() const { return AcDbObjectId(stub_); }
     AcDbObjectId ownerId() const { return owner_; }
     virtual Acad::ErrorStatus setOwnerId(AcDbObjectId ownerId);
     // The database the object belongs to; null before it is added to one.
-    AcDbDatabase* database() const;
+    AcDbDatabase* database() const { return stub_ ? stub_->database : nullptr; }
     void getAcDbHandle(AcDbHandle& handle) const;
-    AcDbHandle handle() const;
+    AcDbHandle handle() const { return stub_ ? stub_->handle : AcDbHandle(); }
 
     // Open state. close() ends the caller's open: a write open first, then a read, then a notify.
     // A write close sends the modified notifications; cancel() ends a write open without them (and
@@ -48,16 +50,25 @@ public:
     Acad::ErrorStatus downgradeOpen();
     Acad::ErrorStatus close();
     Acad::ErrorStatus cancel();
-    bool isReadEnabled() const;
-    bool isWriteEnabled() const;
-    bool isNotifyEnabled() const;
+    // An object in no database is its creator's: readable and writable without an open.
+    bool isReadEnabled() const { return !stub_ || readers_ > 0 || writer_ || notifiers_ > 0; }
+    bool isWriteEnabled() const { return !stub_ || writer_; }
+    bool isNotifyEnabled() const { return notifiers_ > 0; }
     // True while an undo restores this object.
     bool isUndoing() const;
-    bool isErased() const;
+    bool isErased() const { return stub_ && stub_->erased; }
     bool isNewObject() const { return newInThisOpen_; }
     // Throw tessarel::cad::AbortError (after logging) when the object is not open that way.
-    void assertReadEnabled() const;
-    void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
+    void assertReadEnabled() const
+    {
+        if (!isReadEnabled())
+            abortNotOpen(L"read");
+    }
+    void assertWriteEnabled(bool = true, bool = true)
+    {
+        if (!isWriteEnabled())
+            abortNotOpen(L"write");
+    }
     void assertNotifyEnabled() const;
 
     // Erases (true) or un-erases (false) the object; it must be open for write (un-erase: opened
@@ -136,6 +147,7 @@ private:
         std::vector<AcDbObjectReactor*> transient;
     };
     Reactors& reactors() const;
+    [[noreturn, gnu::cold]] void abortNotOpen(const wchar_t* mode) const;
     static const AcDbObjectIdArray kNoReactorIds;
     mutable std::unique_ptr<Reactors> reactors_;
 };

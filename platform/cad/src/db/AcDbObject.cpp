@@ -41,8 +41,6 @@ AcDbObject::~AcDbObject()
     acutRelRb(xdata_);
 }
 
-AcDbObjectId AcDbObject::objectId() const { return AcDbObjectId(stub_); }
-
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId)
 {
     if (!isWriteEnabled())
@@ -51,29 +49,13 @@ Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId)
     return Acad::eOk;
 }
 
-AcDbDatabase* AcDbObject::database() const { return stub_ ? stub_->database : nullptr; }
-
 void AcDbObject::getAcDbHandle(AcDbHandle& handle) const { handle = this->handle(); }
 
-AcDbHandle AcDbObject::handle() const { return stub_ ? stub_->handle : AcDbHandle(); }
-
-// An object in no database is its creator's: readable and writable without an open.
-bool AcDbObject::isReadEnabled() const { return !stub_ || readers_ > 0 || writer_ || notifiers_ > 0; }
-bool AcDbObject::isWriteEnabled() const { return !stub_ || writer_; }
-bool AcDbObject::isNotifyEnabled() const { return notifiers_ > 0; }
 bool AcDbObject::isUndoing() const { return stub_ && stub_->database && stub_->database->isUndoing(); }
-bool AcDbObject::isErased() const { return stub_ && stub_->erased; }
 
-void AcDbObject::assertReadEnabled() const
+void AcDbObject::abortNotOpen(const wchar_t* mode) const
 {
-    if (!isReadEnabled())
-        acrx_abort(L"%ls is not open for read", tessarel::fromUtf8(tessarel::cad::describe(this)).c_str());
-}
-
-void AcDbObject::assertWriteEnabled(bool, bool)
-{
-    if (!isWriteEnabled())
-        acrx_abort(L"%ls is not open for write", tessarel::fromUtf8(tessarel::cad::describe(this)).c_str());
+    acrx_abort(L"%ls is not open for %ls", tessarel::fromUtf8(tessarel::cad::describe(this)).c_str(), mode);
 }
 
 void AcDbObject::assertNotifyEnabled() const
