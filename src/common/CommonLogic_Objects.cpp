@@ -45,16 +45,6 @@ int GetModelSpaceObjsOfClass(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectI
     return found.length();
 }
 
-std::uint64_t GeometryStampOf(AcDbObjectId id)
-{
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk)
-        return 0;
-    const std::uint64_t stamp = entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
-    entity->close();
-    return stamp;
-}
-
 int GetDotEntInsertPt(AcDbObjectId id, AcGePoint3d& pt)
 {
     CKvAcDbOpenAction open;

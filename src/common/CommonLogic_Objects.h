@@ -1,6 +1,5 @@
 #pragma once
-// Class tests, geometry stamps, insert points and colours of drawing objects.
-#include <cstdint>
+// Class tests, insert points and colours of drawing objects.
 #include <vector>
 
 #include "cad/AcArray.h"
@@ -18,9 +17,6 @@ int IsObjectKindOf(AcDbObjectId id, AcRxClass* cls);
 // handle order, and answers how many: the list the drawing's index keeps of the class
 // (SLPubFun::GetObjsOfKey), read off the model space without indexing the whole drawing.
 int GetModelSpaceObjsOfClass(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectIdArray& ids);
-// The entity's geometry stamp (AcDbEntity::geometryStamp) where its class keeps one, else 0 (also
-// when it cannot be read now).
-std::uint64_t GeometryStampOf(AcDbObjectId id);
 // The insert point of a point-placed member with a section outline; 0 for any other object.
 int GetDotEntInsertPt(AcDbObjectId id, AcGePoint3d& pt);
 

@@ -3,6 +3,7 @@
 #include "FlushBehind.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -110,13 +111,18 @@ struct Journal {
     // Resolved path -> what it held.
     std::map<fs::path, KeptFile> originals;
     // What the writes left to finish beside the run while the journal is open: it is done before
-    // the journal reads a kept file again, lets one go or ends.
+    // the journal puts its kept files back, lets them go or ends.
     std::vector<std::thread> beside;
+    // A run that writes many files waits for the earlier ones' work now and then, so that it
+    // never holds more than a few threads.
+    static constexpr std::size_t kMostBeside = 8;
 
     ~Journal() { endBeside(); }
     // Runs the work beside the caller, or here when no thread is to be had.
     void runBeside(std::function<void()> work)
     {
+        if (beside.size() >= kMostBeside)
+            endBeside();
         try {
             beside.emplace_back(work);
         } catch (...) {

@@ -27,6 +27,7 @@
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/EntBG.h"
+#include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/GeArea.h"
@@ -555,7 +556,7 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
         std::shared_ptr<OutlineShapes>& kept = Kept().shapes[secondaryLiang];
         // The outline polyline is the beam's own (or its operation's) alone: while the stamp and
         // the operations stand, the shapes made from it hold without reading it again.
-        const std::uint64_t stamp = CommonLogic::GeometryStampOf(secondaryLiang);
+        const std::uint64_t stamp = CKvAcEntity::GeometryStampOf(secondaryLiang);
         const std::uint64_t ops = CRegistOpSingle::Version();
         if (kept && stamp != 0 && kept->stamp == stamp && kept->ops == ops) {
             beam.secondary.shapes = kept;
