@@ -745,20 +745,23 @@ void ProjectDb::setWorkSegments(const std::vector<WorkSegRecord>& records)
     if (records.empty())
         return;
     m_impl->asOneUnit([&] {
+        // The statement's handle texts, bound in place: they outlive each statement.
+        std::vector<std::string> handles(kRows);
         std::size_t at = 0;
         for (; records.size() - at >= kRows; at += kRows) {
             SqliteStatement st(m_impl->statements, manyRows.c_str());
             for (std::size_t row = 0; row < kRows; ++row) {
                 const WorkSegRecord& record = records[at + row];
                 const int first = static_cast<int>(row * 5);
-                st.bind(first + 1, record.comId).bind(first + 2, record.handle).bind(first + 3, record.ruleId);
+                handles[row] = toUtf8(record.handle);
+                st.bind(first + 1, record.comId).bindUtf8(first + 2, handles[row]).bind(first + 3, record.ruleId);
                 st.bind(first + 4, record.segComId).bind(first + 5, record.forced);
             }
             st.run();
             // A unit that fails later forgets the copy.
             if (WorkSegmentCopy* segments = m_impl->segmentsWritten())
                 for (std::size_t row = 0; row < kRows; ++row)
-                    segments->put(records[at + row]);
+                    segments->put(records[at + row], std::move(handles[row]));
         }
         for (; at < records.size(); ++at)
             setWorkSegment(records[at]);

@@ -57,6 +57,13 @@ SqliteStatement& SqliteStatement::bind(int index, int value)
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bindUtf8(int index, std::string_view utf8)
+{
+    if (sqlite3_bind_text(m_stmt, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
+        fail(m_db, "bind");
+    return *this;
+}
+
 SqliteStatement& SqliteStatement::bind(int index, const std::wstring& value)
 {
     std::string utf8 = toUtf8(value);

@@ -2,6 +2,7 @@
 // A prepared SQLite statement with bound parameters; the SQL text is always a literal of ours.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
 
     SqliteStatement& bind(int index, int value);
     SqliteStatement& bind(int index, const std::wstring& value);
+    // UTF-8 text bound without a copy: it must stay unchanged until the statement has run.
+    SqliteStatement& bindUtf8(int index, std::string_view utf8);
 
     bool step();      // true while a row is available
     void run();       // steps once, for statements without rows

@@ -85,12 +85,15 @@ std::vector<std::wstring> WorkSegmentCopy::handles(int comId, int ruleId) const
     return handles;
 }
 
-void WorkSegmentCopy::put(const WorkSegRecord& record)
+void WorkSegmentCopy::put(const WorkSegRecord& record) { put(record, toUtf8(record.handle)); }
+
+void WorkSegmentCopy::put(const WorkSegRecord& record, std::string utf8Handle)
 {
     Component& component = m_components[record.comId];
-    const bool added =
-        component.records.insert_or_assign(Key{toUtf8(record.handle), record.ruleId}, Segment{record.segComId, record.forced})
-            .second;
+    const bool added = component.records
+                           .insert_or_assign(Key{std::move(utf8Handle), record.ruleId},
+                                             Segment{record.segComId, record.forced})
+                           .second;
     if (added)
         component.orderKnown = false;
     component.rules.insert(record.ruleId);

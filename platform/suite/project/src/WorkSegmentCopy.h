@@ -31,6 +31,8 @@ public:
     std::vector<std::wstring> handles(int comId, int ruleId) const;
     // As the table's INSERT OR REPLACE leaves it.
     void put(const WorkSegRecord& record);
+    // The same with the handle's UTF-8 text already made.
+    void put(const WorkSegRecord& record, std::string utf8Handle);
 
 private:
     struct Key {
