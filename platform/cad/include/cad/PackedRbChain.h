@@ -53,17 +53,22 @@ private:
     static constexpr std::size_t kInPlace = 64;
 
     std::uint32_t* data() { return more_.empty() ? inPlace_ : more_.data(); }
-    std::uint32_t* grow(std::size_t n)
+    // Room for an item of n words at the end; inline, as every item of every record asks it and
+    // nearly all fit the room there is.
+    [[gnu::always_inline]] std::uint32_t* grow(std::size_t n)
     {
         ++items_;
-        if (size_ + n > kInPlace && more_.size() < size_ + n) {
-            if (more_.empty())
-                more_.assign(inPlace_, inPlace_ + size_);
-            more_.resize(std::max(2 * more_.size(), size_ + n));
-        }
+        if (size_ + n > kInPlace && more_.size() < size_ + n)
+            growMore(n);
         std::uint32_t* at = data() + size_;
         size_ += n;
         return at;
+    }
+    [[gnu::noinline]] void growMore(std::size_t n)
+    {
+        if (more_.empty())
+            more_.assign(inPlace_, inPlace_ + size_);
+        more_.resize(std::max(2 * more_.size(), size_ + n));
     }
     void addValue(short code, const void* value, std::size_t bytes)
     {
