@@ -108,6 +108,23 @@ void tellEachStillIn(const std::vector<T*>& live, Tell tell)
 
 } // namespace
 
+// The notify steps on objects, beside the firing that calls them for every object told.
+void ObjectAccess::beginNotify(AcDbObject* object) { ++object->notifiers_; }
+void ObjectAccess::endNotify(AcDbObject* object)
+{
+    if (object->notifiers_ > 0)
+        --object->notifiers_;
+}
+
+namespace {
+constinit const std::vector<AcDbObjectReactor*> noTransientReactors;
+}
+
+const std::vector<AcDbObjectReactor*>& ObjectAccess::transientReactors(const AcDbObject* object)
+{
+    return object->reactors_ ? object->reactors_->transient : noTransientReactors;
+}
+
 std::string describe(const AcDbObject* object)
 {
     if (!object)

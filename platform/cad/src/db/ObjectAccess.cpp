@@ -184,22 +184,6 @@ void ObjectAccess::notifyModified(AcDbObject* object)
         --object->readers_;
 }
 
-void ObjectAccess::beginNotify(AcDbObject* object) { ++object->notifiers_; }
-void ObjectAccess::endNotify(AcDbObject* object)
-{
-    if (object->notifiers_ > 0)
-        --object->notifiers_;
-}
-
-namespace {
-constinit const std::vector<AcDbObjectReactor*> noTransientReactors;
-}
-
-const std::vector<AcDbObjectReactor*>& ObjectAccess::transientReactors(const AcDbObject* object)
-{
-    return object->reactors_ ? object->reactors_->transient : noTransientReactors;
-}
-
 Acad::ErrorStatus ObjectAccess::attachObject(AcDbDatabase* db, AcDbObject* object, AcDbHandle handle,
                                              AcDbObjectId& id)
 {
