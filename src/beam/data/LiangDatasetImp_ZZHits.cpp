@@ -8,6 +8,7 @@
 #include "beam/data/KuaZZHelpers.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
+#include "beam/data/StraightAreaCrossings.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Objects.h"
@@ -115,9 +116,11 @@ bool areaCrossings(const CGeArea& area, double reach, const AcGePoint3d& pt, con
     line.unit = dir.normal();
     if (!ontoOutline(area, line.at, reach))
         return false;
-    // A closed outline's area has its sides, in their order.
-    crossingsOf(line.at, line.unit, 3, area.GetBorderCount(), [&](int i) { return area.GetBorder(i); }, 0,
-                line.hits);
+    // A closed outline's area has its sides, in their order; straight ones are crossed side by
+    // side, others in general.
+    if (!StraightAreaCrossings(area, line.at, line.unit, line.hits))
+        crossingsOf(line.at, line.unit, 3, area.GetBorderCount(), [&](int i) { return area.GetBorder(i); }, 0,
+                    line.hits);
     return sortedCrossings(line);
 }
 

@@ -4,31 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "beam/data/StraightOutlineCrossings.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
+#include "CrossingsCase.h"
 
 namespace {
 
-struct Vertex {
-    double x, y, bulge = 0.0;
-};
-
-void outlineOf(AcDbPolyline& poly, const std::vector<Vertex>& vertices, bool closed, double elevation,
-               const AcGeVector3d& normal)
-{
-    for (unsigned i = 0; i < vertices.size(); ++i)
-        poly.addVertexAt(i, AcGePoint2d(vertices[i].x, vertices[i].y), vertices[i].bulge);
-    poly.setClosed(closed);
-    poly.setElevation(elevation);
-    poly.setNormal(normal);
-}
-
-bool sameBits(const AcGePoint3d& a, const AcGePoint3d& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using crossings_case::Vertex;
 
 // A band along a direction, as a beam's outline: its left side first.
 std::vector<Vertex> band(double x, double y, double ux, double uy, double length, double width)
@@ -92,24 +78,14 @@ TEST(StraightOutlineCrossings, GivesWhatTheGeneralIntersectionGives)
     for (std::size_t c = 0; c < cases.size(); ++c) {
         const Case& k = cases[c];
         AcDbPolyline outline;
-        outlineOf(outline, k.outline, k.closed, k.elevation, k.normal);
+        crossings_case::outlineOf(outline, k.outline, k.closed, k.elevation, k.normal);
         AcDbLine line(k.from, k.to);
         AcGePoint3dArray general;
         outline.intersectWith(&line, AcDb::kExtendArg, general);
         AcGePoint3dArray sideBySide;
         sideBySide.append(AcGePoint3d(-1, -1, -1));
-        const bool decided = StraightOutlineCrossings(outline, k.from, k.to, sideBySide);
-        EXPECT_EQ(k.decided, decided) << "case " << c;
-        if (!decided) {
-            EXPECT_EQ(1, sideBySide.length()) << "case " << c << ": touched hits it left to the general one";
-            continue;
-        }
-        ASSERT_EQ(general.length() + 1, sideBySide.length()) << "case " << c;
-        for (int i = 0; i < general.length(); ++i)
-            EXPECT_TRUE(sameBits(general[i], sideBySide[i + 1]))
-                << "case " << c << " crossing " << i << ": " << general[i].x << "," << general[i].y << ","
-                << general[i].z << " vs " << sideBySide[i + 1].x << "," << sideBySide[i + 1].y << ","
-                << sideBySide[i + 1].z;
+        crossings_case::expectSameCrossings(c, k.decided, StraightOutlineCrossings(outline, k.from, k.to, sideBySide),
+                                            general, sideBySide);
     }
 }
 
