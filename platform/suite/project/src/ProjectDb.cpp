@@ -100,10 +100,12 @@ public:
             execSql(db, "RELEASE unit");
             return result;
         } catch (...) {
-            execSql(db, "ROLLBACK TO unit");
-            execSql(db, "RELEASE unit");
+            // Forgotten first: when the database has already taken the whole transaction back,
+            // the statements below fail too.
             forgetCopies();
             wrote();
+            execSql(db, "ROLLBACK TO unit");
+            execSql(db, "RELEASE unit");
             throw;
         }
     }
@@ -673,9 +675,7 @@ void ProjectDb::rollBackTransaction()
     } catch (const ProjectError&) {
         // SQLite may have rolled back already.
     }
-    m_impl->loaded = false;
-    m_impl->segmentsLoaded = false;
-    m_impl->segments.clear();
+    m_impl->forgetCopies();
     m_impl->wrote();
 }
 

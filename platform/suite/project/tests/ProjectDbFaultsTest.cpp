@@ -104,12 +104,21 @@ TEST(ProjectDbFaults, RolledBackTransaction_LeavesTheProjectAsItWas)
     db->beginTransaction();
     db->setCurrentFloor(floorId);
     db->addComponent(ComponentRecord{0, 102, floorId, L"KL2", L""});
+    FloorRecord second;
+    second.name = L"二层";
+    second.order = 2;
+    second.storeyHeight = 3000;
+    db->addFloor(second);
     db->endTransaction();
     db->rollBackTransaction();
+    // The floors first: a read of the other tables would read them back as well.
+    EXPECT_EQ(db->floors().size(), 1u) << "a floor added in the transaction taken back";
     EXPECT_EQ(db->currentFloor(), -1);
     EXPECT_EQ(db->components().size(), 1u);
     db.reset();
-    EXPECT_EQ(ProjectDb::open(dir.path())->components().size(), 1u);
+    auto reopened = ProjectDb::open(dir.path());
+    EXPECT_EQ(reopened->components().size(), 1u);
+    EXPECT_EQ(reopened->floors().size(), 1u);
 }
 
 TEST(ProjectDbFaults, FullDisk_FailsTheWriteAndTheDatabaseStaysWhole)

@@ -94,7 +94,9 @@ int GetObjIn(const AcDbObjectIdArray& members, ObjInMap& out, double tol = 0.0);
 // The entries that map would hold, given to visit one at a time in the map's order, each
 // member's hits as their positions in candidates, found just before its visit: work on a
 // member's hits then reads what the search has just read, where a whole floor's map is read
-// again after the floor's last search. Visits must leave the drawing as it is.
+// again after the floor's last search. Visits must leave the drawing as it is, and members and
+// candidates are of one drawing: a search in another lets go of the kept outlines an earlier
+// visit may still hold.
 void ForEachObjIn(const AcDbObjectIdArray& members, const AcDbObjectIdArray& candidates, double tol,
                   const std::function<void(const AcDbObjectId&, std::span<const int>)>& visit);
 // The candidates whose outline comes within radius of the point (or holds it).
