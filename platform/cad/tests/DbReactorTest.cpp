@@ -242,23 +242,30 @@ TEST_F(DbReactorTest, ReactorRemovedWhileFiring_IsNotCalledAfterwards)
 // The same for an object's transient reactors and for the database's.
 TEST_F(DbReactorTest, ListChangedWhileFiring_TellsTheReactorsListedAtTheirTurn)
 {
-    // The reactors are A, B and C in that order; D is not listed at first. The actor changes the
-    // list when it is told (once).
+    // The reactors listed at first, in that order, are some of A, B and C; D is not. The actor
+    // changes the list when it is told (once).
     enum Change { None, RemoveB, RemoveSelf, RemoveAndAddBackC, AddD, RemoveAAndC };
     struct Case {
         const char* what;
+        std::string listed;
         char actor;
         Change change;
         std::string told;
     };
     const std::vector<Case> cases = {
-        {"nothing changes", 'A', None, "ABC"},
-        {"a later one removed", 'A', RemoveB, "AC"},
-        {"the teller removes itself", 'A', RemoveSelf, "ABC"},
-        {"a later one removed and added back", 'A', RemoveAndAddBackC, "ABC"},
-        {"one added", 'A', AddD, "ABC"},
-        {"an earlier and a later one removed", 'B', RemoveAAndC, "AB"},
-        {"the last one removes an earlier one", 'C', RemoveB, "ABC"},
+        {"nothing changes", "ABC", 'A', None, "ABC"},
+        {"a later one removed", "ABC", 'A', RemoveB, "AC"},
+        {"the teller removes itself", "ABC", 'A', RemoveSelf, "ABC"},
+        {"a later one removed and added back", "ABC", 'A', RemoveAndAddBackC, "ABC"},
+        {"one added", "ABC", 'A', AddD, "ABC"},
+        {"an earlier and a later one removed", "ABC", 'B', RemoveAAndC, "AB"},
+        {"the last one removes an earlier one", "ABC", 'C', RemoveB, "ABC"},
+        {"two, the first removes the second", "AB", 'A', RemoveB, "A"},
+        {"two, the first removes itself", "AB", 'A', RemoveSelf, "AB"},
+        {"two, the second adds one", "AB", 'B', AddD, "AB"},
+        {"two, the second removes the first", "AB", 'B', RemoveAAndC, "AB"},
+        {"one, removing itself", "A", 'A', RemoveSelf, "A"},
+        {"one, adding one", "A", 'A', AddD, "A"},
     };
     for (const bool ofDatabase : {false, true}) {
         for (const Case& c : cases) {
@@ -310,7 +317,7 @@ TEST_F(DbReactorTest, ListChangedWhileFiring_TellsTheReactorsListedAtTheirTurn)
                 objectReactors[r].name = databaseReactors[r].name = static_cast<char>('A' + r);
                 objectReactors[r].tell = databaseReactors[r].tell = &tell;
             }
-            for (char name : {'A', 'B', 'C'})
+            for (char name : c.listed)
                 add(name);
             ASSERT_EQ(acdbOpenAcDbObject(obj, id, AcDb::kForWrite), Acad::eOk);
             obj->cancel();

@@ -81,6 +81,18 @@ void forEachOfCopy(const T* items, std::size_t count, Each each)
     constexpr std::size_t kShort = 8;
     if (count == 0)
         return; // most objects have no reactors of their own
+    if (count <= 2) {
+        // The usual lists (a group, the database's reactors), copied without a library call.
+        const T first = items[0];
+        if (count == 1) {
+            each(first);
+            return;
+        }
+        const T second = items[1];
+        each(first);
+        each(second);
+        return;
+    }
     if (count <= kShort) {
         T copy[kShort];
         for (std::size_t i = 0; i < count; ++i)
