@@ -14,6 +14,7 @@
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
 
+#include "BoxGrid.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbDatabaseReactor.h"
@@ -162,6 +163,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // anew; they join the others at the next whole packing.
     Rtree recent;
     std::vector<RtreeValue> recentValues;
+    // Small boxes put in one at a time since the last packing (a support made per beam group),
+    // filed by place instead of inserted into the floor's tree; they join it at the next packing,
+    // made once they are half of what the trees hold.
+    BoxGrid<Key, Slot> singles;
     std::map<const AcRxClass*, ClassList> byClass;
     std::map<int, PredicateSet> sets;
     // The entities put since the set furthest behind was last asked, asked again then by each set
@@ -227,7 +232,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     }
     std::size_t treeSize() const
     {
-        std::size_t size = rtree.size() + recent.size();
+        std::size_t size = rtree.size() + recent.size() + singles.size();
         for (const Rtree& tree : longRtrees)
             size += tree.size();
         return size;
@@ -305,7 +310,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
                 unpacked.push_back(slot);
             } else {
                 Rtree& tree = treeOf(e.box);
-                tree.insert(RtreeValue(keyIn(tree, e.box), slot));
+                if (&tree != &rtree || !singles.put(RtreeValue(keyOf(e.box), slot)))
+                    tree.insert(RtreeValue(keyIn(tree, e.box), slot));
             }
         }
         if (!listed)
@@ -449,7 +455,8 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
 
     void packIfStale()
     {
-        if (stale < 64 || stale * 2 < treeSize())
+        const bool manySingles = singles.size() >= kPackedBatch && singles.size() * 2 >= treeSize();
+        if (!manySingles && (stale < 64 || stale * 2 < treeSize()))
             return;
         pack();
     }
@@ -523,6 +530,13 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         const auto longFrom =
             std::partition(values.begin(), values.end(), [&](const RtreeValue& v) { return !isLong(boxOfValue(v)); });
         rtree = Rtree(values.begin(), longFrom);
+        // Cells as many as the floor's tree has nodes of boxes, so a cell holds about a node's
+        // boxes by the time the singles are half of the trees.
+        const double side = values.empty() ? 0.0 : sideOf(floor);
+        const double cells = std::ceil(std::sqrt(static_cast<double>(longFrom - values.begin()) / kNodeSize));
+        const std::size_t count = static_cast<std::size_t>(std::clamp(cells, 1.0, 128.0));
+        singles.reset(values.empty() ? 0.0 : floor.min_corner().get<0>(), values.empty() ? 0.0 : floor.min_corner().get<1>(),
+                      side / static_cast<double>(count), count);
         auto from = longFrom;
         for (std::size_t kind = 0; kind < kLongKinds; ++kind) {
             Rtree& tree = longRtrees[kind];
@@ -641,12 +655,13 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
                     Point(box.maxPoint().x + margin, box.maxPoint().y + margin));
         const Key qKey = keyOf(q);
         packIfStale();
-        const MeetingEntries out{this, &q};
+        MeetingEntries out{this, &q};
         for (const Rtree* tree : {&rtree, &longRtrees[kAlongX], &longRtrees[kAlongY], &longRtrees[kBothWays], &recent})
             if (!tree->empty())
                 tree->query(bgi::intersects(shrinksLongWay(*tree) ? keyIn(*tree, q) : qKey), out);
-        // Without values left behind the tree holds one value of each entity; else an entity
-        // moved back to a box it had, or a value of a slot taken again, finds it twice.
+        singles.query(qKey, [&](const RtreeValue& value) { out = value; });
+        // Without values left behind the trees and the grid hold one value of each entity; else an
+        // entity moved back to a box it had, or a value of a slot taken again, finds it twice.
         if (!ordered && stale == 0)
             return met;
         std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -1,0 +1,136 @@
+// The grid of small boxes answers a query with the values an R-tree holding the same boxes gives,
+// each once: boxes inside cells, across their edges, beyond the grid on every side, points,
+// lines, the widest filed; queries inside, across, beyond and around the whole grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include "../src/BoxGrid.h"
+
+namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+using Point = bg::model::point<float, 2, bg::cs::cartesian>;
+using Key = bg::model::box<Point>;
+using Grid = tessarel::suite::kernel::BoxGrid<Key, int>;
+
+Key box(double x0, double y0, double x1, double y1)
+{
+    return Key(Point(static_cast<float>(x0), static_cast<float>(y0)), Point(static_cast<float>(x1), static_cast<float>(y1)));
+}
+
+std::vector<int> gridAnswer(const Grid& grid, const Key& q)
+{
+    std::vector<int> found;
+    grid.query(q, [&](const Grid::Value& v) { found.push_back(v.second); });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::vector<int> treeAnswer(const std::vector<Grid::Value>& values, const Key& q)
+{
+    const bgi::rtree<Grid::Value, bgi::linear<16>> tree(values.begin(), values.end());
+    std::vector<Grid::Value> met;
+    tree.query(bgi::intersects(q), std::back_inserter(met));
+    std::vector<int> found;
+    for (const Grid::Value& v : met)
+        found.push_back(v.second);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Cells of 100 from (1000, 2000), 10 each way: the grid spans 1000..2000 by 2000..3000.
+constexpr double kX0 = 1000.0, kY0 = 2000.0, kCell = 100.0;
+
+TEST(BoxGridTest, AnswersAsAnRtreeOfTheSameBoxes)
+{
+    struct Case {
+        const char* what;
+        std::vector<Key> boxes;
+    };
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> where(700.0, 2300.0), side(0.0, 2.0 * kCell);
+    std::vector<Key> random;
+    for (int i = 0; i < 400; ++i) {
+        const double x = where(rng), y = where(rng) + 1000.0;
+        random.push_back(box(x, y, x + side(rng), y + side(rng)));
+    }
+    const Case cases[] = {
+        {"inside one cell", {box(1010, 2010, 1020, 2020), box(1150, 2150, 1199, 2199)}},
+        {"across cell edges", {box(1090, 2090, 1110, 2110), box(1100, 2100, 1300, 2300), box(1199.99, 2000, 1200.01, 2000)}},
+        {"on the edges exactly", {box(1100, 2100, 1100, 2100), box(1200, 2000, 1200, 2200)}},
+        {"beyond every side", {box(500, 2500, 510, 2510), box(2500, 2500, 2510, 2510), box(1500, 1500, 1510, 1510),
+                               box(1500, 3500, 1510, 3510), box(-1e9, -1e9, -1e9 + 50, -1e9 + 50), box(1e9, 1e9, 1e9 + 1, 1e9 + 1)}},
+        {"points and lines", {box(1234.5, 2345.6, 1234.5, 2345.6), box(1000, 2500, 1200, 2500), box(1500, 2000, 1500, 2200)}},
+        {"the widest filed", {box(1000, 2000, 1200, 2200), box(1750, 2750, 1950, 2950), box(1050, 2050, 1051, 2051)}},
+        {"random", random},
+    };
+    const Key queries[] = {
+        box(1010, 2010, 1020, 2020), box(1099, 2099, 1101, 2101), box(1100, 2100, 1100, 2100), box(1200, 2000, 1200, 2000),
+        box(1150, 2450, 1250, 2550), box(900, 1900, 1001, 2001), box(1999, 2999, 2100, 3100), box(400, 2400, 600, 2600),
+        box(2400, 2400, 2600, 2600), box(1400, 1400, 1600, 1600), box(1400, 3400, 1600, 3600), box(0, 0, 3000, 4000),
+        box(-2e9, -2e9, 2e9, 2e9), box(1234.5, 2345.6, 1234.5, 2345.6), box(1201, 2201, 1202, 2202), box(1951, 2951, 1960, 2960),
+        box(1050, 2050, 1050, 2050), box(1300, 2300, 1299, 2299)};
+    for (const Case& c : cases) {
+        Grid grid;
+        grid.reset(kX0, kY0, kCell, 10);
+        std::vector<Grid::Value> values;
+        for (const Key& b : c.boxes) {
+            const Grid::Value v(b, static_cast<int>(values.size()));
+            ASSERT_TRUE(grid.put(v)) << c.what << " " << values.size();
+            values.push_back(v);
+        }
+        ASSERT_EQ(grid.size(), values.size());
+        for (std::size_t q = 0; q < std::size(queries); ++q)
+            EXPECT_EQ(gridAnswer(grid, queries[q]), treeAnswer(values, queries[q])) << c.what << ", query " << q;
+        for (const Grid::Value& v : values)
+            EXPECT_EQ(gridAnswer(grid, v.first), treeAnswer(values, v.first)) << c.what << ", query of box " << v.second;
+    }
+}
+
+TEST(BoxGridTest, LeavesOutWhatItCannotFile)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Key b;
+        bool filed;
+    };
+    const Case cases[] = {
+        {"two cells wide", box(1000, 2000, 1200, 2200), true},
+        {"wider than two cells", box(1000, 2000, 1200.5, 2010), false},
+        {"taller than two cells", box(1000, 2000, 1010, 2200.5), false},
+        {"infinite", Key(Point(-inf, 2000), Point(1000, 2010)), false},
+        {"not a number", Key(Point(nan, 2000), Point(1000, 2010)), false},
+        {"inverted", box(1100, 2100, 1000, 2000), true},
+    };
+    for (const Case& c : cases) {
+        Grid grid;
+        grid.reset(kX0, kY0, kCell, 10);
+        EXPECT_EQ(grid.put(Grid::Value(c.b, 1)), c.filed) << c.what;
+        EXPECT_EQ(grid.size(), c.filed ? 1u : 0u) << c.what;
+    }
+    // A grid without cells files nothing, and a cleared one holds nothing but keeps its cells.
+    Grid none;
+    none.reset(kX0, kY0, 0.0, 10);
+    EXPECT_FALSE(none.put(Grid::Value(box(1010, 2010, 1020, 2020), 1)));
+    EXPECT_TRUE(gridAnswer(none, box(0, 0, 3000, 4000)).empty());
+    Grid grid;
+    grid.reset(kX0, kY0, kCell, 10);
+    ASSERT_TRUE(grid.put(Grid::Value(box(1010, 2010, 1020, 2020), 1)));
+    grid.clear();
+    EXPECT_TRUE(gridAnswer(grid, box(0, 0, 3000, 4000)).empty());
+    EXPECT_TRUE(grid.put(Grid::Value(box(1010, 2010, 1020, 2020), 2)));
+    EXPECT_EQ(gridAnswer(grid, box(0, 0, 3000, 4000)), std::vector<int>{2});
+}
+
+} // namespace
