@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "beam/data/AppendNumberText.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "cad/AcDbPolyline.h"
@@ -48,9 +49,9 @@ void appendEndPart(const CGeBorder& border, const AcGePoint3d& pt, CString& text
     elevationsOf(liangId, start, end);
     const double z = start + own.GetDistAtExtend(pt) * std::tan(angle);
     const double along = border.IsSameDirc(own) ? angle : -angle;
-    text += kvcommon::CStr(along);
+    AppendNumberText(text, along);
     text += L'$';
-    text += kvcommon::CStr(z);
+    AppendNumberText(text, z);
 }
 
 } // namespace
@@ -112,7 +113,7 @@ void CLiangDatasetImp::AddCornerInfo(double prevAngle, double angle, double posi
     corners += turn > std::numbers::pi ? L"YinJiao" : L"YanJiao";
     for (double value : {position, prevAngle, angle, elevation}) {
         corners += L'$';
-        corners += kvcommon::CStr(value, 6);
+        AppendNumberText(corners, value);
     }
 }
 
