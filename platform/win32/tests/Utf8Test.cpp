@@ -100,11 +100,31 @@ TEST(Utf8, WideTextIsWrittenByteForByteAsBefore)
         std::wstring(1, L'\0') + L"after a null" + std::wstring(1, L'\0'),
         std::wstring(5000, L'梁') + L"long",
         every,
+        L"\uFFFD",
+        std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)} + L" a pair of surrogates, each no character",
+        std::wstring{L'a', wchar_t(0xDC00), L'b', wchar_t(0xD800)},
+        std::wstring(255, L'x'),
+        std::wstring(256, L'x'),
+        std::wstring(257, L'x'),
+        std::wstring(256, L'\U0010FFFF'),
+        std::wstring(257, L'\U0001F600'),
+        std::wstring(255, L'x') + L"梁",
+        std::wstring(3000, L'x') + every + std::wstring(3, L'y'),
     };
     for (const std::wstring& text : cases) {
         SCOPED_TRACE(text.size());
         EXPECT_EQ(tessarel::toUtf8(text), utf8Before(text));
     }
+    // Every character at every place of ASCII runs of every length around it, the runs of a
+    // character that shares no bit with it (NUL) as well.
+    for (wchar_t c : every)
+        for (wchar_t ascii : {L'\0', L'a', L'\x7F'})
+            for (std::size_t before = 0; before < 10; ++before)
+                for (std::size_t after = 0; after < 6; ++after) {
+                    const std::wstring text = std::wstring(before, ascii) + c + std::wstring(after, ascii) + c;
+                    EXPECT_EQ(tessarel::toUtf8(text), utf8Before(text))
+                        << static_cast<unsigned>(c) << " " << before << " " << after;
+                }
     for (wchar_t c : every)
         EXPECT_EQ(tessarel::toUtf8(std::wstring_view(&c, 1)), utf8Before(std::wstring_view(&c, 1)))
             << static_cast<unsigned>(c);
@@ -115,7 +135,7 @@ TEST(Utf8, WideTextIntoABufferIsTheTextAnswered)
 {
     const std::wstring cases[] = {L"", L"x", L"构件_101", L"é\u00FF\u0100\u07FF" + std::wstring{wchar_t(0xD800), wchar_t(0x110000)},
                                   L"\U0001F600 mixed 梁 text \U0010FFFF", std::wstring(1, L'\0') + L"null",
-                                  std::wstring(300, L'梁')};
+                                  std::wstring(300, L'梁'), std::wstring(257, L'\U0001F600'), std::wstring(7, L'x') + L"梁x"};
     for (const std::wstring& text : cases) {
         std::string buffer(4 * text.size() + 8, '\xAA');
         const std::size_t length = tessarel::toUtf8(text, buffer.data());

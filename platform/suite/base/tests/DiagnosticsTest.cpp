@@ -5,10 +5,12 @@
 #include "suite/base/Timing.h"
 #include "LogCapture.h"
 #include "win32/DiagnosticLog.h"
+#include "win32/Utf8.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,28 @@ TEST_F(Diagnostics, PrintInfoWritesCodeAndTextAsGiven)
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "KVERROR 1001: CLiangDatasetImp::GetPFDataFromZZ出错!句柄:2A3");
     EXPECT_EQ(log[1], "KVERROR 3333: KZ1\n 控件未关闭");
+}
+
+// A line is "KVERROR <code>: " and the text as UTF-8, however long the text and whatever the code.
+TEST_F(Diagnostics, PrintInfoLineIsTheCodeAndTheTextAsUtf8)
+{
+    const std::wstring longText = std::wstring(255, L'x') + L"梁" + std::wstring(300, L'y');
+    const std::pair<std::wstring, int> cases[] = {
+        {L"", 0},
+        {L"预处理发现外包自相交，已移除出计算队列!,构件名称:梁,插入点:(1,2,0)", -1},
+        {std::wstring(256, L'\U0001F600'), INT_MIN},
+        {std::wstring(257, L'梁'), INT_MAX},
+        {longText, 1001},
+        {std::wstring{wchar_t(0xD83D), wchar_t(0xDE00), wchar_t(0x110000)}, 42},
+    };
+    for (const auto& [text, code] : cases) {
+        KVERROR::PrintInfo(text.c_str(), code);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "KVERROR " + std::to_string(code) + ": " + tessarel::toUtf8(text)) << text.size();
+    }
+    KVERROR::PrintInfo(nullptr, 7);
+    EXPECT_EQ(log.back(), "KVERROR 7: ");
+    EXPECT_EQ(log.size(), std::size(cases) + 1);
 }
 
 TEST_F(Diagnostics, ModuleTrackerTracesTheScopeOfItsPhase)
