@@ -1,5 +1,7 @@
 #include "suite/base/KvCommon.h"
 
+#include "NumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -33,37 +35,42 @@ double GetNear(double x, int digits) {
   return r / scale;
 }
 
-CString CStr(double v, int digits) {
+std::size_t NumberText(double v, int digits, char* buf) {
   if (digits < 0)
     digits = 0;
   double r = GetNear(v, digits);
-  char buf[64];
   // A whole number prints as its digits alone (every fraction digit is a trailing zero): written
   // as an integer, without the fixed-point formatting.
-  if (std::fabs(r) < 1e15 && r == std::trunc(r)) {
-    const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(r));
-    return CString(buf, static_cast<int>(written.ptr - buf));
-  }
+  if (std::fabs(r) < 1e15 && r == std::trunc(r))
+    return static_cast<std::size_t>(std::to_chars(buf, buf + kNumberTextRoom, static_cast<long long>(r)).ptr - buf);
   // to_chars writes what printf writes (exact digits, ties to even) at a fraction of the cost;
   // printf still cuts a text too long for the buffer as it always has.
-  int length = 0;
-  const std::to_chars_result written = std::to_chars(buf, buf + sizeof buf - 1, r, std::chars_format::fixed, digits);
+  std::size_t length = 0;
+  const std::to_chars_result written =
+      std::to_chars(buf, buf + kNumberTextRoom - 1, r, std::chars_format::fixed, digits);
   if (written.ec == std::errc()) {
-    length = static_cast<int>(written.ptr - buf);
+    length = static_cast<std::size_t>(written.ptr - buf);
   } else {
-    std::snprintf(buf, sizeof buf, "%.*f", digits, r);
-    length = static_cast<int>(std::strlen(buf));
+    std::snprintf(buf, kNumberTextRoom, "%.*f", digits, r);
+    length = std::strlen(buf);
   }
   // Trailing zeros of the fraction go, then a bare point; the text is trimmed where it lies.
-  if (std::memchr(buf, '.', static_cast<std::size_t>(length))) {
+  if (std::memchr(buf, '.', length)) {
     while (buf[length - 1] == '0')
       --length;
     if (buf[length - 1] == '.')
       --length;
   }
-  if (length == 2 && buf[0] == '-' && buf[1] == '0')
-    return CString(L"0");
-  return CString(buf, length);
+  if (length == 2 && buf[0] == '-' && buf[1] == '0') {
+    buf[0] = '0';
+    return 1;
+  }
+  return length;
+}
+
+CString CStr(double v, int digits) {
+  char buf[kNumberTextRoom];
+  return CString(buf, static_cast<int>(NumberText(v, digits, buf)));
 }
 
 CString SimpleStr(double v, int digits) { return CStr(v, digits); }

@@ -2,21 +2,24 @@
 
 #include "cad/AcDbHandle.h"
 #include "cad/AcGePoint3d.h"
-#include "suite/base/KvCommon.h"
+#include "NumberText.h"
 
 namespace KvFormat {
 
 CString ToCStr(const AcGePoint3d& pt)
 {
-    // Appended in place: an error record of every member of a floor may name its point.
-    CString text(L"(");
-    text += kvcommon::CStr(pt.x);
-    text += L",";
-    text += kvcommon::CStr(pt.y);
-    text += L",";
-    text += kvcommon::CStr(pt.z);
-    text += L")";
-    return text;
+    // Written into one buffer and made a string once: an error record of every member of a floor
+    // may name its point.
+    char text[3 * kvcommon::kNumberTextRoom + 4];
+    char* at = text;
+    *at++ = '(';
+    at += kvcommon::NumberText(pt.x, 6, at);
+    *at++ = ',';
+    at += kvcommon::NumberText(pt.y, 6, at);
+    *at++ = ',';
+    at += kvcommon::NumberText(pt.z, 6, at);
+    *at++ = ')';
+    return CString(text, static_cast<int>(at - text));
 }
 
 CString ToCStr(const AcDbHandle& handle)

@@ -1,5 +1,6 @@
 // The suite's number, text and plane helpers as the module calls them.
 #include "suite/base/KvCommon.h"
+#include "suite/base/KvFormat.h"
 
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
@@ -129,6 +130,21 @@ TEST(KvCommonNumbers, CStrOfWholeNumbersAgreesWithPrintf) {
     }
   for (int i = -1000; i <= 1000; ++i)
     EXPECT_EQ(kvcommon::CStr(i), byPrintf(i, 6)) << i;
+}
+
+// A point's text is its coordinates' CStr texts joined as they were, one string at a time:
+// whole, fractional, "-0", halves, values cut at the 63-character buffer, and non-numbers.
+TEST(KvFormatText, PointIsItsCoordinatesTextsInBrackets) {
+  const double values[] = {0.0, -0.0, -1e-7, 0.5, -2.675, 12345.6789, 1.0 / 3.0, -6000.0, 1e15, -3.25e60,
+                           1e300, 5e-324, HUGE_VAL, -HUGE_VAL, std::nan("")};
+  for (double x : values)
+    for (double y : {0.0, -1e300, 1234.5})
+      for (double z : values) {
+        const AcGePoint3d pt(x, y, z);
+        const CString joined = CString(L"(") + kvcommon::CStr(x) + L"," + kvcommon::CStr(y) + L"," +
+                               kvcommon::CStr(z) + L")";
+        EXPECT_EQ(KvFormat::ToCStr(pt), joined) << x << " " << y << " " << z;
+      }
 }
 
 TEST(KvCommonText, IsNumeric) {
