@@ -107,6 +107,9 @@ TEST_F(ZZQueriesTest, ClassifyZZCandidates_ListsInKindThenCandidateOrder)
         {"raft beam", component(113), columns, walls, ids({b104, b107, b113}), none},
         {"slab", component(401), none, none, none, none},
     };
+    // The support builder keeps one set of lists for every support, emptied between them: each
+    // support's lists are what a fresh set would hold.
+    ZZCandidates kept;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ZZCandidates lists;
@@ -116,6 +119,15 @@ TEST_F(ZZQueriesTest, ClassifyZZCandidates_ListsInKindThenCandidateOrder)
         EXPECT_EQ(k.beams, lists.beams);
         EXPECT_EQ(k.footings, lists.footings);
         EXPECT_TRUE(lists.openings.isEmpty());
+
+        kept.Clear();
+        CLiangDatasetImp::ClassifyZZCandidates(k.comId, all, kept);
+        for (AcDbObjectIdArray ZZCandidates::*list : {&ZZCandidates::columns, &ZZCandidates::walls,
+                                                      &ZZCandidates::beams, &ZZCandidates::footings,
+                                                      &ZZCandidates::fifth, &ZZCandidates::t501,
+                                                      &ZZCandidates::openings})
+            EXPECT_EQ(lists.*list, kept.*list);
+        EXPECT_EQ(lists.types, kept.types);
     }
 }
 
