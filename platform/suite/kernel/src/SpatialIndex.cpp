@@ -21,6 +21,7 @@
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbObject.h"
+#include "cad/AcDbObjectAccess.h"
 #include "suite/kernel/IdKeyedTable.h"
 
 namespace bg = boost::geometry;
@@ -576,6 +577,26 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             record(id, IndexChange::kRemoved);
     }
 
+    // What put does for an indexed entity whose write since kept its geometry stamp (marks, links,
+    // groups written on a member), told without opening it: the stamp and class are read as an
+    // open for read would show them. False, nothing done, for any other.
+    bool keptAsFiled(Handle h, const AcDbObjectId& id)
+    {
+        const Slot* slot = slotOf.find(h);
+        if (!slot || stamps[*slot] == 0 || slots[*slot].id != id)
+            return false;
+        const AcDbObject* object = nullptr;
+        if (tessarel::cad::ObjectAccess::readable(id, AcDbEntity::desc(), object) != Acad::eOk)
+            return false;
+        const auto* entity = static_cast<const AcDbEntity*>(object);
+        if (entity->isA() != slots[*slot].cls || !entity->followsGeometryStamp() ||
+            entity->geometryStamp() != stamps[*slot])
+            return false;
+        if (!sets.empty())
+            putList.push_back(h);
+        return true;
+    }
+
     // Reads what the notifications named; an entity still open for write elsewhere waits.
     void refresh()
     {
@@ -592,6 +613,10 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         named.assign(dirty.begin(), dirty.end());
         std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [h, id] : named) {
+            if (keptAsFiled(h, id)) {
+                dirty.erase(h);
+                continue;
+            }
             AcDbEntity* entity = nullptr;
             const Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead);
             if (es == Acad::eOk) {
