@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -164,6 +165,44 @@ TEST_F(DbTest, ObjectIds_OrderByDatabaseThenHandleAndHash)
     EXPECT_EQ(std::vector<AcDbObjectId>(ordered.begin(), ordered.end()), (std::vector<AcDbObjectId>{a, b, inLater}));
     std::unordered_set<AcDbObjectId> hashed{a, b, a};
     EXPECT_EQ(hashed.size(), 2u);
+}
+
+// Every pair of ids of two databases, of none, held past their database, erased or for a handle
+// not read yet, both ways, against the order as a key.
+TEST_F(DbTest, ObjectIds_EveryPairOrdersAsDatabaseThenHandle)
+{
+    // The order as a key: null ids first, then the database's serial number (none: 0), then the
+    // handle, or for an id past its database its value.
+    auto key = [](const AcDbObjectId& id) {
+        const AcDbStub* s = id.stub();
+        if (!s)
+            return std::tuple(0, 0ull, std::uint64_t(0));
+        return std::tuple(1, s->database ? s->database->serialNumber() : 0ull,
+                          s->database ? s->handle.value() : static_cast<std::uint64_t>(id.asOldId()));
+    };
+    auto rule = [&](const AcDbObjectId& a, const AcDbObjectId& b) { return a != b && key(a) < key(b); };
+    std::vector<AcDbObjectId> ids = {AcDbObjectId(), addEntity(), addEntity(), db->layerZero(), db->modelSpaceId()};
+    AcDbObjectId erased = addEntity();
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, erased, AcDb::kForWrite), Acad::eOk);
+    obj->erase();
+    obj->close();
+    ids.push_back(erased);
+    AcDbObjectId unread;
+    ASSERT_EQ(db->getAcDbObjectId(unread, true, AcDbHandle(0x7000)), Acad::eOk);
+    ids.push_back(unread);
+    AcDbDatabase later;
+    ids.push_back(later.layerZero());
+    ids.push_back(later.modelSpaceId());
+    for (int past = 0; past < 2; ++past) {
+        AcDbDatabase gone;
+        ids.push_back(gone.layerZero());
+    }
+    for (const AcDbObjectId& a : ids)
+        for (const AcDbObjectId& b : ids) {
+            SCOPED_TRACE(std::to_string(a.asOldId()) + " < " + std::to_string(b.asOldId()));
+            EXPECT_EQ(a < b, rule(a, b));
+        }
 }
 
 TEST(DbHandleTest, IdOutlivingItsDatabase_ReadsAsErasedWithoutDatabase)

@@ -61,7 +61,18 @@ public:
 
     friend bool operator==(const AcDbObjectId& a, const AcDbObjectId& b) { return a.ticket_ == b.ticket_; }
     friend bool operator!=(const AcDbObjectId& a, const AcDbObjectId& b) { return a.ticket_ != b.ticket_; }
-    friend bool operator<(const AcDbObjectId& a, const AcDbObjectId& b);
+    // Ids of one database in handle order, the rest as lessAcross orders them; inline, as sorts
+    // and maps of ids ask it for every pair.
+    friend bool operator<(const AcDbObjectId& a, const AcDbObjectId& b)
+    {
+        if (a.ticket_ == b.ticket_)
+            return false;
+        const AcDbStub* sa = a.stub();
+        const AcDbStub* sb = b.stub();
+        if (sa && sb && sa->database && sa->database == sb->database)
+            return sa->handle < sb->handle;
+        return lessAcross(a, b);
+    }
     friend bool operator>(const AcDbObjectId& a, const AcDbObjectId& b) { return b < a; }
     friend bool operator<=(const AcDbObjectId& a, const AcDbObjectId& b) { return !(b < a); }
     friend bool operator>=(const AcDbObjectId& a, const AcDbObjectId& b) { return !(a < b); }
@@ -69,6 +80,10 @@ public:
     std::size_t hash() const;
 
 private:
+    // The order of ids of different databases, or of no database: null first, then by database,
+    // ids held past their databases by ticket.
+    static bool lessAcross(const AcDbObjectId& a, const AcDbObjectId& b);
+
     std::uint64_t ticket_ = 0;
 };
 

@@ -11,7 +11,7 @@ AcRxClass* AcDbObjectId::objectClass() const
     return s && s->object ? s->object->isA() : nullptr;
 }
 
-bool operator<(const AcDbObjectId& a, const AcDbObjectId& b)
+bool AcDbObjectId::lessAcross(const AcDbObjectId& a, const AcDbObjectId& b)
 {
     if (a.ticket_ == b.ticket_)
         return false;
