@@ -27,6 +27,9 @@ double cross(const AcGeVector2d &a, const AcGeVector2d &b) { return a.x * b.y - 
 double signedAreaOf(const CGeBorder &b) {
   AcGePoint2d p = b.GetPointBegin().convert2d(), q = b.GetPointEnd().convert2d();
   double a = (p.x * q.y - q.x * p.y) / 2.0;
+  // Most borders are straight: no track (its length and direction) for those.
+  if (!tessarel::geo::isArc(b))
+    return a;
   BorderTrack t(b);
   if (t.arc) {
     double theta = t.length / t.radius;

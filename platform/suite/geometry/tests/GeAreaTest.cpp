@@ -79,6 +79,21 @@ TEST(GeArea, AreaCountsArcsExactly) {
   EXPECT_NEAR(bittenRight().GetArea(), 100 - 12.5 * kPi, 1e-9);
 }
 
+// A bulge at most kStraightBulge is a straight side to the bit; a thin one above it adds its
+// segment.
+TEST(GeArea, AreaOfSidesAboutTheStraightBulge) {
+  const double plain = square(0, 0, 10).GetArea();
+  for (double bulge : {CGeBorder::kStraightBulge, -CGeBorder::kStraightBulge, CGeBorder::kStraightBulge / 2})
+    EXPECT_EQ(bitsOf(areaOf({{0, 0, 0}, {10, 0, bulge}, {10, 10, 0}, {0, 10, 0}}).GetArea()), bitsOf(plain))
+        << bulge;
+  // A thin segment of bulge b over a chord c holds about b c^2 / 3 (two thirds of chord times
+  // sagitta b c / 2).
+  for (double bulge : {1e-4, -1e-4, 2e-6, -2e-6}) {
+    const double area = areaOf({{0, 0, 0}, {10, 0, bulge}, {10, 10, 0}, {0, 10, 0}}).GetArea();
+    EXPECT_NEAR(area - plain, bulge * 100.0 / 3.0, std::fabs(bulge) * 0.1) << bulge;
+  }
+}
+
 TEST(GeArea, PointMembershipWithBulgesAndTolerance) {
   struct Case {
     const char *name;
