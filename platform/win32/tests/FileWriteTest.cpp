@@ -385,7 +385,8 @@ TEST_F(FileWrite, KeptFilesThatLostTheirNamesAreStillPutBackWhole)
         {"all of them", {{"notes.xml", nullptr}, {"首层.dwg", "首层.bak"}, {"made.xml", nullptr},
                          {"首层.dwg", "首层.bak"}, {"notes.xml", nullptr}}, true},
         {"the journal ended", {{"notes.xml", nullptr}, {"首层.dwg", "首层.bak"}, {"首层.dwg", "首层.bak"}}, false},
-        // More writes than the journal keeps work beside the run for at once.
+        // Many writes of one file: the work beside the run is waited for on the way, and the
+        // first bytes still come back.
         {"replaced many times", std::vector<Write>(20, Write{"notes.xml", nullptr}), true},
     };
     const char* const names[] = {"首层.dwg", "首层.bak", "notes.xml", "made.xml"};

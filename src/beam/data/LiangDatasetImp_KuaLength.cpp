@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "beam/data/AppendNumberText.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "cad/AcDbPolyline.h"
@@ -49,9 +48,9 @@ void appendEndPart(const CGeBorder& border, const AcGePoint3d& pt, CString& text
     elevationsOf(liangId, start, end);
     const double z = start + own.GetDistAtExtend(pt) * std::tan(angle);
     const double along = border.IsSameDirc(own) ? angle : -angle;
-    AppendNumberText(text, along);
+    kvcommon::AppendCStr(text, along);
     text += L'$';
-    AppendNumberText(text, z);
+    kvcommon::AppendCStr(text, z);
 }
 
 } // namespace
@@ -113,7 +112,7 @@ void CLiangDatasetImp::AddCornerInfo(double prevAngle, double angle, double posi
     corners += turn > std::numbers::pi ? L"YinJiao" : L"YanJiao";
     for (double value : {position, prevAngle, angle, elevation}) {
         corners += L'$';
-        AppendNumberText(corners, value);
+        kvcommon::AppendCStr(corners, value);
     }
 }
 

@@ -73,6 +73,16 @@ CString CStr(double v, int digits) {
   return CString(buf, static_cast<int>(NumberText(v, digits, buf)));
 }
 
+void AppendCStr(CString &text, double v, int digits) {
+  char buf[kNumberTextRoom];
+  const std::size_t length = NumberText(v, digits, buf);
+  wchar_t wide[kNumberTextRoom];
+  for (std::size_t i = 0; i < length; ++i)
+    wide[i] = static_cast<unsigned char>(buf[i]);
+  wide[length] = L'\0';
+  text += wide;
+}
+
 CString SimpleStr(double v, int digits) { return CStr(v, digits); }
 
 int CalcAsInt(const CString &expr) {

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -134,6 +135,26 @@ TEST(KvCommonNumbers, CStrOfWholeNumbersAgreesWithPrintf) {
 
 // A point's text is its coordinates' CStr texts joined as they were, one string at a time:
 // whole, fractional, "-0", halves, values cut at the 63-character buffer, and non-numbers.
+// A number's text appended in place is CStr's text of it, after any text already there: whole
+// values, halves of the last decimal, negative zero and values that round to it, the ends of the
+// whole range and beyond, fractions, infinities and NaN.
+TEST(KvCommonNumbers, AppendCStrAppendsCStrsText) {
+  const double values[] = {0.0, -0.0, 1.0, -1.0, 3000.0, -3000.0, 0.0000004, -0.0000004, 0.0000005, -0.0000005,
+                           2.9999999, 2.9999995, 2.9999994, 0.5, -2.5, 0.017453292519943295, -0.03490658503988659,
+                           123456789.0, 999999999999999.0, 1e15, -1e15, 1e16, 9.2e18, -9.3e18, 1e300,
+                           std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(), 2147483648.0, -2147483649.0, 299.9996,
+                           299.9994, 600.0004, -0.0004, 0.4999999999, 1.5, 2.675, -2.0005};
+  for (const wchar_t *before : {L"", L"0$3000;", L"YanJiao"})
+    for (double v : values)
+      for (int digits : {6, 3, 0}) {
+        CString appended(before);
+        kvcommon::AppendCStr(appended, v, digits);
+        EXPECT_EQ(CString(before) + kvcommon::CStr(v, digits), appended) << v << " to " << digits;
+      }
+}
+
 TEST(KvFormatText, PointIsItsCoordinatesTextsInBrackets) {
   const double values[] = {0.0, -0.0, -1e-7, 0.5, -2.675, 12345.6789, 1.0 / 3.0, -6000.0, 1e15, -3.25e60,
                            1e300, 5e-324, HUGE_VAL, -HUGE_VAL, std::nan("")};

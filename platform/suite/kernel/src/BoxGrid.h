@@ -32,7 +32,6 @@ public:
         heads_.assign(count_ * count_, kNone);
         reachX_ = reachY_ = 0.0;
     }
-    void clear() { reset(x0_, y0_, cell_, count_); }
 
     std::size_t size() const { return values_.size(); }
 

@@ -119,7 +119,7 @@ TEST(BoxGridTest, LeavesOutWhatItCannotFile)
         EXPECT_EQ(grid.put(Grid::Value(c.b, 1)), c.filed) << c.what;
         EXPECT_EQ(grid.size(), c.filed ? 1u : 0u) << c.what;
     }
-    // A grid without cells files nothing, and a cleared one holds nothing but keeps its cells.
+    // A grid without cells files nothing, and one set up again holds nothing and files anew.
     Grid none;
     none.reset(kX0, kY0, 0.0, 10);
     EXPECT_FALSE(none.put(Grid::Value(box(1010, 2010, 1020, 2020), 1)));
@@ -127,7 +127,7 @@ TEST(BoxGridTest, LeavesOutWhatItCannotFile)
     Grid grid;
     grid.reset(kX0, kY0, kCell, 10);
     ASSERT_TRUE(grid.put(Grid::Value(box(1010, 2010, 1020, 2020), 1)));
-    grid.clear();
+    grid.reset(kX0, kY0, kCell, 10);
     EXPECT_TRUE(gridAnswer(grid, box(0, 0, 3000, 4000)).empty());
     EXPECT_TRUE(grid.put(Grid::Value(box(1010, 2010, 1020, 2020), 2)));
     EXPECT_EQ(gridAnswer(grid, box(0, 0, 3000, 4000)), std::vector<int>{2});

@@ -100,12 +100,15 @@ public:
             execSql(db, "RELEASE unit");
             return result;
         } catch (...) {
-            // Forgotten first: when the database has already taken the whole transaction back,
-            // the statements below fail too.
             forgetCopies();
             wrote();
-            execSql(db, "ROLLBACK TO unit");
-            execSql(db, "RELEASE unit");
+            try {
+                execSql(db, "ROLLBACK TO unit");
+                execSql(db, "RELEASE unit");
+            } catch (const ProjectError&) {
+                // The database has taken the whole transaction back already (a full disk, an
+                // I/O error): the unit's own failure is the one to report.
+            }
             throw;
         }
     }
@@ -745,7 +748,7 @@ void ProjectDb::setWorkSegments(const std::vector<WorkSegRecord>& records)
     if (records.empty())
         return;
     m_impl->asOneUnit([&] {
-        // The statement's handle texts, bound in place: they outlive each statement.
+        // The statement's handle texts, bound in place: they stay as they are until it has run.
         std::vector<std::string> handles(kRows);
         std::size_t at = 0;
         for (; records.size() - at >= kRows; at += kRows) {

@@ -131,6 +131,25 @@ TEST_F(ZZQueriesTest, ClassifyZZCandidates_ListsInKindThenCandidateOrder)
     }
 }
 
+// Emptying the lists empties every one of them and the types read, whatever the classification
+// filled.
+TEST_F(ZZQueriesTest, ZZCandidatesClear_EmptiesEveryList)
+{
+    const AcDbObjectId c = column(component(201), 0, 0);
+    ZZCandidates lists;
+    constexpr AcDbObjectIdArray ZZCandidates::*kLists[] = {&ZZCandidates::columns, &ZZCandidates::walls,
+                                                           &ZZCandidates::beams,   &ZZCandidates::footings,
+                                                           &ZZCandidates::fifth,   &ZZCandidates::t501,
+                                                           &ZZCandidates::openings};
+    for (AcDbObjectIdArray ZZCandidates::*list : kLists)
+        (lists.*list).append(c);
+    lists.types.emplace_back(c, 201);
+    lists.Clear();
+    for (AcDbObjectIdArray ZZCandidates::*list : kLists)
+        EXPECT_TRUE((lists.*list).isEmpty());
+    EXPECT_TRUE(lists.types.empty());
+}
+
 // Picking members by type from the types the classification read gives what the lookup of each
 // member gives, also for a member that was no candidate.
 TEST_F(ZZQueriesTest, OfComType_AsTheLookupOfEachMember)

@@ -26,6 +26,8 @@ bool IsSamePt(const AcGePoint3d &p, const AcGePoint3d &q, double tol = kCompareT
 double GetNear(double x, int digits = 0);
 // v rounded to the given decimals, written without trailing zeros or point ("2.5", "3", "0").
 CString CStr(double v, int digits = 6);
+// Appends CStr(v, digits)'s text, without a string of its own: texts that join many numbers.
+void AppendCStr(CString &text, double v, int digits = 6);
 // Same text as CStr: the suite writes 0 decimals for counts and 3 for lengths in metres.
 CString SimpleStr(double v, int digits = 3);
 
