@@ -107,10 +107,7 @@ void CCalParmPreparer::CopyFrom(const CCalParmPreparer& other)
         copy->Copy(*rules);
         m_ruleIdMap[type] = copy;
     }
-    m_sgdIndexTable = nullptr;
-    m_sgdIndex.clear();
-    m_sgdSuits.clear();
-    m_segmentComIds.clear();
+    IndexSgdLbTable(nullptr);
 }
 
 void CCalParmPreparer::SetSelEnt(AcDbObjectId id, AcGePoint3d point)

@@ -285,7 +285,7 @@ Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId objId)
 {
     for (const Entry& e : entries_)
         if (e.second == objId) {
-            const std::wstring key = e.first;
+            const tessarel::cad::DictionaryKey key = e.first;
             return remove(key.c_str());
         }
     return Acad::eKeyNotFound;
@@ -328,8 +328,11 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const
         return es;
     filer->writeBool(treatAsHard_);
     filer->writeInt32(static_cast<std::int32_t>(entries_.size()));
+    // Keys are filed through a kept buffer: no string is made per entry.
+    thread_local std::wstring key;
     for (const Entry& e : entries_) {
-        filer->writeString(std::wstring(e.first));
+        key.assign(e.first.view());
+        filer->writeString(key);
         filer->writeHardOwnershipId(e.second);
     }
     return filer->filerStatus();

@@ -13,8 +13,7 @@ AcRxClass* AcDbObjectId::objectClass() const
 
 bool AcDbObjectId::lessAcross(const AcDbObjectId& a, const AcDbObjectId& b)
 {
-    if (a.ticket_ == b.ticket_)
-        return false;
+    // Asked only for different ids not both of one database.
     const AcDbStub* sa = a.stub();
     const AcDbStub* sb = b.stub();
     if (!sa || !sb)
@@ -24,9 +23,7 @@ bool AcDbObjectId::lessAcross(const AcDbObjectId& a, const AcDbObjectId& b)
         unsigned long long nb = sb->database ? sb->database->serialNumber() : 0;
         return na < nb;
     }
-    if (!sa->database)
-        return a.ticket_ < b.ticket_; // ids held past their databases
-    return sa->handle < sb->handle;
+    return a.ticket_ < b.ticket_; // ids held past their databases
 }
 
 std::size_t AcDbObjectId::hash() const

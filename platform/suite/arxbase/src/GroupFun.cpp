@@ -148,12 +148,6 @@ AcDbObjectId firstGroupPassing(const VisitGroups& visitGroups, bool (*passesAsMe
 
 } // namespace
 
-AcDbObjectId FindGroup(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
-                       const std::function<bool(const AcDbObjectIdArray&)>& passes, AcDbObjectIdArray& members)
-{
-    return firstGroupPassing([&](const auto& visit) { visitGroupsOf(id, visit); }, passesAsMember, passes, members);
-}
-
 AcDbObjectId FindGroupReading(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
                               bool (*passes)(const AcDbObjectIdArray&), AcDbObjectIdArray& members)
 {
@@ -163,7 +157,7 @@ AcDbObjectId FindGroupReading(AcDbObjectId id, bool (*passesAsMember)(const AcDb
 AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjectIdArray&)>& passes,
                        AcDbObjectIdArray& members)
 {
-    return FindGroup(id, nullptr, passes, members);
+    return firstGroupPassing([&](const auto& visit) { visitGroupsOf(id, visit); }, nullptr, passes, members);
 }
 
 int GetGroup(AcDbObjectId id, AcDbObjectId& groupId, AcDbObjectIdArray& members)

@@ -108,24 +108,6 @@ bool KvOutline::bandCorners(const CGeBorder& border, double leftWidth, double ri
     if (border.IsNull())
         return false;
     const AcGeVector3d left = border.GetLeftVector();
-    if (!border.IsArc()) {
-        // A straight side is its border moved across as MoveByZoom moves one, without copying
-        // and measuring the border again for each side: every member outline is such a band.
-        const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
-        AcGePoint3d lb = b, le = e, rb = b, re = e;
-        if (leftWidth != 0.0) {
-            const AcGeVector3d move = left.normal() * leftWidth;
-            lb += move;
-            le += move;
-        }
-        if (rightWidth != 0.0) {
-            const AcGeVector3d move = (-left).normal() * rightWidth;
-            rb += move;
-            re += move;
-        }
-        corners = {{{lb, border.GetBulge()}, {le}, {re, -border.GetBulge()}, {rb}}};
-        return true;
-    }
     CGeBorder leftSide = border;
     CGeBorder rightSide = border;
     if (leftWidth != 0.0)

@@ -149,20 +149,23 @@ int CGeBorder::ExtendDist(double dist, int atBegin) {
 
 int CGeBorder::MoveByZoom(const AcGeVector3d &dir, double dist) {
   AcGeVector3d move = dir.normal() * dist;
-  BorderTrack t(*this);
-  if (!t.arc) {
-    begin_ += move;
-    end_ += move;
-    return 1;
+  // A straight border moves as it is: its track (length, direction) is worked out for arcs only.
+  if (IsArc()) {
+    BorderTrack t(*this);
+    if (t.arc) {
+      // The left of an arc turning counter-clockwise points to its centre.
+      double across = flat(t.tangentAt(t.length / 2.0).perpVector()).dotProduct(move);
+      double radius = t.radius - t.sense * across;
+      if (radius < kNullLength)
+        return 0;
+      double k = radius / t.radius;
+      begin_ = at(t.centre + (begin_.convert2d() - t.centre) * k, begin_.z + move.z);
+      end_ = at(t.centre + (end_.convert2d() - t.centre) * k, end_.z + move.z);
+      return 1;
+    }
   }
-  // The left of an arc turning counter-clockwise points to its centre.
-  double across = flat(t.tangentAt(t.length / 2.0).perpVector()).dotProduct(move);
-  double radius = t.radius - t.sense * across;
-  if (radius < kNullLength)
-    return 0;
-  double k = radius / t.radius;
-  begin_ = at(t.centre + (begin_.convert2d() - t.centre) * k, begin_.z + move.z);
-  end_ = at(t.centre + (end_.convert2d() - t.centre) * k, end_.z + move.z);
+  begin_ += move;
+  end_ += move;
   return 1;
 }
 

@@ -22,12 +22,10 @@ int GetGroup(AcDbObjectId id, AcDbObjectIdArray& groups);
 // holds the members of the group found, and is empty when none passes (null answered).
 AcDbObjectId FindGroup(AcDbObjectId id, const std::function<bool(const AcDbObjectIdArray&)>& passes,
                        AcDbObjectIdArray& members);
-// As FindGroup, for a test that every group holding a readable object of some kind passes: when
-// the object, read, passes passesAsMember, the first group holding it is taken without the test.
-AcDbObjectId FindGroup(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
-                       const std::function<bool(const AcDbObjectIdArray&)>& passes, AcDbObjectIdArray& members);
-// The same answer for tests that only read (no write open, no change of any object): the object
-// and its groups are read without being opened.
+// As FindGroup, for tests that only read (no write open, no change of any object), the object and
+// its groups read without being opened; for a test that every group holding a readable object of
+// some kind passes: when the object, read, passes passesAsMember, the first group holding it is
+// taken without the test.
 AcDbObjectId FindGroupReading(AcDbObjectId id, bool (*passesAsMember)(const AcDbObject&),
                               bool (*passes)(const AcDbObjectIdArray&), AcDbObjectIdArray& members);
 // The first of those groups and its members: 1 when the object is in a group, else 0 (group
