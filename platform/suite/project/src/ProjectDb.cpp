@@ -35,7 +35,7 @@ public:
         sqlite3_update_hook(
             db,
             [](void* self, int, const char*, const char* table, sqlite3_int64) {
-                static_cast<Impl*>(self)->tablesWritten.insert(table);
+                static_cast<Impl*>(self)->noteWritten(table);
             },
             this);
     }
@@ -45,6 +45,15 @@ public:
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); // what was written stays written
         statements.clear();
         sqlite3_close(db);
+    }
+
+    // Called for every row written: a run of rows goes to one table, which is filed once.
+    void noteWritten(const char* table)
+    {
+        if (lastWritten != table) {
+            lastWritten = table;
+            tablesWritten.insert(lastWritten);
+        }
     }
 
     // Every write ends here, after the database took it.
@@ -123,6 +132,7 @@ public:
     bool segmentsLoaded = false;
     std::uint64_t generation;
     std::set<std::string> tablesWritten;
+    std::string lastWritten; // the table of the last row written, in tablesWritten
 };
 
 namespace {
@@ -132,7 +142,9 @@ constexpr int kBusyTimeoutMs = 3000;
 sqlite3* openConnection(const fs::path& file, int flags)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    // No lock of the connection's own: a project, its copies and its statements are used by one
+    // thread at a time, and SQLite would otherwise take a lock on every bind and step.
+    if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         throw ProjectError("cannot open project database " + file.string() + ": " + message);
