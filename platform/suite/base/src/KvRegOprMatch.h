@@ -1,5 +1,6 @@
 #pragma once
-// Boost.Regex over wide text, shared by the parts of the notation-rule library.
+// Boost.Regex over wide text, shared by the parts of the notation-rule library; the engine is
+// loaded at the first match (KvRegOprEngine.h).
 #include <optional>
 #include <string>
 #include <vector>
