@@ -34,10 +34,10 @@ int NDataModelBaseDataSet::AddField(const CString& name, int type, int /*flag*/)
     return GetFieldCount() - 1;
 }
 
-const CString& NDataModelBaseDataSet::GetFieldName(int col) const
+const CString& NDataModelBaseDataSet::NoFieldName()
 {
     static const CString none;
-    return col >= 0 && col < GetFieldCount() ? m_fields->fields[col].name : none;
+    return none;
 }
 
 int NDataModelBaseDataSet::GetFieldType(int col) const

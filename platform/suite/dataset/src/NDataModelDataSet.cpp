@@ -201,10 +201,20 @@ std::uint64_t NDataModelDataSet::NewStamp()
     return ++counter;
 }
 
+namespace {
+
+// Out of the writes' way: their common path then saves and restores no registers.
+[[gnu::noinline]] void growStamps(std::vector<std::uint64_t>& stamps, int col)
+{
+    stamps.resize(static_cast<size_t>(col) + 1, 0);
+}
+
+} // namespace
+
 void NDataModelDataSet::TouchField(int col)
 {
-    if (col >= static_cast<int>(m_fieldStamps.size()))
-        m_fieldStamps.resize(static_cast<size_t>(col) + 1, 0);
+    if (col >= static_cast<int>(m_fieldStamps.size())) [[unlikely]]
+        growStamps(m_fieldStamps, col);
     m_fieldStamps[col] = NewStamp();
 }
 
@@ -259,6 +269,7 @@ void NDataModelDataSet::Column::Compact()
         n = renumbered[n];
     texts = std::move(kept);
     wholes.clear();
+    lastWholeNumber = 0;
     byCodeUnit.clear();
     if (texts.size() > kSearchedInOrder)
         Rehash();
@@ -306,6 +317,18 @@ std::uint32_t NDataModelDataSet::Column::Number(std::wstring_view content)
 
 // One of the steps of a cell's write, called in this file only, where the compiler may inline it.
 std::uint32_t NDataModelDataSet::Column::WholeNumber(int value, size_t rowCount)
+{
+    // The value written last, while the texts keep their numbers: a field that set after set
+    // (or row after row) gets the same value finds it without writing it out.
+    if (lastWholeNumber != 0 && value == lastWhole)
+        return lastWholeNumber;
+    const std::uint32_t number = NumberOfWhole(value, rowCount);
+    lastWhole = value;
+    lastWholeNumber = number;
+    return number;
+}
+
+std::uint32_t NDataModelDataSet::Column::NumberOfWhole(int value, size_t rowCount)
 {
     // A column of few texts is searched in order, which costs less than a table of its values.
     const size_t bound = 4 * rowCount + 64;
@@ -356,7 +379,8 @@ int NDataModelDataSet::InsertRow(int row)
         row = GetRowCount() + 1;
     if (row < 1 || row > GetRowCount() + 1)
         return 0;
-    for (Column& column : m_columns) {
+    for (int col : m_filled) {
+        Column& column = m_columns[col];
         if (column.rows.empty())
             continue;
         // Sets filled a row at a time start with room for a few rows.
@@ -382,14 +406,24 @@ int NDataModelDataSet::DeleteRow(int row)
 
 void NDataModelDataSet::Reset()
 {
-    // The columns keep their room for the rows and texts that come next.
-    for (Column& column : m_columns) {
+    // The columns keep their room for the rows that come next. A column of a few texts keeps
+    // them too: a set filled again and again (a support's table) mostly writes the same texts
+    // again, found then in the short search instead of made anew. Texts no row holds read as
+    // nothing; a column of many lets go of them, with its look-up and orders. Only the columns
+    // filled since the last reset hold rows or many texts.
+    for (int col : m_filled) {
+        Column& column = m_columns[col];
+        column.filled = false;
         column.rows.clear();
+        if (column.texts.size() <= kSearchedInOrder && column.slots.empty())
+            continue;
         column.texts.clear();
         column.slots.clear();
         column.wholes.clear();
+        column.lastWholeNumber = 0;
         column.byCodeUnit.clear();
     }
+    m_filled.clear();
     m_rowCount = 0;
     TouchRows();
 }
@@ -401,9 +435,14 @@ bool NDataModelDataSet::HasColumn(int col) const
     return col >= 0 && col < static_cast<int>(m_columns.size()) && !m_columns[col].rows.empty();
 }
 
+bool NDataModelDataSet::IsCell(int col, int row) const
+{
+    return IsRowValid(row) && col >= 0 && col < GetFieldCount();
+}
+
 const CString* NDataModelDataSet::Cell(int col, int row) const
 {
-    if (!IsRowValid(row) || col < 0 || col >= GetFieldCount())
+    if (!IsCell(col, row))
         return nullptr;
     return HasColumn(col) ? &m_columns[col].Text(m_columns[col].rows[row - 1]) : &Column::NoText();
 }
@@ -465,7 +504,7 @@ int NDataModelDataSet::SetAsString(int col, int row, const CString& value)
 
 int NDataModelDataSet::SetText(int col, int row, std::wstring_view value)
 {
-    if (!Cell(col, row))
+    if (!IsCell(col, row))
         return 0;
     // A column is made when a value is first written into it: most fields are never written, and
     // an empty text in a column not made yet reads as it did.
@@ -479,11 +518,19 @@ int NDataModelDataSet::SetText(int col, int row, std::wstring_view value)
 
 NDataModelDataSet::Column& NDataModelDataSet::ColumnToWrite(int col)
 {
+    // A column emptied by a reset keeps its room: most writes find their column made.
+    if (col < static_cast<int>(m_columns.size()) && m_columns[col].texts.capacity() != 0) [[likely]]
+        return m_columns[col];
+    return MakeColumn(col);
+}
+
+NDataModelDataSet::Column& NDataModelDataSet::MakeColumn(int col)
+{
     if (col >= static_cast<int>(m_columns.size()))
         m_columns.resize(static_cast<size_t>(col) + 1);
     Column& column = m_columns[col];
     // Room for the texts of a short set at once (a parameter set's values mostly differ).
-    if (column.texts.empty())
+    if (column.texts.capacity() == 0)
         column.texts.reserve(std::clamp<size_t>(static_cast<size_t>(m_rowCount), 8, 64));
     return column;
 }
@@ -492,8 +539,16 @@ void NDataModelDataSet::Store(int col, int row, std::uint32_t number)
 {
     Column& column = m_columns[col];
     if (column.rows.empty()) {
-        column.rows.reserve(std::max<size_t>(16, static_cast<size_t>(m_rowCount)));
-        column.rows.resize(static_cast<size_t>(m_rowCount), 0);
+        // The first write since the column was emptied: the reset kept its room.
+        const size_t rows = static_cast<size_t>(m_rowCount);
+        column.rows.reserve(std::max<size_t>(16, rows));
+        // Appended within that room, without a call out, for the one or few rows most sets have.
+        for (size_t r = 0; r < rows; ++r)
+            column.rows.push_back(0);
+        if (!column.filled) {
+            column.filled = true;
+            m_filled.push_back(col);
+        }
     }
     column.rows[row - 1] = number;
     TouchField(col);
@@ -521,7 +576,7 @@ int NDataModelDataSet::SetAsString(const CString& field, int row, const CString&
 
 int NDataModelDataSet::SetAsInteger(int col, int row, int value)
 {
-    if (!Cell(col, row))
+    if (!IsCell(col, row))
         return 0;
     Store(col, row, ColumnToWrite(col).WholeNumber(value, static_cast<size_t>(m_rowCount)));
     return 1;

@@ -1160,3 +1160,142 @@ TEST(NDataModelDataSet, ResetAndWrittenAgain_ReadsAndSortsAsAFreshTable)
 }
 
 } // namespace
+
+namespace {
+
+// Whole values, texts and resets in any order read as the text of each value written last, as a
+// table that wrote every value's digits as text reads: the same few values again and again (a
+// support's table set after set), values never seen, enough of them that a column lets go of
+// the texts its rows no longer hold, rows inserted into columns filled before a reset or a copy,
+// and copies written apart from their original.
+TEST(NDataModelDataSet, WholesTextsAndResetsReadAsTheDigitsWritten)
+{
+    const struct {
+        const char* name;
+        size_t rowsAtMost;
+        unsigned resetsPerThousand;
+        unsigned seed;
+    } cases[] = {{"one row", 1, 30, 3},
+                 {"one row, rarely reset", 1, 2, 6},
+                 {"three rows", 3, 30, 4},
+                 {"rows come and go", 200, 2, 5}};
+    using Model = std::vector<std::vector<std::wstring>>; // by row, then field
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(c.seed);
+        NDataModelDataSet set;
+        set.AddField(L"a", NFIELD_INTEGER, 0);
+        set.AddField(L"b", NFIELD_TEXT, 0);
+        set.AddField(L"c", NFIELD_INTEGER, 0);
+        Model model;
+        auto check = [](const NDataModelDataSet& s, const Model& m, int step) {
+            ASSERT_EQ(s.GetRowCount(), static_cast<int>(m.size())) << step;
+            for (size_t r = 0; r < m.size(); ++r)
+                for (int f = 0; f < 3; ++f)
+                    ASSERT_EQ(std::wstring(s.GetAsString(f, static_cast<int>(r) + 1).GetString()), m[r][f])
+                        << "step " << step << " row " << r + 1 << " field " << f;
+        };
+        // A value of a few repeated ones, or one not written before (negative ones too).
+        auto wholeAt = [&](int step) {
+            static const int few[] = {0, 1, 7, 250, -1, 6000};
+            return random() % 3 ? few[random() % 6] : (step % 2 ? step : -step);
+        };
+        for (int step = 0; step < 4000; ++step) {
+            const unsigned what = random() % 100;
+            if (random() % 1000 < c.resetsPerThousand) {
+                set.Reset();
+                model.clear();
+            } else if ((what < 6 && model.size() < c.rowsAtMost) || model.empty()) {
+                const int at = static_cast<int>(random() % (model.size() + 1)) + 1;
+                ASSERT_EQ(set.InsertRow(at), at);
+                model.insert(model.begin() + (at - 1), std::vector<std::wstring>(3));
+            } else if (what < 8 && !model.empty()) {
+                const int at = static_cast<int>(random() % model.size()) + 1;
+                ASSERT_EQ(set.DeleteRow(at), 1);
+                model.erase(model.begin() + (at - 1));
+            } else if (what < 9) {
+                // A copy takes rows and values of its own: a row inserted and written in it reads
+                // there alone.
+                std::unique_ptr<NDataModelDataSet> copy(set.Clone());
+                Model copied = model;
+                const int at = static_cast<int>(random() % (copied.size() + 1)) + 1;
+                ASSERT_EQ(copy->InsertRow(at), at);
+                copied.insert(copied.begin() + (at - 1), std::vector<std::wstring>(3));
+                const int value = wholeAt(step);
+                copy->SetAsInteger(2, at, value);
+                copied[static_cast<size_t>(at - 1)][2] = std::to_wstring(value);
+                check(*copy, copied, step);
+                check(set, model, step);
+            } else {
+                const int row = static_cast<int>(random() % model.size());
+                const int field = static_cast<int>(random() % 3);
+                std::wstring& cell = model[static_cast<size_t>(row)][field];
+                // Each field takes texts too: words, digits, the empty text.
+                if (field == 1 || random() % 4 == 0) {
+                    const unsigned kind = random() % 4;
+                    cell = kind == 0 ? L"" : kind == 1 ? L"w" + std::to_wstring(step) : std::to_wstring(wholeAt(step));
+                    ASSERT_EQ(set.SetAsString(field, row + 1, cell.c_str()), 1);
+                } else {
+                    const int value = wholeAt(step);
+                    ASSERT_EQ(set.SetAsInteger(field, row + 1, value), 1);
+                    cell = std::to_wstring(value);
+                }
+            }
+            if (step % 25 == 0)
+                check(set, model, step);
+        }
+        check(set, model, -1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A whole value written again after texts of every count went into its column (past the count
+// at which a column lets go of the texts no row holds), with or without a reset between, reads
+// its digits; so do the cells that held it all along.
+TEST(NDataModelDataSet, AWholeWrittenAgainAfterOtherTexts_ReadsItsDigits)
+{
+    const int rowCounts[] = {1, 3, 40};
+    const int textCounts[] = {0, 1, 8, 9, 65, 66, 67, 300};
+    const int values[] = {0, 250, -1, 6000};
+    for (int rows : rowCounts)
+        for (int texts : textCounts)
+            for (int value : values)
+                for (bool reset : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << rows << " rows, " << texts << " texts, " << value
+                                                    << (reset ? ", reset" : ""));
+                    NDataModelDataSet set;
+                    set.AddField(L"a", NFIELD_INTEGER, 0);
+                    std::vector<std::wstring> model(static_cast<size_t>(rows));
+                    for (int r = 1; r <= rows; ++r) {
+                        set.InsertRow(0);
+                        if (r > 1) {
+                            set.SetAsInteger(0, r, value);
+                            model[static_cast<size_t>(r - 1)] = std::to_wstring(value);
+                        }
+                    }
+                    set.SetAsInteger(0, 1, value);
+                    model[0] = std::to_wstring(value);
+                    for (int k = 0; k < texts; ++k)
+                        set.SetAsString(0, 1, (L"w" + std::to_wstring(k)).c_str());
+                    if (texts > 0)
+                        model[0] = L"w" + std::to_wstring(texts - 1);
+                    if (reset) {
+                        set.Reset();
+                        model.assign(static_cast<size_t>(rows), L"");
+                        for (int r = 1; r <= rows; ++r)
+                            set.InsertRow(0);
+                    }
+                    const int last = rows;
+                    set.SetAsInteger(0, last, value);
+                    model[static_cast<size_t>(last - 1)] = std::to_wstring(value);
+                    ASSERT_EQ(set.GetRowCount(), rows);
+                    for (int r = 1; r <= rows; ++r)
+                        ASSERT_EQ(std::wstring(set.GetAsString(0, r).GetString()), model[static_cast<size_t>(r - 1)])
+                            << "row " << r;
+                }
+}
+
+} // namespace

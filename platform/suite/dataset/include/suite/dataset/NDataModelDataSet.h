@@ -1,6 +1,7 @@
 #pragma once
 // The suite's in-memory table: named, typed fields and rows numbered from 1 to GetRowCount().
 // Every value is held as text; a value never set reads as the empty text.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -25,7 +26,11 @@ public:
     int AddField(const CString& name, int type, int flag = 0);
     int GetFieldCount() const { return m_fields ? static_cast<int>(m_fields->fields.size()) : 0; }
     // The name of the field at col (the empty text out of range); valid until the fields change.
-    const CString& GetFieldName(int col) const;
+    // Inline: the builds check their kept columns by it before every write.
+    const CString& GetFieldName(int col) const
+    {
+        return col >= 0 && col < GetFieldCount() ? m_fields->fields[static_cast<std::size_t>(col)].name : NoFieldName();
+    }
     int GetFieldType(int col) const; // -1 for a position out of range
     // Position of a field, names compared regardless of case; -1 when absent.
     int GetColNum(const CString& name) const;
@@ -39,6 +44,7 @@ protected:
         bool primaryKey = false;
     };
     const std::vector<Field>& Fields() const;
+    static const CString& NoFieldName();
 
 private:
     struct FieldList {
@@ -124,6 +130,7 @@ private:
         CString value;
     };
     bool HasColumn(int col) const;
+    bool IsCell(int col, int row) const; // the field and the row exist
     const CString* Cell(int col, int row) const;
     int SetText(int col, int row, std::wstring_view value);
     bool Passes(int index) const; // index from 0
@@ -146,17 +153,25 @@ private:
         // values from 0 up to a few times the rows are kept by value, so a field of indexes and ids
         // is not written out and hashed again on every set.
         std::uint32_t WholeNumber(int value, size_t rowCount);
+        std::uint32_t NumberOfWhole(int value, size_t rowCount); // WholeNumber but for the last value
         std::vector<std::uint32_t> wholes; // text number by value; 0 not known yet
+        int lastWhole = 0;                 // the value WholeNumber answered last,
+        std::uint32_t lastWholeNumber = 0; // with its text's number; 0 none since texts were renumbered
         // The texts' numbers in code-unit order, kept from one sort to the next so that a sort
         // orders only the texts added since.
         const std::vector<std::uint32_t>& InCodeUnitOrder();
         std::vector<std::uint32_t> byCodeUnit; // of the first byCodeUnit.size() texts
+        bool filled = false; // listed in m_filled
         void Compact();                             // lets go of texts no row holds
         void Rehash();
     };
     Column& ColumnToWrite(int col);                      // made on its field's first write
+    [[gnu::noinline]] Column& MakeColumn(int col);       // ColumnToWrite's first write of a field
     void Store(int col, int row, std::uint32_t number); // a text number into a cell of that column
     std::vector<Column> m_columns;
+    // The columns whose rows were filled since the last reset, each once: the only ones that may
+    // hold rows, or more than a few texts.
+    std::vector<int> m_filled;
     int m_rowCount = 0;
     std::vector<SortField> m_sortFields;
     std::vector<Filter> m_filters;
