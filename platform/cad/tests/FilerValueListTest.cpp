@@ -347,7 +347,7 @@ TEST(FilerValueListTest, DrawingFileForm_WrittenStraightIsTheTextOfTheListedValu
 // at each place: each object's text is the text of its listed values, where a place holds the
 // value of the object before, or one of another kind with the same bits (0.0 as a point, a
 // double or an integer), a real of other bits with the same or other text (-0.0, a NaN's sign),
-// a point with one coordinate apart,
+// a point with one coordinate apart, one whose text is longer than most,
 // a text one character apart or too long to gather; past the places the memo keeps, and with
 // nothing written after an error.
 TEST(FilerValueListTest, DrawingFileForm_ObjectsWrittenThroughOneMemoAreTheTextOfTheirListedValues)
@@ -365,6 +365,9 @@ TEST(FilerValueListTest, DrawingFileForm_ObjectsWrittenThroughOneMemoAreTheTextO
         [](AcDbDwgFiler& f) { f.writePoint3d(AcGePoint3d(1e21, 1.0 / 3.0, 5.0)); },
         [](AcDbDwgFiler& f) { f.writePoint3d(AcGePoint3d(1e21, 0.25, 5.0)); },
         [](AcDbDwgFiler& f) { f.writePoint3d(AcGePoint3d(2e21, 0.25, 5.0)); },
+        // Points whose texts are longer than most, one coordinate apart.
+        [](AcDbDwgFiler& f) { f.writePoint3d(AcGePoint3d(-1.0 / 3.0, 2.0 / 3.0, -1e-300 / 7.0)); },
+        [](AcDbDwgFiler& f) { f.writePoint3d(AcGePoint3d(-1.0 / 3.0, 2.0 / 3.0, 1e-300 / 7.0)); },
         [](AcDbDwgFiler& f) { f.writeScale3d(AcGeScale3d(1e21, 1.0 / 3.0, -123456.789)); },
         [](AcDbDwgFiler& f) { f.writeInt32(0); },
         [](AcDbDwgFiler& f) { f.writeBool(false); },

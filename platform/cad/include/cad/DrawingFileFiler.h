@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/FiledValueJson.h"
 #include "cad/ValueListFiler.h"
 
 namespace tessarel::cad {
@@ -28,9 +29,25 @@ public:
         struct Slot {
             bool held = false;
             FiledKind kind = FiledKind::Bool;
-            std::array<std::uint64_t, 3> bits{}; // an integer, or the reals' bits
+            std::uint8_t realsSize = 0;
+            std::array<std::uint64_t, 3> bits{}; // the reals' bits
             std::wstring source;                 // a text
-            std::string text;
+            std::string text;                    // a text's
+            // The reals' text, kept in place: it is copied again by a move of fixed size.
+            std::array<char, kFiledNumberRoom> reals{};
+            static_assert(kFiledNumberRoom <= 255, "the size of the reals' text is kept in a byte");
+
+            // Compared word by word where they stand: a library compare is a call for each value.
+            bool holds(FiledKind k, const std::array<std::uint64_t, 3>& b) const
+            {
+                return held && kind == k && bits[0] == b[0] && bits[1] == b[1] && bits[2] == b[2];
+            }
+            void hold(FiledKind k, const std::array<std::uint64_t, 3>& b)
+            {
+                held = true;
+                kind = k;
+                bits = b;
+            }
         };
         std::vector<Slot> slots_ = std::vector<Slot>(kPlaces);
     };
@@ -61,6 +78,7 @@ private:
     // when nothing may be written now (after an error); the comma before every value but the
     // first is put there.
     char* nextGathered(std::size_t room);
+    void flushForRoom();
     // The same for any other value, which goes to the text itself.
     bool nextOther();
     // The memo's slot of the value being written, if the memo keeps its place; moves to the next place.
@@ -69,6 +87,9 @@ private:
     // puts, remembered in the slot.
     template <typename Put>
     char* putRemembered(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits, Put put);
+    // The same for reals, whose text the slot keeps in place.
+    template <typename Put>
+    char* putRememberedReals(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits, Put put);
     // What the append functions and the writes above come down to.
     Acad::ErrorStatus putInteger(FiledKind kind, std::int64_t value);
     Acad::ErrorStatus putReals(FiledKind kind, double x, double y, double z);

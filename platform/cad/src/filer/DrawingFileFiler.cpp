@@ -17,17 +17,25 @@ void DrawingFileFiler::flush()
     end_ = gathered_;
 }
 
+// Out of the way of the writes, so that each keeps to a few registers and saves none.
+[[gnu::noinline, gnu::cold]] void DrawingFileFiler::flushForRoom()
+{
+    flush();
+}
+
 inline char* DrawingFileFiler::nextGathered(std::size_t room)
 {
     // As in the value list, nothing is kept after the first error.
     if (filerStatus() != Acad::eOk)
         return nullptr;
-    if (static_cast<std::size_t>(gathered_ + sizeof gathered_ - end_) < room + 1)
-        flush();
-    if (!first_)
-        *end_++ = ',';
+    if (static_cast<std::size_t>(gathered_ + sizeof gathered_ - end_) < room + 1) [[unlikely]]
+        flushForRoom();
+    // The comma is put in any case: before the first value the value itself covers it.
+    char* const at = end_;
+    *at = ',';
+    const bool first = first_;
     first_ = false;
-    return end_;
+    return at + (first ? 0 : 1);
 }
 
 bool DrawingFileFiler::nextOther()
@@ -52,17 +60,45 @@ char* DrawingFileFiler::putRemembered(Memo::Slot* slot, char* at, FiledKind kind
 {
     if (!slot)
         return put(at);
-    // Compared word by word where they stand: a library compare is a call for each value.
-    if (slot->held && slot->kind == kind && slot->bits[0] == bits[0] && slot->bits[1] == bits[1] &&
-        slot->bits[2] == bits[2]) {
+    if (slot->holds(kind, bits)) {
         std::memcpy(at, slot->text.data(), slot->text.size());
         return at + slot->text.size();
     }
     char* const end = put(at);
-    slot->held = true;
-    slot->kind = kind;
-    slot->bits = bits;
+    slot->hold(kind, bits);
     slot->text.assign(at, static_cast<std::size_t>(end - at));
+    return end;
+}
+
+namespace {
+
+// A reals' text moved between the memo and the text, both with room for kFiledNumberRoom
+// characters: one move of fixed size, which most texts fit, then the rest. What lies past the
+// text's end is moved with it and never put.
+inline void moveRealsText(char* to, const char* from, std::size_t size)
+{
+    constexpr std::size_t kFirstMove = 64;
+    std::memcpy(to, from, kFirstMove);
+    if (size > kFirstMove)
+        std::memcpy(to + kFirstMove, from + kFirstMove, size - kFirstMove);
+}
+
+} // namespace
+
+template <typename Put>
+char* DrawingFileFiler::putRememberedReals(Memo::Slot* slot, char* at, FiledKind kind, const std::array<std::uint64_t, 3>& bits,
+                                           Put put)
+{
+    if (!slot)
+        return put(at);
+    if (slot->holds(kind, bits)) {
+        moveRealsText(at, slot->reals.data(), slot->realsSize);
+        return at + slot->realsSize;
+    }
+    char* const end = put(at);
+    slot->hold(kind, bits);
+    slot->realsSize = static_cast<std::uint8_t>(end - at);
+    moveRealsText(slot->reals.data(), at, slot->realsSize);
     return end;
 }
 
@@ -82,7 +118,7 @@ inline Acad::ErrorStatus DrawingFileFiler::putReals(FiledKind kind, double x, do
         std::array<std::uint64_t, 3> bits;
         const double real[] = {x, y, z};
         std::memcpy(bits.data(), real, sizeof real);
-        end_ = putRemembered(slot, at, kind, bits, [&](char* to) { return putFiledReals(to, kind, {x, y, z}); });
+        end_ = putRememberedReals(slot, at, kind, bits, [&](char* to) { return putFiledReals(to, kind, {x, y, z}); });
     }
     return filerStatus();
 }

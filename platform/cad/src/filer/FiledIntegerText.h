@@ -41,7 +41,9 @@ inline char* putFiledIntegerText(char* at, FiledKind kind, std::int64_t integer)
 {
     at = putFiledOpening(at, kind);
     if (kind == FiledKind::Bool) {
-        at = std::copy_n(integer != 0 ? "true" : "false", integer != 0 ? 4 : 5, at);
+        // Either word moved whole in one piece of eight (its literal is that long), then cut.
+        std::memcpy(at, integer != 0 ? "true\0\0\0" : "false\0\0", 8);
+        at += integer != 0 ? 4 : 5;
     } else if (kind == FiledKind::UInt64) {
         at = std::to_chars(at, at + 20, static_cast<std::uint64_t>(integer)).ptr;
     } else if (kind == FiledKind::Handle || isIdKind(kind)) {
