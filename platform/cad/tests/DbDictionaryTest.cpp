@@ -156,8 +156,9 @@ TEST_F(DbDictionaryTest, GetAt_FindsKeysRegardlessOfCaseAtEverySize)
     }
 }
 
-// A large dictionary (the indexed one) matches keys as upper-casing every character with the
-// locale does, for ASCII, mixed, full-width and other names, in the plain and the UTF-8 locale.
+// A large dictionary (the indexed one) and one of a single entry (an object's record dictionary,
+// matched entry by entry) match keys as upper-casing every character with the locale does, for
+// ASCII, mixed, full-width and other names, in the plain and the UTF-8 locale.
 TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
 {
     // No two of these are the same name in either locale.
@@ -217,6 +218,33 @@ TEST_F(DbDictionaryTest, GetAt_MatchesKeysAsUpperCasingEveryCharacter)
                 << locale << " " << name;
             EXPECT_EQ(found, expected) << locale << " " << name;
             EXPECT_EQ(dict->has(name.c_str()), !expected.isNull()) << locale << " " << name;
+        }
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            auto* single = new AcDbDictionary;
+            AcDbObjectId singleId;
+            nod = openNod(AcDb::kForWrite);
+            const Acad::ErrorStatus made =
+                nod->setAt((std::wstring(locale[1] ? L"ONE_UTF8_" : L"ONE_C_") + std::to_wstring(i)).c_str(), single, singleId);
+            nod->close();
+            if (made != Acad::eOk)
+                delete single;
+            ASSERT_EQ(made, Acad::eOk);
+            const Closing closingSingle{single};
+            auto* x = new AcDbXrecord;
+            AcDbObjectId id;
+            const Acad::ErrorStatus set = single->setAt(stored[i].c_str(), x, id);
+            if (set != Acad::eOk)
+                delete x;
+            else
+                x->close();
+            ASSERT_EQ(set, Acad::eOk) << locale << " " << i;
+            for (const std::wstring& name : names) {
+                const AcDbObjectId expected = upperCased(stored[i]) == upperCased(name) ? id : AcDbObjectId();
+                AcDbObjectId found;
+                EXPECT_EQ(single->getAt(name.c_str(), found), expected.isNull() ? Acad::eKeyNotFound : Acad::eOk)
+                    << locale << " " << stored[i] << " " << name;
+                EXPECT_EQ(found, expected) << locale << " " << stored[i] << " " << name;
+            }
         }
     }
 }

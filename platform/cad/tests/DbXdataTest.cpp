@@ -2,6 +2,7 @@
 // an application's group, and Xrecord chains with binary chunks.
 #include "DbTestFixture.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <functional>
@@ -304,6 +305,23 @@ TEST_F(DbTest, Xrecord_PackedChainReadsAsTheLinkedChainItStandsFor)
         }
         acutRelRb(copy);
         EXPECT_TRUE(filed(kept) == filed(taken));
+        // Held as they are, the packed words read item by item as their unpacked chain holds them.
+        EXPECT_EQ(taken.heldChain().packed, nullptr);
+        EXPECT_EQ(taken.heldChain().linked, taken.chainInPlace());
+        EXPECT_EQ(kept.heldChain().linked, nullptr);
+        ASSERT_NE(kept.heldChain().packed, nullptr);
+        tessarel::cad::PackedRbItem item(kept.heldChain().packed);
+        for (const resbuf* want = kept.chainIn(room); want; want = want->rbnext, item = item.next()) {
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item.restype(), want->restype);
+            const ads_u_val value = item.value();
+            EXPECT_EQ(std::memcmp(&value, &want->resval, sizeof value), 0);
+            EXPECT_EQ(item.rint(), want->resval.rint);
+            EXPECT_EQ(item.rlong(), want->resval.rlong);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(item.rreal()), std::bit_cast<std::uint64_t>(want->resval.rreal));
+            EXPECT_EQ(item.rstring(), want->resval.rstring);
+        }
+        EXPECT_FALSE(item);
     }
 
     AcDbXrecord record;

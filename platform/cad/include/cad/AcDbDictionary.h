@@ -23,6 +23,9 @@ public:
 
     Acad::ErrorStatus getAt(const ACHAR* key, AcDbObject*& entry, AcDb::OpenMode mode) const;
     Acad::ErrorStatus getAt(const ACHAR* key, AcDbObjectId& entryId) const;
+    // The same for a reader that reaches the dictionary without an open (ObjectAccess::readable):
+    // the suite's record readers, which read records by the thousand.
+    Acad::ErrorStatus idAt(const ACHAR* key, AcDbObjectId& entryId) const;
     // The key of an entry; a copy allocated with new[] (free with acutDelString).
     Acad::ErrorStatus nameAt(AcDbObjectId entryId, ACHAR*& key) const;
     bool has(const ACHAR* key) const;

@@ -25,6 +25,14 @@ public:
     // The same, made in room where the record keeps its chain packed: valid while room and the
     // record stay as they are, and the record keeps nothing for it.
     const resbuf* chainIn(std::vector<resbuf>& room) const;
+    // The chain as the record holds it, for a reader that reaches the record without an open
+    // (ObjectAccess::readable) and reads it in place: the packed words (tessarel::cad::
+    // PackedRbItem reads them) where it keeps them packed, else the linked chain (null: empty).
+    struct HeldChain {
+        const std::uint32_t* packed = nullptr;
+        const resbuf* linked = nullptr;
+    };
+    HeldChain heldChain() const;
     // Replaces the data with a copy of the chain starting at first; the record must be open for
     // write. eInvalidResBuf for an item whose code carries no known value type.
     Acad::ErrorStatus setFromRbChain(const resbuf& first, AcDbDatabase* auxDb = nullptr);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,73 @@ private:
     std::vector<std::uint32_t> more_;
     std::size_t size_ = 0;
     std::uint32_t items_ = 0;
+};
+
+// The items of packed words (as PackedRbChain::take makes them) read where they lie, one after
+// another; each answers what the item unpacked into a result buffer would hold: its value the
+// value's words and zeros after them, a text item's value its text pointer.
+class PackedRbItem {
+public:
+    PackedRbItem() = default; // no item
+    // The first item of the words (none when they hold no item).
+    explicit PackedRbItem(const std::uint32_t* words) : at_(words + 1), left_(words[0]) {}
+
+    explicit operator bool() const { return left_ != 0; }
+    short restype() const { return static_cast<short>(static_cast<std::uint16_t>(head())); }
+    bool isText() const { return (head() & PackedRbChain::kText) != 0; }
+    // The text of a text item: null for a null text.
+    const ACHAR* text() const
+    {
+        return at_[1] == PackedRbChain::kNoText ? nullptr : reinterpret_cast<const ACHAR*>(at_ + 2);
+    }
+    // The value as a result buffer holds it, and its fields of up to eight bytes read alone.
+    ads_u_val value() const
+    {
+        std::uint32_t words[sizeof(ads_u_val) / 4] = {};
+        for (std::size_t i = 0; i < std::size(words); ++i)
+            words[i] = word(i);
+        ads_u_val value;
+        std::memcpy(&value, words, sizeof value);
+        return value;
+    }
+    short rint() const { return field<short>(); }
+    std::int32_t rlong() const { return field<std::int32_t>(); }
+    double rreal() const { return field<double>(); }
+    const ACHAR* rstring() const { return isText() ? text() : field<const ACHAR*>(); }
+    PackedRbItem next() const
+    {
+        PackedRbItem item = *this;
+        item.at_ += isText() ? 2 + (at_[1] == PackedRbChain::kNoText ? 0 : at_[1]) : 1 + valueWords();
+        --item.left_;
+        return item;
+    }
+
+private:
+    std::uint32_t head() const { return at_[0]; }
+    std::size_t valueWords() const { return ((head() >> PackedRbChain::kBytesShift) + 3) / 4; }
+    // Word i of the value as a result buffer holds it: a text item's is its text pointer's.
+    std::uint32_t word(std::size_t i) const
+    {
+        if (isText()) {
+            std::uint32_t words[2] = {};
+            const ACHAR* held = text();
+            std::memcpy(words, &held, sizeof held);
+            return i < 2 ? words[i] : 0;
+        }
+        return i < valueWords() ? at_[1 + i] : 0;
+    }
+    template <class T>
+    T field() const
+    {
+        static_assert(sizeof(T) <= 8);
+        const std::uint32_t words[2] = {word(0), word(1)};
+        T value;
+        std::memcpy(&value, words, sizeof value);
+        return value;
+    }
+
+    const std::uint32_t* at_ = nullptr;
+    std::uint32_t left_ = 0;
 };
 
 } // namespace tessarel::cad

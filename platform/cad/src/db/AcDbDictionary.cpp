@@ -127,7 +127,9 @@ KeyPlace placeInFew(const Entries& entries, const ACHAR* key)
 {
     KeyPlace place;
     for (std::size_t i = 0; i < entries.size() && place.live < 0; ++i) {
-        if (!tessarel::cad::sameSymbolName(entries[i].first.c_str(), key))
+        // A key asked as it was set matches without case mapping: records are asked so.
+        const ACHAR* held = entries[i].first.c_str();
+        if (std::wcscmp(held, key) != 0 && !tessarel::cad::sameSymbolName(held, key))
             continue;
         if (place.first < 0)
             place.first = static_cast<int>(i);
@@ -162,6 +164,11 @@ Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObject*& entry, Ac
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObjectId& entryId) const
 {
     assertReadEnabled();
+    return idAt(key, entryId);
+}
+
+Acad::ErrorStatus AcDbDictionary::idAt(const ACHAR* key, AcDbObjectId& entryId) const
+{
     int i = indexOf(key, false);
     if (i < 0)
         return Acad::eKeyNotFound;

@@ -20,26 +20,12 @@ const resbuf* unpack(const std::uint32_t* words, std::vector<resbuf>& room)
 {
     const std::size_t n = words[0];
     room.resize(n);
-    const std::uint32_t* at = words + 1;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    for (tessarel::cad::PackedRbItem item(words); item; item = item.next(), ++i) {
         resbuf& rb = room[i];
-        const std::uint32_t head = *at++;
-        rb.restype = static_cast<short>(static_cast<std::uint16_t>(head));
+        rb.restype = item.restype();
         rb.rbnext = i + 1 < n ? &rb + 1 : nullptr;
-        std::uint32_t value[sizeof(ads_u_val) / 4] = {};
-        if (head & PackedRbChain::kText) {
-            const std::uint32_t length = *at++;
-            const ACHAR* text = length == PackedRbChain::kNoText ? nullptr : reinterpret_cast<const ACHAR*>(at);
-            std::memcpy(value, &text, sizeof text);
-            at += length == PackedRbChain::kNoText ? 0 : length;
-        } else {
-            // Whole words: the spare bytes of the last are zero, as the rest of the value is.
-            const std::size_t count = ((head >> PackedRbChain::kBytesShift) + 3) / 4;
-            for (std::size_t w = 0; w < count && w < std::size(value); ++w)
-                value[w] = at[w];
-            at += count;
-        }
-        std::memcpy(&rb.resval, value, sizeof value);
+        rb.resval = item.value();
     }
     return n ? room.data() : nullptr;
 }
@@ -47,18 +33,9 @@ const resbuf* unpack(const std::uint32_t* words, std::vector<resbuf>& room)
 // Whether every packed item's code carries a known value type, read off the heads alone.
 bool allRecognised(const std::uint32_t* words)
 {
-    const std::uint32_t* at = words + 1;
-    for (std::uint32_t i = 0, n = words[0]; i < n; ++i) {
-        const std::uint32_t head = *at++;
-        if (acdbGroupCodeToType(static_cast<short>(static_cast<std::uint16_t>(head))) == AcDb::kDwgNotRecognized)
+    for (tessarel::cad::PackedRbItem item(words); item; item = item.next())
+        if (acdbGroupCodeToType(item.restype()) == AcDb::kDwgNotRecognized)
             return false;
-        if (head & PackedRbChain::kText) {
-            const std::uint32_t length = *at++;
-            at += length == PackedRbChain::kNoText ? 0 : length;
-        } else {
-            at += ((head >> PackedRbChain::kBytesShift) + 3) / 4;
-        }
-    }
     return true;
 }
 
@@ -110,6 +87,8 @@ const resbuf* AcDbXrecord::chainIn(std::vector<resbuf>& room) const
     assertReadEnabled();
     return words_ ? unpack(words_.get(), room) : data_;
 }
+
+AcDbXrecord::HeldChain AcDbXrecord::heldChain() const { return {words_.get(), words_ ? nullptr : data_}; }
 
 Acad::ErrorStatus AcDbXrecord::setFromRbChain(const resbuf& first, AcDbDatabase*)
 {

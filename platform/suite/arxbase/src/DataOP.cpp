@@ -1,5 +1,6 @@
 #include "suite/arxbase/DataOP.h"
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <variant>
@@ -8,6 +9,7 @@
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbDictionary.h"
 #include "cad/AcDbObject.h"
+#include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbXrecord.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/PackedRbChain.h"
@@ -23,6 +25,8 @@
 namespace KVData_Im {
 
 namespace {
+
+using tessarel::cad::ObjectAccess;
 
 constexpr short kVersion = 1;
 enum Kind : short { kId = 1, kIdArray = 2, kInt = 3, kPoint = 4, kDouble = 5 };
@@ -84,12 +88,35 @@ struct ChainValue {
     ChainBuilder& out;
 };
 
-AcDbObjectId idOfHandleText(AcDbDatabase* db, const resbuf* rb)
+// An item of a linked chain, read as a packed one is (tessarel::cad::PackedRbItem): a record
+// read from a file holds its chain linked, one written here holds it packed.
+class LinkedItem {
+public:
+    LinkedItem() = default; // no item
+    explicit LinkedItem(const resbuf* rb) : rb_(rb) {}
+    explicit operator bool() const { return rb_ != nullptr; }
+    short restype() const { return rb_->restype; }
+    const ads_u_val& value() const { return rb_->resval; }
+    short rint() const { return rb_->resval.rint; }
+    std::int32_t rlong() const { return rb_->resval.rlong; }
+    double rreal() const { return rb_->resval.rreal; }
+    const ACHAR* rstring() const { return rb_->resval.rstring; }
+    LinkedItem next() const { return LinkedItem(rb_->rbnext); }
+
+private:
+    const resbuf* rb_ = nullptr;
+};
+
+template <class Item>
+AcDbObjectId idOfHandleText(AcDbDatabase* db, const Item& rb)
 {
     AcDbObjectId id;
-    if (!db || !rb || rb->restype != 1005 || !rb->resval.rstring)
+    if (!db || !rb || rb.restype() != 1005)
         return id;
-    AcDbHandle handle(rb->resval.rstring);
+    const ACHAR* text = rb.rstring();
+    if (!text)
+        return id;
+    AcDbHandle handle(text);
     if (!handle.isNull())
         db->getAcDbObjectId(id, false, handle);
     return id;
@@ -98,34 +125,35 @@ AcDbObjectId idOfHandleText(AcDbDatabase* db, const resbuf* rb)
 // Walks the slots of a chain in order, handing each one's slot number, kind and first value item
 // to take; an item out of place ends the walk (the slots handed on so far stay). An id array's
 // first item is its count, its handles follow.
-template <class Take>
-void walkChain(const resbuf* rb, Take&& take)
+template <class Item, class Take>
+void walkChain(Item rb, Take&& take)
 {
-    if (!rb || rb->restype != 70)
+    if (!rb || rb.restype() != 70)
         return;
-    for (rb = rb->rbnext; rb && rb->restype == 90; ) {
-        int slot = rb->resval.rlong;
-        const resbuf* kind = rb->rbnext;
-        if (!kind || kind->restype != 71)
+    for (rb = rb.next(); rb && rb.restype() == 90;) {
+        int slot = rb.rlong();
+        const Item kind = rb.next();
+        if (!kind || kind.restype() != 71)
             return;
-        const resbuf* value = kind->rbnext;
+        const Item value = kind.next();
         if (!value)
             return;
-        switch (kind->resval.rint) {
+        const short kindOfValue = kind.rint();
+        switch (kindOfValue) {
         case kId:
         case kInt:
         case kPoint:
         case kDouble:
-            take(slot, kind->resval.rint, value);
-            rb = value->rbnext;
+            take(slot, kindOfValue, value);
+            rb = value.next();
             break;
         case kIdArray: {
-            if (value->restype != 91)
+            if (value.restype() != 91)
                 return;
             take(slot, kIdArray, value);
-            const resbuf* item = value->rbnext;
-            for (int i = 0; i < value->resval.rlong && item; ++i)
-                item = item->rbnext;
+            Item item = value.next();
+            for (int i = 0; i < value.rlong() && item; ++i)
+                item = item.next();
             rb = item;
             break;
         }
@@ -136,10 +164,11 @@ void walkChain(const resbuf* rb, Take&& take)
 
 // The kind and first value item of the slot's last value in the chain, the one a full read
 // keeps (kind 0: the slot holds none).
-std::pair<short, const resbuf*> lastValueOf(const resbuf* chain, int slot)
+template <class Item>
+std::pair<short, Item> lastValueOf(const Item& chain, int slot)
 {
-    std::pair<short, const resbuf*> last{0, nullptr};
-    walkChain(chain, [&](int at, short kind, const resbuf* value) {
+    std::pair<short, Item> last{0, Item()};
+    walkChain(chain, [&](int at, short kind, const Item& value) {
         if (at == slot)
             last = {kind, value};
     });
@@ -147,27 +176,31 @@ std::pair<short, const resbuf*> lastValueOf(const resbuf* chain, int slot)
 }
 
 // The ids of an id array's items: as many handles as its count says, fewer where the chain ends.
-AcDbObjectIdArray idsOfArray(AcDbDatabase* db, const resbuf* count)
+template <class Item>
+AcDbObjectIdArray idsOfArray(AcDbDatabase* db, const Item& count)
 {
     AcDbObjectIdArray ids;
-    const resbuf* item = count->rbnext;
-    for (int i = 0; i < count->resval.rlong && item; ++i, item = item->rbnext)
+    Item item = count.next();
+    for (int i = 0; i < count.rlong() && item; ++i, item = item.next())
         ids.append(idOfHandleText(db, item));
     return ids;
 }
 
 // Reads the slots of a chain; a slot written twice keeps the later value.
-void readChain(const resbuf* rb, AcDbDatabase* db, std::map<int, SlotValue>& slots)
+template <class Item>
+void readChain(const Item& rb, AcDbDatabase* db, std::map<int, SlotValue>& slots)
 {
-    walkChain(rb, [&](int slot, short kind, const resbuf* value) {
+    walkChain(rb, [&](int slot, short kind, const Item& value) {
         switch (kind) {
         case kId: slots[slot] = idOfHandleText(db, value); break;
         case kIdArray: slots[slot] = idsOfArray(db, value); break;
-        case kInt: slots[slot] = static_cast<int>(value->resval.rlong); break;
-        case kPoint:
-            slots[slot] = AcGePoint3d(value->resval.rpoint[0], value->resval.rpoint[1], value->resval.rpoint[2]);
+        case kInt: slots[slot] = static_cast<int>(value.rlong()); break;
+        case kPoint: {
+            const ads_u_val held = value.value();
+            slots[slot] = AcGePoint3d(held.rpoint[0], held.rpoint[1], held.rpoint[2]);
             break;
-        case kDouble: slots[slot] = value->resval.rreal; break;
+        }
+        case kDouble: slots[slot] = value.rreal(); break;
         }
     });
 }
@@ -211,36 +244,42 @@ CDataOP::~CDataOP() = default;
 Acad::ErrorStatus CDataOP::GetDataFromObj(AcDbObjectId id)
 {
     record_->slots.clear();
-    Closer object;
-    if (Acad::ErrorStatus es = acdbOpenAcDbObject(object.object, id, AcDb::kForRead); es != Acad::eOk)
+    // Read as an open for read gives it, without one: a record read calls nothing meanwhile.
+    const AcDbObject* object = nullptr;
+    if (Acad::ErrorStatus es = ObjectAccess::readable(id, nullptr, object); es != Acad::eOk)
         return es;
-    return GetDataFromObj(object.object);
+    return GetDataFromObj(object);
 }
 
 namespace {
 
-// The chain of the object's record of the model, handed to read while the record is open; eOk
-// when read, eKeyNotFound when the object carries no record of the model.
+// The first item of the chain of the object's record of the model, handed to read (a
+// LinkedItem or a PackedRbItem); eOk when read, eKeyNotFound when the object carries no record of
+// the model. The dictionary and the record are read as an open for read would give them, without
+// opening them: read only reads and calls nothing meanwhile.
 template <class Read>
 Acad::ErrorStatus readRecord(const AcDbObject& object, const CString& modelName, Read&& read)
 {
     AcDbObjectId dictionaryId = object.extensionDictionary();
     if (dictionaryId.isNull())
         return Acad::eKeyNotFound;
-    Closer dictionary;
-    if (acdbOpenAcDbObject(dictionary.object, dictionaryId, AcDb::kForRead) != Acad::eOk)
+    const AcDbObject* dictionary = nullptr;
+    if (ObjectAccess::readable(dictionaryId, nullptr, dictionary) != Acad::eOk)
         return Acad::eKeyNotFound;
-    AcDbObject* entry = nullptr;
-    auto* dict = AcDbDictionary::cast(dictionary.object);
-    if (!dict || dict->getAt(modelName, entry, AcDb::kForRead) != Acad::eOk)
+    const auto* dict = AcDbDictionary::cast(dictionary);
+    AcDbObjectId entryId;
+    if (!dict || dict->idAt(modelName, entryId) != Acad::eOk)
         return Acad::eKeyNotFound;
-    Closer entryCloser{entry};
-    auto* xrecord = AcDbXrecord::cast(entry);
+    const AcDbObject* entry = nullptr;
+    if (ObjectAccess::readable(entryId, nullptr, entry) != Acad::eOk)
+        return Acad::eKeyNotFound;
+    const auto* xrecord = AcDbXrecord::cast(entry);
     if (!xrecord)
         return Acad::eKeyNotFound;
-    // Kept from one read to the next: no record is read inside another's read.
-    thread_local std::vector<resbuf> room;
-    read(xrecord->chainIn(room));
+    if (const AcDbXrecord::HeldChain held = xrecord->heldChain(); held.packed)
+        read(tessarel::cad::PackedRbItem(held.packed));
+    else
+        read(LinkedItem(held.linked));
     return Acad::eOk;
 }
 
@@ -251,7 +290,7 @@ Acad::ErrorStatus CDataOP::GetDataFromObj(const AcDbObject* object)
     record_->slots.clear();
     if (!object)
         return Acad::eNullObjectPointer;
-    return readRecord(*object, modelName_, [&](const resbuf* chain) {
+    return readRecord(*object, modelName_, [&](const auto& chain) {
         readChain(chain, db_ ? db_ : object->database(), record_->slots);
     });
 }
@@ -259,15 +298,15 @@ Acad::ErrorStatus CDataOP::GetDataFromObj(const AcDbObject* object)
 int CDataOP::GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id, int slot,
                                 AcDbObjectIdArray& ids)
 {
-    Closer object;
-    if (acdbOpenAcDbObject(object.object, id, AcDb::kForRead) != Acad::eOk)
+    const AcDbObject* object = nullptr;
+    if (ObjectAccess::readable(id, nullptr, object) != Acad::eOk)
         return 0;
     bool found = false;
-    readRecord(*object.object, modelName, [&](const resbuf* chain) {
+    readRecord(*object, modelName, [&](const auto& chain) {
         // Only the slot's value a full read keeps is turned into ids.
         const auto [kind, value] = lastValueOf(chain, slot);
         if (kind == kIdArray) {
-            ids = idsOfArray(db ? db : object.object->database(), value);
+            ids = idsOfArray(db ? db : object->database(), value);
             found = true;
         }
     });
@@ -277,15 +316,15 @@ int CDataOP::GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDb
 int CDataOP::GetObjIdsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
                               std::initializer_list<std::pair<int, AcDbObjectId*>> slots)
 {
-    Closer object;
-    if (acdbOpenAcDbObject(object.object, id, AcDb::kForRead) != Acad::eOk)
+    const AcDbObject* object = nullptr;
+    if (ObjectAccess::readable(id, nullptr, object) != Acad::eOk)
         return 0;
     int found = 0;
-    readRecord(*object.object, modelName, [&](const resbuf* chain) {
+    readRecord(*object, modelName, [&](const auto& chain) {
         for (const auto& [slot, out] : slots) {
             const auto [kind, value] = lastValueOf(chain, slot);
             if (kind == kId) {
-                *out = idOfHandleText(db ? db : object.object->database(), value);
+                *out = idOfHandleText(db ? db : object->database(), value);
                 ++found;
             }
         }

@@ -6,9 +6,12 @@
 #include "cad/AcDbXrecord.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AdsRb.h"
+#include "cad/PackedRbChain.h"
 #include "DrawingFixture.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@ protected:
     // ask(asked, round) of that line, the next one and a line without a record.
     template <class Ask>
     void AskRandomRecords(const wchar_t* model, unsigned seed, Ask ask);
+    // The eight lines the random chains name, and the erased one.
+    void MakeLinesNamed();
 
     std::vector<AcDbObjectId> m_named;
     AcDbObjectId m_erased;
@@ -236,27 +241,44 @@ TEST_F(ObjectData, LoadFromAnObjectHeldOpenForWrite_ReadsItsRecord_TheIdCannot)
 
 namespace {
 
-// The record of the model on the object given as a raw chain, made as a record write makes it.
-void storeChain(AcDbObjectId object, const wchar_t* model, resbuf* chain, AcDbDatabase* db)
+// The object's extension dictionary and its record of the model (null where there is none).
+struct RecordParts {
+    AcDbObjectId dictionary, record;
+};
+RecordParts partsOf(AcDbObjectId object, const wchar_t* model)
+{
+    RecordParts parts;
+    AcDbObject* owner = nullptr;
+    if (acdbOpenAcDbObject(owner, object, AcDb::kForRead) != Acad::eOk)
+        return parts;
+    parts.dictionary = owner->extensionDictionary();
+    owner->close();
+    AcDbDictionary* dictionary = nullptr;
+    if (acdbOpenObject(dictionary, parts.dictionary, AcDb::kForRead) != Acad::eOk)
+        return parts;
+    dictionary->getAt(model, parts.record);
+    dictionary->close();
+    return parts;
+}
+
+// The record of the model on the object, made as a record write makes it, its chain then
+// replaced by take(record).
+template <class Take>
+void storeRecord(AcDbObjectId object, const wchar_t* model, AcDbDatabase* db, Take take)
 {
     CDataOP made(model, db);
     ASSERT_EQ(made.SetDataToObj(object), Acad::eOk);
-    AcDbObject* owner = nullptr;
-    AcDbDictionary* dictionary = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(owner, object, AcDb::kForRead), Acad::eOk);
-    const Acad::ErrorStatus opened = acdbOpenObject(dictionary, owner->extensionDictionary(), AcDb::kForRead);
-    owner->close();
-    ASSERT_EQ(opened, Acad::eOk);
-    AcDbObjectId recordId;
-    const Acad::ErrorStatus found = dictionary->getAt(model, recordId);
-    dictionary->close();
-    ASSERT_EQ(found, Acad::eOk);
     AcDbXrecord* record = nullptr;
-    ASSERT_EQ(acdbOpenObject(record, recordId, AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(record->takeRbChain(chain), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(record, partsOf(object, model).record, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(take(*record), Acad::eOk);
     record->close();
 }
 
+// The record of the model on the object given as a raw chain (taken).
+void storeChain(AcDbObjectId object, const wchar_t* model, resbuf* chain, AcDbDatabase* db)
+{
+    storeRecord(object, model, db, [chain](AcDbXrecord& record) { return record.takeRbChain(chain); });
+}
 
 // A random record chain of every slot kind, slots written twice, counts past the chain's end,
 // items out of place, an unknown kind, no version; its handles name one of the objects, the
@@ -313,8 +335,7 @@ resbuf* randomChain(std::mt19937& random, const std::vector<AcDbObjectId>& objec
 
 } // namespace
 
-template <class Ask>
-void ObjectData::AskRandomRecords(const wchar_t* model, unsigned seed, Ask ask)
+void ObjectData::MakeLinesNamed()
 {
     for (int i = 0; i < 8; ++i)
         m_named.push_back(line(0, 100.0 * i));
@@ -323,6 +344,12 @@ void ObjectData::AskRandomRecords(const wchar_t* model, unsigned seed, Ask ask)
     ASSERT_EQ(acdbOpenAcDbObject(gone, m_erased, AcDb::kForWrite), Acad::eOk);
     gone->erase();
     gone->close();
+}
+
+template <class Ask>
+void ObjectData::AskRandomRecords(const wchar_t* model, unsigned seed, Ask ask)
+{
+    MakeLinesNamed();
     std::mt19937 random(seed);
     for (int round = 0; round < 300; ++round) {
         const AcDbObjectId object = m_named[round % m_named.size()];
@@ -388,4 +415,158 @@ TEST_F(ObjectData, IdSlotsReadAtOnce_AreTheWholeRecordsSlots)
     EXPECT_EQ(CDataOP::GetObjIdsFromObj(model, db.get(), AcDbObjectId(), {{1, &none}}), 0);
     EXPECT_EQ(CDataOP::GetObjIdsFromObj(L"OtherModel", db.get(), m_named[0], {{1, &none}}), 0);
     EXPECT_EQ(none, m_erased);
+}
+
+namespace {
+
+// The same chain held packed, as a record write keeps it: each item by its code's value type.
+tessarel::cad::PackedRbChain packedCopy(const resbuf* chain)
+{
+    tessarel::cad::PackedRbChain packed;
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+        switch (acdbGroupCodeToType(rb->restype)) {
+        case AcDb::kDwgInt16: packed.addInt16(rb->restype, rb->resval.rint); break;
+        case AcDb::kDwgInt32: packed.addInt32(rb->restype, rb->resval.rlong); break;
+        case AcDb::kDwgReal: packed.addReal(rb->restype, rb->resval.rreal); break;
+        case AcDb::kDwg3Real: packed.addPoint(rb->restype, rb->resval.rpoint); break;
+        default: packed.addText(rb->restype, rb->resval.rstring); break;
+        }
+    }
+    return packed;
+}
+
+// The record of the model on the object, holding the chain packed.
+void storePacked(AcDbObjectId object, const wchar_t* model, const resbuf* chain, AcDbDatabase* db)
+{
+    storeRecord(object, model, db, [chain](AcDbXrecord& record) { return record.takePacked(packedCopy(chain)); });
+}
+
+// Everything the readers answer of an object's record: the whole load's status and each slot
+// through every getter, and each slot's id array and id read alone; slotsHeld counts the slots
+// that held a value.
+std::vector<std::wstring> readingsOf(const wchar_t* model, AcDbObjectId object, AcDbDatabase* db, int& slotsHeld)
+{
+    std::vector<std::wstring> readings;
+    CDataOP whole(model, db);
+    readings.push_back(L"load " + std::to_wstring(whole.GetDataFromObj(object)));
+    for (int slot = 0; slot < 5; ++slot) {
+        AcDbObjectId id, one;
+        AcDbObjectIdArray ids, alone;
+        int n = -1;
+        AcGePoint3d p(-1, -1, -1);
+        double d = -1;
+        const int held[] = {whole.GetObjId(slot, id),
+                            whole.GetObjIdArr(slot, ids),
+                            whole.GetInt(slot, n),
+                            whole.GetPoint(slot, p),
+                            whole.GetDouble(slot, d),
+                            CDataOP::GetObjIdArrFromObj(model, db, object, slot, alone),
+                            CDataOP::GetObjIdsFromObj(model, db, object, {{slot, &one}})};
+        std::wstring line = L"slot " + std::to_wstring(slot) + L" held";
+        for (int h : held)
+            line += L" " + std::to_wstring(h);
+        line += L" id " + std::to_wstring(id.asOldId()) + L" one " + std::to_wstring(one.asOldId()) + L" ids";
+        for (const AcDbObjectId& each : ids)
+            line += L" " + std::to_wstring(each.asOldId());
+        line += L" alone";
+        for (const AcDbObjectId& each : alone)
+            line += L" " + std::to_wstring(each.asOldId());
+        line += L" int " + std::to_wstring(n) + L" point " + std::to_wstring(p.x) + L"," + std::to_wstring(p.y) + L"," +
+                std::to_wstring(p.z) + L" double " + std::to_wstring(d);
+        readings.push_back(line);
+        slotsHeld += std::count(std::begin(held), std::end(held), 1);
+    }
+    return readings;
+}
+
+} // namespace
+
+// A record holds its chain packed where it was written here and linked where it was read from a
+// file: on random chains of every slot kind, slots written twice, counts past the chain's end,
+// items out of place, an unknown kind, no version, every reader answers the two alike.
+TEST_F(ObjectData, RecordsHeldPackedOrLinked_ReadAlike)
+{
+    const wchar_t* model = L"LiangOfGjModel";
+    MakeLinesNamed();
+    const AcDbObjectId linked = line(500, 0), packed = line(600, 0);
+    std::mt19937 random(31);
+    int slotsHeld = 0;
+    for (int round = 0; round < 300; ++round) {
+        resbuf* chain = randomChain(random, m_named, m_erased);
+        storePacked(packed, model, chain, db.get());
+        storeChain(linked, model, chain, db.get()); // takes the chain
+        for (AcDbDatabase* within : {db.get(), static_cast<AcDbDatabase*>(nullptr)}) {
+            const std::vector<std::wstring> want = readingsOf(model, linked, within, slotsHeld);
+            int unused = 0;
+            EXPECT_EQ(readingsOf(model, packed, within, unused), want) << "round " << round;
+        }
+    }
+    EXPECT_GT(slotsHeld, 300) << "most rounds hold slots";
+}
+
+// A record read answers as opening the object, its dictionary and the record for read would:
+// with any of them held open for write it finds no record (the object's own open error where the
+// object is read by id), held for read it reads the record; and it leaves none of them open.
+TEST_F(ObjectData, RecordReads_AnswerAsOpensForReadOfEachPart)
+{
+    const wchar_t* model = L"DJOfGjModel";
+    const AcDbObjectId bar = line(), beam = line(0, 500);
+    {
+        CDataOP data(model, db.get());
+        data.SetObjId(1, beam);
+        AcDbObjectIdArray beams;
+        beams.append(beam);
+        data.SetObjIdArr(2, beams);
+        ASSERT_EQ(data.SetDataToObj(bar), Acad::eOk);
+    }
+    const RecordParts parts = partsOf(bar, model);
+    const AcDbObjectId dictionaryId = parts.dictionary, recordId = parts.record;
+    ASSERT_FALSE(recordId.isNull());
+
+    enum Part { kNone, kObject, kDictionary, kRecord };
+    const struct {
+        Part held;
+        AcDb::OpenMode mode;
+        Acad::ErrorStatus load; // of the load by id
+    } cases[] = {
+        {kNone, AcDb::kForRead, Acad::eOk},
+        {kObject, AcDb::kForRead, Acad::eOk},
+        {kObject, AcDb::kForWrite, Acad::eWasOpenForWrite},
+        {kDictionary, AcDb::kForRead, Acad::eOk},
+        {kDictionary, AcDb::kForWrite, Acad::eKeyNotFound},
+        {kRecord, AcDb::kForRead, Acad::eOk},
+        {kRecord, AcDb::kForWrite, Acad::eKeyNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "part " << c.held << " mode " << c.mode);
+        AcDbObject* holding = nullptr;
+        if (c.held != kNone) {
+            const AcDbObjectId part = c.held == kObject ? bar : c.held == kDictionary ? dictionaryId : recordId;
+            ASSERT_EQ(acdbOpenAcDbObject(holding, part, c.mode), Acad::eOk);
+        }
+        const bool reads = c.load == Acad::eOk;
+        CDataOP whole(model, db.get());
+        EXPECT_EQ(whole.GetDataFromObj(bar), c.load);
+        AcDbObjectId id;
+        EXPECT_EQ(whole.GetObjId(1, id), reads ? 1 : 0);
+        EXPECT_EQ(id, reads ? beam : AcDbObjectId());
+        AcDbObjectIdArray beams;
+        EXPECT_EQ(CDataOP::GetObjIdArrFromObj(model, db.get(), bar, 2, beams), reads ? 1 : 0);
+        EXPECT_EQ(beams.length(), reads ? 1 : 0);
+        AcDbObjectId alone;
+        EXPECT_EQ(CDataOP::GetObjIdsFromObj(model, db.get(), bar, {{1, &alone}}), reads ? 1 : 0);
+        EXPECT_EQ(alone, reads ? beam : AcDbObjectId());
+        if (c.held == kObject) { // read from the object held open, the record is found
+            CDataOP held(model, db.get());
+            EXPECT_EQ(held.GetDataFromObj(holding), Acad::eOk);
+        }
+        if (holding)
+            holding->close();
+        for (const AcDbObjectId& part : {bar, dictionaryId, recordId}) {
+            AcDbObject* written = nullptr;
+            EXPECT_EQ(acdbOpenAcDbObject(written, part, AcDb::kForWrite), Acad::eOk) << "left open";
+            if (written)
+                written->close();
+        }
+    }
 }
