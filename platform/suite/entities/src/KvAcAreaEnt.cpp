@@ -26,6 +26,14 @@ int CKvAcAreaEnt::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
+int CKvAcAreaEnt::GetBoundVertices(OutlineView& view) const
+{
+    if (m_outline.empty())
+        return 0;
+    view.show(m_outline);
+    return 1;
+}
+
 void CKvAcAreaEnt::SetPoly(const AcDbPolyline& poly)
 {
     assertWriteEnabled();

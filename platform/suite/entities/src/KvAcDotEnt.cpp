@@ -40,6 +40,14 @@ int CKvAcDotPolyEnt::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
+int CKvAcDotPolyEnt::GetBoundVertices(OutlineView& view) const
+{
+    if (m_outline.empty())
+        return 0;
+    view.show(m_outline);
+    return 1;
+}
+
 void CKvAcDotPolyEnt::drawBound(AcGiWorldDraw* draw) const
 {
     if (!m_outline.empty())

@@ -211,6 +211,13 @@ int CKvAcLiang::GetBound(AcDbPolyline& poly) const
     return CKvAcTrimableEnt::GetBound(poly);
 }
 
+int CKvAcLiang::GetBoundVertices(OutlineView& view) const
+{
+    if (m_bjm)
+        return GetBoundActualVertices(view);
+    return CKvAcTrimableEnt::GetBoundVertices(view);
+}
+
 void CKvAcLiang::drawBound(AcGiWorldDraw* draw) const
 {
     if (m_bjm)

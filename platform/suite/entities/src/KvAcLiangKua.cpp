@@ -19,6 +19,7 @@ ACRX_DXF_DEFINE_MEMBERS(CKvAcLiangKua, CKvAcEntity, 29, 2, 0, KVACLIANGKUA, KvAc
 
 // The setters of a span assert no write: it is changed in place while its support object is open.
 const AcRxClass* CKvAcLiangKua::geometryStampClass() const { return nullptr; }
+const AcRxClass* CKvAcLiangKua::declaredClass() const { return desc(); }
 
 Acad::ErrorStatus CKvAcLiangKua::dwgOutOwnFields(AcDbDwgFiler* filer) const
 {
@@ -150,6 +151,20 @@ int CKvAcLiangKua::GetBound(AcDbPolyline& poly) const
     if (border.IsNull() || m_width <= 0.0)
         return 0;
     KvOutline::band(border, m_width / 2.0, m_width / 2.0).toPolyline(poly);
+    return 1;
+}
+
+int CKvAcLiangKua::GetBoundVertices(OutlineView& view) const
+{
+    if (!m_poly.empty()) {
+        view.show(m_poly);
+        return 1;
+    }
+    const CGeBorder border = GetBorder();
+    if (border.IsNull() || m_width <= 0.0)
+        return 0;
+    KvOutline::bandCorners(border, m_width / 2.0, m_width / 2.0, view.room);
+    view.showRoom();
     return 1;
 }
 

@@ -50,6 +50,17 @@ bool finitePoints(const AcDbPolyline& poly)
     return true;
 }
 
+// finitePoints of the polyline the vertices make.
+bool finiteVertices(std::span<const KvVertex> vertices)
+{
+    if (!vertices.empty() && !std::isfinite(vertices.front().pt.z))
+        return false;
+    for (const KvVertex& v : vertices)
+        if (!std::isfinite(v.pt.x) || !std::isfinite(v.pt.y) || !std::isfinite(v.bulge))
+            return false;
+    return true;
+}
+
 std::vector<AcGePoint3d> toVector(const AcGePoint3dArray& pts)
 {
     return std::vector<AcGePoint3d>(pts.asArrayPtr(), pts.asArrayPtr() + pts.length());
@@ -361,16 +372,25 @@ Acad::ErrorStatus CKvAcLiangZZ::getGeomExtents(AcDbExtents& extents) const
     assertReadEnabled();
     AcDbExtents all;
     for (const auto& span : m_spans) {
+        const KvVertex chord[] = {{span->GetBeginPoint(), span->GetBulge()}, {span->GetEndPoint()}};
+        AcDbExtents own;
+        if (KvOutline::extentsOf(chord, false, own) == Acad::eOk)
+            all.addExt(own);
+        OutlineView view;
+        const int answered = span->GetBoundVertices(view);
+        if (answered == 0)
+            continue;
+        if (answered > 0 && finiteVertices(view.vertices)) {
+            AcDbExtents bound;
+            if (KvOutline::extentsOf(view.vertices, view.closed, bound) == Acad::eOk)
+                all.addExt(bound);
+            continue;
+        }
         AcDbPolyline poly;
-        KvOutline chord{{}, false};
-        chord.add(span->GetBeginPoint(), span->GetBulge());
-        chord.add(span->GetEndPoint());
-        chord.addToExtents(all);
         if (!span->GetBound(poly))
             continue;
         // Read back into an outline and drawn again, a polyline of finite points lies where it
         // lay: its own extents serve.
-        AcDbExtents own;
         if (!finitePoints(poly))
             KvOutline::fromPolyline(poly).addToExtents(all);
         else if (poly.numVerts() > 0 && poly.getGeomExtents(own) == Acad::eOk)

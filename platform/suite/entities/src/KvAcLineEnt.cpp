@@ -69,6 +69,14 @@ int CKvAcOneLineEnt::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
+int CKvAcOneLineEnt::GetBoundVertices(OutlineView& view) const
+{
+    if (!bandCorners(view.room))
+        return 0;
+    view.showRoom();
+    return 1;
+}
+
 void CKvAcOneLineEnt::drawBound(AcGiWorldDraw* draw) const
 {
     std::array<KvVertex, 4> corners;
@@ -148,6 +156,14 @@ int CKvAcTrimableEnt::GetBoundActual(AcDbPolyline& poly) const
     if (m_actual.empty())
         return CKvAcOneLineEnt::GetBound(poly); // not GetBound: a variable-section beam asks here
     m_actual.toPolyline(poly);
+    return 1;
+}
+
+int CKvAcTrimableEnt::GetBoundActualVertices(OutlineView& view) const
+{
+    if (m_actual.empty())
+        return CKvAcOneLineEnt::GetBoundVertices(view); // as GetBoundActual
+    view.show(m_actual);
     return 1;
 }
 

@@ -3,9 +3,11 @@
 #include "cad/AcGePoint2d.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
-#include <limits>
+
+using tessarel::suite::entities::KvOutline;
+using tessarel::suite::entities::KvVertex;
 
 namespace {
 
@@ -61,24 +63,9 @@ Acad::ErrorStatus CKvAcZJGJ::getGeomExtents(AcDbExtents& extents) const
     AcGePoint3d pts[6];
     if (!StripCorners(pts))
         return CKvAcSteelBarEnt::getGeomExtents(extents);
-    // The outline is straight: its extents are its corners', each taken to the world as a
-    // polyline in the world plane takes its vertices at its elevation (the same sums, so the
-    // same bits).
-    const double z = pts[5].z;
-    auto world = [z](const AcGePoint3d& v) {
-        return AcGePoint3d(0.0 + ((v.x + 0.0 * v.y) + 0.0 * z), 0.0 + ((0.0 * v.x + v.y) + 0.0 * z),
-                           0.0 + ((0.0 * v.x + 0.0 * v.y) + z));
-    };
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
-    for (const AcGePoint3d& v : pts) {
-        const AcGePoint3d w = world(v);
-        min.x = std::min(min.x, w.x);
-        min.y = std::min(min.y, w.y);
-        max.x = std::max(max.x, w.x);
-        max.y = std::max(max.y, w.y);
-    }
-    const double elevation = world(pts[0]).z;
-    extents = AcDbExtents(AcGePoint3d(min.x, min.y, elevation), AcGePoint3d(max.x, max.y, elevation));
-    return Acad::eOk;
+    // The outline is straight: its polyline's extents, read from its corners at its elevation.
+    std::array<KvVertex, 6> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i].pt = AcGePoint3d(pts[i].x, pts[i].y, pts[5].z);
+    return KvOutline::extentsOf(corners, true, extents);
 }

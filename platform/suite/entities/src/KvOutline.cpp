@@ -1,6 +1,9 @@
 #include "suite/entities/KvOutline.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <span>
 
 #include "KvOutlineFiling.h"
@@ -123,13 +126,57 @@ bool KvOutline::bandCorners(const CGeBorder& border, double leftWidth, double ri
 
 void KvOutline::addToExtents(AcDbExtents& extents) const
 {
-    if (vertices.empty())
-        return;
-    AcDbPolyline poly;
-    toPolyline(poly);
     AcDbExtents own;
-    if (poly.getGeomExtents(own) == Acad::eOk)
+    if (extentsOf(vertices, closed, own) == Acad::eOk)
         extents.addExt(own);
+}
+
+namespace {
+// Every vertex finite and no segment an arc.
+bool straightAndFinite(std::span<const KvVertex> vertices, bool closed)
+{
+    const std::size_t n = vertices.size();
+    const std::size_t segments = n < 2 ? 0 : closed ? n : n - 1;
+    if (!std::isfinite(vertices.front().pt.z))
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const KvVertex& v = vertices[i];
+        if (!std::isfinite(v.pt.x) || !std::isfinite(v.pt.y) || (i < segments && v.bulge != 0.0))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+Acad::ErrorStatus KvOutline::extentsOf(std::span<const KvVertex> vertices, bool closed, AcDbExtents& extents)
+{
+    if (vertices.empty())
+        return Acad::eInvalidExtents;
+    if (!straightAndFinite(vertices, closed)) {
+        AcDbPolyline poly;
+        toPolyline(vertices, closed, poly);
+        return poly.getGeomExtents(extents);
+    }
+    // The polyline's extents are then the box of its vertices in the world, where a negative
+    // zero reads as zero, at the first vertex's elevation.
+    const AcGePoint3d first = vertices.front().pt;
+    const double z = first.z + 0.0;
+    if (vertices.size() == 1) {
+        extents = AcDbExtents();
+        extents.addPoint(AcGePoint3d(first.x + 0.0, first.y + 0.0, z));
+        return Acad::eOk;
+    }
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
+    for (const KvVertex& v : vertices) {
+        const double x = v.pt.x + 0.0, y = v.pt.y + 0.0;
+        min.x = std::min(min.x, x);
+        min.y = std::min(min.y, y);
+        max.x = std::max(max.x, x);
+        max.y = std::max(max.y, y);
+    }
+    extents = AcDbExtents(AcGePoint3d(min.x, min.y, z), AcGePoint3d(max.x, max.y, z));
+    return Acad::eOk;
 }
 
 void KvOutline::draw(AcGiWorldDraw* draw) const

@@ -8,6 +8,7 @@ public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcAreaEnt);
 
     int GetBound(AcDbPolyline& poly) const override;
+    int GetBoundVertices(tessarel::suite::entities::OutlineView& view) const override;
     int GetPoly(AcDbPolyline& poly) const { return GetBound(poly); }
     void SetPoly(const AcDbPolyline& poly);
     // The enclosed area (bulges included); 0 without an outline.

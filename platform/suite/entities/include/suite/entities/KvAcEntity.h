@@ -10,6 +10,7 @@
 #include "cad/AcDbEntity.h"
 #include "suite/entities/EntExDataManager.h"
 #include "suite/entities/FieldTable.h"
+#include "suite/entities/KvOutline.h"
 
 class AcDbPolyline;
 class CEntBG;
@@ -26,7 +27,8 @@ class OdBGData;
     Acad::ErrorStatus dxfInOwnFields(AcDbDxfFiler* filer) override;                                                  \
     bool copyOwnFieldsFrom(const CKvAcEntity& source, const tessarel::suite::entities::IdCopy& ids) override;        \
     void transformOwnFields(const tessarel::suite::entities::FieldTransform& transform) override;                    \
-    const AcRxClass* geometryStampClass() const override
+    const AcRxClass* geometryStampClass() const override;                                                            \
+    const AcRxClass* declaredClass() const override
 
 // The application of every class: the suite's entity library, which registers them (a drawing
 // read without it keeps them as proxies of that application).
@@ -73,7 +75,8 @@ class OdBGData;
     const AcRxClass* CLASS_NAME::geometryStampClass() const                                                          \
     {                                                                                                                \
         return tessarel::suite::entities::kStampsGeometry<CLASS_NAME> ? desc() : nullptr;                            \
-    }
+    }                                                                                                                \
+    const AcRxClass* CLASS_NAME::declaredClass() const { return desc(); }
 
 #define TESSAREL_KVENT_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, DXF_NAME, VERSION)                                   \
     ACRX_DXF_DEFINE_MEMBERS(CLASS_NAME, PARENT_CLASS, 29, VERSION, 0, DXF_NAME, KvAcEntBase)                         \
@@ -169,6 +172,11 @@ public:
 
     // The outline polyline (closed for members); nonzero when the entity has one.
     virtual int GetBound(AcDbPolyline& poly) const;
+    // GetBound's vertices without the polyline: 1 with them, 0 where GetBound answers 0, -1 (the
+    // base) where the class makes its polyline another way. A class that answers GetBound its own
+    // way answers this too, or -1. Read by getGeomExtents only for an entity whose class the
+    // library declared (declaredClass): a class made elsewhere may answer GetBound its own way.
+    virtual int GetBoundVertices(tessarel::suite::entities::OutlineView& view) const;
     // Refreshes what the entity derives from its own data (flags as the operation passes them);
     // answers 1.
     int UpdateFromDb(int flags);
@@ -261,6 +269,9 @@ public:
     virtual bool copyOwnFieldsFrom(const CKvAcEntity& source, const tessarel::suite::entities::IdCopy& ids);
 
 protected:
+    // The class whose members the library's macros declared (TESSAREL_KVENT_DECLARE_MEMBERS): the
+    // entity's own class, unless that class was made outside the library.
+    virtual const AcRxClass* declaredClass() const { return desc(); }
     // The crossings of the outline with the other entity (TESSAREL_KVENT_INTERSECT_BY_BOUND);
     // eInvalidInput without an outline.
     Acad::ErrorStatus intersectBound(const AcDbEntity* other, AcDb::Intersect intType,

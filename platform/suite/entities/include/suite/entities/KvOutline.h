@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "cad/AcadErrorStatus.h"
 #include "suite/entities/FieldTable.h"
 
 class AcDbExtents;
@@ -38,12 +39,39 @@ struct KvOutline {
                             std::array<KvVertex, 4>& corners);
     // Extents with arcs taken exactly.
     void addToExtents(AcDbExtents& extents) const;
+    // What getGeomExtents answers for the polyline toPolyline(vertices, closed, ...) makes: read
+    // from the vertices where no segment is an arc, through that polyline where one is.
+    // Extents untouched unless eOk.
+    static Acad::ErrorStatus extentsOf(std::span<const KvVertex> vertices, bool closed, AcDbExtents& extents);
     // Drawn as the polyline toPolyline makes, from two vertices on.
     void draw(AcGiWorldDraw* draw) const;
     // The vertices drawn as pline draws the polyline toPolyline makes of them, without making it.
     static void drawAsPolyline(AcGiWorldDraw* draw, std::span<const KvVertex> vertices, bool closed);
 
     static const FieldTable<KvOutline>& fieldTable();
+};
+
+// An outline handed out without a polyline: a list the entity keeps, or a band's corners made in
+// the room here. Not copied: the vertices may lie in the room.
+struct OutlineView {
+    std::array<KvVertex, 4> room;
+    std::span<const KvVertex> vertices;
+    bool closed = true;
+
+    OutlineView() = default;
+    OutlineView(const OutlineView&) = delete;
+    OutlineView& operator=(const OutlineView&) = delete;
+    void show(const KvOutline& outline)
+    {
+        vertices = outline.vertices;
+        closed = outline.closed;
+    }
+    // The band's corners, already in the room.
+    void showRoom()
+    {
+        vertices = room;
+        closed = true;
+    }
 };
 
 } // namespace tessarel::suite::entities
