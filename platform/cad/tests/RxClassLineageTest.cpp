@@ -1,17 +1,32 @@
-// Class tests through a class tree that changes under them: every answer of isDerivedFrom is the
-// answer of walking up the parents one by one, as the tree grows, loses a class, gets it back and
-// is linked again.
+// Class tests through a class tree that changes under them: every answer of isDerivedFrom, of an
+// object's isKindOf and of a cast is the answer of walking up the parents one by one, as the tree
+// grows, loses a class, gets it back and is linked again.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "cad/AcDbCurve.h"
+#include "cad/AcDbGroup.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcDbPolyline.h"
+#include "cad/AcDbXrecord.h"
 #include "cad/AcRxClass.h"
 #include "cad/AcRxDictionary.h"
 #include "win32/Utf8.h"
 
 namespace {
+
+// An object that answers any class as its own, as an object of that class would.
+class ObjectOfClass : public AcRxObject {
+public:
+    explicit ObjectOfClass(const AcRxClass* cls) : cls_(const_cast<AcRxClass*>(cls)) {}
+    AcRxClass* isA() const override { return cls_; }
+
+private:
+    AcRxClass* cls_;
+};
 
 // The rule the class test answers by: this class, then its parents up to the root.
 bool walkedUp(const AcRxClass* cls, const AcRxClass* other)
@@ -52,7 +67,8 @@ protected:
     static AcRxClass* classNamed(const wchar_t* n) { return static_cast<AcRxClass*>(acrxClassDictionary->at(n)); }
 
     // Every registered class of the tree, a few platform classes, a class never registered and
-    // null, each asked against each, in both orders: a chain kept from before a change shows.
+    // null, each asked against each, in both orders: a chain kept from before a change shows. An
+    // object of each class answers isKindOf alike, and objects of platform classes cast alike.
     void expectEveryAnswerAsWalked(const char* stage, const AcRxClass* loose = nullptr)
     {
         std::vector<const AcRxClass*> classes = {AcRxObject::desc(), AcDbObject::desc(), AcDbEntity::desc(),
@@ -67,8 +83,36 @@ protected:
                 EXPECT_EQ(cls->isDerivedFrom(other), walkedUp(cls, other))
                     << stage << ": " << tessarel::toUtf8(cls->name()) << " from "
                     << (other ? tessarel::toUtf8(other->name()) : std::string("null"));
+                EXPECT_EQ(ObjectOfClass(cls).isKindOf(other), walkedUp(cls, other))
+                    << stage << ": an object of " << tessarel::toUtf8(cls->name()) << " as "
+                    << (other ? tessarel::toUtf8(other->name()) : std::string("null"));
             }
         }
+        EXPECT_FALSE(ObjectOfClass(nullptr).isKindOf(AcRxObject::desc())) << stage << ": an object of no class";
+        expectCastsAsWalked(stage);
+    }
+
+    // Objects of platform classes cast to each class they are or are not of.
+    static void expectCastsAsWalked(const char* stage)
+    {
+        AcDbLine line;
+        AcDbPolyline polyline;
+        AcDbGroup group;
+        AcDbXrecord record;
+        for (const AcRxObject* object : std::initializer_list<const AcRxObject*>{&line, &polyline, &group, &record}) {
+            const std::string name = tessarel::toUtf8(object->isA()->name());
+            auto expectCast = [&](const void* cast, const AcRxClass* to) {
+                EXPECT_EQ(cast, walkedUp(object->isA(), to) ? object : nullptr)
+                    << stage << ": " << name << " cast to " << tessarel::toUtf8(to->name());
+            };
+            expectCast(AcDbObject::cast(object), AcDbObject::desc());
+            expectCast(AcDbEntity::cast(object), AcDbEntity::desc());
+            expectCast(AcDbCurve::cast(object), AcDbCurve::desc());
+            expectCast(AcDbLine::cast(object), AcDbLine::desc());
+            expectCast(AcDbPolyline::cast(object), AcDbPolyline::desc());
+            expectCast(AcDbGroup::cast(object), AcDbGroup::desc());
+        }
+        EXPECT_EQ(AcDbEntity::cast(nullptr), nullptr);
     }
 };
 

@@ -9,6 +9,7 @@
 //     ACRX_DXF_DEFINE_MEMBERS(MyEntity, AcDbEntity, 29, 63, 0, MYENTITY, MYAPP)
 // and calls MyEntity::rxInit() once at load (TESSAREL_CAD_REGISTER_CLASS does it at library load).
 // The DXF and application names are written as bare words, as the class names are.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,8 +39,19 @@ public:
     Acad::ErrorStatus getClassVersion(int& dwgVersion, int& maintenanceVersion) const;
     AcRxPseudoConstructor constructor() const { return pseudoConstructor_; }
 
-    // True when this class is other or one of its descendants.
-    bool isDerivedFrom(const AcRxClass* other) const;
+    // True when this class is other or one of its descendants. Every typed open and cast asks
+    // this: with both chains current (built since the last change of a link, and reaching the
+    // root), the answer is whether other stands in this class's chain at other's own depth.
+    bool isDerivedFrom(const AcRxClass* other) const
+    {
+        if (other == this)
+            return true;
+        if (other && rootedAt_ == links_ && other->rootedAt_ == links_) {
+            const std::size_t depth = other->lineage_.size() - 1;
+            return depth < lineage_.size() && lineage_[depth] == other;
+        }
+        return isDerivedFromAnew(other);
+    }
     // A new empty object of the class; null for a class without a pseudo-constructor.
     AcRxObject* create() const;
 
@@ -49,6 +61,8 @@ public:
     void setParent(AcRxClass* parent);
 
 private:
+    // The class test with either chain out of date: made current first where it can be.
+    bool isDerivedFromAnew(const AcRxClass* other) const;
     // Up the parents one by one, finding a parent by name where it is not linked yet.
     bool walkIsDerivedFrom(const AcRxClass* other) const;
     // Makes the chain of ancestors current; true when it reaches the root, so that it can answer
@@ -72,6 +86,13 @@ private:
     mutable std::uint64_t lineageLinks_ = 0;
     mutable std::uint64_t lineageDictionaries_ = 0;
     mutable bool lineageReachesRoot_ = false;
+    // lineageLinks_ while the chain reaches the root, else 0: one comparison says it is current.
+    mutable std::uint64_t rootedAt_ = 0;
+
+    // Counts the changes of any class's parent link (a class unregistered unlinks its children): a
+    // chain of ancestors built under another count may hold a link that is gone. Starts at 1 so
+    // that no chain is current before it is built.
+    static std::uint64_t links_;
 };
 
 // Registers a class in the class dictionary and answers its descriptor. Registering again the
@@ -104,7 +125,9 @@ struct ClassRegistration {
     static AcRxClass* desc();                                                                                        \
     static CLASS_NAME* cast(const AcRxObject* object)                                                                \
     {                                                                                                                \
-        return (object && object->isKindOf(CLASS_NAME::desc()))                                                      \
+        /* isKindOf, with the class test inline */                                                                   \
+        const AcRxClass* objectClass = object ? object->isA() : nullptr;                                             \
+        return (objectClass && objectClass->isDerivedFrom(CLASS_NAME::desc()))                                       \
                    ? static_cast<CLASS_NAME*>(const_cast<AcRxObject*>(object))                                       \
                    : nullptr;                                                                                        \
     }                                                                                                                \

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "cad/AcDbObject.h"
+#include "cad/AcRxClass.h"
 #include "db/AcDbStub.h"
 
 namespace tessarel::cad {
@@ -19,8 +20,11 @@ inline Acad::ErrorStatus objectToOpen(AcDbObjectId id, bool openErased, const Ac
         return Acad::eInvalidInput;
     if (stub->erased && !openErased)
         return Acad::eWasErased;
-    if (cls && object->isA() != cls && !object->isKindOf(cls))
-        return Acad::eNotThatKindOfClass;
+    if (cls) {
+        const AcRxClass* objectClass = object->isA();
+        if (objectClass != cls && !(objectClass && objectClass->isDerivedFrom(cls)))
+            return Acad::eNotThatKindOfClass;
+    }
     return Acad::eOk;
 }
 

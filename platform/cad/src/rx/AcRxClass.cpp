@@ -8,12 +8,9 @@
 
 namespace {
 std::wstring textOrEmpty(const ACHAR* text) { return text ? std::wstring(text) : std::wstring(); }
-
-// Counts the changes of any class's parent link (a class unregistered unlinks its children): a
-// chain of ancestors built under another count may hold a link that is gone. Starts at 1 so that
-// no chain is current before it is built.
-std::uint64_t gClassLinks = 1;
 } // namespace
+
+std::uint64_t AcRxClass::links_ = 1;
 
 AcRxClass::AcRxClass(const ACHAR* name, const ACHAR* parentName, int dwgVersion, int maintenanceVersion,
                      int proxyFlags, AcRxPseudoConstructor pseudoConstructor, const ACHAR* dxfName,
@@ -54,23 +51,15 @@ Acad::ErrorStatus AcRxClass::getClassVersion(int& dwgVersion, int& maintenanceVe
     return Acad::eOk;
 }
 
-bool AcRxClass::isDerivedFrom(const AcRxClass* other) const
+bool AcRxClass::isDerivedFromAnew(const AcRxClass* other) const
 {
     if (!other)
         return false;
-    if (other == this)
-        return true;
-    // Every typed open and cast asks this: with both chains current, the answer is whether other
-    // stands in this class's chain at other's own depth.
-    const bool bothCurrent = lineageLinks_ == gClassLinks && lineageReachesRoot_ &&
-                             other->lineageLinks_ == gClassLinks && other->lineageReachesRoot_;
-    if (!bothCurrent) {
-        if (!lineageComplete())
-            return walkIsDerivedFrom(other);
-        // A class on this chain has a chain of its own, a tail of this one, that reaches the root too.
-        if (!other->lineageComplete())
-            return false;
-    }
+    if (!lineageComplete())
+        return walkIsDerivedFrom(other);
+    // A class on this chain has a chain of its own, a tail of this one, that reaches the root too.
+    if (!other->lineageComplete())
+        return false;
     const std::size_t depth = other->lineage_.size() - 1;
     return depth < lineage_.size() && lineage_[depth] == other;
 }
@@ -85,11 +74,12 @@ bool AcRxClass::walkIsDerivedFrom(const AcRxClass* other) const
 
 bool AcRxClass::lineageComplete() const
 {
-    if (lineageLinks_ == gClassLinks &&
+    if (lineageLinks_ == links_ &&
         (lineageReachesRoot_ || lineageDictionaries_ == tessarel::cad::rxDictionaryChanges()))
         return lineageReachesRoot_;
     lineage_.clear();
     lineageReachesRoot_ = false;
+    rootedAt_ = 0;
     for (const AcRxClass* c = this; c; c = c->parent_ ? c->parent_ : c->myParent()) {
         // A class that is its own ancestor has no depth: such a chain is walked as it was.
         if (std::find(lineage_.begin(), lineage_.end(), c) != lineage_.end())
@@ -103,8 +93,9 @@ bool AcRxClass::lineageComplete() const
         }
     }
     std::reverse(lineage_.begin(), lineage_.end());
-    lineageLinks_ = gClassLinks;
+    lineageLinks_ = links_;
     lineageDictionaries_ = tessarel::cad::rxDictionaryChanges();
+    rootedAt_ = lineageReachesRoot_ ? links_ : 0;
     return lineageReachesRoot_;
 }
 
@@ -113,7 +104,7 @@ void AcRxClass::setParent(AcRxClass* parent)
     if (parent_ == parent)
         return;
     parent_ = parent;
-    ++gClassLinks;
+    ++links_;
 }
 
 AcRxObject* AcRxClass::create() const { return pseudoConstructor_ ? pseudoConstructor_() : nullptr; }
