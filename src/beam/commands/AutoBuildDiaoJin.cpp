@@ -194,7 +194,7 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int
                                                SetIndex& others, int rule, int gzzBlocks, AcDbObjectIdArray& newBars)
 {
     CArray<PosInfo> crossings, ends;
-    const NearPairs& near = FindNearPairs(buildBoth, pass, mainSet, otherSet, others, rule);
+    NearPairs& near = FindNearPairs(buildBoth, pass, mainSet, otherSet, others, rule);
     FindCrossingDJPos(near, gzzBlocks, crossings);
     FindEndDJPos(near, gzzBlocks, crossings, ends);
     CArray<PosInfo> merged;

@@ -95,11 +95,17 @@ private:
     struct NearPairs {
         std::vector<NearPair> pairs;
         std::vector<AcGePoint3d> crossings;
+        // Each crossing's IsInZhuOrQiang answer (-1: not asked yet), for the option and while the
+        // answers by point stand (KeptFloor::answers): both ways of a pair, and the pass of the
+        // next build, ask it again.
+        std::vector<signed char> blocked;
+        int blockedGzz = -1;
+        std::uint64_t blockedAnswers = 0;
     };
     // The pairs of the two sets, in the order the pass meets them; kept for the pass of the next
     // build (valid until then).
-    const NearPairs& FindNearPairs(int buildBoth, std::pair<int, int> pass, const AcDbObjectIdArray& mainSet,
-                                               const AcDbObjectIdArray& otherSet, SetIndex& others, int rule);
+    NearPairs& FindNearPairs(int buildBoth, std::pair<int, int> pass, const AcDbObjectIdArray& mainSet,
+                             const AcDbObjectIdArray& otherSet, SetIndex& others, int rule);
     // What a beam's near pairs are found from, bit for bit: its indexed extents and its centre
     // line; where the higher beam carries, its height too (kept apart, see SetFacts).
     struct PairFacts {
@@ -125,7 +131,7 @@ private:
     bool BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box);
     // The crossings' candidates that pass the tests, less repeats and those IsDJBGOverlap drops,
     // into list (empty on entry).
-    void FindCrossingDJPos(const NearPairs& near, int gzzBlocks, CArray<PosInfo>& list);
+    void FindCrossingDJPos(NearPairs& near, int gzzBlocks, CArray<PosInfo>& list);
     void FindEndDJPos(const NearPairs& near, int gzzBlocks, const CArray<PosInfo>& crossings,
                       CArray<PosInfo>& list);
     void RemoveRepeatedDJPos(CArray<PosInfo>& list);
@@ -133,6 +139,8 @@ private:
     void RemoveDJBGNotOverlap(CArray<PosInfo>& list);
     int IsDJBGOverlap(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt);
     int IsValidDJPos(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt, int gzzBlocks);
+    // The tests of IsValidDJPos after IsInZhuOrQiang.
+    int IsValidOffBlocking(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt);
     // The point lies on the outlines of two joined pieces of the main beam's group.
     int IsOnJointOfGroup(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt);
     int HasDJNearPoint(AcDbObjectId mainLiang, const AcGePoint3d& pt, AcDbObjectIdArray& djIds);
@@ -275,6 +283,7 @@ private:
         AcDbObjectIdArray columns, walls;
         IdMap<bool> blocking; // the members of both lists
         std::unordered_map<PointKey, int, PointKeyHash> blockedAt;
+        std::uint64_t answers = 0; // counts the times blockedAt was emptied
         // Each pass's near pairs, with the serials of its sets' records they were found from (a
         // heights' serial 0 where the pass does not compare heights).
         struct Pairs {

@@ -95,6 +95,7 @@ void CAutoBuildDiaoJin::FollowKeptFloor()
             }
     if (!answersHold) {
         kept.blockedAt.clear();
+        ++kept.answers;
         kept.project = ProjectGeneration();
         kept.ops = CRegistOpSingle::Version();
         kept.columns = m_arrZhu;

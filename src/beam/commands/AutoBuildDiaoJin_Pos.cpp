@@ -224,10 +224,10 @@ int CAutoBuildDiaoJin::WhoCarries(int buildBoth, int rule, Beam& a, AcDbObjectId
     }
 }
 
-const CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBoth, std::pair<int, int> pass,
-                                                                                 const AcDbObjectIdArray& mainSet,
-                                                                                 const AcDbObjectIdArray& otherSet,
-                                                                                 SetIndex& others, int rule)
+CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBoth, std::pair<int, int> pass,
+                                                                 const AcDbObjectIdArray& mainSet,
+                                                                 const AcDbObjectIdArray& otherSet, SetIndex& others,
+                                                                 int rule)
 {
     // The pairs follow from the options, the two lists and each beam's facts alone: a pass of the
     // build before that found them from the same takes its pairs over.
@@ -371,8 +371,14 @@ bool CAutoBuildDiaoJin::BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box)
     return beam.hasBox;
 }
 
-void CAutoBuildDiaoJin::FindCrossingDJPos(const NearPairs& near, int gzzBlocks, CArray<PosInfo>& list)
+void CAutoBuildDiaoJin::FindCrossingDJPos(NearPairs& near, int gzzBlocks, CArray<PosInfo>& list)
 {
+    const std::uint64_t answers = Kept().answers;
+    if (near.blockedGzz != gzzBlocks || near.blockedAnswers != answers) {
+        near.blocked.assign(near.crossings.size(), -1);
+        near.blockedGzz = gzzBlocks;
+        near.blockedAnswers = answers;
+    }
     // Where two secondary beams meet a main beam at one point, the second is a repeat of the
     // first: only the first is tested.
     RepeatFilter repeats([this](AcDbObjectId liang, const AcGePoint3d& at) {
@@ -382,9 +388,16 @@ void CAutoBuildDiaoJin::FindCrossingDJPos(const NearPairs& near, int gzzBlocks, 
         const AcDbObjectId a = pair.a, b = pair.b;
         for (int i = pair.firstCrossing; i < pair.firstCrossing + pair.crossingCount; ++i) {
             const AcGePoint3d& pt = near.crossings[static_cast<std::size_t>(i)];
-            if ((pair.carries & kACarriesB) && !repeats.Repeats(a, b, pt) && IsValidDJPos(a, b, pt, gzzBlocks))
+            // IsValidDJPos, its first test's answer kept with the crossing.
+            auto isValid = [&](AcDbObjectId mainLiang, AcDbObjectId secondaryLiang) {
+                signed char& blocked = near.blocked[static_cast<std::size_t>(i)];
+                if (blocked < 0)
+                    blocked = IsInZhuOrQiang(pt, gzzBlocks) ? 1 : 0;
+                return blocked == 0 && IsValidOffBlocking(mainLiang, secondaryLiang, pt);
+            };
+            if ((pair.carries & kACarriesB) && !repeats.Repeats(a, b, pt) && isValid(a, b))
                 repeats.Keep(list, {pt, BGOpr::GetDiBGAtPoint(b, pt, 0), a, b});
-            if ((pair.carries & kBCarriesA) && !repeats.Repeats(b, a, pt) && IsValidDJPos(b, a, pt, gzzBlocks))
+            if ((pair.carries & kBCarriesA) && !repeats.Repeats(b, a, pt) && isValid(b, a))
                 repeats.Keep(list, {pt, BGOpr::GetDiBGAtPoint(a, pt, 0), b, a});
         }
     }
@@ -482,8 +495,11 @@ int CAutoBuildDiaoJin::IsValidDJPos(AcDbObjectId mainLiang, AcDbObjectId seconda
     // column answer is kept by point. Where two beams meet end to end, the end test, made from
     // the other beam's outline that every pair reads, settles it before the main beam's own
     // outline is needed.
-    if (IsInZhuOrQiang(pt, gzzBlocks))
-        return 0;
+    return IsInZhuOrQiang(pt, gzzBlocks) ? 0 : IsValidOffBlocking(mainLiang, secondaryLiang, pt);
+}
+
+int CAutoBuildDiaoJin::IsValidOffBlocking(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)
+{
     AcDbObjectIdArray near;
     if (HasDJNearPoint(mainLiang, pt, near))
         return 0;
