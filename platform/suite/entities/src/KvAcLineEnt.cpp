@@ -54,10 +54,10 @@ int CKvAcOneLineEnt::IsArc() const { return GetBorder().IsArc() ? 1 : 0; }
 
 bool CKvAcOneLineEnt::bandCorners(std::array<KvVertex, 4>& corners) const
 {
-    const CGeBorder border = GetBorder();
-    if (border.IsNull() || GetWidth() <= 0.0)
+    // A null border has no band either: bandCorners asks.
+    if (GetWidth() <= 0.0)
         return false;
-    return KvOutline::bandCorners(border, GetLeftWidth(), GetWidth() - GetLeftWidth(), corners);
+    return KvOutline::bandCorners(GetBorder(), GetLeftWidth(), GetWidth() - GetLeftWidth(), corners);
 }
 
 int CKvAcOneLineEnt::GetBound(AcDbPolyline& poly) const

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "KvOutlineFiling.h"
 #include "cad/AcDbExtents.h"
@@ -111,6 +112,23 @@ bool KvOutline::bandCorners(const CGeBorder& border, double leftWidth, double ri
     if (border.IsNull())
         return false;
     const AcGeVector3d left = border.GetLeftVector();
+    if (!border.IsArc()) {
+        // A straight side moves as MoveByZoom moves it, by the direction's unit vector times the
+        // width: the same sums without a copy of the border to move. Bands are made by the
+        // thousand for every drawing query.
+        const AcGePoint3d begin = border.GetPointBegin(), end = border.GetPointEnd();
+        auto side = [&begin, &end](const AcGeVector3d& dir, double width) {
+            if (width == 0.0)
+                return std::pair(begin, end);
+            const AcGeVector3d move = dir.normal() * width;
+            return std::pair(begin + move, end + move);
+        };
+        const auto [leftBegin, leftEnd] = side(left, leftWidth);
+        const auto [rightBegin, rightEnd] = side(-left, rightWidth);
+        const double bulge = border.GetBulge();
+        corners = {{{leftBegin, bulge}, {leftEnd}, {rightEnd, -bulge}, {rightBegin}}};
+        return true;
+    }
     CGeBorder leftSide = border;
     CGeBorder rightSide = border;
     if (leftWidth != 0.0)
@@ -131,51 +149,39 @@ void KvOutline::addToExtents(AcDbExtents& extents) const
         extents.addExt(own);
 }
 
-namespace {
-// Every vertex finite and no segment an arc.
-bool straightAndFinite(std::span<const KvVertex> vertices, bool closed)
-{
-    const std::size_t n = vertices.size();
-    const std::size_t segments = n < 2 ? 0 : closed ? n : n - 1;
-    if (!std::isfinite(vertices.front().pt.z))
-        return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const KvVertex& v = vertices[i];
-        if (!std::isfinite(v.pt.x) || !std::isfinite(v.pt.y) || (i < segments && v.bulge != 0.0))
-            return false;
-    }
-    return true;
-}
-} // namespace
-
 Acad::ErrorStatus KvOutline::extentsOf(std::span<const KvVertex> vertices, bool closed, AcDbExtents& extents)
 {
-    if (vertices.empty())
+    const std::size_t n = vertices.size();
+    if (n == 0)
         return Acad::eInvalidExtents;
-    if (!straightAndFinite(vertices, closed)) {
-        AcDbPolyline poly;
-        toPolyline(vertices, closed, poly);
-        return poly.getGeomExtents(extents);
-    }
-    // The polyline's extents are then the box of its vertices in the world, where a negative
-    // zero reads as zero, at the first vertex's elevation.
-    const AcGePoint3d first = vertices.front().pt;
-    const double z = first.z + 0.0;
-    if (vertices.size() == 1) {
-        extents = AcDbExtents();
-        extents.addPoint(AcGePoint3d(first.x + 0.0, first.y + 0.0, z));
-        return Acad::eOk;
-    }
+    // Straight and finite, the polyline's extents are the box of its vertices in the world, where
+    // a negative zero reads as zero, at the first vertex's elevation; otherwise the polyline's.
+    const std::size_t segments = n < 2 ? 0 : closed ? n : n - 1;
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
-    for (const KvVertex& v : vertices) {
+    bool plain = std::isfinite(vertices.front().pt.z);
+    for (std::size_t i = 0; i < n && plain; ++i) {
+        const KvVertex& v = vertices[i];
+        plain = std::isfinite(v.pt.x) && std::isfinite(v.pt.y) && (i >= segments || v.bulge == 0.0);
         const double x = v.pt.x + 0.0, y = v.pt.y + 0.0;
         min.x = std::min(min.x, x);
         min.y = std::min(min.y, y);
         max.x = std::max(max.x, x);
         max.y = std::max(max.y, y);
     }
-    extents = AcDbExtents(AcGePoint3d(min.x, min.y, z), AcGePoint3d(max.x, max.y, z));
+    if (!plain) {
+        AcDbPolyline poly;
+        toPolyline(vertices, closed, poly);
+        return poly.getGeomExtents(extents);
+    }
+    const double z = vertices.front().pt.z + 0.0;
+    if (n == 1) {
+        extents = AcDbExtents();
+        extents.addPoint(AcGePoint3d(min.x, min.y, z));
+        return Acad::eOk;
+    }
+    // Finite corners in order: the box the polyline's extents make of them is these very corners.
+    extents.set(AcGePoint3d(min.x, min.y, z), AcGePoint3d(max.x, max.y, z));
     return Acad::eOk;
 }
 

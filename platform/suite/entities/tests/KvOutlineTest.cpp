@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -81,7 +82,8 @@ TEST(KvOutlineTest, DrawnAsPolyline_IsWhatPlineDrawsOfItsPolyline)
 
 // A band's corners are its border's sides moved across by MoveByZoom, to the bit: straight
 // borders every way round, raised and sloping, with signed zeros, far from the origin, bulges too
-// small to bend, arcs both ways; widths zero, negative and uneven. A null border has none.
+// small to bend, arcs both ways, coordinates not finite; widths zero, negative and uneven. A null
+// border has none.
 TEST(KvOutlineTest, BandCorners_AreTheBordersSidesMovedAcross)
 {
     auto bits = [](const AcGePoint3d& p, const AcGePoint3d& q) {
@@ -101,6 +103,8 @@ TEST(KvOutlineTest, BandCorners_AreTheBordersSidesMovedAcross)
         CGeBorder({0, 0, 0}, {4000, 0, 0}, 0.4),
         CGeBorder({4000, 0, 0}, {0, 0, 0}, -0.4),
         CGeBorder({0, 0, 0}, {1000, 0, 0}, 2.0),
+        CGeBorder({std::nan(""), 0, 0}, {1000, 0, 0}),
+        CGeBorder({0, -0.0, 0}, {HUGE_VAL, 10, 0}),
     };
     const std::pair<double, double> widths[] = {{100, 100}, {0, 200}, {200, 0}, {0, 0}, {-50, 150}, {33.3, 0.1}, {900, 900}};
     for (const CGeBorder& border : borders)
