@@ -8,13 +8,13 @@
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "beam/logic/LiangLogic.h"
-#include "common/IdValueHash.h"
 #include "suite/base/CParms.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
+#include "suite/kernel/IdKeyedTable.h"
 #include "suite/kernel/SLPubFun.h"
 
 int BuildFloorNotation(AcDbDatabase* db,
@@ -27,14 +27,16 @@ int BuildFloorNotation(AcDbDatabase* db,
     SLPubFun::GetObjsOfClass(members, CKvAcLiang::desc(), beams);
     // One pass over the floor's beams: each support then reads the hits of its own beams. The
     // hits lie in one list, as positions in members, a beam's as the range [first, second) of it
-    // (each beam of the drawing is asked once), so no beam has a list of its own.
+    // (each beam of the drawing is asked once), so no beam has a list of its own. The ranges sit
+    // by the beams' own values in one open-addressed table, where the beams of a support, made
+    // one after another, are neighbours.
     std::vector<int> near;
-    CommonLogic::IdValueMap<std::pair<int, int>> hits;
+    tessarel::suite::kernel::IdKeyedTable<std::pair<int, int>> hits;
     hits.reserve(static_cast<std::size_t>(beams.length()));
     for (int b = 0; b < beams.length(); ++b) {
         const int first = static_cast<int>(near.size());
         if (SLPubFun::GetObjInPositions(beams[b], members, near, kFloorNotationTol))
-            hits.emplace(beams[b], std::make_pair(first, static_cast<int>(near.size())));
+            hits.insert(tessarel::suite::kernel::idKey(beams[b]), std::make_pair(first, static_cast<int>(near.size())));
     }
 
     CLiangLogic* logic = CLiangLogic::Instance();
@@ -57,10 +59,10 @@ int BuildFloorNotation(AcDbDatabase* db,
         related.removeAll();
         logic->GetLiang(zzId, own);
         for (int b = 0; b < own.length(); ++b) {
-            const auto found = hits.find(own[b]);
-            if (found == hits.end())
+            const std::pair<int, int>* found = hits.find(tessarel::suite::kernel::idKey(own[b]));
+            if (!found)
                 continue;
-            for (int k = found->second.first; k < found->second.second; ++k) {
+            for (int k = found->first; k < found->second; ++k) {
                 const int at = near[static_cast<std::size_t>(k)];
                 int& taker = takenBy[static_cast<std::size_t>(at)];
                 if (taker == i)
