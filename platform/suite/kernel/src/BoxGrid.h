@@ -1,7 +1,9 @@
 #pragma once
 // Small boxes put in one at a time, filed in a uniform grid of cells by their low corner. A box
 // put into a packed R-tree walks every level to choose its place and often splits a full node;
-// filing it here costs a few stores, and a query reads the cells its box reaches.
+// filing it here costs a few stores, and a query reads the cells its box reaches. Boxes spread
+// over a floor, filed at once cell by cell, answer a query in fewer steps than a packed tree's
+// walk of several levels.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -39,16 +41,54 @@ public:
     // way; else leaves it out and answers false.
     bool put(const Value& value)
     {
-        const double lx = lowX(value.first), ly = lowY(value.first);
-        const double wx = highX(value.first) - lx, wy = highY(value.first) - ly;
-        if (count_ == 0 || !std::isfinite(lx) || !std::isfinite(ly) || !(wx <= 2.0 * cell_) || !(wy <= 2.0 * cell_))
+        const std::size_t at = filingCell(value.first);
+        if (at == kOutside)
             return false;
-        const std::size_t at = cellOf(lx, x0_) * count_ + cellOf(ly, y0_);
         next_.push_back(heads_[at]);
         heads_[at] = static_cast<std::uint32_t>(values_.size());
         values_.push_back(value);
-        reachX_ = std::max(reachX_, wx);
-        reachY_ = std::max(reachY_, wy);
+        reachX_ = std::max(reachX_, highX(value.first) - lowX(value.first));
+        reachY_ = std::max(reachY_, highY(value.first) - lowY(value.first));
+        return true;
+    }
+
+    // Files a batch cell by cell, so that a query reads each cell's values one after another, and
+    // leaves in values those put would leave out. Nothing is filed, and false answered, when the
+    // batch crowds a few cells: when a value's cell would hold more than crowd values on the
+    // average over the values, a query near them would read them all.
+    bool putBatch(std::vector<Value>& values, double crowd)
+    {
+        std::vector<std::size_t> cellOfValue(values.size(), kOutside);
+        std::vector<std::uint32_t> counts(heads_.size(), 0);
+        std::size_t filed = 0;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (const std::size_t at = filingCell(values[i].first); at != kOutside) {
+                cellOfValue[i] = at;
+                ++counts[at];
+                ++filed;
+            }
+        double crowding = 0.0;
+        for (const std::uint32_t c : counts)
+            crowding += static_cast<double>(c) * c;
+        if (filed == 0 || crowding > crowd * static_cast<double>(filed))
+            return false;
+        // Each cell's values in turn, each cell's in the batch's order.
+        std::vector<std::size_t> next(counts.size() + 1, 0);
+        for (std::size_t c = 0; c < counts.size(); ++c)
+            next[c + 1] = next[c] + counts[c];
+        std::vector<std::size_t> order(filed);
+        std::vector<Value> left;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (cellOfValue[i] == kOutside)
+                left.push_back(values[i]);
+            else
+                order[next[cellOfValue[i]]++] = i;
+        }
+        values_.reserve(values_.size() + filed);
+        next_.reserve(next_.size() + filed);
+        for (const std::size_t i : order)
+            put(values[i]);
+        values.swap(left);
         return true;
     }
 
@@ -72,6 +112,18 @@ public:
 
 private:
     static constexpr std::uint32_t kNone = 0xffffffffu;
+    static constexpr std::size_t kOutside = ~std::size_t(0);
+
+    // The cell a key is filed in by its low corner; kOutside when it is not finite or spans more
+    // than two cells either way, or there are no cells.
+    std::size_t filingCell(const Key& k) const
+    {
+        const double lx = lowX(k), ly = lowY(k);
+        const double wx = highX(k) - lx, wy = highY(k) - ly;
+        if (count_ == 0 || !std::isfinite(lx) || !std::isfinite(ly) || !(wx <= 2.0 * cell_) || !(wy <= 2.0 * cell_))
+            return kOutside;
+        return cellOf(lx, x0_) * count_ + cellOf(ly, y0_);
+    }
 
     static double lowX(const Key& k) { return k.min_corner().template get<0>(); }
     static double lowY(const Key& k) { return k.min_corner().template get<1>(); }

@@ -49,6 +49,12 @@ constexpr std::size_t kNodeSize = 16;
 using Rtree = bgi::rtree<RtreeValue, bgi::linear<kNodeSize>>;
 // Entities told of at once from which the R-tree is packed anew rather than added to.
 constexpr std::size_t kPackedBatch = 256;
+// The floor's grid: boxes a cell on the average, cells along a side at most, and how many boxes
+// a box's cell may hold on the average over the boxes before the floor goes into the tree
+// instead (boxes spread at random over the cells give about one more than the average).
+constexpr std::size_t kFloorCellBoxes = 4;
+constexpr std::size_t kFloorGridSide = 1024;
+constexpr double kFloorGridCrowd = 8.0 * kFloorCellBoxes;
 
 // What a query reads of an entity, in one cache line.
 struct alignas(64) Entry {
@@ -168,6 +174,15 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     // filed by place instead of inserted into the floor's tree; they join it at the next packing,
     // made once they are half of what the trees hold.
     BoxGrid<Key, Slot> singles;
+    // The small boxes of the last packing, when they spread over the floor: filed by cell in
+    // place of the floor's tree (see pack).
+    BoxGrid<Key, Slot> floorGrid;
+    // Cells along each side for boxes at about perCell boxes a cell, at most most.
+    static std::size_t cellsPerSide(std::size_t boxes, std::size_t perCell, std::size_t most)
+    {
+        const double cells = std::ceil(std::sqrt(static_cast<double>(boxes) / static_cast<double>(perCell)));
+        return static_cast<std::size_t>(std::clamp(cells, 1.0, static_cast<double>(most)));
+    }
     std::map<const AcRxClass*, ClassList> byClass;
     std::map<int, PredicateSet> sets;
     // The entities put since the set furthest behind was last asked, asked again then by each set
@@ -233,7 +248,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     }
     std::size_t treeSize() const
     {
-        std::size_t size = rtree.size() + recent.size() + singles.size();
+        std::size_t size = rtree.size() + recent.size() + singles.size() + floorGrid.size();
         for (const Rtree& tree : longRtrees)
             size += tree.size();
         return size;
@@ -530,14 +545,23 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         const auto boxOfValue = [&](const RtreeValue& v) -> const Box& { return slots[v.second].box; };
         const auto longFrom =
             std::partition(values.begin(), values.end(), [&](const RtreeValue& v) { return !isLong(boxOfValue(v)); });
-        rtree = Rtree(values.begin(), longFrom);
-        // Cells as many as the floor's tree has nodes of boxes, so a cell holds about a node's
-        // boxes by the time the singles are half of the trees.
         const double side = values.empty() ? 0.0 : sideOf(floor);
-        const double cells = std::ceil(std::sqrt(static_cast<double>(longFrom - values.begin()) / kNodeSize));
-        const std::size_t count = static_cast<std::size_t>(std::clamp(cells, 1.0, 128.0));
-        singles.reset(values.empty() ? 0.0 : floor.min_corner().get<0>(), values.empty() ? 0.0 : floor.min_corner().get<1>(),
-                      side / static_cast<double>(count), count);
+        const double x0 = values.empty() ? 0.0 : floor.min_corner().get<0>();
+        const double y0 = values.empty() ? 0.0 : floor.min_corner().get<1>();
+        const std::size_t smallCount = static_cast<std::size_t>(longFrom - values.begin());
+        // Cells of a few boxes each: a query reads the cells its box reaches, each a run of
+        // values, where it walks several levels of nodes of the tree. Those the grid leaves out
+        // (wider than two cells), or all when the boxes crowd a few cells, go into the tree.
+        std::vector<RtreeValue> small(values.begin(), longFrom);
+        const std::size_t floorCells = cellsPerSide(smallCount, kFloorCellBoxes, kFloorGridSide);
+        floorGrid.reset(x0, y0, side / static_cast<double>(floorCells), floorCells);
+        if (!floorGrid.putBatch(small, kFloorGridCrowd))
+            floorGrid.reset(0.0, 0.0, 0.0, 0);
+        rtree = Rtree(small.begin(), small.end());
+        // Cells as many as the floor's tree would have nodes of boxes, so a cell holds about a
+        // node's boxes by the time the singles are half of the trees.
+        const std::size_t count = cellsPerSide(smallCount, kNodeSize, 128);
+        singles.reset(x0, y0, side / static_cast<double>(count), count);
         auto from = longFrom;
         for (std::size_t kind = 0; kind < kLongKinds; ++kind) {
             Rtree& tree = longRtrees[kind];
@@ -685,6 +709,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
             if (!tree->empty())
                 tree->query(bgi::intersects(shrinksLongWay(*tree) ? keyIn(*tree, q) : qKey), out);
         singles.query(qKey, [&](const RtreeValue& value) { out = value; });
+        floorGrid.query(qKey, [&](const RtreeValue& value) { out = value; });
         // Without values left behind the trees and the grid hold one value of each entity; else an
         // entity moved back to a box it had, or a value of a slot taken again, finds it twice.
         if (!ordered && stale == 0)

@@ -80,21 +80,74 @@ TEST(BoxGridTest, AnswersAsAnRtreeOfTheSameBoxes)
         box(2400, 2400, 2600, 2600), box(1400, 1400, 1600, 1600), box(1400, 3400, 1600, 3600), box(0, 0, 3000, 4000),
         box(-2e9, -2e9, 2e9, 2e9), box(1234.5, 2345.6, 1234.5, 2345.6), box(1201, 2201, 1202, 2202), box(1951, 2951, 1960, 2960),
         box(1050, 2050, 1050, 2050), box(1300, 2300, 1299, 2299)};
-    for (const Case& c : cases) {
-        Grid grid;
-        grid.reset(kX0, kY0, kCell, 10);
-        std::vector<Grid::Value> values;
-        for (const Key& b : c.boxes) {
-            const Grid::Value v(b, static_cast<int>(values.size()));
-            ASSERT_TRUE(grid.put(v)) << c.what << " " << values.size();
-            values.push_back(v);
+    // Filed one at a time, or as one batch cell by cell.
+    for (const bool batch : {false, true})
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (batch ? ", as a batch" : "");
+            Grid grid;
+            grid.reset(kX0, kY0, kCell, 10);
+            std::vector<Grid::Value> values;
+            for (const Key& b : c.boxes)
+                values.emplace_back(b, static_cast<int>(values.size()));
+            if (batch) {
+                std::vector<Grid::Value> left = values;
+                ASSERT_TRUE(grid.putBatch(left, 1e9)) << what;
+                EXPECT_TRUE(left.empty()) << what;
+            } else {
+                for (const Grid::Value& v : values)
+                    ASSERT_TRUE(grid.put(v)) << what << " " << v.second;
+            }
+            ASSERT_EQ(grid.size(), values.size());
+            for (std::size_t q = 0; q < std::size(queries); ++q)
+                EXPECT_EQ(gridAnswer(grid, queries[q]), treeAnswer(values, queries[q])) << what << ", query " << q;
+            for (const Grid::Value& v : values)
+                EXPECT_EQ(gridAnswer(grid, v.first), treeAnswer(values, v.first)) << what << ", query of box " << v.second;
         }
-        ASSERT_EQ(grid.size(), values.size());
-        for (std::size_t q = 0; q < std::size(queries); ++q)
-            EXPECT_EQ(gridAnswer(grid, queries[q]), treeAnswer(values, queries[q])) << c.what << ", query " << q;
-        for (const Grid::Value& v : values)
-            EXPECT_EQ(gridAnswer(grid, v.first), treeAnswer(values, v.first)) << c.what << ", query of box " << v.second;
+}
+
+// A batch files what put files and hands back the rest, in the batch's order; a batch that crowds
+// a few cells is refused whole.
+TEST(BoxGridTest, Batch_HandsBackWhatPutLeavesOut_RefusesACrowd)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Grid::Value> mixed = {
+        {box(1010, 2010, 1020, 2020), 0}, {box(1000, 2000, 1200.5, 2010), 1},     {box(1500, 2500, 1700, 2700), 2},
+        {box(1000, 2000, 1010, 2200.5), 3}, {Key(Point(-inf, 2000), Point(1000, 2010)), 4}, {box(500, 2500, 510, 2510), 5},
+    };
+    Grid grid;
+    grid.reset(kX0, kY0, kCell, 10);
+    std::vector<Grid::Value> left = mixed;
+    ASSERT_TRUE(grid.putBatch(left, 1e9));
+    std::vector<int> leftOut;
+    for (const Grid::Value& v : left)
+        leftOut.push_back(v.second);
+    EXPECT_EQ(leftOut, (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(gridAnswer(grid, box(-2e9, -2e9, 2e9, 2e9)), (std::vector<int>{0, 2, 5}));
+
+    // 40 boxes in one cell and 8 in cells of their own: a box's cell holds (40 * 40 + 8) / 48 =
+    // 33.5 on the average over the boxes, which a limit of 33.5 allows.
+    std::vector<Grid::Value> crowd;
+    for (int i = 0; i < 40; ++i)
+        crowd.emplace_back(box(1010 + i, 2010, 1011 + i, 2011), i);
+    for (int i = 0; i < 8; ++i)
+        crowd.emplace_back(box(1105 + 100 * (i % 4), 2305 + 100 * (i / 4), 1110 + 100 * (i % 4), 2310 + 100 * (i / 4)),
+                           40 + i);
+    for (const double limit : {8.0, 33.4}) {
+        Grid g;
+        g.reset(kX0, kY0, kCell, 10);
+        std::vector<Grid::Value> batch = crowd;
+        EXPECT_FALSE(g.putBatch(batch, limit)) << limit;
+        EXPECT_EQ(g.size(), 0u) << limit;
+        ASSERT_EQ(batch.size(), crowd.size()) << limit;
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            EXPECT_EQ(batch[i].second, crowd[i].second) << limit;
     }
+    Grid spread;
+    spread.reset(kX0, kY0, kCell, 10);
+    std::vector<Grid::Value> batch = crowd;
+    ASSERT_TRUE(spread.putBatch(batch, 33.5));
+    EXPECT_TRUE(batch.empty());
+    EXPECT_EQ(spread.size(), crowd.size());
 }
 
 TEST(BoxGridTest, LeavesOutWhatItCannotFile)
