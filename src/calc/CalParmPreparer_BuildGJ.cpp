@@ -150,10 +150,11 @@ CGJ_EntParm* CCalParmPreparer::CreateCalParm_GJ(int floorId, const AcDbObjectId&
             ownOutline = kept || AcEntPubFun::GetClosedBoundOf(*entity, outline) != 0;
         }
     }
-    if (parm->IsKindOf(CGJ_LiangParm::desc())) {
+    // The class answers as IsKindOf(CGJ_LiangParm::desc()) does, without making the names.
+    if (auto* beam = dynamic_cast<CGJ_LiangParm*>(parm.get())) {
         AcDbObjectId support;
         if (CommonLogic::GetLiangZZOfGroup(id, support) && !support.isNull())
-            static_cast<CGJ_LiangParm*>(parm.get())->m_zzHandle = support.handle();
+            beam->m_zzHandle = support.handle();
     }
 
     parm->m_handle = id.handle();

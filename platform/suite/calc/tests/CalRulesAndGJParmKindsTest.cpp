@@ -48,6 +48,9 @@ TEST(CSerializeGJParm, Create_TheKindOfTheComponentTypeOrNone)
         ASSERT_NE(parm, nullptr) << c.type;
         EXPECT_EQ(parm->GetParmClassName(), CString(c.kind)) << c.type;
         EXPECT_TRUE(parm->IsKindOf(CGJ_EntParm::desc()));
+        // The beam kind is told by its class as by its name.
+        EXPECT_EQ(dynamic_cast<CGJ_LiangParm*>(parm.get()) != nullptr, parm->IsKindOf(CGJ_LiangParm::desc()) != 0)
+            << c.type;
         EXPECT_EQ(parm->m_nAxis1, -1);
         EXPECT_TRUE(parm->m_strAxis.IsEmpty());
     }
