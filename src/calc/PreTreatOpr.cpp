@@ -43,17 +43,35 @@ int LineMemberBound(const AcDbObjectId& id, AcDbPolyline& outline)
     return has;
 }
 
-// What the id and point checks read of a member, in one open.
+// What the checks read of a member, in one open.
 struct CheckedMember {
     int comId = -1;
     int comtype = -1;
     int hasOutline = 0;
     AcDbPolyline outline;
+    // The id and point checks' answers on what was read (the point check's only where the id
+    // passes), and the self-crossing check's as the member stood then, when it was asked.
+    bool idValid = true;
+    bool point = false;
+    bool crossingRead = false;
+    bool crosses = false;
 };
+
+// Whether a member's outline as cut by other members crosses itself (an arc member's never does).
+bool actualOutlineCrosses(const CKvAcTrimableEnt& member)
+{
+    if (member.IsArc())
+        return false;
+    AcDbPolyline outline;
+    return member.GetBoundActual(outline) && OutlineSelfIntersects(outline);
+}
 
 // Reads the member for the id and point checks as they read it themselves; false when it cannot
 // be opened or its outline is only its operation's, which the checks then read on their own.
-bool readForChecks(const AcDbObjectId& id, CheckedMember& m)
+// check, called in the same open with what was read, answers the id and point checks and says
+// whether the self-crossing check is to be answered there too.
+template <class Check>
+bool readForChecks(const AcDbObjectId& id, CheckedMember& m, Check check)
 {
     const AcRxClass* cls = id.objectClass();
     const bool lineMember = cls && cls->isDerivedFrom(CKvAcLineEnt::desc());
@@ -69,6 +87,11 @@ bool readForChecks(const AcDbObjectId& id, CheckedMember& m)
         m.hasOutline = 1;
     else
         return false;
+    if (check(m)) {
+        const CKvAcTrimableEnt* trimmable = CKvAcTrimableEnt::cast(member);
+        m.crossingRead = true;
+        m.crosses = trimmable && actualOutlineCrosses(*trimmable);
+    }
     return true;
 }
 
@@ -92,28 +115,38 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
         if (isBeamSupport(id))
             continue;
         CheckedMember m;
-        const bool read = (checkComId || (m_flags & PreTreat_PointEnt)) && readForChecks(id, m);
-        if (checkComId && !(read ? IsComIdValid(floorId, m.comId, m.comtype) : IsComIdValid(floorId, id))) {
+        // A member that passes the id and point checks is read for the self-crossing check in the
+        // same open: that answer stands unless the tidying below changes the member.
+        const auto checks = [&](CheckedMember& read) {
+            read.idValid = !checkComId || IsComIdValid(floorId, read.comId, read.comtype);
+            read.point = read.idValid && (m_flags & PreTreat_PointEnt) &&
+                         (!read.hasOutline || IsPointOutline(read.outline, 1.0));
+            return (m_flags & PreTreat_SelfIntersect) && read.idValid && !read.point;
+        };
+        const bool read = (checkComId || (m_flags & PreTreat_PointEnt)) && readForChecks(id, m, checks);
+        if (checkComId && !(read ? m.idValid : IsComIdValid(floorId, id))) {
             removed.append(id);
             reasons.append(PreTreat_ComId);
             continue;
         }
         if ((m_flags & PreTreat_PointEnt) &&
-            (read ? !m.hasOutline || IsPointOutline(m.outline, 1.0) : IsPointEnt(id))) {
+            (read ? m.point : IsPointEnt(id))) {
             removed.append(id);
             reasons.append(PreTreat_PointEnt);
             continue;
         }
+        bool tidied = false;
         if (m_flags & PreTreat_TidyVertex)
-            TidyVertices(id);
+            tidied = TidyVertices(id) != 0;
         if (m_flags & PreTreat_TidyVertexByType) {
             // A suite entity's type is its component's, read in the open above.
             if (read)
-                TidyVerticesByComtype(id, m.comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(m.comId));
+                tidied |= TidyVerticesByComtype(id, m.comId == -1 ? -1 : CSLComponentManager::Instance()->GetComType(m.comId)) != 0;
             else
-                TidyVerticesByComtype(id);
+                tidied |= TidyVerticesByComtype(id) != 0;
         }
-        if ((m_flags & PreTreat_SelfIntersect) && IsOutlineSelfIntersect(id)) {
+        if ((m_flags & PreTreat_SelfIntersect) &&
+            (m.crossingRead && !tidied ? m.crosses : IsOutlineSelfIntersect(id) != 0)) {
             removed.append(id);
             reasons.append(PreTreat_SelfIntersect);
         }
@@ -178,9 +211,9 @@ int CPreTreatOpr::IsPointEnt(const AcDbObjectId& id) const
 }
 
 
-void CPreTreatOpr::TidyVertices(const AcDbObjectId& id) const
+int CPreTreatOpr::TidyVertices(const AcDbObjectId& id) const
 {
-    CGeLineOpr::Instance()->RemoveVertexNotNeed(id, 1.0, 1);
+    return CGeLineOpr::Instance()->RemoveVertexNotNeed(id, 1.0, 1);
 }
 
 int CPreTreatOpr::TidyVerticesByComtype(const AcDbObjectId& id) const
@@ -200,18 +233,11 @@ int CPreTreatOpr::TidyVerticesByComtype(const AcDbObjectId& id, int comtype) con
 
 int CPreTreatOpr::IsOutlineSelfIntersect(const AcDbObjectId& id) const
 {
-    AcDbPolyline outline;
-    {
-        CKvAcTrimableEnt* member = nullptr;
-        TKvAcDbOpenAcTion<CKvAcTrimableEnt> open;
-        if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
-            return 0;
-        if (member->IsArc())
-            return 0;
-        if (!member->GetBoundActual(outline))
-            return 0;
-    }
-    return OutlineSelfIntersects(outline) ? 1 : 0;
+    CKvAcTrimableEnt* member = nullptr;
+    TKvAcDbOpenAcTion<CKvAcTrimableEnt> open;
+    if (open.Open(member, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) != Acad::eOk)
+        return 0;
+    return actualOutlineCrosses(*member) ? 1 : 0;
 }
 
 void RemoveDuplicateInts(AcArray<int>& values)

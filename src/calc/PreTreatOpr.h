@@ -32,7 +32,8 @@ public:
     int LoadComponentTable();
     int IsComIdValid(int floorId, const AcDbObjectId& id) const;
     int IsPointEnt(const AcDbObjectId& id) const;
-    void TidyVertices(const AcDbObjectId& id) const;
+    // Both tidyings answer the number of vertices removed (the member is written when any is).
+    int TidyVertices(const AcDbObjectId& id) const;
     int TidyVerticesByComtype(const AcDbObjectId& id) const;
     int IsOutlineSelfIntersect(const AcDbObjectId& id) const;
 

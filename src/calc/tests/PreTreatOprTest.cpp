@@ -200,6 +200,78 @@ TEST_F(PreTreatOprTest, IdAndPointChecksOfTheListAgreeWithEachMembersOwnChecks)
     EXPECT_LT(expected.size(), static_cast<std::size_t>(members.length()) - 3);
 }
 
+// With every check on, the list takes out what each member's own checks take out, asked one by
+// one in the list's order with the member tidied before its self-crossing check: walls straight
+// and arced, with outlines as cut that cross themselves or not, as points, on this floor and the
+// next; padded slabs that are tidied; a support. Two like lists: one for each way of asking.
+TEST_F(PreTreatOprTest, EveryCheckOfTheListAgreesWithEachMembersOwnChecksInOrder)
+{
+    const int own = component(301);
+    const int upstairs = upstairsComponent(301);
+    const int slabs = component(702);
+    const auto makeList = [&] {
+        AcArray<AcDbObjectId> members;
+        for (int comId : {own, upstairs})
+            for (double len : {0.5, 4000.0})
+                for (double bulge : {0.0, 0.3})
+                    for (bool crossing : {false, true}) {
+                        const AcDbObjectId id = wall(comId, len, bulge, len > 1.0 ? 200.0 : 0.5);
+                        CKvAcTrimableEnt* member = nullptr;
+                        TKvAcDbOpenAcTion<CKvAcTrimableEnt> open;
+                        EXPECT_EQ(open.Open(member, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__), Acad::eOk);
+                        const double y = crossing ? 200.0 : 0.0;
+                        member->SetBoundActual(
+                            *polyline({{0, 0, 0}, {len, y, 0}, {len, 200.0 - y, 0}, {0, 200, 0}}, true));
+                        members.append(id);
+                    }
+        members.append(paddedArea(slabs));
+        members.append(paddedArea(component(1001)));
+        members.append(place<CKvAcLiangZZ>(-1, nullptr));
+        return members;
+    };
+    const AcArray<AcDbObjectId> listed = makeList();
+    const AcArray<AcDbObjectId> each = makeList();
+    check(listed);
+
+    CPreTreatOpr one;
+    ASSERT_EQ(one.LoadComponentTable(), 1);
+    std::vector<AcDbObjectId> expected;
+    std::vector<int> why;
+    for (int i = 0; i + 1 < each.length(); ++i) {
+        int reason = 0;
+        if (!one.IsComIdValid(floorId, each[i])) {
+            reason = CPreTreatOpr::PreTreat_ComId;
+        } else if (one.IsPointEnt(each[i])) {
+            reason = CPreTreatOpr::PreTreat_PointEnt;
+        } else {
+            one.TidyVertices(each[i]);
+            one.TidyVerticesByComtype(each[i]);
+            if (one.IsOutlineSelfIntersect(each[i]))
+                reason = CPreTreatOpr::PreTreat_SelfIntersect;
+        }
+        if (reason) {
+            expected.push_back(listed[i]);
+            why.push_back(reason);
+        }
+        EXPECT_EQ(vertexCount(listed[i]), vertexCount(each[i])) << i;
+    }
+    EXPECT_EQ(toVector(removed), expected);
+    EXPECT_EQ(toVector(reasons), why);
+    EXPECT_EQ(std::count(why.begin(), why.end(), CPreTreatOpr::PreTreat_SelfIntersect), 1);
+    EXPECT_GT(std::count(why.begin(), why.end(), CPreTreatOpr::PreTreat_PointEnt), 1);
+
+    // The self-crossing check alone reads each member on its own: every straight crossing wall.
+    CPreTreatOpr crossingOnly;
+    crossingOnly.SetFlags(CPreTreatOpr::PreTreat_SelfIntersect);
+    crossingOnly.Check(floorId, listed, removed, reasons);
+    expected.clear();
+    for (int i = 0; i < listed.length(); ++i)
+        if (one.IsOutlineSelfIntersect(listed[i]))
+            expected.push_back(listed[i]);
+    EXPECT_EQ(toVector(removed), expected);
+    EXPECT_EQ(expected.size(), 4u);
+}
+
 TEST_F(PreTreatOprTest, VerticesAreTidiedOnlyOnMembersThatStay)
 {
     const int own = component(702);
