@@ -71,11 +71,12 @@ void SortPairs(std::vector<std::pair<int, int>>& pairs, std::size_t boxes)
 
 // For each box the others it overlaps (touching counts), in list order. The boxes go into a grid
 // of cells as large as a typical box, a pair being kept only in the cell that holds the low
-// corner of its overlap, so the work grows with the boxes and their overlaps. A box much larger
-// than the cells (a mat under the floor) is tested against every box instead of filling cells.
+// corner of its overlap, so the work grows with the boxes and their overlaps. A box over many more
+// cells than a square of 16 (a mat under the floor) is tested against every box instead of
+// filling cells; a long thin one (a wall along the floor) fills its row of cells.
 Overlaps OverlappingBoxes(const std::vector<Box>& boxes)
 {
-    constexpr double kMaxCellsAcross = 16.0;
+    constexpr double kMaxCellsCovered = 16.0 * 16.0;
     Overlaps overlapping;
     overlapping.start.assign(boxes.size() + 1, 0);
     if (boxes.size() < 2)
@@ -108,8 +109,8 @@ Overlaps OverlappingBoxes(const std::vector<Box>& boxes)
     std::int64_t columns = 0, rows = 0;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Box& b = boxes[i];
-        const Cells c{cellX(b.x0), cellY(b.y0), cellX(b.x1), cellY(b.y1),
-                      b.x1 - b.x0 > kMaxCellsAcross * cell || b.y1 - b.y0 > kMaxCellsAcross * cell};
+        Cells c{cellX(b.x0), cellY(b.y0), cellX(b.x1), cellY(b.y1), false};
+        c.large = static_cast<double>(c.x1 - c.x0 + 1) * static_cast<double>(c.y1 - c.y0 + 1) > kMaxCellsCovered;
         cells.push_back(c);
         if (c.large) {
             large.push_back(static_cast<int>(i));

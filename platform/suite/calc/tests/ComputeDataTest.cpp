@@ -130,6 +130,29 @@ TEST_F(ComputeDataTest, RelationsAreWhatATestOfEveryPairFinds)
     EXPECT_GT(pairs, ids.size());
 }
 
+// Long thin members along and across a floor of small ones (walls over many cells of one row,
+// bands a little too wide or too long for their own row, a cross of two): the relations are what
+// a test of every pair finds.
+TEST_F(ComputeDataTest, LongThinMembersAcrossAFloorAreRelatedAsATestOfEveryPairFinds)
+{
+    std::vector<AcDbObjectId> ids;
+    for (int i = 0; i < 400; ++i)
+        ids.push_back(at((i % 20) * 150.0, (i / 20) * 150.0));
+    const struct {
+        double cx, cy, sizeX, sizeY;
+    } bands[] = {
+        {1500, 75, 3000, 20},   {1500, 1575, 3200, 40}, {75, 1500, 20, 3000},   {2925, 1500, 30, 3100},
+        {1500, 1500, 1800, 1800}, {1500, 2400, 2600, 300}, {600, 1500, 300, 2600}, {1500, 900, 40000, 10},
+    };
+    for (const auto& band : bands)
+        ids.push_back(builder.addColumn(-1, AcGePoint3d(band.cx, band.cy, 0), band.sizeX, band.sizeY));
+    CComputeData data;
+    update(data);
+    std::size_t pairs = 0;
+    expectEveryPair(data, ids, pairs);
+    EXPECT_GT(pairs, ids.size());
+}
+
 // Floors whose boxes fill their grid and floors with members far apart (a grid mostly empty): the
 // relations are what a test of every pair finds on each.
 TEST_F(ComputeDataTest, RelationsOnTightAndScatteredFloorsAreWhatATestOfEveryPairFinds)
