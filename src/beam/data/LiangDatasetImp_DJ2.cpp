@@ -123,7 +123,7 @@ void CLiangDatasetImp::FillKuaCLJJ2()
     static FieldColumn dj2Col(LiangPFKey::dj2);
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
         CStringArray widths, comIds;
-        if (!kvcommon::Split(m_pDataSet->GetAsString(dj2Col.Of(*m_pDataSet), r), L";", L"|", widths, comIds))
+        if (!kvcommon::Split(m_pDataSet->GetAsStringRef(dj2Col.Of(*m_pDataSet), r), L";", L"|", widths, comIds))
             continue;
         CString joined;
         for (INT_PTR i = 0; i < comIds.GetSize(); ++i) {

@@ -78,12 +78,13 @@ void CLiangDatasetImp::ConvertOldJYData()
         return;
     static FieldColumn ycCol(LiangPFKey::yc), ygCol(LiangPFKey::yg), jygjCol(LiangPFKey::jygj);
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
+        // A row without a haunch length has nothing to convert: its span is not read, nor are
+        // its texts copied.
+        if (_wtof(m_pDataSet->GetAsStringRef(ycCol.Of(*m_pDataSet), r).GetString()) <= 1.0)
+            continue;
         CString yc = m_pDataSet->GetAsString(ycCol.Of(*m_pDataSet), r);
         CString yg = m_pDataSet->GetAsString(ygCol.Of(*m_pDataSet), r);
         CString jygj = m_pDataSet->GetAsString(jygjCol.Of(*m_pDataSet), r);
-        // A row without a haunch length has nothing to convert: its span is not read.
-        if (_wtof(yc.GetString()) <= 1.0)
-            continue;
         double width = kDefaultWidth;
         {
             TKvAcDbOpenAcTion<CKvAcLiangZZ> open;

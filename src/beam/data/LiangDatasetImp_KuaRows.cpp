@@ -268,7 +268,7 @@ void CLiangDatasetImp::FillKuaCMLJ(int wrap)
         return;
     static FieldColumn cmljCol(LiangPFKey::cmlj);
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
-        if (!IsAutoValue(m_pDataSet->GetAsString(cmljCol.Of(*m_pDataSet), r)))
+        if (!IsAutoValue(m_pDataSet->GetAsStringRef(cmljCol.Of(*m_pDataSet), r)))
             continue;
         CString text;
         if (!ChangeRelativeImp::UpdateKuaCMLJ(m_zzId, r - 1, text))
