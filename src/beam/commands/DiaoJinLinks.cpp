@@ -105,14 +105,9 @@ void ReadDJLists(AcDbObjectId liangId, std::initializer_list<std::pair<int, AcDb
 {
     for (const auto& [slot, ids] : lists)
         ids->removeAll();
-    KVData_Im::CDataOP data(kLiangModel, KvFun::ent::GetDbFromId(liangId));
-    if (data.GetDataFromObj(liangId) != Acad::eOk)
-        return;
-    for (const auto& [slot, ids] : lists) {
-        AcDbObjectIdArray stored;
-        data.GetObjIdArr(slot, stored);
-        *ids = LiveIds(stored);
-    }
+    KVData_Im::CDataOP::GetObjIdArrsFromObj(kLiangModel, KvFun::ent::GetDbFromId(liangId), liangId, lists);
+    for (const auto& [slot, ids] : lists)
+        *ids = LiveIds(*ids);
 }
 
 } // namespace
@@ -208,11 +203,12 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
             GetDJOfLiang(mainLiang, kDJMainSlot, carriedByMain);
             // The secondary beam's record holds its own carried bars too: the build asks for them.
             ReadDJLists(secondaryLiang, {{kDJMainSlot, &carriedBySecondary}, {kDJSecondarySlot, &held}});
+            const bool linked = carriedByMain.contains(djId) && held.contains(djId);
             if (carried) {
-                (*carried)[mainLiang] = carriedByMain;
-                (*carried)[secondaryLiang] = carriedBySecondary;
+                (*carried)[mainLiang] = std::move(carriedByMain);
+                (*carried)[secondaryLiang] = std::move(carriedBySecondary);
             }
-            if (carriedByMain.contains(djId) && held.contains(djId))
+            if (linked)
                 continue;
         }
 

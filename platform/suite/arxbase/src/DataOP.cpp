@@ -298,19 +298,27 @@ Acad::ErrorStatus CDataOP::GetDataFromObj(const AcDbObject* object)
 int CDataOP::GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id, int slot,
                                 AcDbObjectIdArray& ids)
 {
+    return GetObjIdArrsFromObj(modelName, db, id, {{slot, &ids}});
+}
+
+int CDataOP::GetObjIdArrsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
+                                 std::initializer_list<std::pair<int, AcDbObjectIdArray*>> slots)
+{
     const AcDbObject* object = nullptr;
     if (ObjectAccess::readable(id, nullptr, object) != Acad::eOk)
         return 0;
-    bool found = false;
+    int found = 0;
     readRecord(*object, modelName, [&](const auto& chain) {
         // Only the slot's value a full read keeps is turned into ids.
-        const auto [kind, value] = lastValueOf(chain, slot);
-        if (kind == kIdArray) {
-            ids = idsOfArray(db ? db : object->database(), value);
-            found = true;
+        for (const auto& [slot, out] : slots) {
+            const auto [kind, value] = lastValueOf(chain, slot);
+            if (kind == kIdArray) {
+                *out = idsOfArray(db ? db : object->database(), value);
+                ++found;
+            }
         }
     });
-    return found ? 1 : 0;
+    return found;
 }
 
 int CDataOP::GetObjIdsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,

@@ -359,9 +359,10 @@ void ObjectData::AskRandomRecords(const wchar_t* model, unsigned seed, Ask ask)
     }
 }
 
-// One slot's id array read alone answers what the whole record's load and the slot's getter
-// answer: on random chains of every slot kind, slots written twice, counts past the chain's end,
-// items out of place, an unknown kind, no version; on objects without a record or a dictionary.
+// One slot's id array read alone, or with another slot's in one read, answers what the whole
+// record's load and the slots' getters answer: on random chains of every slot kind, slots written
+// twice, counts past the chain's end, items out of place, an unknown kind, no version; on objects
+// without a record or a dictionary.
 TEST_F(ObjectData, OneSlotsIdArrayReadAlone_IsTheWholeRecordsSlot)
 {
     const wchar_t* model = L"BanJinOfGjModel";
@@ -378,6 +379,19 @@ TEST_F(ObjectData, OneSlotsIdArrayReadAlone_IsTheWholeRecordsSlot)
                     << "round " << round << " slot " << slot;
                 EXPECT_EQ(got, expected) << "round " << round << " slot " << slot;
                 arrays += held;
+                // With another slot, or the same one again, in one read.
+                for (const int other : {(slot + 2) % 5, slot}) {
+                    AcDbObjectIdArray otherExpected, both[2];
+                    otherExpected.append(m_erased);
+                    both[0].append(m_erased);
+                    both[1].append(m_erased);
+                    const int otherHeld = whole.GetObjIdArr(other, otherExpected);
+                    EXPECT_EQ(CDataOP::GetObjIdArrsFromObj(model, within, asked, {{slot, &both[0]}, {other, &both[1]}}),
+                              held + otherHeld)
+                        << "round " << round << " slots " << slot << " " << other;
+                    EXPECT_EQ(both[0], expected) << "round " << round << " slot " << slot;
+                    EXPECT_EQ(both[1], otherExpected) << "round " << round << " slot " << other;
+                }
             }
     });
     EXPECT_GT(arrays, 300) << "most rounds hold id arrays";

@@ -37,6 +37,10 @@ public:
     // record holds an id array at the slot; otherwise 0 and ids stays as it was.
     static int GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id, int slot,
                                   AcDbObjectIdArray& ids);
+    // The same for several slots at once: for each (slot, ids), what GetDataFromObj and then
+    // GetObjIdArr(slot, *ids) give. Answers how many of the slots held an id array.
+    static int GetObjIdArrsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
+                                   std::initializer_list<std::pair<int, AcDbObjectIdArray*>> slots);
     // The ids of id slots of the object's record of the model, read at once without loading the
     // other slots: for each (slot, id), what GetDataFromObj and then GetObjId(slot, *id) give.
     // Answers how many of the slots held an id.
