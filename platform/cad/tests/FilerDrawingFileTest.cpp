@@ -58,6 +58,17 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+// Each object's record as its line of a saved document gives it, without the indent and comma.
+std::vector<std::string> objectRecords(const std::string& document)
+{
+    std::istringstream text(document);
+    std::vector<std::string> records;
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("  {\"class\":", 0) == 0)
+            records.push_back(line.substr(2, line.back() == ',' ? line.size() - 3 : std::string::npos));
+    return records;
+}
+
 } // namespace
 
 // An entity of a module class: one versioned value after the entity's own. A version above 1
@@ -415,13 +426,9 @@ TEST_F(DrawingFileTest, Save_EachObjectLineIsTheSerializersFormOfItsRecord)
     ASSERT_NO_FATAL_FAILURE(
         filertest::addHardToFileContents(db.get(), L"KV_\"轴网\"\t", L"say \"hi\"\\\n", 0.1));
     ASSERT_EQ(db->saveAs(folder.wfile("a.dwg").c_str()), Acad::eOk);
-    std::istringstream text(readText(folder.file("a.dwg")));
     int objects = 0;
     bool sawErased = false;
-    for (std::string line; std::getline(text, line);) {
-        if (line.rfind("  {\"class\":", 0) != 0)
-            continue;
-        line = line.substr(2, line.back() == ',' ? line.size() - 3 : std::string::npos);
+    for (const std::string& line : objectRecords(readText(folder.file("a.dwg")))) {
         const nlohmann::json record = nlohmann::json::parse(line);
         EXPECT_EQ(record.dump(), line);
         sawErased = sawErased || record.value("erased", false);
@@ -451,13 +458,10 @@ TEST_F(DrawingFileTest, Save_EachRecordsHeadIsTheSerializersFormOfTheObjectsClas
         std::snprintf(text, sizeof text, "%llX", static_cast<unsigned long long>(value));
         return std::string(text);
     };
-    std::istringstream text(readText(folder.file("a.dwg")));
     std::size_t longest = 0;
     bool sawNullOwner = false, sawErased = false;
-    for (std::string line; std::getline(text, line);) {
-        if (line.rfind("  {\"class\":", 0) != 0)
-            continue;
-        const nlohmann::json record = nlohmann::json::parse(line.substr(2, line.back() == ',' ? line.size() - 3 : std::string::npos));
+    for (const std::string& line : objectRecords(readText(folder.file("a.dwg")))) {
+        const nlohmann::json record = nlohmann::json::parse(line);
         std::uint64_t handle = 0;
         ASSERT_TRUE(tessarel::cad::handleFromHex(record.at("handle").get<std::string>(), handle)) << line;
         AcDbObjectId id;
@@ -475,12 +479,63 @@ TEST_F(DrawingFileTest, Save_EachRecordsHeadIsTheSerializersFormOfTheObjectsClas
         std::string expected = head.dump();
         expected.back() = ',';
         expected += "\"values\":[";
-        EXPECT_EQ(line.substr(2, expected.size()), expected);
+        EXPECT_EQ(line.substr(0, expected.size()), expected);
         longest = std::max(longest, hex(handle).size());
     }
     EXPECT_EQ(longest, 16u);
     EXPECT_TRUE(sawNullOwner);
     EXPECT_TRUE(sawErased);
+}
+
+// Objects are saved in handle order wherever the database keeps their handles: a run from the
+// seed, handles far above it, and a far handle that the run then grows past, which the database
+// gives after the run's. The rule: the database's handles of objects, in order.
+TEST_F(DrawingFileTest, Save_ObjectsComeInHandleOrderWhereverTheirHandlesAreKept)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::uint64_t> far;   // attached first
+        std::uint64_t runFrom, runTo = 0; // then attached one after another, [runFrom, runTo)
+    };
+    const Case cases[] = {
+        {"a run from the seed", {}, 0x400, 0x500},
+        {"handles far above the run", {std::uint64_t{1} << 40, (std::uint64_t{1} << 40) + 1, std::uint64_t{1} << 62}, 0x400, 0x500},
+        {"a far handle the run grows past", {0x1C40}, 0x400, 0x1D00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbDatabase drawing;
+        // What the new drawing holds, then what is attached.
+        std::vector<std::uint64_t> expected;
+        for (std::uint64_t h = 1; h < drawing.handseed().value(); ++h) {
+            AcDbObjectId id;
+            AcDbObject* object = nullptr;
+            if (drawing.getAcDbObjectId(id, false, AcDbHandle(h)) == Acad::eOk &&
+                acdbOpenAcDbObject(object, id, AcDb::kForRead, true) == Acad::eOk) {
+                expected.push_back(h);
+                object->close();
+            }
+        }
+        std::vector<std::uint64_t> handles = c.far;
+        for (std::uint64_t h = c.runFrom; h < c.runTo; ++h)
+            if (std::find(c.far.begin(), c.far.end(), h) == c.far.end())
+                handles.push_back(h);
+        for (const std::uint64_t h : handles) {
+            AcDbObjectId id;
+            ASSERT_EQ(tessarel::cad::ObjectAccess::attachObject(&drawing, new AcDbXrecord, AcDbHandle(h), id), Acad::eOk) << h;
+            expected.push_back(h);
+        }
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(drawing.saveAs(folder.wfile("ordered.dwg").c_str()), Acad::eOk);
+        std::vector<std::uint64_t> saved;
+        for (const std::string& line : objectRecords(readText(folder.file("ordered.dwg")))) {
+            const nlohmann::json record = nlohmann::json::parse(line);
+            std::uint64_t handle = 0;
+            ASSERT_TRUE(tessarel::cad::handleFromHex(record.at("handle").get<std::string>(), handle)) << line;
+            saved.push_back(handle);
+        }
+        EXPECT_EQ(saved, expected);
+    }
 }
 
 // A reader takes the document's members in any order: objects before the classes and header

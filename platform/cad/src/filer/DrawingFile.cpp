@@ -4,6 +4,7 @@
 // dwgOutFields wrote. Reading builds the objects back through dwgInFields into a scratch database
 // (DrawingDirectReader.cpp, DrawingGeneralReader.cpp) and takes its contents over only when the
 // whole file has been read.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -175,7 +176,14 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
         if (stub->object)
             stubs.emplace_back(handle, stub.get());
     }
-    tessarel::cad::sortByHandle(stubs);
+    // The table gives the stubs of its blocks in handle order, then those it keeps apart in handle
+    // order: two runs, merged where the second falls among the first.
+    auto byHandle = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const auto apart = std::is_sorted_until(stubs.begin(), stubs.end(), byHandle);
+    if (std::is_sorted(apart, stubs.end(), byHandle))
+        std::inplace_merge(stubs.begin(), apart, stubs.end(), byHandle);
+    else
+        tessarel::cad::sortByHandle(stubs);
 
     // The classes come first in the file: known from the objects themselves, without filing them.
     std::map<std::wstring, FiledClassInfo> classes;
