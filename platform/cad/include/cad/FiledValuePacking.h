@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "cad/FiledValue.h"
 
@@ -23,6 +25,21 @@ FiledValues unpackFiledValues(std::string_view packed);
 // take() answers the bytes in a text of their own size.
 class PackedBytes {
 public:
+    PackedBytes() = default;
+    // The bytes moved from are the new owner's; the one moved from holds none.
+    PackedBytes(PackedBytes&& other) noexcept
+        : bytes_(std::move(other.bytes_)), next_(std::exchange(other.next_, nullptr)),
+          end_(std::exchange(other.end_, nullptr))
+    {
+    }
+    PackedBytes& operator=(PackedBytes&& other) noexcept
+    {
+        bytes_ = std::move(other.bytes_);
+        next_ = std::exchange(other.next_, nullptr);
+        end_ = std::exchange(other.end_, nullptr);
+        return *this;
+    }
+
     // Each value is its kind, a byte naming its parts that are not empty or zero (a real counts as
     // zero only with every bit clear, so -0.0 is kept), then those parts in order.
     enum Part : unsigned char { kInteger = 1, kReal0 = 2, kReal1 = 4, kReal2 = 8, kText = 16, kBytes = 32 };
@@ -73,16 +90,10 @@ public:
     {
         char* at = room(2 + 3 * sizeof(double));
         at[0] = static_cast<char>(kind);
-        unsigned char parts = 0;
         char* next = at + 2;
-        const double real[3] = {x, y, z};
-        for (int r = 0; r < 3; ++r) {
-            if (isPart(real[r])) {
-                parts = static_cast<unsigned char>(parts | (kReal0 << r));
-                std::memcpy(next, &real[r], sizeof(double));
-                next += sizeof(double);
-            }
-        }
+        unsigned char parts = putPart(next, x, kReal0);
+        parts |= putPart(next, y, kReal1);
+        parts |= putPart(next, z, kReal2);
         at[1] = static_cast<char>(parts);
         used(next);
     }
@@ -90,25 +101,37 @@ public:
     // Where at least `bound` bytes may be written.
     char* room(std::size_t bound)
     {
-        if (bytes_.size() - used_ < bound)
+        if (static_cast<std::size_t>(end_ - next_) < bound)
             grow(bound);
-        return bytes_.data() + used_;
+        return next_;
     }
     // Marks the bytes up to end as written.
-    void used(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
+    void used(char* end) { next_ = end; }
     std::string take();
     // Forgets the bytes written, keeping the room.
-    void clear() { used_ = 0; }
+    void clear() { next_ = bytes_.get(); }
     // The bytes written so far; forgetting those from `size` on.
-    std::size_t size() const { return used_; }
-    std::string_view view() const { return std::string_view(bytes_.data(), used_); }
-    void truncate(std::size_t size) { used_ = std::min(used_, size); }
+    std::size_t size() const { return static_cast<std::size_t>(next_ - bytes_.get()); }
+    std::string_view view() const { return std::string_view(bytes_.get(), size()); }
+    void truncate(std::size_t size) { next_ = bytes_.get() + std::min(this->size(), size); }
 
 private:
+    // Writes the real at next, moving past it, when it is a part; answers its bit then, else none.
+    static unsigned char putPart(char*& next, double real, Part part)
+    {
+        if (!isPart(real))
+            return 0;
+        std::memcpy(next, &real, sizeof real);
+        next += sizeof real;
+        return part;
+    }
     void grow(std::size_t bound);
 
-    std::string bytes_;
-    std::size_t used_ = 0;
+    // The room, written up to next_; end_ is where it ends. Kept as pointers: every value asks
+    // for room and marks what it used.
+    std::unique_ptr<char[]> bytes_;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
 };
 
 } // namespace tessarel::cad

@@ -84,13 +84,21 @@ void PackedBytes::put(const FiledValue& v)
 void PackedBytes::grow(std::size_t bound)
 {
     constexpr std::size_t kFirst = 2048;
-    bytes_.resize(std::max({bytes_.size() * 2, used_ + bound, kFirst}));
+    const std::size_t used = size();
+    const std::size_t capacity = static_cast<std::size_t>(end_ - bytes_.get());
+    const std::size_t grown = std::max({capacity * 2, used + bound, kFirst});
+    auto bytes = std::make_unique_for_overwrite<char[]>(grown);
+    if (used > 0)
+        std::memcpy(bytes.get(), bytes_.get(), used);
+    bytes_ = std::move(bytes);
+    next_ = bytes_.get() + used;
+    end_ = bytes_.get() + grown;
 }
 
 std::string PackedBytes::take()
 {
-    std::string packed(bytes_.data(), used_);
-    used_ = 0;
+    std::string packed(view());
+    clear();
     return packed;
 }
 
