@@ -75,6 +75,9 @@ void ProjectDataCache::load(StatementCache& statements)
                                     st.columnText(4)};
             m_components.emplace(c.id, c);
         }
+        m_componentAt.clear();
+        for (const auto& [id, component] : m_components)
+            indexComponent(component);
     }
     {
         SqliteStatement st(statements,
@@ -130,7 +133,27 @@ void ProjectDataCache::reloadFloor(StatementCache& statements, int floorId)
 
 const ComponentRecord* ProjectDataCache::component(int comId) const
 {
+    if (comId >= 0 && static_cast<std::size_t>(comId) < m_componentAt.size())
+        return m_componentAt[static_cast<std::size_t>(comId)];
     return recordOf(m_components, comId);
+}
+
+void ProjectDataCache::indexComponent(const ComponentRecord& component)
+{
+    // A sparse id (far past the others) stays out of the index, which would grow with it.
+    constexpr std::size_t kSlack = 1024;
+    if (component.id < 0 || static_cast<std::size_t>(component.id) >= 2 * m_components.size() + kSlack)
+        return;
+    const auto at = static_cast<std::size_t>(component.id);
+    if (at >= m_componentAt.size()) {
+        // The slots it gains take the components the map holds there (sparse ones left out before).
+        const std::size_t from = m_componentAt.size();
+        m_componentAt.resize(at + 1, nullptr);
+        for (auto it = m_components.lower_bound(static_cast<int>(from));
+             it != m_components.end() && static_cast<std::size_t>(it->first) < at; ++it)
+            m_componentAt[static_cast<std::size_t>(it->first)] = &it->second;
+    }
+    m_componentAt[at] = &component;
 }
 
 std::vector<ComponentRecord> ProjectDataCache::components() const
@@ -138,7 +161,10 @@ std::vector<ComponentRecord> ProjectDataCache::components() const
     return recordsOf(m_components);
 }
 
-void ProjectDataCache::putComponent(const ComponentRecord& component) { m_components[component.id] = component; }
+void ProjectDataCache::putComponent(const ComponentRecord& component)
+{
+    indexComponent(m_components[component.id] = component);
+}
 
 void ProjectDataCache::reloadAttributes(StatementCache& statements, int comId)
 {

@@ -67,6 +67,10 @@ private:
 
     std::map<int, FloorRecord> m_floors;
     std::map<int, ComponentRecord> m_components;
+    // The components by id, for the reads that ask for one at a time: the ids are the table's row
+    // ids, small and dense. Ids past its end (or below zero) are looked up in the map.
+    std::vector<const ComponentRecord*> m_componentAt;
+    void indexComponent(const ComponentRecord& component);
     std::unordered_map<int, Attributes> m_attributes;
     std::unordered_map<int, LayerInfoRecord> m_layers;
     std::unordered_map<int, std::vector<DefaultParmRecord>> m_defaultParms;

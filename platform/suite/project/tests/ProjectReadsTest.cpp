@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "ProjectFolder.h"
 #include "suite/project/ProjectDb.h"
 
@@ -227,6 +229,54 @@ TEST(ProjectReads, ReadQuery_RefusesAWrite)
     EXPECT_EQ(db->dataGeneration(), generation);
     db.reset();
     EXPECT_EQ(ProjectDb::open(dir.path())->component(beam)->type, 101);
+}
+
+// A component is found by its id as the table's own row says, wherever the id lies: below zero,
+// among the others, just past them and far past them (rows another program put in), before and
+// after a removal, additions past the far one and a reopen.
+TEST(ProjectReads, Components_FoundByIdAsTheTableHoldsTheirRows)
+{
+    ProjectFolder dir;
+    auto db = ProjectDb::create(dir.path());
+    for (int i = 0; i < 6; ++i)
+        db->addComponent({0, 101 + i, 1, L"C" + std::to_wstring(i), L""});
+    db.reset();
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.path() / ProjectDb::kFileName).c_str(), &raw), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw,
+                               "INSERT INTO components (id, type, floor_id, name, remark) VALUES "
+                               "(5000, 301, 1, 'far', ''), (9, 302, 1, 'near', '')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    db = ProjectDb::open(dir.path());
+    const auto expectAsTheTable = [&](const char* when) {
+        for (int id : {-5, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1000, 1033, 1034, 4999, 5000, 5001, 5002, 5003,
+                       100000}) {
+            std::vector<std::wstring> columns;
+            std::vector<std::vector<std::optional<std::wstring>>> rows;
+            const std::string sql = "SELECT type, name FROM components WHERE id = " + std::to_string(id);
+            ASSERT_TRUE(db->readQuery(sql.c_str(), columns, rows));
+            const ComponentRecord* found = db->findComponent(id);
+            ASSERT_EQ(found != nullptr, !rows.empty()) << when << ", id " << id;
+            if (found) {
+                EXPECT_EQ(std::to_wstring(found->type), rows[0][0]) << when << ", id " << id;
+                EXPECT_EQ(found->name, rows[0][1]) << when << ", id " << id;
+                EXPECT_EQ(found->id, id);
+            }
+        }
+    };
+    expectAsTheTable("reopened");
+    EXPECT_TRUE(db->removeComponent(3));
+    expectAsTheTable("after a removal");
+    EXPECT_EQ(db->addComponent({0, 401, 1, L"after far", L""}), 5001);
+    EXPECT_EQ(db->addComponent({0, 402, 1, L"after that", L""}), 5002);
+    expectAsTheTable("after additions");
+    db.reset();
+    db = ProjectDb::open(dir.path());
+    expectAsTheTable("reopened again");
 }
 
 TEST(ProjectReads, Generations_DifferBetweenProjects)
