@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -431,6 +432,41 @@ TEST(FilerValueListTest, DrawingFileForm_TextsOfEveryLengthWrittenStraightAreThe
     const std::string listed = listedText(list);
     EXPECT_GT(straight.size(), 20u * 4096);
     EXPECT_EQ(straight, listed);
+}
+
+// Text taken away each time gathered text reaches it (at every time, or once it holds a few
+// kilobytes), over values that gather and texts too long to: what was taken and what is left
+// make the text written with nothing taken.
+TEST(FilerValueListTest, DrawingFileForm_TextTakenAwayAsItIsAppendedIsTheTextWrittenWhole)
+{
+    const std::wstring longText(300, L'梁');
+    auto writeValues = [&longText](AcDbDwgFiler& f) {
+        for (int i = 0; i < 3000; ++i) {
+            f.writePoint3d(AcGePoint3d(i / 3.0, -i, 0));
+            f.writeInt32(i);
+            if (i % 100 == 0)
+                f.writeString(longText);
+        }
+    };
+    std::string whole;
+    {
+        tessarel::cad::DrawingFileFiler filer(whole);
+        writeValues(filer);
+    }
+    for (const std::size_t takenFrom : {std::size_t{0}, std::size_t{5000}}) {
+        SCOPED_TRACE(takenFrom);
+        std::string out, taken;
+        const std::function<void()> take = [&] {
+            if (out.size() >= takenFrom)
+                taken += std::exchange(out, std::string());
+        };
+        {
+            tessarel::cad::DrawingFileFiler filer(out, nullptr, &take);
+            writeValues(filer);
+        }
+        EXPECT_GT(taken.size(), whole.size() / 2);
+        EXPECT_EQ(taken + out, whole);
+    }
 }
 
 TEST(FilerValueListTest, DrawingFileForm_RefusesValuesThatDoNotFitTheirKind)

@@ -5,6 +5,7 @@
 // no values, so it reads nothing back.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,15 +53,18 @@ public:
         std::vector<Slot> slots_ = std::vector<Slot>(kPlaces);
     };
 
-    explicit DrawingFileFiler(std::string& out, Memo* memo = nullptr)
-        : ValueListFiler({}, AcDb::kFileFiler, {}), out_(out), memo_(memo)
+    // `appended`, when given, is called each time gathered text reaches `out`, which it may take
+    // away: an object of many values (a block of every entity's id) goes on in pieces.
+    explicit DrawingFileFiler(std::string& out, Memo* memo = nullptr, const std::function<void()>* appended = nullptr)
+        : ValueListFiler({}, AcDb::kFileFiler, {}), out_(out), memo_(memo), appended_(appended)
     {
     }
-    ~DrawingFileFiler() override { flush(); }
+    // What gathered reaches the text; nothing is handed on from here.
+    ~DrawingFileFiler() override { out_.append(gathered_, static_cast<std::size_t>(end_ - gathered_)); }
     DrawingFileFiler(const DrawingFileFiler&) = delete;
     DrawingFileFiler& operator=(const DrawingFileFiler&) = delete;
 
-    // Appends what gathered to the text.
+    // Appends what gathered to the text, then tells `appended`.
     void flush();
 
     // Numbers and texts are put straight, not through the value list's append functions.
@@ -97,6 +101,7 @@ private:
 
     std::string& out_;
     Memo* memo_ = nullptr;
+    const std::function<void()>* appended_ = nullptr;
     std::size_t place_ = 0;
     bool first_ = true;
     char gathered_[4096];

@@ -165,8 +165,9 @@ private:
 };
 
 // Writes the document object by object, each filed just before it is written, so that no second
-// copy of the drawing is held; after each object, `written` may take the text so far away. One
-// line for each class and each object, so that a drawing reads (and compares) object by object.
+// copy of the drawing is held; after each object, and as the values of one are gathered, `written`
+// may take the text so far away. One line for each class and each object, so that a drawing reads
+// (and compares) object by object.
 Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::function<void()>& written)
 {
     DatabaseState& state = ObjectAccess::state(db);
@@ -251,7 +252,7 @@ Acad::ErrorStatus writeDocument(AcDbDatabase* db, std::string& out, const std::f
         out += first ? "\n  {\"class\":" : ",\n  {\"class\":";
         out += *quoted;
         out += RecordHeadRest(stub->erased, handle, object->ownerId()).text();
-        tessarel::cad::DrawingFileFiler filer(out, &memo);
+        tessarel::cad::DrawingFileFiler filer(out, &memo, &written);
         Acad::ErrorStatus es = object->dwgOutFields(&filer);
         if (es == Acad::eOk)
             es = filer.filerStatus();

@@ -15,6 +15,8 @@ void DrawingFileFiler::flush()
 {
     out_.append(gathered_, static_cast<std::size_t>(end_ - gathered_));
     end_ = gathered_;
+    if (appended_)
+        (*appended_)();
 }
 
 // Out of the way of the writes, so that each keeps to a few registers and saves none.
