@@ -388,16 +388,18 @@ void CAutoBuildDiaoJin::FindCrossingDJPos(NearPairs& near, int gzzBlocks, CArray
         const AcDbObjectId a = pair.a, b = pair.b;
         for (int i = pair.firstCrossing; i < pair.firstCrossing + pair.crossingCount; ++i) {
             const AcGePoint3d& pt = near.crossings[static_cast<std::size_t>(i)];
-            // IsValidDJPos, its first test's answer kept with the crossing.
-            auto isValid = [&](AcDbObjectId mainLiang, AcDbObjectId secondaryLiang) {
-                signed char& blocked = near.blocked[static_cast<std::size_t>(i)];
-                if (blocked < 0)
-                    blocked = IsInZhuOrQiang(pt, gzzBlocks) ? 1 : 0;
-                return blocked == 0 && IsValidOffBlocking(mainLiang, secondaryLiang, pt);
+            // IsValidDJPos, its first test's answer kept with the crossing. The repeat test and
+            // the others only answer: the crossings of the nodes, inside columns, are passed over
+            // before the repeats are looked up.
+            auto blocked = [&] {
+                signed char& known = near.blocked[static_cast<std::size_t>(i)];
+                if (known < 0)
+                    known = IsInZhuOrQiang(pt, gzzBlocks) ? 1 : 0;
+                return known == 1;
             };
-            if ((pair.carries & kACarriesB) && !repeats.Repeats(a, b, pt) && isValid(a, b))
+            if ((pair.carries & kACarriesB) && !blocked() && !repeats.Repeats(a, b, pt) && IsValidOffBlocking(a, b, pt))
                 repeats.Keep(list, {pt, BGOpr::GetDiBGAtPoint(b, pt, 0), a, b});
-            if ((pair.carries & kBCarriesA) && !repeats.Repeats(b, a, pt) && isValid(b, a))
+            if ((pair.carries & kBCarriesA) && !blocked() && !repeats.Repeats(b, a, pt) && IsValidOffBlocking(b, a, pt))
                 repeats.Keep(list, {pt, BGOpr::GetDiBGAtPoint(a, pt, 0), b, a});
         }
     }
