@@ -1,11 +1,19 @@
 #include "suite/dataset/NDataModelDataSet.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace {
 // Lists from this many fields on answer a name by a look-up instead of a walk.
 constexpr std::size_t kIndexedFields = 16;
+
+std::uint64_t newListSerial()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
 } // namespace
 
 const std::vector<NDataModelBaseDataSet::Field>& NDataModelBaseDataSet::Fields() const
@@ -16,10 +24,12 @@ const std::vector<NDataModelBaseDataSet::Field>& NDataModelBaseDataSet::Fields()
 
 std::vector<NDataModelBaseDataSet::Field>& NDataModelBaseDataSet::OwnFields()
 {
-    if (!m_fields)
+    if (!m_fields) {
         m_fields = std::make_shared<FieldList>();
-    else if (m_fields.use_count() > 1)
-        m_fields = std::make_shared<FieldList>(FieldList{m_fields->fields, {}});
+        m_fields->serial = newListSerial();
+    } else if (m_fields.use_count() > 1) {
+        m_fields = std::make_shared<FieldList>(FieldList{m_fields->fields, {}, newListSerial()});
+    }
     // The names may move: the look-up is made again when next asked.
     m_fields->byName.clear();
     return m_fields->fields;

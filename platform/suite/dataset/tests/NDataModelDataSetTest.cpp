@@ -1299,3 +1299,38 @@ TEST(NDataModelDataSet, AWholeWrittenAgainAfterOtherTexts_ReadsItsDigits)
 }
 
 } // namespace
+
+namespace {
+
+// A list of fields keeps its number while it only grows; copies share it until one changes its
+// fields, which then has a number of its own; no other list ever has it.
+TEST(NDataModelDataSet, FieldsSerial_IsSharedByCopiesUntilOneChangesItsFields)
+{
+    NDataModelDataSet empty;
+    EXPECT_EQ(empty.GetFieldsSerial(), 0u);
+    NDataModelDataSet set = makeSet();
+    const std::uint64_t first = set.GetFieldsSerial();
+    EXPECT_NE(first, 0u);
+    set.AddField(L"more", NFIELD_TEXT, 0);
+    EXPECT_EQ(set.GetFieldsSerial(), first);
+    EXPECT_EQ(set.GetFieldName(0), CString(L"id"));
+    std::unique_ptr<NDataModelDataSet> copy(set.Clone());
+    EXPECT_EQ(copy->GetFieldsSerial(), first);
+    copy->AddField(L"copied", NFIELD_TEXT, 0);
+    EXPECT_NE(copy->GetFieldsSerial(), first);
+    EXPECT_EQ(set.GetFieldsSerial(), first);
+    EXPECT_EQ(set.GetFieldCount(), 4);
+    NDataModelDataSet keyed = set;
+    keyed.SetFieldPK(1);
+    EXPECT_NE(keyed.GetFieldsSerial(), first);
+    EXPECT_NE(keyed.GetFieldsSerial(), copy->GetFieldsSerial());
+    EXPECT_FALSE(set.IsFieldPK(1));
+    std::vector<std::uint64_t> seen = {first, copy->GetFieldsSerial(), keyed.GetFieldsSerial()};
+    for (int i = 0; i < 4; ++i) {
+        const std::uint64_t made = makeSet().GetFieldsSerial();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), made), 0) << i;
+        seen.push_back(made);
+    }
+}
+
+} // namespace

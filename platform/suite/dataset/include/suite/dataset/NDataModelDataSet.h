@@ -36,6 +36,10 @@ public:
     int GetColNum(const CString& name) const;
     int SetFieldPK(int col, int isKey = 1); // 1 when the position exists
     int IsFieldPK(int col) const;
+    // The number of the table's list of fields, which its copies share until one of them changes
+    // its fields: while a table answers the same number, each of its fields keeps its name and
+    // place (fields are only appended). Never the number of another list; 0 for no list.
+    std::uint64_t GetFieldsSerial() const { return m_fields ? m_fields->serial : 0; }
 
 protected:
     struct Field {
@@ -51,6 +55,7 @@ private:
         std::vector<Field> fields;
         // Position by exact name, made on the first look-up of a long list; emptied by any change.
         std::unordered_map<std::wstring_view, int> byName;
+        std::uint64_t serial = 0; // given when the list is made
     };
     // Shared between copies until one of them changes its fields: a table copied from a
     // template copies no field name.
