@@ -99,6 +99,7 @@ void CCalParmPreparer::CopyFrom(const CCalParmPreparer& other)
         m_boundStamps.push_back({kept.id, kept.stamp, m_boundMap.at(kept.id)});
     m_boundNext = other.m_boundNext;
     m_typeModifyMap = other.m_typeModifyMap;
+    m_checkedOutlines.clear();
     m_selHandles.Copy(other.m_selHandles);
     m_sgdLbTable = other.m_sgdLbTable;
     m_jsgzManager = other.m_jsgzManager;
@@ -129,6 +130,7 @@ void CCalParmPreparer::Reset()
     m_boundNext = 0;
     m_boundAt.clear();
     m_typeModifyMap.clear();
+    m_checkedOutlines.clear();
 }
 
 void CCalParmPreparer::GetCalParm(int floorId, CArray<const CCalParmJoined*>& joined, CExtraCalInfo& extra,

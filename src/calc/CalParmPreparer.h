@@ -11,6 +11,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
 #include "common/IdValueHash.h"
+#include "calc/PreTreatOpr.h"
 #include "common/TessarelExport.h"
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
@@ -232,6 +233,8 @@ protected:
     std::size_t m_boundNext = 0;
     CommonLogic::IdValueMap<std::size_t> m_boundAt;
     std::map<AcDbObjectId, int> m_typeModifyMap;
+    // The outlines the pre-treatment read, for the type-modify pass that follows it.
+    std::vector<CheckedOutline> m_checkedOutlines;
     KvArray<AcDbHandle> m_selHandles;
     CAccessProject_CalRule_SgdLbTable m_sgdLbTable;
     CQDDE_JSGZManager m_jsgzManager;

@@ -34,6 +34,16 @@ bool isAxisLine(const AcDbEntity* entity)
     return (AcDbLine::cast(entity) || AcDbArc::cast(entity)) && std::wcscmp(entity->layer(), kAxisLayer) == 0;
 }
 
+// The member's closed outline (AcEntPubFun::GetClosedBoundOf), null when it has none: the one
+// the pre-treatment read while the member's geometry stamp is the one it was read at.
+std::unique_ptr<AcDbPolyline> ClosedOutlineOf(const CKvAcEntity& entity, CheckedOutline* checked)
+{
+    if (checked && checked->outline && entity.followsGeometryStamp() && entity.geometryStamp() == checked->stamp)
+        return std::move(checked->outline);
+    auto outline = std::make_unique<AcDbPolyline>();
+    return AcEntPubFun::GetClosedBoundOf(entity, *outline) ? std::move(outline) : nullptr;
+}
+
 } // namespace
 
 void CCalParmPreparer::InitFromDb(int /*floorId*/, AcDbDatabase* db)
@@ -127,7 +137,7 @@ void CCalParmPreparer::PreTreat(int floorId, AcDbDatabase* /*db*/, CArray<CCalEr
     CPreTreatOpr checker;
     AcArray<AcDbObjectId> removed;
     AcArray<int> reasons;
-    checker.Check(floorId, m_calIds, removed, reasons);
+    checker.Check(floorId, m_calIds, removed, reasons, &m_checkedOutlines);
     if (removed.isEmpty())
         return;
     // By the ids' values: hashing an id itself reads its object's stub.
@@ -165,9 +175,14 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
     const bool fresh = m_typeModifyMap.empty();
     m_boundAt.clear(); // indexed again when asked: the pass appends to the kept outlines
     std::vector<char> recorded(ids.length(), 0);
+    // The pre-treatment's outlines come in the order of these ids.
+    std::size_t nextChecked = 0;
     for (int i = 0; i < ids.length(); ++i) {
         const AcDbObjectId id = ids[i];
-        auto current = std::make_unique<AcDbPolyline>();
+        CheckedOutline* checked = nullptr;
+        if (nextChecked < m_checkedOutlines.size() && m_checkedOutlines[nextChecked].id == id)
+            checked = &m_checkedOutlines[nextChecked++];
+        std::unique_ptr<AcDbPolyline> current;
         // The outline is read in an open for read that is then raised for the compare, the write
         // (every member with an outline gets one) and the flags after it; an outline only the
         // member's operation gives is read apart, before the write open.
@@ -177,11 +192,12 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
         // The member's own outline, read at this stamp (0: none to follow).
         std::uint64_t readAt = 0;
         if (open.Open(entity, id, AcDb::kForRead, false, TEXT(__FILE__), __LINE__) == Acad::eOk &&
-            AcEntPubFun::GetClosedBoundOf(*entity, *current)) {
+            (current = ClosedOutlineOf(*entity, checked))) {
             readAt = entity->followsGeometryStamp() ? entity->geometryStamp() : 0;
             writing = entity->upgradeOpen() == Acad::eOk;
         } else {
             open.Close();
+            current = std::make_unique<AcDbPolyline>();
             if (!SLPubFun::GetBound(id, *current))
                 continue;
             writing = open.Open(entity, id, AcDb::kForWrite, false, TEXT(__FILE__), __LINE__) == Acad::eOk;
@@ -208,6 +224,7 @@ void CCalParmPreparer::AnalyseTypeModify(const AcArray<AcDbObjectId>& ids)
             m_boundStamps.push_back({id, stampHeld ? readAt : 0, kept->second});
         }
     }
+    m_checkedOutlines.clear();
     for (int i = 0; i < ids.length(); ++i) {
         if (recorded[i])
             continue;

@@ -48,7 +48,12 @@ struct CheckedMember {
     int comId = -1;
     int comtype = -1;
     int hasOutline = 0;
-    AcDbPolyline outline;
+    AcDbPolyline outline; // a line member's, as GetBound reads it
+    // Any other member's, closed, with the geometry stamp it was read at (0: its class does not
+    // follow one).
+    std::unique_ptr<AcDbPolyline> closed;
+    std::uint64_t stamp = 0;
+    const AcDbPolyline& checked() const { return closed ? *closed : outline; }
     // The id and point checks' answers on what was read (the point check's only where the id
     // passes), and the self-crossing check's as the member stood then, when it was asked.
     bool idValid = true;
@@ -81,12 +86,15 @@ bool readForChecks(const AcDbObjectId& id, CheckedMember& m, Check check)
         return false;
     m.comId = member->GetComId();
     m.comtype = member->GetComtype();
-    if (lineMember)
+    if (lineMember) {
         m.hasOutline = member->GetBound(m.outline) ? 1 : 0;
-    else if (AcEntPubFun::GetClosedBoundOf(*member, m.outline))
+    } else {
+        m.closed = std::make_unique<AcDbPolyline>();
+        if (!AcEntPubFun::GetClosedBoundOf(*member, *m.closed))
+            return false;
         m.hasOutline = 1;
-    else
-        return false;
+        m.stamp = member->followsGeometryStamp() ? member->geometryStamp() : 0;
+    }
     if (check(m)) {
         const CKvAcTrimableEnt* trimmable = CKvAcTrimableEnt::cast(member);
         m.crossingRead = true;
@@ -98,8 +106,10 @@ bool readForChecks(const AcDbObjectId& id, CheckedMember& m, Check check)
 } // namespace
 
 void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcArray<AcDbObjectId>& removed,
-                         AcArray<int>& reasons)
+                         AcArray<int>& reasons, std::vector<CheckedOutline>* outlines)
 {
+    if (outlines)
+        outlines->clear();
     bool checkComId = (m_flags & PreTreat_ComId) != 0;
     // Without the table every member would fail the id check and the floor would be calculated
     // empty as if nothing were wrong: skip that check for this run instead, and say so.
@@ -120,7 +130,7 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
         const auto checks = [&](CheckedMember& read) {
             read.idValid = !checkComId || IsComIdValid(floorId, read.comId, read.comtype);
             read.point = read.idValid && (m_flags & PreTreat_PointEnt) &&
-                         (!read.hasOutline || IsPointOutline(read.outline, 1.0));
+                         (!read.hasOutline || IsPointOutline(read.checked(), 1.0));
             return (m_flags & PreTreat_SelfIntersect) && read.idValid && !read.point;
         };
         const bool read = (checkComId || (m_flags & PreTreat_PointEnt)) && readForChecks(id, m, checks);
@@ -149,7 +159,10 @@ void CPreTreatOpr::Check(int floorId, const AcArray<AcDbObjectId>& members, AcAr
             (m.crossingRead && !tidied ? m.crosses : IsOutlineSelfIntersect(id) != 0)) {
             removed.append(id);
             reasons.append(PreTreat_SelfIntersect);
+            continue;
         }
+        if (outlines && read && m.closed && m.stamp != 0 && !tidied)
+            outlines->push_back({id, m.stamp, std::move(m.closed)});
     }
 }
 

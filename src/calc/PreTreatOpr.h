@@ -3,9 +3,20 @@
 // utilities of the calculation preparer.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/AcDbPolyline.h"
+
+// A member's closed outline as the checks read it (AcEntPubFun::GetClosedBoundOf), with the
+// geometry stamp it was read at: the outline is the member's while that stamp is.
+struct CheckedOutline {
+    AcDbObjectId id;
+    std::uint64_t stamp = 0;
+    std::unique_ptr<AcDbPolyline> outline;
+};
 
 class CPreTreatOpr {
 public:
@@ -24,9 +35,11 @@ public:
     int GetFlags() const { return m_flags; }
 
     // Lists the members to take out (removed, emptied first) with their reasons (parallel,
-    // emptied first); changes the drawing only by tidying vertices.
+    // emptied first); changes the drawing only by tidying vertices. outlines (emptied first), when
+    // given, takes the closed outlines read of the members that stay, in the members' order, where
+    // the member's class follows its geometry stamp and tidying left the member as read.
     void Check(int floorId, const AcArray<AcDbObjectId>& members, AcArray<AcDbObjectId>& removed,
-               AcArray<int>& reasons);
+               AcArray<int>& reasons, std::vector<CheckedOutline>* outlines = nullptr);
 
     // Fills the component maps from the project's component table; 0 when the query failed.
     int LoadComponentTable();

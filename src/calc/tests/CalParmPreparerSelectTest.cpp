@@ -57,6 +57,32 @@ protected:
         list.append(first);
         return list;
     }
+    // The outline the run kept of the member is the one SLPubFun::GetBound reads now, vertex for
+    // vertex.
+    static void expectKeptAsBoundReads(const PreparerProbe& run, const AcDbObjectId& id)
+    {
+        AcDbPolyline expected;
+        ASSERT_TRUE(SLPubFun::GetBound(id, expected));
+        const AcDbPolyline& kept = *run.m_boundMap.at(id);
+        EXPECT_EQ(kept.closed(), expected.closed());
+        EXPECT_EQ(kept.elevation(), expected.elevation());
+        ASSERT_EQ(kept.numVerts(), expected.numVerts());
+        for (unsigned v = 0; v < kept.numVerts(); ++v) {
+            AcGePoint2d a, b;
+            double bulgeA = 0.0, bulgeB = 0.0, startA = 0.0, startB = 0.0, endA = 0.0, endB = 0.0;
+            kept.getPointAt(v, a);
+            expected.getPointAt(v, b);
+            kept.getBulgeAt(v, bulgeA);
+            expected.getBulgeAt(v, bulgeB);
+            kept.getWidthsAt(v, startA, endA);
+            expected.getWidthsAt(v, startB, endB);
+            EXPECT_EQ(a.x, b.x);
+            EXPECT_EQ(a.y, b.y);
+            EXPECT_EQ(bulgeA, bulgeB);
+            EXPECT_EQ(startA, startB);
+            EXPECT_EQ(endA, endB);
+        }
+    }
     // The analysis of a preparer's first run: the number of outlines it stored.
     static std::size_t firstAnalysis(const AcArray<AcDbObjectId>& list)
     {
@@ -204,29 +230,52 @@ TEST_F(CalParmSelect, AnalyseTypeModify_KeepsTheOutlineTheMembersBoundReadGives)
     ASSERT_EQ(run.m_boundMap.size(), static_cast<std::size_t>(list.length()));
     for (int i = 0; i < list.length(); ++i) {
         SCOPED_TRACE(i);
-        AcDbPolyline expected;
-        ASSERT_TRUE(SLPubFun::GetBound(list[i], expected));
-        const AcDbPolyline& kept = *run.m_boundMap.at(list[i]);
-        EXPECT_EQ(kept.closed(), expected.closed());
-        EXPECT_EQ(kept.elevation(), expected.elevation());
-        ASSERT_EQ(kept.numVerts(), expected.numVerts());
-        for (unsigned v = 0; v < kept.numVerts(); ++v) {
-            AcGePoint2d a, b;
-            double bulgeA = 0.0, bulgeB = 0.0, startA = 0.0, startB = 0.0, endA = 0.0, endB = 0.0;
-            kept.getPointAt(v, a);
-            expected.getPointAt(v, b);
-            kept.getBulgeAt(v, bulgeA);
-            expected.getBulgeAt(v, bulgeB);
-            kept.getWidthsAt(v, startA, endA);
-            expected.getWidthsAt(v, startB, endB);
-            EXPECT_EQ(a.x, b.x);
-            EXPECT_EQ(a.y, b.y);
-            EXPECT_EQ(bulgeA, bulgeB);
-            EXPECT_EQ(startA, startB);
-            EXPECT_EQ(endA, endB);
-        }
+        expectKeptAsBoundReads(run, list[i]);
         EXPECT_EQ(run.m_typeModifyMap.count(list[i]), 1u);
     }
+}
+
+// After the pre-treatment, the outline kept of each member is still the one SLPubFun::GetBound
+// reads when the type-modify pass comes: of members the pre-treatment read and left as they were,
+// of a slab it tidied, of a column and a slab written between the two, of a wall and beams.
+TEST_F(CalParmSelect, AnalyseTypeModify_AfterThePreTreatmentKeepsTheOutlineTheBoundReadGivesThen)
+{
+    const int columns = component(201);
+    const AcDbObjectId wall = builder->addWall(component(302), {0, 0, 0}, {6000, 0, 0}, 200);
+    builder->addBeam(component(101), {{{0, 6000, 0}, 0.0}, {{6000, 6000, 0}, -0.3}, {{9000, 9000, 0}}}, 300, 600);
+    const AcDbObjectId kept = builder->addColumn(columns, {6000, 0, 0}, 500, 400);
+    const AcDbObjectId moved = builder->addColumn(columns, {0, 6000, 0}, 500, 400);
+    builder->addSlab(component(1001), {{{0, 0, 0}, 0.0}, {{6000, 0, 0}, 0.25}, {{6000, 6000, 0}, 0.0}, {{0, 6000, 0}, 0.0}});
+    // Needless vertices on the first side: a slab of this type is tidied by the pre-treatment.
+    const AcDbObjectId tidied = place<CKvAcBan>(component(702), nullptr, [&](CKvAcBan& ban) {
+        ban.SetPoly(*polyline({{0, 0, 0}, {2000, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}, {0, 3000, 0}}, true));
+    });
+    const AcDbObjectId reshaped = builder->addSlab(component(702), {{{0, 0, 0}}, {{3000, 0, 0}}, {{3000, 3000, 0}}});
+    PreparerProbe run;
+    run.InitFromDb(floorId, database.get());
+    CArray<CCalError*> errors;
+    run.PreTreat(floorId, database.get(), errors);
+    ASSERT_EQ(errors.GetSize(), 0);
+    {
+        CKvAcPole* column = nullptr;
+        ASSERT_EQ(acdbOpenObject(column, moved, AcDb::kForWrite), Acad::eOk);
+        column->SetPoly(*polyline(rect(100, 6100, 300, 300), true));
+        column->close();
+        CKvAcBan* slab = nullptr;
+        ASSERT_EQ(acdbOpenObject(slab, reshaped, AcDb::kForWrite), Acad::eOk);
+        slab->SetPoly(*polyline({{0, 0, 0}, {2500, 0, 0}, {0, 2500, 0}}, true));
+        slab->close();
+    }
+    run.AnalyseTypeModify(run.m_floorIds);
+    ASSERT_EQ(run.m_boundMap.size(), static_cast<std::size_t>(run.m_floorIds.length()));
+    for (const AcDbObjectId& id : {wall, kept, moved, tidied, reshaped})
+        EXPECT_EQ(run.m_boundMap.count(id), 1u);
+    for (int i = 0; i < run.m_floorIds.length(); ++i) {
+        SCOPED_TRACE(i);
+        expectKeptAsBoundReads(run, run.m_floorIds[i]);
+    }
+    EXPECT_EQ(run.m_boundMap.at(tidied)->numVerts(), 4u);
+    EXPECT_EQ(run.m_boundMap.at(reshaped)->numVerts(), 3u);
 }
 
 } // namespace
