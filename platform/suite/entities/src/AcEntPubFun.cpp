@@ -41,6 +41,16 @@ int GetClosedBound(AcDbObjectId id, AcDbPolyline& outline)
 
 int GetClosedBoundOf(const CKvAcEntity& member, AcDbPolyline& outline)
 {
+    // Most members hand out their outline's vertices: no polyline is made to copy them from.
+    tessarel::suite::entities::OutlineView view;
+    const int answered = member.GetBoundVertices(view);
+    if (answered == 0)
+        return 0;
+    if (answered > 0) {
+        tessarel::suite::entities::KvOutline::putVertices(view.vertices, outline);
+        outline.setClosed(true);
+        return 1;
+    }
     AcDbPolyline bound;
     if (!member.GetBound(bound))
         return 0;

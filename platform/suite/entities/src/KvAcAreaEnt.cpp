@@ -26,7 +26,7 @@ int CKvAcAreaEnt::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
-int CKvAcAreaEnt::GetBoundVertices(OutlineView& view) const
+int CKvAcAreaEnt::boundVertices(OutlineView& view) const
 {
     if (m_outline.empty())
         return 0;

@@ -40,7 +40,7 @@ int CKvAcDotPolyEnt::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
-int CKvAcDotPolyEnt::GetBoundVertices(OutlineView& view) const
+int CKvAcDotPolyEnt::boundVertices(OutlineView& view) const
 {
     if (m_outline.empty())
         return 0;

@@ -145,7 +145,7 @@ void CKvAcEntity::SetName(const CString& name)
 }
 
 int CKvAcEntity::GetBound(AcDbPolyline&) const { return 0; }
-int CKvAcEntity::GetBoundVertices(OutlineView&) const { return -1; }
+int CKvAcEntity::boundVertices(OutlineView&) const { return -1; }
 
 int CKvAcEntity::UpdateFromDb(int flags) { return UpdateFromDbImp(flags); }
 
@@ -371,7 +371,7 @@ Acad::ErrorStatus CKvAcEntity::getGeomExtents(AcDbExtents& extents) const
     assertReadEnabled();
     // Most members' outlines are vertex lists: read from them, no polyline is made and freed.
     OutlineView view;
-    const int answered = declaredClass() == isA() ? GetBoundVertices(view) : -1;
+    const int answered = GetBoundVertices(view);
     if (answered == 0)
         return Acad::eInvalidExtents;
     if (answered > 0)

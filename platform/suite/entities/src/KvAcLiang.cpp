@@ -211,11 +211,11 @@ int CKvAcLiang::GetBound(AcDbPolyline& poly) const
     return CKvAcTrimableEnt::GetBound(poly);
 }
 
-int CKvAcLiang::GetBoundVertices(OutlineView& view) const
+int CKvAcLiang::boundVertices(OutlineView& view) const
 {
     if (m_bjm)
         return GetBoundActualVertices(view);
-    return CKvAcTrimableEnt::GetBoundVertices(view);
+    return CKvAcTrimableEnt::boundVertices(view);
 }
 
 void CKvAcLiang::drawBound(AcGiWorldDraw* draw) const

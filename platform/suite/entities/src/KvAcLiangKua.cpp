@@ -154,7 +154,7 @@ int CKvAcLiangKua::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
-int CKvAcLiangKua::GetBoundVertices(OutlineView& view) const
+int CKvAcLiangKua::boundVertices(OutlineView& view) const
 {
     if (!m_poly.empty()) {
         view.show(m_poly);

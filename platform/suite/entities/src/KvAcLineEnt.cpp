@@ -69,7 +69,7 @@ int CKvAcOneLineEnt::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
-int CKvAcOneLineEnt::GetBoundVertices(OutlineView& view) const
+int CKvAcOneLineEnt::boundVertices(OutlineView& view) const
 {
     if (!bandCorners(view.room))
         return 0;
@@ -162,7 +162,7 @@ int CKvAcTrimableEnt::GetBoundActual(AcDbPolyline& poly) const
 int CKvAcTrimableEnt::GetBoundActualVertices(OutlineView& view) const
 {
     if (m_actual.empty())
-        return CKvAcOneLineEnt::GetBoundVertices(view); // as GetBoundActual
+        return CKvAcOneLineEnt::boundVertices(view); // as GetBoundActual
     view.show(m_actual);
     return 1;
 }

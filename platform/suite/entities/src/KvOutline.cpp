@@ -70,6 +70,13 @@ void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)
 
 void KvOutline::toPolyline(std::span<const KvVertex> vertices, bool closed, AcDbPolyline& poly)
 {
+    putVertices(vertices, poly);
+    poly.setClosed(closed);
+    poly.setElevation(vertices.empty() ? 0.0 : vertices.front().pt.z);
+}
+
+void KvOutline::putVertices(std::span<const KvVertex> vertices, AcDbPolyline& poly)
+{
     // The vertices handed over at once; a band or an axis (four vertices at most) needs no room
     // of its own.
     constexpr std::size_t kShort = 4;
@@ -79,8 +86,6 @@ void KvOutline::toPolyline(std::span<const KvVertex> vertices, bool closed, AcDb
     for (std::size_t i = 0; i < vertices.size(); ++i)
         row[i] = {AcGePoint2d(vertices[i].pt.x, vertices[i].pt.y), vertices[i].bulge, -1.0, -1.0};
     poly.setVertices(row);
-    poly.setClosed(closed);
-    poly.setElevation(vertices.empty() ? 0.0 : vertices.front().pt.z);
 }
 
 KvOutline KvOutline::fromPolyline(const AcDbPolyline& poly)

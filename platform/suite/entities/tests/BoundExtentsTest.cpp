@@ -1,6 +1,6 @@
-// A member's extents, read from its outline's vertices without a polyline, are the extents of the
-// outline's polyline to the bit: the drawing index files members by them, and the searches take
-// what the index hands out as the members whose outlines they test.
+// A member's extents and closed bound, read from its outline's vertices without a polyline, are
+// those of the outline's polyline to the bit: the drawing index files members by the extents, and
+// the searches take what the index hands out as the members whose outlines they test.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "EntityTestSupport.h"
 #include "SampleEntities.h"
+#include "suite/entities/AcEntPubFun.h"
 #include "cad/AcDbExtents.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
@@ -236,6 +237,88 @@ TEST_F(EntityTest, MemberExtents_AreTheExtentsOfItsBoundPolylineToTheBit)
 
 namespace {
 
+// An outline that has vertices, widths, an elevation and a normal of its own already.
+std::unique_ptr<AcDbPolyline> usedOutline()
+{
+    auto poly = std::make_unique<AcDbPolyline>();
+    poly->addVertexAt(0, AcGePoint2d(1, 2), 0.3, 4, 5);
+    poly->addVertexAt(1, AcGePoint2d(-0.0, 7));
+    poly->setConstantWidth(9);
+    poly->setElevation(-250);
+    poly->setNormal(AcGeVector3d(0, 0.6, 0.8));
+    poly->setClosed(false);
+    return poly;
+}
+
+void expectSamePolyline(const AcDbPolyline& got, const AcDbPolyline& want)
+{
+    ASSERT_EQ(got.numVerts(), want.numVerts());
+    for (unsigned i = 0; i < got.numVerts(); ++i) {
+        const AcDbPolyline::Vertex &a = got.vertices()[i], &b = want.vertices()[i];
+        for (const auto& [x, y] : {std::pair(a.point.x, b.point.x), std::pair(a.point.y, b.point.y), std::pair(a.bulge, b.bulge),
+                                   std::pair(a.startWidth, b.startWidth), std::pair(a.endWidth, b.endWidth)})
+            EXPECT_EQ(bits(x), bits(y)) << "vertex " << i;
+    }
+    EXPECT_EQ(got.isClosed(), want.isClosed());
+    EXPECT_EQ(bits(got.elevation()), bits(want.elevation()));
+    expectSameBits(AcGePoint3d::kOrigin + got.normal(), AcGePoint3d::kOrigin + want.normal());
+}
+
+// The closed bound copied into an outline: GetBound's points and bulges, at the outline's own
+// constant width, closed; the outline's elevation and normal kept. Untouched without a bound.
+void expectClosedBoundThroughItsPolyline(const CKvAcEntity& e)
+{
+    AcDbPolyline bound;
+    const int has = e.GetBound(bound);
+    for (bool used : {false, true}) {
+        SCOPED_TRACE(used ? "into a used outline" : "into a new outline");
+        auto got = used ? usedOutline() : std::make_unique<AcDbPolyline>();
+        const auto before = used ? usedOutline() : std::make_unique<AcDbPolyline>();
+        ASSERT_EQ(AcEntPubFun::GetClosedBoundOf(e, *got), has);
+        if (!has) {
+            expectSamePolyline(*got, *before);
+            continue;
+        }
+        double width = 0.0;
+        before->getConstantWidth(width);
+        AcDbPolyline want;
+        want.setConstantWidth(width);
+        want.setElevation(before->elevation());
+        want.setNormal(before->normal());
+        want.setClosed(true);
+        for (unsigned i = 0; i < bound.numVerts(); ++i) {
+            const AcDbPolyline::Vertex& v = bound.vertices()[i];
+            want.addVertexAt(i, v.point, v.bulge, width, width);
+        }
+        expectSamePolyline(*got, want);
+    }
+}
+
+} // namespace
+
+// The closed bound a member copies into an outline, for every class, as the samples fill it and
+// in every shape: what GetBound's polyline copied vertex by vertex gives, the outline's own
+// elevation, widths and normal kept.
+TEST_F(EntityTest, ClosedBound_IsItsBoundPolylineCopiedVertexByVertex)
+{
+    for (const ClassCase& c : allEntityClasses()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CKvAcEntity> made(CKvAcEntity::cast(c.desc()->create()));
+        ASSERT_NE(made, nullptr);
+        expectClosedBoundThroughItsPolyline(*made);
+        populate(made.get());
+        expectClosedBoundThroughItsPolyline(*made);
+        for (const Shape& s : shapes())
+            for (bool variableSection : {false, true}) {
+                SCOPED_TRACE(testing::Message() << s.what << (variableSection ? ", variable section" : ""));
+                reshape(made.get(), s, variableSection);
+                expectClosedBoundThroughItsPolyline(*made);
+            }
+    }
+}
+
+namespace {
+
 // A support's extents as its spans' chords and polylines give them, with a polyline made of each.
 Acad::ErrorStatus supportExtentsThroughPolylines(const CKvAcLiangZZ& zz, AcDbExtents& extents)
 {
@@ -318,7 +401,7 @@ public:
 } // namespace
 ACRX_DXF_DEFINE_MEMBERS(WideOutlineBeam, CKvAcLiang, 29, 0, 0, WIDEOUTLINEBEAM, TESSARELTEST)
 
-// A class made outside the library answers its extents by its own GetBound.
+// A class made outside the library answers its extents and closed bound by its own GetBound.
 TEST_F(EntityTest, MemberExtents_OfAClassMadeElsewhereFollowItsOwnBound)
 {
     WideOutlineBeam::rxInit();
@@ -330,6 +413,12 @@ TEST_F(EntityTest, MemberExtents_OfAClassMadeElsewhereFollowItsOwnBound)
         EXPECT_EQ(beam.getGeomExtents(got), Acad::eOk);
         expectSameBits(got.minPoint(), AcGePoint3d(0, -1000, 0));
         expectSameBits(got.maxPoint(), AcGePoint3d(6000, 1000, 0));
+        AcDbPolyline outline;
+        ASSERT_EQ(AcEntPubFun::GetClosedBoundOf(beam, outline), 1);
+        AcDbPolyline wide;
+        beam.GetBound(wide);
+        wide.setClosed(true);
+        expectSamePolyline(outline, wide);
     }
     deleteAcRxClass(WideOutlineBeam::desc());
 }

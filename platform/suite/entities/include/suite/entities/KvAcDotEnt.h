@@ -28,13 +28,13 @@ public:
     TESSAREL_KVENT_DECLARE_MEMBERS(CKvAcDotPolyEnt);
 
     int GetBound(AcDbPolyline& poly) const override;
-    int GetBoundVertices(tessarel::suite::entities::OutlineView& view) const override;
     int GetPoly(AcDbPolyline& poly) const { return GetBound(poly); }
     void SetPoly(const AcDbPolyline& poly);
     // The section outline as placed (its outline in world coordinates).
     int GetJmActual(AcDbPolyline& poly) const { return GetBound(poly); }
 
 protected:
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
     void drawBound(AcGiWorldDraw* draw) const override;
 
 private:

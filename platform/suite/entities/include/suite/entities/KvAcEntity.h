@@ -172,11 +172,14 @@ public:
 
     // The outline polyline (closed for members); nonzero when the entity has one.
     virtual int GetBound(AcDbPolyline& poly) const;
-    // GetBound's vertices without the polyline: 1 with them, 0 where GetBound answers 0, -1 (the
-    // base) where the class makes its polyline another way. A class that answers GetBound its own
-    // way answers this too, or -1. Read by getGeomExtents only for an entity whose class the
-    // library declared (declaredClass): a class made elsewhere may answer GetBound its own way.
-    virtual int GetBoundVertices(tessarel::suite::entities::OutlineView& view) const;
+    // GetBound's vertices without the polyline: 1 with them, 0 where GetBound answers 0, -1 where
+    // the class makes its polyline another way, or is a class made outside the library (it may
+    // answer GetBound its own way).
+    int GetBoundVertices(tessarel::suite::entities::OutlineView& view) const
+    {
+        const AcRxClass* own = isA();
+        return own && own == declaredClass() ? boundVertices(view) : -1;
+    }
     // Refreshes what the entity derives from its own data (flags as the operation passes them);
     // answers 1.
     int UpdateFromDb(int flags);
@@ -272,6 +275,9 @@ protected:
     // The class whose members the library's macros declared (TESSAREL_KVENT_DECLARE_MEMBERS): the
     // entity's own class, unless that class was made outside the library.
     virtual const AcRxClass* declaredClass() const { return desc(); }
+    // GetBoundVertices for the library's classes: -1 here. A class that answers GetBound its own
+    // way answers this too, or -1.
+    virtual int boundVertices(tessarel::suite::entities::OutlineView& view) const;
     // The crossings of the outline with the other entity (TESSAREL_KVENT_INTERSECT_BY_BOUND);
     // eInvalidInput without an outline.
     Acad::ErrorStatus intersectBound(const AcDbEntity* other, AcDb::Intersect intType,

@@ -109,13 +109,13 @@ public:
 
     // drawBound draws what this gives without making the polyline: a shape added here goes there too.
     int GetBound(AcDbPolyline& poly) const override;
-    int GetBoundVertices(tessarel::suite::entities::OutlineView& view) const override;
     // Flags 3, the refresh after the beam's component changed, also takes the section from the
     // component's "jm" ("width*height", what follows a "/" or a blank ignored): a section that
     // does not read as two positive numbers changes nothing.
     int UpdateFromDbImp(int flags) override;
 
 protected:
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
     void drawBound(AcGiWorldDraw* draw) const override;
 
 private:

@@ -53,7 +53,6 @@ public:
     const tessarel::suite::entities::KvOutline& PolyKua() const { return m_poly; }
     void SetPolyKua(const AcDbPolyline& poly);
     int GetBound(AcDbPolyline& poly) const override;
-    int GetBoundVertices(tessarel::suite::entities::OutlineView& view) const override;
 
     // Cantilever bits: 1 the span is the cantilever at the line's start, 2 at its end.
     int GetXTLX() const { return m_xtlx; }
@@ -119,6 +118,7 @@ public:
     AcGePoint3d GetRefPoint() const override;
 
 protected:
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
     void drawDetails(AcGiWorldDraw* draw) const override;
 
 private:

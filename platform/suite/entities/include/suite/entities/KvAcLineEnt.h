@@ -39,7 +39,6 @@ public:
     void GetBorderArr(CArray<CGeBorder>& borders) const override;
     int IsArc() const;
     int GetBound(AcDbPolyline& poly) const override;
-    int GetBoundVertices(tessarel::suite::entities::OutlineView& view) const override;
     // Top and bottom elevation at the start and the end of the axis (the readings of GetEntBG).
     double GetStartDingbg() const;
     double GetEndDingbg() const;
@@ -50,6 +49,7 @@ public:
     void InitTextPosition(double offset) override;
 
 protected:
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
     void drawBound(AcGiWorldDraw* draw) const override;
     void drawDetails(AcGiWorldDraw* draw) const override;
 
@@ -77,7 +77,7 @@ public:
     void SetMaxBorder(const CGeBorder& border);
     // The outline as cut by other members; the full band when nothing cut it. Nonzero with one.
     int GetBoundActual(AcDbPolyline& poly) const;
-    // The same as vertices (GetBoundVertices).
+    // The same as vertices (boundVertices).
     int GetBoundActualVertices(tessarel::suite::entities::OutlineView& view) const;
     void SetBoundActual(const AcDbPolyline& poly);
 

@@ -24,8 +24,6 @@ public:
     void SetShowState(int state) { assertWriteEnabled(); m_showState = state; }
     // The outline stored at creation (the host's, or its own), which moves with the bar.
     void SetBound(const AcDbPolyline& bound) { SetPoly(bound); }
-    // Through GetBound's polyline: the bar kinds answer GetBound their own ways.
-    int GetBoundVertices(tessarel::suite::entities::OutlineView&) const override { return -1; }
 
     // Labels by key. A kind with labels of its own (support and cross-slab bars: their two
     // extension labels) has exactly those: another key answers 0 and nothing is stored. Other
@@ -54,6 +52,8 @@ public:
     static void GetLabelBox(const AcGePoint3d& pt, const CString& text, AcGePoint3d& min, AcGePoint3d& max);
 
 protected:
+    // Through GetBound's polyline: the bar kinds answer GetBound their own ways.
+    int boundVertices(tessarel::suite::entities::OutlineView&) const override { return -1; }
     CString GetLabelText() const override;
     // Through GetBound's polyline: the bar kinds answer GetBound their own ways.
     void drawBound(AcGiWorldDraw* draw) const override;

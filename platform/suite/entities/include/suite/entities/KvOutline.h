@@ -31,6 +31,9 @@ struct KvOutline {
     // Replaces the polyline's vertices by this outline's (z of the vertices becomes its elevation).
     void toPolyline(AcDbPolyline& poly) const { toPolyline(vertices, closed, poly); }
     static void toPolyline(std::span<const KvVertex> vertices, bool closed, AcDbPolyline& poly);
+    // Only the polyline's vertices replaced by these points and bulges, as reset and addVertexAt
+    // for each would: its closed flag, elevation and other properties stay.
+    static void putVertices(std::span<const KvVertex> vertices, AcDbPolyline& poly);
     static KvOutline fromPolyline(const AcDbPolyline& poly);
     // A closed band around a border: leftWidth to its left, rightWidth to its right.
     static KvOutline band(const CGeBorder& border, double leftWidth, double rightWidth);
