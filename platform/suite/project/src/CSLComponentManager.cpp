@@ -37,9 +37,20 @@ void CSLComponentManager::SetCurFloorID(int floorId)
         project()->setCurrentFloor(floorId);
 }
 
+namespace {
+
+// The component as the project's copy holds it, without copying the record; null without one.
+const tessarel::suite::ComponentRecord* heldComponent(int comId)
+{
+    const tessarel::suite::ProjectDb* open = project();
+    return open ? open->findComponent(comId) : nullptr;
+}
+
+} // namespace
+
 int CSLComponentManager::GetComType(int comId) const
 {
-    const tessarel::suite::ComponentRecord* component = project() ? project()->findComponent(comId) : nullptr;
+    const tessarel::suite::ComponentRecord* component = heldComponent(comId);
     return component ? component->type : -1;
 }
 
@@ -52,7 +63,7 @@ CString CSLComponentManager::GetComName(int comId) const
 
 BOOL CSLComponentManager::GetComName(int comId, CString& name) const
 {
-    auto component = project() ? project()->component(comId) : std::nullopt;
+    const tessarel::suite::ComponentRecord* component = heldComponent(comId);
     if (!component)
         return FALSE;
     name = cstring(component->name);
@@ -68,7 +79,7 @@ int CSLComponentManager::GetFloorId(int comId) const
 
 BOOL CSLComponentManager::GetFloorId(int comId, int& floorId) const
 {
-    auto component = project() ? project()->component(comId) : std::nullopt;
+    const tessarel::suite::ComponentRecord* component = heldComponent(comId);
     if (!component)
         return FALSE;
     floorId = component->floorId;
