@@ -199,7 +199,7 @@ struct DrawnEntity {
     using Kind = DrawnKind;
     Kind kind = Kind::kOther;
     size_t first = 0, last = 0; // its primitives
-    AcDbObjectId layerId;
+    AcDbObjectId id, layerId;
     int comId = -1;
 };
 
@@ -285,6 +285,10 @@ struct FloorDrawn::Parts {
     bool modelSpaceRead = false;
     cad::DrawRecorder recorder;
     std::vector<DrawnEntity> entities;
+    // The entity after the one last asked for, and the entities by id, made at the first entity
+    // asked for out of turn.
+    size_t nextAsked = 0;
+    bool entityOfMade = false;
     suite::kernel::IdKeyedTable<size_t> entityOf;
 };
 
@@ -301,7 +305,6 @@ FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>(
     // the list seldom grows (moving every primitive drawn before).
     const auto entityCount = static_cast<size_t>(space->entityIds().length());
     entities.reserve(entityCount);
-    parts_->entityOf.reserve(entityCount); // found by id for the DXF export: grown once, not rehashed
     recorder.reserve(2 * entityCount);
     const std::vector<DrawnPrimitive>& room = recorder.primitives();
     const PagesFaultedAhead ahead(room.data(), room.capacity() * sizeof(DrawnPrimitive));
@@ -325,8 +328,8 @@ FloorDrawn::FloorDrawn(AcDbDatabase& database) : parts_(std::make_unique<Parts>(
         if (isMemberKind(drawn.kind))
             drawn.comId = static_cast<CKvAcEntity*>(entity)->GetComId();
         recorder.draw(entity);
+        drawn.id = entity->objectId();
         drawn.layerId = recorder.entityLayerId();
-        parts_->entityOf.insert(suite::kernel::idKey(entity->objectId()), entities.size());
         entity->close();
         drawn.last = recorder.primitives().size();
         entities.push_back(drawn);
@@ -337,11 +340,26 @@ FloorDrawn::~FloorDrawn() = default;
 
 std::span<const DrawnPrimitive> FloorDrawn::of(AcDbEntity* entity) const
 {
-    const size_t* found = parts_->entityOf.find(suite::kernel::idKey(entity->objectId()));
-    if (!found)
-        return {};
-    const DrawnEntity& drawn = parts_->entities[*found];
-    return std::span<const DrawnPrimitive>(parts_->recorder.primitives()).subspan(drawn.first, drawn.last - drawn.first);
+    Parts& parts = *parts_;
+    const AcDbObjectId id = entity->objectId();
+    // The DXF export asks in the order the entities were drawn: the one after the entity last
+    // found is tried first, and the entities are filed by id only when one is asked out of turn.
+    size_t index = parts.nextAsked;
+    if (index >= parts.entities.size() || parts.entities[index].id != id) {
+        if (!parts.entityOfMade) {
+            parts.entityOf.reserve(parts.entities.size());
+            for (size_t i = 0; i < parts.entities.size(); ++i)
+                parts.entityOf.insert(suite::kernel::idKey(parts.entities[i].id), i);
+            parts.entityOfMade = true;
+        }
+        const size_t* found = parts.entityOf.find(suite::kernel::idKey(id));
+        if (!found)
+            return {};
+        index = *found;
+    }
+    parts.nextAsked = index + 1;
+    const DrawnEntity& drawn = parts.entities[index];
+    return std::span<const DrawnPrimitive>(parts.recorder.primitives()).subspan(drawn.first, drawn.last - drawn.first);
 }
 
 // What the text of the picture is made from: everything read of the drawing, the layers and the

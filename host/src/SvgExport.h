@@ -25,7 +25,8 @@ public:
     FloorDrawn(const FloorDrawn&) = delete;
     FloorDrawn& operator=(const FloorDrawn&) = delete;
 
-    // What the entity drew; empty for an entity not drawn here.
+    // What the entity drew; empty for an entity not drawn here. Asked from one thread at a time:
+    // it keeps where it was last asked.
     std::span<const cad::DrawnPrimitive> of(AcDbEntity* entity) const;
 
     struct Parts;
