@@ -37,6 +37,17 @@ bool widthOfSection(const CString& jm, const CString& componentWidth, CString& w
     return true;
 }
 
+// The span keys the derived tie bars read, as texts made once: a floor's builds read them of
+// every span.
+struct SpanKeys {
+    CString kj{LiangPFKey::kj}, cmyj{LiangPFKey::cmyj}, cmlj{LiangPFKey::cmlj}, jm{LiangPFKey::jm};
+};
+const SpanKeys& spanKeys()
+{
+    static const SpanKeys keys;
+    return keys;
+}
+
 CString wrapped(const CString& text)
 {
     return L"(" + text + L")";
@@ -90,15 +101,16 @@ void ChangeRelativeImp::UpdateCurKuaCMLJ()
 CString ChangeRelativeImp::CalcKuaCMLJ(CKvAcLiangKua* kua, CString width, CString /*kj*/, CString /*cmyj*/,
                                        CString ljpz)
 {
-    const CString ownKj = kua->GetValue(LiangPFKey::kj);
-    const CString ownCmyj = kua->GetValue(LiangPFKey::cmyj);
-    const CString ownCmlj = kua->GetValue(LiangPFKey::cmlj);
+    const SpanKeys& keys = spanKeys();
+    const CString ownKj = kua->GetValue(keys.kj);
+    const CString ownCmyj = kua->GetValue(keys.cmyj);
+    const CString ownCmlj = kua->GetValue(keys.cmlj);
     if (!IsAutoValue(ownCmlj))
         return ownCmlj;
     if (ownKj.IsEmpty() || ownCmyj.IsEmpty())
         return CString();
     CString widthText;
-    if (!widthOfSection(kua->GetValue(LiangPFKey::jm), width, widthText))
+    if (!widthOfSection(kua->GetValue(keys.jm), width, widthText))
         return ownCmlj;
     CString out;
     CKVUI_Context::Instance()->CreateLiangCMLJ(ownKj, ljpz, widthText, out);
@@ -141,7 +153,7 @@ int ChangeRelativeImp::UpdateKuaCMLJ(AcDbObjectId zzId, int kuaIndex, CString& t
         CKvAcLiangKua* kua = zz->GetKua(kuaIndex);
         if (kuaIndex < 0 || kuaIndex > zz->GetKuaCount() - 1 || !kua)
             return 0;
-        current = kua->GetValue(LiangPFKey::cmlj);
+        current = kua->GetValue(spanKeys().cmlj);
         if (!IsAutoValue(current))
             return 0;
         // The support's own component id, as SLPubFun::GetComIdFromObjId reads it.
@@ -150,7 +162,7 @@ int ChangeRelativeImp::UpdateKuaCMLJ(AcDbObjectId zzId, int kuaIndex, CString& t
     }
     const CString next = wrapped(value);
     if (next != current)
-        CLiangLogic::Instance()->SetKuaLabelOnly(zzId, kuaIndex, LiangPFKey::cmlj, next);
+        CLiangLogic::Instance()->SetKuaLabelOnly(zzId, kuaIndex, spanKeys().cmlj, next);
     text = value;
     return 1;
 }

@@ -121,9 +121,11 @@ void CLiangDatasetImp::FillKuaCLJJ2()
         return;
     const CAccessProject_ComponentsTable components;
     static FieldColumn dj2Col(LiangPFKey::dj2);
+    // The separators as texts made once: every support's build splits its rows by them.
+    static const CString itemSep(L";"), partSep(L"|");
     for (int r = 1; r <= m_pDataSet->GetRowCount(); ++r) {
         CStringArray widths, comIds;
-        if (!kvcommon::Split(m_pDataSet->GetAsStringRef(dj2Col.Of(*m_pDataSet), r), L";", L"|", widths, comIds))
+        if (!kvcommon::Split(m_pDataSet->GetAsStringRef(dj2Col.Of(*m_pDataSet), r), itemSep, partSep, widths, comIds))
             continue;
         CString joined;
         for (INT_PTR i = 0; i < comIds.GetSize(); ++i) {

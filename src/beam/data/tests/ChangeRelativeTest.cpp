@@ -154,6 +154,24 @@ TEST_F(ChangeRelativeTest, TieBars_TheUsersValueSurvivesEveryChange)
     }
 }
 
+// Tie bars are derived from stirrups and side bars together: a span with only one of them
+// derives none, whichever it has.
+TEST_F(ChangeRelativeTest, UpdateLiangCMLJ_ASpanWithStirrupsOrSideBarsAloneDerivesNone)
+{
+    const Recognised r = threeSpans();
+    CLiangLogic::Instance()->SetKuaLabelOnly(r.zzId, 0, L"kj", L"A8@100/200(2)");
+    CLiangLogic::Instance()->SetKuaLabelOnly(r.zzId, 2, L"cmyj", L"G4C12");
+    ASSERT_EQ(1, ChangeRelativeImp::UpdateLiangCMLJ(r.zzId));
+    EXPECT_EQ(CString(L"()"), label(r.zzId, 0, L"cmlj"));
+    EXPECT_EQ(CString(L"(A6@400)"), label(r.zzId, 1, L"cmlj"));
+    EXPECT_EQ(CString(L"()"), label(r.zzId, 2, L"cmlj"));
+    for (int kua : {0, 2}) {
+        CString text = L"untouched";
+        EXPECT_EQ(1, ChangeRelativeImp::UpdateKuaCMLJ(r.zzId, kua, text));
+        EXPECT_EQ(CString(), text) << kua;
+    }
+}
+
 TEST_F(ChangeRelativeTest, UpdateLiangCMLJ_RecomputesEveryDerivedSpan)
 {
     const Recognised r = threeSpans();
