@@ -48,11 +48,11 @@ void appendUnique(const AcGePoint3dArray &from, AcGePoint3dArray &to, double tol
 }
 
 // The borders of the polyline of n vertices, at height z; vertex(i) its plan point, bulge(i)
-// the bulge of the segment from it, area() the area they bound. None are kept for fewer than
-// two vertices or a degenerate outline.
-template <class Vertex, class Bulge, class Area>
+// the bulge of the segment from it. None are kept for fewer than two vertices or a degenerate
+// outline.
+template <class Vertex, class Bulge>
 int resignFrom(std::vector<CGeBorder> &borders, unsigned int n, double z, bool closed, Vertex vertex,
-               Bulge bulge, Area area) {
+               Bulge bulge) {
   borders.clear();
   if (n < 2)
     return 0;
@@ -61,19 +61,23 @@ int resignFrom(std::vector<CGeBorder> &borders, unsigned int n, double z, bool c
     const AcGePoint2d p = vertex(i);
     return AcGePoint3d(p.x, p.y, z);
   };
-  // Each vertex read once: a border ends where the next begins.
+  // Each vertex read once: a border ends where the next begins. The area they bound is summed as
+  // GetArea sums it, border by border in the same order, as they are kept.
   const AcGePoint3d first = at(0);
   AcGePoint3d from = first;
+  double area = 0.0;
   for (unsigned int i = 0; i < n; ++i) {
     bool closing = i == n - 1;
     const double b = !closing || closed ? bulge(i) : 0.0;
     const AcGePoint3d to = closing ? first : at(i + 1);
-    CGeBorder border(from, to, b);
-    if (!border.IsNull())
+    const CGeBorder border(from, to, b);
+    if (!tessarel::geo::isNull(border)) {
+      area += signedAreaOf(border);
       borders.push_back(border);
+    }
     from = to;
   }
-  if (borders.size() < 2 || std::fabs(area()) < CGeBorder::kNullLength) {
+  if (borders.size() < 2 || std::fabs(area) < CGeBorder::kNullLength) {
     borders.clear();
     return 0;
   }
@@ -85,16 +89,14 @@ int CGeArea::ResignFrom(const AcDbPolyline &poly) {
   const std::span<const AcDbPolyline::Vertex> vertices = poly.vertices();
   return resignFrom(
       borders_, static_cast<unsigned int>(vertices.size()), poly.elevation(), poly.closed(),
-      [&](unsigned int i) { return vertices[i].point; }, [&](unsigned int i) { return vertices[i].bulge; },
-      [this] { return GetArea(); });
+      [&](unsigned int i) { return vertices[i].point; }, [&](unsigned int i) { return vertices[i].bulge; });
 }
 
 int CGeArea::ResignFrom(const AcGePoint3dArray &pts, const AcGeDoubleArray &bulges) {
   const unsigned int n = static_cast<unsigned int>(pts.length());
   return resignFrom(
       borders_, n, n > 0 ? pts[0].z : 0.0, true, [&](unsigned int i) { return AcGePoint2d(pts[i].x, pts[i].y); },
-      [&](unsigned int i) { return i < static_cast<unsigned int>(bulges.length()) ? bulges[i] : 0.0; },
-      [this] { return GetArea(); });
+      [&](unsigned int i) { return i < static_cast<unsigned int>(bulges.length()) ? bulges[i] : 0.0; });
 }
 
 void CGeArea::Set(const CArray<CGeBorder, const CGeBorder &> &borders) {

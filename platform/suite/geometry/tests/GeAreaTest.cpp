@@ -624,3 +624,85 @@ TEST(GeArea, FromPointsAndBulges_AsFromTheirClosedPolyline) {
   }
 }
 } // namespace
+
+namespace {
+// The area of a polyline as its segments give it: each segment a border (the closing one bent only
+// when the polyline is closed), those of no length left out, refused with fewer than two or an
+// area below the null length, the area as GetArea sums the kept borders.
+int resignedBySegments(const AcDbPolyline &poly, std::vector<CGeBorder> &borders) {
+  borders.clear();
+  const unsigned n = poly.numVerts();
+  for (unsigned i = 0; n >= 2 && i < n; ++i) {
+    AcGePoint2d from, to;
+    double bulge = 0.0;
+    poly.getPointAt(i, from);
+    poly.getPointAt((i + 1) % n, to);
+    poly.getBulgeAt(i, bulge);
+    const double z = poly.elevation();
+    const CGeBorder border(AcGePoint3d(from.x, from.y, z), AcGePoint3d(to.x, to.y, z),
+                           i + 1 < n || poly.isClosed() ? bulge : 0.0);
+    if (!border.IsNull())
+      borders.push_back(border);
+  }
+  CArray<CGeBorder, const CGeBorder &> kept;
+  for (const CGeBorder &b : borders)
+    kept.Add(b);
+  CGeArea sum;
+  sum.Set(kept);
+  if (borders.size() < 2 || std::fabs(sum.GetArea()) < CGeBorder::kNullLength) {
+    borders.clear();
+    return 0;
+  }
+  return 1;
+}
+} // namespace
+
+// Read from a polyline, an area keeps the segments that are borders of some length, summing its
+// area on the way as GetArea sums it: the borders and the answer are the segment rule's, to the bit,
+// open or closed, for outlines of no area, slivers, null sides, arcs and values not finite.
+TEST(GeArea, FromAPolyline_AsItsSegmentsGiveIt) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::vector<Vertex>> cases = {
+      {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}},
+      {{0, 0, 0}, {10, 0, 1.0}, {10, 10, 0}, {0, 10, -0.4}},
+      {{0, 0, 0}, {0, 0, 0}, {6, 0, 0}, {6, 6, 0}, {6, 6, 0}, {6, 6, 0}},
+      {{0, 0, 0}, {1e-7, 0, 0}, {1e-7, 1e-7, 0}, {0, 1e-7, 0}},
+      {{0, 0, 0}, {1000, 0, 0}, {1000, 1e-9, 0}, {0, 1e-9, 0}},
+      {{0, 0, 0}, {1000, 0, 0}, {1000, 2e-9, 0}, {0, 2e-9, 0}},
+      {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}},
+      {{5, 6, 0}, {10, 6, 0}, {20, 6, 0}},
+      {{0, 0, 0}, {1, 0, 0}, {1, 1e-6, 0}, {0, 1e-6, 0}},
+      {{0, 0, 0}, {5, 5, 0}},
+      {{0, 0, 0}, {5, 5, 1.0}},
+      {{0, 0, 1.0}, {5, 5, 1.0}},
+      {{3, 4, 1.0}},
+      {},
+      {{0, 0, 0}, {nan, 0, 0}, {10, 10, 0}},
+      {{0, 0, 0}, {inf, 0, 0}, {10, 10, 0}},
+      {{-0.0, -0.0, -0.0}, {4, -0.0, 0}, {4, 4, 0}},
+      {{1e7, -3e6, 0}, {1e7 + 300, -3e6, 0}, {1e7 + 300, -3e6 + 0.5, 1e-11}, {1e7, -3e6 + 0.5, 0}},
+      {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 6, 0}, {0, 4, 0}, {0, 0, 0}},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k)
+    for (bool closed : {true, false})
+      for (double elevation : {0.0, -0.0, 250.0}) {
+        SCOPED_TRACE(testing::Message() << "case " << k << (closed ? " closed" : " open") << " at " << elevation);
+        AcDbPolyline poly;
+        for (const Vertex &v : cases[k])
+          poly.addVertexAt(poly.numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
+        poly.setClosed(closed);
+        poly.setElevation(elevation);
+        std::vector<CGeBorder> want;
+        const int wantAnswer = resignedBySegments(poly, want);
+        CGeArea area = square(1, 1, 1); // a reading replaces what the area held
+        ASSERT_EQ(area.ResignFrom(poly), wantAnswer);
+        ASSERT_EQ(area.GetBorderCount(), static_cast<int>(want.size()));
+        for (int i = 0; i < area.GetBorderCount(); ++i) {
+          const CGeBorder &got = area.BorderAt(i);
+          for (const auto &[a, b] : {std::pair(got.GetPointBegin(), want[i].GetPointBegin()),
+                                     std::pair(got.GetPointEnd(), want[i].GetPointEnd())})
+            EXPECT_EQ(bitsOf({a.x, a.y, a.z}), bitsOf({b.x, b.y, b.z})) << i;
+          EXPECT_EQ(bitsOf({got.GetBulge()}), bitsOf({want[i].GetBulge()})) << i;
+        }
+      }
+}
