@@ -257,6 +257,9 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
     DrawingIndex* index = DrawingIndex::of(db);
     OutlineCache& outlineCache = outlines();
     const unsigned long long database = index ? db->serialNumber() : 0;
+    // Room for every candidate met, made at the first hit: a floor's member meets a few dozen,
+    // and growing the answer one doubling after another allocates for each.
+    std::size_t room = 0;
     // A candidate the R-tree gave stands, when it gives no outline of itself, as its indexed
     // extents: they are looked up only then.
     auto test = [&](int i, bool fromTree) {
@@ -277,8 +280,11 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
                 index->extentsOf(id, ext);
             accepted = accepts(outlineCache.standIn(id, fromTree ? &ext : nullptr), nullptr);
         }
-        if (accepted)
-            hits.push_back(i);
+        if (!accepted)
+            return;
+        if (hits.empty())
+            hits.reserve(room);
+        hits.push_back(i);
     };
     if (!index || candidates.length() < 16) {
         for (int i = 0; i < candidates.length(); ++i)
@@ -299,6 +305,7 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
             near = &kept->ids;
         }
     }
+    room = near->size() + positions.outsiders.size();
     for (const AcDbObjectId& id : *near) {
         const int at = positions.at.find(idKey(id));
         if (at < 0 || candidates[at] != id)
