@@ -53,6 +53,8 @@ int BuildFloorNotation(AcDbDatabase* db,
     // The support that last took each member, by its place in members: the floor's members are
     // each listed once, so a place taken again is a member met again.
     std::vector<int> takenBy(static_cast<std::size_t>(members.length()), -1);
+    // The hits are places in members, each in range as takenBy's are: read in place, unchecked.
+    const AcDbObjectId* const memberAt = std::as_const(members).asArrayPtr();
     for (int i = 0; i < supports.length(); ++i) {
         const AcDbObjectId zzId = supports[i];
         own.removeAll();
@@ -68,7 +70,7 @@ int BuildFloorNotation(AcDbDatabase* db,
                 if (taker == i)
                     continue;
                 taker = i;
-                related.append(members[at]);
+                related.append(memberAt[at]);
             }
         }
         parms.RemoveAll();
