@@ -62,25 +62,35 @@ MemberOf readMember(const AcDbObjectId& id)
 }
 
 // Which members of the floor already have a segment for a rule, as CWorkSegInfo::HasAssignWorkSeg
-// answers: read once per component instead of one query per member, and kept in step with the
-// assignments the run makes through Assign. Those are written together by Flush (SQLite takes
-// many rows in one statement for far less than one statement per row), and before any read.
+// answers: the project's records, with the assignments the run makes through Assign (and those it
+// marks as to follow). Those are written together by Flush (SQLite takes many rows in one
+// statement for far less than one statement per row), and before a component's rule is first
+// asked about: the project is asked member by member only where it held records for the rule then.
 class AssignedSegments {
 public:
-    bool Has(int comId, const CString& handle, int ruleId) { return HandlesOf(comId, ruleId).count(wide(handle)) > 0; }
+    bool Has(int comId, const CString& handle, int ruleId)
+    {
+        tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
+        if (!project)
+            return false;
+        const Rule& rule = RuleOf(comId, ruleId);
+        const std::wstring text = wide(handle);
+        return (!rule.made.empty() && rule.made.count(text) > 0) ||
+               (rule.inProject && project->hasWorkSegment(comId, text, ruleId));
+    }
     void Assign(int comId, const CString& handle, int ruleId, int segComId, int forced)
     {
         if (!tessarel::suite::currentProject())
             return;
         std::wstring text = wide(handle);
-        HandlesOf(comId, ruleId).insert(text);
+        RuleOf(comId, ruleId).made.insert(text);
         m_pending.push_back({comId, std::move(text), ruleId, segComId, forced});
     }
     // Has answers true from now on: the member's record follows through Assign.
     void Mark(int comId, const CString& handle, int ruleId)
     {
         if (tessarel::suite::currentProject())
-            HandlesOf(comId, ruleId).insert(wide(handle));
+            RuleOf(comId, ruleId).made.insert(wide(handle));
     }
     void Flush()
     {
@@ -90,18 +100,24 @@ public:
     }
 
 private:
+    // A component's rule: whether the project held records for it when first asked, and the
+    // handles the run assigned or marked since.
+    struct Rule {
+        bool inProject = false;
+        std::unordered_set<std::wstring> made;
+    };
     static std::wstring wide(const CString& text) { return std::wstring(text.GetString(), text.GetLength()); }
-    std::unordered_set<std::wstring>& HandlesOf(int comId, int ruleId)
+    Rule& RuleOf(int comId, int ruleId)
     {
-        auto [at, added] = m_handles.try_emplace({comId, ruleId});
-        if (added && tessarel::suite::currentProject()) {
+        auto [at, added] = m_rules.try_emplace({comId, ruleId});
+        if (added) {
             Flush();
-            for (std::wstring& handle : tessarel::suite::currentProject()->workSegmentHandles(comId, ruleId))
-                at->second.insert(std::move(handle));
+            tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
+            at->second.inProject = project && project->hasWorkSegmentsUnder(comId, ruleId);
         }
         return at->second;
     }
-    std::map<std::pair<int, int>, std::unordered_set<std::wstring>> m_handles;
+    std::map<std::pair<int, int>, Rule> m_rules;
     std::vector<tessarel::suite::WorkSegRecord> m_pending;
 };
 

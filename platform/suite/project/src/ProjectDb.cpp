@@ -734,6 +734,16 @@ std::vector<std::wstring> ProjectDb::workSegmentHandles(int comId, int ruleId) c
     return m_impl->segmentData().handles(comId, ruleId);
 }
 
+bool ProjectDb::hasWorkSegmentsUnder(int comId, int ruleId) const
+{
+    return m_impl->segmentData().hasRule(comId, ruleId);
+}
+
+bool ProjectDb::hasWorkSegment(int comId, const std::wstring& handle, int ruleId) const
+{
+    return m_impl->segmentData().has(comId, handle, ruleId);
+}
+
 void ProjectDb::setWorkSegment(const WorkSegRecord& record)
 {
     SqliteStatement st(m_impl->statements,

@@ -85,6 +85,19 @@ std::vector<std::wstring> WorkSegmentCopy::handles(int comId, int ruleId) const
     return handles;
 }
 
+bool WorkSegmentCopy::hasRule(int comId, int ruleId) const
+{
+    const auto component = m_components.find(comId);
+    return component != m_components.end() && component->second.rules.count(ruleId) > 0;
+}
+
+bool WorkSegmentCopy::has(int comId, const std::wstring& handle, int ruleId) const
+{
+    const auto component = m_components.find(comId);
+    return component != m_components.end() && component->second.rules.count(ruleId) > 0 &&
+           component->second.records.count(Key{toUtf8(handle), ruleId}) > 0;
+}
+
 void WorkSegmentCopy::put(const WorkSegRecord& record) { put(record, toUtf8(record.handle)); }
 
 void WorkSegmentCopy::put(const WorkSegRecord& record, std::string utf8Handle)

@@ -29,6 +29,10 @@ public:
     std::vector<WorkSegRecord> ofComponent(int comId, int exceptRuleId) const;
     // The handles of the component's records for the rule, in no set order.
     std::vector<std::wstring> handles(int comId, int ruleId) const;
+    // Whether the component has a record for the rule; whether the member has (find, without
+    // making the record).
+    bool hasRule(int comId, int ruleId) const;
+    bool has(int comId, const std::wstring& handle, int ruleId) const;
     // As the table's INSERT OR REPLACE leaves it.
     void put(const WorkSegRecord& record);
     // The same with the handle's UTF-8 text already made.

@@ -322,6 +322,7 @@ TEST_F(WorkSegInfo, Reads_AnswerAsTheTablesOwnQueriesAcrossWrites)
                 std::vector<std::wstring> read = db->workSegmentHandles(comId, rule);
                 std::sort(read.begin(), read.end());
                 EXPECT_EQ(read, listed) << step << " " << comId << " " << rule;
+                EXPECT_EQ(db->hasWorkSegmentsUnder(comId, rule), !listed.empty()) << step << " " << comId << " " << rule;
                 EXPECT_EQ(db->workSegmentsOfComponent(comId, rule),
                           queried(*db, component + " AND rule_id <> " + std::to_string(rule), " ORDER BY handle, rule_id"))
                     << step << " " << comId << " " << rule;
@@ -334,6 +335,8 @@ TEST_F(WorkSegInfo, Reads_AnswerAsTheTablesOwnQueriesAcrossWrites)
                     const auto one = queried(*db, member + " AND rule_id = " + std::to_string(rule), "");
                     const auto read = db->workSegment(comId, handles[h], rule);
                     EXPECT_EQ(read.has_value(), !one.empty()) << step << " " << comId << " handle " << h;
+                    EXPECT_EQ(db->hasWorkSegment(comId, handles[h], rule), !one.empty())
+                        << step << " " << comId << " handle " << h << " rule " << rule;
                     if (read && !one.empty()) {
                         EXPECT_TRUE(*read == one[0]) << step << " " << comId << " handle " << h;
                     }

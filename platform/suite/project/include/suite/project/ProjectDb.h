@@ -119,6 +119,10 @@ public:
     std::vector<WorkSegRecord> workSegmentsOfComponent(int comId, int exceptRuleId) const;
     // The handle texts of the members of the component assigned a segment for the rule.
     std::vector<std::wstring> workSegmentHandles(int comId, int ruleId) const;
+    // Whether a member of the component is assigned a segment for the rule; whether this member
+    // is (workSegment, without making the record).
+    bool hasWorkSegmentsUnder(int comId, int ruleId) const;
+    bool hasWorkSegment(int comId, const std::wstring& handle, int ruleId) const;
     void setWorkSegment(const WorkSegRecord& record); // replaces the member's one for the rule
     // Each record in turn as setWorkSegment would, all of them or (on a failure) none.
     void setWorkSegments(const std::vector<WorkSegRecord>& records);
