@@ -379,9 +379,11 @@ int NDataModelDataSet::InsertRow(int row)
         row = GetRowCount() + 1;
     if (row < 1 || row > GetRowCount() + 1)
         return 0;
+    // Every column written holds a number for each row, a reset table's too: its columns then
+    // take the row as the empty text, without each first write after the reset filling them.
     for (int col : m_filled) {
         Column& column = m_columns[col];
-        if (column.rows.empty())
+        if (column.rows.size() != static_cast<size_t>(m_rowCount))
             continue;
         // Sets filled a row at a time start with room for a few rows.
         if (column.rows.size() == column.rows.capacity())
@@ -410,10 +412,9 @@ void NDataModelDataSet::Reset()
     // them too: a set filled again and again (a support's table) mostly writes the same texts
     // again, found then in the short search instead of made anew. Texts no row holds read as
     // nothing; a column of many lets go of them, with its look-up and orders. Only the columns
-    // filled since the last reset hold rows or many texts.
+    // written hold rows or many texts; they stay listed for the rows inserted next.
     for (int col : m_filled) {
         Column& column = m_columns[col];
-        column.filled = false;
         column.rows.clear();
         if (column.texts.size() <= kSearchedInOrder && column.slots.empty())
             continue;
@@ -423,7 +424,6 @@ void NDataModelDataSet::Reset()
         column.lastWholeNumber = 0;
         column.byCodeUnit.clear();
     }
-    m_filled.clear();
     m_rowCount = 0;
     TouchRows();
 }

@@ -1334,3 +1334,72 @@ TEST(NDataModelDataSet, FieldsSerial_IsSharedByCopiesUntilOneChangesItsFields)
 }
 
 } // namespace
+
+namespace {
+
+// Rows inserted into a reset table hold nothing in the fields written before the reset: the
+// table saves, filters, copies rows and sorts as a table made afresh with the same writes.
+TEST(NDataModelDataSet, RowsOfAResetTable_SaveFilterAndSortAsAFreshTable)
+{
+    auto fields = [](NDataModelDataSet& s) {
+        s.AddField(L"n", NFIELD_INTEGER, 0);
+        s.AddField(L"t", NFIELD_TEXT, 0);
+        s.AddField(L"many", NFIELD_TEXT, 0);
+    };
+    struct Case {
+        int rowsBefore, rowsAfter;
+        bool writeAfter;
+    };
+    const Case cases[] = {{1, 1, false}, {1, 1, true}, {3, 2, false}, {3, 5, true}, {40, 3, true}, {2, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rowsBefore << " rows, then " << c.rowsAfter
+                                        << (c.writeAfter ? ", written" : ""));
+        NDataModelDataSet used, fresh;
+        fields(used);
+        fields(fresh);
+        for (int r = 1; r <= c.rowsBefore; ++r) {
+            used.InsertRow(0);
+            used.SetAsInteger(0, r, r * 7);
+            used.SetAsString(1, r, L"t");
+            for (int k = 0; k < 12; ++k)
+                used.SetAsString(2, r, (L"m" + std::to_wstring(r * 100 + k)).c_str());
+        }
+        used.Reset();
+        for (NDataModelDataSet* s : {&used, &fresh})
+            for (int r = 1; r <= c.rowsAfter; ++r) {
+                s->InsertRow(r == 2 ? 1 : 0);
+                if (c.writeAfter && r % 2 == 1)
+                    s->SetAsInteger(0, s->GetRowCount(), r);
+            }
+        CString savedUsed, savedFresh;
+        used.SaveDataSetXMLBuf(savedUsed);
+        fresh.SaveDataSetXMLBuf(savedFresh);
+        EXPECT_EQ(savedFresh, savedUsed);
+        if (c.rowsAfter >= 2) {
+            used.CopyRowCells(1, 2);
+            fresh.CopyRowCells(1, 2);
+        }
+        for (NDataModelDataSet* s : {&used, &fresh}) {
+            s->ResetSortField();
+            s->AddSortField(L"t", 1);
+            s->AddSortField(L"n", 0);
+            s->Sort();
+        }
+        ASSERT_EQ(fresh.GetRowCount(), used.GetRowCount());
+        for (int r = 1; r <= fresh.GetRowCount(); ++r)
+            for (int f = 0; f < 3; ++f)
+                EXPECT_EQ(fresh.GetAsString(f, r), used.GetAsString(f, r)) << "row " << r << " field " << f;
+        for (NDataModelDataSet* s : {&used, &fresh}) {
+            s->ResetFilter();
+            s->SetFilter(L"t", L"=", L"");
+            s->SetFilter(L"n", L"<>", L"3");
+            s->DoFilter();
+        }
+        EXPECT_EQ(fresh.GetRowCount(), used.GetRowCount());
+        used.SaveDataSetXMLBuf(savedUsed);
+        fresh.SaveDataSetXMLBuf(savedFresh);
+        EXPECT_EQ(savedFresh, savedUsed);
+    }
+}
+
+} // namespace

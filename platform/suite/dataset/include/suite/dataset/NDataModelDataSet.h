@@ -174,8 +174,8 @@ private:
     [[gnu::noinline]] Column& MakeColumn(int col);       // ColumnToWrite's first write of a field
     void Store(int col, int row, std::uint32_t number); // a text number into a cell of that column
     std::vector<Column> m_columns;
-    // The columns whose rows were filled since the last reset, each once: the only ones that may
-    // hold rows, or more than a few texts.
+    // The columns written since the set was made, each once: the only ones that may hold rows,
+    // or more than a few texts. A column of empty texts reads as one not written.
     std::vector<int> m_filled;
     int m_rowCount = 0;
     std::vector<SortField> m_sortFields;
