@@ -9,8 +9,6 @@ install(TARGETS tessarel ${platform_targets} EXPORT TessarelTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The regex engine the base library loads from beside itself; nothing links it.
-install(TARGETS tessarel_suite_base_regex LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 foreach(dir IN LISTS platform_include_dirs)
   if(EXISTS ${dir})
     install(DIRECTORY ${dir}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tessarel)

@@ -1,6 +1,5 @@
 #pragma once
-// Boost.Regex over wide text, shared by the parts of the notation-rule library; the engine is
-// loaded at the first match (KvRegOprEngine.h).
+// Boost.Regex over wide text, shared by the parts of the notation-rule library.
 #include <optional>
 #include <string>
 #include <vector>
