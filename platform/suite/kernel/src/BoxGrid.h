@@ -3,7 +3,8 @@
 // put into a packed R-tree walks every level to choose its place and often splits a full node;
 // filing it here costs a few stores, and a query reads the cells its box reaches. Boxes spread
 // over a floor, filed at once cell by cell, answer a query in fewer steps than a packed tree's
-// walk of several levels.
+// walk of several levels. Where boxes gather (beyond the grid, or many in one cell) a query
+// would read them all: those are left to the caller's tree.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -32,44 +33,54 @@ public:
         cell_ = cell;
         count_ = std::isfinite(x0) && std::isfinite(y0) && cell > 0.0 && std::isfinite(cell) ? count : 0;
         heads_.assign(count_ * count_, kNone);
+        counts_.assign(count_ * count_, 0);
         reachX_ = reachY_ = 0.0;
     }
 
+    // The most values a cell holds: a query reading more would read more than a tree's walk.
+    static constexpr std::uint32_t kMostInCell = 64;
+
     std::size_t size() const { return values_.size(); }
 
-    // Files the value and answers true when its box is finite and spans at most two cells each
-    // way; else leaves it out and answers false.
+    // Files the value and answers true when its box is finite, spans at most two cells each way,
+    // has its low corner within the grid and its cell holds fewer than kMostInCell; else leaves it
+    // out and answers false. A floor grown past the grid would otherwise gather its new boxes in
+    // the edge cells.
     bool put(const Value& value)
     {
         const std::size_t at = filingCell(value.first);
-        if (at == kOutside)
+        if (at == kOutside || !withinGrid(value.first) || counts_[at] >= kMostInCell)
             return false;
-        next_.push_back(heads_[at]);
-        heads_[at] = static_cast<std::uint32_t>(values_.size());
-        values_.push_back(value);
-        reachX_ = std::max(reachX_, highX(value.first) - lowX(value.first));
-        reachY_ = std::max(reachY_, highY(value.first) - lowY(value.first));
+        file(value, at);
         return true;
     }
 
     // Files a batch cell by cell, so that a query reads each cell's values one after another, and
-    // leaves in values those put would leave out. Nothing is filed, and false answered, when the
-    // batch crowds a few cells: when a value's cell would hold more than crowd values on the
+    // leaves in values those it does not file: the ones put would leave out for their box, and
+    // those of a cell that would hold more than kMostInCell. A box beyond the grid is filed in its
+    // edge cell, as the grid set for a batch spans it. Nothing is filed, and false answered, when
+    // the batch crowds a few cells: when a value's cell would hold more than crowd values on the
     // average over the values, a query near them would read them all.
     bool putBatch(std::vector<Value>& values, double crowd)
     {
         std::vector<std::size_t> cellOfValue(values.size(), kOutside);
         std::vector<std::uint32_t> counts(heads_.size(), 0);
-        std::size_t filed = 0;
         for (std::size_t i = 0; i < values.size(); ++i)
             if (const std::size_t at = filingCell(values[i].first); at != kOutside) {
                 cellOfValue[i] = at;
                 ++counts[at];
-                ++filed;
             }
+        std::size_t filed = 0;
         double crowding = 0.0;
-        for (const std::uint32_t c : counts)
-            crowding += static_cast<double>(c) * c;
+        for (std::size_t c = 0; c < counts.size(); ++c) {
+            if (counts_[c] + counts[c] > kMostInCell)
+                counts[c] = 0;
+            filed += counts[c];
+            crowding += static_cast<double>(counts[c]) * counts[c];
+        }
+        for (std::size_t& at : cellOfValue)
+            if (at != kOutside && counts[at] == 0)
+                at = kOutside;
         if (filed == 0 || crowding > crowd * static_cast<double>(filed))
             return false;
         // Each cell's values in turn, each cell's in the batch's order.
@@ -87,7 +98,7 @@ public:
         values_.reserve(values_.size() + filed);
         next_.reserve(next_.size() + filed);
         for (const std::size_t i : order)
-            put(values[i]);
+            file(values[i], cellOfValue[i]);
         values.swap(left);
         return true;
     }
@@ -113,6 +124,23 @@ public:
 private:
     static constexpr std::uint32_t kNone = 0xffffffffu;
     static constexpr std::size_t kOutside = ~std::size_t(0);
+
+    void file(const Value& value, std::size_t at)
+    {
+        next_.push_back(heads_[at]);
+        heads_[at] = static_cast<std::uint32_t>(values_.size());
+        ++counts_[at];
+        values_.push_back(value);
+        reachX_ = std::max(reachX_, highX(value.first) - lowX(value.first));
+        reachY_ = std::max(reachY_, highY(value.first) - lowY(value.first));
+    }
+
+    // Whether a finite key's low corner lies in a cell rather than beyond an edge.
+    bool withinGrid(const Key& k) const
+    {
+        const double side = cell_ * static_cast<double>(count_);
+        return lowX(k) >= x0_ && lowX(k) - x0_ < side && lowY(k) >= y0_ && lowY(k) - y0_ < side;
+    }
 
     // The cell a key is filed in by its low corner; kOutside when it is not finite or spans more
     // than two cells either way, or there are no cells.
@@ -143,6 +171,7 @@ private:
     std::size_t count_ = 0;
     std::vector<std::uint32_t> heads_; // by cell, the last value filed there
     std::vector<std::uint32_t> next_;  // by value, the one filed before it in its cell
+    std::vector<std::uint32_t> counts_; // by cell, the values filed there
     std::vector<Value> values_;
     double reachX_ = 0.0, reachY_ = 0.0;
 };

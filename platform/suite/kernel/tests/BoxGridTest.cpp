@@ -1,10 +1,12 @@
 // The grid of small boxes answers a query with the values an R-tree holding the same boxes gives,
-// each once: boxes inside cells, across their edges, beyond the grid on every side, points,
-// lines, the widest filed; queries inside, across, beyond and around the whole grid.
+// each once: boxes inside cells, across their edges, beyond the grid on every side (filed in a
+// batch, left out one at a time), points, lines, the widest filed; queries inside, across, beyond
+// and around the whole grid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
@@ -94,8 +96,17 @@ TEST(BoxGridTest, AnswersAsAnRtreeOfTheSameBoxes)
                 ASSERT_TRUE(grid.putBatch(left, 1e9)) << what;
                 EXPECT_TRUE(left.empty()) << what;
             } else {
-                for (const Grid::Value& v : values)
-                    ASSERT_TRUE(grid.put(v)) << what << " " << v.second;
+                // One at a time, a box whose low corner lies beyond the grid is left out.
+                std::vector<Grid::Value> filed;
+                for (const Grid::Value& v : values) {
+                    const Point& low = v.first.min_corner();
+                    const bool within = low.get<0>() >= kX0 && low.get<0>() < kX0 + 10 * kCell &&
+                                        low.get<1>() >= kY0 && low.get<1>() < kY0 + 10 * kCell;
+                    ASSERT_EQ(grid.put(v), within) << what << " " << v.second;
+                    if (within)
+                        filed.push_back(v);
+                }
+                values = filed;
             }
             ASSERT_EQ(grid.size(), values.size());
             for (std::size_t q = 0; q < std::size(queries); ++q)
@@ -148,6 +159,47 @@ TEST(BoxGridTest, Batch_HandsBackWhatPutLeavesOut_RefusesACrowd)
     ASSERT_TRUE(spread.putBatch(batch, 33.5));
     EXPECT_TRUE(batch.empty());
     EXPECT_EQ(spread.size(), crowd.size());
+}
+
+// A cell holds at most kMostInCell values, put one at a time or in a batch: a query near a
+// cluster of boxes, or near a floor grown past the grid, reads no more than that a cell. A batch
+// files the other cells' values and hands back the crowded cell's.
+TEST(BoxGridTest, ACellHoldsAtMostItsLimit)
+{
+    const std::uint32_t most = Grid::kMostInCell;
+    Grid grid;
+    grid.reset(kX0, kY0, kCell, 10);
+    for (std::uint32_t i = 0; i < most; ++i)
+        ASSERT_TRUE(grid.put(Grid::Value(box(1010, 2010, 1011, 2011), static_cast<int>(i)))) << i;
+    EXPECT_FALSE(grid.put(Grid::Value(box(1020, 2020, 1021, 2021), -1)));
+    EXPECT_TRUE(grid.put(Grid::Value(box(1110, 2010, 1111, 2011), -2))); // the next cell
+    EXPECT_EQ(grid.size(), most + 1);
+
+    // A batch of one cell past the limit and a few spread: the spread ones filed, the crowded
+    // cell's handed back in the batch's order; a cell partly filled already counts its own.
+    std::vector<Grid::Value> batch;
+    for (std::uint32_t i = 0; i <= most; ++i)
+        batch.emplace_back(box(1510, 2510, 1511, 2511), static_cast<int>(i));
+    for (int i = 0; i < 4; ++i)
+        batch.emplace_back(box(1005 + 200 * i, 2805, 1006 + 200 * i, 2806), 100 + i);
+    batch.emplace_back(box(1115, 2015, 1116, 2016), 200);
+    Grid fresh;
+    fresh.reset(kX0, kY0, kCell, 10);
+    for (std::uint32_t i = 0; i + 1 < most; ++i)
+        ASSERT_TRUE(fresh.put(Grid::Value(box(1110, 2010, 1111, 2011), 1000 + static_cast<int>(i))));
+    batch.emplace_back(box(1120, 2020, 1121, 2021), 201);
+    std::vector<Grid::Value> left = batch;
+    ASSERT_TRUE(fresh.putBatch(left, 1e9));
+    std::vector<int> handedBack;
+    for (const Grid::Value& v : left)
+        handedBack.push_back(v.second);
+    std::vector<int> expected;
+    for (std::uint32_t i = 0; i <= most; ++i)
+        expected.push_back(static_cast<int>(i));
+    expected.insert(expected.end(), {200, 201});
+    EXPECT_EQ(handedBack, expected);
+    EXPECT_EQ(gridAnswer(fresh, box(1000, 2800, 2000, 2900)), (std::vector<int>{100, 101, 102, 103}));
+    EXPECT_TRUE(gridAnswer(fresh, box(1500, 2500, 1600, 2600)).empty());
 }
 
 TEST(BoxGridTest, LeavesOutWhatItCannotFile)
