@@ -80,35 +80,44 @@ void undoEntry(UndoEntry& entry)
         notify(object, ObjectEvent::Erased, entry.wasErased);
 }
 
-// Records the object's entry, filled by fill, in the group recording its database the first time
-// the group meets it; nothing when nothing records or the group holds the object already.
-template <class Fill>
-void record(AcDbObject* object, Fill fill)
+// The group recording the object's database the first time the group meets the object, which
+// from then on holds it; null when nothing records or the group holds the object already.
+UndoGroup* claimingGroup(AcDbObject* object, AcDbStub*& stub)
 {
     UndoGroup* group = recordingGroup(object);
-    AcDbStub* stub = ObjectAccess::stub(object);
+    stub = ObjectAccess::stub(object);
     if (!group || stub->undoGroup == group->serial)
-        return;
+        return nullptr;
     stub->undoGroup = group->serial;
-    UndoEntry entry;
-    entry.stub = stub;
-    fill(*group, entry);
-    group->entries.push_back(std::move(entry));
+    return group;
 }
 
 } // namespace
 
 void recordWriteOpen(AcDbObject* object)
 {
-    record(object, [object](UndoGroup& group, UndoEntry& entry) {
-        entry.wasErased = entry.stub->erased;
-        snapshot(group, entry, object);
-    });
+    AcDbStub* stub = nullptr;
+    UndoGroup* group = claimingGroup(object, stub);
+    if (!group)
+        return;
+    // Filed apart and kept after: a filing that opens another object for write records that one
+    // first.
+    UndoEntry entry;
+    entry.stub = stub;
+    entry.wasErased = stub->erased;
+    snapshot(*group, entry, object);
+    group->entries.push_back(std::move(entry));
 }
 
 void recordAppend(AcDbObject* object)
 {
-    record(object, [](UndoGroup&, UndoEntry& entry) { entry.appended = true; });
+    AcDbStub* stub = nullptr;
+    if (UndoGroup* group = claimingGroup(object, stub)) {
+        // Nothing is filed for an appended object: its entry is made in place.
+        UndoEntry& entry = group->entries.emplace_back();
+        entry.stub = stub;
+        entry.appended = true;
+    }
 }
 
 } // namespace tessarel::cad
