@@ -123,6 +123,11 @@ private:
         AcGePoint3d insertPt; // the origin when it does not open as a column
         bool isColumn = false;
         bool outlineRead = false;
+        // The column's bottom and top for the vertical fit check, once asked (rangeKnown false:
+        // its component's defaults are unknown).
+        bool rangeRead = false;
+        bool rangeKnown = false;
+        double bottom = 0.0, top = 0.0;
     };
     const ColumnSeen& SeenZhu(AcDbObjectId column);
     // The entry with the insert point only: ordering columns needs no outline.

@@ -137,11 +137,16 @@ int CLiangJYCom::IsJiaYeOffZhu(int type, AcDbObjectId column, AcDbObjectId beam,
     if (!ReadBeamRange(beam, range, defaults))
         return 0;
     if (type == JY_Vertical) {
-        double bottom = 0.0, top = 0.0;
-        if (!ReadZhuRange(column, bottom, top, defaults))
+        // A column's range is read once for all the beams that meet it: the build writes beams only.
+        ColumnSeen& seen = SeenZhuPoint(column);
+        if (!seen.rangeRead) {
+            seen.rangeRead = true;
+            seen.rangeKnown = ReadZhuRange(column, seen.bottom, seen.top, defaults);
+        }
+        if (!seen.rangeKnown)
             return 0;
         const double edge = range.foundation ? range.top + m_dYG : range.bottom - m_dYG;
-        return edge > top || bottom > edge ? 1 : 0;
+        return edge > seen.top || seen.bottom > edge ? 1 : 0;
     }
     CGeBorder offset = line;
     const AcGeVector3d left = line.GetLeftVector();

@@ -106,6 +106,47 @@ TEST_F(LiangJYComTest, VerticalFit_EdgeAtTheColumnBottomBears_LowerMakesNothingA
     }
 }
 
+// One build over beams of two heights meeting columns of three own bottoms, each column met by
+// several beams, gives each beam the haunches a build of that beam alone gives it on a twin row.
+TEST_F(LiangJYComTest, VerticalFit_OneBuildOverManyBeamsAsEachBeamBuiltAlone)
+{
+    const double bottoms[] = {1800, 2100, 2200, 2100};
+    const auto makeRow = [&](double y, std::vector<AcDbObjectId>& beams) {
+        std::vector<AcDbObjectId> columns;
+        for (int i = 0; i < 4; ++i)
+            columns.push_back(pole(i * 6000.0, y, 600, ColumnElevation{CKvAcDotEnt::kOwnDiBG, bottoms[i], 0}));
+        for (int i = 0; i < 3; ++i)
+            for (double height : {600.0, 900.0})
+                beams.push_back(builder->addBeam(kjl, {{{i * 6000.0, y + (height - 600.0), 0}},
+                                                        {{(i + 1) * 6000.0, y + (height - 600.0), 0}}},
+                                                 300, height)[0]);
+        return columns;
+    };
+    std::vector<AcDbObjectId> together, alone;
+    makeRow(0, together);
+    makeRow(20000, alone);
+    CLiangJYCom builder;
+    builder.SetJiaYeParm(0, 2, 0, 500, 0, 250, L"2B18");
+    for (const AcDbObjectId& beam : together)
+        builder.m_arrLiang.append(beam);
+    builder.BuildJiaYe();
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        build(alone[i], 0, 2, 0, {0, 0, 0});
+        const auto one = haunchesOf(alone[i]);
+        const auto many = haunchesOf(together[i]);
+        ASSERT_EQ(one.size(), many.size()) << i;
+        for (auto a = one.begin(), b = many.begin(); a != one.end(); ++a, ++b) {
+            ASSERT_EQ(a->second.size(), b->second.size()) << i;
+            for (std::size_t h = 0; h < a->second.size(); ++h)
+                EXPECT_EQ(a->second[h].mark, b->second[h].mark) << i;
+            made += a->second.size();
+        }
+    }
+    EXPECT_GT(made, 0u);
+    EXPECT_LT(made, 4 * alone.size());
+}
+
 // A foundation beam's haunch rises above its top (3000): the columns' own tops decide.
 TEST_F(LiangJYComTest, VerticalFit_FoundationBeamsTestTheUpperEdge)
 {
