@@ -1341,11 +1341,7 @@ namespace {
 // table saves, filters, copies rows and sorts as a table made afresh with the same writes.
 TEST(NDataModelDataSet, RowsOfAResetTable_SaveFilterAndSortAsAFreshTable)
 {
-    auto fields = [](NDataModelDataSet& s) {
-        s.AddField(L"n", NFIELD_INTEGER, 0);
-        s.AddField(L"t", NFIELD_TEXT, 0);
-        s.AddField(L"many", NFIELD_TEXT, 0);
-    };
+    // Fields id (whole values), name (one text) and len (many texts before the reset).
     struct Case {
         int rowsBefore, rowsAfter;
         bool writeAfter;
@@ -1354,9 +1350,7 @@ TEST(NDataModelDataSet, RowsOfAResetTable_SaveFilterAndSortAsAFreshTable)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rowsBefore << " rows, then " << c.rowsAfter
                                         << (c.writeAfter ? ", written" : ""));
-        NDataModelDataSet used, fresh;
-        fields(used);
-        fields(fresh);
+        NDataModelDataSet used = makeSet(), fresh = makeSet();
         for (int r = 1; r <= c.rowsBefore; ++r) {
             used.InsertRow(0);
             used.SetAsInteger(0, r, r * 7);
@@ -1381,8 +1375,8 @@ TEST(NDataModelDataSet, RowsOfAResetTable_SaveFilterAndSortAsAFreshTable)
         }
         for (NDataModelDataSet* s : {&used, &fresh}) {
             s->ResetSortField();
-            s->AddSortField(L"t", 1);
-            s->AddSortField(L"n", 0);
+            s->AddSortField(L"name", 1);
+            s->AddSortField(L"id", 0);
             s->Sort();
         }
         ASSERT_EQ(fresh.GetRowCount(), used.GetRowCount());
@@ -1391,8 +1385,8 @@ TEST(NDataModelDataSet, RowsOfAResetTable_SaveFilterAndSortAsAFreshTable)
                 EXPECT_EQ(fresh.GetAsString(f, r), used.GetAsString(f, r)) << "row " << r << " field " << f;
         for (NDataModelDataSet* s : {&used, &fresh}) {
             s->ResetFilter();
-            s->SetFilter(L"t", L"=", L"");
-            s->SetFilter(L"n", L"<>", L"3");
+            s->SetFilter(L"name", L"=", L"");
+            s->SetFilter(L"id", L"<>", L"3");
             s->DoFilter();
         }
         EXPECT_EQ(fresh.GetRowCount(), used.GetRowCount());
