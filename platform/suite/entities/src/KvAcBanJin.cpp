@@ -14,6 +14,8 @@ const FieldTable<CKvAcBanJin>& CKvAcBanJin::fieldTable()
     return table;
 }
 
+int CKvAcBanJin::boundVertices(OutlineView& view) const { return CKvAcDotPolyEnt::boundVertices(view); }
+
 KvOutline CKvAcBanJin::openLine()
 {
     KvOutline line;

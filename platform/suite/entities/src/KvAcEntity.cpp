@@ -147,6 +147,14 @@ void CKvAcEntity::SetName(const CString& name)
 int CKvAcEntity::GetBound(AcDbPolyline&) const { return 0; }
 int CKvAcEntity::boundVertices(OutlineView&) const { return -1; }
 
+int CKvAcEntity::boundPolyline(int answered, const OutlineView& view, AcDbPolyline& poly)
+{
+    if (answered <= 0)
+        return 0;
+    KvOutline::toPolyline(view.vertices, view.closed, poly);
+    return 1;
+}
+
 int CKvAcEntity::UpdateFromDb(int flags) { return UpdateFromDbImp(flags); }
 
 int CKvAcEntity::UpdateFromDbImp(int)

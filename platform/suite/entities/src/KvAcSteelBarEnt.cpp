@@ -185,15 +185,17 @@ void CKvAcDiaoJin::SetLiang(AcDbObjectId main, AcDbObjectId secondary)
 
 int CKvAcDiaoJin::GetBound(AcDbPolyline& poly) const
 {
+    OutlineView view;
+    return boundPolyline(CKvAcDiaoJin::boundVertices(view), view, poly);
+}
+
+int CKvAcDiaoJin::boundVertices(OutlineView& view) const
+{
     const AcGePoint3d at = GetInsertPt();
     const AcGeVector3d along = GetVctX() * kHalfLength;
     const AcGeVector3d across = AcGeVector3d(-GetVctX().y, GetVctX().x, 0.0) * kHalfWidth;
-    const AcGePoint3d corners[] = {at - along - across, at + along - across, at + along + across,
-                                   at - along + across};
-    KvOutline outline;
-    for (const AcGePoint3d& corner : corners)
-        outline.add(corner);
-    outline.toPolyline(poly);
+    view.room = {{{at - along - across}, {at + along - across}, {at + along + across}, {at - along + across}}};
+    view.showRoom();
     return 1;
 }
 
@@ -225,15 +227,18 @@ CKvAcQTJJ::CKvAcQTJJ(int kind, const AcGePoint3d& start, const AcGePoint3d& end,
 
 int CKvAcQTJJ::GetBound(AcDbPolyline& poly) const
 {
-    if (CKvAcSteelBarEnt::GetBound(poly))
+    OutlineView view;
+    return boundPolyline(CKvAcQTJJ::boundVertices(view), view, poly);
+}
+
+// The outline set on it, else the band of its width along the piece.
+int CKvAcQTJJ::boundVertices(OutlineView& view) const
+{
+    if (CKvAcDotPolyEnt::boundVertices(view) > 0)
         return 1;
-    const CGeBorder piece(m_begin, m_end, m_bulge);
-    if (piece.IsNull() || m_width <= 0.0)
+    if (m_width <= 0.0 || !KvOutline::bandCorners(CGeBorder(m_begin, m_end, m_bulge), m_width / 2.0, m_width / 2.0, view.room))
         return 0;
-    // The corners in place, not in a list of their own: a piece is asked for its outline at every query.
-    std::array<KvVertex, 4> corners;
-    KvOutline::bandCorners(piece, m_width / 2.0, m_width / 2.0, corners);
-    KvOutline::toPolyline(corners, true, poly);
+    view.showRoom();
     return 1;
 }
 

@@ -120,12 +120,18 @@ CGeBorder CKvAcZZSteel::BarLine() const
 
 int CKvAcZZSteel::GetBound(AcDbPolyline& poly) const
 {
-    if (CKvAcSteelBarEnt::GetBound(poly))
+    OutlineView view;
+    return boundPolyline(CKvAcZZSteel::boundVertices(view), view, poly);
+}
+
+// The outline set on it, else the band along its bar line.
+int CKvAcZZSteel::boundVertices(OutlineView& view) const
+{
+    if (CKvAcDotPolyEnt::boundVertices(view) > 0)
         return 1;
-    const CGeBorder bar = BarLine();
-    if (bar.IsNull())
+    if (!KvOutline::bandCorners(BarLine(), kBandWidth / 2.0, kBandWidth / 2.0, view.room))
         return 0;
-    KvOutline::band(bar, kBandWidth / 2.0, kBandWidth / 2.0).toPolyline(poly);
+    view.showRoom();
     return 1;
 }
 

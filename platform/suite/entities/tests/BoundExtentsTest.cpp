@@ -16,6 +16,7 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/entities/KvAcSteelBarEnt.h"
 
 using namespace enttest;
 using tessarel::suite::entities::KvOutline;
@@ -147,7 +148,8 @@ TEST(OutlineExtents, AreTheExtentsOfTheOutlinesPolylineToTheBit)
 namespace {
 
 // A member's outline given through its class's setters: the axis and the width of a line member,
-// the outline of a point or area member, a trimmed beam's cut outline, a span's band or outline.
+// the place and outline of a point or area member, a trimmed beam's cut outline, a span's band or
+// outline, a masonry bar's piece.
 struct Shape {
     const char* what;
     AcGePoint3d begin, end;
@@ -170,8 +172,18 @@ void reshape(CKvAcEntity* e, const Shape& s, bool variableSection)
         trim->SetBoundActual(*outline);
     if (auto* beam = CKvAcLiang::cast(e))
         beam->SetBJM(variableSection ? 1 : 0);
+    if (auto* dot = CKvAcDotEnt::cast(e)) {
+        dot->SetInsertPt(s.begin);
+        dot->SetVctX(s.end - s.begin);
+    }
     if (auto* dotPoly = CKvAcDotPolyEnt::cast(e))
         dotPoly->SetPoly(*outline);
+    if (auto* masonry = CKvAcQTJJ::cast(e)) {
+        masonry->SetBeginPt(s.begin);
+        masonry->SetEndPt(s.end);
+        masonry->SetBulge(s.bulge);
+        masonry->SetWidth(s.width);
+    }
     if (auto* area = CKvAcAreaEnt::cast(e))
         area->SetPoly(*outline);
     if (auto* span = CKvAcLiangKua::cast(e)) {

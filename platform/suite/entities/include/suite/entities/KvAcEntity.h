@@ -278,6 +278,8 @@ protected:
     // GetBoundVertices for the library's classes: -1 here. A class that answers GetBound its own
     // way answers this too, or -1.
     virtual int boundVertices(tessarel::suite::entities::OutlineView& view) const;
+    // GetBound of a class whose outline is what its boundVertices answered (answered, view).
+    static int boundPolyline(int answered, const tessarel::suite::entities::OutlineView& view, AcDbPolyline& poly);
     // The crossings of the outline with the other entity (TESSAREL_KVENT_INTERSECT_BY_BOUND);
     // eInvalidInput without an outline.
     Acad::ErrorStatus intersectBound(const AcDbEntity* other, AcDb::Intersect intType,

@@ -117,6 +117,10 @@ public:
 
     Adesk::Boolean subWorldDraw(AcGiWorldDraw* draw) override;
 
+protected:
+    // Its bound is the point outline, as GetBound answers it.
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
+
 private:
     tessarel::suite::entities::KvOutline m_line = openLine();
     bool m_fsj = false;
@@ -226,6 +230,7 @@ public:
     int UpdateFromDbImp(int flags) override;
 
 protected:
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
     void drawDetails(AcGiWorldDraw* draw) const override;
     void GetOwnLabelKeys(std::vector<CString>& keys) const override;
     CString GetDefaultLabel(const CString& key) const override;
@@ -289,6 +294,9 @@ public:
     AcDbObjectId GetMainLiang() const { return m_main; }
     AcDbObjectId GetCiLiang() const { return m_secondary; }
     void SetLiang(AcDbObjectId main, AcDbObjectId secondary);
+
+protected:
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
 
 private:
     AcDbObjectId m_main, m_secondary;
@@ -359,6 +367,7 @@ public:
     void SetBulge(double b) { assertWriteEnabled(); m_bulge = b; }
 
 protected:
+    int boundVertices(tessarel::suite::entities::OutlineView& view) const override;
     void drawDetails(AcGiWorldDraw* draw) const override;
 
 private:
