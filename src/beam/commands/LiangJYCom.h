@@ -93,8 +93,20 @@ private:
     // skips on to the next beam, column or side.
     enum class Run { Single, OfSeveral };
     int BuildOn(Run run);
-    // The haunches at one column on one side; 0 when the beam could not be opened for write.
-    int BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore);
+    // What the fit check reads of a beam: its bottom and top, width, and whether it is a
+    // foundation beam. The haunches written on a beam keep all of it.
+    struct BeamFit {
+        double bottom = 0.0, top = 0.0;
+        double width = 0.0;
+        bool foundation = false;
+    };
+    // False when the beam does not open as a beam or its component's defaults are unknown.
+    bool ReadBeamFit(AcDbObjectId beam, BeamFit& fit);
+    // IsJiaYeOffZhu for a beam read as fit (null: it could not be).
+    int IsJiaYeOffZhu(int type, AcDbObjectId column, const BeamFit* fit, const CGeBorder& line, int side);
+    // The haunches at one column on one side, the beam read as fit; 0 when the beam could not be
+    // opened for write.
+    int BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, const BeamFit* fit, bool& bore);
 
     // The beam's centre line turned to its positive direction.
     static CGeBorder GetLiangLine(AcDbObjectId beam);

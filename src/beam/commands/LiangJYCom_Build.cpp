@@ -103,12 +103,15 @@ int CLiangJYCom::BuildOn(Run run)
             m_dYG = liang->GetHeight();
     }
 
+    // The beam is read for the fit checks once: its haunches' writes keep what they read.
+    BeamFit fit;
+    const BeamFit* fitRead = ReadBeamFit(m_idLiang, fit) ? &fit : nullptr;
     bool bore = false;
     for (int i = 0; i < columns.length(); ++i) {
         const bool bothSides = m_nJYType == JY_Horizontal && m_nTwoSide == 1;
         const int sides[2] = {bothSides ? 0 : side, 1};
         for (int k = 0; k < (bothSides ? 2 : 1); ++k) {
-            if (!BuildAtZhu(columns[i], columns, sides[k], bore) && run == Run::Single)
+            if (!BuildAtZhu(columns[i], columns, sides[k], fitRead, bore) && run == Run::Single)
                 return 0;
         }
     }
@@ -167,13 +170,14 @@ const CArray<CGeBorder>& CLiangJYCom::FacesOfZhu(AcDbObjectId column, CArray<CGe
     return FacesOf(SeenZhu(column), column, scratch);
 }
 
-int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, bool& bore)
+int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& columns, int side, const BeamFit* fit,
+                            bool& bore)
 {
     const ColumnSeen& seen = SeenZhu(column);
     const AcGePoint3d insertPt = seen.insertPt; // the origin for a column that cannot be opened
     CArray<CGeBorder> unkept;
     const CArray<CGeBorder>& faces = FacesOf(seen, column, unkept);
-    if (IsJiaYeOffZhu(m_nJYType, column, m_idLiang, m_borderLiang, side))
+    if (IsJiaYeOffZhu(m_nJYType, column, fit, m_borderLiang, side))
         return 1;
     bore = true;
 

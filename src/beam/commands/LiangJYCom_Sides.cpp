@@ -15,15 +15,8 @@ namespace {
 
 constexpr const wchar_t* kSource = L"LiangJYCom";
 
-// What the fit check reads of a beam.
-struct BeamRange {
-    double bottom = 0.0, top = 0.0;
-    double width = 0.0;
-    bool foundation = false;
-};
-
 // defaults answers as KvFun::GetBGDefault.
-template <class Defaults> bool ReadBeamRange(AcDbObjectId beam, BeamRange& range, Defaults&& defaults)
+template <class Range, class Defaults> bool ReadBeamRange(AcDbObjectId beam, Range& range, Defaults&& defaults)
 {
     TKvAcDbOpenAcTion<CKvAcLiang> open;
     CKvAcLiang* liang = nullptr;
@@ -128,14 +121,27 @@ int CLiangJYCom::DefaultBG(int comId, int& mode, double& bottom, double& top)
     return d.found;
 }
 
+bool CLiangJYCom::ReadBeamFit(AcDbObjectId beam, BeamFit& fit)
+{
+    return ReadBeamRange(beam, fit, [this](int comId, int& mode, double& bottom, double& top) {
+        return DefaultBG(comId, mode, bottom, top);
+    });
+}
+
 int CLiangJYCom::IsJiaYeOffZhu(int type, AcDbObjectId column, AcDbObjectId beam, const CGeBorder& line, int side)
+{
+    BeamFit fit;
+    return IsJiaYeOffZhu(type, column, ReadBeamFit(beam, fit) ? &fit : nullptr, line, side);
+}
+
+int CLiangJYCom::IsJiaYeOffZhu(int type, AcDbObjectId column, const BeamFit* fit, const CGeBorder& line, int side)
 {
     auto defaults = [this](int comId, int& mode, double& bottom, double& top) {
         return DefaultBG(comId, mode, bottom, top);
     };
-    BeamRange range;
-    if (!ReadBeamRange(beam, range, defaults))
+    if (!fit)
         return 0;
+    const BeamFit& range = *fit;
     if (type == JY_Vertical) {
         // A column's range is read once for all the beams that meet it: the build writes beams only.
         ColumnSeen& seen = SeenZhuPoint(column);
