@@ -8,6 +8,7 @@
 
 #include "beam/logic/LiangCentreLines.h"
 #include "beam/logic/ZJGJCoverIndex.h"
+#include "beam/logic/ZJGJKeptCorners.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcGeLinearEnt3d.h"
@@ -194,32 +195,48 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
                                           existing);
     CZJGJRun run;
     const CZJGJRunScope runScope(run);
-
-    std::vector<CGeArea> areas(qlIds.length());
-    std::vector<bool> hasArea(qlIds.length(), false);
-    std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
-    CommonLogic::CExtentsGrid outlines;
-    run.rings.resize(qlIds.length());
-    for (int i = 0; i < qlIds.length(); ++i) {
-        run.rings[i].id = qlIds[i];
-        hasArea[i] = RingOutline(op, qlIds[i], i, areas[i]);
-        if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
-            outlines.Insert(i, boxes[i]);
-    }
-    for (int i = 0; i < qlIds.length(); ++i) {
-        if (!hasArea[i])
-            continue;
-        for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
-            if (j <= i || Parallel(run.rings[i], run.rings[j]))
+    // A repeat run over rings in the state of the last takes the corners that run asked for.
+    CZJGJKeptCorners& kept = CZJGJKeptCorners::Instance();
+    std::optional<CZJGJKeptCorners::State> state = CZJGJKeptCorners::StateOf(*op, flags, qlIds);
+    if (const std::vector<CZJGJKeptCorners::Corner>* corners = state ? kept.Find(*state) : nullptr) {
+        for (const CZJGJKeptCorners::Corner& c : *corners)
+            run.corners.push_back({comId, c.pt, c.u, c.v});
+    } else {
+        std::vector<CGeArea> areas(qlIds.length());
+        std::vector<bool> hasArea(qlIds.length(), false);
+        std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
+        CommonLogic::CExtentsGrid outlines;
+        run.rings.resize(qlIds.length());
+        for (int i = 0; i < qlIds.length(); ++i) {
+            run.rings[i].id = qlIds[i];
+            hasArea[i] = RingOutline(op, qlIds[i], i, areas[i]);
+            if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
+                outlines.Insert(i, boxes[i]);
+        }
+        for (int i = 0; i < qlIds.length(); ++i) {
+            if (!hasArea[i])
                 continue;
-            if (flags & kJointL)
-                DealL_Intersect(comId, areas[j], areas[i], newIds, existing);
-            if (flags & kJointT) {
-                DealT_Intersect(comId, areas[i], areas[j], newIds, existing);
-                DealT_Intersect(comId, areas[j], areas[i], newIds, existing);
+            for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
+                if (j <= i || Parallel(run.rings[i], run.rings[j]))
+                    continue;
+                if (flags & kJointL)
+                    DealL_Intersect(comId, areas[j], areas[i], newIds, existing);
+                if (flags & kJointT) {
+                    DealT_Intersect(comId, areas[i], areas[j], newIds, existing);
+                    DealT_Intersect(comId, areas[j], areas[i], newIds, existing);
+                }
+                if (flags & kJointCross)
+                    DealC_Intersect(comId, areas[j], areas[i], newIds, existing);
             }
-            if (flags & kJointCross)
-                DealC_Intersect(comId, areas[j], areas[i], newIds, existing);
+        }
+        if (state) {
+            std::vector<CZJGJKeptCorners::Corner> asked;
+            asked.reserve(run.corners.size());
+            for (const CZJGJRun::CornerBar& c : run.corners)
+                asked.push_back({c.pt, c.u, c.v});
+            kept.Keep(std::move(*state), std::move(asked));
+        } else {
+            kept.Clear();
         }
     }
     for (const CZJGJRun::CornerBar& c : run.corners)

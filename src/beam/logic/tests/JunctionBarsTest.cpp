@@ -1,11 +1,14 @@
 // Junction bars of ring beams: which joints get bars, where, along which direction.
+#include <array>
 #include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "beam/logic/ZJGJCoverIndex.h"
+#include "beam/logic/ZJGJKeptCorners.h"
 #include "beam/logic/tests/RecogniseFloor.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGeMatrix3d.h"
 #include "common/IdExtentsIndex.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -66,6 +69,20 @@ protected:
         for (int i = 0; i < ids.length(); ++i) {
             CKvAcZJGJ* bar = nullptr;
             if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
+                continue;
+            out.push_back({bar->GetInsertPt(), bar->GetVctX(), bar->GetAngle(), bar->GetTextPosition()});
+            bar->close();
+        }
+        return out;
+    }
+
+    // The bars of ids, in their order.
+    static std::vector<Bar> barsOf(const AcDbObjectIdArray& ids)
+    {
+        std::vector<Bar> out;
+        for (AcDbObjectId id : ids) {
+            CKvAcZJGJ* bar = nullptr;
+            if (acdbOpenObject(bar, id, AcDb::kForRead) != Acad::eOk)
                 continue;
             out.push_back({bar->GetInsertPt(), bar->GetVctX(), bar->GetAngle(), bar->GetTextPosition()});
             bar->close();
@@ -270,6 +287,88 @@ TEST_F(JunctionBarsTest, ParallelBeamsWithin0087_NeverPaired)
     // Crosses the first beam's outline at 4.9 degrees: paired, it would get four cross bars.
     ring({0, -250, 0}, AcGePoint3d(0, -250, 0) + (polar(6000, 4.9) - AcGePoint3d::kOrigin));
     EXPECT_EQ(gen(1 | 2 | 4), 0);
+}
+
+TEST_F(JunctionBarsTest, RunAfterARun_MakesWhatAFreshRunMakes_WhateverChangedBetween)
+{
+    // A run over the rings as the last run read them takes that run's corners; after a ring moved
+    // or went, or with other kinds or another order, it works the joints out again. Either way,
+    // the first run's bars erased, it makes the bars a run over the same rings drawn afresh makes.
+    // Rings: an L (0, 1), a cross (0, 2), an L (1, 3) and a T at each end of 4 (on 0 and 3).
+    const AcGePoint3d from[] = {{0, 0, 0}, {0, 0, 0}, {3000, -3000, 0}, {0, 6000, 0}, {4500, 0, 0}};
+    const AcGePoint3d to[] = {{6000, 0, 0}, {0, 6000, 0}, {3000, 3000, 0}, {6000, 6000, 0}, {4500, 6000, 0}};
+    struct Case {
+        const char* what;
+        int kinds, kindsAfter;
+        int moved; // the ring moved between the runs (-1: none)
+        AcGeVector3d by;
+        int erased; // the ring erased between the runs (-1: none)
+        bool reversed; // the second run's rings in the reverse order
+        bool kept; // whether the second run finds the first run's corners
+    };
+    const Case cases[] = {
+        {"nothing changed", 7, 7, -1, {}, -1, false, true},
+        {"a T's stem moved along the through beam", 7, 7, 4, {200, 0, 0}, -1, false, false},
+        {"a T's stem moved a hair", 7, 7, 4, {1e-9, 0, 0}, -1, false, false},
+        {"the cross beam moved away", 7, 7, 2, {0, 50000, 0}, -1, false, false},
+        {"an L's beam erased", 7, 7, -1, {}, 1, false, false},
+        {"L first, then every kind", 1, 7, -1, {}, -1, false, false},
+        {"every kind first, then T", 7, 2, -1, {}, -1, false, false},
+        {"the rings in the reverse order", 7, 7, -1, {}, -1, true, false},
+    };
+    CGjOp* op = nullptr;
+    ASSERT_TRUE(CRegistOpSingle::GetMe(EOp_QL, op) && op);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](bool changed) {
+            for (int i = 0; i < 5; ++i) {
+                if (changed && i == c.erased)
+                    continue;
+                const AcGeVector3d by = changed && i == c.moved ? c.by : AcGeVector3d();
+                ring(from[i] + by, to[i] + by);
+            }
+            if (changed && c.reversed)
+                rings.reverse();
+        };
+        auto run = [&](int kinds) {
+            AcDbObjectIdArray made;
+            EXPECT_EQ(CLiangLogic::Instance()->GenZJGJ(kinds, rings, made), 0);
+            return made;
+        };
+        draw(false);
+        const AcDbObjectIdArray first = run(c.kinds);
+        EXPECT_FALSE(first.isEmpty());
+        for (AcDbObjectId id : first)
+            KvFun::ent::Erase(id);
+        if (c.moved >= 0) {
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(acdbOpenObject(entity, rings[c.moved], AcDb::kForWrite), Acad::eOk);
+            entity->transformBy(AcGeMatrix3d::translation(c.by));
+            entity->close();
+        }
+        if (c.erased >= 0)
+            KvFun::ent::Erase(rings[c.erased]);
+        if (c.reversed)
+            rings.reverse();
+        const auto state = CZJGJKeptCorners::StateOf(*op, c.kindsAfter, rings);
+        EXPECT_EQ(state && CZJGJKeptCorners::Instance().Find(*state), c.kept);
+        const std::vector<Bar> again = barsOf(run(c.kindsAfter));
+        clearCase();
+
+        draw(true);
+        const std::vector<Bar> fresh = barsOf(run(c.kindsAfter));
+        ASSERT_EQ(again.size(), fresh.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            SCOPED_TRACE(i);
+            // To the bit: the points' own comparison allows a tolerance.
+            auto bits = [](const auto& p) { return std::array<double, 3>{p.x, p.y, p.z}; };
+            EXPECT_EQ(bits(again[i].pt), bits(fresh[i].pt));
+            EXPECT_EQ(bits(again[i].direction), bits(fresh[i].direction));
+            EXPECT_EQ(again[i].angle, fresh[i].angle);
+            EXPECT_EQ(bits(again[i].text), bits(fresh[i].text));
+        }
+        clearCase();
+    }
 }
 
 } // namespace
