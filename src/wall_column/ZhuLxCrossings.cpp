@@ -8,6 +8,7 @@
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeVector3d.h"
+#include "cad/PolylineSegment.h"
 #include "wall_column/PlanLine.h"
 
 namespace zhulx {
@@ -16,6 +17,8 @@ namespace {
 // Far above the intersection's own tolerance: a side whose grown rectangle misses the column's
 // cannot cross it.
 constexpr double kMargin = 1.0;
+// Beyond this a coordinate's rounding could exceed the margin.
+constexpr double kFarCoordinate = 1e12;
 
 // A rectangle holding the side from a to b with the bulge, grown by the margin: a minor arc lies
 // within its sagitta of the chord, a major one within its diameter of the chord's ends.
@@ -39,6 +42,7 @@ AreaSides::AreaSides(const AcDbPolyline& area) : m_area(area)
     m_planClosed = count >= 2 && area.isClosed() && tessarel::wall_column::IsPlanNormal(area.normal());
     if (!m_planClosed)
         return;
+    m_bySide = true;
     for (unsigned i = 0; i < count; ++i) {
         AcGePoint2d from, to;
         double bulge = 0.0;
@@ -46,6 +50,8 @@ AreaSides::AreaSides(const AcDbPolyline& area) : m_area(area)
         area.getPointAt((i + 1) % count, to);
         area.getBulgeAt(i, bulge);
         m_index.Insert(static_cast<int>(i), sideBox(from, to, bulge));
+        m_bySide = m_bySide && std::isfinite(bulge) && std::fabs(from.x) < kFarCoordinate &&
+                   std::fabs(from.y) < kFarCoordinate;
     }
 }
 
@@ -75,6 +81,25 @@ Acad::ErrorStatus AreaSides::crossings(const AcDbPolyline& column, AcGePoint3dAr
     }
     part.setElevation(m_area.elevation());
     return part.intersectWith(&column, AcDb::kOnBothOperands, points);
+}
+
+Acad::ErrorStatus AreaSides::paramAt(const AcGePoint3d& pt, double& param) const
+{
+    if (!m_bySide || !(std::fabs(pt.x) < kFarCoordinate) || !(std::fabs(pt.y) < kFarCoordinate))
+        return m_area.getParamAtPoint(pt, param);
+    const AcGePoint3d at(pt.x, pt.y, 0);
+    for (int side : m_index.Meeting(AcDbExtents(at, at))) {
+        const tessarel::cad::PolylineSegment seg = tessarel::cad::polylineSegment(m_area, static_cast<unsigned>(side));
+        AcDbPolyline alone;
+        alone.addVertexAt(0, seg.from, seg.bulge);
+        alone.addVertexAt(1, seg.to, 0.0);
+        double fraction = 0.0;
+        if (alone.getParamAtPoint(pt, fraction) == Acad::eOk) {
+            param = static_cast<double>(side) + fraction;
+            return Acad::eOk;
+        }
+    }
+    return Acad::eInvalidInput;
 }
 
 std::unique_ptr<AcDbLine> StraightLineOf(const AcDbPolyline& line)

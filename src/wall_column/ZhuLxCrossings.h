@@ -26,9 +26,15 @@ public:
     // (or for an outline not closed or not in the plan) the whole outline.
     Acad::ErrorStatus crossings(const AcDbPolyline& column, AcGePoint3dArray& points) const;
 
+    // What area.getParamAtPoint(pt, param) answers: the first side in the area's order that holds
+    // the point, asked of that side alone. Only the sides whose rectangle holds the point are
+    // asked; an outline not closed, not in the plan or not finite is asked whole.
+    Acad::ErrorStatus paramAt(const AcGePoint3d& pt, double& param) const;
+
 private:
     const AcDbPolyline& m_area;
     bool m_planClosed = false;
+    bool m_bySide = false; // paramAt may ask the sides alone
     mutable CommonLogic::CExtentsGrid m_index; // its answers are kept until the next question
 };
 

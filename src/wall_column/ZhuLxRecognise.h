@@ -16,6 +16,9 @@ class CGjOp;
 namespace CommonLogic {
 class CExtentsGrid;
 }
+namespace zhulx {
+class AreaSides;
+}
 
 class CZhuLxRecognise {
 public:
@@ -77,8 +80,10 @@ public:
     // record's boundary extents by record position).
     void FindZhuNearArea(CommonLogic::CExtentsGrid& zhuIndex, const GeoInfos& infos, const std::vector<char>& working,
                          const AcDbPolyline& area, AcArray<int>& found) const;
-    // The pieces of the area's outline inside a column from their crossing points.
-    void BuildJudgeInfos(const AcDbPolyline& area, const AcGePoint3dArray& points, JudgeInfos& pieces) const;
+    // The pieces of the area's outline inside a column from their crossing points (sides: the
+    // area's, which place each point along the outline).
+    void BuildJudgeInfos(const AcDbPolyline& area, const zhulx::AreaSides& sides, const AcGePoint3dArray& points,
+                         JudgeInfos& pieces) const;
     static JudgeLxInfo_* MakeJudgeInfo(const AcDbPolyline& area, int segment, const AcGePoint2d& from,
                                        const AcGePoint2d& to);
     static int JudgeByPieces(const JudgeInfos& pieces);

@@ -184,7 +184,7 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
                 sides.crossings(*info->pBoundary, points) == Acad::eOk &&
                 points.length() > 0) {
                 JudgeInfos pieces;
-                BuildJudgeInfos(*area, points, pieces);
+                BuildJudgeInfos(*area, sides, points, pieces);
                 info->nLx = JudgeByPieces(pieces);
                 FreeJudgeInfos(pieces);
                 typed.append(info);
@@ -234,15 +234,15 @@ void CZhuLxRecognise::FindZhuNearArea(CommonLogic::CExtentsGrid& zhuIndex, const
             found.append(at);
 }
 
-void CZhuLxRecognise::BuildJudgeInfos(const AcDbPolyline& area, const AcGePoint3dArray& points,
-                                      JudgeInfos& pieces) const
+void CZhuLxRecognise::BuildJudgeInfos(const AcDbPolyline& area, const zhulx::AreaSides& sides,
+                                      const AcGePoint3dArray& points, JudgeInfos& pieces) const
 {
     if (points.length() == 1)
         return;
     std::vector<std::pair<double, AcGePoint2d>> sorted;
     for (const AcGePoint3d& pt : points) {
         double param = 0.0;
-        if (area.getParamAtPoint(pt, param) == Acad::eOk)
+        if (sides.paramAt(pt, param) == Acad::eOk)
             sorted.emplace_back(param, AcGePoint2d(pt.x, pt.y));
     }
     std::stable_sort(sorted.begin(), sorted.end(),

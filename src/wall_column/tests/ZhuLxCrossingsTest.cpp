@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +64,10 @@ void expectSame(const AcGePoint3dArray& expected, const AcGePoint3dArray& got)
     }
 }
 
-TEST(ZhuLxCrossings, AreaSides_GiveTheWholeOutlinesCrossingsInItsOrder)
+// Area outlines: bays and floors, arc sides, a repeated vertex, open, raised, seen from below.
+std::vector<PlanShape> areaOutlines()
 {
-    const std::vector<PlanShape> areas = {
+    return {
         {"bay", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, true},
         {"floor of 5 bays", ringOfBays(5), true},
         {"raised floor of 3 bays", ringOfBays(3), true, 3000.0},
@@ -76,6 +79,11 @@ TEST(ZhuLxCrossings, AreaSides_GiveTheWholeOutlinesCrossingsInItsOrder)
         {"open outline", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, false},
         {"seen from below", {{0, 0}, {6000, 0}, {6000, 6000}, {0, 6000}}, true, 0.0, true},
     };
+}
+
+TEST(ZhuLxCrossings, AreaSides_GiveTheWholeOutlinesCrossingsInItsOrder)
+{
+    const std::vector<PlanShape> areas = areaOutlines();
     struct Column {
         const char* name;
         double x, y, half, angle = 0.0;
@@ -113,6 +121,56 @@ TEST(ZhuLxCrossings, AreaSides_GiveTheWholeOutlinesCrossingsInItsOrder)
             const Acad::ErrorStatus expected = area->intersectWith(boundary.get(), AcDb::kOnBothOperands, whole);
             EXPECT_EQ(sides.crossings(*boundary, near), expected);
             expectSame(whole, near);
+        }
+    }
+}
+
+// Whether two reals have the same bits (-0 apart from +0, any NaN the same as itself).
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(ZhuLxCrossings, AreaSides_PlacePointsAlongTheOutlineAsTheWholeOutlineDoes)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<PlanShape> areas = areaOutlines();
+    const std::vector<PlanShape> more = {
+        {"nearly straight long side", {{0, 0, 1e-5}, {60000, 0}, {60000, 6000}, {0, 6000}}, true},
+        {"sides folding back", {{0, 0}, {6000, 0}, {3000, 0}, {3000, 6000}}, true},
+        {"lens of two vertices", {{0, 0, 0.5}, {6000, 0, 0.5}}, true},
+        {"far from the origin", {{1e7, 1e7}, {1e7 + 6000, 1e7}, {1e7 + 6000, 1e7 + 6000}, {1e7, 1e7 + 6000}}, true},
+        {"too far for the sides", {{1e13, 0}, {1e13 + 6000, 0}, {1e13 + 6000, 6000}, {1e13, 6000}}, true},
+        {"a vertex not finite", {{0, 0}, {nan, 0}, {6000, 6000}, {0, 6000}}, true},
+        {"a bulge not finite", {{0, 0, inf}, {6000, 0}, {6000, 6000}, {0, 6000}}, true},
+        {"one vertex", {{100, 100}}, true},
+    };
+    areas.insert(areas.end(), more.begin(), more.end());
+    // Along each side at these fractions, then moved off by these distances across each axis.
+    const double fractions[] = {0.0, 1e-12, 0.25, 0.5, 1.0 - 1e-12, 1.0};
+    const double offsets[] = {0.0, 4e-7, -4e-7, 1e-6, 2e-6, 0.5, -0.99, 1.5};
+    for (const PlanShape& a : areas) {
+        std::unique_ptr<AcDbPolyline> area = planPolyline(a);
+        const zhulx::AreaSides sides(*area);
+        std::vector<AcGePoint3d> points = {{-9000, -9000, 0}, {3000, 3000, 0},   {nan, 0, 0},
+                                           {0, inf, 0},       {1e15, 0, 0},      {0, 0, 700}};
+        const unsigned count = area->numVerts();
+        for (unsigned i = 0; i < count; ++i)
+            for (double t : fractions) {
+                AcGePoint3d on;
+                if (area->getPointAtParam(i + t, on) != Acad::eOk)
+                    continue;
+                for (double d : offsets) {
+                    points.push_back(on + AcGeVector3d(d, 0, 0));
+                    points.push_back(on + AcGeVector3d(0, d, 0));
+                }
+            }
+        for (const AcGePoint3d& pt : points) {
+            SCOPED_TRACE(std::string(a.name) + ", point " + std::to_string(pt.x) + ", " + std::to_string(pt.y));
+            double expected = -7.0, got = -7.0;
+            EXPECT_EQ(sides.paramAt(pt, got), area->getParamAtPoint(pt, expected));
+            EXPECT_TRUE(sameBits(got, expected)) << "expected " << expected << " got " << got;
         }
     }
 }
