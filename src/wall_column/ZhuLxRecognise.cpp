@@ -27,6 +27,8 @@ namespace {
 
 // A bulge below this is a straight segment.
 constexpr double kStraightBulge = 1e-4;
+// Lines crossing a column from which on it is a middle column, whatever else crosses it.
+constexpr int kMiddleCrossings = 3;
 const CString kSource = L"ZhuLxRecognise.cpp";
 
 AcDbPolyline* lineOf(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
@@ -118,6 +120,8 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
             FindLinesNearZhu(lineIndex, *info->pBoundary, near);
             Lines crossing;
             for (int at : near) {
+                if (crossing.length() == kMiddleCrossings)
+                    break;
                 AcGePoint3dArray points;
                 const AcDbLine* line = straight[static_cast<std::size_t>(at)].get();
                 const AcDbEntity* other = line ? static_cast<const AcDbEntity*>(line) : lines[at];

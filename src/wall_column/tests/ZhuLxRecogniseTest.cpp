@@ -79,6 +79,13 @@ TEST_F(ZhuLxRecogniseTest, Recognise_TypesByCrossingLinesAndAreaOutlines)
              qiangAt({x, 0, 0}, {x, 3000, 0});
              qiangAt({x, 0, 0}, {x + 3000, 0, 0});
          }, 0, 0, 0},
+        {"four walls and a beam, no area", [this](double x) {
+             qiangAt({x - 3000, 0, 0}, {x, 0, 0});
+             qiangAt({x, 0, 0}, {x, 3000, 0});
+             qiangAt({x, 0, 0}, {x + 3000, 0, 0});
+             qiangAt({x, -3000, 0}, {x, 0, 0});
+             beam(liang, {{x - 3000, 0, 0}, {x + 3000, 0, 0}});
+         }, 0, 0, 0},
         {"a wall at exactly pi/4", [this](double x) { qiangAt({x - 3000, -3000, 0}, {x + 3000, 3000, 0}); }, 0, 0, 2},
         {"the corner of a closed outline", [this](double x) { squareOfWalls(x); }, 0, 0, 1},
         {"the middle of a side along X", [this](double x) { squareOfWalls(x); }, 3000, 0, 2},
