@@ -23,22 +23,35 @@ constexpr int kLinkSlot = 1;
 // The answer of a reader that found no linked object.
 constexpr int kNoLinks = 11;
 
-// Drops, from the last entry to the first, every id that is not valid or no entity. The class
-// is known from the id, so no object is opened (an entity open for write elsewhere stays).
+// Keeps, in their order, the ids that pass, in the list's own room: a link read is made by the
+// thousand in the slab checks, and a second list would be one more allocation and copy each.
+template <class Keep>
+void KeepInPlace(AcDbObjectIdArray& ids, Keep keep)
+{
+    int kept = 0;
+    for (int i = 0; i < ids.length(); ++i)
+        if (keep(ids[i]))
+            ids[kept++] = ids[i];
+    ids.setLogicalLength(kept);
+}
+
+// Drops every id that is not valid or no entity. The class is known from the id, so no object
+// is opened (an entity open for write elsewhere stays).
 void DropInvalidEntities(AcDbObjectIdArray& ids)
 {
-    for (int i = ids.length() - 1; i >= 0; --i)
-        if (!KvFun::ent::IsObjectValid(ids[i]) || !KvFun::ent::IsKindOf(ids[i], AcDbEntity::desc()))
-            ids.removeAt(i);
+    KeepInPlace(ids, [](AcDbObjectId id) {
+        return KvFun::ent::IsObjectValid(id) && KvFun::ent::IsKindOf(id, AcDbEntity::desc());
+    });
 }
 
 } // namespace
 
 int CBanLogic::GetIdArr(AcDbObjectId id, AcDbObjectIdArray& ids, const CString& modelName, int slot)
 {
-    AcDbObjectIdArray kept;
-    KVData_Im::CDataOP::GetObjIdArrFromObj(modelName, KvFun::ent::GetDbFromId(id), id, slot, kept);
-    KvFun::ent::GetObjectValid(kept, ids);
+    // A record without the slot leaves the list as it was: it answers empty.
+    ids.removeAll();
+    KVData_Im::CDataOP::GetObjIdArrFromObj(modelName, KvFun::ent::GetDbFromId(id), id, slot, ids);
+    KeepInPlace(ids, [](AcDbObjectId linked) { return KvFun::ent::IsObjectValid(linked); });
     return ids.isEmpty() ? kNoLinks : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "common/OperationKeys.h"
 #include "export/TessarelOpExport.h"
 #include "slab/tests/SlabFloor.h"
+#include "suite/arxbase/DataOP.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/arxbase/KvFunGeo.h"
@@ -29,6 +30,17 @@ protected:
         AcGePoint3d pt(500, 500, 0);
         AcGeVector3d dir(1, 0, 0);
         return logic().BuildSLGJ_MultiBan(component(1101), slabs, pt, 1, dir, id, message);
+    }
+    struct FourSlabs {
+        AcDbObjectId a, b, c, erased;
+    };
+    // Four slabs in a row along X, the last one erased: ids for link lists.
+    FourSlabs slabsInARowTheLastErased(int slabCom)
+    {
+        FourSlabs row{slab(slabCom, rect(0, 0, 1000, 1000)), slab(slabCom, rect(1000, 0, 2000, 1000)),
+                      slab(slabCom, rect(2000, 0, 3000, 1000)), slab(slabCom, rect(3000, 0, 4000, 1000))};
+        KvFun::ent::Erase(row.erased);
+        return row;
     }
 };
 
@@ -164,16 +176,64 @@ TEST_F(SlabBars, LinkLists_AddingTwiceChangesNothing_ErasedIdsAreLeftOut)
     EXPECT_TRUE(listed.isEmpty());
 }
 
+// A link list is read as its record holds it less the ids no longer valid, in order, whatever the
+// list held before; a list written with non-entities keeps only the valid entities when an id is
+// added. Each against the old rules on the same record: a fresh list filtered into another.
+TEST_F(SlabBars, LinkLists_ReadAsTheRecordLessInvalidIds_AddedToKeepsValidEntities)
+{
+    const int slabCom = component(401);
+    const auto [a, b, c, erased] = slabsInARowTheLastErased(slabCom);
+    const AcDbObjectId table = database->layerTableId();
+    const AcDbObjectId added = slab(slabCom, rect(4000, 0, 5000, 1000));
+    const AcDbObjectIdArray records[] = {
+        ids({}),
+        ids({a}),
+        ids({erased}),
+        ids({erased, erased}),
+        ids({erased, a, b}),
+        ids({a, erased, b}),
+        ids({a, b, erased}),
+        ids({a, erased, b, erased, c}),
+        ids({b, a, b, c}),
+        ids({table, a, erased}),
+        ids({AcDbObjectId(), a, AcDbObjectId()}),
+    };
+    const CString model(L"BanJinOfGjModel");
+    for (const auto& record : records) {
+        const AcDbObjectId bar = slab(slabCom, rect(0, 2000, 1000, 3000));
+        ASSERT_EQ(logic().SetBanOnBanJin(bar, record), Acad::eOk);
+        AcDbObjectIdArray kept, expected;
+        KVData_Im::CDataOP::GetObjIdArrFromObj(model, database.get(), bar, 1, kept);
+        KvFun::ent::GetObjectValid(kept, expected);
+        AcDbObjectIdArray listed = ids({c, c, c, c, c, c});
+        EXPECT_EQ(logic().GetBanOnBanJin(bar, listed), expected.isEmpty() ? 11 : 0) << record.length();
+        EXPECT_EQ(listed, expected) << record.length();
+
+        const AcDbObjectId host = slab(slabCom, rect(0, 4000, 1000, 5000));
+        ASSERT_EQ(logic().SetIdArr(host, record, L"BanOfGjModel", 1), Acad::eOk);
+        AcDbObjectIdArray before, entities;
+        logic().GetBanJinOnBan(host, before);
+        before.append(added);
+        KvFun::ent::RemoveSameObjs(before);
+        for (int i = 0; i < before.length(); ++i)
+            if (KvFun::ent::IsObjectValid(before[i]) && KvFun::ent::IsKindOf(before[i], AcDbEntity::desc()))
+                entities.append(before[i]);
+        logic().AddBanJinToBan(host, added);
+        logic().GetBanJinOnBan(host, listed);
+        EXPECT_EQ(listed, entities) << record.length();
+    }
+    const AcDbObjectId unlinked = slab(slabCom, rect(0, 6000, 1000, 7000));
+    AcDbObjectIdArray listed = ids({c});
+    EXPECT_EQ(logic().GetBanOnBanJin(unlinked, listed), 11);
+    EXPECT_TRUE(listed.isEmpty());
+}
+
 // Appending several bars in one write leaves a slab's list as appending them one by one does:
 // first occurrences in order, ids already listed kept in place, erased ids left out.
 TEST_F(SlabBars, LinkLists_AddingSeveralAtOnceListsThemAsOneByOne)
 {
     const int slabCom = component(401);
-    const AcDbObjectId a = slab(slabCom, rect(0, 0, 1000, 1000));
-    const AcDbObjectId b = slab(slabCom, rect(1000, 0, 2000, 1000));
-    const AcDbObjectId c = slab(slabCom, rect(2000, 0, 3000, 1000));
-    const AcDbObjectId erased = slab(slabCom, rect(3000, 0, 4000, 1000));
-    KvFun::ent::Erase(erased);
+    const auto [a, b, c, erased] = slabsInARowTheLastErased(slabCom);
     struct Case {
         std::vector<AcDbObjectId> before, added;
     };
