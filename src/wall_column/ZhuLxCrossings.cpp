@@ -60,6 +60,14 @@ Acad::ErrorStatus AreaSides::crossings(const AcDbPolyline& column, AcGePoint3dAr
     AcDbExtents box;
     if (!m_planClosed || column.getGeomExtents(box) != Acad::eOk)
         return m_area.intersectWith(&column, AcDb::kOnBothOperands, points);
+    return crossings(column, box, points);
+}
+
+Acad::ErrorStatus AreaSides::crossings(const AcDbPolyline& column, const AcDbExtents& box,
+                                       AcGePoint3dArray& points) const
+{
+    if (!m_planClosed)
+        return m_area.intersectWith(&column, AcDb::kOnBothOperands, points);
     const std::vector<int>& near = m_index.Meeting(box);
     if (near.empty())
         return Acad::eOk;

@@ -10,6 +10,7 @@
 #include "cad/AcadErrorStatus.h"
 #include "common/ExtentsGrid.h"
 
+class AcDbExtents;
 class AcDbLine;
 class AcDbPolyline;
 
@@ -25,6 +26,8 @@ public:
     // the column follow one another, only they are intersected, in the area's order; otherwise
     // (or for an outline not closed or not in the plan) the whole outline.
     Acad::ErrorStatus crossings(const AcDbPolyline& column, AcGePoint3dArray& points) const;
+    // The same, given the column's extents (its getGeomExtents).
+    Acad::ErrorStatus crossings(const AcDbPolyline& column, const AcDbExtents& box, AcGePoint3dArray& points) const;
 
     // What area.getParamAtPoint(pt, param) answers: the first side in the area's order that holds
     // the point, asked of that side alone. Only the sides whose rectangle holds the point are

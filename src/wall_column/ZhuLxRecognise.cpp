@@ -116,8 +116,9 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
             info->pBoundary = nullptr;
         }
         if (info->pBoundary) {
+            info->hasExtents = info->pBoundary->getGeomExtents(info->extents) == Acad::eOk;
             AcArray<int> near;
-            FindLinesNearZhu(lineIndex, *info->pBoundary, near);
+            FindLinesNearZhu(lineIndex, *info, near);
             Lines crossing;
             for (int at : near) {
                 if (crossing.length() == kMiddleCrossings)
@@ -135,13 +136,12 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
     }
 }
 
-void CZhuLxRecognise::FindLinesNearZhu(CommonLogic::CExtentsGrid& lineIndex, const AcDbPolyline& boundary,
+void CZhuLxRecognise::FindLinesNearZhu(CommonLogic::CExtentsGrid& lineIndex, const ZhuGeoInfo_& info,
                                        AcArray<int>& found) const
 {
     found.setLogicalLength(0);
-    AcDbExtents extents;
-    if (boundary.getGeomExtents(extents) == Acad::eOk)
-        for (int at : lineIndex.Meeting(extents))
+    if (info.hasExtents)
+        for (int at : lineIndex.Meeting(info.extents))
             found.append(at);
 }
 

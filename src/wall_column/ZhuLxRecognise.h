@@ -4,6 +4,7 @@
 // outline turns a corner column, one inside an area or touched by nothing a middle column;
 // columns no area reaches are typed by the lines that cross them. One object per run.
 #include "cad/AcArray.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGePoint3dArray.h"
@@ -32,6 +33,9 @@ public:
         int nLx = 0;
         AcDbObjectId id;
         AcDbPolyline* pBoundary = nullptr;
+        // The boundary's extents, read once: every index and side test of the run asks them.
+        AcDbExtents extents;
+        bool hasExtents = false;
     };
     // One piece of an area's outline inside a column: straight or an arc, its direction (an
     // arc's at the start of its outline segment) and an arc's centre.
@@ -60,8 +64,8 @@ public:
     void CollectLiangLines(Lines& lines) const;
     // One record per column in order, typed by the lines crossing it.
     void BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Lines& lines, GeoInfos& infos) const;
-    // The lines whose extents meet the boundary's (index over the lines' extents by position).
-    void FindLinesNearZhu(CommonLogic::CExtentsGrid& lineIndex, const AcDbPolyline& boundary, AcArray<int>& found) const;
+    // The lines whose extents meet the column boundary's (index over the lines' extents by position).
+    void FindLinesNearZhu(CommonLogic::CExtentsGrid& lineIndex, const ZhuGeoInfo_& info, AcArray<int>& found) const;
     int JudgeByLines(const AcDbPolyline& boundary, const Lines& crossing) const;
     int JudgeByOneLine(const AcDbPolyline& boundary, const AcDbPolyline& line) const;
     int JudgeByTwoLines(const AcDbPolyline& a, const AcDbPolyline& b) const;

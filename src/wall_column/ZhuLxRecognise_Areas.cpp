@@ -71,12 +71,9 @@ public:
         }
     }
 
-    // Whether the polyline's extents, taken in the plan, meet a segment's rectangle.
-    bool meets(const AcDbPolyline& poly) const
+    // Whether the extents, taken in the plan, meet a segment's rectangle.
+    bool meets(const AcDbExtents& extents) const
     {
-        AcDbExtents extents;
-        if (poly.getGeomExtents(extents) != Acad::eOk)
-            return false;
         return !m_index
                     .Meeting(flat(extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x,
                                   extents.maxPoint().y))
@@ -163,11 +160,9 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
     // working list and is no longer offered.
     CommonLogic::CExtentsGrid zhuIndex;
     std::vector<char> inWorking(static_cast<std::size_t>(infos.length()), 1);
-    for (int i = 0; i < infos.length(); ++i) {
-        AcDbExtents extents;
-        if (infos[i]->pBoundary && infos[i]->pBoundary->getGeomExtents(extents) == Acad::eOk)
-            zhuIndex.Insert(i, extents);
-    }
+    for (int i = 0; i < infos.length(); ++i)
+        if (infos[i]->pBoundary && infos[i]->hasExtents)
+            zhuIndex.Insert(i, infos[i]->extents);
     for (AcDbPolyline* area : areas) {
         AcArray<int> near;
         FindZhuNearArea(zhuIndex, infos, inWorking, *area, near);
@@ -180,8 +175,8 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
         for (int at : near) {
             ZhuGeoInfo_* info = infos[at];
             AcGePoint3dArray points;
-            if (outline.meets(*info->pBoundary) &&
-                sides.crossings(*info->pBoundary, points) == Acad::eOk &&
+            if (info->hasExtents && outline.meets(info->extents) &&
+                sides.crossings(*info->pBoundary, info->extents, points) == Acad::eOk &&
                 points.length() > 0) {
                 JudgeInfos pieces;
                 BuildJudgeInfos(*area, sides, points, pieces);
