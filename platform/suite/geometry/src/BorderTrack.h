@@ -12,21 +12,9 @@
 
 namespace tessarel::geo {
 
-// CGeBorder::IsArc and IsNull, inline for the library's own loops: borders are crossed by the
-// thousand.
-inline bool isArc(const CGeBorder &border) {
-  return std::fabs(border.GetBulge()) > CGeBorder::kStraightBulge;
-}
-
-inline bool isNull(const CGeBorder &border) {
-  // A straight border is at least as long as its longer side along an axis: most borders are
-  // settled without their length.
-  const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
-  if (!isArc(border) && std::max(std::fabs(e.x - b.x), std::fabs(e.y - b.y)) >= CGeBorder::kNullLength)
-    return false;
-  return border.GetLength() < CGeBorder::kNullLength;
-}
-
+// CGeBorder::IsArc and IsNull, under the library's own names.
+inline bool isArc(const CGeBorder &border) { return border.IsArc(); }
+inline bool isNull(const CGeBorder &border) { return border.IsNull(); }
 // Two straight borders whose end boxes lie farther apart than twice tol (and a margin for
 // rounding) have no point within tol of both. a0, a1 may also be the corners of a box holding
 // several straight borders: a border apart from it is apart from each of them.

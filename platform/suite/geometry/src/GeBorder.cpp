@@ -26,9 +26,6 @@ void CGeBorder::Set(const AcGePoint3d &begin, const AcGePoint3d &end, double bul
   bulge_ = bulge;
 }
 
-bool CGeBorder::IsNull() const { return tessarel::geo::isNull(*this); }
-
-bool CGeBorder::IsArc() const { return tessarel::geo::isArc(*this); }
 
 double CGeBorder::GetRadius() const {
   BorderTrack t(*this);

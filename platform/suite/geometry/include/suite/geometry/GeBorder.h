@@ -5,6 +5,9 @@
 #include "cad/AcGePoint3dArray.h"
 #include "cad/AcGeVector3d.h"
 
+#include <algorithm>
+#include <cmath>
+
 template <class TYPE, class ARG_TYPE> class CArray;
 
 // A plane border segment: a straight line or a circular arc from its begin point to its end
@@ -38,9 +41,16 @@ public:
   int GetTag2() const { return tag2_; }
   void SetTag2(int tag) { tag2_ = tag; }
 
-  // True when begin and end coincide (shorter than kNullLength).
-  bool IsNull() const;
-  bool IsArc() const;
+  // True when begin and end coincide (shorter than kNullLength). Both inline: borders are asked
+  // by the thousand.
+  bool IsNull() const {
+    // A straight border is at least as long as its longer side along an axis: most borders are
+    // settled without their length.
+    if (!IsArc() && std::max(std::fabs(end_.x - begin_.x), std::fabs(end_.y - begin_.y)) >= kNullLength)
+      return false;
+    return GetLength() < kNullLength;
+  }
+  bool IsArc() const { return std::fabs(bulge_) > kStraightBulge; }
   double GetRadius() const;         // 0 for a straight border
   AcGePoint3d GetPointCent() const; // centre of the arc; the middle point when straight
 
