@@ -71,6 +71,10 @@ void BuildPassIds(const Pass& pass, const AcArray<AcDbObjectId>& slabs, AcGePoin
     ids.assign(dirs.size(), AcDbObjectId());
     if (pass.singleBan) {
         const int ptGiven = slabs.length() == 1;
+        if (slabs.length() == 1) {
+            logic.BuildSLGJ_EachDir(pass.comId, slabs[0], point, ptGiven, dirs, ids);
+            return;
+        }
         for (size_t d = 0; d < dirs.size(); ++d)
             for (int i = 0; i < slabs.length(); ++i)
                 logic.BuildSLGJ(pass.comId, slabs[i], point, ptGiven, dirs[d], ids[d]);

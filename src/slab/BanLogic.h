@@ -1,6 +1,8 @@
 #pragma once
 // The slab and raft-slab model work: slab bar entities, the links between bars and their slabs,
 // slab grouping and geometry, and the straight and arc-edge bar builders.
+#include <vector>
+
 #include "cad/AcArray.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3d.h"
@@ -28,6 +30,10 @@ public:
     // Slab bar entities.
     int CreateBanJin(const AcDbPolyline& outline, int comId, AcGePoint3d& begin, AcGePoint3d& end, double bulge,
                      AcDbObjectId& newId);
+    // As CreateBanJin in an outline whose bound is made already: the outline cleaned of needless
+    // vertices, not a point.
+    int CreateBanJinInBound(const AcDbPolyline& bound, int comId, AcGePoint3d& begin, AcGePoint3d& end,
+                            double bulge, AcDbObjectId& newId);
     int CreateBanJinCircle(const AcDbPolyline& outline, int comId, const AcGePoint3d& centre, double radius,
                            AcDbObjectId& newId);
     AcGePoint3d GetDefaultBanJinPos(int kind, const AcGePoint3d& a, const AcGePoint3d& b);
@@ -66,6 +72,9 @@ public:
     // Straight bars, and bars along an arc edge.
     int BuildSLGJ(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven, AcGeVector3d& dir,
                   AcDbObjectId& newId);
+    // BuildSLGJ along each direction in turn, the host read and its bar bound made once for all.
+    void BuildSLGJ_EachDir(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven,
+                           std::vector<AcGeVector3d>& dirs, std::vector<AcDbObjectId>& newIds);
     int BuildSLGJ_MultiBan(int comId, AcArray<AcDbObjectId> slabIds, AcGePoint3d& pt, int ptGiven,
                            AcGeVector3d& dir, AcDbObjectId& newId, int showMessage);
     int BuildArcSLGJ(AcDbObjectId slabId, AcGePoint3d& pt, int ptGiven, CGeBorder edge, AcDbObjectId& newId);

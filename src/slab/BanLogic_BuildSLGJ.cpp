@@ -1,6 +1,7 @@
 // Straight bars: through a point along a direction, from one side of the host to the other, in
 // one host or across a run of touching slabs.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "cad/AcDbExtents.h"
@@ -8,9 +9,11 @@
 #include "cad/AcDbPolyline.h"
 #include "slab/BanLogic.h"
 #include "slab/BanLogic_Cut.h"
+#include "slab/BanLogic_Rebar.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/KvPoly.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/project/CSLComponentManager.h"
 #include "suite/ui/UIFunction.h"
@@ -68,32 +71,72 @@ void ShowNotAdjacent() { UIFunction::KVMessageBox(kNotAdjacent, L"", 64); }
 
 } // namespace slabcut
 
-int CBanLogic::BuildSLGJ(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven, AcGeVector3d& dir,
-                         AcDbObjectId& newId)
-{
-    const bool inArea = KvFun::ent::IsKindOf(hostId, CKvAcBanJinArea::desc()) != 0;
-    if (comId <= 0)
-        return 0;
+namespace {
+
+// A bar's host as every direction's bar reads it: its class, its outline and, once a bar gets
+// that far, the outline cleaned for the bar's bound (none where the outline is a point).
+struct BarHost {
+    bool inArea = false;
     AcDbPolyline outline;
-    if (!SLPubFun::GetBound(hostId, outline))
-        return 0;
-    slabcut::DefaultPointIfUnusable(*this, comId, outline, ptGiven, true, pt);
+    bool boundTried = false;
+    bool hasBound = false;
+    AcDbPolyline bound;
+
+    bool Read(int comId, AcDbObjectId hostId)
+    {
+        inArea = KvFun::ent::IsKindOf(hostId, CKvAcBanJinArea::desc()) != 0;
+        return comId > 0 && SLPubFun::GetBound(hostId, outline);
+    }
+    const AcDbPolyline* Bound()
+    {
+        if (!std::exchange(boundTried, true) && !KvPoly::IsPointPoly(outline, 1.0)) {
+            slabrebar::CleanOutline(outline, bound);
+            hasBound = true;
+        }
+        return hasBound ? &bound : nullptr;
+    }
+};
+
+int BuildAlong(CBanLogic& logic, BarHost& host, int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven,
+               AcGeVector3d& dir, AcDbObjectId& newId)
+{
+    slabcut::DefaultPointIfUnusable(logic, comId, host.outline, ptGiven, true, pt);
     dir = dir.normal();
     if (dir.isZeroLength())
         return 0;
     const AcDbLine line(pt, pt + dir * slabcut::kCutLength);
     AcGePoint3dArray points;
-    IntersectWithLine(hostId, &line, points);
+    logic.IntersectWithLine(hostId, &line, points);
     if (!slabcut::SpansTheHost(points, dir))
         return 0;
     AcGePoint3d first = points.first(), last = points.last();
-    const int created = CreateBanJin(outline, comId, first, last, 0.0, newId);
-    if (created && !inArea) {
-        AcDbObjectIdArray host;
-        host.append(hostId);
-        slabcut::LinkToSlabs(*this, newId, host);
+    const AcDbPolyline* bound = host.Bound();
+    const int created = bound ? logic.CreateBanJinInBound(*bound, comId, first, last, 0.0, newId) : 0;
+    if (created && !host.inArea) {
+        AcDbObjectIdArray slabs;
+        slabs.append(hostId);
+        slabcut::LinkToSlabs(logic, newId, slabs);
     }
     return created;
+}
+
+} // namespace
+
+int CBanLogic::BuildSLGJ(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven, AcGeVector3d& dir,
+                         AcDbObjectId& newId)
+{
+    BarHost host;
+    return host.Read(comId, hostId) ? BuildAlong(*this, host, comId, hostId, pt, ptGiven, dir, newId) : 0;
+}
+
+void CBanLogic::BuildSLGJ_EachDir(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven,
+                                  std::vector<AcGeVector3d>& dirs, std::vector<AcDbObjectId>& newIds)
+{
+    BarHost host;
+    if (!host.Read(comId, hostId))
+        return;
+    for (std::size_t d = 0; d < dirs.size() && d < newIds.size(); ++d)
+        BuildAlong(*this, host, comId, hostId, pt, ptGiven, dirs[d], newIds[d]);
 }
 
 int CBanLogic::BuildSLGJ_MultiBan(int comId, AcArray<AcDbObjectId> slabIds, AcGePoint3d& pt, int ptGiven,

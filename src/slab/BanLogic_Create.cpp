@@ -27,13 +27,6 @@ constexpr double kPositiveTol = 0.0872664626;
 constexpr double kStraightBulge = 0.01;
 constexpr double kTextOffset = 200.0;
 
-// The host's outline without needless vertices: the bar's bound.
-void CleanOutline(const AcDbPolyline& outline, AcDbPolyline& cleaned)
-{
-    KvPoly::AssignPoly(outline, cleaned);
-    slabrebar::DropNeedlessVertices(cleaned);
-}
-
 void MarkDrawnByCommand(CKvAcBanJin& bar)
 {
     if (CProjectVar::IsInCmdDrawBanJin())
@@ -78,7 +71,13 @@ int CBanLogic::CreateBanJin(const AcDbPolyline& outline, int comId, AcGePoint3d&
     if (KvPoly::IsPointPoly(outline, 1.0))
         return 0;
     AcDbPolyline bound;
-    CleanOutline(outline, bound);
+    slabrebar::CleanOutline(outline, bound);
+    return CreateBanJinInBound(bound, comId, begin, end, bulge, newId);
+}
+
+int CBanLogic::CreateBanJinInBound(const AcDbPolyline& bound, int comId, AcGePoint3d& begin, AcGePoint3d& end,
+                                   double bulge, AcDbObjectId& newId)
+{
     const int kind = CSLComponentManager::Instance()->GetComType(comId);
 
     const CGeBorder border(begin, end, bulge);
@@ -114,7 +113,7 @@ int CBanLogic::CreateBanJinCircle(const AcDbPolyline& outline, int comId, const 
     if (KvPoly::IsPointPoly(outline, 1.0))
         return 0;
     AcDbPolyline bound;
-    CleanOutline(outline, bound);
+    slabrebar::CleanOutline(outline, bound);
 
     // The circle's start point and the point half way round it (normal (0, 0, 1)).
     const AcGePoint3d a = centre + AcGeVector3d(radius, 0.0, 0.0);

@@ -16,6 +16,12 @@ void DropNeedlessVertices(AcDbPolyline& outline)
     KvPoly::RemoveVertexNotNeed(outline, tol, 3);
 }
 
+void CleanOutline(const AcDbPolyline& outline, AcDbPolyline& cleaned)
+{
+    KvPoly::AssignPoly(outline, cleaned);
+    DropNeedlessVertices(cleaned);
+}
+
 int AppendToWorkingDb(CKvAcSteelBarEnt* entity, AcDbObjectId& newId)
 {
     const int appended = SLPubFun::AppendToDb(entity, newId, acdbHostApplicationServices()->workingDatabase());

@@ -18,6 +18,9 @@ inline bool IsRebarComponent(int comId) { return comId > 0; }
 // Takes the outline's needless vertices out; points within 1 of each other count as one.
 void DropNeedlessVertices(AcDbPolyline& outline);
 
+// A copy of the outline without its needless vertices: a new bar's bound.
+void CleanOutline(const AcDbPolyline& outline, AcDbPolyline& cleaned);
+
 // Appends the entity to the working drawing: 1 with newId set; 0 when refused, the entity deleted.
 int AppendToWorkingDb(CKvAcSteelBarEnt* entity, AcDbObjectId& newId);
 

@@ -1,5 +1,8 @@
 // Straight bars in one slab or across touching slabs, the links they write, re-attachment and
 // the exported slab query.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "cad/AcDbExtents.h"
@@ -62,6 +65,91 @@ TEST_F(SlabBars, PointOutsideTheSlab_PlacesBottomAtTwoThirdsTopAtOneThird_AndWri
         EXPECT_EQ(slabs, ids({s}));
         logic().GetBanJinOnBan(s, bars);
         EXPECT_TRUE(bars.contains(id));
+    }
+}
+
+// Bars along several directions in one host, the host read once, are those one build per
+// direction gives in a twin of the host: the same bars, bounds, links, point and directions.
+TEST_F(SlabBars, EachDirection_BuildsWhatOneBuildPerDirectionBuilds)
+{
+    using V = std::vector<tessarel::suite::BuilderVertex>;
+    const V square = rect(0, 0, 1000, 1000);
+    const V lShape = {{{0, 0, 0}}, {{2000, 0, 0}}, {{2000, 1000, 0}}, {{1000, 1000, 0}}, {{1000, 2000, 0}}, {{0, 2000, 0}}};
+    const V needless = {{{0, 0, 0}}, {{500, 0, 0}}, {{1000, 0, 0}}, {{1000, 1000, 0}}, {{0, 1000, 0}}};
+    const V speck = rect(0, 0, 0.5, 0.5);
+    const AcGeVector3d x = AcGeVector3d::kXAxis, y = AcGeVector3d::kYAxis;
+    struct Case {
+        const V* outline;
+        int ptGiven;
+        AcGePoint3d pt;
+        std::vector<AcGeVector3d> dirs;
+    };
+    const Case cases[] = {
+        {&square, 1, {500, 500, 0}, {x, y}},
+        {&square, 1, {500, 500, 0}, {y, x}},
+        {&square, 0, {500, 500, 0}, {x, y}},
+        {&square, 1, {-100, -100, 0}, {x, y}},
+        {&square, 1, {500, 500, 0}, {AcGeVector3d(), x}},
+        {&square, 1, {500, 500, 0}, {AcGeVector3d(3, 3, 0), -y, x}},
+        {&square, 1, {0, 1000, 0}, {AcGeVector3d(1, 1, 0), x}},
+        {&lShape, 1, {1500, 500, 0}, {x, y}},
+        {&lShape, 1, {500, 1500, 0}, {x, y}},
+        {&lShape, 0, {0, 0, 0}, {x, y}},
+        {&needless, 1, {500, 500, 0}, {x, y}},
+        {&speck, 1, {0.25, 0.25, 0}, {x, y}},
+        {&square, 1, {500, 500, 0}, {}},
+    };
+    const int slabCom = component(401);
+    const int barCom = component(1101);
+    // Exactly equal: both builds do the same arithmetic.
+    const auto same = [](const auto& p, const auto& q) { return p.x == q.x && p.y == q.y; };
+    int at = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(at++);
+        const AcDbObjectId once = slab(slabCom, *test.outline), each = slab(slabCom, *test.outline);
+        AcGePoint3d ptOnce = test.pt, ptEach = test.pt;
+        std::vector<AcGeVector3d> dirsOnce = test.dirs, dirsEach = test.dirs;
+        std::vector<AcDbObjectId> idsOnce(test.dirs.size()), idsEach(test.dirs.size());
+        std::vector<int> answers;
+        for (std::size_t d = 0; d < dirsOnce.size(); ++d)
+            answers.push_back(logic().BuildSLGJ(barCom, once, ptOnce, test.ptGiven, dirsOnce[d], idsOnce[d]));
+        logic().BuildSLGJ_EachDir(barCom, each, ptEach, test.ptGiven, dirsEach, idsEach);
+        EXPECT_TRUE(same(ptEach, ptOnce) && ptEach.z == ptOnce.z);
+        for (std::size_t d = 0; d < dirsOnce.size(); ++d) {
+            EXPECT_TRUE(same(dirsEach[d], dirsOnce[d])) << d;
+            ASSERT_EQ(idsEach[d].isNull(), idsOnce[d].isNull()) << d;
+            EXPECT_EQ(answers[d] != 0, !idsOnce[d].isNull()) << d;
+            if (idsOnce[d].isNull())
+                continue;
+            const Bar a = readBar(idsOnce[d]), b = readBar(idsEach[d]);
+            EXPECT_TRUE(a.found && b.found && a.cls == b.cls) << d;
+            EXPECT_TRUE(same(a.begin, b.begin) && same(a.end, b.end) &&
+                        same(a.text, b.text))
+                << d;
+            EXPECT_EQ(a.bulge, b.bulge) << d;
+            AcDbPolyline boundOnce, boundEach;
+            ASSERT_TRUE(SLPubFun::GetBound(idsOnce[d], boundOnce) && SLPubFun::GetBound(idsEach[d], boundEach));
+            ASSERT_EQ(boundEach.numVerts(), boundOnce.numVerts()) << d;
+            for (unsigned v = 0; v < boundOnce.numVerts(); ++v) {
+                AcGePoint2d p, q;
+                boundOnce.getPointAt(v, p);
+                boundEach.getPointAt(v, q);
+                EXPECT_TRUE(same(p, q)) << d << " vertex " << v;
+            }
+            AcDbObjectIdArray hostsOnce, hostsEach;
+            logic().GetBanOnBanJin(idsOnce[d], hostsOnce);
+            logic().GetBanOnBanJin(idsEach[d], hostsEach);
+            EXPECT_EQ(hostsOnce, ids({once})) << d;
+            EXPECT_EQ(hostsEach, ids({each})) << d;
+        }
+        AcDbObjectIdArray listedOnce, listedEach;
+        logic().GetBanJinOnBan(once, listedOnce);
+        logic().GetBanJinOnBan(each, listedEach);
+        ASSERT_EQ(listedEach.length(), listedOnce.length());
+        for (int i = 0; i < listedOnce.length(); ++i) {
+            const auto d = std::find(idsOnce.begin(), idsOnce.end(), listedOnce[i]) - idsOnce.begin();
+            EXPECT_EQ(listedEach[i], idsEach[static_cast<std::size_t>(d)]) << i;
+        }
     }
 }
 
