@@ -97,10 +97,10 @@ struct BarHost {
     }
 };
 
-int BuildAlong(CBanLogic& logic, BarHost& host, int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven,
+// The bar through pt, the point settled in the host already.
+int BuildAlong(CBanLogic& logic, BarHost& host, int comId, AcDbObjectId hostId, const AcGePoint3d& pt,
                AcGeVector3d& dir, AcDbObjectId& newId)
 {
-    slabcut::DefaultPointIfUnusable(logic, comId, host.outline, ptGiven, true, pt);
     dir = dir.normal();
     if (dir.isZeroLength())
         return 0;
@@ -126,17 +126,22 @@ int CBanLogic::BuildSLGJ(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int pt
                          AcDbObjectId& newId)
 {
     BarHost host;
-    return host.Read(comId, hostId) ? BuildAlong(*this, host, comId, hostId, pt, ptGiven, dir, newId) : 0;
+    if (!host.Read(comId, hostId))
+        return 0;
+    slabcut::DefaultPointIfUnusable(*this, comId, host.outline, ptGiven, true, pt);
+    return BuildAlong(*this, host, comId, hostId, pt, dir, newId);
 }
 
 void CBanLogic::BuildSLGJ_EachDir(int comId, AcDbObjectId hostId, AcGePoint3d& pt, int ptGiven,
                                   std::vector<AcGeVector3d>& dirs, std::vector<AcDbObjectId>& newIds)
 {
     BarHost host;
-    if (!host.Read(comId, hostId))
+    if (dirs.empty() || newIds.empty() || !host.Read(comId, hostId))
         return;
+    // Settled once for all: a point settled is kept as it is when it is settled again.
+    slabcut::DefaultPointIfUnusable(*this, comId, host.outline, ptGiven, true, pt);
     for (std::size_t d = 0; d < dirs.size() && d < newIds.size(); ++d)
-        BuildAlong(*this, host, comId, hostId, pt, ptGiven, dirs[d], newIds[d]);
+        BuildAlong(*this, host, comId, hostId, pt, dirs[d], newIds[d]);
 }
 
 int CBanLogic::BuildSLGJ_MultiBan(int comId, AcArray<AcDbObjectId> slabIds, AcGePoint3d& pt, int ptGiven,
