@@ -16,15 +16,6 @@ AcGePoint3d at(const AcGePoint2d &p, double z) { return {p.x, p.y, z}; }
 AcGeVector3d flat(const AcGeVector2d &v) { return {v.x, v.y, 0.0}; }
 } // namespace
 
-CGeBorder::CGeBorder(const AcGePoint3d &begin, const AcGePoint3d &end, double bulge,
-                     AcDbObjectId attached)
-    : begin_(begin), end_(end), bulge_(bulge), attached_(attached) {}
-
-void CGeBorder::Set(const AcGePoint3d &begin, const AcGePoint3d &end, double bulge) {
-  begin_ = begin;
-  end_ = end;
-  bulge_ = bulge;
-}
 
 
 double CGeBorder::GetRadius() const {

@@ -24,10 +24,16 @@ public:
   static constexpr double kNullLength = 1e-6;
 
   CGeBorder() = default;
+  // Inline, as are the tests below: borders are made by the thousand.
   CGeBorder(const AcGePoint3d &begin, const AcGePoint3d &end, double bulge = 0.0,
-            AcDbObjectId attached = AcDbObjectId());
+            AcDbObjectId attached = AcDbObjectId())
+      : begin_(begin), end_(end), bulge_(bulge), attached_(attached) {}
 
-  void Set(const AcGePoint3d &begin, const AcGePoint3d &end, double bulge = 0.0);
+  void Set(const AcGePoint3d &begin, const AcGePoint3d &end, double bulge = 0.0) {
+    begin_ = begin;
+    end_ = end;
+    bulge_ = bulge;
+  }
   AcGePoint3d GetPointBegin() const { return begin_; }
   AcGePoint3d GetPointEnd() const { return end_; }
   double GetBulge() const { return bulge_; }
@@ -41,8 +47,7 @@ public:
   int GetTag2() const { return tag2_; }
   void SetTag2(int tag) { tag2_ = tag; }
 
-  // True when begin and end coincide (shorter than kNullLength). Both inline: borders are asked
-  // by the thousand.
+  // True when begin and end coincide (shorter than kNullLength).
   bool IsNull() const {
     // A straight border is at least as long as its longer side along an axis: most borders are
     // settled without their length.
