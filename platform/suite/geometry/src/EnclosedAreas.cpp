@@ -1,5 +1,5 @@
 // The faces of the planar arrangement of the lines: the lines are cut at their crossings (found
-// through an R-tree of their boxes), their ends snapped into vertices on a hash grid, and each
+// by a sweep of their boxes along x), their ends snapped into vertices on a hash grid, and each
 // face walked with the face on the left. Bounded faces run counter-clockwise; the outer walk
 // of each connected group runs clockwise and, reversed, is that group's outline.
 #include "EnclosedAreas.h"
@@ -11,58 +11,67 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <numbers>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
-
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
-
 namespace tessarel::geo {
 
-namespace {
-
-using Point = bg::model::point<double, 2, bg::cs::cartesian>;
-using Box = bg::model::box<Point>;
-
-// A box that holds the border: an arc's whole circle, which is enough to find candidates.
-Box boxOf(const CGeBorder &b) {
+LineBox lineBoxOf(const CGeBorder &b) {
   AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
-  double x0 = std::min(p.x, q.x), y0 = std::min(p.y, q.y), x1 = std::max(p.x, q.x),
-         y1 = std::max(p.y, q.y);
+  LineBox box{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
   if (b.IsArc()) {
     AcGePoint3d c = b.GetPointCent();
     double r = b.GetRadius();
-    x0 = std::min(x0, c.x - r), y0 = std::min(y0, c.y - r);
-    x1 = std::max(x1, c.x + r), y1 = std::max(y1, c.y + r);
+    box.x0 = std::min(box.x0, c.x - r), box.y0 = std::min(box.y0, c.y - r);
+    box.x1 = std::max(box.x1, c.x + r), box.y1 = std::max(box.y1, c.y + r);
   }
-  return Box(Point(x0 - kJoinTol, y0 - kJoinTol), Point(x1 + kJoinTol, y1 + kJoinTol));
+  box.x0 -= kJoinTol, box.y0 -= kJoinTol, box.x1 += kJoinTol, box.y1 += kJoinTol;
+  return box;
 }
 
+std::vector<std::vector<std::size_t>> lineNeighbours(const std::vector<CGeBorder> &lines) {
+  const std::size_t n = lines.size();
+  std::vector<LineBox> boxes;
+  boxes.reserve(n);
+  for (const CGeBorder &b : lines)
+    boxes.push_back(lineBoxOf(b));
+  std::vector<std::size_t> order(n);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return boxes[a].x0 < boxes[b].x0; });
+  std::vector<LineBox> sorted(n);
+  for (std::size_t p = 0; p < n; ++p)
+    sorted[p] = boxes[order[p]];
+  // Each box meets those starting within its x span after it in the order; a later start
+  // always ends at or past this box's start, so only y is left to compare.
+  std::vector<std::vector<std::size_t>> near(n);
+  for (std::size_t p = 0; p < n; ++p) {
+    const LineBox &a = sorted[p];
+    for (std::size_t q = p + 1; q < n && sorted[q].x0 <= a.x1; ++q)
+      if (sorted[q].y0 <= a.y1 && a.y0 <= sorted[q].y1) {
+        near[order[p]].push_back(order[q]);
+        near[order[q]].push_back(order[p]);
+      }
+  }
+  return near;
+}
+
+namespace {
+
 std::vector<CGeBorder> cutAtCrossings(const std::vector<CGeBorder> &lines) {
-  std::vector<std::pair<Box, std::size_t>> entries;
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    entries.emplace_back(boxOf(lines[i]), i);
-  const bgi::rtree<std::pair<Box, std::size_t>, bgi::rstar<16>> tree(entries.begin(), entries.end());
+  const std::vector<std::vector<std::size_t>> near = lineNeighbours(lines);
   std::vector<CGeBorder> pieces;
   AcGePoint3dArray pts;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    // Split sorts the cuts by their place on the line, so the order they are found in is free.
     AcGePoint3dArray cuts;
-    tree.query(bgi::intersects(entries[i].first),
-               boost::make_function_output_iterator([&](const std::pair<Box, std::size_t> &hit) {
-                 if (hit.second == i)
-                   return;
-                 int count = 0;
-                 lines[i].IntersectWith(lines[hit.second], count, pts, kJoinTol);
-                 cuts.append(pts);
-               }));
+    for (std::size_t j : near[i]) {
+      int count = 0;
+      lines[i].IntersectWith(lines[j], count, pts, kJoinTol);
+      cuts.append(pts);
+    }
     CArray<CGeBorder, const CGeBorder &> split;
     lines[i].Split(cuts, split);
     for (INT_PTR k = 0; k < split.GetSize(); ++k)

@@ -1,5 +1,6 @@
 #pragma once
 // The closed areas a set of lines encloses, arcs exact. Private to the geometry library.
+#include <cstddef>
 #include <vector>
 
 #include "suite/geometry/GeArea.h"
@@ -13,5 +14,15 @@ namespace tessarel::geo {
 std::vector<CGeArea> enclosedAreas(const std::vector<CGeBorder> &lines);
 
 constexpr double kJoinTol = 1e-4;
+
+// A box that holds the border, grown by kJoinTol: an arc's whole circle, which is enough to
+// find the lines it may cross or touch.
+struct LineBox {
+  double x0, y0, x1, y1;
+};
+LineBox lineBoxOf(const CGeBorder &b);
+
+// For each line, the other lines whose boxes meet its box, edges included.
+std::vector<std::vector<std::size_t>> lineNeighbours(const std::vector<CGeBorder> &lines);
 
 } // namespace tessarel::geo
