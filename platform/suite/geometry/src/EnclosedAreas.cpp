@@ -1,5 +1,5 @@
 // The faces of the planar arrangement of the lines: the lines are cut at their crossings (found
-// by a sweep of their boxes along x), their ends snapped into vertices on a hash grid, and each
+// through a grid of their boxes), their ends snapped into vertices on a hash grid, and each
 // face walked with the face on the left. Bounded faces run counter-clockwise; the outer walk
 // of each connected group runs clockwise and, reversed, is that group's outline.
 #include "EnclosedAreas.h"
@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <numeric>
 #include <numbers>
 #include <tuple>
 #include <unordered_map>
@@ -34,25 +33,44 @@ LineBox lineBoxOf(const CGeBorder &b) {
 
 std::vector<std::vector<std::size_t>> lineNeighbours(const std::vector<CGeBorder> &lines) {
   const std::size_t n = lines.size();
+  std::vector<std::vector<std::size_t>> near(n);
+  if (n < 2)
+    return near;
   std::vector<LineBox> boxes;
   boxes.reserve(n);
-  for (const CGeBorder &b : lines)
+  LineBox all = lineBoxOf(lines.front());
+  for (const CGeBorder &b : lines) {
     boxes.push_back(lineBoxOf(b));
-  std::vector<std::size_t> order(n);
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return boxes[a].x0 < boxes[b].x0; });
-  std::vector<LineBox> sorted(n);
-  for (std::size_t p = 0; p < n; ++p)
-    sorted[p] = boxes[order[p]];
-  // Each box meets those starting within its x span after it in the order; a later start
-  // always ends at or past this box's start, so only y is left to compare.
-  std::vector<std::vector<std::size_t>> near(n);
-  for (std::size_t p = 0; p < n; ++p) {
-    const LineBox &a = sorted[p];
-    for (std::size_t q = p + 1; q < n && sorted[q].x0 <= a.x1; ++q)
-      if (sorted[q].y0 <= a.y1 && a.y0 <= sorted[q].y1) {
-        near[order[p]].push_back(order[q]);
-        near[order[q]].push_back(order[p]);
+    all.x0 = std::min(all.x0, boxes.back().x0), all.y0 = std::min(all.y0, boxes.back().y0);
+    all.x1 = std::max(all.x1, boxes.back().x1), all.y1 = std::max(all.y1, boxes.back().y1);
+  }
+  // A grid of about one cell per line: a box is filed in every cell it covers, and a pair is
+  // taken only in the cell holding the low corner of the two boxes' overlap, so once.
+  const std::size_t side = std::max<std::size_t>(1, static_cast<std::size_t>(std::sqrt(static_cast<double>(n))));
+  const double w = (all.x1 - all.x0) / static_cast<double>(side), h = (all.y1 - all.y0) / static_cast<double>(side);
+  auto cell = [side](double v, double from, double size) {
+    const double c = size > 0.0 ? std::floor((v - from) / size) : 0.0;
+    return static_cast<std::size_t>(std::clamp(c, 0.0, static_cast<double>(side - 1)));
+  };
+  std::vector<std::vector<std::size_t>> cells(side * side);
+  for (std::size_t i = 0; i < n; ++i) {
+    const LineBox &b = boxes[i];
+    const std::size_t cx1 = cell(b.x1, all.x0, w), cy1 = cell(b.y1, all.y0, h);
+    for (std::size_t cy = cell(b.y0, all.y0, h); cy <= cy1; ++cy)
+      for (std::size_t cx = cell(b.x0, all.x0, w); cx <= cx1; ++cx)
+        cells[cy * side + cx].push_back(i);
+  }
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const std::vector<std::size_t> &in = cells[c];
+    for (std::size_t p = 0; p < in.size(); ++p)
+      for (std::size_t q = p + 1; q < in.size(); ++q) {
+        const LineBox &a = boxes[in[p]], &b = boxes[in[q]];
+        if (a.x0 > b.x1 || b.x0 > a.x1 || a.y0 > b.y1 || b.y0 > a.y1)
+          continue;
+        if (cell(std::max(a.y0, b.y0), all.y0, h) * side + cell(std::max(a.x0, b.x0), all.x0, w) != c)
+          continue;
+        near[in[p]].push_back(in[q]);
+        near[in[q]].push_back(in[p]);
       }
   }
   return near;

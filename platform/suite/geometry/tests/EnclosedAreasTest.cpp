@@ -86,6 +86,7 @@ TEST(EnclosedAreasTest, NeighboursAreWhatATreeOfTheSameBoxesAnswers) {
       {"collinear overlaps", {line(0, 0, 4, 0), line(2, 0, 6, 0), line(6, 0, 3, 0), line(7, 0, 8, 0)}},
       {"boxes touch in y", {line(0, 0, 1, 0), line(0, touch, 1, touch), line(0, 2 * touch + 1e-9, 1, 2 * touch + 1e-9)}},
       {"boxes touch in x", {line(0, 0, 0, 1), line(touch, 0, touch, 1), line(2 * touch + 1e-9, 0, 2 * touch + 1e-9, 1)}},
+      {"boxes touch, the later line below and left", {line(touch, touch, 1, touch), line(0, 0, 0, 1), line(touch, 0, touch, -1), line(-1, 0, -1, -1)}},
       {"corners touch", {line(0, 0, 1, 1), line(1 + touch, 1 + touch, 2, 2)}},
       {"copies and points", {line(0, 0, 1, 1), line(0, 0, 1, 1), line(1, 1, 0, 0), line(0.5, 0.5, 0.5, 0.5), line(3, 3, 3, 3)}},
       {"same start, far ends", {line(0, 0, 10, 0), line(0, 0, 0, 10), line(0, 5, 0.5, 5), line(9, -1, 9, 1)}},
