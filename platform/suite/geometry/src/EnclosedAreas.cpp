@@ -1,5 +1,5 @@
 // The faces of the planar arrangement of the lines: the lines are cut at their crossings (found
-// through a grid of their boxes), their ends snapped into vertices on a hash grid, and each
+// through a grid of their boxes, or an R-tree where the grid would crowd), their ends snapped into vertices on a hash grid, and each
 // face walked with the face on the left. Bounded faces run counter-clockwise; the outer walk
 // of each connected group runs clockwise and, reversed, is that group's outline.
 #include "EnclosedAreas.h"
@@ -16,7 +16,45 @@
 #include <unordered_map>
 #include <utility>
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
 namespace tessarel::geo {
+
+namespace {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+// A cell of the grid holds at most this many boxes, and the boxes take at most this many cells
+// each on the average: past either, a cell's pairs grow with the square of the lines (long lines
+// side by side, or a floor crowded into one cell beside a far stray line) and the tree answers.
+constexpr std::size_t kMostInCell = 64;
+constexpr std::size_t kMostCellsPerBox = 8;
+
+std::vector<std::vector<std::size_t>> treeNeighbours(const std::vector<LineBox> &boxes) {
+  using Point = bg::model::point<double, 2, bg::cs::cartesian>;
+  using Box = bg::model::box<Point>;
+  std::vector<std::pair<Box, std::size_t>> entries;
+  entries.reserve(boxes.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    entries.emplace_back(Box(Point(boxes[i].x0, boxes[i].y0), Point(boxes[i].x1, boxes[i].y1)), i);
+  const bgi::rtree<std::pair<Box, std::size_t>, bgi::rstar<16>> tree(entries.begin(), entries.end());
+  std::vector<std::vector<std::size_t>> near(boxes.size());
+  std::vector<std::pair<Box, std::size_t>> hits;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    hits.clear();
+    tree.query(bgi::intersects(entries[i].first), std::back_inserter(hits));
+    for (const auto &hit : hits)
+      if (hit.second != i)
+        near[i].push_back(hit.second);
+  }
+  return near;
+}
+
+} // namespace
 
 LineBox lineBoxOf(const CGeBorder &b) {
   AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
@@ -39,26 +77,40 @@ std::vector<std::vector<std::size_t>> lineNeighbours(const std::vector<CGeBorder
   std::vector<LineBox> boxes;
   boxes.reserve(n);
   LineBox all = lineBoxOf(lines.front());
+  bool finite = true;
   for (const CGeBorder &b : lines) {
-    boxes.push_back(lineBoxOf(b));
-    all.x0 = std::min(all.x0, boxes.back().x0), all.y0 = std::min(all.y0, boxes.back().y0);
-    all.x1 = std::max(all.x1, boxes.back().x1), all.y1 = std::max(all.y1, boxes.back().y1);
+    const LineBox &box = boxes.emplace_back(lineBoxOf(b));
+    finite = finite && std::isfinite(box.x0) && std::isfinite(box.y0) && std::isfinite(box.x1) && std::isfinite(box.y1);
+    all.x0 = std::min(all.x0, box.x0), all.y0 = std::min(all.y0, box.y0);
+    all.x1 = std::max(all.x1, box.x1), all.y1 = std::max(all.y1, box.y1);
   }
   // A grid of about one cell per line: a box is filed in every cell it covers, and a pair is
-  // taken only in the cell holding the low corner of the two boxes' overlap, so once.
+  // taken only in the cell holding the low corner of the two boxes' overlap, so once. Extents
+  // not finite (a line out at infinity, or so far that their span overflows) go to the tree.
   const std::size_t side = std::max<std::size_t>(1, static_cast<std::size_t>(std::sqrt(static_cast<double>(n))));
   const double w = (all.x1 - all.x0) / static_cast<double>(side), h = (all.y1 - all.y0) / static_cast<double>(side);
+  if (!finite || !std::isfinite(w) || !std::isfinite(h))
+    return treeNeighbours(boxes);
   auto cell = [side](double v, double from, double size) {
     const double c = size > 0.0 ? std::floor((v - from) / size) : 0.0;
     return static_cast<std::size_t>(std::clamp(c, 0.0, static_cast<double>(side - 1)));
   };
   std::vector<std::vector<std::size_t>> cells(side * side);
+  std::size_t filed = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const LineBox &b = boxes[i];
-    const std::size_t cx1 = cell(b.x1, all.x0, w), cy1 = cell(b.y1, all.y0, h);
-    for (std::size_t cy = cell(b.y0, all.y0, h); cy <= cy1; ++cy)
-      for (std::size_t cx = cell(b.x0, all.x0, w); cx <= cx1; ++cx)
-        cells[cy * side + cx].push_back(i);
+    const std::size_t cx0 = cell(b.x0, all.x0, w), cx1 = cell(b.x1, all.x0, w);
+    const std::size_t cy0 = cell(b.y0, all.y0, h), cy1 = cell(b.y1, all.y0, h);
+    filed += (cx1 - cx0 + 1) * (cy1 - cy0 + 1);
+    if (filed > kMostCellsPerBox * n)
+      return treeNeighbours(boxes);
+    for (std::size_t cy = cy0; cy <= cy1; ++cy)
+      for (std::size_t cx = cx0; cx <= cx1; ++cx) {
+        std::vector<std::size_t> &in = cells[cy * side + cx];
+        if (in.size() == kMostInCell)
+          return treeNeighbours(boxes);
+        in.push_back(i);
+      }
   }
   for (std::size_t c = 0; c < cells.size(); ++c) {
     const std::vector<std::size_t> &in = cells[c];

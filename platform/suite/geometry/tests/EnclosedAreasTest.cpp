@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
@@ -72,6 +73,25 @@ std::vector<CGeBorder> gridPieces(int cells, double step) {
   return lines;
 }
 
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Lines as long as the floor, one above the other: each row of the grid would hold them all.
+std::vector<CGeBorder> sideBySide(int count, double length) {
+  std::vector<CGeBorder> lines;
+  for (int i = 0; i < count; ++i)
+    lines.push_back(line(0, i, length, i));
+  for (int i = 0; i < 10; ++i)
+    lines.push_back(line(i * length / 10.0, -1, i * length / 10.0, count));
+  return lines;
+}
+
+// Short lines crowded together and one far away: a grid over both would hold the crowd in one cell.
+std::vector<CGeBorder> crowdAndStray(int count) {
+  std::vector<CGeBorder> lines = randomLines(4, count, 10.0, 2.0, false);
+  lines.push_back(line(1e6, 1e6, 1e6 + 1, 1e6));
+  return lines;
+}
+
 struct Case {
   std::string name;
   std::vector<CGeBorder> lines;
@@ -95,6 +115,10 @@ TEST(EnclosedAreasTest, NeighboursAreWhatATreeOfTheSameBoxesAnswers) {
       {"random short", randomLines(1, 400, 100.0, 3.0, false)},
       {"random long", randomLines(2, 300, 100.0, 60.0, false)},
       {"random arcs", randomLines(3, 300, 50.0, 4.0, true)},
+      {"a line out at infinity", {line(0, 0, 10, 0), line(-kInf, 0.5, 5, 0.5), line(5, -1, 5, 1), line(8, -1, 8, 1)}},
+      {"a line as far as 1e308", {line(0, 0, 10, 0), line(-1e308, 0.5, 1e308, 0.5), line(5, -1, 5, 1), line(8, -1, 8, 1)}},
+      {"long lines side by side", sideBySide(200, 1000.0)},
+      {"a crowd beside a far stray line", crowdAndStray(300)},
   };
   for (const Case &c : cases) {
     std::vector<std::vector<std::size_t>> got = lineNeighbours(c.lines);
