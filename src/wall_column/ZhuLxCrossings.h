@@ -31,7 +31,8 @@ public:
 
     // What area.getParamAtPoint(pt, param) answers: the first side in the area's order that holds
     // the point, asked of that side alone. Only the sides whose rectangle holds the point are
-    // asked; an outline not closed, not in the plan or not finite is asked whole.
+    // asked; an outline not closed, not in the plan, not finite or with a vertex as far as 1e12
+    // from the origin, and a point that far, are asked of the whole outline.
     Acad::ErrorStatus paramAt(const AcGePoint3d& pt, double& param) const;
 
 private:

@@ -16,8 +16,6 @@ AcGePoint3d at(const AcGePoint2d &p, double z) { return {p.x, p.y, z}; }
 AcGeVector3d flat(const AcGeVector2d &v) { return {v.x, v.y, 0.0}; }
 } // namespace
 
-
-
 double CGeBorder::GetRadius() const {
   BorderTrack t(*this);
   return t.arc ? t.radius : 0.0;

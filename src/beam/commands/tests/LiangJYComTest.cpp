@@ -5,6 +5,7 @@
 #include "beam/commands/LiangJYCom.h"
 #include "beam/commands/tests/HaunchFloor.h"
 #include "suite/entities/KvAcDotEnt.h"
+#include "suite/entities/KvAcLiang.h"
 
 namespace {
 
@@ -149,28 +150,46 @@ TEST_F(LiangJYComTest, VerticalFit_OneBuildOverManyBeamsAsEachBeamBuiltAlone)
 
 // A beam through columns of several own bottoms, read once for all of them: each column gets
 // haunches exactly where the fit check, asked after the build of the beam as it then stands,
-// lets them on. The beam's bottom is at 2400; a haunch 300 high reaches 2100.
+// lets them on. The beam's bottom is its component's (2400) or its own (2500); a haunch 300 high
+// reaches 2100 or 2200.
 TEST_F(LiangJYComTest, VerticalFit_ABeamThroughManyColumnsFitsEachAsTheBuiltBeamReadsAgain)
 {
     const double bottoms[] = {2100, 2100.5, 1800, 2400, 2099.5, 2300};
-    std::vector<AcDbObjectId> columns;
-    for (std::size_t i = 0; i < std::size(bottoms); ++i)
-        columns.push_back(pole(i * 6000.0, 0, 600, ColumnElevation{CKvAcDotEnt::kOwnDiBG, bottoms[i], 0}));
     const double end = (std::size(bottoms) - 1) * 6000.0;
-    const AcDbObjectId beam = plainBeam({0, 0, 0}, {end, 0, 0});
-    build(beam, 0, 2, 0, {3000, 0, 0}, 0, 300);
+    const struct {
+        const char* what;
+        bool ownElevations;
+        std::size_t fitted;
+    } cases[] = {{"the component's bottom", false, 3}, {"its own bottom", true, 4}};
+    double y = 0;
+    for (const auto& c : cases) {
+        y += 20000;
+        std::vector<AcDbObjectId> columns;
+        for (std::size_t i = 0; i < std::size(bottoms); ++i)
+            columns.push_back(pole(i * 6000.0, y, 600, ColumnElevation{CKvAcDotEnt::kOwnDiBG, bottoms[i], 0}));
+        const AcDbObjectId beam = plainBeam({0, y, 0}, {end, y, 0});
+        if (c.ownElevations) {
+            CKvAcLiang* liang = nullptr;
+            ASSERT_EQ(acdbOpenObject(liang, beam, AcDb::kForWrite), Acad::eOk);
+            liang->SetBGMode(1);
+            liang->SetDiBG(2500);
+            liang->SetDingBG(3100);
+            liang->close();
+        }
+        build(beam, 0, 2, 0, {3000, y, 0}, 0, 300);
 
-    CLiangJYCom checker;
-    checker.SetJiaYeParm(0, 2, 0, 500, 0, 300, L"2B18");
-    const CGeBorder line(AcGePoint3d(0, 0, 0), AcGePoint3d(end, 0, 0));
-    const auto haunches = haunchesOf(beam);
-    std::size_t fitted = 0;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const bool fits = checker.IsJiaYeOffZhu(0, columns[i], beam, line, 0) == 0;
-        EXPECT_EQ(haunches.count(columns[i]) != 0, fits) << "column " << i << " bottom " << bottoms[i];
-        fitted += fits;
+        CLiangJYCom checker;
+        checker.SetJiaYeParm(0, 2, 0, 500, 0, 300, L"2B18");
+        const CGeBorder line(AcGePoint3d(0, y, 0), AcGePoint3d(end, y, 0));
+        const auto haunches = haunchesOf(beam);
+        std::size_t fitted = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const bool fits = checker.IsJiaYeOffZhu(0, columns[i], beam, line, 0) == 0;
+            EXPECT_EQ(haunches.count(columns[i]) != 0, fits) << c.what << ", column " << i << " bottom " << bottoms[i];
+            fitted += fits;
+        }
+        EXPECT_EQ(fitted, c.fitted) << c.what;
     }
-    EXPECT_EQ(fitted, 3u);
 }
 
 // A foundation beam's haunch rises above its top (3000): the columns' own tops decide.

@@ -289,6 +289,39 @@ TEST_F(JunctionBarsTest, ParallelBeamsWithin0087_NeverPaired)
     EXPECT_EQ(gen(1 | 2 | 4), 0);
 }
 
+// An op whose boundary of a member is not the member's own bound (one that trims, say): the
+// corners worked out through it depend on more than the rings' stamps.
+class TrimmingOp : public CGjOp {
+public:
+    int IsMyEnt(AcDbObjectId) override { return 1; }
+    int IsMyComType(int) override { return 1; }
+    int GetSelFilter(resbuf*& filter) override
+    {
+        filter = nullptr;
+        return 0;
+    }
+    bool BoundaryIsOwnBound(AcDbObjectId) const override { return false; }
+};
+
+// The corners are kept only for rings whose outline the op and the rings' stamps vouch for:
+// through another op's boundary, or with a ring gone, nothing is keyed and the joints are worked
+// out again.
+TEST_F(JunctionBarsTest, KeptCorners_KeyedOnlyWhereTheRingsStampsHoldTheirOutlines)
+{
+    ring({0, 0, 0}, {6000, 0, 0});
+    ring({0, 0, 0}, {0, 6000, 0});
+    CGjOp* op = nullptr;
+    ASSERT_TRUE(CRegistOpSingle::GetMe(EOp_QL, op) && op);
+    const auto state = CZJGJKeptCorners::StateOf(*op, 7, rings);
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->rings.size(), 2u);
+    const TrimmingOp trimming;
+    EXPECT_FALSE(CZJGJKeptCorners::StateOf(trimming, 7, rings).has_value());
+    KvFun::ent::Erase(rings[1]);
+    EXPECT_FALSE(CZJGJKeptCorners::StateOf(*op, 7, rings).has_value());
+    rings.setLogicalLength(0);
+}
+
 TEST_F(JunctionBarsTest, RunAfterARun_MakesWhatAFreshRunMakes_WhateverChangedBetween)
 {
     // A run over the rings as the last run read them takes that run's corners; after a ring moved
