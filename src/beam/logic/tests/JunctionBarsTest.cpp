@@ -304,8 +304,8 @@ public:
 };
 
 // The corners are kept only for rings whose outline the op and the rings' stamps vouch for:
-// through another op's boundary, or with a ring gone, nothing is keyed and the joints are worked
-// out again.
+// through another op's boundary, with a member whose class does not follow its geometry stamp
+// (a support), or with a ring gone, nothing is keyed.
 TEST_F(JunctionBarsTest, KeptCorners_KeyedOnlyWhereTheRingsStampsHoldTheirOutlines)
 {
     ring({0, 0, 0}, {6000, 0, 0});
@@ -317,6 +317,9 @@ TEST_F(JunctionBarsTest, KeptCorners_KeyedOnlyWhereTheRingsStampsHoldTheirOutlin
     EXPECT_EQ(state->rings.size(), 2u);
     const TrimmingOp trimming;
     EXPECT_FALSE(CZJGJKeptCorners::StateOf(trimming, 7, rings).has_value());
+    AcDbObjectIdArray withSupport = rings;
+    withSupport.append(append(new CKvAcLiangZZ));
+    EXPECT_FALSE(CZJGJKeptCorners::StateOf(*op, 7, withSupport).has_value());
     KvFun::ent::Erase(rings[1]);
     EXPECT_FALSE(CZJGJKeptCorners::StateOf(*op, 7, rings).has_value());
     rings.setLogicalLength(0);

@@ -118,13 +118,18 @@ protected:
         const double h = size / 2;
         rectangleOutline(outline, x - h, y - h, x + h, y + h);
         f->SetPoly(outline);
+        return inStorey(append(f));
+    }
+    // The entity added to model space and closed.
+    AcDbObjectId append(AcDbEntity* entity)
+    {
         AcDbBlockTableRecord* space = nullptr;
         AcDbObjectId id;
         EXPECT_EQ(Acad::eOk, acdbOpenObject(space, database->modelSpaceId(), AcDb::kForWrite));
-        space->appendAcDbEntity(id, f);
+        space->appendAcDbEntity(id, entity);
         space->close();
-        f->close();
-        return inStorey(id);
+        entity->close();
+        return id;
     }
     // A beam in pieces along the points, its top at `top`.
     AcDbObjectIdArray beam(int comId, const std::vector<AcGePoint3d>& course, double height = 600, double top = 0,
