@@ -1,7 +1,8 @@
 // The faces of the planar arrangement of the lines: the lines are cut at their crossings (found
-// through a grid of their boxes, or an R-tree where the grid would crowd), their ends snapped into vertices on a hash grid, and each
-// face walked with the face on the left. Bounded faces run counter-clockwise; the outer walk
-// of each connected group runs clockwise and, reversed, is that group's outline.
+// through a grid of their boxes, or an R-tree where the grid would crowd), their ends snapped
+// into vertices on a hash grid, and each face walked with the face on the left. Bounded faces
+// run counter-clockwise; the outer walk of each connected group runs clockwise and, reversed,
+// is that group's outline.
 #include "EnclosedAreas.h"
 
 #include "BorderTrack.h"
