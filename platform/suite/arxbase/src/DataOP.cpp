@@ -301,19 +301,23 @@ int CDataOP::GetObjIdArrFromObj(const CString& modelName, AcDbDatabase* db, AcDb
     return GetObjIdArrsFromObj(modelName, db, id, {{slot, &ids}});
 }
 
-int CDataOP::GetObjIdArrsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
-                                 std::initializer_list<std::pair<int, AcDbObjectIdArray*>> slots)
+namespace {
+
+// The slots' values of the object's record of the model that a full read keeps, each of kind
+// turned by convert (database, value) into its out; the number of slots so found.
+template <class Out, class Convert>
+int readSlots(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
+              std::initializer_list<std::pair<int, Out*>> slots, short kind, Convert convert)
 {
     const AcDbObject* object = nullptr;
     if (ObjectAccess::readable(id, nullptr, object) != Acad::eOk)
         return 0;
     int found = 0;
     readRecord(*object, modelName, [&](const auto& chain) {
-        // Only the slot's value a full read keeps is turned into ids.
         for (const auto& [slot, out] : slots) {
-            const auto [kind, value] = lastValueOf(chain, slot);
-            if (kind == kIdArray) {
-                *out = idsOfArray(db ? db : object->database(), value);
+            const auto [valueKind, value] = lastValueOf(chain, slot);
+            if (valueKind == kind) {
+                *out = convert(db ? db : object->database(), value);
                 ++found;
             }
         }
@@ -321,23 +325,20 @@ int CDataOP::GetObjIdArrsFromObj(const CString& modelName, AcDbDatabase* db, AcD
     return found;
 }
 
+} // namespace
+
+int CDataOP::GetObjIdArrsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
+                                 std::initializer_list<std::pair<int, AcDbObjectIdArray*>> slots)
+{
+    return readSlots(modelName, db, id, slots, kIdArray,
+                     [](AcDbDatabase* in, const auto& value) { return idsOfArray(in, value); });
+}
+
 int CDataOP::GetObjIdsFromObj(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
                               std::initializer_list<std::pair<int, AcDbObjectId*>> slots)
 {
-    const AcDbObject* object = nullptr;
-    if (ObjectAccess::readable(id, nullptr, object) != Acad::eOk)
-        return 0;
-    int found = 0;
-    readRecord(*object, modelName, [&](const auto& chain) {
-        for (const auto& [slot, out] : slots) {
-            const auto [kind, value] = lastValueOf(chain, slot);
-            if (kind == kId) {
-                *out = idOfHandleText(db ? db : object->database(), value);
-                ++found;
-            }
-        }
-    });
-    return found;
+    return readSlots(modelName, db, id, slots, kId,
+                     [](AcDbDatabase* in, const auto& value) { return idOfHandleText(in, value); });
 }
 
 Acad::ErrorStatus CDataOP::SetDataToObj(AcDbObjectId id) const
