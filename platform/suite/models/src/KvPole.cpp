@@ -17,6 +17,14 @@ bool isColumn(AcDbObjectId id)
     return column;
 }
 
+// The application's name as the extended-data calls take it, made once: every column's read and
+// write asks it.
+const CString& appName()
+{
+    static const CString name(KvPole::kZhuLxApp);
+    return name;
+}
+
 struct Stored {
     bool found = false;
     int type = 0;
@@ -27,7 +35,7 @@ Stored stored(AcDbObjectId id)
 {
     Stored s;
     CString text;
-    s.found = CKVGeoOpr::GetSimpleInfo(id, KvPole::kZhuLxApp, s.type, s.manual, text) != 0;
+    s.found = CKVGeoOpr::GetSimpleInfo(id, appName(), s.type, s.manual, text) != 0;
     if (!s.found)
         s.type = s.manual = 0;
     return s;
@@ -46,10 +54,11 @@ int rewrite(AcDbObjectId id, Change change)
         return 0;
     Stored s;
     CString text;
-    if (!CKVGeoOpr::GetSimpleInfo(object, KvPole::kZhuLxApp, s.type, s.manual, text))
+    if (!CKVGeoOpr::GetSimpleInfo(object, appName(), s.type, s.manual, text))
         s.type = s.manual = 0;
     change(s.type, s.manual);
-    const int written = CKVGeoOpr::AppendAppName(object, KvPole::kZhuLxApp, s.type, s.manual, CString());
+    static const CString noText;
+    const int written = CKVGeoOpr::AppendAppName(object, appName(), s.type, s.manual, noText);
     object->close();
     return written;
 }
