@@ -19,6 +19,7 @@
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SLPubFun_ObjIn.h"
+#include "wall_column/LineSupportPoints.h"
 #include "wall_column/QiangLineOrder.h"
 #include "wall_column/QiangLogic.h"
 #include "wall_column/QiangPlacementRun.h"
@@ -210,26 +211,22 @@ int tessarel::wall_column::AnalyseQTJJZZ(const CGeBorder& line, const AcArray<Ac
                 notedAt.removeAt(j);
             }
 
-    AcGePoint3dArray pts;
-    AcDbObjectIdArray ids;
+    tessarel::wall_column::LineSupportPoints columnPoints(std::fabs(p1.x - p0.x) >= std::fabs(p1.y - p0.y) ? 0 : 1);
     for (int i = 0; i < columns.length(); ++i) {
         AcGePoint3d pt;
         if (!overlaps(run.span(columns[i]), lineSpan) || !pointOnLine(line, columns[i], run, pt))
             continue;
-        int near = -1;
-        for (int k = 0; k < pts.length() && near < 0; ++k)
-            if (tessarel::wall_column::SameSupportPoint(pts[k], pt))
-                near = k;
-        if (near >= 0) {
+        if (const int near = columnPoints.firstSame(pt); near >= 0) {
             // Of two columns at one support the one with the larger outline stays.
-            if (outlineArea(columns[i]) <= outlineArea(ids[near]))
+            if (outlineArea(columns[i]) <= outlineArea(columnPoints.idAt(near)))
                 continue;
-            pts.removeAt(near);
-            ids.removeAt(near);
+            columnPoints.remove(near);
         }
-        pts.append(pt);
-        ids.append(columns[i]);
+        columnPoints.add(pt, columns[i]);
     }
+    AcGePoint3dArray pts;
+    AcDbObjectIdArray ids;
+    columnPoints.appendTo(pts, ids);
     for (int i = 0; i < walls.length(); ++i) {
         AcGePoint3d pt;
         if (pointOnLine(line, walls[i], run, pt)) {
