@@ -3,6 +3,7 @@
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangLogic.h"
+#include "beam/data/ReadOrOpen.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/kernel/SLPubFun.h"
@@ -147,8 +148,8 @@ int ChangeRelativeImp::UpdateKuaCMLJ(AcDbObjectId zzId, int kuaIndex, CString& t
     CString current, value;
     {
         TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+        const CKvAcLiangZZ* zz = ReadOrOpen(zzId, open, kSource, __LINE__);
+        if (!zz)
             return 0;
         CKvAcLiangKua* kua = zz->GetKua(kuaIndex);
         if (kuaIndex < 0 || kuaIndex > zz->GetKuaCount() - 1 || !kua)

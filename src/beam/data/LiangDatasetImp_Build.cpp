@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "beam/data/LiangDatasetImp.h"
+#include "beam/data/ReadOrOpen.h"
 #include "cad/AcAxDocLock.h"
 #include "cad/AcDbPolyline.h"
 #include "common/KvAcDbOpenAction.h"
@@ -72,8 +73,8 @@ int CLiangDatasetImp::BuildPFData(AcDbObjectId zzId, int comId, const AcDbObject
         {
             // The open that reads the spans also tells that the object is a support object.
             TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-            CKvAcLiangZZ* zz = nullptr;
-            if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            const CKvAcLiangZZ* zz = ReadOrOpen(zzId, open, kSource, __LINE__);
+            if (!zz)
                 return 0;
             table->Reset();
             if (polys) {

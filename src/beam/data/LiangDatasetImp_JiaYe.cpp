@@ -6,6 +6,7 @@
 #include "beam/data/LiangPFKeys.h"
 #include "mfc/Arrays.h"
 #include "common/CommonLogic_Objects.h"
+#include "beam/data/ReadOrOpen.h"
 #include "common/KvAcDbOpenAction.h"
 #include "cad/AcDbPolyline.h"
 #include "suite/arxbase/KVGeoOpr.h"
@@ -173,8 +174,8 @@ void CLiangDatasetImp::FillJYData()
         AcDbDatabase* db = nullptr;
         {
             TKvAcDbOpenAcTion<CKvAcLiang> open;
-            CKvAcLiang* liang = nullptr;
-            if (open.Open(liang, liangIds[i], AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            const CKvAcLiang* liang = ReadOrOpen(liangIds[i], open, kSource, __LINE__);
+            if (!liang)
                 return;
             liang->GetJYRecord(records);
             db = liang->database();

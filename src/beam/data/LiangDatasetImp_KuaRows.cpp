@@ -12,6 +12,7 @@
 #include "beam/data/LiangPFKeys.h"
 #include "beam/data/WholeCell.h"
 #include "common/CommonLogic_Borders.h"
+#include "beam/data/ReadOrOpen.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/base/KvCommon.h"
 #include "suite/dataset/NDataModelDataSet.h"
@@ -144,8 +145,8 @@ void CLiangDatasetImp::FillKuaJMOfZZ()
         return;
     // The open that tells that the object is a support object serves the sections' reads of it.
     TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-    CKvAcLiangZZ* zz = nullptr;
-    if (open.Open(zz, m_zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+    const CKvAcLiangZZ* zz = ReadOrOpen(m_zzId, open, kSource, __LINE__);
+    if (!zz)
         return;
     for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
         const int row = m_aKuaGroups[k]->m_nKuaIndex + 1;

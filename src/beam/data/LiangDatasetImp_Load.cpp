@@ -6,6 +6,7 @@
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
+#include "beam/data/ReadOrOpen.h"
 #include "beam/logic/LiangLogic.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
@@ -55,8 +56,8 @@ bool HasXTinfo(AcDbObjectId liangId, int flags, double startHeight, double start
                double endLength)
 {
     TKvAcDbOpenAcTion<CKvAcLiang> open;
-    CKvAcLiang* beam = nullptr;
-    if (open.Open(beam, liangId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+    const CKvAcLiang* beam = ReadOrOpen(liangId, open, kSource, __LINE__);
+    if (!beam)
         return false;
     int f = 0;
     double sH = 0.0, sL = 0.0, eH = 0.0, eL = 0.0;
@@ -90,8 +91,7 @@ int CLiangDatasetImp::LoadZZ(AcDbObjectId zzId, int comId, const AcDbObjectIdArr
     XTOfZZ xt;
     {
         TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-        CKvAcLiangZZ* zz = nullptr;
-        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
+        if (const CKvAcLiangZZ* zz = ReadOrOpen(zzId, open, kSource, __LINE__)) {
             CLiangLogic::SortLiangByZZ(*zz, m_aLiangBorders);
             xt = ReadXTOfZZ(*zz);
         }
