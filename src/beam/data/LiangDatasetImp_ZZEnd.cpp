@@ -15,7 +15,9 @@ namespace {
 AcDbObjectIdArray near(const AcGePoint3d& pt, const AcDbObjectIdArray& ids)
 {
     AcDbObjectIdArray out;
-    SLPubFun::GetObjInByPoint(pt, 5.0, ids, out);
+    // An end often has no member of a kind: nothing is asked of the index for none.
+    if (!ids.isEmpty())
+        SLPubFun::GetObjInByPoint(pt, 5.0, ids, out);
     return out;
 }
 
