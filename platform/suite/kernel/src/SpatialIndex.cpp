@@ -734,17 +734,14 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
         putBase = asked;
     }
 
-    // The entries in handle order.
+    // The entries in handle order: every live entry is held by its own class's list, so the
+    // lists of all classes merged are the entries, where a sort would cost a floor's logarithm
+    // per entry each time one is put in or taken out.
     const std::vector<std::pair<Handle, AcDbObjectId>>& entitiesInOrder()
     {
         if (allInOrderAt == entriesVersion)
             return allInOrder;
-        allInOrder.clear();
-        allInOrder.reserve(slotOf.size());
-        for (const Entry& e : slots)
-            if (!e.id.isNull())
-                allInOrder.emplace_back(e.handle, e.id);
-        std::sort(allInOrder.begin(), allInOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        allInOrder = entitiesOfClasses([](const AcRxClass*) { return true; });
         allInOrderAt = entriesVersion;
         return allInOrder;
     }

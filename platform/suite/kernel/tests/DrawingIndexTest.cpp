@@ -51,6 +51,66 @@ bool isWideBeam(AcDbObjectId id)
     return w;
 }
 
+// Entities appended one after another, each of a kind drawn at random, then erased or restored;
+// what is live is listed as sorting by handle gives it.
+class MadeEntities {
+public:
+    using Maker = std::function<AcDbObjectId(double y)>;
+    struct Made {
+        AcDbObjectId id;
+        bool live = true;
+    };
+    MadeEntities(std::vector<Maker> kinds, unsigned seed) : kinds_(std::move(kinds)), rng_(seed) {}
+
+    void makeSome(int count)
+    {
+        std::uniform_int_distribution<int> kind(0, static_cast<int>(kinds_.size()) - 1);
+        for (int i = 0; i < count; ++i) {
+            const double y = 1000.0 * static_cast<double>(made.size());
+            made.push_back({kinds_[static_cast<std::size_t>(kind(rng_))](y)});
+        }
+    }
+    void setErased(Made& m, bool erased)
+    {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(acdbOpenObject(e, m.id, AcDb::kForWrite, true), Acad::eOk);
+        e->erase(erased);
+        e->close();
+        m.live = !erased;
+    }
+    void eraseEveryThird()
+    {
+        for (std::size_t i = 0; i < made.size(); i += 3)
+            setErased(made[i], true);
+    }
+    void eraseClass(const AcRxClass* cls)
+    {
+        for (Made& m : made)
+            if (m.live && m.id.objectClass() == cls)
+                setErased(m, true);
+    }
+    // The live entities of cls and its subclasses (all when null), shuffled, then sorted by handle.
+    std::vector<AcDbObjectId> liveByHandle(const AcRxClass* cls)
+    {
+        std::vector<Made> live;
+        for (const Made& m : made)
+            if (m.live && (!cls || m.id.objectClass()->isDerivedFrom(cls)))
+                live.push_back(m);
+        std::shuffle(live.begin(), live.end(), rng_);
+        std::sort(live.begin(), live.end(), [](const Made& a, const Made& b) { return a.id.handle() < b.id.handle(); });
+        std::vector<AcDbObjectId> ids;
+        for (const Made& m : live)
+            ids.push_back(m.id);
+        return ids;
+    }
+
+    std::vector<Made> made;
+
+private:
+    std::vector<Maker> kinds_;
+    std::mt19937 rng_;
+};
+
 class DrawingIndexTest : public ::testing::Test {
 protected:
     kerneltest::Floor floor;
@@ -483,68 +543,80 @@ TEST_F(DrawingIndexTest, EntitiesAppendedAfterTheFill_ClassListsInDrawingOrder)
 // behind in their lists, a list emptied whole, and one, three, four or five lists asked.
 TEST_F(DrawingIndexTest, ClassesOfManyLists_AnswerInHandleOrderAsSortedByHandle)
 {
-    struct Made {
-        AcDbObjectId id;
-        bool live = true;
+    auto member = [&](CKvAcEntity* e, double y) {
+        if (auto* line = CKvAcOneLineEnt::cast(e))
+            line->SetBorder(CGeBorder(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0)));
+        return floor.append(e);
     };
-    std::vector<Made> made;
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> kind(0, 4);
-    auto makeSome = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            const double y = 1000.0 * static_cast<double>(made.size());
-            const int k = kind(rng);
-            CKvAcEntity* e = nullptr;
-            if (k == 0)
-                e = new CKvAcLiang;
-            else if (k == 1)
-                e = new CKvAcLianLiang;
-            else if (k == 2)
-                e = new CKvAcAnLiang;
-            else if (k == 3)
-                e = new CKvAcWall;
-            if (auto* line = CKvAcOneLineEnt::cast(e))
-                line->SetBorder(CGeBorder(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0)));
-            made.push_back({e ? floor.append(e) : floor.column({0, y, 0})});
-        }
-    };
-    auto setErased = [&](Made& m, bool erased) {
-        AcDbEntity* e = nullptr;
-        ASSERT_EQ(acdbOpenObject(e, m.id, AcDb::kForWrite, true), Acad::eOk);
-        e->erase(erased);
-        e->close();
-        m.live = !erased;
-    };
+    MadeEntities made({[&](double y) { return member(new CKvAcLiang, y); },
+                       [&](double y) { return member(new CKvAcLianLiang, y); },
+                       [&](double y) { return member(new CKvAcAnLiang, y); },
+                       [&](double y) { return member(new CKvAcWall, y); },
+                       [&](double y) { return floor.column({0, y, 0}); }},
+                      7);
     DrawingIndex* index = DrawingIndex::of(&floor.db);
     const AcRxClass* asked[] = {CKvAcEntity::desc(), CKvAcLiang::desc(), CKvAcTrimableEnt::desc(),
                                 CKvAcPole::desc(), CKvAcAnLiang::desc()};
     auto check = [&](const char* step) {
-        for (const AcRxClass* cls : asked) {
-            std::vector<Made> live;
-            for (const Made& m : made)
-                if (m.live && m.id.objectClass()->isDerivedFrom(cls))
-                    live.push_back(m);
-            std::shuffle(live.begin(), live.end(), rng);
-            std::sort(live.begin(), live.end(),
-                      [](const Made& a, const Made& b) { return a.id.handle() < b.id.handle(); });
-            std::vector<AcDbObjectId> expected;
-            for (const Made& m : live)
-                expected.push_back(m.id);
-            EXPECT_EQ(index->idsOfClass(cls), expected) << step << " " << cls->name();
-        }
+        for (const AcRxClass* cls : asked)
+            EXPECT_EQ(index->idsOfClass(cls), made.liveByHandle(cls)) << step << " " << cls->name();
     };
-    makeSome(300);
+    made.makeSome(300);
     check("made");
-    for (std::size_t i = 0; i < made.size(); i += 3)
-        setErased(made[i], true);
+    made.eraseEveryThird();
     check("a third erased");
-    for (Made& m : made)
-        if (m.live && m.id.objectClass() == CKvAcAnLiang::desc())
-            setErased(m, true);
+    made.eraseClass(CKvAcAnLiang::desc());
     check("one class wholly erased");
-    setErased(made[3], false);
-    makeSome(40);
+    made.setErased(made.made[3], false);
+    made.makeSome(40);
     check("one restored, more made");
+}
+
+// A set made without a class asks every indexed entity once, in handle order, as sorting the
+// live entities by handle gives them: suite members of several classes and plain entities, with
+// erased ones left behind in their class lists, one class erased whole, and entities put back
+// in front of later ones of their class.
+TEST_F(DrawingIndexTest, PredicateSetOfNoClass_AsksEveryEntityOnceInHandleOrder)
+{
+    MadeEntities made({[&](double y) { return floor.beam({0, y, 0}, {6000, y, 0}); },
+                       [&](double y) { return floor.column({0, y, 0}); },
+                       [&](double y) { return floor.append(new AcDbLine(AcGePoint3d(0, y, 0), AcGePoint3d(500, y, 0))); },
+                       [&](double y) { return floor.append(new AcDbCircle(AcGePoint3d(0, y, 0), AcGeVector3d::kZAxis, 50)); },
+                       [&](double y) {
+                           auto* wall = new CKvAcWall;
+                           wall->SetBorder(CGeBorder(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0)));
+                           return floor.append(wall);
+                       }},
+                      11);
+    DrawingIndex* index = DrawingIndex::of(&floor.db);
+    int setName = 100;
+    const int owner = 0;
+    auto check = [&](const char* step) {
+        const std::vector<AcDbObjectId> expected = made.liveByHandle(nullptr);
+        std::vector<AcDbObjectId> asked;
+        const auto everyOne = [&](const AcDbObjectId& id) {
+            asked.push_back(id);
+            return true;
+        };
+        EXPECT_EQ(index->idsOfSet(++setName, &owner, everyOne), expected) << step;
+        EXPECT_EQ(asked, expected) << step << ": asked";
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"none", [] {}},
+        {"made", [&] { made.makeSome(200); }},
+        {"a third erased", [&] { made.eraseEveryThird(); }},
+        {"one class wholly erased", [&] { made.eraseClass(AcDbCircle::desc()); }},
+        {"early ones restored, in front of later ones of their class",
+         [&] {
+             made.setErased(made.made[0], false);
+             made.setErased(made.made[6], false);
+         }},
+        {"more made", [&] { made.makeSome(50); }},
+    };
+    for (const auto& [step, apply] : steps) {
+        apply();
+        check(step);
+    }
 }
 
 TEST_F(DrawingIndexTest, PredicateSet_AsksOnlyChangedEntitiesAgain)
