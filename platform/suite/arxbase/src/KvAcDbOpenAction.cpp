@@ -21,12 +21,24 @@ std::string where(const wchar_t* sourceFile, int sourceLine)
     return tessarel::toUtf8(sourceFile) + ":" + std::to_string(sourceLine);
 }
 
-} // namespace
-
-CKvAcDbOpenAction::~CKvAcDbOpenAction()
+// The trace lines, apart from the open and close they describe: those run with tracing off.
+[[gnu::cold, gnu::noinline]] void traceOpen(Acad::ErrorStatus status, AcDbObjectId id, AcDb::OpenMode mode,
+                                            const wchar_t* sourceFile, int sourceLine)
 {
-    CloseAction();
+    std::string what = std::string("CKvAcDbOpenAction open ") + handleText(id) +
+                       (mode == AcDb::kForWrite ? " for write" : " for read") + " at " + where(sourceFile, sourceLine);
+    if (status != Acad::eOk)
+        what += ": error " + std::to_string(static_cast<int>(status));
+    tessarel::diag::trace(what);
 }
+
+[[gnu::cold, gnu::noinline]] void traceClose(const AcDbObject* held, const wchar_t* sourceFile, int sourceLine)
+{
+    tessarel::diag::trace("CKvAcDbOpenAction close " + handleText(held->objectId()) + " opened at " +
+                          where(sourceFile, sourceLine));
+}
+
+} // namespace
 
 Acad::ErrorStatus CKvAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectId id,
                                                 AcDb::OpenMode mode, bool openErased,
@@ -104,27 +116,18 @@ Acad::ErrorStatus CKvAcDbOpenAction::finishOpen(Acad::ErrorStatus status, AcDbOb
                                                 AcDbObjectId id, AcDb::OpenMode mode, int sourceLine)
 {
     sourceLine_ = sourceLine;
-    if (tessarel::diag::verbose()) {
-        std::string what = std::string("CKvAcDbOpenAction open ") + handleText(id) +
-                           (mode == AcDb::kForWrite ? " for write" : " for read") + " at " +
-                           where(sourceText(), sourceLine);
-        if (status != Acad::eOk)
-            what += ": error " + std::to_string(static_cast<int>(status));
-        tessarel::diag::trace(what);
-    }
+    if (tessarel::diag::verbose())
+        traceOpen(status, id, mode, sourceText(), sourceLine);
     if (status == Acad::eOk)
         object_ = opened;
     return status;
 }
 
-void CKvAcDbOpenAction::CloseAction()
+void CKvAcDbOpenAction::closeHeld()
 {
-    if (!object_)
-        return;
     AcDbObject* held = object_;
     object_ = nullptr;
     if (tessarel::diag::verbose())
-        tessarel::diag::trace("CKvAcDbOpenAction close " + handleText(held->objectId()) +
-                              " opened at " + where(sourceText(), sourceLine_));
+        traceClose(held, sourceText(), sourceLine_);
     held->close();
 }

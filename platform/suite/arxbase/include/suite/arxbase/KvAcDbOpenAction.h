@@ -13,7 +13,7 @@ class AcDbObject;
 class CKvAcDbOpenAction {
 public:
     CKvAcDbOpenAction() = default;
-    ~CKvAcDbOpenAction();
+    ~CKvAcDbOpenAction() { CloseAction(); }
     CKvAcDbOpenAction(const CKvAcDbOpenAction&) = delete;
     CKvAcDbOpenAction& operator=(const CKvAcDbOpenAction&) = delete;
 
@@ -32,8 +32,13 @@ public:
     Acad::ErrorStatus OpenEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased, const wchar_t* sourceFile, int sourceLine);
     // Closes what the guard holds; a write open closed here reaches the database (its
-    // modification is notified). Nothing held: nothing happens.
-    void CloseAction();
+    // modification is notified). Nothing held: nothing happens. Inline: a scoped open asks
+    // it before every open and again at its end, mostly with nothing held.
+    void CloseAction()
+    {
+        if (object_)
+            closeHeld();
+    }
 
     // What the guard holds (null when nothing) and where the last open was asked for.
     AcDbObject* GetObject() const { return object_; }
@@ -41,6 +46,7 @@ public:
     int GetSourceLine() const { return sourceLine_; }
 
 private:
+    void closeHeld();
     void closeFor(const CString& sourceFile);
     void closeFor(const wchar_t* sourceFile);
     // Both opens: opens through open and, on success, holds the object and hands it out.
