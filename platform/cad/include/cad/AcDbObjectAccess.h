@@ -100,6 +100,7 @@ struct ObjectAccess {
     static Acad::ErrorStatus restoreContents(AcDbObject* object, Contents&& contents, std::string_view values);
 
 private:
+    [[gnu::noinline]] static Acad::ErrorStatus openForWrite(AcDbObject* object);
     static void takeOwnFields(AcDbObject* object, resbuf* xdata, AcDbObjectIdArray&& reactors, AcDbObjectId dictionary);
 };
 

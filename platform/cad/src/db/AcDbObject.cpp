@@ -381,6 +381,42 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other)
 
 // Opening ---------------------------------------------------------------------------------------
 
+// Here, beside the opens that call it, so that a read, the most frequent open, is made in place.
+Acad::ErrorStatus tessarel::cad::ObjectAccess::open(AcDbObject* object, AcDb::OpenMode mode)
+{
+    switch (mode) {
+    case AcDb::kForRead:
+        if (object->writer_)
+            return Acad::eWasOpenForWrite;
+        ++object->readers_;
+        if (tessarel::diag::verbose())
+            traceStep("open read ", object);
+        return Acad::eOk;
+    case AcDb::kForWrite:
+        return openForWrite(object);
+    case AcDb::kForNotify:
+        ++object->notifiers_;
+        return Acad::eOk;
+    }
+    return Acad::eInvalidInput;
+}
+
+Acad::ErrorStatus tessarel::cad::ObjectAccess::openForWrite(AcDbObject* object)
+{
+    // One writer and no reader beside it: readers see a stable object.
+    if (object->writer_)
+        return Acad::eWasOpenForWrite;
+    if (object->readers_ > 0)
+        return Acad::eWasOpenForRead;
+    object->writer_ = true;
+    object->newInThisOpen_ = object->erasedInThisOpen_ = false;
+    recordWriteOpen(object);
+    if (tessarel::diag::verbose())
+        traceStep("open write ", object);
+    notify(object, ObjectEvent::OpenedForModify);
+    return Acad::eOk;
+}
+
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased)
 {
     return acdbOpenAcDbObject(obj, id, mode, openErased, nullptr);

@@ -181,9 +181,15 @@ void notify(AcDbObject* object, ObjectEvent event, bool flag)
             ObjectAccess::endNotify(reactor);
     });
 
-    if (AcDbDatabase* db = object->database())
-        tellEachStillIn(stateOf(db).reactors,
-                        [&](AcDbDatabaseReactor* r) { tellDatabaseReactor(r, db, object, event, flag); });
+    AcDbDatabase* db = object->database();
+    if (!db)
+        return;
+    const std::vector<AcDbDatabaseReactor*>& reactors = stateOf(db).reactors;
+    // A lone reactor is told straight away: nothing runs before its turn to take it off the list.
+    if (reactors.size() == 1)
+        tellDatabaseReactor(reactors.front(), db, object, event, flag);
+    else
+        tellEachStillIn(reactors, [&](AcDbDatabaseReactor* r) { tellDatabaseReactor(r, db, object, event, flag); });
 }
 
 } // namespace tessarel::cad

@@ -16,36 +16,6 @@
 
 namespace tessarel::cad {
 
-Acad::ErrorStatus ObjectAccess::open(AcDbObject* object, AcDb::OpenMode mode)
-{
-    switch (mode) {
-    case AcDb::kForRead:
-        if (object->writer_)
-            return Acad::eWasOpenForWrite;
-        ++object->readers_;
-        if (diag::verbose())
-            traceStep("open read ", object);
-        return Acad::eOk;
-    case AcDb::kForWrite:
-        // One writer and no reader beside it: readers see a stable object.
-        if (object->writer_)
-            return Acad::eWasOpenForWrite;
-        if (object->readers_ > 0)
-            return Acad::eWasOpenForRead;
-        object->writer_ = true;
-        object->newInThisOpen_ = object->erasedInThisOpen_ = false;
-        recordWriteOpen(object);
-        if (diag::verbose())
-            traceStep("open write ", object);
-        notify(object, ObjectEvent::OpenedForModify);
-        return Acad::eOk;
-    case AcDb::kForNotify:
-        ++object->notifiers_;
-        return Acad::eOk;
-    }
-    return Acad::eInvalidInput;
-}
-
 ObjectAccess::Contents::~Contents()
 {
     if (xdata)
