@@ -155,11 +155,11 @@ public:
         default:
             break;
         }
-        if (!recorded_) {
-            recorded_ = true;
-            entity_->dxfOutFields(&recorder_);
+        if (!recorder_) {
+            recorder_.emplace();
+            entity_->dxfOutFields(&*recorder_);
         }
-        for (const auto& [c, v] : recorder_.groups)
+        for (const auto& [c, v] : recorder_->groups)
             if (c == code)
                 out.push_back(v);
         return out;
@@ -178,23 +178,23 @@ public:
 
 private:
     const AcDbEntity* entity_;
-    GroupRecorder recorder_;
-    bool recorded_ = false;
+    // Made on the first test of a group the entity files: most filters ask only the type name.
+    std::optional<GroupRecorder> recorder_;
 };
 
 // The three spellings of "not equal" a filter may use.
-bool negates(const std::wstring& op)
+bool negates(std::wstring_view op)
 {
     return op == L"!=" || op == L"/=" || op == L"<>";
 }
 
 // A text test: a "not equal" operator turns the wildcard match around.
-bool textPasses(const std::wstring& op, bool match)
+bool textPasses(std::wstring_view op, bool match)
 {
     return negates(op) ? !match : match;
 }
 
-bool compareNumber(const std::wstring& op, double actual, double wanted)
+bool compareNumber(std::wstring_view op, double actual, double wanted)
 {
     long long a = std::llround(actual), w = std::llround(wanted);
     if (op == L"=")
@@ -286,7 +286,8 @@ private:
         return test(op, target);
     }
 
-    bool test(const std::wstring& op, const resbuf* rb)
+    // The operator is a view: the plain test of every item passes its literal without a copy.
+    bool test(std::wstring_view op, const resbuf* rb)
     {
         // Group 0 is written RTDXF0 in a chain, since 0 ends acutBuildList.
         int code = rb->restype == RTDXF0 ? 0 : rb->restype;

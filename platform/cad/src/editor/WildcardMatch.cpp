@@ -9,7 +9,8 @@ namespace {
 
 bool sameChar(wchar_t a, wchar_t b)
 {
-    return std::towupper(a) == std::towupper(b);
+    // Equal characters need no case folding, the library call of every other comparison.
+    return a == b || std::towupper(a) == std::towupper(b);
 }
 
 // Matches one character against the set that starts after '['; sets end to the closing ']'.
