@@ -446,9 +446,10 @@ private:
     void SetKuaLabels(AcDbObjectId zzId, int kua, const KuaCopySource& source, const CStringArray& values,
                       INT_PTR first, INT_PTR last);
     // GetObjInWithBG over the concatenation of candidate lists (given by their refill list
-    // numbers), narrowed first through the drawing's R-tree to the members near the beam.
+    // numbers), narrowed first through the drawing's R-tree to the members near the beam. The
+    // members of leftOut are not asked about: the answer is the one without them.
     void GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
-                        AcDbObjectIdArray& out) const;
+                        AcDbObjectIdArray& out, const AcDbObjectIdArray* leftOut = nullptr) const;
 
     static CLiangLogic* m_pInstance;
 

@@ -7,6 +7,7 @@
 #include "beam/logic/LiangLogic_Refill.h"
 #include "cad/AcDbExtents.h"
 #include "common/KvAcDbOpenAction.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/geometry/AreaOpr.h"
@@ -108,7 +109,7 @@ void CLiangLogic::GetObjsOnBorder(CGeBorder border, const AcDbObjectIdArray& ids
 }
 
 void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
-                                 AcDbObjectIdArray& out) const
+                                 AcDbObjectIdArray& out, const AcDbObjectIdArray* leftOut) const
 {
     out.removeAll();
     DrawingIndex* index = DrawingIndex::of(liangId.database());
@@ -127,6 +128,8 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
         AcDbObjectIdArray all;
         for (unsigned list : lists)
             all.append(*byList[list]);
+        if (leftOut)
+            KvFun::ent::RemoveObjIdArray(all, *leftOut);
         GetObjInWithBG(liangId, all, out);
         return;
     }
@@ -149,7 +152,7 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
     candidates.removeAll();
     for (unsigned list : lists) {
         for (const auto& [id, in] : listed) {
-            if (in & (1u << list))
+            if ((in & (1u << list)) && !(leftOut && leftOut->contains(id)))
                 candidates.append(id);
         }
     }

@@ -52,8 +52,6 @@ AcDbObjectIdArray concat(std::initializer_list<const AcDbObjectIdArray*> lists)
     return out;
 }
 
-void lessGroup(AcDbObjectIdArray& ids, const AcDbObjectIdArray& group) { KvFun::ent::RemoveObjIdArray(ids, group); }
-
 double meanDingBG(AcDbObjectId id)
 {
     double start = 0.0, end = 0.0;
@@ -141,12 +139,12 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
 {
     const AcDbObjectId liangId = border.GetAttachObj();
     AcDbObjectIdArray& reached = m_refill->Lists().reached;
-    GetObjInWithBG(liangId, lists, reached);
+    // The group's own pieces are no support of it: they are not even asked about.
+    GetObjInWithBG(liangId, lists, reached, &groupIds);
     if (without & kWithoutSelf)
         reached.remove(liangId);
     if (without & kWithoutLower)
         RemoveLowBGLiang(liangId, reached);
-    lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, beams);
 }
 
@@ -171,14 +169,13 @@ int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray
     CArray<ZZPt> c, w, b;
     RecogniseZZ_ColumnsAndWalls(border, c, w);
     RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kKJL}, groupIds, kKeepReached, b);
-    GetObjInWithBG(liangId, {LiangLogicRefill::kCL}, reached);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kCL}, reached, &groupIds);
     reached.remove(liangId);
     const double height = CLiangExport::GetHeight(liangId);
     for (int i = reached.length() - 1; i >= 0; --i) {
         if (kvcommon::CompareDbl(CLiangExport::GetHeight(reached[i]), height) != 1)
             reached.removeAt(i);
     }
-    lessGroup(reached, groupIds);
     RecogniseZZ(border, reached, b);
     return RecogniseZZ_Join(border, {&c, &w, &b}, list);
 }
@@ -282,8 +279,7 @@ int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArr
     GetWallUnparallel(walls, border, crossing);
     RecogniseZZ(border, crossing, c);
 
-    GetObjInWithBG(liangId, {LiangLogicRefill::kKJL, LiangLogicRefill::kKJLL162}, reached);
-    lessGroup(reached, groupIds);
+    GetObjInWithBG(liangId, {LiangLogicRefill::kKJL, LiangLogicRefill::kKJLL162}, reached, &groupIds);
     const double height = CLiangExport::GetHeight(liangId);
     for (int i = reached.length() - 1; i >= 0; --i) {
         if (!(CLiangExport::GetHeight(reached[i]) > height))

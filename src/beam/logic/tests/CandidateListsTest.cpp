@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RecogniseFloor.h"
+#include "beam/logic/LiangLogic_Refill.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcGeMatrix3d.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -34,6 +35,15 @@ struct CLiangLogicLists {
     static std::vector<AcDbObjectId> jczl(const CLiangLogic& l) { return of(l)[7]; }
     static std::vector<AcDbObjectId> jccl(const CLiangLogic& l) { return of(l)[8]; }
     static std::vector<AcDbObjectId> kjll162(const CLiangLogic& l) { return of(l)[11]; }
+    // The members of the refill lists the beam reaches at its elevations, less leftOut.
+    static std::vector<AcDbObjectId> reached(const CLiangLogic& logic, AcDbObjectId liangId,
+                                             std::initializer_list<unsigned> lists,
+                                             const AcDbObjectIdArray* leftOut)
+    {
+        AcDbObjectIdArray out;
+        logic.GetObjInWithBG(liangId, lists, out, leftOut);
+        return std::vector<AcDbObjectId>(out.begin(), out.end());
+    }
 };
 
 namespace {
@@ -367,6 +377,72 @@ TEST_F(CandidateListsTest, ReGetZLQ_FirstFill_EachListAsReadingTheDrawingPerKeyA
         EXPECT_EQ(4u, lists[0].size()) << "the erased column is none";
     }
     CRegistOpSingle::RegistMe(CRegistOpSingle::EOp_Qiang, walls);
+}
+
+// Members left out of the reach question are the ones taken off its answer afterwards: for every
+// piece of beams meeting at columns, crossing, raised clear of the others, of other kinds and in
+// two lists at once, asked with its group, itself, a partner, members it reaches or not, an id
+// twice and a null id left out, each time against the answer with the left-out ids removed after.
+TEST_F(CandidateListsTest, ReachedMembers_LeftOutBeforeTheQuestion_AsTakenOffTheAnswer)
+{
+    const int kjl = component(101), cl = component(102), zhu = component(201), twq = component(302);
+    const int kjll = component(111, {{L"", L"componenttype", L"162"}});
+    std::vector<AcDbObjectIdArray> groups;
+    groups.push_back(beam(kjl, {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}}));
+    groups.push_back(beam(kjl, {{0, -3000, 0}, {0, 0, 0}, {0, 3000, 0}}));
+    groups.push_back(beam(kjl, {{3000, -3000, 0}, {3000, 3000, 0}}));
+    groups.push_back(beam(kjl, {{6000, 0, 0}, {6000, 3000, 0}}, 600, 5000)); // raised clear
+    groups.push_back(beam(cl, {{1500, -2000, 0}, {1500, 2000, 0}}, 400));
+    groups.push_back(beam(kjll, {{4500, -1000, 0}, {4500, 1000, 0}}, 600, 0, BeamKind::kCoupling));
+    const AcDbObjectId columns[] = {column(zhu, 0, 0), column(zhu, 3000, 0), column(zhu, 6000, 0)};
+    const AcDbObjectId w = wall(twq, {-1000, 2500, 0}, {7000, 2500, 0});
+
+    CLiangLogic* logic = CLiangLogic::Instance();
+    logic->ReGetZLQ();
+    using namespace LiangLogicRefill;
+    // Each list's numbers live as long as the variable it initialises.
+    const std::initializer_list<unsigned> frame = {kKJL}, withCoupling = {kKJL, kKJLL162},
+                                          couplingFirst = {kKJLL162, kKJL}, secondary = {kCL}, poles = {kZhu},
+                                          walls = {kTWQ, kTNQ, kDTJQ, kZZ80}, twice = {kLiang, kKJL};
+    const std::initializer_list<unsigned> listSets[] = {frame, withCoupling, couplingFirst, secondary,
+                                                        poles, walls, twice};
+    int asked = 0, leftOutMet = 0;
+    for (const AcDbObjectIdArray& group : groups) {
+        for (int p = 0; p < group.length(); ++p) {
+            const AcDbObjectId self = group[p];
+            for (const auto& lists : listSets) {
+                const std::vector<AcDbObjectId> all = CLiangLogicLists::reached(*logic, self, lists, nullptr);
+                std::vector<AcDbObjectIdArray> leftOuts = {group, AcDbObjectIdArray(), AcDbObjectIdArray()};
+                leftOuts[1].append(self);
+                leftOuts[2].append(AcDbObjectId());
+                leftOuts[2].append(w);
+                leftOuts[2].append(columns[1]);
+                AcDbObjectIdArray reachedAll, firstTwice, oneOfOtherGroup;
+                for (const AcDbObjectId& id : all)
+                    reachedAll.append(id);
+                if (!all.empty()) {
+                    firstTwice.append(all.front());
+                    firstTwice.append(all.front());
+                }
+                oneOfOtherGroup.append(groups[(&group - &groups[0] + 1) % groups.size()][0]);
+                leftOuts.push_back(reachedAll);
+                leftOuts.push_back(firstTwice);
+                leftOuts.push_back(oneOfOtherGroup);
+                for (const AcDbObjectIdArray& leftOut : leftOuts) {
+                    std::vector<AcDbObjectId> want = all;
+                    want.erase(std::remove_if(want.begin(), want.end(),
+                                              [&](const AcDbObjectId& id) { return leftOut.contains(id); }),
+                               want.end());
+                    leftOutMet += want.size() < all.size() ? 1 : 0;
+                    EXPECT_EQ(want, CLiangLogicLists::reached(*logic, self, lists, &leftOut))
+                        << "piece " << self.handle().value() << ", " << leftOut.length() << " left out";
+                    ++asked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(asked, 300);
+    EXPECT_GT(leftOutMet, 80);
 }
 
 } // namespace
