@@ -59,21 +59,20 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const Cha
         // Of the span table only the section each span's first beam gives is compared: it is
         // taken as the table would carry it, every span's before any span is written. The table's
         // text starts with that beam's width and height, and differs from them, to be written,
-        // only where a cantilever's end height follows.
-        struct Section {
-            CString text;
-            bool withEndHeight = false;
-        };
-        std::vector<Section> sections(m_aKuaGroups.size());
+        // only where a cantilever's end height follows. One read of the support object serves
+        // every span's section; the spans are then written through that one open.
+        TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
+        CKvAcLiangZZ* zz = nullptr;
+        if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            zz = nullptr;
+        std::vector<KuaWrite> writes(m_aKuaGroups.size());
         for (size_t k = 0; k < m_aKuaGroups.size(); ++k)
-            sections[k].text = SectionOfKuaGroup(k, nullptr, &sections[k].withEndHeight);
+            writes[k].jmValue = SectionOfKuaGroup(k, zz, &writes[k].jm);
 
         for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
             const KuaBorderGroup& group = *m_aKuaGroups[k];
             const AcDbObjectId liangId = group.GetFirstBorder().GetAttachObj();
-            KuaWrite write;
-            write.jmValue = sections[k].text;
-            write.jm = sections[k].withEndHeight;
+            KuaWrite& write = writes[k];
             int kind = 0;
             double start = 0.0, end = 0.0;
             CLiangExport::GetLiangBGType(liangId, kind, start, end);
@@ -86,15 +85,22 @@ int CLiangDatasetImp::UpdateKuaInfo(AcDbObjectId zzId, int liangComId, const Cha
                            (CLiangExport::GetLiangType(liangId) & CLiangExport::kArch) == 0;
                 write.bgValue = kvcommon::SimpleStr(start, 3);
             }
+        }
+        if (!zz)
+            return 1;
+        bool writable = false;
+        for (size_t k = 0; k < m_aKuaGroups.size(); ++k) {
+            const KuaWrite& write = writes[k];
             if (!write.jm && !write.bg)
                 continue;
-            TKvAcDbOpenAcTion<CKvAcLiangZZ> open;
-            CKvAcLiangZZ* zz = nullptr;
-            if (open.Open(zz, zzId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk)
+            CKvAcLiangKua* kua = zz->GetKua(m_aKuaGroups[k]->m_nKuaIndex);
+            if (!kua)
                 continue;
-            CKvAcLiangKua* kua = zz->GetKua(group.m_nKuaIndex);
-            if (!kua || zz->upgradeOpen() != Acad::eOk)
-                continue;
+            if (!writable) {
+                if (zz->upgradeOpen() != Acad::eOk)
+                    continue;
+                writable = true;
+            }
             if (write.jm)
                 kua->AddValue(LiangPFKey::jm, write.jmValue);
             if (write.bg)
