@@ -445,6 +445,8 @@ private:
     // writes a field that changes no beam; in name order, the order the span keeps them in.
     void SetKuaLabels(AcDbObjectId zzId, int kua, const KuaCopySource& source, const CStringArray& values,
                       INT_PTR first, INT_PTR last);
+    // UpdateJZBZ of a support object known to be of the component.
+    void UpdateJZBZ(AcDbObjectId zzId, int comId);
     // GetObjInWithBG over the concatenation of candidate lists (given by their refill list
     // numbers), narrowed first through the drawing's R-tree to the members near the beam. The
     // members of leftOut are not asked about: the answer is the one without them.

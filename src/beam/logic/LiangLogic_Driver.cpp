@@ -199,7 +199,7 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId, A
         return RTERROR;
     }
     MarkRecognised(chainIds);
-    UpdateJZBZ(zzId);
+    UpdateJZBZ(zzId, comId);
     // Pieces already in a beam group keep it and the support joins them there: a second group
     // would leave the first one, without a support, to be found by the queries.
     AcDbObjectIdArray members = ids;

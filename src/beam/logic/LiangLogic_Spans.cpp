@@ -232,6 +232,11 @@ void CLiangLogic::UpdateJZBZ(AcDbObjectId zzId)
             return;
         comId = zz->GetComId();
     }
+    UpdateJZBZ(zzId, comId);
+}
+
+void CLiangLogic::UpdateJZBZ(AcDbObjectId zzId, int comId)
+{
     // The carrier found last time for the component answers at once while it is still a live
     // support object in the working drawing's model space that carries the notation (one the
     // read of all below would meet: asked of the object itself, so the drawing's index is not
