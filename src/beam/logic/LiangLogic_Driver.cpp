@@ -71,7 +71,9 @@ int CLiangLogic::RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectI
         if (result != RTNORM)
             return RTERROR;
         all.append(pts);
-        KvFun::ent::MoveSamePoints(pts, 1e-6);
+        // The recognition's points come thinned already.
+        if (edit)
+            KvFun::ent::MoveSamePoints(pts, 1e-6);
         ptsByPiece.Add(CLiangZZPtsOfPiece{chain[i].GetAttachObj(), pts});
     }
     GetXTLX(chain, all, head, tail);

@@ -7,6 +7,7 @@
 #include "beam/logic/tests/FramedFloor.h"
 #include "cad/AcDbBlockTable.h"
 #include "suite/arxbase/GroupFun.h"
+#include "suite/arxbase/KvFunEnt.h"
 #include "suite/arxbase/KvLayer.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/kernel/SLPubFun.h"
@@ -331,6 +332,71 @@ TEST_F(RecogniseZZTest, GetZZAndGetLiang_FromABeamAGroupAndTheSupportItself)
     EXPECT_TRUE(beams.isEmpty());
     EXPECT_EQ(1, logic->GetLiang(loose[0], beams)) << "a beam in no group gives itself";
     EXPECT_EQ(loose[0], beams[0]);
+}
+
+// The search of one piece and the cantilever flags, reached through a copy of the logic.
+struct PiecePoints : CLiangLogic {
+    PiecePoints() : CLiangLogic(*CLiangLogic::Instance()) {}
+    using CLiangLogic::GetXTLX;
+    using CLiangLogic::RecogniseZZ;
+};
+
+// Each piece's support points as the driver hands them on are the search's points of the piece
+// thinned once more at a millionth, as they were: lines on coincident columns, a column inside a
+// wall, beams crossing at one point and at points a millionth apart, beams ending on the line.
+TEST_F(RecogniseZZTest, RecogniseZZPt_EachPiecesPointsAsTheSearchsThinnedAgain)
+{
+    const int twq = component(302);
+    std::vector<AcDbObjectIdArray> lines;
+    for (int row = 0; row < 4; ++row) {
+        const double y = 20000.0 * row, off = row * 2.5e-7;
+        column(zhu, 0, y);
+        column(zhu, 3000, y);
+        column(zhu, 3000 + off, y);
+        wall(twq, {5500, y, 0}, {6500, y, 0}, 600);
+        column(zhu, 6000, y + off);
+        for (double x : {1500.0, 1500.0 + off, 4500.0})
+            beam(kjl, {{x, y - 2000, 0}, {x, y + 2000, 0}}, 700, 200);
+        beam(kjl, {{7500, y, 0}, {7500, y + 3000, 0}}, 700, 200);
+        beam(kjl, {{8000 + off, y - 3000, 0}, {8000, y, 0}}, 700, 200);
+        lines.push_back(beam(kjl, {{0, y, 0}, {3000, y, 0}, {6000, y, 0}, {9000 + off, y, 0}}));
+    }
+    PiecePoints search;
+    PiecePoints* logic = &search;
+    logic->ReGetZLQ();
+    int pointsMet = 0;
+    for (const AcDbObjectIdArray& ids : lines) {
+        CArray<CGeBorder> chain;
+        ASSERT_TRUE(logic->SortLiang(ids, chain, 1));
+        AcDbObjectIdArray chainIds;
+        for (INT_PTR i = 0; i < chain.GetSize(); ++i)
+            chainIds.append(chain[i].GetAttachObj());
+        CArray<CLiangZZPtsOfPiece> byPiece;
+        int head = -1, tail = -1;
+        ASSERT_EQ(RTNORM, logic->RecogniseZZPt(chain, chainIds, byPiece, head, tail, 0));
+        ASSERT_EQ(chain.GetSize(), byPiece.GetSize());
+        AcGePoint3dArray all;
+        for (INT_PTR i = 0; i < chain.GetSize(); ++i) {
+            AcGePoint3dArray want;
+            ASSERT_EQ(RTNORM, logic->RecogniseZZ(chain[i], chainIds, want));
+            all.append(want);
+            KvFun::ent::MoveSamePoints(want, 1e-6);
+            EXPECT_EQ(chain[i].GetAttachObj(), byPiece[i].liangId);
+            const AcGePoint3dArray& got = byPiece[i].pts;
+            ASSERT_EQ(want.length(), got.length()) << "piece " << i;
+            for (int k = 0; k < want.length(); ++k) {
+                EXPECT_EQ(want[k].x, got[k].x);
+                EXPECT_EQ(want[k].y, got[k].y);
+                EXPECT_EQ(want[k].z, got[k].z);
+            }
+            pointsMet += want.length();
+        }
+        int wantHead = -1, wantTail = -1;
+        logic->GetXTLX(chain, all, wantHead, wantTail);
+        EXPECT_EQ(wantHead, head);
+        EXPECT_EQ(wantTail, tail);
+    }
+    EXPECT_GT(pointsMet, 12);
 }
 
 } // namespace
