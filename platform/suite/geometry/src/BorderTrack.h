@@ -27,6 +27,18 @@ inline bool straightBoxesApart(const AcGePoint3d &a0, const AcGePoint3d &a1, con
          std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap;
 }
 
+// std::hypot(x, y) to the bit. hypot(x, +-0) is |x| and hypot(+-0, y) is |y| exactly, so a
+// vector along an axis, as most of a floor's borders run, needs no call. Non-finite values keep
+// hypot's own answer.
+inline double planLength(double x, double y) {
+  const bool finite = std::isfinite(x) && std::isfinite(y);
+  if (finite && y == 0.0)
+    return std::fabs(x);
+  if (finite && x == 0.0)
+    return std::fabs(y);
+  return std::hypot(x, y);
+}
+
 struct BorderTrack {
   // Straight borders, most of them, are set up inline: tracks are built by the million.
   explicit BorderTrack(const CGeBorder &border) {
@@ -75,7 +87,7 @@ private:
   double arcPositionOf(const AcGePoint2d &pt) const;
   double arcEndNearer(const AcGePoint2d &pt) const;
   void setChord(const AcGeVector2d &chord) {
-    length = std::hypot(chord.x, chord.y);
+    length = planLength(chord.x, chord.y);
     dir = length > 0.0 ? chord / length : AcGeVector2d::kXAxis;
   }
 };
@@ -118,11 +130,26 @@ inline bool outOfReach(const CGeBorder &border, const AcGePoint3d &pt, double to
          pt.y < std::min(b.y, e.y) - reach || pt.y > std::max(b.y, e.y) + reach;
 }
 
+// std::hypot(dx, dy) <= tol, mostly without the hypot. hypot lies within an ulp of the exact
+// distance and the sum of squares within a few ulps of its square, so a sum clear of tol's square
+// by a relative 1e-12 settles it. Near the boundary, for a tol whose square could leave the
+// normal range, and for non-finite values (a NaN sum), hypot answers.
+inline bool withinTol(double dx, double dy, double tol) {
+  if (tol >= 1e-100 && tol <= 1e100) {
+    const double square = dx * dx + dy * dy, tolSquare = tol * tol;
+    if (square <= tolSquare * (1.0 - 1e-12))
+      return true;
+    if (square >= tolSquare * (1.0 + 1e-12))
+      return false;
+  }
+  return std::hypot(dx, dy) <= tol;
+}
+
 inline bool isPtOn(const CGeBorder &border, const BorderTrack &t, const AcGePoint3d &pt, double tol) {
   if (outOfReach(border, pt, tol))
     return false;
   const AcGePoint3d c = closestPoint(border, t, pt, 0);
-  return std::hypot(c.x - pt.x, c.y - pt.y) <= tol; // as GetClosestDist
+  return withinTol(c.x - pt.x, c.y - pt.y, tol); // as GetClosestDist(pt) <= tol
 }
 
 } // namespace tessarel::geo

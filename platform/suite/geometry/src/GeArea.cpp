@@ -40,8 +40,8 @@ double signedAreaOf(const CGeBorder &b) {
 void appendUnique(const AcGePoint3dArray &from, AcGePoint3dArray &to, double tol) {
   for (const AcGePoint3d &h : from) {
     bool seen = false;
-    for (const AcGePoint3d &q : to)
-      seen = seen || q.convert2d().distanceTo(h.convert2d()) <= tol;
+    for (const AcGePoint3d &q : to) // the plan distance, as AcGePoint2d::distanceTo
+      seen = seen || tessarel::geo::withinTol(q.x - h.x, q.y - h.y, tol);
     if (!seen)
       to.append(h);
   }

@@ -71,7 +71,7 @@ int CGeBorder::GetClosestPoint(const AcGePoint3d &pt, AcGePoint3d &out) const {
 
 double CGeBorder::GetClosestDist(const AcGePoint3d &pt, int extended) const {
   const AcGePoint3d c = GetClosestPoint(pt, extended);
-  return std::hypot(c.x - pt.x, c.y - pt.y); // the plan distance, as AcGePoint2d::distanceTo
+  return tessarel::geo::planLength(c.x - pt.x, c.y - pt.y); // the plan distance, as AcGePoint2d::distanceTo
 }
 
 int CGeBorder::GetClosestSide(const AcGePoint3d &pt) const {
@@ -196,7 +196,10 @@ CGeBorder CGeBorder::SubBorder(double s0, double s1) const {
 }
 
 bool CGeBorder::IsPtOn(const AcGePoint3d &pt, double tol) const {
-  return !tessarel::geo::outOfReach(*this, pt, tol) && GetClosestDist(pt, 0) <= tol;
+  if (tessarel::geo::outOfReach(*this, pt, tol))
+    return false;
+  const AcGePoint3d c = GetClosestPoint(pt, 0);
+  return tessarel::geo::withinTol(c.x - pt.x, c.y - pt.y, tol); // as GetClosestDist(pt) <= tol
 }
 
 bool CGeBorder::IsParallelTo(const CGeBorder &other, double angTol, double distTol) const {

@@ -35,18 +35,27 @@ Points endsOf(const BorderTrack &a, const BorderTrack &b) {
   return {a.pointAt(0.0), a.pointAt(a.length), b.pointAt(0.0), b.pointAt(b.length)};
 }
 
-Points lineLine(const BorderTrack &a, const BorderTrack &b, double tol) {
+// The one crossing of two straight carriers that are not parallel; false when they are.
+bool crossingOfLines(const BorderTrack &a, const BorderTrack &b, AcGePoint2d &p) {
   double cross = a.dir.x * b.dir.y - a.dir.y * b.dir.x;
+  if (std::fabs(cross) <= 1e-12)
+    return false;
   AcGeVector2d w = b.begin - a.begin;
-  if (std::fabs(cross) <= 1e-12) {
-    // Parallel: collinear ones meet at the ends of their overlap.
-    double off = std::fabs(a.dir.x * w.y - a.dir.y * w.x);
-    if (off <= tol)
-      return endsOf(a, b);
-    return {};
-  }
   double s = (w.x * b.dir.y - w.y * b.dir.x) / cross;
-  return {a.pointAt(s)};
+  p = a.pointAt(s);
+  return true;
+}
+
+Points lineLine(const BorderTrack &a, const BorderTrack &b, double tol) {
+  AcGePoint2d p;
+  if (crossingOfLines(a, b, p))
+    return {p};
+  // Parallel: collinear ones meet at the ends of their overlap.
+  AcGeVector2d w = b.begin - a.begin;
+  double off = std::fabs(a.dir.x * w.y - a.dir.y * w.x);
+  if (off <= tol)
+    return endsOf(a, b);
+  return {};
 }
 
 Points lineCircle(const BorderTrack &line, const BorderTrack &circle,
@@ -87,7 +96,7 @@ bool reaches(const CGeBorder &border, const BorderTrack &t, int mode, const AcGe
   if (mode == 0)
     return tessarel::geo::isPtOn(border, t, p3, tol);
   const AcGePoint3d c = tessarel::geo::closestPoint(border, t, p3, 1);
-  if (std::hypot(c.x - p3.x, c.y - p3.y) > tol) // as GetClosestDist
+  if (tessarel::geo::planLength(c.x - p3.x, c.y - p3.y) > tol) // as GetClosestDist
     return false;
   if (t.arc)
     return true;
@@ -110,6 +119,18 @@ int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther
   if (tessarel::geo::isNull(*this) || tessarel::geo::isNull(other))
     return 0;
   BorderTrack a(*this), b(other);
+  // Most pairs are straight and not parallel: their one candidate needs no weeding out.
+  AcGePoint2d p;
+  if (!a.arc && !b.arc && crossingOfLines(a, b, p)) {
+    // Unextended, reaching is lying on the border: asked in place.
+    const AcGePoint3d p3(p.x, p.y, 0.0);
+    const bool met = modeThis == 0 && modeOther == 0
+                         ? tessarel::geo::isPtOn(*this, a, p3, tol) && tessarel::geo::isPtOn(other, b, p3, tol)
+                         : reaches(*this, a, modeThis, p, tol) && reaches(other, b, modeOther, p, tol);
+    if (met)
+      pts.append(AcGePoint3d(p.x, p.y, begin_.z));
+    return pts.length();
+  }
   Points cand;
   if (!a.arc && !b.arc)
     cand = lineLine(a, b, tol);

@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -393,6 +396,101 @@ TEST(GeBorder, IntersectionOfNearBordersAgreesWithTheCarriersCrossings) {
       check(quarterArc(), CGeBorder({-g, 5, 0}, {-g, 15, 0}), tol, "arc" + at);
     }
   }
+}
+
+// Two straight borders that are not parallel cross at most once: the point along the first
+// border's carrier where the second's carrier meets it, kept when it lies within tol of both
+// borders. The rule written out with hypot for every length and distance, against the answer to
+// the bit, over beams meeting as a floor's do (along the axes, at ends, at gaps around tol),
+// borders at any angle, far from the origin, nearly parallel, and not finite.
+TEST(GeBorder, CrossingOfStraightBorders_IsTheCarriersCrossingKeptOnBoth) {
+  struct Track {
+    double bx, by, dx, dy, length;
+  };
+  auto trackOf = [](const CGeBorder &b) {
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    const double cx = q.x - p.x, cy = q.y - p.y, length = std::hypot(cx, cy);
+    return length > 0.0 ? Track{p.x, p.y, cx / length, cy / length, length} : Track{p.x, p.y, 1.0, 0.0, length};
+  };
+  auto onBorder = [](const CGeBorder &b, const Track &t, double px, double py, double tol) {
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    const double reach = std::max(tol, 0.0) + 1e-6;
+    if (tol < 0.0 || px < std::min(p.x, q.x) - reach || px > std::max(p.x, q.x) + reach ||
+        py < std::min(p.y, q.y) - reach || py > std::max(p.y, q.y) + reach)
+      return false;
+    double s = (px - t.bx) * t.dx + (py - t.by) * t.dy;
+    if (!(s >= 0.0 && s <= t.length))
+      s = std::clamp(s, 0.0, t.length);
+    double cx = t.bx + t.dx * s, cy = t.by + t.dy * s;
+    if (s <= 0.0)
+      cx = p.x, cy = p.y;
+    else if (s >= t.length)
+      cx = q.x, cy = q.y;
+    return std::hypot(cx - px, cy - py) <= tol;
+  };
+  // The rule's points, or nothing when the carriers count as parallel (the overlap's ends,
+  // another rule).
+  auto rule = [&](const CGeBorder &a, const CGeBorder &b, double tol) -> std::optional<AcGePoint3dArray> {
+    AcGePoint3dArray pts;
+    const AcGePoint3d a0 = a.GetPointBegin(), a1 = a.GetPointEnd(), b0 = b.GetPointBegin(), b1 = b.GetPointEnd();
+    const double gap = 2.0 * std::max(tol, 0.0) + 1e-6;
+    if (std::min(a0.x, a1.x) > std::max(b0.x, b1.x) + gap || std::min(b0.x, b1.x) > std::max(a0.x, a1.x) + gap ||
+        std::min(a0.y, a1.y) > std::max(b0.y, b1.y) + gap || std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap)
+      return pts;
+    if (a.IsNull() || b.IsNull())
+      return pts;
+    const Track ta = trackOf(a), tb = trackOf(b);
+    const double cross = ta.dx * tb.dy - ta.dy * tb.dx;
+    if (std::fabs(cross) <= 1e-12)
+      return std::nullopt;
+    const double wx = tb.bx - ta.bx, wy = tb.by - ta.by;
+    const double s = (wx * tb.dy - wy * tb.dx) / cross;
+    const double px = ta.bx + ta.dx * s, py = ta.by + ta.dy * s;
+    if (onBorder(a, ta, px, py, tol) && onBorder(b, tb, px, py, tol))
+      pts.append(AcGePoint3d(px, py, a0.z));
+    return pts;
+  };
+  std::vector<CGeBorder> borders;
+  // Ring beams of a bay meeting at a column: sides, ends, and borders a gap away from them.
+  const double half = 150.0;
+  for (double g : {0.0, 0.5, 1.0, 1.0 + 1e-9, 2.0, 2.0 + 1e-6, 3.0}) {
+    borders.emplace_back(AcGePoint3d(-half - g, half, 0), AcGePoint3d(6000, half, 0));
+    borders.emplace_back(AcGePoint3d(half + g, -half, 0), AcGePoint3d(half + g, 6000, 0));
+    borders.emplace_back(AcGePoint3d(0, -half, 0), AcGePoint3d(0, half + g, 0));
+    borders.emplace_back(AcGePoint3d(-half, g, 0), AcGePoint3d(half, g, 0));
+    borders.emplace_back(AcGePoint3d(6000 - g, half, 250), AcGePoint3d(6000 - g, -half, 250));
+  }
+  // At angles, nearly parallel to the x axis, far out, short, null and not finite.
+  for (double a : {0.1, 0.7853981633974483, 2.0, 1e-12, 2e-12, 1e-9})
+    borders.emplace_back(AcGePoint3d(-100, -50, 0), AcGePoint3d(-100 + 5000 * std::cos(a), -50 + 5000 * std::sin(a), 0));
+  borders.emplace_back(AcGePoint3d(1e9, 1e9, 0), AcGePoint3d(1e9 + 300, 1e9 - 200, 0));
+  borders.emplace_back(AcGePoint3d(1e9 + 100, 1e9 - 300, 0), AcGePoint3d(1e9 + 100, 1e9 + 300, 0));
+  borders.emplace_back(AcGePoint3d(-0.0, -0.0, 0), AcGePoint3d(-0.0, 7.0, 0));
+  borders.emplace_back(AcGePoint3d(3, 3, 0), AcGePoint3d(3 + 1e-7, 3, 0));
+  borders.emplace_back(AcGePoint3d(0, 0, 0), AcGePoint3d(std::numeric_limits<double>::infinity(), 5, 0));
+  borders.emplace_back(AcGePoint3d(std::nan(""), 0, 0), AcGePoint3d(10, 10, 0));
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> at(-300, 6300);
+  for (int i = 0; i < 60; ++i)
+    borders.emplace_back(AcGePoint3d(at(random), at(random), 0), AcGePoint3d(at(random), at(random), 0));
+  int crossings = 0, compared = 0;
+  for (double tol : {1e-6, 1.0, 0.0, -1.0})
+    for (const CGeBorder &a : borders)
+      for (const CGeBorder &b : borders) {
+        const std::optional<AcGePoint3dArray> want = rule(a, b, tol);
+        if (!want)
+          continue;
+        AcGePoint3dArray pts;
+        int count = -1;
+        ASSERT_EQ(a.IntersectWith(b, count, pts, tol), want->length());
+        ASSERT_EQ(count, want->length());
+        for (int i = 0; i < pts.length(); ++i)
+          EXPECT_EQ(bitsOf({pts[i].x, pts[i].y, pts[i].z}), bitsOf({(*want)[i].x, (*want)[i].y, (*want)[i].z}));
+        crossings += want->length();
+        ++compared;
+      }
+  EXPECT_GT(crossings, 1000); // the table reaches the crossings, not only pairs apart
+  EXPECT_GT(compared, 20000);
 }
 
 TEST(GeBorder, IntersectionExtensionModes) {
