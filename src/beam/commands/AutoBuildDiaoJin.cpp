@@ -114,6 +114,7 @@ int CAutoBuildDiaoJin::Prepare()
 void CAutoBuildDiaoJin::ForgetFloor()
 {
     m_beams.Reset(0);
+    m_setBeams.clear();
     m_carriedRead.clear();
     for (Blocking& blocking : m_blocking) {
         blocking.outlines.clear();
@@ -155,10 +156,31 @@ int CAutoBuildDiaoJin::Build()
             sets[kSetJCCL].append(id);
     }
     const int gzzBlocks = (m_nFlags & kGZZDoNotBlock) ? 0 : 1;
+    // The passes the options ask for that have beams on both sides.
+    auto eachPass = [&](auto&& visit) {
+        for (const OptionPasses& option : kOptionPasses) {
+            if (!(m_nFlags & option.bit))
+                continue;
+            for (int p = 0; p < option.count; ++p) {
+                const Pass& pass = option.passes[p];
+                if (!sets[pass.mainSet].isEmpty() && !sets[pass.otherSet].isEmpty())
+                    visit(pass);
+            }
+        }
+    };
 
     AcDbObjectIdArray oldBars, allLiang;
     SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), oldBars);
     if (!oldBars.isEmpty()) { // the beams matter only to bars already there
+        // The sets' facts brought in step first give the centre lines of the beams whose stamps
+        // stand, which the link refresh reads; the passes find them checked.
+        eachPass([&](const Pass& pass) {
+            const bool withHeight = pass.rule == kHigherCarries;
+            FactsOfSet(pass.mainSet, sets[pass.mainSet], BeamsOfSet(pass.mainSet, sets[pass.mainSet]), withHeight);
+            if (pass.otherSet != pass.mainSet)
+                FactsOfSet(pass.otherSet, sets[pass.otherSet], BeamsOfSet(pass.otherSet, sets[pass.otherSet]),
+                           withHeight);
+        });
         SLPubFun::GetObjsOfComtype(DJLiangTypes(), allLiang);
         // The beams' centre lines read there are the ones the passes read after.
         UpdateDJLinks(oldBars, allLiang, &m_carriedRead,
@@ -169,19 +191,10 @@ int CAutoBuildDiaoJin::Build()
     // write the beams' bar lists, which leaves every beam where it was.
     std::map<int, SetIndex> indexes;
     AcDbObjectIdArray newBars;
-    for (const OptionPasses& option : kOptionPasses) {
-        if (!(m_nFlags & option.bit))
-            continue;
-        for (int p = 0; p < option.count; ++p) {
-            const Pass& pass = option.passes[p];
-            const AcDbObjectIdArray& mainSet = sets[pass.mainSet];
-            const AcDbObjectIdArray& otherSet = sets[pass.otherSet];
-            if (mainSet.isEmpty() || otherSet.isEmpty())
-                continue; // no pair, so no bar
-            BuildHangerBarsForPair(m_nBuildBoth, {pass.mainSet, pass.otherSet}, mainSet, otherSet, indexes[pass.otherSet],
-                                   pass.rule, gzzBlocks, newBars);
-        }
-    }
+    eachPass([&](const Pass& pass) {
+        BuildHangerBarsForPair(m_nBuildBoth, {pass.mainSet, pass.otherSet}, sets[pass.mainSet], sets[pass.otherSet],
+                               indexes[pass.otherSet], pass.rule, gzzBlocks, newBars);
+    });
     if (!oldBars.isEmpty()) // no bar before: none repeats one
         RemoveDJRepeatedByOld(oldBars, newBars, 1);
     RemoveDJRepeatedAmongNew(newBars, 1);

@@ -115,18 +115,32 @@ private:
     };
     struct Beam;
     PairFacts PairFactsOf(Beam& beam, AcDbObjectId liang);
+    // The centre line the facts were read from, as CGeLineOpr gives it of the beam where its
+    // stamp may stand for it (see SetFacts::stamps).
+    static CGeBorder BorderOfFacts(const PairFacts& facts, AcDbObjectId liang);
     // The facts of a set's beams by place, as last recorded, each record named by a serial of
     // its own: a kept pass holds while the records it was found from are the ones its sets
     // still answer. A set takes part in more than one pass, and is brought in step once a build.
     struct SetFacts {
         AcDbObjectIdArray ids;
         std::vector<PairFacts> facts;
+        // Each beam's geometry stamp as its facts were read (0: none, or a centre line that
+        // BorderOfFacts does not give back whole): a beam's centre line is its own fields, which
+        // the stamp follows, so where it stands the line is the recorded one.
+        std::vector<std::uint64_t> stamps;
         std::vector<std::uint64_t> heights; // the heights' bits; empty: not recorded
         std::uint64_t factsSerial = 0, heightsSerial = 0;
         std::uint64_t factsCheckedIn = 0, heightsCheckedIn = 0; // the builds that last checked them
     };
     // The set's record brought in step with its beams now (heights too when withHeight).
     SetFacts& FactsOfSet(int name, const AcDbObjectIdArray& set, const std::vector<Beam*>& beams, bool withHeight);
+    // Whether the beam's facts are the ones recorded at place i; where its stamp stands, its
+    // centre line is taken from the record.
+    bool FactsStand(Beam& beam, AcDbObjectId liang, const SetFacts& record, std::size_t i);
+    // What the build has read of each beam of the named set, by place, made once a build: the
+    // passes over the set and the link refresh before them read the same beams.
+    const std::vector<Beam*>& BeamsOfSet(int name, const AcDbObjectIdArray& set);
+    std::map<int, std::vector<Beam*>> m_setBeams;
     // A beam's extents as the drawing indexes them (false: none), for the build under way.
     bool BoxOf(Beam& beam, AcDbObjectId liang, AcDbExtents& box);
     // The crossings' candidates that pass the tests, less repeats and those IsDJBGOverlap drops,

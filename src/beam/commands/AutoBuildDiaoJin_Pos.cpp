@@ -55,6 +55,8 @@ constexpr double kSameTol = 1.0;
 constexpr double kRepeatAngle = 0.017453292519943295;
 // Beam extents closer than this may meet: the pairs are taken from those.
 constexpr double kPairMargin = 1.0;
+// A beam's facts begin with its box's corners in the plan.
+constexpr int kBoxBits = 4;
 
 int Boundary(int key, AcDbObjectId id, AcDbPolyline& poly)
 {
@@ -235,18 +237,10 @@ CAutoBuildDiaoJin::NearPairs& CAutoBuildDiaoJin::FindNearPairs(int buildBoth, st
     const bool oneSet = &otherSet == &mainSet;
     KeptFloor::Pairs& kept = Kept().pairs[pass];
     // What the build has read of each beam of the sets, by place: every pair reads two.
-    auto beamsOf = [this](const AcDbObjectIdArray& set) {
-        std::vector<Beam*> beams;
-        beams.reserve(static_cast<std::size_t>(set.length()));
-        for (int i = 0; i < set.length(); ++i)
-            beams.push_back(&BeamOf(set[i]));
-        return beams;
-    };
-    const std::vector<Beam*> mainBeams = beamsOf(mainSet);
-    const std::vector<Beam*> otherBeams = oneSet ? std::vector<Beam*>() : beamsOf(otherSet);
-    const std::vector<Beam*>& otherOnes = oneSet ? mainBeams : otherBeams;
+    const std::vector<Beam*>& mainBeams = BeamsOfSet(pass.first, mainSet);
+    const std::vector<Beam*>& otherOnes = oneSet ? mainBeams : BeamsOfSet(pass.second, otherSet);
     const SetFacts& mainFacts = FactsOfSet(pass.first, mainSet, mainBeams, withHeight);
-    const SetFacts& otherFacts = oneSet ? mainFacts : FactsOfSet(pass.second, otherSet, otherBeams, withHeight);
+    const SetFacts& otherFacts = oneSet ? mainFacts : FactsOfSet(pass.second, otherSet, otherOnes, withHeight);
     auto heightsOf = [withHeight](const SetFacts& facts) { return withHeight ? facts.heightsSerial : 0; };
     if (kept.valid && kept.buildBoth == buildBoth && kept.rule == rule && kept.oneSet == oneSet &&
         kept.mainFacts == mainFacts.factsSerial && kept.mainHeights == heightsOf(mainFacts) &&
@@ -300,13 +294,21 @@ CAutoBuildDiaoJin::SetFacts& CAutoBuildDiaoJin::FactsOfSet(int name, const AcDbO
         record.factsCheckedIn = floor.builds;
         bool same = record.factsSerial != 0 && SameIds(record.ids, set);
         for (int i = 0; same && i < set.length(); ++i)
-            same = PairFactsOf(beamAt(i), set[i]) == record.facts[static_cast<std::size_t>(i)];
+            same = FactsStand(beamAt(i), set[i], record, static_cast<std::size_t>(i));
         if (!same) {
             record.ids = set;
             record.facts.clear();
+            record.stamps.clear();
             record.facts.reserve(static_cast<std::size_t>(set.length()));
-            for (int i = 0; i < set.length(); ++i)
-                record.facts.push_back(PairFactsOf(beamAt(i), set[i]));
+            record.stamps.reserve(static_cast<std::size_t>(set.length()));
+            for (int i = 0; i < set.length(); ++i) {
+                Beam& beam = beamAt(i);
+                record.facts.push_back(PairFactsOf(beam, set[i]));
+                // The stamp stands for the line only where the facts give the line back whole.
+                const bool lineGivenBack = beam.border.GetAttachObj() == set[i] && beam.border.GetTag1() == 0 &&
+                                           beam.border.GetTag2() == 0;
+                record.stamps.push_back(lineGivenBack ? CKvAcEntity::GeometryStampOf(set[i]) : 0);
+            }
             record.factsSerial = ++floor.serials;
             record.heights.clear();
             record.heightsSerial = 0;
@@ -330,6 +332,38 @@ CAutoBuildDiaoJin::SetFacts& CAutoBuildDiaoJin::FactsOfSet(int name, const AcDbO
     return record;
 }
 
+bool CAutoBuildDiaoJin::FactsStand(Beam& beam, AcDbObjectId liang, const SetFacts& record, std::size_t i)
+{
+    const PairFacts& facts = record.facts[i];
+    if (const std::uint64_t stamp = record.stamps[i];
+        stamp != 0 && !beam.hasBorder && CKvAcEntity::GeometryStampOf(liang) == stamp) {
+        beam.hasBorder = true;
+        beam.border = BorderOfFacts(facts, liang);
+    }
+    // The box is the drawing index's, which a beam may leave with its stamp standing.
+    return PairFactsOf(beam, liang) == facts;
+}
+
+const std::vector<CAutoBuildDiaoJin::Beam*>& CAutoBuildDiaoJin::BeamsOfSet(int name, const AcDbObjectIdArray& set)
+{
+    auto [at, added] = m_setBeams.try_emplace(name);
+    if (added) {
+        at->second.reserve(static_cast<std::size_t>(set.length()));
+        for (int i = 0; i < set.length(); ++i)
+            at->second.push_back(&BeamOf(set[i]));
+    }
+    return at->second;
+}
+
+CGeBorder CAutoBuildDiaoJin::BorderOfFacts(const PairFacts& facts, AcDbObjectId liang)
+{
+    const std::uint64_t* bits = facts.bits + kBoxBits;
+    auto next = [&bits] { return std::bit_cast<double>(*bits++); };
+    const double bx = next(), by = next(), bz = next(), ex = next(), ey = next(), ez = next();
+    const double bulge = next();
+    return CGeBorder(AcGePoint3d(bx, by, bz), AcGePoint3d(ex, ey, ez), bulge, liang);
+}
+
 CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObjectId liang)
 {
     PairFacts facts;
@@ -344,7 +378,7 @@ CAutoBuildDiaoJin::PairFacts CAutoBuildDiaoJin::PairFactsOf(Beam& beam, AcDbObje
             add(corner.y);
         }
     } else {
-        out += 4;
+        out += kBoxBits;
     }
     const CGeBorder& border = BorderOf(beam, liang);
     for (const AcGePoint3d& pt : {border.GetPointBegin(), border.GetPointEnd()}) {

@@ -35,6 +35,7 @@ struct Bar {
     AcGePoint3d pt;
     AcDbObjectId mainLiang;
     AcDbObjectId secondaryLiang;
+    AcGeVector3d vctX;
 };
 
 class AutoBuildDiaoJinTest : public BeamCommandFloor {
@@ -67,7 +68,7 @@ protected:
             CKvAcDiaoJin* bar = nullptr;
             if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
                 continue;
-            Bar b{bar->GetInsertPt(), {}, {}};
+            Bar b{bar->GetInsertPt(), {}, {}, bar->GetVctX()};
             bar->close();
             GetDJLinks(ids[i], b.mainLiang, b.secondaryLiang);
             out.push_back(b);
@@ -481,6 +482,66 @@ TEST_F(AutoBuildDiaoJinTest, BeamsChangedBetweenRuns_TheNextRunFindsTheirPairsAn
         clearCase({});
     }
     clearCase({a, b, frame, tee});
+}
+
+// The bars stay from run to run while the beams change: each run relinks the bars of the beams as
+// they stand now and adds those of new crossings, whichever beams of the sets it read before.
+TEST_F(AutoBuildDiaoJinTest, BeamsChangedUnderTheirBars_TheNextRunReadsThemAsTheyStand)
+{
+    const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {9000, 0, 0}})[0];
+    const AcDbObjectId first = beam(cl, {{2000, -3000, 0}, {2000, 3000, 0}})[0];
+    const AcDbObjectId second = beam(cl, {{4000, -3000, 0}, {4000, 3000, 0}})[0];
+    const AcDbObjectId far = beam(kjl, {{0, 20000, 0}, {9000, 20000, 0}})[0];
+    const AcDbObjectId third = beam(cl, {{8000, 40000, 0}, {8000, 46000, 0}})[0];
+    // Each step changes the floor, then GENDJ runs with the frame beams' option and leaves these
+    // bars, by their x: the main and the secondary beam each is linked to.
+    struct Left {
+        double x;
+        AcDbObjectId main, secondary;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<Left> bars;
+    } steps[] = {
+        {"both made", [] {}, {{2000, frame, first}, {4000, frame, second}}},
+        {"a third beam moved across the frame beam", [&] { moveBy(third, AcGeVector3d(0, -43000, 0)); },
+         {{2000, frame, first}, {4000, frame, second}, {8000, frame, third}}},
+        {"again as they stand", [] {}, {{2000, frame, first}, {4000, frame, second}, {8000, frame, third}}},
+        {"the second beam moved along the frame beam",
+         [&] { moveBy(second, AcGeVector3d(2000, 0, 0)); },
+         {{2000, frame, first}, {4000, frame, second}, {8000, frame, third}, {6000, frame, second}}},
+        {"the first beam moved across the far frame beam",
+         [&] { moveBy(first, AcGeVector3d(0, 20000, 0)); },
+         {{2000, frame, first},
+          {4000, frame, second},
+          {8000, frame, third},
+          {6000, frame, second},
+          {2000, far, first}}},
+        {"the frame beam moved back off the bars at 6000 and 8000",
+         [&] { moveBy(frame, AcGeVector3d(-4000, 0, 0)); },
+         {{2000, frame, first},
+          {4000, frame, second},
+          {8000, frame, third},
+          {6000, frame, second},
+          {2000, far, first}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        genDJ(0x01);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), step.bars.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(made[i].pt.x, step.bars[i].x, 1e-6);
+            EXPECT_EQ(made[i].mainLiang, step.bars[i].main);
+            EXPECT_EQ(made[i].secondaryLiang, step.bars[i].secondary);
+            // Both frame beams run along x from their first point: so does every bar on them.
+            EXPECT_NEAR(made[i].vctX.x, 1.0, 1e-9);
+        }
+    }
+    clearCase({frame, first, second, far, third});
 }
 
 TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPass_KeepsALaterPassFromPlacingOneWithinTenOfIt)
