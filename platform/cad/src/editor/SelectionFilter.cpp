@@ -18,6 +18,9 @@
 namespace tessarel::cad {
 namespace {
 
+// Operators are compared as views of literals of known length.
+using namespace std::string_view_literals;
+
 // One value of a group: text, or up to three numbers.
 struct GroupValue {
     bool isText = false;
@@ -185,7 +188,7 @@ private:
 // The three spellings of "not equal" a filter may use.
 bool negates(std::wstring_view op)
 {
-    return op == L"!=" || op == L"/=" || op == L"<>";
+    return op == L"!="sv || op == L"/="sv || op == L"<>"sv;
 }
 
 // A text test: a "not equal" operator turns the wildcard match around.
@@ -197,21 +200,21 @@ bool textPasses(std::wstring_view op, bool match)
 bool compareNumber(std::wstring_view op, double actual, double wanted)
 {
     long long a = std::llround(actual), w = std::llround(wanted);
-    if (op == L"=")
+    if (op == L"="sv)
         return actual == wanted;
     if (negates(op))
         return actual != wanted;
-    if (op == L"<")
+    if (op == L"<"sv)
         return actual < wanted;
-    if (op == L"<=")
+    if (op == L"<="sv)
         return actual <= wanted;
-    if (op == L">")
+    if (op == L">"sv)
         return actual > wanted;
-    if (op == L">=")
+    if (op == L">="sv)
         return actual >= wanted;
-    if (op == L"&")
+    if (op == L"&"sv)
         return (a & w) != 0;
-    if (op == L"&=")
+    if (op == L"&="sv)
         return (a & w) == w;
     return false;
 }
@@ -256,7 +259,7 @@ private:
         const resbuf* rb = next_;
         next_ = next_->rbnext;
         if (rb->restype != -4)
-            return test(L"=", rb);
+            return test(L"="sv, rb);
         std::wstring op = upper(rb->resval.rstring ? rb->resval.rstring : L"");
         if (op == L"<AND") {
             bool r = true;
@@ -294,7 +297,7 @@ private:
         if (code == 0) {
             // The one text of the type name, matched in place: a whole-drawing selection by type
             // tests every entity.
-            if (op == L"*")
+            if (op == L"*"sv)
                 return true;
             if (!rb->resval.rstring)
                 return false;
@@ -302,10 +305,10 @@ private:
         }
         if (code == 1001) {
             std::wstring pattern = rb->resval.rstring ? rb->resval.rstring : L"";
-            return op == L"*" || groups_.hasXdataOf(pattern);
+            return op == L"*"sv || groups_.hasXdataOf(pattern);
         }
         std::vector<GroupValue> values = groups_.values(code);
-        if (op == L"*")
+        if (op == L"*"sv)
             return !values.empty();
         for (const GroupValue& value : values) {
             if (value.isText || rbHoldsString(rb->restype)) {
