@@ -22,7 +22,10 @@ DrawingReadResult readDrawingGeneral(AcDbDatabase* db, std::istream& in);
 
 // Reads each object record of the document straight into its values. Answers false, leaving db
 // to be thrown away, for a text it does not take whole: a fault, a record before the header and
-// classes, keys repeated or unknown in a record, a number out of a double's range.
-bool readDrawingDirect(AcDbDatabase* db, std::istream& in);
+// classes, keys repeated or unknown in a record, a number out of a double's range. Given `second`,
+// a stream of the same text (of the same file), a long text is read in parts on two threads, each
+// from a stream of its own; a text it then does not take may still be taken read in one (the
+// parts' cuts are guessed from the text), which the caller tries before the general reader.
+bool readDrawingDirect(AcDbDatabase* db, std::istream& in, std::istream* second = nullptr);
 
 } // namespace tessarel::cad

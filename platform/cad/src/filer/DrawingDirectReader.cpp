@@ -3,13 +3,17 @@
 // are small and go through the JSON library. A text this reader does not take whole is left to
 // the general reader, which takes the same texts (and names the fault of those it refuses).
 // The text is read on a thread of its own while the calling thread builds the objects of the
-// records read so far, in the order of the text.
+// records read so far, in the order of the text; a long text given a second stream is read in
+// parts on two threads, each reading every other part.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -20,6 +24,7 @@
 #include "cad/DrawingFileReaders.h"
 #include "cad/FiledValueJson.h"
 #include "filer/CommonLength.h"
+#include "filer/DrawingDirectReader.h"
 #include "filer/DrawingDocumentLoad.h"
 #include "filer/FiledValueText.h"
 #include "filer/JsonScanner.h"
@@ -215,15 +220,95 @@ private:
     std::string tape_;
 };
 
+// Where a long text is cut into parts that two threads read in turn: part j runs from the start
+// of the record at(j * size) to that of part j + 1. A record's start is a '{' after a line break
+// and spacing: within the objects of a text this reader takes, such a '{' opens a record (no text
+// holds a line break as it stands), and a reader that does not come exactly to where its part ends
+// refuses the text. Each reader asks its own stream; the same offset gives the same answer.
+class RecordStarts {
+public:
+    static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+    // How far past an offset a start is looked for: a longer line (a block of every entity's id is
+    // about 30 bytes an entity) leaves the rest of the text to the part before.
+    static constexpr std::uint64_t kReach = std::uint64_t{4} << 20;
+
+    RecordStarts(std::istream& in, std::uint64_t length) : in_(in), length_(length) {}
+
+    // The first record start whose line break lies at or after `from` and within kReach of it;
+    // kNone when there is none.
+    std::uint64_t at(std::uint64_t from)
+    {
+        // A search from before `from` whose start's break lies at or after `from` answers the same,
+        // so the parts of one long line are looked through once.
+        if (found_ != kNone && searchedFrom_ <= from && from <= foundBreak_)
+            return found_;
+        if (from >= length_)
+            return kNone;
+        in_.clear();
+        in_.seekg(static_cast<std::streamoff>(from));
+        if (!in_)
+            throw Untaken{};
+        std::uint64_t breakAt = kNone;
+        for (std::uint64_t looked = 0; looked < kReach;) {
+            in_.read(buffer_.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(buffer_.size(), kReach - looked)));
+            const auto got = static_cast<std::uint64_t>(in_.gcount());
+            if (got == 0)
+                break;
+            for (std::uint64_t i = 0; i < got; ++i) {
+                const char c = buffer_[i];
+                if (c == '\n') {
+                    breakAt = from + looked + i;
+                } else if (c == '{' && breakAt != kNone) {
+                    searchedFrom_ = from;
+                    foundBreak_ = breakAt;
+                    return found_ = from + looked + i;
+                } else if (c != ' ' && c != '\t' && c != '\r') {
+                    breakAt = kNone;
+                }
+            }
+            looked += got;
+        }
+        return kNone;
+    }
+
+private:
+    std::istream& in_;
+    std::uint64_t length_;
+    std::array<char, 4096> buffer_;
+    std::uint64_t searchedFrom_ = 0, foundBreak_ = 0, found_ = kNone;
+};
+
+// How a text is cut into parts, and which of them a reader reads: parts first, first + 2, ...
+struct Parts {
+    std::uint64_t size;
+    std::size_t first;
+    std::uint64_t textLength;
+};
+
 class DirectReader {
 public:
     // The building side stopped: nothing more to read.
     struct Stopped {};
 
     DirectReader(JsonScanner& scan, RecordPipe& pipe) : scan_(scan), pipe_(pipe) {}
+    // A reader of every other part of a text cut into parts, from the stream the scanner reads.
+    DirectReader(JsonScanner& scan, RecordPipe& pipe, std::istream& in, Parts parts)
+        : scan_(scan), pipe_(pipe), parts_(parts), starts_(std::make_unique<RecordStarts>(in, parts.textLength))
+    {
+    }
 
     void read()
     {
+        if (parts_ && parts_->first != 0) {
+            // The reader of the parts after the first hands no document members.
+            started_ = true;
+            readParts(parts_->first);
+            return;
+        }
+        if (parts_) {
+            partEnd_ = starts_->at(parts_->size);
+            scan_.restartAt(0);
+        }
         scan_.skipByteOrderMark();
         scan_.expect('{');
         if (!scan_.take('}')) {
@@ -231,7 +316,11 @@ public:
                 scan_.readString(key_);
                 scan_.expect(':');
                 if (key_ == "objects") {
-                    objects();
+                    if (objects()) {
+                        endPart();
+                        readParts(2);
+                        return;
+                    }
                 } else {
                     if (top_.contains(key_))
                         throw Untaken{};
@@ -264,31 +353,101 @@ private:
         batch_ = nullptr;
     }
 
-    void objects()
+    // The objects, or those of the first part: true when the part ended before them.
+    bool objects()
     {
         if (sawObjects_)
             throw Untaken{};
         sawObjects_ = true;
         scan_.expect('[');
-        if (scan_.take(']'))
-            return;
-        do
-            object();
-        while (scan_.take(','));
+        if (scan_.take(']')) {
+            if (partEnd_ != RecordStarts::kNone)
+                throw Untaken{};
+            return false;
+        }
+        if (records())
+            return true;
         scan_.expect(']');
+        return false;
+    }
+
+    // Records up to where the part ends (true) or to the last of the objects (false).
+    bool records()
+    {
+        for (;;) {
+            if (landed())
+                return true;
+            object();
+            if (!scan_.take(',')) {
+                if (partEnd_ != RecordStarts::kNone)
+                    throw Untaken{};
+                return false;
+            }
+        }
+    }
+
+    // Whether the next record is where the part ends; a reader gone past it refuses the text.
+    bool landed()
+    {
+        if (partEnd_ == RecordStarts::kNone)
+            return false;
+        scan_.peek(); // the spacing before a record is the part before's
+        const std::uint64_t at = scan_.offset();
+        if (at > partEnd_)
+            throw Untaken{};
+        return at == partEnd_;
+    }
+
+    void endPart()
+    {
+        RecordBatch& ended = batch();
+        start(ended);
+        ended.partEnd = true;
+        handBatch();
+    }
+
+    // This reader's parts from `first` on, each from its first record, the last to the text's end.
+    void readParts(std::size_t first)
+    {
+        for (std::size_t part = first;; part += 2) {
+            const std::uint64_t start = starts_->at(part * parts_->size);
+            if (start == RecordStarts::kNone)
+                return; // the part before reads to the end
+            partEnd_ = starts_->at((part + 1) * parts_->size);
+            scan_.restartAt(start);
+            if (records()) {
+                endPart();
+                continue;
+            }
+            // The last part: the objects are the document's last member.
+            scan_.expect(']');
+            scan_.expect('}');
+            if (scan_.peek() >= 0)
+                throw Untaken{};
+            RecordBatch& last = batch();
+            last.last = true;
+            handBatch();
+            return;
+        }
+    }
+
+    // The first batch of records carries the document's members the load begins with.
+    void start(RecordBatch& batch)
+    {
+        if (started_)
+            return;
+        // Records that come before the members the load needs are the general reader's.
+        for (const char* needed : {"format", "formatVersion", "header", "classes"})
+            if (!top_.contains(needed))
+                throw Untaken{};
+        batch.begin = top_;
+        started_ = true;
     }
 
     void object()
     {
         RecordBatch& batch = this->batch();
-        if (!started_) {
-            // Records that come before the members the load needs are the general reader's.
-            for (const char* needed : {"format", "formatVersion", "header", "classes"})
-                if (!top_.contains(needed))
-                    throw Untaken{};
-            batch.begin = top_;
-            started_ = true;
-        }
+        start(batch);
         ReadRecord& record = batch.records[batch.count];
         record.valueCount = 0;
         enum : unsigned { kClass = 1, kErased = 2, kHandle = 4, kOwner = 8, kValues = 16 };
@@ -593,6 +752,10 @@ private:
 
     JsonScanner& scan_;
     RecordPipe& pipe_;
+    std::optional<Parts> parts_;
+    std::unique_ptr<RecordStarts> starts_;
+    // Where the part being read ends: the start of the next part's first record.
+    std::uint64_t partEnd_ = RecordStarts::kNone;
     RecordBatch* batch_ = nullptr;
     json top_ = json::object();
     bool started_ = false;
@@ -613,12 +776,23 @@ private:
     FiledValue value_;
 };
 
-// Builds the records in the order read, then answers what stopped the reading, if anything did.
-// Each record's values are read straight from the batch's tape.
-void buildRecords(RecordPipe& pipe, DocumentLoad& load)
+// Builds the records in the order of the text, taking each part's from its reader's pipe in turn,
+// then answers what stopped the reading, if anything did. Each record's values are read straight
+// from the batch's tape.
+void buildRecords(std::span<RecordPipe* const> pipes, DocumentLoad& load)
 {
     ObjectRecord record;
-    while (RecordBatch* batch = pipe.next()) {
+    for (std::size_t part = 0;;) {
+        RecordPipe& pipe = *pipes[part % pipes.size()];
+        RecordBatch* batch = pipe.next();
+        if (!batch) {
+            if (pipe.fault())
+                std::rethrow_exception(pipe.fault());
+            // A reader of parts that stopped before the text ended.
+            if (pipes.size() > 1)
+                throw Untaken{};
+            return;
+        }
         if (batch->begin)
             load.begin(*batch->begin);
         const std::string_view tape = batch->values.bytes();
@@ -637,23 +811,28 @@ void buildRecords(RecordPipe& pipe, DocumentLoad& load)
             if (read.erased)
                 ObjectAccess::setErased(id, true);
         }
-        const bool last = batch->last;
+        const bool last = batch->last, partEnd = batch->partEnd;
         pipe.giveBack(batch);
-        if (last)
+        if (last) {
             load.end();
+            return;
+        }
+        if (partEnd)
+            ++part;
     }
-    if (pipe.fault())
-        std::rethrow_exception(pipe.fault());
 }
 
 // The reading thread, joined once the building stopped, however it stopped.
 class ReadingThread {
 public:
-    ReadingThread(JsonScanner& scan, RecordPipe& pipe)
-        : pipe_(pipe), thread_([&scan, &pipe] {
+    ReadingThread(JsonScanner& scan, RecordPipe& pipe, std::istream& in, std::optional<Parts> parts)
+        : pipe_(pipe), thread_([&scan, &pipe, &in, parts] {
               std::exception_ptr fault;
               try {
-                  DirectReader(scan, pipe).read();
+                  if (parts)
+                      DirectReader(scan, pipe, in, *parts).read();
+                  else
+                      DirectReader(scan, pipe).read();
               } catch (const DirectReader::Stopped&) {
               } catch (...) {
                   fault = std::current_exception();
@@ -675,17 +854,41 @@ private:
     std::thread thread_;
 };
 
+// The length of the text from the start of the stream, which must stand there; 0 when unknown.
+std::uint64_t textLength(std::istream& in)
+{
+    if (in.tellg() != 0)
+        return 0;
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    in.clear();
+    in.seekg(0);
+    return length > 0 && in ? static_cast<std::uint64_t>(length) : 0;
+}
+
 } // namespace
 
-bool readDrawingDirect(AcDbDatabase* db, std::istream& in)
+bool readDrawingDirectInParts(AcDbDatabase* db, std::istream& in, std::istream* second, std::uint64_t partSize)
 {
     try {
         ReadingScope reading;
         DocumentLoad load(db);
+        const std::uint64_t length = second && partSize > 0 ? textLength(in) : 0;
+        const bool inParts = length >= 2 * partSize && length > 0;
         JsonScanner scan(in);
         RecordPipe pipe;
-        ReadingThread thread(scan, pipe);
-        buildRecords(pipe, load);
+        std::optional<JsonScanner> secondScan;
+        std::optional<RecordPipe> secondPipe;
+        std::optional<ReadingThread> secondThread;
+        if (inParts) {
+            secondScan.emplace(*second);
+            secondPipe.emplace();
+        }
+        ReadingThread thread(scan, pipe, in, inParts ? std::optional<Parts>(Parts{partSize, 0, length}) : std::nullopt);
+        if (inParts)
+            secondThread.emplace(*secondScan, *secondPipe, *second, Parts{partSize, 1, length});
+        RecordPipe* const pipes[] = {&pipe, inParts ? &*secondPipe : nullptr};
+        buildRecords(std::span<RecordPipe* const>(pipes, inParts ? 2 : 1), load);
     } catch (const Untaken&) {
         return false;
     } catch (const LoadError&) {
@@ -697,6 +900,11 @@ bool readDrawingDirect(AcDbDatabase* db, std::istream& in)
         return false;
     }
     return true;
+}
+
+bool readDrawingDirect(AcDbDatabase* db, std::istream& in, std::istream* second)
+{
+    return readDrawingDirectInParts(db, in, second, kDrawingPartSize);
 }
 
 } // namespace tessarel::cad

@@ -12,7 +12,9 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
+#include <sys/stat.h>
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
@@ -45,6 +47,24 @@ namespace {
 void report(const std::string& text)
 {
     tessarel::diag::write("drawing file: " + text);
+}
+
+// What tells a file a name leads to from another: its device and inode, with its size and the
+// time it was last written.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t writtenSeconds, writtenNanoseconds;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 fs::path pathOf(const ACHAR* fileName)
@@ -352,13 +372,26 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName)
         report("no drawing " + path.string());
         return Acad::eFileNotFound;
     }
+    const std::optional<FileIdentity> opening = identityOf(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         report("cannot read " + path.string());
         return Acad::eFileAccessErr;
     }
+    // A second stream on the file lets a long text be read in two parts side by side; it is used
+    // only when the name still led to the file `in` was opened on once it was opened too.
+    std::ifstream second(path, std::ios::binary);
+    const bool twoStreams = second && opening && identityOf(path) == opening;
     auto scratch = std::make_unique<AcDbDatabase>(false, true);
-    if (!tessarel::cad::readDrawingDirect(scratch.get(), in)) {
+    bool taken = tessarel::cad::readDrawingDirect(scratch.get(), in, twoStreams ? &second : nullptr);
+    if (!taken && twoStreams) {
+        // Cut where no record starts, or refused: read again in one part.
+        scratch = std::make_unique<AcDbDatabase>(false, true);
+        in.clear();
+        in.seekg(0);
+        taken = tessarel::cad::readDrawingDirect(scratch.get(), in);
+    }
+    if (!taken) {
         // Another layout of the document, or a fault in it: the general reader reads it again.
         scratch = std::make_unique<AcDbDatabase>(false, true);
         in.clear();

@@ -112,12 +112,25 @@ bool JsonScanner::fill()
 {
     if (ended_)
         return false;
+    if (pos_)
+        base_ += static_cast<std::uint64_t>(end_ - block_.get());
     in_.read(block_.get(), static_cast<std::streamsize>(kBlockSize));
     const std::streamsize got = in_.gcount();
     pos_ = block_.get();
     end_ = pos_ + (got > 0 ? got : 0);
     ended_ = got <= 0;
     return !ended_;
+}
+
+void JsonScanner::restartAt(std::uint64_t at)
+{
+    in_.clear();
+    in_.seekg(static_cast<std::streamoff>(at));
+    if (!in_)
+        throw Untaken{};
+    pos_ = end_ = nullptr;
+    ended_ = false;
+    base_ = at;
 }
 
 void JsonScanner::skipByteOrderMark()

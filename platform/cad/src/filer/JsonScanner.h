@@ -114,6 +114,11 @@ public:
     const char* cursor() const { return pos_; }
     const char* blockEnd() const { return end_; }
     void skipTo(const char* p) { pos_ = p; }
+    // Where the next character read stands in the stream, counted from its start.
+    std::uint64_t offset() const { return base_ + static_cast<std::uint64_t>(pos_ ? pos_ - block_.get() : 0); }
+    // Reads on from `at` in the stream, as a scanner made there would; raises Untaken when the
+    // stream cannot be moved there.
+    void restartAt(std::uint64_t at);
     // Readers over the text from p, taking what the readers above take in their quickest way:
     // each moves p past what it read and answers true, or answers false when the text there is
     // of another form or reaches end (the caller then reads it token by token).
@@ -255,6 +260,8 @@ private:
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
     bool ended_ = false;
+    // The stream offset of the block's first character.
+    std::uint64_t base_ = 0;
     std::string word_;
     std::string text_;
 };

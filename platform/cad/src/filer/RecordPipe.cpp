@@ -65,6 +65,7 @@ void RecordPipe::giveBack(RecordBatch* batch)
     batch->count = 0;
     batch->values.clear();
     batch->last = false;
+    batch->partEnd = false;
     push(empty_, emptied_, batch);
 }
 

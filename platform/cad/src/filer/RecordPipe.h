@@ -39,6 +39,9 @@ struct RecordBatch {
     ValueTape values;
     // The load ends after this batch's records: the whole text was read.
     bool last = false;
+    // The part of the text its reader was given ends after this batch's records: the next records
+    // come from the reader of the next part.
+    bool partEnd = false;
 };
 
 class RecordPipe {
