@@ -39,32 +39,41 @@ const char* eventName(ObjectEvent event)
     return "";
 }
 
-template <class R>
-void tellObjectReactor(R* r, AcDbObject* object, ObjectEvent event, bool flag)
+// The event is a template argument: a notification picks its event once, not once a reactor.
+template <ObjectEvent Event, class R>
+void tellObjectReactor(R* r, AcDbObject* object, bool flag)
 {
-    switch (event) {
-    case ObjectEvent::OpenedForModify: r->openedForModify(object); break;
-    case ObjectEvent::Modified: r->modified(object); break;
-    case ObjectEvent::Erased: r->erased(object, flag); break;
-    case ObjectEvent::Appended: break; // object reactors have no appended notification
-    case ObjectEvent::Unappended: r->unappended(object); break;
-    case ObjectEvent::Reappended: r->reappended(object); break;
-    case ObjectEvent::Goodbye: r->goodbye(object); break;
-    }
+    if constexpr (Event == ObjectEvent::OpenedForModify)
+        r->openedForModify(object);
+    else if constexpr (Event == ObjectEvent::Modified)
+        r->modified(object);
+    else if constexpr (Event == ObjectEvent::Erased)
+        r->erased(object, flag);
+    else if constexpr (Event == ObjectEvent::Unappended)
+        r->unappended(object);
+    else if constexpr (Event == ObjectEvent::Reappended)
+        r->reappended(object);
+    else if constexpr (Event == ObjectEvent::Goodbye)
+        r->goodbye(object);
+    // object reactors have no appended notification
 }
 
-void tellDatabaseReactor(AcDbDatabaseReactor* r, const AcDbDatabase* db, AcDbObject* object, ObjectEvent event,
-                         bool flag)
+template <ObjectEvent Event>
+void tellDatabaseReactor(AcDbDatabaseReactor* r, const AcDbDatabase* db, AcDbObject* object, bool flag)
 {
-    switch (event) {
-    case ObjectEvent::OpenedForModify: r->objectOpenedForModify(db, object); break;
-    case ObjectEvent::Modified: r->objectModified(db, object); break;
-    case ObjectEvent::Erased: r->objectErased(db, object, flag); break;
-    case ObjectEvent::Appended: r->objectAppended(db, object); break;
-    case ObjectEvent::Unappended: r->objectUnAppended(db, object); break;
-    case ObjectEvent::Reappended: r->objectReAppended(db, object); break;
-    case ObjectEvent::Goodbye: break;
-    }
+    if constexpr (Event == ObjectEvent::OpenedForModify)
+        r->objectOpenedForModify(db, object);
+    else if constexpr (Event == ObjectEvent::Modified)
+        r->objectModified(db, object);
+    else if constexpr (Event == ObjectEvent::Erased)
+        r->objectErased(db, object, flag);
+    else if constexpr (Event == ObjectEvent::Appended)
+        r->objectAppended(db, object);
+    else if constexpr (Event == ObjectEvent::Unappended)
+        r->objectUnAppended(db, object);
+    else if constexpr (Event == ObjectEvent::Reappended)
+        r->objectReAppended(db, object);
+    // database reactors have no goodbye notification
 }
 
 template <class T>
@@ -159,13 +168,13 @@ namespace {
 
 } // namespace
 
-void notify(AcDbObject* object, ObjectEvent event, bool flag)
-{
-    if (diag::verbose())
-        traceFiring(object, event, flag);
+namespace {
 
+template <ObjectEvent Event>
+void fire(AcDbObject* object, bool flag)
+{
     tellEachStillIn(ObjectAccess::transientReactors(object),
-                    [&](AcDbObjectReactor* r) { tellObjectReactor(r, object, event, flag); });
+                    [&](AcDbObjectReactor* r) { tellObjectReactor<Event>(r, object, flag); });
 
     const AcDbObjectIdArray& persistent = object->persistentReactorIds();
     forEachOfCopy(persistent.asArrayPtr(), static_cast<std::size_t>(persistent.length()), [&](const AcDbObjectId& id) {
@@ -176,7 +185,7 @@ void notify(AcDbObject* object, ObjectEvent event, bool flag)
         bool openAlready = reactor->isWriteEnabled();
         if (!openAlready)
             ObjectAccess::beginNotify(reactor);
-        tellObjectReactor(reactor, object, event, flag);
+        tellObjectReactor<Event>(reactor, object, flag);
         if (!openAlready)
             ObjectAccess::endNotify(reactor);
     });
@@ -187,9 +196,26 @@ void notify(AcDbObject* object, ObjectEvent event, bool flag)
     const std::vector<AcDbDatabaseReactor*>& reactors = stateOf(db).reactors;
     // A lone reactor is told straight away: nothing runs before its turn to take it off the list.
     if (reactors.size() == 1)
-        tellDatabaseReactor(reactors.front(), db, object, event, flag);
+        tellDatabaseReactor<Event>(reactors.front(), db, object, flag);
     else
-        tellEachStillIn(reactors, [&](AcDbDatabaseReactor* r) { tellDatabaseReactor(r, db, object, event, flag); });
+        tellEachStillIn(reactors, [&](AcDbDatabaseReactor* r) { tellDatabaseReactor<Event>(r, db, object, flag); });
+}
+
+} // namespace
+
+void notify(AcDbObject* object, ObjectEvent event, bool flag)
+{
+    if (diag::verbose())
+        traceFiring(object, event, flag);
+    switch (event) {
+    case ObjectEvent::OpenedForModify: return fire<ObjectEvent::OpenedForModify>(object, flag);
+    case ObjectEvent::Modified: return fire<ObjectEvent::Modified>(object, flag);
+    case ObjectEvent::Erased: return fire<ObjectEvent::Erased>(object, flag);
+    case ObjectEvent::Appended: return fire<ObjectEvent::Appended>(object, flag);
+    case ObjectEvent::Unappended: return fire<ObjectEvent::Unappended>(object, flag);
+    case ObjectEvent::Reappended: return fire<ObjectEvent::Reappended>(object, flag);
+    case ObjectEvent::Goodbye: return fire<ObjectEvent::Goodbye>(object, flag);
+    }
 }
 
 } // namespace tessarel::cad
