@@ -3,10 +3,10 @@
 #include "slab/CheckBanJinOverSCSX.h"
 #include "slab/CheckBanJinOverSCSX_Cover.h"
 #include "slab/HandleOrder.h"
+#include "slab/ShapeNumbers.h"
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -241,14 +241,11 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
         if (const CKvAcBanJin* bar = CKvAcBanJin::cast(ent))
             read.along = bar->GetBorder().GetVectorLCent();
     }
-    std::vector<Member> members;
-    std::vector<CGeArea> regions;
-    std::vector<std::unique_ptr<AcDbPolyline>> outlines;
-    std::map<std::vector<double>, int> shapeOf;
-    std::vector<const std::vector<double>*> shapeKeys;
-    AcArray<AcDbPolyline*> outlineList;
+    // The members in the group's order, each with its outline's key.
+    std::vector<int> memberAt;
+    std::vector<std::vector<double>> keys;
     for (int i = 0; i < group.length(); ++i) {
-        Read& read = reads[i];
+        const Read& read = reads[i];
         if (read.state == Read::kUnopened)
             return;
         if (read.state == Read::kNoMember) {
@@ -257,15 +254,24 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
             acutPrintf(L"%ls\n", handle);
             continue;
         }
-        Member m{group[i], 0, read.along};
-        const auto [known, added] = shapeOf.emplace(ShapeKey(*read.outline), static_cast<int>(regions.size()));
-        m.shape = known->second;
-        if (added) {
+        memberAt.push_back(i);
+        keys.push_back(ShapeKey(*read.outline));
+    }
+    const std::vector<int> shapeOf = banjinshapes::NumberShapes(keys);
+    std::vector<Member> members;
+    std::vector<CGeArea> regions;
+    std::vector<std::unique_ptr<AcDbPolyline>> outlines;
+    std::vector<const std::vector<double>*> shapeKeys;
+    AcArray<AcDbPolyline*> outlineList;
+    for (std::size_t k = 0; k < memberAt.size(); ++k) {
+        Read& read = reads[static_cast<std::size_t>(memberAt[k])];
+        Member m{group[memberAt[k]], shapeOf[k], read.along};
+        if (m.shape == static_cast<int>(regions.size())) {
             regions.emplace_back();
             regions.back().ResignFrom(*read.outline);
             // Equal outlines give AnalyseAreas_Smallest nothing new: it keeps the first.
             outlineList.append(read.outline.get());
-            shapeKeys.push_back(&known->first);
+            shapeKeys.push_back(&keys[k]);
             outlines.push_back(std::move(read.outline));
         } else {
             read.outline.reset();
