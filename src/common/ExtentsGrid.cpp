@@ -32,14 +32,15 @@ bool CExtentsGrid::Finite(const Box& b)
            b.x0 <= b.x1 && b.y0 <= b.y1;
 }
 
+// Clamped first, a position is at 0 or above, where the cast's truncation is its floor.
 int CExtentsGrid::CellX(double x) const
 {
-    return static_cast<int>(std::clamp(std::floor((x - m_x0) / m_cell), 0.0, static_cast<double>(m_nx - 1)));
+    return static_cast<int>(std::clamp((x - m_x0) / m_cell, 0.0, static_cast<double>(m_nx - 1)));
 }
 
 int CExtentsGrid::CellY(double y) const
 {
-    return static_cast<int>(std::clamp(std::floor((y - m_y0) / m_cell), 0.0, static_cast<double>(m_ny - 1)));
+    return static_cast<int>(std::clamp((y - m_y0) / m_cell, 0.0, static_cast<double>(m_ny - 1)));
 }
 
 void CExtentsGrid::Build()
@@ -66,8 +67,9 @@ void CExtentsGrid::Build()
     m_ny = static_cast<int>(std::floor(height / m_cell)) + 1;
     m_cellStart.assign(static_cast<std::size_t>(m_nx) * static_cast<std::size_t>(m_ny) + 1, 0);
     auto eachCell = [&](const Box& b, auto&& f) {
+        const int cx0 = CellX(b.x0), cx1 = CellX(b.x1);
         for (int cy = CellY(b.y0), cy1 = CellY(b.y1); cy <= cy1; ++cy)
-            for (int cx = CellX(b.x0), cx1 = CellX(b.x1); cx <= cx1; ++cx)
+            for (int cx = cx0; cx <= cx1; ++cx)
                 f(static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + static_cast<std::size_t>(cx));
     };
     for (const Box& b : m_boxes)
@@ -106,8 +108,9 @@ const std::vector<int>& CExtentsGrid::Meeting(const AcDbExtents& box)
         std::fill(m_seen.begin(), m_seen.end(), 0u);
         m_query = 1;
     }
+    const int cx0 = CellX(q.x0), cx1 = CellX(q.x1);
     for (int cy = CellY(q.y0), cy1 = CellY(q.y1); cy <= cy1; ++cy)
-        for (int cx = CellX(q.x0), cx1 = CellX(q.x1); cx <= cx1; ++cx) {
+        for (int cx = cx0; cx <= cx1; ++cx) {
             const std::size_t cell = static_cast<std::size_t>(cy) * static_cast<std::size_t>(m_nx) + static_cast<std::size_t>(cx);
             for (int k = m_cellStart[cell]; k < m_cellStart[cell + 1]; ++k) {
                 const int i = m_filed[static_cast<std::size_t>(k)];
