@@ -9,8 +9,10 @@
 #include "beam/logic/LiangCentreLines.h"
 #include "beam/logic/ZJGJCoverIndex.h"
 #include "beam/logic/ZJGJKeptCorners.h"
+#include "cad/AcDbDatabase.h"
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbHostApplicationServices.h"
+#include "cad/AcDbLayerTable.h"
 #include "cad/AcGeLinearEnt3d.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Components.h"
@@ -18,6 +20,7 @@
 #include "common/CommonLogic_Objects.h"
 #include "common/ExtentsGrid.h"
 #include "common/IdExtentsIndex.h"
+#include "common/KvAcDbOpenAction.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
@@ -47,6 +50,9 @@ enum { kJointL = 1, kJointT = 2, kJointCross = 4 };
 struct CZJGJRun {
     struct Texts {
         CString name, layer, remark;
+        // The layer's record, looked up once as setting the layer by its name looks it up (a
+        // run adds no layer); null when there is none then.
+        AcDbObjectId layerId;
     };
     // A ring beam of the run, by its position in the run's list: its centre line and the sense of
     // its outline, each read once (no beam moves during the run).
@@ -84,7 +90,20 @@ struct CZJGJRunScope {
 CZJGJRun::Texts ReadTexts(int comId)
 {
     return {CommonLogic::GetComponentName(comId), CommonLogic::GetRebarLayerByComId(comId, L"0"),
-            CommonLogic::GetComponentBz(comId)};
+            CommonLogic::GetComponentBz(comId), AcDbObjectId()};
+}
+
+// The record of the layer of that name in the working database; null when it has none.
+AcDbObjectId LayerRecordOf(const CString& name)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    TKvAcDbOpenAcTion<AcDbLayerTable> open;
+    AcDbLayerTable* table = nullptr;
+    AcDbObjectId id;
+    if (db && !name.IsEmpty() &&
+        open.Open(table, db->layerTableId(), AcDb::kForRead, false, L"LiangLogic", __LINE__) == Acad::eOk)
+        table->getAt(name, id, false);
+    return id;
 }
 
 // The component's texts, kept by the run; outside a run they are read into scratch.
@@ -93,8 +112,10 @@ const CZJGJRun::Texts& TextsOf(int comId, CZJGJRun::Texts& scratch)
     if (!g_run)
         return scratch = ReadTexts(comId);
     auto [at, added] = g_run->texts.try_emplace(comId);
-    if (added)
+    if (added) {
         at->second = ReadTexts(comId);
+        at->second.layerId = LayerRecordOf(at->second.layer);
+    }
     return at->second;
 }
 
@@ -106,13 +127,14 @@ bool RingOutline(CGjOp* op, AcDbObjectId id, int position, CGeArea& area)
     // The outline's points, read into the area without making the closed polyline of them.
     thread_local AcGePoint3dArray pts;
     thread_local AcGeDoubleArray bulges;
+    thread_local CArray<CGeBorder, const CGeBorder&> borders;
     pts.removeAll();
     bulges.removeAll();
     if (!op || !op->GetBoundary(id, pts, bulges) || !area.ResignFrom(pts, bulges) || area.GetBorderCount() != 4)
         return false;
-    CArray<CGeBorder, const CGeBorder&> borders;
+    borders.SetSize(4);
     for (int i = 0; i < 4; ++i)
-        borders.Add(area.GetBorder(i));
+        borders[i] = area.BorderAt(i);
     borders[0].SetAttachObj(id);
     borders[0].SetTag1(position + 1);
     area.Set(borders);
@@ -434,7 +456,10 @@ int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direc
     const AcGePoint3d base = pt + direction * kTextAlong;
     const AcGeVector3d offset = side * (kTextPerHalfChar * (name.GetLength() / 2));
     const AcGePoint3d textPos = side.x < 0 ? base + offset : base - offset;
-    bar->setLayer(layer, true, false);
+    if (!texts.layerId.isNull())
+        bar->setLayer(texts.layerId, true, false);
+    else
+        bar->setLayer(layer, true, false);
     bar->SetName(name);
     bar->SetDesc(remark);
     bar->SetTextPos(textPos);

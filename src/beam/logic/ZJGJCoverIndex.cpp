@@ -76,8 +76,9 @@ bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
                 return true;
         return false;
     }
-    for (std::int64_t cx = CellOf(lo.x); cx <= CellOf(hi.x); ++cx)
-        for (std::int64_t cy = CellOf(lo.y); cy <= CellOf(hi.y); ++cy) {
+    const std::int64_t cx0 = CellOf(lo.x), cx1 = CellOf(hi.x), cy0 = CellOf(lo.y), cy1 = CellOf(hi.y);
+    for (std::int64_t cx = cx0; cx <= cx1; ++cx)
+        for (std::int64_t cy = cy0; cy <= cy1; ++cy) {
             for (int position = LastIn(KeyOf(cx, cy)); position >= 0;
                  position = m_previous[static_cast<std::size_t>(position)])
                 if (Covers(m_boxes[static_cast<std::size_t>(position)], outer))

@@ -7,8 +7,10 @@
 #include "beam/logic/ZJGJCoverIndex.h"
 #include "beam/logic/ZJGJKeptCorners.h"
 #include "beam/logic/tests/RecogniseFloor.h"
+#include "cad/AcDbLayerTable.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeMatrix3d.h"
+#include "common/CommonLogic_Layers.h"
 #include "common/IdExtentsIndex.h"
 #include "common/OperationKeys.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -221,6 +223,47 @@ TEST_F(JunctionBarsTest, BarsOfARun_AreMadeAndListedInTheOrderOfTheJoints)
         if (i > 0) {
             EXPECT_TRUE(made[i - 1].handle() < made[i].handle()) << "made after the bar before it";
         }
+    }
+}
+
+// A run's bars lie where setting the layer by the component's rebar layer name puts a fresh
+// bar: on layer 0 with no layer set for the component, on the component's own layer, and not on
+// that layer while it is hidden.
+TEST_F(JunctionBarsTest, BarsOfARun_TakeTheLayerTheirNameGivesAFreshBar)
+{
+    enum class Layer { kNoneSet, kOwn, kOwnHidden };
+    for (const Layer layer : {Layer::kNoneSet, Layer::kOwn, Layer::kOwnHidden}) {
+        SCOPED_TRACE(static_cast<int>(layer));
+        if (layer != Layer::kNoneSet)
+            project->setLayerInfo({110, L"KV_转角筋", 3, 0, L"CONTINUOUS", 3});
+        const CString name = CommonLogic::GetRebarLayerByComId(zjgj, L"0"); // made when missing
+        if (layer == Layer::kOwnHidden) {
+            AcDbLayerTable* table = nullptr;
+            ASSERT_EQ(database->getLayerTable(table, AcDb::kForRead), Acad::eOk);
+            AcDbSymbolTableRecord* record = nullptr;
+            ASSERT_EQ(table->getAt(name, record, AcDb::kForWrite), Acad::eOk);
+            table->close();
+            ASSERT_EQ(AcDbLayerTableRecord::cast(record)->setIsHidden(true), Acad::eOk);
+            record->close();
+        }
+        auto* fresh = new CKvAcZJGJ;
+        fresh->setLayer(name, true, false);
+        const std::wstring want = fresh->layer();
+        delete fresh;
+        EXPECT_EQ(want, layer == Layer::kOwn ? L"KV_转角筋" : L"0");
+        ring({0, 0, 0}, {6000, 0, 0});
+        ring({0, 0, 0}, {0, 6000, 0});
+        ring({3000, 0, 0}, {3000, -6000, 0});
+        ASSERT_EQ(gen(1 | 2 | 4), 3);
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(CKvAcZJGJ::desc(), ids);
+        for (AcDbObjectId id : ids) {
+            CKvAcZJGJ* bar = nullptr;
+            ASSERT_EQ(acdbOpenObject(bar, id, AcDb::kForRead), Acad::eOk);
+            EXPECT_EQ(std::wstring(bar->layer()), want);
+            bar->close();
+        }
+        clearCase();
     }
 }
 
