@@ -178,7 +178,8 @@ int poleOn(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const BeamSid
     };
     const int mode = seat.mode;
     if (mode != 1 && mode != 2) {
-        const int n = facts.Crossings(mine.segments, id, crossings);
+        // One crossing is all the count says: its point is not needed.
+        const int n = facts.CrossesOnce(mine.segments, id) ? 1 : facts.Crossings(mine.segments, id, crossings);
         if (n == 0)
             return 0;
         if (n == 1)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbPolyline.h"
@@ -71,9 +73,11 @@ struct CLiangSupportFacts::Facts {
     std::unique_ptr<AcDbPolyline> otherBound; // the bound when the member gives no outline itself
     std::unique_ptr<CKVPreparedOutline> prepared; // null when the member has no bound
 
-    // The area of the member's own outline, as CGeLineOpr reads it.
+    // The area of the member's own outline, as CGeLineOpr reads it, and the box its borders
+    // chain round when they are four along x and y.
     bool hasOwnArea = false;
     std::unique_ptr<CGeArea> ownArea; // null when it has none
+    std::optional<tessarel::geo::AxisBox> ownBox;
 
     bool hasFootprint = false;
     CLiangSupportFacts::Footprint footprint;
@@ -440,16 +444,78 @@ CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
     return Outline{facts.ownOutline ? facts.ownOutline.get() : facts.otherBound.get(), facts.prepared.get()};
 }
 
+const CLiangSupportFacts::Facts& CLiangSupportFacts::WithOwnArea(AcDbObjectId id)
+{
+    return Reading(id, &Facts::hasOwnArea, [&](Facts& f) {
+        f.ownArea = readOwnArea(readOwnOutline(id, f.hasOwnOutline, f.ownOutline, &f == m_loose.get()));
+        f.ownBox.reset();
+        if (f.ownArea)
+            f.ownBox = tessarel::geo::axisBoxOfBorders(
+                static_cast<std::size_t>(f.ownArea->GetBorderCount()),
+                [&](std::size_t i) -> const CGeBorder& { return f.ownArea->BorderAt(static_cast<int>(i)); });
+    });
+}
+
 int CLiangSupportFacts::Crossings(std::span<const CGeBorder> line, AcDbObjectId memberId, AcGePoint3dArray& pts,
                                   double tol)
 {
     pts.setLogicalLength(0);
     if (line.empty())
         return 0;
-    const Facts& facts = Reading(memberId, &Facts::hasOwnArea, [&](Facts& f) {
-        f.ownArea = readOwnArea(readOwnOutline(memberId, f.hasOwnOutline, f.ownOutline, &f == m_loose.get()));
-    });
+    const Facts& facts = WithOwnArea(memberId);
     return facts.ownArea ? CGeLineOpr::Instance()->IntersectWith(line, *facts.ownArea, pts, tol) : 0;
+}
+
+namespace {
+
+// The segment runs from a point well inside the box to one well outside it and leaves through a
+// side well away from its corners, at an angle to it whose sine is well above what rounding in
+// the crossing of the two carriers reaches at these coordinates: the crossing with that side lies
+// on both within tol, and no other side comes within tol of the segment. Margins are of the
+// coordinates' size.
+bool leavesBoxOnce(const AcGePoint3d& from, const AcGePoint3d& to, const tessarel::geo::AxisBox& box, double tol)
+{
+    const double size = std::max({std::fabs(from.x), std::fabs(from.y), std::fabs(to.x), std::fabs(to.y),
+                                  std::fabs(box.x0), std::fabs(box.y0), std::fabs(box.x1), std::fabs(box.y1)});
+    if (!std::isfinite(size) || size >= kReach || !(tol >= 0.0 && tol <= 1e-4))
+        return false;
+    const double margin = 1e-2 + 1e-9 * size;
+    auto inside = [&](const AcGePoint3d& p) {
+        return p.x > box.x0 + margin && p.x < box.x1 - margin && p.y > box.y0 + margin && p.y < box.y1 - margin;
+    };
+    auto outside = [&](const AcGePoint3d& p) {
+        return p.x < box.x0 - margin || p.x > box.x1 + margin || p.y < box.y0 - margin || p.y > box.y1 + margin;
+    };
+    AcGePoint3d in = from, out = to;
+    if (!(inside(in) && outside(out))) {
+        std::swap(in, out);
+        if (!(inside(in) && outside(out)))
+            return false;
+    }
+    const double dx = out.x - in.x, dy = out.y - in.y;
+    const double length = std::hypot(dx, dy);
+    // Where the segment meets the line of each side it runs towards; it leaves at the nearer.
+    const double tx = dx > 0 ? (box.x1 - in.x) / dx : dx < 0 ? (box.x0 - in.x) / dx : HUGE_VAL;
+    const double ty = dy > 0 ? (box.y1 - in.y) / dy : dy < 0 ? (box.y0 - in.y) / dy : HUGE_VAL;
+    const bool throughX = tx < ty; // through a side along y
+    const double t = throughX ? tx : ty;
+    const double sine = (throughX ? std::fabs(dx) : std::fabs(dy)) / length;
+    if (!(t > 0.0 && t < 1.0) || !(sine >= 1e-3 + 1e-8 * size))
+        return false;
+    const double along = throughX ? in.y + t * dy : in.x + t * dx;
+    const double lo = throughX ? box.y0 : box.x0, hi = throughX ? box.y1 : box.x1;
+    return along > lo + margin && along < hi - margin;
+}
+
+} // namespace
+
+bool CLiangSupportFacts::CrossesOnce(std::span<const CGeBorder> line, AcDbObjectId memberId, double tol)
+{
+    if (line.size() != 1 || line[0].IsNull() || line[0].IsArc())
+        return false;
+    const Facts& facts = WithOwnArea(memberId);
+    return facts.ownArea && facts.ownBox &&
+           leavesBoxOnce(line[0].GetPointBegin(), line[0].GetPointEnd(), *facts.ownBox, tol);
 }
 
 int CLiangSupportFacts::Footprint::IsPtOut(const AcGePoint3d& pt, double tol) const

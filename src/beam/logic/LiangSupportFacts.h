@@ -64,6 +64,11 @@ public:
     // CGeLineOpr::IntersectWith(lineId, memberId, pts, tol) with the line's segments as Segments
     // reads them already at hand.
     int Crossings(std::span<const CGeBorder> line, AcDbObjectId memberId, AcGePoint3dArray& pts, double tol = 1e-6);
+    // True where Crossings(line, memberId, pts, tol) finds one crossing and that is plain without
+    // the crossings: the line one straight segment from well inside the member's own outline, a
+    // box along x and y, to well outside it, leaving it steeply, well away from its corners.
+    // False says nothing.
+    bool CrossesOnce(std::span<const CGeBorder> line, AcDbObjectId memberId, double tol = 1e-6);
 
     // The member's closed outline as SLPubFun::GetBound gives it into an empty polyline, with
     // that outline prepared for point questions; null when it has none.
@@ -145,6 +150,8 @@ private:
     Facts* BroughtInStep(const AcDbObjectId& id, Facts& facts);
     // The kept entry's segments, read the first time.
     const std::vector<CGeBorder>& KeptSegments(AcDbObjectId id, Facts& facts);
+    // The member's facts with its own area read.
+    const Facts& WithOwnArea(AcDbObjectId id);
     // Reads the member's geometry stamp into a kept entry that has none, before a reading the
     // stamp covers.
     void StampBeforeReading(AcDbObjectId id, Facts& facts);

@@ -5,6 +5,9 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <random>
+#include <span>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "RecogniseFloor.h"
 #include "beam/logic/LiangSupportFacts.h"
 #include "cad/AcDbExtents.h"
+#include "cad/AcGeMatrix3d.h"
 #include "cad/AcGePoint2d.h"
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Objects.h"
@@ -330,6 +334,9 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
             const std::vector<CGeBorder> segments = facts.Segments(all[line], spare);
             EXPECT_EQ(CGeLineOpr::Instance()->IntersectWith(all[line], all[i], read),
                       facts.Crossings(segments, all[i], kept));
+            if (facts.CrossesOnce(segments, all[i])) {
+                EXPECT_EQ(1, read.length());
+            }
             ASSERT_EQ(read.length(), kept.length());
             for (int k = 0; k < read.length(); ++k)
                 EXPECT_TRUE(samePoint(read[k], kept[k]));
@@ -443,6 +450,161 @@ TEST_F(SupportFactsTest, ReadingsOfAMemberOpenForWrite_AreNotKeptPastItsClose)
     EXPECT_EQ(readLow, keptLow);
     EXPECT_EQ(readHigh, keptHigh);
     EXPECT_EQ(1u, facts.Segments(id, spare).size());
+}
+
+// Where the facts settle a line's crossings with a member's own outline as one without finding
+// them, finding them gives one: segments from inside to outside and back, at every angle, aimed
+// at the corners and a hair beside them, grazing the sides, from points on and near a side, both
+// ends inside or outside, tiny and far-off outlines, an outline turned off the axes and one that
+// is no box, and random ones; most plain crossings of a box are settled so.
+TEST_F(SupportFactsTest, CrossesOnce_WhereItAnswersTheCrossingsFoundAreOne)
+{
+    const int columns = component(201), footings = component(503);
+    struct Member {
+        AcDbObjectId id;
+        double cx, cy, half;
+    };
+    std::vector<Member> members;
+    for (const auto& [x, y, size] : {std::tuple{0.0, 0.0, 500.0}, std::tuple{1e7, -3e6, 400.0},
+                                     std::tuple{250.0, 9000.0, 0.03}, std::tuple{-4e8, 2e8, 600.0}})
+        members.push_back({column(columns, x, y, size), x, y, size / 2});
+    const AcDbObjectId turned = column(columns, 20000, 0, 500);
+    {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, turned, AcDb::kForWrite));
+        e->transformBy(AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis, AcGePoint3d(20000, 0, 0)));
+        e->close();
+    }
+    members.push_back({turned, 20000, 0, 250});
+    members.push_back({column(columns, 1e7, 1e7, 40000), 1e7, 1e7, 20000});
+    members.push_back({column(columns, 3e8, -3e8, 4e8), 3e8, -3e8, 2e8});
+    {
+        auto* diamond = new CKvAcDuJi;
+        diamond->SetComId(footings);
+        diamond->SetInsertPt(AcGePoint3d(0, -9000, 0));
+        AcDbPolyline outline;
+        outline.addVertexAt(0, AcGePoint2d(-600, -9000));
+        outline.addVertexAt(1, AcGePoint2d(0, -9600));
+        outline.addVertexAt(2, AcGePoint2d(600, -9000));
+        outline.addVertexAt(3, AcGePoint2d(0, -8400));
+        outline.setClosed(true);
+        diamond->SetPoly(outline);
+        members.push_back({inStorey(append(diamond)), 0, -9000, 600});
+    }
+    CLiangSupportFacts facts;
+    int asked = 0, settled = 0, plainOnes = 0;
+    auto ask = [&](const Member& m, const AcGePoint3d& a, const AcGePoint3d& b) {
+        for (const CGeBorder& line : {CGeBorder(a, b, 0.0), CGeBorder(b, a, 0.0)}) {
+            AcGePoint3dArray found;
+            const int n = facts.Crossings(std::span<const CGeBorder>(&line, 1), m.id, found);
+            const bool once = facts.CrossesOnce(std::span<const CGeBorder>(&line, 1), m.id);
+            ++asked;
+            settled += once ? 1 : 0;
+            plainOnes += n == 1 ? 1 : 0;
+            if (once) {
+                EXPECT_EQ(1, n) << "(" << a.x << "," << a.y << ") (" << b.x << "," << b.y << ")";
+            }
+        }
+    };
+    constexpr double kPi = 3.14159265358979323846;
+    std::mt19937 random(51);
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.id.handle().value());
+        const double h = m.half;
+        const AcGePoint3d c(m.cx, m.cy, 0);
+        auto at = [&](double fx, double fy) { return AcGePoint3d(m.cx + fx * h, m.cy + fy * h, 0); };
+        // From inside (the middle, near a side, on it) out at every angle and reach.
+        for (const AcGePoint3d& from :
+             {c, at(0.9, 0.3), at(1 - 1e-2 / h, 0), at(1 - 2e-2 / h, -0.5), at(1, 0), at(1 + 1e-9, 0.2)})
+            for (int k = 0; k < 48; ++k)
+                for (double reach : {0.5, 1.0, 1.02, 2.0, 40.0}) {
+                    const double angle = k * kPi / 24 + 1e-3;
+                    ask(m, from, from + AcGeVector3d(std::cos(angle), std::sin(angle), 0) * (reach * h + 1e-2));
+                }
+        // Aimed at the corners and beside them, through and short of them.
+        for (double fx : {-1.0, 1.0})
+            for (double fy : {-1.0, 1.0})
+                for (double beside : {0.0, 1e-9, 1e-7, 1e-6, 2e-6, 1e-3, 9e-3, 1e-2, 1.1e-2, 2e-2, 1.0})
+                    for (double side : {-1.0, 1.0})
+                        for (double through : {0.999, 1.0, 1.5, 3.0}) {
+                            const AcGePoint3d corner = at(fx, fy);
+                            const AcGeVector3d toCorner = corner - c;
+                            const AcGeVector3d across(-toCorner.y, toCorner.x, 0);
+                            const AcGePoint3d aim = corner + across.normal() * (side * beside);
+                            ask(m, c, c + (aim - c) * through);
+                        }
+        // Grazing a side: from just inside it to just beyond, at shallow angles.
+        for (double depth : {1e-2, 1.02e-2, 2e-2, 1.0})
+            for (double sine : {1e-5, 1e-4, 9e-4, 1e-3, 1.5e-3, 2.1e-3, 1e-2, 0.1})
+                for (double run : {0.5, 1.0, 1.9}) {
+                    const AcGePoint3d from = at(0.0, 1.0) + AcGeVector3d(-run * h, -depth, 0);
+                    const double along = 2 * run * h;
+                    ask(m, from, from + AcGeVector3d(along, along * sine / std::sqrt(1 - sine * sine), 0));
+                }
+        // From a hair inside one side out through the opposite one, steeply and aslant.
+        for (double depth : {1e-9, 1e-7, 5e-7, 9e-7, 2e-6, 1e-4, 9e-3, 1.1e-2})
+            for (double slant : {0.0, 0.3, -0.7})
+                for (const AcGeVector3d& inward : {AcGeVector3d(1, 0, 0), AcGeVector3d(-1, 0, 0),
+                                                   AcGeVector3d(0, 1, 0), AcGeVector3d(0, -1, 0)}) {
+                    const AcGePoint3d onSide = c - inward * h;
+                    const AcGeVector3d run = inward + AcGeVector3d(-inward.y, inward.x, 0) * slant;
+                    ask(m, onSide + inward * depth, onSide + run * (3 * h));
+                }
+        // Out through a side a hair from its corner, at shallow and steep angles.
+        for (double fromCorner : {1e-7, 1e-6, 2e-6, 1e-4, 9e-3, 1.1e-2, 1.0})
+            for (double sine : {1e-4, 1e-3, 1e-2, 0.3, 0.9}) {
+                const double cosine = std::sqrt(1 - sine * sine);
+                const AcGePoint3d exit = at(1, 1) + AcGeVector3d(-fromCorner, 0, 0);
+                const AcGeVector3d d(cosine, sine, 0);
+                const double back = std::min(0.5 * h / sine, 1.5 * h / cosine);
+                ask(m, exit - d * back, exit + d * (0.5 * h));
+            }
+        // Long and grazing, on an outline wide enough for it, through the side's middle and near
+        // its corner.
+        for (double depth : {1.1e-2, 2e-2, 1.0, 30.0})
+            for (double sine : {1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 9e-4, 1.1e-3, 2.1e-3})
+                for (double fromCorner : {0.2, 1.0, 10.0, 100.0}) {
+                    const double cosine = std::sqrt(1 - sine * sine);
+                    const AcGeVector3d d(cosine, sine, 0);
+                    const double travel = depth / sine;
+                    if (travel > 1.5 * h)
+                        continue;
+                    const AcGePoint3d exit = at(1, 1) + AcGeVector3d(-fromCorner, 0, 0);
+                    ask(m, exit - d * travel, exit + d * travel);
+                }
+        for (double depth : {1.1e-2, 2e-2, 1.0})
+            for (double sine : {1e-7, 1e-6, 1e-5, 1e-4, 9e-4, 1.1e-3, 2.1e-3}) {
+                const double cosine = std::sqrt(1 - sine * sine);
+                const AcGeVector3d d(cosine, sine, 0);
+                const double travel = depth / sine;
+                if (travel > 1.5 * h)
+                    continue;
+                const AcGePoint3d from = at(-0.5, 1) + AcGeVector3d(0, -depth, 0);
+                ask(m, from, from + d * (2 * travel));
+            }
+        // Both ends inside, both outside (missing it, through it, along a side), tiny lines.
+        ask(m, at(-0.5, 0), at(0.5, 0.1));
+        ask(m, at(-2, 0), at(2, 0.1));
+        ask(m, at(-2, 3), at(2, 3.1));
+        ask(m, at(-2, 1), at(2, 1));
+        ask(m, c, c + AcGeVector3d(1e-7, 0, 0));
+        ask(m, at(1, 0) + AcGeVector3d(-1e-3, 0, 0), at(1, 0) + AcGeVector3d(2e-2, 0, 0));
+        // Not finite.
+        ask(m, c, AcGePoint3d(std::nan(""), m.cy, 0));
+        ask(m, c, AcGePoint3d(HUGE_VAL, m.cy, 0));
+        // Random, from about the outline.
+        std::uniform_real_distribution<double> near(-3.0, 3.0);
+        for (int k = 0; k < 600; ++k)
+            ask(m, at(near(random), near(random)), at(near(random), near(random)));
+    }
+    EXPECT_GT(asked, 20000);
+    EXPECT_GT(plainOnes, 10000);
+    EXPECT_GT(settled, 2000);
+    // A beam from a column's middle out through a side is settled, as a recognition meets it most.
+    for (const Member& m : {members[0], members[1]}) {
+        const CGeBorder out(AcGePoint3d(m.cx, m.cy, 0), AcGePoint3d(m.cx + 3000, m.cy + 100, 0), 0.0);
+        EXPECT_TRUE(facts.CrossesOnce(std::span<const CGeBorder>(&out, 1), m.id));
+    }
 }
 
 } // namespace
