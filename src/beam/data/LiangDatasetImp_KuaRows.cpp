@@ -1,15 +1,14 @@
 // Span rows of the plane-notation table: section, elevation, length, span and row numbers and
 // the derived side tie bars, each from the beams under the span.
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <system_error>
 
 #include "beam/data/ChangeRelativeImp.h"
 #include "beam/data/FieldColumn.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "beam/data/LiangPFKeys.h"
+#include "beam/data/MetresText.h"
 #include "beam/data/WholeCell.h"
 #include "common/CommonLogic_Borders.h"
 #include "beam/data/ReadOrOpen.h"
@@ -60,22 +59,6 @@ CString SectionText(AcDbObjectId liangId, const AcGePoint3d* testPt, bool* withE
     if (withEndHeight)
         *withEndHeight = endHeight > 0.0;
     return jm;
-}
-
-// An elevation in metres as Format(L"%.3f") writes it: a finite value is its fixed digits, which
-// to_chars gives as the formatter does, without reading the format each time.
-CString MetresText(double metres)
-{
-    if (std::isfinite(metres)) {
-        char digits[400];
-        const std::to_chars_result written =
-            std::to_chars(digits, digits + sizeof digits, metres, std::chars_format::fixed, 3);
-        if (written.ec == std::errc())
-            return CString(digits, static_cast<int>(written.ptr - digits));
-    }
-    CString text;
-    text.Format(L"%.3f", metres);
-    return text;
 }
 
 // The span's start (side 1) or end (side 2), where the section shows a cantilever's end
