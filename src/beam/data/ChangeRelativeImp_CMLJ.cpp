@@ -1,6 +1,7 @@
 // Derived side tie bars (cmlj) of the spans: recomputed from the stirrups, the side bars and the
 // section width while the value is the module's own.
 #include "beam/data/ChangeRelativeImp.h"
+#include "beam/data/KeptComponentReading.h"
 #include "beam/data/LiangPFKeys.h"
 #include "beam/logic/LiangLogic.h"
 #include "beam/data/ReadOrOpen.h"
@@ -57,12 +58,20 @@ CString wrapped(const CString& text)
 // The component's attributes that tie bars follow. A span's tie bars take its own stirrups and
 // side bars (CalcKuaCMLJ leaves the component's aside), so those two are not read.
 struct TieBarSettings {
+    TieBarSettings() = default;
     explicit TieBarSettings(int comId)
         : width(attributeOf(comId, CComParmsSet_ParmName::Width)), ljpz(attributeOf(comId, GjParam::LiangParam::strljpz))
     {
     }
     CString width, ljpz;
 };
+
+// A floor's spans share a few components.
+const TieBarSettings& TieBarSettingsOf(int comId)
+{
+    thread_local KeptComponentReading<TieBarSettings> kept;
+    return kept.Of(comId, [](int id) { return TieBarSettings(id); });
+}
 
 } // namespace
 
@@ -120,7 +129,7 @@ CString ChangeRelativeImp::CalcKuaCMLJ(CKvAcLiangKua* kua, CString width, CStrin
 
 int ChangeRelativeImp::UpdateLiangCMLJ(AcDbObjectId zzId)
 {
-    const TieBarSettings settings(SLPubFun::GetComIdFromObjId(zzId));
+    const TieBarSettings settings = TieBarSettingsOf(SLPubFun::GetComIdFromObjId(zzId));
     CLiangLogic* logic = CLiangLogic::Instance();
     const int count = logic->GetKuaCount(zzId);
     for (int i = 0; i < count; ++i) {
@@ -158,7 +167,7 @@ int ChangeRelativeImp::UpdateKuaCMLJ(AcDbObjectId zzId, int kuaIndex, CString& t
         if (!IsAutoValue(current))
             return 0;
         // The support's own component id, as SLPubFun::GetComIdFromObjId reads it.
-        const TieBarSettings settings(zz->GetComId());
+        const TieBarSettings& settings = TieBarSettingsOf(zz->GetComId());
         value = CalcKuaCMLJ(kua, settings.width, {}, {}, settings.ljpz);
     }
     const CString next = wrapped(value);

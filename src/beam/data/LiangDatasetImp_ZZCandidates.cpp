@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "beam/data/KeptComponentReading.h"
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
 #include "beam/data/ZZIdLists.h"
@@ -106,7 +107,8 @@ void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& 
         for (CandidateKind k : kinds)
             appendWhere(lists.beams, typed, of(k));
     };
-    const int kind = componentTypeAttribute(comId);
+    thread_local KeptComponentReading<int> kinds;
+    const int kind = kinds.Of(comId, componentTypeAttribute);
     switch (CSLComponentManager::Instance()->GetComType(comId)) {
     case 101:
         appendWhere(lists.columns, typed, of(kColumn));

@@ -4,6 +4,10 @@
 #include "beam/data/ChangeRelativeImp.h"
 #include "mfc/Arrays.h"
 #include "suite/base/CParms.h"
+#include "suite/project/CComParmsSet_ParmName.h"
+#include "suite/project/CComponentsContainer.h"
+#include "suite/project/GjParam.h"
+#include "suite/ui/KVUI_Context.h"
 
 namespace {
 
@@ -192,6 +196,38 @@ TEST_F(ChangeRelativeTest, UpdateLiangCMLJ_RecomputesEveryDerivedSpan)
     EXPECT_EQ(0, ChangeRelativeImp::UpdateKuaCMLJ(r.zzId, 3, text));  // no such span
     EXPECT_EQ(0, ChangeRelativeImp::UpdateKuaCMLJ(pieces[0], 0, text)); // no support object
     EXPECT_EQ(CString(L"untouched"), text);
+}
+
+// The derived tie bars take the component's width and setting as the project holds them at each
+// refresh: changed between two refreshes of one support, or of another component.
+TEST_F(ChangeRelativeTest, TieBars_TakeTheComponentsSettingsAsTheProjectIsNow)
+{
+    const Recognised r = threeSpans();
+    const int other = component(101, section300x600({{L"", L"ljpz", L"B"}}));
+    const AttributeStep steps[] = {
+        {"as made", kjl, nullptr, nullptr},
+        {"again", kjl, nullptr, nullptr},
+        {"wider", kjl, CComParmsSet_ParmName::Width, L"400"},
+        {"another setting", kjl, GjParam::LiangParam::strljpz, L"C"},
+        {"another component's setting", other, GjParam::LiangParam::strljpz, L"E"},
+        {"narrower", kjl, CComParmsSet_ParmName::Width, L"300"},
+        {"no setting", kjl, GjParam::LiangParam::strljpz, L""},
+        {"a setting again", kjl, GjParam::LiangParam::strljpz, L"D"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        setFirst(step);
+        // The rule read afresh: the component's width and setting now.
+        CString width, ljpz, derived;
+        CComponentsContainer::GetComAttribute(kjl, CComParmsSet_ParmName::Width, width);
+        CComponentsContainer::GetComAttribute(kjl, GjParam::LiangParam::strljpz, ljpz);
+        CKVUI_Context::Instance()->CreateLiangCMLJ(L"A8@100/200(2)", ljpz, width, derived);
+        ASSERT_EQ(1, ChangeRelativeImp::UpdateLiangCMLJ(r.zzId));
+        EXPECT_EQ(L"(" + derived + L")", label(r.zzId, 1, L"cmlj"));
+        CString text = L"untouched";
+        EXPECT_EQ(1, ChangeRelativeImp::UpdateKuaCMLJ(r.zzId, 1, text));
+        EXPECT_EQ(derived, text);
+    }
 }
 
 TEST_F(ChangeRelativeTest, CollectRelative_ListsTheChangesAndWritesNoTopBars)

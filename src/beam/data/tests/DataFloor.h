@@ -10,6 +10,7 @@
 #include "cad/AcDbObjectReactor.h"
 #include "suite/dataset/CKvSpecialDataSet.h"
 #include "suite/dataset/NDataModelDataSet.h"
+#include "suite/project/CComponentsContainer.h"
 
 struct CLiangDatasetImpState {
     static CArray<CGeBorder>& borders() { return CLiangDatasetImp::Instance()->m_aLiangBorders; }
@@ -41,6 +42,20 @@ public:
 
 class DataFloor : public LabelFloor {
 protected:
+    // A step of a table of readings: the component attribute set first (none without a name).
+    struct AttributeStep {
+        const char* change;
+        int comId;
+        const wchar_t* name;
+        const wchar_t* value;
+    };
+    static void setFirst(const AttributeStep& step)
+    {
+        if (step.name) {
+            ASSERT_TRUE(CComponentsContainer::SetComAttribute(step.comId, step.name, step.value));
+        }
+    }
+
     void SetUp() override
     {
         LabelFloor::SetUp();

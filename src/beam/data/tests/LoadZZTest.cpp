@@ -94,12 +94,7 @@ TEST_F(LoadZZTest, LoadZZ_ReadsTheComponentAsTheProjectIsNow)
 {
     const Recognised r = line({0, 4000, 8000}, {0, 8000});
     const int other = component(101);
-    const struct {
-        const char* change;
-        int comId;
-        const wchar_t* name; // of the attribute set first, if any
-        const wchar_t* value;
-    } steps[] = {
+    const AttributeStep steps[] = {
         {"first preparation", kjl, nullptr, nullptr},
         {"again", kjl, nullptr, nullptr},
         {"order 2", kjl, L"zyxjsz", L"2"},
@@ -114,9 +109,7 @@ TEST_F(LoadZZTest, LoadZZ_ReadsTheComponentAsTheProjectIsNow)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.change);
-        if (step.name) {
-            ASSERT_TRUE(CComponentsContainer::SetComAttribute(step.comId, step.name, step.value));
-        }
+        setFirst(step);
         ASSERT_EQ(1, CLiangDatasetImp::Instance()->LoadZZ(r.zzId, step.comId));
         CString type, order;
         CComponentsContainer::GetComAttribute(step.comId, GjParam::LiangParam::strcomponenttype, type);

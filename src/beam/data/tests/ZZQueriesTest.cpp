@@ -8,6 +8,7 @@
 #include "suite/kernel/SLPubFun.h"
 #include "suite/arxbase/KVGeoOpr.h"
 #include "cad/AcDbPolyline.h"
+#include "suite/project/CComponentsContainer.h"
 
 namespace {
 
@@ -69,6 +70,41 @@ TEST_F(ZZQueriesTest, ClassifyZZCandidates_ByTheBeamsTypeAndAttributes)
     EXPECT_EQ(ids({c}), pier.columns);
     EXPECT_EQ(ids({w}), pier.walls);
     EXPECT_EQ(ids({cl}), pier.beams);
+}
+
+// The kind a foundation beam's component gives is read as the project holds it at each
+// classification: changed between two of them, or another component's changed.
+TEST_F(ZZQueriesTest, ClassifyZZCandidates_TakesTheComponentsKindAsTheProjectIsNow)
+{
+    const AcDbObjectId f = footingAt(component(503), 0, 0);
+    const AcDbObjectIdArray all = ids({f});
+    const int jcl = component(104, {{L"", L"componenttype", L"131"}, {L"", L"ctzz", L"1"}});
+    const int other = component(104, {{L"", L"componenttype", L"7"}, {L"", L"ctzz", L"1"}});
+    const struct {
+        const char* change;
+        int comId;
+        const wchar_t* kind; // set first, if any
+        bool footings;
+    } steps[] = {
+        {"main", jcl, nullptr, true},
+        {"again", jcl, nullptr, true},
+        {"the other, of no such kind", other, nullptr, false},
+        {"the first again", jcl, nullptr, true},
+        {"made plain", jcl, L"7", false},
+        {"the other made secondary", other, L"132", true},
+        {"the first, unchanged since", jcl, nullptr, false},
+        {"made secondary", jcl, L"132", true},
+        {"kind cleared", jcl, L"", false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        if (step.kind) {
+            ASSERT_TRUE(CComponentsContainer::SetComAttribute(step.comId, L"componenttype", step.kind));
+        }
+        ZZCandidates lists;
+        CLiangDatasetImp::ClassifyZZCandidates(step.comId, all, lists);
+        EXPECT_EQ(step.footings ? ids({f}) : AcDbObjectIdArray(), lists.footings);
+    }
 }
 
 // Each list takes its kinds one after the other, each kind in the candidates' order, as the
