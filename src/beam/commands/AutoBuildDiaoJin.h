@@ -23,6 +23,7 @@
 #include "suite/kernel/SLPubFun.h"
 
 class AcDbPolyline;
+class CEntBG;
 class CKVPreparedOutline;
 
 class CAutoBuildDiaoJin {
@@ -69,6 +70,9 @@ public:
     static GrownRectangle GrownRectangleOf(const AcDbPolyline& outline, double grow);
     // CrossingsOfGrownOutline of the outline the rectangle was grown from.
     static int CrossingsOfGrownRectangle(const GrownRectangle& grown, const CGeBorder& line);
+    // A member's elevation readings as BGOpr::GetEntBG gives them (false where it gives none),
+    // read in place where an open for read would give the member.
+    static bool ElevationReadingsOf(AcDbObjectId id, CEntBG& bg);
 
     int m_nFlags;
     int m_nBuildBoth;

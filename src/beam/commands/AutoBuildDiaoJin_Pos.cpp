@@ -12,6 +12,7 @@
 
 #include "beam/commands/LiangHIMOps.h"
 #include "cad/AcDbExtents.h"
+#include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeDoubleArray.h"
 #include "cad/AcGeVector3d.h"
@@ -715,16 +716,33 @@ CAutoBuildDiaoJin::Beam& CAutoBuildDiaoJin::BeamTable::Of(AcDbObjectId liang)
     return **at;
 }
 
+bool CAutoBuildDiaoJin::ElevationReadingsOf(AcDbObjectId id, CEntBG& bg)
+{
+    // The readings are the member's own fields: no open is needed where one would succeed, and
+    // GetEntBG answers where it would not.
+    const AcDbObject* object = nullptr;
+    if (tessarel::cad::ObjectAccess::readable(id, CKvAcEntity::desc(), object) == Acad::eOk) {
+        static_cast<const CKvAcEntity*>(object)->GetEntBG(bg);
+        return true;
+    }
+    const boost::shared_ptr<CEntBG> read = BGOpr::GetEntBG(id);
+    if (!read)
+        return false;
+    bg = *read;
+    return true;
+}
+
 const CAutoBuildDiaoJin::BGReadings* CAutoBuildDiaoJin::BGOf(AcDbObjectId liang)
 {
     Beam& beam = BeamOf(liang);
     if (!beam.hasBG) {
         beam.hasBG = true;
-        if (const boost::shared_ptr<CEntBG> bg = BGOpr::GetEntBG(liang)) {
+        CEntBG bg;
+        if (ElevationReadingsOf(liang, bg)) {
             beam.bgFound = true;
             auto reading = [&](int kind, double& start, double& end) {
                 AcGeDoubleArray values;
-                if (bg->GetBG(kind, 0, values) == 1 && values.length() == 2) {
+                if (bg.GetBG(kind, 0, values) == 1 && values.length() == 2) {
                     start = values[0];
                     end = values[1];
                 }

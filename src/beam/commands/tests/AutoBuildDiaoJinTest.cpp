@@ -10,13 +10,17 @@
 #include "beam/commands/DiaoJinLinks.h"
 #include "beam/commands/DlgDJ.h"
 #include "beam/commands/tests/BeamCommandFloor.h"
+#include "cad/AcDbLine.h"
+#include "cad/AcGeDoubleArray.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/ComponentAttributes.h"
 #include "suite/arxbase/KvFunEnt.h"
+#include "suite/entities/EntBG.h"
 #include "suite/entities/KvAcEntity.h"
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 #include "suite/geometry/GeLineOpr.h"
+#include "suite/kernel/BGOpr.h"
 #include "suite/kernel/SLPubFun.h"
 #include "suite/models/LiangExport.h"
 #include "suite/project/CSLComponentManager.h"
@@ -699,6 +703,78 @@ TEST_F(AutoBuildDiaoJinTest, TwoSecondariesMeetingTheFrameBeamAtOnePoint_OnlyThe
         }
         clearCase({frame, secondaries[0], secondaries[1]});
     }
+}
+
+// The build reads a member's elevations in place: the same readings as BGOpr::GetEntBG gives, for
+// members of each kind and in each state of being held, and none where it gives none.
+TEST_F(AutoBuildDiaoJinTest, ElevationReadings_AsGetEntBGGivesThem)
+{
+    const AcDbObjectId flat = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600, 150)[0];
+    const AcDbObjectId sloped = beam(cl, {{0, 5000, 0}, {6000, 5000, 0}}, 500)[0];
+    {
+        CKvAcEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, sloped, AcDb::kForWrite));
+        entity->SetBGData(std::make_unique<OdBGLine>(-200.0, 300.0));
+        entity->close();
+    }
+    const AcDbObjectId col = column(component(201), 9000, 0);
+    const AcDbObjectId slab = builder->addSlab(component(401), {{{0, 0, 0}}, {{6000, 0, 0}}, {{6000, 5000, 0}}, {{0, 5000, 0}}});
+    const AcDbObjectId erased = beam(kjl, {{0, 9000, 0}, {6000, 9000, 0}})[0];
+    KvFun::ent::Erase(erased);
+    auto* plain = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+    const AcDbObjectId line = append(plain);
+
+    auto readingsOf = [](const CEntBG& bg) {
+        std::vector<double> out;
+        for (int kind : {1, 2, 3}) {
+            AcGeDoubleArray values;
+            out.push_back(bg.GetBG(kind, 0, values));
+            for (int i = 0; i < values.length(); ++i)
+                out.push_back(values[i]);
+        }
+        int count = -1;
+        AcGePoint3dArray points;
+        out.push_back(bg.GetBG(count, points, 1, 0));
+        out.push_back(count);
+        for (int i = 0; i < points.length(); ++i)
+            for (double v : {points[i].x, points[i].y, points[i].z})
+                out.push_back(v);
+        return out;
+    };
+    const struct {
+        const char* name;
+        AcDbObjectId id;
+        AcDb::OpenMode held; // how the test holds the member while it is read (kForNotify: not held)
+        bool found;
+    } cases[] = {
+        {"a flat beam", flat, AcDb::kForNotify, true},
+        {"a sloped beam", sloped, AcDb::kForNotify, true},
+        {"a column", col, AcDb::kForNotify, true},
+        {"a slab", slab, AcDb::kForNotify, true},
+        {"a beam held for read", sloped, AcDb::kForRead, true},
+        {"a beam held for write", sloped, AcDb::kForWrite, false},
+        {"an erased beam", erased, AcDb::kForNotify, false},
+        {"a plain line", line, AcDb::kForNotify, false},
+        {"no member", AcDbObjectId(), AcDb::kForNotify, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AcDbObject* holding = nullptr;
+        if (c.held != AcDb::kForNotify) {
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(holding, c.id, c.held));
+        }
+        const boost::shared_ptr<CEntBG> expected = BGOpr::GetEntBG(c.id);
+        CEntBG read;
+        const bool found = CAutoBuildDiaoJin::ElevationReadingsOf(c.id, read);
+        if (holding)
+            holding->close();
+        EXPECT_EQ(found, c.found);
+        ASSERT_EQ(found, expected != nullptr);
+        if (found) {
+            EXPECT_EQ(readingsOf(read), readingsOf(*expected));
+        }
+    }
+    clearCase({flat, sloped, col, slab, line});
 }
 
 TEST_F(AutoBuildDiaoJinTest, DialogOpens_ChecksTickedBut209_BothRadioSet_CancelMakesNothing)
