@@ -8,15 +8,16 @@
 
 #include "cad/AcDb.h"
 #include "cad/AcadErrorStatus.h"
+#include "cad/AcDbObject.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AdsDefs.h"
+#include "cad/ObjectToOpen.h"
 
 class AcDbDatabase;
 class AcDbBlockTableRecord;
 class AcDbDwgFiler;
 class AcDbEntity;
 class AcDbGroup;
-class AcDbObject;
 class AcDbObjectReactor;
 class AcDbStub;
 class AcRxClass;
@@ -43,8 +44,18 @@ struct ObjectAccess {
     static void setPersistentReactors(AcDbObject* object, const AcDbObjectIdArray& reactors);
     // For look-ups that only read and call nothing meanwhile: the object an open for read of id
     // (as cls, when given) would give, with the status that open answers, without opening it.
-    // None of its members that assert an open may be called on it.
-    static Acad::ErrorStatus readable(AcDbObjectId id, const AcRxClass* cls, const AcDbObject*& object);
+    // None of its members that assert an open may be called on it. Inline: the searches of whole
+    // floors ask it for every member they meet.
+    static Acad::ErrorStatus readable(AcDbObjectId id, const AcRxClass* cls, const AcDbObject*& object)
+    {
+        AcDbObject* found = nullptr;
+        Acad::ErrorStatus es = objectToOpen(id, false, cls, found);
+        if (es == Acad::eOk && found->writer_)
+            es = Acad::eWasOpenForWrite; // as the open for read answers
+        if (es == Acad::eOk)
+            object = found;
+        return es;
+    }
     // A group's members that are not erased, in order: what allEntityIds gives, for a group read
     // as above.
     static int liveMembers(const AcDbGroup* group, AcDbObjectIdArray& ids);

@@ -10,7 +10,7 @@
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
 #include "db/ObjectContents.h"
-#include "db/ObjectToOpen.h"
+#include "cad/ObjectToOpen.h"
 #include "cad/PackingFiler.h"
 #include "win32/DiagnosticLog.h"
 
@@ -207,17 +207,6 @@ void ObjectAccess::setPersistentReactors(AcDbObject* object, const AcDbObjectIdA
 {
     if (object->reactors_ || !reactors.isEmpty())
         object->reactors().persistent = reactors;
-}
-
-Acad::ErrorStatus ObjectAccess::readable(AcDbObjectId id, const AcRxClass* cls, const AcDbObject*& object)
-{
-    AcDbObject* found = nullptr;
-    Acad::ErrorStatus es = objectToOpen(id, false, cls, found);
-    if (es == Acad::eOk && found->writer_)
-        es = Acad::eWasOpenForWrite; // as the open for read answers
-    if (es == Acad::eOk)
-        object = found;
-    return es;
 }
 
 AcDbObjectIdArray& ObjectAccess::persistentReactorList(AcDbObject* object) { return object->reactors().persistent; }

@@ -6,7 +6,7 @@
 
 #include "cad/AcDbObject.h"
 #include "cad/AcRxClass.h"
-#include "db/AcDbStub.h"
+#include "cad/AcDbStub.h"
 
 namespace tessarel::cad {
 
