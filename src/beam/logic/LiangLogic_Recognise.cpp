@@ -357,7 +357,7 @@ bool holdsPoint(const CLiangSupportFacts::Outline& outline, const AcGePoint3d& p
     if (outline.prepared->IsBeyond(pt, kEndRange + slackAt(pt)))
         return false;
     AcGePoint3d closest;
-    return outline.prepared->IsPtIn(pt) ||
+    return outline.IsPtIn(pt) ||
            (outline.poly->getClosestPointTo(pt, closest, false) == Acad::eOk && closest.distanceTo(pt) < kEndRange);
 }
 

@@ -302,9 +302,9 @@ int CLiangLogic::GetZZPoint_Qiang(AcDbObjectId liangId, AcDbObjectId wallId, AcG
     }
     // The wall's outline, kept with its facts, is met again for every beam it carries.
     if (const CLiangSupportFacts::Outline outline = m_refill->facts.Bound(wallId); outline.poly) {
-        if (outline.prepared->IsPtIn(beam.GetPointBegin()))
+        if (outline.IsPtIn(beam.GetPointBegin()))
             pts.insertAt(0, beam.GetPointBegin());
-        if (outline.prepared->IsPtIn(beam.GetPointEnd()))
+        if (outline.IsPtIn(beam.GetPointEnd()))
             pts.append(beam.GetPointEnd());
     }
     return 1;

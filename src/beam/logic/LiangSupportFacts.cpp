@@ -441,7 +441,20 @@ CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
     });
     if (!facts.prepared)
         return Outline{};
-    return Outline{facts.ownOutline ? facts.ownOutline.get() : facts.otherBound.get(), facts.prepared.get()};
+    // An own area is made only of the member's own outline, which is then the bound: the prepared
+    // outline's area is made of the same.
+    return Outline{facts.ownOutline ? facts.ownOutline.get() : facts.otherBound.get(), facts.prepared.get(),
+                   facts.ownArea && facts.ownBox ? &*facts.ownBox : nullptr};
+}
+
+int CLiangSupportFacts::Outline::IsPtIn(const AcGePoint3d& pt) const
+{
+    // The prepared test is the area's at a millionth, once the point is within its box.
+    if (box) {
+        if (const int out = tessarel::geo::axisBoxPtOut(box->x0, box->y0, box->x1, box->y1, pt, 1e-6); out >= 0)
+            return out ? 0 : 1;
+    }
+    return prepared->IsPtIn(pt);
 }
 
 const CLiangSupportFacts::Facts& CLiangSupportFacts::WithOwnArea(AcDbObjectId id)

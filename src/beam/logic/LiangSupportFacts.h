@@ -14,6 +14,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcGePoint3dArray.h"
 #include "mfc/CArray.h"
+#include "suite/geometry/AxisBoxPoint.h"
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/IndexFollowedEntries.h"
 
@@ -75,6 +76,10 @@ public:
     struct Outline {
         const AcDbPolyline* poly = nullptr;
         const CKVPreparedOutline* prepared = nullptr;
+        // prepared->IsPtIn(pt); an outline that is the member's own, its area read already and a
+        // box along x and y, answers from the box where the box settles it.
+        int IsPtIn(const AcGePoint3d& pt) const;
+        const tessarel::geo::AxisBox* box = nullptr;
     };
     // Valid until the next call.
     Outline Bound(AcDbObjectId id);

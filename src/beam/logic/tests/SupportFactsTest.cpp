@@ -183,6 +183,22 @@ protected:
         ASSERT_EQ(Acad::eOk, read.getGeomExtents(box));
         for (const AcGePoint3d& pt : probes(box))
             EXPECT_EQ(CKVGeoOpr::IsPtIn(pt, read), outline.prepared->IsPtIn(pt)) << pt.x << "," << pt.y;
+        // The outline's own answer is the prepared one's: about its box's sides and corners, on
+        // them, at and about the tolerance, at the rounding reach, and not finite.
+        const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+        const double midX = (lo.x + hi.x) / 2, midY = (lo.y + hi.y) / 2;
+        for (double off : {0.0, 1e-12, 5e-7, 1e-6, 2e-6, 1e-3, 0.5, 100.0}) {
+            for (double d : {-off, off}) {
+                for (const AcGePoint3d& pt :
+                     {AcGePoint3d(lo.x - d, midY, 0), AcGePoint3d(hi.x + d, midY, 0), AcGePoint3d(midX, lo.y - d, 0),
+                      AcGePoint3d(midX, hi.y + d, 0), AcGePoint3d(lo.x - d, lo.y - d, 0),
+                      AcGePoint3d(hi.x + d, hi.y + d, 0), AcGePoint3d(lo.x - d, hi.y + d, 7),
+                      AcGePoint3d(midX, midY, 0)})
+                    EXPECT_EQ(outline.prepared->IsPtIn(pt), outline.IsPtIn(pt)) << pt.x << "," << pt.y;
+            }
+        }
+        EXPECT_EQ(outline.prepared->IsPtIn(AcGePoint3d(std::nan(""), midY, 0)),
+                  outline.IsPtIn(AcGePoint3d(std::nan(""), midY, 0)));
     }
 
     // The step table below, the questions of each step asked one by one or, with steady, all in
