@@ -100,6 +100,8 @@ public:
     // eRegappIdNotFound (an object in no database is not checked).
     virtual resbuf* xData(const ACHAR* regappName = nullptr) const;
     virtual Acad::ErrorStatus setXData(const resbuf* xdata);
+    // The stored chain itself, to read without a copy; null when there is none.
+    const resbuf* xDataChain() const { return xdata_; }
 
     // Filing. The base versions (the object's handle, owner, reactors, extension dictionary and
     // extended data) are defined with the filers, in the drawing-file code, not here.

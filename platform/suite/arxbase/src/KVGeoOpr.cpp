@@ -1,5 +1,7 @@
 #include "suite/arxbase/KVGeoOpr.h"
 
+#include <cwchar>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbObject.h"
 #include "cad/AcDbRegAppTable.h"
@@ -15,20 +17,56 @@ using tessarel::arxbase::OpenedObject;
 
 namespace {
 
-void registerApplication(AcDbDatabase* db, const CString& appName)
+// True when the name was registered already (then setXData finds it).
+bool registerApplication(AcDbDatabase* db, const CString& appName)
 {
     AcDbRegAppTable* table = nullptr;
     if (db->getRegAppTable(table, AcDb::kForWrite) != Acad::eOk)
-        return;
+        return false;
     OpenedObject<AcDbRegAppTable> apps(table);
     if (apps->has(appName.GetString()))
-        return;
+        return true;
     auto* record = new AcDbRegAppTableRecord;
     record->setName(appName.GetString());
     if (apps->add(record) == Acad::eOk)
         record->close();
     else
         delete record;
+    return false;
+}
+
+bool sameText(const ACHAR* stored, const CString& text)
+{
+    return stored && std::wcscmp(stored, text.GetString()) == 0;
+}
+
+// Whether setXData of the group [1001 appName, 1071 value1, 1071 value2, 1000 text] would store the
+// chain as it is: the chain starts with a 1001 item (setXData drops what comes before; every stored
+// item is a copy already, which setXData's copy leaves alike), and the first group setXData would
+// replace holds those items, in that spelling, and nothing more. A group of another name of the
+// same length may be that name in other case (then it is the one replaced): no answer is taken
+// for it.
+bool holdsGroup(const resbuf* chain, const CString& appName, int value1, int value2, const CString& text)
+{
+    if (!chain || chain->restype != 1001)
+        return false;
+    const std::size_t length = std::wcslen(appName.GetString());
+    const resbuf* own = nullptr;
+    for (const resbuf* rb = chain; rb && !own; rb = rb->rbnext) {
+        if (rb->restype != 1001 || !rb->resval.rstring || std::wcslen(rb->resval.rstring) != length)
+            continue;
+        if (!sameText(rb->resval.rstring, appName))
+            return false;
+        own = rb;
+    }
+    if (!own)
+        return false;
+    const resbuf* a = own->rbnext;
+    const resbuf* b = a ? a->rbnext : nullptr;
+    const resbuf* c = b ? b->rbnext : nullptr;
+    return a && b && c && a->restype == 1071 && a->resval.rlong == value1 && b->restype == 1071 &&
+           b->resval.rlong == value2 && c->restype == 1000 && sameText(c->resval.rstring, text) &&
+           (!c->rbnext || c->rbnext->restype == 1001);
 }
 
 } // namespace
@@ -47,8 +85,12 @@ int CKVGeoOpr::AppendAppName(AcDbObject* object, const CString& appName, int val
 {
     if (!object || appName.IsEmpty() || !object->isWriteEnabled())
         return 0;
-    if (AcDbDatabase* db = object->database(); db)
-        registerApplication(db, appName);
+    AcDbDatabase* db = object->database();
+    const bool registered = db ? registerApplication(db, appName) : true;
+    // Stored already as setXData would store it: nothing to write. The object stays open for
+    // write, so its modified notice still comes at its close.
+    if (registered && holdsGroup(object->xDataChain(), appName, value1, value2, text))
+        return 1;
     resbuf* chain = acutBuildList(1001, appName.GetString(), 1071, value1, 1071, value2, 1000, text.GetString(), 0);
     Acad::ErrorStatus es = object->setXData(chain);
     acutRelRb(chain);
