@@ -40,33 +40,63 @@ bool sameText(const ACHAR* stored, const CString& text)
     return stored && std::wcscmp(stored, text.GetString()) == 0;
 }
 
+// The first group of the stored chain that xData and setXData find for the name (which they
+// compare in any case), told by its spelling alone: false when a group of another spelling of the
+// same length comes first, which may be the name in other case.
+bool firstGroupOf(const resbuf* chain, const CString& name, const resbuf*& group)
+{
+    group = nullptr;
+    const std::size_t length = std::wcslen(name.GetString());
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+        if (rb->restype != 1001 || !rb->resval.rstring || std::wcslen(rb->resval.rstring) != length)
+            continue;
+        if (!sameText(rb->resval.rstring, name))
+            return false;
+        group = rb;
+        break;
+    }
+    return true;
+}
+
+// A group's two numbers and text: its first three items after the name, when they are two 1071
+// items and a 1000 item (a group ends at the next 1001 item, which none of them is).
+struct SimpleItems {
+    const resbuf* a = nullptr;
+    const resbuf* b = nullptr;
+    const resbuf* c = nullptr;
+};
+bool simpleItemsOf(const resbuf* group, SimpleItems& items)
+{
+    items.a = group->rbnext;
+    items.b = items.a ? items.a->rbnext : nullptr;
+    items.c = items.b ? items.b->rbnext : nullptr;
+    return items.a && items.b && items.c && items.a->restype == 1071 && items.b->restype == 1071 &&
+           items.c->restype == 1000;
+}
+
 // Whether setXData of the group [1001 appName, 1071 value1, 1071 value2, 1000 text] would store the
 // chain as it is: the chain starts with a 1001 item (setXData drops what comes before; every stored
 // item is a copy already, which setXData's copy leaves alike), and the first group setXData would
-// replace holds those items, in that spelling, and nothing more. A group of another name of the
-// same length may be that name in other case (then it is the one replaced): no answer is taken
-// for it.
+// replace holds those items, in that spelling, and nothing more.
 bool holdsGroup(const resbuf* chain, const CString& appName, int value1, int value2, const CString& text)
 {
-    if (!chain || chain->restype != 1001)
-        return false;
-    const std::size_t length = std::wcslen(appName.GetString());
     const resbuf* own = nullptr;
-    for (const resbuf* rb = chain; rb && !own; rb = rb->rbnext) {
-        if (rb->restype != 1001 || !rb->resval.rstring || std::wcslen(rb->resval.rstring) != length)
-            continue;
-        if (!sameText(rb->resval.rstring, appName))
-            return false;
-        own = rb;
-    }
-    if (!own)
+    SimpleItems items;
+    if (!chain || chain->restype != 1001 || !firstGroupOf(chain, appName, own) || !own || !simpleItemsOf(own, items))
         return false;
-    const resbuf* a = own->rbnext;
-    const resbuf* b = a ? a->rbnext : nullptr;
-    const resbuf* c = b ? b->rbnext : nullptr;
-    return a && b && c && a->restype == 1071 && a->resval.rlong == value1 && b->restype == 1071 &&
-           b->resval.rlong == value2 && c->restype == 1000 && sameText(c->resval.rstring, text) &&
-           (!c->rbnext || c->rbnext->restype == 1001);
+    return items.a->resval.rlong == value1 && items.b->resval.rlong == value2 &&
+           sameText(items.c->resval.rstring, text) && (!items.c->rbnext || items.c->rbnext->restype == 1001);
+}
+
+bool readSimpleItems(const resbuf* group, int& value1, int& value2, CString& text)
+{
+    SimpleItems items;
+    if (!simpleItemsOf(group, items))
+        return false;
+    value1 = items.a->resval.rlong;
+    value2 = items.b->resval.rlong;
+    text = items.c->resval.rstring ? items.c->resval.rstring : L"";
+    return true;
 }
 
 } // namespace
@@ -108,19 +138,13 @@ int CKVGeoOpr::GetSimpleInfo(const AcDbObject* object, const CString& appName, i
 {
     if (!object)
         return 0;
+    // Read in place where the group is told by its spelling; a copy of it otherwise.
+    if (const resbuf* group = nullptr; firstGroupOf(object->xDataChain(), appName, group))
+        return group && readSimpleItems(group, value1, value2, text) ? 1 : 0;
     resbuf* chain = object->xData(appName.GetString());
     if (!chain)
         return 0;
-    const resbuf* a = chain->rbnext;
-    const resbuf* b = a ? a->rbnext : nullptr;
-    const resbuf* c = b ? b->rbnext : nullptr;
-    int found = 0;
-    if (a && b && c && a->restype == 1071 && b->restype == 1071 && c->restype == 1000) {
-        value1 = a->resval.rlong;
-        value2 = b->resval.rlong;
-        text = c->resval.rstring ? c->resval.rstring : L"";
-        found = 1;
-    }
+    const int found = readSimpleItems(chain, value1, value2, text) ? 1 : 0;
     acutRelRb(chain);
     return found;
 }

@@ -1,6 +1,7 @@
 // An application's group of two numbers and a text written to an object: the chain it leaves,
 // the answer and the notices are those of registering the application and setting the group, also
-// where the object holds that group already and nothing is set.
+// where the object holds that group already and nothing is set. Read back, the group gives what a
+// copy of it (xData of the name) gives, also where it is read in place.
 #include <cstring>
 #include <cwchar>
 #include <map>
@@ -249,6 +250,56 @@ TEST(AppendAppNameOutsideADrawing, LeavesTheChainAndAnswerOfSettingTheGroup)
         EXPECT_EQ(describe(chains[0]), describe(chains[1]));
         acutRelRb(chains[0]);
         acutRelRb(chains[1]);
+    }
+}
+
+// The rule before: the group copied out by xData, its first three items read.
+int readByRule(const AcDbObject* object, const CString& appName, int& value1, int& value2, CString& text)
+{
+    resbuf* chain = object->xData(appName.GetString());
+    if (!chain)
+        return 0;
+    const resbuf* a = chain->rbnext;
+    const resbuf* b = a ? a->rbnext : nullptr;
+    const resbuf* c = b ? b->rbnext : nullptr;
+    int found = 0;
+    if (a && b && c && a->restype == 1071 && b->restype == 1071 && c->restype == 1000) {
+        value1 = a->resval.rlong;
+        value2 = b->resval.rlong;
+        text = c->resval.rstring ? c->resval.rstring : L"";
+        found = 1;
+    }
+    acutRelRb(chain);
+    return found;
+}
+
+TEST_F(AppendAppName, GroupReadsAsItsCopyReads)
+{
+    const wchar_t* asked[] = {L"KVPOLE_ZHULX", L"kvpole_zhulx", L"KvPole_ZhuLx", L"KVPOLE_ZHULY", L"OTHERAPP",
+                              L"LAST", L"KVPOLE", L"KVPOLE_ZHULXX", L""};
+    for (const Case& c : cases()) {
+        resbuf* stored = chainOf(c.stored);
+        registerAll(db.get(), stored);
+        const AcDbObjectId id = line();
+        AcDbObject* object = nullptr;
+        ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+        if (stored && c.filed) {
+            storeAsFiled(object, stored);
+        } else if (stored) {
+            EXPECT_EQ(object->setXData(stored), Acad::eOk);
+        }
+        acutRelRb(stored);
+        for (const wchar_t* name : asked) {
+            SCOPED_TRACE(std::string(c.name) + ", asked " + std::string(name, name + std::wcslen(name)));
+            int a[2] = {-5, -5}, b[2] = {-6, -6};
+            CString text[2] = {L"before", L"before"};
+            const int found = CKVGeoOpr::GetSimpleInfo(object, name, a[0], b[0], text[0]);
+            EXPECT_EQ(found, readByRule(object, name, a[1], b[1], text[1]));
+            EXPECT_EQ(a[0], a[1]);
+            EXPECT_EQ(b[0], b[1]);
+            EXPECT_EQ(text[0], text[1]);
+        }
+        object->close();
     }
 }
 
