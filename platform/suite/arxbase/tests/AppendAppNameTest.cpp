@@ -104,6 +104,18 @@ void storeAsFiled(AcDbObject* object, const resbuf* chain)
     ASSERT_EQ(object->AcDbObject::dwgInFields(&in), Acad::eOk);
 }
 
+// Stores the chain (none when null) as a drawing read from a file would, or as setXData does.
+void store(AcDbObject* object, const resbuf* chain, bool filed)
+{
+    if (!chain)
+        return;
+    if (filed) {
+        storeAsFiled(object, chain);
+        return;
+    }
+    EXPECT_EQ(object->setXData(chain), Acad::eOk);
+}
+
 // The chain as text, every item with its code and value (texts marked null when they are).
 std::wstring describe(const resbuf* chain)
 {
@@ -194,11 +206,7 @@ TEST_F(AppendAppName, LeavesTheChainAnswerAndNoticesOfSettingTheGroup)
         for (AcDbObjectId id : ids) {
             AcDbObject* object = nullptr;
             ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
-            if (stored && c.filed) {
-                storeAsFiled(object, stored);
-            } else if (stored) {
-                EXPECT_EQ(object->setXData(stored), Acad::eOk);
-            }
+            store(object, stored, c.filed);
             object->close();
         }
         acutRelRb(stored);
@@ -283,11 +291,7 @@ TEST_F(AppendAppName, GroupReadsAsItsCopyReads)
         const AcDbObjectId id = line();
         AcDbObject* object = nullptr;
         ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
-        if (stored && c.filed) {
-            storeAsFiled(object, stored);
-        } else if (stored) {
-            EXPECT_EQ(object->setXData(stored), Acad::eOk);
-        }
+        store(object, stored, c.filed);
         acutRelRb(stored);
         for (const wchar_t* name : asked) {
             SCOPED_TRACE(std::string(c.name) + ", asked " + std::string(name, name + std::wcslen(name)));
