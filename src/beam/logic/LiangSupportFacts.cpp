@@ -280,6 +280,10 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::BroughtInStep(const AcDbObjectId&
         if (facts.hasSegments && !facts.segments.empty()) {
             kept.hasSegments = true;
             kept.segments = std::move(facts.segments);
+            // The course is the segments' own.
+            kept.hasCourse = facts.hasCourse;
+            kept.straight = facts.straight;
+            kept.direction = facts.direction;
         }
         if (facts.hasBG && facts.bgAnswer) {
             kept.hasBG = true;

@@ -468,6 +468,40 @@ TEST_F(SupportFactsTest, ReadingsOfAMemberOpenForWrite_AreNotKeptPastItsClose)
     EXPECT_EQ(1u, facts.Segments(id, spare).size());
 }
 
+// A piece's course kept through a mark, whether it was asked before the mark or only its segments
+// were: each time the course of the segments as they read.
+TEST_F(SupportFactsTest, CourseThroughAMark_IsTheCourseOfTheSegments)
+{
+    const int beams = component(101, section300x600());
+    const AcDbObjectIdArray pieces = beam(beams, {{0, 0, 0}, {3000, 1000, 0}, {3000, 4000, 0}});
+    for (const bool courseFirst : {true, false}) {
+        SCOPED_TRACE(courseFirst);
+        CLiangSupportFacts facts;
+        std::vector<CGeBorder> spare;
+        for (int i = 0; i < pieces.length(); ++i) {
+            if (courseFirst)
+                facts.CourseOf(pieces[i], spare);
+            else
+                facts.Segments(pieces[i], spare);
+            CKvAcLiang* liang = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, pieces[i], AcDb::kForWrite));
+            liang->SetRecognise(1);
+            liang->close();
+            CArray<CGeBorder> read;
+            CGeLineOpr::Instance()->CreateBorder(pieces[i], read);
+            const std::vector<CGeBorder> segments(read.GetData(), read.GetData() + read.GetSize());
+            const bool straight = CLiangSupportFacts::IsStraightAlone(segments);
+            ASSERT_TRUE(straight);
+            const AcGeVector3d direction = segments[0].GetVectorBegin();
+            const CLiangSupportFacts::Course course = facts.CourseOf(pieces[i], spare);
+            EXPECT_EQ(straight, course.straight);
+            EXPECT_EQ(direction.x, course.direction.x);
+            EXPECT_EQ(direction.y, course.direction.y);
+            EXPECT_EQ(direction.z, course.direction.z);
+        }
+    }
+}
+
 // Where the facts settle a line's crossings with a member's own outline as one without finding
 // them, finding them gives one: segments from inside to outside and back, at every angle, aimed
 // at the corners and a hair beside them, grazing the sides, from points on and near a side, both
