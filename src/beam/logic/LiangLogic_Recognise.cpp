@@ -354,7 +354,7 @@ bool holdsPoint(const AcDbPolyline& outline, const AcGePoint3d& pt)
 // outline's box by more than the range is neither in the outline nor near it.
 bool holdsPoint(const CLiangSupportFacts::Outline& outline, const AcGePoint3d& pt)
 {
-    if (outline.prepared->IsBeyond(pt, kEndRange + slackAt(pt)))
+    if (outline.IsApart(pt, kEndRange + slackAt(pt)))
         return false;
     AcGePoint3d closest;
     return outline.IsPtIn(pt) ||

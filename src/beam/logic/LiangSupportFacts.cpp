@@ -71,7 +71,7 @@ struct CLiangSupportFacts::Facts {
 
     bool hasBound = false;
     std::unique_ptr<AcDbPolyline> otherBound; // the bound when the member gives no outline itself
-    std::unique_ptr<CKVPreparedOutline> prepared; // null when the member has no bound
+    std::unique_ptr<CKVPreparedOutline> prepared; // of the bound, made when first asked for
 
     // The area of the member's own outline, as CGeLineOpr reads it, and the box its borders
     // chain round when they are four along x and y.
@@ -109,21 +109,17 @@ const AcDbPolyline* readOwnOutline(AcDbObjectId id, bool& read, std::unique_ptr<
 
 // SLPubFun::GetBound's outline: the member's own when it gives one (the outline provider is the
 // bound's first way), else the one the bound reads another way, into otherBound.
+// The prepared outline is made when first asked for.
 void readBound(AcDbObjectId id, const AcDbPolyline* own, std::unique_ptr<AcDbPolyline>& otherBound,
                std::unique_ptr<CKVPreparedOutline>& prepared)
 {
     otherBound.reset();
-    const AcDbPolyline* bound = own;
-    if (!bound) {
+    prepared.reset();
+    if (!own) {
         auto poly = std::make_unique<AcDbPolyline>();
         if (SLPubFun::GetBound(id, *poly))
             otherBound = std::move(poly);
-        bound = otherBound.get();
     }
-    if (bound)
-        prepared = std::make_unique<CKVPreparedOutline>(*bound);
-    else
-        prepared.reset();
 }
 
 // The area of the member's own outline; null when it has none or the outline gives no area.
@@ -440,15 +436,23 @@ CGeBorder CLiangSupportFacts::FirstSegment(const std::vector<CGeBorder>& segment
 
 CLiangSupportFacts::Outline CLiangSupportFacts::Bound(AcDbObjectId id)
 {
-    const Facts& facts = Reading(id, &Facts::hasBound, [&](Facts& f) {
+    Facts& facts = Reading(id, &Facts::hasBound, [&](Facts& f) {
         readBound(id, readOwnOutline(id, f.hasOwnOutline, f.ownOutline, &f == m_loose.get()), f.otherBound, f.prepared);
     });
-    if (!facts.prepared)
+    const AcDbPolyline* bound = facts.ownOutline ? facts.ownOutline.get() : facts.otherBound.get();
+    if (!bound)
         return Outline{};
     // An own area is made only of the member's own outline, which is then the bound: the prepared
-    // outline's area is made of the same.
-    return Outline{facts.ownOutline ? facts.ownOutline.get() : facts.otherBound.get(), facts.prepared.get(),
-                   facts.ownArea && facts.ownBox ? &*facts.ownBox : nullptr};
+    // outline's area is made of the same. The loose entry's area may be another member's.
+    const bool boxed = &facts != m_loose.get() && facts.ownArea && facts.ownBox;
+    return Outline{bound, boxed ? &*facts.ownBox : nullptr, &facts.prepared};
+}
+
+const CKVPreparedOutline& CLiangSupportFacts::Outline::Prepared() const
+{
+    if (!*prepared)
+        *prepared = std::make_unique<CKVPreparedOutline>(*poly);
+    return **prepared;
 }
 
 int CLiangSupportFacts::Outline::IsPtIn(const AcGePoint3d& pt) const
@@ -458,7 +462,18 @@ int CLiangSupportFacts::Outline::IsPtIn(const AcGePoint3d& pt) const
         if (const int out = tessarel::geo::axisBoxPtOut(box->x0, box->y0, box->x1, box->y1, pt, 1e-6); out >= 0)
             return out ? 0 : 1;
     }
-    return prepared->IsPtIn(pt);
+    return Prepared().IsPtIn(pt);
+}
+
+bool CLiangSupportFacts::Outline::IsApart(const AcGePoint3d& pt, double reach) const
+{
+    if (!box)
+        return Prepared().IsBeyond(pt, reach);
+    // Off the box by more than reach and what rounding reaches at these coordinates.
+    const double size = std::max({std::fabs(box->x0), std::fabs(box->y0), std::fabs(box->x1), std::fabs(box->y1),
+                                  std::fabs(pt.x), std::fabs(pt.y)});
+    const double off = reach + 1e-9 * (1.0 + size);
+    return pt.x < box->x0 - off || pt.x > box->x1 + off || pt.y < box->y0 - off || pt.y > box->y1 + off;
 }
 
 const CLiangSupportFacts::Facts& CLiangSupportFacts::WithOwnArea(AcDbObjectId id)

@@ -75,11 +75,16 @@ public:
     // that outline prepared for point questions; null when it has none.
     struct Outline {
         const AcDbPolyline* poly = nullptr;
-        const CKVPreparedOutline* prepared = nullptr;
-        // prepared->IsPtIn(pt); an outline that is the member's own, its area read already and a
+        // The outline prepared for point questions, made the first time it is asked for.
+        const CKVPreparedOutline& Prepared() const;
+        // Prepared().IsPtIn(pt); an outline that is the member's own, its area read already and a
         // box along x and y, answers from the box where the box settles it.
         int IsPtIn(const AcGePoint3d& pt) const;
+        // True where the point lies farther than reach from the outline: Prepared().IsBeyond(pt,
+        // reach), or for such a box, off the box by more than reach and rounding. False may be so.
+        bool IsApart(const AcGePoint3d& pt, double reach) const;
         const tessarel::geo::AxisBox* box = nullptr;
+        std::unique_ptr<CKVPreparedOutline>* prepared = nullptr;
     };
     // Valid until the next call.
     Outline Bound(AcDbObjectId id);

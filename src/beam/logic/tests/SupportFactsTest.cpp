@@ -182,7 +182,7 @@ protected:
         AcDbExtents box;
         ASSERT_EQ(Acad::eOk, read.getGeomExtents(box));
         for (const AcGePoint3d& pt : probes(box))
-            EXPECT_EQ(CKVGeoOpr::IsPtIn(pt, read), outline.prepared->IsPtIn(pt)) << pt.x << "," << pt.y;
+            EXPECT_EQ(CKVGeoOpr::IsPtIn(pt, read), outline.Prepared().IsPtIn(pt)) << pt.x << "," << pt.y;
         // The outline's own answer is the prepared one's: about its box's sides and corners, on
         // them, at and about the tolerance, at the rounding reach, and not finite.
         const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
@@ -194,11 +194,27 @@ protected:
                       AcGePoint3d(midX, hi.y + d, 0), AcGePoint3d(lo.x - d, lo.y - d, 0),
                       AcGePoint3d(hi.x + d, hi.y + d, 0), AcGePoint3d(lo.x - d, hi.y + d, 7),
                       AcGePoint3d(midX, midY, 0)})
-                    EXPECT_EQ(outline.prepared->IsPtIn(pt), outline.IsPtIn(pt)) << pt.x << "," << pt.y;
+                    EXPECT_EQ(outline.Prepared().IsPtIn(pt), outline.IsPtIn(pt)) << pt.x << "," << pt.y;
             }
         }
-        EXPECT_EQ(outline.prepared->IsPtIn(AcGePoint3d(std::nan(""), midY, 0)),
+        EXPECT_EQ(outline.Prepared().IsPtIn(AcGePoint3d(std::nan(""), midY, 0)),
                   outline.IsPtIn(AcGePoint3d(std::nan(""), midY, 0)));
+        // Where the outline or its prepared box tells a point apart by a reach, the point is out
+        // and farther than the reach: both ways end an end test alike.
+        const double reach = 5 + 1e-3;
+        for (double off : {4.9, 5.0, reach - 1e-9, reach, reach + 1e-9, reach + 1e-6, 5.01, 6.0, 100.0}) {
+            for (const AcGePoint3d& pt :
+                 {AcGePoint3d(lo.x - off, midY, 0), AcGePoint3d(hi.x + off, midY, 0), AcGePoint3d(midX, lo.y - off, 0),
+                  AcGePoint3d(midX, hi.y + off, 0), AcGePoint3d(lo.x - off, lo.y - off, 0),
+                  AcGePoint3d(hi.x + off * 0.8, hi.y + off * 0.8, 0), AcGePoint3d(lo.x - off, hi.y + 0.5, 7)}) {
+                if (!outline.IsApart(pt, reach) && !outline.Prepared().IsBeyond(pt, reach))
+                    continue;
+                AcGePoint3d closest;
+                ASSERT_EQ(Acad::eOk, read.getClosestPointTo(pt, closest, false));
+                EXPECT_FALSE(CKVGeoOpr::IsPtIn(pt, read)) << pt.x << "," << pt.y;
+                EXPECT_GT(closest.distanceTo(pt), reach) << pt.x << "," << pt.y;
+            }
+        }
     }
 
     // The step table below, the questions of each step asked one by one or, with steady, all in
@@ -466,6 +482,49 @@ TEST_F(SupportFactsTest, ReadingsOfAMemberOpenForWrite_AreNotKeptPastItsClose)
     EXPECT_EQ(readLow, keptLow);
     EXPECT_EQ(readHigh, keptHigh);
     EXPECT_EQ(1u, facts.Segments(id, spare).size());
+}
+
+// Members the drawing's index does not follow (in paper space) are read afresh at every
+// question: each outline answers its own points, asked in turn, whatever was asked of another
+// before.
+TEST_F(SupportFactsTest, MembersReadAfresh_EachOutlineAnswersItsOwnPoints)
+{
+    const int footings = component(503);
+    AcDbBlockTable* table = nullptr;
+    AcDbBlockTableRecord* paper = nullptr;
+    ASSERT_EQ(Acad::eOk, database->getBlockTable(table, AcDb::kForRead));
+    ASSERT_EQ(Acad::eOk, table->getAt(ACDB_PAPER_SPACE, paper, AcDb::kForWrite));
+    table->close();
+    auto inPaper = [&](double x, double half) {
+        auto* f = new CKvAcDuJi;
+        f->SetComId(footings);
+        f->SetInsertPt(AcGePoint3d(x, 0, 0));
+        AcDbPolyline outline;
+        rectangleOutline(outline, x - half, -half, x + half, half);
+        f->SetPoly(outline);
+        AcDbObjectId id;
+        EXPECT_EQ(Acad::eOk, paper->appendAcDbEntity(id, f));
+        f->close();
+        return id;
+    };
+    const AcDbObjectId a = inPaper(0, 200), b = inPaper(5000, 300);
+    paper->close();
+    CLiangSupportFacts facts;
+    // Their own areas read first too, so that boxes answer where they can.
+    AcGePoint3dArray crossings;
+    const CGeBorder across(AcGePoint3d(-9000, 0, 0), AcGePoint3d(9000, 0, 0), 0.0);
+    for (AcDbObjectId id : {a, b})
+        facts.Crossings(std::span<const CGeBorder>(&across, 1), id, crossings);
+    const AcGePoint3d inA(0, 0, 0), inB(5000, 0, 0), nearB(5290, 0, 0);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(1, facts.Bound(a).IsPtIn(inA));
+        EXPECT_EQ(0, facts.Bound(b).IsPtIn(inA));
+        EXPECT_EQ(1, facts.Bound(b).IsPtIn(inB));
+        EXPECT_EQ(1, facts.Bound(b).Prepared().IsPtIn(nearB));
+        EXPECT_EQ(0, facts.Bound(a).Prepared().IsPtIn(nearB));
+        EXPECT_FALSE(facts.Bound(b).IsApart(nearB, 5));
+        EXPECT_TRUE(facts.Bound(a).IsApart(nearB, 5));
+    }
 }
 
 // A piece's course kept through a mark, whether it was asked before the mark or only its segments
