@@ -15,17 +15,6 @@ namespace tessarel::geo {
 // CGeBorder::IsArc and IsNull, under the library's own names.
 inline bool isArc(const CGeBorder &border) { return border.IsArc(); }
 inline bool isNull(const CGeBorder &border) { return border.IsNull(); }
-// Two straight borders whose end boxes lie farther apart than twice tol (and a margin for
-// rounding) have no point within tol of both. a0, a1 may also be the corners of a box holding
-// several straight borders: a border apart from it is apart from each of them.
-inline bool straightBoxesApart(const AcGePoint3d &a0, const AcGePoint3d &a1, const AcGePoint3d &b0,
-                               const AcGePoint3d &b1, double tol) {
-  const double gap = 2.0 * std::max(tol, 0.0) + 1e-6;
-  return std::min(a0.x, a1.x) > std::max(b0.x, b1.x) + gap ||
-         std::min(b0.x, b1.x) > std::max(a0.x, a1.x) + gap ||
-         std::min(a0.y, a1.y) > std::max(b0.y, b1.y) + gap ||
-         std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap;
-}
 
 // std::hypot(x, y) to the bit. hypot(x, +-0) is |x| and hypot(+-0, y) is |y| exactly, so a
 // vector along an axis, as most of a floor's borders run, needs no call. Non-finite values keep

@@ -272,12 +272,9 @@ namespace {
 void crossingsOf(const std::vector<CGeBorder> &borders, const CGeBorder &border, AcGePoint3dArray &pts,
                  AcGePoint3dArray &hits, double tol) {
   pts.removeAll();
-  const bool straight = !tessarel::geo::isArc(border);
   for (const CGeBorder &b : borders) {
     // A straight pair apart by the boxes of their ends, as the crossing test settles it first.
-    if (straight && !tessarel::geo::isArc(b) &&
-        tessarel::geo::straightBoxesApart(border.GetPointBegin(), border.GetPointEnd(), b.GetPointBegin(),
-                                          b.GetPointEnd(), tol))
+    if (border.IsApartFrom(b, tol))
       continue;
     int n = 0;
     border.IntersectWith(b, n, hits, tol);
@@ -324,7 +321,7 @@ int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double t
   for (const CGeBorder &b : other.borders_) {
     // A straight border apart from the box of an all-straight outline crosses none of its borders.
     if (boxed && !tessarel::geo::isArc(b) &&
-        tessarel::geo::straightBoxesApart(lo, hi, b.GetPointBegin(), b.GetPointEnd(), tol))
+        CGeBorder::StraightBoxesApart(lo, hi, b.GetPointBegin(), b.GetPointEnd(), tol))
       continue;
     crossingsOf(borders_, b, crossings, tessarel::geo::innerCrossings(), tol);
     appendUnique(crossings, pts, tol);

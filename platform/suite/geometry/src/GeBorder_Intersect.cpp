@@ -9,7 +9,6 @@
 #include <limits>
 
 using tessarel::geo::BorderTrack;
-using tessarel::geo::straightBoxesApart;
 
 namespace {
 
@@ -113,8 +112,7 @@ int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther
                              AcGePoint3dArray &pts) const {
   pts.removeAll();
   // Most pairs asked are apart: settled before the null test.
-  if (modeThis == 0 && modeOther == 0 && !tessarel::geo::isArc(*this) && !tessarel::geo::isArc(other) &&
-      straightBoxesApart(begin_, end_, other.begin_, other.end_, tol))
+  if (modeThis == 0 && modeOther == 0 && IsApartFrom(other, tol))
     return 0;
   if (tessarel::geo::isNull(*this) || tessarel::geo::isNull(other))
     return 0;

@@ -493,6 +493,39 @@ TEST(GeBorder, CrossingOfStraightBorders_IsTheCarriersCrossingKeptOnBoth) {
   EXPECT_GT(compared, 20000);
 }
 
+// Borders settled apart by their boxes have no crossing within the tolerance: a caller may skip
+// crossing them. Lines and arcs at gaps around twice the tolerance, both ways round; arcs are
+// never settled so.
+TEST(GeBorder, ApartByTheirBoxes_HaveNoCrossing) {
+  std::vector<CGeBorder> borders = {xLine(), quarterArc(), CGeBorder({3, 3, 0}, {3 + 1e-7, 3, 0})};
+  for (double tol : {1e-6, 1.0})
+    for (double gap : {0.0, tol / 2, tol, 2 * tol, 2 * tol + 1e-7, 2 * tol + 1e-6, 2 * tol + 2e-6, 3 * tol, 4 * tol + 1}) {
+      borders.emplace_back(AcGePoint3d(10 + gap, -5, 0), AcGePoint3d(10 + gap, 5, 0));
+      borders.emplace_back(AcGePoint3d(10 + gap, gap, 0), AcGePoint3d(20, 10, 0));
+      borders.emplace_back(AcGePoint3d(-5, gap, 0), AcGePoint3d(15, gap, 0));
+      borders.emplace_back(AcGePoint3d(-gap, 5, 0), AcGePoint3d(-gap, 15, 0));
+      borders.emplace_back(AcGePoint3d(-gap, 15, 0), AcGePoint3d(-gap - 5, 15, 0), 0.3);
+    }
+  int apart = 0, crossing = 0;
+  for (double tol : {1e-6, 0.5, 1.0})
+    for (const CGeBorder &a : borders)
+      for (const CGeBorder &b : borders) {
+        AcGePoint3dArray pts;
+        int count = -1;
+        const int met = a.IntersectWith(b, count, pts, tol);
+        crossing += met > 0 ? 1 : 0;
+        if (!a.IsApartFrom(b, tol))
+          continue;
+        ++apart;
+        EXPECT_FALSE(a.IsArc() || b.IsArc());
+        EXPECT_EQ(met, 0) << a.GetPointBegin().x << "," << a.GetPointBegin().y << " / " << b.GetPointBegin().x
+                          << "," << b.GetPointBegin().y << " tol " << tol;
+        EXPECT_TRUE(b.IsApartFrom(a, tol));
+      }
+  EXPECT_GT(apart, 200);
+  EXPECT_GT(crossing, 200);
+}
+
 TEST(GeBorder, IntersectionExtensionModes) {
   CGeBorder carrying = xLine();
   CGeBorder carried({12, 5, 0}, {12, 3, 0}); // ends short of the x axis

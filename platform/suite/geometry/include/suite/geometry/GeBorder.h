@@ -56,6 +56,20 @@ public:
     return GetLength() < kNullLength;
   }
   bool IsArc() const { return std::fabs(bulge_) > kStraightBulge; }
+  // Two straight borders whose end boxes lie farther apart than twice tol (and a margin for
+  // rounding) have no point within tol of both. a0, a1 may also be the corners of a box holding
+  // several straight borders: a border apart from it is apart from each of them.
+  static bool StraightBoxesApart(const AcGePoint3d &a0, const AcGePoint3d &a1, const AcGePoint3d &b0,
+                                 const AcGePoint3d &b1, double tol) {
+    const double gap = 2.0 * std::max(tol, 0.0) + 1e-6;
+    return std::min(a0.x, a1.x) > std::max(b0.x, b1.x) + gap || std::min(b0.x, b1.x) > std::max(a0.x, a1.x) + gap ||
+           std::min(a0.y, a1.y) > std::max(b0.y, b1.y) + gap || std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap;
+  }
+  // Both straight and apart so: IntersectWith finds them no crossing, which this settles inline
+  // (a caller crossing a border with several may skip those first).
+  bool IsApartFrom(const CGeBorder &other, double tol) const {
+    return !IsArc() && !other.IsArc() && StraightBoxesApart(begin_, end_, other.begin_, other.end_, tol);
+  }
   double GetRadius() const;         // 0 for a straight border
   AcGePoint3d GetPointCent() const; // centre of the arc; the middle point when straight
 
