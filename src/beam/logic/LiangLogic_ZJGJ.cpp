@@ -334,8 +334,10 @@ int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectId
     bool crossed[2] = {false, false};
     // A side crossing the centre line at its end crosses nothing here; the side crossings are
     // asked first: most sides miss a side of b, and then the centre line need not be crossed.
+    // A side apart from either side of b by their boxes misses it: neither crossing is worked out.
     for (int s = 0; s < 2; ++s)
-        crossed[s] = FirstIntersection(*sidesA[s], b0, unused) && FirstIntersection(*sidesA[s], b1, unused) &&
+        crossed[s] = !sidesA[s]->IsApartFrom(b0, kIntersectTol) && !sidesA[s]->IsApartFrom(b1, kIntersectTol) &&
+                     FirstIntersection(*sidesA[s], b0, unused) && FirstIntersection(*sidesA[s], b1, unused) &&
                      !IsTIntersect(*sidesA[s], centreB);
     if (crossed[0] == crossed[1])
         return 0;
@@ -395,6 +397,12 @@ int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
     const CGeBorder* sidesY[] = {&y.BorderAt(0), &y.BorderAt(2)};
     const CGeBorder centreX = CentreLine(x);
     const CGeBorder centreY = CentreLine(y);
+    // Each side crosses both sides of the other: a pair apart by their boxes settles it before any
+    // crossing is worked out.
+    for (const CGeBorder* sx : sidesX)
+        for (const CGeBorder* sy : sidesY)
+            if (sx->IsApartFrom(*sy, kIntersectTol))
+                return 0;
     AcGePoint3d corners[2][2];
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 2; ++k)
