@@ -20,6 +20,7 @@
 #include "cad/DrawingFileFiler.h"
 #include "cad/ValueListFiler.h"
 #include "cad/ValueTape.h"
+#include "cad/ValueTapeFiler.h"
 #include "cad/FiledValueJson.h"
 
 using tessarel::cad::FiledKind;
@@ -600,7 +601,8 @@ std::string readAs(ValueListFiler& in, FiledKind kind, std::size_t bytes)
 // A filer reading values straight off a tape reads as one over the list of them: values of every
 // kind read in order, as other kinds and past the end, with the status that stays after a misread
 // and is reset, ids through the resolver, and the values left or all taken back at any place (and
-// nothing more to read once all were taken).
+// nothing more to read once all were taken); and so does the drawing file's tape filer, whose reads
+// of the kind a value was put as take it in place.
 TEST(FilerValueListTest, TapeRead_EachReadGivesWhatTheSameReadOfTheListGives)
 {
     std::vector<FiledValue> kinds;
@@ -633,7 +635,7 @@ TEST(FilerValueListTest, TapeRead_EachReadGivesWhatTheSameReadOfTheListGives)
             tape.put(v);
         // The list as the tape gives it back, the parts a kind does not have empty.
         values = tessarel::cad::valuesOnTape(tape.bytes(), values.size());
-        std::string askedOfList, askedOfTape;
+        std::string askedOfList, askedOfTape, askedOfTapeFiler;
         auto resolver = [](std::string& asked) {
             return [&asked](AcDbHandle h) {
                 asked += std::to_string(h.value()) + ",";
@@ -642,24 +644,34 @@ TEST(FilerValueListTest, TapeRead_EachReadGivesWhatTheSameReadOfTheListGives)
         };
         ValueListFiler list(values, AcDb::kFileFiler, resolver(askedOfList));
         ValueListFiler taped(tape.bytes(), values.size(), AcDb::kFileFiler, resolver(askedOfTape));
+        tessarel::cad::ValueTapeFiler tapeFiler(tape.bytes(), values.size(), AcDb::kFileFiler, resolver(askedOfTapeFiler));
         for (std::size_t step = pick(20); step > 0; --step) {
             const std::size_t at = list.position();
             const std::size_t action = pick(20);
             if (action == 0) {
                 list.resetFilerStatus();
                 taped.resetFilerStatus();
+                tapeFiler.resetFilerStatus();
             } else if (action == 1) {
-                ASSERT_EQ(taped.takeRemaining(), list.takeRemaining());
+                const std::vector<FiledValue> remaining = list.takeRemaining();
+                ASSERT_EQ(taped.takeRemaining(), remaining);
+                ASSERT_EQ(tapeFiler.takeRemaining(), remaining);
             } else if (action == 2) {
-                ASSERT_EQ(taped.takeValues(), list.takeValues());
+                const std::vector<FiledValue> all = list.takeValues();
+                ASSERT_EQ(taped.takeValues(), all);
+                ASSERT_EQ(tapeFiler.takeValues(), all);
             } else {
                 const FiledKind kind = at < values.size() && action > 4 ? values[at].kind
                                                                         : static_cast<FiledKind>(pick(kinds.size()));
                 const std::size_t bytes = at < values.size() && pick(4) ? values[at].bytes.size() : pick(9);
-                ASSERT_EQ(readAs(taped, kind, bytes), readAs(list, kind, bytes)) << static_cast<int>(kind);
+                const std::string fromList = readAs(list, kind, bytes);
+                ASSERT_EQ(readAs(taped, kind, bytes), fromList) << static_cast<int>(kind);
+                ASSERT_EQ(readAs(tapeFiler, kind, bytes), fromList) << static_cast<int>(kind);
             }
             ASSERT_EQ(taped.filerStatus(), list.filerStatus());
+            ASSERT_EQ(tapeFiler.filerStatus(), list.filerStatus());
         }
         EXPECT_EQ(askedOfTape, askedOfList);
+        EXPECT_EQ(askedOfTapeFiler, askedOfList);
     }
 }

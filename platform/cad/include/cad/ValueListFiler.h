@@ -8,6 +8,7 @@
 
 #include "cad/AcDbFiler.h"
 #include "cad/FiledValue.h"
+#include "cad/ValueTape.h"
 
 // The writes of numbers and texts of a filer of filed values, declared alike by each filer that
 // files them its own way (their definitions: cad/FiledValueWrites.h).
@@ -34,6 +35,17 @@
     Acad::ErrorStatus writeSoftOwnershipId(const AcDbSoftOwnershipId& value) override;                                 \
     Acad::ErrorStatus writeHardPointerId(const AcDbHardPointerId& value) override;                                     \
     Acad::ErrorStatus writeSoftPointerId(const AcDbSoftPointerId& value) override;
+
+// The reads of integers of a filer of filed values: X(read, its kind, its type) for each.
+#define TESSAREL_FILED_INTEGER_READS(X)                                                                                \
+    X(readInt8, Int8, Adesk::Int8)                                                                                     \
+    X(readInt16, Int16, Adesk::Int16)                                                                                  \
+    X(readInt32, Int32, Adesk::Int32)                                                                                  \
+    X(readInt64, Int64, Adesk::Int64)                                                                                  \
+    X(readUInt8, UInt8, Adesk::UInt8)                                                                                  \
+    X(readUInt16, UInt16, Adesk::UInt16)                                                                               \
+    X(readUInt32, UInt32, Adesk::UInt32)                                                                               \
+    X(readUInt64, UInt64, Adesk::UInt64)
 
 namespace tessarel::cad {
 
@@ -107,7 +119,49 @@ protected:
     virtual Acad::ErrorStatus appendText(std::wstring_view text);
     virtual Acad::ErrorStatus appendBytes(FiledKind kind, const std::uint8_t* bytes, std::size_t size);
 
+    // The reads of a value on a tape put as the kind asked for (any id kind for an id), with no
+    // fault before it: each takes the value and answers true; otherwise it reads nothing and
+    // answers false, and the read of that kind answers (ValueTapeFiler's inline reads).
+    bool takeIntegerOnTape(FiledKind kind, std::int64_t& value)
+    {
+        if (!nextOnTapeIs(kind))
+            return false;
+        tapeAt_ = takeInteger(tape_, tapeAt_, value);
+        ++next_;
+        return true;
+    }
+    bool takeRealsOnTape(FiledKind kind, double* reals, std::size_t count)
+    {
+        if (!nextOnTapeIs(kind))
+            return false;
+        tapeAt_ = takeReals(tape_, tapeAt_, reals, count);
+        ++next_;
+        return true;
+    }
+    bool takeTextOnTape(std::wstring& text)
+    {
+        if (!nextOnTapeIs(FiledKind::String))
+            return false;
+        tapeAt_ = takeText(tape_, tapeAt_, text);
+        ++next_;
+        return true;
+    }
+    bool takeIdOnTape(AcDbObjectId& id)
+    {
+        if (status_ != Acad::eOk || next_ >= tapeCount_ || !isIdKind(kindOnTape(tape_, tapeAt_)))
+            return false;
+        std::int64_t h = 0;
+        tapeAt_ = takeInteger(tape_, tapeAt_, h);
+        ++next_;
+        id = (h == 0 || !resolver_) ? AcDbObjectId() : resolver_(AcDbHandle(static_cast<std::uint64_t>(h)));
+        return true;
+    }
+
 private:
+    bool nextOnTapeIs(FiledKind kind) const
+    {
+        return status_ == Acad::eOk && next_ < tapeCount_ && kindOnTape(tape_, tapeAt_) == kind;
+    }
     // The next value when it can be read as `kind`; otherwise sets the status (eEndOfFile past the
     // end, eFilerError for a value of another kind) and answers null.
     const FiledValue* take(FiledKind kind);

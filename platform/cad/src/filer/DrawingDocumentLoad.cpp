@@ -10,6 +10,7 @@
 #include "cad/AcDbObjectAccess.h"
 #include "cad/FiledValueJson.h"
 #include "cad/ValueTape.h"
+#include "cad/ValueTapeFiler.h"
 #include "db/AcDbStub.h"
 #include "rx/ClassRegistry.h"
 #include "win32/DiagnosticLog.h"
@@ -193,11 +194,19 @@ AcDbObjectId DocumentLoad::build(ObjectRecord& record)
             throw LoadError{Acad::eDwgNotRecoverable, "class " + toUtf8(className) + " is no object class"};
         }
         const bool onTape = record.tape.data() != nullptr;
-        ValueListFiler filer = onTape ? ValueListFiler(record.tape, record.tapeCount, AcDb::kFileFiler, resolve_)
-                                      : ValueListFiler(std::move(record.values), AcDb::kFileFiler, resolve_);
-        Acad::ErrorStatus es = object->dwgInFields(&filer);
-        if (!onTape || es == Acad::eMakeMeProxy)
-            record.values = filer.takeValues();
+        Acad::ErrorStatus es = Acad::eOk;
+        auto readFrom = [&](ValueListFiler& filer) {
+            es = object->dwgInFields(&filer);
+            if (!onTape || es == Acad::eMakeMeProxy)
+                record.values = filer.takeValues();
+        };
+        if (onTape) {
+            ValueTapeFiler filer(record.tape, record.tapeCount, AcDb::kFileFiler, resolve_);
+            readFrom(filer);
+        } else {
+            ValueListFiler filer(std::move(record.values), AcDb::kFileFiler, resolve_);
+            readFrom(filer);
+        }
         if (es == Acad::eMakeMeProxy) {
             delete object;
             FiledClassInfo info = infoOf();

@@ -195,14 +195,7 @@ Acad::ErrorStatus ValueListFiler::readBool(bool* value)
             *value = static_cast<Type>(v);                                                         \
         return status_;                                                                            \
     }
-TESSAREL_READ_INTEGER(readInt8, Int8, Adesk::Int8)
-TESSAREL_READ_INTEGER(readInt16, Int16, Adesk::Int16)
-TESSAREL_READ_INTEGER(readInt32, Int32, Adesk::Int32)
-TESSAREL_READ_INTEGER(readInt64, Int64, Adesk::Int64)
-TESSAREL_READ_INTEGER(readUInt8, UInt8, Adesk::UInt8)
-TESSAREL_READ_INTEGER(readUInt16, UInt16, Adesk::UInt16)
-TESSAREL_READ_INTEGER(readUInt32, UInt32, Adesk::UInt32)
-TESSAREL_READ_INTEGER(readUInt64, UInt64, Adesk::UInt64)
+TESSAREL_FILED_INTEGER_READS(TESSAREL_READ_INTEGER)
 #undef TESSAREL_READ_INTEGER
 
 Acad::ErrorStatus ValueListFiler::readDouble(double* value)

@@ -53,13 +53,15 @@ void dwgInExData(AcDbDwgFiler* filer, EntExData& data)
     // Every member of the tables is there since their first version, which any filed table has.
     if (tFiledTableVersion < 1)
         return;
-    FieldCodec<std::unique_ptr<CBGExData>>::dwgIn(filer, data.bg);
-    FieldCodec<bool>::dwgIn(filer, data.hasBound);
-    dwgInOutline(filer, data.bound);
-    FieldCodec<bool>::dwgIn(filer, data.hasAxis);
-    FieldCodec<CString>::dwgIn(filer, data.axisText);
-    for (int* axis : {&data.axis1, &data.axis2, &data.axis3, &data.axis4})
-        FieldCodec<int>::dwgIn(filer, *axis);
+    withReaderType(filer, [&](auto* f) {
+        FieldCodec<std::unique_ptr<CBGExData>>::dwgIn(f, data.bg);
+        FieldCodec<bool>::dwgIn(f, data.hasBound);
+        dwgInOutline(f, data.bound);
+        FieldCodec<bool>::dwgIn(f, data.hasAxis);
+        FieldCodec<CString>::dwgIn(f, data.axisText);
+        for (int* axis : {&data.axis1, &data.axis2, &data.axis3, &data.axis4})
+            FieldCodec<int>::dwgIn(f, *axis);
+    });
 }
 
 } // namespace tessarel::suite::entities

@@ -46,14 +46,6 @@ void FieldCodec<AcGeVector3d>::transform(AcGeVector3d& v, const FieldTransform& 
         v = v / after;
 }
 
-std::size_t CountCodec::dwgIn(AcDbDwgFiler* f)
-{
-    Adesk::Int32 n = 0;
-    if (f->readInt32(&n) != Acad::eOk || n < 0)
-        return 0;
-    return static_cast<std::size_t>(n);
-}
-
 Acad::ErrorStatus CountCodec::dxfIn(AcDbDxfFiler* f, std::size_t& n)
 {
     resbuf item;

@@ -57,15 +57,17 @@ void dwgInOutline(AcDbDwgFiler* filer, KvOutline& outline)
     // Both tables file every member since their first version, which any filed table has.
     if (tFiledTableVersion < 1)
         return;
-    outline.vertices.clear();
-    const std::size_t n = CountCodec::dwgIn(filer);
-    CountCodec::reserve(outline.vertices, n);
-    for (std::size_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
-        KvVertex& v = outline.vertices.emplace_back();
-        FieldCodec<AcGePoint3d>::dwgIn(filer, v.pt);
-        FieldCodec<double>::dwgIn(filer, v.bulge);
-    }
-    FieldCodec<bool>::dwgIn(filer, outline.closed);
+    withReaderType(filer, [&](auto* f) {
+        outline.vertices.clear();
+        const std::size_t n = CountCodec::dwgIn(f);
+        CountCodec::reserve(outline.vertices, n);
+        for (std::size_t i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
+            KvVertex& v = outline.vertices.emplace_back();
+            FieldCodec<AcGePoint3d>::dwgIn(f, v.pt);
+            FieldCodec<double>::dwgIn(f, v.bulge);
+        }
+        FieldCodec<bool>::dwgIn(f, outline.closed);
+    });
 }
 
 void KvOutline::toPolyline(std::span<const KvVertex> vertices, bool closed, AcDbPolyline& poly)

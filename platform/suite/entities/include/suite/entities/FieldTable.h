@@ -5,7 +5,8 @@
 // filed form and its DXF group code follow from its C++ type (FieldCodec below); nested records
 // (vertices, spans, haunch records) file through their own tables. Filing out through the undo
 // record's filer calls its writes directly: a table files out through either filer type, told
-// apart once a table.
+// apart once a table; reading a drawing file's object through its tape filer calls its reads
+// directly the same way.
 #include <algorithm>
 #include <concepts>
 #include <functional>
@@ -23,12 +24,14 @@
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
 #include "cad/PackingFiler.h"
+#include "cad/ValueTapeFiler.h"
 #include "mfc/CString.h"
 #include "suite/entities/FlatMap.h"
 
 namespace tessarel::suite::entities {
 
 using PackingFiler = tessarel::cad::PackingFiler;
+using ValueTapeFiler = tessarel::cad::ValueTapeFiler;
 
 // How transformBy treats a member. Plain members do not move; Length scales with the
 // transformation; Bulge changes sign under a mirroring; Angle turns with the XY rotation.
@@ -42,6 +45,16 @@ decltype(auto) withFilerType(AcDbDwgFiler* filer, File file)
     if (PackingFiler* packing = PackingFiler::of(filer))
         return file(packing);
     return file(filer);
+}
+
+// Calls read(filer) with the filer as the drawing file's tape filer when it is one, whose reads
+// are then called directly, and as a filer of any type otherwise.
+template <class Read>
+decltype(auto) withReaderType(AcDbDwgFiler* filer, Read read)
+{
+    if (ValueTapeFiler* tape = ValueTapeFiler::of(filer))
+        return read(tape);
+    return read(filer);
 }
 
 // What a codec's transform needs to know of the transformation.
@@ -82,7 +95,11 @@ struct FieldLine {
     {
         Codec::dwgOut(f, o.*member);
     }
-    void dwgIn(Owner& o, AcDbDwgFiler* f) const { Codec::dwgIn(f, o.*member); }
+    template <class Filer>
+    void dwgIn(Owner& o, Filer* f) const
+    {
+        Codec::dwgIn(f, o.*member);
+    }
     void dxfOut(const Owner& o, AcDbDxfFiler* f) const { Codec::dxfOut(f, o.*member); }
     Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f) const { return Codec::dxfIn(f, o.*member); }
     void transform(Owner& o, const FieldTransform& t) const { Codec::transform(o.*member, t, role); }
@@ -118,7 +135,11 @@ public:
     void dxfOut(const Owner& o, AcDbDxfFiler* f) const { filing_->dxfOut(o, f); }
     void transform(Owner& o, const FieldTransform& t) const { filing_->transform(o, t); }
     // The lines a table of version `filed` holds; reading DXF stops at the first item that fails.
-    void dwgIn(Owner& o, AcDbDwgFiler* f, Adesk::UInt16 filed) const { filing_->dwgIn(o, f, filed); }
+    void dwgIn(Owner& o, AcDbDwgFiler* f, Adesk::UInt16 filed) const
+    {
+        withReaderType(f, [&](auto* filer) { filing_->dwgIn(o, filer, filed); });
+    }
+    void dwgIn(Owner& o, ValueTapeFiler* f, Adesk::UInt16 filed) const { filing_->dwgIn(o, f, filed); }
     Acad::ErrorStatus dxfIn(Owner& o, AcDbDxfFiler* f, Adesk::UInt16 filed) const { return filing_->dxfIn(o, f, filed); }
     // False at the first line of that version that cannot be copied directly.
     bool copy(Owner& to, const Owner& from, const IdCopy& ids, Adesk::UInt16 version) const
@@ -132,6 +153,7 @@ private:
         virtual void dwgOut(const Owner&, AcDbDwgFiler*) const = 0;
         virtual void dwgOut(const Owner&, PackingFiler*) const = 0;
         virtual void dwgIn(Owner&, AcDbDwgFiler*, Adesk::UInt16 filed) const = 0;
+        virtual void dwgIn(Owner&, ValueTapeFiler*, Adesk::UInt16 filed) const = 0;
         virtual void dxfOut(const Owner&, AcDbDxfFiler*) const = 0;
         virtual Acad::ErrorStatus dxfIn(Owner&, AcDbDxfFiler*, Adesk::UInt16 filed) const = 0;
         virtual void transform(Owner&, const FieldTransform&) const = 0;
@@ -150,7 +172,10 @@ private:
         {
             std::apply([&](const L&... l) { (l.dwgOut(o, f), ...); }, lines);
         }
-        void dwgIn(Owner& o, AcDbDwgFiler* f, Adesk::UInt16 filed) const override
+        void dwgIn(Owner& o, AcDbDwgFiler* f, Adesk::UInt16 filed) const override { fileIn(o, f, filed); }
+        void dwgIn(Owner& o, ValueTapeFiler* f, Adesk::UInt16 filed) const override { fileIn(o, f, filed); }
+        template <class Filer>
+        void fileIn(Owner& o, Filer* f, Adesk::UInt16 filed) const
         {
             std::apply([&](const L&... l) { ((l.since <= filed ? l.dwgIn(o, f) : void()), ...); }, lines);
         }
@@ -233,9 +258,8 @@ Acad::ErrorStatus dwgOutTable(const FieldTable<Owner>& table, const Owner& owner
     return withFilerType(filer, [&](auto* f) { return dwgOutTableThrough(table, owner, f, version); });
 }
 
-template <class Owner>
-Acad::ErrorStatus dwgInTable(const FieldTable<Owner>& table, Owner& owner, AcDbDwgFiler* filer,
-                             Adesk::UInt16 version)
+template <class Owner, class Filer>
+Acad::ErrorStatus dwgInTableThrough(const FieldTable<Owner>& table, Owner& owner, Filer* filer, Adesk::UInt16 version)
 {
     Adesk::UInt16 filed = 0;
     filer->readUInt16(&filed);
@@ -246,6 +270,13 @@ Acad::ErrorStatus dwgInTable(const FieldTable<Owner>& table, Owner& owner, AcDbD
     FiledVersionScope scope(filed);
     table.dwgIn(owner, filer, filed);
     return filer->filerStatus();
+}
+
+template <class Owner>
+Acad::ErrorStatus dwgInTable(const FieldTable<Owner>& table, Owner& owner, AcDbDwgFiler* filer,
+                             Adesk::UInt16 version)
+{
+    return withReaderType(filer, [&](auto* f) { return dwgInTableThrough(table, owner, f, version); });
 }
 
 template <class Owner>
@@ -324,7 +355,8 @@ template <>
 struct FieldCodec<int> : NoTransform, ValueCopy {
     template <class Filer>
     static void dwgOut(Filer* f, int v) { f->writeInt32(v); }
-    static void dwgIn(AcDbDwgFiler* f, int& v)
+    template <class Filer>
+    static void dwgIn(Filer* f, int& v)
     {
         Adesk::Int32 r = 0;
         if (f->readInt32(&r) == Acad::eOk)
@@ -341,7 +373,8 @@ template <>
 struct FieldCodec<bool> : NoTransform, ValueCopy {
     template <class Filer>
     static void dwgOut(Filer* f, bool v) { f->writeBool(v); }
-    static void dwgIn(AcDbDwgFiler* f, bool& v) { f->readBool(&v); }
+    template <class Filer>
+    static void dwgIn(Filer* f, bool& v) { f->readBool(&v); }
     static void dxfOut(AcDbDxfFiler* f, bool v) { f->writeItem(AcDb::kDxfBool, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, bool& v)
     {
@@ -353,7 +386,8 @@ template <>
 struct FieldCodec<double> : ValueCopy {
     template <class Filer>
     static void dwgOut(Filer* f, double v) { f->writeDouble(v); }
-    static void dwgIn(AcDbDwgFiler* f, double& v) { f->readDouble(&v); }
+    template <class Filer>
+    static void dwgIn(Filer* f, double& v) { f->readDouble(&v); }
     static void dxfOut(AcDbDxfFiler* f, double v) { f->writeItem(AcDb::kDxfReal, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, double& v)
     {
@@ -366,7 +400,8 @@ template <>
 struct FieldCodec<CString> : NoTransform {
     template <class Filer>
     static void dwgOut(Filer* f, const CString& v) { f->writeString(v.GetString()); }
-    static void dwgIn(AcDbDwgFiler* f, CString& v)
+    template <class Filer>
+    static void dwgIn(Filer* f, CString& v)
     {
         std::wstring text;
         if (f->readString(text) == Acad::eOk)
@@ -390,7 +425,8 @@ template <>
 struct FieldCodec<AcGePoint3d> : ValueCopy {
     template <class Filer>
     static void dwgOut(Filer* f, const AcGePoint3d& v) { f->writePoint3d(v); }
-    static void dwgIn(AcDbDwgFiler* f, AcGePoint3d& v) { f->readPoint3d(&v); }
+    template <class Filer>
+    static void dwgIn(Filer* f, AcGePoint3d& v) { f->readPoint3d(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcGePoint3d& v) { f->writeItem(AcDb::kDxfXCoord, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcGePoint3d& v)
     {
@@ -405,7 +441,8 @@ template <>
 struct FieldCodec<AcGeVector3d> : ValueCopy {
     template <class Filer>
     static void dwgOut(Filer* f, const AcGeVector3d& v) { f->writeVector3d(v); }
-    static void dwgIn(AcDbDwgFiler* f, AcGeVector3d& v) { f->readVector3d(&v); }
+    template <class Filer>
+    static void dwgIn(Filer* f, AcGeVector3d& v) { f->readVector3d(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcGeVector3d& v)
     {
         f->writeItem(static_cast<AcDb::DxfCode>(11), AcGePoint3d(v.x, v.y, v.z));
@@ -424,7 +461,8 @@ template <>
 struct FieldCodec<AcDbHandle> : NoTransform, ValueCopy {
     template <class Filer>
     static void dwgOut(Filer* f, const AcDbHandle& v) { f->writeAcDbHandle(v); }
-    static void dwgIn(AcDbDwgFiler* f, AcDbHandle& v) { f->readAcDbHandle(&v); }
+    template <class Filer>
+    static void dwgIn(Filer* f, AcDbHandle& v) { f->readAcDbHandle(&v); }
     static void dxfOut(AcDbDxfFiler* f, const AcDbHandle& v) { f->writeItem(AcDb::kDxfArbHandle, v); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, AcDbHandle& v)
     {
@@ -440,7 +478,8 @@ template <>
 struct FieldCodec<AcDbObjectId> : NoTransform {
     template <class Filer>
     static void dwgOut(Filer* f, const AcDbObjectId& v) { f->writeSoftPointerId(AcDbSoftPointerId(v)); }
-    static void dwgIn(AcDbDwgFiler* f, AcDbObjectId& v)
+    template <class Filer>
+    static void dwgIn(Filer* f, AcDbObjectId& v)
     {
         AcDbSoftPointerId id;
         if (f->readSoftPointerId(&id) == Acad::eOk)
@@ -464,7 +503,14 @@ struct FieldCodec<AcDbObjectId> : NoTransform {
 struct CountCodec {
     template <class Filer>
     static void dwgOut(Filer* f, std::size_t n) { f->writeInt32(static_cast<Adesk::Int32>(n)); }
-    static std::size_t dwgIn(AcDbDwgFiler* f);
+    template <class Filer>
+    static std::size_t dwgIn(Filer* f)
+    {
+        Adesk::Int32 n = 0;
+        if (f->readInt32(&n) != Acad::eOk || n < 0)
+            return 0;
+        return static_cast<std::size_t>(n);
+    }
     static void dxfOut(AcDbDxfFiler* f, std::size_t n)
     {
         f->writeItem(static_cast<AcDb::DxfCode>(91), static_cast<Adesk::Int32>(n));
@@ -489,7 +535,8 @@ struct FieldCodec<std::vector<V>> {
         for (const auto& e : v)
             E::dwgOut(f, e);
     }
-    static void dwgIn(AcDbDwgFiler* f, std::vector<V>& v)
+    template <class Filer>
+    static void dwgIn(Filer* f, std::vector<V>& v)
     {
         v.clear();
         std::size_t n = CountCodec::dwgIn(f);
@@ -555,7 +602,8 @@ struct MapCodec : NoTransform {
             FieldCodec<V>::dwgOut(f, v);
         }
     }
-    static void dwgIn(AcDbDwgFiler* f, M& m)
+    template <class Filer>
+    static void dwgIn(Filer* f, M& m)
     {
         m.clear();
         std::size_t n = CountCodec::dwgIn(f);
@@ -618,7 +666,8 @@ template <class V>
 struct FieldCodec<std::set<V>> : NoTransform {
     template <class Filer>
     static void dwgOut(Filer* f, const std::set<V>& s) { FieldCodec<std::vector<V>>::dwgOut(f, {s.begin(), s.end()}); }
-    static void dwgIn(AcDbDwgFiler* f, std::set<V>& s)
+    template <class Filer>
+    static void dwgIn(Filer* f, std::set<V>& s)
     {
         std::vector<V> v;
         FieldCodec<std::vector<V>>::dwgIn(f, v);
@@ -651,7 +700,8 @@ template <class R>
 struct FieldCodec<R, std::void_t<decltype(R::fieldTable())>> {
     template <class Filer>
     static void dwgOut(Filer* f, const R& r) { R::fieldTable().dwgOut(r, f); }
-    static void dwgIn(AcDbDwgFiler* f, R& r) { R::fieldTable().dwgIn(r, f, tFiledTableVersion); }
+    template <class Filer>
+    static void dwgIn(Filer* f, R& r) { R::fieldTable().dwgIn(r, f, tFiledTableVersion); }
     static void dxfOut(AcDbDxfFiler* f, const R& r) { R::fieldTable().dxfOut(r, f); }
     static Acad::ErrorStatus dxfIn(AcDbDxfFiler* f, R& r) { return R::fieldTable().dxfIn(r, f, tFiledTableVersion); }
     static void transform(R& r, const FieldTransform& t, FieldRole) { R::fieldTable().transform(r, t); }

@@ -1,0 +1,7 @@
+#include "cad/ValueTapeFiler.h"
+
+namespace tessarel::cad {
+
+ValueTapeFiler::~ValueTapeFiler() = default;
+
+} // namespace tessarel::cad
