@@ -13,6 +13,7 @@
 #include "cad/AcDbObjectId.h"
 #include "cad/AcRxClass.h"
 #include "cad/AdsDefs.h"
+#include "win32/DiagnosticLog.h"
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
@@ -48,7 +49,15 @@ public:
     // deletes it.
     Acad::ErrorStatus upgradeOpen();
     Acad::ErrorStatus downgradeOpen();
-    Acad::ErrorStatus close();
+    // Inline for the close of a read, the most frequent close, when no trace is written.
+    Acad::ErrorStatus close()
+    {
+        if (stub_ && !writer_ && readers_ > 0 && !tessarel::diag::verbose()) {
+            --readers_;
+            return Acad::eOk;
+        }
+        return closeOpen();
+    }
     Acad::ErrorStatus cancel();
     // An object in no database is its creator's: readable and writable without an open.
     bool isReadEnabled() const { return !stub_ || readers_ > 0 || writer_ || notifiers_ > 0; }
@@ -149,6 +158,7 @@ private:
         std::vector<AcDbObjectReactor*> transient;
     };
     Reactors& reactors() const;
+    Acad::ErrorStatus closeOpen();
     [[noreturn, gnu::cold]] void abortNotOpen(const wchar_t* mode) const;
     static const AcDbObjectIdArray kNoReactorIds;
     mutable std::unique_ptr<Reactors> reactors_;

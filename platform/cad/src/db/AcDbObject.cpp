@@ -100,7 +100,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
 
 // The guess of this stand-in for a close without an open: an object in no database is left as it
 // is (its creator deletes it), a closed database object answers eInvalidOpenState.
-Acad::ErrorStatus AcDbObject::close()
+Acad::ErrorStatus AcDbObject::closeOpen()
 {
     if (!stub_)
         return Acad::eOk;
