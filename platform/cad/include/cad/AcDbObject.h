@@ -22,6 +22,7 @@ class AcDbStub;
 
 namespace tessarel::cad {
 struct ObjectAccess;
+inline bool takeReadInPlace(AcDbObject* object);
 }
 
 class AcDbObject : public AcRxObject {
@@ -138,6 +139,7 @@ public:
 
 private:
     friend struct tessarel::cad::ObjectAccess;
+    friend bool tessarel::cad::takeReadInPlace(AcDbObject* object);
     friend class AcDbDatabase;
 
     AcDbStub* stub_ = nullptr;
@@ -164,6 +166,41 @@ private:
     mutable std::unique_ptr<Reactors> reactors_;
 };
 
+namespace tessarel::cad {
+
+// The object an open of id finds (of class cls when given): the checks every open makes before
+// the mode's own. Inline: every open of the module and every read without one comes through here,
+// the stub found in place, and an object of the very class asked for needs no walk up its parents.
+inline Acad::ErrorStatus objectToOpen(AcDbObjectId id, bool openErased, const AcRxClass* cls, AcDbObject*& object)
+{
+    AcDbStub* stub = stubOfTicket(static_cast<std::uint64_t>(id.asOldId()));
+    if (!stub)
+        return Acad::eNullObjectId;
+    object = stub->object;
+    if (!object)
+        return Acad::eInvalidInput;
+    if (stub->erased && !openErased)
+        return Acad::eWasErased;
+    if (cls) {
+        const AcRxClass* objectClass = object->isA();
+        if (objectClass != cls && !(objectClass && objectClass->isDerivedFrom(cls)))
+            return Acad::eNotThatKindOfClass;
+    }
+    return Acad::eOk;
+}
+
+// The read open of an object found, made in place; false, with nothing done, when the object is
+// written or the open is to be traced: the whole open then answers.
+inline bool takeReadInPlace(AcDbObject* object)
+{
+    if (object->writer_ || diag::verbose())
+        return false;
+    ++object->readers_;
+    return true;
+}
+
+} // namespace tessarel::cad
+
 // Opens the object behind id. Errors: eNullObjectId for a null id, eInvalidInput for an id without
 // an object (made for a handle not read yet), eWasErased for an erased object unless openErased, and the open
 // state errors above. obj is set only on success.
@@ -178,6 +215,16 @@ template <class T>
 Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead,
                                  bool openErased = false)
 {
+    // A read, the most frequent typed open, is made in place.
+    if (mode == AcDb::kForRead) {
+        AcDbObject* found = nullptr;
+        if (Acad::ErrorStatus es = tessarel::cad::objectToOpen(id, openErased, T::desc(), found); es != Acad::eOk)
+            return es;
+        if (tessarel::cad::takeReadInPlace(found)) {
+            obj = static_cast<T*>(found);
+            return Acad::eOk;
+        }
+    }
     AcDbObject* opened = nullptr;
     Acad::ErrorStatus es = acdbOpenAcDbObject(opened, id, mode, openErased, T::desc());
     if (es == Acad::eOk)

@@ -11,7 +11,6 @@
 #include "cad/AcDbObject.h"
 #include "cad/AcDbObjectId.h"
 #include "cad/AdsDefs.h"
-#include "cad/ObjectToOpen.h"
 
 class AcDbDatabase;
 class AcDbBlockTableRecord;

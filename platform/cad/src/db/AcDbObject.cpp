@@ -16,7 +16,6 @@
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
-#include "cad/ObjectToOpen.h"
 #include "db/ObjectContents.h"
 #include "win32/DiagnosticLog.h"
 #include "win32/Utf8.h"

@@ -10,7 +10,6 @@
 #include "db/DatabaseState.h"
 #include "db/DbInternal.h"
 #include "db/ObjectContents.h"
-#include "cad/ObjectToOpen.h"
 #include "cad/PackingFiler.h"
 #include "win32/DiagnosticLog.h"
 
