@@ -1,6 +1,7 @@
 #include "CandidatePositions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "cad/AcDbExtents.h"
@@ -64,8 +65,8 @@ ListPositions positionsFromTheIndex(const AcDbObjectIdArray& ids, const DrawingI
     return positions;
 }
 
-const CandidatePositions::Positions& CandidatePositions::of(const AcDbObjectIdArray& ids, DrawingIndex& index,
-                                                            unsigned long long database)
+CandidatePositions::Positions& CandidatePositions::of(const AcDbObjectIdArray& ids, DrawingIndex& index,
+                                                      unsigned long long database)
 {
     const std::uint64_t stamp = ids.contentStamp();
     auto it = std::find_if(kept_.begin(), kept_.end(),
@@ -91,6 +92,8 @@ const CandidatePositions::Positions& CandidatePositions::of(const AcDbObjectIdAr
             const int at = positions.at.find(listKeyOf(change.id));
             if (at < 0 || ids[at] != change.id)
                 continue;
+            positions.gridState = Positions::Grid::kNone;
+            positions.grid.reset(0.0, 0.0, 0.0, 0);
             AcDbExtents ext;
             if (index.extentsOf(change.id, ext))
                 positions.outsiders.erase(at);
@@ -100,6 +103,51 @@ const CandidatePositions::Positions& CandidatePositions::of(const AcDbObjectIdAr
         positions.generation = index.generation();
     }
     return positions;
+}
+
+const CandidatePositions::OwnGrid* CandidatePositions::ownGrid(Positions& positions, const AcDbObjectIdArray& ids,
+                                                               const DrawingIndex& index)
+{
+    using Grid = Positions::Grid;
+    if (positions.gridState == Grid::kUnmade) {
+        positions.gridState = Grid::kNone;
+        // A short list is tested whole; one naming a fair part of the drawing loses little to the
+        // index's other entities.
+        constexpr int kShortest = 64;
+        const std::size_t count = static_cast<std::size_t>(ids.length());
+        if (ids.length() < kShortest || index.size() < 4 * count)
+            return nullptr;
+        std::vector<OwnGrid::Value> values;
+        values.reserve(count);
+        double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+        for (int i = 0; i < ids.length(); ++i) {
+            AcDbExtents ext;
+            // Each id's first position, as the index's answers are taken.
+            if (positions.at.find(listKeyOf(ids[i])) != i || !index.extentsOf(ids[i], ext))
+                continue;
+            const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+            values.emplace_back(PlanBox(PlanPoint(lo.x, lo.y), PlanPoint(hi.x, hi.y)), i);
+            x0 = std::min(x0, lo.x);
+            y0 = std::min(y0, lo.y);
+            x1 = std::max(x1, hi.x);
+            y1 = std::max(y1, hi.y);
+        }
+        // About four boxes a cell, as the index's own floor grid; every box filed or none.
+        constexpr double kBoxesInCell = 4.0, kCrowd = 32.0;
+        constexpr std::size_t kMostCells = 1024;
+        const double cells = std::clamp(std::ceil(std::sqrt(static_cast<double>(values.size()) / kBoxesInCell)), 1.0,
+                                        static_cast<double>(kMostCells));
+        const double side = std::max(x1 - x0, y1 - y0) / cells;
+        if (values.empty() || !(side > 0.0) || !std::isfinite(side))
+            return nullptr;
+        positions.grid.reset(x0, y0, side, static_cast<std::size_t>(cells));
+        if (!positions.grid.putBatch(values, kCrowd) || !values.empty()) {
+            positions.grid.reset(0.0, 0.0, 0.0, 0);
+            return nullptr;
+        }
+        positions.gridState = Grid::kMade;
+    }
+    return positions.gridState == Grid::kMade ? &positions.grid : nullptr;
 }
 
 } // namespace tessarel::suite::kernel

@@ -7,6 +7,11 @@
 #include <list>
 #include <set>
 
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+
+#include "BoxGrid.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbObjectId.h"
 #include "mfc/CArray.h"
 #include "suite/kernel/IdKeyedTable.h"
@@ -88,17 +93,46 @@ ListPositions positionsFromTheIndex(const AcDbObjectIdArray& ids, const DrawingI
 // logged changes.
 class CandidatePositions {
 public:
+    using PlanPoint = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+    using PlanBox = boost::geometry::model::box<PlanPoint>;
+    using OwnGrid = BoxGrid<PlanBox, int>;
+
     struct Positions : ListPositions {
         std::uint64_t stamp = 0;
         unsigned long long database = 0; // serial number: never reused, unlike an address
         std::uint64_t generation = 0;    // of the drawing index, when the outsiders were last told
+        // The list's indexed positions (each id's first) filed by the index's extents of them:
+        // a list naming a small part of the drawing is searched among its own entities, not
+        // among every entity the index would give. Made at the first search; dropped for good
+        // once the drawing logs a change of one of them, or when they crowd.
+        enum class Grid { kUnmade, kMade, kNone } gridState = Grid::kUnmade;
+        OwnGrid grid;
     };
 
-    const Positions& of(const AcDbObjectIdArray& ids, DrawingIndex& index, unsigned long long database);
+    Positions& of(const AcDbObjectIdArray& ids, DrawingIndex& index, unsigned long long database);
+
+    // The grid of the positions' own boxes, made at the first call; null when the list names a
+    // good part of the drawing (the index's own search costs no more), is short, or its boxes
+    // crowd or spread too wide for the cells.
+    static const OwnGrid* ownGrid(Positions& positions, const AcDbObjectIdArray& ids, const DrawingIndex& index);
 
 private:
     static constexpr std::size_t kKept = 8;
     std::list<Positions> kept_;
 };
+
+// What DrawingIndex::queryInAnyOrder(box, margin) gives, as positions in the grid's list: the
+// positions whose boxes meet the box grown by margin, each once, in no set order.
+template <class Out>
+void meetingPositions(const CandidatePositions::OwnGrid& grid, const AcDbExtents& box, double margin, Out&& out)
+{
+    using PlanPoint = CandidatePositions::PlanPoint;
+    if (box.isEmpty())
+        return;
+    // As the index grows the query's box.
+    const CandidatePositions::PlanBox q(PlanPoint(box.minPoint().x - margin, box.minPoint().y - margin),
+                                        PlanPoint(box.maxPoint().x + margin, box.maxPoint().y + margin));
+    grid.query(q, [&](const CandidatePositions::OwnGrid::Value& value) { out(value.second); });
+}
 
 } // namespace tessarel::suite::kernel

@@ -292,25 +292,36 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         return hits;
     }
     static CandidatePositions cache;
-    const CandidatePositions::Positions& positions = cache.of(candidates, *index, database);
-    std::vector<AcDbObjectId> asked;
-    const std::vector<AcDbObjectId>* near = &asked;
-    if (kept && kept->index == index) {
-        near = &kept->ids;
+    CandidatePositions::Positions& positions = cache.of(candidates, *index, database);
+    const CandidatePositions::OwnGrid* own = kept ? nullptr : CandidatePositions::ownGrid(positions, candidates, *index);
+    if (own) {
+        // The drawing's pending changes read in, as the index's own search does first.
+        index->size();
+        std::vector<int> near;
+        tessarel::suite::kernel::meetingPositions(*own, box, margin, [&](int at) { near.push_back(at); });
+        room = near.size() + positions.outsiders.size();
+        for (int at : near)
+            test(at, true);
     } else {
-        asked = index->queryInAnyOrder(box, margin);
-        if (kept) {
-            kept->index = index;
-            kept->ids = std::move(asked);
+        std::vector<AcDbObjectId> asked;
+        const std::vector<AcDbObjectId>* near = &asked;
+        if (kept && kept->index == index) {
             near = &kept->ids;
+        } else {
+            asked = index->queryInAnyOrder(box, margin);
+            if (kept) {
+                kept->index = index;
+                kept->ids = std::move(asked);
+                near = &kept->ids;
+            }
         }
-    }
-    room = near->size() + positions.outsiders.size();
-    for (const AcDbObjectId& id : *near) {
-        const int at = positions.at.find(idKey(id));
-        if (at < 0 || candidates[at] != id)
-            continue;
-        test(at, true);
+        room = near->size() + positions.outsiders.size();
+        for (const AcDbObjectId& id : *near) {
+            const int at = positions.at.find(idKey(id));
+            if (at < 0 || candidates[at] != id)
+                continue;
+            test(at, true);
+        }
     }
     for (int i : positions.outsiders)
         test(i, false);

@@ -303,6 +303,122 @@ TEST_F(GetObjInTest, IndexedAnswer_RepeatsNullsAndIdsOfAGoneDrawing_AnswerAsTheF
     }
 }
 
+// A list naming a small part of the drawing is searched among its own entities' boxes: it answers
+// as asking each of its first occurrences alone, for outlines, members, points and the map form,
+// as built, after candidates move, are erased and come back, and when its boxes crowd one place
+// or one of them spans the floor (searched through the index then).
+TEST_F(GetObjInTest, MinorityList_AnswersAsEachCandidateAskedAlone)
+{
+    const AcDbObjectIdArray gone = idsOfAGoneDrawing(10, 3);
+    const AcDbObjectIdArray members = floor.randomMembers(1200, 40000, 21);
+    std::mt19937 rng(29);
+    AcDbObjectIdArray everyTenth, mixed, crowded, spanning;
+    for (int i = 0; i < 1200; i += 10)
+        everyTenth.append(members[i]);
+    for (int i = 0; i < 160; ++i) {
+        const unsigned pick = rng() % 12;
+        mixed.append(pick == 0 ? AcDbObjectId() : pick == 1 ? gone[static_cast<int>(rng() % 10)]
+                                                            : members[static_cast<int>(rng() % 1200)]);
+    }
+    for (int i = 0; i < 100; ++i)
+        crowded.append(floor.column({20000.0 + 0.5 * i, 20000.0, 0}, 200));
+    spanning = everyTenth;
+    spanning.append(floor.beam({0, 20000, 0}, {40000, 20000, 0}));
+    const std::vector<std::pair<const char*, const AcDbObjectIdArray*>> lists = {
+        {"every tenth", &everyTenth}, {"repeats, nulls, gone ids", &mixed}, {"crowded", &crowded},
+        {"one spanning the floor", &spanning}};
+    using Ask = std::function<void(const AcDbObjectIdArray&, AcDbObjectIdArray&)>;
+    auto firstsOf = [](const AcDbObjectIdArray& list) {
+        AcDbObjectIdArray firsts;
+        for (const AcDbObjectId& id : list)
+            if (!firsts.contains(id))
+                firsts.append(id);
+        return firsts;
+    };
+    std::uniform_real_distribution<double> at(0, 40000), size(200, 8000);
+    auto check = [&](const std::string& step) {
+        for (const auto& [name, list] : lists) {
+            const AcDbObjectIdArray firsts = firstsOf(*list);
+            auto expectAsAlone = [&](const Ask& ask, const std::string& what) {
+                AcDbObjectIdArray searched;
+                ask(*list, searched);
+                EXPECT_EQ(searched, scan(ask, firsts)) << step << ", " << name << ", " << what;
+            };
+            for (double tol : {0.0, 5.0, -5.0}) {
+                const std::string t = " tol " + std::to_string(tol);
+                for (int q = 0; q < 6; ++q) {
+                    const double x = at(rng), y = at(rng);
+                    AcDbPolyline outline;
+                    testpolylines::setRectangle(outline, x, y, x + size(rng), y + size(rng));
+                    expectAsAlone([&](const AcDbObjectIdArray& in, AcDbObjectIdArray& hit) {
+                        SLPubFun::GetObjIn(outline, in, hit, tol);
+                    }, "outline" + t);
+                }
+                AcDbPolyline crowdPlace;
+                testpolylines::setRectangle(crowdPlace, 19990, 19990, 20100, 20010);
+                expectAsAlone([&](const AcDbObjectIdArray& in, AcDbObjectIdArray& hit) {
+                    SLPubFun::GetObjIn(crowdPlace, in, hit, tol);
+                }, "the crowded place" + t);
+                for (const AcDbObjectId& member : {(*list)[3], members[7]})
+                    expectAsAlone([&](const AcDbObjectIdArray& in, AcDbObjectIdArray& hit) {
+                        SLPubFun::GetObjIn(member, in, hit, tol);
+                    }, "member form" + t);
+                SLPubFun::ObjInMap map;
+                AcDbObjectIdArray asking;
+                for (int i = 0; i < 40; ++i)
+                    asking.append(members[i * 30 + static_cast<int>(rng() % 30)]); // each once
+                SLPubFun::GetObjIn(asking, *list, map, tol);
+                for (const AcDbObjectId& member : asking) {
+                    const AcDbObjectIdArray alone = scan([&](const AcDbObjectIdArray& in, AcDbObjectIdArray& hit) {
+                        SLPubFun::GetObjIn(member, in, hit, tol);
+                    }, firsts);
+                    const auto listed = map.find(member);
+                    EXPECT_EQ(listed == map.end() ? AcDbObjectIdArray() : listed->second, alone)
+                        << step << ", " << name << ", map form" << t;
+                }
+            }
+            // Beside a candidate's extents, a hair beyond them: met within a tolerance only.
+            AcDbExtents ext;
+            int beside = 0;
+            for (const AcDbObjectId& id : firsts) {
+                if (id.isNull() || id.database() != &floor.db || id.isErased())
+                    continue;
+                // Read, not written: a write would be a change of the list's entities.
+                AcDbEntity* entity = nullptr;
+                ASSERT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+                entity->getGeomExtents(ext);
+                entity->close();
+                AcDbPolyline outline;
+                testpolylines::setRectangle(outline, ext.maxPoint().x + 3.0, ext.minPoint().y, ext.maxPoint().x + 500,
+                                            ext.maxPoint().y);
+                for (double tol : {0.0, 5.0})
+                    expectAsAlone([&](const AcDbObjectIdArray& in, AcDbObjectIdArray& hit) {
+                        SLPubFun::GetObjIn(outline, in, hit, tol);
+                    }, "beside a candidate, tol " + std::to_string(tol));
+                if (++beside == 4)
+                    break;
+            }
+            for (double radius : {0.0, 1e-3, 300.0})
+                expectAsAlone([&](const AcDbObjectIdArray& in, AcDbObjectIdArray& hit) {
+                    SLPubFun::GetObjInByPoint(ext.maxPoint(), radius, in, hit);
+                }, "point at a corner, radius " + std::to_string(radius));
+        }
+    };
+    check("as built");
+    check("asked again");
+    for (int i = 0; i < 1200; i += 30)
+        kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) {
+            e.transformBy(AcGeMatrix3d::translation(AcGeVector3d(2500, -900, 0)));
+        });
+    check("candidates moved");
+    for (int i = 10; i < 1200; i += 40)
+        kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) { e.erase(true); });
+    check("candidates erased");
+    for (int i = 10; i < 1200; i += 40)
+        kerneltest::openedWrite<AcDbEntity>(members[i], [](AcDbEntity& e) { e.erase(false); });
+    check("candidates back");
+}
+
 // A member's hits as positions are the places of the ids the id form appends, in its order, after
 // what the positions held: for a long list (through the index) and a short one (asked directly),
 // with repeats, nulls and ids of a gone drawing, at each tolerance, before and after moves.
