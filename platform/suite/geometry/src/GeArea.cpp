@@ -25,7 +25,7 @@ double cross(const AcGeVector2d &a, const AcGeVector2d &b) { return a.x * b.y - 
 
 // Signed area between the border and the origin (shoelace term plus the arc's segment).
 double signedAreaOf(const CGeBorder &b) {
-  AcGePoint2d p = b.GetPointBegin().convert2d(), q = b.GetPointEnd().convert2d();
+  const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
   double a = (p.x * q.y - q.x * p.y) / 2.0;
   // Most borders are straight: no track (its length and direction) for those.
   if (!tessarel::geo::isArc(b))
@@ -315,7 +315,7 @@ bool straightBox(const std::vector<CGeBorder> &borders, AcGePoint3d &lo, AcGePoi
 
 int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double tol) const {
   pts.removeAll();
-  AcGePoint3dArray &crossings = tessarel::geo::outerCrossings();
+  AcGePoint3dArray &crossings = tessarel::geo::outerCrossings(), &hits = tessarel::geo::innerCrossings();
   AcGePoint3d lo, hi;
   const bool boxed = straightBox(borders_, lo, hi);
   for (const CGeBorder &b : other.borders_) {
@@ -323,7 +323,7 @@ int CGeArea::IntersectWith(const CGeArea &other, AcGePoint3dArray &pts, double t
     if (boxed && !tessarel::geo::isArc(b) &&
         CGeBorder::StraightBoxesApart(lo, hi, b.GetPointBegin(), b.GetPointEnd(), tol))
       continue;
-    crossingsOf(borders_, b, crossings, tessarel::geo::innerCrossings(), tol);
+    crossingsOf(borders_, b, crossings, hits, tol);
     appendUnique(crossings, pts, tol);
   }
   return pts.length();

@@ -67,14 +67,11 @@ std::vector<CGeBorder> segmentsOf(const AcDbPolyline &poly) {
 int GetPlPtAndBugle(const AcDbPolyline &poly, AcGePoint3dArray &pts, AcGeDoubleArray &bulges) {
   pts.removeAll();
   bulges.removeAll();
-  const unsigned int n = poly.numVerts();
   const double z = poly.elevation();
-  for (unsigned int i = 0; i < n; ++i) {
-    Vertex x{};
-    poly.getPointAt(i, x.pt);
-    poly.getBulgeAt(i, x.bulge);
-    pts.append(AcGePoint3d(x.pt.x, x.pt.y, z));
-    bulges.append(x.bulge);
+  // The vertices read in place, as getPointAt and getBulgeAt read them one by one.
+  for (const AcDbPolyline::Vertex &v : poly.vertices()) {
+    pts.append(AcGePoint3d(v.point.x, v.point.y, z));
+    bulges.append(v.bulge);
   }
   return pts.length();
 }
