@@ -329,7 +329,13 @@ int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectId
     const CGeBorder& b0 = b.BorderAt(0);
     const CGeBorder& b1 = b.BorderAt(2);
     const AcDbObjectId beamA = a.BorderAt(0).GetAttachObj();
-    const CGeBorder centreB = CentreLine(b);
+    // b's centre line, read only for a side that crosses both sides of b.
+    std::optional<CGeBorder> centre;
+    auto centreB = [&]() -> const CGeBorder& {
+        if (!centre)
+            centre = CentreLine(b);
+        return *centre;
+    };
     AcGePoint3d unused;
     bool crossed[2] = {false, false};
     // A side crossing the centre line at its end crosses nothing here; the side crossings are
@@ -338,14 +344,14 @@ int CLiangLogic::DealT_Intersect(int comId, CGeArea& a, CGeArea& b, AcDbObjectId
     for (int s = 0; s < 2; ++s)
         crossed[s] = !sidesA[s]->IsApartFrom(b0, kIntersectTol) && !sidesA[s]->IsApartFrom(b1, kIntersectTol) &&
                      FirstIntersection(*sidesA[s], b0, unused) && FirstIntersection(*sidesA[s], b1, unused) &&
-                     !IsTIntersect(*sidesA[s], centreB);
+                     !IsTIntersect(*sidesA[s], centreB());
     if (crossed[0] == crossed[1])
         return 0;
     const CGeBorder& d = crossed[0] ? *sidesA[0] : *sidesA[1];
     AcGePoint3d p1, p2, p0;
-    if (!FirstIntersection(d, b0, p1) || !FirstIntersection(d, b1, p2) || !FirstIntersection(d, centreB, p0))
+    if (!FirstIntersection(d, b0, p1) || !FirstIntersection(d, b1, p2) || !FirstIntersection(d, centreB(), p0))
         return 0;
-    const AcGeLine3d axisB(p0, centreB.GetTanVct(p0));
+    const AcGeLine3d axisB(p0, centreB().GetTanVct(p0));
     int made = 0;
     for (const AcGePoint3d& corner : {p1, p2}) {
         AcGePoint3d closest = corner;
@@ -395,8 +401,6 @@ int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
 {
     const CGeBorder* sidesX[] = {&x.BorderAt(0), &x.BorderAt(2)};
     const CGeBorder* sidesY[] = {&y.BorderAt(0), &y.BorderAt(2)};
-    const CGeBorder centreX = CentreLine(x);
-    const CGeBorder centreY = CentreLine(y);
     // Each side crosses both sides of the other: a pair apart by their boxes settles it before any
     // crossing is worked out.
     for (const CGeBorder* sx : sidesX)
@@ -419,6 +423,8 @@ int CLiangLogic::DealC_Intersect(int comId, CGeArea& x, CGeArea& y, AcDbObjectId
     };
     if (!cleanCross(x) || !cleanCross(y))
         return 0;
+    const CGeBorder centreX = CentreLine(x);
+    const CGeBorder centreY = CentreLine(y);
     AcGeVector3d us[2], vs[2];
     AcGeLine3d axesY[2], axesX[2];
     for (int i = 0; i < 2; ++i) {
