@@ -270,8 +270,11 @@ public:
 protected:
     // Candidate support points of one border by beam kind; the out list is replaced.
     int RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& groupIds, AcGePoint3dArray& pts);
-    // The support points of every member of the set, appended.
-    void RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list);
+    // The support points of every member of the set, appended. With covering (the candidates of a
+    // kind ranked before these in the join), a beam's point the join would drop under one of their
+    // footprints may be left out.
+    void RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list,
+                     const CArray<ZZPt>* covering = nullptr);
     // The candidates of the framed kinds' columns (less the constructional ones where the beam's
     // rule drops them) and of their walls.
     void RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZPt>& columns, CArray<ZZPt>& walls);
@@ -279,7 +282,8 @@ protected:
     // out, and as `without` says the beam itself and the beams lower than it.
     enum ReachedWithout { kKeepReached = 0, kWithoutSelf = 1, kWithoutLower = 2 };
     void RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initializer_list<unsigned> lists,
-                                  const AcDbObjectIdArray& groupIds, int without, CArray<ZZPt>& beams);
+                                  const AcDbObjectIdArray& groupIds, int without, CArray<ZZPt>& beams,
+                                  const CArray<ZZPt>* covering);
     int RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);
     int RecogniseZZ_DKL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list);

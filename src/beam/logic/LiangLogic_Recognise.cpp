@@ -135,7 +135,8 @@ void CLiangLogic::RecogniseZZ_ColumnsAndWalls(const CGeBorder& border, CArray<ZZ
 }
 
 void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initializer_list<unsigned> lists,
-                                           const AcDbObjectIdArray& groupIds, int without, CArray<ZZPt>& beams)
+                                           const AcDbObjectIdArray& groupIds, int without, CArray<ZZPt>& beams,
+                                           const CArray<ZZPt>* covering)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
     AcDbObjectIdArray& reached = m_refill->Lists().reached;
@@ -145,7 +146,7 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
         reached.remove(liangId);
     if (without & kWithoutLower)
         RemoveLowBGLiang(liangId, reached);
-    RecogniseZZ(border, reached, beams);
+    RecogniseZZ(border, reached, beams, covering);
 }
 
 int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)
@@ -158,7 +159,7 @@ int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArra
     w.RemoveAll();
     b.RemoveAll();
     RecogniseZZ_ColumnsAndWalls(border, c, w);
-    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kKJL}, groupIds, kKeepReached, b);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kKJL}, groupIds, kKeepReached, b, &c);
     return RecogniseZZ_Join(border, {&c, &w, &b}, list);
 }
 
@@ -168,7 +169,7 @@ int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray
     AcDbObjectIdArray reached;
     CArray<ZZPt> c, w, b;
     RecogniseZZ_ColumnsAndWalls(border, c, w);
-    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kKJL}, groupIds, kKeepReached, b);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kKJL}, groupIds, kKeepReached, b, &c);
     GetObjInWithBG(liangId, {LiangLogicRefill::kCL}, reached, &groupIds);
     reached.remove(liangId);
     const double height = CLiangExport::GetHeight(liangId);
@@ -176,7 +177,7 @@ int CLiangLogic::RecogniseZZ_CL(const CGeBorder& border, const AcDbObjectIdArray
         if (kvcommon::CompareDbl(CLiangExport::GetHeight(reached[i]), height) != 1)
             reached.removeAt(i);
     }
-    RecogniseZZ(border, reached, b);
+    RecogniseZZ(border, reached, b, &c);
     return RecogniseZZ_Join(border, {&c, &w, &b}, list);
 }
 
@@ -206,7 +207,7 @@ int CLiangLogic::RecogniseZZ_JCZL(const CGeBorder& border, const AcDbObjectIdArr
 {
     CArray<ZZPt> s, m;
     RecogniseZZ_FoundationSeats(border, s);
-    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCZL}, groupIds, kWithoutLower, m);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCZL}, groupIds, kWithoutLower, m, &s);
     return RecogniseZZ_Join(border, {&s, &m}, list);
 }
 
@@ -214,8 +215,8 @@ int CLiangLogic::RecogniseZZ_JCCL(const CGeBorder& border, const AcDbObjectIdArr
 {
     CArray<ZZPt> s, m;
     RecogniseZZ_FoundationSeats(border, s);
-    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCZL}, groupIds, kKeepReached, m);
-    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCCL}, groupIds, kWithoutSelf | kWithoutLower, m);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCZL}, groupIds, kKeepReached, m, &s);
+    RecogniseZZ_ReachedBeams(border, {LiangLogicRefill::kJCCL}, groupIds, kWithoutSelf | kWithoutLower, m, &s);
     return RecogniseZZ_Join(border, {&s, &m}, list);
 }
 
@@ -285,7 +286,7 @@ int CLiangLogic::RecogniseZZ_KJLL(const CGeBorder& border, const AcDbObjectIdArr
         if (!(CLiangExport::GetHeight(reached[i]) > height))
             reached.removeAt(i);
     }
-    RecogniseZZ(border, reached, t);
+    RecogniseZZ(border, reached, t, &c);
     return RecogniseZZ_Join(border, {&c, &p, &t}, list);
 }
 

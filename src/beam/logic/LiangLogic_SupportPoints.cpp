@@ -1,7 +1,9 @@
 // The points at which one member supports a beam, by member kind, and the border helpers of the
 // beam logic.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
@@ -19,6 +21,7 @@
 #include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
+#include "suite/geometry/AxisBoxPoint.h"
 #include "suite/geometry/GeArea.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ComAct.h"
@@ -96,10 +99,53 @@ bool isPoleType(int t)
     return (t >= 200 && t <= 299) || t == 503 || t == 504 || t == 509;
 }
 
+// The boxes of the footprints of the candidates ranked before a kind in the join: a point of the
+// kind that one of them holds (axisBoxPtOut at the join's 1e-6 answers 0) is dropped by the join,
+// whatever the kind's other points.
+class Covers {
+public:
+    void Add(const CLiangSupportFacts::Footprint& footprint)
+    {
+        if (footprint.claimed && !footprint.alongLine && footprint.area && footprint.axisBox)
+            m_boxes.push_back({footprint.x0, footprint.y0, footprint.x1, footprint.y1});
+    }
+    bool Holds(const AcGePoint3d& pt) const
+    {
+        for (const tessarel::geo::AxisBox& b : m_boxes)
+            if (tessarel::geo::axisBoxPtOut(b.x0, b.y0, b.x1, b.y1, pt, kJoinTol) == 0)
+                return true;
+        return false;
+    }
+    // One box holds every point of the box lo..hi: each lies inside it by more than the margin
+    // axisBoxPtOut gives the largest of their coordinates.
+    bool HoldsAll(double x0, double y0, double x1, double y1) const
+    {
+        if (!(x0 <= x1 && y0 <= y1))
+            return false;
+        for (const tessarel::geo::AxisBox& b : m_boxes) {
+            if (!(b.x0 < b.x1 && b.y0 < b.y1))
+                continue;
+            const double size = std::max({std::fabs(b.x0), std::fabs(b.y0), std::fabs(b.x1), std::fabs(b.y1),
+                                          std::fabs(x0), std::fabs(y0), std::fabs(x1), std::fabs(y1)});
+            const double margin = 2 * (kJoinTol + 1e-9 * (1.0 + size));
+            if (std::isfinite(margin) && x0 > b.x0 + margin && x1 < b.x1 - margin && y0 > b.y0 + margin &&
+                y1 < b.y1 - margin)
+                return true;
+        }
+        return false;
+    }
+    bool Empty() const { return m_boxes.empty(); }
+
+private:
+    static constexpr double kJoinTol = 1e-6;
+    std::vector<tessarel::geo::AxisBox> m_boxes;
+};
+
 // The points at which the other beam supports the beam of the side: where their borders cross
 // with tangents more than ten degrees apart, then the beam's ends inside the other's outline.
+// Points the covers hold may be left out.
 void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const BeamSide& mine, AcDbObjectId otherId,
-                AcGePoint3dArray& pts)
+                AcGePoint3dArray& pts, const Covers& covers)
 {
     // The other's segments are read once: its border is the first of them, and the nearest
     // points and tangents at the crossings come from them.
@@ -122,7 +168,18 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     crossings.setLogicalLength(0);
     // A parallel straight pair counts none of its crossings: wherever a nearest point is found
     // again, both tangents are the two directions (a collinear pair meets at the most points).
-    if (!straightPair || crossingsCount) {
+    // A straight pair's crossings lie within the tolerance of both borders, so within the meet
+    // of their boxes grown by it: where a cover holds all of that, none is kept by the join.
+    auto crossingsHeld = [&]() {
+        const AcGePoint3d a0 = mine.first.GetPointBegin(), a1 = mine.first.GetPointEnd();
+        const AcGePoint3d b0 = other.GetPointBegin(), b1 = other.GetPointEnd();
+        constexpr double kReach = 1.0 + 1e-6;
+        return covers.HoldsAll(std::max(std::min(a0.x, a1.x), std::min(b0.x, b1.x)) - kReach,
+                               std::max(std::min(a0.y, a1.y), std::min(b0.y, b1.y)) - kReach,
+                               std::min(std::max(a0.x, a1.x), std::max(b0.x, b1.x)) + kReach,
+                               std::min(std::max(a0.y, a1.y), std::max(b0.y, b1.y)) + kReach);
+    };
+    if ((!straightPair || crossingsCount) && !(straightPair && !covers.Empty() && crossingsHeld())) {
         int count = 0;
         mine.first.IntersectWith(other, count, crossings, 1.0);
     }
@@ -147,7 +204,14 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     if (!mine.first.IsNull()) {
         const AcGePoint3d ends[2] = {mine.first.GetPointBegin(), mine.first.GetPointEnd()};
         int in[2] = {-1, -1};
-        SLPubFun::PtInBound(otherId, ends, in);
+        // An end a cover holds is not asked about.
+        const bool held[2] = {covers.Holds(ends[0]), covers.Holds(ends[1])};
+        if (!held[0] && !held[1])
+            SLPubFun::PtInBound(otherId, ends, in);
+        else if (!held[0] || !held[1]) {
+            const int k = held[0] ? 1 : 0;
+            SLPubFun::PtInBound(otherId, std::span<const AcGePoint3d>(ends + k, 1), std::span<int>(in + k, 1));
+        }
         if (in[0] == 1)
             pts.insertAt(0, ends[0]);
         if (in[1] == 1)
@@ -194,7 +258,8 @@ int poleOn(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const BeamSid
 
 } // namespace
 
-void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list)
+void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& members, CArray<ZZPt>& list,
+                              const CArray<ZZPt>* covering)
 {
     // One list of points serves every member: each member's points are taken before the next.
     // Asking for points writes nothing, so the beam's own side, read at the first beam or column
@@ -206,6 +271,9 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
     const AcDbObjectId liangId = border.GetAttachObj();
     const std::uint64_t stretch = m_refill->facts.Stretch();
     bool sideRead = stretch != 0 && stretch == sideStretch && side.id == liangId;
+    // The covers are read at the first beam among the members.
+    Covers covers;
+    bool coversRead = !covering;
     for (int i = 0; i < members.length(); ++i) {
         pts.removeAll();
         const int t = m_refill->facts.ComType(members[i]);
@@ -215,8 +283,14 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
                 sideStretch = stretch;
             }
             sideRead = true;
-            if (isBeamType(t))
-                beamOnBeam(m_refill->facts, m_refill->crossings, side, members[i], pts);
+            if (isBeamType(t)) {
+                if (!coversRead) {
+                    for (INT_PTR c = 0; c < covering->GetSize(); ++c)
+                        covers.Add(m_refill->facts.FootprintOf((*covering)[c].id));
+                    coversRead = true;
+                }
+                beamOnBeam(m_refill->facts, m_refill->crossings, side, members[i], pts, covers);
+            }
             else
                 poleOn(m_refill->facts, m_refill->crossings, side, members[i], pts);
         } else {
@@ -249,7 +323,7 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
 {
     BeamSide mine;
     readSide(m_refill->facts, liangId, mine);
-    beamOnBeam(m_refill->facts, m_refill->crossings, mine, otherId, pts);
+    beamOnBeam(m_refill->facts, m_refill->crossings, mine, otherId, pts, Covers());
     return 1;
 }
 

@@ -16,6 +16,7 @@
 #include "common/tests/RectangleOutline.h"
 #include "mfc/CString.h"
 #include "suite/entities/KvAcEntity.h"
+#include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcLiangZZ.h"
 #include "suite/entities/KvAcMembers.h"
 
@@ -83,6 +84,16 @@ protected:
         entity->close();
     }
 
+    // Bends the beam piece into an arc of the bulge.
+    static void bend(AcDbObjectId piece, double bulge)
+    {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, piece, AcDb::kForWrite));
+        CGeBorder border = liang->GetBorder();
+        border.SetBulge(bulge);
+        liang->SetBorder(border);
+        liang->close();
+    }
     // Moves the member by the vector.
     static void moveBy(AcDbObjectId id, const AcGeVector3d& offset)
     {

@@ -245,15 +245,8 @@ void SupportFactsTest::answersAsTheReadingsThroughEveryChange(bool steady)
     const AcDbObjectId across = wall(walls, {3000, -3000, 0}, {3000, 3000, 0});
     const AcDbObjectId seat = footing(footings, 6000, 0);
     const AcDbObjectIdArray curved = beam(beams, {{0, 6000, 0}, {6000, 6000, 0}});
-    {
-        // An arc piece: its bulge reaches the segments and the outline.
-        CKvAcLiang* arc = nullptr;
-        ASSERT_EQ(Acad::eOk, acdbOpenObject(arc, curved[0], AcDb::kForWrite));
-        CGeBorder border = arc->GetBorder();
-        border.SetBulge(0.4);
-        arc->SetBorder(border);
-        arc->close();
-    }
+    // An arc piece: its bulge reaches the segments and the outline.
+    bend(curved[0], 0.4);
     AcDbObjectIdArray all = pieces;
     all.append(curved);
     for (AcDbObjectId id : {left, right, across, seat})

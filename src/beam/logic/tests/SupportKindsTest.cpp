@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "RecogniseFloor.h"
+#include "beam/logic/LiangSupportFacts.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
+#include "cad/AcGeMatrix3d.h"
 #include "cad/AcGePoint2d.h"
 #include "common/CommonLogic_Borders.h"
 #include "common/CommonLogic_Objects.h"
+#include "suite/entities/KvAcLiang.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/SLPubFun.h"
@@ -265,12 +268,25 @@ TEST_F(SupportKindsTest, RemoveDesIfPtIn_MemberWithoutOperationIsPassedOver)
     EXPECT_EQ(apart, list[1].id);
 }
 
+// The same points of the same members, in the same order, to the bit.
+void expectSamePoints(const CArray<CLiangLogic::ZZPt>& want, const CArray<CLiangLogic::ZZPt>& got, AcDbObjectId of)
+{
+    ASSERT_EQ(want.GetSize(), got.GetSize()) << of.handle().value();
+    for (INT_PTR i = 0; i < want.GetSize(); ++i) {
+        EXPECT_EQ(want[i].id, got[i].id);
+        EXPECT_EQ(want[i].pt.x, got[i].pt.x);
+        EXPECT_EQ(want[i].pt.y, got[i].pt.y);
+        EXPECT_EQ(want[i].pt.z, got[i].pt.z);
+    }
+}
+
 // The support-point helpers, reached through a copy of the logic.
 struct SupportPoints : CLiangLogic {
     SupportPoints() : CLiangLogic(*CLiangLogic::Instance()) {}
     using CLiangLogic::GetZZPoint;
     using CLiangLogic::GetZZPoint_Liang;
     using CLiangLogic::RecogniseZZ;
+    using CLiangLogic::RecogniseZZ_Join;
 };
 
 // Where a beam meets another beam, by the nearest points and tangents of both members at every
@@ -535,18 +551,127 @@ TEST_F(SupportKindsTest, PointsOnAListOfMembers_AsEachMemberAskedAlone)
             border.SetAttachObj(a);
             logic.RecogniseZZ(border, list, got);
             ++asked;
-            ASSERT_EQ(want.GetSize(), got.GetSize()) << a.handle().value();
-            for (INT_PTR i = 0; i < want.GetSize(); ++i) {
-                EXPECT_EQ(want[i].id, got[i].id);
-                EXPECT_EQ(want[i].pt.x, got[i].pt.x);
-                EXPECT_EQ(want[i].pt.y, got[i].pt.y);
-                EXPECT_EQ(want[i].pt.z, got[i].pt.z);
-            }
+            expectSamePoints(want, got, a);
             met += want.IsEmpty() ? 0 : 1;
         }
     }
     EXPECT_GT(asked, 40);
     EXPECT_GT(met, 40);
+}
+
+// Beams' points left out where the columns ranked before them hold them join as the points all
+// found: pieces meeting at columns, beams crossing a column's box near its sides (a hair inside,
+// on, a hair outside), along its sides, askew through it, ending at and beside its face, an arc
+// through one, columns too small to hold a crossing's reach, a turned column and one that is no
+// box; each piece's beams joined with the columns' points, against the join of every point.
+TEST_F(SupportKindsTest, BeamPointsUnderTheColumnsFootprints_JoinAsAllPointsFound)
+{
+    const int kjl = component(101), zhu = component(201), dj = component(503);
+    std::vector<AcDbObjectId> columns, beams;
+    auto add = [&](const AcDbObjectIdArray& ids) {
+        for (int i = 0; i < ids.length(); ++i)
+            beams.push_back(ids[i]);
+    };
+    for (int gx = 0; gx < 3; ++gx)
+        for (int gy = 0; gy < 3; ++gy) {
+            const double x = 6000.0 * gx, y = 6000.0 * gy;
+            const double size = gx == 1 && gy == 1 ? 1.5 : 500.0;
+            columns.push_back(column(zhu, x, y, size));
+            if (gx < 2)
+                add(beam(kjl, {{x, y, 0}, {x + 3000, y, 0}, {x + 6000, y, 0}}));
+            if (gy < 2)
+                add(beam(kjl, {{x, y, 0}, {x, y + 3000, 0}, {x, y + 6000, 0}}));
+        }
+    {
+        AcDbEntity* e = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(e, columns[8], AcDb::kForWrite));
+        e->transformBy(AcGeMatrix3d::rotation(0.4, AcGeVector3d::kZAxis, AcGePoint3d(12000, 12000, 0)));
+        e->close();
+    }
+    columns.push_back(footing(dj, 6000, 12000, 900));
+    for (double off : {-251.0, -249.0, -248.998, 0.0, 248.998, 249.0, 250.0, 251.0})
+        add(beam(kjl, {{off, -2000, 0}, {off, 2000, 0}}));
+    for (double off : {249.5, 250.0, 250.5})
+        add(beam(kjl, {{-2000, 6000 + off, 0}, {2000, 6000 + off, 0}}));
+    add(beam(kjl, {{-2000, -2000, 0}, {2000, 2000, 0}}));
+    add(beam(kjl, {{5000, -500, 0}, {7000, 600, 0}}));
+    for (double end : {-250.0, -249.0, 0.0, 249.0, 250.0, 251.0})
+        add(beam(kjl, {{12000 + end, -3000, 0}, {12000 + end, 0 + end, 0}}));
+    add(beam(kjl, {{1000, 3000, 0}, {1000, 9000, 0}}));
+    // Ends a hair inside and outside a column's side, inside the beam they end on.
+    columns.push_back(column(zhu, 0, 20000, 250));
+    add(beam(kjl, {{-3000, 20000, 0}, {3000, 20000, 0}}));
+    for (double d : {-2.0, -0.5, 1e-7, 0.5, 0.999, 1.5, 3.0})
+        add(beam(kjl, {{100 + d, 23000, 0}, {100 + d, 20125 + d, 0}}));
+    // Pieces through that column, ending a hair inside and beyond its far side on a beam.
+    add(beam(kjl, {{-3000, 19800, 0}, {3000, 19800, 0}}));
+    for (double d : {-0.5, 1e-7, 0.5, 0.999, 1.5})
+        add(beam(kjl, {{60 + d, 23000, 0}, {60 + d, 19875 - d, 0}}));
+    // A crossing the tolerance keeps half a unit beyond a beam's end, just outside the side a
+    // piece running askew leaves a column by, the beam wholly inside the column.
+    for (int k = 0; k < 4; ++k) {
+        const double cx = 50000.0 + 10000.0 * k, out = 0.05 + 0.1 * k;
+        columns.push_back(column(zhu, cx, 0, 250));
+        add(beam(kjl, {{cx - 2000, -2100, 0}, {cx + 2000, 1900, 0}}));
+        const AcGeVector3d across = AcGeVector3d(-1, 1, 0).normal();
+        const AcGePoint3d crossing(cx + 125 + out, 25 + out, 0);
+        const AcGePoint3d end = crossing + across * 0.5;
+        add(beam(kjl, {end + across * 100, end}));
+    }
+    {
+        const AcDbObjectIdArray arc = beam(kjl, {{-2000, 12000, 0}, {2000, 12000, 0}});
+        bend(arc[0], 0.2);
+        add(arc);
+    }
+    CLiangLogic::Instance()->ReGetZLQ();
+    SupportPoints logic;
+    AcDbObjectIdArray columnList, beamList;
+    for (AcDbObjectId c : columns)
+        columnList.append(c);
+    for (AcDbObjectId b : beams)
+        beamList.append(b);
+    int asked = 0, leftOut = 0, kept = 0;
+    for (const AcDbObjectId piece : beams) {
+        const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(piece);
+        AcDbObjectIdArray others = beamList;
+        others.remove(piece);
+        CArray<CLiangLogic::ZZPt> c, w, all, some;
+        logic.RecogniseZZ(border, columnList, c);
+        logic.RecogniseZZ(border, others, all);
+        logic.RecogniseZZ(border, others, some, &c);
+        ASSERT_LE(some.GetSize(), all.GetSize());
+        leftOut += static_cast<int>(all.GetSize() - some.GetSize());
+        // The points kept are the others in order; each left out lies where a column's footprint
+        // keeps it from the join.
+        CLiangSupportFacts facts;
+        INT_PTR k = 0;
+        for (INT_PTR i = 0; i < all.GetSize(); ++i) {
+            if (k < some.GetSize() && some[k].id == all[i].id && some[k].pt.x == all[i].pt.x &&
+                some[k].pt.y == all[i].pt.y && some[k].pt.z == all[i].pt.z) {
+                ++k;
+                continue;
+            }
+            bool dropped = false;
+            for (INT_PTR j = 0; j < c.GetSize() && !dropped; ++j) {
+                const CLiangSupportFacts::Footprint f = facts.FootprintOf(c[j].id);
+                dropped = f.claimed && !f.alongLine && f.area && f.IsPtOut(all[i].pt, 1e-6) == 0;
+            }
+            EXPECT_TRUE(dropped) << all[i].pt.x << "," << all[i].pt.y;
+        }
+        EXPECT_EQ(some.GetSize(), k);
+        CArray<CLiangLogic::ZZPt> cAll, cSome, wAll, wSome, want, got;
+        cAll.Copy(c);
+        cSome.Copy(c);
+        logic.RecogniseZZ_Join(border, {&cAll, &wAll, &all}, want);
+        logic.RecogniseZZ_Join(border, {&cSome, &wSome, &some}, got);
+        ++asked;
+        for (INT_PTR i = 0; i < want.GetSize(); ++i)
+            kept += std::find(beams.begin(), beams.end(), want[i].id) != beams.end() ? 1 : 0;
+        expectSamePoints(want, got, piece);
+    }
+    EXPECT_GT(asked, 40);
+    EXPECT_GT(leftOut, 30);
+    EXPECT_GT(kept, 50);
 }
 
 } // namespace
