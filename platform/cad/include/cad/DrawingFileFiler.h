@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "cad/FiledValueJson.h"
@@ -63,6 +64,15 @@ public:
     ~DrawingFileFiler() override { out_.append(gathered_, static_cast<std::size_t>(end_ - gathered_)); }
     DrawingFileFiler(const DrawingFileFiler&) = delete;
     DrawingFileFiler& operator=(const DrawingFileFiler&) = delete;
+
+    // The filer as this class, or null for any other: code filing many values (the entity
+    // library's field tables) then calls its writes directly, not through the filer's table. The
+    // class's run-time type is the one of this library (its vtable is defined in one place, beside
+    // its writes), so the test is one comparison.
+    static DrawingFileFiler* of(AcDbDwgFiler* filer)
+    {
+        return &typeid(*filer) == &typeid(DrawingFileFiler) ? static_cast<DrawingFileFiler*>(filer) : nullptr;
+    }
 
     // Appends what gathered to the text, then tells `appended`.
     void flush();

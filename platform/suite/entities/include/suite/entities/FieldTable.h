@@ -4,8 +4,8 @@
 // through a DXF filer, and one moves the geometric members under a transformation. A member's
 // filed form and its DXF group code follow from its C++ type (FieldCodec below); nested records
 // (vertices, spans, haunch records) file through their own tables. Filing out through the undo
-// record's filer calls its writes directly: a table files out through either filer type, told
-// apart once a table; reading a drawing file's object through its tape filer calls its reads
+// record's filer, or the drawing file's, calls its writes directly: a table files out through
+// any of these filer types, told apart once a table; reading a drawing file's object through its tape filer calls its reads
 // directly the same way.
 #include <algorithm>
 #include <concepts>
@@ -20,6 +20,7 @@
 #include "cad/AcDbFiler.h"
 #include "cad/AcDbHandle.h"
 #include "cad/AcDbObjectId.h"
+#include "cad/DrawingFileFiler.h"
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGePoint3d.h"
 #include "cad/AcGeVector3d.h"
@@ -31,19 +32,22 @@
 namespace tessarel::suite::entities {
 
 using PackingFiler = tessarel::cad::PackingFiler;
+using DrawingFileFiler = tessarel::cad::DrawingFileFiler;
 using ValueTapeFiler = tessarel::cad::ValueTapeFiler;
 
 // How transformBy treats a member. Plain members do not move; Length scales with the
 // transformation; Bulge changes sign under a mirroring; Angle turns with the XY rotation.
 enum class FieldRole { Plain, Length, Bulge, Angle };
 
-// Calls file(filer) with the filer as the undo record's filer when it is one, whose writes are
-// then called directly, and as a filer of any type otherwise.
+// Calls file(filer) with the filer as the undo record's filer or the drawing file's when it is
+// one, whose writes are then called directly, and as a filer of any type otherwise.
 template <class File>
 decltype(auto) withFilerType(AcDbDwgFiler* filer, File file)
 {
     if (PackingFiler* packing = PackingFiler::of(filer))
         return file(packing);
+    if (DrawingFileFiler* drawing = DrawingFileFiler::of(filer))
+        return file(drawing);
     return file(filer);
 }
 
@@ -132,6 +136,7 @@ public:
         withFilerType(f, [&](auto* filer) { filing_->dwgOut(o, filer); });
     }
     void dwgOut(const Owner& o, PackingFiler* f) const { filing_->dwgOut(o, f); }
+    void dwgOut(const Owner& o, DrawingFileFiler* f) const { filing_->dwgOut(o, f); }
     void dxfOut(const Owner& o, AcDbDxfFiler* f) const { filing_->dxfOut(o, f); }
     void transform(Owner& o, const FieldTransform& t) const { filing_->transform(o, t); }
     // The lines a table of version `filed` holds; reading DXF stops at the first item that fails.
@@ -152,6 +157,7 @@ private:
         virtual ~Filing() = default;
         virtual void dwgOut(const Owner&, AcDbDwgFiler*) const = 0;
         virtual void dwgOut(const Owner&, PackingFiler*) const = 0;
+        virtual void dwgOut(const Owner&, DrawingFileFiler*) const = 0;
         virtual void dwgIn(Owner&, AcDbDwgFiler*, Adesk::UInt16 filed) const = 0;
         virtual void dwgIn(Owner&, ValueTapeFiler*, Adesk::UInt16 filed) const = 0;
         virtual void dxfOut(const Owner&, AcDbDxfFiler*) const = 0;
@@ -167,6 +173,7 @@ private:
 
         void dwgOut(const Owner& o, AcDbDwgFiler* f) const override { fileOut(o, f); }
         void dwgOut(const Owner& o, PackingFiler* f) const override { fileOut(o, f); }
+        void dwgOut(const Owner& o, DrawingFileFiler* f) const override { fileOut(o, f); }
         template <class Filer>
         void fileOut(const Owner& o, Filer* f) const
         {
