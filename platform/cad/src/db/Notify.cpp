@@ -170,8 +170,9 @@ namespace {
 
 namespace {
 
+// Apart from notify, which only picks one: each stays as short as its own event needs.
 template <ObjectEvent Event>
-void fire(AcDbObject* object, bool flag)
+[[gnu::noinline]] void fire(AcDbObject* object, bool flag)
 {
     tellEachStillIn(ObjectAccess::transientReactors(object),
                     [&](AcDbObjectReactor* r) { tellObjectReactor<Event>(r, object, flag); });
