@@ -169,7 +169,7 @@ int CAutoBuildDiaoJin::Build()
         }
     };
 
-    AcDbObjectIdArray oldBars, allLiang;
+    AcDbObjectIdArray oldBars;
     SLPubFun::GetObjsOfKey(CKvAcDiaoJin::desc(), oldBars);
     if (!oldBars.isEmpty()) { // the beams matter only to bars already there
         // The sets' facts brought in step first give the centre lines of the beams whose stamps
@@ -181,9 +181,20 @@ int CAutoBuildDiaoJin::Build()
                 FactsOfSet(pass.otherSet, sets[pass.otherSet], BeamsOfSet(pass.otherSet, sets[pass.otherSet]),
                            withHeight);
         });
-        SLPubFun::GetObjsOfComtype(DJLiangTypes(), allLiang);
+        // The beams of the kinds are told one by one, and listed only for a bar to be relinked.
+        const AcArray<int> types = DJLiangTypes();
+        AcDbObjectIdArray allLiang;
+        bool listed = false;
+        const DJCandidates candidates{[&types](AcDbObjectId id) { return SLPubFun::IsOfComtype(id, types); },
+                                      [&]() -> const AcDbObjectIdArray& {
+                                          if (!listed) {
+                                              listed = true;
+                                              SLPubFun::GetObjsOfComtype(types, allLiang);
+                                          }
+                                          return allLiang;
+                                      }};
         // The beams' centre lines read there are the ones the passes read after.
-        UpdateDJLinks(oldBars, allLiang, &m_carriedRead,
+        UpdateDJLinks(oldBars, candidates, &m_carriedRead,
                       [this](AcDbObjectId liang) -> const CGeBorder* { return &BorderOf(liang); });
     }
 

@@ -157,6 +157,20 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
 int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds,
                   CommonLogic::IdValueMap<AcDbObjectIdArray>* carried, const BeamBorders& borders)
 {
+    std::vector<std::int64_t> sorted; // by the ids' values
+    sorted.reserve(static_cast<std::size_t>(liangIds.length()));
+    for (const AcDbObjectId& id : liangIds)
+        sorted.push_back(id.asOldId());
+    std::sort(sorted.begin(), sorted.end());
+    const DJCandidates candidates{
+        [&sorted](AcDbObjectId id) { return std::binary_search(sorted.begin(), sorted.end(), id.asOldId()); },
+        [&liangIds]() -> const AcDbObjectIdArray& { return liangIds; }};
+    return UpdateDJLinks(djIds, candidates, carried, borders);
+}
+
+int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates,
+                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried, const BeamBorders& borders)
+{
     auto rewritten = [carried](AcDbObjectId liangId) {
         if (carried)
             carried->erase(liangId);
@@ -164,14 +178,7 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
     // Whether the bar lies on a beam is the kernel's answer about that beam alone, whatever
     // others are asked with it: links that hold are told by asking about the two linked beams,
     // and the whole list is searched only for a bar to be relinked.
-    std::vector<std::int64_t> candidates; // by the ids' values, sorted
-    candidates.reserve(static_cast<std::size_t>(liangIds.length()));
-    for (const AcDbObjectId& id : liangIds)
-        candidates.push_back(id.asOldId());
-    std::sort(candidates.begin(), candidates.end());
-    auto candidate = [&candidates](AcDbObjectId id) {
-        return std::binary_search(candidates.begin(), candidates.end(), id.asOldId());
-    };
+    const auto& candidate = candidates.isCandidate;
     auto bothUnder = [&candidate](AcDbObjectId djId, AcDbObjectId mainLiang, AcDbObjectId secondaryLiang) {
         if (!candidate(mainLiang) || !candidate(secondaryLiang))
             return false;
@@ -213,7 +220,7 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
         }
 
         AcDbObjectIdArray under;
-        SLPubFun::GetObjIn(djId, liangIds, under);
+        SLPubFun::GetObjIn(djId, candidates.list(), under);
         if (mainIsLiang) {
             RemoveDJFromLiang(mainLiang, kDJMainSlot, djId);
             rewritten(mainLiang);

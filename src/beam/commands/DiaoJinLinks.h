@@ -43,6 +43,14 @@ int GetDJLinks(AcDbObjectId djId, AcDbObjectId& mainLiang, AcDbObjectId& seconda
 using BeamBorders = std::function<const CGeBorder*(AcDbObjectId)>;
 int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liangIds,
                   CommonLogic::IdValueMap<AcDbObjectIdArray>* carried = nullptr, const BeamBorders& borders = {});
+// The candidate beams of UpdateDJLinks told one by one (isCandidate) and listed (list, asked
+// only when a bar is relinked), both as one list of them would answer.
+struct DJCandidates {
+    std::function<bool(AcDbObjectId)> isCandidate;
+    std::function<const AcDbObjectIdArray&()> list;
+};
+int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates,
+                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried = nullptr, const BeamBorders& borders = {});
 
 // A new hanger bar of the component at the point along the direction, its label offset by
 // textOffset, appended to the working drawing and not linked: nonzero when appended.

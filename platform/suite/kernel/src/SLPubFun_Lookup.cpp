@@ -344,6 +344,18 @@ int GetObjsOfComtype(const AcArray<int>& types, AcDbObjectIdArray& out)
     return GetObjsOfComtype(working(), types, out);
 }
 
+bool IsOfComtype(AcDbObjectId id, const AcArray<int>& types)
+{
+    AcDbDatabase* db = working();
+    if (!db || id.isNull() || id.database() != db)
+        return false;
+    DrawingIndex* index = DrawingIndex::of(db);
+    if (!index || !index->contains(id))
+        return false;
+    const std::optional<int> type = comTypeOfEntity(id);
+    return type && types.contains(*type);
+}
+
 int GetCurDWGEntsBy(const ACHAR* typeName, AcDbObjectIdArray& ids)
 {
     DrawingIndex* index = DrawingIndex::of(working());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "KernelFloor.h"
+#include "cad/AcDbBlockTable.h"
 #include "cad/AcDbLayerTable.h"
 #include "cad/AcDbLine.h"
 #include "suite/arxbase/HighlightRecord.h"
@@ -26,6 +27,16 @@ namespace {
 
 constexpr int kBeamKey = 927; // keys of this test's own operations
 constexpr int kColumnKey = 901;
+
+// Erases the entity (erasing) or brings it back.
+void eraseOrRestore(AcDbObjectId id, bool erasing)
+{
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForWrite, true) == Acad::eOk) {
+        e->erase(erasing);
+        e->close();
+    }
+}
 
 class SLPubFunLookup : public ::testing::Test {
 protected:
@@ -45,6 +56,12 @@ protected:
         secondaryBeam = project.addComponent({0, 102, f, L"L1", L""});
         CRegistOpSingle::RegistMe(kBeamKey, &beamOp);
         CRegistOpSingle::RegistMe(kColumnKey, &columnOp);
+    }
+    // A component of the type on the beams' floor.
+    int componentOnTheFloor(int type, const wchar_t* name)
+    {
+        auto* project = tessarel::suite::currentProject();
+        return project->addComponent({0, type, project->component(frameBeam)->floorId, name, L""});
     }
     void TearDown() override
     {
@@ -454,13 +471,6 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_KeptAnswerOfSeveralTypes_IsTheFreshMerge
     ASSERT_EQ(mergedAfresh(floor.db, {101, 102}).length(), 8);
     ASSERT_EQ(mergedAfresh(other->db, {101, 102}).length(), 3);
 
-    auto erased = [](AcDbObjectId id, bool erasing) {
-        AcDbEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForWrite, true) == Acad::eOk) {
-            e->erase(erasing);
-            e->close();
-        }
-    };
     struct Step {
         const char* name;
         AcDbDatabase* db;
@@ -471,8 +481,8 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_KeptAnswerOfSeveralTypes_IsTheFreshMerge
         {"first asked", first, [] {}},
         {"asked again unchanged", first, [] {}},
         {"a member appended", first, [&] { floor.beam({0, -1000, 0}, {6000, -1000, 0}, 300, 0.0, frameBeam); }},
-        {"a member erased", first, [&] { erased(beams[2], true); }},
-        {"the member unerased", first, [&] { erased(beams[2], false); }},
+        {"a member erased", first, [&] { eraseOrRestore(beams[2], true); }},
+        {"the member unerased", first, [&] { eraseOrRestore(beams[2], false); }},
         {"a member given another type", first, [&] { SLPubFun::SetComIdToObjId(beams[3], secondaryBeam); }},
         {"a member of a third type", first, [&] { SLPubFun::SetComIdToObjId(beams[5], ringBeam); }},
         {"an entity of a type not asked", first, [&] { floor.column({9000, 0, 0}, 250, column); }},
@@ -481,7 +491,7 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_KeptAnswerOfSeveralTypes_IsTheFreshMerge
          [&] { other->beam({0, 2000, 0}, {3000, 2000, 0}, 300, 0.0, ringBeam); }},
         {"the first drawing again", first, [] {}},
         {"a member erased while the other changed", first,
-         [&] { erased(beams[0], true); other->beam({0, 3000, 0}, {3000, 3000, 0}, 300, 0.0, frameBeam); }},
+         [&] { eraseOrRestore(beams[0], true); other->beam({0, 3000, 0}, {3000, 3000, 0}, 300, 0.0, frameBeam); }},
     };
     const std::vector<int> asks[] = {{101, 102}, {102, 101}, {102, 101, 102, 101}, {101, 103, 102}, {103, 104}};
     std::map<std::uint64_t, AcDbObjectIdArray> byStamp;
@@ -512,6 +522,75 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_KeptAnswerOfSeveralTypes_IsTheFreshMerge
             EXPECT_EQ(filled, expected) << label << ": into a filled list";
             EXPECT_EQ(SLPubFun::GetObjsOfComtype(step.db, {{types, listed}}), fresh.length()) << label;
             EXPECT_EQ(listed, fresh) << label << ": asked as a list";
+        }
+    }
+    other.reset();
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), &floor.db);
+}
+
+// IsOfComtype answers for one entity what membership of GetObjsOfComtype's list answers: members
+// of each type, entities of no or another component, other entities, one in paper space, one of
+// another drawing, none; while members change their component, are erased and unerased, arrive.
+TEST_F(SLPubFunLookup, IsOfComtype_AnswersAsMembershipOfTheList)
+{
+    const int ringBeam = componentOnTheFloor(103, L"QL1");
+    const int column = componentOnTheFloor(104, L"KZ1");
+    const AcDbObjectId frame = floor.beam({0, 0, 0}, {6000, 0, 0}, 300, 0.0, frameBeam);
+    const AcDbObjectId secondary = floor.beam({0, 1000, 0}, {6000, 1000, 0}, 300, 0.0, secondaryBeam);
+    const AcDbObjectId ring = floor.beam({0, 2000, 0}, {6000, 2000, 0}, 300, 0.0, ringBeam);
+    const AcDbObjectId pole = floor.column({9000, 0, 0}, 250, column);
+    const AcDbObjectId bare = floor.beam({0, 3000, 0}, {6000, 3000, 0});
+    const AcDbObjectId line = floor.append(new AcDbLine(AcGePoint3d(0, 4000, 0), AcGePoint3d(6000, 4000, 0)));
+    AcDbObjectId inPaper;
+    {
+        auto* b = new CKvAcLiang;
+        b->SetBorder(CGeBorder(AcGePoint3d(0, 5000, 0), AcGePoint3d(6000, 5000, 0)));
+        b->SetComId(frameBeam);
+        AcDbBlockTable* table = nullptr;
+        ASSERT_EQ(Acad::eOk, floor.db.getBlockTable(table, AcDb::kForRead));
+        AcDbBlockTableRecord* paper = nullptr;
+        ASSERT_EQ(Acad::eOk, table->getAt(ACDB_PAPER_SPACE, paper, AcDb::kForWrite));
+        table->close();
+        ASSERT_EQ(Acad::eOk, paper->appendAcDbEntity(inPaper, b));
+        b->close();
+        paper->close();
+    }
+    auto other = std::make_unique<kerneltest::Floor>(); // a second drawing, working while it lives
+    const AcDbObjectId elsewhere = other->beam({0, 0, 0}, {3000, 0, 0}, 300, 0.0, frameBeam);
+    acdbHostApplicationServices()->setWorkingDatabase(&floor.db);
+    AcDbObjectId later;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"as made", [] {}},
+        {"a member given another type", [&] { SLPubFun::SetComIdToObjId(secondary, frameBeam); }},
+        {"a member given no component", [&] { SLPubFun::SetComIdToObjId(ring, -1); }},
+        {"a member erased", [&] { eraseOrRestore(frame, true); }},
+        {"the member unerased", [&] { eraseOrRestore(frame, false); }},
+        {"a member appended", [&] { later = floor.beam({0, 6000, 0}, {6000, 6000, 0}, 300, 0.0, ringBeam); }},
+        {"an entity given a component", [&] { SLPubFun::SetComIdToObjId(bare, secondaryBeam); }},
+    };
+    const std::vector<int> asks[] = {{101}, {102}, {103}, {104}, {102, 101}, {101, 103, 102, 101}, {}, {999}};
+    for (const auto& step : steps) {
+        step.change();
+        const AcDbObjectId entities[] = {frame, secondary, ring, pole, bare, line, inPaper, elsewhere, later, AcDbObjectId()};
+        for (const std::vector<int>& codes : asks) {
+            AcArray<int> types;
+            for (int code : codes)
+                types.append(code);
+            // Asked before the list and after it: the answer does not hang on the lists' state.
+            std::vector<bool> before;
+            for (AcDbObjectId id : entities)
+                before.push_back(SLPubFun::IsOfComtype(id, types));
+            AcDbObjectIdArray listed;
+            SLPubFun::GetObjsOfComtype(types, listed);
+            for (std::size_t i = 0; i < std::size(entities); ++i) {
+                SCOPED_TRACE(testing::Message() << step.name << ", " << codes.size() << " types, entity " << i);
+                const bool member = !entities[i].isNull() && listed.contains(entities[i]);
+                EXPECT_EQ(before[i], member);
+                EXPECT_EQ(SLPubFun::IsOfComtype(entities[i], types), member);
+            }
         }
     }
     other.reset();

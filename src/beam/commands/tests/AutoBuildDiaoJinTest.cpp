@@ -529,6 +529,10 @@ TEST_F(AutoBuildDiaoJinTest, BeamsChangedUnderTheirBars_TheNextRunReadsThemAsThe
           {8000, frame, third},
           {6000, frame, second},
           {2000, far, first}}},
+        // The bars on the frame beams' line are taken over by the far one, the later of the two.
+        {"the far frame beam moved onto the frame beam's line, under every bar there",
+         [&] { moveBy(far, AcGeVector3d(0, -20000, 0)); },
+         {{2000, far, first}, {4000, far, second}, {8000, far, third}, {6000, far, second}, {2000, far, first}}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
