@@ -456,6 +456,14 @@ private:
     // members of leftOut are not asked about: the answer is the one without them.
     void GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
                         AcDbObjectIdArray& out, const AcDbObjectIdArray* leftOut = nullptr) const;
+    // Its reach question alone: the members it answers before the elevation filter, in order.
+    void GetObjInNear(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists, AcDbObjectIdArray& out,
+                      const AcDbObjectIdArray* leftOut) const;
+    // The elevation filter's range of the beam, read once per steady stretch; false when it has
+    // none (the filter then keeps every member as it stands).
+    bool OwnBGRange(const AcDbObjectId& liangId, double& low, double& high) const;
+    // Whether the filter finds the member's elevations meeting that range.
+    bool MeetsOnBG(double low, double high, AcDbObjectId id) const;
 
     static CLiangLogic* m_pInstance;
 

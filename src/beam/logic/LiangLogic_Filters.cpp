@@ -23,13 +23,8 @@ namespace {
 constexpr double kNearMargin = 1.0;
 } // namespace
 
-void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectIdArray& ids) const
+bool CLiangLogic::OwnBGRange(const AcDbObjectId& liangId, double& low, double& high) const
 {
-    // Nothing to filter: the beam's elevations are not read.
-    if (ids.isEmpty())
-        return;
-    std::vector<char>& keep = m_refill->keep;
-    keep.assign(static_cast<std::size_t>(ids.length()), 0);
     CLiangSupportFacts& facts = m_refill->facts;
     RefillState::OwnElevations& own = m_refill->ownElevations;
     const std::uint64_t stretch = facts.Stretch();
@@ -38,16 +33,33 @@ void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectI
         own.stretch = stretch;
         own.id = liangId;
     }
-    if (!own.answer)
+    low = own.lowest;
+    high = own.highest;
+    return own.answer != 0;
+}
+
+bool CLiangLogic::MeetsOnBG(double low, double high, AcDbObjectId id) const
+{
+    int otherMode = 0;
+    double otherLow = 0.0, otherHigh = 0.0;
+    return m_refill->facts.BGMost(id, otherMode, otherLow, otherHigh) &&
+           kvcommon::IsRangeInsect(high, low, otherHigh, otherLow, 1, 1.0);
+}
+
+void CLiangLogic::RemoveEntUnInsectOnBG(const AcDbObjectId& liangId, AcDbObjectIdArray& ids) const
+{
+    // Nothing to filter: the beam's elevations are not read.
+    if (ids.isEmpty())
         return;
-    const double low = own.lowest, high = own.highest;
+    std::vector<char>& keep = m_refill->keep;
+    keep.assign(static_cast<std::size_t>(ids.length()), 0);
+    double low = 0.0, high = 0.0;
+    if (!OwnBGRange(liangId, low, high))
+        return;
     for (int i = 0; i < ids.length(); ++i) {
         int first = i;
         ids.find(ids[i], first);
-        int otherMode = 0;
-        double otherLow = 0.0, otherHigh = 0.0;
-        if (facts.BGMost(ids[i], otherMode, otherLow, otherHigh) && !keep[first] &&
-            kvcommon::IsRangeInsect(high, low, otherHigh, otherLow, 1, 1.0))
+        if (MeetsOnBG(low, high, ids[i]) && !keep[first])
             keep[first] = 1;
     }
     for (int i = ids.length() - 1; i >= 0; --i) {
@@ -111,6 +123,13 @@ void CLiangLogic::GetObjsOnBorder(CGeBorder border, const AcDbObjectIdArray& ids
 void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
                                  AcDbObjectIdArray& out, const AcDbObjectIdArray* leftOut) const
 {
+    GetObjInNear(liangId, lists, out, leftOut);
+    RemoveEntUnInsectOnBG(liangId, out);
+}
+
+void CLiangLogic::GetObjInNear(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
+                               AcDbObjectIdArray& out, const AcDbObjectIdArray* leftOut) const
+{
     out.removeAll();
     DrawingIndex* index = DrawingIndex::of(liangId.database());
     RefillState& state = *m_refill;
@@ -130,7 +149,8 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
             all.append(*byList[list]);
         if (leftOut)
             KvFun::ent::RemoveObjIdArray(all, *leftOut);
-        GetObjInWithBG(liangId, all, out);
+        if (!all.isEmpty())
+            SLPubFun::GetObjIn(liangId, all, out);
         return;
     }
     // Members near the beam in drawing order, each with the lists it stands in, looked up once
@@ -156,5 +176,6 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
                 candidates.append(id);
         }
     }
-    GetObjInWithBG(liangId, candidates, out);
+    if (!candidates.isEmpty())
+        SLPubFun::GetObjIn(liangId, candidates, out);
 }

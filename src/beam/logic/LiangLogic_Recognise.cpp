@@ -140,13 +140,33 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
 {
     const AcDbObjectId liangId = border.GetAttachObj();
     AcDbObjectIdArray& reached = m_refill->Lists().reached;
-    // The group's own pieces are no support of it: they are not even asked about.
-    GetObjInWithBG(liangId, lists, reached, &groupIds);
+    // The group's own pieces are no support of it: they are not even asked about. The elevation
+    // filter asks only the beams that give points (after its own first-of-each), every filter
+    // keeping or dropping a beam on its own: a beam whose points all lie where an earlier kind's
+    // footprint drops them needs no elevations read.
+    GetObjInNear(liangId, lists, reached, &groupIds);
+    double low = 0.0, high = 0.0;
+    const bool ranged = !reached.isEmpty() && OwnBGRange(liangId, low, high);
+    if (ranged)
+        KvFun::ent::RemoveSameObjs(reached);
     if (without & kWithoutSelf)
         reached.remove(liangId);
     if (without & kWithoutLower)
         RemoveLowBGLiang(liangId, reached);
+    const INT_PTR from = beams.GetSize();
     RecogniseZZ(border, reached, beams, covering);
+    if (!ranged)
+        return;
+    AcDbObjectId last;
+    bool meets = true;
+    for (INT_PTR i = beams.GetSize() - 1; i >= from; --i) {
+        if (beams[i].id != last) {
+            last = beams[i].id;
+            meets = MeetsOnBG(low, high, last);
+        }
+        if (!meets)
+            beams.RemoveAt(i);
+    }
 }
 
 int CLiangLogic::RecogniseZZ_KJL(const CGeBorder& border, const AcDbObjectIdArray& groupIds, CArray<ZZPt>& list)

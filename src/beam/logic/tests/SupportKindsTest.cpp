@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RecogniseFloor.h"
+#include "beam/logic/LiangLogic_Refill.h"
 #include "beam/logic/LiangSupportFacts.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbLine.h"
@@ -285,8 +286,15 @@ struct SupportPoints : CLiangLogic {
     SupportPoints() : CLiangLogic(*CLiangLogic::Instance()) {}
     using CLiangLogic::GetZZPoint;
     using CLiangLogic::GetZZPoint_Liang;
+    // The candidates the beam reaches at its elevations, in their order, the first of each.
+    void ReachedAtElevations(AcDbObjectId liangId, const AcDbObjectIdArray& ids, AcDbObjectIdArray& out) const
+    {
+        GetObjInWithBG(liangId, ids, out);
+    }
     using CLiangLogic::RecogniseZZ;
     using CLiangLogic::RecogniseZZ_Join;
+    using CLiangLogic::RecogniseZZ_ReachedBeams;
+    using CLiangLogic::RemoveLowBGLiang;
 };
 
 // Where a beam meets another beam, by the nearest points and tangents of both members at every
@@ -672,6 +680,83 @@ TEST_F(SupportKindsTest, BeamPointsUnderTheColumnsFootprints_JoinAsAllPointsFoun
     EXPECT_GT(asked, 40);
     EXPECT_GT(leftOut, 30);
     EXPECT_GT(kept, 50);
+}
+
+// The beams' points of a piece's search, the elevation filter asked only of beams that give
+// points, are those of the beams the filter keeps: beams level with the piece, raised clear of
+// it and just meeting it, crossing it in the middle and meeting at its columns; each list alone,
+// two lists, one list asked twice, and the lower ones left out; each against the filter applied
+// to the reached beams first.
+TEST_F(SupportKindsTest, ReachedBeams_ElevationsAskedOfThoseWithPoints_AsFilteredFirst)
+{
+    const int kjl = component(101), cl = component(102), zhu = component(201);
+    std::vector<AcDbObjectId> frame, secondary;
+    AcDbObjectIdArray columns;
+    auto add = [](std::vector<AcDbObjectId>& to, const AcDbObjectIdArray& ids) {
+        for (int i = 0; i < ids.length(); ++i)
+            to.push_back(ids[i]);
+    };
+    for (int gx = 0; gx < 3; ++gx)
+        for (int gy = 0; gy < 2; ++gy) {
+            const double x = 6000.0 * gx, y = 6000.0 * gy;
+            columns.append(column(zhu, x, y));
+            if (gx < 2)
+                add(frame, beam(kjl, {{x, y, 0}, {x + 3000, y, 0}, {x + 6000, y, 0}}));
+        }
+    for (int gx = 0; gx < 3; ++gx)
+        add(frame, beam(kjl, {{6000.0 * gx, 0, 0}, {6000.0 * gx, 6000, 0}}));
+    // Crossing the frame beams in their middles, at tops that meet the frame's and that clear it.
+    for (const double top : {0.0, -200.0, -599.0, -601.0, 2000.0, 700.0})
+        add(secondary, beam(cl, {{1500 + top / 10, -1000, 0}, {1500 + top / 10, 7000, 0}}, 400, top));
+    add(frame, beam(kjl, {{9000, -1000, 0}, {9000, 7000, 0}}, 600, 300));
+    CLiangLogic::Instance()->ReGetZLQ();
+    SupportPoints logic;
+    using namespace LiangLogicRefill;
+    const std::initializer_list<unsigned> frameList = {kKJL}, both = {kKJL, kLiang}, twice = {kKJL, kKJL},
+                                          secondaryList = {kCL};
+    int asked = 0, points = 0, filtered = 0;
+    for (const std::vector<AcDbObjectId>* pieces : {&frame, &secondary}) {
+        for (const AcDbObjectId piece : *pieces) {
+            const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(piece);
+            AcDbObjectIdArray group;
+            group.append(piece);
+            // The columns' points: the beams' under them are left out.
+            CArray<CLiangLogic::ZZPt> c;
+            logic.RecogniseZZ(border, columns, c);
+            for (const auto& lists : {frameList, both, twice, secondaryList})
+                for (const int without : {0, 1, 2, 3}) {
+                    // The old rule: the candidates of the lists in drawing order, the filter first.
+                    AcDbObjectIdArray candidates;
+                    for (unsigned list : lists) {
+                        const std::vector<AcDbObjectId>& of = list == kCL ? secondary : frame;
+                        for (AcDbObjectId id : of)
+                            if (id != piece)
+                                candidates.append(id);
+                        if (list == kLiang)
+                            for (AcDbObjectId id : secondary)
+                                if (id != piece)
+                                    candidates.append(id);
+                    }
+                    AcDbObjectIdArray reached, unfiltered;
+                    logic.ReachedAtElevations(piece, candidates, reached);
+                    SLPubFun::GetObjIn(piece, candidates, unfiltered);
+                    filtered += unfiltered.length() - reached.length();
+                    if (without & 1)
+                        reached.remove(piece);
+                    if (without & 2)
+                        logic.RemoveLowBGLiang(piece, reached);
+                    CArray<CLiangLogic::ZZPt> want, got;
+                    logic.RecogniseZZ(border, reached, want, &c);
+                    logic.RecogniseZZ_ReachedBeams(border, lists, group, without, got, &c);
+                    ++asked;
+                    points += static_cast<int>(want.GetSize());
+                    expectSamePoints(want, got, piece);
+                }
+        }
+    }
+    EXPECT_GT(asked, 200);
+    EXPECT_GT(points, 100);
+    EXPECT_GT(filtered, 50);
 }
 
 } // namespace
