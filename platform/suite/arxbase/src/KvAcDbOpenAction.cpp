@@ -6,6 +6,7 @@
 #include "win32/Utf8.h"
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -93,7 +94,18 @@ Acad::ErrorStatus CKvAcDbOpenAction::openWith(Acad::ErrorStatus (*open)(T*&, AcD
                                               int sourceLine)
 {
     T* opened = nullptr;
-    const Acad::ErrorStatus opening = open(opened, id, mode, openErased);
+    Acad::ErrorStatus opening = Acad::eOk;
+    // A read is made in place by the open's own checks (the entity open's class among them);
+    // anything else, or a read the open would refuse or trace, goes the whole way.
+    const AcRxClass* cls = nullptr;
+    if constexpr (!std::is_same_v<T, AcDbObject>)
+        cls = T::desc();
+    AcDbObject* found = nullptr;
+    if (mode == AcDb::kForRead && tessarel::cad::objectToOpen(id, openErased, cls, found) == Acad::eOk &&
+        tessarel::cad::takeReadInPlace(found))
+        opened = static_cast<T*>(found);
+    else
+        opening = open(opened, id, mode, openErased);
     const Acad::ErrorStatus status = finishOpen(opening, opened, id, mode, sourceLine);
     if (status == Acad::eOk)
         out = opened;

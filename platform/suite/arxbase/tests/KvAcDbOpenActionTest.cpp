@@ -243,4 +243,87 @@ TEST_F(OpenGuard, OpenEntityRefusesAnObjectThatIsNoEntity)
     EXPECT_EQ(entity->objectId(), line2);
 }
 
+// A read through the guard answers as the plain open of the same object does (status, object
+// handed out, what is left open), in every state an open checks, traced or not.
+TEST_F(OpenGuard, ReadOpensAnswerAsThePlainOpen)
+{
+    const AcDbObjectId erased = appendLine();
+    {
+        CKvAcDbOpenAction eraser; // closes what it erased when it ends
+        AcDbObject* o = nullptr;
+        ASSERT_EQ(eraser.OpenObject(o, erased, AcDb::kForWrite, false, L"", 0), Acad::eOk);
+        ASSERT_EQ(o->erase(), Acad::eOk);
+    }
+    struct Case {
+        const char* what;
+        AcDbObjectId id;
+        bool entity;      // OpenEntity, else OpenObject
+        bool openErased;
+        AcDb::OpenMode heldBy; // another open held meanwhile, kForNotify: none
+    };
+    const Case cases[] = {
+        {"line", line1, false, false, AcDb::kForNotify},
+        {"line as entity", line1, true, false, AcDb::kForNotify},
+        {"record", record, false, false, AcDb::kForNotify},
+        {"record as entity", record, true, false, AcDb::kForNotify},
+        {"line read elsewhere", line1, false, false, AcDb::kForRead},
+        {"line written elsewhere", line1, false, false, AcDb::kForWrite},
+        {"line as entity written elsewhere", line1, true, false, AcDb::kForWrite},
+        {"erased", erased, false, false, AcDb::kForNotify},
+        {"erased, asked for", erased, false, true, AcDb::kForNotify},
+        {"erased as entity, asked for", erased, true, true, AcDb::kForNotify},
+        {"null id", AcDbObjectId::kNull, false, false, AcDb::kForNotify},
+    };
+    // Through the plain open or the guard: the status, the object handed out and whether a
+    // write open can follow once the other open is let go (that is, nothing stayed open).
+    struct Answer {
+        Acad::ErrorStatus status;
+        AcDbObject* object;
+        bool closedAfter;
+        bool operator==(const Answer&) const = default;
+    };
+    auto answer = [&](const Case& c, bool guarded) {
+        AcDbObject* other = nullptr;
+        if (c.heldBy != AcDb::kForNotify) {
+            EXPECT_EQ(acdbOpenAcDbObject(other, c.id, c.heldBy), Acad::eOk);
+        }
+        Answer a{Acad::eOk, nullptr, false};
+        if (guarded) {
+            CKvAcDbOpenAction guard;
+            if (c.entity) {
+                AcDbEntity* e = nullptr;
+                a.status = guard.OpenEntity(e, c.id, AcDb::kForRead, c.openErased, L"", 0);
+                a.object = e;
+            } else {
+                a.status = guard.OpenObject(a.object, c.id, AcDb::kForRead, c.openErased, L"", 0);
+            }
+        } else {
+            if (c.entity) {
+                AcDbEntity* e = nullptr;
+                a.status = acdbOpenAcDbEntity(e, c.id, AcDb::kForRead, c.openErased);
+                a.object = e;
+            } else {
+                a.status = acdbOpenAcDbObject(a.object, c.id, AcDb::kForRead, c.openErased);
+            }
+            if (a.status == Acad::eOk)
+                a.object->close();
+        }
+        if (other)
+            other->close();
+        a.closedAfter = c.id.isNull() || isClosed(c.id);
+        return a;
+    };
+    for (bool traced : {false, true}) {
+        const bool wasVerbose = tessarel::diag::verbose();
+        auto previous = tessarel::diag::setSink([](std::string_view) {});
+        tessarel::diag::setVerbose(traced);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (traced ? ", traced" : ""));
+            EXPECT_TRUE(answer(c, true) == answer(c, false));
+        }
+        tessarel::diag::setVerbose(wasVerbose);
+        tessarel::diag::setSink(previous);
+    }
+}
+
 } // namespace
