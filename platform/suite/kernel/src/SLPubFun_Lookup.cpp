@@ -352,8 +352,12 @@ bool IsOfComtype(AcDbObjectId id, const AcArray<int>& types)
     DrawingIndex* index = DrawingIndex::of(db);
     if (!index || !index->contains(id))
         return false;
-    const std::optional<int> type = comTypeOfEntity(id);
-    return type && types.contains(*type);
+    // comTypeOfEntity's reading, the entity read as its open for read would give it.
+    int comId = -1;
+    if (!CKvAcEntity::ComIdOf(id, comId) || comId == -1)
+        return false;
+    const int type = CSLComponentManager::Instance()->GetComType(comId);
+    return type != -1 && types.contains(type);
 }
 
 int GetCurDWGEntsBy(const ACHAR* typeName, AcDbObjectIdArray& ids)
