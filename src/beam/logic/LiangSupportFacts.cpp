@@ -536,7 +536,10 @@ bool leavesBoxOnce(const AcGePoint3d& from, const AcGePoint3d& to, const tessare
         return false;
     const double along = throughX ? in.y + t * dy : in.x + t * dx;
     const double lo = throughX ? box.y0 : box.x0, hi = throughX ? box.y1 : box.x1;
-    return along > lo + margin && along < hi - margin;
+    // Outside the box the segment passes the nearer corner at its distance from where it leaves
+    // times the sine: beyond tol, with room for rounding, or the next side may be met as well.
+    const double clear = std::min(along - lo, hi - along);
+    return clear > margin && clear * sine > 2.0 * tol;
 }
 
 } // namespace

@@ -595,18 +595,20 @@ TEST_F(SupportFactsTest, CrossesOnce_WhereItAnswersTheCrossingsFoundAreOne)
     }
     CLiangSupportFacts facts;
     int asked = 0, settled = 0, plainOnes = 0;
+    // At the tolerance the search asks and at a wider one, up to which a settled answer holds.
     auto ask = [&](const Member& m, const AcGePoint3d& a, const AcGePoint3d& b) {
-        for (const CGeBorder& line : {CGeBorder(a, b, 0.0), CGeBorder(b, a, 0.0)}) {
-            AcGePoint3dArray found;
-            const int n = facts.Crossings(std::span<const CGeBorder>(&line, 1), m.id, found);
-            const bool once = facts.CrossesOnce(std::span<const CGeBorder>(&line, 1), m.id);
-            ++asked;
-            settled += once ? 1 : 0;
-            plainOnes += n == 1 ? 1 : 0;
-            if (once) {
-                EXPECT_EQ(1, n) << "(" << a.x << "," << a.y << ") (" << b.x << "," << b.y << ")";
+        for (const CGeBorder& line : {CGeBorder(a, b, 0.0), CGeBorder(b, a, 0.0)})
+            for (double tol : {1e-6, 1e-4}) {
+                AcGePoint3dArray found;
+                const int n = facts.Crossings(std::span<const CGeBorder>(&line, 1), m.id, found, tol);
+                const bool once = facts.CrossesOnce(std::span<const CGeBorder>(&line, 1), m.id, tol);
+                ++asked;
+                settled += once ? 1 : 0;
+                plainOnes += n == 1 ? 1 : 0;
+                if (once) {
+                    EXPECT_EQ(1, n) << "(" << a.x << "," << a.y << ") (" << b.x << "," << b.y << ") tol " << tol;
+                }
             }
-        }
     };
     constexpr double kPi = 3.14159265358979323846;
     std::mt19937 random(51);
@@ -698,6 +700,12 @@ TEST_F(SupportFactsTest, CrossesOnce_WhereItAnswersTheCrossingsFoundAreOne)
         std::uniform_real_distribution<double> near(-3.0, 3.0);
         for (int k = 0; k < 600; ++k)
             ask(m, at(near(random), near(random)), at(near(random), near(random)));
+    }
+    // Out through a side near its corner at a small angle: within a wider tol the next side is
+    // met too.
+    {
+        const Member small{column(columns, 5, 5, 10), 5, 5, 5};
+        ask(small, AcGePoint3d(9.98, 5.9899, 0), AcGePoint3d(10.005, 10.9899, 0));
     }
     EXPECT_GT(asked, 20000);
     EXPECT_GT(plainOnes, 10000);
