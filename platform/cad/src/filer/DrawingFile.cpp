@@ -5,6 +5,7 @@
 // (DrawingDirectReader.cpp, DrawingGeneralReader.cpp) and takes its contents over only when the
 // whole file has been read.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "cad/HandleOrder.h"
 #include "db/AcDbStub.h"
 #include "db/DatabaseState.h"
+#include "filer/DrawingDirectReader.h"
 #include "filer/DrawingDocumentLoad.h"
 #include "filer/HandleHex.h"
 #include "filer/PieceHandOff.h"
@@ -378,10 +380,13 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName)
         report("cannot read " + path.string());
         return Acad::eFileAccessErr;
     }
-    // A second stream on the file lets a long text be read in two parts side by side; it is used
-    // only when the name still led to the file `in` was opened on once it was opened too.
-    std::ifstream second(path, std::ios::binary);
-    const bool twoStreams = second && opening && identityOf(path) == opening;
+    // A second stream on the file lets a text of two parts or more be read in parts side by side;
+    // it is used only when the name leads to the same file (device, inode, size, time) before the
+    // first open and after the second. A shorter text is read in one part: no second stream.
+    std::ifstream second;
+    if (opening && static_cast<std::uint64_t>(opening->size) >= 2 * tessarel::cad::kDrawingPartSize)
+        second.open(path, std::ios::binary);
+    const bool twoStreams = second.is_open() && second && identityOf(path) == opening;
     auto scratch = std::make_unique<AcDbDatabase>(false, true);
     bool taken = tessarel::cad::readDrawingDirect(scratch.get(), in, twoStreams ? &second : nullptr);
     if (!taken && twoStreams) {
