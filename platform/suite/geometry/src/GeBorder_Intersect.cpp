@@ -106,6 +106,36 @@ bool reaches(const CGeBorder &border, const BorderTrack &t, int mode, const AcGe
   return s >= lo && s <= hi;
 }
 
+// The crossings of the carriers that lie as far as each border reaches, each once, into pts:
+// two carriers of which one is an arc, or parallel lines. Apart from the common case, so that its
+// candidates' lists cost the common case nothing.
+[[gnu::noinline]] void keepCandidates(const CGeBorder &x, const BorderTrack &a, int modeX, const CGeBorder &y,
+                                      const BorderTrack &b, int modeY, double tol, AcGePoint3dArray &pts) {
+  Points cand;
+  if (!a.arc && !b.arc)
+    cand = lineLine(a, b, tol);
+  else if (!a.arc)
+    cand = lineCircle(a, b, tol);
+  else if (!b.arc)
+    cand = lineCircle(b, a, tol);
+  else
+    cand = circleCircle(a, b, tol);
+
+  Points kept;
+  for (const AcGePoint2d &p : cand) {
+    if (!reaches(x, a, modeX, p, tol) || !reaches(y, b, modeY, p, tol))
+      continue;
+    bool seen = false;
+    for (const AcGePoint2d &q : kept)
+      seen = seen || q.distanceTo(p) <= tol;
+    if (!seen)
+      kept.push_back(p);
+  }
+  const double z = x.GetPointBegin().z;
+  for (const AcGePoint2d &p : kept)
+    pts.append(AcGePoint3d(p.x, p.y, z));
+}
+
 } // namespace
 
 int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther, double tol,
@@ -129,28 +159,7 @@ int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther
       pts.append(AcGePoint3d(p.x, p.y, begin_.z));
     return pts.length();
   }
-  Points cand;
-  if (!a.arc && !b.arc)
-    cand = lineLine(a, b, tol);
-  else if (!a.arc)
-    cand = lineCircle(a, b, tol);
-  else if (!b.arc)
-    cand = lineCircle(b, a, tol);
-  else
-    cand = circleCircle(a, b, tol);
-
-  Points kept;
-  for (const AcGePoint2d &p : cand) {
-    if (!reaches(*this, a, modeThis, p, tol) || !reaches(other, b, modeOther, p, tol))
-      continue;
-    bool seen = false;
-    for (const AcGePoint2d &q : kept)
-      seen = seen || q.distanceTo(p) <= tol;
-    if (!seen)
-      kept.push_back(p);
-  }
-  for (const AcGePoint2d &p : kept)
-    pts.append(AcGePoint3d(p.x, p.y, begin_.z));
+  keepCandidates(*this, a, modeThis, other, b, modeOther, tol, pts);
   return pts.length();
 }
 
