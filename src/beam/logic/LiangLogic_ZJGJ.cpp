@@ -261,6 +261,7 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
             kept.Clear();
         }
     }
+    run.cover.Reserve(run.corners.size());
     for (const CZJGJRun::CornerBar& c : run.corners)
         MakeCornerBarNow(c.comId, c.pt, c.u, c.v, newIds, existing);
     return 0;

@@ -127,21 +127,35 @@ int CZJGJCoverIndex::LastIn(std::uint64_t cell) const
     return m_cellKeys.empty() ? -1 : m_cellLast[SlotOf(cell)];
 }
 
+void CZJGJCoverIndex::Reserve(std::size_t more)
+{
+    m_boxes.reserve(m_boxes.size() + more);
+    m_previous.reserve(m_previous.size() + more);
+    std::size_t slots = std::max<std::size_t>(64, m_cellKeys.size());
+    while (2 * (m_cellsUsed + more + 1) > slots)
+        slots *= 2;
+    if (slots > m_cellKeys.size())
+        GrowCells(slots);
+}
+
+void CZJGJCoverIndex::GrowCells(std::size_t slots)
+{
+    std::vector<std::uint64_t> keys(slots);
+    std::vector<int> last(keys.size(), -1);
+    keys.swap(m_cellKeys);
+    last.swap(m_cellLast);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (last[i] >= 0) {
+            const std::size_t slot = SlotOf(keys[i]);
+            m_cellKeys[slot] = keys[i];
+            m_cellLast[slot] = last[i];
+        }
+}
+
 int CZJGJCoverIndex::FileIn(std::uint64_t cell, int position)
 {
-    if (2 * (m_cellsUsed + 1) > m_cellKeys.size()) {
-        // At most half full: probes stay short.
-        std::vector<std::uint64_t> keys(std::max<std::size_t>(64, 2 * m_cellKeys.size()));
-        std::vector<int> last(keys.size(), -1);
-        keys.swap(m_cellKeys);
-        last.swap(m_cellLast);
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            if (last[i] >= 0) {
-                const std::size_t slot = SlotOf(keys[i]);
-                m_cellKeys[slot] = keys[i];
-                m_cellLast[slot] = last[i];
-            }
-    }
+    if (2 * (m_cellsUsed + 1) > m_cellKeys.size())
+        GrowCells(std::max<std::size_t>(64, 2 * m_cellKeys.size())); // at most half full: probes stay short
     const std::size_t slot = SlotOf(cell);
     const int before = m_cellLast[slot];
     if (before < 0)

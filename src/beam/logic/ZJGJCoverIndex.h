@@ -19,6 +19,9 @@ public:
     // without opening the bar again.
     void Remember(AcDbObjectId id, const AcDbExtents& box);
     void Add(const AcDbExtents& box);
+    // Room for this many more boxes (each in a cell of its own at most), so that filing them one
+    // by one grows no table.
+    void Reserve(std::size_t more);
     // Whether a filed box meets outer in plan and lies strictly inside it.
     bool AnyStrictlyInside(const AcDbExtents& outer) const;
 
@@ -40,6 +43,7 @@ private:
     // The last box filed in the cell (-1: none), and the one it followed there before.
     int LastIn(std::uint64_t cell) const;
     int FileIn(std::uint64_t cell, int position);
+    void GrowCells(std::size_t slots);
     std::size_t SlotOf(std::uint64_t cell) const;
 
     // The boxes of a cell as a chain through their positions in m_boxes: the last one filed

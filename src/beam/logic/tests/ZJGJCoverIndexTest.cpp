@@ -69,18 +69,28 @@ TEST(ZJGJCoverIndex, AgreesWithABoxSearchThenTheStrictTest)
     EXPECT_FALSE(index.AnyStrictlyInside(outers[0])) << "nothing filed yet";
     for (const AcDbExtents& b : filed)
         index.Add(b);
+    // Filed as they come, with room made for all of them first, for the second half once the
+    // first is filed, and for ten times as many.
+    enum class Room { kNone, kAhead, kMidway, kTenfold };
     int covered = 0;
-    for (std::size_t n = 1; n <= filed.size(); n += 13) {
-        CZJGJCoverIndex grown;
-        const std::vector<AcDbExtents> first(filed.begin(), filed.begin() + static_cast<std::ptrdiff_t>(n));
-        for (const AcDbExtents& b : first)
-            grown.Add(b);
-        for (std::size_t k = 0; k < outers.size(); ++k) {
-            const bool want = searchThenTest(first, outers[k]);
-            EXPECT_EQ(grown.AnyStrictlyInside(outers[k]), want) << n << " filed, outer " << k;
-            covered += want ? 1 : 0;
+    for (std::size_t n = 1; n <= filed.size(); n += 13)
+        for (const Room room : {Room::kNone, Room::kAhead, Room::kMidway, Room::kTenfold}) {
+            CZJGJCoverIndex grown;
+            const std::vector<AcDbExtents> first(filed.begin(), filed.begin() + static_cast<std::ptrdiff_t>(n));
+            if (room == Room::kAhead || room == Room::kTenfold)
+                grown.Reserve(room == Room::kAhead ? n : 10 * n);
+            for (std::size_t i = 0; i < first.size(); ++i) {
+                if (room == Room::kMidway && i == n / 2)
+                    grown.Reserve(n - i);
+                grown.Add(first[i]);
+            }
+            for (std::size_t k = 0; k < outers.size(); ++k) {
+                const bool want = searchThenTest(first, outers[k]);
+                EXPECT_EQ(grown.AnyStrictlyInside(outers[k]), want)
+                    << n << " filed, room " << static_cast<int>(room) << ", outer " << k;
+                covered += want ? 1 : 0;
+            }
         }
-    }
     EXPECT_GT(covered, 100);
     EXPECT_FALSE(index.AnyStrictlyInside(AcDbExtents())) << "an empty box holds nothing";
 }
