@@ -1,13 +1,14 @@
 #include "calc/CalParmPreparer.h"
 
+#include <charconv>
+#include <string>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbPolyline.h"
 #include "common/ModelSpaceWalk.h"
 #include "suite/arxbase/KvDbBatDelCtrl.h"
-#include "suite/base/KvCommon.h"
 #include "suite/base/KvError.h"
-#include "suite/base/KvFormat.h"
 #include "suite/entities/AcEntPubFun.h"
 
 namespace {
@@ -19,6 +20,17 @@ void deleteValues(Map& map)
     for (auto& [key, value] : map)
         delete value;
     map.clear();
+}
+
+// The labels, two whole numbers and a handle after a record's message.
+constexpr std::size_t kNumbersRoom = 64;
+
+// A whole number's digits as kvcommon::CStr writes it.
+void appendWhole(std::wstring& text, int value)
+{
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(static_cast<const char*>(digits), end);
 }
 
 } // namespace
@@ -38,15 +50,19 @@ void CCalError::operator=(const CCalError& other)
 
 void CCalError::PrintToErrorLog() const
 {
-    // Appended in place: a floor's run can log hundreds of these.
-    CString text = m_strMsg;
+    // Made in one buffer sized once: a floor's run can log hundreds of these.
+    std::wstring text;
+    text.reserve(static_cast<std::size_t>(m_strMsg.GetLength()) + kNumbersRoom);
+    text.append(m_strMsg.GetString(), static_cast<std::size_t>(m_strMsg.GetLength()));
     text += L",floorId:";
-    text += kvcommon::CStr(m_iFloorId);
+    appendWhole(text, m_iFloorId);
     text += L",m_iComId:";
-    text += kvcommon::CStr(m_iComId);
+    appendWhole(text, m_iComId);
     text += L",m_hdl:";
-    text += KvFormat::ToCStr(m_hdl);
-    KVERROR::PrintInfo(text, 1001);
+    wchar_t handle[17] = {};
+    m_hdl.getIntoAsciiBuffer(handle, 17);
+    text += handle;
+    KVERROR::PrintInfo(text.c_str(), 1001);
 }
 
 CCalParmPreparer::CCalParmPreparer() = default;

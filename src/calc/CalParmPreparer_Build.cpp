@@ -3,6 +3,8 @@
 #include "calc/CalParmPreparer.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
@@ -142,12 +144,21 @@ CCalError* CCalParmPreparer::GetErrorMsg(int floorId, AcDbObjectId id, CString m
 
 CCalError* CCalParmPreparer::CreateError(int floorId, const AcDbObjectId& id, CString msg) const
 {
-    CCalError* record = GetErrorMsg(floorId, id, msg);
-    // Appended in place: a floor's pre-treatment can record hundreds of these.
-    record->m_strMsg += L",构件名称:";
-    record->m_strMsg += CSLComponentManager::Instance()->GetComName(record->m_iComId);
-    record->m_strMsg += L",插入点:";
-    record->m_strMsg += KvFormat::ToCStr(ComAct::GetInsertPt(id));
+    CCalError* record = GetErrorMsg(floorId, id, CString());
+    // Made in one buffer sized once: a floor's pre-treatment can record hundreds of these.
+    static constexpr std::wstring_view kName = L",构件名称:";
+    static constexpr std::wstring_view kPoint = L",插入点:";
+    const CString name = CSLComponentManager::Instance()->GetComName(record->m_iComId);
+    const CString point = KvFormat::ToCStr(ComAct::GetInsertPt(id));
+    std::wstring text;
+    text.reserve(static_cast<std::size_t>(msg.GetLength() + name.GetLength() + point.GetLength()) + kName.size() +
+                 kPoint.size());
+    text.append(msg.GetString(), static_cast<std::size_t>(msg.GetLength()));
+    text += kName;
+    text.append(name.GetString(), static_cast<std::size_t>(name.GetLength()));
+    text += kPoint;
+    text.append(point.GetString(), static_cast<std::size_t>(point.GetLength()));
+    record->m_strMsg = CString(text.data(), static_cast<int>(text.size()));
     record->PrintToErrorLog();
     return record;
 }

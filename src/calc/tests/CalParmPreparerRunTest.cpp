@@ -6,13 +6,17 @@
 #include <stdexcept>
 
 #include "cad/AcDbPolyline.h"
+#include "suite/base/KvCommon.h"
+#include "suite/base/KvFormat.h"
 #include "suite/base/PropException.h"
 #include "suite/base/Timing.h"
 #include "suite/calc/BuildPcWallReport.h"
 #include "suite/calc/ComputeData.h"
 #include "suite/entities/KvAcMembers.h"
 #include "suite/kernel/CmdLogic.h"
+#include "suite/kernel/ComAct.h"
 #include "suite/models/AxisPosition.h"
+#include "suite/project/CSLComponentManager.h"
 #include "win32/Utf8.h"
 
 namespace {
@@ -241,6 +245,47 @@ TEST_F(CalParmRun, CreateError_NamesTheMemberAndLogsTheRecord)
     const CString line = L"KVERROR 1001: " + expected + L",floorId:" + CString(std::to_wstring(floorId).c_str()) +
                          L",m_iComId:" + CString(std::to_wstring(column).c_str()) + L",m_hdl:" + hex;
     EXPECT_THAT(log, ElementsAre(tessarel::toUtf8(line.GetString())));
+}
+
+TEST_F(CalParmRun, ErrorRecords_TextAndLogLineAreTheFieldsJoinedAsTheSuiteWritesThem)
+{
+    const int column = component(201);
+    const AcDbObjectId c = builder->addColumn(column, {-1500.25, 2500, 7}, 500, 500);
+    const AcDbObjectId bare = builder->addColumn(0, {0, 0, 0}, 400, 400);
+    // The old rule: the suite's own texts of the name, point, numbers and handle, joined.
+    const auto recordText = [](const CString& message, AcDbObjectId id, int comId) {
+        return message + L",构件名称:" + CSLComponentManager::Instance()->GetComName(comId) + L",插入点:" +
+               KvFormat::ToCStr(ComAct::GetInsertPt(id));
+    };
+    const auto logLine = [](const CCalError& record) {
+        return L"KVERROR 1001: " + record.m_strMsg + L",floorId:" + kvcommon::CStr(record.m_iFloorId) +
+               L",m_iComId:" + kvcommon::CStr(record.m_iComId) + L",m_hdl:" + KvFormat::ToCStr(record.m_hdl);
+    };
+    const std::vector<CString> messages = {L"", L"BuildCalParm_GJ失败", CString(L'墙', 300)};
+    PreparerProbe preparer;
+    for (const CString& message : messages)
+        for (const AcDbObjectId id : {c, bare}) {
+            SCOPED_TRACE(message.GetLength());
+            log.clear();
+            std::unique_ptr<CCalError> record(preparer.CreateError(floorId, id, message));
+            EXPECT_EQ(record->m_strMsg, recordText(message, id, record->m_iComId));
+            EXPECT_THAT(log, ElementsAre(tessarel::toUtf8(logLine(*record).GetString())));
+        }
+    const int numbers[] = {0, 1, -1, 9, 10, -10, 99, 100, 123456789, 2147483647, -2147483647 - 1, -2147483647};
+    const std::uint64_t handles[] = {0, 1, 0xF, 0x10, 0xABCDEF, 0x8000000000000000u, 0xFFFFFFFFFFFFFFFFu};
+    const int count = static_cast<int>(std::size(numbers));
+    for (const CString& message : messages)
+        for (int i = 0; i < count; ++i) {
+            CCalError record;
+            record.m_strMsg = message;
+            record.m_iFloorId = numbers[i];
+            record.m_iComId = numbers[(i + 5) % count];
+            record.m_hdl = AcDbHandle(handles[i % std::size(handles)]);
+            SCOPED_TRACE(logLine(record).GetString());
+            log.clear();
+            record.PrintToErrorLog();
+            EXPECT_THAT(log, ElementsAre(tessarel::toUtf8(logLine(record).GetString())));
+        }
 }
 
 TEST_F(CalParmRun, SelectedEntity_WholeFloorSkipsTheAxisPositionsAndTheTypeRunDoesNot)
