@@ -1,11 +1,27 @@
 #include "WorkSegmentCopy.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "SqliteStatement.h"
 #include "win32/Utf8.h"
 
 namespace tessarel::suite {
+
+namespace {
+
+// A text's first eight bytes, big-endian and padded with zeros: two texts whose numbers differ
+// order as their bytes do.
+std::uint64_t leadingBytes(const std::string& text)
+{
+    std::uint64_t lead = 0;
+    const std::size_t n = std::min<std::size_t>(text.size(), 8);
+    for (std::size_t i = 0; i < 8; ++i)
+        lead = (lead << 8) | (i < n ? static_cast<unsigned char>(text[i]) : 0u);
+    return lead;
+}
+
+} // namespace
 
 void WorkSegmentCopy::load(StatementCache& statements)
 {
@@ -55,15 +71,26 @@ std::vector<WorkSegRecord> WorkSegmentCopy::ofComponent(int comId, int exceptRul
         return records;
     const Component& rows = component->second;
     if (!rows.orderKnown) {
-        rows.ordered.clear();
-        rows.ordered.reserve(rows.records.size());
+        // Sorted by a handle's first bytes as one number, the texts compared only where those tie.
+        struct Keyed {
+            std::uint64_t lead;
+            const Record* record;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(rows.records.size());
         for (const Record& record : rows.records)
-            rows.ordered.push_back(&record);
-        std::sort(rows.ordered.begin(), rows.ordered.end(), [](const Record* a, const Record* b) {
-            if (const int order = a->first.handle.compare(b->first.handle))
+            keyed.push_back({leadingBytes(record.first.handle), &record});
+        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+            if (a.lead != b.lead)
+                return a.lead < b.lead;
+            if (const int order = a.record->first.handle.compare(b.record->first.handle))
                 return order < 0;
-            return a->first.ruleId < b->first.ruleId;
+            return a.record->first.ruleId < b.record->first.ruleId;
         });
+        rows.ordered.clear();
+        rows.ordered.reserve(keyed.size());
+        for (const Keyed& entry : keyed)
+            rows.ordered.push_back(entry.record);
         rows.orderKnown = true;
     }
     records.reserve(rows.ordered.size());

@@ -300,14 +300,16 @@ bool operator==(const WorkSegRecord& a, const WorkSegRecord& b)
 // than one statement's rows), replacements, a transaction read inside, committed and taken back,
 // a run of records the database refuses part way, and a reopened project; over handles that
 // differ only in case, sort differently as numbers and as text, are empty, Chinese, beyond the
-// 16-bit plane, carry a terminator inside, or are no characters (kept as U+FFFD, so a lone
-// surrogate and U+FFFD are one handle).
+// 16-bit plane, carry a terminator inside, share their first eight bytes or all but the last, or
+// are no characters (kept as U+FFFD, so a lone surrogate and U+FFFD are one handle).
 TEST_F(WorkSegInfo, Reads_AnswerAsTheTablesOwnQueriesAcrossWrites)
 {
     const std::vector<std::wstring> handles = {L"1A", L"1a", L"1B", L"10", L"9", L"", L"构件", L"构件2",
                                                std::wstring(L"A\0B", 3), L"A", L"\U0001F600", L"\uFFFF",
                                                L"\uFFFD", std::wstring(1, static_cast<wchar_t>(0xD800)),
-                                               std::wstring(1, static_cast<wchar_t>(0x110000)), L"bad"};
+                                               std::wstring(1, static_cast<wchar_t>(0x110000)), L"bad",
+                                               L"0123456", L"01234567", L"012345678", L"01234567A",
+                                               L"0123456789ABCDEF", L"0123456789ABCDEG", L"012345构件", L"0123456\u00E9"};
     const int comIds[] = {7, 8, -1};
     const int rules[] = {9999, 20101, 20102, 0};
     ProjectDb* db = tessarel::suite::currentProject();
