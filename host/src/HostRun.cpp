@@ -264,10 +264,14 @@ int runProject(const RunOptions& options)
 int runDemo()
 {
     fs::path examples = TESSAREL_EXAMPLES_DIR;
-    fs::path work = fs::temp_directory_path() / "tessarel-demo";
     std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    if (ec)
+        return fail(kExitScriptError, "no folder for temporary files (" + ec.message() + "): set TMPDIR to one");
+    fs::path work = temp / "tessarel-demo";
     fs::remove_all(work, ec);
-    fs::create_directories(work);
+    if (fs::create_directories(work, ec); ec)
+        return fail(kExitScriptError, "cannot make " + work.string() + " (" + ec.message() + ")");
     if (auto error = buildProject(examples / "frame" / "frame.json", work / "frame"); !error.empty())
         return fail(kExitScriptError, error);
     RunOptions options;

@@ -199,3 +199,28 @@ TEST(HostBadInput, GuardedFaultKeepsThePreRunDrawingAsItsBak)
     EXPECT_NE(run.err.find("CGUtilDb::SaveCurDb: saved"), std::string::npos) << run.err;
     EXPECT_EQ(readFile(project / "首层.bak"), before);
 }
+
+// The demo writes under the folder for temporary files: one that is missing, or not a folder, is
+// named with the way out, and nothing is written.
+TEST(HostBadInput, DemoWithoutAFolderForTemporaryFilesSaysSo)
+{
+    ScratchDir dir("demo-temp");
+    const fs::path file = dir.write("plain", "not a folder");
+    struct Case {
+        fs::path temp;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {dir.path() / "missing", "no folder for temporary files"},
+        {file, "no folder for temporary files"},
+        {file / "below", "no folder for temporary files"},
+    };
+    for (const Case& c : cases) {
+        auto run = runHost({"demo"}, {{"TMPDIR", c.temp.string()}});
+        EXPECT_EQ(run.status, 2) << c.temp;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("TMPDIR"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(readFile(file), "not a folder");
+    EXPECT_FALSE(fs::exists(dir.path() / "missing"));
+}

@@ -20,7 +20,7 @@ std::string slurp(const fs::path& path)
 
 } // namespace
 
-HostResult runHost(const std::vector<std::string>& args)
+HostResult runHost(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& environment)
 {
     fs::path dir = fs::temp_directory_path() / ("tessarel-host-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -36,6 +36,8 @@ HostResult runHost(const std::vector<std::string>& args)
         argv.push_back(nullptr);
         // The suite's configuration file goes to the scratch folder, never to the user's own.
         ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+        for (const auto& [name, value] : environment)
+            ::setenv(name.c_str(), value.c_str(), 1);
         if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr))
             std::_Exit(127);
         ::execv(binary.c_str(), argv.data());

@@ -2,6 +2,7 @@
 // Runs the host binary as a person would and collects what it prints.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct HostResult {
@@ -10,7 +11,9 @@ struct HostResult {
     std::string err;
 };
 
-HostResult runHost(const std::vector<std::string>& args);
+// `environment` is set in the host's environment on top of the test's own.
+HostResult runHost(const std::vector<std::string>& args,
+                   const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 // A fresh scratch folder for one test, removed when it goes out of scope.
 class ScratchDir {
