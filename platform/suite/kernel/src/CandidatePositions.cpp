@@ -110,12 +110,21 @@ const CandidatePositions::OwnGrid* CandidatePositions::ownGrid(Positions& positi
 {
     using Grid = Positions::Grid;
     if (positions.gridState == Grid::kUnmade) {
-        positions.gridState = Grid::kNone;
-        // A short list is tested whole; one naming a fair part of the drawing loses little to the
-        // index's other entities.
+        // A short list is tested whole.
         constexpr int kShortest = 64;
         const std::size_t count = static_cast<std::size_t>(ids.length());
-        if (ids.length() < kShortest || index.size() < 4 * count)
+        if (ids.length() < kShortest) {
+            positions.gridState = Grid::kNone;
+            return nullptr;
+        }
+        // Made once the list has been searched an eighth of its length times: filing every box
+        // costs about what that many searches through the index spend on entities of no list.
+        constexpr std::size_t kSearchesPerBox = 8;
+        if (++positions.searches * kSearchesPerBox < count)
+            return nullptr;
+        positions.gridState = Grid::kNone;
+        // A list naming most of the drawing loses little to the index's other entities.
+        if (index.size() < 2 * count)
             return nullptr;
         std::vector<OwnGrid::Value> values;
         values.reserve(count);

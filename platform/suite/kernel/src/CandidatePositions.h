@@ -102,18 +102,20 @@ public:
         unsigned long long database = 0; // serial number: never reused, unlike an address
         std::uint64_t generation = 0;    // of the drawing index, when the outsiders were last told
         // The list's indexed positions (each id's first) filed by the index's extents of them:
-        // a list naming a small part of the drawing is searched among its own entities, not
-        // among every entity the index would give. Made at the first search; dropped for good
-        // once the drawing logs a change of one of them, or when they crowd.
+        // a list naming a part of the drawing is searched among its own entities, not among
+        // every entity the index would give. Made once the list has been searched often enough;
+        // dropped for good once the drawing logs a change of one of them, or when they crowd.
         enum class Grid { kUnmade, kMade, kNone } gridState = Grid::kUnmade;
+        std::size_t searches = 0; // while unmade
         OwnGrid grid;
     };
 
     Positions& of(const AcDbObjectIdArray& ids, DrawingIndex& index, unsigned long long database);
 
-    // The grid of the positions' own boxes, made at the first call; null when the list names a
-    // good part of the drawing (the index's own search costs no more), is short, or its boxes
-    // crowd or spread too wide for the cells.
+    // The grid of the positions' own boxes, made once the list has been searched an eighth of
+    // its length times; null until then, and when the list names most of the drawing (the
+    // index's own search costs no more), is short, or its boxes crowd or spread too wide for the
+    // cells.
     static const OwnGrid* ownGrid(Positions& positions, const AcDbObjectIdArray& ids, const DrawingIndex& index);
 
 private:

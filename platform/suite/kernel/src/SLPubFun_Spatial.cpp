@@ -293,7 +293,9 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
     }
     static CandidatePositions cache;
     CandidatePositions::Positions& positions = cache.of(candidates, *index, database);
-    const CandidatePositions::OwnGrid* own = kept ? nullptr : CandidatePositions::ownGrid(positions, candidates, *index);
+    using Grid = CandidatePositions::Positions::Grid;
+    const CandidatePositions::OwnGrid* own =
+        kept || positions.gridState == Grid::kNone ? nullptr : CandidatePositions::ownGrid(positions, candidates, *index);
     if (own) {
         // The drawing's pending changes read in, as the index's own search does first.
         index->size();
