@@ -459,6 +459,10 @@ private:
     // Its reach question alone: the members it answers before the elevation filter, in order.
     void GetObjInNear(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists, AcDbObjectIdArray& out,
                       const AcDbObjectIdArray* leftOut) const;
+    // The candidates the reach question is asked of, in its order: true when the drawing's index
+    // narrowed them to the members near the beam, false for the lists whole.
+    bool NearCandidates(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists, AcDbObjectIdArray& out,
+                        const AcDbObjectIdArray* leftOut) const;
     // The elevation filter's range of the beam, read once per steady stretch; false when it has
     // none (the filter then keeps every member as it stands).
     bool OwnBGRange(const AcDbObjectId& liangId, double& low, double& high) const;

@@ -130,6 +130,16 @@ void CLiangLogic::GetObjInWithBG(const AcDbObjectId& liangId, std::initializer_l
 void CLiangLogic::GetObjInNear(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
                                AcDbObjectIdArray& out, const AcDbObjectIdArray* leftOut) const
 {
+    AcDbObjectIdArray& candidates = m_refill->candidates;
+    NearCandidates(liangId, lists, candidates, leftOut);
+    out.removeAll();
+    if (!candidates.isEmpty())
+        SLPubFun::GetObjIn(liangId, candidates, out);
+}
+
+bool CLiangLogic::NearCandidates(const AcDbObjectId& liangId, std::initializer_list<unsigned> lists,
+                                 AcDbObjectIdArray& out, const AcDbObjectIdArray* leftOut) const
+{
     out.removeAll();
     DrawingIndex* index = DrawingIndex::of(liangId.database());
     RefillState& state = *m_refill;
@@ -144,14 +154,11 @@ void CLiangLogic::GetObjInNear(const AcDbObjectId& liangId, std::initializer_lis
             &m_refill->openings[0], &m_refill->openings[1], &m_refill->openings[2], &m_refill->openings[3],
             &m_refill->openings[4], &m_aJCZL, &m_aJCCL, &m_aCL, &m_aKJL, &m_aKJLL162, &m_aTNQ, &m_aTWQ, &m_aDTJQ,
             &m_aZZ80};
-        AcDbObjectIdArray all;
         for (unsigned list : lists)
-            all.append(*byList[list]);
+            out.append(*byList[list]);
         if (leftOut)
-            KvFun::ent::RemoveObjIdArray(all, *leftOut);
-        if (!all.isEmpty())
-            SLPubFun::GetObjIn(liangId, all, out);
-        return;
+            KvFun::ent::RemoveObjIdArray(out, *leftOut);
+        return false;
     }
     // Members near the beam in drawing order, each with the lists it stands in, looked up once
     // for all the questions about the beam; each list keeps that order, lists follow each other.
@@ -168,14 +175,11 @@ void CLiangLogic::GetObjInNear(const AcDbObjectId& liangId, std::initializer_lis
                 listed.emplace_back(id, filed->lists);
         }
     }
-    AcDbObjectIdArray& candidates = state.candidates;
-    candidates.removeAll();
     for (unsigned list : lists) {
         for (const auto& [id, in] : listed) {
             if ((in & (1u << list)) && !(leftOut && leftOut->contains(id)))
-                candidates.append(id);
+                out.append(id);
         }
     }
-    if (!candidates.isEmpty())
-        SLPubFun::GetObjIn(liangId, candidates, out);
+    return true;
 }

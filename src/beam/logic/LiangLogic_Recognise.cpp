@@ -29,6 +29,10 @@
 
 namespace {
 
+// Near a piece at most this many beams have their points found before they are asked whether
+// they reach it.
+constexpr int kPointsFirstAtMost = 32;
+
 // The wall set: outer, inner and lift-shaft concrete walls and the key-80 supports; the openings
 // by class.
 const std::initializer_list<unsigned> kWallSet = {LiangLogicRefill::kTWQ, LiangLogicRefill::kTNQ,
@@ -139,12 +143,20 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
                                            const CArray<ZZPt>* covering)
 {
     const AcDbObjectId liangId = border.GetAttachObj();
+    // The group's own pieces are no support of it: they are not even asked about. Of the few beams
+    // near the piece the points are found first; the reach question and the elevation filter are
+    // then asked only of the beams that give points: a beam whose points all lie where an earlier
+    // kind's footprint drops them is asked nothing. Every filter there keeps or drops a beam on its
+    // own, so the order does not change the answer. The lists whole (no index to narrow by), or a
+    // crowd near the piece, are asked first as before.
     AcDbObjectIdArray& reached = m_refill->Lists().reached;
-    // The group's own pieces are no support of it: they are not even asked about. The elevation
-    // filter asks only the beams that give points (after its own first-of-each), every filter
-    // keeping or dropping a beam on its own: a beam whose points all lie where an earlier kind's
-    // footprint drops them needs no elevations read.
-    GetObjInNear(liangId, lists, reached, &groupIds);
+    const bool pointsFirst =
+        NearCandidates(liangId, lists, reached, &groupIds) && reached.length() <= kPointsFirstAtMost;
+    if (!pointsFirst && !reached.isEmpty()) {
+        const AcDbObjectIdArray asked = reached;
+        reached.removeAll();
+        SLPubFun::GetObjIn(liangId, asked, reached);
+    }
     double low = 0.0, high = 0.0;
     const bool ranged = !reached.isEmpty() && OwnBGRange(liangId, low, high);
     if (ranged)
@@ -155,16 +167,25 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
         RemoveLowBGLiang(liangId, reached);
     const INT_PTR from = beams.GetSize();
     RecogniseZZ(border, reached, beams, covering);
-    if (!ranged)
+    if (!pointsFirst && !ranged)
         return;
+    AcDbObjectIdArray& given = m_refill->Lists().given;
+    given.removeAll();
+    for (INT_PTR i = from; i < beams.GetSize(); ++i)
+        if (given.isEmpty() || given.last() != beams[i].id)
+            given.append(beams[i].id);
+    AcDbObjectIdArray& meeting = m_refill->Lists().meeting;
+    meeting.removeAll();
+    if (pointsFirst && !given.isEmpty())
+        SLPubFun::GetObjIn(liangId, given, meeting);
     AcDbObjectId last;
-    bool meets = true;
+    bool kept = true;
     for (INT_PTR i = beams.GetSize() - 1; i >= from; --i) {
         if (beams[i].id != last) {
             last = beams[i].id;
-            meets = MeetsOnBG(low, high, last);
+            kept = (!pointsFirst || meeting.contains(last)) && (!ranged || MeetsOnBG(low, high, last));
         }
-        if (!meets)
+        if (!kept)
             beams.RemoveAt(i);
     }
 }

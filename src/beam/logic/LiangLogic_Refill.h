@@ -126,7 +126,8 @@ struct CLiangLogic::RefillState {
     struct PieceLists {
         CArray<ZZPt> columns, walls, beams, joined;
         AcGePoint3dArray found, ofMember;
-        AcDbObjectIdArray reached;
+        // The members reached; of these, the beams that gave points and those of them that meet.
+        AcDbObjectIdArray reached, given, meeting;
     };
     std::unique_ptr<PieceLists> pieceLists;
     // What chaining a beam group's pieces works in: the pieces' borders, each end's nearest

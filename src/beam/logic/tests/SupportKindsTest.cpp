@@ -684,9 +684,9 @@ TEST_F(SupportKindsTest, BeamPointsUnderTheColumnsFootprints_JoinAsAllPointsFoun
 
 // The beams' points of a piece's search, the elevation filter asked only of beams that give
 // points, are those of the beams the filter keeps: beams level with the piece, raised clear of
-// it and just meeting it, crossing it in the middle and meeting at its columns; each list alone,
-// two lists, one list asked twice, and the lower ones left out; each against the filter applied
-// to the reached beams first.
+// it and just meeting it, crossing it in the middle and meeting at its columns, a crowd crossing
+// one piece; each list alone, two lists, one list asked twice, the lower ones left out, with the
+// piece's group and without; each against the reach question and the filter asked first.
 TEST_F(SupportKindsTest, ReachedBeams_ElevationsAskedOfThoseWithPoints_AsFilteredFirst)
 {
     const int kjl = component(101), cl = component(102), zhu = component(201);
@@ -709,8 +709,14 @@ TEST_F(SupportKindsTest, ReachedBeams_ElevationsAskedOfThoseWithPoints_AsFiltere
     for (const double top : {0.0, -200.0, -599.0, -601.0, 2000.0, 700.0})
         add(secondary, beam(cl, {{1500 + top / 10, -1000, 0}, {1500 + top / 10, 7000, 0}}, 400, top));
     add(frame, beam(kjl, {{9000, -1000, 0}, {9000, 7000, 0}}, 600, 300));
+    // A crowd: more beams near one piece than have their points found first.
+    add(frame, beam(kjl, {{0, 20000, 0}, {8200, 20000, 0}}));
+    for (int i = 0; i < 40; ++i)
+        add(frame, beam(kjl, {{100.0 + 200 * i, 19800, 0}, {100.0 + 200 * i, 20200, 0}}, 600, -100.0 * (i % 3)));
     CLiangLogic::Instance()->ReGetZLQ();
     SupportPoints logic;
+    // The copy's own candidate lists, narrowed through the drawing's index.
+    logic.ReGetZLQ();
     using namespace LiangLogicRefill;
     const std::initializer_list<unsigned> frameList = {kKJL}, both = {kKJL, kLiang}, twice = {kKJL, kKJL},
                                           secondaryList = {kCL};
@@ -718,23 +724,25 @@ TEST_F(SupportKindsTest, ReachedBeams_ElevationsAskedOfThoseWithPoints_AsFiltere
     for (const std::vector<AcDbObjectId>* pieces : {&frame, &secondary}) {
         for (const AcDbObjectId piece : *pieces) {
             const CGeBorder border = CGeLineOpr::Instance()->CreateBorder(piece);
-            AcDbObjectIdArray group;
-            group.append(piece);
+            // The piece's group, and no group: the reach question never answers the piece itself.
+            AcDbObjectIdArray alone, none;
+            alone.append(piece);
             // The columns' points: the beams' under them are left out.
             CArray<CLiangLogic::ZZPt> c;
             logic.RecogniseZZ(border, columns, c);
             for (const auto& lists : {frameList, both, twice, secondaryList})
-                for (const int without : {0, 1, 2, 3}) {
+                for (const int without : {0, 1, 2, 3})
+                    for (const AcDbObjectIdArray* group : {&alone, &none}) {
                     // The old rule: the candidates of the lists in drawing order, the filter first.
                     AcDbObjectIdArray candidates;
                     for (unsigned list : lists) {
                         const std::vector<AcDbObjectId>& of = list == kCL ? secondary : frame;
                         for (AcDbObjectId id : of)
-                            if (id != piece)
+                            if (!group->contains(id))
                                 candidates.append(id);
                         if (list == kLiang)
                             for (AcDbObjectId id : secondary)
-                                if (id != piece)
+                                if (!group->contains(id))
                                     candidates.append(id);
                     }
                     AcDbObjectIdArray reached, unfiltered;
@@ -747,7 +755,7 @@ TEST_F(SupportKindsTest, ReachedBeams_ElevationsAskedOfThoseWithPoints_AsFiltere
                         logic.RemoveLowBGLiang(piece, reached);
                     CArray<CLiangLogic::ZZPt> want, got;
                     logic.RecogniseZZ(border, reached, want, &c);
-                    logic.RecogniseZZ_ReachedBeams(border, lists, group, without, got, &c);
+                    logic.RecogniseZZ_ReachedBeams(border, lists, *group, without, got, &c);
                     ++asked;
                     points += static_cast<int>(want.GetSize());
                     expectSamePoints(want, got, piece);
