@@ -118,9 +118,10 @@ void letOldListsGo()
 // The suite entities of one component type in drawing order, kept per drawing while the index's
 // set of the type keeps its members. Component types live in the project, not the drawing: the
 // set asks only the entities changed since, and is remade when another project is current.
-const KeptOfType& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int type)
+// Whether an entity is a suite entity of the component type, as the type's set asks it.
+DrawingIndex::Predicate ofComType(int type)
 {
-    const auto predicate = [type](const AcDbObjectId& id) {
+    return [type](const AcDbObjectId& id) {
         if (!typesRead || id.isNull())
             return comTypeOfEntity(id) == type;
         if (const std::optional<int>* known = typesRead->find(tessarel::suite::kernel::idKey(id)))
@@ -129,6 +130,11 @@ const KeptOfType& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int type)
         typesRead->insert(tessarel::suite::kernel::idKey(id), read);
         return read == type;
     };
+}
+
+const KeptOfType& idsOfComType(AcDbDatabase& db, DrawingIndex& index, int type)
+{
+    const DrawingIndex::Predicate predicate = ofComType(type);
     const void* owner = tessarel::suite::currentProject();
     const std::uint64_t version = index.refreshSet(kComTypeSetBase + type, owner, predicate, CKvAcEntity::desc());
     KeptOfType& list = keptOfTypes()[{db.serialNumber(), type}];
@@ -350,14 +356,14 @@ bool IsOfComtype(AcDbObjectId id, const AcArray<int>& types)
     if (!db || id.isNull() || id.database() != db)
         return false;
     DrawingIndex* index = DrawingIndex::of(db);
-    if (!index || !index->contains(id))
+    if (!index)
         return false;
-    // comTypeOfEntity's reading, the entity read as its open for read would give it.
-    int comId = -1;
-    if (!CKvAcEntity::ComIdOf(id, comId) || comId == -1)
-        return false;
-    const int type = CSLComponentManager::Instance()->GetComType(comId);
-    return type != -1 && types.contains(type);
+    // The lists' own sets answer: they read an entity as it was when it last changed.
+    const void* owner = tessarel::suite::currentProject();
+    for (int i = 0; i < types.length(); ++i)
+        if (index->inSet(kComTypeSetBase + types[i], owner, ofComType(types[i]), id, CKvAcEntity::desc()))
+            return true;
+    return false;
 }
 
 int GetCurDWGEntsBy(const ACHAR* typeName, AcDbObjectIdArray& ids)

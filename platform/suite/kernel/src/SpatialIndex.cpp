@@ -935,6 +935,14 @@ std::uint64_t DrawingIndex::refreshSet(int name, const void* owner, const Predic
     return set.version;
 }
 
+bool DrawingIndex::inSet(int name, const void* owner, const Predicate& predicate, const AcDbObjectId& id,
+                         const AcRxClass* within)
+{
+    refreshSet(name, owner, predicate, within);
+    const Entry* e = state_->entryOf(id.handle());
+    return e && e->id == id && state_->sets.at(name).members.count(id.handle()) > 0;
+}
+
 std::vector<AcDbObjectId> DrawingIndex::idsOfSet(int name, const void* owner, const Predicate& predicate,
                                                  const AcRxClass* within)
 {

@@ -530,7 +530,8 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_KeptAnswerOfSeveralTypes_IsTheFreshMerge
 
 // IsOfComtype answers for one entity what membership of GetObjsOfComtype's list answers: members
 // of each type, entities of no or another component, other entities, one in paper space, one of
-// another drawing, none; while members change their component, are erased and unerased, arrive.
+// another drawing, none; while members change their component, are erased and unerased, arrive,
+// while a member's component leaves the project and while a member is held for write.
 TEST_F(SLPubFunLookup, IsOfComtype_AnswersAsMembershipOfTheList)
 {
     const int ringBeam = componentOnTheFloor(103, L"QL1");
@@ -559,6 +560,7 @@ TEST_F(SLPubFunLookup, IsOfComtype_AnswersAsMembershipOfTheList)
     const AcDbObjectId elsewhere = other->beam({0, 0, 0}, {3000, 0, 0}, 300, 0.0, frameBeam);
     acdbHostApplicationServices()->setWorkingDatabase(&floor.db);
     AcDbObjectId later;
+    AcDbEntity* held = nullptr;
     const struct {
         const char* name;
         std::function<void()> change;
@@ -570,6 +572,11 @@ TEST_F(SLPubFunLookup, IsOfComtype_AnswersAsMembershipOfTheList)
         {"the member unerased", [&] { eraseOrRestore(frame, false); }},
         {"a member appended", [&] { later = floor.beam({0, 6000, 0}, {6000, 6000, 0}, 300, 0.0, ringBeam); }},
         {"an entity given a component", [&] { SLPubFun::SetComIdToObjId(bare, secondaryBeam); }},
+        // The lists hold an entity as it read when it last changed.
+        {"a member's component taken out of the project",
+         [&] { ASSERT_TRUE(tessarel::suite::currentProject()->removeComponent(ringBeam)); }},
+        {"a member held for write", [&] { ASSERT_EQ(Acad::eOk, acdbOpenObject(held, secondary, AcDb::kForWrite)); }},
+        {"the member closed", [&] { held->close(); }},
     };
     const std::vector<int> asks[] = {{101}, {102}, {103}, {104}, {102, 101}, {101, 103, 102, 101}, {}, {999}};
     for (const auto& step : steps) {

@@ -53,9 +53,7 @@ int GetObjsOfComtype(int key, const AcArray<int>& types, AcDbObjectIdArray& out)
 int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcDbObjectIdArray& out);
 int GetObjsOfComtype(const AcArray<int>& types, AcDbObjectIdArray& out);
 // Whether GetObjsOfComtype(types, out) lists the entity, asked of it alone: an indexed suite
-// entity of the working database whose component is of one of the types. The lists read an
-// entity as it was when it last changed; this reads it now, so an entity held for write
-// elsewhere, or one whose component has since left the project, answers as it reads now.
+// entity of the working database whose component was of one of the types when it last changed.
 bool IsOfComtype(AcDbObjectId id, const AcArray<int>& types);
 // The entities of the working database whose class has the name or the DXF name.
 int GetCurDWGEntsBy(const ACHAR* typeName, AcDbObjectIdArray& ids);

@@ -82,6 +82,9 @@ public:
     // as its members stay the same, a version never answered before once they change.
     std::uint64_t refreshSet(int name, const void* owner, const Predicate& predicate,
                              const AcRxClass* within = nullptr);
+    // Brings the set in step as idsOfSet does and answers whether it holds the entity.
+    bool inSet(int name, const void* owner, const Predicate& predicate, const AcDbObjectId& id,
+               const AcRxClass* within = nullptr);
 
     std::uint64_t generation() const;
     // Changes after generation since, oldest first; one entry per change (an id may repeat).
