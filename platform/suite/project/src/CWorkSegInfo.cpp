@@ -1,5 +1,7 @@
 #include "suite/project/CWorkSegInfo.h"
 
+#include <cstdint>
+
 #include "ProjectText.h"
 #include "suite/project/ProjectDb.h"
 
@@ -37,14 +39,18 @@ int CWorkSegInfo::GetWorkSegInfo_SL(int comId, const CString& handleText, std::m
     return static_cast<int>(segs.size());
 }
 
-const CWorkSegInfo::MemberRules& CWorkSegInfo::RulesOfComponent(int comId) const
+const CWorkSegInfo::MemberRules& CWorkSegInfo::RulesOfComponent(int comId)
 {
+    // Shared by every reader: a generation is unique in the process and changes with every write
+    // of any project, so the rules read at one hold for whoever asks at it.
+    static std::uint64_t readAt = 0;
+    static std::unordered_map<int, MemberRules> rules;
     const std::uint64_t now = project()->dataGeneration();
-    if (now != m_readAt) {
-        m_rules.clear();
-        m_readAt = now;
+    if (now != readAt) {
+        rules.clear();
+        readAt = now;
     }
-    auto [at, added] = m_rules.try_emplace(comId);
+    auto [at, added] = rules.try_emplace(comId);
     if (added)
         for (tessarel::suite::WorkSegRecord& record : project()->workSegmentsOfComponent(comId, kRebarRule))
             at->second[std::move(record.handle)][record.ruleId] = record.segComId;

@@ -153,6 +153,46 @@ TEST_F(WorkSegInfo, RulesOfMembers_MatchTheMembersOwnQueryAcrossWrites)
     expectSame("taken back");
 }
 
+// The rules a reader answers are the project's as it stands, whether the reader is kept or made
+// anew, after writes by others, and after the project is closed and another one opened.
+TEST_F(WorkSegInfo, RulesOfMembers_AreTheOpenProjectsWhicheverReaderAsks)
+{
+    const CWorkSegInfo kept;
+    auto expectSame = [&](const char* step) {
+        ProjectDb* db = tessarel::suite::currentProject();
+        for (int comId : {7, 8})
+            for (const wchar_t* handle : {L"1A", L"1B"}) {
+                std::map<int, int> expected;
+                for (const tessarel::suite::WorkSegRecord& record : db->workSegments(comId, handle))
+                    if (record.ruleId != CWorkSegInfo::kRebarRule)
+                        expected[record.ruleId] = record.segComId;
+                for (int pass = 0; pass < 2; ++pass) {
+                    const CWorkSegInfo fresh;
+                    std::map<int, int> fromKept, fromFresh;
+                    kept.GetWorkSegInfo_SL(comId, handle, fromKept);
+                    fresh.GetWorkSegInfo_SL(comId, handle, fromFresh);
+                    EXPECT_EQ(fromKept, expected) << step << " " << comId << " pass " << pass;
+                    EXPECT_EQ(fromFresh, expected) << step << " " << comId << " pass " << pass;
+                }
+            }
+    };
+    CWorkSegInfo writer;
+    writer.SetWorkSegComId(7, L"1A", 20101, 30, 0);
+    writer.SetWorkSegComId(8, L"1B", 20102, 31, 0);
+    expectSame("written");
+    tessarel::suite::currentProject()->setWorkSegment({7, L"1A", 20101, 32, 1});
+    expectSame("rewritten elsewhere");
+    tessarel::suite::closeProject();
+    ProjectFolder other;
+    tessarel::suite::createProject(other.path());
+    writer.SetWorkSegComId(7, L"1A", 20103, 40, 0);
+    writer.SetWorkSegComId(7, L"1B", 20101, 41, 0);
+    expectSame("another project");
+    tessarel::suite::closeProject();
+    tessarel::suite::openProject(dir.path());
+    expectSame("the first again");
+}
+
 // Records written together leave the rows, row ids included, that writing them one by one
 // leaves: runs shorter and longer than one statement's rows, keys repeated within the run and
 // rows there before. A run that fails part way writes none of its records.

@@ -3,7 +3,6 @@
 // handle text) the segment of each calculation rule, with whether it was forced, kept in the
 // project database; and the order of the floor's segments. Without an open project nothing is
 // assigned and writes are dropped.
-#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -31,9 +30,8 @@ public:
 
 private:
     // The quantity-side rules of a component's members, read in one query per component and
-    // kept while the project is unchanged (a calculation asks once per member of the floor).
+    // kept while the project is unchanged (a calculation asks once per member of the floor, and
+    // each calculation of an unchanged floor asks again).
     using MemberRules = std::unordered_map<std::wstring, std::map<int, int>>;
-    const MemberRules& RulesOfComponent(int comId) const;
-    mutable std::uint64_t m_readAt = 0; // the project's generation the rules were read at
-    mutable std::unordered_map<int, MemberRules> m_rules;
+    static const MemberRules& RulesOfComponent(int comId);
 };
