@@ -59,8 +59,11 @@ int CSteelBarOpBase::IsMyEnt(AcDbObjectId id)
         // The class is known from the id: objects of other classes are not opened.
         if (!KvFun::ent::IsKindOf(id, cls))
             return 0;
+        // Every bar of the floor is asked at a key's first lookup: its component is read in place
+        // where an open for read would give it, and the guard opens only where that would fail,
+        // so a failure answers and traces as it did.
         int comId = -1;
-        {
+        if (!CKvAcEntity::ComIdOf(id, comId)) {
             TKvAcDbOpenAcTion<CKvAcEntity> open;
             CKvAcEntity* ent = nullptr;
             if (!openAs(open, ent, id, cls, kSource, __LINE__))

@@ -1,5 +1,6 @@
 // The slab and raft-slab bar operations: which entities they claim, the filters the suite's picks
 // use, outlines, tooltips and refreshes.
+#include <functional>
 #include <utility>
 
 #include "cad/AcDbBlockTable.h"
@@ -12,6 +13,9 @@
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/arxbase/KvLayer.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/kernel/SLPubFun.h"
+#include "suite/project/CSLComponentManager.h"
+#include "suite/project/ProjectDb.h"
 
 namespace {
 
@@ -168,6 +172,48 @@ TEST_F(SlabBarOps, IsMyEntOfAnIdThatDoesNotOpen_Answers0)
         EXPECT_EQ(tested->IsMyEnt(AcDbObjectId()), 0);
         EXPECT_EQ(tested->IsMyEnt(bar), 0);
     }
+}
+
+// A bar asked by its class and then its type answers as an open for read of it would: closed,
+// held for read or for write elsewhere, erased, of another type, of a component gone.
+TEST_F(SlabBarOps, IsMyEntByClassThenType_AnswersAsTheOpenForRead)
+{
+    const int bottom = component(1101);
+    const AcDbObjectId bar = rebar(RebarKind::kSlabBar, bottom, square(0, 0));
+    const AcDbObjectId other = rebar(RebarKind::kSlabBar, component(1103), square(500, 0));
+    const AcDbObjectId gone = rebar(RebarKind::kSlabBar, component(1101), square(1000, 0));
+    int goneComId = -1;
+    SLPubFun::GetComIdFromObjId(gone, goneComId);
+    ASSERT_TRUE(tessarel::suite::currentProject()->removeComponent(goneComId));
+    auto byOpen = [](AcDbObjectId id) {
+        CKvAcEntity* ent = nullptr;
+        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk)
+            return 0;
+        const int comId = ent->GetComId();
+        ent->close();
+        return CSLComponentManager::Instance()->GetComType(comId) == 1101 ? 1 : 0;
+    };
+    AcDbEntity* held = nullptr;
+    const struct {
+        const char* name;
+        std::function<void()> before, after;
+    } states[] = {
+        {"closed", [] {}, [] {}},
+        {"held for read", [&] { ASSERT_EQ(Acad::eOk, acdbOpenObject(held, bar, AcDb::kForRead)); },
+         [&] { held->close(); }},
+        {"held for write", [&] { ASSERT_EQ(Acad::eOk, acdbOpenObject(held, bar, AcDb::kForWrite)); },
+         [&] { held->close(); }},
+        {"erased", [&] { KvFun::ent::Erase(bar, true); }, [&] { KvFun::ent::Erase(bar, false); }},
+    };
+    for (const auto& state : states) {
+        state.before();
+        for (AcDbObjectId id : {bar, other, gone}) {
+            const int expected = byOpen(id);
+            EXPECT_EQ(op(54)->IsMyEnt(id), expected) << state.name;
+        }
+        state.after();
+    }
+    EXPECT_EQ(op(54)->IsMyEnt(bar), 1);
 }
 
 TEST_F(SlabBarOps, OutlineOfAnEntityWithoutOne_Answers0ArraysUntouched_WithOneItsVertices)
