@@ -39,6 +39,14 @@ constexpr int kBuildAreaType = 812;
 
 CString handleText(const AcDbObjectId& id) { return KvFormat::ToCStr(KvFun::cad::Id2Handle(id)); }
 
+// The same text as the project's records key it, without the CString between.
+std::wstring handleKey(const AcDbObjectId& id)
+{
+    wchar_t text[17] = {};
+    KvFun::cad::Id2Handle(id).getIntoAsciiBuffer(text, 17);
+    return text;
+}
+
 // What the assignment reads of a member in one open.
 struct MemberOf {
     bool isSuite = false;
@@ -68,29 +76,27 @@ MemberOf readMember(const AcDbObjectId& id)
 // asked about: the project is asked member by member only where it held records for the rule then.
 class AssignedSegments {
 public:
-    bool Has(int comId, const CString& handle, int ruleId)
+    bool Has(int comId, const std::wstring& handle, int ruleId)
     {
         tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
         if (!project)
             return false;
         const Rule& rule = RuleOf(comId, ruleId);
-        const std::wstring text = wide(handle);
-        return (!rule.made.empty() && rule.made.count(text) > 0) ||
-               (rule.inProject && project->hasWorkSegment(comId, text, ruleId));
+        return (!rule.made.empty() && rule.made.count(handle) > 0) ||
+               (rule.inProject && project->hasWorkSegment(comId, handle, ruleId));
     }
-    void Assign(int comId, const CString& handle, int ruleId, int segComId, int forced)
+    void Assign(int comId, const std::wstring& handle, int ruleId, int segComId, int forced)
     {
         if (!tessarel::suite::currentProject())
             return;
-        std::wstring text = wide(handle);
-        RuleOf(comId, ruleId).made.insert(text);
-        m_pending.push_back({comId, std::move(text), ruleId, segComId, forced});
+        RuleOf(comId, ruleId).made.insert(handle);
+        m_pending.push_back({comId, handle, ruleId, segComId, forced});
     }
     // Has answers true from now on: the member's record follows through Assign.
-    void Mark(int comId, const CString& handle, int ruleId)
+    void Mark(int comId, const std::wstring& handle, int ruleId)
     {
         if (tessarel::suite::currentProject())
-            RuleOf(comId, ruleId).made.insert(wide(handle));
+            RuleOf(comId, ruleId).made.insert(handle);
     }
     void Flush()
     {
@@ -106,7 +112,6 @@ private:
         bool inProject = false;
         std::unordered_set<std::wstring> made;
     };
-    static std::wstring wide(const CString& text) { return std::wstring(text.GetString(), text.GetLength()); }
     Rule& RuleOf(int comId, int ruleId)
     {
         auto [at, added] = m_rules.try_emplace({comId, ruleId});
@@ -327,7 +332,7 @@ void CCalParmPreparer::SetSgdInfo_SL(AcDbDatabase* db)
         auto rules = m_ruleIdMap.find(m.comType);
         if (rules == m_ruleIdMap.end())
             continue;
-        const CString text = handleText(members[i]);
+        const std::wstring text = handleKey(members[i]);
         for (INT_PTR r = 0; r < rules->second->GetSize(); ++r) {
             const int ruleId = (*rules->second)[r].ruleId;
             if (assigned.Has(m.comId, text, ruleId))
@@ -367,7 +372,7 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
     struct Unassigned {
         AcDbObjectId id;
         int comId;
-        CString text;
+        std::wstring text;
     };
     std::vector<Unassigned> unassigned;
     AcDbObjectIdArray needLists;
@@ -379,11 +384,11 @@ void CCalParmPreparer::SetSgdInfo_Gj(AcDbDatabase* db)
         if (supportSet.count(id) || carried.count(id))
             continue;
         const MemberOf m = readMember(id);
-        const CString text = handleText(id);
+        std::wstring text = handleKey(id);
         if (!m.isSuite || m.isSegment || assigned.Has(m.comId, text, kRebarRule))
             continue;
         assigned.Mark(m.comId, text, kRebarRule);
-        unassigned.push_back({id, m.comId, text});
+        unassigned.push_back({id, m.comId, std::move(text)});
         needLists.append(id);
     }
     SegmentLists lists;
