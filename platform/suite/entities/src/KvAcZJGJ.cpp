@@ -14,11 +14,12 @@ namespace {
 // Angles below this (or a straight corner) give no legs to draw.
 constexpr double kMinAngle = 1e-6;
 
-AcGeVector3d rotated(const AcGeVector3d& v, double angle)
+AcGeVector3d rotated(const AcGeVector3d& v, double c, double s)
 {
-    const double c = std::cos(angle), s = std::sin(angle);
     return AcGeVector3d(v.x * c - v.y * s, v.x * s + v.y * c, 0.0);
 }
+
+AcGeVector3d rotated(const AcGeVector3d& v, double angle) { return rotated(v, std::cos(angle), std::sin(angle)); }
 
 } // namespace
 
@@ -31,10 +32,12 @@ bool CKvAcZJGJ::StripCorners(AcGePoint3d (&pts)[6]) const
         return false;
     w = w / w.length();
     const AcGePoint3d p = GetInsertPt();
-    // Legs at +half and -half from the bisector; each strip lies on the side away from it.
-    const AcGeVector3d leg1 = rotated(w, half), leg2 = rotated(w, -half);
+    // Legs at +half and -half from the bisector; each strip lies on the side away from it. The
+    // cosine is even and the sine odd to the bit, so one pair serves both legs.
+    const double c = std::cos(half), s = std::sin(half);
+    const AcGeVector3d leg1 = rotated(w, c, s), leg2 = rotated(w, c, -s);
     const AcGeVector3d out1 = rotated(leg1, M_PI / 2.0), out2 = rotated(leg2, -M_PI / 2.0);
-    const double back = kWidth / std::sin(half);
+    const double back = kWidth / s;
     pts[0] = p + leg1 * kLegLength;
     pts[1] = p + leg1 * kLegLength + out1 * kWidth;
     pts[2] = p - w * back;

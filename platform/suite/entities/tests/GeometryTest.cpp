@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "EntityTestSupport.h"
 #include "cad/AcDbExtents.h"
@@ -212,4 +213,63 @@ TEST_F(EntityTest, ZJGJExtents_TheOutlinePolylinesExtentsToTheBit)
                     }
                 }
     EXPECT_GT(outlines, 300);
+}
+
+// The corners a corner bar's outline has are those of each rotation worked out with its own
+// cosine and sine, to the bit: the arguments are read through a volatile so that no call is
+// merged with another here.
+TEST_F(EntityTest, ZJGJOutline_CornersAsEachRotationWithItsOwnSineAndCosine)
+{
+    auto rotated = [](const AcGeVector3d& v, double angle) {
+        volatile double forCos = angle, forSin = angle;
+        const double c = std::cos(forCos), s = std::sin(forSin);
+        return AcGeVector3d(v.x * c - v.y * s, v.x * s + v.y * c, 0.0);
+    };
+    auto oldCorners = [&](const AcGePoint3d& p, AcGeVector3d w, double angle, AcGePoint3d (&pts)[6]) {
+        const double half = angle / 2.0;
+        w.z = 0.0;
+        w = w / w.length();
+        const AcGeVector3d leg1 = rotated(w, half), leg2 = rotated(w, -half);
+        const AcGeVector3d out1 = rotated(leg1, M_PI / 2.0), out2 = rotated(leg2, -M_PI / 2.0);
+        volatile double forBack = half;
+        const double back = CKvAcZJGJ::kWidth / std::sin(forBack);
+        pts[0] = p + leg1 * CKvAcZJGJ::kLegLength;
+        pts[1] = p + leg1 * CKvAcZJGJ::kLegLength + out1 * CKvAcZJGJ::kWidth;
+        pts[2] = p - w * back;
+        pts[3] = p + leg2 * CKvAcZJGJ::kLegLength + out2 * CKvAcZJGJ::kWidth;
+        pts[4] = p + leg2 * CKvAcZJGJ::kLegLength;
+        pts[5] = p;
+    };
+    std::vector<double> angles = {2e-6, 1e-5, 0.001, 0.01, 0.25, 0.252, 0.3, 1.0, 1.710938, 1.710940,
+                                  std::numbers::pi / 2, 2.0, 3.0, std::numbers::pi, 4.5, 4.852531, 4.852532,
+                                  6.0, 2 * std::numbers::pi - 2e-6};
+    std::uint64_t state = 0x9e3779b97f4a7c15ull;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        angles.push_back(1e-6 + (2 * std::numbers::pi - 2e-6) * static_cast<double>(state >> 11) * 0x1p-53);
+    }
+    const AcGeVector3d directions[] = {{1, 0, 0}, {0, -1, 0}, {3, 4, 0}, {-0.0, -2, 5}, {1e-9, -1e-9, 0}, {-7, 0.5, 0}};
+    const AcGePoint3d points[] = {{0, 0, 0}, {1000, 2000, 250}, {-1e7, 3e6, -40}};
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    int compared = 0;
+    for (double angle : angles)
+        for (const AcGeVector3d& direction : directions)
+            for (const AcGePoint3d& point : points) {
+                CKvAcZJGJ bar;
+                bar.SetInsertPt(point);
+                bar.SetVctX(direction);
+                bar.SetAngle(angle);
+                AcDbPolyline poly;
+                ASSERT_EQ(bar.GetBound(poly), 1) << angle;
+                AcGePoint3d want[6];
+                oldCorners(point, direction, angle, want);
+                for (unsigned k = 0; k < 6; ++k) {
+                    AcGePoint3d got;
+                    poly.getPointAt(k, got);
+                    ASSERT_EQ(bits(got.x), bits(want[k].x)) << angle << " corner " << k;
+                    ASSERT_EQ(bits(got.y), bits(want[k].y)) << angle << " corner " << k;
+                }
+                ++compared;
+            }
+    EXPECT_EQ(compared, static_cast<int>(angles.size() * 18));
 }
