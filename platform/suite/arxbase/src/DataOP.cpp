@@ -1,6 +1,10 @@
 #include "suite/arxbase/DataOP.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <map>
 #include <utility>
 #include <variant>
@@ -314,13 +318,30 @@ int readSlots(const CString& modelName, AcDbDatabase* db, AcDbObjectId id,
         return 0;
     int found = 0;
     readRecord(*object, modelName, [&](const auto& chain) {
-        for (const auto& [slot, out] : slots) {
-            const auto [valueKind, value] = lastValueOf(chain, slot);
-            if (valueKind == kind) {
-                *out = convert(db ? db : object->database(), value);
+        using Item = std::decay_t<decltype(chain)>;
+        const auto take = [&](const std::pair<int, Out*>& asked, const std::pair<short, Item>& last) {
+            if (last.first == kind) {
+                *asked.second = convert(db ? db : object->database(), last.second);
                 ++found;
             }
+        };
+        // A few slots asked at once are found in one walk; one slot, or a longer list, walks per slot.
+        constexpr std::size_t kOneWalk = 4;
+        if (slots.size() == 1 || slots.size() > kOneWalk) {
+            for (const auto& asked : slots)
+                take(asked, lastValueOf(chain, asked.first));
+            return;
         }
+        const std::pair<int, Out*>* asked = slots.begin();
+        const std::size_t count = std::min(slots.size(), kOneWalk);
+        std::array<std::pair<short, Item>, kOneWalk> last{};
+        walkChain(chain, [&](int at, short valueKind, const Item& value) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (asked[i].first == at)
+                    last[i] = {valueKind, value};
+        });
+        for (std::size_t i = 0; i < count; ++i)
+            take(asked[i], last[i]);
     });
     return found;
 }

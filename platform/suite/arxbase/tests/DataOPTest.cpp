@@ -10,6 +10,7 @@
 #include "DrawingFixture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cwchar>
 #include <iterator>
 #include <random>
@@ -429,6 +430,58 @@ TEST_F(ObjectData, IdSlotsReadAtOnce_AreTheWholeRecordsSlots)
     EXPECT_EQ(CDataOP::GetObjIdsFromObj(model, db.get(), AcDbObjectId(), {{1, &none}}), 0);
     EXPECT_EQ(CDataOP::GetObjIdsFromObj(L"OtherModel", db.get(), m_named[0], {{1, &none}}), 0);
     EXPECT_EQ(none, m_erased);
+}
+
+// Lists of slots of every length read at once, repeats and slots past the record included, answer
+// slot by slot what the whole record's load answers, for ids and id arrays alike.
+TEST_F(ObjectData, SlotListsOfAnyLength_ReadAsTheWholeRecordsSlots)
+{
+    const wchar_t* model = L"DJOfGjModel";
+    const std::vector<std::vector<int>> lists = {
+        {3}, {0, 4}, {4, 0, 2}, {1, 1, 3, 1}, {0, 1, 2, 3, 4}, {4, 3, 9, 2, 1, 0}, {2, 2, 2, 2, 2, 2, 2},
+    };
+    int held = 0;
+    AskRandomRecords(model, 31, [&](AcDbObjectId asked, int round) {
+        CDataOP whole(model, db.get());
+        const bool loaded = whole.GetDataFromObj(asked) == Acad::eOk;
+        for (const std::vector<int>& list : lists) {
+            std::vector<AcDbObjectId> ids(list.size(), m_erased), idsExpected(list.size(), m_erased);
+            std::vector<AcDbObjectIdArray> arrays(list.size()), arraysExpected(list.size());
+            int idsHeld = 0, arraysHeld = 0;
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                arrays[i].append(m_erased);
+                arraysExpected[i].append(m_erased);
+                if (loaded) {
+                    idsHeld += whole.GetObjId(list[i], idsExpected[i]);
+                    arraysHeld += whole.GetObjIdArr(list[i], arraysExpected[i]);
+                }
+            }
+            // The lists go to the readers as initializer lists, so each length is spelt out.
+            const auto readIds = [&](auto... at) {
+                return CDataOP::GetObjIdsFromObj(model, db.get(), asked, {{list[at], &ids[at]}...});
+            };
+            const auto readArrays = [&](auto... at) {
+                return CDataOP::GetObjIdArrsFromObj(model, db.get(), asked, {{list[at], &arrays[at]}...});
+            };
+            const auto byLength = [&](auto read) {
+                switch (list.size()) {
+                case 1: return read(0);
+                case 2: return read(0, 1);
+                case 3: return read(0, 1, 2);
+                case 4: return read(0, 1, 2, 3);
+                case 5: return read(0, 1, 2, 3, 4);
+                case 6: return read(0, 1, 2, 3, 4, 5);
+                default: return read(0, 1, 2, 3, 4, 5, 6);
+                }
+            };
+            EXPECT_EQ(byLength(readIds), idsHeld) << "round " << round << " list of " << list.size();
+            EXPECT_EQ(byLength(readArrays), arraysHeld) << "round " << round << " list of " << list.size();
+            EXPECT_EQ(ids, idsExpected) << "round " << round << " list of " << list.size();
+            EXPECT_EQ(arrays, arraysExpected) << "round " << round << " list of " << list.size();
+            held += idsHeld + arraysHeld;
+        }
+    });
+    EXPECT_GT(held, 1000) << "most rounds hold ids and id arrays";
 }
 
 namespace {
