@@ -296,3 +296,57 @@ TEST_F(SymbolLookUpTest, DrawingReadBackOrReplaced_AnswersAsAScanOfItsRecords)
 }
 
 } // namespace
+
+// An entity appended with names given before it had a database keeps a layer and a linetype the
+// drawing knows, spelt as given; for others it falls back to layer "0" and to the drawing's
+// by-layer linetype where there is one: on a drawing as made and with that linetype renamed,
+// erased or spelt in another case.
+TEST_F(SymbolLookUpTest, AppendedEntity_KeepsKnownNamesAndFallsBackForOthers)
+{
+    const std::vector<std::pair<std::string, std::function<void()>>> drawings = {
+        {"as made", [] {}},
+        {"by-layer linetype renamed", [&] { rename(db->byLayerLinetype(), L"TESSAREL"); }},
+        {"by-layer linetype erased", [&] { setErased(db->byLayerLinetype(), true); }},
+        {"by-layer linetype in capitals", [&] { rename(db->byLayerLinetype(), L"BYLAYER"); }},
+        {"a layer added, Continuous erased",
+         [&] {
+             addRecord<AcDbLayerTableRecord>(db->layerTableId(), L"BEAM");
+             setErased(db->continuousLinetype(), true);
+         }},
+    };
+    const wchar_t* const layers[] = {nullptr, L"0", L"BEAM", L"beam", L"missing"};
+    const wchar_t* const linetypes[] = {nullptr,      L"ByLayer", L"bylayer", L"BYLAYER", L"Continuous",
+                                        L"continuous", L"ByBlock", L"missing"};
+    for (const auto& [drawing, change] : drawings)
+        for (const wchar_t* layer : layers)
+            for (const wchar_t* linetype : linetypes) {
+                db = std::make_unique<AcDbDatabase>();
+                acdbHostApplicationServices()->setWorkingDatabase(nullptr); // names kept unchecked
+                auto* e = new DbTestEntity;
+                if (layer)
+                    e->setLayer(layer);
+                if (linetype)
+                    e->setLinetype(linetype);
+                acdbHostApplicationServices()->setWorkingDatabase(db.get());
+                change();
+                const std::wstring givenLayer = e->layer(), givenLinetype = e->linetype();
+                std::wstring layerExpected = givenLayer, linetypeExpected = givenLinetype;
+                if (scanned(db->layerTableId(), givenLayer.c_str(), false).isNull())
+                    withOpen<AcDbSymbolTableRecord>(scanned(db->layerTableId(), L"0", false), AcDb::kForRead,
+                                                    [&](AcDbSymbolTableRecord& r) { layerExpected = r.name(); });
+                if (scanned(db->linetypeTableId(), givenLinetype.c_str(), false).isNull())
+                    withOpen<AcDbSymbolTableRecord>(scanned(db->linetypeTableId(), L"ByLayer", false),
+                                                    AcDb::kForRead,
+                                                    [&](AcDbSymbolTableRecord& r) { linetypeExpected = r.name(); });
+                AcDbBlockTableRecord* space = nullptr;
+                ASSERT_EQ(acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+                AcDbObjectId id;
+                ASSERT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
+                space->close();
+                const std::string what = drawing + ", layer " + testing::PrintToString(givenLayer) + ", linetype " +
+                                         testing::PrintToString(givenLinetype);
+                EXPECT_EQ(std::wstring(e->layer()), layerExpected) << what;
+                EXPECT_EQ(std::wstring(e->linetype()), linetypeExpected) << what;
+                e->close();
+            }
+}

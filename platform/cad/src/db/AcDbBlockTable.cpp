@@ -1,5 +1,7 @@
 #include "cad/AcDbBlockTable.h"
 
+#include <cwchar>
+
 #include "cad/AcDbDatabase.h"
 #include "cad/AcDbEntity.h"
 #include "cad/AcDbFiler.h"
@@ -46,7 +48,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& entityId,
     // database does not know falls back to layer "0" / by layer.
     if (tessarel::cad::findRecord(database()->layerTableId(), entity->layer()).isNull())
         entity->setLayer(database()->layerZero());
-    if (tessarel::cad::findRecord(database()->linetypeTableId(), entity->linetype()).isNull())
+    // By layer already: the fallback would leave the linetype as it is, found or not.
+    const ACHAR* linetype = entity->linetype();
+    if (std::wcscmp(linetype, L"ByLayer") != 0 &&
+        tessarel::cad::findRecord(database()->linetypeTableId(), linetype).isNull())
         entity->setLinetype(database()->byLayerLinetype());
     tessarel::cad::announceAppended(entity);
     return Acad::eOk;
