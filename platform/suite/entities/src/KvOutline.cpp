@@ -166,16 +166,20 @@ Acad::ErrorStatus KvOutline::extentsOf(std::span<const KvVertex> vertices, bool 
     const std::size_t segments = n < 2 ? 0 : closed ? n : n - 1;
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
     AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
-    bool plain = std::isfinite(vertices.front().pt.z);
-    for (std::size_t i = 0; i < n && plain; ++i) {
-        const KvVertex& v = vertices[i];
-        plain = std::isfinite(v.pt.x) && std::isfinite(v.pt.y) && (i >= segments || v.bulge == 0.0);
+    // A value times zero is a zero unless the value is infinite or NaN: one sum tells whether
+    // every coordinate is finite, without a test and a branch per coordinate.
+    double nonFinite = vertices.front().pt.z * 0.0;
+    for (const KvVertex& v : vertices) {
+        nonFinite += v.pt.x * 0.0 + v.pt.y * 0.0;
         const double x = v.pt.x + 0.0, y = v.pt.y + 0.0;
         min.x = std::min(min.x, x);
         min.y = std::min(min.y, y);
         max.x = std::max(max.x, x);
         max.y = std::max(max.y, y);
     }
+    bool plain = nonFinite == 0.0;
+    for (std::size_t i = 0; i < segments && plain; ++i)
+        plain = vertices[i].bulge == 0.0;
     if (!plain) {
         AcDbPolyline poly;
         toPolyline(vertices, closed, poly);
