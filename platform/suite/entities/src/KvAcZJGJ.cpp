@@ -66,9 +66,10 @@ Acad::ErrorStatus CKvAcZJGJ::getGeomExtents(AcDbExtents& extents) const
     AcGePoint3d pts[6];
     if (!StripCorners(pts))
         return CKvAcSteelBarEnt::getGeomExtents(extents);
-    // The outline is straight: its polyline's extents, read from its corners at its elevation.
-    std::array<KvVertex, 6> corners;
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        corners[i].pt = AcGePoint3d(pts[i].x, pts[i].y, pts[5].z);
+    // The outline is straight: its polyline's extents, read from its corners at its elevation;
+    // the array is made of them at once rather than cleared and then written.
+    const double z = pts[5].z;
+    auto corner = [&](int i) { return KvVertex{AcGePoint3d(pts[i].x, pts[i].y, z)}; };
+    const std::array<KvVertex, 6> corners = {corner(0), corner(1), corner(2), corner(3), corner(4), corner(5)};
     return KvOutline::extentsOf(corners, true, extents);
 }
