@@ -82,7 +82,7 @@ public:
         if (!project)
             return false;
         const Rule& rule = RuleOf(comId, ruleId);
-        return (!rule.made.empty() && rule.made.count(handle) > 0) ||
+        return rule.made.count(handle) > 0 ||
                (rule.inProject && project->hasWorkSegment(comId, handle, ruleId));
     }
     void Assign(int comId, const std::wstring& handle, int ruleId, int segComId, int forced)

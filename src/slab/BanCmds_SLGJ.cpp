@@ -70,14 +70,14 @@ void BuildPassIds(const Pass& pass, const AcArray<AcDbObjectId>& slabs, AcGePoin
     CBanLogic& logic = *CBanLogic::Instance();
     ids.assign(dirs.size(), AcDbObjectId());
     if (pass.singleBan) {
-        const int ptGiven = slabs.length() == 1;
+        // The point is given only where one slab is picked.
         if (slabs.length() == 1) {
-            logic.BuildSLGJ_EachDir(pass.comId, slabs[0], point, ptGiven, dirs, ids);
+            logic.BuildSLGJ_EachDir(pass.comId, slabs[0], point, 1, dirs, ids);
             return;
         }
         for (size_t d = 0; d < dirs.size(); ++d)
             for (int i = 0; i < slabs.length(); ++i)
-                logic.BuildSLGJ(pass.comId, slabs[i], point, ptGiven, dirs[d], ids[d]);
+                logic.BuildSLGJ(pass.comId, slabs[i], point, 0, dirs[d], ids[d]);
         return;
     }
     if (pass.bgMode == kThrough) {

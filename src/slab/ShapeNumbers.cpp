@@ -1,5 +1,5 @@
-// Shape numbers by hashing the keys, where an ordered map of the keys walked their long common
-// fronts (closing, elevation, normal) again at every comparison.
+// Shape numbers by hashing the keys: the keys share long fronts (closing, elevation, normal), which
+// an ordered map would compare again at every step. A group whose keys hold a NaN keeps the map.
 #include "slab/ShapeNumbers.h"
 
 #include <bit>

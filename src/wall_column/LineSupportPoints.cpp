@@ -8,9 +8,9 @@
 namespace tessarel::wall_column {
 namespace {
 
-// Points that SameSupportPoint takes for one lie less than a hundred apart along each axis; twice
-// that leaves room for the rounding of the bounds.
-constexpr double kReach = 200.0;
+// Points that SameSupportPoint takes for one lie less than kSameSupport apart along each axis;
+// twice that leaves room for the rounding of the bounds.
+constexpr double kReach = 2 * kSameSupport;
 // Beyond this a key's bounds would round too coarsely; such keys, and keys that are no number,
 // are compared with every point.
 constexpr double kPlainKey = 1e12;

@@ -30,8 +30,6 @@ using tessarel::wall_column::SupportOutline;
 
 namespace {
 
-// Supports whose points lie closer than this stand for one.
-constexpr double kSameSupport = 100.0;
 // A support point this close to an end of the line leaves that end no free stretch.
 constexpr double kAtEnd = 1.0;
 // Crossings of the line with a wall's centre line are found within this.
@@ -270,11 +268,11 @@ bool tessarel::wall_column::SameSupportPoint(const AcGePoint3d& a, const AcGePoi
 {
     // Farther than the limit along one axis, with room for the distance's rounding, is farther:
     // most pairs of a line's supports are told apart so without measuring.
-    constexpr double kClearlyFarther = kSameSupport * (1.0 + 1e-9);
+    constexpr double kClearlyFarther = tessarel::wall_column::kSameSupport * (1.0 + 1e-9);
     if (std::fabs(a.x - b.x) >= kClearlyFarther || std::fabs(a.y - b.y) >= kClearlyFarther ||
         std::fabs(a.z - b.z) >= kClearlyFarther)
         return false;
-    return a.distanceTo(b) < kSameSupport;
+    return a.distanceTo(b) < tessarel::wall_column::kSameSupport;
 }
 
 int CQiangLogic::GetZZPointOnLine(CGeBorder line, AcDbObjectId id, AcGePoint3d& pt)

@@ -88,7 +88,9 @@ int AnalyseQTJJZZ(const CGeBorder& line, const AcArray<AcDbObjectId>& zhuIds, co
                   CArray<CQTJJZZ, CQTJJZZ&>& ends, QiangPlacementRun& run);
 int CalcSRCD(const CGeBorder& line, const CString& qsrcd, const CString& gsrcd, CQTJJZZ& first, CQTJJZZ& second,
              int& met, QiangPlacementRun& run);
-// Support points that stand for one support: a.distanceTo(b) below 100.
+// Support points closer than this stand for one support.
+inline constexpr double kSameSupport = 100.0;
+// Support points that stand for one support: a.distanceTo(b) below kSameSupport.
 bool SameSupportPoint(const AcGePoint3d& a, const AcGePoint3d& b);
 // The directions of two pieces of the same level and wall that CQiangLogic::IsSameQTJJ takes for
 // the same: within 10 degrees of each other or of opposite.

@@ -55,14 +55,6 @@ AreaSides::AreaSides(const AcDbPolyline& area) : m_area(area)
     }
 }
 
-Acad::ErrorStatus AreaSides::crossings(const AcDbPolyline& column, AcGePoint3dArray& points) const
-{
-    AcDbExtents box;
-    if (!m_planClosed || column.getGeomExtents(box) != Acad::eOk)
-        return m_area.intersectWith(&column, AcDb::kOnBothOperands, points);
-    return crossings(column, box, points);
-}
-
 Acad::ErrorStatus AreaSides::crossings(const AcDbPolyline& column, const AcDbExtents& box,
                                        AcGePoint3dArray& points) const
 {

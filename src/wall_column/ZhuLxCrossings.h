@@ -22,11 +22,10 @@ public:
     // Not copied: it refers to the area, and its index is not copyable.
     explicit AreaSides(const AcDbPolyline& area);
 
-    // What area.intersectWith(&column, AcDb::kOnBothOperands, points) answers. When the sides near
-    // the column follow one another, only they are intersected, in the area's order; otherwise
-    // (or for an outline not closed or not in the plan) the whole outline.
-    Acad::ErrorStatus crossings(const AcDbPolyline& column, AcGePoint3dArray& points) const;
-    // The same, given the column's extents (its getGeomExtents).
+    // What area.intersectWith(&column, AcDb::kOnBothOperands, points) answers, given the column's
+    // extents (its getGeomExtents). When the sides near the column follow one another, only they
+    // are intersected, in the area's order; otherwise (or for an outline not closed or not in the
+    // plan) the whole outline.
     Acad::ErrorStatus crossings(const AcDbPolyline& column, const AcDbExtents& box, AcGePoint3dArray& points) const;
 
     // What area.getParamAtPoint(pt, param) answers: the first side in the area's order that holds

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cad/AcDb.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeVector3d.h"
@@ -119,7 +120,9 @@ TEST(ZhuLxCrossings, AreaSides_GiveTheWholeOutlinesCrossingsInItsOrder)
             std::unique_ptr<AcDbPolyline> boundary = column(c.x, c.y, c.half, c.angle);
             AcGePoint3dArray whole, near;
             const Acad::ErrorStatus expected = area->intersectWith(boundary.get(), AcDb::kOnBothOperands, whole);
-            EXPECT_EQ(sides.crossings(*boundary, near), expected);
+            AcDbExtents box;
+            ASSERT_EQ(boundary->getGeomExtents(box), Acad::eOk);
+            EXPECT_EQ(sides.crossings(*boundary, box, near), expected);
             expectSame(whole, near);
         }
     }
