@@ -9,7 +9,6 @@
 #include "common/ComponentAttributes.h"
 #include "common/KvAcDbOpenAction.h"
 #include "suite/arxbase/GroupFun.h"
-#include "suite/arxbase/KvFunEnt.h"
 #include "suite/arxbase/KvLayer.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiang.h"
@@ -71,9 +70,7 @@ int CLiangLogic::RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectI
         if (result != RTNORM)
             return RTERROR;
         all.append(pts);
-        // The recognition's points come thinned already.
-        if (edit)
-            KvFun::ent::MoveSamePoints(pts, 1e-6);
+        // The search and the edit give their points thinned already.
         ptsByPiece.Add(CLiangZZPtsOfPiece{chain[i].GetAttachObj(), pts});
     }
     GetXTLX(chain, all, head, tail);

@@ -150,12 +150,7 @@ int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther
   // Most pairs are straight and not parallel: their one candidate needs no weeding out.
   AcGePoint2d p;
   if (!a.arc && !b.arc && crossingOfLines(a, b, p)) {
-    // Unextended, reaching is lying on the border: asked in place.
-    const AcGePoint3d p3(p.x, p.y, 0.0);
-    const bool met = modeThis == 0 && modeOther == 0
-                         ? tessarel::geo::isPtOn(*this, a, p3, tol) && tessarel::geo::isPtOn(other, b, p3, tol)
-                         : reaches(*this, a, modeThis, p, tol) && reaches(other, b, modeOther, p, tol);
-    if (met)
+    if (reaches(*this, a, modeThis, p, tol) && reaches(other, b, modeOther, p, tol))
       pts.append(AcGePoint3d(p.x, p.y, begin_.z));
     return pts.length();
   }
