@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -28,6 +27,7 @@
 #include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/kernel/SLPubFun_ObjIn.h"
 #include "suite/kernel/SpatialIndex.h"
+#include "suite/kernel/StableSlots.h"
 
 using tessarel::suite::kernel::DrawingIndex;
 using tessarel::suite::kernel::IndexChange;
@@ -89,7 +89,6 @@ private:
     // The kept outlines in blocks, in the order they were first read (a query's neighbours lie
     // together), found by id key through one open-addressed table; a kept outline stays where it
     // is until it is forgotten, and its place serves the next outline read.
-    static constexpr std::size_t kBlock = 256;
     Kept* find(IdKey key)
     {
         const std::uint32_t* at = places_.find(key);
@@ -102,9 +101,8 @@ private:
             at = free_.back();
             free_.pop_back();
         } else {
-            at = static_cast<std::uint32_t>(used_++);
-            if (at / kBlock == blocks_.size())
-                blocks_.push_back(std::make_unique<Kept[]>(kBlock));
+            at = static_cast<std::uint32_t>(kept_.size());
+            kept_.emplace_back();
         }
         places_.insert(key, at);
         return place(at);
@@ -118,7 +116,7 @@ private:
         free_.push_back(*at);
         places_.erase(key);
     }
-    Kept& place(std::uint32_t at) { return blocks_[at / kBlock][at % kBlock]; }
+    Kept& place(std::uint32_t at) { return kept_[at]; }
 
     // Marks the outlines of entities the drawing logged as changed since the last call; those
     // without a stamp are forgotten.
@@ -126,9 +124,8 @@ private:
     {
         if (database != database_) {
             places_.clear();
-            blocks_.clear();
+            kept_.clear();
             free_.clear();
-            used_ = 0;
             database_ = database;
             generation_ = index.generation();
         } else if (generation_ != index.generation()) {
@@ -220,8 +217,7 @@ private:
     unsigned long long database_ = 0;
     std::uint64_t generation_ = 0;
     tessarel::suite::kernel::IdKeyedTable<std::uint32_t> places_;
-    std::vector<std::unique_ptr<Kept[]>> blocks_;
-    std::size_t used_ = 0;
+    tessarel::suite::kernel::StableSlots<Kept, 8> kept_;
     std::vector<std::uint32_t> free_;
     ObjOutline scratch_;
 };

@@ -5,12 +5,12 @@
 // itself changed and answers true) or is let go of.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "cad/AcDbObjectId.h"
 #include "suite/kernel/IdKeyedTable.h"
 #include "suite/kernel/SpatialIndex.h"
+#include "suite/kernel/StableSlots.h"
 
 namespace tessarel::suite::kernel {
 
@@ -87,7 +87,7 @@ private:
     DrawingIndex* m_index = nullptr;
     std::uint64_t m_generation = 0; // of the index, when the entries were last brought in step
     IdKeyedTable<std::uint32_t> m_positions; // of the entries, by id
-    std::deque<Entry> m_entries;             // never move while others are added
+    StableSlots<Entry, 9> m_entries;         // never move while others are added
     std::vector<std::uint32_t> m_free;       // positions of entries let go of
 };
 
