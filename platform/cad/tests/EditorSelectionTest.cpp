@@ -5,6 +5,8 @@
 #include "win32/DiagnosticLog.h"
 #include "win32/Utf8.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -337,6 +339,70 @@ TEST(EditorWildcard, LiteralPattern_MatchesAsTheGeneralMatching)
             EXPECT_EQ(acutWcMatch(text, pattern), acutWcMatch(text, general.c_str()))
                 << testing::PrintToString(std::wstring(text)) << " ~ " << testing::PrintToString(std::wstring(pattern));
         }
+}
+
+
+// Ids named again, within a line and across lines, are taken once, where first met and passed:
+// the rule of the node set the selection kept before, written out here over the same lines.
+TEST_F(EditorSelection, IdsNamedAgain_TakenOnceWhereFirstMetAndPassed)
+{
+    std::vector<AcDbObjectId> lines;
+    for (int i = 0; i < 40; ++i)
+        lines.push_back(addLine(0, 1000 + 10 * i, 100, 1000 + 10 * i, i % 3 == 0 ? L"柱" : L"梁"));
+    // Every entity in drawing order, and which of them lie on the beam layer.
+    std::vector<AcDbObjectId> drawing = {lineA, lineB, thin, wide, tagged};
+    drawing.insert(drawing.end(), lines.begin(), lines.end());
+    auto onBeamLayer = [&](AcDbObjectId id) {
+        const auto at = std::find(lines.begin(), lines.end(), id);
+        return at != lines.end() ? (at - lines.begin()) % 3 != 0 : id == lineA || id == lineB;
+    };
+    constexpr int kAll = -1; // the closing line selects the whole drawing
+    std::vector<int> reversed;
+    for (int i = 39; i >= 0; --i)
+        reversed.push_back(i);
+    struct Case {
+        const char* name;
+        std::vector<int> picks; // one pick line each, by handle
+        std::vector<int> last;  // the closing select line's handles, or kAll; none: an Enter
+        bool beamsOnly;
+    };
+    const std::vector<Case> cases = {
+        {"one select line, a handle thrice", {}, {4, 4, 7, 4}, false},
+        {"picks again", {1, 2, 3, 3, 2, 9, 1}, {}, false},
+        {"picks filtered out, picked again", {0, 1, 3, 0, 3, 6, 1}, {}, true},
+        {"picks, then a line naming them again", {39, 5, 12}, {12, 5, 5, 20}, false},
+        {"picks, then the whole drawing", {39, 5, 12, 9}, {kAll}, false},
+        {"filtered picks, then the whole drawing", {3, 4, 0, 5}, {kAll}, true},
+        {"every line in reverse, then all", reversed, {kAll}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<AcDbObjectId> named;
+        for (int k : c.picks) {
+            tessarel::script::InputQueue::instance().push(L"<pick " + handleText(lines[static_cast<std::size_t>(k)]) + L">");
+            named.push_back(lines[static_cast<std::size_t>(k)]);
+        }
+        if (c.last.empty()) {
+            tessarel::script::InputQueue::instance().push(L"");
+        } else if (c.last == std::vector<int>{kAll}) {
+            tessarel::script::InputQueue::instance().push(L"<select all>");
+            named.insert(named.end(), drawing.begin(), drawing.end());
+        } else {
+            std::wstring text = L"<select";
+            for (int k : c.last) {
+                text += L" " + handleText(lines[static_cast<std::size_t>(k)]);
+                named.push_back(lines[static_cast<std::size_t>(k)]);
+            }
+            tessarel::script::InputQueue::instance().push(text + L">");
+        }
+        // The old rule: every named id in order, kept when not kept already and it passes.
+        std::vector<AcDbObjectId> expected;
+        for (const AcDbObjectId& id : named)
+            if ((!c.beamsOnly || onBeamLayer(id)) && std::find(expected.begin(), expected.end(), id) == expected.end())
+                expected.push_back(id);
+        EXPECT_EQ(select(nullptr, c.beamsOnly ? acutBuildList(8, L"梁", 0) : nullptr), expected);
+        EXPECT_TRUE(tessarel::script::InputQueue::instance().empty());
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "cad/AdsDb.h"
 #include "cad/AdsRb.h"
 #include "editor/DrawingEntities.h"
+#include "editor/PointerSet.h"
 #include "editor/PromptLine.h"
 #include "editor/SelectionFilter.h"
 #include "editor/WildcardMatch.h"
@@ -16,7 +17,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -36,6 +36,10 @@ struct Selections {
     std::vector<AcDbObjectId> pickFirst;
     std::vector<AcDbObjectId> previous;
     std::optional<tessarel::cad::ScriptPoint> lastClick;
+    // The set asked for last: a caller walking a set names it once for each member. Map nodes
+    // stay where they are until their set is freed.
+    std::int64_t lastAsked = 0;
+    std::vector<AcDbObjectId>* lastSet = nullptr;
 };
 
 Selections& selections()
@@ -48,8 +52,15 @@ std::vector<AcDbObjectId>* setOf(const ads_name ss)
 {
     if (!ss || ss[1] != kSetTag)
         return nullptr;
-    auto it = selections().sets.find(ss[0]);
-    return it == selections().sets.end() ? nullptr : &it->second;
+    Selections& s = selections();
+    if (s.lastSet && ss[0] == s.lastAsked)
+        return s.lastSet;
+    auto it = s.sets.find(ss[0]);
+    if (it == s.sets.end())
+        return nullptr;
+    s.lastAsked = ss[0];
+    s.lastSet = &it->second;
+    return s.lastSet;
 }
 
 void newSet(std::vector<AcDbObjectId> ids, ads_name ss)
@@ -81,16 +92,14 @@ bool passes(AcDbObjectId id, const resbuf* filter)
 
 void addFiltered(std::vector<AcDbObjectId>& into, const std::vector<AcDbObjectId>& ids, const resbuf* filter)
 {
-    // Ids already in the set are met by a lookup, so a whole drawing is added in one pass.
-    std::unordered_set<const AcDbStub*> in;
-    in.reserve(into.size() + ids.size());
+    // Ids already met are known by a lookup, so a whole drawing is added in one pass. An id met
+    // again is not asked again: passing depends on nothing the pass changes.
+    tessarel::cad::PointerSet met(into.size() + ids.size());
     for (const AcDbObjectId& id : into)
-        in.insert(id.stub());
+        met.insert(id.stub());
     for (AcDbObjectId id : ids)
-        if (!in.count(id.stub()) && passes(id, filter)) {
+        if (met.insert(id.stub()) && passes(id, filter))
             into.push_back(id);
-            in.insert(id.stub());
-        }
 }
 
 struct ModeText {
@@ -267,6 +276,8 @@ int acedSSFree(const ads_name ss)
 {
     if (!setOf(ss))
         return RTERROR;
+    if (ss[0] == selections().lastAsked)
+        selections().lastSet = nullptr;
     selections().sets.erase(ss[0]);
     return RTNORM;
 }
