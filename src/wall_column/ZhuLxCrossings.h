@@ -3,6 +3,7 @@
 // the general intersection makes of whole outlines, and the same points in the same order: a
 // floor's outer area has a side for every bay round it, and each column on it would otherwise
 // have every side intersected; a wall or beam line is one straight piece.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,32 @@ private:
     bool m_planClosed = false;
     bool m_bySide = false; // paramAt may ask the sides alone
     mutable CommonLogic::CExtentsGrid m_index; // its answers are kept until the next question
+};
+
+// The straight sides of a column's boundary, read once for every line asked of it. Most lines
+// that meet a column run through it: a line that plainly crosses one of its sides is told so
+// without the general intersection.
+class ColumnSides {
+public:
+    explicit ColumnSides(const AcDbPolyline& column);
+
+    // Whether column.intersectWith(&line, AcDb::kOnBothOperands, points) finds a point: sure
+    // when the line crosses a straight side at a wide angle with both pairs of ends well apart
+    // from the other's carrier (far beyond the intersection's tolerance and rounding); asked of
+    // the intersection otherwise.
+    bool crossedBy(const AcDbLine& line) const;
+
+private:
+    bool surelyCrossedBy(double px, double py, double qx, double qy) const;
+
+    struct Side {
+        double ax, ay, bx, by; // left unset until filed
+    };
+    // A column of more vertices has every line asked of the intersection.
+    static constexpr unsigned kMostVertices = 8;
+    const AcDbPolyline& m_column;
+    std::array<Side, kMostVertices> m_straight; // sides of no bulge, within reach of a sure answer
+    unsigned m_straightCount = 0;
 };
 
 // A line of the recognition (two vertices, straight, in the plan, open) as one AcDbLine, which

@@ -120,13 +120,17 @@ void CZhuLxRecognise::BuildGeoInfos(const AcArray<AcDbObjectId>& ids, const Line
             AcArray<int> near;
             FindLinesNearZhu(lineIndex, *info, near);
             Lines crossing;
+            const zhulx::ColumnSides sides(*info->pBoundary);
             for (int at : near) {
                 if (crossing.length() == kMiddleCrossings)
                     break;
+                if (const AcDbLine* line = straight[static_cast<std::size_t>(at)].get()) {
+                    if (sides.crossedBy(*line))
+                        crossing.append(lines[at]);
+                    continue;
+                }
                 AcGePoint3dArray points;
-                const AcDbLine* line = straight[static_cast<std::size_t>(at)].get();
-                const AcDbEntity* other = line ? static_cast<const AcDbEntity*>(line) : lines[at];
-                if (info->pBoundary->intersectWith(other, AcDb::kOnBothOperands, points) == Acad::eOk &&
+                if (info->pBoundary->intersectWith(lines[at], AcDb::kOnBothOperands, points) == Acad::eOk &&
                     points.length() > 0)
                     crossing.append(lines[at]);
             }

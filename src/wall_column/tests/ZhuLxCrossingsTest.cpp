@@ -231,4 +231,100 @@ TEST(ZhuLxCrossings, StraightLine_CrossesAColumnAsItsPolylineDoes)
     EXPECT_FALSE(zhulx::StraightLineOf(*raised));
 }
 
+TEST(ZhuLxCrossings, ColumnSides_TellACrossingAsTheIntersectionDoes)
+{
+    struct Boundary {
+        const char* name;
+        std::unique_ptr<AcDbPolyline> poly;
+        double x, y, half; // where the lines are drawn about
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Boundary> boundaries;
+    boundaries.push_back({"square", column(0, 0, 250), 0, 0, 250});
+    boundaries.push_back({"turned square", column(6000, 0, 250, 0.4), 6000, 0, 250});
+    boundaries.push_back({"far out", column(3e7, -2e7, 200), 3e7, -2e7, 200});
+    boundaries.push_back({"beyond sure coordinates", column(2e8, 0, 250), 2e8, 0, 250});
+    boundaries.push_back({"as far as 1e12", column(1e12, 1e12, 250), 1e12, 1e12, 250});
+    boundaries.push_back({"smaller than the margin", column(0, 0, 0.004), 0, 0, 0.004});
+    auto polygon = [](int sides) {
+        std::vector<PlanVertex> corners;
+        for (int i = 0; i < sides; ++i)
+            corners.push_back({250 * std::cos(6.283185307179586 * i / sides), 250 * std::sin(6.283185307179586 * i / sides)});
+        return planPolyline(corners, true);
+    };
+    boundaries.push_back({"eight sides", polygon(8), 0, 0, 250});
+    boundaries.push_back({"twelve sides", polygon(12), 0, 0, 250});
+    boundaries.push_back({"L-shaped", planPolyline({{-250, -250}, {250, -250}, {250, 0}, {0, 0}, {0, 250}, {-250, 250}}, true), 0, 0, 250});
+    boundaries.push_back({"arc side", planPolyline({{-250, -250, -0.5}, {250, -250}, {250, 250}, {-250, 250}}, true), 0, 0, 250});
+    boundaries.push_back({"nearly straight side", planPolyline({{-250, -250, 1e-13}, {250, -250}, {250, 250}, {-250, 250}}, true), 0, 0, 250});
+    boundaries.push_back({"open", planPolyline({{-250, -250}, {250, -250}, {250, 250}, {-250, 250}}, false), 0, 0, 250});
+    boundaries.push_back({"repeated vertex", planPolyline({{-250, -250}, {250, -250}, {250, -250}, {250, 250}, {-250, 250}}, true), 0, 0, 250});
+    boundaries.push_back({"raised", planPolyline({{-250, -250}, {250, -250}, {250, 250}, {-250, 250}}, true, 3000.0), 0, 0, 250});
+    boundaries.push_back({"seen from below", planPolyline({{-250, -250}, {250, -250}, {250, 250}, {-250, 250}}, true, 0.0, true), 0, 0, 250});
+    boundaries.push_back({"one vertex", planPolyline({{0, 0}}, true), 0, 0, 250});
+    boundaries.push_back({"a vertex no number", planPolyline({{-250, -250}, {nan, -250}, {250, 250}, {-250, 250}}, true), 0, 0, 250});
+    boundaries.push_back({"none", std::make_unique<AcDbPolyline>(), 0, 0, 250});
+
+    struct Line {
+        const char* name;
+        double x0, y0, x1, y1; // in halves of the column about its middle
+    };
+    const double in = 1e-7 / 250, out = 0.005 / 250, clear = 0.02 / 250;
+    const std::vector<Line> lines = {
+        {"through", -4, 0, 4, 0},
+        {"from the middle on", 0, 0, 24, 0},
+        {"up from the middle", 0, 0, 0, 24},
+        {"through the corners", -4, -4, 4, 4},
+        {"along an edge", -4, 1, 4, 1},
+        {"ending on an edge", -12, 0.5, -1, 0.5},
+        {"ending a hair short of an edge", -12, 0.5, -1 - in, 0.5},
+        {"ending a hair beyond an edge", -12, 0.5, -1 + in, 0.5},
+        {"ending within the margin beyond an edge", -12, 0.5, -1 + out, 0.5},
+        {"ending just beyond the margin", -12, 0.5, -1 + clear, 0.5},
+        {"passing a hair outside", -4, 1 + in, 4, 1 + in},
+        {"passing a hair inside", -4, 1 - in, 4, 1 - in},
+        {"at a shallow angle", -24, 0.99, 24, 1.01},
+        {"at the least sure angle", -4, 0.96, 4, 1.04},
+        {"clear of it", -4, 2, 4, 3},
+        {"of no length inside", 0.1, 0.1, 0.1, 0.1},
+        {"backwards", 24, 0, -24, 0},
+        {"through the chord, not the arc", 0, 0, 0, -1.1},
+        {"across the open side", -0.5, 0, -1.5, 0},
+        {"from a corner out", 1, 1, 3, 2},
+    };
+    auto ask = [](const Boundary& b, const AcGePoint3d& from, const AcGePoint3d& to) {
+        const AcDbLine line(from, to);
+        const zhulx::ColumnSides sides(*b.poly);
+        AcGePoint3dArray points;
+        const bool old = b.poly->intersectWith(&line, AcDb::kOnBothOperands, points) == Acad::eOk && points.length() > 0;
+        EXPECT_EQ(sides.crossedBy(line), old)
+            << b.name << ": (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
+    };
+    for (const Boundary& b : boundaries) {
+        auto at = [&](double u, double v, double z = 0.0) { return AcGePoint3d(b.x + u * b.half, b.y + v * b.half, z); };
+        for (const Line& l : lines) {
+            SCOPED_TRACE(l.name);
+            ask(b, at(l.x0, l.y0), at(l.x1, l.y1));
+            ask(b, at(l.y0, l.x0), at(l.y1, l.x1));
+            ask(b, at(-l.x0, -l.y0, 500.0), at(-l.x1, -l.y1, 500.0));
+        }
+        ask(b, at(0, 0), AcGePoint3d(nan, b.y, 0));
+        ask(b, at(0, 0), AcGePoint3d(std::numeric_limits<double>::infinity(), b.y, 0));
+        ask(b, AcGePoint3d(-1e13, b.y, 0), AcGePoint3d(1e13, b.y, 0));
+        // Lines about the column, and lines ending at a fraction of the margin off each edge.
+        unsigned seed = 7;
+        auto next = [&] {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<double>((seed >> 8) & 0xffff) / 65535.0;
+        };
+        for (int i = 0; i < 300; ++i)
+            ask(b, at(6 * next() - 3, 6 * next() - 3), at(6 * next() - 3, 6 * next() - 3));
+        for (int i = 0; i < 200; ++i) {
+            const double along = 2 * next() - 1, off = (next() - 0.5) * 4 * out;
+            const double edge = (i % 2 ? 1 : -1) * (1 + off);
+            ask(b, at(3 * (2 * next() - 1), 4), i % 4 < 2 ? at(along, edge) : at(edge, along));
+        }
+    }
+}
+
 } // namespace
