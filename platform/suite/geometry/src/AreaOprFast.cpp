@@ -4,6 +4,7 @@
 // Results are therefore polygons; callers use them for extent and membership only.
 #include "suite/geometry/AreaOprFast.h"
 
+#include "AreaOprFast_Refinement.h"
 #include "BorderTrack.h"
 #include "EnclosedAreas.h"
 #include "suite/geometry/AreaOpr.h"
@@ -102,7 +103,7 @@ std::vector<std::pair<double, double>> keyOf(const Polygon &poly) {
 // next outline splits into its part inside and its part outside, and what the outline covers
 // of no earlier piece becomes pieces of its own. Only pieces whose boxes meet the outline's
 // box are touched, through an R-tree of the pieces.
-std::vector<Polygon> smallestPieces(const std::vector<Polygon> &outlines) {
+std::vector<Polygon> refinedPieces(const std::vector<Polygon> &outlines) {
   std::vector<Polygon> pieces;
   std::vector<bool> alive;
   PieceTree tree;
@@ -154,9 +155,44 @@ std::vector<Polygon> smallestPieces(const std::vector<Polygon> &outlines) {
       out.push_back(pieces[i]);
   return out;
 }
-} // namespace
 
-int CAreaOprFast::AnalyseAreas_Smallest(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas, int) {
+// True when no two outlines' boxes share more than kGrid of area, the least overlap at which
+// the refinement cuts one outline by another: then each outline is a piece of its own, in
+// whatever order the refinement would meet them. False on a box that is not finite or empty,
+// and once the boxes met pass a few per outline (crowded input is left to the refinement).
+bool boxesApart(const std::vector<Polygon> &outlines) {
+  std::vector<std::pair<Box, std::size_t>> entries;
+  entries.reserve(outlines.size());
+  for (std::size_t i = 0; i < outlines.size(); ++i) {
+    const Box box = bg::return_envelope<Box>(outlines[i]);
+    const Point lo = box.min_corner(), hi = box.max_corner();
+    if (!std::isfinite(lo.x()) || !std::isfinite(lo.y()) || !std::isfinite(hi.x()) ||
+        !std::isfinite(hi.y()) || lo.x() > hi.x() || lo.y() > hi.y())
+      return false;
+    entries.emplace_back(box, i);
+  }
+  const PieceTree tree(entries);
+  std::size_t budget = 16 * entries.size();
+  for (const auto &[box, i] : entries)
+    for (auto met = tree.qbegin(bg::index::intersects(box)); met != tree.qend(); ++met) {
+      if (budget-- == 0)
+        return false;
+      Box common;
+      if (met->second != i && bg::intersection(met->first, box, common) && bg::area(common) > kGrid)
+        return false;
+    }
+  return true;
+}
+
+std::vector<Polygon> smallestPieces(std::vector<Polygon> outlines, bool refineAlways) {
+  if (refineAlways || !boxesApart(outlines))
+    return refinedPieces(outlines);
+  // What the refinement keeps of outlines it never cuts.
+  std::erase_if(outlines, [](const Polygon &p) { return bg::area(p) <= kGrid; });
+  return outlines;
+}
+
+int smallestOf(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas, bool refineAlways) {
   areas.RemoveAll();
   std::vector<Polygon> distinct;
   std::map<std::vector<std::pair<double, double>>, bool> seen;
@@ -173,9 +209,18 @@ int CAreaOprFast::AnalyseAreas_Smallest(const AcArray<AcDbPolyline *> &outlines,
     distinct.push_back(std::move(p));
   }
   MultiPolygon all;
-  for (const Polygon &p : smallestPieces(distinct))
-    all.push_back(p);
+  for (Polygon &p : smallestPieces(std::move(distinct), refineAlways))
+    all.push_back(std::move(p));
   return collect(all, z, areas) > 0 ? 1 : 0;
+}
+} // namespace
+
+int tessarel::geo::refinedSmallestPieces(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas) {
+  return smallestOf(outlines, areas, true);
+}
+
+int CAreaOprFast::AnalyseAreas_Smallest(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas, int) {
+  return smallestOf(outlines, areas, false);
 }
 
 int CAreaOprFast::AnalyseAreas_Large(const AcArray<AcDbPolyline *> &outlines,

@@ -4,6 +4,9 @@
 #include "suite/geometry/AreaOprFast.h"
 #include "suite/geometry/AreaAnalyseOpr.h"
 
+#include "../src/AreaOprFast_Refinement.h"
+#include "BitsOf.h"
+
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 
@@ -13,7 +16,10 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <limits>
 #include <numbers>
+#include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +39,30 @@ struct Outlines {
     list.append(poly.get());
     owned.push_back(std::move(poly));
   }
+  void addPoints(const std::vector<std::pair<double, double>> &points) {
+    auto poly = std::make_unique<AcDbPolyline>();
+    for (const auto &[x, y] : points)
+      poly->addVertexAt(poly->numVerts(), AcGePoint2d(x, y));
+    poly->setClosed(true);
+    list.append(poly.get());
+    owned.push_back(std::move(poly));
+  }
 };
+
+// Every border's ends and bulge, piece after piece, to the bit.
+std::vector<std::uint64_t> bitsOfPieces(const CArray<CGeArea> &pieces) {
+  std::vector<std::uint64_t> bits;
+  for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+    bits.push_back(static_cast<std::uint64_t>(pieces[i].GetBorderCount()));
+    for (int b = 0; b < pieces[i].GetBorderCount(); ++b) {
+      const CGeBorder &border = pieces[i].BorderAt(b);
+      const AcGePoint3d p = border.GetPointBegin(), q = border.GetPointEnd();
+      for (double v : {p.x, p.y, p.z, q.x, q.y, q.z, border.GetBulge()})
+        bits.push_back(bitsOf(v));
+    }
+  }
+  return bits;
+}
 
 TEST(AreaOprFast, LargeAreasJoinTouchingAndOverlappingOutlines) {
   struct Case {
@@ -220,5 +249,67 @@ TEST(AreaOprFast, SmallestPiecesOfOverlappingOutlines_EqualOutlinesOnce) {
   EXPECT_EQ(CAreaOprFast::AnalyseAreas_Smallest(none.list, pieces), 0);
 }
 
-} // namespace
+// Outlines whose boxes share no more than the snapping grid's area are pieces of their own at
+// once; any other set is refined outline by outline. Either way the pieces, their order and
+// their points are those of the refinement of every outline.
+TEST(AreaOprFast, SmallestPieces_AreThoseOfRefiningEveryOutline) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char *name;
+    std::vector<std::vector<double>> rects; // x, y, w, h, bulge of the right edge
+    std::vector<std::vector<std::pair<double, double>>> polys;
+  };
+  std::vector<Case> cases = {
+      {"apart", {{0, 0, 1000, 1000}, {3000, 0, 1000, 2000}}, {}},
+      {"corners touching only", {{0, 0, 1000, 1000}, {1000, 1000, 1000, 1000}, {0, 2000, 1000, 1000}}, {}},
+      {"boxes sharing half the grid's area", {{0, 0, 1, 1}, {1 - 1e-6, 0, 1, 0.5}}, {}},
+      {"boxes sharing twice the grid's area", {{0, 0, 1, 1}, {1 - 2e-6, 0, 1, 1}}, {}},
+      {"overlapping", {{0, 0, 1000, 1000}, {500, 0, 1000, 1000}}, {}},
+      {"one inside another", {{0, 0, 3000, 3000}, {1000, 1000, 1000, 1000}}, {}},
+      {"equal outlines", {{0, 0, 1000, 1000}, {0, 0, 1000, 1000}, {1000, 0, 1000, 1000}}, {}},
+      {"bulging edges beside each other", {{0, 0, 1000, 1000, 0.4}, {1500, 0, 1000, 1000, -0.3}}, {}},
+      {"a bulge reaching into the next box", {{0, 0, 1000, 1000, 0.5}, {1000, 0, 1000, 1000}}, {}},
+      {"boxes overlapping, outlines apart",
+       {},
+       {{{0, 0}, {1000, 0}, {0, 1000}}, {{1000, 50}, {1000, 1000}, {50, 1000}}}},
+      {"an outline of no area across another", {{500, 0, 1000, 1000}}, {{{0, 0}, {1000, 1000}, {2000, 2000}}}},
+      {"a tiny outline apart", {{0, 0, 1000, 1000}}, {{{2000, 0}, {2000.001, 0}, {2000, 0.001}}}},
+      {"a NaN vertex", {{0, 0, 1000, 1000}}, {{{2000, 0}, {3000, 0}, {kNaN, 1000}}}},
+      {"an infinite vertex", {{0, 0, 1000, 1000}}, {{{2000, 0}, {3000, 0}, {3000, kInf}}}},
+  };
+  Case grid{"a grid of slabs sharing edges", {}, {}};
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j)
+      grid.rects.push_back({i * 1000.0, j * 1000.0, 1000, 1000});
+  cases.push_back(grid);
+  Case crowded{"crowded: lines of no area along one line, and a slab", {{-2000, 0, 1000, 1000}}, {}};
+  for (int i = 0; i < 300; ++i)
+    crowded.polys.push_back({{0, i * 1.0}, {0, i + 500.0}, {0, i + 1000.0}});
+  cases.push_back(crowded);
+  std::mt19937 random(51);
+  for (int round = 0; round < 60; ++round) {
+    Case c{"random rectangles on a coarse grid", {}, {}};
+    std::uniform_int_distribution<int> count(1, 30), at(0, 20), size(1, 4);
+    for (int n = count(random); n > 0; --n)
+      c.rects.push_back({at(random) * 500.0, at(random) * 500.0, size(random) * 500.0, size(random) * 500.0,
+                         round % 3 == 0 ? 0.25 : 0.0});
+    cases.push_back(c);
+  }
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    Outlines in;
+    for (const auto &r : c.rects)
+      in.add(r[0], r[1], r[2], r[3], r.size() > 4 ? r[4] : 0.0);
+    for (const auto &points : c.polys)
+      in.addPoints(points);
+    CArray<CGeArea> pieces, refined;
+    pieces.Add(CGeArea());
+    const int answer = CAreaOprFast::AnalyseAreas_Smallest(in.list, pieces);
+    EXPECT_EQ(answer, tessarel::geo::refinedSmallestPieces(in.list, refined));
+    ASSERT_EQ(pieces.GetSize(), refined.GetSize());
+    EXPECT_EQ(bitsOfPieces(pieces), bitsOfPieces(refined));
+  }
+}
 
+} // namespace

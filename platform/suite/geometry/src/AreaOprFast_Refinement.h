@@ -1,0 +1,16 @@
+#pragma once
+// The general rule of CAreaOprFast::AnalyseAreas_Smallest, which its shortcuts answer as.
+// Private to the geometry library.
+#include "cad/AcArray.h"
+#include "mfc/CArray.h"
+#include "suite/geometry/GeArea.h"
+
+class AcDbPolyline;
+
+namespace tessarel::geo {
+
+// AnalyseAreas_Smallest with every outline refined against the pieces before it, whatever the
+// outlines' boxes.
+int refinedSmallestPieces(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas);
+
+} // namespace tessarel::geo
