@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
 #include "beam/logic/LiangCentreLines.h"
+#include "beam/logic/LiangLogic_BeamEnds.h"
 #include "beam/logic/LiangLogic_Refill.h"
 #include "beam/logic/LiangSupportFacts.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeTol.h"
 #include "common/CommonLogic_Borders.h"
@@ -26,7 +27,6 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/ComAct.h"
 #include "suite/kernel/SLPubFun.h"
-#include "suite/kernel/SLPubFun_Bounds.h"
 
 namespace {
 
@@ -111,8 +111,11 @@ public:
     }
     bool Holds(const AcGePoint3d& pt) const
     {
+        // axisBoxPtOut answers 0 only for a point in the closed box: a box the point lies outside
+        // of (or any box, for a point not finite) is not asked.
         for (const tessarel::geo::AxisBox& b : m_boxes)
-            if (tessarel::geo::axisBoxPtOut(b.x0, b.y0, b.x1, b.y1, pt, kJoinTol) == 0)
+            if (pt.x >= b.x0 && pt.x <= b.x1 && pt.y >= b.y0 && pt.y <= b.y1 &&
+                tessarel::geo::axisBoxPtOut(b.x0, b.y0, b.x1, b.y1, pt, kJoinTol) == 0)
                 return true;
         return false;
     }
@@ -203,18 +206,15 @@ void beamOnBeam(CLiangSupportFacts& facts, AcGePoint3dArray& crossings, const Be
     // again for every beam it carries.
     if (!mine.first.IsNull()) {
         const AcGePoint3d ends[2] = {mine.first.GetPointBegin(), mine.first.GetPointEnd()};
-        int in[2] = {-1, -1};
         // An end a cover holds is not asked about.
-        const bool held[2] = {covers.Holds(ends[0]), covers.Holds(ends[1])};
-        if (!held[0] && !held[1])
-            SLPubFun::PtInBound(otherId, ends, in);
-        else if (!held[0] || !held[1]) {
-            const int k = held[0] ? 1 : 0;
-            SLPubFun::PtInBound(otherId, std::span<const AcGePoint3d>(ends + k, 1), std::span<int>(in + k, 1));
-        }
-        if (in[0] == 1)
+        const bool asked[2] = {!covers.Holds(ends[0]), !covers.Holds(ends[1])};
+        bool in[2] = {false, false};
+        AcDbExtents box;
+        const bool boxed = (asked[0] || asked[1]) && facts.BeamExtents(otherId, box);
+        liang_support::EndsInOutline(otherId, boxed ? &box : nullptr, ends, asked, in);
+        if (in[0])
             pts.insertAt(0, ends[0]);
-        if (in[1] == 1)
+        if (in[1])
             pts.append(ends[1]);
     }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cad/AcDbDatabase.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Objects.h"
@@ -63,6 +64,11 @@ struct CLiangSupportFacts::Facts {
     bool hasCourse = false;
     bool straight = false;
     AcGeVector3d direction;
+
+    // Of a beam class's member, its indexed extents, read after the stamp.
+    bool hasBeamExtents = false;
+    bool beamExtents = false;
+    AcDbExtents extents;
 
     // The outline the member gives of itself (geometry::outlineOf), read once for its bound and
     // its area.
@@ -281,6 +287,12 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::BroughtInStep(const AcDbObjectId&
             kept.straight = facts.straight;
             kept.direction = facts.direction;
         }
+        // The index keeps a member's extents through such a write too.
+        if (facts.hasBeamExtents && facts.beamExtents) {
+            kept.hasBeamExtents = true;
+            kept.beamExtents = true;
+            kept.extents = facts.extents;
+        }
         if (facts.hasBG && facts.bgAnswer) {
             kept.hasBG = true;
             kept.bgAnswer = facts.bgAnswer;
@@ -288,7 +300,7 @@ CLiangSupportFacts::Facts* CLiangSupportFacts::BroughtInStep(const AcDbObjectId&
             kept.lowest = facts.lowest;
             kept.highest = facts.highest;
         }
-        if (kept.hasSegments || kept.hasBG)
+        if (kept.hasSegments || kept.hasBG || kept.hasBeamExtents)
             kept.stamp = now;
     }
     facts = std::move(kept);
@@ -423,6 +435,22 @@ CLiangSupportFacts::Course CLiangSupportFacts::CourseOf(AcDbObjectId id, std::ve
         facts->hasCourse = true;
     }
     return Course{segments, facts->straight, facts->direction};
+}
+
+bool CLiangSupportFacts::BeamExtents(AcDbObjectId id, AcDbExtents& extents)
+{
+    const Facts& facts = Reading(id, &Facts::hasBeamExtents, [&](Facts& f) {
+        const AcRxClass* cls = id.objectClass();
+        f.beamExtents = false;
+        if (!cls || !cls->isDerivedFrom(CKvAcLiang::desc()))
+            return;
+        StampBeforeReading(id, f);
+        DrawingIndex* index = DrawingIndex::of(id.database());
+        f.beamExtents = index && index->extentsOf(id, f.extents);
+    });
+    if (facts.beamExtents)
+        extents = facts.extents;
+    return facts.beamExtents;
 }
 
 CGeBorder CLiangSupportFacts::FirstSegment(const std::vector<CGeBorder>& segments, AcDbObjectId id)

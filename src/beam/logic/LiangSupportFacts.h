@@ -18,6 +18,7 @@
 #include "suite/geometry/GeBorder.h"
 #include "suite/kernel/IndexFollowedEntries.h"
 
+class AcDbExtents;
 class AcDbPolyline;
 class CGeArea;
 class CKVPreparedOutline;
@@ -52,6 +53,10 @@ public:
         AcGeVector3d direction;
     };
     Course CourseOf(AcDbObjectId id, std::vector<CGeBorder>& spare);
+    // DrawingIndex::extentsOf(id, extents) of a member of a beam class (CKvAcLiang or derived),
+    // whose indexed extents are those of the outline SLPubFun::PtInBound asks; false for a
+    // member of any other class and one the index does not hold.
+    bool BeamExtents(AcDbObjectId id, AcDbExtents& extents);
     // SLPubFun::GetComIdFromObjId(id, comId) and, when it answers, the mode that
     // CComponentsContainer::CheckVectorMode_Zhu gives of that component into a mode of 0.
     struct Seat {

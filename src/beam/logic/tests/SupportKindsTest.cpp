@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
 
 #include "RecogniseFloor.h"
+#include "beam/logic/LiangLogic_BeamEnds.h"
 #include "beam/logic/LiangLogic_Refill.h"
 #include "beam/logic/LiangSupportFacts.h"
 #include "cad/AcDbBlockTable.h"
+#include "cad/AcDbExtents.h"
 #include "cad/AcDbLine.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeMatrix3d.h"
@@ -765,6 +768,161 @@ TEST_F(SupportKindsTest, ReachedBeams_ElevationsAskedOfThoseWithPoints_AsFiltere
     EXPECT_GT(asked, 200);
     EXPECT_GT(points, 100);
     EXPECT_GT(filtered, 50);
+}
+
+// Whether another member's outline holds a beam's ends, given the box the support facts keep of a
+// beam, as PtInBound answers each end asked: beams straight, askew, bent either way, of a variable
+// section, far from the origin, of other beam kinds, held for write, copied into paper space, and
+// between two rounds moved, erased, marked and given another section; a column, a wall, a footing
+// and a support object; points at every corner of each outline and of its box, on the sides'
+// middles, and from a hair to far off them; points not finite.
+TEST_F(SupportKindsTest, BeamEndsInOutline_AsThePointInBoundTestAnswersEachEndAsked)
+{
+    const int kjl = component(101, section300x600()), zhu = component(201), wallCom = component(302),
+              dj = component(503);
+    std::vector<AcDbObjectId> members;
+    auto addBeam = [&](const std::vector<AcGePoint3d>& course,
+                       tessarel::suite::BeamKind kind = tessarel::suite::BeamKind::kBeam) {
+        const AcDbObjectIdArray ids = beam(kjl, course, 600, 0, kind);
+        for (int i = 0; i < ids.length(); ++i)
+            members.push_back(ids[i]);
+        return ids[0];
+    };
+    addBeam({{0, 0, 0}, {6000, 0, 0}});
+    addBeam({{0, 0, 0}, {0, 6000, 0}});
+    addBeam({{1000, 1000, 0}, {4000, 3000, 0}, {4000, 7000, 0}});
+    bend(addBeam({{-2000, 9000, 0}, {2000, 9000, 0}}), 0.4);
+    bend(addBeam({{-2000, 12000, 0}, {2000, 13000, 0}}), -0.9);
+    addBeam({{9.99e8, -9.99e8, 0}, {9.99e8 + 5000, -9.99e8 + 10, 0}});
+    addBeam({{20000, 0, 0}, {26000, 0, 0}}, tessarel::suite::BeamKind::kCoupling);
+    addBeam({{20000, 5000, 0}, {26000, 5000, 0}}, tessarel::suite::BeamKind::kRing);
+    const AcDbObjectId varied = addBeam({{30000, 0, 0}, {36000, 0, 0}});
+    {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, varied, AcDb::kForWrite));
+        liang->SetBJM(1);
+        liang->close();
+    }
+    const AcDbObjectId moved = addBeam({{40000, 0, 0}, {46000, 0, 0}});
+    const AcDbObjectId erased = addBeam({{50000, 0, 0}, {56000, 0, 0}});
+    const AcDbObjectId held = addBeam({{60000, 0, 0}, {66000, 0, 0}});
+    members.push_back(column(zhu, 0, 0, 500));
+    members.push_back(wall(wallCom, {0, -3000, 0}, {6000, -3000, 0}));
+    members.push_back(footing(dj, 9000, 9000, 900));
+    const Recognised zz = recognise(beam(kjl, {{70000, 0, 0}, {73000, 0, 0}, {76000, 0, 0}}));
+    ASSERT_FALSE(zz.zzId.isNull());
+    members.push_back(zz.zzId);
+    AcDbObjectId inPaper;
+    {
+        CKvAcLiang* source = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(source, members[0], AcDb::kForRead));
+        auto* copy = static_cast<CKvAcLiang*>(source->clone());
+        source->close();
+        AcDbBlockTable* table = nullptr;
+        AcDbBlockTableRecord* paper = nullptr;
+        ASSERT_EQ(Acad::eOk, database->getBlockTable(table, AcDb::kForRead));
+        ASSERT_EQ(Acad::eOk, table->getAt(ACDB_PAPER_SPACE, paper, AcDb::kForWrite));
+        table->close();
+        ASSERT_EQ(Acad::eOk, paper->appendAcDbEntity(inPaper, copy));
+        copy->close();
+        paper->close();
+        members.push_back(inPaper);
+    }
+    // Points about the member's outline and its box.
+    auto pointsAbout = [](AcDbObjectId id) {
+        std::vector<AcGePoint3d> corners;
+        AcDbPolyline outline;
+        if (SLPubFun::GetBound(id, outline)) {
+            for (unsigned i = 0; i < outline.numVerts(); ++i) {
+                AcGePoint3d pt;
+                outline.getPointAt(i, pt);
+                corners.push_back(pt);
+            }
+            AcDbExtents box;
+            if (outline.getGeomExtents(box) == Acad::eOk) {
+                const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+                const double mx = (lo.x + hi.x) / 2, my = (lo.y + hi.y) / 2;
+                for (const AcGePoint3d pt : {lo, hi, AcGePoint3d(lo.x, hi.y, 0), AcGePoint3d(hi.x, lo.y, 0),
+                                             AcGePoint3d(mx, lo.y, 0), AcGePoint3d(mx, hi.y, 0),
+                                             AcGePoint3d(lo.x, my, 0), AcGePoint3d(hi.x, my, 0), AcGePoint3d(mx, my, 0)})
+                    corners.push_back(pt);
+            }
+        }
+        std::vector<AcGePoint3d> pts;
+        for (const AcGePoint3d& c : corners)
+            for (const double d : {0.0, 1e-9, 1e-7, 1e-6, 1.5e-6, 2e-6, 3e-6, 1e-5, 9e-4, 1e-3, 1.1e-3, 2e-3, 0.5, 5.0, 300.0})
+                for (const double sx : {-1.0, 0.0, 1.0})
+                    for (const double sy : {-1.0, 0.0, 1.0})
+                        pts.push_back(c + AcGeVector3d(sx * d * (1.0 + std::fabs(c.x) * 1e-9),
+                                                       sy * d * (1.0 + std::fabs(c.y) * 1e-9), 0));
+        const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+        for (const AcGePoint3d pt : {AcGePoint3d(nan, 0, 0), AcGePoint3d(0, nan, 0), AcGePoint3d(inf, 0, 0),
+                                     AcGePoint3d(-inf, -inf, 0), AcGePoint3d(0, 0, 0)})
+            pts.push_back(pt);
+        return pts;
+    };
+    // The facts are kept from one round to the next, as the search keeps them.
+    CLiangSupportFacts facts;
+    int in = 0, out = 0, boxed = 0;
+    auto askAll = [&](AcDbObjectId id) {
+        const std::vector<AcGePoint3d> pts = pointsAbout(id);
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+            const AcGePoint3d ends[2] = {pts[i], pts[i + 1]};
+            for (const auto& [a, b] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true},
+                                       std::pair{false, false}}) {
+                const bool asked[2] = {a, b};
+                bool got[2] = {true, true};
+                AcDbExtents box;
+                const bool hasBox = facts.BeamExtents(id, box);
+                boxed += hasBox ? 1 : 0;
+                liang_support::EndsInOutline(id, hasBox ? &box : nullptr, ends, asked, got);
+                for (int k = 0; k < 2; ++k) {
+                    const bool want = asked[k] && SLPubFun::PtInBound(id, ends[k]) == 1;
+                    EXPECT_EQ(want, got[k]) << id.handle().value() << " at " << ends[k].x << "," << ends[k].y
+                                            << " asked " << asked[k];
+                    (want ? in : out) += 1;
+                }
+            }
+        }
+    };
+    auto writeBeam = [](AcDbObjectId id, auto write) {
+        CKvAcLiang* liang = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, id, AcDb::kForWrite));
+        write(*liang);
+        liang->close();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (AcDbObjectId id : members) {
+            SCOPED_TRACE(id.handle().value());
+            askAll(id);
+        }
+        {
+            SCOPED_TRACE("held for write");
+            CKvAcLiang* liang = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(liang, held, AcDb::kForWrite));
+            askAll(held);
+            liang->close();
+        }
+        // Between the rounds: one beam moved, one erased, one marked (its geometry kept), one
+        // given a variable section and one its constant section back.
+        if (round == 0) {
+            moveBy(moved, AcGeVector3d(700, 300, 0));
+            AcDbEntity* e = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(e, erased, AcDb::kForWrite));
+            e->erase();
+            e->close();
+            writeBeam(members[0], [](CKvAcLiang& liang) {
+                liang.setColorIndex(3);
+                liang.SetRecognise(1);
+            });
+            writeBeam(varied, [](CKvAcLiang& liang) { liang.SetBJM(0); });
+            writeBeam(members[1], [](CKvAcLiang& liang) { liang.SetBJM(1); });
+        }
+    }
+    EXPECT_GT(boxed, 1000);
+    EXPECT_GT(in, 1000);
+    EXPECT_GT(out, 1000);
 }
 
 } // namespace
