@@ -41,8 +41,21 @@ public:
 
     const Value* find(Key key) const
     {
-        const Slot* slot = locate(key).held;
-        return slot ? &slot->value : nullptr;
+        // locate's probe, keeping no place to insert at: most keys asked are held at their home
+        // slot, and the stride is worked out only when the home slot does not settle it.
+        if (key == kFree || key == kErased || m_slots.empty())
+            return nullptr;
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = home(key);
+        if (m_slots[at].key == key)
+            return &m_slots[at].value;
+        const std::size_t step = stride(key);
+        while (m_slots[at].key != kFree) {
+            at = (at + step) & mask;
+            if (m_slots[at].key == key)
+                return &m_slots[at].value;
+        }
+        return nullptr;
     }
     Value* find(Key key) { return const_cast<Value*>(std::as_const(*this).find(key)); }
 
