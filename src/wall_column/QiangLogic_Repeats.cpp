@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cwchar>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,27 +80,66 @@ bool plainShapeOf(AcDbObjectId id, PlainShape& shape, Facing& facing, AcDbPolyli
     return plain;
 }
 
+// The existing plain pieces by their shapes' hashes, open addressing in a power of two of places
+// at least twice their count: no node per piece to allocate and chase. A place is found from the
+// hash's high bits after a multiplication, so hashes alike in their low bits (round coordinates)
+// still spread. Pieces of one shape share a hash and lie in one run, as they shared a chain.
+class ShapeTable {
+public:
+    explicit ShapeTable(std::size_t count)
+        : m_shift(64 - std::bit_width(std::max<std::size_t>(2 * count, 2) - 1)),
+          m_places(std::size_t{1} << (64 - m_shift), -1)
+    {
+    }
+
+    void add(std::size_t hash, int index)
+    {
+        std::size_t at = placeOf(hash);
+        while (m_places[at] >= 0)
+            at = (at + 1) & (m_places.size() - 1);
+        m_places[at] = index;
+    }
+
+    // Calls visit with each index filed under the hash's places up to the first empty one, until
+    // it answers true; whether one did.
+    template <class Visit>
+    bool any(std::size_t hash, Visit visit) const
+    {
+        for (std::size_t at = placeOf(hash); m_places[at] >= 0; at = (at + 1) & (m_places.size() - 1))
+            if (visit(m_places[at]))
+                return true;
+        return false;
+    }
+
+private:
+    std::size_t placeOf(std::size_t hash) const
+    {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+
+    int m_shift;
+    std::vector<int> m_places;
+};
+
 } // namespace
 
 // Two plain pieces of the same shape have the same outline, and the outline of one meets the
 // outline of the other: such a pair needs no outline test. The other new pieces go through it.
 int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& existing, AcDbObjectIdArray& repeats)
 {
-    // The existing pieces of each shape, chained through next from the first of them.
-    std::unordered_map<PlainShape, int, PlainShapeHash> firstOf;
-    std::vector<int> next(static_cast<std::size_t>(existing.length()), -1);
-    std::vector<Facing> facings(static_cast<std::size_t>(existing.length()));
-    firstOf.reserve(static_cast<std::size_t>(existing.length()));
+    const PlainShapeHash hashOf;
+    const auto count = static_cast<std::size_t>(existing.length());
+    std::vector<PlainShape> shapes(count);
+    std::vector<std::size_t> hashes(count);
+    std::vector<Facing> facings(count);
+    ShapeTable table(count);
     AcDbPolyline stored;
     for (int i = existing.length() - 1; i >= 0; --i) {
-        PlainShape shape;
-        if (!plainShapeOf(existing[i], shape, facings[static_cast<std::size_t>(i)], stored))
+        const auto at = static_cast<std::size_t>(i);
+        if (!plainShapeOf(existing[i], shapes[at], facings[at], stored))
             continue;
-        auto [at, added] = firstOf.try_emplace(std::move(shape), i);
-        if (!added) {
-            next[static_cast<std::size_t>(i)] = at->second;
-            at->second = i;
-        }
+        hashes[at] = hashOf(shapes[at]);
+        table.add(hashes[at], i);
     }
     std::vector<char> same(static_cast<std::size_t>(created.length()), 0);
     AcDbObjectIdArray others;
@@ -110,15 +148,14 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
         Facing facing;
         // IsSameQTJJ of two pieces that both open, from what was read of them: the shape holds
         // the wall.
-        if (plainShapeOf(created[i], shape, facing, stored))
-            if (auto at = firstOf.find(shape); at != firstOf.end())
-                for (int k = at->second; k >= 0; k = next[static_cast<std::size_t>(k)])
-                    if (const Facing& twin = facings[static_cast<std::size_t>(k)];
-                        existing[k] != created[i] && facing.level == twin.level &&
-                        SameQTJJDirection(facing.direction, twin.direction)) {
-                        same[static_cast<std::size_t>(i)] = 1;
-                        break;
-                    }
+        if (plainShapeOf(created[i], shape, facing, stored)) {
+            const std::size_t hash = hashOf(shape);
+            same[static_cast<std::size_t>(i)] = table.any(hash, [&](int k) {
+                const auto at = static_cast<std::size_t>(k);
+                return hashes[at] == hash && shapes[at] == shape && existing[k] != created[i] &&
+                       facing.level == facings[at].level && SameQTJJDirection(facing.direction, facings[at].direction);
+            });
+        }
         if (!same[static_cast<std::size_t>(i)])
             others.append(created[i]);
     }

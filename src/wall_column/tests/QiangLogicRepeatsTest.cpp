@@ -138,6 +138,15 @@ TEST_F(QiangLogicRepeats, SameAnswerAsTheOutlineTestOfEveryNewPiece)
          {1, 2}},
         {"two existing, the new one the same as the second", {{{5000, 0, 0}, {7000, 0, 0}}, {a, b}}, {{a, b}}, {0}},
         {"nothing existing", {}, {{a, b}}, {}},
+        {"three existing of the shape, only the last on its level",
+         {{a, b, 0.0, 200.0, 1}, {a, b, 0.0, 200.0, 2}, {a, b}},
+         {{a, b}},
+         {0}},
+        {"existing of the shape on other levels only", {{a, b, 0.0, 200.0, 1}, {a, b, 0.0, 200.0, 2}}, {{a, b}}, {}},
+        {"the shape among others, reversed and on another wall", {{b, a, 0.0, 200.0, 0, true}, {{5000, 0, 0}, {7000, 0, 0}}, {b, a}},
+         {{a, b}, {a, b, 0.0, 200.0, 1}},
+         {0}},
+        {"two new pieces of one shape on one existing", {{a, b}}, {{a, b}, {a, b}}, {0, 1}},
     };
     // Fewer than 16 existing pieces are each tested directly; 16 and more are found through the
     // drawing index first: both ways, with pieces far off along the wall added to the existing.
