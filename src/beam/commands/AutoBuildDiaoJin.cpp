@@ -194,7 +194,12 @@ int CAutoBuildDiaoJin::Build()
                                           return allLiang;
                                       }};
         // The beams' centre lines read there are the ones the passes read after.
-        UpdateDJLinks(oldBars, candidates, &m_carriedRead,
+        const DJCarriedLists carried{[this](AcDbObjectId liang, AcDbObjectIdArray&& ids) {
+                                         BeamOf(liang).carriedRead = static_cast<int>(m_carriedRead.size());
+                                         m_carriedRead.push_back(std::move(ids));
+                                     },
+                                     [this](AcDbObjectId liang) { BeamOf(liang).carriedRead = -1; }};
+        UpdateDJLinks(oldBars, candidates, carried,
                       [this](AcDbObjectId liang) -> const CGeBorder* { return &BorderOf(liang); });
     }
 
@@ -236,7 +241,7 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int
         Beam& main = BeamOf(pos.mainLiang); // the bar joins the beam's list
         main.hasCarried = false;
         main.carried.clear();
-        m_carriedRead.erase(pos.mainLiang);
+        main.carriedRead = -1;
         if (created)
             newBars.append(djId);
     }

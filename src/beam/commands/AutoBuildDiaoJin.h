@@ -236,6 +236,7 @@ private:
         bool hasSecondary = false, hasMain = false, hasBorder = false, hasHeight = false, hasCarried = false;
         bool hasBG = false, bgFound = false;
         bool boxRead = false, hasBox = false;
+        int carriedRead = -1; // the list UpdateDJLinks read, in m_carriedRead (-1: none that holds)
         SecondaryOutline secondary;
         Owned<CKVPreparedOutline> main;
         CGeBorder border;
@@ -263,9 +264,9 @@ private:
         std::unique_ptr<Beam> m_null; // the null id's: the table holds no key 0
     };
     BeamTable m_beams;
-    // The carried-bar lists UpdateDJLinks read at the start of the build, each until the beam is
-    // given a bar.
-    IdMap<AcDbObjectIdArray> m_carriedRead;
+    // The carried-bar lists UpdateDJLinks read at the start of the build, each named by its beam
+    // (Beam::carriedRead) until the beam is given a bar.
+    std::vector<AcDbObjectIdArray> m_carriedRead;
     // A column's or wall's outline as its operation gives it, and whether it is a constructional
     // column, for the build under way.
     struct BlockingOutline {

@@ -578,11 +578,11 @@ const std::vector<CAutoBuildDiaoJin::CarriedBar>& CAutoBuildDiaoJin::CarriedBars
     Beam& beam = BeamOf(mainLiang);
     if (!beam.hasCarried) {
         beam.hasCarried = true;
-        AcDbObjectIdArray carried;
-        if (auto read = m_carriedRead.find(mainLiang); read != m_carriedRead.end())
-            carried = read->second;
-        else
-            GetDJOfLiang(mainLiang, kDJMainSlot, carried);
+        AcDbObjectIdArray own;
+        if (beam.carriedRead < 0)
+            GetDJOfLiang(mainLiang, kDJMainSlot, own);
+        const AcDbObjectIdArray& carried =
+            beam.carriedRead < 0 ? own : m_carriedRead[static_cast<std::size_t>(beam.carriedRead)];
         for (int i = 0; i < carried.length(); ++i) {
             TKvAcDbOpenAcTion<CKvAcDiaoJin> open;
             CKvAcDiaoJin* bar = nullptr;

@@ -171,9 +171,20 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
 int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates,
                   CommonLogic::IdValueMap<AcDbObjectIdArray>* carried, const BeamBorders& borders)
 {
-    auto rewritten = [carried](AcDbObjectId liangId) {
-        if (carried)
-            carried->erase(liangId);
+    if (!carried)
+        return UpdateDJLinks(djIds, candidates, DJCarriedLists{}, borders);
+    const DJCarriedLists lists{
+        [carried](AcDbObjectId liangId, AcDbObjectIdArray&& ids) { (*carried)[liangId] = std::move(ids); },
+        [carried](AcDbObjectId liangId) { carried->erase(liangId); }};
+    return UpdateDJLinks(djIds, candidates, lists, borders);
+}
+
+int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates, const DJCarriedLists& carried,
+                  const BeamBorders& borders)
+{
+    auto rewritten = [&carried](AcDbObjectId liangId) {
+        if (carried.drop)
+            carried.drop(liangId);
     };
     // Whether the bar lies on a beam is the kernel's answer about that beam alone, whatever
     // others are asked with it: links that hold are told by asking about the two linked beams,
@@ -211,9 +222,9 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates
             // The secondary beam's record holds its own carried bars too: the build asks for them.
             ReadDJLists(secondaryLiang, {{kDJMainSlot, &carriedBySecondary}, {kDJSecondarySlot, &held}});
             const bool linked = carriedByMain.contains(djId) && held.contains(djId);
-            if (carried) {
-                (*carried)[mainLiang] = std::move(carriedByMain);
-                (*carried)[secondaryLiang] = std::move(carriedBySecondary);
+            if (carried.keep) {
+                carried.keep(mainLiang, std::move(carriedByMain));
+                carried.keep(secondaryLiang, std::move(carriedBySecondary));
             }
             if (linked)
                 continue;

@@ -51,6 +51,15 @@ struct DJCandidates {
 };
 int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates,
                   CommonLogic::IdValueMap<AcDbObjectIdArray>* carried = nullptr, const BeamBorders& borders = {});
+// Where UpdateDJLinks hands the carried lists it reads: keep takes a beam's list as read, drop
+// says that what was handed for the beam no longer holds (its list was rewritten since). The map
+// form above keeps each beam's last list not dropped.
+struct DJCarriedLists {
+    std::function<void(AcDbObjectId, AcDbObjectIdArray&&)> keep;
+    std::function<void(AcDbObjectId)> drop;
+};
+int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates, const DJCarriedLists& carried,
+                  const BeamBorders& borders = {});
 
 // A new hanger bar of the component at the point along the direction, its label offset by
 // textOffset, appended to the working drawing and not linked: nonzero when appended.

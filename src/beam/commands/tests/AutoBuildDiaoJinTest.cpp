@@ -651,6 +651,32 @@ TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPassOfALaterRun_KeepsItsLaterPassFrom
     clearCase({frame, a, b, lower});
 }
 
+TEST_F(AutoBuildDiaoJinTest, BarTheLinkRefreshMovesOntoAFrameBeam_KeepsTheRunFromPlacingOneNearIt)
+{
+    // Two bars are there before the run: one whose links hold on the frame beam, read first, and
+    // one linked the wrong way round (its main beam the secondary one), which the link refresh
+    // moves onto the frame beam after the frame beam's list was read. A lower secondary beam
+    // crosses the frame beam 5 beyond the moved bar: the moved bar keeps it from taking one.
+    const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {9000, 0, 0}})[0];
+    const AcDbObjectId first = beam(cl, {{2000, -3000, 0}, {2000, 3000, 0}})[0];
+    const AcDbObjectId second = beam(cl, {{4000, -3000, 0}, {4000, 3000, 0}})[0];
+    const AcDbObjectId lower = beam(cl, {{4005, -3000, 0}, {4005, 3000, 0}}, 400, -100)[0];
+    const int comId = CSLComponentManager::Instance()->GetCurComID();
+    AcDbObjectId holding, moved;
+    ASSERT_TRUE(CreateDJOnLiang(comId, {2000, 0, 0}, AcGeVector3d::kXAxis, frame, first, holding));
+    ASSERT_TRUE(CreateDJOnLiang(comId, {4000, 0, 0}, AcGeVector3d::kXAxis, second, frame, moved));
+    genDJ(0x01);
+    const std::vector<Bar> made = bars();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_THAT(made[0].pt, NearPoint(2000, 0));
+    EXPECT_EQ(made[0].mainLiang, frame);
+    EXPECT_EQ(made[0].secondaryLiang, first);
+    EXPECT_THAT(made[1].pt, NearPoint(4000, 0));
+    EXPECT_EQ(made[1].mainLiang, frame);
+    EXPECT_EQ(made[1].secondaryLiang, second);
+    clearCase({frame, first, second, lower});
+}
+
 TEST_F(AutoBuildDiaoJinTest, TwoSecondariesMeetingTheFrameBeamAtOnePoint_OnlyTheFirstAllowedOneTakesIt)
 {
     // The frame beam runs from x = 2000 to its end at x = 3000; each secondary beam crosses it at
