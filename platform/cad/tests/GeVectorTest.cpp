@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 constexpr double kPi = std::numbers::pi;
@@ -98,4 +102,22 @@ TEST(GePoint, ArithmeticDistanceAndConversion) {
   EXPECT_DOUBLE_EQ((b - a).length(), 5.0);
   EXPECT_DOUBLE_EQ((b - a).lengthSqrd(), 25.0);
 }
+// Lengths and plan distances are std::hypot's answers to the bit, along the axes (where no call
+// is made) as elsewhere, at the ends of the double range and for infinities and NaNs.
+TEST(GePoint, LengthAndDistanceAreHypotToTheBit) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const std::vector<double> values = {0.0,    -0.0,  3.0,   -3.0,  1e-6, 6000.0, -2.5e9,
+                                      std::numeric_limits<double>::denorm_min(), 1e-300, 1e155,
+                                      kMax,   -kMax, kInf,  -kInf, kNaN, -kNaN};
+  const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+  for (double x : values)
+    for (double y : values) {
+      EXPECT_EQ(bits(AcGeVector2d(x, y).length()), bits(std::hypot(x, y))) << x << ", " << y;
+      EXPECT_EQ(bits(AcGePoint2d(x, y).distanceTo(AcGePoint2d(1.5, -0.0))), bits(std::hypot(x - 1.5, y + 0.0)))
+          << x << ", " << y;
+    }
+}
+
 } // namespace

@@ -18,7 +18,7 @@ public:
     void addExt(const AcDbExtents& other);
     // The box of the transformed corners.
     void transformBy(const AcGeMatrix3d& matrix);
-    bool isEmpty() const;
+    bool isEmpty() const { return min_.x > max_.x || min_.y > max_.y || min_.z > max_.z; }
 
 private:
     AcGePoint3d min_;

@@ -19,7 +19,7 @@ public:
   bool operator==(const AcGePoint2d &p) const { return isEqualTo(p); }
   bool operator!=(const AcGePoint2d &p) const { return !isEqualTo(p); }
 
-  double distanceTo(const AcGePoint2d &p) const;
+  double distanceTo(const AcGePoint2d &p) const { return tessarel::cad::planLength(x - p.x, y - p.y); }
   AcGePoint2d &rotateBy(double angle, const AcGePoint2d &wrtPoint = AcGePoint2d(0.0, 0.0));
   AcGePoint2d &scaleBy(double factor, const AcGePoint2d &wrtPoint = AcGePoint2d(0.0, 0.0));
   AcGeVector2d asVector() const { return {x, y}; }

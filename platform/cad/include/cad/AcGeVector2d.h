@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cad/AcGeTol.h"
+#include "cad/PlanLength.h"
 
 class AcGeVector3d;
 
@@ -24,7 +25,7 @@ public:
   bool operator==(const AcGeVector2d &v) const { return isEqualTo(v); }
   bool operator!=(const AcGeVector2d &v) const { return !isEqualTo(v); }
 
-  double length() const;
+  double length() const { return tessarel::cad::planLength(x, y); }
   double lengthSqrd() const { return x * x + y * y; }
   double dotProduct(const AcGeVector2d &v) const { return x * v.x + y * v.y; }
   // Angle of this vector from the X axis, counter-clockwise, in [0, 2*pi).

@@ -51,5 +51,3 @@ void AcDbExtents::transformBy(const AcGeMatrix3d& matrix)
     }
     *this = box;
 }
-
-bool AcDbExtents::isEmpty() const { return min_.x > max_.x || min_.y > max_.y || min_.z > max_.z; }

@@ -16,8 +16,6 @@ AcGePoint2d &AcGePoint2d::operator-=(const AcGeVector2d &v) {
   return *this;
 }
 
-double AcGePoint2d::distanceTo(const AcGePoint2d &p) const { return std::hypot(x - p.x, y - p.y); }
-
 AcGePoint2d &AcGePoint2d::rotateBy(double angle, const AcGePoint2d &wrtPoint) {
   *this = wrtPoint + (*this - wrtPoint).rotateBy(angle);
   return *this;

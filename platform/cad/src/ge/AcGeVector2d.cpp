@@ -24,8 +24,6 @@ AcGeVector2d &AcGeVector2d::operator*=(double s) {
   return *this;
 }
 
-double AcGeVector2d::length() const { return std::hypot(x, y); }
-
 double AcGeVector2d::angle() const {
   double a = std::atan2(y, x);
   if (a < 0.0)

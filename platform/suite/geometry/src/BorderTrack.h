@@ -5,6 +5,7 @@
 
 #include "cad/AcGePoint2d.h"
 #include "cad/AcGeVector2d.h"
+#include "cad/PlanLength.h"
 #include "suite/geometry/GeBorder.h"
 
 #include <algorithm>
@@ -16,17 +17,7 @@ namespace tessarel::geo {
 inline bool isArc(const CGeBorder &border) { return border.IsArc(); }
 inline bool isNull(const CGeBorder &border) { return border.IsNull(); }
 
-// std::hypot(x, y) to the bit. hypot(x, +-0) is |x| and hypot(+-0, y) is |y| exactly, so a
-// vector along an axis, as most of a floor's borders run, needs no call. Non-finite values keep
-// hypot's own answer.
-inline double planLength(double x, double y) {
-  const bool finite = std::isfinite(x) && std::isfinite(y);
-  if (finite && y == 0.0)
-    return std::fabs(x);
-  if (finite && x == 0.0)
-    return std::fabs(y);
-  return std::hypot(x, y);
-}
+using tessarel::cad::planLength;
 
 struct BorderTrack {
   // Straight borders, most of them, are set up inline: tracks are built by the million.
