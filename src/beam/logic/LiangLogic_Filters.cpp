@@ -169,13 +169,19 @@ bool CLiangLogic::NearCandidates(const AcDbObjectId& liangId, std::initializer_l
         state.nearOf = liangId;
         state.nearGeneration = index->generation();
         listed.clear();
+        state.listedLists = 0;
         for (const AcDbObjectId& id : state.near) {
             const LiangLogicRefill::Filed* filed = m_refill->lists.find(tessarel::suite::kernel::idKey(id));
-            if (filed && filed->lists)
+            if (filed && filed->lists) {
                 listed.emplace_back(id, filed->lists);
+                state.listedLists |= filed->lists;
+            }
         }
     }
+    // A list none of the members near stands in gives none of them.
     for (unsigned list : lists) {
+        if (!(state.listedLists & (1u << list)))
+            continue;
         for (const auto& [id, in] : listed) {
             if ((in & (1u << list)) && !(leftOut && leftOut->contains(id)))
                 out.append(id);

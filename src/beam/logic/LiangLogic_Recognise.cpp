@@ -159,7 +159,9 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
     }
     double low = 0.0, high = 0.0;
     const bool ranged = !reached.isEmpty() && OwnBGRange(liangId, low, high);
-    if (ranged)
+    // One list holds each member once, as does the index's near list, and the reach question
+    // keeps some of the ids it is asked in their order: only lists together can name one twice.
+    if (ranged && lists.size() > 1)
         KvFun::ent::RemoveSameObjs(reached);
     if (without & kWithoutSelf)
         reached.remove(liangId);

@@ -88,6 +88,8 @@ struct CLiangLogic::RefillState {
     std::vector<AcDbObjectId> near;
     // Of those, the ones some list holds, with the bits of their lists as of the same lists.
     std::vector<std::pair<AcDbObjectId, unsigned>> listed;
+    // The bits of every list one of those stands in.
+    unsigned listedLists = 0;
     // What the support search read of the members it met.
     CLiangSupportFacts facts;
     // The elevations of the beam the candidate filter asked about last (the answer of

@@ -43,25 +43,28 @@ bool ClosestOnChain(const CArray<CGeBorder>& borders, const AcGePoint3d& pt, dou
         const double t = len2 == 0.0 ? 0.0 : std::clamp((p - from).dotProduct(d) / len2, 0.0, 1.0);
         return from + d * t;
     };
-    // The distances of a short line are kept for the second look; a longer one works them again.
+    // The closest points of a short line and their distances are kept for the second look; a
+    // longer one works them again, to the same bits.
     constexpr int kKept = 15;
     std::array<double, kKept> dists;
+    std::array<AcGePoint2d, kKept> points;
     double best = std::numeric_limits<double>::infinity();
     for (int j = 0; j < pieces; ++j) {
         const AcGePoint2d q = onPiece(j);
         const double dist = q.distanceTo(p);
-        if (j < kKept)
+        if (j < kKept) {
             dists[j] = dist;
+            points[j] = q;
+        }
         if (dist < best) {
             best = dist;
             closest = q;
         }
     }
     for (int j = 0; j < pieces; ++j) {
-        if (j < kKept && dists[j] > best + band)
-            continue;
-        const AcGePoint2d q = onPiece(j);
-        if (q.distanceTo(p) <= best + band && q.distanceTo(closest) > band)
+        const AcGePoint2d q = j < kKept ? points[j] : onPiece(j);
+        const double dist = j < kKept ? dists[j] : q.distanceTo(p);
+        if (dist <= best + band && q.distanceTo(closest) > band)
             return false;
     }
     return true;
@@ -82,12 +85,14 @@ int AgainstStraightChain(const CKvAcLiangZZ& zz, const CArray<CGeBorder>& border
         reach = std::max({reach, std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
     }
     AcGeVector2d u = vertexOf(borders, 1) - vertexOf(borders, 0);
-    if (u.length() == 0.0)
+    const double first = u.length();
+    if (first == 0.0)
         return -1;
-    u = u / u.length();
+    u = u / first;
     for (int v = 0; v + 1 < vertices; ++v) {
         const AcGeVector2d d = vertexOf(borders, v + 1) - vertexOf(borders, v);
-        if (d.length() > 0.0 && d.dotProduct(u) < kHeading * d.length())
+        const double length = d.length();
+        if (length > 0.0 && d.dotProduct(u) < kHeading * length)
             return -1;
     }
     for (int k = 0; k < zz.GetKuaCount(); ++k) {
