@@ -24,13 +24,6 @@ struct Carrier {
     AcGeVector2d dir;
 };
 
-// std::hypot(x, y): hypot(x, +-0) is |x| by the standard's rules, and most sides here run along
-// x or y, so those skip the call.
-double planLength(double x, double y)
-{
-    return y == 0.0 ? std::fabs(x) : x == 0.0 ? std::fabs(y) : std::hypot(x, y);
-}
-
 // False for a border the general intersection takes as null or as an arc, or one whose
 // nullness it would have to measure.
 bool carrierOf(const AcGePoint3d& b, const AcGePoint3d& e, double bulge, Carrier& c)
@@ -40,7 +33,7 @@ bool carrierOf(const AcGePoint3d& b, const AcGePoint3d& e, double bulge, Carrier
         return false;
     c.begin = AcGePoint2d(b.x, b.y);
     const AcGeVector2d chord = AcGePoint2d(e.x, e.y) - c.begin;
-    c.length = planLength(chord.x, chord.y);
+    c.length = chord.length(); // a side along x or y makes no hypot call
     c.dir = chord / c.length;
     return true;
 }
