@@ -531,7 +531,8 @@ TEST_F(SLPubFunLookup, GetObjsOfComtype_KeptAnswerOfSeveralTypes_IsTheFreshMerge
 // IsOfComtype answers for one entity what membership of GetObjsOfComtype's list answers: members
 // of each type, entities of no or another component, other entities, one in paper space, one of
 // another drawing, none; while members change their component, are erased and unerased, arrive,
-// while a member's component leaves the project and while a member is held for write.
+// while a member's component leaves the project and while a member is held for write. Until the
+// component leaves, both answer what each entity reads now.
 TEST_F(SLPubFunLookup, IsOfComtype_AnswersAsMembershipOfTheList)
 {
     const int ringBeam = componentOnTheFloor(103, L"QL1");
@@ -561,24 +562,28 @@ TEST_F(SLPubFunLookup, IsOfComtype_AnswersAsMembershipOfTheList)
     acdbHostApplicationServices()->setWorkingDatabase(&floor.db);
     AcDbObjectId later;
     AcDbEntity* held = nullptr;
+    // Until a component leaves the project, the lists hold what each entity reads now.
     const struct {
         const char* name;
         std::function<void()> change;
+        bool readsAsNow;
     } steps[] = {
-        {"as made", [] {}},
-        {"a member given another type", [&] { SLPubFun::SetComIdToObjId(secondary, frameBeam); }},
-        {"a member given no component", [&] { SLPubFun::SetComIdToObjId(ring, -1); }},
-        {"a member erased", [&] { eraseOrRestore(frame, true); }},
-        {"the member unerased", [&] { eraseOrRestore(frame, false); }},
-        {"a member appended", [&] { later = floor.beam({0, 6000, 0}, {6000, 6000, 0}, 300, 0.0, ringBeam); }},
-        {"an entity given a component", [&] { SLPubFun::SetComIdToObjId(bare, secondaryBeam); }},
+        {"as made", [] {}, true},
+        {"a member given another type", [&] { SLPubFun::SetComIdToObjId(secondary, frameBeam); }, true},
+        {"a member given no component", [&] { SLPubFun::SetComIdToObjId(ring, -1); }, true},
+        {"a member erased", [&] { eraseOrRestore(frame, true); }, true},
+        {"the member unerased", [&] { eraseOrRestore(frame, false); }, true},
+        {"a member appended", [&] { later = floor.beam({0, 6000, 0}, {6000, 6000, 0}, 300, 0.0, ringBeam); }, true},
+        {"an entity given a component", [&] { SLPubFun::SetComIdToObjId(bare, secondaryBeam); }, true},
         // The lists hold an entity as it read when it last changed.
         {"a member's component taken out of the project",
-         [&] { ASSERT_TRUE(tessarel::suite::currentProject()->removeComponent(ringBeam)); }},
-        {"a member held for write", [&] { ASSERT_EQ(Acad::eOk, acdbOpenObject(held, secondary, AcDb::kForWrite)); }},
-        {"the member closed", [&] { held->close(); }},
+         [&] { ASSERT_TRUE(tessarel::suite::currentProject()->removeComponent(ringBeam)); }, false},
+        {"a member held for write", [&] { ASSERT_EQ(Acad::eOk, acdbOpenObject(held, secondary, AcDb::kForWrite)); },
+         false},
+        {"the member closed", [&] { held->close(); }, false},
     };
-    const std::vector<int> asks[] = {{101}, {102}, {103}, {104}, {102, 101}, {101, 103, 102, 101}, {}, {999}};
+    // Two types asked first: their sets are made within one ask.
+    const std::vector<int> asks[] = {{104, 103}, {101}, {102}, {103}, {104}, {102, 101}, {101, 103, 102, 101}, {}, {999}};
     for (const auto& step : steps) {
         step.change();
         const AcDbObjectId entities[] = {frame, secondary, ring, pole, bare, line, inPaper, elsewhere, later, AcDbObjectId()};
@@ -592,11 +597,19 @@ TEST_F(SLPubFunLookup, IsOfComtype_AnswersAsMembershipOfTheList)
                 before.push_back(SLPubFun::IsOfComtype(id, types));
             AcDbObjectIdArray listed;
             SLPubFun::GetObjsOfComtype(types, listed);
+            // The model space's entities of this drawing, read now one by one.
+            AcDbObjectIdArray ofFloor, readNow;
+            for (AcDbObjectId id : entities)
+                if (!id.isNull() && id != inPaper && id != elsewhere)
+                    ofFloor.append(id);
+            SLPubFun::GetObjsOfComtype(ofFloor, types, readNow);
             for (std::size_t i = 0; i < std::size(entities); ++i) {
                 SCOPED_TRACE(testing::Message() << step.name << ", " << codes.size() << " types, entity " << i);
                 const bool member = !entities[i].isNull() && listed.contains(entities[i]);
                 EXPECT_EQ(before[i], member);
                 EXPECT_EQ(SLPubFun::IsOfComtype(entities[i], types), member);
+                if (step.readsAsNow && ofFloor.contains(entities[i]))
+                    EXPECT_EQ(readNow.contains(entities[i]), member);
             }
         }
     }
