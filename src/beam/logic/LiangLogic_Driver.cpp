@@ -47,15 +47,21 @@ AcDbObjectIdArray piecesOf(const CArray<CGeBorder>& chain)
     return ids;
 }
 
+// A free end where the first (or last) support point lies more than 1 from the chain's end.
+int freeEnds(const CArray<CGeBorder>& chain, const AcGePoint3d* first, const AcGePoint3d* last, int& head, int& tail)
+{
+    if (chain.IsEmpty() || !first)
+        return 0;
+    head = first->distanceTo(chain[0].GetPointBegin()) > 1 ? 1 : 0;
+    tail = last->distanceTo(chain[chain.GetSize() - 1].GetPointEnd()) > 1 ? 1 : 0;
+    return 1;
+}
+
 } // namespace
 
 int CLiangLogic::GetXTLX(const CArray<CGeBorder>& chain, const AcGePoint3dArray& pts, int& head, int& tail)
 {
-    if (chain.IsEmpty() || pts.isEmpty())
-        return 0;
-    head = pts.first().distanceTo(chain[0].GetPointBegin()) > 1 ? 1 : 0;
-    tail = pts.last().distanceTo(chain[chain.GetSize() - 1].GetPointEnd()) > 1 ? 1 : 0;
-    return 1;
+    return pts.isEmpty() ? 0 : freeEnds(chain, &pts.first(), &pts.last(), head, tail);
 }
 
 int CLiangLogic::RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectIdArray& ids,
@@ -63,17 +69,28 @@ int CLiangLogic::RecogniseZZPt(const CArray<CGeBorder>& chain, const AcDbObjectI
 {
     head = 0;
     tail = 0;
-    AcGePoint3dArray all;
+    // Each piece's points go straight into its place; the places of the pieces not reached go
+    // again where a piece fails. Only the first and the last point of all tell the free ends.
+    const INT_PTR before = ptsByPiece.GetSize();
+    ptsByPiece.SetSize(before + chain.GetSize());
+    const AcGePoint3d* first = nullptr;
+    const AcGePoint3d* last = nullptr;
     for (INT_PTR i = 0; i < chain.GetSize(); ++i) {
-        AcGePoint3dArray pts;
-        const int result = edit ? EditZZ(chain[i], pts) : RecogniseZZ(chain[i], ids, pts);
-        if (result != RTNORM)
+        CLiangZZPtsOfPiece& piece = ptsByPiece[before + i];
+        piece.liangId = chain[i].GetAttachObj();
+        const int result = edit ? EditZZ(chain[i], piece.pts) : RecogniseZZ(chain[i], ids, piece.pts);
+        if (result != RTNORM) {
+            ptsByPiece.SetSize(before + i);
             return RTERROR;
-        all.append(pts);
+        }
         // The search and the edit give their points thinned already.
-        ptsByPiece.Add(CLiangZZPtsOfPiece{chain[i].GetAttachObj(), pts});
+        if (!piece.pts.isEmpty()) {
+            if (!first)
+                first = &piece.pts.first();
+            last = &piece.pts.last();
+        }
     }
-    GetXTLX(chain, all, head, tail);
+    freeEnds(chain, first, last, head, tail);
     return ptsByPiece.IsEmpty() ? RTNONE : RTNORM;
 }
 
@@ -111,6 +128,10 @@ int CLiangLogic::RecogniseZZ(const AcDbObjectIdArray& ids, AcDbObjectId& zzId, A
 
     // Cut the line at the support points; a piece marked 1 starts a span.
     std::vector<Piece> pieces;
+    std::size_t parts = 0;
+    for (INT_PTR k = 0; k < ptsByPiece.GetSize(); ++k)
+        parts += static_cast<std::size_t>(ptsByPiece[k].pts.length()) + 1;
+    pieces.reserve(parts);
     for (INT_PTR k = 0; k < ptsByPiece.GetSize(); ++k) {
         CGeBorder border;
         for (INT_PTR i = 0; i < chain.GetSize(); ++i) {

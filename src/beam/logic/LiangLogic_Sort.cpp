@@ -143,14 +143,16 @@ int CLiangLogic::SortLiang(const AcDbObjectIdArray& ids, CArray<CGeBorder>& bord
     std::sort(sorted.begin(), sorted.end());
     const int consistent = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end() ? 1 : 0;
 
+    // The line's room is made at once: the array would otherwise grow for every piece.
     const INT_PTR first = borders.GetSize();
+    borders.SetSize(first + n);
     for (std::size_t pos = 0; pos < walk.size(); pos += 2) {
         const int end = walk[pos];
-        CGeBorder border = pieces[end / 2];
+        CGeBorder& border = borders[first + static_cast<INT_PTR>(pos / 2)];
+        border = pieces[end / 2];
         border.SetAttachObj(ids[end / 2]);
         if (end % 2 == 1)
             border.Reverse();
-        borders.Add(border);
     }
     if (orient)
         OrientChain(borders, first, n);
