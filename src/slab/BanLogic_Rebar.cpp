@@ -1,5 +1,9 @@
 #include "slab/BanLogic_Rebar.h"
 
+#include <cstring>
+#include <span>
+#include <vector>
+
 #include "cad/AcDbHostApplicationServices.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeTol.h"
@@ -16,10 +20,63 @@ void DropNeedlessVertices(AcDbPolyline& outline)
     KvPoly::RemoveVertexNotNeed(outline, tol, 3);
 }
 
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// An outline cleaned, and its cleaned copy, as all that cleaning reads and writes of them: the
+// closing, the elevation, and each vertex's point and bulge.
+struct Cleaning {
+    bool known = false;
+    bool closed = false;
+    double elevation = 0.0;
+    std::vector<AcDbPolyline::Vertex> outline, cleaned;
+
+    // Equal to the bit: a zero's sign or a NaN never passes for another.
+    bool IsOf(const AcDbPolyline& poly) const
+    {
+        const std::span<const AcDbPolyline::Vertex> vertices = poly.vertices();
+        if (!known || poly.closed() != closed || !SameBits(poly.elevation(), elevation) ||
+            vertices.size() != outline.size())
+            return false;
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            if (!SameBits(vertices[i].point.x, outline[i].point.x) || !SameBits(vertices[i].point.y, outline[i].point.y) ||
+                !SameBits(vertices[i].bulge, outline[i].bulge))
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+// The bars of a slab are built one after another, each cleaning the slab's outline: the last
+// outline cleaned is kept with its answer, and an outline equal to it takes that answer,
+// written as the copy writes it (closing, elevation, then the vertices, each taking the target's
+// constant width).
 void CleanOutline(const AcDbPolyline& outline, AcDbPolyline& cleaned)
 {
+    static Cleaning last;
+    if (last.IsOf(outline)) {
+        cleaned.setClosed(last.closed);
+        cleaned.setElevation(last.elevation);
+        cleaned.setVertices(last.cleaned);
+        return;
+    }
+    // The outline is taken first: it may be the target itself.
+    last.known = true;
+    last.closed = outline.closed();
+    last.elevation = outline.elevation();
+    const std::span<const AcDbPolyline::Vertex> given = outline.vertices();
+    last.outline.assign(given.begin(), given.end());
     KvPoly::AssignPoly(outline, cleaned);
     DropNeedlessVertices(cleaned);
+    const std::span<const AcDbPolyline::Vertex> kept = cleaned.vertices();
+    last.cleaned.assign(kept.begin(), kept.end());
+    for (AcDbPolyline::Vertex& v : last.cleaned)
+        v.startWidth = v.endWidth = -1.0;
 }
 
 int AppendToWorkingDb(CKvAcSteelBarEnt* entity, AcDbObjectId& newId)
