@@ -759,7 +759,7 @@ struct DrawingIndex::State : AcDbDatabaseReactor {
     }
 };
 
-DrawingIndex::DrawingIndex(AcDbDatabase* db) : state_(std::make_unique<State>())
+DrawingIndex::DrawingIndex(AcDbDatabase* db) : state_(std::make_unique<State>()), generation_(&state_->generation)
 {
     state_->db = db;
 }
@@ -959,11 +959,6 @@ std::vector<AcDbObjectId> DrawingIndex::idsWithExtents() const
         if (!e.id.isNull() && e.hasBox)
             out.push_back(e.id);
     return out;
-}
-
-std::uint64_t DrawingIndex::generation() const
-{
-    return state_->generation;
 }
 
 std::vector<IndexChange> DrawingIndex::changesSince(std::uint64_t since) const

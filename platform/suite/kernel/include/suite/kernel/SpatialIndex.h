@@ -86,7 +86,8 @@ public:
     bool inSet(int name, const void* owner, const Predicate& predicate, const AcDbObjectId& id,
                const AcRxClass* within = nullptr);
 
-    std::uint64_t generation() const;
+    // Read inline: whole-floor loops ask it before every kept answer they give.
+    std::uint64_t generation() const { return *generation_; }
     // Changes after generation since, oldest first; one entry per change (an id may repeat).
     std::vector<IndexChange> changesSince(std::uint64_t since) const;
     // The same changes in place, without a copy: valid until the index records the next change,
@@ -99,6 +100,7 @@ public:
 private:
     explicit DrawingIndex(AcDbDatabase* db);
     std::unique_ptr<State> state_;
+    const std::uint64_t* generation_ = nullptr; // the state's, which lives as long as the index
 };
 
 } // namespace tessarel::suite::kernel
