@@ -608,8 +608,9 @@ TEST_F(SLPubFunLookup, IsOfComtype_AnswersAsMembershipOfTheList)
                 const bool member = !entities[i].isNull() && listed.contains(entities[i]);
                 EXPECT_EQ(before[i], member);
                 EXPECT_EQ(SLPubFun::IsOfComtype(entities[i], types), member);
-                if (step.readsAsNow && ofFloor.contains(entities[i]))
+                if (step.readsAsNow && ofFloor.contains(entities[i])) {
                     EXPECT_EQ(readNow.contains(entities[i]), member);
+                }
             }
         }
     }
