@@ -202,6 +202,26 @@ bool FirstIntersection(const CGeBorder& a, const CGeBorder& b, AcGePoint3d& pt)
     return true;
 }
 
+// 1 when an existing bar's extents lie strictly inside the extents of a new bar's outline grown
+// by the cover margin. Within a run the extents are kept for the bar, should it be made.
+int CoveredOutline(AcDbExtents grown, const AcDbObjectIdArray& existing)
+{
+    if (g_run)
+        g_run->checkedBox = grown;
+    const AcGeVector3d margin(kCoverMargin, kCoverMargin, 0.0);
+    grown = AcDbExtents(grown.minPoint() - margin, grown.maxPoint() + margin);
+    if (g_run) {
+        g_run->cover.Sync(existing);
+        return g_run->cover.AnyStrictlyInside(grown) ? 1 : 0;
+    }
+    for (int i = 0; i < existing.length(); ++i) {
+        AcDbExtents box;
+        if (CZJGJCoverIndex::ExtentsOfBar(existing[i], box) && CZJGJCoverIndex::StrictlyInside(box, grown))
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectIdArray& newIds)
@@ -456,13 +476,17 @@ int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direc
     const CString& remark = texts.remark;
     direction.normalize();
 
+    // The outline the cover check reads is the bar's point, direction and angle: a bar with legs
+    // is checked before it is made, one without by the outline it then has.
+    AcDbExtents outline;
+    const bool boxed = CKvAcZJGJ::LegsExtentsAt(pt, direction, angle, outline);
+    if (boxed && CoveredOutline(outline, existing))
+        return 0;
     auto* bar = new CKvAcZJGJ;
-    // The outline the cover check reads is the bar's point, direction and angle: a covered bar
-    // is given nothing else.
     bar->SetInsertPt(pt);
     bar->SetVctX(direction);
     bar->SetAngle(angle);
-    if (CheckZZJCover(bar, existing) || !bar->SetComId(comId)) {
+    if ((!boxed && CheckZZJCover(bar, existing)) || !bar->SetComId(comId)) {
         delete bar;
         return 0;
     }
@@ -488,23 +512,10 @@ int CLiangLogic::CreateZJGJ(int comId, const AcGePoint3d& pt, AcGeVector3d direc
 
 int CLiangLogic::CheckZZJCover(const CKvAcZJGJ* bar, const AcDbObjectIdArray& existing)
 {
-    AcDbExtents grown;
+    AcDbExtents outline;
     if (g_run)
         g_run->checkedBox.reset();
-    if (bar->getGeomExtents(grown) != Acad::eOk) // the extents of its outline
+    if (bar->getGeomExtents(outline) != Acad::eOk) // the extents of its outline
         return 0;
-    if (g_run)
-        g_run->checkedBox = grown;
-    const AcGeVector3d margin(kCoverMargin, kCoverMargin, 0.0);
-    grown = AcDbExtents(grown.minPoint() - margin, grown.maxPoint() + margin);
-    if (g_run) {
-        g_run->cover.Sync(existing);
-        return g_run->cover.AnyStrictlyInside(grown) ? 1 : 0;
-    }
-    for (int i = 0; i < existing.length(); ++i) {
-        AcDbExtents box;
-        if (CZJGJCoverIndex::ExtentsOfBar(existing[i], box) && CZJGJCoverIndex::StrictlyInside(box, grown))
-            return 1;
-    }
-    return 0;
+    return CoveredOutline(outline, existing);
 }

@@ -20,8 +20,12 @@ const FieldTable<CKvAcDotEnt>& CKvAcDotEnt::fieldTable()
 void CKvAcDotEnt::SetVctX(const AcGeVector3d& v)
 {
     assertWriteEnabled();
-    if (v.length() > 0.0)
-        m_vctX = v / v.length();
+    m_vctX = VctXAfter(v, m_vctX);
+}
+
+AcGeVector3d CKvAcDotEnt::VctXAfter(const AcGeVector3d& v, const AcGeVector3d& before)
+{
+    return v.length() > 0.0 ? v / v.length() : before;
 }
 
 const FieldTable<CKvAcDotPolyEnt>& CKvAcDotPolyEnt::fieldTable()

@@ -3,11 +3,9 @@
 #include "cad/AcGePoint2d.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
 
-#include <array>
 #include <cmath>
 
 using tessarel::suite::entities::KvOutline;
-using tessarel::suite::entities::KvVertex;
 
 namespace {
 
@@ -23,15 +21,13 @@ AcGeVector3d rotated(const AcGeVector3d& v, double angle) { return rotated(v, st
 
 } // namespace
 
-bool CKvAcZJGJ::StripCorners(AcGePoint3d (&pts)[6]) const
+bool CKvAcZJGJ::StripCorners(const AcGePoint3d& p, AcGeVector3d w, double angle, AcGePoint3d (&pts)[6])
 {
-    const double half = m_angle / 2.0;
-    AcGeVector3d w = GetVctX();
+    const double half = angle / 2.0;
     w.z = 0.0;
-    if (m_angle < kMinAngle || m_angle > 2.0 * M_PI - kMinAngle || w.length() == 0.0)
+    if (angle < kMinAngle || angle > 2.0 * M_PI - kMinAngle || w.length() == 0.0)
         return false;
     w = w / w.length();
-    const AcGePoint3d p = GetInsertPt();
     // Legs at +half and -half from the bisector; each strip lies on the side away from it. The
     // cosine is even and the sine odd to the bit, so one pair serves both legs.
     const double c = std::cos(half), s = std::sin(half);
@@ -50,7 +46,7 @@ bool CKvAcZJGJ::StripCorners(AcGePoint3d (&pts)[6]) const
 int CKvAcZJGJ::GetBound(AcDbPolyline& poly) const
 {
     AcGePoint3d pts[6];
-    if (!StripCorners(pts))
+    if (!StripCorners(GetInsertPt(), GetVctX(), m_angle, pts))
         return CKvAcSteelBarEnt::GetBound(poly);
     poly.reset(false, 0);
     for (unsigned i = 0; i < 6; ++i)
@@ -60,16 +56,25 @@ int CKvAcZJGJ::GetBound(AcDbPolyline& poly) const
     return 1;
 }
 
+Acad::ErrorStatus CKvAcZJGJ::ExtentsOfCorners(const AcGePoint3d (&pts)[6], AcDbExtents& extents)
+{
+    // The outline is straight: its polyline's extents, read from its corners at its elevation.
+    return KvOutline::straightExtentsOf(pts, pts[5].z, true, extents);
+}
+
 Acad::ErrorStatus CKvAcZJGJ::getGeomExtents(AcDbExtents& extents) const
 {
     assertReadEnabled();
     AcGePoint3d pts[6];
-    if (!StripCorners(pts))
+    if (!StripCorners(GetInsertPt(), GetVctX(), m_angle, pts))
         return CKvAcSteelBarEnt::getGeomExtents(extents);
-    // The outline is straight: its polyline's extents, read from its corners at its elevation;
-    // the array is made of them at once rather than cleared and then written.
-    const double z = pts[5].z;
-    auto corner = [&](int i) { return KvVertex{AcGePoint3d(pts[i].x, pts[i].y, z)}; };
-    const std::array<KvVertex, 6> corners = {corner(0), corner(1), corner(2), corner(3), corner(4), corner(5)};
-    return KvOutline::extentsOf(corners, true, extents);
+    return ExtentsOfCorners(pts, extents);
+}
+
+bool CKvAcZJGJ::LegsExtentsAt(const AcGePoint3d& pt, const AcGeVector3d& direction, double angle,
+                              AcDbExtents& extents)
+{
+    AcGePoint3d pts[6];
+    return StripCorners(pt, VctXAfter(direction, AcGeVector3d::kXAxis), angle, pts) &&
+           ExtentsOfCorners(pts, extents) == Acad::eOk;
 }

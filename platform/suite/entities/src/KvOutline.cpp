@@ -156,6 +156,44 @@ void KvOutline::addToExtents(AcDbExtents& extents) const
         extents.addExt(own);
 }
 
+namespace {
+
+// The box in the world of the plan points, where a negative zero reads as zero, and whether each
+// coordinate and z is finite. A value times zero is a zero unless the value is infinite or NaN:
+// one sum tells, without a test and a branch per coordinate.
+template <class Points, class PointOf>
+bool finitePlanBox(const Points& points, PointOf pointOf, double z, AcGePoint2d& min, AcGePoint2d& max)
+{
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    min = AcGePoint2d(kInfinity, kInfinity);
+    max = AcGePoint2d(-kInfinity, -kInfinity);
+    double nonFinite = z * 0.0;
+    for (const auto& item : points) {
+        const AcGePoint3d& p = pointOf(item);
+        nonFinite += p.x * 0.0 + p.y * 0.0;
+        const double x = p.x + 0.0, y = p.y + 0.0;
+        min.x = std::min(min.x, x);
+        min.y = std::min(min.y, y);
+        max.x = std::max(max.x, x);
+        max.y = std::max(max.y, y);
+    }
+    return nonFinite == 0.0;
+}
+
+// The extents of finite straight vertices in order at elevation z (a negative zero read as zero).
+void setPlainExtents(std::size_t n, const AcGePoint2d& min, const AcGePoint2d& max, double z, AcDbExtents& extents)
+{
+    if (n == 1) {
+        extents = AcDbExtents();
+        extents.addPoint(AcGePoint3d(min.x, min.y, z + 0.0));
+        return;
+    }
+    // Finite corners in order: the box the polyline's extents make of them is these very corners.
+    extents.set(AcGePoint3d(min.x, min.y, z + 0.0), AcGePoint3d(max.x, max.y, z + 0.0));
+}
+
+} // namespace
+
 Acad::ErrorStatus KvOutline::extentsOf(std::span<const KvVertex> vertices, bool closed, AcDbExtents& extents)
 {
     const std::size_t n = vertices.size();
@@ -164,20 +202,9 @@ Acad::ErrorStatus KvOutline::extentsOf(std::span<const KvVertex> vertices, bool 
     // Straight and finite, the polyline's extents are the box of its vertices in the world, where
     // a negative zero reads as zero, at the first vertex's elevation; otherwise the polyline's.
     const std::size_t segments = n < 2 ? 0 : closed ? n : n - 1;
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    AcGePoint2d min(kInfinity, kInfinity), max(-kInfinity, -kInfinity);
-    // A value times zero is a zero unless the value is infinite or NaN: one sum tells whether
-    // every coordinate is finite, without a test and a branch per coordinate.
-    double nonFinite = vertices.front().pt.z * 0.0;
-    for (const KvVertex& v : vertices) {
-        nonFinite += v.pt.x * 0.0 + v.pt.y * 0.0;
-        const double x = v.pt.x + 0.0, y = v.pt.y + 0.0;
-        min.x = std::min(min.x, x);
-        min.y = std::min(min.y, y);
-        max.x = std::max(max.x, x);
-        max.y = std::max(max.y, y);
-    }
-    bool plain = nonFinite == 0.0;
+    AcGePoint2d min, max;
+    const double z = vertices.front().pt.z;
+    bool plain = finitePlanBox(vertices, [](const KvVertex& v) -> const AcGePoint3d& { return v.pt; }, z, min, max);
     for (std::size_t i = 0; i < segments && plain; ++i)
         plain = vertices[i].bulge == 0.0;
     if (!plain) {
@@ -185,15 +212,26 @@ Acad::ErrorStatus KvOutline::extentsOf(std::span<const KvVertex> vertices, bool 
         toPolyline(vertices, closed, poly);
         return poly.getGeomExtents(extents);
     }
-    const double z = vertices.front().pt.z + 0.0;
-    if (n == 1) {
-        extents = AcDbExtents();
-        extents.addPoint(AcGePoint3d(min.x, min.y, z));
+    setPlainExtents(n, min, max, z, extents);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus KvOutline::straightExtentsOf(std::span<const AcGePoint3d> points, double z, bool closed,
+                                               AcDbExtents& extents)
+{
+    if (points.empty())
+        return Acad::eInvalidExtents;
+    AcGePoint2d min, max;
+    if (finitePlanBox(points, [](const AcGePoint3d& p) -> const AcGePoint3d& { return p; }, z, min, max)) {
+        setPlainExtents(points.size(), min, max, z, extents);
         return Acad::eOk;
     }
-    // Finite corners in order: the box the polyline's extents make of them is these very corners.
-    extents.set(AcGePoint3d(min.x, min.y, z), AcGePoint3d(max.x, max.y, z));
-    return Acad::eOk;
+    // Not finite: as the polyline answers, through the vertices.
+    std::vector<KvVertex> vertices;
+    vertices.reserve(points.size());
+    for (const AcGePoint3d& p : points)
+        vertices.push_back({AcGePoint3d(p.x, p.y, z)});
+    return extentsOf(vertices, closed, extents);
 }
 
 void KvOutline::draw(AcGiWorldDraw* draw) const

@@ -86,15 +86,16 @@ AcGePoint3d rotated(double x, double y, double angle, double z = 0.0)
     return {x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle), z};
 }
 
-} // namespace
+struct OutlineCase {
+    const char* what;
+    std::vector<KvVertex> vertices;
+};
 
-TEST(OutlineExtents, AreTheExtentsOfTheOutlinesPolylineToTheBit)
+// Outlines straight and bent, degenerate, far out and not finite.
+std::vector<OutlineCase> outlineCases()
 {
     const double a = 0.5235987755982988; // 30 degrees
-    const struct Case {
-        const char* what;
-        std::vector<KvVertex> vertices;
-    } cases[] = {
+    return {
         {"none", {}},
         {"one vertex", {{{3, -4, 7}}}},
         {"one vertex with a bulge", {{{3, -4, 7}, 0.5}}},
@@ -124,8 +125,15 @@ TEST(OutlineExtents, AreTheExtentsOfTheOutlinesPolylineToTheBit)
         {"a hexagon", {{{0, 0, 0}}, {{2, -1, 0}}, {{4, 0, 0}}, {{4, 2, 0}}, {{2, 3, 0}}, {{0, 2, 0}}}},
         {"a ring of two half circles", {{{0, 0, 0}, 1.0}, {{10, 0, 0}, 1.0}}},
     };
+}
+
+} // namespace
+
+TEST(OutlineExtents, AreTheExtentsOfTheOutlinesPolylineToTheBit)
+{
+    const std::vector<OutlineCase> cases = outlineCases();
     int straight = 0;
-    for (const Case& c : cases)
+    for (const OutlineCase& c : cases)
         for (bool closed : {true, false}) {
             SCOPED_TRACE(testing::Message() << c.what << (closed ? ", closed" : ", open"));
             AcDbExtents got = untouched(), want = untouched();
@@ -143,6 +151,33 @@ TEST(OutlineExtents, AreTheExtentsOfTheOutlinesPolylineToTheBit)
             straight += arcs ? 0 : 1;
         }
     EXPECT_GT(straight, 40);
+}
+
+// Points read as straight vertices at one elevation answer as the polyline of those vertices does,
+// at each elevation the cases' vertices have (and a few more), not finite ones included.
+TEST(OutlineExtents, StraightPointsAtAnElevation_AreTheirPolylinesExtents)
+{
+    int compared = 0;
+    for (const OutlineCase& c : outlineCases()) {
+        std::vector<AcGePoint3d> points;
+        std::vector<double> elevations = {0.0, -0.0, 250.0, kNaN, -kInf};
+        for (const KvVertex& v : c.vertices) {
+            points.push_back(v.pt);
+            elevations.push_back(v.pt.z);
+        }
+        for (double z : elevations)
+            for (bool closed : {true, false}) {
+                SCOPED_TRACE(testing::Message() << c.what << " at " << z << (closed ? ", closed" : ", open"));
+                std::vector<KvVertex> flat;
+                for (const AcGePoint3d& p : points)
+                    flat.push_back({AcGePoint3d(p.x, p.y, z)});
+                AcDbExtents got = untouched(), want = untouched();
+                const Acad::ErrorStatus wantStatus = polylineExtents(flat, closed, want);
+                expectSameAnswer(KvOutline::straightExtentsOf(points, z, closed, got), got, wantStatus, want);
+                ++compared;
+            }
+    }
+    EXPECT_GT(compared, 300);
 }
 
 namespace {

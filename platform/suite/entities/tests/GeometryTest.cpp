@@ -3,7 +3,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "EntityTestSupport.h"
@@ -213,6 +215,50 @@ TEST_F(EntityTest, ZJGJExtents_TheOutlinePolylinesExtentsToTheBit)
                     }
                 }
     EXPECT_GT(outlines, 300);
+}
+
+// The extents worked out for a bar not made are those a new bar given the same point, direction
+// and angle answers, to the bit; where none are worked out, such a bar answers none of its own.
+TEST_F(EntityTest, ZJGJExtentsOfABarNotMade_AreThoseTheBarAnswers)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double angles[] = {0.0, 1e-6 - 1e-22, 1e-6, 2e-6, 0.3, std::numbers::pi / 2, std::numbers::pi, 4.5,
+                             2 * std::numbers::pi - 1e-6, 2 * std::numbers::pi - 2e-6, 2 * std::numbers::pi,
+                             -1.0, kNaN, kInf};
+    const AcGeVector3d directions[] = {{1, 0, 0}, {0, -1, 0}, {3, 4, 0}, {-0.0, -2, 5}, {1e-9, -1e-9, 0},
+                                       {0, 0, 1}, {0, 0, 0}, {-0.0, -0.0, 0}, {kNaN, 1, 0}, {kInf, 0, 0},
+                                       {1e300, 1e300, 0}, {4.9e-324, 0, 0}};
+    const AcGePoint3d points[] = {{0, 0, 0}, {-0.0, -0.0, -0.0}, {1000, 2000, 250}, {-1e7, 3e6, -40},
+                                  {kNaN, 5, 0}, {0, kInf, 0}, {1, 2, kNaN}, {1.7e308, -1.7e308, 0}};
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    int worked = 0, notWorked = 0;
+    for (double angle : angles)
+        for (const AcGeVector3d& direction : directions)
+            for (const AcGePoint3d& point : points) {
+                SCOPED_TRACE(testing::Message() << angle << " (" << direction.x << "," << direction.y << ","
+                                                << direction.z << ") (" << point.x << "," << point.y << ","
+                                                << point.z << ")");
+                CKvAcZJGJ bar;
+                bar.SetInsertPt(point);
+                bar.SetVctX(direction);
+                bar.SetAngle(angle);
+                const AcDbExtents untouched(AcGePoint3d(-1.5, -2.5, -3.5), AcGePoint3d(4.5, 5.5, 6.5));
+                AcDbExtents want = untouched, got = untouched;
+                const bool barAnswers = bar.getGeomExtents(want) == Acad::eOk;
+                const bool workedOut = CKvAcZJGJ::LegsExtentsAt(point, direction, angle, got);
+                ASSERT_EQ(workedOut, barAnswers); // a bar with no outline set answers only by its legs
+                (workedOut ? worked : notWorked) += 1;
+                const AcDbExtents& expected = workedOut ? want : untouched;
+                for (const auto& [a, b] : {std::pair(got.minPoint(), expected.minPoint()),
+                                           std::pair(got.maxPoint(), expected.maxPoint())}) {
+                    EXPECT_EQ(bits(a.x), bits(b.x));
+                    EXPECT_EQ(bits(a.y), bits(b.y));
+                    EXPECT_EQ(bits(a.z), bits(b.z));
+                }
+            }
+    EXPECT_GT(worked, 200);
+    EXPECT_GT(notWorked, 200);
 }
 
 // The corners a corner bar's outline has are those of each rotation worked out with its own

@@ -15,6 +15,9 @@ public:
     void SetInsertPt(const AcGePoint3d& pt) { assertWriteEnabled(); m_insertPt = pt; }
     AcGeVector3d GetVctX() const { return m_vctX; }
     void SetVctX(const AcGeVector3d& v);
+    // The X direction SetVctX(v) leaves on a member whose direction was before: v's unit vector,
+    // or before where v has no length.
+    static AcGeVector3d VctXAfter(const AcGeVector3d& v, const AcGeVector3d& before);
     AcGePoint3d GetRefPoint() const override { return m_insertPt; }
 
 private:

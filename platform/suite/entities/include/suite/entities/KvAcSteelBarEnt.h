@@ -321,10 +321,17 @@ public:
     // The extents of the outline (GetBound), worked out from its corners without the polyline:
     // bars are checked and indexed by the thousand.
     Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    // The extents a new bar given the point, the direction (SetVctX) and the angle answers, worked
+    // out without making it: a bar found covered need not be made. False when such a bar has no
+    // legs (its extents are then those of an outline set on it).
+    static bool LegsExtentsAt(const AcGePoint3d& pt, const AcGeVector3d& direction, double angle,
+                              AcDbExtents& extents);
 
 private:
-    // The six corners of the two strips, false when the bar has no legs.
-    bool StripCorners(AcGePoint3d (&pts)[6]) const;
+    // The six corners of the two strips of a bar at p along its X direction w, false when the
+    // bar has no legs.
+    static bool StripCorners(const AcGePoint3d& p, AcGeVector3d w, double angle, AcGePoint3d (&pts)[6]);
+    static Acad::ErrorStatus ExtentsOfCorners(const AcGePoint3d (&pts)[6], AcDbExtents& extents);
 
     double m_angle = 0.0;
 };

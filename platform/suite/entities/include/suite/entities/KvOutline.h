@@ -46,6 +46,9 @@ struct KvOutline {
     // from the vertices where no segment is an arc, through that polyline where one is.
     // Extents untouched unless eOk.
     static Acad::ErrorStatus extentsOf(std::span<const KvVertex> vertices, bool closed, AcDbExtents& extents);
+    // What extentsOf answers for vertices at these points, all at elevation z, with no bulges.
+    static Acad::ErrorStatus straightExtentsOf(std::span<const AcGePoint3d> points, double z, bool closed,
+                                               AcDbExtents& extents);
     // Drawn as the polyline toPolyline makes, from two vertices on.
     void draw(AcGiWorldDraw* draw) const;
     // The vertices drawn as pline draws the polyline toPolyline makes of them, without making it.
