@@ -3,6 +3,7 @@
 // since the last refill and the candidates whose components the project changed since.
 #include <algorithm>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "beam/logic/LiangLogic.h"
@@ -282,11 +283,22 @@ bool CLiangLogic::ApplyChangesSinceLastRefill()
     if (now == state.generation)
         return true;
 
+    // Filing an id reads the drawing into its own entry and puts it in its place in each sorted
+    // list: the ids may be filed in any order, each once. The few a refill between two questions
+    // meets are told apart as they come; a longer log is sorted.
+    constexpr std::size_t kFewChanges = 16;
     std::vector<AcDbObjectId>& changed = state.changed;
     changed.clear();
-    for (const IndexChange& change : index->changesSinceInPlace(state.generation))
-        changed.push_back(change.id);
-    CommonLogic::KeepDistinctInIdOrder(changed);
+    const std::span<const IndexChange> log = index->changesSinceInPlace(state.generation);
+    if (log.size() <= kFewChanges) {
+        for (const IndexChange& change : log)
+            if (std::find(changed.begin(), changed.end(), change.id) == changed.end())
+                changed.push_back(change.id);
+    } else {
+        for (const IndexChange& change : log)
+            changed.push_back(change.id);
+        CommonLogic::KeepDistinctInIdOrder(changed);
+    }
     state.generation = now;
 
     bool openingsChanged = false;

@@ -104,6 +104,8 @@ bool isPoleType(int t)
 // whatever the kind's other points.
 class Covers {
 public:
+    // The boxes are kept in room that serves one search after another.
+    explicit Covers(std::vector<tessarel::geo::AxisBox>& room) : m_boxes(room) { m_boxes.clear(); }
     void Add(const CLiangSupportFacts::Footprint& footprint)
     {
         if (footprint.claimed && !footprint.alongLine && footprint.area && footprint.axisBox)
@@ -141,7 +143,7 @@ public:
 
 private:
     static constexpr double kJoinTol = 1e-6;
-    std::vector<tessarel::geo::AxisBox> m_boxes;
+    std::vector<tessarel::geo::AxisBox>& m_boxes;
 };
 
 // The points at which the other beam supports the beam of the side: where their borders cross
@@ -272,7 +274,8 @@ void CLiangLogic::RecogniseZZ(const CGeBorder& border, const AcDbObjectIdArray& 
     const std::uint64_t stretch = m_refill->facts.Stretch();
     bool sideRead = stretch != 0 && stretch == sideStretch && side.id == liangId;
     // The covers are read at the first beam among the members.
-    Covers covers;
+    thread_local std::vector<tessarel::geo::AxisBox> coverRoom;
+    Covers covers(coverRoom);
     bool coversRead = !covering;
     for (int i = 0; i < members.length(); ++i) {
         pts.removeAll();
@@ -323,7 +326,8 @@ int CLiangLogic::GetZZPoint_Liang(AcDbObjectId liangId, AcDbObjectId otherId, Ac
 {
     BeamSide mine;
     readSide(m_refill->facts, liangId, mine);
-    beamOnBeam(m_refill->facts, m_refill->crossings, mine, otherId, pts, Covers());
+    std::vector<tessarel::geo::AxisBox> none;
+    beamOnBeam(m_refill->facts, m_refill->crossings, mine, otherId, pts, Covers(none));
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "RecogniseFloor.h"
@@ -14,6 +15,7 @@
 #include "suite/kernel/GjOp.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun.h"
+#include "suite/kernel/SpatialIndex.h"
 #include "suite/models/LiangExport.h"
 #include "suite/project/CComponentsContainer.h"
 #include "suite/project/CSLComponentManager.h"
@@ -157,6 +159,56 @@ TEST_F(CandidateListsTest, ReGetZLQ_AfterEraseAddAndMove_IncrementalMatchesAFull
     fresh.ReGetZLQ();
     EXPECT_EQ(incremental, CLiangLogicLists::of(fresh));
     EXPECT_EQ(2u, incremental[6].size()) << "both doors are openings";
+}
+
+// A few changes between two refills, the later members' first, some members changed twice, one
+// added and erased again: the refill that files only them lists as a full refill lists.
+TEST_F(CandidateListsTest, ReGetZLQ_AFewChangesInAnyOrder_IncrementalMatchesAFullRefill)
+{
+    const int kjl = component(101), cl = component(102), zhu = component(201), twq = component(302);
+    const int jcl = component(104, {{L"", L"componenttype", L"132"}}), dj = component(503);
+    const AcDbObjectId frame = piece(kjl, 0);
+    const AcDbObjectId secondary = piece(cl, 1000);
+    const AcDbObjectId col = column(zhu, 0, 2000);
+    const AcDbObjectId w = wall(twq, {0, 3000, 0}, {6000, 3000, 0});
+    const AcDbObjectId foundationBeam = piece(jcl, 5000);
+    const AcDbObjectId footingId = footing(dj, 0, 6000);
+    auto move = [](AcDbObjectId id) {
+        AcDbEntity* entity = nullptr;
+        ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, id, AcDb::kForWrite));
+        entity->transformBy(AcGeMatrix3d::translation(AcGeVector3d(500, 250, 0)));
+        entity->close();
+    };
+    const std::vector<std::function<void()>> rounds = {
+        [&] { move(footingId); move(frame); move(footingId); },
+        [&] { move(w); KvFun::ent::Erase(col, true); column(zhu, 3000, 8000); move(secondary); },
+        [&] {
+            const AcDbObjectId added = piece(cl, 7000);
+            move(foundationBeam);
+            KvFun::ent::Erase(added, true);
+            move(frame);
+            piece(kjl, 9000);
+        },
+        [&] { KvFun::ent::Erase(secondary, true); move(w); move(w); move(frame); },
+    };
+    CLiangLogic* logic = CLiangLogic::Instance();
+    logic->ReGetZLQ();
+    tessarel::suite::kernel::DrawingIndex* index = tessarel::suite::kernel::DrawingIndex::of(database.get());
+    ASSERT_NE(nullptr, index);
+    for (std::size_t r = 0; r < rounds.size(); ++r) {
+        SCOPED_TRACE(r);
+        const std::uint64_t before = index->generation();
+        rounds[r]();
+        // Few enough to be filed as they come, some named twice.
+        const std::vector<tessarel::suite::kernel::IndexChange> log = index->changesSince(before);
+        ASSERT_LE(log.size(), 16u);
+        ASSERT_GE(log.size(), 3u);
+        logic->ReGetZLQ();
+        const auto incremental = CLiangLogicLists::of(*logic);
+        CLiangLogic fresh(*logic); // a copy reads the drawing afresh on its next refill
+        fresh.ReGetZLQ();
+        EXPECT_EQ(incremental, CLiangLogicLists::of(fresh));
+    }
 }
 
 TEST_F(CandidateListsTest, ReGetZLQ_OpeningsAddedAfterAFill_ListedByClassAsAFullRefillListsThem)
