@@ -37,6 +37,18 @@ int CSiblingOpOf<Base>::IsMyEnt(AcDbObjectId id)
 }
 
 template <class Base>
+const AcRxClass* CSiblingOpOf<Base>::GetMyEntClass()
+{
+    if (m_classes.empty())
+        return nullptr;
+    const AcRxClass* common = m_classes.front();
+    while (common && !std::all_of(m_classes.begin(), m_classes.end(),
+                                  [common](const AcRxClass* cls) { return cls->isDerivedFrom(common); }))
+        common = common->myParent();
+    return common;
+}
+
+template <class Base>
 int CSiblingOpOf<Base>::IsMyComType(int comType)
 {
     return std::find(m_comTypes.begin(), m_comTypes.end(), comType) != m_comTypes.end() ? 1 : 0;

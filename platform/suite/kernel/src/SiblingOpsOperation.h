@@ -19,6 +19,9 @@ public:
     // Exactly the entities, not erased, of one of its classes: final, so that the registry may
     // answer the claim from Classes() without asking.
     int IsMyEnt(AcDbObjectId id) final;
+    // The nearest class every one of its classes is or derives from (null when it claims none):
+    // a set of its entities passes the drawing's other classes by their class lists, unasked.
+    const AcRxClass* GetMyEntClass() override;
     int IsMyComType(int comType) override;
     // Group 0 = the classes' type names (one comma-separated pattern); 0 when it claims none.
     int GetSelFilter(resbuf*& filter) override;

@@ -27,6 +27,7 @@
 #include "suite/kernel/RegisterForCmd.h"
 #include "suite/kernel/RegistOpClaims.h"
 #include "suite/kernel/RegistOpSingle.h"
+#include "suite/kernel/SLPubFun.h"
 #include "suite/kernel/SiblingOps.h"
 #include "suite/project/ProjectDb.h"
 #include "win32/Utf8.h"
@@ -116,10 +117,69 @@ TEST_F(SiblingOps, EachKey_ClaimsExactlyItsEntityClasses)
     for (const auto& [key, claimed] : claims) {
         CGjOp* op = opOf(key);
         ASSERT_NE(op, nullptr);
+        // The class it answers holds every class it claims, and is the one class where it has one.
+        const AcRxClass* within = op->GetMyEntClass();
+        EXPECT_EQ(within == nullptr, claimed.empty()) << "key " << key;
+        for (const AcRxClass* cls : claimed)
+            EXPECT_TRUE(within && cls->isDerivedFrom(within)) << "key " << key;
+        if (claimed.size() == 1) {
+            EXPECT_EQ(within, claimed.front()) << "key " << key;
+        }
         for (size_t i = 0; i < classes.size(); ++i) {
             const bool mine = std::find(claimed.begin(), claimed.end(), classes[i]) != claimed.end();
             EXPECT_EQ(op->IsMyEnt(ids[i]), mine ? 1 : 0) << "key " << key << ", class "
                                                          << tessarel::toUtf8(classes[i]->name());
+        }
+    }
+}
+
+// A sibling key's list is what its IsMyEnt claims, in drawing order, as made and after
+// entities of each claimed class are erased, added and restored.
+TEST_F(SiblingOps, GetObjsOfKey_ListsWhatIsMyEntClaims_ThroughChanges)
+{
+    std::map<int, std::vector<const AcRxClass*>> claimed;
+    for (int key = -40; key <= 200; ++key) {
+        CGjOp* op = nullptr;
+        if (R::GetMe(key, op) != 1 || !op)
+            continue;
+        if (const auto* sibling = dynamic_cast<const tessarel::suite::kernel::CSiblingOp*>(op))
+            claimed[key] = sibling->Classes();
+        else if (const auto* slab = dynamic_cast<const tessarel::suite::kernel::CSiblingSlabOp*>(op))
+            claimed[key] = slab->Classes();
+    }
+    ASSERT_GT(claimed.size(), 10u);
+    std::vector<const AcRxClass*> classes = {CKvAcLiangZZ::desc(), CKvAcBanJin::desc(), CKvAcSGD::desc()};
+    for (const auto& [key, of] : claimed)
+        classes.insert(classes.end(), of.begin(), of.end());
+    std::vector<AcDbObjectId> ids;
+    auto drawEach = [&] {
+        for (const AcRxClass* cls : classes)
+            ids.push_back(append(static_cast<AcDbEntity*>(cls->constructor()())));
+    };
+    auto setErased = [&](std::size_t from, bool erasing) {
+        for (std::size_t i = from; i < ids.size(); i += 2) {
+            AcDbEntity* entity = nullptr;
+            ASSERT_EQ(Acad::eOk, acdbOpenObject(entity, ids[i], AcDb::kForWrite, true));
+            entity->erase(erasing);
+            entity->close();
+        }
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"as drawn", drawEach},
+        {"every other erased", [&] { setErased(0, true); }},
+        {"more drawn", drawEach},
+        {"the erased restored", [&] { setErased(0, false); }},
+    };
+    for (const auto& [name, change] : steps) {
+        change();
+        for (const auto& [key, of] : claimed) {
+            CGjOp* op = opOf(key);
+            AcDbObjectIdArray expected, listed;
+            for (const AcDbObjectId& id : ids)
+                if (op->IsMyEnt(id))
+                    expected.append(id);
+            SLPubFun::GetObjsOfKey(&db, key, listed);
+            EXPECT_EQ(listed, expected) << name << ", key " << key;
         }
     }
 }
