@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -70,15 +71,12 @@ bool IsAlong(const AcGeVector3d& along, CCheckBanJinOverSCSX::DirctionStyle dirc
 std::vector<double> ShapeKey(const AcDbPolyline& outline)
 {
     const AcGeVector3d normal = outline.normal();
-    std::vector<double> key = {outline.closed() ? 1.0 : 0.0, outline.elevation(), normal.x, normal.y, normal.z};
-    key.reserve(key.size() + 3 * outline.numVerts());
-    for (unsigned i = 0; i < outline.numVerts(); ++i) {
-        AcGePoint2d pt;
-        double bulge = 0.0;
-        outline.getPointAt(i, pt);
-        outline.getBulgeAt(i, bulge);
-        key.insert(key.end(), {pt.x, pt.y, bulge});
-    }
+    const std::span<const AcDbPolyline::Vertex> vertices = outline.vertices();
+    std::vector<double> key;
+    key.reserve(5 + 3 * vertices.size());
+    key.insert(key.end(), {outline.closed() ? 1.0 : 0.0, outline.elevation(), normal.x, normal.y, normal.z});
+    for (const AcDbPolyline::Vertex& v : vertices)
+        key.insert(key.end(), {v.point.x, v.point.y, v.bulge});
     return key;
 }
 

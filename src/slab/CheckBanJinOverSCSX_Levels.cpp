@@ -73,11 +73,14 @@ void Group(const HostLevels& levels, const std::vector<char>& wanted, std::vecto
             add(levels.planeOf[e]);
     });
     // A list once read has nothing left for a later seed: every entry in it is taken.
-    std::vector<char> slabRead(levels.slabCount, 0), planeRead(planeCount, 0), done(count, 0);
+    std::vector<char> slabRead(levels.slabCount, 0), planeRead(planeCount, 0);
+    // The seed that took each entry, -1 while none has.
+    std::vector<int> takenBy(count, -1);
     std::vector<int> members;
+    int seed = 0;
     auto take = [&](int e) {
-        if (!done[e]) {
-            done[e] = 1;
+        if (takenBy[e] < 0) {
+            takenBy[e] = seed;
             members.push_back(e);
         }
     };
@@ -88,8 +91,8 @@ void Group(const HostLevels& levels, const std::vector<char>& wanted, std::vecto
         for (int i = lists.first[l]; i < lists.first[l + 1]; ++i)
             take(lists.items[i]);
     };
-    for (int seed = 0; seed < count; ++seed) {
-        if (done[seed])
+    for (; seed < count; ++seed) {
+        if (takenBy[seed] >= 0)
             continue;
         members.clear();
         if (takes[seed])
@@ -101,7 +104,17 @@ void Group(const HostLevels& levels, const std::vector<char>& wanted, std::vecto
                 takeAll(byPlane, planeRead, q);
         if (members.empty())
             continue;
-        std::sort(members.begin(), members.end());
+        // Every entry before the seed was taken before it or takes nothing: a group of many
+        // entries is listed by one pass over the marks from the seed on, in ascending order.
+        if (members.size() * 16 < static_cast<std::size_t>(count - seed)) {
+            std::sort(members.begin(), members.end());
+        } else {
+            const std::size_t size = members.size();
+            members.clear();
+            for (int e = seed; members.size() < size; ++e)
+                if (takenBy[e] == seed)
+                    members.push_back(e);
+        }
         groups.push_back(members);
     }
 }

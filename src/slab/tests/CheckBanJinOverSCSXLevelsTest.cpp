@@ -139,8 +139,11 @@ TEST(CheckBanJinOverSCSXLevels, Group_AgreesWithTheGroupingByMapsOfLists)
 
     std::mt19937 random(7);
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    for (int round = 0; round < 500; ++round) {
-        const int slabCount = 1 + below(12), planeCount = 1 + below(4), count = below(25);
+    // Small maps, then maps of many entries and slabs, whose groups run from one entry to most.
+    for (int round = 0; round < 700; ++round) {
+        const bool many = round >= 500;
+        const int slabCount = 1 + below(many ? 300 : 12), planeCount = 1 + below(many ? 40 : 4),
+                  count = below(many ? 600 : 25);
         Groups samePlanes(planeCount);
         for (int p = 0; p < planeCount; ++p)
             for (int q = 0; q < planeCount; ++q)
