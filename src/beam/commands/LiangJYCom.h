@@ -88,6 +88,18 @@ public:
     int m_nTwoSide = 0;
     CGeBorder m_borderLiang;
 
+    // A column by where it stands along the beam.
+    struct Placed {
+        AcDbObjectId column; // null for the pick
+        double along = 0.0;
+    };
+    // In order along the beam, equal places keeping their order (the stable sort's order).
+    static void SortAlong(std::vector<Placed>& placed);
+    // Whether a column face runs across the beam: what tessarel::geo::isPerpendicular(face, beam,
+    // 1.0) answers, told from the directions' dot and cross products where the angle lies plainly
+    // inside or outside the allowed band, and from the angle itself near its edges.
+    static bool IsFaceAcross(const AcGeVector3d& face, const AcGeVector3d& beam);
+
 private:
     // How one beam is built: the single beam returns at its first failure, a beam of several
     // skips on to the next beam, column or side.
@@ -146,12 +158,7 @@ private:
     ColumnSeen& SeenZhuPoint(AcDbObjectId column);
     // The columns that open, by their insert points along the direction (equal points keep
     // their order).
-    struct Placed {
-        AcDbObjectId column; // null for the pick
-        double along = 0.0;
-    };
     std::vector<Placed> PlaceAlong(const AcDbObjectIdArray& columns, const AcGeVector3d& direction);
-    static void SortAlong(std::vector<Placed>& placed);
     // Whether a reached column is drawn in vector mode 1 (its component's "VectorMode"), asked once
     // per column and builder: an action changes no component and no column.
     bool IsZhuTaken(AcDbObjectId column);

@@ -3,6 +3,7 @@
 #include "beam/commands/LiangJYCom.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "suite/base/KvCommon.h"
@@ -42,7 +43,19 @@ bool CLiangJYCom::IsZhuTaken(AcDbObjectId column)
 
 void CLiangJYCom::SortAlong(std::vector<Placed>& placed)
 {
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.along < b.along; });
+    const auto before = [](const Placed& a, const Placed& b) { return a.along < b.along; };
+    // A beam meets a few columns: they are put in order in place, as the stable sort would put
+    // them, without its buffer. Many, or a key that is no number (no order the sort would keep
+    // to), go to the stable sort itself.
+    constexpr std::size_t kFew = 16;
+    const bool numbers = std::none_of(placed.begin(), placed.end(), [](const Placed& p) { return std::isnan(p.along); });
+    if (placed.size() > kFew || !numbers) {
+        std::stable_sort(placed.begin(), placed.end(), before);
+        return;
+    }
+    for (std::size_t i = 1; i < placed.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(placed[j], placed[j - 1]); --j)
+            std::swap(placed[j], placed[j - 1]);
 }
 
 int CLiangJYCom::GetZhuOnLiang(AcDbObjectId beam, const CGeBorder& line, AcDbObjectIdArray& columns)

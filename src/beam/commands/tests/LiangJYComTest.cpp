@@ -2,10 +2,17 @@
 // deletion by whole beam or by span.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include "beam/commands/LiangJYCom.h"
 #include "beam/commands/tests/HaunchFloor.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/geometry/GeDirections.h"
 
 namespace {
 
@@ -345,6 +352,84 @@ TEST_F(LiangJYComDeleteTest, AnyOtherAnswerSaysSoAndRemovesNothing)
     EXPECT_EQ(CLiangJYCom().DeleteJiaYe(), 0);
     EXPECT_EQ(count(tessarel::cad::commandLine(), L"\n无有效命令！请按提示输入！\n"), 1u);
     EXPECT_EQ(haunchesOf(beam).size(), 3u);
+}
+
+// The columns' order along a beam and the faces across it: the same answers as the stable sort
+// and as tessarel::geo::isPerpendicular(face, beam, 1.0) on every case.
+TEST(LiangJYComOrder, SortAlong_OrdersAsTheStableSortDoes)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> cases = {
+        {},
+        {5},
+        {1, 2},
+        {2, 1},
+        {3, 3},
+        {0.0, -0.0, 0.0},
+        {3, 1, 2, 1, 3, 1},
+        {-inf, inf, 0, -inf},
+        {1, nan, 0},
+        {nan},
+        {1e300, -1e300, 1e-300, -1e-300},
+    };
+    unsigned seed = 11;
+    for (std::size_t size : {5u, 15u, 16u, 17u, 40u})
+        for (int round = 0; round < 20; ++round) {
+            std::vector<double> keys;
+            for (std::size_t i = 0; i < size; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                keys.push_back(static_cast<double>((seed >> 16) % 7) * (round % 2 ? 1.0 : -0.5));
+            }
+            cases.push_back(keys);
+        }
+    for (const std::vector<double>& keys : cases) {
+        std::vector<CLiangJYCom::Placed> placed, expected;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            AcDbObjectId id;
+            id.setFromOldId(static_cast<std::int64_t>(i + 1));
+            placed.push_back({id, keys[i]});
+        }
+        expected = placed;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const CLiangJYCom::Placed& a, const CLiangJYCom::Placed& b) { return a.along < b.along; });
+        CLiangJYCom::SortAlong(placed);
+        ASSERT_EQ(placed.size(), expected.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(placed[i].column, expected[i].column) << "size " << keys.size() << " at " << i;
+            EXPECT_EQ(std::memcmp(&placed[i].along, &expected[i].along, sizeof(double)), 0) << i;
+        }
+    }
+}
+
+TEST(LiangJYComOrder, IsFaceAcross_AnswersAsThePerpendicularTestWithinOneRadian)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    std::vector<AcGeVector3d> beams = {{1, 0, 0}, {0, 1, 0}, {0.6, 0.8, 0}, {-3, 4, 0}, {1, 1, 1e-3}, {0, 0, 1},
+                                       {1e-200, 0, 0}, {1e200, 1e200, 0}, {0, 0, 0}, {nan, 1, 0}, {inf, 0, 0}};
+    std::vector<AcGeVector3d> faces = {{0, 0, 0}, {nan, 0, 0}, {0, inf, 0}, {1e-300, 1e-300, 0}, {0, 0, 1}};
+    // Every direction round the plan, finely near the band's edges (a right angle plus or minus 1),
+    // scaled from tiny to huge, and a little out of the plan.
+    std::vector<double> angles;
+    for (int i = 0; i < 720; ++i)
+        angles.push_back(i * 3.141592653589793 / 360.0);
+    for (double edge : {3.141592653589793 / 2 - 1.0, 3.141592653589793 / 2 + 1.0, -3.141592653589793 / 2 + 1.0,
+                        3 * 3.141592653589793 / 2 - 1.0})
+        for (double off : {-1e-2, -1e-3, -1e-6, -1e-12, 0.0, 1e-12, 1e-6, 1e-3, 1e-2})
+            angles.push_back(edge + off);
+    for (double a : angles)
+        for (double scale : {1e-150, 1.0, 6000.0, 1e150})
+            for (double z : {0.0, 0.3})
+                faces.push_back(AcGeVector3d(std::cos(a), std::sin(a), z) * scale);
+    int told = 0;
+    for (const AcGeVector3d& beam : beams)
+        for (const AcGeVector3d& face : faces) {
+            const bool expected = tessarel::geo::isPerpendicular(face, beam, 1.0);
+            told += expected;
+            EXPECT_EQ(CLiangJYCom::IsFaceAcross(face, beam), expected)
+                << "face (" << face.x << ", " << face.y << ", " << face.z << ") beam (" << beam.x << ", " << beam.y
+                << ", " << beam.z << ")";
+        }
+    EXPECT_GT(told, 0);
 }
 
 } // namespace
