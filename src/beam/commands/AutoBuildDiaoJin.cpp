@@ -114,6 +114,9 @@ int CAutoBuildDiaoJin::Prepare()
 void CAutoBuildDiaoJin::ForgetFloor()
 {
     m_beams.Reset(0);
+    m_secondaries.clear();
+    m_mains.clear();
+    m_carried.clear();
     m_setBeams.clear();
     m_carriedRead.clear();
     for (Blocking& blocking : m_blocking) {
@@ -240,7 +243,8 @@ void CAutoBuildDiaoJin::BuildHangerBarsForPair(int buildBoth, std::pair<int, int
         const int created = CreateDJOnLiang(component, pos.pt, vctX, pos.mainLiang, pos.secondaryLiang, djId);
         Beam& main = BeamOf(pos.mainLiang); // the bar joins the beam's list
         main.hasCarried = false;
-        main.carried.clear();
+        if (main.carried)
+            main.carried->clear();
         main.carriedRead = -1;
         if (created)
             newBars.append(djId);

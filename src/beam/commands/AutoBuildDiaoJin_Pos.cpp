@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -575,6 +576,7 @@ int CAutoBuildDiaoJin::IsOnJointOfGroup(AcDbObjectId mainLiang, AcDbObjectId sec
 
 const std::vector<CAutoBuildDiaoJin::CarriedBar>& CAutoBuildDiaoJin::CarriedBarsOf(AcDbObjectId mainLiang)
 {
+    static const std::vector<CarriedBar> kNone;
     Beam& beam = BeamOf(mainLiang);
     if (!beam.hasCarried) {
         beam.hasCarried = true;
@@ -586,11 +588,14 @@ const std::vector<CAutoBuildDiaoJin::CarriedBar>& CAutoBuildDiaoJin::CarriedBars
         for (int i = 0; i < carried.length(); ++i) {
             TKvAcDbOpenAcTion<CKvAcDiaoJin> open;
             CKvAcDiaoJin* bar = nullptr;
-            if (open.Open(bar, carried[i], AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk)
-                beam.carried.push_back({carried[i], bar->GetInsertPt()});
+            if (open.Open(bar, carried[i], AcDb::kForRead, false, kSource, __LINE__) == Acad::eOk) {
+                if (!beam.carried) // most beams carry none: their lists take no place
+                    beam.carried = &m_carried.emplace_back();
+                beam.carried->push_back({carried[i], bar->GetInsertPt()});
+            }
         }
     }
-    return beam.carried;
+    return beam.carried ? *beam.carried : kNone;
 }
 
 int CAutoBuildDiaoJin::HasDJNearPoint(AcDbObjectId mainLiang, const AcGePoint3d& pt, AcDbObjectIdArray& djIds)
@@ -606,14 +611,15 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
     Beam& beam = BeamOf(secondaryLiang);
     if (!beam.hasSecondary) {
         beam.hasSecondary = true;
+        SecondaryOutline& secondary = *(beam.secondary = &m_secondaries.emplace_back());
         std::shared_ptr<OutlineShapes>& kept = Kept().shapes[secondaryLiang];
         // The outline polyline is the beam's own (or its operation's) alone: while the stamp and
         // the operations stand, the shapes made from it hold without reading it again.
         const std::uint64_t stamp = CKvAcEntity::GeometryStampOf(secondaryLiang);
         const std::uint64_t ops = CRegistOpSingle::Version();
         if (kept && stamp != 0 && kept->stamp == stamp && kept->ops == ops) {
-            beam.secondary.shapes = kept;
-            return beam.secondary;
+            secondary.shapes = kept;
+            return secondary;
         }
         AcDbPolyline poly;
         if (SLPubFun::GetBound(secondaryLiang, poly)) {
@@ -628,10 +634,10 @@ CAutoBuildDiaoJin::SecondaryOutline& CAutoBuildDiaoJin::SecondaryOutlineOf(AcDbO
                 kept->outline = std::make_shared<CKVPreparedOutline>(poly);
                 kept->rectangle = GrownRectangleOf(poly, kEndInSecMargin);
             }
-            beam.secondary.shapes = kept;
+            secondary.shapes = kept;
         }
     }
-    return beam.secondary;
+    return *beam.secondary;
 }
 
 void CAutoBuildDiaoJin::DeleteOutline::operator()(AcDbPolyline* poly) const
@@ -689,6 +695,8 @@ CAutoBuildDiaoJin::Beam& CAutoBuildDiaoJin::BeamOf(AcDbObjectId liang)
 
 void CAutoBuildDiaoJin::BeamTable::Reset(std::size_t count)
 {
+    // Letting go of the blocks reads none of the thousands of entries.
+    static_assert(std::is_trivially_destructible_v<Beam>);
     m_blocks.clear();
     m_at.clear();
     m_null.reset();
@@ -772,9 +780,9 @@ const CKVPreparedOutline* CAutoBuildDiaoJin::MainOutlineOf(AcDbObjectId mainLian
         beam.hasMain = true;
         AcDbPolyline poly;
         if (Boundary(EOp_Liang, mainLiang, poly))
-            beam.main.reset(new CKVPreparedOutline(poly));
+            beam.main = m_mains.emplace_back(new CKVPreparedOutline(poly)).get();
     }
-    return beam.main.get();
+    return beam.main;
 }
 
 int CAutoBuildDiaoJin::IsMainLiangEndInSec(AcDbObjectId mainLiang, AcDbObjectId secondaryLiang, const AcGePoint3d& pt)

@@ -651,30 +651,37 @@ TEST_F(AutoBuildDiaoJinTest, BarOfAnEarlierPassOfALaterRun_KeepsItsLaterPassFrom
     clearCase({frame, a, b, lower});
 }
 
-TEST_F(AutoBuildDiaoJinTest, BarTheLinkRefreshMovesOntoAFrameBeam_KeepsTheRunFromPlacingOneNearIt)
+TEST_F(AutoBuildDiaoJinTest, BarsThereBeforeTheRun_KeepItFromPlacingOneNearThemOnTheirFrameBeam)
 {
-    // Two bars are there before the run: one whose links hold on the frame beam, read first, and
-    // one linked the wrong way round (its main beam the secondary one), which the link refresh
-    // moves onto the frame beam after the frame beam's list was read. A lower secondary beam
-    // crosses the frame beam 5 beyond the moved bar: the moved bar keeps it from taking one.
-    const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {9000, 0, 0}})[0];
-    const AcDbObjectId first = beam(cl, {{2000, -3000, 0}, {2000, 3000, 0}})[0];
-    const AcDbObjectId second = beam(cl, {{4000, -3000, 0}, {4000, 3000, 0}})[0];
-    const AcDbObjectId lower = beam(cl, {{4005, -3000, 0}, {4005, 3000, 0}}, 400, -100)[0];
-    const int comId = CSLComponentManager::Instance()->GetCurComID();
-    AcDbObjectId holding, moved;
-    ASSERT_TRUE(CreateDJOnLiang(comId, {2000, 0, 0}, AcGeVector3d::kXAxis, frame, first, holding));
-    ASSERT_TRUE(CreateDJOnLiang(comId, {4000, 0, 0}, AcGeVector3d::kXAxis, second, frame, moved));
-    genDJ(0x01);
-    const std::vector<Bar> made = bars();
-    ASSERT_EQ(made.size(), 2u);
-    EXPECT_THAT(made[0].pt, NearPoint(2000, 0));
-    EXPECT_EQ(made[0].mainLiang, frame);
-    EXPECT_EQ(made[0].secondaryLiang, first);
-    EXPECT_THAT(made[1].pt, NearPoint(4000, 0));
-    EXPECT_EQ(made[1].mainLiang, frame);
-    EXPECT_EQ(made[1].secondaryLiang, second);
-    clearCase({frame, first, second, lower});
+    // Bars are there before the run: one whose links hold on the frame beam, read first, and in
+    // the second case one linked the wrong way round (its main beam the secondary one), which the
+    // link refresh moves onto the frame beam after the frame beam's list was read (in the first
+    // the run makes that bar). A lower secondary beam crosses the frame beam 5 beyond the last bar
+    // there before the run: that bar keeps it from taking one.
+    for (const bool relinked : {false, true}) {
+        SCOPED_TRACE(relinked);
+        const AcDbObjectId frame = beam(kjl, {{0, 0, 0}, {9000, 0, 0}})[0];
+        const AcDbObjectId first = beam(cl, {{2000, -3000, 0}, {2000, 3000, 0}})[0];
+        const AcDbObjectId second = beam(cl, {{4000, -3000, 0}, {4000, 3000, 0}})[0];
+        const double lowerX = relinked ? 4005 : 2005;
+        const AcDbObjectId lower = beam(cl, {{lowerX, -3000, 0}, {lowerX, 3000, 0}}, 400, -100)[0];
+        const int comId = CSLComponentManager::Instance()->GetCurComID();
+        AcDbObjectId holding, moved;
+        ASSERT_TRUE(CreateDJOnLiang(comId, {2000, 0, 0}, AcGeVector3d::kXAxis, frame, first, holding));
+        if (relinked) {
+            ASSERT_TRUE(CreateDJOnLiang(comId, {4000, 0, 0}, AcGeVector3d::kXAxis, second, frame, moved));
+        }
+        genDJ(0x01);
+        const std::vector<Bar> made = bars();
+        ASSERT_EQ(made.size(), 2u);
+        EXPECT_THAT(made[0].pt, NearPoint(2000, 0));
+        EXPECT_EQ(made[0].mainLiang, frame);
+        EXPECT_EQ(made[0].secondaryLiang, first);
+        EXPECT_THAT(made[1].pt, NearPoint(4000, 0));
+        EXPECT_EQ(made[1].mainLiang, frame);
+        EXPECT_EQ(made[1].secondaryLiang, second);
+        clearCase({frame, first, second, lower});
+    }
 }
 
 TEST_F(AutoBuildDiaoJinTest, TwoSecondariesMeetingTheFrameBeamAtOnePoint_OnlyTheFirstAllowedOneTakesIt)
