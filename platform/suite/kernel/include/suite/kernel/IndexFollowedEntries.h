@@ -34,6 +34,20 @@ public:
     // another drawing, erased, null) or when nothing is followed.
     Entry* entryOf(const AcDbObjectId& id)
     {
+        // Most questions find their entry held with nothing logged since: answered inline, the
+        // log's changes and a first entry in a call of their own.
+        if (m_index && m_generation == m_index->generation())
+            if (const std::uint32_t* pos = m_positions.find(idKey(id)))
+                return &m_entries[*pos];
+        return entryOfAfresh(id);
+    }
+
+    // Lets go of id's entry: the next entryOf makes it anew, as for an entity met first.
+    void drop(const AcDbObjectId& id) { erase(idKey(id)); }
+
+private:
+    [[gnu::noinline]] Entry* entryOfAfresh(const AcDbObjectId& id)
+    {
         if (!m_index)
             return nullptr;
         const std::uint64_t now = m_index->generation();
@@ -59,10 +73,6 @@ public:
         return &m_entries[pos];
     }
 
-    // Lets go of id's entry: the next entryOf makes it anew, as for an entity met first.
-    void drop(const AcDbObjectId& id) { erase(idKey(id)); }
-
-private:
     void changed(std::uint64_t key)
     {
         if constexpr (requires(Entry& entry) { bool(entry.keptThroughChange()); }) {
