@@ -146,6 +146,22 @@ private:
     const ObjOutline* look(const AcDbObjectId& id, DrawingIndex& index, unsigned long long database, bool fromIndex,
                            Apart apartFrom, bool& apart)
     {
+        // Most questions find the outline built and kept with nothing logged since: answered
+        // inline, the drawing's changes and the outline's reading in a call of their own.
+        if (database == database_ && generation_ == index.generation()) {
+            if (const Kept* found = find(idKey(id)); found && found->current && found->built) {
+                apart = false;
+                return &found->outline;
+            }
+        }
+        return lookAfresh(id, index, database, fromIndex, apartFrom, apart);
+    }
+
+    template <class Apart>
+    [[gnu::noinline]] const ObjOutline* lookAfresh(const AcDbObjectId& id, DrawingIndex& index,
+                                                   unsigned long long database, bool fromIndex, Apart apartFrom,
+                                                   bool& apart)
+    {
         constexpr bool boxFirst = !std::is_same_v<Apart, std::nullptr_t>;
         apart = false;
         follow(index, database);
