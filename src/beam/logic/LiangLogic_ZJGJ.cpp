@@ -67,16 +67,14 @@ struct CZJGJRun {
     // The extents of the outline of the bar CheckZZJCover last looked at (none: it had none).
     std::optional<AcDbExtents> checkedBox;
     std::vector<Ring> rings;
+    // The component the run's bars are of.
+    int comId = 0;
     // The corner bars the joints ask for, made in the order asked once every joint is worked
     // out: a joint reads only the ring beams, which making bars leaves alone, so the bars and
     // their cover checks are those of making each at once, and the joints' geometry and the
     // making of bars each run without pushing the other's code out of the instruction cache.
-    struct CornerBar {
-        int comId;
-        AcGePoint3d pt;
-        AcGeVector3d u, v;
-    };
-    std::vector<CornerBar> corners;
+    // Kept for the next run as they are.
+    std::vector<CZJGJKeptCorners::Corner> corners;
 };
 CZJGJRun* g_run = nullptr;
 
@@ -236,54 +234,58 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
     CommonLogic::GetModelSpaceObjsOfClass(acdbHostApplicationServices()->workingDatabase(), CKvAcZJGJ::desc(),
                                           existing);
     CZJGJRun run;
+    run.comId = comId;
     const CZJGJRunScope runScope(run);
-    // A repeat run over rings in the state of the last takes the corners that run asked for.
+    // A repeat run over rings in the state of the last makes the corners that run asked for, read
+    // where they are kept: making bars keeps no corners.
     CZJGJKeptCorners& kept = CZJGJKeptCorners::Instance();
     std::optional<CZJGJKeptCorners::State> state = CZJGJKeptCorners::StateOf(*op, flags, qlIds);
+    auto makeBars = [&](const std::vector<CZJGJKeptCorners::Corner>& corners) {
+        run.cover.Reserve(corners.size());
+        // The lists of bars grow by one a bar: room for all at once.
+        for (AcDbObjectIdArray* ids : {&newIds, &existing})
+            if (const int room = ids->length() + static_cast<int>(corners.size()); ids->physicalLength() < room)
+                ids->setPhysicalLength(room);
+        for (const CZJGJKeptCorners::Corner& c : corners)
+            MakeCornerBarNow(comId, c.pt, c.u, c.v, newIds, existing);
+    };
     if (const std::vector<CZJGJKeptCorners::Corner>* corners = state ? kept.Find(*state) : nullptr) {
-        for (const CZJGJKeptCorners::Corner& c : *corners)
-            run.corners.push_back({comId, c.pt, c.u, c.v});
-    } else {
-        std::vector<CGeArea> areas(qlIds.length());
-        std::vector<bool> hasArea(qlIds.length(), false);
-        std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
-        CommonLogic::CExtentsGrid outlines;
-        run.rings.resize(qlIds.length());
-        for (int i = 0; i < qlIds.length(); ++i) {
-            run.rings[i].id = qlIds[i];
-            hasArea[i] = RingOutline(op, qlIds[i], i, areas[i]);
-            if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
-                outlines.Insert(i, boxes[i]);
-        }
-        for (int i = 0; i < qlIds.length(); ++i) {
-            if (!hasArea[i])
+        makeBars(*corners);
+        return 0;
+    }
+    std::vector<CGeArea> areas(qlIds.length());
+    std::vector<bool> hasArea(qlIds.length(), false);
+    std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
+    CommonLogic::CExtentsGrid outlines;
+    run.rings.resize(qlIds.length());
+    // Room for a few corners a ring, untouched until asked for: no list asked is copied as it grows.
+    run.corners.reserve(4 * static_cast<std::size_t>(qlIds.length()));
+    for (int i = 0; i < qlIds.length(); ++i) {
+        run.rings[i].id = qlIds[i];
+        hasArea[i] = RingOutline(op, qlIds[i], i, areas[i]);
+        if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
+            outlines.Insert(i, boxes[i]);
+    }
+    for (int i = 0; i < qlIds.length(); ++i) {
+        if (!hasArea[i])
+            continue;
+        for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
+            if (j <= i || Parallel(run.rings[i], run.rings[j]))
                 continue;
-            for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
-                if (j <= i || Parallel(run.rings[i], run.rings[j]))
-                    continue;
-                if (flags & kJointL)
-                    DealL_Intersect(comId, areas[j], areas[i], newIds, existing);
-                if (flags & kJointT) {
-                    DealT_Intersect(comId, areas[i], areas[j], newIds, existing);
-                    DealT_Intersect(comId, areas[j], areas[i], newIds, existing);
-                }
-                if (flags & kJointCross)
-                    DealC_Intersect(comId, areas[j], areas[i], newIds, existing);
+            if (flags & kJointL)
+                DealL_Intersect(comId, areas[j], areas[i], newIds, existing);
+            if (flags & kJointT) {
+                DealT_Intersect(comId, areas[i], areas[j], newIds, existing);
+                DealT_Intersect(comId, areas[j], areas[i], newIds, existing);
             }
-        }
-        if (state) {
-            std::vector<CZJGJKeptCorners::Corner> asked;
-            asked.reserve(run.corners.size());
-            for (const CZJGJRun::CornerBar& c : run.corners)
-                asked.push_back({c.pt, c.u, c.v});
-            kept.Keep(std::move(*state), std::move(asked));
-        } else {
-            kept.Clear();
+            if (flags & kJointCross)
+                DealC_Intersect(comId, areas[j], areas[i], newIds, existing);
         }
     }
-    run.cover.Reserve(run.corners.size());
-    for (const CZJGJRun::CornerBar& c : run.corners)
-        MakeCornerBarNow(c.comId, c.pt, c.u, c.v, newIds, existing);
+    // Kept before the bars are made, so that what was kept before is let go first.
+    if (!state)
+        kept.Clear();
+    makeBars(state ? kept.Keep(std::move(*state), std::move(run.corners)) : run.corners);
     return 0;
 }
 
@@ -321,8 +323,8 @@ AcGeVector3d CLiangLogic::GetZNrmOfJJ(const AcGeVector3d& u, const AcGeVector3d&
 int CLiangLogic::MakeCornerBar(int comId, const AcGePoint3d& pt, const AcGeVector3d& u, const AcGeVector3d& v,
                                AcDbObjectIdArray& newIds, AcDbObjectIdArray& existing)
 {
-    if (g_run) {
-        g_run->corners.push_back({comId, pt, u, v});
+    if (g_run && comId == g_run->comId) {
+        g_run->corners.push_back({pt, u, v});
         return 1;
     }
     return MakeCornerBarNow(comId, pt, u, v, newIds, existing);

@@ -35,10 +35,11 @@ const std::vector<CZJGJKeptCorners::Corner>* CZJGJKeptCorners::Find(const State&
     return m_state && *m_state == state ? &m_corners : nullptr;
 }
 
-void CZJGJKeptCorners::Keep(State state, std::vector<Corner> corners)
+const std::vector<CZJGJKeptCorners::Corner>& CZJGJKeptCorners::Keep(State state, std::vector<Corner> corners)
 {
     m_state = std::move(state);
     m_corners = std::move(corners);
+    return m_corners;
 }
 
 void CZJGJKeptCorners::Clear()

@@ -35,7 +35,8 @@ public:
 
     // The corners kept for that state; null when those kept are of another, or none are.
     const std::vector<Corner>* Find(const State& state) const;
-    void Keep(State state, std::vector<Corner> corners);
+    // Keeps the corners for the state, and answers them as kept.
+    const std::vector<Corner>& Keep(State state, std::vector<Corner> corners);
     void Clear();
 
     // The one the junction-bar runs share.
