@@ -20,7 +20,7 @@ public:
   bool operator==(const AcGePoint3d &p) const { return isEqualTo(p); }
   bool operator!=(const AcGePoint3d &p) const { return !isEqualTo(p); }
 
-  double distanceTo(const AcGePoint3d &p) const;
+  double distanceTo(const AcGePoint3d &p) const { return (*this - p).length(); }
   AcGePoint3d &rotateBy(double angle, const AcGeVector3d &axis,
                         const AcGePoint3d &wrtPoint = AcGePoint3d(0.0, 0.0, 0.0));
   AcGePoint3d &scaleBy(double factor, const AcGePoint3d &wrtPoint = AcGePoint3d(0.0, 0.0, 0.0));

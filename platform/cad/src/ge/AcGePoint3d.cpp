@@ -19,8 +19,6 @@ AcGePoint3d &AcGePoint3d::operator-=(const AcGeVector3d &v) {
   return *this;
 }
 
-double AcGePoint3d::distanceTo(const AcGePoint3d &p) const { return (*this - p).length(); }
-
 AcGePoint3d &AcGePoint3d::rotateBy(double angle, const AcGeVector3d &axis,
                                    const AcGePoint3d &wrtPoint) {
   *this = wrtPoint + (*this - wrtPoint).rotateBy(angle, axis);

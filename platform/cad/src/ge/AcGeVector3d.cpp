@@ -6,33 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-AcGeVector3d &AcGeVector3d::operator+=(const AcGeVector3d &v) {
-  x += v.x;
-  y += v.y;
-  z += v.z;
-  return *this;
-}
-
-AcGeVector3d &AcGeVector3d::operator-=(const AcGeVector3d &v) {
-  x -= v.x;
-  y -= v.y;
-  z -= v.z;
-  return *this;
-}
-
-AcGeVector3d &AcGeVector3d::operator*=(double s) {
-  x *= s;
-  y *= s;
-  z *= s;
-  return *this;
-}
-
-double AcGeVector3d::length() const { return std::sqrt(lengthSqrd()); }
-
-AcGeVector3d AcGeVector3d::crossProduct(const AcGeVector3d &v) const {
-  return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
-}
-
 double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
   // atan2 of |cross| and dot stays accurate near 0 and pi, unlike acos.
   return std::atan2(crossProduct(v).length(), dotProduct(v));
@@ -49,21 +22,6 @@ double AcGeVector3d::angleOnPlane(const AcGeVector3d &refVec) const {
   AcGeVector3d n = refVec.normal();
   AcGeVector3d ref = n.perpVector();
   return ref.angleTo(orthoProject(n), n);
-}
-
-AcGeVector3d AcGeVector3d::normal(const AcGeTol &tol) const {
-  AcGeVector3d v = *this;
-  return v.normalize(tol);
-}
-
-AcGeVector3d &AcGeVector3d::normalize(const AcGeTol &tol) {
-  double len = length();
-  if (len <= tol.equalVector()) {
-    x = y = z = 0.0;
-    return *this;
-  }
-  *this *= 1.0 / len;
-  return *this;
 }
 
 AcGeVector3d &AcGeVector3d::negate() {
@@ -107,8 +65,6 @@ AcGeVector3d AcGeVector3d::orthoProject(const AcGeVector3d &planeNormal) const {
 bool AcGeVector3d::isEqualTo(const AcGeVector3d &v, const AcGeTol &tol) const {
   return (*this - v).length() <= tol.equalVector();
 }
-
-bool AcGeVector3d::isZeroLength(const AcGeTol &tol) const { return length() <= tol.equalVector(); }
 
 bool AcGeVector3d::isUnitLength(const AcGeTol &tol) const {
   return std::fabs(length() - 1.0) <= tol.equalVector();
