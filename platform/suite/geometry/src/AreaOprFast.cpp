@@ -172,15 +172,22 @@ bool boxesApart(const std::vector<Polygon> &outlines) {
     entries.emplace_back(box, i);
   }
   const PieceTree tree(entries);
-  std::size_t budget = 16 * entries.size();
-  for (const auto &[box, i] : entries)
-    for (auto met = tree.qbegin(bg::index::intersects(box)); met != tree.qend(); ++met) {
-      if (budget-- == 0)
-        return false;
-      Box common;
-      if (met->second != i && bg::intersection(met->first, box, common) && bg::area(common) > kGrid)
-        return false;
-    }
+  // A query meets at most every outline: checked after each, the budget bounds the work to a
+  // few boxes per outline and one query more.
+  const std::size_t budget = 16 * entries.size();
+  std::size_t met = 0;
+  bool apart = true;
+  for (const auto &[box, i] : entries) {
+    tree.query(bg::index::intersects(box),
+               boost::make_function_output_iterator([&, &box = box, i = i](const std::pair<Box, std::size_t> &other) {
+                 ++met;
+                 Box common;
+                 if (other.second != i && bg::intersection(other.first, box, common) && bg::area(common) > kGrid)
+                   apart = false;
+               }));
+    if (!apart || met > budget)
+      return false;
+  }
   return true;
 }
 
