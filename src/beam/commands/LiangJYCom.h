@@ -95,10 +95,17 @@ public:
     };
     // In order along the beam, equal places keeping their order (the stable sort's order).
     static void SortAlong(std::vector<Placed>& placed);
-    // Whether a column face runs across the beam: what tessarel::geo::isPerpendicular(face, beam,
-    // 1.0) answers, told from the directions' dot and cross products where the angle lies plainly
-    // inside or outside the allowed band, and from the angle itself near its edges.
-    static bool IsFaceAcross(const AcGeVector3d& face, const AcGeVector3d& beam);
+    // Angles within tol of a right angle, with tan(tol) (tol below pi / 2).
+    struct RightAngleBand {
+        double tol, tanTol;
+    };
+    // A face across the beam, for the crossings; a face square to it, for the side.
+    static constexpr RightAngleBand kAcross{1.0, 1.5574077246549023};
+    static constexpr RightAngleBand kSquare{0.001, 0.0010000003333334668};
+    // What tessarel::geo::isPerpendicular(face, beam, band.tol) answers, told from the directions'
+    // dot and cross products where the angle lies plainly inside or outside the band, and from the
+    // angle itself near its edges.
+    static bool IsAcross(const AcGeVector3d& face, const AcGeVector3d& beam, const RightAngleBand& band);
 
 private:
     // How one beam is built: the single beam returns at its first failure, a beam of several

@@ -52,7 +52,7 @@ AcGePoint3dArray Crossings(const CGeBorder& line, const CArray<CGeBorder>& faces
         if (faces[i].IsNull())
             continue;
         const AcGeVector3d across = directions ? (*directions)[i] : faces[i].GetVectorLCent();
-        if (!CLiangJYCom::IsFaceAcross(across, along))
+        if (!CLiangJYCom::IsAcross(across, along, CLiangJYCom::kAcross))
             continue;
         int count = 0;
         AcGePoint3dArray pts;
@@ -62,29 +62,25 @@ AcGePoint3dArray Crossings(const CGeBorder& line, const CArray<CGeBorder>& faces
     return crossings;
 }
 
-// The band of angles a face across the beam may make with it: within this of a right angle.
-constexpr double kAcrossTol = 1.0;
-
 } // namespace
 
-bool CLiangJYCom::IsFaceAcross(const AcGeVector3d& face, const AcGeVector3d& beam)
+bool CLiangJYCom::IsAcross(const AcGeVector3d& face, const AcGeVector3d& beam, const RightAngleBand& band)
 {
     // The angle from the right angle is within the band when |cos| <= tan(band) |sin|: a
     // hundredth either side of that edge is far beyond the rounding of the products and of the
     // angle's own reckoning. Parallel directions (no cross product, some dot product) lie at 0 or
     // pi. Directions of no length, or not finite, ask the angle.
-    constexpr double edge = 1.5574077246549023; // tan(kAcrossTol)
     const double dot = std::fabs(face.x * beam.x + face.y * beam.y + face.z * beam.z);
     const double cx = face.y * beam.z - face.z * beam.y, cy = face.z * beam.x - face.x * beam.z,
                  cz = face.x * beam.y - face.y * beam.x;
     const double cross = std::sqrt(cx * cx + cy * cy + cz * cz);
     if (std::isfinite(cross) && std::isfinite(dot) && (cross > 0.0 || dot > 0.0)) {
-        if (dot <= 0.99 * edge * cross)
+        if (dot <= 0.99 * band.tanTol * cross)
             return true;
-        if (dot >= 1.01 * edge * cross)
+        if (dot >= 1.01 * band.tanTol * cross)
             return false;
     }
-    return tessarel::geo::isPerpendicular(face, beam, kAcrossTol);
+    return tessarel::geo::isPerpendicular(face, beam, band.tol);
 }
 
 int CLiangJYCom::BuildJiaYeOnLiang()

@@ -81,10 +81,18 @@ int CLiangJYCom::GetPickSide(const CGeBorder& line, const AcGePoint3d& pt, int& 
 int CLiangJYCom::GetSideByZhu(const CGeBorder& line, AcDbObjectId column, int& side)
 {
     side = 0;
+    if (line.IsNull())
+        return 1;
     CArray<CGeBorder> unkept;
-    const CArray<CGeBorder>& faces = FacesOfZhu(column, unkept);
+    const ColumnSeen& seen = SeenZhu(column);
+    const CArray<CGeBorder>& faces = FacesOf(seen, column, unkept);
+    const AcGeVector3d along = line.GetVectorLCent();
     for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
-        if (!faces[i].IsPerpTo(line, 0.001))
+        // CGeBorder::IsPerpTo(line, kSquare.tol), from the face directions the column keeps.
+        if (faces[i].IsNull())
+            continue;
+        const AcGeVector3d across = seen.faces ? seen.faceDirections[static_cast<std::size_t>(i)] : faces[i].GetVectorLCent();
+        if (!IsAcross(across, along, kSquare))
             continue;
         const AcGePoint3d a = faces[i].GetPointBegin(), b = faces[i].GetPointEnd();
         const int cmp = kvcommon::CompareDbl(line.GetClosestDist(a, 1), line.GetClosestDist(b, 1));

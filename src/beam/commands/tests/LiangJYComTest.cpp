@@ -401,35 +401,39 @@ TEST(LiangJYComOrder, SortAlong_OrdersAsTheStableSortDoes)
     }
 }
 
-TEST(LiangJYComOrder, IsFaceAcross_AnswersAsThePerpendicularTestWithinOneRadian)
+TEST(LiangJYComOrder, IsAcross_AnswersAsThePerpendicularTestWithinTheBand)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    std::vector<AcGeVector3d> beams = {{1, 0, 0}, {0, 1, 0}, {0.6, 0.8, 0}, {-3, 4, 0}, {1, 1, 1e-3}, {0, 0, 1},
-                                       {1e-200, 0, 0}, {1e200, 1e200, 0}, {0, 0, 0}, {nan, 1, 0}, {inf, 0, 0}};
-    std::vector<AcGeVector3d> faces = {{0, 0, 0}, {nan, 0, 0}, {0, inf, 0}, {1e-300, 1e-300, 0}, {0, 0, 1}};
-    // Every direction round the plan, finely near the band's edges (a right angle plus or minus 1),
-    // scaled from tiny to huge, and a little out of the plan.
-    std::vector<double> angles;
-    for (int i = 0; i < 720; ++i)
-        angles.push_back(i * 3.141592653589793 / 360.0);
-    for (double edge : {3.141592653589793 / 2 - 1.0, 3.141592653589793 / 2 + 1.0, -3.141592653589793 / 2 + 1.0,
-                        3 * 3.141592653589793 / 2 - 1.0})
-        for (double off : {-1e-2, -1e-3, -1e-6, -1e-12, 0.0, 1e-12, 1e-6, 1e-3, 1e-2})
-            angles.push_back(edge + off);
-    for (double a : angles)
-        for (double scale : {1e-150, 1.0, 6000.0, 1e150})
-            for (double z : {0.0, 0.3})
-                faces.push_back(AcGeVector3d(std::cos(a), std::sin(a), z) * scale);
-    int told = 0;
-    for (const AcGeVector3d& beam : beams)
-        for (const AcGeVector3d& face : faces) {
-            const bool expected = tessarel::geo::isPerpendicular(face, beam, 1.0);
-            told += expected;
-            EXPECT_EQ(CLiangJYCom::IsFaceAcross(face, beam), expected)
-                << "face (" << face.x << ", " << face.y << ", " << face.z << ") beam (" << beam.x << ", " << beam.y
-                << ", " << beam.z << ")";
-        }
-    EXPECT_GT(told, 0);
+    const double pi = 3.141592653589793;
+    for (const CLiangJYCom::RightAngleBand& band : {CLiangJYCom::kAcross, CLiangJYCom::kSquare}) {
+        SCOPED_TRACE(band.tol);
+        EXPECT_NEAR(band.tanTol, std::tan(band.tol), 1e-15 * band.tanTol);
+        std::vector<AcGeVector3d> beams = {{1, 0, 0}, {0, 1, 0}, {0.6, 0.8, 0}, {-3, 4, 0}, {1, 1, 1e-3}, {0, 0, 1},
+                                           {1e-200, 0, 0}, {1e200, 1e200, 0}, {0, 0, 0}, {nan, 1, 0}, {inf, 0, 0}};
+        std::vector<AcGeVector3d> faces = {{0, 0, 0}, {nan, 0, 0}, {0, inf, 0}, {1e-300, 1e-300, 0}, {0, 0, 1}};
+        // Every direction round the plan, finely near the band's edges (a right angle plus or
+        // minus the band), scaled from tiny to huge, and a little out of the plan.
+        std::vector<double> angles;
+        for (int i = 0; i < 720; ++i)
+            angles.push_back(i * pi / 360.0);
+        for (double edge : {pi / 2 - band.tol, pi / 2 + band.tol, -pi / 2 + band.tol, 3 * pi / 2 - band.tol})
+            for (double off : {-1e-2, -1e-3, -1e-5, -1e-6, -1e-12, 0.0, 1e-12, 1e-6, 1e-5, 1e-3, 1e-2})
+                angles.push_back(edge + off * band.tol);
+        for (double a : angles)
+            for (double scale : {1e-150, 1.0, 6000.0, 1e150})
+                for (double z : {0.0, 0.3, 1e-4})
+                    faces.push_back(AcGeVector3d(std::cos(a), std::sin(a), z) * scale);
+        int across = 0;
+        for (const AcGeVector3d& beam : beams)
+            for (const AcGeVector3d& face : faces) {
+                const bool expected = tessarel::geo::isPerpendicular(face, beam, band.tol);
+                across += expected;
+                EXPECT_EQ(CLiangJYCom::IsAcross(face, beam, band), expected)
+                    << "face (" << face.x << ", " << face.y << ", " << face.z << ") beam (" << beam.x << ", " << beam.y
+                    << ", " << beam.z << ")";
+            }
+        EXPECT_GT(across, 0);
+    }
 }
 
 } // namespace
