@@ -106,6 +106,9 @@ public:
     // dot and cross products where the angle lies plainly inside or outside the band, and from the
     // angle itself near its edges.
     static bool IsAcross(const AcGeVector3d& face, const AcGeVector3d& beam, const RightAngleBand& band);
+    // True only when line.IntersectWith(face, count, pts, 1.0) finds a point, at then within 1e-3
+    // of its first (at the line's height); false when that is not plain from the ends.
+    static bool SurelyCrosses(const CGeBorder& line, const CGeBorder& face, AcGePoint3d& at);
 
 private:
     // How one beam is built: the single beam returns at its first failure, a beam of several

@@ -39,30 +39,103 @@ private:
     const double m_w, m_h;
 };
 
-// Where the beam line crosses the column's faces across it (CGeBorder::IsPerpTo within 1.0): the
-// first crossing of each face. Directions, when given, are those of the faces.
-AcGePoint3dArray Crossings(const CGeBorder& line, const CArray<CGeBorder>& faces,
-                           const std::vector<AcGeVector3d>* directions)
+// Crossings are found within this of both the beam line and the face.
+constexpr double kCrossTol = 1.0;
+// A sure crossing's point, from the sure test, lies this close to IntersectWith's at most; the
+// nearer end is told from it only when the two distances differ by more than this and the
+// comparison's own tolerance.
+constexpr double kSureAt = 1e-3;
+
+// The faces across the beam (CGeBorder::IsPerpTo within 1.0) the beam line crosses, as
+// line.IntersectWith(face, count, pts, kCrossTol) finds them, up to three (more count as three);
+// and where it crosses the first of them. Directions, when given, are those of the faces.
+struct FaceCrossings {
+    int count = 0;
+    INT_PTR firstFace = -1;
+    AcGePoint3d first;       // IntersectWith's first point when exact, else within kSureAt of it
+    bool firstExact = false;
+};
+
+FaceCrossings CrossingsOf(const CGeBorder& line, const CArray<CGeBorder>& faces,
+                          const std::vector<AcGeVector3d>* directions)
 {
-    AcGePoint3dArray crossings;
+    FaceCrossings found;
     if (line.IsNull())
-        return crossings;
+        return found;
     const AcGeVector3d along = line.GetVectorLCent();
-    for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
+    for (INT_PTR i = 0; i < faces.GetSize() && found.count < 3; ++i) {
         if (faces[i].IsNull())
             continue;
         const AcGeVector3d across = directions ? (*directions)[i] : faces[i].GetVectorLCent();
         if (!CLiangJYCom::IsAcross(across, along, CLiangJYCom::kAcross))
             continue;
+        AcGePoint3d at;
+        bool exact = false;
+        if (!CLiangJYCom::SurelyCrosses(line, faces[i], at)) {
+            int count = 0;
+            AcGePoint3dArray pts;
+            if (line.IntersectWith(faces[i], count, pts, kCrossTol) <= 0)
+                continue;
+            at = pts[0];
+            exact = true;
+        }
+        if (found.count++ == 0) {
+            found.firstFace = i;
+            found.first = at;
+            found.firstExact = exact;
+        }
+    }
+    return found;
+}
+
+// Whether the one crossing lies nearer the line's end than its begin (by more than the
+// comparison's tolerance): from the sure point when that settles it, else from IntersectWith's.
+bool NearerEnd(const CGeBorder& line, const CArray<CGeBorder>& faces, const FaceCrossings& crossing)
+{
+    const AcGePoint3d begin = line.GetPointBegin(), end = line.GetPointEnd();
+    AcGePoint3d at = crossing.first;
+    if (!crossing.firstExact) {
+        const double toBegin = at.distanceTo(begin), toEnd = at.distanceTo(end);
+        if (std::fabs(toBegin - toEnd) > kvcommon::kCompareTol + 2.0 * kSureAt)
+            return toBegin > toEnd;
         int count = 0;
         AcGePoint3dArray pts;
-        if (line.IntersectWith(faces[i], count, pts, 1.0) > 0)
-            crossings.append(pts[0]);
+        if (line.IntersectWith(faces[crossing.firstFace], count, pts, kCrossTol) > 0)
+            at = pts[0];
     }
-    return crossings;
+    return kvcommon::CompareDbl(at.distanceTo(begin), at.distanceTo(end)) > 0;
 }
 
 } // namespace
+
+bool CLiangJYCom::SurelyCrosses(const CGeBorder& line, const CGeBorder& face, AcGePoint3d& at)
+{
+    // Two straight borders in reach of sure sums, each crossing the other's carrier with both
+    // ends well to either side of it, at a wide angle: their carriers cross inside both, where
+    // IntersectWith finds its one point (within its tolerance of both by far).
+    constexpr double kMargin = 0.01, kLeastSine = 0.01, kFar = 1e8;
+    if (line.GetBulge() != 0.0 || face.GetBulge() != 0.0 || line.IsNull() || face.IsNull())
+        return false;
+    const AcGePoint3d p = line.GetPointBegin(), q = line.GetPointEnd();
+    const AcGePoint3d a = face.GetPointBegin(), b = face.GetPointEnd();
+    for (const AcGePoint3d* pt : {&p, &q, &a, &b})
+        if (!(std::fabs(pt->x) < kFar && std::fabs(pt->y) < kFar))
+            return false;
+    const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
+    const double lineLength = std::sqrt(dx * dx + dy * dy), faceLength = std::sqrt(ex * ex + ey * ey);
+    if (!(std::fabs(ex * dy - ey * dx) >= kLeastSine * lineLength * faceLength))
+        return false;
+    const double pSide = ex * (p.y - a.y) - ey * (p.x - a.x), qSide = ex * (q.y - a.y) - ey * (q.x - a.x);
+    const double aSide = dx * (a.y - p.y) - dy * (a.x - p.x), bSide = dx * (b.y - p.y) - dy * (b.x - p.x);
+    const auto apart = [](double first, double second, double margin) {
+        return (first > margin && second < -margin) || (first < -margin && second > margin);
+    };
+    if (!apart(pSide, qSide, kMargin * faceLength) || !apart(aSide, bSide, kMargin * lineLength))
+        return false;
+    const double t = pSide / (pSide - qSide);
+    at = AcGePoint3d(p.x + dx * t, p.y + dy * t, p.z);
+    return true;
+}
 
 bool CLiangJYCom::IsAcross(const AcGeVector3d& face, const AcGeVector3d& beam, const RightAngleBand& band)
 {
@@ -201,8 +274,8 @@ int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& column
         return 1;
     bore = true;
 
-    const AcGePoint3dArray crossings = Crossings(m_borderLiang, faces, seen.faces ? &seen.faceDirections : nullptr);
-    if (crossings.length() != 1 && crossings.length() != 2)
+    const FaceCrossings crossings = CrossingsOf(m_borderLiang, faces, seen.faces ? &seen.faceDirections : nullptr);
+    if (crossings.count != 1 && crossings.count != 2)
         return 1;
     TKvAcDbOpenAcTion<CKvAcLiang> open;
     CKvAcLiang* liang = nullptr;
@@ -218,16 +291,13 @@ int CLiangJYCom::BuildAtZhu(AcDbObjectId column, const AcDbObjectIdArray& column
         haunch->SetJiaYeCommParm(mark, side, m_dYC, m_dYK, m_dYG, m_strJYGJ);
         liang->InsertJiaYeComm(column.handle(), insertPt, haunch);
     };
-    if (crossings.length() == 2) {
+    if (crossings.count == 2) {
         if (startAllowed)
             make(Place_Start);
         if (endAllowed)
             make(Place_End);
     } else if (startAllowed || endAllowed) {
-        const AcGePoint3d& at = crossings[0];
-        const bool nearerEnd =
-            kvcommon::CompareDbl(at.distanceTo(m_borderLiang.GetPointBegin()), at.distanceTo(m_borderLiang.GetPointEnd())) > 0;
-        make(nearerEnd ? Place_Start : Place_End);
+        make(NearerEnd(m_borderLiang, faces, crossings) ? Place_Start : Place_End);
     }
     return 1;
 }

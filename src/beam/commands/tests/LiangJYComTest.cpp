@@ -12,6 +12,7 @@
 #include "beam/commands/tests/HaunchFloor.h"
 #include "suite/entities/KvAcDotEnt.h"
 #include "suite/entities/KvAcLiang.h"
+#include "suite/geometry/GeBorder.h"
 #include "suite/geometry/GeDirections.h"
 
 namespace {
@@ -434,6 +435,76 @@ TEST(LiangJYComOrder, IsAcross_AnswersAsThePerpendicularTestWithinTheBand)
             }
         EXPECT_GT(across, 0);
     }
+}
+
+TEST(LiangJYComOrder, SurelyCrosses_OnlyWhereTheIntersectionFindsAPoint)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Pair {
+        const char* name;
+        CGeBorder line, face;
+    };
+    auto border = [](double x0, double y0, double x1, double y1, double bulge = 0.0, double z = 0.0) {
+        return CGeBorder(AcGePoint3d(x0, y0, z), AcGePoint3d(x1, y1, z), bulge);
+    };
+    const std::vector<Pair> pairs = {
+        {"through the middle", border(0, 0, 6000, 0), border(250, -250, 250, 250)},
+        {"from the column's middle out", border(0, 0, 6000, 0), border(-250, -250, -250, 250)},
+        {"near the face's end", border(0, 0, 6000, 0), border(250, -0.005, 250, 250)},
+        {"a hair past the face's end", border(0, 0, 6000, 0), border(250, 1e-7, 250, 250)},
+        {"half a tolerance past the face's end", border(0, 0, 6000, 0), border(250, 0.5, 250, 250)},
+        {"past the tolerance", border(0, 0, 6000, 0), border(250, 1.5, 250, 250)},
+        {"ending on the face", border(-6000, 0, 250, 0), border(250, -250, 250, 250)},
+        {"ending half a tolerance short", border(-6000, 0, 249.5, 0), border(250, -250, 250, 250)},
+        {"ending just past the margin", border(-6000, 0, 250.02, 0), border(250, -250, 250, 250)},
+        {"through the face's end", border(0, -250, 500, 250), border(250, 0, 250, 250)},
+        {"at a shallow angle", border(0, 0, 6000, 20), border(0, 10, 6000, 10)},
+        {"parallel", border(0, 0, 6000, 0), border(0, 0.5, 6000, 0.5)},
+        {"along it", border(0, 0, 6000, 0), border(100, 0, 300, 0)},
+        {"slanted", border(0, 0, 6000, 4000), border(3000, 1000, 2000, 3000)},
+        {"an arc face", border(0, 0, 6000, 0), border(250, -250, 250, 250, 0.3)},
+        {"an arc line", border(0, 0, 6000, 0, 0.1), border(250, -250, 250, 250)},
+        {"a face of no length", border(0, 0, 6000, 0), border(250, 0, 250, 0)},
+        {"raised line", border(0, 0, 6000, 0, 0.0, 3000.0), border(250, -250, 250, 250)},
+        {"far out", border(3e7, 0, 3e7 + 6000, 0), border(3e7 + 250, -250, 3e7 + 250, 250)},
+        {"beyond sure sums", border(2e8, 0, 2e8 + 6000, 0), border(2e8 + 250, -250, 2e8 + 250, 250)},
+        {"no number", border(0, 0, nan, 0), border(250, -250, 250, 250)},
+    };
+    int sure = 0;
+    auto check = [&](const char* name, const CGeBorder& line, const CGeBorder& face) {
+        AcGePoint3d at;
+        if (!CLiangJYCom::SurelyCrosses(line, face, at))
+            return;
+        ++sure;
+        int count = 0;
+        AcGePoint3dArray pts;
+        ASSERT_GT(line.IntersectWith(face, count, pts, 1.0), 0) << name;
+        EXPECT_LE(at.distanceTo(pts[0]), 1e-6) << name;
+        EXPECT_EQ(at.z, pts[0].z) << name;
+    };
+    for (const Pair& pair : pairs) {
+        check(pair.name, pair.line, pair.face);
+        check(pair.name, pair.face, pair.line);
+        CGeBorder back = pair.line;
+        back.Reverse();
+        check(pair.name, back, pair.face);
+    }
+    // Faces about a beam's end and along it, at random, and beams ending a fraction of the margin
+    // off a face.
+    unsigned seed = 5;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) & 0xffff) / 65535.0;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const double x = 600 * next() - 300, y = 600 * next() - 300, angle = 6.283185307179586 * next();
+        const double half = 300 * next();
+        const CGeBorder face(AcGePoint3d(x - half * std::cos(angle), y - half * std::sin(angle), 0),
+                             AcGePoint3d(x + half * std::cos(angle), y + half * std::sin(angle), 0), 0.0);
+        check("random", border(0, 0, 6000 * next() - 3000, 600 * next() - 300), face);
+        check("random, ending at the face", border(-3000, 100 * next(), 250 + (next() - 0.5) * 0.05, 0), border(250, -250, 250, 250));
+    }
+    EXPECT_GT(sure, 500);
 }
 
 } // namespace
