@@ -81,7 +81,8 @@ int boxesWithin(const AcDbExtents& a, const AcDbExtents& b, double tol)
     return -1;
 }
 
-bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b, double gap)
+// Inlined: every pair of outlines a query tests asks it first.
+[[gnu::always_inline]] inline bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b, double gap)
 {
     const AcGePoint3d alo = a.minPoint(), ahi = a.maxPoint(), blo = b.minPoint(), bhi = b.maxPoint();
     return alo.x <= bhi.x + gap && blo.x <= ahi.x + gap && alo.y <= bhi.y + gap && blo.y <= ahi.y + gap;
