@@ -69,6 +69,9 @@ FaceCrossings CrossingsOf(const CGeBorder& line, const CArray<CGeBorder>& faces,
         const AcGeVector3d across = directions ? (*directions)[i] : faces[i].GetVectorLCent();
         if (!CLiangJYCom::IsAcross(across, along, CLiangJYCom::kAcross))
             continue;
+        // Apart, IntersectWith finds no point before anything else.
+        if (line.IsApartFrom(faces[i], kCrossTol))
+            continue;
         AcGePoint3d at;
         bool exact = false;
         if (!CLiangJYCom::SurelyCrosses(line, faces[i], at)) {
