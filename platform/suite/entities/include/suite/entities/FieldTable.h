@@ -235,8 +235,10 @@ FieldLine<Owner, V, Codec> addedIn(Adesk::UInt16 version, FieldLine<Owner, V, Co
 }
 
 // The version of the table being read, which nested records (filed inside their owner's table
-// and without a version of their own) follow.
-inline thread_local Adesk::UInt16 tFiledTableVersion = kEveryFiledVersion;
+// and without a version of their own) follow. Only this library reads it, and it is loaded with
+// the program (or its two bytes fit the room kept for a library opened later): an access is one
+// load at a fixed offset, not a call to find the library's block.
+inline thread_local Adesk::UInt16 tFiledTableVersion __attribute__((tls_model("initial-exec"))) = kEveryFiledVersion;
 
 struct FiledVersionScope {
     explicit FiledVersionScope(Adesk::UInt16 filed) : saved(tFiledTableVersion) { tFiledTableVersion = filed; }
