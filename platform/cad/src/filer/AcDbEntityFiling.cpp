@@ -25,11 +25,12 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer)
     if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk)
         return es;
     // The names are read into room the thread keeps: most layer names are too long for a string's
-    // own room, and every entity of a drawing that is read reads two.
+    // own room, and every entity of a drawing that is read reads two. The library is loaded with
+    // the program, so the room is found at a fixed offset, not by a call.
     struct Names {
         std::wstring layer, linetype;
     };
-    thread_local Names names;
+    thread_local Names names __attribute__((tls_model("initial-exec")));
     std::wstring& layerName = names.layer;
     std::wstring& linetypeName = names.linetype;
     layerName.clear();
