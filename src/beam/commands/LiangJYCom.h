@@ -174,6 +174,8 @@ private:
     bool IsZhuTaken(AcDbObjectId column);
     // Keyed by the ids' values: a look-up reads no object.
     CommonLogic::IdValueMap<bool> m_zhuTaken;
+    // The same answer by component: the columns of a floor share a few.
+    std::unordered_map<int, bool> m_comTaken;
     // The faces of the column's outline (AreaOpr::GetBorderFrom): those of the kept outline, else
     // those of the outline read now, into scratch.
     const CArray<CGeBorder>& FacesOfZhu(AcDbObjectId column, CArray<CGeBorder>& scratch);

@@ -35,8 +35,13 @@ bool CLiangJYCom::IsZhuTaken(AcDbObjectId column)
 {
     auto [at, added] = m_zhuTaken.try_emplace(column);
     if (added) {
-        int mode = 0;
-        at->second = CComponentsContainer::CheckVectorMode_Zhu(SLPubFun::GetComIdFromObjId(column), mode) && mode == 1;
+        const int comId = SLPubFun::GetComIdFromObjId(column);
+        auto [of, first] = m_comTaken.try_emplace(comId);
+        if (first) {
+            int mode = 0;
+            of->second = CComponentsContainer::CheckVectorMode_Zhu(comId, mode) && mode == 1;
+        }
+        at->second = of->second;
     }
     return at->second;
 }
