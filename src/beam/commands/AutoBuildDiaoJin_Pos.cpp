@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -486,23 +487,43 @@ void CAutoBuildDiaoJin::FindEndDJPos(const NearPairs& near, int gzzBlocks,
 
 void CAutoBuildDiaoJin::RemoveRepeatedDJPos(CArray<PosInfo>& list)
 {
-    // Only candidates of one main beam can repeat each other.
-    IdMap<std::vector<int>> byMain;
-    for (int i = 0; i < list.GetSize(); ++i)
-        byMain[list[i].mainLiang].push_back(i);
+    RemoveRepeated(list, [this](AcDbObjectId liang, const AcGePoint3d& pt) {
+        return CommonLogic::GetBorderTanVctAt(BorderOf(liang), pt);
+    });
+}
+
+void CAutoBuildDiaoJin::RemoveRepeated(CArray<PosInfo>& list, const DirectionAt& directionAt)
+{
+    // Only candidates of one main beam can repeat each other: the candidates by main beam, each
+    // beam's in their order, one sorted list for all of them.
+    const int count = static_cast<int>(list.GetSize());
+    std::vector<std::pair<std::int64_t, int>> byMain(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        byMain[static_cast<std::size_t>(i)] = {list[i].mainLiang.asOldId(), i};
+    std::sort(byMain.begin(), byMain.end());
+    std::vector<int> groupEnd(static_cast<std::size_t>(count)); // past the last of i's main beam, in byMain
+    for (int g = count; g > 0;) {
+        const std::int64_t main = byMain[static_cast<std::size_t>(g - 1)].first;
+        const int end = g;
+        while (g > 0 && byMain[static_cast<std::size_t>(g - 1)].first == main)
+            groupEnd[static_cast<std::size_t>(byMain[static_cast<std::size_t>(--g)].second)] = end;
+    }
     std::vector<bool> removed(list.GetSize(), false);
-    for (int i = 0; i < list.GetSize(); ++i) {
+    for (int i = 0; i < count; ++i) {
         if (removed[i])
             continue;
         const PosInfo& first = list[i];
-        const AcGeVector3d direction = CommonLogic::GetBorderTanVctAt(BorderOf(first.secondaryLiang), first.pt);
-        const std::vector<int>& same = byMain[first.mainLiang];
-        for (auto it = same.rbegin(); it != same.rend() && *it > i; ++it) {
-            const int j = *it;
+        std::optional<AcGeVector3d> direction; // made when a candidate near enough needs it
+        for (int at = groupEnd[static_cast<std::size_t>(i)] - 1; at >= 0; --at) {
+            const int j = byMain[static_cast<std::size_t>(at)].second;
+            if (j <= i)
+                break;
             if (removed[j] || !(list[j].pt.distanceTo(first.pt) < kSameTol))
                 continue;
-            const AcGeVector3d other = CommonLogic::GetBorderTanVctAt(BorderOf(list[j].secondaryLiang), first.pt);
-            if (kvcommon::IsParallel(other, direction, kRepeatAngle))
+            if (!direction)
+                direction = directionAt(first.secondaryLiang, first.pt);
+            const AcGeVector3d other = directionAt(list[j].secondaryLiang, first.pt);
+            if (kvcommon::IsParallel(other, *direction, kRepeatAngle))
                 removed[j] = true;
         }
     }
