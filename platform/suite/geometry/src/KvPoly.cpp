@@ -1,5 +1,7 @@
 #include "suite/geometry/KvPoly.h"
 
+#include "BorderTrack.h"
+
 #include "cad/AcDbArc.h"
 #include "cad/AcDbBlockTable.h"
 #include "cad/AcDbDatabase.h"
@@ -156,10 +158,17 @@ int RemoveVertexNotNeed(AcDbPolyline &poly, const AcGeTol &tol, int mode) {
       } else if ((mode & 2) && (closed || i + 1 < n) &&
                  std::fabs(v[prev].bulge) <= CGeBorder::kStraightBulge &&
                  std::fabs(v[i].bulge) <= CGeBorder::kStraightBulge) {
-        CGeBorder chord(v[prev].pt.convert3d(), v[next].pt.convert3d());
-        bool between = chord.GetDistAtExtend(v[i].pt.convert3d()) > 0.0 &&
-                       chord.GetDistAtExtend(v[i].pt.convert3d()) < chord.GetLength();
-        if (!chord.IsNull() && between && chord.GetClosestDist(v[i].pt.convert3d(), 1) <= d) {
+        const CGeBorder chord(v[prev].pt.convert3d(), v[next].pt.convert3d());
+        if (chord.IsNull())
+          continue;
+        // One track of the chord gives the foot's position and the nearest point, as the
+        // border's own GetDistAtExtend and GetClosestDist(pt, 1) work them out.
+        const tessarel::geo::BorderTrack track(chord);
+        const double s = track.positionOf(v[i].pt);
+        if (!(s > 0.0 && s < chord.GetLength()))
+          continue;
+        const AcGePoint3d nearest = tessarel::geo::closestPoint(chord, track, v[i].pt.convert3d(), 1);
+        if (tessarel::geo::planLength(nearest.x - v[i].pt.x, nearest.y - v[i].pt.y) <= d) {
           v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
           changed = true;
         }

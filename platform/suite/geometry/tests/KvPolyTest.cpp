@@ -16,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <limits>
+#include <random>
 #include <numbers>
 #include <vector>
 
@@ -201,6 +204,92 @@ TEST(KvPoly, RemoveVertexNotNeedByMode) {
     EXPECT_EQ(poly.numVerts(), before - c.removed) << c.name;
     EXPECT_TRUE(poly.closed()) << c.name;
   }
+}
+
+// The cleaning written out with the border's own questions, as the chord's foot and nearest
+// point were once asked of it.
+std::vector<Vertex> cleanedByBorders(std::vector<Vertex> v, bool closed, double d, int mode) {
+  for (bool changed = true; changed && v.size() > 2;) {
+    changed = false;
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n && !changed; ++i) {
+      if (!closed && i == 0)
+        continue;
+      const std::size_t prev = (i + n - 1) % n, next = (i + 1) % n;
+      const AcGePoint3d at(v[i].x, v[i].y, 0.0);
+      if ((mode & 1) && AcGePoint2d(v[prev].x, v[prev].y).distanceTo(AcGePoint2d(v[i].x, v[i].y)) <= d) {
+        v[prev].bulge = v[i].bulge;
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+        changed = true;
+      } else if ((mode & 2) && (closed || i + 1 < n) && std::fabs(v[prev].bulge) <= CGeBorder::kStraightBulge &&
+                 std::fabs(v[i].bulge) <= CGeBorder::kStraightBulge) {
+        const CGeBorder chord(AcGePoint3d(v[prev].x, v[prev].y, 0.0), AcGePoint3d(v[next].x, v[next].y, 0.0));
+        const bool between = chord.GetDistAtExtend(at) > 0.0 && chord.GetDistAtExtend(at) < chord.GetLength();
+        if (!chord.IsNull() && between && chord.GetClosestDist(at, 1) <= d) {
+          v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+          changed = true;
+        }
+      }
+    }
+  }
+  return v;
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Middle vertices at the tolerance and a few ulps either side of it, feet at the chord's ends,
+// chords of no length, far and huge coordinates, NaN and infinite vertices, open and closed,
+// each mode, and random outlines: the vertices kept are those the border's questions keep.
+TEST(KvPoly, RemoveVertexNotNeed_KeepsWhatTheBordersQuestionsKeep) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  std::vector<std::vector<Vertex>> shapes;
+  for (double off : {0.0, 1.0, std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0), 0.999999, 1.000001, -1.0, 3.0})
+    for (double along : {0.0, 1e-12, 5.0, 10.0 - 1e-12, 10.0, 12.0, -2.0})
+      for (double at : {0.0, 123456.789, 1e9})
+        shapes.push_back({{at, at, 0}, {at + along, at + off, 0}, {at + 10, at, 0}, {at + 10, at + 10, 0}});
+  shapes.push_back({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {5, 5, 0}});
+  shapes.push_back({{0, 0, 0}, {3, 1e-300, 0}, {0, 0, 0}, {5, 5, 0}});
+  shapes.push_back({{0, 0, 0}, {kNaN, 0, 0}, {10, 0, 0}, {10, 10, 0}});
+  shapes.push_back({{0, 0, 0}, {5, kInf, 0}, {10, 0, 0}, {10, 10, 0}});
+  shapes.push_back({{0, 0, 0}, {5, 0.5, 1e-12}, {10, 0, 0}, {10, 10, 0}});
+  shapes.push_back({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {15, 0.2, 0}, {20, 0, 0}, {20, 10, 0}, {0, 10, 0}});
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> coordinate(-20.0, 20.0);
+  for (int r = 0; r < 300; ++r) {
+    std::vector<Vertex> shape;
+    for (int k = 0; k < 3 + r % 6; ++k)
+      shape.push_back({std::round(coordinate(random)) / (1 + r % 3), std::round(coordinate(random)) / (1 + r % 3),
+                       r % 5 == 0 && k == 1 ? 0.3 : 0.0});
+    shapes.push_back(shape);
+  }
+  int dropped = 0;
+  for (const std::vector<Vertex> &shape : shapes)
+    for (bool closed : {true, false})
+      for (int mode : {1, 2, 3})
+        for (double d : {1.0, 0.0, 2.5}) {
+          AcDbPolyline poly;
+          poly.reset(false, 0);
+          for (const Vertex &v : shape)
+            poly.addVertexAt(poly.numVerts(), AcGePoint2d(v.x, v.y), v.bulge);
+          poly.setClosed(closed);
+          AcGeTol tol;
+          tol.setEqualPoint(d);
+          KvPoly::RemoveVertexNotNeed(poly, tol, mode);
+          const std::vector<Vertex> expected = cleanedByBorders(shape, closed, d, mode);
+          ASSERT_EQ(poly.numVerts(), expected.size()) << shape.size() << " vertices, mode " << mode << ", d " << d;
+          dropped += static_cast<int>(shape.size() - expected.size());
+          for (unsigned int i = 0; i < poly.numVerts(); ++i) {
+            AcGePoint2d p;
+            poly.getPointAt(i, p);
+            double bulge = 0.0;
+            poly.getBulgeAt(i, bulge);
+            EXPECT_TRUE(sameBits(p.x, expected[i].x) && sameBits(p.y, expected[i].y) &&
+                        sameBits(bulge, expected[i].bulge))
+                << "vertex " << i << " of " << shape.size() << ", mode " << mode << ", d " << d;
+          }
+        }
+  EXPECT_GT(dropped, 500); // both answers are met
 }
 
 TEST(KvPoly, ExtendPolyAtEitherEnd) {
