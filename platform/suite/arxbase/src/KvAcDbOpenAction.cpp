@@ -46,7 +46,7 @@ Acad::ErrorStatus CKvAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectI
                                                 const CString& sourceFile, int sourceLine)
 {
     closeFor(sourceFile);
-    return openWith<AcDbObject>(acdbOpenAcDbObject, object, id, mode, openErased, sourceLine);
+    return openObject(object, id, mode, openErased, sourceLine);
 }
 
 Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectId id,
@@ -54,22 +54,18 @@ Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectI
                                                 const CString& sourceFile, int sourceLine)
 {
     closeFor(sourceFile);
-    return openWith<AcDbEntity>(acdbOpenAcDbEntity, entity, id, mode, openErased, sourceLine);
+    return openEntity(entity, id, mode, openErased, sourceLine);
 }
 
-Acad::ErrorStatus CKvAcDbOpenAction::OpenObject(AcDbObject*& object, AcDbObjectId id,
-                                                AcDb::OpenMode mode, bool openErased,
-                                                const wchar_t* sourceFile, int sourceLine)
+Acad::ErrorStatus CKvAcDbOpenAction::openObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
+                                                bool openErased, int sourceLine)
 {
-    closeFor(sourceFile);
     return openWith<AcDbObject>(acdbOpenAcDbObject, object, id, mode, openErased, sourceLine);
 }
 
-Acad::ErrorStatus CKvAcDbOpenAction::OpenEntity(AcDbEntity*& entity, AcDbObjectId id,
-                                                AcDb::OpenMode mode, bool openErased,
-                                                const wchar_t* sourceFile, int sourceLine)
+Acad::ErrorStatus CKvAcDbOpenAction::openEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
+                                                bool openErased, int sourceLine)
 {
-    closeFor(sourceFile);
     return openWith<AcDbEntity>(acdbOpenAcDbEntity, entity, id, mode, openErased, sourceLine);
 }
 
@@ -80,12 +76,6 @@ void CKvAcDbOpenAction::closeFor(const CString& sourceFile)
     CloseAction();
     sourceFile_ = sourceFile;
     sourceText_ = nullptr;
-}
-
-void CKvAcDbOpenAction::closeFor(const wchar_t* sourceFile)
-{
-    CloseAction();
-    sourceText_ = sourceFile ? sourceFile : L"";
 }
 
 template <class T>

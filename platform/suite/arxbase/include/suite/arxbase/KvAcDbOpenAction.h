@@ -26,11 +26,20 @@ public:
     Acad::ErrorStatus OpenEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
                                  bool openErased, const CString& sourceFile, int sourceLine);
     // The same with the source named by text that outlives the guard (a literal): the name is
-    // kept as given, not copied, as every open of a scan would copy it.
+    // kept as given, not copied, as every open of a scan would copy it. Inline up to the open
+    // itself: the scans of whole floors open through here.
     Acad::ErrorStatus OpenObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode,
-                                 bool openErased, const wchar_t* sourceFile, int sourceLine);
+                                 bool openErased, const wchar_t* sourceFile, int sourceLine)
+    {
+        closeFor(sourceFile);
+        return openObject(object, id, mode, openErased, sourceLine);
+    }
     Acad::ErrorStatus OpenEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode,
-                                 bool openErased, const wchar_t* sourceFile, int sourceLine);
+                                 bool openErased, const wchar_t* sourceFile, int sourceLine)
+    {
+        closeFor(sourceFile);
+        return openEntity(entity, id, mode, openErased, sourceLine);
+    }
     // Closes what the guard holds; a write open closed here reaches the database (its
     // modification is notified). Nothing held: nothing happens. Inline: a scoped open asks
     // it before every open and again at its end, mostly with nothing held.
@@ -48,7 +57,16 @@ public:
 private:
     void closeHeld();
     void closeFor(const CString& sourceFile);
-    void closeFor(const wchar_t* sourceFile);
+    // What the guard held is closed before the new source is kept.
+    void closeFor(const wchar_t* sourceFile)
+    {
+        CloseAction();
+        sourceText_ = sourceFile ? sourceFile : L"";
+    }
+    Acad::ErrorStatus openObject(AcDbObject*& object, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                 int sourceLine);
+    Acad::ErrorStatus openEntity(AcDbEntity*& entity, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                                 int sourceLine);
     // Both opens: opens through open and, on success, holds the object and hands it out.
     template <class T>
     Acad::ErrorStatus openWith(Acad::ErrorStatus (*open)(T*&, AcDbObjectId, AcDb::OpenMode, bool), T*& out,
