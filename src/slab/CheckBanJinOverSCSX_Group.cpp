@@ -2,6 +2,7 @@
 // double-layer two-way bars overlapped by others.
 #include "slab/CheckBanJinOverSCSX.h"
 #include "slab/CheckBanJinOverSCSX_Cover.h"
+#include "slab/CheckBanJinOverSCSX_PieceArea.h"
 #include "slab/HandleOrder.h"
 #include "slab/ShapeNumbers.h"
 
@@ -149,11 +150,7 @@ const CCheckBanJinOverSCSX::ShapePieces& CCheckBanJinOverSCSX::PiecesOf(
     known.covering.resize(known.pieces.size());
     for (std::size_t p = 0; p < known.pieces.size(); ++p) {
         const CGeArea& piece = known.pieces[p];
-        AcDbPolyline poly;
-        piece.GetPoly(poly);
-        double area = 0.0;
-        poly.getArea(area);
-        if (area < kMinPieceArea)
+        if (banjinpieces::PolylineArea(piece) < kMinPieceArea)
             continue;
         known.counted[p] = 1;
         // A shape covers the piece only when its grown box holds the piece's box.
