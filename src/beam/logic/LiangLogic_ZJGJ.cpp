@@ -192,6 +192,9 @@ AcGePoint3dArray& CrossingPoints()
 
 bool FirstIntersection(const CGeBorder& a, const CGeBorder& b, AcGePoint3d& pt)
 {
+    // Borders apart by their boxes have none: settled here, as the crossing test settles it first.
+    if (a.IsApartFrom(b, kIntersectTol))
+        return false;
     int count = 0;
     AcGePoint3dArray& pts = CrossingPoints();
     if (a.IntersectWith(b, count, pts, kIntersectTol) <= 0)

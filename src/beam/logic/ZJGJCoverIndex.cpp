@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/IdExtentsIndex.h"
 #include "common/KvAcDbOpenAction.h"
@@ -22,8 +23,9 @@ void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
     }
     // The drawing's index holds a bar's extents in plan, all a cover test reads; without an index
     // made already a bar is read itself, as making one would read every entity of the floor.
-    const bool indexed = m_indexed < existing.length() &&
-                         tessarel::suite::kernel::DrawingIndex::exists(existing[m_indexed].database());
+    // Asked once a bar not remembered comes: a run's bars are remembered.
+    std::optional<bool> indexed;
+    const int first = m_indexed;
     for (; m_indexed < existing.length(); ++m_indexed) {
         auto remembered = std::find_if(m_remembered.begin(), m_remembered.end(),
                                        [&](const auto& r) { return r.first == existing[m_indexed]; });
@@ -32,8 +34,10 @@ void CZJGJCoverIndex::Sync(const AcDbObjectIdArray& existing)
             m_remembered.erase(remembered);
             continue;
         }
+        if (!indexed)
+            indexed = tessarel::suite::kernel::DrawingIndex::exists(existing[first].database());
         AcDbExtents box;
-        if ((indexed && CommonLogic::GetIndexedExtents(existing[m_indexed], box)) ||
+        if ((*indexed && CommonLogic::GetIndexedExtents(existing[m_indexed], box)) ||
             ExtentsOfBar(existing[m_indexed], box))
             Add(box);
     }
@@ -66,9 +70,10 @@ bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
     if (!(lo.x <= hi.x && lo.y <= hi.y))
         return false; // empty, or not a number: nothing lies strictly inside
     const bool finite = std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y);
-    const double cells = finite ? (std::floor(hi.x / kCell) - std::floor(lo.x / kCell) + 1) *
-                                      (std::floor(hi.y / kCell) - std::floor(lo.y / kCell) + 1)
-                                : HUGE_VAL;
+    // The cells the box spans, each corner's worked out once.
+    const double x0 = std::floor(lo.x / kCell), x1 = std::floor(hi.x / kCell);
+    const double y0 = std::floor(lo.y / kCell), y1 = std::floor(hi.y / kCell);
+    const double cells = finite ? (x1 - x0 + 1) * (y1 - y0 + 1) : HUGE_VAL;
     if (cells > static_cast<double>(m_boxes.size())) {
         // A box wider than the bars are many: every bar is looked at once.
         for (const AcDbExtents& box : m_boxes)
@@ -76,7 +81,8 @@ bool CZJGJCoverIndex::AnyStrictlyInside(const AcDbExtents& outer) const
                 return true;
         return false;
     }
-    const std::int64_t cx0 = CellOf(lo.x), cx1 = CellOf(hi.x), cy0 = CellOf(lo.y), cy1 = CellOf(hi.y);
+    const std::int64_t cx0 = static_cast<std::int64_t>(x0), cx1 = static_cast<std::int64_t>(x1);
+    const std::int64_t cy0 = static_cast<std::int64_t>(y0), cy1 = static_cast<std::int64_t>(y1);
     for (std::int64_t cx = cx0; cx <= cx1; ++cx)
         for (std::int64_t cy = cy0; cy <= cy1; ++cy) {
             for (int position = LastIn(KeyOf(cx, cy)); position >= 0;
