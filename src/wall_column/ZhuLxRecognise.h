@@ -91,8 +91,6 @@ public:
     static JudgeLxInfo_* MakeJudgeInfo(const AcDbPolyline& area, int segment, const AcGePoint2d& from,
                                        const AcGePoint2d& to);
     static int JudgeByPieces(const JudgeInfos& pieces);
-    // Takes the removed records out of list, by identity, keeping the order of the rest.
-    static void RemoveGeoInfos(GeoInfos& list, const GeoInfos& removed);
 
     static void FreeLines(Lines& lines);
     static void FreeGeoInfos(GeoInfos& infos);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -151,13 +150,12 @@ bool CZhuLxRecognise::JudgeLxInfo_::IsSame(const JudgeLxInfo_& a, const JudgeLxI
 
 void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
 {
-    GeoInfos working = infos;
     Lines areas;
     BuildAreas(lines, areas);
     if (areas.isEmpty())
         return;
-    // One index over every column serves all areas; a column typed by one area leaves the
-    // working list and is no longer offered.
+    // One index over every column serves all areas; a column typed by one area is no longer
+    // offered.
     CommonLogic::CExtentsGrid zhuIndex;
     std::vector<char> inWorking(static_cast<std::size_t>(infos.length()), 1);
     for (int i = 0; i < infos.length(); ++i)
@@ -170,7 +168,6 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
             continue;
         const OutlineIndex outline(*area);
         const zhulx::AreaSides sides(*area);
-        GeoInfos typed;
         std::vector<int> typedAt, notCrossing;
         for (int at : near) {
             ZhuGeoInfo_* info = infos[at];
@@ -182,7 +179,6 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
                 BuildJudgeInfos(*area, sides, points, pieces);
                 info->nLx = JudgeByPieces(pieces);
                 FreeJudgeInfos(pieces);
-                typed.append(info);
                 typedAt.push_back(at);
             } else {
                 notCrossing.push_back(at);
@@ -193,11 +189,9 @@ void CZhuLxRecognise::JudgeByAreas(const Lines& lines, GeoInfos& infos) const
             AcGePoint3d start;
             if (info->pBoundary->getStartPoint(start) == Acad::eOk && outline.isInside(start)) {
                 info->nLx = ZhuLx_ZhongZhu;
-                typed.append(info);
                 typedAt.push_back(at);
             }
         }
-        RemoveGeoInfos(working, typed);
         for (int at : typedAt)
             inWorking[static_cast<std::size_t>(at)] = 0;
     }
@@ -310,14 +304,4 @@ int CZhuLxRecognise::JudgeByPieces(const JudgeInfos& pieces)
         return firstSecond ? ZhuLx_JiaoZhu : ZhuLx_ZhongZhu;
     }
     return ZhuLx_ZhongZhu;
-}
-
-void CZhuLxRecognise::RemoveGeoInfos(GeoInfos& list, const GeoInfos& removed)
-{
-    const std::unordered_set<const ZhuGeoInfo_*> gone(removed.begin(), removed.end());
-    GeoInfos kept;
-    for (ZhuGeoInfo_* info : list)
-        if (!gone.count(info))
-            kept.append(info);
-    list = kept;
 }
