@@ -769,8 +769,8 @@ const CAutoBuildDiaoJin::BGReadings* CAutoBuildDiaoJin::BGOf(AcDbObjectId liang)
         CEntBG bg;
         if (ElevationReadingsOf(liang, bg)) {
             beam.bgFound = true;
+            AcGeDoubleArray values; // replaced by each reading
             auto reading = [&](int kind, double& start, double& end) {
-                AcGeDoubleArray values;
                 if (bg.GetBG(kind, 0, values) == 1 && values.length() == 2) {
                     start = values[0];
                     end = values[1];
