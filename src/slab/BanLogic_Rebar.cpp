@@ -55,11 +55,12 @@ struct Cleaning {
 // The bars of a slab are built one after another, each cleaning the slab's outline: the last
 // outline cleaned is kept with its answer, and an outline equal to it takes that answer,
 // written as the copy writes it (closing, elevation, then the vertices, each taking the target's
-// constant width).
+// constant width). An outline cleaned in place is not copied, so it keeps its own widths where
+// nothing goes: it is always cleaned afresh.
 void CleanOutline(const AcDbPolyline& outline, AcDbPolyline& cleaned)
 {
     static Cleaning last;
-    if (last.IsOf(outline)) {
+    if (&outline != &cleaned && last.IsOf(outline)) {
         cleaned.setClosed(last.closed);
         cleaned.setElevation(last.elevation);
         cleaned.setVertices(last.cleaned);

@@ -122,6 +122,21 @@ TEST(SlabOutlines, CleanedAsACopyWithoutNeedlessVertices_WhateverWasCleanedBefor
         slabrebar::CleanOutline(outline, cleaned);
         EXPECT_EQ(BitsOf(cleaned), BitsOf(expected)) << "after one cleaned in place";
     }
+    // An outline with widths of its own cleaned in place just after an equal one was copied: where
+    // nothing goes, it keeps them.
+    {
+        AcDbPolyline first, cleaned, inPlace, expected;
+        square.MakeInto(first);
+        slabrebar::CleanOutline(first, cleaned);
+        for (AcDbPolyline* poly : {&inPlace, &expected}) {
+            square.MakeInto(*poly);
+            for (unsigned i = 0; i < poly->numVerts(); ++i)
+                poly->setWidthsAt(i, 25.0, 25.0);
+        }
+        slabrebar::CleanOutline(inPlace, inPlace);
+        CleanAsFirstWritten(expected, expected);
+        EXPECT_EQ(BitsOf(inPlace), BitsOf(expected)) << "in place after an equal copy";
+    }
     // Many cleanings drawn from a few outlines, equal ones often in a row.
     const std::vector<Outline> pool = {square, oneBitApart, negativeZero, bulging, open, raised, repeated, midpoint};
     std::mt19937 random(21);
