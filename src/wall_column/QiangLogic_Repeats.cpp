@@ -80,34 +80,45 @@ bool plainShapeOf(AcDbObjectId id, PlainShape& shape, Facing& facing, AcDbPolyli
     return plain;
 }
 
-// The existing plain pieces by their shapes' hashes, open addressing in a power of two of places
-// at least twice their count: no node per piece to allocate and chase. A place is found from the
-// hash's high bits after a multiplication, so hashes alike in their low bits (round coordinates)
-// still spread. Pieces of one shape share a hash and lie in one run, as they shared a chain.
+// The existing plain pieces by their shapes, open addressing in a power of two of places at least
+// twice their count: no node per piece to allocate and chase. A place is found from the hash's
+// high bits after a multiplication, so hashes alike in their low bits (round coordinates) still
+// spread. A place holds the last piece of one shape, the others of that shape chained behind it,
+// so pieces stacked on one another cost no longer runs.
 class ShapeTable {
 public:
     explicit ShapeTable(std::size_t count)
         : m_shift(64 - std::bit_width(std::max<std::size_t>(2 * count, 2) - 1)),
-          m_places(std::size_t{1} << (64 - m_shift), -1)
+          m_places(std::size_t{1} << (64 - m_shift), -1), m_next(count, -1)
     {
     }
 
-    void add(std::size_t hash, int index)
+    // sameShape(k): whether the piece filed as k has this piece's shape (and hash).
+    template <class SameShape>
+    void add(std::size_t hash, int index, SameShape sameShape)
     {
         std::size_t at = placeOf(hash);
-        while (m_places[at] >= 0)
-            at = (at + 1) & (m_places.size() - 1);
+        for (; m_places[at] >= 0; at = (at + 1) & (m_places.size() - 1))
+            if (sameShape(m_places[at])) {
+                m_next[static_cast<std::size_t>(index)] = m_places[at];
+                break;
+            }
         m_places[at] = index;
     }
 
-    // Calls visit with each index filed under the hash's places up to the first empty one, until
-    // it answers true; whether one did.
-    template <class Visit>
-    bool any(std::size_t hash, Visit visit) const
+    // Calls visit with each piece of the shape sameShape tells, until it answers true; whether
+    // one did.
+    template <class SameShape, class Visit>
+    bool any(std::size_t hash, SameShape sameShape, Visit visit) const
     {
-        for (std::size_t at = placeOf(hash); m_places[at] >= 0; at = (at + 1) & (m_places.size() - 1))
-            if (visit(m_places[at]))
-                return true;
+        for (std::size_t at = placeOf(hash); m_places[at] >= 0; at = (at + 1) & (m_places.size() - 1)) {
+            if (!sameShape(m_places[at]))
+                continue;
+            for (int k = m_places[at]; k >= 0; k = m_next[static_cast<std::size_t>(k)])
+                if (visit(k))
+                    return true;
+            return false;
+        }
         return false;
     }
 
@@ -119,6 +130,7 @@ private:
 
     int m_shift;
     std::vector<int> m_places;
+    std::vector<int> m_next; // by piece: the piece of the same shape filed before it, or -1
 };
 
 } // namespace
@@ -139,7 +151,10 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
         if (!plainShapeOf(existing[i], shapes[at], facings[at], stored))
             continue;
         hashes[at] = hashOf(shapes[at]);
-        table.add(hashes[at], i);
+        table.add(hashes[at], i, [&](int k) {
+            const auto other = static_cast<std::size_t>(k);
+            return hashes[other] == hashes[at] && shapes[other] == shapes[at];
+        });
     }
     std::vector<char> same(static_cast<std::size_t>(created.length()), 0);
     AcDbObjectIdArray others;
@@ -150,11 +165,17 @@ int RepeatedQTJJ(const AcDbObjectIdArray& created, const AcDbObjectIdArray& exis
         // the wall.
         if (plainShapeOf(created[i], shape, facing, stored)) {
             const std::size_t hash = hashOf(shape);
-            same[static_cast<std::size_t>(i)] = table.any(hash, [&](int k) {
-                const auto at = static_cast<std::size_t>(k);
-                return hashes[at] == hash && shapes[at] == shape && existing[k] != created[i] &&
-                       facing.level == facings[at].level && SameQTJJDirection(facing.direction, facings[at].direction);
-            });
+            same[static_cast<std::size_t>(i)] = table.any(
+                hash,
+                [&](int k) {
+                    const auto at = static_cast<std::size_t>(k);
+                    return hashes[at] == hash && shapes[at] == shape;
+                },
+                [&](int k) {
+                    const auto at = static_cast<std::size_t>(k);
+                    return existing[k] != created[i] && facing.level == facings[at].level &&
+                           SameQTJJDirection(facing.direction, facings[at].direction);
+                });
         }
         if (!same[static_cast<std::size_t>(i)])
             others.append(created[i]);

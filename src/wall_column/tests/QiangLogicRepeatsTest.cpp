@@ -39,6 +39,23 @@ protected:
         double storedShift = 0.0;
     };
 
+    // Forty short pieces a row apart; existing ones also hold the same forty on level 1 and forty
+    // of other shapes on level 0, each 400 along from the new ones.
+    static std::vector<Shape> manyShapes(bool existing)
+    {
+        std::vector<Shape> shapes;
+        for (int i = 0; i < 40; ++i) {
+            const double y = 1000.0 * i, x = 100.0 * (i % 7);
+            if (!existing) {
+                shapes.push_back({{x, y, 0}, {x + 500, y, 0}});
+                continue;
+            }
+            shapes.push_back({{x, y, 0}, {x + 500, y, 0}, 0.0, 200.0, 1});
+            shapes.push_back({{x + 900, y, 0}, {x + 1300, y, 0}});
+        }
+        return shapes;
+    }
+
     AcDbObjectId piece(const Shape& s)
     {
         CKvAcQTJJ* bar = s.zjKind ? new CKvAcQtjj_Zj() : new CKvAcQTJJ(1, s.begin, s.end, s.bulge);
@@ -147,6 +164,9 @@ TEST_F(QiangLogicRepeats, SameAnswerAsTheOutlineTestOfEveryNewPiece)
          {{a, b}, {a, b, 0.0, 200.0, 1}},
          {0}},
         {"two new pieces of one shape on one existing", {{a, b}}, {{a, b}, {a, b}}, {0, 1}},
+        // Many shapes filed, each new one met only on another level, with others on its level
+        // apart from it: pieces of other shapes filed beside a shape are never taken for it.
+        {"many shapes, each new one only on another level", manyShapes(true), manyShapes(false), {}},
     };
     // Fewer than 16 existing pieces are each tested directly; 16 and more are found through the
     // drawing index first: both ways, with pieces far off along the wall added to the existing.
