@@ -125,17 +125,11 @@ bool RingOutline(CGjOp* op, AcDbObjectId id, int position, CGeArea& area)
     // The outline's points, read into the area without making the closed polyline of them.
     thread_local AcGePoint3dArray pts;
     thread_local AcGeDoubleArray bulges;
-    thread_local CArray<CGeBorder, const CGeBorder&> borders;
     pts.removeAll();
     bulges.removeAll();
     if (!op || !op->GetBoundary(id, pts, bulges) || !area.ResignFrom(pts, bulges) || area.GetBorderCount() != 4)
         return false;
-    borders.SetSize(4);
-    for (int i = 0; i < 4; ++i)
-        borders[i] = area.BorderAt(i);
-    borders[0].SetAttachObj(id);
-    borders[0].SetTag1(position + 1);
-    area.Set(borders);
+    area.MarkBorder(0, id, position + 1);
     return true;
 }
 

@@ -106,6 +106,14 @@ void CGeArea::Set(const CArray<CGeBorder, const CGeBorder &> &borders) {
     borders_.push_back(borders[i]);
 }
 
+void CGeArea::MarkBorder(int i, AcDbObjectId attached, int tag1) {
+  if (i < 0 || i >= GetBorderCount())
+    return;
+  CGeBorder &border = borders_[static_cast<std::size_t>(i)];
+  border.SetAttachObj(attached);
+  border.SetTag1(tag1);
+}
+
 namespace {
 // The extents of the polyline GetPoly makes, read from the borders when every one is straight
 // (a zero bulge: the polyline's segments are then lines) and every vertex finite, as the

@@ -314,6 +314,42 @@ TEST(GeArea, SetFromBorders) {
   EXPECT_EQ(half.IsPtOut({5, 4, 0}), 0);
   EXPECT_EQ(half.IsPtOut({5, -4, 0}), 1);
 }
+
+// Marking a border in place gives the area Set gives with that border marked, and leaves every
+// other border, and an index out of range, as they were.
+TEST(GeArea, MarkBorder_AsSetWithTheBorderMarked) {
+  const CGeArea outline = areaOf({{0, 0, 0}, {6000, 0, 0.25}, {6000, 300, 0}, {0, 300, 0}});
+  AcDbObjectId beam;
+  beam.setFromOldId(4711);
+  for (int i : {-1, 0, 2, 3, 4}) {
+    SCOPED_TRACE(i);
+    CGeArea marked = outline;
+    marked.MarkBorder(i, beam, 7);
+    CArray<CGeBorder> borders;
+    for (int k = 0; k < outline.GetBorderCount(); ++k) {
+      CGeBorder b = outline.BorderAt(k);
+      if (k == i) {
+        b.SetAttachObj(beam);
+        b.SetTag1(7);
+      }
+      borders.Add(b);
+    }
+    CGeArea want;
+    want.Set(borders);
+    ASSERT_EQ(marked.GetBorderCount(), want.GetBorderCount());
+    for (int k = 0; k < want.GetBorderCount(); ++k) {
+      const CGeBorder &got = marked.BorderAt(k), &expected = want.BorderAt(k);
+      EXPECT_EQ(got.GetAttachObj(), expected.GetAttachObj()) << k;
+      EXPECT_EQ(got.GetTag1(), expected.GetTag1()) << k;
+      const AcGePoint3d gb = got.GetPointBegin(), ge = got.GetPointEnd();
+      const AcGePoint3d wb = expected.GetPointBegin(), we = expected.GetPointEnd();
+      EXPECT_EQ(bitsOf({gb.x, gb.y, gb.z, ge.x, ge.y, ge.z, got.GetBulge()}),
+                bitsOf({wb.x, wb.y, wb.z, we.x, we.y, we.z, expected.GetBulge()}))
+          << k;
+    }
+    EXPECT_EQ(bitsOf(marked.GetArea()), bitsOf(outline.GetArea()));
+  }
+}
 } // namespace
 
 namespace {

@@ -37,6 +37,9 @@ public:
     static const CGeBorder none;
     return i < 0 || i >= GetBorderCount() ? none : borders_[static_cast<std::size_t>(i)];
   }
+  // Border i given the object it is attached to and its first tag, as SetAttachObj and SetTag1
+  // on it would; nothing for i out of range. Neither is part of the outline.
+  void MarkBorder(int i, AcDbObjectId attached, int tag1);
   // The begin points of the borders, in order.
   void GetVertexs(AcGePoint3dArray &pts) const;
   // (0, 0, 1) when the outline runs counter-clockwise, (0, 0, -1) when clockwise.
