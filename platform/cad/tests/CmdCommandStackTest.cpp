@@ -35,6 +35,35 @@ TEST_F(CmdCommandStack, AddCommand_DuplicateInGroupIsRefusedOtherGroupAccepted)
     EXPECT_EQ(listed(), (std::vector<std::wstring>{L"G1/ONE", L"G2/ONE"}));
 }
 
+// A command is a duplicate when its group and its global or its local name equal one already
+// registered, each letter without case; a name one letter longer, shorter or apart is another.
+TEST(CmdCommandStackNames, DuplicatesAreTheNamesEqualWithoutCase)
+{
+    struct Case {
+        const wchar_t *group, *global, *local;
+        bool duplicate;
+    };
+    const Case cases[] = {
+        {L"G1", L"ONE", L"LOCAL", true},    {L"g1", L"one", L"x", true},       {L"G1", L"x", L"local", true},
+        {L"G1", L"ON", L"LOCA", false},     {L"G1", L"ONEE", L"LOCALL", false}, {L"G1", L"ONF", L"LOCAM", false},
+        {L"G", L"ONE", L"LOCAL", false},    {L"G11", L"ONE", L"LOCAL", false},  {L"G1", L"钢筋", L"y", false},
+        {L"G2", L"钢筋", L"LOCAL", true},
+    };
+    for (const Case& c : cases) {
+        AcEdCommandStack stack;
+        ASSERT_EQ(stack.addCommand(L"G1", L"ONE", L"LOCAL", 0, noop), Acad::eOk);
+        ASSERT_EQ(stack.addCommand(L"G2", L"钢筋", L"板筋", 0, noop), Acad::eOk);
+        EXPECT_EQ(stack.addCommand(c.group, c.global, c.local, 0, noop),
+                  c.duplicate ? Acad::eDuplicateKey : Acad::eOk)
+            << c.global;
+    }
+    AcEdCommandStack stack;
+    stack.addCommand(L"G2", L"钢筋", L"板筋", 0, noop);
+    EXPECT_EQ(stack.addCommand(L"g2", L"x", L"板筋", 0, noop), Acad::eDuplicateKey);
+    EXPECT_EQ(stack.lookupGlobalCmd(L"钢"), nullptr);
+    EXPECT_NE(stack.lookupLocalCmd(L"板筋"), nullptr);
+}
+
 TEST_F(CmdCommandStack, Iteration_FollowsRegistrationOrderAcrossGroups)
 {
     stack.addCommand(L"WNTTESSAREL", L"B", L"B", 3, noop);

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <string_view>
 
 namespace {
 
-bool sameName(const std::wstring& a, const wchar_t* b)
+// Names are told apart without case. A loaded module registers hundreds of commands, each
+// checked against every one before it, mostly of its own group: equal lengths and equal
+// characters need no case folding.
+bool sameName(const std::wstring& a, std::wstring_view b)
 {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::towupper(a[i]) != std::towupper(b[i]))
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && std::towupper(a[i]) != std::towupper(b[i]))
             return false;
-    return i == a.size() && b[i] == 0;
+    return true;
 }
 
 const wchar_t* orEmpty(const wchar_t* text)
@@ -44,9 +49,9 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* groupName, const w
     localName = localName ? localName : globalName;
     if (!*globalName || !function)
         return Acad::eInvalidInput;
+    const std::wstring_view group(groupName), global(globalName), local(localName);
     for (const auto& command : commands_)
-        if (sameName(command->group_, groupName)
-            && (sameName(command->global_, globalName) || sameName(command->local_, localName)))
+        if (sameName(command->group_, group) && (sameName(command->global_, global) || sameName(command->local_, local)))
             return Acad::eDuplicateKey;
     auto command = std::make_unique<AcEdCommand>();
     command->group_ = groupName;
@@ -101,8 +106,7 @@ AcEdCommand* AcEdCommandStack::lookupCmd(const wchar_t* name, bool globalFlag) c
         return nullptr;
     for (auto group = groups_.rbegin(); group != groups_.rend(); ++group)
         for (const auto& command : commands_)
-            if (sameName(command->group_, group->c_str())
-                && sameName(globalFlag ? command->global_ : command->local_, name))
+            if (sameName(command->group_, *group) && sameName(globalFlag ? command->global_ : command->local_, name))
                 return command.get();
     return nullptr;
 }
