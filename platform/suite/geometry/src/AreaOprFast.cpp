@@ -12,7 +12,9 @@
 
 #include "suite/geometry/BoostGeometry.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -199,24 +201,94 @@ std::vector<Polygon> smallestPieces(std::vector<Polygon> outlines, bool refineAl
   return outlines;
 }
 
-int smallestOf(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas, bool refineAlways) {
+// The distinct outlines in the order first met. Outlines count as equal as an ordered map of
+// their points would take them: with no NaN about, every point equal (both zeros alike), which a
+// table of their hashes finds; from the first outline with a NaN on (or always, by the general
+// rule) the map itself decides, holding the outlines kept so far.
+class DistinctOutlines {
+public:
+  DistinctOutlines(std::size_t count, bool byMap) : byMap_(byMap) {
+    std::size_t places = 16;
+    while (places < 2 * count)
+      places *= 2;
+    firstAt_.assign(places, -1);
+  }
+
+  // Whether the outline was kept: it equals none kept before.
+  bool add(Polygon outline) {
+    if (!byMap_ && hasNaN(outline)) {
+      byMap_ = true;
+      for (const Polygon &k : kept_)
+        seen_.emplace(keyOf(k), true);
+    }
+    if (byMap_) {
+      if (!seen_.emplace(keyOf(outline), true).second)
+        return false;
+    } else {
+      const std::uint64_t h = hashOf(outline);
+      const std::size_t mask = firstAt_.size() - 1;
+      std::size_t at = static_cast<std::size_t>(h) & mask;
+      for (; firstAt_[at] >= 0; at = (at + 1) & mask) {
+        const std::size_t k = static_cast<std::size_t>(firstAt_[at]);
+        if (hashes_[k] == h && samePoints(kept_[k], outline))
+          return false;
+      }
+      firstAt_[at] = static_cast<int>(kept_.size());
+      hashes_.push_back(h);
+    }
+    kept_.push_back(std::move(outline));
+    return true;
+  }
+  std::vector<Polygon> &&release() { return std::move(kept_); }
+  bool empty() const { return kept_.empty(); }
+
+private:
+  static bool hasNaN(const Polygon &p) {
+    for (const Point &pt : p.outer())
+      if (std::isnan(pt.x()) || std::isnan(pt.y()))
+        return true;
+    return false;
+  }
+  static std::uint64_t hashOf(const Polygon &p) {
+    std::uint64_t h = p.outer().size();
+    for (const Point &pt : p.outer())
+      for (double v : {pt.x(), pt.y()}) {
+        const std::uint64_t bits = v == 0.0 ? 0 : std::bit_cast<std::uint64_t>(v);
+        h = (h ^ bits) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+      }
+    return h;
+  }
+  static bool samePoints(const Polygon &a, const Polygon &b) {
+    if (a.outer().size() != b.outer().size())
+      return false;
+    for (std::size_t i = 0; i < a.outer().size(); ++i)
+      if (a.outer()[i].x() != b.outer()[i].x() || a.outer()[i].y() != b.outer()[i].y())
+        return false;
+    return true;
+  }
+
+  bool byMap_;
+  std::vector<Polygon> kept_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<int> firstAt_;
+  std::map<std::vector<std::pair<double, double>>, bool> seen_;
+};
+
+int smallestOf(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas, bool generalRule) {
   areas.RemoveAll();
-  std::vector<Polygon> distinct;
-  std::map<std::vector<std::pair<double, double>>, bool> seen;
+  DistinctOutlines distinct(static_cast<std::size_t>(outlines.length()), generalRule);
   double z = 0.0;
   for (AcDbPolyline *poly : outlines) {
     CGeArea a;
     if (!poly || !a.ResignFrom(*poly))
       continue;
-    Polygon p = densified(a);
-    if (!seen.emplace(keyOf(p), true).second)
-      continue;
-    if (distinct.empty())
+    const bool first = distinct.empty();
+    if (distinct.add(densified(a)) && first)
       z = a.GetBorder(0).GetPointBegin().z;
-    distinct.push_back(std::move(p));
   }
   MultiPolygon all;
-  for (Polygon &p : smallestPieces(std::move(distinct), refineAlways))
+  for (Polygon &p : smallestPieces(distinct.release(), generalRule))
     all.push_back(std::move(p));
   return collect(all, z, areas) > 0 ? 1 : 0;
 }

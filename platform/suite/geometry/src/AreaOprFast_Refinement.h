@@ -9,8 +9,8 @@ class AcDbPolyline;
 
 namespace tessarel::geo {
 
-// AnalyseAreas_Smallest with every outline refined against the pieces before it, whatever the
-// outlines' boxes.
+// AnalyseAreas_Smallest by its general rule: equal outlines found by an ordered map of their
+// points, and every outline refined against the pieces before it, whatever the outlines' boxes.
 int refinedSmallestPieces(const AcArray<AcDbPolyline *> &outlines, CArray<CGeArea> &areas);
 
 } // namespace tessarel::geo

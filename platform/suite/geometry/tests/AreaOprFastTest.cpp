@@ -277,7 +277,18 @@ TEST(AreaOprFast, SmallestPieces_AreThoseOfRefiningEveryOutline) {
       {"a tiny outline apart", {{0, 0, 1000, 1000}}, {{{2000, 0}, {2000.001, 0}, {2000, 0.001}}}},
       {"a NaN vertex", {{0, 0, 1000, 1000}}, {{{2000, 0}, {3000, 0}, {kNaN, 1000}}}},
       {"an infinite vertex", {{0, 0, 1000, 1000}}, {{{2000, 0}, {3000, 0}, {3000, kInf}}}},
+      {"equal outlines between others", {{0, 0, 1000, 1000}, {2000, 0, 1000, 1000}, {0, 0, 1000, 1000}, {2000, 0, 1000, 1000}}, {}},
+      {"a zero of either sign", {{-0.0, 0, 1000, 1000}, {0, -0.0, 1000, 1000}, {0, 0, 1000, 1000}}, {}},
+      {"equal once snapped to the grid", {{0, 0, 1000, 1000}, {1e-8, 0, 1000, 1000}, {0, 0, 1000 + 3e-7, 1000}}, {}},
+      {"one outline drawn from another corner", {{0, 0, 1000, 1000}}, {{{1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}}},
+      {"a NaN outline between equal ones",
+       {{0, 0, 1000, 1000}, {0, 0, 1000, 1000}},
+       {{{2000, 0}, {kNaN, 0}, {2000, 1000}}, {{2000, 0}, {kNaN, 0}, {2000, 1000}}, {{5000, 0}, {6000, 0}, {5000, 1000}}}},
   };
+  // Outlines after a NaN one, equal to some before it: the map holds those kept so far.
+  cases.push_back({"equal ones after a NaN",
+                   {{0, 0, 1000, 1000}, {3000, 0, 1000, 1000}, {0, 0, 1000, 1000}},
+                   {{{2000, 0}, {kNaN, 500}, {2000, 1000}}, {{3000, 0}, {4000, 0}, {4000, 1000}, {3000, 1000}}}});
   Case grid{"a grid of slabs sharing edges", {}, {}};
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j)
@@ -288,9 +299,10 @@ TEST(AreaOprFast, SmallestPieces_AreThoseOfRefiningEveryOutline) {
     crowded.polys.push_back({{0, i * 1.0}, {0, i + 500.0}, {0, i + 1000.0}});
   cases.push_back(crowded);
   std::mt19937 random(51);
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 90; ++round) {
     Case c{"random rectangles on a coarse grid", {}, {}};
-    std::uniform_int_distribution<int> count(1, 30), at(0, 20), size(1, 4);
+    // Later rounds draw from few places, so that many outlines are equal.
+    std::uniform_int_distribution<int> count(1, 30), at(0, round < 60 ? 20 : 3), size(1, round < 60 ? 4 : 2);
     for (int n = count(random); n > 0; --n)
       c.rects.push_back({at(random) * 500.0, at(random) * 500.0, size(random) * 500.0, size(random) * 500.0,
                          round % 3 == 0 ? 0.25 : 0.0});
