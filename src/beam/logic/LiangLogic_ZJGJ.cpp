@@ -250,34 +250,38 @@ int CLiangLogic::GenZJGJ(int flags, const AcDbObjectIdArray& qlIds, AcDbObjectId
         makeBars(*corners);
         return 0;
     }
-    std::vector<CGeArea> areas(qlIds.length());
-    std::vector<bool> hasArea(qlIds.length(), false);
-    std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
-    CommonLogic::CExtentsGrid outlines;
-    run.rings.resize(qlIds.length());
-    // Room for a few corners a ring, untouched until asked for: no list asked is copied as it grows.
-    run.corners.reserve(4 * static_cast<std::size_t>(qlIds.length()));
-    for (int i = 0; i < qlIds.length(); ++i) {
-        run.rings[i].id = qlIds[i];
-        hasArea[i] = RingOutline(op, qlIds[i], i, areas[i]);
-        if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
-            outlines.Insert(i, boxes[i]);
-    }
-    for (int i = 0; i < qlIds.length(); ++i) {
-        if (!hasArea[i])
-            continue;
-        for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
-            if (j <= i || Parallel(run.rings[i], run.rings[j]))
-                continue;
-            if (flags & kJointL)
-                DealL_Intersect(comId, areas[j], areas[i], newIds, existing);
-            if (flags & kJointT) {
-                DealT_Intersect(comId, areas[i], areas[j], newIds, existing);
-                DealT_Intersect(comId, areas[j], areas[i], newIds, existing);
-            }
-            if (flags & kJointCross)
-                DealC_Intersect(comId, areas[j], areas[i], newIds, existing);
+    // The joints' outlines and lists are let go before the bars are made, which take their room.
+    {
+        std::vector<CGeArea> areas(qlIds.length());
+        std::vector<bool> hasArea(qlIds.length(), false);
+        std::vector<AcDbExtents> boxes(qlIds.length()); // of the outlines, as a polyline gives them
+        CommonLogic::CExtentsGrid outlines;
+        run.rings.resize(qlIds.length());
+        // Room for a few corners a ring, untouched until asked for: no list asked is copied as it grows.
+        run.corners.reserve(4 * static_cast<std::size_t>(qlIds.length()));
+        for (int i = 0; i < qlIds.length(); ++i) {
+            run.rings[i].id = qlIds[i];
+            hasArea[i] = RingOutline(op, qlIds[i], i, areas[i]);
+            if (hasArea[i] && areas[i].getGeomExtents(boxes[i]) == Acad::eOk)
+                outlines.Insert(i, boxes[i]);
         }
+        for (int i = 0; i < qlIds.length(); ++i) {
+            if (!hasArea[i])
+                continue;
+            for (int j : outlines.Meeting(CommonLogic::GrownExtents(boxes[i], kPairMargin))) {
+                if (j <= i || Parallel(run.rings[i], run.rings[j]))
+                    continue;
+                if (flags & kJointL)
+                    DealL_Intersect(comId, areas[j], areas[i], newIds, existing);
+                if (flags & kJointT) {
+                    DealT_Intersect(comId, areas[i], areas[j], newIds, existing);
+                    DealT_Intersect(comId, areas[j], areas[i], newIds, existing);
+                }
+                if (flags & kJointCross)
+                    DealC_Intersect(comId, areas[j], areas[i], newIds, existing);
+            }
+        }
+        run.rings = std::vector<CZJGJRun::Ring>();
     }
     // Kept before the bars are made, so that what was kept before is let go first.
     if (!state)
