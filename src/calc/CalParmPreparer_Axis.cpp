@@ -121,6 +121,14 @@ void CCalParmPreparer::BuildAxisPosJoined(KvArray<CCalParmJoined*>& items) const
         items[i]->GetUnionArray(parms);
         if (parms.GetSize() == 0)
             continue;
+        if (parms.GetSize() == 1) {
+            // Most items are one member: its own position, without the lists combining needs.
+            CAxisPosition::PosInfo info;
+            CString text;
+            parms[0]->GetAxisInfo(info.i1, info.i2, info.i3, info.i4, text);
+            items[i]->SetAxisInfo(info.i1, info.i2, info.i3, info.i4, text);
+            continue;
+        }
         CArray<CAxisPosition::PosInfo> infos;
         CStringArray texts;
         for (INT_PTR k = 0; k < parms.GetSize(); ++k) {
@@ -132,13 +140,11 @@ void CCalParmPreparer::BuildAxisPosJoined(KvArray<CCalParmJoined*>& items) const
         }
         CAxisPosition::PosInfo chosen = infos[0];
         CString text = texts[0];
-        if (parms.GetSize() > 1) {
-            CAxisPosition::PosInfo combined;
-            CString combinedText;
-            if (CAxisPosition::Instance()->CombinePos(infos, texts, combined, combinedText)) {
-                chosen = combined;
-                text = combinedText;
-            }
+        CAxisPosition::PosInfo combined;
+        CString combinedText;
+        if (CAxisPosition::Instance()->CombinePos(infos, texts, combined, combinedText)) {
+            chosen = combined;
+            text = combinedText;
         }
         items[i]->SetAxisInfo(chosen.i1, chosen.i2, chosen.i3, chosen.i4, text);
     }

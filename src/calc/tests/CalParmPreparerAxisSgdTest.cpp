@@ -172,6 +172,78 @@ TEST_F(CalParmAxisSgd, JoinedItems_OneParameterTakesItsOwnPositionSeveralTheComb
     EntParmFun::DeleteJoined(joined);
 }
 
+namespace {
+
+// A member's axis position as a parameter carries it.
+struct Pos {
+    int i1, i2, i3, i4;
+    const wchar_t* text;
+};
+
+// The rule the joined items were given their position by: every member's position gathered, the
+// first taken unless several combine.
+Axis axisByGatheringEveryMember(const std::vector<Pos>& members, const Axis& before)
+{
+    if (members.empty())
+        return before;
+    CArray<CAxisPosition::PosInfo> infos;
+    CStringArray texts;
+    for (const Pos& p : members) {
+        infos.Add({p.i1, p.i2, p.i3, p.i4});
+        texts.Add(p.text);
+    }
+    const Pos& first = members.front();
+    Axis gathered{{first.i1, first.i2, first.i3, first.i4}, first.text};
+    CAxisPosition::PosInfo combined;
+    CString combinedText;
+    if (members.size() > 1 && CAxisPosition::Instance()->CombinePos(infos, texts, combined, combinedText))
+        gathered = {{combined.i1, combined.i2, combined.i3, combined.i4}, combinedText};
+    return gathered;
+}
+
+} // namespace
+
+TEST_F(CalParmAxisSgd, JoinedItems_TakeThePositionTheGatheringOfEveryMemberGave)
+{
+    const std::vector<std::vector<Pos>> cases = {
+        {},
+        {{-1, 3, 0, 0, L"边"}},
+        {{0, 1, 2, 3, L"1-2/A-C"}},
+        {{-1, -1, -1, -1, L""}},
+        {{0, 1, 0, 0, L"1-2/A"}, {2, 3, 0, 0, L"3-4/A"}},
+        {{-1, 3, 0, 0, L"边"}, {0, 1, 0, 0, L"1-2/A"}},
+        {{-1, 3, 0, 0, L"边"}, {0, -2, 0, 0, L"外"}},
+        {{4, 5, 1, 2, L"x"}, {0, 1, 3, 4, L"y"}, {2, 2, 0, 9, L"z"}},
+        {{30, 31, 700, 701, L"远"}, {0, 0, 0, 0, L"近"}},
+    };
+    const Axis before{{9, 9, 9, 9}, L"旧"};
+    for (size_t c = 0; c < cases.size(); ++c) {
+        SCOPED_TRACE(c);
+        KvArray<const CKvEntParm*> parms;
+        for (const Pos& p : cases[c]) {
+            auto* parm = new CKvEntParm;
+            parm->SetAxisInfo(p.i1, p.i2, p.i3, p.i4, p.text);
+            parms.Add(parm);
+        }
+        auto* item = new CCalParmJoined;
+        item->SetUnionArray(parms);
+        item->SetAxisInfo(9, 9, 9, 9, L"旧");
+        const Axis expected = axisByGatheringEveryMember(cases[c], before);
+        KvArray<CCalParmJoined*> items;
+        items.Add(item);
+        PreparerProbe preparer;
+        preparer.BuildAxisPosJoined(items);
+        Axis got{{0, 0, 0, 0}, L""};
+        item->GetAxisInfo(got.ints[0], got.ints[1], got.ints[2], got.ints[3], got.text);
+        EXPECT_EQ(got.ints, expected.ints);
+        EXPECT_EQ(got.text, expected.text);
+        CArray<const CCalParmJoined*> joined;
+        joined.Add(item);
+        EntParmFun::DeleteJoined(joined);
+    }
+    CAxisPosition::Release();
+}
+
 TEST_F(CalParmAxisSgd, QuantitySide_OneRecordPerRuleOfTheTypesThatCannotBreakASegment)
 {
     project->addSgdLbRule({201, 20101, L"A"});
