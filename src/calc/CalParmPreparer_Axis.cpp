@@ -117,8 +117,7 @@ int CCalParmPreparer::GetZZAxisInfoFromExData(const AcDbObjectId& id, int& i1, i
 void CCalParmPreparer::BuildAxisPosJoined(KvArray<CCalParmJoined*>& items) const
 {
     for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-        KvArray<const CKvEntParm*> parms;
-        items[i]->GetUnionArray(parms);
+        const KvArray<const CKvEntParm*>& parms = items[i]->UnionArray();
         if (parms.GetSize() == 0)
             continue;
         if (parms.GetSize() == 1) {

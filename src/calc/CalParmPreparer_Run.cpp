@@ -94,8 +94,7 @@ void CCalParmPreparer::RunQuantity(int floorId, const Request& request, CArray<c
     // The joining may leave parameters out of every item; nobody else would free them.
     std::unordered_set<const CKvEntParm*> held;
     for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-        KvArray<const CKvEntParm*> members;
-        items[i]->GetUnionArray(members);
+        const KvArray<const CKvEntParm*>& members = items[i]->UnionArray();
         for (INT_PTR k = 0; k < members.GetSize(); ++k)
             held.insert(members[k]);
     }

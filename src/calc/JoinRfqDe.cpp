@@ -69,8 +69,7 @@ void CJoinRfqDe::JoinMKQParms(AcDbDatabase* db, KvArray<const CKvEntParm*>& work
 
     std::unordered_set<const CKvEntParm*> taken;
     for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-        KvArray<const CKvEntParm*> members;
-        items[i]->GetUnionArray(members);
+        const KvArray<const CKvEntParm*>& members = items[i]->UnionArray();
         for (INT_PTR k = 0; k < members.GetSize(); ++k)
             taken.insert(members[k]);
     }

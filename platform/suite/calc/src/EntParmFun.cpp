@@ -66,8 +66,7 @@ void DeleteJoined(CArray<const CCalParmJoined*>& joined)
 {
     std::unordered_set<const CKvEntParm*> deleted;
     for (INT_PTR i = 0; i < joined.GetSize(); ++i) {
-        KvArray<const CKvEntParm*> parms;
-        joined[i]->GetUnionArray(parms);
+        const KvArray<const CKvEntParm*>& parms = joined[i]->UnionArray();
         for (INT_PTR k = 0; k < parms.GetSize(); ++k)
             if (deleted.insert(parms[k]).second)
                 delete parms[k];

@@ -155,6 +155,8 @@ public:
     void SetUnionArray(const KvArray<const CKvEntParm*>& parms);
     // The parameters in order (emptied first).
     void GetUnionArray(KvArray<const CKvEntParm*>& parms) const;
+    // The parameters in order, read in place: valid until the item's parameters change.
+    const KvArray<const CKvEntParm*>& UnionArray() const { return m_parms; }
     // Forgets the parameters.
     void ClearParmArray() { m_parms.RemoveAll(); }
     // The item's position on the axis grid, as a parameter's (-1 and empty until set).
