@@ -66,8 +66,9 @@ void CleanOutline(const AcDbPolyline& outline, AcDbPolyline& cleaned)
         cleaned.setVertices(last.cleaned);
         return;
     }
-    // The outline is taken first: it may be the target itself.
-    last.known = true;
+    // The outline is taken first: it may be the target itself. The answer is known only once it
+    // is kept whole: a cleaning cut short by a failed allocation leaves none.
+    last.known = false;
     last.closed = outline.closed();
     last.elevation = outline.elevation();
     const std::span<const AcDbPolyline::Vertex> given = outline.vertices();
@@ -78,6 +79,7 @@ void CleanOutline(const AcDbPolyline& outline, AcDbPolyline& cleaned)
     last.cleaned.assign(kept.begin(), kept.end());
     for (AcDbPolyline::Vertex& v : last.cleaned)
         v.startWidth = v.endWidth = -1.0;
+    last.known = true;
 }
 
 int AppendToWorkingDb(CKvAcSteelBarEnt* entity, AcDbObjectId& newId)
