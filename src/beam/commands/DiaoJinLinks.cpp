@@ -165,12 +165,6 @@ int UpdateDJLinks(const AcDbObjectIdArray& djIds, const AcDbObjectIdArray& liang
     const DJCandidates candidates{
         [&sorted](AcDbObjectId id) { return std::binary_search(sorted.begin(), sorted.end(), id.asOldId()); },
         [&liangIds]() -> const AcDbObjectIdArray& { return liangIds; }};
-    return UpdateDJLinks(djIds, candidates, carried, borders);
-}
-
-int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates,
-                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried, const BeamBorders& borders)
-{
     if (!carried)
         return UpdateDJLinks(djIds, candidates, DJCarriedLists{}, borders);
     const DJCarriedLists lists{

@@ -49,11 +49,9 @@ struct DJCandidates {
     std::function<bool(AcDbObjectId)> isCandidate;
     std::function<const AcDbObjectIdArray&()> list;
 };
-int UpdateDJLinks(const AcDbObjectIdArray& djIds, const DJCandidates& candidates,
-                  CommonLogic::IdValueMap<AcDbObjectIdArray>* carried = nullptr, const BeamBorders& borders = {});
 // Where UpdateDJLinks hands the carried lists it reads: keep takes a beam's list as read, drop
-// says that what was handed for the beam no longer holds (its list was rewritten since). The map
-// form above keeps each beam's last list not dropped.
+// says that what was handed for the beam no longer holds (its list was rewritten since). The list
+// form above keeps each beam's last list not dropped in its map.
 struct DJCarriedLists {
     std::function<void(AcDbObjectId, AcDbObjectIdArray&&)> keep;
     std::function<void(AcDbObjectId)> drop;

@@ -148,7 +148,7 @@ void CLiangLogic::RecogniseZZ_ReachedBeams(const CGeBorder& border, std::initial
     // then asked only of the beams that give points: a beam whose points all lie where an earlier
     // kind's footprint drops them is asked nothing. Every filter there keeps or drops a beam on its
     // own, so the order does not change the answer. The lists whole (no index to narrow by), or a
-    // crowd near the piece, are asked first as before.
+    // crowd near the piece, are asked the reach question first.
     AcDbObjectIdArray& reached = m_refill->Lists().reached;
     const bool pointsFirst =
         NearCandidates(liangId, lists, reached, &groupIds) && reached.length() <= kPointsFirstAtMost;

@@ -11,6 +11,7 @@
 #include "cad/AcDbPolyline.h"
 #include "common/CommonLogic_Components.h"
 #include "common/CommonLogic_Objects.h"
+#include "common/IdExtentsIndex.h"
 #include "cad/AcGePoint3dArray.h"
 #include "suite/arxbase/KVPreparedOutline.h"
 #include "suite/arxbase/KvFunEnt.h"
@@ -445,8 +446,7 @@ bool CLiangSupportFacts::BeamExtents(AcDbObjectId id, AcDbExtents& extents)
         if (!cls || !cls->isDerivedFrom(CKvAcLiang::desc()))
             return;
         StampBeforeReading(id, f);
-        DrawingIndex* index = DrawingIndex::of(id.database());
-        f.beamExtents = index && index->extentsOf(id, f.extents);
+        f.beamExtents = CommonLogic::GetIndexedExtents(id, f.extents);
     });
     if (facts.beamExtents)
         extents = facts.extents;
