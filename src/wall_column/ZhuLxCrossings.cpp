@@ -9,6 +9,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGeVector3d.h"
 #include "cad/PolylineSegment.h"
+#include "common/SureCrossing.h"
 #include "wall_column/PlanLine.h"
 
 namespace zhulx {
@@ -34,23 +35,6 @@ AcDbExtents sideBox(const AcGePoint2d& a, const AcGePoint2d& b, double bulge)
                        AcGePoint3d(std::max(a.x, b.x) + grow, std::max(a.y, b.y) + grow, 0));
 }
 
-// A sure crossing leaves each end this far from the other's carrier, far beyond the
-// intersection's tolerance (1e-6) and the rounding of coordinates below kSureCoordinate.
-constexpr double kSureMargin = 0.01;
-constexpr double kSureCoordinate = 1e8;
-// The least sine of the angle of a sure crossing: the crossing point's rounding stays far below
-// the margin.
-constexpr double kSureSine = 0.01;
-
-bool sureCoordinate(double x, double y) { return std::fabs(x) < kSureCoordinate && std::fabs(y) < kSureCoordinate; }
-
-// Whether the signed distances (scaled by the carrier's length) lie beyond the margin on
-// opposite sides; a value that is no number is no sure side.
-bool oppositeBeyond(double first, double second, double margin)
-{
-    return (first > margin && second < -margin) || (first < -margin && second > margin);
-}
-
 } // namespace
 
 ColumnSides::ColumnSides(const AcDbPolyline& column) : m_column(column)
@@ -69,29 +53,16 @@ ColumnSides::ColumnSides(const AcDbPolyline& column) : m_column(column)
         const AcGePoint3d& b = points[(i + 1) % count];
         double bulge = 1.0;
         column.getBulgeAt(i, bulge);
-        if (bulge == 0.0 && sureCoordinate(a.x, a.y) && sureCoordinate(b.x, b.y))
+        if (bulge == 0.0 && CommonLogic::InSureCrossingReach(a.x, a.y) && CommonLogic::InSureCrossingReach(b.x, b.y))
             m_straight[m_straightCount++] = {a.x, a.y, b.x, b.y};
     }
 }
 
 bool ColumnSides::surelyCrossedBy(double px, double py, double qx, double qy) const
 {
-    if (!sureCoordinate(px, py) || !sureCoordinate(qx, qy))
-        return false;
-    const double dx = qx - px, dy = qy - py;
-    const double lineLength = std::sqrt(dx * dx + dy * dy);
     for (unsigned i = 0; i < m_straightCount; ++i) {
         const Side& side = m_straight[i];
-        const double ex = side.bx - side.ax, ey = side.by - side.ay;
-        const double sideLength = std::sqrt(ex * ex + ey * ey);
-        if (!(std::fabs(ex * dy - ey * dx) >= kSureSine * sideLength * lineLength))
-            continue;
-        const double pSide = ex * (py - side.ay) - ey * (px - side.ax);
-        const double qSide = ex * (qy - side.ay) - ey * (qx - side.ax);
-        const double aLine = dx * (side.ay - py) - dy * (side.ax - px);
-        const double bLine = dx * (side.by - py) - dy * (side.bx - px);
-        if (oppositeBeyond(pSide, qSide, kSureMargin * sideLength) &&
-            oppositeBeyond(aLine, bLine, kSureMargin * lineLength))
+        if (CommonLogic::SurelyCross(px, py, qx, qy, side.ax, side.ay, side.bx, side.by))
             return true;
     }
     return false;

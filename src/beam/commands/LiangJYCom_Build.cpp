@@ -8,6 +8,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcedCommandLine.h"
 #include "common/KvAcDbOpenAction.h"
+#include "common/SureCrossing.h"
 #include "suite/arxbase/KvFunEnt.h"
 #include "suite/base/KvCommon.h"
 #include "suite/entities/KvAcLiang.h"
@@ -113,30 +114,15 @@ bool NearerEnd(const CGeBorder& line, const CArray<CGeBorder>& faces, const Face
 
 bool CLiangJYCom::SurelyCrosses(const CGeBorder& line, const CGeBorder& face, AcGePoint3d& at)
 {
-    // Two straight borders in reach of sure sums, each crossing the other's carrier with both
-    // ends well to either side of it, at a wide angle: their carriers cross inside both, where
-    // IntersectWith finds its one point (within its tolerance of both by far).
-    constexpr double kMargin = 0.01, kLeastSine = 0.01, kFar = 1e8;
     if (line.GetBulge() != 0.0 || face.GetBulge() != 0.0 || line.IsNull() || face.IsNull())
         return false;
     const AcGePoint3d p = line.GetPointBegin(), q = line.GetPointEnd();
     const AcGePoint3d a = face.GetPointBegin(), b = face.GetPointEnd();
-    for (const AcGePoint3d* pt : {&p, &q, &a, &b})
-        if (!(std::fabs(pt->x) < kFar && std::fabs(pt->y) < kFar))
-            return false;
-    const double dx = q.x - p.x, dy = q.y - p.y, ex = b.x - a.x, ey = b.y - a.y;
-    const double lineLength = std::sqrt(dx * dx + dy * dy), faceLength = std::sqrt(ex * ex + ey * ey);
-    if (!(std::fabs(ex * dy - ey * dx) >= kLeastSine * lineLength * faceLength))
-        return false;
-    const double pSide = ex * (p.y - a.y) - ey * (p.x - a.x), qSide = ex * (q.y - a.y) - ey * (q.x - a.x);
-    const double aSide = dx * (a.y - p.y) - dy * (a.x - p.x), bSide = dx * (b.y - p.y) - dy * (b.x - p.x);
-    const auto apart = [](double first, double second, double margin) {
-        return (first > margin && second < -margin) || (first < -margin && second > margin);
-    };
-    if (!apart(pSide, qSide, kMargin * faceLength) || !apart(aSide, bSide, kMargin * lineLength))
+    double pSide = 0.0, qSide = 0.0;
+    if (!CommonLogic::SurelyCross(p.x, p.y, q.x, q.y, a.x, a.y, b.x, b.y, &pSide, &qSide))
         return false;
     const double t = pSide / (pSide - qSide);
-    at = AcGePoint3d(p.x + dx * t, p.y + dy * t, p.z);
+    at = AcGePoint3d(p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.z);
     return true;
 }
 
