@@ -73,10 +73,9 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const wchar_t* groupName, const w
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcEdCommandStack::removeCmd(const wchar_t* groupName, const wchar_t* globalName)
+Acad::ErrorStatus AcEdCommandStack::removeCmd(const wchar_t* groupNameText, const wchar_t* globalNameText)
 {
-    groupName = orEmpty(groupName);
-    globalName = orEmpty(globalName);
+    const std::wstring_view groupName(orEmpty(groupNameText)), globalName(orEmpty(globalNameText));
     auto it = std::find_if(commands_.begin(), commands_.end(), [&](const auto& command) {
         return sameName(command->group_, groupName) && sameName(command->global_, globalName);
     });
@@ -90,9 +89,9 @@ Acad::ErrorStatus AcEdCommandStack::removeCmd(const wchar_t* groupName, const wc
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcEdCommandStack::removeGroup(const wchar_t* groupName)
+Acad::ErrorStatus AcEdCommandStack::removeGroup(const wchar_t* groupNameText)
 {
-    groupName = orEmpty(groupName);
+    const std::wstring_view groupName(orEmpty(groupNameText));
     size_t removed = std::erase_if(groups_, [&](const std::wstring& g) { return sameName(g, groupName); });
     if (removed == 0)
         return Acad::eKeyNotFound;
@@ -100,10 +99,11 @@ Acad::ErrorStatus AcEdCommandStack::removeGroup(const wchar_t* groupName)
     return Acad::eOk;
 }
 
-AcEdCommand* AcEdCommandStack::lookupCmd(const wchar_t* name, bool globalFlag) const
+AcEdCommand* AcEdCommandStack::lookupCmd(const wchar_t* nameText, bool globalFlag) const
 {
-    if (!name)
+    if (!nameText)
         return nullptr;
+    const std::wstring_view name(nameText);
     for (auto group = groups_.rbegin(); group != groups_.rend(); ++group)
         for (const auto& command : commands_)
             if (sameName(command->group_, *group) && sameName(globalFlag ? command->global_ : command->local_, name))

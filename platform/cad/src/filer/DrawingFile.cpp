@@ -386,7 +386,7 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName)
     std::ifstream second;
     if (opening && static_cast<std::uint64_t>(opening->size) >= 2 * tessarel::cad::kDrawingPartSize)
         second.open(path, std::ios::binary);
-    const bool twoStreams = second.is_open() && second && identityOf(path) == opening;
+    const bool twoStreams = second.is_open() && identityOf(path) == opening;
     auto scratch = std::make_unique<AcDbDatabase>(false, true);
     bool taken = tessarel::cad::readDrawingDirect(scratch.get(), in, twoStreams ? &second : nullptr);
     if (!taken && twoStreams) {
