@@ -78,6 +78,9 @@ public:
     // the list; directionAt(beam, pt) gives a beam's direction at a point.
     using DirectionAt = std::function<AcGeVector3d(AcDbObjectId, const AcGePoint3d&)>;
     static void RemoveRepeated(CArray<PosInfo>& list, const DirectionAt& directionAt);
+    // For each place of otherSet, the first place in mainSet of the same id (-1: none): a pass
+    // over the pairs of the two sets meets each pair of beams standing in both once.
+    static std::vector<int> FirstPlacesIn(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet);
     // A member's elevation readings as BGOpr::GetEntBG gives them (false where it gives none),
     // read in place where an open for read would give the member.
     static bool ElevationReadingsOf(AcDbObjectId id, CEntBG& bg);

@@ -37,6 +37,7 @@
 #include "suite/geometry/GeLineOpr.h"
 #include "suite/kernel/BGOpr.h"
 #include "suite/kernel/GjOp.h"
+#include "suite/kernel/IdKeyedTable.h"
 #include "suite/kernel/RegistOpSingle.h"
 #include "suite/kernel/SLPubFun_Bounds.h"
 #include "suite/models/LiangExport.h"
@@ -76,19 +77,7 @@ template <class BoxOf, class Visit>
 void ForEachNearPair(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet,
                      CommonLogic::CIdExtentsIndex& others, BoxOf boxOf, Visit visit)
 {
-    // Each id's first place in the main set, looked up in one sorted list of (id, place) once for
-    // each beam of the other set.
-    std::vector<std::pair<std::int64_t, int>> mainIndex;
-    mainIndex.reserve(static_cast<std::size_t>(mainSet.length()));
-    for (int a = 0; a < mainSet.length(); ++a)
-        mainIndex.emplace_back(mainSet[a].asOldId(), a);
-    std::sort(mainIndex.begin(), mainIndex.end());
-    std::vector<int> inMain(static_cast<std::size_t>(otherSet.length()));
-    for (int b = 0; b < otherSet.length(); ++b) {
-        const std::int64_t id = otherSet[b].asOldId();
-        auto at = std::lower_bound(mainIndex.begin(), mainIndex.end(), std::make_pair(id, -1));
-        inMain[static_cast<std::size_t>(b)] = at != mainIndex.end() && at->first == id ? at->second : -1;
-    }
+    const std::vector<int> inMain = CAutoBuildDiaoJin::FirstPlacesIn(mainSet, otherSet);
     std::vector<int> near; // each A's, one list for all
     for (int a = 0; a < mainSet.length(); ++a) {
         const AcDbObjectId A = mainSet[a];
@@ -483,6 +472,37 @@ void CAutoBuildDiaoJin::FindEndDJPos(const NearPairs& near, int gzzBlocks,
     }
     RemoveRepeatedDJPos(list);
     RemoveDJBGNotOverlap(list);
+}
+
+std::vector<int> CAutoBuildDiaoJin::FirstPlacesIn(const AcDbObjectIdArray& mainSet, const AcDbObjectIdArray& otherSet)
+{
+    // One open table by the ids' values, filled in place order so that an id keeps its first
+    // place; the two values it cannot hold (the null id's among them) have a place of their own.
+    using tessarel::suite::kernel::idKey;
+    tessarel::suite::kernel::IdKeyedTable<int> first;
+    first.reserve(static_cast<std::size_t>(mainSet.length()));
+    int unheld[2] = {-1, -1}; // values 0 and all ones
+    auto unheldOf = [&unheld](std::uint64_t key) -> int* {
+        return key == 0 ? &unheld[0] : key == ~std::uint64_t(0) ? &unheld[1] : nullptr;
+    };
+    for (int a = 0; a < mainSet.length(); ++a) {
+        const std::uint64_t key = idKey(mainSet[a]);
+        if (int* own = unheldOf(key)) {
+            if (*own < 0)
+                *own = a;
+        } else {
+            first.insert(key, a);
+        }
+    }
+    std::vector<int> places(static_cast<std::size_t>(otherSet.length()), -1);
+    for (int b = 0; b < otherSet.length(); ++b) {
+        const std::uint64_t key = idKey(otherSet[b]);
+        if (const int* own = unheldOf(key))
+            places[static_cast<std::size_t>(b)] = *own;
+        else if (const int* at = first.find(key))
+            places[static_cast<std::size_t>(b)] = *at;
+    }
+    return places;
 }
 
 void CAutoBuildDiaoJin::RemoveRepeatedDJPos(CArray<PosInfo>& list)
