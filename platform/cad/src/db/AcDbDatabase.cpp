@@ -48,7 +48,7 @@ void announceAppended(AcDbObject* object)
 {
     if (diag::verbose())
         traceStep("append ", object);
-    notify(object, ObjectEvent::Appended);
+    notify<ObjectEvent::Appended>(object);
 }
 
 namespace {

@@ -93,7 +93,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen()
     if (tessarel::diag::verbose())
         tessarel::cad::traceStep("downgradeOpen ", this);
     if (notifyModified)
-        tessarel::cad::notify(this, ObjectEvent::Modified);
+        tessarel::cad::notify<ObjectEvent::Modified>(this);
     return Acad::eOk;
 }
 
@@ -170,7 +170,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing)
     erasedInThisOpen_ = true;
     if (tessarel::diag::verbose())
         tessarel::cad::traceStep(erasing ? "erase " : "unerase ", this);
-    tessarel::cad::notify(this, ObjectEvent::Erased, erasing);
+    tessarel::cad::notify<ObjectEvent::Erased>(this, erasing);
     return Acad::eOk;
 }
 
@@ -412,7 +412,7 @@ Acad::ErrorStatus tessarel::cad::ObjectAccess::openForWrite(AcDbObject* object)
     recordWriteOpen(object);
     if (tessarel::diag::verbose())
         traceStep("open write ", object);
-    notify(object, ObjectEvent::OpenedForModify);
+    notify<ObjectEvent::OpenedForModify>(object);
     return Acad::eOk;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cad/AcDb.h"
+#include "win32/DiagnosticLog.h"
 
 class AcDbDatabase;
 class AcDbEntity;
@@ -18,9 +19,21 @@ DatabaseState& stateOf(const AcDbDatabase* db);
 
 enum class ObjectEvent { OpenedForModify, Modified, Erased, Appended, Unappended, Reappended, Goodbye };
 
+// The firing of one event, and its trace line. Defined in Notify.cpp for every event.
+template <ObjectEvent Event>
+void fire(AcDbObject* object, bool flag);
+[[gnu::cold, gnu::noinline]] void traceFiring(const AcDbObject* object, ObjectEvent event, bool flag);
+
 // Tells the object's transient reactors, then its persistent reactors, then its database's
-// reactors (objectAppended, objectModified, ...) of the event. flag is the erasing flag.
-void notify(AcDbObject* object, ObjectEvent event, bool flag = true);
+// reactors (objectAppended, objectModified, ...) of the event. flag is the erasing flag. The event
+// is picked where it is raised: every write open and close notifies.
+template <ObjectEvent Event>
+void notify(AcDbObject* object, bool flag = true)
+{
+    if (diag::verbose())
+        traceFiring(object, Event, flag);
+    fire<Event>(object, flag);
+}
 // To be called after a change to a transient or database reactor list: a firing that finds no
 // change since it began knows each reactor it set out to tell is still listed.
 extern std::uint64_t reactorListStamp;

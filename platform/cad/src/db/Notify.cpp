@@ -158,21 +158,15 @@ std::string describe(const AcDbObject* object)
 
 void traceStep(const char* step, const AcDbObject* object) { diag::trace(step + describe(object)); }
 
-namespace {
-
-[[gnu::cold, gnu::noinline]] void traceFiring(const AcDbObject* object, ObjectEvent event, bool flag)
+void traceFiring(const AcDbObject* object, ObjectEvent event, bool flag)
 {
     diag::trace(std::string("reactors ") + eventName(event) + (event == ObjectEvent::Erased && !flag ? "(false) " : " ") +
                 describe(object));
 }
 
-} // namespace
-
-namespace {
-
-// Apart from notify, which only picks one: each stays as short as its own event needs.
+// One for each event: each stays as short as its own event needs.
 template <ObjectEvent Event>
-[[gnu::noinline]] void fire(AcDbObject* object, bool flag)
+void fire(AcDbObject* object, bool flag)
 {
     tellEachStillIn(ObjectAccess::transientReactors(object),
                     [&](AcDbObjectReactor* r) { tellObjectReactor<Event>(r, object, flag); });
@@ -202,21 +196,12 @@ template <ObjectEvent Event>
         tellEachStillIn(reactors, [&](AcDbDatabaseReactor* r) { tellDatabaseReactor<Event>(r, db, object, flag); });
 }
 
-} // namespace
-
-void notify(AcDbObject* object, ObjectEvent event, bool flag)
-{
-    if (diag::verbose())
-        traceFiring(object, event, flag);
-    switch (event) {
-    case ObjectEvent::OpenedForModify: return fire<ObjectEvent::OpenedForModify>(object, flag);
-    case ObjectEvent::Modified: return fire<ObjectEvent::Modified>(object, flag);
-    case ObjectEvent::Erased: return fire<ObjectEvent::Erased>(object, flag);
-    case ObjectEvent::Appended: return fire<ObjectEvent::Appended>(object, flag);
-    case ObjectEvent::Unappended: return fire<ObjectEvent::Unappended>(object, flag);
-    case ObjectEvent::Reappended: return fire<ObjectEvent::Reappended>(object, flag);
-    case ObjectEvent::Goodbye: return fire<ObjectEvent::Goodbye>(object, flag);
-    }
-}
+template void fire<ObjectEvent::OpenedForModify>(AcDbObject*, bool);
+template void fire<ObjectEvent::Modified>(AcDbObject*, bool);
+template void fire<ObjectEvent::Erased>(AcDbObject*, bool);
+template void fire<ObjectEvent::Appended>(AcDbObject*, bool);
+template void fire<ObjectEvent::Unappended>(AcDbObject*, bool);
+template void fire<ObjectEvent::Reappended>(AcDbObject*, bool);
+template void fire<ObjectEvent::Goodbye>(AcDbObject*, bool);
 
 } // namespace tessarel::cad

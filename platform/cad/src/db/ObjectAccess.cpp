@@ -145,7 +145,7 @@ void ObjectAccess::notifyModified(AcDbObject* object)
 {
     ++object->readers_;
     ++object->ownModifiedNotices_;
-    notify(object, ObjectEvent::Modified);
+    notify<ObjectEvent::Modified>(object);
     --object->ownModifiedNotices_;
     // A reactor that upgraded and then closed gave the read back; one that left it open for
     // write keeps the write.

@@ -63,7 +63,7 @@ void undoEntry(UndoEntry& entry)
         if (!stub->erased) {
             stub->erased = true;
             symbolsChanged();
-            notify(object, ObjectEvent::Unappended);
+            notify<ObjectEvent::Unappended>(object);
         }
         return;
     }
@@ -77,7 +77,7 @@ void undoEntry(UndoEntry& entry)
     symbolsChanged();
     ObjectAccess::notifyModified(object);
     if (erasedChanged)
-        notify(object, ObjectEvent::Erased, entry.wasErased);
+        notify<ObjectEvent::Erased>(object, entry.wasErased);
 }
 
 // The group recording the object's database the first time the group meets the object, which
