@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/AcDbDatabaseReactor.h"
@@ -203,6 +204,38 @@ TEST_F(DbUndoTest, DisabledRecording_KeepsNothing)
     db->disableUndoRecording(false);
     ASSERT_EQ(db->undo(), Acad::eOk); // an empty group
     EXPECT_EQ(valueOf(id), 2);
+}
+
+// A reactor that writes while an undo runs, inside an undo group of its own: nothing of it is
+// recorded, so the next undo leaves its change.
+TEST_F(DbUndoTest, WritesWhileUndoing_AreNotRecorded)
+{
+    AcDbObjectId undone = addEntity(1), written = addEntity(5);
+    db->startUndoGroup();
+    setValue(undone, 2);
+    db->endUndoGroup();
+    struct WritingWatcher : AcDbDatabaseReactor {
+        std::function<void()> write;
+        void objectModified(const AcDbDatabase*, const AcDbObject* o) override
+        {
+            if (o->isUndoing() && write)
+                std::exchange(write, nullptr)();
+        }
+    } watcher;
+    watcher.write = [&] {
+        db->startUndoGroup();
+        setValue(written, 9);
+        db->endUndoGroup();
+    };
+    db->addReactor(&watcher);
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    db->removeReactor(&watcher);
+    EXPECT_EQ(valueOf(undone), 1);
+    EXPECT_EQ(valueOf(written), 9);
+    ASSERT_EQ(db->undoGroupCount(), 1); // the reactor's group, empty
+    ASSERT_EQ(db->undo(), Acad::eOk);
+    EXPECT_EQ(valueOf(written), 9);
+    EXPECT_EQ(valueOf(undone), 1);
 }
 
 TEST_F(DbUndoTest, Undo_RestoresExtendedData)

@@ -39,7 +39,8 @@ Acad::ErrorStatus addToDatabase(AcDbDatabase* db, AcDbObject* object, const AcDb
     ObjectAccess::setStub(object, stub);
     ObjectAccess::setOwner(object, owner);
     ObjectAccess::beginNewObject(object);
-    recordAppend(object);
+    if (UndoGroup* group = claimingGroup(stub))
+        recordAppend(*group, stub);
     id = AcDbObjectId(stub);
     return Acad::eOk;
 }

@@ -409,7 +409,8 @@ Acad::ErrorStatus tessarel::cad::ObjectAccess::openForWrite(AcDbObject* object)
         return Acad::eWasOpenForRead;
     object->writer_ = true;
     object->newInThisOpen_ = object->erasedInThisOpen_ = false;
-    recordWriteOpen(object);
+    if (UndoGroup* group = claimingGroup(object->stub_))
+        recordWriteOpen(*group, object);
     if (tessarel::diag::verbose())
         traceStep("open write ", object);
     notify<ObjectEvent::OpenedForModify>(object);

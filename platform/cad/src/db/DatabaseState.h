@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cad/AcDbDatabase.h"
 #include "cad/AcDbObject.h"
 #include "cad/AcDbObjectAccess.h"
 #include "cad/AcDbObjectId.h"
@@ -70,5 +71,28 @@ struct DatabaseState {
 
     AcDbStub* newStub(AcDbDatabase* db, std::uint64_t handle);
 };
+
+// Inline: every firing, open for write and append asks them.
+inline DatabaseState& ObjectAccess::state(const AcDbDatabase* db) { return *db->state_; }
+inline DatabaseState& stateOf(const AcDbDatabase* db) { return ObjectAccess::state(db); }
+inline AcDbStub* ObjectAccess::stub(const AcDbObject* object) { return object->stub_; }
+
+// The undo group recording the database of stub's object the first time the group meets the
+// object, which from then on holds it; null when nothing records or the group holds the object
+// already. Inline: every open for write and every append asks it, and mostly the answer is null.
+inline UndoGroup* claimingGroup(AcDbStub* stub)
+{
+    AcDbDatabase* db = stub ? stub->database : nullptr;
+    if (!db)
+        return nullptr;
+    DatabaseState& state = stateOf(db);
+    if (!state.undoRecording || state.undoDepth == 0 || state.undoing || state.undoGroups.empty())
+        return nullptr;
+    UndoGroup& group = state.undoGroups.back();
+    if (stub->undoGroup == group.serial)
+        return nullptr;
+    stub->undoGroup = group.serial;
+    return &group;
+}
 
 } // namespace tessarel::cad

@@ -15,7 +15,7 @@ class AcDbObjectId;
 namespace tessarel::cad {
 
 struct DatabaseState;
-DatabaseState& stateOf(const AcDbDatabase* db);
+struct UndoGroup;
 
 enum class ObjectEvent { OpenedForModify, Modified, Erased, Appended, Unappended, Reappended, Goodbye };
 
@@ -39,10 +39,10 @@ void notify(AcDbObject* object, bool flag = true)
 extern std::uint64_t reactorListStamp;
 inline void reactorListsChanged() { ++reactorListStamp; }
 
-// Undo recording: the first write open of an object in an open undo group copies it; an append
-// is noted.
-void recordWriteOpen(AcDbObject* object);
-void recordAppend(AcDbObject* object);
+// Undo recording in the group that claims the object (see claimingGroup): its first write open
+// there copies it; an append is noted.
+void recordWriteOpen(UndoGroup& group, AcDbObject* object);
+void recordAppend(UndoGroup& group, AcDbStub* stub);
 
 // Adds an object in no database to db with a new handle, owned by owner, open for write and noted
 // as new (for undo too). The caller puts it into its container, then announces it.

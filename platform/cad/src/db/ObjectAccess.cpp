@@ -123,13 +123,7 @@ Acad::ErrorStatus ObjectAccess::restoreContents(AcDbObject* object, Contents&& c
     return Acad::eOk;
 }
 
-DatabaseState& ObjectAccess::state(const AcDbDatabase* db) { return *db->state_; }
-
 std::size_t ObjectAccess::liveStubCount() { return tessarel::cad::liveStubCount(); }
-
-DatabaseState& stateOf(const AcDbDatabase* db) { return ObjectAccess::state(db); }
-
-AcDbStub* ObjectAccess::stub(const AcDbObject* object) { return object->stub_; }
 
 void ObjectAccess::setStub(AcDbObject* object, AcDbStub* stub) { object->stub_ = stub; }
 

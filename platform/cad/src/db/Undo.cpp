@@ -16,17 +16,6 @@
 namespace tessarel::cad {
 namespace {
 
-UndoGroup* recordingGroup(const AcDbObject* object)
-{
-    AcDbDatabase* db = object->database();
-    if (!db)
-        return nullptr;
-    DatabaseState& state = stateOf(db);
-    if (!state.undoRecording || state.undoDepth == 0 || state.undoing || state.undoGroups.empty())
-        return nullptr;
-    return &state.undoGroups.back();
-}
-
 // Takes the object's contents into entry, its values packed in the group's room, or in one of
 // the record's own when another record of the group is packing (a filing that opens for write),
 // and kept by the group once whole.
@@ -80,44 +69,25 @@ void undoEntry(UndoEntry& entry)
         notify<ObjectEvent::Erased>(object, entry.wasErased);
 }
 
-// The group recording the object's database the first time the group meets the object, which
-// from then on holds it; null when nothing records or the group holds the object already.
-UndoGroup* claimingGroup(AcDbObject* object, AcDbStub*& stub)
-{
-    UndoGroup* group = recordingGroup(object);
-    stub = ObjectAccess::stub(object);
-    if (!group || stub->undoGroup == group->serial)
-        return nullptr;
-    stub->undoGroup = group->serial;
-    return group;
-}
-
 } // namespace
 
-void recordWriteOpen(AcDbObject* object)
+void recordWriteOpen(UndoGroup& group, AcDbObject* object)
 {
-    AcDbStub* stub = nullptr;
-    UndoGroup* group = claimingGroup(object, stub);
-    if (!group)
-        return;
     // Filed apart and kept after: a filing that opens another object for write records that one
     // first.
     UndoEntry entry;
-    entry.stub = stub;
-    entry.wasErased = stub->erased;
-    snapshot(*group, entry, object);
-    group->entries.push_back(std::move(entry));
+    entry.stub = ObjectAccess::stub(object);
+    entry.wasErased = entry.stub->erased;
+    snapshot(group, entry, object);
+    group.entries.push_back(std::move(entry));
 }
 
-void recordAppend(AcDbObject* object)
+void recordAppend(UndoGroup& group, AcDbStub* stub)
 {
-    AcDbStub* stub = nullptr;
-    if (UndoGroup* group = claimingGroup(object, stub)) {
-        // Nothing is filed for an appended object: its entry is made in place.
-        UndoEntry& entry = group->entries.emplace_back();
-        entry.stub = stub;
-        entry.appended = true;
-    }
+    // Nothing is filed for an appended object: its entry is made in place.
+    UndoEntry& entry = group.entries.emplace_back();
+    entry.stub = stub;
+    entry.appended = true;
 }
 
 } // namespace tessarel::cad
