@@ -5,6 +5,7 @@
 
 #include "beam/data/LiangDatasetImp.h"
 #include "beam/data/NotationReads.h"
+#include "beam/data/TextRoom.h"
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "suite/arxbase/KVGeoOpr.h"
@@ -133,8 +134,8 @@ double CLiangDatasetImp::GetKuaLength(const CArray<CGeBorder>& borders, AcGePoin
     }
     // A span ending on a border's begin ends where the border before it ends.
     const int j2 = i2 > 0 && GetNearEnd(borders[i2], c2) == 1 ? i2 - 1 : i2;
-    // The text is written where it stands, part after part.
-    text.Empty();
+    // The text is written where it stands, part after part: two end parts of two numbers each.
+    EmptyWithRoom(text, 48);
     appendEndPart(borders[i1], p1, text);
     text += L';';
     appendEndPart(borders[j2], p2, text);
