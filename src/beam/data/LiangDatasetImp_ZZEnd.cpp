@@ -87,10 +87,15 @@ int CLiangDatasetImp::GetEndZZInfo(int atStart, const CGeBorder& kuaBorder, cons
     if (GetLiangComType() == 107) {
         GetJCLLZZInfo(atStart, found, kuaBorder, pt, dir, columns, lists.footings, first, second, kind, member);
     } else {
-        AcDbObjectIdArray ordered;
-        AppendIds(ordered, m_bOrderSwitch ? columns : lists.footings);
-        AppendIds(ordered, m_bOrderSwitch ? lists.footings : columns);
-        AppendIds(ordered, lists.fifth);
+        // Most ends have neither footings nor fifth members: the columns are the list as they are.
+        AcDbObjectIdArray joined;
+        const bool columnsAlone = lists.footings.isEmpty() && lists.fifth.isEmpty();
+        if (!columnsAlone) {
+            AppendIds(joined, m_bOrderSwitch ? columns : lists.footings);
+            AppendIds(joined, m_bOrderSwitch ? lists.footings : columns);
+            AppendIds(joined, lists.fifth);
+        }
+        const AcDbObjectIdArray& ordered = columnsAlone ? columns : joined;
         AcDbObjectIdArray at;
         if (ordered.isEmpty() || !GetObjsAtPoint(kuaBorder, ordered, pt, at)) {
             kind = 8;
