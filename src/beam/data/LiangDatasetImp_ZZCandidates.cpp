@@ -80,6 +80,8 @@ void appendWhere(AcDbObjectIdArray& to, const std::vector<TypedCandidate>& typed
             to.append(c.id);
 }
 
+unsigned kindBit(CandidateKind k) { return 1u << k; }
+
 } // namespace
 
 void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& candidates, ZZCandidates& lists)
@@ -90,6 +92,8 @@ void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& 
     typed.clear();
     typed.reserve(static_cast<std::size_t>(candidates.length()));
     lists.types.reserve(lists.types.size() + static_cast<std::size_t>(candidates.length()));
+    // The kinds met: a list of a kind no candidate has is not looked through for it.
+    unsigned met = 0;
     for (int i = 0; i < candidates.length(); ++i) {
         const AcDbObjectId id = candidates[i];
         int t = 0;
@@ -99,59 +103,64 @@ void CLiangDatasetImp::ClassifyZZCandidates(int comId, const AcDbObjectIdArray& 
         TypedCandidate c{id, t, kindOfType(t), false};
         if (c.kind == kBeam111)
             c.pier = IsLianLiang162(id) != 0;
+        met |= kindBit(c.kind);
         typed.push_back(c);
     }
-    auto of = [&](CandidateKind k) { return [k](const TypedCandidate& c) { return c.kind == k; }; };
+    // The candidates of one kind, in their order.
+    auto appendKind = [&](AcDbObjectIdArray& to, CandidateKind k) {
+        if (met & kindBit(k))
+            appendWhere(to, typed, [k](const TypedCandidate& c) { return c.kind == k; });
+    };
     // Beams of the given kinds, the kinds' lists one after the other.
     auto beams = [&](std::initializer_list<CandidateKind> kinds) {
         for (CandidateKind k : kinds)
-            appendWhere(lists.beams, typed, of(k));
+            appendKind(lists.beams, k);
     };
     thread_local KeptComponentReading<int> kinds;
     const int kind = kinds.Of(comId, componentTypeAttribute);
     switch (CSLComponentManager::Instance()->GetComType(comId)) {
     case 101:
-        appendWhere(lists.columns, typed, of(kColumn));
-        appendWhere(lists.walls, typed, of(kWall));
+        appendKind(lists.columns, kColumn);
+        appendKind(lists.walls, kWall);
         beams({kBeam101, kBeam111, kBeam102});
         break;
     case 102:
-        appendWhere(lists.columns, typed, of(kColumn));
-        appendWhere(lists.walls, typed, of(kWall));
+        appendKind(lists.columns, kColumn);
+        appendKind(lists.walls, kWall);
         beams({kBeam101, kBeam102, kBeam111});
         break;
     case 104: {
-        appendWhere(lists.columns, typed, of(kColumn));
-        appendWhere(lists.walls, typed, of(kWall));
+        appendKind(lists.columns, kColumn);
+        appendKind(lists.walls, kWall);
         beams({kBeam104});
         // Only a main or secondary foundation beam says whether its footings carry it.
         CString onFootings;
         if ((kind == 131 || kind == 132) && CComponentsContainer::GetComAttribute(comId, L"ctzz", onFootings) &&
             onFootings == L"1")
-            appendWhere(lists.footings, typed, of(kFooting));
+            appendKind(lists.footings, kFooting);
         break;
     }
     case 107:
-        appendWhere(lists.columns, typed, of(kColumn));
-        appendWhere(lists.walls, typed, of(kWall));
+        appendKind(lists.columns, kColumn);
+        appendKind(lists.walls, kWall);
         beams({kBeam104, kBeam107});
-        appendWhere(lists.footings, typed, of(kFooting));
-        appendWhere(lists.t501, typed, of(kT501));
+        appendKind(lists.footings, kFooting);
+        appendKind(lists.t501, kT501);
         break;
     case 111:
         if (kind != 162)
             break;
         appendWhere(lists.columns, typed, [](const TypedCandidate& c) { return c.type == 201; });
         appendWhere(lists.columns, typed, [](const TypedCandidate& c) { return c.type == 203; });
-        appendWhere(lists.walls, typed, of(kWall));
+        appendKind(lists.walls, kWall);
         beams({kBeam101, kBeam102});
         appendWhere(lists.beams, typed, [](const TypedCandidate& c) { return c.pier; });
-        appendWhere(lists.openings, typed, of(kOpening));
-        appendWhere(lists.openings, typed, of(kOpening605));
+        appendKind(lists.openings, kOpening);
+        appendKind(lists.openings, kOpening605);
         break;
     case 113:
-        appendWhere(lists.columns, typed, of(kColumn));
-        appendWhere(lists.walls, typed, of(kWall));
+        appendKind(lists.columns, kColumn);
+        appendKind(lists.walls, kWall);
         beams({kBeam104, kBeam107, kBeam113});
         break;
     default:
