@@ -299,6 +299,8 @@ std::vector<int> acceptedAround(const AcDbExtents& box, double margin, const AcD
         hits.push_back(i);
     };
     if (!index || candidates.length() < 16) {
+        // A short list is tested whole: room for all of it at the first hit.
+        room = static_cast<std::size_t>(candidates.length());
         for (int i = 0; i < candidates.length(); ++i)
             test(i, false);
         return hits;
