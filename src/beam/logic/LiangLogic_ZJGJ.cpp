@@ -336,7 +336,8 @@ int CLiangLogic::MakeCornerBarNow(int comId, const AcGePoint3d& pt, const AcGeVe
 {
     double angle = 0.0;
     const AcGeVector3d normal = GetZNrmOfJJ(u, v, angle);
-    const AcGeVector3d direction = AcGeVector3d(u).rotateBy(angle / 2.0, normal);
+    // The bisector; its half angle's cosine and sine are those the bar's legs are then worked out by.
+    const AcGeVector3d direction = tessarel::geo::turnedBy(u, tessarel::geo::cosSinOf(angle / 2.0), normal);
     AcDbObjectId id;
     if (!CreateZJGJ(comId, pt, direction, angle, id, existing))
         return 0;

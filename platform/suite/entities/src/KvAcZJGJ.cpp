@@ -2,6 +2,7 @@
 #include "cad/AcDbPolyline.h"
 #include "cad/AcGePoint2d.h"
 #include "suite/entities/KvAcSteelBarEnt.h"
+#include "suite/geometry/GeDirections.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ bool CKvAcZJGJ::StripCorners(const AcGePoint3d& p, AcGeVector3d w, double angle,
     w = w / w.length();
     // Legs at +half and -half from the bisector; each strip lies on the side away from it. The
     // cosine is even and the sine odd to the bit, so one pair serves both legs.
-    const double c = std::cos(half), s = std::sin(half);
+    const auto [c, s] = tessarel::geo::cosSinOf(half);
     const AcGeVector3d leg1 = rotated(w, c, s), leg2 = rotated(w, c, -s);
     const AcGeVector3d out1 = rotated(leg1, M_PI / 2.0), out2 = rotated(leg2, -M_PI / 2.0);
     const double back = kWidth / s;

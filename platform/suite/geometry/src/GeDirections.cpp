@@ -1,8 +1,9 @@
 #include "suite/geometry/GeDirections.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
-#include <utility>
 
 namespace tessarel::geo {
 
@@ -15,12 +16,29 @@ bool isParallel(const AcGeVector3d &a, const AcGeVector3d &b, double angTol) {
 AcGeVector3d quarterTurned(const AcGeVector3d &v, const AcGeVector3d &axis) {
   // Worked out at run time, as rotateBy works them out: a value the compiler folds might differ
   // in the last bit.
-  static const std::pair<double, double> cosSin = [] {
-    volatile double quarter = std::numbers::pi / 2.0;
-    const double angle = quarter;
-    return std::pair(std::cos(angle), std::sin(angle));
+  static const CosSin quarter = [] {
+    volatile double angle = std::numbers::pi / 2.0;
+    return CosSin{std::cos(angle), std::sin(angle)};
   }();
-  const auto [c, s] = cosSin;
+  return turnedBy(v, quarter, axis);
+}
+
+CosSin cosSinOf(double angle) {
+  struct Last {
+    std::uint64_t bits = 0;
+    bool known = false;
+    CosSin answer;
+  };
+  thread_local Last last;
+  // Told apart by their bits: -0 and each NaN are angles of their own.
+  const auto bits = std::bit_cast<std::uint64_t>(angle);
+  if (!last.known || last.bits != bits)
+    last = {bits, true, {std::cos(angle), std::sin(angle)}};
+  return last.answer;
+}
+
+AcGeVector3d turnedBy(const AcGeVector3d &v, const CosSin &turn, const AcGeVector3d &axis) {
+  const auto [c, s] = turn;
   // rotateBy's Rodrigues' formula, term by term. An axis up or down the z axis, as a turn in
   // plan has, is its own normal (its length is 1 to the bit).
   const bool upright = axis.x == 0.0 && axis.y == 0.0 && std::fabs(axis.z) == 1.0;

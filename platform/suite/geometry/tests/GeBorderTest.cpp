@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -646,5 +648,40 @@ TEST(GeDirections, QuarterTurned_AsRotatedByHalfPi) {
       EXPECT_EQ(bits(tessarel::geo::quarterTurned(v, axis)), bits(turned))
           << v.x << "," << v.y << "," << v.z << " about " << axis.x << "," << axis.y << "," << axis.z;
     }
+}
+
+// A turn by an angle's remembered cosine and sine answers as rotateBy by the angle, to the bit, and
+// the remembered pair as std::cos and std::sin: the same angle asked again, angles alternating, the
+// two zeros, NaNs of other payloads, infinities, huge and tiny angles.
+TEST(GeDirections, TurnedByTheRememberedCosineAndSine_AsRotatedBy) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double otherNan = std::bit_cast<double>(std::bit_cast<std::uint64_t>(nan) | 1u);
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> angles = {0.0, -0.0, 0.0, kPi / 4, kPi / 4, 3 * kPi / 4, kPi / 4, -kPi / 4, kPi / 2,
+                                kPi, 2 * kPi, -0.0, 1e-300, -1e-300, 5e-324, 1e22, -1e22, 1e300,
+                                std::nextafter(kPi / 4, 1.0), nan, otherNan, nan, -nan, inf, -inf, inf};
+  std::uint64_t state = 0x243f6a8885a308d3ull;
+  for (int i = 0; i < 300; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    const double angle = -8.0 + 16.0 * static_cast<double>(state >> 11) * 0x1p-53;
+    angles.push_back(angle);
+    if (i % 3 == 0)
+      angles.push_back(angle); // asked again at once
+  }
+  const AcGeVector3d axes[] = {{0, 0, 1}, {-0.0, -0.0, -1}, {0, 0, 3}, {0.3, -0.4, 0.866}, {0, 0, 0}, {0, 0, nan}};
+  const AcGeVector3d vs[] = {{1, 0, 0}, {-0.0, 1, 0}, {3, -4, 0}, {1e-9, 2e9, 0.5}, {0, 0, 0}, {nan, 1, 0}};
+  auto bits = [](const AcGeVector3d &v) { return bitsOf({v.x, v.y, v.z}); };
+  for (double angle : angles) {
+    volatile double forCos = angle, forSin = angle;
+    const tessarel::geo::CosSin remembered = tessarel::geo::cosSinOf(angle);
+    EXPECT_EQ(bitsOf(remembered.c), bitsOf(std::cos(forCos))) << angle;
+    EXPECT_EQ(bitsOf(remembered.s), bitsOf(std::sin(forSin))) << angle;
+    for (const AcGeVector3d &axis : axes)
+      for (const AcGeVector3d &v : vs)
+        EXPECT_EQ(bits(tessarel::geo::turnedBy(v, tessarel::geo::cosSinOf(angle), axis)),
+                  bits(AcGeVector3d(v).rotateBy(angle, axis)))
+            << angle << ": " << v.x << "," << v.y << "," << v.z << " about " << axis.x << "," << axis.y << ","
+            << axis.z;
+  }
 }
 } // namespace

@@ -17,4 +17,15 @@ bool isParallel(const AcGeVector3d& a, const AcGeVector3d& b, double angTol);
 // quarter turn's cosine and sine worked out once instead of at every turn.
 AcGeVector3d quarterTurned(const AcGeVector3d& v, const AcGeVector3d& axis);
 
+// The cosine and sine of an angle, as std::cos and std::sin answer them. The last angle asked is
+// remembered by each thread: the bars of a floor share a few angles, each asked several times.
+struct CosSin {
+    double c = 1.0, s = 0.0;
+};
+CosSin cosSinOf(double angle);
+
+// v turned about axis by the angle of that cosine and sine (cosSinOf(angle)):
+// AcGeVector3d(v).rotateBy(angle, axis) to the bit, without working them out again.
+AcGeVector3d turnedBy(const AcGeVector3d& v, const CosSin& turn, const AcGeVector3d& axis);
+
 } // namespace tessarel::geo
