@@ -11,6 +11,7 @@
 #include "suite/kernel/SLPubFun_ComTypeList.h"
 #include "wall_column/QiangLogic.h"
 #include "wall_column/QiangPlacementRun.h"
+#include "wall_column/QiangPlacementSpans.h"
 
 namespace {
 
@@ -87,16 +88,27 @@ int CQiangLogic::CreateQTJJ_Cross(const AcArray<AcDbObjectId>& qiangIds, AcArray
     AcDbObjectIdArray tqiangIds, zhuIds;
     SLPubFun::GetObjsOfComtype(acdbHostApplicationServices()->workingDatabase(),
                                {{concreteWallTypes(), tqiangIds}, {columnTypes(), zhuIds}});
-    AcArray<BG_Obj> objs;
-    for (int i = 0; i < qiangIds.length(); ++i) {
-        BG_Obj obj;
-        int mode = 0;
-        BGOpr::GetBGMost(qiangIds[i], mode, obj.lower, obj.upper, 0);
-        obj.id = qiangIds[i];
-        objs.append(obj);
-    }
+    // The walls' spans as the last placement of them read them, while only pieces changed since:
+    // a placement again need not read every wall.
+    using tessarel::wall_column::QiangPlacementSpans;
+    QiangPlacementSpans& kept = QiangPlacementSpans::instance();
     AcArray<BGRange> ranges;
-    GroupByBGRange(objs, ranges);
+    if (const QiangPlacementSpans::Spans* spans = kept.find(qiangIds)) {
+        ranges = *spans;
+    } else {
+        const auto at = tessarel::wall_column::QiangPlacementPlans::stateOf(qiangIds);
+        AcArray<BG_Obj> objs;
+        for (int i = 0; i < qiangIds.length(); ++i) {
+            BG_Obj obj;
+            int mode = 0;
+            BGOpr::GetBGMost(qiangIds[i], mode, obj.lower, obj.upper, 0);
+            obj.id = qiangIds[i];
+            objs.append(obj);
+        }
+        GroupByBGRange(objs, ranges);
+        if (at.valid)
+            kept.keep(qiangIds, at, ranges);
+    }
     for (int r = 0; r < ranges.length(); ++r) {
         // Pieces made for an earlier span of this run already stand in the drawing.
         AcDbObjectIdArray existing, created;

@@ -15,12 +15,6 @@ using tessarel::suite::kernel::IndexChange;
 
 constexpr std::size_t kKept = 8;
 
-bool sameIds(const AcArray<AcDbObjectId>& kept, const AcArray<AcDbObjectId>& ids)
-{
-    // Equal stamps mean equal contents; a list made anew has a stamp of its own.
-    return kept.contentStamp() == ids.contentStamp() || kept == ids;
-}
-
 // Whether the entity is a piece (an erased one is still known by its class).
 bool isPiece(const AcDbObjectId& id)
 {
@@ -28,17 +22,28 @@ bool isPiece(const AcDbObjectId& id)
     return cls && cls->isDerivedFrom(CKvAcQTJJ::desc());
 }
 
-AcDbDatabase* databaseOf(const PlacementInputs& in)
+AcDbDatabase* databaseOf(const AcArray<AcDbObjectId>& walls)
 {
-    return in.walls.isEmpty() ? nullptr : in.walls[0].database();
+    return walls.isEmpty() ? nullptr : walls[0].database();
 }
 
 } // namespace
 
+bool QiangPlacementPlans::sameIds(const AcArray<AcDbObjectId>& kept, const AcArray<AcDbObjectId>& ids)
+{
+    // Equal stamps mean equal contents; a list made anew has a stamp of its own.
+    return kept.contentStamp() == ids.contentStamp() || kept == ids;
+}
+
 QiangPlacementPlans::State QiangPlacementPlans::stateOf(const PlacementInputs& in)
 {
+    return stateOf(in.walls);
+}
+
+QiangPlacementPlans::State QiangPlacementPlans::stateOf(const AcArray<AcDbObjectId>& walls)
+{
     State state;
-    AcDbDatabase* db = databaseOf(in);
+    AcDbDatabase* db = databaseOf(walls);
     if (!db || !DrawingIndex::exists(db))
         return state;
     const tessarel::suite::ProjectDb* project = tessarel::suite::currentProject();
@@ -67,18 +72,25 @@ const std::vector<PlannedPiece>* QiangPlacementPlans::find(const PlacementInputs
         if (plan.at.database != now.database || plan.at.project != now.project ||
             plan.at.projectGeneration != now.projectGeneration || plan.at.ops != now.ops || !sameInputs(plan, in))
             continue;
-        DrawingIndex* index = DrawingIndex::of(databaseOf(in));
-        for (const IndexChange& change : index->changesSince(plan.at.generation))
-            if (!isPiece(change.id)) {
-                m_plans.erase(it); // what it was worked out from changed: it holds no more
-                return nullptr;
-            }
+        if (!onlyPiecesChangedSince(in.walls, plan.at.generation)) {
+            m_plans.erase(it); // what it was worked out from changed: it holds no more
+            return nullptr;
+        }
         // Only pieces changed: what follows is asked from here on.
         plan.at.generation = now.generation;
         m_plans.splice(m_plans.begin(), m_plans, it);
         return &m_plans.front().pieces;
     }
     return nullptr;
+}
+
+bool QiangPlacementPlans::onlyPiecesChangedSince(const AcArray<AcDbObjectId>& walls, std::uint64_t generation)
+{
+    DrawingIndex* index = DrawingIndex::of(databaseOf(walls));
+    for (const IndexChange& change : index->changesSince(generation))
+        if (!isPiece(change.id))
+            return false;
+    return true;
 }
 
 const std::vector<PlannedPiece>& QiangPlacementPlans::keep(const PlacementInputs& in, const State& at,

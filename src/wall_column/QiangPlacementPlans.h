@@ -49,6 +49,12 @@ public:
         std::uint64_t generation = 0;
     };
     static State stateOf(const PlacementInputs& in);
+    // The same for a placement of the walls.
+    static State stateOf(const AcArray<AcDbObjectId>& walls);
+    // Whether the walls' drawing logged changes to pieces alone since the generation.
+    static bool onlyPiecesChangedSince(const AcArray<AcDbObjectId>& walls, std::uint64_t generation);
+    // Whether two lists of ids hold the same ids in the same order.
+    static bool sameIds(const AcArray<AcDbObjectId>& kept, const AcArray<AcDbObjectId>& ids);
 
     // The pieces kept for the same inputs when nothing but pieces changed since; null otherwise.
     const std::vector<PlannedPiece>* find(const PlacementInputs& in);

@@ -70,6 +70,77 @@ protected:
         return ids;
     }
 
+    // Every piece of the drawing: kind, begin, end, reaches and width.
+    static std::vector<std::vector<double>> madePieces()
+    {
+        AcDbObjectIdArray ids;
+        SLPubFun::GetObjsOfKey(EOp_QTJJ, ids);
+        std::vector<std::vector<double>> out;
+        for (int i = 0; i < ids.length(); ++i) {
+            CKvAcQTJJ* bar = nullptr;
+            if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
+                continue;
+            out.push_back({double(bar->GetType()), bar->GetBeginPt().x, bar->GetBeginPt().y, bar->GetEndPt().x,
+                           bar->GetEndPt().y, bar->GetZSRCD(), bar->GetYSRCD(), bar->GetWidth()});
+            bar->close();
+        }
+        return out;
+    }
+    // Erases the pieces of the drawing, or everything in it.
+    void eraseAll(bool piecesOnly)
+    {
+        AcDbBlockTableRecord* space = nullptr;
+        ASSERT_EQ(acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->modelSpaceId(),
+                                 AcDb::kForRead),
+                  Acad::eOk);
+        const AcDbObjectIdArray ids = space->entityIds();
+        space->close();
+        for (int i = 0; i < ids.length(); ++i)
+            if (!piecesOnly || KvFun::ent::IsKindOf(ids[i], CKvAcQTJJ::desc()))
+                KvFun::ent::Erase(ids[i]);
+    }
+
+    // A change of a floor built afresh; after, when given, ends what the change holds open once
+    // each placement is done.
+    template <class Floor>
+    struct Change {
+        const char* name;
+        std::function<void(Floor&)> change;
+        bool otherPieces = true; // the change makes other pieces than the first placement's
+        std::function<void(Floor&)> after{};
+    };
+    // For each change: a placement on a floor built and changed gives the same pieces as the same
+    // placement on a floor built, placed once, its pieces erased and then changed.
+    template <class Floor, class Build>
+    void expectAgainAsAfresh(Build build, const std::vector<Change<Floor>>& cases)
+    {
+        for (const Change<Floor>& c : cases) {
+            SCOPED_TRACE(c.name);
+            AcDbObjectIdArray out;
+            Floor fresh = build();
+            c.change(fresh);
+            CQiangLogic::Instance()->CreateQTJJ_Cross(fresh.walls, out);
+            if (c.after)
+                c.after(fresh);
+            const auto expected = madePieces();
+            eraseAll(false);
+
+            Floor again = build();
+            CQiangLogic::Instance()->CreateQTJJ_Cross(again.walls, out);
+            const auto first = madePieces();
+            eraseAll(true);
+            c.change(again);
+            CQiangLogic::Instance()->CreateQTJJ_Cross(again.walls, out);
+            if (c.after)
+                c.after(again);
+            EXPECT_EQ(madePieces(), expected);
+            if (c.otherPieces) {
+                EXPECT_NE(first, expected) << "the change makes other pieces";
+            }
+            eraseAll(false);
+        }
+    }
+
     int zhu = 0, gzz = 0, shear = 0, masonry = 0;
 };
 
@@ -321,12 +392,7 @@ TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AgainAfterAChange_AsAFreshPlacement
         AcDbObjectIdArray walls;
         AcDbObjectIdArray columns;
     };
-    struct Case {
-        const char* name;
-        std::function<void(Floor&)> change;
-        bool otherPieces = true; // the change makes other pieces than the first placement's
-    };
-    const Case cases[] = {
+    const std::vector<Change<Floor>> cases = {
         {"nothing", [](Floor&) {}, false},
         {"a piece elsewhere",
          [&](Floor&) {
@@ -363,52 +429,60 @@ TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AgainAfterAChange_AsAFreshPlacement
         f.walls.append(wall(f.masonryCom, {0, 0, 0}, {7500, 0, 0}));
         return f;
     };
-    auto made = [] {
-        AcDbObjectIdArray ids;
-        SLPubFun::GetObjsOfKey(EOp_QTJJ, ids);
-        std::vector<std::vector<double>> out;
-        for (int i = 0; i < ids.length(); ++i) {
-            CKvAcQTJJ* bar = nullptr;
-            if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
-                continue;
-            out.push_back({double(bar->GetType()), bar->GetBeginPt().x, bar->GetBeginPt().y, bar->GetEndPt().x,
-                           bar->GetEndPt().y, bar->GetZSRCD(), bar->GetYSRCD(), bar->GetWidth()});
-            bar->close();
-        }
-        return out;
-    };
-    auto eraseAll = [](bool piecesOnly) {
-        AcDbBlockTableRecord* space = nullptr;
-        ASSERT_EQ(acdbOpenObject(space, acdbHostApplicationServices()->workingDatabase()->modelSpaceId(),
-                                 AcDb::kForRead),
-                  Acad::eOk);
-        const AcDbObjectIdArray ids = space->entityIds();
-        space->close();
-        for (int i = 0; i < ids.length(); ++i)
-            if (!piecesOnly || KvFun::ent::IsKindOf(ids[i], CKvAcQTJJ::desc()))
-                KvFun::ent::Erase(ids[i]);
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        AcDbObjectIdArray out;
-        Floor fresh = build();
-        c.change(fresh);
-        CQiangLogic::Instance()->CreateQTJJ_Cross(fresh.walls, out);
-        const auto expected = made();
-        eraseAll(false);
+    expectAgainAsAfresh<Floor>(build, cases);
+}
 
-        Floor again = build();
-        CQiangLogic::Instance()->CreateQTJJ_Cross(again.walls, out);
-        const auto first = made();
-        eraseAll(true);
-        c.change(again);
-        CQiangLogic::Instance()->CreateQTJJ_Cross(again.walls, out);
-        EXPECT_EQ(made(), expected);
-        if (c.otherPieces) {
-            EXPECT_NE(first, expected) << "the change makes other pieces";
-        }
-        eraseAll(false);
-    }
+// The same for the walls' elevation spans: two walls end to end on one line make one line of
+// pieces while they share a span and two lines apart; what a wall's span is read from changes, the
+// wall is held for write (its span is not read), or a change of it is undone.
+TEST_F(QiangLogicPlacement, CreateQTJJ_Cross_AgainAfterAWallChange_AsAFreshPlacementOfTheChangedFloor)
+{
+    struct Floor {
+        AcDbObjectIdArray walls;
+    };
+    AcDbEntity* held = nullptr;
+    auto raise = [](AcDbObjectId id) { setElevation(id, -3000, 500); };
+    const std::vector<Change<Floor>> cases = {
+        {"nothing", [](Floor&) {}, false},
+        {"a wall raised", [&](Floor& f) { raise(f.walls[1]); }},
+        {"a wall's bottom raised",
+         [](Floor& f) {
+             CKvAcEntity* entity = nullptr;
+             ASSERT_EQ(acdbOpenObject(entity, f.walls[1], AcDb::kForWrite), Acad::eOk);
+             entity->SetDiBG(-2000);
+             entity->close();
+         }},
+        {"a wall erased", [](Floor& f) { KvFun::ent::Erase(f.walls[1]); }},
+        {"a wall held for write",
+         [&](Floor& f) { ASSERT_EQ(acdbOpenObject(held, f.walls[1], AcDb::kForWrite), Acad::eOk); }, true,
+         [&](Floor&) {
+             if (held)
+                 held->close();
+             held = nullptr;
+         }},
+        {"a wall raised, placed and the raise undone",
+         [&](Floor& f) {
+             AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+             db->startUndoGroup();
+             raise(f.walls[1]);
+             db->endUndoGroup();
+             AcDbObjectIdArray out;
+             CQiangLogic::Instance()->CreateQTJJ_Cross(f.walls, out);
+             eraseAll(true);
+             ASSERT_EQ(db->undo(), Acad::eOk);
+         },
+         false},
+    };
+    auto build = [&] {
+        Floor f;
+        reinforcement(L"Ln/4", L"300");
+        for (double x : {0.0, 2500.0, 5000.0, 7500.0})
+            column(zhu, x, 0);
+        f.walls.append(wall(masonry, {0, 0, 0}, {3750, 0, 0}));
+        f.walls.append(wall(masonry, {3750, 0, 0}, {7500, 0, 0}));
+        return f;
+    };
+    expectAgainAsAfresh<Floor>(build, cases);
 }
 
 } // namespace
