@@ -5,6 +5,7 @@
 // is that group's outline.
 #include "EnclosedAreas.h"
 
+#include "BorderCrossings.h"
 #include "BorderTrack.h"
 #include "mfc/CArray.h"
 
@@ -133,18 +134,26 @@ namespace {
 
 std::vector<CGeBorder> cutAtCrossings(const std::vector<CGeBorder> &lines) {
   const std::vector<std::vector<std::size_t>> near = lineNeighbours(lines);
-  std::vector<CGeBorder> pieces;
-  AcGePoint3dArray pts;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    // Split sorts the cuts by their place on the line, so the order they are found in is free.
-    AcGePoint3dArray cuts;
+  // Neighbours come in pairs (each line lists the other), so each pair is crossed once, from its
+  // lower line. Split sorts the cuts by their place on the line, so the order they are found in
+  // is free.
+  std::vector<AcGePoint3dArray> cuts(lines.size());
+  AcGePoint3dArray onI, onJ;
+  std::size_t cutCount = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i)
     for (std::size_t j : near[i]) {
-      int count = 0;
-      lines[i].IntersectWith(lines[j], count, pts, kJoinTol);
-      cuts.append(pts);
+      if (j < i)
+        continue;
+      crossingsBothWays(lines[i], lines[j], kJoinTol, onI, onJ);
+      cuts[i].append(onI);
+      cuts[j].append(onJ);
+      cutCount += static_cast<std::size_t>(onI.length() + onJ.length());
     }
-    CArray<CGeBorder, const CGeBorder &> split;
-    lines[i].Split(cuts, split);
+  std::vector<CGeBorder> pieces;
+  pieces.reserve(lines.size() + cutCount);
+  CArray<CGeBorder, const CGeBorder &> split;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i].Split(cuts[i], split);
     for (INT_PTR k = 0; k < split.GetSize(); ++k)
       pieces.push_back(split[k]);
   }
@@ -227,12 +236,13 @@ Faces facesOf(const Arrangement &a, int vertexCount) {
   for (int h = 0; h < halves; ++h)
     if (!a.removed[h])
       around[a.from[h]].push_back(h);
+  // Each half-edge's leaving angle turned into (-pi, pi] once, not at every comparison.
+  std::vector<double> turn(halves);
+  for (int h = 0; h < halves; ++h)
+    turn[h] = std::remainder(a.angle[h], 2.0 * std::numbers::pi);
   std::vector<int> slot(halves, -1);
   for (auto &list : around) {
-    std::sort(list.begin(), list.end(), [&](int x, int y) {
-      double ax = std::remainder(a.angle[x], 2.0 * std::numbers::pi), ay = std::remainder(a.angle[y], 2.0 * std::numbers::pi);
-      return ax != ay ? ax < ay : x < y;
-    });
+    std::sort(list.begin(), list.end(), [&](int x, int y) { return turn[x] != turn[y] ? turn[x] < turn[y] : x < y; });
     for (std::size_t i = 0; i < list.size(); ++i)
       slot[list[i]] = static_cast<int>(i);
   }

@@ -2,6 +2,7 @@
 // lie on both borders as far as each border's extension mode reaches.
 #include "suite/geometry/GeBorder.h"
 
+#include "BorderCrossings.h"
 #include "BorderTrack.h"
 
 #include <algorithm>
@@ -106,6 +107,25 @@ bool reaches(const CGeBorder &border, const BorderTrack &t, int mode, const AcGe
   return s >= lo && s <= hi;
 }
 
+// The candidates kept (flagged as reaching both borders), each once within tol, in their order,
+// into pts at x's level.
+void keepFlagged(const Points &cand, const bool *reachesBoth, const CGeBorder &x, double tol,
+                 AcGePoint3dArray &pts) {
+  Points kept;
+  for (int k = 0; k < cand.count; ++k) {
+    if (!reachesBoth[k])
+      continue;
+    bool seen = false;
+    for (const AcGePoint2d &q : kept)
+      seen = seen || q.distanceTo(cand.at[k]) <= tol;
+    if (!seen)
+      kept.push_back(cand.at[k]);
+  }
+  const double z = x.GetPointBegin().z;
+  for (const AcGePoint2d &p : kept)
+    pts.append(AcGePoint3d(p.x, p.y, z));
+}
+
 // The crossings of the carriers that lie as far as each border reaches, each once, into pts:
 // two carriers of which one is an arc, or parallel lines. Apart from the common case, so that its
 // candidates' lists cost the common case nothing.
@@ -120,23 +140,72 @@ bool reaches(const CGeBorder &border, const BorderTrack &t, int mode, const AcGe
     cand = lineCircle(b, a, tol);
   else
     cand = circleCircle(a, b, tol);
+  bool reachesBoth[4];
+  for (int k = 0; k < cand.count; ++k)
+    reachesBoth[k] = reaches(x, a, modeX, cand.at[k], tol) && reaches(y, b, modeY, cand.at[k], tol);
+  keepFlagged(cand, reachesBoth, x, tol, pts);
+}
 
-  Points kept;
-  for (const AcGePoint2d &p : cand) {
-    if (!reaches(x, a, modeX, p, tol) || !reaches(y, b, modeY, p, tol))
-      continue;
-    bool seen = false;
-    for (const AcGePoint2d &q : kept)
-      seen = seen || q.distanceTo(p) <= tol;
-    if (!seen)
-      kept.push_back(p);
+// The crossings of x and y on their tracks a and b, appended to pts.
+void crossTracks(const CGeBorder &x, const BorderTrack &a, int modeX, const CGeBorder &y, const BorderTrack &b,
+                 int modeY, double tol, AcGePoint3dArray &pts) {
+  // Most pairs are straight and not parallel: their one candidate needs no weeding out.
+  AcGePoint2d p;
+  if (!a.arc && !b.arc && crossingOfLines(a, b, p)) {
+    if (reaches(x, a, modeX, p, tol) && reaches(y, b, modeY, p, tol))
+      pts.append(AcGePoint3d(p.x, p.y, x.GetPointBegin().z));
+    return;
   }
-  const double z = x.GetPointBegin().z;
-  for (const AcGePoint2d &p : kept)
-    pts.append(AcGePoint3d(p.x, p.y, z));
+  keepCandidates(x, a, modeX, y, b, modeY, tol, pts);
+}
+
+// Both straight, and each ask takes them as lying on one carrier: their candidates are the four
+// ends, a's first in x's ask and b's first in y's.
+bool onOneCarrier(const BorderTrack &a, const BorderTrack &b, double tol) {
+  if (a.arc || b.arc)
+    return false;
+  AcGePoint2d p;
+  if (crossingOfLines(a, b, p) || crossingOfLines(b, a, p))
+    return false;
+  const AcGeVector2d ab = b.begin - a.begin, ba = a.begin - b.begin;
+  return std::fabs(a.dir.x * ab.y - a.dir.y * ab.x) <= tol && std::fabs(b.dir.x * ba.y - b.dir.y * ba.x) <= tol;
 }
 
 } // namespace
+
+void tessarel::geo::crossingsBothWays(const CGeBorder &x, const CGeBorder &y, double tol, AcGePoint3dArray &onX,
+                                      AcGePoint3dArray &onY) {
+  onX.removeAll();
+  onY.removeAll();
+  if (x.IsApartFrom(y, tol) || isNull(x) || isNull(y))
+    return;
+  const BorderTrack a(x), b(y);
+  // y's ask makes the same candidates as x's: in the same order for a line with a circle (either
+  // ask crosses the line with the circle), with the halves swapped for the ends on one carrier.
+  Points cand;
+  bool halvesSwapped = false;
+  if (a.arc != b.arc) {
+    cand = a.arc ? lineCircle(b, a, tol) : lineCircle(a, b, tol);
+  } else if (onOneCarrier(a, b, tol)) {
+    cand = endsOf(a, b);
+    halvesSwapped = true;
+  } else {
+    crossTracks(x, a, 0, y, b, 0, tol, onX);
+    crossTracks(y, b, 0, x, a, 0, tol, onY);
+    return;
+  }
+  bool reachesBoth[4], mirroredReaches[4];
+  for (int k = 0; k < cand.count; ++k)
+    reachesBoth[k] = reaches(x, a, 0, cand.at[k], tol) && reaches(y, b, 0, cand.at[k], tol);
+  Points mirrored = cand;
+  for (int k = 0; k < cand.count; ++k) {
+    const int from = halvesSwapped ? (k + 2) % 4 : k;
+    mirrored.at[k] = cand.at[from];
+    mirroredReaches[k] = reachesBoth[from];
+  }
+  keepFlagged(cand, reachesBoth, x, tol, onX);
+  keepFlagged(mirrored, mirroredReaches, y, tol, onY);
+}
 
 int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther, double tol,
                              AcGePoint3dArray &pts) const {
@@ -146,15 +215,8 @@ int CGeBorder::IntersectWith(const CGeBorder &other, int modeThis, int modeOther
     return 0;
   if (tessarel::geo::isNull(*this) || tessarel::geo::isNull(other))
     return 0;
-  BorderTrack a(*this), b(other);
-  // Most pairs are straight and not parallel: their one candidate needs no weeding out.
-  AcGePoint2d p;
-  if (!a.arc && !b.arc && crossingOfLines(a, b, p)) {
-    if (reaches(*this, a, modeThis, p, tol) && reaches(other, b, modeOther, p, tol))
-      pts.append(AcGePoint3d(p.x, p.y, begin_.z));
-    return pts.length();
-  }
-  keepCandidates(*this, a, modeThis, other, b, modeOther, tol, pts);
+  const BorderTrack a(*this), b(other);
+  crossTracks(*this, a, modeThis, other, b, modeOther, tol, pts);
   return pts.length();
 }
 
