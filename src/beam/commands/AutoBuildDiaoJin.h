@@ -84,6 +84,9 @@ public:
     // A member's elevation readings as BGOpr::GetEntBG gives them (false where it gives none),
     // read in place where an open for read would give the member.
     static bool ElevationReadingsOf(AcDbObjectId id, CEntBG& bg);
+    // A beam's height as CLiangExport::GetHeight gives it, read in place where an open for read
+    // would give the beam.
+    static double HeightReadingOf(AcDbObjectId id);
 
     int m_nFlags;
     int m_nBuildBoth;

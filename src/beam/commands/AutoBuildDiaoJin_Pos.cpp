@@ -724,7 +724,7 @@ double CAutoBuildDiaoJin::HeightOf(Beam& beam, AcDbObjectId liang)
 {
     if (!beam.hasHeight) {
         beam.hasHeight = true;
-        beam.height = CLiangExport::GetHeight(liang);
+        beam.height = HeightReadingOf(liang);
     }
     return beam.height;
 }
@@ -779,6 +779,16 @@ bool CAutoBuildDiaoJin::ElevationReadingsOf(AcDbObjectId id, CEntBG& bg)
         return false;
     bg = *read;
     return true;
+}
+
+double CAutoBuildDiaoJin::HeightReadingOf(AcDbObjectId id)
+{
+    // The height is the beam's own field, and an open for read only counts a reader: where one
+    // would succeed the field is read as it stands, and GetHeight answers where it would not.
+    const AcDbObject* object = nullptr;
+    if (tessarel::cad::ObjectAccess::readable(id, CKvAcLiang::desc(), object) == Acad::eOk)
+        return static_cast<const CKvAcLiang*>(object)->GetHeight();
+    return CLiangExport::GetHeight(id);
 }
 
 const CAutoBuildDiaoJin::BGReadings* CAutoBuildDiaoJin::BGOf(AcDbObjectId liang)

@@ -744,7 +744,7 @@ TEST_F(AutoBuildDiaoJinTest, TwoSecondariesMeetingTheFrameBeamAtOnePoint_OnlyThe
 
 // The build reads a member's elevations in place: the same readings as BGOpr::GetEntBG gives, for
 // members of each kind and in each state of being held, and none where it gives none.
-TEST_F(AutoBuildDiaoJinTest, ElevationReadings_AsGetEntBGGivesThem)
+TEST_F(AutoBuildDiaoJinTest, ElevationAndHeightReadings_AsGetEntBGAndGetHeightGiveThem)
 {
     const AcDbObjectId flat = beam(kjl, {{0, 0, 0}, {6000, 0, 0}}, 600, 150)[0];
     const AcDbObjectId sloped = beam(cl, {{0, 5000, 0}, {6000, 5000, 0}}, 500)[0];
@@ -783,16 +783,17 @@ TEST_F(AutoBuildDiaoJinTest, ElevationReadings_AsGetEntBGGivesThem)
         AcDbObjectId id;
         AcDb::OpenMode held; // how the test holds the member while it is read (kForNotify: not held)
         bool found;
+        double height;
     } cases[] = {
-        {"a flat beam", flat, AcDb::kForNotify, true},
-        {"a sloped beam", sloped, AcDb::kForNotify, true},
-        {"a column", col, AcDb::kForNotify, true},
-        {"a slab", slab, AcDb::kForNotify, true},
-        {"a beam held for read", sloped, AcDb::kForRead, true},
-        {"a beam held for write", sloped, AcDb::kForWrite, false},
-        {"an erased beam", erased, AcDb::kForNotify, false},
-        {"a plain line", line, AcDb::kForNotify, false},
-        {"no member", AcDbObjectId(), AcDb::kForNotify, false},
+        {"a flat beam", flat, AcDb::kForNotify, true, 600},
+        {"a sloped beam", sloped, AcDb::kForNotify, true, 500},
+        {"a column", col, AcDb::kForNotify, true, 0},
+        {"a slab", slab, AcDb::kForNotify, true, 0},
+        {"a beam held for read", sloped, AcDb::kForRead, true, 500},
+        {"a beam held for write", sloped, AcDb::kForWrite, false, 0},
+        {"an erased beam", erased, AcDb::kForNotify, false, 0},
+        {"a plain line", line, AcDb::kForNotify, false, 0},
+        {"no member", AcDbObjectId(), AcDb::kForNotify, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -803,8 +804,12 @@ TEST_F(AutoBuildDiaoJinTest, ElevationReadings_AsGetEntBGGivesThem)
         const boost::shared_ptr<CEntBG> expected = BGOpr::GetEntBG(c.id);
         CEntBG read;
         const bool found = CAutoBuildDiaoJin::ElevationReadingsOf(c.id, read);
+        const double expectedHeight = CLiangExport::GetHeight(c.id);
+        const double height = CAutoBuildDiaoJin::HeightReadingOf(c.id);
         if (holding)
             holding->close();
+        EXPECT_EQ(height, c.height);
+        EXPECT_EQ(height, expectedHeight);
         EXPECT_EQ(found, c.found);
         ASSERT_EQ(found, expected != nullptr);
         if (found) {
