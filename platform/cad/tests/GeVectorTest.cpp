@@ -91,6 +91,90 @@ TEST(GeVector3d, RotateByTurnsRightHandedAboutAxis) {
       AcGeVector3d::kXAxis.crossProduct(AcGeVector3d::kYAxis).isEqualTo(AcGeVector3d::kZAxis));
 }
 
+// The rule rotateBy and isParallelTo answer by, written out: a fresh normal, cosine and sine
+// for every rotation, the angle itself for every parallel test.
+AcGeVector3d rotatedByTheRule(const AcGeVector3d &v, double angle, const AcGeVector3d &axis) {
+  const AcGeVector3d k = axis.normal();
+  if (k.isZeroLength())
+    return v;
+  const double c = std::cos(angle), s = std::sin(angle);
+  return v * c + k.crossProduct(v) * s + k * (k.dotProduct(v) * (1.0 - c));
+}
+
+bool parallelByTheRule(const AcGeVector3d &a, const AcGeVector3d &b, const AcGeTol &tol) {
+  if (a.isZeroLength(tol) || b.isZeroLength(tol))
+    return false;
+  const double angle = a.angleTo(b);
+  return angle <= tol.equalVector() || kPi - angle <= tol.equalVector();
+}
+
+std::uint64_t bitsOf(double d) { return std::bit_cast<std::uint64_t>(d); }
+
+TEST(GeVector3d, RotateByAnswersAsTheRuleToTheBitThroughRunsOfAngles) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<AcGeVector3d> vectors = {
+      {1, 0, 0}, {3, -4, 0.5}, {0, 0, 0}, {-0.0, -0.0, -0.0}, {-0.0, 1e-300, 1e300}, {kNaN, 1, 0}, {kInf, 0, 0}, {6000, 2500.5, -3}};
+  const std::vector<AcGeVector3d> axes = {AcGeVector3d::kZAxis, -AcGeVector3d::kZAxis, AcGeVector3d::kXAxis,
+                                          {0, 0, 2},  {1, 1, 0},  {0.6, 0.8, 0}, {0, 0, 1e-12},
+                                          {0, 0, 0},  {kNaN, 0, 0}, {kInf, 0, 0}, {0, -0.0, 1},
+                                          {0, 0, 1 - 1e-15}, {1e-5, 0, 1}, {0.48, 0.64, 0.6}};
+  // In this order: repeats, a change and back, signed zeros, non-finite angles between finite ones.
+  const std::vector<double> angles = {kPi / 4, kPi / 4, -kPi / 4, kPi / 4, 0.0, -0.0, -0.0, 0.0, kPi,
+                                      1e300,   kNaN,    kPi,      kInf,   kInf, -kInf, kPi / 4,
+                                      std::numeric_limits<double>::denorm_min(), 2.5, 2.5, -kNaN, 2.5};
+  const AcGeTol saved = AcGeContext::gTol;
+  for (double zeroLength : {saved.equalVector(), 2.0}) { // 2: even a unit axis counts as zero
+    AcGeContext::gTol.setEqualVector(zeroLength);
+    for (double angle : angles)
+      for (const AcGeVector3d &axis : axes)
+        for (const AcGeVector3d &v : vectors) {
+          AcGeVector3d turned = v;
+          turned.rotateBy(angle, axis);
+          const AcGeVector3d expected = rotatedByTheRule(v, angle, axis);
+          EXPECT_EQ(bitsOf(turned.x), bitsOf(expected.x)) << angle << " " << axis.x << "," << axis.y << "," << axis.z;
+          EXPECT_EQ(bitsOf(turned.y), bitsOf(expected.y)) << angle << " " << axis.x << "," << axis.y << "," << axis.z;
+          EXPECT_EQ(bitsOf(turned.z), bitsOf(expected.z)) << angle << " " << axis.x << "," << axis.y << "," << axis.z;
+        }
+  }
+  AcGeContext::gTol = saved;
+}
+
+TEST(GeVector3d, IsParallelToAnswersAsTheAngleDoesAtEveryTolerance) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<double> tolerances = {0.0, 1e-13, 1e-12, 1e-10, 1e-6, 0.01, 0.3, 0.49, 0.5, 1.0, 1.5, 2.0, kNaN, kInf};
+  // Angles away from a base direction: at, below and beyond each tolerance and four times it,
+  // around 0 and around pi, and across.
+  std::vector<AcGeVector3d> others = {{0, 0, 0}, {kNaN, 0, 0}, {kInf, 1, 0}, {kInf, kInf, 0}, {1, kInf, 0},
+                                      {0, 1, 0}, {0, 0, -1},  {1e-11, 0, 0}, {1, 1e-300, 0}};
+  for (double t : tolerances)
+    for (double f : {0.0, 0.5, 0.999, 1.0, 1.001, 2.0, 3.9, 3.999, 4.0, 4.001, 4.1, 10.0}) {
+      const double d = f * t;
+      if (!std::isfinite(d))
+        continue;
+      for (double base : {0.0, kPi})
+        for (double side : {1.0, -1.0}) {
+          const double angle = base + side * d;
+          others.push_back({std::cos(angle), std::sin(angle), 0});
+          others.push_back({1e-150 * std::cos(angle), 0, 1e-150 * std::sin(angle)});
+          others.push_back({1e150 * std::cos(angle), 1e150 * std::sin(angle), 0});
+        }
+    }
+  for (double d : {1e-15, 1e-9, 0.1, 1.0, kPi / 2, kPi - 1e-9, kPi - 1e-15})
+    others.push_back({std::cos(d), std::sin(d), 0});
+  const std::vector<AcGeVector3d> bases = {AcGeVector3d::kXAxis, {1e-150, 0, 0}, {1e150, 0, 0}, {-3, 0, 0}};
+  for (double t : tolerances) {
+    AcGeTol tol;
+    tol.setEqualVector(t);
+    for (const AcGeVector3d &a : bases)
+      for (const AcGeVector3d &b : others) {
+        EXPECT_EQ(a.isParallelTo(b, tol), parallelByTheRule(a, b, tol)) << t << " " << b.x << "," << b.y << "," << b.z;
+        EXPECT_EQ(b.isParallelTo(a, tol), parallelByTheRule(b, a, tol)) << t << " " << b.x << "," << b.y << "," << b.z;
+      }
+  }
+}
+
 TEST(GePoint, ArithmeticDistanceAndConversion) {
   AcGePoint3d a(1, 2, 3), b(4, 6, 3);
   EXPECT_DOUBLE_EQ(a.distanceTo(b), 5.0);

@@ -3,8 +3,11 @@
 #include "cad/AcGeMatrix3d.h"
 #include "cad/AcGeVector2d.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <utility>
 
 double AcGeVector3d::angleTo(const AcGeVector3d &v) const {
   // atan2 of |cross| and dot stays accurate near 0 and pi, unlike acos.
@@ -29,12 +32,37 @@ AcGeVector3d &AcGeVector3d::negate() {
   return *this;
 }
 
+namespace {
+
+// The cosine and sine of an angle, the last finite one's kept: rotations come in runs by one
+// angle (every corner of a floor turned by half a right angle), and the pair is the most of a
+// rotation's work. A non-finite angle is worked out each time, as it sets errno.
+std::pair<double, double> cosSinOf(double angle) {
+  struct Kept {
+    std::uint64_t angleBits = 0; // +0.0, whose cosine and sine are exactly 1 and +0
+    double c = 1.0, s = 0.0;
+  };
+  thread_local Kept kept;
+  if (!std::isfinite(angle))
+    return {std::cos(angle), std::sin(angle)};
+  const auto bits = std::bit_cast<std::uint64_t>(angle);
+  if (bits != kept.angleBits) {
+    kept.c = std::cos(angle);
+    kept.s = std::sin(angle);
+    kept.angleBits = bits;
+  }
+  return {kept.c, kept.s};
+}
+
+} // namespace
+
 AcGeVector3d &AcGeVector3d::rotateBy(double angle, const AcGeVector3d &axis) {
-  // Rodrigues' formula.
-  AcGeVector3d k = axis.normal();
+  // Rodrigues' formula. A unit axis (the z axis, mostly) is its own normal: its length is
+  // exactly 1, and each part divided by it is itself.
+  const AcGeVector3d k = axis.lengthSqrd() == 1.0 ? axis : axis.normal();
   if (k.isZeroLength())
     return *this;
-  double c = std::cos(angle), s = std::sin(angle);
+  const auto [c, s] = cosSinOf(angle);
   *this = *this * c + k.crossProduct(*this) * s + k * (k.dotProduct(*this) * (1.0 - c));
   return *this;
 }
@@ -73,8 +101,16 @@ bool AcGeVector3d::isUnitLength(const AcGeTol &tol) const {
 bool AcGeVector3d::isParallelTo(const AcGeVector3d &v, const AcGeTol &tol) const {
   if (isZeroLength(tol) || v.isZeroLength(tol))
     return false;
-  double a = angleTo(v);
-  return a <= tol.equalVector() || std::numbers::pi - a <= tol.equalVector();
+  // The angle is atan2(sine, cosine) of these. Where the sine is more than four times the
+  // tolerance against the cosine, the angle stands over the tolerance away from both 0 and pi
+  // (for tolerances from 1e-12, above the rounding of pi - angle, and under 0.5, where
+  // atan(4 t) > t), so most pairs asked, far from parallel, need no atan2.
+  const double sine = crossProduct(v).length(), cosine = dotProduct(v);
+  const double t = tol.equalVector();
+  if (t >= 1e-12 && t < 0.5 && sine > 4.0 * t * std::fabs(cosine))
+    return false;
+  const double a = std::atan2(sine, cosine);
+  return a <= t || std::numbers::pi - a <= t;
 }
 
 bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d &v, const AcGeTol &tol) const {
