@@ -151,8 +151,7 @@ private:
     // A column's outline and insert point, read once per builder: an action writes its beams
     // only. An outline the column does not give stays unkept.
     struct ColumnSeen {
-        std::shared_ptr<AcDbPolyline> outline; // null: not kept
-        std::shared_ptr<CArray<CGeBorder>> faces; // of the kept outline
+        std::shared_ptr<CArray<CGeBorder>> faces; // of the outline; null: not kept
         std::vector<AcGeVector3d> faceDirections; // GetVectorLCent of each kept face not null
         AcGePoint3d insertPt; // the origin when it does not open as a column
         bool isColumn = false;
@@ -182,4 +181,7 @@ private:
     // The same for the column's entry, already looked up.
     static const CArray<CGeBorder>& FacesOf(const ColumnSeen& seen, AcDbObjectId column, CArray<CGeBorder>& scratch);
     CommonLogic::IdValueMap<ColumnSeen> m_columnsSeen;
+    // The room a column's faces are read into before they are kept at their own size: the faces
+    // come one by one, and each column's list would otherwise grow through several copies.
+    CArray<CGeBorder> m_facesRead;
 };

@@ -223,11 +223,12 @@ const CLiangJYCom::ColumnSeen& CLiangJYCom::SeenZhu(AcDbObjectId column)
     ColumnSeen& seen = SeenZhuPoint(column);
     if (!seen.outlineRead) {
         seen.outlineRead = true;
-        auto outline = std::make_shared<AcDbPolyline>();
-        if (SLPubFun::GetBound(column, *outline)) {
-            seen.outline = std::move(outline);
+        AcDbPolyline outline;
+        if (SLPubFun::GetBound(column, outline)) {
+            AreaOpr::GetBorderFrom(outline, m_facesRead);
             seen.faces = std::make_shared<CArray<CGeBorder>>();
-            AreaOpr::GetBorderFrom(*seen.outline, *seen.faces);
+            seen.faces->Copy(m_facesRead);
+            seen.faceDirections.reserve(static_cast<std::size_t>(seen.faces->GetSize()));
             for (INT_PTR i = 0; i < seen.faces->GetSize(); ++i) {
                 const CGeBorder& face = (*seen.faces)[i];
                 seen.faceDirections.push_back(face.IsNull() ? AcGeVector3d() : face.GetVectorLCent());
