@@ -68,17 +68,23 @@ bool IsAlong(const AcGeVector3d& along, CCheckBanJinOverSCSX::DirctionStyle dirc
     return kvcommon::IsSameDirc(along, axis, tol);
 }
 
-// An outline's vertices, bulges and plane: equal keys, equal outlines.
-std::vector<double> ShapeKey(const AcDbPolyline& outline)
+// An outline's vertices, bulges and plane, into key: equal keys, equal outlines.
+void ShapeKey(const AcDbPolyline& outline, std::vector<double>& key)
 {
     const AcGeVector3d normal = outline.normal();
     const std::span<const AcDbPolyline::Vertex> vertices = outline.vertices();
-    std::vector<double> key;
-    key.reserve(5 + 3 * vertices.size());
-    key.insert(key.end(), {outline.closed() ? 1.0 : 0.0, outline.elevation(), normal.x, normal.y, normal.z});
-    for (const AcDbPolyline::Vertex& v : vertices)
-        key.insert(key.end(), {v.point.x, v.point.y, v.bulge});
-    return key;
+    key.resize(5 + 3 * vertices.size());
+    double* at = key.data();
+    *at++ = outline.closed() ? 1.0 : 0.0;
+    *at++ = outline.elevation();
+    *at++ = normal.x;
+    *at++ = normal.y;
+    *at++ = normal.z;
+    for (const AcDbPolyline::Vertex& v : vertices) {
+        *at++ = v.point.x;
+        *at++ = v.point.y;
+        *at++ = v.bulge;
+    }
 }
 
 // Keys compared to the bit: a zero's sign or a NaN never passes for another.
@@ -215,10 +221,19 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
     // bar that cannot be opened ends the check there, one that is no member is named and left out.
     struct Read {
         enum { kUnopened, kNoMember, kMember } state = kUnopened;
-        std::unique_ptr<AcDbPolyline> outline;
+        int outline = -1; // the number of its outline among those read, told apart to the bit
         AcGeVector3d along;
     };
+    // An outline equal to the bit to one read before (the bars of one slab) is let go at once, and
+    // the region of a new one is made from it just read: by the time the group's order comes, a
+    // floor's outlines no longer fit in the cache. Outlines equal to the bit give the same key,
+    // region and pieces, so the first read stands for any bar of the group with those bits.
     std::vector<Read> reads(static_cast<std::size_t>(group.length()));
+    banjinshapes::BitKeys distinct;
+    std::vector<std::unique_ptr<AcDbPolyline>> distinctOutlines;
+    std::vector<CGeArea> distinctRegions;
+    std::vector<double> key;
+    int last = -1;
     for (int i : banjinorder::PositionsByHandle(group)) {
         CKvAcDbOpenAction open;
         AcDbEntity* ent = nullptr;
@@ -231,14 +246,25 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
             continue;
         }
         read.state = Read::kMember;
-        read.outline = std::make_unique<AcDbPolyline>();
-        member->GetBound(*read.outline);
+        auto outline = std::make_unique<AcDbPolyline>();
+        member->GetBound(*outline);
+        ShapeKey(*outline, key);
+        // The bars of a slab were made one after another: most outlines are the one read last.
+        bool added = false;
+        read.outline = last >= 0 && SameBits(distinct.key(last), key) ? last : distinct.take(key, added);
+        last = read.outline;
+        if (added) {
+            distinctRegions.emplace_back().ResignFrom(*outline);
+            distinctOutlines.push_back(std::move(outline));
+        }
         if (const CKvAcBanJin* bar = CKvAcBanJin::cast(ent))
             read.along = bar->GetBorder().GetVectorLCent();
     }
-    // The members in the group's order, each with its outline's key.
+    // The members in the group's order, and the outlines read in the order they first come there.
     std::vector<int> memberAt;
-    std::vector<std::vector<double>> keys;
+    constexpr int kUnlisted = -1;
+    std::vector<int> listedAt(static_cast<std::size_t>(distinct.size()), kUnlisted);
+    std::vector<int> listed;
     for (int i = 0; i < group.length(); ++i) {
         const Read& read = reads[i];
         if (read.state == Read::kUnopened)
@@ -250,28 +276,39 @@ void CCheckBanJinOverSCSX::CheckBanJinOverSCSX_Cmn(const AcArray<AcDbObjectId>& 
             continue;
         }
         memberAt.push_back(i);
-        keys.push_back(ShapeKey(*read.outline));
+        int& at = listedAt[static_cast<std::size_t>(read.outline)];
+        if (at == kUnlisted) {
+            at = static_cast<int>(listed.size());
+            listed.push_back(read.outline);
+        }
     }
-    const std::vector<int> shapeOf = banjinshapes::NumberShapes(keys);
-    std::vector<Member> members;
+    // Numbering the outlines in the order they first come numbers the members' keys alike: a
+    // member whose outline came before repeats that outline's key to the bit.
+    std::vector<const std::vector<double>*> keys;
+    keys.reserve(listed.size());
+    for (int outline : listed)
+        keys.push_back(&distinct.key(outline));
+    const std::vector<int> shapeOfListed = banjinshapes::NumberShapes(keys);
+    // A shape's region and outline are those of its first member, whose outline is the first
+    // listed of the shape.
     std::vector<CGeArea> regions;
-    std::vector<std::unique_ptr<AcDbPolyline>> outlines;
     std::vector<const std::vector<double>*> shapeKeys;
     AcArray<AcDbPolyline*> outlineList;
-    for (std::size_t k = 0; k < memberAt.size(); ++k) {
-        Read& read = reads[static_cast<std::size_t>(memberAt[k])];
-        Member m{group[memberAt[k]], shapeOf[k], read.along};
-        if (m.shape == static_cast<int>(regions.size())) {
-            regions.emplace_back();
-            regions.back().ResignFrom(*read.outline);
-            // Equal outlines give AnalyseAreas_Smallest nothing new: it keeps the first.
-            outlineList.append(read.outline.get());
-            shapeKeys.push_back(&keys[k]);
-            outlines.push_back(std::move(read.outline));
-        } else {
-            read.outline.reset();
-        }
-        members.push_back(m);
+    for (std::size_t l = 0; l < listed.size(); ++l) {
+        if (shapeOfListed[l] != static_cast<int>(regions.size()))
+            continue;
+        const std::size_t outline = static_cast<std::size_t>(listed[l]);
+        regions.push_back(std::move(distinctRegions[outline]));
+        // Equal outlines give AnalyseAreas_Smallest nothing new: it keeps the first.
+        outlineList.append(distinctOutlines[outline].get());
+        shapeKeys.push_back(keys[l]);
+    }
+    std::vector<Member> members;
+    members.reserve(memberAt.size());
+    for (int i : memberAt) {
+        const Read& read = reads[static_cast<std::size_t>(i)];
+        const int shape = shapeOfListed[static_cast<std::size_t>(listedAt[static_cast<std::size_t>(read.outline)])];
+        members.push_back(Member{group[i], shape, read.along});
     }
     // A shape stands for its members.
     std::vector<std::vector<int>> membersOf(regions.size());

@@ -318,6 +318,75 @@ TEST_F(CheckBanJinOverSCSXTest, TwoGroups_EachGivesThePiecesItGivesAlone)
     }
 }
 
+// Many bars over a few shapes, the same shape coming again after others: the answer (findings
+// and every piece's borders, to the bit relative to the square) of a list is the one of the same
+// bars made in the list's order, whatever order they were made (and so read) in. Shapes: strips
+// over the square, two that differ in their last vertex only, and one with an arc.
+TEST_F(CheckBanJinOverSCSXTest, RepeatedShapes_TheAnswerOfTheListWhateverOrderTheBarsWereMadeIn)
+{
+    using Outline = std::vector<tessarel::suite::BuilderVertex>;
+    auto shapeAt = [](int shape, double x0) -> Outline {
+        switch (shape) {
+        case 0: return rect(x0, 0, x0 + 3000, 3000);
+        case 1: return rect(x0, 0, x0 + 2000, 3000);
+        case 2: return rect(x0 + 1000, 0, x0 + 3000, 3000);
+        case 3: return {{{x0, 0, 0}}, {{x0 + 3000, 0, 0}}, {{x0 + 3000, 3000, 0}}, {{x0, 2999, 0}}};
+        default: return {{{x0, 0, 0}, 0.25}, {{x0 + 3000, 0, 0}}, {{x0 + 3000, 3000, 0}}, {{x0, 3000, 0}}};
+        }
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> shapes; // each listed bar's shape
+        std::vector<int> made;   // the order the bars are made in, as list positions
+    };
+    const Case cases[] = {
+        {"made in the list's order", {0, 1, 0, 2, 1, 0}, {0, 1, 2, 3, 4, 5}},
+        {"made in reverse", {0, 1, 0, 2, 1, 0}, {5, 4, 3, 2, 1, 0}},
+        {"shapes apart in their last vertex, shuffled", {3, 0, 3, 0, 1, 3}, {4, 0, 5, 2, 1, 3}},
+        {"an arc among them, made first", {0, 4, 1, 4, 0, 2, 4}, {3, 1, 6, 0, 2, 5, 4}},
+        {"one shape made again between others", {2, 2, 1, 2, 0, 2}, {2, 4, 0, 5, 1, 3}},
+        // Pieces under one bar are no finding: the shapes' counts tell which bars cover which.
+        {"two bars over one strip, one over the other, made first", {1, 1, 2}, {2, 0, 1}},
+        {"the same, listed the other way", {2, 1, 1}, {1, 2, 0}},
+        {"three strips of one, two and three bars", {2, 1, 4, 1, 4, 4}, {5, 3, 1, 0, 2, 4}},
+    };
+    auto bitsOf = [](const CArray<CGeArea>& areas, double x0) {
+        std::vector<std::uint64_t> bits;
+        for (INT_PTR i = 0; i < areas.GetSize(); ++i)
+            for (int b = 0; b < areas[i].GetBorderCount(); ++b) {
+                const CGeBorder& border = areas[i].GetBorder(b);
+                for (const AcGePoint3d& p : {border.GetPointBegin(), border.GetPointEnd()})
+                    for (double v : {p.x - x0, p.y, p.z})
+                        bits.push_back(std::bit_cast<std::uint64_t>(v));
+                bits.push_back(std::bit_cast<std::uint64_t>(border.GetBulge()));
+            }
+        return bits;
+    };
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Case& k = cases[c];
+        SCOPED_TRACE(k.what);
+        auto answerOf = [&](double x0, const std::vector<int>& made) {
+            slab(slabCom, rect(x0, 0, x0 + 3000, 3000));
+            AcDbObjectIdArray list;
+            list.setLogicalLength(static_cast<int>(k.shapes.size()));
+            for (int at : made)
+                list[at] = xBar(1101, shapeAt(k.shapes[static_cast<size_t>(at)], x0), x0);
+            CArray<CGeArea> areas;
+            const int found = Check().CheckBanJinOverSCSX(list, AcDbObjectIdArray(), 1101, Check::eDirc_XY, areas);
+            return std::pair{found, bitsOf(areas, x0)};
+        };
+        std::vector<int> inOrder(k.shapes.size());
+        for (size_t i = 0; i < inOrder.size(); ++i)
+            inOrder[i] = static_cast<int>(i);
+        const auto expected = answerOf(caseX(static_cast<int>(2 * c)), inOrder);
+        const auto scrambled = answerOf(caseX(static_cast<int>(2 * c + 1)), k.made);
+        EXPECT_EQ(expected.first, 1);
+        EXPECT_FALSE(expected.second.empty());
+        EXPECT_EQ(scrambled.first, expected.first);
+        EXPECT_EQ(scrambled.second, expected.second);
+    }
+}
+
 TEST_F(CheckBanJinOverSCSXTest, DoubleLayerBars_TwoOverOnePieceOrAnOtherBarOverMoreThanFivePercent)
 {
     struct Case {
